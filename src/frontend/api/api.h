@@ -1,0 +1,36 @@
+// The operations behind the module's functions, free of any Python type.
+// Arguments arrive converted and dialect names resolved; each operation does
+// the remaining checks in the module's fixed order.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "frontend/api/options.h"
+#include "frontend/api/outcome.h"
+#include "syntax/dialect/registry.h"
+
+namespace korvel {
+
+struct ParseOptions {
+  uint64_t recursion_limit = 128;
+  bool capture_trivia = false;
+  bool parse_float_as_decimal = false;
+};
+
+struct FormatOptions {
+  uint64_t indent_width = 2;
+  uint64_t max_line_length = 80;
+  KeywordCase keyword_case = KeywordCase::Upper;
+};
+
+Outcome supported_dialects_document();
+Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia);
+Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering);
+// `mode` is resolved after the SQL parses (or the document reads).
+Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit);
+Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode);
+Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode);
+Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit);
+Outcome format_sql(std::string_view sql, Dialect dialect, const FormatOptions& options);
+
+}  // namespace korvel

@@ -1,0 +1,69 @@
+#include "frontend/api/options.h"
+
+#include <string>
+
+namespace korvel {
+namespace {
+
+bool equals_ascii_folded(std::string_view given, std::string_view lower) {
+  if (given.size() != lower.size()) return false;
+  for (size_t i = 0; i < given.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(given[i]);
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+    if (c != static_cast<unsigned char>(lower[i])) return false;
+  }
+  return true;
+}
+
+std::string valid_dialect_names() {
+  std::string list;
+  bool first = true;
+  for (const DialectDescriptor& d : dialect_catalogue()) {
+    if (!first) list.append(", ");
+    first = false;
+    for (size_t i = 0; i < d.aliases.size(); ++i) {
+      if (i) list.push_back('/');
+      list.append(d.aliases[i]);
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+std::expected<Dialect, PendingError> resolve_dialect(std::string_view name) {
+  uint8_t d = resolve_dialect_name(name);
+  if (d != NO_DIALECT) return static_cast<Dialect>(d);
+  return std::unexpected(pending(ErrorClass::DialectError, "unknown SQL dialect " + debug_quote(name) +
+                                                               "; valid names are " + valid_dialect_names()));
+}
+
+std::expected<RenderMode, PendingError> parse_render_mode(std::string_view text) {
+  switch (text.size()) {
+    case 6:
+      if (equals_ascii_folded(text, "redact")) return RenderMode::Redacted;
+      break;
+    case 8:
+      if (equals_ascii_folded(text, "redacted")) return RenderMode::Redacted;
+      break;
+    case 9:
+      if (equals_ascii_folded(text, "canonical")) return RenderMode::Canonical;
+      break;
+    case 13:
+      if (equals_ascii_folded(text, "parenthesized") || equals_ascii_folded(text, "parenthesised"))
+        return RenderMode::Parenthesized;
+      break;
+  }
+  return std::unexpected(pending(ErrorClass::RenderError, "unknown render mode " + debug_quote(text) +
+                                                              "; valid modes are canonical, redacted, parenthesized"));
+}
+
+std::expected<KeywordCase, PendingError> resolve_keyword_case(std::string_view text) {
+  if (equals_ascii_folded(text, "upper")) return KeywordCase::Upper;
+  if (equals_ascii_folded(text, "lower")) return KeywordCase::Lower;
+  if (equals_ascii_folded(text, "preserve")) return KeywordCase::Preserve;
+  return std::unexpected(pending(ErrorClass::FormatError, "unknown keyword_case " + debug_quote(text) +
+                                                              "; valid values are upper, lower, preserve"));
+}
+
+}  // namespace korvel

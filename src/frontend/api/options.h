@@ -1,0 +1,21 @@
+// Resolution of the option texts every function takes: dialect names, render
+// modes and keyword cases, with the messages that echo the caller's text.
+#pragma once
+#include <cstdint>
+#include <expected>
+#include <string_view>
+
+#include "frontend/api/outcome.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/vocab/debug_quote.h"
+
+namespace korvel {
+
+enum class RenderMode : uint8_t { Canonical = 0, Parenthesized = 1, Redacted = 2 };
+enum class KeywordCase : uint8_t { Upper = 0, Lower = 1, Preserve = 2 };
+
+std::expected<Dialect, PendingError> resolve_dialect(std::string_view name);
+std::expected<RenderMode, PendingError> parse_render_mode(std::string_view text);
+std::expected<KeywordCase, PendingError> resolve_keyword_case(std::string_view text);
+
+}  // namespace korvel

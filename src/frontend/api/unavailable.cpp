@@ -1,0 +1,30 @@
+// Operations whose machinery is not built yet: they refuse clearly instead of
+// returning anything that could be mistaken for a result.
+#include "frontend/api/api.h"
+
+namespace korvel {
+namespace {
+
+std::unexpected<PendingError> not_available(const char* function) {
+  return std::unexpected(pending(ErrorClass::NotAvailable, std::string(function) + " is not available yet"));
+}
+
+}  // namespace
+
+Outcome parse_document(std::string_view, Dialect, const ParseOptions&, bool recovering) {
+  return not_available(recovering ? "parse_recovering" : "parse");
+}
+
+Outcome render_sql(std::string_view, Dialect, std::string_view, uint64_t) { return not_available("render_sql"); }
+
+Outcome render_document(std::string_view, Dialect, std::string_view) { return not_available("render_document"); }
+
+Outcome render_fragment(std::string_view, uint32_t, Dialect, std::string_view) {
+  return not_available("render_fragment");
+}
+
+Outcome transpile(std::string_view, Dialect, Dialect, uint64_t) { return not_available("transpile"); }
+
+Outcome format_sql(std::string_view, Dialect, const FormatOptions&) { return not_available("format"); }
+
+}  // namespace korvel

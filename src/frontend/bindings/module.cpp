@@ -1,0 +1,290 @@
+// The extension module `_native`: multi-phase initialisation, the nine
+// functions, and the call boundary that turns results, pending errors and
+// internal faults into Python values and exceptions.
+#include <new>
+#include <optional>
+#include <string>
+
+#include "frontend/api/api.h"
+#include "frontend/api/options.h"
+#include "frontend/bindings/args.h"
+#include "frontend/bindings/errors.h"
+#include "syntax/fault.h"
+
+namespace korvel::py {
+namespace {
+
+constexpr uint64_t DEFAULT_RECURSION_LIMIT = 128;
+
+PyObject* to_python(const Outcome& r) {
+  if (!r) return raise_pending(r.error());
+  return PyUnicode_FromStringAndSize(r->data(), static_cast<Py_ssize_t>(r->size()));
+}
+
+// Runs a function body under the fault guard: no C++ exception crosses into
+// the interpreter.
+template <class Body>
+PyObject* guarded(Body&& body) {
+  try {
+    return body();
+  } catch (const InternalFault& f) {
+    return raise_internal_fault(f.message.c_str());
+  } catch (const std::bad_alloc&) {
+    return PyErr_NoMemory();
+  } catch (const std::exception& e) {
+    return raise_internal_fault(e.what());
+  } catch (...) {
+    return raise_internal_fault("unknown internal fault");
+  }
+}
+
+#define KORVEL_COLLECT(sig)                                             \
+  PyObject* slot[MAX_PARAMS];                                           \
+  if (!collect(sig, args, nargs, kwnames, slot)) return nullptr;
+
+const Signature PARSE_SIG{"parse", {"sql", "dialect", "recursion_limit", "capture_trivia", "parse_float_as_decimal"}, 5, 1};
+const Signature PARSE_RECOVERING_SIG{
+    "parse_recovering", {"sql", "dialect", "recursion_limit", "capture_trivia", "parse_float_as_decimal"}, 5, 1};
+const Signature TOKENIZE_SIG{"tokenize", {"sql", "dialect", "include_trivia"}, 3, 1};
+const Signature RENDER_DOCUMENT_SIG{"render_document", {"document_json", "dialect", "mode"}, 3, 1};
+const Signature RENDER_FRAGMENT_SIG{"render_fragment", {"document_json", "node_id", "dialect", "mode"}, 4, 2};
+const Signature RENDER_SQL_SIG{"render_sql", {"sql", "dialect", "mode", "recursion_limit"}, 4, 1};
+const Signature TRANSPILE_SIG{"transpile", {"sql", "source_dialect", "target_dialect", "recursion_limit"}, 4, 1};
+const Signature FORMAT_SIG{"format", {"sql", "dialect", "indent_width", "max_line_length", "keyword_case"}, 5, 1};
+
+struct ParseArgs {
+  std::string_view sql;
+  std::string_view dialect = "ansi";
+  ParseOptions options;
+};
+
+bool convert_parse_args(const Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
+                        ParseArgs& a) {
+  PyObject* slot[MAX_PARAMS];
+  if (!collect(sig, args, nargs, kwnames, slot)) return false;
+  if (!to_text(slot[0], "sql", a.sql)) return false;
+  if (slot[1] && !to_text(slot[1], "dialect", a.dialect)) return false;
+  std::optional<uint64_t> limit;
+  if (slot[2] && !to_optional_u64(slot[2], "recursion_limit", limit)) return false;
+  a.options.recursion_limit = limit.value_or(DEFAULT_RECURSION_LIMIT);
+  if (slot[3] && !to_flag(slot[3], "capture_trivia", a.options.capture_trivia)) return false;
+  if (slot[4] && !to_flag(slot[4], "parse_float_as_decimal", a.options.parse_float_as_decimal)) return false;
+  return true;
+}
+
+PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* args, Py_ssize_t nargs,
+                       PyObject* kwnames) {
+  return guarded([&]() -> PyObject* {
+    ParseArgs a;
+    if (!convert_parse_args(sig, args, nargs, kwnames, a)) return nullptr;
+    auto dialect = resolve_dialect(a.dialect);
+    if (!dialect) return raise_pending(dialect.error());
+    return to_python(parse_document(a.sql, *dialect, a.options, recovering));
+  });
+}
+
+PyObject* fn_parse(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return parse_common(PARSE_SIG, false, args, nargs, kwnames);
+}
+
+PyObject* fn_parse_recovering(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return parse_common(PARSE_RECOVERING_SIG, true, args, nargs, kwnames);
+}
+
+PyObject* fn_supported_dialects(PyObject*, PyObject*) {
+  return guarded([&]() -> PyObject* { return to_python(supported_dialects_document()); });
+}
+
+PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded([&]() -> PyObject* {
+    KORVEL_COLLECT(TOKENIZE_SIG)
+    std::string_view sql, dialect_name = "ansi";
+    bool include_trivia = false;
+    if (!to_text(slot[0], "sql", sql)) return nullptr;
+    if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
+    if (slot[2] && !to_flag(slot[2], "include_trivia", include_trivia)) return nullptr;
+    auto dialect = resolve_dialect(dialect_name);
+    if (!dialect) return raise_pending(dialect.error());
+    return to_python(tokenize_document(sql, *dialect, include_trivia));
+  });
+}
+
+PyObject* fn_render_document(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded([&]() -> PyObject* {
+    KORVEL_COLLECT(RENDER_DOCUMENT_SIG)
+    std::string_view doc, dialect_name = "ansi", mode = "canonical";
+    if (!to_text(slot[0], "document_json", doc)) return nullptr;
+    if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
+    if (slot[2] && !to_text(slot[2], "mode", mode)) return nullptr;
+    auto dialect = resolve_dialect(dialect_name);
+    if (!dialect) return raise_pending(dialect.error());
+    return to_python(render_document(doc, *dialect, mode));
+  });
+}
+
+PyObject* fn_render_fragment(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded([&]() -> PyObject* {
+    KORVEL_COLLECT(RENDER_FRAGMENT_SIG)
+    std::string_view doc, dialect_name = "ansi", mode = "canonical";
+    uint32_t node_id = 0;
+    if (!to_text(slot[0], "document_json", doc)) return nullptr;
+    if (!to_node_id(slot[1], "node_id", node_id)) return nullptr;
+    if (slot[2] && !to_text(slot[2], "dialect", dialect_name)) return nullptr;
+    if (slot[3] && !to_text(slot[3], "mode", mode)) return nullptr;
+    auto dialect = resolve_dialect(dialect_name);
+    if (!dialect) return raise_pending(dialect.error());
+    return to_python(render_fragment(doc, node_id, *dialect, mode));
+  });
+}
+
+PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded([&]() -> PyObject* {
+    KORVEL_COLLECT(RENDER_SQL_SIG)
+    std::string_view sql, dialect_name = "ansi", mode = "canonical";
+    std::optional<uint64_t> limit;
+    if (!to_text(slot[0], "sql", sql)) return nullptr;
+    if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
+    if (slot[2] && !to_text(slot[2], "mode", mode)) return nullptr;
+    if (slot[3] && !to_optional_u64(slot[3], "recursion_limit", limit)) return nullptr;
+    auto dialect = resolve_dialect(dialect_name);
+    if (!dialect) return raise_pending(dialect.error());
+    return to_python(render_sql(sql, *dialect, mode, limit.value_or(DEFAULT_RECURSION_LIMIT)));
+  });
+}
+
+PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded([&]() -> PyObject* {
+    KORVEL_COLLECT(TRANSPILE_SIG)
+    std::string_view sql, source_name = "ansi", target_name = "ansi";
+    std::optional<uint64_t> limit;
+    if (!to_text(slot[0], "sql", sql)) return nullptr;
+    if (slot[1] && !to_text(slot[1], "source_dialect", source_name)) return nullptr;
+    if (slot[2] && !to_text(slot[2], "target_dialect", target_name)) return nullptr;
+    if (slot[3] && !to_optional_u64(slot[3], "recursion_limit", limit)) return nullptr;
+    auto source = resolve_dialect(source_name);
+    if (!source) return raise_pending(source.error());
+    auto target = resolve_dialect(target_name);
+    if (!target) return raise_pending(target.error());
+    return to_python(transpile(sql, *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT)));
+  });
+}
+
+PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded([&]() -> PyObject* {
+    KORVEL_COLLECT(FORMAT_SIG)
+    std::string_view sql, dialect_name = "ansi", keyword_case = "upper";
+    FormatOptions options;
+    if (!to_text(slot[0], "sql", sql)) return nullptr;
+    if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
+    if (slot[2] && !to_u64(slot[2], "indent_width", options.indent_width)) return nullptr;
+    if (slot[3] && !to_u64(slot[3], "max_line_length", options.max_line_length)) return nullptr;
+    if (slot[4] && !to_text(slot[4], "keyword_case", keyword_case)) return nullptr;
+    auto dialect = resolve_dialect(dialect_name);
+    if (!dialect) return raise_pending(dialect.error());
+    auto kc = resolve_keyword_case(keyword_case);
+    if (!kc) return raise_pending(kc.error());
+    options.keyword_case = *kc;
+    return to_python(format_sql(sql, *dialect, options));
+  });
+}
+
+#define FASTCALL(f) reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(f))
+
+PyMethodDef FUNCTIONS[] = {
+    {"parse", FASTCALL(fn_parse), METH_FASTCALL | METH_KEYWORDS,
+     "parse(sql, dialect=\"ansi\", recursion_limit=None, capture_trivia=False, parse_float_as_decimal=False)\n--\n\n"},
+    {"parse_recovering", FASTCALL(fn_parse_recovering), METH_FASTCALL | METH_KEYWORDS,
+     "parse_recovering(sql, dialect=\"ansi\", recursion_limit=None, capture_trivia=False, "
+     "parse_float_as_decimal=False)\n--\n\n"},
+    {"supported_dialects", fn_supported_dialects, METH_NOARGS, "supported_dialects()\n--\n\n"},
+    {"tokenize", FASTCALL(fn_tokenize), METH_FASTCALL | METH_KEYWORDS,
+     "tokenize(sql, dialect=\"ansi\", include_trivia=False)\n--\n\n"},
+    {"render_document", FASTCALL(fn_render_document), METH_FASTCALL | METH_KEYWORDS,
+     "render_document(document_json, dialect=\"ansi\", mode=\"canonical\")\n--\n\n"},
+    {"render_fragment", FASTCALL(fn_render_fragment), METH_FASTCALL | METH_KEYWORDS,
+     "render_fragment(document_json, node_id, dialect=\"ansi\", mode=\"canonical\")\n--\n\n"
+     "Render a single sub-node of a serialized parse document, selected by node id.\n\n"
+     "The fragment counterpart of [`render_document`]: only standalone-renderable node\n"
+     "kinds (a complete expression, query, statement, or data type) resolve; any other\n"
+     "id raises `ValueError` rather than emitting misleading SQL from a context-dependent\n"
+     "node. Like `render_document`, it is always available in the extension: it depends on\n"
+     "no optional build feature."},
+    {"render_sql", FASTCALL(fn_render_sql), METH_FASTCALL | METH_KEYWORDS,
+     "render_sql(sql, dialect=\"ansi\", mode=\"canonical\", recursion_limit=None)\n--\n\n"},
+    {"transpile", FASTCALL(fn_transpile), METH_FASTCALL | METH_KEYWORDS,
+     "transpile(sql, source_dialect=\"ansi\", target_dialect=\"ansi\", recursion_limit=None)\n--\n\n"},
+    {"format", FASTCALL(fn_format), METH_FASTCALL | METH_KEYWORDS,
+     "format(sql, dialect=\"ansi\", indent_width=2, max_line_length=80, keyword_case=\"upper\")\n--\n\n"
+     "Pretty-print `sql` under `dialect` with the v1 style knobs (feature\n"
+     "`document-render`). `keyword_case` is `upper` / `lower` / `preserve`.\n\n"
+     "Preview, not a full-fidelity formatter: nested-expression/subquery layout and\n"
+     "comment placement carry documented limitations (see the `korvel::format`\n"
+     "module docs). Output always re-parses to the same tree and no comment is dropped."},
+};
+
+// Adds the attribute and appends its name to the module's __all__.
+int add(PyObject* module, const char* name, PyObject* value) {
+  if (!value) return -1;
+  PyObject* all = PyObject_GetAttrString(module, "__all__");
+  if (!all) {
+    if (!PyErr_ExceptionMatches(PyExc_AttributeError)) {
+      Py_DECREF(value);
+      return -1;
+    }
+    PyErr_Clear();
+    all = PyList_New(0);
+    if (!all || PyObject_SetAttrString(module, "__all__", all) < 0) {
+      Py_XDECREF(all);
+      Py_DECREF(value);
+      return -1;
+    }
+  } else if (!PyList_Check(all)) {
+    Py_DECREF(all);
+    Py_DECREF(value);
+    PyErr_SetString(PyExc_TypeError, "`__all__` must be a list");
+    return -1;
+  }
+  PyObject* n = PyUnicode_FromString(name);
+  int rc = n ? PyList_Append(all, n) : -1;
+  Py_XDECREF(n);
+  Py_DECREF(all);
+  if (rc == 0) rc = PyObject_SetAttrString(module, name, value);
+  Py_DECREF(value);
+  return rc;
+}
+
+int exec_module(PyObject* module) {
+  if (!PyModule_Check(module)) {
+    PyErr_SetString(PyExc_TypeError, "expected a module object");
+    return -1;
+  }
+  if (add(module, "__version__", PyUnicode_FromString("1.0.0")) < 0) return -1;
+  if (add(module, "__schema_version__", PyLong_FromLong(1)) < 0) return -1;
+  PyObject* name = PyModule_GetNameObject(module);
+  if (!name) return -1;
+  for (PyMethodDef& def : FUNCTIONS) {
+    PyObject* f = PyCFunction_NewEx(&def, module, name);
+    if (add(module, def.ml_name, f) < 0) {
+      Py_DECREF(name);
+      return -1;
+    }
+  }
+  Py_DECREF(name);
+  return 0;
+}
+
+PyModuleDef_Slot SLOTS[] = {
+    {Py_mod_exec, reinterpret_cast<void*>(exec_module)},
+    {0, nullptr},
+};
+
+PyModuleDef MODULE = {
+    PyModuleDef_HEAD_INIT, "_native", "", 0, nullptr, SLOTS, nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+}  // namespace korvel::py
+
+extern "C" __attribute__((visibility("default"))) PyObject* PyInit__native() {
+  return PyModuleDef_Init(&korvel::py::MODULE);
+}

@@ -1,0 +1,48 @@
+// Byte spans of the source and identifier symbols.
+#pragma once
+#include <cstdint>
+
+#include "syntax/fault.h"
+
+namespace korvel {
+
+struct Span {
+  uint32_t start;
+  uint32_t end;
+  friend constexpr bool operator==(Span, Span) = default;
+};
+
+// {u32::MAX, 0}: no position; the neutral element when spans are joined.
+inline constexpr Span UNKNOWN_SPAN{0xFFFFFFFFu, 0};
+
+inline constexpr bool is_unknown(Span s) { return s.start == 0xFFFFFFFFu && s.end == 0; }
+
+inline Span make_span(uint32_t start, uint32_t end) {
+  if (start > end) internal_fault("span start must be <= span end");
+  return Span{start, end};
+}
+
+// Join two spans with the unknown span as the neutral element: a known result
+// absorbs a known part; an unknown result is replaced by the part as it is.
+inline constexpr Span join_spans(Span acc, Span part) {
+  if (is_unknown(acc)) return part;
+  if (is_unknown(part)) return acc;
+  return Span{acc.start < part.start ? acc.start : part.start, acc.end > part.end ? acc.end : part.end};
+}
+
+// The span covering the spans of a dotted name's parts: the unknown span for
+// no parts; an unknown first span is replaced by the next known one, and
+// unknown spans later on change nothing. `get` reads a part's span.
+template <class Range, class GetSpan>
+constexpr Span span_of_parts(const Range& parts, GetSpan get) {
+  Span acc = UNKNOWN_SPAN;
+  for (const auto& part : parts) acc = join_spans(acc, get(part));
+  return acc;
+}
+
+// 1..894 are the vocabulary words (keyword id + 1); from 895 on, the parse's own
+// symbol table in order of first appearance. 0 is never a symbol.
+using Symbol = uint32_t;
+inline constexpr Symbol DYNAMIC_SYMBOL_BASE = 895;
+
+}  // namespace korvel

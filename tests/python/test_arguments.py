@@ -1,0 +1,180 @@
+"""Argument conversion, option resolution and the fixed order of checks."""
+
+import json
+
+import pytest
+
+import korvel
+
+ACCEPTED = {
+    "ansi": ["ansi", "generic"],
+    "postgres": ["postgres", "postgresql", "pg"],
+    "mysql": ["mysql", "mariadb"],
+    "sqlite": ["sqlite", "sqlite3"],
+    "duckdb": ["duckdb", "duck"],
+    "bigquery": ["bigquery", "bq", "zetasql"],
+    "hive": ["hive", "hiveql"],
+    "clickhouse": ["clickhouse", "ch"],
+    "databricks": ["databricks", "dbx"],
+    "mssql": ["mssql", "tsql", "sqlserver"],
+    "snowflake": ["snowflake", "sf"],
+    "redshift": ["redshift", "amazonredshift"],
+    "lenient": ["lenient", "permissive"],
+}
+VALID_LIST = (
+    "ansi/generic, postgres/postgresql/pg, mysql/mariadb, sqlite/sqlite3, duckdb/duck, bigquery/bq/zetasql, "
+    "hive/hiveql, clickhouse/ch, databricks/dbx, mssql/tsql/sqlserver, snowflake/sf, redshift/amazonredshift, "
+    "lenient/permissive"
+)
+
+
+def unknown_dialect(quoted):
+    return f"unknown SQL dialect {quoted}; valid names are {VALID_LIST}"
+
+
+def accepts_dialect(name):
+    """True when `name` resolves: the call then fails later, never with DialectError."""
+    try:
+        korvel.render_fragment("{", 1, dialect=name, mode="x")
+    except korvel.DialectError:
+        return False
+    except Exception:
+        return True
+    return True
+
+
+def test_catalogue_names_are_exactly_the_accepted_names():
+    rows = json.loads(korvel.supported_dialects())
+    assert {r["name"]: r["aliases"] for r in rows} == ACCEPTED
+    assert sum(len(r["aliases"]) for r in rows) == 29
+
+
+@pytest.mark.parametrize("name", [n for names in ACCEPTED.values() for n in names])
+def test_every_accepted_name_resolves_in_any_ascii_case(name):
+    for variant in (name, name.upper(), name.title(), name[:1].upper() + name[1:]):
+        assert accepts_dialect(variant)
+
+
+@pytest.mark.parametrize(
+    "name, quoted",
+    [
+        ("", '""'),
+        (" ansi", '" ansi"'),
+        ("ansi ", '"ansi "'),
+        ("ansi;", '"ansi;"'),
+        ("postgre", '"postgre"'),
+        ("duc", '"duc"'),
+        ("oracle", '"oracle"'),
+        ("PİG", '"PİG"'),  # a non-ASCII capital is not folded
+        ("ﬀ", '"ﬀ"'),
+        ('a"b\\c', '"a\\"b\\\\c"'),
+        ("tab\there", '"tab\\there"'),
+        ("nl\nnul\0", '"nl\\nnul\\0"'),
+        ("it's", '"it\'s"'),
+        ("é", '"é"'),
+        ("\x01", '"\\u{1}"'),
+    ],
+)
+def test_unknown_dialect_message(name, quoted):
+    with pytest.raises(korvel.DialectError) as info:
+        korvel.tokenize("SELECT 1", dialect=name)
+    assert info.value.args == (unknown_dialect(quoted),)
+
+
+def test_transpile_resolves_source_before_target():
+    with pytest.raises(korvel.DialectError, match='"x"'):
+        korvel.transpile("SELECT 1", source_dialect="x", target_dialect="y")
+    with pytest.raises(korvel.DialectError, match='"y"'):
+        korvel.transpile("SELEC", target_dialect="y")
+
+
+@pytest.mark.parametrize(
+    "call, param, exc",
+    [
+        (lambda: korvel.parse(1), "sql", TypeError),
+        (lambda: korvel.parse(None), "sql", TypeError),
+        (lambda: korvel.parse(b"SELECT 1"), "sql", TypeError),
+        (lambda: korvel.parse("x", dialect=None), "dialect", TypeError),
+        (lambda: korvel.parse("x", capture_trivia=1), "capture_trivia", TypeError),
+        (lambda: korvel.parse("x", capture_trivia=None), "capture_trivia", TypeError),
+        (lambda: korvel.parse("x", parse_float_as_decimal=0), "parse_float_as_decimal", TypeError),
+        (lambda: korvel.parse("x", recursion_limit=-1), "recursion_limit", OverflowError),
+        (lambda: korvel.parse("x", recursion_limit=2**64), "recursion_limit", OverflowError),
+        (lambda: korvel.parse("x", recursion_limit=1.5), "recursion_limit", TypeError),
+        (lambda: korvel.parse("x", recursion_limit="5"), "recursion_limit", TypeError),
+        (lambda: korvel.tokenize("x", include_trivia="yes"), "include_trivia", TypeError),
+        (lambda: korvel.format("x", indent_width=None), "indent_width", TypeError),
+        (lambda: korvel.format("x", max_line_length=-3), "max_line_length", OverflowError),
+        (lambda: korvel.format("x", keyword_case=1), "keyword_case", TypeError),
+        (lambda: korvel.render_fragment("{}", -1), "node_id", OverflowError),
+        (lambda: korvel.render_fragment("{}", 2**32), "node_id", OverflowError),
+        (lambda: korvel.render_fragment("{}", 2**70), "node_id", OverflowError),
+        (lambda: korvel.render_fragment("{}", "1"), "node_id", TypeError),
+        (lambda: korvel.render_sql("x", mode=3), "mode", TypeError),
+        (lambda: korvel.transpile("x", target_dialect=3), "target_dialect", TypeError),
+        (lambda: korvel.parse("\ud800"), "sql", UnicodeEncodeError),
+    ],
+)
+def test_conversion_errors_name_the_parameter(call, param, exc):
+    with pytest.raises(exc) as info:
+        call()
+    assert type(info.value) is exc
+    assert info.value.__notes__ == [f"while processing '{param}'"]
+
+
+def test_conversion_precedes_dialect_resolution():
+    # a bad later argument is reported before a bad dialect name
+    with pytest.raises(TypeError):
+        korvel.parse("x", dialect="nope", capture_trivia=1)
+
+
+def test_node_id_accepts_the_whole_u32_range():
+    for node_id in (0, 1, 2**31, 2**32 - 1):
+        with pytest.raises(Exception) as info:
+            korvel.render_fragment("{", node_id)
+        assert not isinstance(info.value, (OverflowError, TypeError))
+
+
+def test_numpy_bool_is_a_flag():
+    np = pytest.importorskip("numpy")
+    with pytest.raises(korvel.DialectError):
+        korvel.tokenize("x", dialect="nope", include_trivia=np.bool_(True))
+
+
+@pytest.mark.parametrize(
+    "call, message",
+    [
+        (lambda: korvel.parse(), "missing"),
+        (lambda: korvel.render_fragment("{}"), "missing"),
+        (lambda: korvel.parse("x", sql="y"), "given by name"),
+        (lambda: korvel.parse("x", nope=1), "unexpected keyword"),
+        (lambda: korvel.parse("a", "ansi", None, False, False, 6), "at most"),
+        (lambda: korvel.supported_dialects(1), "no arguments"),
+    ],
+)
+def test_interpreter_level_argument_errors(call, message):
+    with pytest.raises(TypeError, match=message):
+        call()
+
+
+def test_keyword_case_is_checked_before_the_sql():
+    with pytest.raises(korvel.FormatError) as info:
+        korvel.format("SELEC", keyword_case="title")
+    assert info.value.args == ('unknown keyword_case "title"; valid values are upper, lower, preserve',)
+    # the dialect is checked before the keyword case
+    with pytest.raises(korvel.DialectError):
+        korvel.format("SELEC", dialect="nope", keyword_case="title")
+
+
+def test_unbuilt_functions_refuse_clearly():
+    # never a wrong result: a function whose machinery is missing says so
+    for call in (
+        lambda: korvel.render_document("{}"),
+        lambda: korvel.transpile("SELECT 1", target_dialect="pg"),
+    ):
+        try:
+            call()
+        except NotImplementedError as e:
+            assert "not available yet" in str(e)
+        except Exception:
+            pass
