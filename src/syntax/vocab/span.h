@@ -42,7 +42,15 @@ constexpr Span span_of_parts(const Range& parts, GetSpan get) {
 
 // 1..894 are the vocabulary words (keyword id + 1); from 895 on, the parse's own
 // symbol table in order of first appearance. 0 is never a symbol.
-using Symbol = uint32_t;
-inline constexpr Symbol DYNAMIC_SYMBOL_BASE = 895;
+// A distinct type, so that generic algorithms can tell a symbol member (which
+// the validator checks and the reader refuses as 0) from a plain u32; it
+// converts to and from uint32_t implicitly, so arithmetic reads naturally.
+struct Symbol {
+  uint32_t value = 0;
+  constexpr Symbol() = default;
+  constexpr Symbol(uint32_t v) : value(v) {}  // NOLINT: implicit by design
+  constexpr operator uint32_t() const { return value; }
+};
+inline constexpr uint32_t DYNAMIC_SYMBOL_BASE = 895;
 
 }  // namespace korvel

@@ -1,0 +1,51 @@
+// The scanner: one step turns the next bytes of the source into a token,
+// the end marker or a lexical error, passing over whitespace and comments.
+#pragma once
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "syntax/dialect/features.h"
+#include "syntax/unicode/unicode.h"
+#include "syntax/vocab/lex_error.h"
+#include "syntax/vocab/token.h"
+
+namespace korvel {
+
+struct Scanner {
+  std::string_view source;  // shorter than 2^32 bytes
+  uint32_t position = 0;    // next unscanned byte; on a character boundary between steps
+};
+
+// Whether an executed "/*!" comment is open (its body being scanned as SQL)
+// and where it began.
+struct VersionedCommentState {
+  uint32_t active = 0;
+  uint32_t start = 0;
+};
+
+// A token, the end marker (kind EndOfInput, span at the end of the source)
+// or the first lexical error.
+using ScanResult = std::expected<Token, LexError>;
+
+// One scanning step. The trivia form appends every whitespace run and
+// comment it passes to `trivia`.
+ScanResult scan_token(Scanner& scanner, const DialectFeatures& features, VersionedCommentState& versioned);
+ScanResult scan_token(Scanner& scanner, const DialectFeatures& features, VersionedCommentState& versioned,
+                      std::vector<Trivia>& trivia);
+
+// Scans from the scanner's position to the end, appending every token (and,
+// with `trivia`, every trivia item); stops at the first lexical error,
+// which it returns.
+std::optional<LexError> scan_all(Scanner& scanner, const DialectFeatures& features,
+                                 VersionedCommentState& versioned, std::vector<Token>& tokens,
+                                 std::vector<Trivia>* trivia);
+
+// The code point of the character that begins k bytes after the position,
+// or NO_CHAR at or past the end, on a continuation byte, or where no
+// well-formed character begins.
+uint32_t utf8_decode_at(const Scanner& scanner, uint32_t k);
+
+}  // namespace korvel

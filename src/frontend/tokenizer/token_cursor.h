@@ -1,0 +1,82 @@
+// The parser's view of the tokens: scans lazily as the parser looks ahead,
+// keeping the tokens of the current statement so that a mark can be
+// rewound to.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "frontend/tokenizer/scan.h"
+
+namespace korvel {
+
+class TokenCursor {
+ public:
+  // The source must be shorter than 2^32 bytes (the parse driver refuses
+  // longer ones first) and outlive the cursor.
+  TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia = false);
+
+  // The token n places after the current one (0: the current token), the
+  // end marker, or the lexical error met on the way. Never moves the
+  // position. A lexical error is not remembered: a later peek scans again
+  // from where the failed rule left the scanner.
+  ScanResult peek_nth(uint64_t n) {
+    uint64_t target = position_ + n;
+    if (target < position_) target = UINT64_MAX;
+    if (target >= base_ && target - base_ < lookahead_.size()) return lookahead_[size_t(target - base_)];
+    return peek_slow(target);
+  }
+  ScanResult peek() { return peek_nth(0); }
+
+  // Consumes the current token: the token (or the end marker, which does
+  // not move the position) or the lexical error there.
+  ScanResult advance() {
+    ScanResult r = peek_nth(0);
+    if (r && !r->is_end()) ++position_;
+    return r;
+  }
+
+  // Trial parses restore the position only; buffered tokens stay.
+  uint64_t mark() const { return position_; }
+  void rewind(uint64_t mark);
+
+  // Between statements: drops the consumed tokens from the buffer.
+  void drop_consumed();
+
+  // The last consumed token, while it is still buffered.
+  std::optional<Token> previous() const {
+    if (position_ == 0 || position_ - 1 < base_ || position_ - 1 - base_ >= lookahead_.size()) return std::nullopt;
+    return lookahead_[size_t(position_ - 1 - base_)];
+  }
+
+  std::string_view source() const { return scanner_.source; }
+  std::string_view text(const Token& t) const { return t.text(scanner_.source); }
+  const DialectFeatures& features() const { return features_; }
+  uint64_t position() const { return position_; }
+  uint64_t base() const { return base_; }
+  bool at_end() const { return at_end_; }
+  const std::vector<Token>& lookahead() const { return lookahead_; }
+  const VersionedCommentState& versioned_state() const { return versioned_; }
+  uint32_t scan_offset() const { return scanner_.position; }
+
+  // Trivia captured so far (present only when capturing).
+  bool captures_trivia() const { return capture_trivia_; }
+  std::vector<Trivia>& trivia() { return trivia_; }
+  std::vector<Trivia> take_trivia() { return std::move(trivia_); }
+
+ private:
+  ScanResult peek_slow(uint64_t target);
+
+  std::vector<Token> lookahead_;
+  uint64_t base_ = 0;
+  uint64_t position_ = 0;
+  std::vector<Trivia> trivia_;
+  bool capture_trivia_;
+  VersionedCommentState versioned_;
+  Scanner scanner_;
+  bool at_end_ = false;
+  DialectFeatures features_;
+};
+
+}  // namespace korvel

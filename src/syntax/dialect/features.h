@@ -1,0 +1,199 @@
+// The constant per-dialect feature records: how each dialect spells things,
+// read by the tokenizer, the parser and the renderer.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "syntax/dialect/keyword.h"
+#include "syntax/dialect/registry.h"
+
+namespace korvel {
+
+// The string-literal forms a dialect accepts; written into every parse
+// document in this order.
+struct StringLiteralSyntax {
+  bool escape_strings;             // E'..'
+  bool dollar_quoted_strings;      // $tag$..$tag$
+  bool national_strings;           // N'..'
+  bool double_quoted_strings;      // "..." is a string, not an identifier
+  bool backslash_escapes;          // backslash escapes inside '..'
+  bool unicode_strings;            // U&'..' and U&".."
+  bool bit_string_literals;        // B'..'; also X'..' when blob_literals is off
+  bool blob_literals;              // X'..' is a blob
+  bool charset_introducers;        // _charset'..'
+  bool same_line_adjacent_concat;  // adjacent literals join only on one line
+  friend constexpr bool operator==(const StringLiteralSyntax&, const StringLiteralSyntax&) = default;
+};
+
+// Delimiters of a quoted identifier; open == NO_OPEN_QUOTE means the closing
+// character also opens.
+struct QuotePair {
+  uint32_t open;
+  uint32_t close;
+};
+inline constexpr uint32_t NO_OPEN_QUOTE = 0xFFFFFFFFu;
+
+// One operator class's binding: assoc 0 left-associative, 2 non-associative,
+// 255 the dialect lacks the form (then left and right are 0).
+struct BindingPower {
+  uint8_t assoc;
+  uint8_t left;
+  uint8_t right;
+  friend constexpr bool operator==(BindingPower, BindingPower) = default;
+};
+inline constexpr uint8_t ASSOC_LEFT = 0;
+inline constexpr uint8_t ASSOC_NONE = 2;
+inline constexpr uint8_t ASSOC_ABSENT = 255;
+inline constexpr int BINDING_POWER_COUNT = 23;
+
+// Byte-class bits of `DialectFeatures::byte_classes`.
+inline constexpr uint8_t BC_WHITESPACE = 0x01;
+inline constexpr uint8_t BC_IDENT_START = 0x02;
+inline constexpr uint8_t BC_IDENT_CONTINUE = 0x04;
+inline constexpr uint8_t BC_DIGIT = 0x08;
+inline constexpr uint8_t BC_OPERATOR = 0x10;
+inline constexpr uint8_t BC_WHITESPACE_CONTINUE = 0x20;
+inline constexpr uint8_t BC_PUNCTUATION = 0x40;
+inline constexpr uint8_t BC_MARKED_WHITESPACE = 0x80;
+
+struct DialectFeatures {
+  // Delimiters opening a quoted identifier, tried in order.
+  std::array<QuotePair, 3> identifier_quote_pairs;
+  uint8_t identifier_quote_count;
+
+  // Keywords refused as a bare identifier, as the alias after a LATERAL VIEW
+  // generator, as a routine parameter name or a word of a type name, as a
+  // column alias without AS, and as a table alias or later name part.
+  KeywordSet reserved_identifiers;
+  KeywordSet reserved_lateral_view_aliases;
+  KeywordSet reserved_parameter_names;
+  KeywordSet reserved_column_aliases;
+  KeywordSet reserved_table_aliases;
+
+  // The version "/*!NNNNN" comments are judged against; none: no versioned
+  // comments.
+  std::optional<uint32_t> versioned_comment_version;
+
+  bool hash_line_comments;
+  bool line_comment_ends_at_cr;
+  bool nested_block_comments;
+  bool unterminated_block_comment_ok;
+
+  StringLiteralSyntax string_literals;
+
+  // Parameter styles.
+  bool dollar_positional_parameters;   // $1
+  bool anonymous_question_parameters;  // ? (also keeps "?" out of operator runs)
+  bool colon_named_parameters;         // :name
+  bool at_named_parameters;            // @name
+  bool dollar_named_parameters;        // $name
+  bool question_numbered_parameters;   // ?1
+
+  // Operator spellings.
+  bool containment_operators;   // @> <@
+  bool arrow_operators;         // -> ->>
+  bool jsonb_operators;         // #> #>> #- ?| ?& @? @@ and ? @ as operator characters
+  bool double_equals_operator;  // ==
+  bool double_slash_operator;   // //
+  bool caret_at_operator;       // ^@
+  bool spaceship_operator;      // <=>
+  bool bitwise_operators;       // | & << >> are infix operators
+  bool operator_runs;           // a run of operator characters is one operator
+  bool named_argument_arrows;   // => is an operator; := is scanned as one
+
+  // Whitespace holding a byte of class 0x80 is a stray byte (between
+  // statements excepted).
+  bool reject_marked_whitespace;
+  std::array<uint8_t, 256> byte_classes;
+
+  // Number rules.
+  bool hex_integer_literals;          // 0x1F
+  bool octal_integer_literals;        // 0o17
+  bool binary_integer_literals;       // 0b101
+  bool digit_separators;              // 1_000
+  bool separator_after_radix_prefix;  // 0x_FF
+  bool reject_trailing_junk;          // 12abc is an error
+
+  bool money_literals;            // $12.50
+  bool user_variables;            // @name
+  bool system_variables;          // @@name
+  bool colon_equals_operator;     // := is scanned as an operator
+  bool dollar_in_identifiers;     // $ continues an unquoted identifier
+  bool empty_quoted_identifiers;  // "" is a valid identifier
+
+  // Target capabilities read by the renderer.
+  bool supports_only_and_descendant_marker;
+  bool supports_tablesample;
+  bool supports_join_using_alias;
+  bool supports_lateral;
+  bool supports_table_functions;
+  bool supports_rows_from;
+  bool supports_unnest;
+  bool supports_unnest_with_offset;
+  bool supports_with_ordinality;
+  bool supports_pivot;
+  bool supports_unpivot;
+  bool supports_describe_as_table;
+  bool supports_bare_from_values;
+  bool supports_json_table;
+  bool supports_xmltable;
+  bool supports_table_expression;
+  bool supports_match_recognize;
+  bool supports_openjson;
+
+  bool hash_positional_columns;  // #1 (also keeps "#" out of operator runs)
+
+  bool pipes_as_or;    // || is logical OR
+  bool hash_operator;  // # scans as an operator (bitwise XOR)
+  bool supports_returning;
+  bool supports_on_conflict;
+  bool supports_on_duplicate_key_update;
+
+  bool pipe_arrow_operator;  // |> (clear in every record)
+  bool stage_references;     // @stage, @~, @%table
+
+  // Which of two canonical spellings the data-type renderer uses.
+  uint8_t canonical_type_spellings;
+
+  std::array<BindingPower, BINDING_POWER_COUNT> binding_powers;
+
+  // The meaning of &&: 0 none, 1 And, 2 Overlap.
+  uint8_t operator_variant_a;
+  // The meaning of ^: 0 none, 1 Exponent, 2 BitwiseXor.
+  uint8_t operator_variant_b;
+
+  std::span<const QuotePair> identifier_quotes() const {
+    return std::span<const QuotePair>(identifier_quote_pairs.data(), identifier_quote_count);
+  }
+};
+
+// The constant record of a dialect (0..12).
+const DialectFeatures& features_of(Dialect dialect);
+
+// An operator as the binding-power lookup sees it: the BinaryOperator code
+// (its variant index) and the spelling byte.
+struct OperatorCode {
+  uint8_t code;
+  uint8_t spelling;
+};
+
+// BinaryOperator codes the lookup distinguishes.
+namespace binop {
+inline constexpr uint8_t Plus = 0, Minus = 1, Multiply = 2, Divide = 3, Modulo = 4, IntegerDivide = 5,
+                         Exponent = 6, StringConcat = 7, Contains = 8, JsonGet = 12, JsonDeletePath = 21,
+                         BitwiseOr = 22, BitwiseAnd = 23, BitwiseShiftLeft = 24, BitwiseShiftRight = 25,
+                         BitwiseXor = 26, Eq = 27, NotEq = 28, Lt = 29, LtEq = 30, Gt = 31, GtEq = 32,
+                         IsDistinctFrom = 33, IsNotDistinctFrom = 34, Regexp = 35, Glob = 36, Match = 37,
+                         Overlaps = 38, And = 39, Xor = 40, Or = 41;
+}
+
+// The entry index of the table that governs the operator, or -1 for
+// Overlaps, which has no entry.
+int binding_power_entry(const DialectFeatures& features, OperatorCode op);
+
+// The operator's binding power in the dialect. Overlaps is always 2/42/43.
+BindingPower binding_power(const DialectFeatures& features, OperatorCode op);
+
+}  // namespace korvel

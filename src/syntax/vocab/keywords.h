@@ -1,0 +1,49 @@
+// The fixed keyword vocabulary shared by every dialect, and keyword lookup.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "syntax/vocab/keyword_ids.h"
+#include "syntax/vocab/span.h"
+
+namespace korvel {
+
+// The lower-case vocabulary text of keyword id 0..893.
+inline std::string_view keyword_text(KeywordId id) { return KEYWORD_TEXTS[id]; }
+
+// Symbols 1..894 stand for the vocabulary words.
+inline constexpr Symbol keyword_symbol(KeywordId id) { return Symbol(id) + 1; }
+
+// The keyword id of the vocabulary word equal to `word` when ASCII A-Z are
+// folded to lower case (no other byte is folded), or NO_KEYWORD. Allocates
+// nothing.
+KeywordId lookup_keyword(std::string_view word);
+
+// The same lookup at compile time (binary search over the sorted words).
+consteval KeywordId keyword_id_of(std::string_view word) {
+  size_t lo = 0, hi = KEYWORD_COUNT;
+  while (lo < hi) {
+    size_t mid = (lo + hi) / 2;
+    if (KEYWORD_TEXTS[mid] < word) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  if (lo == KEYWORD_COUNT || KEYWORD_TEXTS[lo] != word) throw "not a vocabulary word";
+  return static_cast<KeywordId>(lo);
+}
+
+// The table every parse document carries as its "resolver" member.
+struct KeywordSymbol {
+  Symbol symbol;
+  std::string_view text;
+};
+struct KeywordSymbolTable {
+  uint32_t dynamic_base;
+  std::span<const KeywordSymbol> keyword_symbols;  // 894 entries in keyword-id order
+};
+KeywordSymbolTable keyword_symbol_table();
+
+}  // namespace korvel

@@ -1,0 +1,321 @@
+// Literal decoding, the token stream, the token cursor and the scanner's
+// behaviour on hostile input.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frontend/tokenizer/stream.h"
+#include "frontend/tokenizer/token_cursor.h"
+#include "syntax/vocab/literal_text.h"
+
+namespace korvel {
+namespace {
+
+// --- literal text ---------------------------------------------------------------
+
+TEST(LiteralText, RadixPrefix) {
+  struct Case {
+    const char* text;
+    uint32_t radix;
+    const char* digits;
+  };
+  const Case cases[] = {{"0X1f", 16, "1f"}, {"0x", 16, ""}, {"0o17", 8, "17"}, {"0B101", 2, "101"},
+                        {"0", 10, "0"},     {"017", 10, "017"}, {"12", 10, "12"}, {"", 10, ""}};
+  for (const Case& c : cases) {
+    RadixSplit s = split_radix_prefix(c.text);
+    EXPECT_EQ(s.radix, c.radix) << c.text;
+    EXPECT_EQ(s.digits, c.digits) << c.text;
+  }
+}
+
+TEST(LiteralText, EscapeStrings) {
+  struct Case {
+    const char* text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"E'plain'", true},        {"E'a\\nb'", true},           {"E'\\xC3\\xA9'", true},   {"E'\\xC3'", false},
+      {"E'\\x00'", false},       {"E'\\400'", false},          {"E'\\777'", false},       {"E'\\101'", true},
+      {"E'\\x'", true},          {"E'\\xg'", true},            {"E'\\u00e9'", true},      {"E'\\uD83D'", false},
+      {"E'\\uD83D\\uDE00'", false}, {"E'\\U0001F600'", true},  {"E'\\U00110000'", false}, {"E'\\u12'", false},
+      {"E'\\u0000'", false},     {"E'it''s'", true},           {"E'it's'", false},        {"E'\\'", false},
+      {"E'\\q'", true},          {"not an escape string", true}, {"E'\\\\'", true},      {"E'\\1'", true},
+      {"E'\\\xC3\xA9'", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(escape_string_valid(c.text), c.valid) << c.text;
+  EXPECT_FALSE(escape_string_valid(std::string_view("E'\\\0'", 5)));
+}
+
+TEST(LiteralText, UnescapeQuoted) {
+  std::string scratch;
+  auto plain = unescape_quoted("abc", '\'', scratch);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->data(), std::string_view("abc").data() == plain->data() ? plain->data() : nullptr);
+  EXPECT_EQ(*unescape_quoted("it''s", '\'', scratch), "it's");
+  EXPECT_FALSE(unescape_quoted("it's", '\'', scratch));
+}
+
+TEST(LiteralText, UescapeArgument) {
+  EXPECT_EQ(uescape_char("'!'"), uint32_t('!'));
+  EXPECT_EQ(uescape_char("'#'"), uint32_t('#'));
+  EXPECT_EQ(uescape_char("'€'"), 0x20ACu);
+  for (const char* bad : {"'a'", "'F'", "'1'", "'+'", "' '", "''''", "''", "'\"'", "'!!'", "!", "'"}) {
+    EXPECT_FALSE(uescape_valid(bad)) << bad;
+  }
+}
+
+TEST(LiteralText, UnicodeStrings) {
+  EXPECT_TRUE(unicode_escapes_valid("U&'\\0041'"));
+  EXPECT_TRUE(unicode_escapes_valid("U&'\\0041' UESCAPE '!'"));
+  EXPECT_TRUE(unicode_escapes_valid("U&'!0041\\' uescape '!'"));
+  EXPECT_FALSE(unicode_escapes_valid("U&'!004' UESCAPE '!'"));
+  EXPECT_FALSE(unicode_escapes_valid("U&'\\0000'"));
+  EXPECT_FALSE(unicode_escapes_valid("U&'\\D83D'"));
+  EXPECT_TRUE(unicode_escapes_valid("U&'\\D83D\\DE00'"));
+  EXPECT_FALSE(unicode_escapes_valid("U&'x\\'"));
+  EXPECT_TRUE(unicode_escapes_valid("U&'plain'"));
+  // Texts the split refuses are left to the caller's own UESCAPE check.
+  EXPECT_TRUE(unicode_escapes_valid("U&'\\0000' UESCAPE 'a'"));
+  EXPECT_TRUE(unicode_escapes_valid("not a unicode string"));
+
+  auto parts = split_unicode_literal("u&'a''b'\n UESCAPE\t'!'", '\'');
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(parts->body, "a''b");
+  EXPECT_EQ(parts->escape, uint32_t('!'));
+  EXPECT_FALSE(split_unicode_literal("U&'abc' ESCAPE '!'", '\''));
+  EXPECT_FALSE(split_unicode_literal("U&'abc", '\''));
+  EXPECT_FALSE(split_unicode_literal("U&'", '\''));
+}
+
+TEST(LiteralText, UnicodeIdentifiers) {
+  std::string scratch;
+  struct Case {
+    const char* text;
+    const char* name;  // nullptr: invalid
+  };
+  const Case cases[] = {
+      {"U&\"d\\0061ta\"", "data"},
+      {"U&\"\\D83D\\DE00\"", "\U0001F600"},
+      {"U&\"\\+01F600\"", "\U0001F600"},
+      {"U&\"\\\\\"", "\\"},
+      {"U&\"a\"\"b\"", "a\"b"},
+      {"U&\"!0041\" UESCAPE '!'", "A"},
+      {"U&\"\\D83D\"", nullptr},
+      {"U&\"\\DE00\"", nullptr},
+      {"U&\"\\0000\"", nullptr},
+      {"U&\"\\+110000\"", nullptr},
+      {"U&\"\\12\"", nullptr},
+      {"U&\"x\\\"", nullptr},
+  };
+  for (const Case& c : cases) {
+    auto name = decode_unicode_identifier(c.text, scratch);
+    if (c.name == nullptr) {
+      EXPECT_FALSE(name) << c.text;
+    } else {
+      ASSERT_TRUE(name) << c.text;
+      EXPECT_EQ(*name, c.name) << c.text;
+    }
+  }
+  std::string_view plain = "U&\"plain\"";
+  auto name = decode_unicode_identifier(plain, scratch);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->data(), plain.data() + 3);  // no copy when nothing is decoded
+}
+
+// --- stream ---------------------------------------------------------------------
+
+std::string describe(std::string_view sql, const std::vector<Token>& tokens) {
+  std::string out;
+  for (const Token& t : tokens) {
+    if (!out.empty()) out += ' ';
+    out += token_kind_name(t.kind);
+    out += ':';
+    out += t.text(sql);
+  }
+  return out;
+}
+
+TEST(Stream, TokensKeepTheirDetail) {
+  std::string_view sql = "SELECT a <> b, c != d";
+  auto r = tokenize_for_dialect(sql, Dialect::Ansi);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(describe(sql, *r), "Keyword:SELECT Keyword:a Operator:<> Word:b Punctuation:, Keyword:c Operator:!= Word:d");
+  EXPECT_EQ((*r)[0].keyword, KW_SELECT);
+  EXPECT_EQ((*r)[0].detail, 0);
+  EXPECT_EQ((*r)[3].keyword, 0);
+  EXPECT_TRUE((*r)[2].is_operator(OperatorKind::NotEq));
+  EXPECT_EQ((*r)[2].detail, 12);
+  EXPECT_EQ((*r)[6].detail, 12);
+}
+
+TEST(Stream, SourceTooLongIsRefusedBeforeScanning) {
+  static const char byte = 'x';
+  // Never read: the length alone is refused.
+  std::string_view huge(&byte, size_t(1) << 32);
+  auto r = tokenize_all(huge, features_of(Dialect::Ansi));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), (LexError{Span{0, 0}, LexErrorKind::SourceTooLong}));
+  auto t = tokenize_all_with_trivia(huge, features_of(Dialect::Ansi));
+  ASSERT_FALSE(t);
+  EXPECT_EQ(t.error().kind, LexErrorKind::SourceTooLong);
+}
+
+TEST(Stream, TriviaStayUpToTheError) {
+  Scanner scanner{"a /* c */ 'x", 0};
+  VersionedCommentState versioned;
+  std::vector<Trivia> trivia;
+  const DialectFeatures& f = features_of(Dialect::Ansi);
+  ASSERT_TRUE(scan_token(scanner, f, versioned, trivia));
+  auto err = scan_token(scanner, f, versioned, trivia);
+  ASSERT_FALSE(err);
+  EXPECT_EQ(err.error(), (LexError{Span{10, 12}, LexErrorKind::UnterminatedString}));
+  ASSERT_EQ(trivia.size(), 3u);
+  EXPECT_EQ(trivia[1], (Trivia{Span{2, 9}, TriviaKind::BlockComment}));
+}
+
+TEST(Stream, Utf8DecodeAt) {
+  Scanner s{"aé€", 0};
+  EXPECT_EQ(utf8_decode_at(s, 0), uint32_t('a'));
+  EXPECT_EQ(utf8_decode_at(s, 1), 0xE9u);
+  EXPECT_EQ(utf8_decode_at(s, 2), NO_CHAR);  // continuation byte
+  EXPECT_EQ(utf8_decode_at(s, 3), 0x20ACu);
+  EXPECT_EQ(utf8_decode_at(s, 6), NO_CHAR);
+  EXPECT_EQ(utf8_decode_at(s, 100), NO_CHAR);
+}
+
+// --- cursor ---------------------------------------------------------------------
+
+TEST(Cursor, EmptySourceIsAtEnd) {
+  TokenCursor c("", features_of(Dialect::Ansi));
+  auto r = c.peek_nth(0);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->is_end());
+  EXPECT_TRUE(c.at_end());
+  EXPECT_EQ(c.lookahead().capacity(), 0u);
+}
+
+TEST(Cursor, PeekAdvanceMarkRewind) {
+  std::string_view sql = "SELECT a , b FROM t";
+  TokenCursor c(sql, features_of(Dialect::Ansi));
+  EXPECT_EQ(c.peek_nth(2)->text(sql), ",");
+  EXPECT_EQ(c.lookahead().size(), 3u);
+  EXPECT_EQ(c.lookahead().capacity(), 12u);  // sql.size() / 4 + 8
+  EXPECT_EQ(c.peek_nth(2)->text(sql), ",");  // from the buffer
+  EXPECT_EQ(c.scan_offset(), 10u);
+  EXPECT_EQ(c.advance()->text(sql), "SELECT");
+  uint64_t m = c.mark();
+  EXPECT_EQ(c.advance()->text(sql), "a");
+  EXPECT_EQ(c.advance()->text(sql), ",");
+  EXPECT_EQ(c.previous()->text(sql), ",");
+  c.rewind(m);
+  EXPECT_EQ(c.peek()->text(sql), "a");
+  auto far = c.peek_nth(UINT64_MAX);
+  ASSERT_TRUE(far);
+  EXPECT_TRUE(far->is_end());
+  EXPECT_EQ(far->span, (Span{19, 19}));
+  EXPECT_EQ(c.lookahead().size(), 6u);
+  c.drop_consumed();
+  EXPECT_EQ(c.base(), 1u);
+  EXPECT_EQ(c.lookahead().size(), 5u);
+  EXPECT_EQ(c.peek()->text(sql), "a");
+  while (!c.peek()->is_end()) c.advance();
+  EXPECT_EQ(c.position(), 6u);
+  EXPECT_TRUE(c.advance()->is_end());
+  EXPECT_EQ(c.position(), 6u);
+}
+
+TEST(Cursor, ErrorIsReportedAndScannedAgain) {
+  std::string_view sql = "a b ` c";
+  TokenCursor c(sql, features_of(Dialect::Ansi));
+  EXPECT_EQ(c.peek_nth(0)->text(sql), "a");
+  EXPECT_EQ(c.peek_nth(1)->text(sql), "b");
+  auto e = c.peek_nth(2);
+  ASSERT_FALSE(e);
+  EXPECT_EQ(e.error(), (LexError{Span{4, 5}, LexErrorKind::StrayByte}));
+  // A stray byte is not consumed: the same error comes back.
+  EXPECT_EQ(c.peek_nth(5).error(), e.error());
+  EXPECT_EQ(c.lookahead().size(), 2u);
+
+  std::string_view sql2 = "x 'a 1";
+  TokenCursor c2(sql2, features_of(Dialect::Ansi));
+  EXPECT_FALSE(c2.peek_nth(1));
+  // After an unterminated string the scanner stands at the end.
+  EXPECT_TRUE(c2.peek_nth(1)->is_end());
+}
+
+TEST(Cursor, TriviaCaptureFollowsTheScan) {
+  std::string_view sql = "a -- c\n b";
+  TokenCursor c(sql, features_of(Dialect::Ansi), true);
+  c.peek_nth(0);
+  EXPECT_EQ(c.trivia().size(), 0u);
+  c.peek_nth(1);
+  ASSERT_EQ(c.trivia().size(), 3u);
+  EXPECT_EQ(c.trivia()[1].kind, TriviaKind::LineComment);
+}
+
+TEST(Cursor, LargeBufferShrinksAfterAStatement) {
+  std::string sql;
+  for (int i = 0; i < 5000; ++i) sql += "x ";
+  TokenCursor c(sql, features_of(Dialect::Ansi));
+  c.peek_nth(4999);
+  for (int i = 0; i < 5000; ++i) c.advance();
+  c.drop_consumed();
+  EXPECT_EQ(c.base(), 5000u);
+  EXPECT_TRUE(c.lookahead().empty());
+  EXPECT_EQ(c.lookahead().capacity(), 64u);
+  EXPECT_TRUE(c.peek()->is_end());
+}
+
+// --- hostile input -------------------------------------------------------------
+
+TEST(Robustness, ArbitraryBytesEndInTokensOrAnError) {
+  std::mt19937 rng(12345);
+  const std::string alphabet = std::string("ab1_$@#?:;'\"`[]()/*-+<>=!|&^~%.,\\ \t\n\r\x0b", 41) + std::string(1, '\0') +
+                               "\xC3\xA9\xE2\x82\xAC\xFF\x80";
+  for (int d = 0; d < DIALECT_COUNT; ++d) {
+    const DialectFeatures& f = features_of(Dialect(d));
+    for (int round = 0; round < 2000; ++round) {
+      std::string sql;
+      int n = int(rng() % 48);
+      for (int i = 0; i < n; ++i) sql += alphabet[rng() % alphabet.size()];
+      Scanner scanner{sql, 0};
+      VersionedCommentState versioned;
+      std::vector<Trivia> trivia;
+      uint32_t last = 0;
+      for (int steps = 0;; ++steps) {
+        ASSERT_LT(steps, 200) << "no progress on dialect " << d;
+        ScanResult r = scan_token(scanner, f, versioned, trivia);
+        if (!r) {
+          ASSERT_LE(r.error().span.start, r.error().span.end);
+          ASSERT_LE(r.error().span.end, sql.size());
+          break;
+        }
+        if (r->is_end()) break;
+        ASSERT_LT(r->span.start, r->span.end);
+        ASSERT_LE(r->span.end, sql.size());
+        ASSERT_GE(r->span.start, last);
+        last = r->span.end;
+      }
+    }
+  }
+}
+
+TEST(Robustness, LongRunsScanInOnePass) {
+  std::string deep(200000, '(');
+  auto r = tokenize_for_dialect(deep, Dialect::Lenient);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->size(), 200000u);
+  std::string comment = "/*" + std::string(100000, '/') + std::string(100000, '*');
+  auto c = tokenize_for_dialect(comment, Dialect::Postgres);
+  ASSERT_FALSE(c);
+  EXPECT_EQ(c.error().kind, LexErrorKind::UnterminatedBlockComment);
+  std::string ops(100000, '+');
+  auto o = tokenize_for_dialect(ops, Dialect::Postgres);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->size(), 100000u);  // trailing signs are trimmed one at a time
+}
+
+}  // namespace
+}  // namespace korvel

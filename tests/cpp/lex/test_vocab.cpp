@@ -1,0 +1,276 @@
+// Keyword vocabulary, keyword sets, feature records, spans, symbols, error
+// texts, JSON escaping and debug quoting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/interner/interner.h"
+#include "syntax/dialect/features.h"
+#include "syntax/dialect/keyword.h"
+#include "syntax/fault.h"
+#include "syntax/unicode/unicode.h"
+#include "syntax/vocab/debug_quote.h"
+#include "syntax/vocab/json_escape.h"
+#include "syntax/vocab/keywords.h"
+#include "syntax/vocab/lex_error.h"
+#include "syntax/vocab/symbols.h"
+
+namespace korvel {
+namespace {
+
+std::string fault_message(auto&& fn) {
+  try {
+    fn();
+  } catch (const InternalFault& f) {
+    return f.message;
+  }
+  return "<no fault>";
+}
+
+TEST(Keywords, EveryWordAndItsCaseVariantsFindTheirId) {
+  for (KeywordId id = 0; id < KEYWORD_COUNT; ++id) {
+    std::string word(keyword_text(id));
+    ASSERT_EQ(lookup_keyword(word), id) << word;
+    std::string upper = word;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_EQ(lookup_keyword(upper), id) << upper;
+    EXPECT_EQ(keyword_symbol(id), Symbol(id) + 1);
+  }
+}
+
+TEST(Keywords, WordsOutsideTheVocabulary) {
+  const char* misses[] = {"", "select ", " select", "selec", "selectt", "e", "zonee", "int9",
+                          "current_transform_group_for_typ", "current_transform_group_for_typex",
+                          "\xD0\x85\xD0\x95LECT",  // Cyrillic look-alikes
+                          "s\x01lect", "sel\0ct"};
+  for (const char* w : misses) EXPECT_EQ(lookup_keyword(w), NO_KEYWORD) << w;
+  EXPECT_EQ(lookup_keyword(std::string_view("sel\0ct", 6)), NO_KEYWORD);
+  EXPECT_EQ(lookup_keyword(std::string(33, 'a')), NO_KEYWORD);
+  EXPECT_EQ(lookup_keyword("CURRENT_TRANSFORM_GROUP_FOR_TYPE"), KW_CURRENT_TRANSFORM_GROUP_FOR_TYPE);
+  EXPECT_EQ(lookup_keyword("SeLeCt"), KW_SELECT);
+  EXPECT_EQ(KW_A, 0);
+  EXPECT_EQ(KW_ZONE, 893);
+  EXPECT_EQ(keyword_id_of("select"), KW_SELECT);
+}
+
+TEST(Keywords, SymbolTable) {
+  KeywordSymbolTable t = keyword_symbol_table();
+  EXPECT_EQ(t.dynamic_base, 895u);
+  ASSERT_EQ(t.keyword_symbols.size(), 894u);
+  EXPECT_EQ(t.keyword_symbols.front().symbol, 1u);
+  EXPECT_EQ(t.keyword_symbols.front().text, "a");
+  EXPECT_EQ(t.keyword_symbols.back().symbol, 894u);
+  EXPECT_EQ(t.keyword_symbols.back().text, "zone");
+}
+
+TEST(KeywordSets, SizesOfTheBuiltSets) {
+  struct Case {
+    Dialect d;
+    int identifiers, lateral, parameter, column, table;
+  };
+  const Case cases[] = {
+      {Dialect::Ansi, 101, 122, 142, 37, 0},      {Dialect::Postgres, 101, 122, 142, 37, 0},
+      {Dialect::Bigquery, 103, 122, 142, 37, 0},  {Dialect::Databricks, 102, 123, 143, 38, 0},
+      {Dialect::Snowflake, 105, 123, 143, 38, 0}, {Dialect::Duckdb, 108, 127, 145, 44, 0},
+      {Dialect::Mysql, 262, 241, 262, 262, 0},    {Dialect::Sqlite, 57, 57, 64, 62, 57},
+      {Dialect::Lenient, 101, 122, 142, 37, 0},
+  };
+  for (const Case& c : cases) {
+    const DialectFeatures& f = features_of(c.d);
+    EXPECT_EQ(f.reserved_identifiers.size(), c.identifiers) << dialect_name(c.d);
+    EXPECT_EQ(f.reserved_lateral_view_aliases.size(), c.lateral) << dialect_name(c.d);
+    EXPECT_EQ(f.reserved_parameter_names.size(), c.parameter) << dialect_name(c.d);
+    EXPECT_EQ(f.reserved_column_aliases.size(), c.column) << dialect_name(c.d);
+    EXPECT_EQ(f.reserved_table_aliases.size(), c.table) << dialect_name(c.d);
+  }
+  // mysql's generator-alias set keeps "array" although the base list lacks it.
+  EXPECT_TRUE(features_of(Dialect::Mysql).reserved_lateral_view_aliases.contains(KW_ARRAY));
+  EXPECT_FALSE(features_of(Dialect::Mysql).reserved_lateral_view_aliases.contains(KW_LEFT));
+  EXPECT_FALSE(features_of(Dialect::Ansi).reserved_parameter_names.contains(KW_OPERATOR));
+  EXPECT_TRUE(features_of(Dialect::Sqlite).reserved_column_aliases.contains(KW_LEFT));
+  EXPECT_FALSE(features_of(Dialect::Sqlite).reserved_column_aliases.contains(KW_ISNULL));
+}
+
+TEST(KeywordSets, IdentifierTokenTest) {
+  EXPECT_FALSE(is_identifier_token(Dialect::Ansi, TokenKind::Keyword, KW_SELECT));
+  EXPECT_TRUE(is_identifier_token(Dialect::Ansi, TokenKind::Keyword, KW_NAME));
+  EXPECT_TRUE(is_identifier_token(Dialect::Ansi, TokenKind::Word, 0));
+  EXPECT_TRUE(is_identifier_token(Dialect::Ansi, TokenKind::QuotedIdent, 0));
+  for (TokenKind k : {TokenKind::Number, TokenKind::String, TokenKind::Operator, TokenKind::Punctuation,
+                      TokenKind::Parameter, TokenKind::EndOfInput}) {
+    EXPECT_FALSE(is_identifier_token(Dialect::Lenient, k, 0));
+  }
+  EXPECT_TRUE(is_identifier_token(Dialect::Ansi, TokenKind::Keyword, KW_QUALIFY));
+  EXPECT_FALSE(is_identifier_token(Dialect::Databricks, TokenKind::Keyword, KW_QUALIFY));
+  EXPECT_FALSE(is_identifier_token_with(features_of(Dialect::Sqlite).reserved_table_aliases, TokenKind::Keyword,
+                                        KW_SELECT));
+  EXPECT_TRUE(is_identifier_token_with(features_of(Dialect::Ansi).reserved_table_aliases, TokenKind::Keyword,
+                                       KW_SELECT));
+}
+
+TEST(Features, VerticalTabIsTheOnlyByteClassThatDiffers) {
+  const auto& ansi = features_of(Dialect::Ansi).byte_classes;
+  for (int d = 0; d < DIALECT_COUNT; ++d) {
+    const auto& bc = features_of(Dialect(d)).byte_classes;
+    for (int b = 0; b < 256; ++b) {
+      if (b != 0x0B) ASSERT_EQ(bc[b], ansi[b]) << d << " " << b;
+    }
+  }
+  EXPECT_EQ(features_of(Dialect::Postgres).byte_classes[0x0B], 0x01);
+  EXPECT_EQ(features_of(Dialect::Mysql).byte_classes[0x0B], 0x01);
+  EXPECT_EQ(features_of(Dialect::Duckdb).byte_classes[0x0B], 0x81);
+  EXPECT_EQ(features_of(Dialect::Sqlite).byte_classes[0x0B], 0x20);
+  EXPECT_EQ(ansi[0x0B], 0);
+  EXPECT_EQ(ansi['a'], 0x06);
+  EXPECT_EQ(ansi['7'], 0x0C);
+  EXPECT_EQ(ansi[0xC3], 0x04);
+  EXPECT_EQ(ansi['|'], 0x10);
+  EXPECT_EQ(ansi[':'], 0x40);
+  for (char c : {'"', '#', '$', '\'', '?', '@', '\\', '`', '\0'}) EXPECT_EQ(ansi[uint8_t(c)], 0) << c;
+}
+
+TEST(Features, SelectedSwitches) {
+  const auto& my = features_of(Dialect::Mysql);
+  EXPECT_EQ(my.versioned_comment_version, 80499u);
+  EXPECT_EQ(features_of(Dialect::Lenient).versioned_comment_version, 4294967295u);
+  EXPECT_FALSE(features_of(Dialect::Ansi).versioned_comment_version.has_value());
+  EXPECT_TRUE(my.pipes_as_or);
+  EXPECT_EQ(my.operator_variant_a, 1);
+  EXPECT_EQ(my.operator_variant_b, 2);
+  EXPECT_EQ(features_of(Dialect::Duckdb).operator_variant_a, 2);
+  EXPECT_EQ(features_of(Dialect::Postgres).canonical_type_spellings, 1);
+  ASSERT_EQ(features_of(Dialect::Lenient).identifier_quotes().size(), 3u);
+  EXPECT_EQ(features_of(Dialect::Lenient).identifier_quotes()[2].open, uint32_t('['));
+  EXPECT_EQ(features_of(Dialect::Mysql).identifier_quotes()[0].close, uint32_t('`'));
+  StringLiteralSyntax pg = features_of(Dialect::Postgres).string_literals;
+  EXPECT_EQ(pg, (StringLiteralSyntax{true, true, false, false, false, true, true, false, false, false}));
+  for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_FALSE(features_of(Dialect(d)).pipe_arrow_operator);
+}
+
+TEST(BindingPowers, LookupByOperatorAndDialect) {
+  auto bp = [](Dialect d, uint8_t code, uint8_t spelling = 0) {
+    return binding_power(features_of(d), OperatorCode{code, spelling});
+  };
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 1), (BindingPower{0, 45, 46}));
+  EXPECT_EQ(bp(Dialect::Lenient, binop::Eq, 1), (BindingPower{2, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Sqlite, binop::Eq, 1), (BindingPower{0, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 0), (BindingPower{2, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Postgres, binop::IsDistinctFrom, 0), (BindingPower{2, 35, 36}));
+  EXPECT_EQ(bp(Dialect::Ansi, binop::IsDistinctFrom, 0), (BindingPower{2, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::IsNotDistinctFrom, 1), (BindingPower{2, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Mysql, binop::IsNotDistinctFrom, 1), (BindingPower{0, 40, 41}));
+  for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_EQ(bp(Dialect(d), binop::Overlaps), (BindingPower{2, 42, 43}));
+  EXPECT_EQ(bp(Dialect::Mysql, binop::BitwiseXor), (BindingPower{0, 65, 66}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::JsonGet), (BindingPower{0, 4, 5}));
+  EXPECT_EQ(bp(Dialect::Duckdb, 13 /* JsonGetText */), (BindingPower{0, 45, 46}));
+  EXPECT_EQ(bp(Dialect::Ansi, binop::Or), (BindingPower{0, 10, 11}));
+  EXPECT_EQ(bp(Dialect::Ansi, binop::IntegerDivide), (BindingPower{0, 60, 61}));
+  EXPECT_EQ(features_of(Dialect::Ansi).binding_powers[20], (BindingPower{255, 0, 0}));
+  EXPECT_EQ(features_of(Dialect::Lenient).binding_powers[20], (BindingPower{2, 42, 43}));
+  EXPECT_EQ(features_of(Dialect::Mysql).binding_powers[22], (BindingPower{30, 80, 80}));
+}
+
+TEST(Spans, MakeAndJoin) {
+  EXPECT_EQ(make_span(5, 5), (Span{5, 5}));
+  EXPECT_EQ(fault_message([] { make_span(6, 5); }), "span start must be <= span end");
+  auto id = [](Span s) { return s; };
+  EXPECT_EQ(span_of_parts(std::vector<Span>{}, id), UNKNOWN_SPAN);
+  EXPECT_EQ(span_of_parts(std::vector<Span>{{10, 13}, {4, 7}}, id), (Span{4, 13}));
+  EXPECT_EQ(span_of_parts(std::vector<Span>{UNKNOWN_SPAN, {4, 7}, UNKNOWN_SPAN, {9, 9}}, id), (Span{4, 9}));
+}
+
+TEST(Interner, NumbersTextsInOrderOfFirstAppearance) {
+  Interner in;
+  EXPECT_EQ(in.intern_text("x"), 895u);
+  EXPECT_EQ(in.intern_text("X"), 896u);
+  EXPECT_EQ(in.intern_text("x"), 895u);
+  EXPECT_EQ(in.intern_text("from"), keyword_symbol(KW_FROM));
+  EXPECT_EQ(in.intern_text("FROM"), 897u);
+  EXPECT_EQ(in.intern_text("t"), keyword_symbol(KW_T));
+  EXPECT_EQ(in.intern("from"), 898u);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(in.intern("s" + std::to_string(i)), 899u + i);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(in.intern("s" + std::to_string(i)), 899u + i);
+  SymbolTable table = std::move(in).finish_interner();
+  ASSERT_EQ(table.size(), 1004u);
+  EXPECT_EQ(table[0], "x");
+  EXPECT_EQ(table[2], "FROM");
+
+  Interner again(table);
+  EXPECT_EQ(again.intern("X"), 896u);
+  EXPECT_EQ(again.intern("new"), 895u + 1004u);
+}
+
+TEST(Symbols, ResolverLookupAndResolve) {
+  SymbolTable table = {"x", "Y"};
+  SymbolResolver r(table);
+  EXPECT_EQ(r.lookup(1), "a");
+  EXPECT_EQ(r.lookup(894), "zone");
+  EXPECT_EQ(r.lookup(895), "x");
+  EXPECT_EQ(r.lookup(896), "Y");
+  EXPECT_FALSE(r.lookup(0).has_value());
+  EXPECT_FALSE(r.lookup(897).has_value());
+  EXPECT_EQ(fault_message([&] { r.resolve(0); }), "unknown symbol 0");
+  EXPECT_EQ(fault_message([&] { r.resolve(897); }), "unknown symbol 897");
+  EXPECT_EQ(resolve_symbol_text(r, true, 897), "<unresolved>");
+  EXPECT_EQ(resolve_symbol_text(r, false, 895), "x");
+}
+
+TEST(Errors, MessagesAndCodes) {
+  EXPECT_EQ(lex_error_message(LexError{{7, 12}, LexErrorKind::UnterminatedString}),
+            "unterminated string literal at bytes 7..12");
+  EXPECT_EQ(lex_error_message(LexError{{0, 0}, LexErrorKind::SourceTooLong}),
+            "source exceeds u32::MAX bytes at bytes 0..0");
+  EXPECT_EQ(lex_error_code(LexErrorKind::MalformedBlobLiteral), "malformed_blob_literal");
+  EXPECT_EQ(lex_error_text(LexErrorKind::InvalidEscapeSequence), "invalid escape sequence in string literal");
+  EXPECT_EQ(error_code_text(13), "syntax");
+  EXPECT_EQ(error_code_text(14), "recursion_limit_exceeded");
+  EXPECT_EQ(error_code_text(0), "unterminated_string");
+  EXPECT_EQ(render_parse_error_text(13, "an expression", std::nullopt, Span{7, 7}),
+            "expected an expression, found end of input at bytes 7..7");
+  EXPECT_EQ(render_parse_error_text(13, "a statement", "FROM", UNKNOWN_SPAN),
+            "expected a statement, found FROM at an unknown position");
+  EXPECT_EQ(render_parse_error_text(14, "x", "y", Span{0, 0}),
+            "input nested too deeply: parser recursion limit exceeded at bytes 0..0");
+  EXPECT_EQ(fragment_not_found_message(42).substr(0, 43), "no standalone-renderable node with id 42: t");
+}
+
+TEST(JsonEscape, EscapesOnlyQuotesBackslashesAndControls) {
+  std::string out;
+  write_json_string(out, std::string_view("a\"b\\c/\x7f\b\f\n\r\t\x01\x1f\0é", 17));
+  EXPECT_EQ(out, "\"a\\\"b\\\\c/\x7f\\b\\f\\n\\r\\t\\u0001\\u001f\\u0000é\"");
+  out.clear();
+  write_json_string(out, "a\xC3(\xE2\x82\xFF\xED\xA0\x80z");
+  EXPECT_EQ(out, "\"a\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz\"");
+}
+
+TEST(DebugQuote, QuotedStringForm) {
+  EXPECT_EQ(debug_quote("oracle"), "\"oracle\"");
+  EXPECT_EQ(debug_quote("a\"b\\c'd"), "\"a\\\"b\\\\c'd\"");
+  EXPECT_EQ(debug_quote(std::string_view("\t\r\n\0", 4)), "\"\\t\\r\\n\\0\"");
+  EXPECT_EQ(debug_quote("\x01\x7f"), "\"\\u{1}\\u{7f}\"");
+  EXPECT_EQ(debug_quote("é€日本"), "\"é€日本\"");
+  EXPECT_EQ(debug_quote("\u00a0\u200b\u0301"), "\"\\u{a0}\\u{200b}\\u{301}\"");
+  EXPECT_EQ(debug_quote("e\u0301"), "\"e\\u{301}\"");
+  EXPECT_EQ(debug_quote("\U0001F600 "), "\"\U0001F600 \"");
+}
+
+TEST(Unicode, Properties) {
+  EXPECT_TRUE(is_alphabetic(0xE9));
+  EXPECT_TRUE(is_alphabetic(0x65E5));
+  EXPECT_FALSE(is_alphabetic(0x20AC));
+  EXPECT_TRUE(is_alphabetic(0xAA));
+  EXPECT_TRUE(is_numeric_char(0xB2));
+  EXPECT_TRUE(is_numeric_char(0x0663));
+  EXPECT_FALSE(is_numeric_char(0xE9));
+  EXPECT_TRUE(is_white_space(0x3000));
+  EXPECT_TRUE(is_white_space(0x85));
+  EXPECT_FALSE(is_white_space(0x200B));
+  EXPECT_TRUE(is_printable(' '));
+  EXPECT_FALSE(is_printable(0xA0));
+  EXPECT_FALSE(is_printable(0x378));  // unassigned
+  EXPECT_TRUE(is_grapheme_extend(0x301));
+}
+
+}  // namespace
+}  // namespace korvel
