@@ -7,15 +7,10 @@
 
 #include "frontend/api/options.h"
 #include "frontend/api/outcome.h"
+#include "frontend/parser/options.h"
 #include "syntax/dialect/registry.h"
 
 namespace korvel {
-
-struct ParseOptions {
-  uint64_t recursion_limit = 128;
-  bool capture_trivia = false;
-  bool parse_float_as_decimal = false;
-};
 
 struct FormatOptions {
   uint64_t indent_width = 2;

@@ -11,10 +11,6 @@ std::unexpected<PendingError> not_available(const char* function) {
 
 }  // namespace
 
-Outcome parse_document(std::string_view, Dialect, const ParseOptions&, bool recovering) {
-  return not_available(recovering ? "parse_recovering" : "parse");
-}
-
 Outcome render_sql(std::string_view, Dialect, std::string_view, uint64_t) { return not_available("render_sql"); }
 
 Outcome render_document(std::string_view, Dialect, std::string_view) { return not_available("render_document"); }

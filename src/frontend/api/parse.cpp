@@ -1,0 +1,89 @@
+// The parse documents of `parse` and `parse_recovering`.
+#include <span>
+
+#include "frontend/api/api.h"
+#include "frontend/api/parse_error.h"
+#include "frontend/parser/driver.h"
+#include "syntax/json/document.h"
+
+namespace korvel {
+
+PendingError pending_parse_error(const ParseError& e) {
+  if (e.is_not_available()) return pending(ErrorClass::NotAvailable, e.message());
+  PendingError p = pending(ErrorClass::SqlParseError, e.message());
+  if (!is_unknown(e.span())) {
+    p.span_start = e.span().start;
+    p.span_end = e.span().end;
+  }
+  p.code = std::string(e.code());
+  p.expected = std::string(e.expected());
+  p.found = std::string(e.found().value_or("end of input"));
+  return p;
+}
+
+namespace {
+
+void write_error_record(JsonOut& out, const ParseError& e) {
+  ObjectWriter rec(out);
+  rec.member("message").string(e.message());
+  rec.member("kind").string(e.code());
+  if (is_unknown(e.span())) {
+    rec.member("span").null();
+  } else {
+    serialize_field_span(rec, e.span());
+    rec.member("span_start").u64(e.span().start);
+    rec.member("span_end").u64(e.span().end);
+  }
+  rec.member("expected").string(e.expected());
+  rec.member("found").string(e.found().value_or("end of input"));
+  rec.close();
+}
+
+Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::vector<ParseError>* errors) {
+  JsonOut out(parse_document_reserve(parsed.source.size()));
+  ObjectWriter doc(out);
+  doc.member("dialect").string(dialect_name(dialect));
+  doc.member("source").string(parsed.source);
+  bool ok = serialize_symbols(doc, parsed.symbols) && serialize_string_literals(doc, parsed.string_literals) &&
+            serialize_statements(doc, parsed.statements.data(), static_cast<uint32_t>(parsed.statements.size()));
+  if (ok && !parsed.trivia.empty()) {
+    ok = serialize_trivia(doc, std::span<const Trivia>(parsed.trivia), parsed.source);
+  }
+  ok = ok && serialize_resolver(doc);
+  if (ok && errors != nullptr) {
+    JsonOut& list = doc.member("errors");
+    list.put('[');
+    for (size_t i = 0; i < errors->size(); ++i) {
+      if (i != 0) list.put(',');
+      write_error_record(list, (*errors)[i]);
+    }
+    list.put(']');
+  }
+  if (!ok || out.failed()) {
+    WriteError e = out.error().value_or(WriteError{"unknown writer failure"});
+    return std::unexpected(pending(ErrorClass::SerializationError, serialization_error_message(e)));
+  }
+  doc.close();
+  return out.take();
+}
+
+}  // namespace
+
+Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering) {
+  Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
+  if (!recovering) {
+    Result<ParseOutput> parsed = parse_driver(sql, dialect, options, arena);
+    if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
+    return write_document(dialect, *parsed, nullptr);
+  }
+  Result<RecoveringParseOutput> parsed = parse_recovering_driver(sql, dialect, options, arena);
+  if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
+  // A statement whose grammar is not built yet is refused as a whole rather
+  // than reported as if the text were wrong.
+  for (const ParseError& e : parsed->errors) {
+    if (e.is_not_available()) return std::unexpected(pending_parse_error(e));
+  }
+  return write_document(dialect, *parsed, &parsed->errors);
+}
+
+}  // namespace korvel

@@ -1,0 +1,11 @@
+// Turning a parse error into the pending SqlParseError (or, for a construct
+// whose grammar is not built yet, the not-available refusal).
+#pragma once
+#include "frontend/api/outcome.h"
+#include "frontend/parser/error.h"
+
+namespace korvel {
+
+PendingError pending_parse_error(const ParseError& e);
+
+}  // namespace korvel

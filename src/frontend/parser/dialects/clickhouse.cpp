@@ -1,0 +1,12 @@
+// The clickhouse grammar: the forms of the ANSI-like families and its own statements after WITH.
+#include "frontend/parser/grammar_base.h"
+
+namespace korvel {
+
+constexpr Grammar CLICKHOUSE_GRAMMAR = [] {
+  Grammar g = standard_table(Dialect::Clickhouse);
+  g.parse_statement_starting_with_with = &unavailable<"parsing of clickhouse statements that begin with WITH">;
+  return g;
+}();
+
+}  // namespace korvel

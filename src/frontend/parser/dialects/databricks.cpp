@@ -1,0 +1,14 @@
+// The databricks grammar: the forms of the ANSI-like families, SHOW FUNCTIONS and its own statements after WITH.
+#include "frontend/parser/grammar_base.h"
+
+namespace korvel {
+
+constexpr Grammar DATABRICKS_GRAMMAR = [] {
+  Grammar g = standard_table(Dialect::Databricks);
+  g.show_functions_statement = true;
+  g.parse_show_functions = &unavailable<"parsing of databricks SHOW FUNCTIONS">;
+  g.parse_statement_starting_with_with = &unavailable<"parsing of databricks statements that begin with WITH">;
+  return g;
+}();
+
+}  // namespace korvel

@@ -1,0 +1,154 @@
+// Parse errors: what the grammar expected, what it found, where, and which
+// kind of failure it was. Errors travel up by return value (`Result<T>`);
+// the first one to reach a driver ends the statement or the parse.
+#pragma once
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "syntax/vocab/lex_error.h"
+#include "syntax/vocab/span.h"
+
+namespace korvel {
+
+// A text of an error: a static phrase (referenced) or a text built at run
+// time (owned). Equality compares content.
+class ErrorText {
+ public:
+  ErrorText() = default;
+  static ErrorText of(std::string_view static_text) { return ErrorText(static_text); }
+  static ErrorText owned(std::string text) { return ErrorText(std::move(text)); }
+
+  std::string_view view() const {
+    if (auto* s = std::get_if<std::string>(&v_)) return *s;
+    return std::get<std::string_view>(v_);
+  }
+  bool is_owned() const { return std::holds_alternative<std::string>(v_); }
+  friend bool operator==(const ErrorText& a, const ErrorText& b) { return a.view() == b.view(); }
+
+ private:
+  explicit ErrorText(std::string_view s) : v_(s) {}
+  explicit ErrorText(std::string s) : v_(std::move(s)) {}
+  std::variant<std::string_view, std::string> v_;
+};
+
+// Kinds 0..12 are the lexical kinds, 13 syntax, 14 the recursion limit.
+// 255 marks a construct whose grammar is not built yet: the call boundary
+// refuses it as "not available yet" instead of returning a wrong result.
+inline constexpr uint8_t PARSE_ERROR_NOT_AVAILABLE = 255;
+
+// The record is kept out of line so that a `Result<T>` on the success path
+// stays about as small as `T`; errors are built only on failure paths.
+class ParseError {
+ public:
+  struct Detail {
+    ErrorText expected;
+    std::optional<ErrorText> found;  // absent at end of input
+    Span span;
+    uint8_t kind;
+  };
+
+  ParseError(ErrorText expected, std::optional<ErrorText> found, Span span, uint8_t kind)
+      : d_(std::make_unique<Detail>(Detail{std::move(expected), std::move(found), span, kind})) {}
+  ParseError(const ParseError& o) : d_(std::make_unique<Detail>(*o.d_)) {}
+  ParseError(ParseError&&) noexcept = default;
+  ParseError& operator=(const ParseError& o) {
+    if (this != &o) d_ = std::make_unique<Detail>(*o.d_);
+    return *this;
+  }
+  ParseError& operator=(ParseError&&) noexcept = default;
+
+  std::string_view expected() const { return d_->expected.view(); }
+  // The found text, or nothing at end of input.
+  std::optional<std::string_view> found() const {
+    if (!d_->found) return std::nullopt;
+    return d_->found->view();
+  }
+  Span span() const { return d_->span; }
+  uint8_t kind() const { return d_->kind; }
+  const Detail& detail() const { return *d_; }
+
+  bool is_not_available() const { return d_->kind == PARSE_ERROR_NOT_AVAILABLE; }
+  // "expected X, found Y at bytes S..E" (or the recursion-limit text).
+  std::string message() const;
+  // "syntax", "recursion_limit_exceeded", or a lexical code.
+  std::string_view code() const;
+
+  // Equal spans, kinds and expected texts, and found parts both absent or
+  // both present with equal text.
+  friend bool operator==(const ParseError& a, const ParseError& b) {
+    return a.d_->span == b.d_->span && a.d_->kind == b.d_->kind && a.d_->expected == b.d_->expected &&
+           a.d_->found == b.d_->found;
+  }
+
+ private:
+  std::unique_ptr<Detail> d_;
+};
+
+template <class T>
+using Result = std::expected<T, ParseError>;
+using Fail = std::unexpected<ParseError>;
+
+// ---------------------------------------------------------------------------
+// Span-only constructors (those that look at the current token are members of
+// the Parser).
+// ---------------------------------------------------------------------------
+
+// {expected, found, span, kind 13} exactly as given.
+inline ParseError make_parse_error(uint32_t start, uint32_t end, ErrorText expected,
+                                   std::optional<ErrorText> found) {
+  return ParseError(std::move(expected), std::move(found), make_span(start, end), PARSE_ERROR_SYNTAX);
+}
+inline ParseError error_at(uint32_t start, uint32_t end, std::string_view expected, std::optional<ErrorText> found) {
+  return make_parse_error(start, end, ErrorText::of(expected), std::move(found));
+}
+inline ParseError error_at_texts(uint32_t start, uint32_t end, std::string_view expected, std::string_view found) {
+  return make_parse_error(start, end, ErrorText::of(expected), ErrorText::of(found));
+}
+// A `$` parameter whose digits overflow u32.
+inline ParseError error_positional_index(Span span, std::string_view token_text) {
+  return error_at(span.start, span.end, "a positional parameter index within u32 range",
+                  ErrorText::owned(std::string(token_text)));
+}
+// A type modifier above u32: found is "out-of-range type modifier " and the digits.
+inline ParseError error_type_modifier_out_of_range(Span span, std::string_view token_text) {
+  std::string found = "out-of-range type modifier ";
+  found += token_text;
+  return error_at(span.start, span.end, "a u32 type modifier", ErrorText::owned(std::move(found)));
+}
+// A lexical error met while parsing: "a well-formed SQL token", the lexical
+// message as found, the error's span and kind (so its code is the lexical code).
+inline ParseError parse_error_from_lex(LexError e) {
+  return ParseError(ErrorText::of("a well-formed SQL token"), ErrorText::of(lex_error_text(e.kind)), e.span,
+                    static_cast<uint8_t>(e.kind));
+}
+// A construct whose grammar is not built yet; `what` names it ("the DROP
+// statement"). The call boundary turns it into the not-available refusal.
+inline ParseError not_available_error(std::string_view what, Span span) {
+  return ParseError(ErrorText::of(what), std::nullopt, span, PARSE_ERROR_NOT_AVAILABLE);
+}
+
+}  // namespace korvel
+
+// Propagation of errors. `TRY(expr)` evaluates a Result and yields its value,
+// or returns the error from the enclosing function; `TRY_VOID(expr)` does the
+// same for a Result<void>.
+#define KORVEL_CAT2(a, b) a##b
+#define KORVEL_CAT(a, b) KORVEL_CAT2(a, b)
+#define TRY(...)                                                                      \
+  ({                                                                                  \
+    auto&& KORVEL_CAT(_try_r, __LINE__) = (__VA_ARGS__);                              \
+    if (!KORVEL_CAT(_try_r, __LINE__)) [[unlikely]]                                   \
+      return ::korvel::Fail(std::move(KORVEL_CAT(_try_r, __LINE__)).error());          \
+    std::move(*KORVEL_CAT(_try_r, __LINE__));                                         \
+  })
+#define TRY_VOID(...)                                                                 \
+  do {                                                                                \
+    auto&& KORVEL_CAT(_try_r, __LINE__) = (__VA_ARGS__);                              \
+    if (!KORVEL_CAT(_try_r, __LINE__)) [[unlikely]]                                   \
+      return ::korvel::Fail(std::move(KORVEL_CAT(_try_r, __LINE__)).error());          \
+  } while (0)

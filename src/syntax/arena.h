@@ -1,0 +1,266 @@
+// The per-call arena and the vocabulary types of the syntax tree.
+//
+// Every call owns one Arena; the tree, its lists and decoded strings live in
+// it and die with it. Nothing allocated here is ever destroyed one by one, so
+// every type placed in the arena must be trivially destructible.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+#include "syntax/fault.h"
+#include "syntax/vocab/span.h"
+
+namespace korvel {
+
+// ---------------------------------------------------------------------------
+// Arena: a bump allocator over a chain of malloc'd blocks.
+// ---------------------------------------------------------------------------
+class Arena {
+ public:
+  // `first_block` sizes the first block (e.g. from the source length); later
+  // blocks double up to a cap, and an oversized request gets its own block.
+  explicit Arena(size_t first_block = 4096);
+  ~Arena();
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+
+  void* allocate(size_t size, size_t align) {
+    uintptr_t p = (reinterpret_cast<uintptr_t>(cur_) + (align - 1)) & ~uintptr_t(align - 1);
+    if (p + size <= reinterpret_cast<uintptr_t>(end_) && cur_ != nullptr) {
+      cur_ = reinterpret_cast<char*>(p + size);
+      return reinterpret_cast<void*>(p);
+    }
+    return allocate_slow(size, align);
+  }
+
+  // Uninitialised storage for n values of T.
+  template <class T>
+  T* allocate_array(size_t n) {
+    static_assert(std::is_trivially_destructible_v<T>, "arena values are never destroyed");
+    if (n == 0) return nullptr;
+    return static_cast<T*>(allocate(sizeof(T) * n, alignof(T)));
+  }
+
+  // Builds one T in the arena.
+  template <class T, class... Args>
+  T* make(Args&&... args) {
+    static_assert(std::is_trivially_destructible_v<T>, "arena values are never destroyed");
+    void* p = allocate(sizeof(T), alignof(T));
+    return ::new (p) T{static_cast<Args&&>(args)...};
+  }
+
+  // Copies text into the arena (no terminating NUL).
+  std::string_view copy_text(std::string_view s) {
+    if (s.empty()) return {};
+    char* p = static_cast<char*>(allocate(s.size(), 1));
+    std::memcpy(p, s.data(), s.size());
+    return {p, s.size()};
+  }
+
+  // Bytes handed out so far (for tests and output-size estimates).
+  size_t used_bytes() const { return used_ + static_cast<size_t>(cur_ - block_start_); }
+
+ private:
+  struct Block {
+    Block* prev;
+    size_t size;
+  };
+  void* allocate_slow(size_t size, size_t align);
+
+  Block* head_ = nullptr;
+  char* cur_ = nullptr;
+  char* end_ = nullptr;
+  char* block_start_ = nullptr;
+  size_t next_size_;
+  size_t used_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Box<T>: an owned child held by reference, never null once built.
+// OptBox<T>: the same, nullable. Both work with incomplete T.
+// ---------------------------------------------------------------------------
+template <class T>
+struct Box {
+  T* ptr = nullptr;
+
+  T& operator*() const { return *ptr; }
+  T* operator->() const { return ptr; }
+  T* get() const { return ptr; }
+};
+
+template <class T>
+struct OptBox {
+  T* ptr = nullptr;
+
+  OptBox() = default;
+  OptBox(std::nullptr_t) {}
+  OptBox(std::nullopt_t) {}
+  OptBox(Box<T> b) : ptr(b.ptr) {}
+  explicit OptBox(T* p) : ptr(p) {}
+
+  explicit operator bool() const { return ptr != nullptr; }
+  bool has_value() const { return ptr != nullptr; }
+  T& operator*() const { return *ptr; }
+  T* operator->() const { return ptr; }
+  T* get() const { return ptr; }
+};
+
+// Builds a T in the arena and boxes it.
+template <class T, class... Args>
+Box<T> box(Arena& a, Args&&... args) {
+  return Box<T>{a.make<T>(static_cast<Args&&>(args)...)};
+}
+
+// ---------------------------------------------------------------------------
+// List<T>: pointer + length in the arena; an empty list has a null pointer.
+// OptList<T>: a list that can also be absent as a whole (absent != []).
+// ---------------------------------------------------------------------------
+template <class T>
+struct List {
+  T* ptr = nullptr;
+  uint32_t len = 0;
+
+  uint32_t size() const { return len; }
+  bool empty() const { return len == 0; }
+  T* begin() const { return ptr; }
+  T* end() const { return ptr + len; }
+  T& operator[](uint32_t i) const { return ptr[i]; }
+  T& front() const { return ptr[0]; }
+  T& back() const { return ptr[len - 1]; }
+};
+
+template <class T>
+struct OptList {
+  T* ptr = nullptr;
+  uint32_t len = 0;
+  bool present = false;
+
+  OptList() = default;
+  OptList(std::nullptr_t) {}
+  OptList(std::nullopt_t) {}
+  OptList(List<T> l) : ptr(l.ptr), len(l.len), present(true) {}
+
+  static OptList absent() { return {}; }
+  explicit operator bool() const { return present; }
+  bool has_value() const { return present; }
+  List<T> value() const { return List<T>{ptr, len}; }
+  List<T> operator*() const { return List<T>{ptr, len}; }
+  uint32_t size() const { return len; }
+  T* begin() const { return ptr; }
+  T* end() const { return ptr + len; }
+};
+
+// Copies n values into the arena as a list.
+template <class T>
+List<T> copy_list(Arena& a, const T* items, size_t n) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  if (n == 0) return {};
+  if (n > 0xFFFFFFFFu) internal_fault("list longer than u32::MAX items");
+  T* p = a.allocate_array<T>(n);
+  std::memcpy(static_cast<void*>(p), static_cast<const void*>(items), sizeof(T) * n);
+  return List<T>{p, static_cast<uint32_t>(n)};
+}
+
+// ---------------------------------------------------------------------------
+// ListBuilder<T, N>: collects items in an inline buffer of N; when it
+// overflows, it continues in a doubling buffer in the arena. `finish` copies
+// the inline items into the arena once (or hands over the arena buffer).
+// No heap allocation either way. Usable on the stack only.
+// ---------------------------------------------------------------------------
+template <class T, uint32_t N = 8>
+class ListBuilder {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  explicit ListBuilder(Arena& a) : arena_(&a) {}
+  ListBuilder(const ListBuilder&) = delete;
+  ListBuilder& operator=(const ListBuilder&) = delete;
+
+  void push(const T& v) {
+    if (len_ == cap_) grow();
+    std::memcpy(static_cast<void*>(data() + len_), static_cast<const void*>(&v), sizeof(T));
+    ++len_;
+  }
+  uint32_t size() const { return len_; }
+  bool empty() const { return len_ == 0; }
+  T& operator[](uint32_t i) { return data()[i]; }
+  T& back() { return data()[len_ - 1]; }
+  void pop() { --len_; }
+  void clear() { len_ = 0; }
+
+  List<T> finish() {
+    if (len_ == 0) return {};
+    if (heap_ != nullptr) {
+      List<T> l{heap_, len_};
+      heap_ = nullptr;
+      len_ = 0;
+      cap_ = N;
+      return l;
+    }
+    List<T> l = copy_list(*arena_, inline_ptr(), len_);
+    len_ = 0;
+    return l;
+  }
+
+ private:
+  T* inline_ptr() { return reinterpret_cast<T*>(inline_); }
+  T* data() { return heap_ != nullptr ? heap_ : inline_ptr(); }
+  void grow() {
+    if (cap_ >= 0x80000000u) internal_fault("list longer than u32::MAX items");
+    uint32_t ncap = cap_ * 2;
+    T* n = arena_->allocate_array<T>(ncap);
+    std::memcpy(static_cast<void*>(n), static_cast<const void*>(data()), sizeof(T) * len_);
+    heap_ = n;
+    cap_ = ncap;
+  }
+
+  Arena* arena_;
+  T* heap_ = nullptr;
+  uint32_t len_ = 0;
+  uint32_t cap_ = N;
+  alignas(T) unsigned char inline_[sizeof(T) * N];
+};
+
+// ---------------------------------------------------------------------------
+// Str: text held in the arena or in the source (not NUL-terminated).
+// ---------------------------------------------------------------------------
+struct Str {
+  const char* ptr = nullptr;
+  uint32_t len = 0;
+
+  Str() = default;
+  Str(std::string_view s) : ptr(s.data()), len(static_cast<uint32_t>(s.size())) {}
+  std::string_view view() const { return {ptr, len}; }
+  operator std::string_view() const { return view(); }
+  uint32_t size() const { return len; }
+  bool empty() const { return len == 0; }
+};
+
+inline Str copy_str(Arena& a, std::string_view s) { return Str(a.copy_text(s)); }
+
+// ---------------------------------------------------------------------------
+// NodeId: unique within one parse; 0 only before it is set.
+// Meta: the span and node id that nearly every node carries last.
+// ---------------------------------------------------------------------------
+struct NodeId {
+  uint32_t value = 0;
+
+  bool is_set() const { return value != 0; }
+  friend constexpr bool operator==(NodeId, NodeId) = default;
+};
+
+struct Meta {
+  Span span;
+  NodeId node_id;
+};
+
+static_assert(std::is_trivially_destructible_v<Box<int>> && std::is_trivially_copyable_v<List<int>>);
+static_assert(std::is_trivially_copyable_v<OptList<int>> && std::is_trivially_copyable_v<Str>);
+static_assert(std::is_trivially_copyable_v<Meta>);
+
+}  // namespace korvel

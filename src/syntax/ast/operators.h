@@ -1,0 +1,133 @@
+// Operators of expressions and the enumerations that record which of several
+// equivalent source spellings, keywords or forms an expression used.
+#pragma once
+#include <cstdint>
+#include <variant>
+
+#include "syntax/reflect.h"
+
+namespace korvel {
+
+// The spellings of the operators that have more than one.
+enum class ModuloSpelling : uint8_t { Percent, Mod };
+KORVEL_UNIT_ENUM(ModuloSpelling, Percent, Mod)
+enum class IntegerDivideSpelling : uint8_t { Div, SlashSlash };
+KORVEL_UNIT_ENUM(IntegerDivideSpelling, Div, SlashSlash)
+enum class BitwiseXorSpelling : uint8_t { Hash, Caret };
+KORVEL_UNIT_ENUM(BitwiseXorSpelling, Hash, Caret)
+enum class EqSpelling : uint8_t { Single, Double };
+KORVEL_UNIT_ENUM(EqSpelling, Single, Double)
+enum class NotEqSpelling : uint8_t { AngleBracket, Bang };
+KORVEL_UNIT_ENUM(NotEqSpelling, AngleBracket, Bang)
+enum class IsDistinctFromSpelling : uint8_t { Keyword, Is };
+KORVEL_UNIT_ENUM(IsDistinctFromSpelling, Keyword, Is)
+enum class IsNotDistinctFromSpelling : uint8_t { Keyword, NullSafeEq, Is };
+KORVEL_UNIT_ENUM(IsNotDistinctFromSpelling, Keyword, NullSafeEq, Is)
+enum class RegexpSpelling : uint8_t { Rlike, Regexp };
+KORVEL_UNIT_ENUM(RegexpSpelling, Rlike, Regexp)
+// The infix operators. The declaration index is the operator code of the
+// binding-power lookup; a spelled variant's value is its spelling flag.
+struct BinaryOperator {
+  struct Plus {};
+  struct Minus {};
+  struct Multiply {};
+  struct Divide {};
+  struct Modulo {
+    ModuloSpelling spelling;
+  };
+  struct IntegerDivide {
+    IntegerDivideSpelling spelling;
+  };
+  struct Exponent {};
+  struct StringConcat {};
+  struct Contains {};
+  struct ContainedBy {};
+  struct StartsWith {};
+  struct Overlap {};
+  struct JsonGet {};
+  struct JsonGetText {};
+  struct JsonExists {};
+  struct JsonExistsAny {};
+  struct JsonExistsAll {};
+  struct JsonPathExists {};
+  struct JsonPathMatch {};
+  struct JsonExtractPath {};
+  struct JsonExtractPathText {};
+  struct JsonDeletePath {};
+  struct BitwiseOr {};
+  struct BitwiseAnd {};
+  struct BitwiseShiftLeft {};
+  struct BitwiseShiftRight {};
+  struct BitwiseXor {
+    BitwiseXorSpelling spelling;
+  };
+  struct Eq {
+    EqSpelling spelling;
+  };
+  struct NotEq {
+    NotEqSpelling spelling;
+  };
+  struct Lt {};
+  struct LtEq {};
+  struct Gt {};
+  struct GtEq {};
+  struct IsDistinctFrom {
+    IsDistinctFromSpelling spelling;
+  };
+  struct IsNotDistinctFrom {
+    IsNotDistinctFromSpelling spelling;
+  };
+  struct Regexp {
+    RegexpSpelling spelling;
+  };
+  struct Glob {};
+  struct Match {};
+  struct Overlaps {};
+  struct And {};
+  struct Xor {};
+  struct Or {};
+  std::variant<Plus, Minus, Multiply, Divide, Modulo, IntegerDivide, Exponent, StringConcat, Contains, ContainedBy, StartsWith, Overlap, JsonGet, JsonGetText, JsonExists, JsonExistsAny, JsonExistsAll, JsonPathExists, JsonPathMatch, JsonExtractPath, JsonExtractPathText, JsonDeletePath, BitwiseOr, BitwiseAnd, BitwiseShiftLeft, BitwiseShiftRight, BitwiseXor, Eq, NotEq, Lt, LtEq, Gt, GtEq, IsDistinctFrom, IsNotDistinctFrom, Regexp, Glob, Match, Overlaps, And, Xor, Or> v;
+
+  uint8_t code() const { return static_cast<uint8_t>(v.index()); }
+};
+KORVEL_NEWTYPE(BinaryOperator::Modulo, spelling)
+KORVEL_NEWTYPE(BinaryOperator::IntegerDivide, spelling)
+KORVEL_NEWTYPE(BinaryOperator::BitwiseXor, spelling)
+KORVEL_NEWTYPE(BinaryOperator::Eq, spelling)
+KORVEL_NEWTYPE(BinaryOperator::NotEq, spelling)
+KORVEL_NEWTYPE(BinaryOperator::IsDistinctFrom, spelling)
+KORVEL_NEWTYPE(BinaryOperator::IsNotDistinctFrom, spelling)
+KORVEL_NEWTYPE(BinaryOperator::Regexp, spelling)
+KORVEL_VARIANTS(BinaryOperator, Plus, Minus, Multiply, Divide, Modulo, IntegerDivide, Exponent, StringConcat, Contains, ContainedBy, StartsWith, Overlap, JsonGet, JsonGetText, JsonExists, JsonExistsAny, JsonExistsAll, JsonPathExists, JsonPathMatch, JsonExtractPath, JsonExtractPathText, JsonDeletePath, BitwiseOr, BitwiseAnd, BitwiseShiftLeft, BitwiseShiftRight, BitwiseXor, Eq, NotEq, Lt, LtEq, Gt, GtEq, IsDistinctFrom, IsNotDistinctFrom, Regexp, Glob, Match, Overlaps, And, Xor, Or)
+
+// The prefix operators.
+enum class UnaryOperator : uint8_t { Not, Minus, Plus, BitwiseNot, Prior };
+KORVEL_UNIT_ENUM(UnaryOperator, Not, Minus, Plus, BitwiseNot, Prior)
+
+// Forms and spellings of predicates and expression payloads.
+enum class CastSyntax : uint8_t { Call, DoubleColon, PrefixTyped, Convert };
+KORVEL_UNIT_ENUM(CastSyntax, Call, DoubleColon, PrefixTyped, Convert)
+enum class IsNullSpelling : uint8_t { Is, Postfix, PostfixNotNull };
+KORVEL_UNIT_ENUM(IsNullSpelling, Is, Postfix, PostfixNotNull)
+enum class TruthValue : uint8_t { True, False, Unknown };
+KORVEL_UNIT_ENUM(TruthValue, True, False, Unknown)
+enum class NormalForm : uint8_t { Nfc, Nfd, Nfkc, Nfkd };
+KORVEL_UNIT_ENUM(NormalForm, Nfc, Nfd, Nfkc, Nfkd)
+enum class LikeOperator : uint8_t { Like, ILike, SimilarTo };
+KORVEL_UNIT_ENUM(LikeOperator, Like, ILike, SimilarTo)
+enum class ComparisonQuantifier : uint8_t { Any, All, Some };
+KORVEL_UNIT_ENUM(ComparisonQuantifier, Any, All, Some)
+enum class SessionVariableKind : uint8_t { User, System, SystemGlobal, SystemSession };
+KORVEL_UNIT_ENUM(SessionVariableKind, User, System, SystemGlobal, SystemSession)
+enum class ColumnsExprKind : uint8_t { Columns, Unpack, Star };
+KORVEL_UNIT_ENUM(ColumnsExprKind, Columns, Unpack, Star)
+enum class OperatorSpelling : uint8_t { OperatorKeyword, Bare };
+KORVEL_UNIT_ENUM(OperatorSpelling, OperatorKeyword, Bare)
+enum class SubscriptKind : uint8_t { Index, Slice, SliceWithStep };
+KORVEL_UNIT_ENUM(SubscriptKind, Index, Slice, SliceWithStep)
+enum class MatchSearchModifier : uint8_t { NaturalLanguage, NaturalLanguageQueryExpansion, Boolean, QueryExpansion };
+KORVEL_UNIT_ENUM(MatchSearchModifier, NaturalLanguage, NaturalLanguageQueryExpansion, Boolean, QueryExpansion)
+enum class CeilSpelling : uint8_t { Ceil, Ceiling };
+KORVEL_UNIT_ENUM(CeilSpelling, Ceil, Ceiling)
+
+}  // namespace korvel

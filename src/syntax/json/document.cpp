@@ -1,0 +1,112 @@
+#include "syntax/json/document.h"
+
+#include "syntax/dialect/features.h"
+#include "syntax/fault.h"
+#include "syntax/vocab/keywords.h"
+#include "syntax/vocab/token.h"
+
+namespace korvel {
+
+size_t parse_document_reserve(size_t source_len) {
+  constexpr size_t FIXED = size_t(24) << 10;
+  constexpr size_t PER_BYTE = 40;
+  constexpr size_t CAP = size_t(1) << 30;
+  size_t est = source_len > (CAP - FIXED) / PER_BYTE ? CAP : FIXED + source_len * PER_BYTE;
+  return est;
+}
+
+bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols) {
+  JsonOut& out = doc.member("symbols");
+  out.put('[');
+  bool first = true;
+  for (const std::string& s : symbols) {
+    if (!first) out.put(',');
+    first = false;
+    out.string(s);
+  }
+  out.put(']');
+  return !out.failed();
+}
+
+bool serialize_string_literals(ObjectWriter& doc, const StringLiteralSyntax& s) {
+  ObjectWriter o(doc.member("string_literals"));
+  o.member("escape_strings").boolean(s.escape_strings);
+  o.member("dollar_quoted_strings").boolean(s.dollar_quoted_strings);
+  o.member("national_strings").boolean(s.national_strings);
+  o.member("double_quoted_strings").boolean(s.double_quoted_strings);
+  o.member("backslash_escapes").boolean(s.backslash_escapes);
+  o.member("unicode_strings").boolean(s.unicode_strings);
+  o.member("bit_string_literals").boolean(s.bit_string_literals);
+  o.member("blob_literals").boolean(s.blob_literals);
+  o.member("charset_introducers").boolean(s.charset_introducers);
+  o.member("same_line_adjacent_concat").boolean(s.same_line_adjacent_concat);
+  o.close();
+  return !doc.out().failed();
+}
+
+bool serialize_statements(ObjectWriter& doc, const Statement* items, uint32_t count) {
+  return write_json_list(doc.member("statements"), items, count);
+}
+
+bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> trivia, std::string_view source) {
+  JsonOut& out = doc.member("trivia");
+  if (!trivia) {
+    out.null();
+    return !out.failed();
+  }
+  out.put('[');
+  bool first = true;
+  for (const Trivia& t : *trivia) {
+    if (t.span.start > t.span.end || t.span.end > source.size()) internal_fault("trivia span outside the source");
+    if (!first) out.put(',');
+    first = false;
+    ObjectWriter o(out);
+    serialize_field_kind_tag(o, trivia_kind_name(t.kind));
+    serialize_field_span(o, t.span);
+    serialize_field_str(o, "text", source.substr(t.span.start, t.span.end - t.span.start));
+    o.close();
+  }
+  out.put(']');
+  return !out.failed();
+}
+
+bool serialize_resolver(ObjectWriter& doc) {
+  KeywordSymbolTable table = keyword_symbol_table();
+  ObjectWriter o(doc.member("resolver"));
+  o.member("dynamic_base").u64(table.dynamic_base);
+  JsonOut& out = o.member("keyword_symbols");
+  out.put('[');
+  bool first = true;
+  for (const KeywordSymbol& k : table.keyword_symbols) {
+    if (!first) out.put(',');
+    first = false;
+    ObjectWriter e(out);
+    e.member("symbol").u64(k.symbol);
+    e.member("text").string(k.text);
+    e.close();
+  }
+  out.put(']');
+  o.close();
+  return !out.failed();
+}
+
+void serialize_field_span(ObjectWriter& obj, Span span) {
+  ObjectWriter s(obj.member("span"));
+  s.member("start").u64(span.start);
+  s.member("end").u64(span.end);
+  s.close();
+}
+
+void serialize_field_str(ObjectWriter& obj, std::string_view key, std::string_view text) {
+  obj.member(key).string(text);
+}
+
+void serialize_field_kind_tag(ObjectWriter& obj, std::string_view kind) { obj.member("kind").string(kind); }
+
+std::string serialization_error_message(const WriteError& e) {
+  std::string m = "failed to serialize the parse result to JSON: ";
+  m.append(e.message);
+  return m;
+}
+
+}  // namespace korvel

@@ -1,0 +1,9 @@
+// Writing of statements.
+#include "syntax/ast/all_types.h"
+#include "syntax/json/writer.h"
+
+namespace korvel {
+
+KORVEL_JSON_DEFINE_OUT_OF_LINE(Statement)
+
+}  // namespace korvel

@@ -1,0 +1,41 @@
+// How much native stack the current thread has left.
+//
+// Every recursive algorithm over the tree (writer, reader, walker, renderer,
+// printer, parser) asks a StackGuard before it goes one level deeper and
+// fails with its own clean error when the answer is no, so a tree of any
+// depth never overflows the stack. The bounds are the thread's real ones,
+// read once per thread.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace korvel {
+
+class StackGuard {
+ public:
+  // Default head-room kept free below the deepest allowed frame: enough for
+  // the frames any algorithm runs between two checks, and for the code that
+  // reports the failure.
+  static constexpr size_t DEFAULT_RESERVE = size_t(256) << 10;
+
+  explicit StackGuard(size_t reserve = DEFAULT_RESERVE);
+
+  // True while the current frame lies above the reserved zone.
+  bool ok() const {
+    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > limit_;
+  }
+
+  // Lowest address the stack may reach before ok() turns false.
+  uintptr_t limit() const { return limit_; }
+
+  // Bytes left above the reserved zone (0 when already inside it).
+  size_t remaining() const;
+
+ private:
+  uintptr_t limit_;
+};
+
+// The lowest usable address of the calling thread's stack (cached per thread).
+uintptr_t thread_stack_low();
+
+}  // namespace korvel

@@ -1,0 +1,75 @@
+// The fragment finder: the first statement, query, expression or data type,
+// in walk order, whose own node id is the requested one, rendered alone.
+// Only these four kinds are compared: an identifier, a literal record, a
+// select item, a function-call record and every other node are passed over
+// even when their id matches, since none of them can be rendered on its own.
+//
+// The printer is the caller's (the renderer with a strict-symbol context):
+// `bool print(const T& node, std::string& out)` for the four kinds, returning
+// false only when the sink refused a write, which a string never does.
+#pragma once
+#include <expected>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "syntax/fault.h"
+#include "syntax/walk/walk.h"
+
+namespace korvel {
+
+template <class Printer>
+class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
+ public:
+  FragmentFinder(NodeId target, const Printer& printer) : target_(target), printer_(printer) {}
+
+  void visit_statement(const Statement& node) { find(node); }
+  void visit_query(const Query& node) { find(node); }
+  void visit_expr(const Expr& node) { find(node); }
+  void visit_data_type(const DataType& node) { find(node); }
+
+  bool is_finished() const { return result_.has_value(); }
+
+  const std::optional<std::string>& result() const { return result_; }
+  std::optional<std::string> take_result() { return std::move(result_); }
+
+ private:
+  // Compared before any of its children; once matched, nothing below or after
+  // it is visited.
+  template <class T>
+  void find(const T& node) {
+    if (result_) return;
+    const Meta* meta = walk::meta_of(node);
+    if (meta != nullptr && meta->node_id == target_) {
+      std::string text;
+      if (!printer_.print(node, text)) internal_fault("rendering a fragment to a String cannot fail");
+      result_ = std::move(text);
+      return;
+    }
+    walk::walk_default(*this, node);
+  }
+
+  NodeId target_;
+  const Printer& printer_;
+  std::optional<std::string> result_;
+};
+
+inline constexpr std::string_view FRAGMENT_SEARCH_TOO_DEEP =
+    "parse document nests too deeply to search for a fragment (the native stack ran short)";
+
+// Searches the statements in document order; nothing when no node of the four
+// kinds carries `target`.
+template <class Printer>
+std::expected<std::optional<std::string>, std::string> find_fragment(std::span<const Statement> statements,
+                                                                     NodeId target, const Printer& printer) {
+  FragmentFinder<Printer> finder(target, printer);
+  for (const Statement& statement : statements) {
+    finder.visit_statement(statement);
+    if (finder.result()) break;
+    if (finder.stack_exhausted()) return std::unexpected(std::string(FRAGMENT_SEARCH_TOO_DEEP));
+  }
+  return finder.take_result();
+}
+
+}  // namespace korvel

@@ -1,0 +1,39 @@
+// The text of a literal: the source slice under its span. A literal holds no
+// text of its own, so every reader of its text goes through here and never
+// reads outside the source or cuts a UTF-8 character in two.
+#pragma once
+#include <cstdint>
+#include <expected>
+#include <string_view>
+
+#include "syntax/ast/core.h"
+#include "syntax/vocab/span.h"
+
+namespace korvel {
+
+enum class SourceSliceError : uint8_t {
+  NoPosition,       // the span {4294967295, 0}: the node was made without a source position
+  OutOfBounds,      // start > end, or end past the end of the source
+  SplitsCharacter,  // start or end falls inside a multi-byte UTF-8 character
+};
+
+// True when byte offset `at` of `text` starts a UTF-8 character or is its end.
+inline bool is_char_boundary(std::string_view text, uint32_t at) {
+  if (at >= text.size()) return at == text.size();
+  return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
+// The slice of `source` under `span`, or why it cannot be read.
+inline std::expected<std::string_view, SourceSliceError> source_slice(std::string_view source, Span span) {
+  if (is_unknown(span)) return std::unexpected(SourceSliceError::NoPosition);
+  if (span.start > span.end || span.end > source.size()) return std::unexpected(SourceSliceError::OutOfBounds);
+  if (!is_char_boundary(source, span.start) || !is_char_boundary(source, span.end))
+    return std::unexpected(SourceSliceError::SplitsCharacter);
+  return source.substr(span.start, span.end - span.start);
+}
+
+inline std::expected<std::string_view, SourceSliceError> literal_text(std::string_view source, const Literal& literal) {
+  return source_slice(source, literal.meta.span);
+}
+
+}  // namespace korvel

@@ -1,0 +1,124 @@
+// Trees far deeper than the stack: writing succeeds or fails with the
+// writer's own error, never overflows.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <functional>
+#include <string>
+
+#include "syntax/stack_guard.h"
+#include "tree_fixtures.h"
+
+namespace korvel {
+namespace {
+
+using test::meta;
+
+// NOT NOT ... NOT x, `depth` levels.
+Expr unary_chain(Arena& a, uint32_t depth) {
+  Expr e = test::column(a, 895, 0, 1, 1, 2);
+  for (uint32_t i = 0; i < depth; ++i) {
+    e = Expr{Expr::UnaryOp{UnaryOperator::Not, box<Expr>(a, e), meta(0, 1, 3 + i)}};
+  }
+  return e;
+}
+
+// x + 1 + 1 + ... : a left-deep chain as the parser builds it, by a loop.
+Expr binary_chain(Arena& a, uint32_t depth) {
+  Expr e = test::column(a, 895, 0, 1, 1, 2);
+  Box<Expr> one = box<Expr>(a, test::int_literal(4, 5, 3, 4));
+  for (uint32_t i = 0; i < depth; ++i) {
+    e = Expr{Expr::BinaryOp{box<Expr>(a, e), BinaryOperator{BinaryOperator::Plus{}}, one, meta(0, 5, 5 + i)}};
+  }
+  return e;
+}
+
+// INT[][]...[]
+DataType array_chain(Arena& a, uint32_t depth) {
+  DataType t{DataType::Integer{IntegerSpelling::Int, std::nullopt, meta(0, 3, 1)}};
+  for (uint32_t i = 0; i < depth; ++i) {
+    t = DataType{DataType::Array{box<DataType>(a, t), std::nullopt, ArraySpelling::Bracket, meta(0, 3, 2 + i)}};
+  }
+  return t;
+}
+
+// (((x))) through row constructors: recursion through lists.
+Expr row_chain(Arena& a, uint32_t depth) {
+  Expr e = test::column(a, 895, 0, 1, 1, 2);
+  for (uint32_t i = 0; i < depth; ++i) {
+    RowExpr* r = a.make<RowExpr>(test::list(a, {e}), false, meta(0, 1, 3 + i));
+    e = Expr{Expr::Row{Box<RowExpr>{r}, meta(0, 1, 3 + i)}};
+  }
+  return e;
+}
+
+template <class T>
+std::optional<WriteError> write_error(const T& v) {
+  JsonOut out;
+  bool ok = write_value(out, v);
+  EXPECT_EQ(ok, !out.failed());
+  return out.error();
+}
+
+TEST(DeepTrees, AMillionLevelsFailCleanly) {
+  Arena a;
+  const uint32_t depth = 1000000;
+  std::optional<WriteError> errs[] = {
+      write_error(unary_chain(a, depth)),
+      write_error(binary_chain(a, depth)),
+      write_error(array_chain(a, depth)),
+      write_error(row_chain(a, depth)),
+  };
+  for (const auto& e : errs) {
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->message, WRITE_TOO_DEEP);
+  }
+}
+
+TEST(DeepTrees, ModerateDepthIsWrittenCompletely) {
+  Arena a;
+  Expr e = binary_chain(a, 2000);
+  std::string s = test::json(e);
+  // every level opens one {"BinaryOp":{ ... }}
+  size_t n = 0;
+  for (size_t p = s.find("\"BinaryOp\""); p != std::string::npos; p = s.find("\"BinaryOp\"", p + 1)) ++n;
+  EXPECT_EQ(n, 2000u);
+  EXPECT_EQ(s.back(), '}');
+}
+
+// Runs `f` on a thread whose stack is `bytes` large.
+void on_small_stack(size_t bytes, std::function<void()> f) {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, bytes);
+  pthread_t th;
+  auto tramp = [](void* p) -> void* {
+    (*static_cast<std::function<void()>*>(p))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&th, &attr, tramp, &f), 0);
+  pthread_join(th, nullptr);
+  pthread_attr_destroy(&attr);
+}
+
+TEST(DeepTrees, TheGuardReadsTheRealBoundsOfEachThread) {
+  Arena a;
+  Expr deep = unary_chain(a, 200000);
+  Expr shallow = unary_chain(a, 20);
+  bool deep_failed = false, shallow_ok = false;
+  size_t remaining = 0;
+  on_small_stack(size_t(1) << 20, [&] {
+    remaining = StackGuard().remaining();
+    JsonOut o1;
+    deep_failed = !write_value(o1, deep) && o1.error() && o1.error()->message == WRITE_TOO_DEEP;
+    JsonOut o2;
+    shallow_ok = write_value(o2, shallow);
+  });
+  EXPECT_TRUE(deep_failed);
+  EXPECT_TRUE(shallow_ok);
+  EXPECT_GT(remaining, 0u);
+  EXPECT_LT(remaining, size_t(1) << 20);  // the thread's own stack, not the main thread's
+}
+
+}  // namespace
+}  // namespace korvel

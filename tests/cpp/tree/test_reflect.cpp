@@ -1,0 +1,110 @@
+// Reflection: keys, names, shapes and the compile-time checks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "syntax/ast/all_types.h"
+#include "syntax/reflect.h"
+
+namespace korvel {
+
+// A record whose messages use another name.
+struct Renamed {
+  uint32_t x;
+};
+KORVEL_RECORD(Renamed, x)
+KORVEL_NAME(Renamed, "Definer")
+
+namespace {
+
+template <class T>
+std::vector<std::string> keys_of() {
+  std::vector<std::string> keys;
+  Reflect<T>::for_each_member([&](std::string_view k, auto) {
+    keys.emplace_back(k);
+    return true;
+  });
+  return keys;
+}
+
+TEST(Reflect, KeysDropOneTrailingUnderscore) {
+  EXPECT_EQ(keys_of<RowExpr>(), (std::vector<std::string>{"fields", "explicit", "meta"}));
+  EXPECT_EQ(keys_of<Expr::Case>(), (std::vector<std::string>{"case", "meta"}));
+  EXPECT_EQ(keys_of<Expr::Struct>(), (std::vector<std::string>{"struct", "meta"}));
+  EXPECT_EQ(keys_of<DataType::FixedWidthInt>(), (std::vector<std::string>{"signed", "width", "meta"}));
+  EXPECT_EQ(json_key("a__"), "a_");
+}
+
+TEST(Reflect, MembersInDeclarationOrder) {
+  EXPECT_EQ(keys_of<FunctionCall>(),
+            (std::vector<std::string>{"name", "quantifier", "args", "wildcard", "order_by", "within_group", "separator",
+                                      "filter", "filter_where", "over", "null_treatment", "window_tail", "meta"}));
+  EXPECT_EQ(keys_of<Meta>(), (std::vector<std::string>{"span", "node_id"}));
+  EXPECT_EQ(keys_of<Span>(), (std::vector<std::string>{"start", "end"}));
+}
+
+TEST(Reflect, NamesAndCounts) {
+  EXPECT_EQ(Reflect<Span>::name, "Span");
+  EXPECT_EQ(Reflect<Expr::BinaryOp>::name, "Expr::BinaryOp");
+  EXPECT_EQ(Reflect<Expr::BinaryOp>::count, 4u);
+  EXPECT_EQ(EnumInfo<Expr>::count, 51u);
+  EXPECT_EQ(EnumInfo<DataType>::count, 36u);
+  EXPECT_EQ(EnumInfo<BinaryOperator>::count, 42u);
+  EXPECT_EQ(EnumInfo<Expr>::names[0], "Column");
+  EXPECT_EQ(EnumInfo<Expr>::names[50], "Other");
+  EXPECT_EQ(EnumInfo<DataType>::names[35], "Other");
+  EXPECT_EQ(UnitInfo<DateTimeField>::count, 24u);
+  EXPECT_EQ(UnitInfo<DateTimeField>::names[23], "SecondToMicrosecond");
+  EXPECT_EQ(reflected_name<QuoteStyle>(), "QuoteStyle");
+  EXPECT_EQ(reflected_name<LiteralKind>(), "LiteralKind");
+}
+
+TEST(Reflect, OperatorCodesFollowDeclarationOrder) {
+  EXPECT_EQ(BinaryOperator{BinaryOperator::Or{}}.code(), 41);
+  EXPECT_EQ(BinaryOperator{BinaryOperator::And{}}.code(), 39);
+  EXPECT_EQ(BinaryOperator{BinaryOperator::Plus{}}.code(), 0);
+  EXPECT_EQ(EnumInfo<BinaryOperator>::names[34], "IsNotDistinctFrom");
+}
+
+TEST(Reflect, PayloadShapes) {
+  static_assert(payload_shape<LiteralKind::Integer>() == Shape::Unit);
+  static_assert(payload_shape<LiteralKind::Boolean>() == Shape::Newtype);
+  static_assert(payload_shape<LiteralKind::Interval>() == Shape::Struct);
+  static_assert(payload_shape<BinaryOperator::Plus>() == Shape::Unit);  // empty payload without a line
+  static_assert(payload_shape<RepetitionQuantifier::Range>() == Shape::Tuple);
+  static_assert(payload_shape<Expr::Other>() == Shape::Uninhabited);
+  static_assert(payload_shape<DataType::Real>() == Shape::Struct);  // meta only: still a struct variant
+  static_assert(Reflect<ObjectName>::shape == Shape::Newtype);
+}
+
+TEST(Reflect, OtherVariantsCannotBeBuilt) {
+  static_assert(!std::is_default_constructible_v<Expr::Other>);
+  static_assert(!std::is_constructible_v<NoExtension>);
+  static_assert(std::is_same_v<Expr::Other, DataType::Other>);
+}
+
+TEST(Reflect, TreeTypesAreTriviallyDestructible) {
+  static_assert(std::is_trivially_destructible_v<Expr>);
+  static_assert(std::is_trivially_destructible_v<DataType>);
+  static_assert(std::is_trivially_destructible_v<Statement>);
+  static_assert(std::is_trivially_destructible_v<Query>);
+}
+
+TEST(Reflect, NameOverride) {
+  EXPECT_EQ(reflected_name<Renamed>(), "Definer");
+  EXPECT_EQ(Reflect<Renamed>::name, "Renamed");
+}
+
+TEST(Reflect, VisitCallsTheHeldVariant) {
+  LiteralKind k{LiteralKind::Interval{DateTimeField::Day, 3u}};
+  std::string seen;
+  EnumInfo<LiteralKind>::visit(k, [&](std::string_view name, const auto&) {
+    seen = name;
+    return true;
+  });
+  EXPECT_EQ(seen, "Interval");
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,366 @@
+"""The parse drivers, the statement root, dispatch and the parse documents."""
+
+import json
+
+import pytest
+
+import korvel
+
+DIALECTS = [
+    "ansi", "postgres", "mysql", "sqlite", "duckdb", "bigquery", "hive",
+    "clickhouse", "databricks", "mssql", "snowflake", "redshift", "lenient",
+]
+# Dialects whose statement dispatcher is the lenient chain or the shared
+# ANSI-like chain.
+CHAIN_DIALECTS = [
+    "ansi", "bigquery", "hive", "clickhouse", "databricks", "mssql", "snowflake", "redshift", "lenient",
+]
+STANDARD = [d for d in CHAIN_DIALECTS if d != "lenient"]
+
+FLAG_NAMES = [
+    "escape_strings", "dollar_quoted_strings", "national_strings", "double_quoted_strings",
+    "backslash_escapes", "unicode_strings", "bit_string_literals", "blob_literals",
+    "charset_introducers", "same_line_adjacent_concat",
+]
+
+
+def doc(sql, dialect="ansi", **kw):
+    return json.loads(korvel.parse(sql, dialect=dialect, **kw))
+
+
+def rdoc(sql, dialect="ansi", **kw):
+    return json.loads(korvel.parse_recovering(sql, dialect=dialect, **kw))
+
+
+def parse_error(sql, dialect="ansi", **kw):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, dialect=dialect, **kw)
+    return info.value
+
+
+def not_available(sql, dialect):
+    with pytest.raises(NotImplementedError) as info:
+        korvel.parse(sql, dialect=dialect)
+    return str(info.value)
+
+
+# ---------------------------------------------------------------------------
+# Documents without statements
+# ---------------------------------------------------------------------------
+
+
+@pytest.mark.parametrize("dialect", DIALECTS)
+@pytest.mark.parametrize("sql", ["", ";;", ";", "  ;\n ; "])
+def test_no_statements(dialect, sql):
+    d = doc(sql, dialect)
+    assert list(d) == ["dialect", "source", "symbols", "string_literals", "statements", "resolver"]
+    assert d["dialect"] == dialect
+    assert d["source"] == sql
+    assert d["symbols"] == []
+    assert d["statements"] == []
+    assert list(d["string_literals"]) == FLAG_NAMES
+
+
+def test_document_text_is_compact_and_ordered():
+    text = korvel.parse("", dialect="pg")
+    assert text.startswith('{"dialect":"postgres","source":"","symbols":[],"string_literals":{"escape_strings":')
+    assert '"statements":[],"resolver":{"dynamic_base":895,"keyword_symbols":[{"symbol":1,"text":"a"},' in text
+    assert text.endswith('{"symbol":894,"text":"zone"}]}}')
+    assert " " not in text
+
+
+def test_string_literal_flags_of_mysql():
+    flags = doc("", "mysql")["string_literals"]
+    assert [k for k, v in flags.items() if v] == [
+        "national_strings", "double_quoted_strings", "backslash_escapes", "bit_string_literals",
+        "blob_literals", "charset_introducers", "same_line_adjacent_concat",
+    ]
+    assert not any(doc("", "ansi")["string_literals"].values())
+
+
+def test_source_is_escaped_exactly():
+    text = korvel.parse("\t;\n -- é\x01", dialect="ansi")
+    assert '"source":"\\t;\\n -- é\\u0001"' in text
+
+
+def test_comment_only_input_with_trivia():
+    sql = "-- one\n/* two */ ;"
+    d = doc(sql, "lenient", capture_trivia=True)
+    assert d["statements"] == []
+    assert list(d) == ["dialect", "source", "symbols", "string_literals", "statements", "trivia", "resolver"]
+    assert d["trivia"] == [
+        {"kind": "LineComment", "span": {"start": 0, "end": 6}, "text": "-- one"},
+        {"kind": "Whitespace", "span": {"start": 6, "end": 7}, "text": "\n"},
+        {"kind": "BlockComment", "span": {"start": 7, "end": 16}, "text": "/* two */"},
+        {"kind": "Whitespace", "span": {"start": 16, "end": 17}, "text": " "},
+    ]
+    assert "trivia" not in doc(sql, "lenient")
+
+
+def test_empty_source_has_no_trivia_member_even_when_capturing():
+    assert "trivia" not in doc("", "ansi", capture_trivia=True)
+
+
+# ---------------------------------------------------------------------------
+# "a statement" and the statement root's follow check
+# ---------------------------------------------------------------------------
+
+
+@pytest.mark.parametrize("dialect", CHAIN_DIALECTS)
+@pytest.mark.parametrize(
+    "sql, start, end, found",
+    [
+        ("foo", 0, 3, "foo"),
+        ("  bar baz", 2, 5, "bar"),
+        ('"create" table t', 0, 8, '"create"'),
+        ("; 42", 2, 4, "42"),
+        (")", 0, 1, ")"),
+    ],
+)
+def test_a_statement(dialect, sql, start, end, found):
+    e = parse_error(sql, dialect)
+    assert e.args == (f"expected a statement, found {found} at bytes {start}..{end}", start, end, "syntax",
+                      "a statement", found)
+    assert (e.span_start, e.span_end, e.code, e.expected, e.found) == (start, end, "syntax", "a statement", found)
+
+
+@pytest.mark.parametrize("dialect", STANDARD)
+@pytest.mark.parametrize("sql", ["describe t", "use db", "replace into t values (1)", "from t select a"])
+def test_standard_chain_refuses_lenient_statements(dialect, sql):
+    e = parse_error(sql, dialect)
+    assert e.expected == "a statement"
+    assert e.span_start == 0
+
+
+@pytest.mark.parametrize("dialect", CHAIN_DIALECTS)
+def test_lexical_error_at_statement_start(dialect):
+    e = parse_error("  'abc", dialect)
+    assert e.args == ("expected a well-formed SQL token, found unterminated string literal at bytes 2..6", 2, 6,
+                      "unterminated_string", "a well-formed SQL token", "unterminated string literal")
+
+
+@pytest.mark.parametrize("dialect", STANDARD)
+def test_follow_token_after_statement(dialect):
+    e = parse_error("create schema s )", dialect)
+    assert e.args == ("expected `;` or end of input after a statement, found ) at bytes 16..17", 16, 17, "syntax",
+                      "`;` or end of input after a statement", ")")
+
+
+def test_recursion_limit_zero():
+    e = parse_error("  create schema s", "ansi", recursion_limit=0)
+    assert e.args == ("input nested too deeply: parser recursion limit exceeded at bytes 2..8", 2, 8,
+                      "recursion_limit_exceeded", "input within the configured recursion-depth limit",
+                      "input nested past the recursion-depth limit")
+    assert doc(";;", "ansi", recursion_limit=0)["statements"] == []
+
+
+def test_lexical_error_behind_first_failure_is_never_seen():
+    e = parse_error("foo; 'unterminated", "ansi")
+    assert e.code == "syntax"
+
+
+# ---------------------------------------------------------------------------
+# CREATE SCHEMA of the ANSI-like chain: statements, node ids and spans
+# ---------------------------------------------------------------------------
+
+
+def test_create_schema_document():
+    d = doc("create schema s", "ansi")
+    assert d["statements"] == [{
+        "CreateSchema": {
+            "schema": {
+                "if_not_exists": False,
+                "name": [{"sym": 895, "quote": "None", "meta": {"span": {"start": 14, "end": 15}, "node_id": 1}}],
+                "authorization": None,
+                "elements": [],
+                "meta": {"span": {"start": 0, "end": 15}, "node_id": 2},
+            },
+            "meta": {"span": {"start": 0, "end": 15}, "node_id": 3},
+        }
+    }]
+    assert d["symbols"] == ["s"]
+
+
+def test_node_ids_continue_across_statements():
+    d = doc("create schema a;;create schema IF NOT EXISTS b;", "redshift")
+    first, second = (s["CreateSchema"] for s in d["statements"])
+    assert first["meta"]["node_id"] == 3
+    assert second["schema"]["name"][0]["meta"]["node_id"] == 4
+    assert second["schema"]["if_not_exists"] is True
+    assert second["meta"] == {"span": {"start": 17, "end": 46}, "node_id": 6}
+    assert d["symbols"] == ["b"]  # `a` is a vocabulary word
+
+
+def test_create_schema_authorization_forms():
+    s = doc("create schema authorization u1", "hive")["statements"][0]["CreateSchema"]["schema"]
+    assert s["name"] is None
+    assert s["authorization"]["sym"] == 895
+    s = doc("create schema x.s authorization u1", "hive")["statements"][0]["CreateSchema"]["schema"]
+    assert len(s["name"]) == 2
+    assert s["authorization"]["meta"]["node_id"] == 3
+
+
+def test_create_schema_if_not_exists_refuses_an_element():
+    sql = "create schema if not exists s create table t (a int)"
+    e = parse_error(sql, "ansi")
+    header = "create schema if not exists s"
+    assert e.args == (
+        f"expected the end of the statement: `CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema element, "
+        f"found {header} at bytes 0..29", 0, 29, "syntax",
+        "the end of the statement: `CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema element", header)
+
+
+def test_create_schema_element_without_if_not_exists_fails_at_the_root():
+    e = parse_error("create schema s create table t (a int)", "ansi")
+    assert (e.expected, e.found, e.span_start) == ("`;` or end of input after a statement", "create", 16)
+
+
+@pytest.mark.parametrize(
+    "dialect, sql, expected, found, start",
+    [
+        ("ansi", "create sequence s", "`TABLE`", "sequence", 7),
+        ("ansi", "create or replace table t (a int)", "`VIEW`", "table", 18),
+        ("ansi", "create temp function f() returns int", "`TABLE`", "function", 12),
+        ("ansi", "create or", "`REPLACE`", "end of input", 9),
+        ("lenient", "create temp unlogged table t (a int)", "`TABLE`", "unlogged", 12),
+        ("lenient", "create temporary secret s (type s3)", "`TABLE`", "secret", 17),
+        ("lenient", "create undo x", "`TABLESPACE`", "x", 12),
+        ("lenient", "create spatial reference x", "`SYSTEM`", "x", 25),
+        ("lenient", "alter view", "an identifier", "end of input", 10),
+        ("lenient", "alter x", "`TABLE`", "x", 6),
+    ],
+)
+def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, found, start):
+    e = parse_error(sql, dialect)
+    assert (e.expected, e.found, e.span_start) == (expected, found, start)
+
+
+# ---------------------------------------------------------------------------
+# Routing: rows whose statement grammar is not built yet refuse clearly
+# ---------------------------------------------------------------------------
+
+
+@pytest.mark.parametrize(
+    "sql, construct",
+    [
+        ("create table t (a int)", "CREATE TABLE"),
+        ("CREATE TABLE t (a int)", "CREATE TABLE"),
+        ("update extensions", "UPDATE EXTENSIONS"),
+        ("update extensions;", "UPDATE EXTENSIONS"),
+        ("update extensions set a = 1", "UPDATE"),
+        ("show tables", "SHOW TABLES"),
+        ("show full columns from t", "SHOW COLUMNS"),
+        ("show create table t", "SHOW CREATE TABLE"),
+        ("show functions", "SHOW FUNCTIONS"),
+        ("show function status", "SHOW ROUTINE STATUS"),
+        ("show engines", "SHOW statements"),
+        ("show search_path", "SET, RESET and SHOW of settings"),
+        ("lock tables t read", "LOCK TABLES"),
+        ("lock instance for backup", "LOCK INSTANCE"),
+        ("unlock tables", "UNLOCK TABLES"),
+        ("unlock instance", "UNLOCK INSTANCE"),
+        ("load data infile 'f' into table t", "LOAD DATA"),
+        ("load index into cache t", "LOAD INDEX"),
+        ("load spatial", "LOAD"),
+        ("start replica", "replication statements"),
+        ("start transaction", "transaction statements"),
+        ("analyze table t", "table maintenance statements"),
+        ("analyze t", "ANALYZE"),
+        ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
+        ("summarize t", "SUMMARIZE"),
+        ("describe t", "EXPLAIN and DESCRIBE"),
+        ("select 1", "queries"),
+        ("(select 1)", "queries"),
+        ("from t", "queries"),
+        ("with x as (select 1) select 2", "statements that begin with WITH"),
+        ("alter table t add column c int", "ALTER TABLE actions"),
+        ("create or replace view v as select 1", "view options"),
+    ],
+)
+def test_lenient_routing(sql, construct):
+    assert not_available(sql, "lenient") == f"parsing of {construct} is not available yet"
+
+
+@pytest.mark.parametrize(
+    "dialect, sql, construct",
+    [
+        ("databricks", "show functions", "databricks SHOW FUNCTIONS"),
+        ("ansi", "show functions", "SET, RESET and SHOW of settings"),
+        ("snowflake", "copy into t from @s", "COPY INTO"),
+        ("ansi", "alter table t add c int", "ALTER statements"),
+        ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
+        ("mysql", "select 1", "mysql statements"),
+        ("postgres", "foo", "postgres statements"),
+    ],
+)
+def test_dialect_routing(dialect, sql, construct):
+    assert not_available(sql, dialect) == f"parsing of {construct} is not available yet"
+
+
+def test_copy_outside_snowflake_is_no_statement():
+    assert parse_error("copy into t from @s", "ansi").expected == "a statement"
+
+
+# ---------------------------------------------------------------------------
+# parse_recovering
+# ---------------------------------------------------------------------------
+
+
+def test_recovering_records_and_resumes():
+    d = rdoc("creat x; create schema s", "ansi")
+    assert list(d) == ["dialect", "source", "symbols", "string_literals", "statements", "resolver", "errors"]
+    assert d["errors"] == [{
+        "message": "expected a statement, found creat at bytes 0..5",
+        "kind": "syntax",
+        "span": {"start": 0, "end": 5},
+        "span_start": 0,
+        "span_end": 5,
+        "expected": "a statement",
+        "found": "creat",
+    }]
+    [stmt] = d["statements"]
+    assert stmt["CreateSchema"]["meta"]["span"] == {"start": 9, "end": 24}
+
+
+def test_recovering_keeps_ids_counting_after_a_failure():
+    d = rdoc("create schema a b; create schema c", "ansi")
+    assert d["errors"][0]["expected"] == "`;` or end of input after a statement"
+    [stmt] = d["statements"]
+    assert stmt["CreateSchema"]["meta"]["node_id"] == 6  # a took 1..3 before failing
+
+
+def test_recovering_without_errors():
+    assert rdoc("create schema s;", "ansi")["errors"] == []
+    assert rdoc("", "lenient") == {**doc("", "lenient"), "errors": []}
+
+
+def test_recovering_failure_without_semicolon_ends_at_end_of_input():
+    d = rdoc("foo bar", "ansi")
+    assert len(d["errors"]) == 1 and d["statements"] == []
+
+
+def test_recovering_equal_lexical_error_is_recorded_once():
+    d = rdoc("create schema 'abc", "ansi")
+    assert [e["kind"] for e in d["errors"]] == ["unterminated_string"]
+
+
+def test_recovering_lexical_error_while_skipping_ends_the_parse():
+    d = rdoc("foo bar 'abc; create schema s", "ansi")
+    assert [e["kind"] for e in d["errors"]] == ["syntax", "unterminated_string"]
+    assert d["errors"][1]["span"] == {"start": 8, "end": 29}
+    assert d["statements"] == []
+
+
+def test_recovering_gets_full_budget_after_recursion_failure():
+    d = rdoc("create schema a; create schema b", "ansi", recursion_limit=0)
+    assert [e["kind"] for e in d["errors"]] == ["recursion_limit_exceeded", "recursion_limit_exceeded"]
+
+
+def test_recovering_trivia_cover_skipped_text():
+    d = rdoc("foo /* c */ bar; ", "ansi", capture_trivia=True)
+    assert [t["text"] for t in d["trivia"]] == [" ", "/* c */", " ", " "]
+
+
+def test_recovering_refuses_unbuilt_grammar():
+    with pytest.raises(NotImplementedError):
+        korvel.parse_recovering("foo; select 1", dialect="ansi")

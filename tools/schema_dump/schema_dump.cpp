@@ -1,0 +1,251 @@
+// Prints every reflected syntax-tree type as JSON: its kind, its members in
+// order with their JSON keys and C++ types, its variants and their kinds.
+// The types are those reachable from the roots listed in all_types.h.
+//
+//   schema_dump            the whole schema, one type per line inside an array
+//   schema_dump Expr ...   only the named types
+#include <cstdio>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "syntax/ast/all_types.h"
+#include "syntax/vocab/json_escape.h"
+
+namespace korvel {
+namespace {
+
+template <class T>
+struct Wrap {
+  static constexpr bool is = false;
+};
+template <class U>
+struct Wrap<std::optional<U>> {
+  static constexpr bool is = true;
+  static constexpr std::string_view name = "optional";
+  using inner = U;
+};
+template <class U>
+struct Wrap<Box<U>> {
+  static constexpr bool is = true;
+  static constexpr std::string_view name = "Box";
+  using inner = U;
+};
+template <class U>
+struct Wrap<OptBox<U>> {
+  static constexpr bool is = true;
+  static constexpr std::string_view name = "OptBox";
+  using inner = U;
+};
+template <class U>
+struct Wrap<List<U>> {
+  static constexpr bool is = true;
+  static constexpr std::string_view name = "List";
+  using inner = U;
+};
+template <class U>
+struct Wrap<OptList<U>> {
+  static constexpr bool is = true;
+  static constexpr std::string_view name = "OptList";
+  using inner = U;
+};
+
+// The C++ type of a member, spelled readably.
+template <class T>
+std::string label() {
+  if constexpr (Wrap<T>::is) {
+    return std::string(Wrap<T>::name) + "<" + label<typename Wrap<T>::inner>() + ">";
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return "bool";
+  } else if constexpr (std::is_same_v<T, Symbol>) {
+    return "Symbol";
+  } else if constexpr (std::is_same_v<T, NodeId>) {
+    return "NodeId";
+  } else if constexpr (std::is_same_v<T, Str>) {
+    return "Str";
+  } else if constexpr (std::is_same_v<T, uint8_t>) {
+    return "u8";
+  } else if constexpr (std::is_same_v<T, uint16_t>) {
+    return "u16";
+  } else if constexpr (std::is_same_v<T, uint32_t>) {
+    return "u32";
+  } else if constexpr (std::is_same_v<T, uint64_t>) {
+    return "u64";
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    return "i32";
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    return "i64";
+  } else if constexpr (Reflect<T>::declared) {
+    return std::string(Reflect<T>::name);
+  } else if constexpr (EnumInfo<T>::declared) {
+    return std::string(EnumInfo<T>::name);
+  } else if constexpr (UnitInfo<T>::declared) {
+    return std::string(UnitInfo<T>::name);
+  } else {
+    static_assert(!sizeof(T*), "a member type without reflection");
+    return {};
+  }
+}
+
+class Dumper {
+ public:
+  explicit Dumper(std::set<std::string> only) : only_(std::move(only)) {}
+
+  template <class T>
+  void type() {
+    if constexpr (Wrap<T>::is) {
+      type<typename Wrap<T>::inner>();
+    } else if constexpr (Reflect<T>::declared || EnumInfo<T>::declared || UnitInfo<T>::declared) {
+      std::string name = label<T>();
+      if (!seen_.insert(name).second) return;
+      if (only_.empty() || only_.count(name) != 0) entries_.push_back(describe<T>(name));
+      reach<T>();
+    }
+  }
+
+  const std::vector<std::string>& entries() const { return entries_; }
+
+ private:
+  static std::string str(std::string_view s) {
+    std::string out;
+    write_json_string(out, s);
+    return out;
+  }
+
+  template <class T>
+  static std::string members() {
+    std::string out = "[";
+    bool first = true;
+    Reflect<T>::for_each_member([&](std::string_view key, auto pm) {
+      using M = std::remove_cvref_t<decltype(std::declval<T&>().*pm)>;
+      if (!first) out += ",";
+      first = false;
+      out += "{\"key\":" + str(key) + ",\"type\":" + str(label<M>()) + "}";
+      return true;
+    });
+    return out + "]";
+  }
+
+  template <class T>
+  static std::string member_types() {
+    std::string out = "[";
+    bool first = true;
+    Reflect<T>::for_each_member([&](std::string_view, auto pm) {
+      using M = std::remove_cvref_t<decltype(std::declval<T&>().*pm)>;
+      if (!first) out += ",";
+      first = false;
+      out += str(label<M>());
+      return true;
+    });
+    return out + "]";
+  }
+
+  // The type of a newtype's one value.
+  template <class T>
+  static std::string only_member_type() {
+    std::string out;
+    Reflect<T>::for_each_member([&](std::string_view, auto pm) {
+      using M = std::remove_cvref_t<decltype(std::declval<T&>().*pm)>;
+      out = str(label<M>());
+      return false;
+    });
+    return out;
+  }
+
+  template <class P>
+  static std::string variant(std::string_view name) {
+    constexpr Shape shape = payload_shape<P>();
+    std::string out = "{\"name\":" + str(name) + ",\"kind\":";
+    if constexpr (shape == Shape::Unit) {
+      out += "\"unit\"";
+    } else if constexpr (shape == Shape::Uninhabited) {
+      out += "\"uninhabited\"";
+    } else if constexpr (shape == Shape::Struct) {
+      out += "\"struct\",\"members\":" + members<P>();
+    } else if constexpr (shape == Shape::Newtype) {
+      out += "\"newtype\",\"value\":" + only_member_type<P>();
+    } else {
+      out += "\"tuple\",\"values\":" + member_types<P>();
+    }
+    return out + "}";
+  }
+
+  template <class T>
+  static std::string describe(const std::string& name) {
+    std::string out = "{\"type\":" + str(name);
+    std::string_view msg = reflected_name<T>();
+    if (msg != name) out += ",\"message_name\":" + str(msg);
+    if constexpr (UnitInfo<T>::declared) {
+      out += ",\"kind\":\"unit_enum\",\"values\":[";
+      for (uint32_t i = 0; i < UnitInfo<T>::count; ++i) out += (i ? "," : "") + str(UnitInfo<T>::names[i]);
+      out += "]";
+    } else if constexpr (EnumInfo<T>::declared) {
+      out += ",\"kind\":\"enum\",\"variants\":[";
+      using V = decltype(T::v);
+      [&]<size_t... I>(std::index_sequence<I...>) {
+        ((out += (I ? "," : "") + variant<std::variant_alternative_t<I, V>>(EnumInfo<T>::names[I])), ...);
+      }(std::make_index_sequence<std::variant_size_v<V>>{});
+      out += "]";
+    } else if constexpr (Reflect<T>::shape == Shape::Newtype) {
+      out += ",\"kind\":\"newtype\",\"value\":" + only_member_type<T>();
+    } else {
+      out += ",\"kind\":\"record\",\"members\":" + members<T>();
+    }
+    return out + "}";
+  }
+
+  // Visits the types this type holds.
+  template <class T>
+  void reach() {
+    if constexpr (EnumInfo<T>::declared) {
+      using V = decltype(T::v);
+      [&]<size_t... I>(std::index_sequence<I...>) {
+        (reach_payload<std::variant_alternative_t<I, V>>(), ...);
+      }(std::make_index_sequence<std::variant_size_v<V>>{});
+    } else if constexpr (Reflect<T>::declared) {
+      reach_payload<T>();
+    }
+  }
+
+  template <class P>
+  void reach_payload() {
+    if constexpr (Reflect<P>::declared) {
+      Reflect<P>::for_each_member([&](std::string_view, auto pm) {
+        using M = std::remove_cvref_t<decltype(std::declval<P&>().*pm)>;
+        type<M>();
+        return true;
+      });
+    }
+  }
+
+  std::set<std::string> only_;
+  std::set<std::string> seen_;
+  std::vector<std::string> entries_;
+};
+
+template <class... T>
+void dump_roots(Dumper& d, TypeList<T...>) {
+  (d.type<T>(), ...);
+}
+
+}  // namespace
+}  // namespace korvel
+
+int main(int argc, char** argv) {
+  std::set<std::string> only;
+  for (int i = 1; i < argc; ++i) only.insert(argv[i]);
+  korvel::Dumper d(only);
+  korvel::dump_roots(d, korvel::TreeRoots{});
+  std::string out = "[\n";
+  for (size_t i = 0; i < d.entries().size(); ++i) {
+    out += d.entries()[i];
+    out += i + 1 < d.entries().size() ? ",\n" : "\n";
+  }
+  out += "]\n";
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
