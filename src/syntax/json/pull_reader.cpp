@@ -1,0 +1,684 @@
+#include "syntax/json/pull_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "syntax/vocab/debug_quote.h"
+
+namespace korvel {
+
+namespace {
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+int hex_value(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void push_utf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// Well-formed UTF-8 (no overlongs, no surrogates, nothing above U+10FFFF).
+bool valid_utf8(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* end = p + s.size();
+  while (p < end) {
+    unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    int len;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - p < len) return false;
+    if (p[1] < lo || p[1] > hi) return false;
+    for (int k = 2; k < len; ++k)
+      if (p[k] < 0x80 || p[k] > 0xBF) return false;
+    p += len;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Errors and positions
+// ---------------------------------------------------------------------------
+
+std::string ReadError::text() const {
+  if (!has_position()) return message;
+  std::string out = message;
+  out += " at line ";
+  out += std::to_string(line);
+  out += " column ";
+  out += std::to_string(column);
+  return out;
+}
+
+ReadError PullReader::positioned(std::string_view message, size_t offset) const {
+  if (offset > text_.size()) offset = text_.size();
+  size_t line_start = 0;
+  size_t line = 1;
+  const char* base = text_.data();
+  for (const char* p = base; p < base + offset;) {
+    const void* nl = std::memchr(p, '\n', static_cast<size_t>(base + offset - p));
+    if (nl == nullptr) break;
+    p = static_cast<const char*>(nl) + 1;
+    line_start = static_cast<size_t>(p - base);
+    ++line;
+  }
+  return ReadError{std::string(message), line, offset - line_start};
+}
+
+void PullReader::fix_position(ReadError& e) const {
+  if (e.has_position()) return;
+  ReadError p = positioned({}, pos_);
+  e.line = p.line;
+  e.column = p.column;
+}
+
+ReadResult<void> PullReader::enter_bracket() {
+  if (--brackets_ == 0) {
+    ++brackets_;
+    return std::unexpected(peek_error(json_msg::RECURSION_LIMIT));
+  }
+  eat();
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// Literals and strings
+// ---------------------------------------------------------------------------
+
+ReadResult<void> PullReader::parse_ident(std::string_view rest) {
+  for (char expected : rest) {
+    if (at_end()) return std::unexpected(error(json_msg::EOF_VALUE));
+    char c = text_[pos_++];
+    if (c != expected) return std::unexpected(error(json_msg::EXPECTED_IDENT));
+  }
+  return {};
+}
+
+ReadResult<std::string_view> PullReader::parse_string() {
+  size_t start = pos_;
+  bool copied = false;
+  scratch_.clear();
+  const size_t n = text_.size();
+  for (;;) {
+    while (pos_ < n) {
+      unsigned char c = static_cast<unsigned char>(text_[pos_]);
+      if (c == '"' || c == '\\' || c < 0x20) break;
+      ++pos_;
+    }
+    if (pos_ == n) return std::unexpected(error(json_msg::EOF_STRING));
+    char c = text_[pos_];
+    if (c == '"') {
+      std::string_view out;
+      if (copied) {
+        scratch_.append(text_.data() + start, pos_ - start);
+        out = scratch_;
+      } else {
+        out = text_.substr(start, pos_ - start);
+      }
+      ++pos_;
+      if (!valid_utf8(out)) return std::unexpected(error(json_msg::INVALID_CODE_POINT));
+      return out;
+    }
+    if (c == '\\') {
+      scratch_.append(text_.data() + start, pos_ - start);
+      copied = true;
+      ++pos_;
+      if (auto r = parse_escape(scratch_); !r) return std::unexpected(std::move(r.error()));
+      start = pos_;
+      continue;
+    }
+    ++pos_;
+    return std::unexpected(error(json_msg::CONTROL_CHARACTER));
+  }
+}
+
+ReadResult<void> PullReader::parse_escape(std::string& out) {
+  if (at_end()) return std::unexpected(error(json_msg::EOF_STRING));
+  char c = text_[pos_++];
+  switch (c) {
+    case '"': out.push_back('"'); break;
+    case '\\': out.push_back('\\'); break;
+    case '/': out.push_back('/'); break;
+    case 'b': out.push_back('\b'); break;
+    case 'f': out.push_back('\f'); break;
+    case 'n': out.push_back('\n'); break;
+    case 'r': out.push_back('\r'); break;
+    case 't': out.push_back('\t'); break;
+    case 'u': return parse_unicode_escape(out);
+    default: return std::unexpected(error(json_msg::INVALID_ESCAPE));
+  }
+  return {};
+}
+
+ReadResult<uint16_t> PullReader::decode_hex_escape() {
+  if (text_.size() - pos_ < 4) {
+    pos_ = text_.size();
+    return std::unexpected(error(json_msg::EOF_STRING));
+  }
+  uint32_t v = 0;
+  for (int k = 0; k < 4; ++k) {
+    int h = hex_value(static_cast<unsigned char>(text_[pos_++]));
+    if (h < 0) return std::unexpected(error(json_msg::INVALID_ESCAPE));
+    v = (v << 4) | static_cast<uint32_t>(h);
+  }
+  return static_cast<uint16_t>(v);
+}
+
+// A `\u` escape after its `u`. A character outside the basic plane is written
+// as a surrogate pair; a half of a pair on its own is refused.
+ReadResult<void> PullReader::parse_unicode_escape(std::string& out) {
+  auto first = decode_hex_escape();
+  if (!first) return std::unexpected(std::move(first.error()));
+  uint32_t n1 = *first;
+  if (n1 >= 0xDC00 && n1 <= 0xDFFF) return std::unexpected(error(json_msg::LONE_LEADING_SURROGATE));
+  if (n1 < 0xD800 || n1 > 0xDBFF) {
+    push_utf8(out, n1);
+    return {};
+  }
+  for (char want : {'\\', 'u'}) {
+    if (at_end()) return std::unexpected(error(json_msg::EOF_STRING));
+    char c = text_[pos_++];
+    if (c != want) return std::unexpected(error(json_msg::UNEXPECTED_END_OF_HEX_ESCAPE));
+  }
+  auto second = decode_hex_escape();
+  if (!second) return std::unexpected(std::move(second.error()));
+  uint32_t n2 = *second;
+  if (n2 < 0xDC00 || n2 > 0xDFFF) return std::unexpected(error(json_msg::LONE_LEADING_SURROGATE));
+  push_utf8(out, (((n1 - 0xD800) << 10) | (n2 - 0xDC00)) + 0x10000);
+  return {};
+}
+
+ReadResult<void> PullReader::ignore_string() {
+  const size_t n = text_.size();
+  for (;;) {
+    while (pos_ < n) {
+      unsigned char c = static_cast<unsigned char>(text_[pos_]);
+      if (c == '"' || c == '\\' || c < 0x20) break;
+      ++pos_;
+    }
+    if (pos_ == n) return std::unexpected(error(json_msg::EOF_STRING));
+    char c = text_[pos_++];
+    if (c == '"') return {};
+    if (c != '\\') return std::unexpected(error(json_msg::CONTROL_CHARACTER));
+    if (auto r = ignore_escape(); !r) return r;
+  }
+}
+
+// Skipping checks an escape's form only: which characters a `\u` names does
+// not matter for a value nobody reads.
+ReadResult<void> PullReader::ignore_escape() {
+  if (at_end()) return std::unexpected(error(json_msg::EOF_STRING));
+  char c = text_[pos_++];
+  switch (c) {
+    case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': return {};
+    case 'u': {
+      auto h = decode_hex_escape();
+      if (!h) return std::unexpected(std::move(h.error()));
+      return {};
+    }
+    default: return std::unexpected(error(json_msg::INVALID_ESCAPE));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+// ---------------------------------------------------------------------------
+
+ReadResult<JsonNumber> PullReader::parse_number() {
+  const size_t start = pos_;
+  bool negative = false;
+  if (peek() == '-') {
+    negative = true;
+    eat();
+  }
+  if (at_end()) return std::unexpected(error(json_msg::EOF_VALUE));
+  char c = text_[pos_++];
+  uint64_t significand = 0;
+  bool nonzero = false;   // some digit of the significand is not 0
+  bool is_float = false;  // a fraction, an exponent, or beyond 64 bits
+  if (c == '0') {
+    if (is_digit(peek())) return std::unexpected(peek_error(json_msg::INVALID_NUMBER));
+  } else if (c >= '1' && c <= '9') {
+    significand = static_cast<uint64_t>(c - '0');
+    nonzero = true;
+    while (is_digit(peek())) {
+      uint64_t digit = static_cast<uint64_t>(peek() - '0');
+      if (!is_float && significand > (UINT64_MAX - digit) / 10) is_float = true;
+      if (!is_float) significand = significand * 10 + digit;
+      eat();
+    }
+  } else {
+    return std::unexpected(error(json_msg::INVALID_NUMBER));
+  }
+  if (peek() == '.') {
+    is_float = true;
+    eat();
+    bool any = false;
+    while (is_digit(peek())) {
+      if (peek() != '0') nonzero = true;
+      eat();
+      any = true;
+    }
+    if (!any) {
+      if (at_end()) return std::unexpected(peek_error(json_msg::EOF_VALUE));
+      return std::unexpected(peek_error(json_msg::INVALID_NUMBER));
+    }
+  }
+  if (peek() == 'e' || peek() == 'E') {
+    is_float = true;
+    eat();
+    bool positive_exp = true;
+    if (peek() == '+') {
+      eat();
+    } else if (peek() == '-') {
+      positive_exp = false;
+      eat();
+    }
+    if (at_end()) return std::unexpected(error(json_msg::EOF_VALUE));
+    char d = text_[pos_++];
+    if (!is_digit(d)) return std::unexpected(error(json_msg::INVALID_NUMBER));
+    int64_t exp = d - '0';
+    while (is_digit(peek())) {
+      int64_t digit = peek() - '0';
+      if (exp > (INT32_MAX - digit) / 10) {
+        // An exponent beyond 32 bits: too large unless it makes the value 0.
+        if (nonzero && positive_exp) return std::unexpected(error(json_msg::NUMBER_OUT_OF_RANGE));
+        while (is_digit(peek())) eat();
+        JsonNumber z;
+        z.kind = JsonNumber::Kind::Float;
+        z.f = negative ? -0.0 : 0.0;
+        return z;
+      }
+      exp = exp * 10 + digit;
+      eat();
+    }
+  }
+  JsonNumber out;
+  if (is_float) {
+    auto f = finish_float(negative, start);
+    if (!f) return std::unexpected(std::move(f.error()));
+    out.kind = JsonNumber::Kind::Float;
+    out.f = *f;
+  } else if (!negative) {
+    out.kind = JsonNumber::Kind::Unsigned;
+    out.u = significand;
+  } else if (significand == 0 || significand > (uint64_t{1} << 63)) {
+    // -0 and integers below i64::MIN are read as doubles
+    out.kind = JsonNumber::Kind::Float;
+    out.f = -static_cast<double>(significand);
+  } else {
+    out.kind = JsonNumber::Kind::Negative;
+    out.i = static_cast<int64_t>(0 - significand);
+  }
+  return out;
+}
+
+ReadResult<double> PullReader::finish_float(bool negative, size_t start) {
+  const char* first = text_.data() + start;
+  const char* last = text_.data() + pos_;
+  double v = 0;
+  auto res = std::from_chars(first, last, v);
+  if (res.ec == std::errc{}) return v;
+  // Out of range: decide between overflow (an error) and underflow (zero)
+  // by the position of the first significant digit and the exponent.
+  const char* p = first + (negative ? 1 : 0);
+  int64_t magnitude = 0;  // decimal exponent of the first significant digit, + 1
+  bool seen_point = false, seen_digit = false;
+  int64_t lead = 0;
+  for (; p < last && *p != 'e' && *p != 'E'; ++p) {
+    if (*p == '.') {
+      seen_point = true;
+      continue;
+    }
+    if (!seen_digit && *p == '0') {
+      if (seen_point) --lead;
+      continue;
+    }
+    if (!seen_digit) seen_digit = true;
+    if (!seen_point) ++magnitude;
+  }
+  magnitude += lead;
+  if (p < last) {
+    ++p;
+    bool neg_exp = false;
+    if (*p == '+' || *p == '-') neg_exp = *p++ == '-';
+    int64_t e = 0;
+    for (; p < last; ++p) e = e * 10 + (*p - '0');
+    magnitude += neg_exp ? -e : e;
+  }
+  if (magnitude > 0) return std::unexpected(error(json_msg::NUMBER_OUT_OF_RANGE));
+  return negative ? -0.0 : 0.0;
+}
+
+ReadResult<void> PullReader::ignore_number() {
+  if (peek() == '-') eat();
+  int c = at_end() ? 0 : static_cast<unsigned char>(text_[pos_++]);
+  if (c == '0') {
+    if (is_digit(peek())) return std::unexpected(peek_error(json_msg::INVALID_NUMBER));
+  } else if (c >= '1' && c <= '9') {
+    while (is_digit(peek())) eat();
+  } else {
+    return std::unexpected(error(json_msg::INVALID_NUMBER));
+  }
+  if (peek() == '.') {
+    eat();
+    bool any = false;
+    while (is_digit(peek())) {
+      eat();
+      any = true;
+    }
+    if (!any) return std::unexpected(peek_error(json_msg::INVALID_NUMBER));
+  }
+  if (peek() == 'e' || peek() == 'E') {
+    eat();
+    if (peek() == '+' || peek() == '-') eat();
+    int d = at_end() ? 0 : static_cast<unsigned char>(text_[pos_++]);
+    if (!is_digit(d)) return std::unexpected(error(json_msg::INVALID_NUMBER));
+    while (is_digit(peek())) eat();
+  }
+  return {};
+}
+
+std::string shortest_float_text(double v) {
+  if (v == 0) return std::signbit(v) ? "-0.0" : "0.0";
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
+  std::string out;
+  if (s.front() == '-') {
+    out.push_back('-');
+    s.remove_prefix(1);
+  }
+  size_t e = s.find('e');
+  std::string digits;
+  for (char c : s.substr(0, e))
+    if (c != '.') digits.push_back(c);
+  int exp10 = 0;
+  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exp10);
+  const int length = static_cast<int>(digits.size());
+  const int kk = exp10 + 1;  // 10^(kk-1) <= |v| < 10^kk
+  const int k = kk - length;
+  if (k >= 0 && kk <= 16) {
+    out += digits;
+    out.append(static_cast<size_t>(kk - length), '0');
+    out += ".0";
+  } else if (kk > 0 && kk <= 16) {
+    out.append(digits, 0, static_cast<size_t>(kk));
+    out.push_back('.');
+    out.append(digits, static_cast<size_t>(kk));
+  } else if (kk > -5 && kk <= 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-kk), '0');
+    out += digits;
+  } else {
+    out.push_back(digits[0]);
+    if (length > 1) {
+      out.push_back('.');
+      out.append(digits, 1);
+    }
+    out.push_back('e');
+    out += std::to_string(kk - 1);
+  }
+  return out;
+}
+
+std::string found_number_text(const JsonNumber& n) {
+  switch (n.kind) {
+    case JsonNumber::Kind::Unsigned: return "integer `" + std::to_string(n.u) + "`";
+    case JsonNumber::Kind::Negative: return "integer `" + std::to_string(n.i) + "`";
+    case JsonNumber::Kind::Float: break;
+  }
+  return "floating point `" + shortest_float_text(n.f) + "`";
+}
+
+// ---------------------------------------------------------------------------
+// Skipping a whole value
+// ---------------------------------------------------------------------------
+
+// The open arrays and objects are kept on a byte stack in the heap, so a
+// value nested millions deep is skipped without recursion.
+ReadResult<void> PullReader::skip_value() {
+  skip_stack_.clear();
+  for (;;) {
+    int c = peek_ws();
+    if (c < 0) return std::unexpected(peek_error(json_msg::EOF_VALUE));
+    bool opened = false;
+    switch (c) {
+      case 'n':
+        eat();
+        if (auto r = parse_ident("ull"); !r) return r;
+        break;
+      case 't':
+        eat();
+        if (auto r = parse_ident("rue"); !r) return r;
+        break;
+      case 'f':
+        eat();
+        if (auto r = parse_ident("alse"); !r) return r;
+        break;
+      case '"':
+        eat();
+        if (auto r = ignore_string(); !r) return r;
+        break;
+      case '[':
+      case '{':
+        eat();
+        skip_stack_.push_back(static_cast<uint8_t>(c));
+        opened = true;
+        break;
+      default:
+        if (c == '-' || is_digit(c)) {
+          if (auto r = ignore_number(); !r) return r;
+          break;
+        }
+        return std::unexpected(peek_error(json_msg::EXPECTED_VALUE));
+    }
+    if (skip_stack_.empty()) return {};
+    // After a value (or just after an opening bracket): close every frame
+    // that ends here, then expect the next element or member.
+    bool accept_comma = !opened;
+    for (;;) {
+      uint8_t frame = skip_stack_.back();
+      int d = peek_ws();
+      if (d < 0) {
+        return std::unexpected(
+            peek_error(frame == '[' ? json_msg::EOF_LIST : json_msg::EOF_OBJECT));
+      }
+      if (d == ',' && accept_comma) {
+        eat();
+        break;
+      }
+      if ((d == ']' && frame == '[') || (d == '}' && frame == '{')) {
+        eat();
+        skip_stack_.pop_back();
+        if (skip_stack_.empty()) return {};
+        accept_comma = true;
+        continue;
+      }
+      if (accept_comma) {
+        return std::unexpected(peek_error(frame == '[' ? json_msg::EXPECTED_LIST_COMMA_OR_END
+                                                        : json_msg::EXPECTED_OBJECT_COMMA_OR_END));
+      }
+      break;
+    }
+    if (skip_stack_.back() == '{') {
+      int d = peek_ws();
+      if (d < 0) return std::unexpected(peek_error(json_msg::EOF_OBJECT));
+      if (d != '"') return std::unexpected(peek_error(json_msg::KEY_MUST_BE_STRING));
+      eat();
+      if (auto r = ignore_string(); !r) return r;
+      d = peek_ws();
+      if (d < 0) return std::unexpected(peek_error(json_msg::EOF_OBJECT));
+      if (d != ':') return std::unexpected(peek_error(json_msg::EXPECTED_COLON));
+      eat();
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Wrong-kind messages
+// ---------------------------------------------------------------------------
+
+ReadError PullReader::invalid_type(std::string_view expected) {
+  std::string found;
+  int c = peek();
+  switch (c) {
+    case -1: return peek_error(json_msg::EOF_VALUE);
+    case 'n':
+      eat();
+      if (auto r = parse_ident("ull"); !r) return std::move(r.error());
+      found = "null";
+      break;
+    case 't':
+      eat();
+      if (auto r = parse_ident("rue"); !r) return std::move(r.error());
+      found = "boolean `true`";
+      break;
+    case 'f':
+      eat();
+      if (auto r = parse_ident("alse"); !r) return std::move(r.error());
+      found = "boolean `false`";
+      break;
+    case '"': {
+      eat();
+      auto s = parse_string();
+      if (!s) return std::move(s.error());
+      found = "string " + debug_quote(*s);
+      break;
+    }
+    case '[': found = "sequence"; break;
+    case '{': found = "map"; break;
+    default:
+      if (c == '-' || is_digit(c)) {
+        auto n = parse_number();
+        if (!n) return std::move(n.error());
+        found = found_number_text(*n);
+        break;
+      }
+      return peek_error(json_msg::EXPECTED_VALUE);
+  }
+  std::string message = "invalid type: ";
+  message += found;
+  message += ", expected ";
+  message += expected;
+  return error(message);
+}
+
+// ---------------------------------------------------------------------------
+// Arrays and objects
+// ---------------------------------------------------------------------------
+
+ReadResult<bool> PullReader::has_next_element(bool& first) {
+  int c = peek_ws();
+  if (c < 0) return std::unexpected(peek_error(json_msg::EOF_LIST));
+  if (c == ']') return false;
+  if (first) {
+    first = false;
+    return true;
+  }
+  if (c != ',') return std::unexpected(peek_error(json_msg::EXPECTED_LIST_COMMA_OR_END));
+  eat();
+  c = peek_ws();
+  if (c == ']') return std::unexpected(peek_error(json_msg::TRAILING_COMMA));
+  if (c < 0) return std::unexpected(peek_error(json_msg::EOF_VALUE));
+  return true;
+}
+
+ReadResult<bool> PullReader::has_next_key(bool& first) {
+  int c = peek_ws();
+  if (c < 0) return std::unexpected(peek_error(json_msg::EOF_OBJECT));
+  if (c == '}') return false;
+  if (first) {
+    first = false;
+  } else {
+    if (c != ',') return std::unexpected(peek_error(json_msg::EXPECTED_OBJECT_COMMA_OR_END));
+    eat();
+    c = peek_ws();
+    if (c < 0) return std::unexpected(peek_error(json_msg::EOF_VALUE));
+    if (c == '}') return std::unexpected(peek_error(json_msg::TRAILING_COMMA));
+  }
+  if (c != '"') return std::unexpected(peek_error(json_msg::KEY_MUST_BE_STRING));
+  return true;
+}
+
+ReadResult<std::string_view> PullReader::parse_key() {
+  eat();
+  return parse_string();
+}
+
+ReadResult<void> PullReader::parse_colon() {
+  int c = peek_ws();
+  if (c < 0) return std::unexpected(peek_error(json_msg::EOF_OBJECT));
+  if (c != ':') return std::unexpected(peek_error(json_msg::EXPECTED_COLON));
+  eat();
+  return {};
+}
+
+ReadResult<void> PullReader::end_seq() {
+  int c = peek_ws();
+  if (c == ']') {
+    eat();
+    return {};
+  }
+  if (c < 0) return std::unexpected(peek_error(json_msg::EOF_LIST));
+  if (c == ',') {
+    eat();
+    if (peek_ws() == ']') return std::unexpected(peek_error(json_msg::TRAILING_COMMA));
+  }
+  return std::unexpected(peek_error(json_msg::TRAILING_CHARACTERS));
+}
+
+ReadResult<void> PullReader::end_map() {
+  int c = peek_ws();
+  if (c == '}') {
+    eat();
+    return {};
+  }
+  if (c < 0) return std::unexpected(peek_error(json_msg::EOF_OBJECT));
+  if (c == ',') return std::unexpected(peek_error(json_msg::TRAILING_COMMA));
+  return std::unexpected(peek_error(json_msg::TRAILING_CHARACTERS));
+}
+
+ReadResult<void> PullReader::end_document() {
+  if (peek_ws() >= 0) return std::unexpected(peek_error(json_msg::TRAILING_CHARACTERS));
+  return {};
+}
+
+}  // namespace korvel

@@ -1,0 +1,384 @@
+// The generic reader: builds any reflected syntax-tree type back from its JSON
+// form, by the shared reading rules (reader_rules.h).
+//
+// Accepted forms: a record as an object (members in any order, unknown keys
+// skipped, a repeated member refused, a missing required member refused) or
+// as an array of all its members in declaration order; an enumeration value
+// as its variant's name in a string (variants without members) or as a
+// one-key object {"Variant": payload}; null for an absent optional value.
+// Every record, enumeration value and list spends one unit of the depth
+// budget; optional values, boxes and scalars spend none.
+//
+// Compile-time shape: records and enumerations are read by non-template code
+// driven by small tables (one per type: each member's key, offset and reader;
+// each variant's shape and constructor). Templates are instantiated once per
+// member type, not once per record and member, which keeps the reading of
+// the whole tree cheap to compile.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "syntax/arena.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/json/reader_rules.h"
+#include "syntax/reflect.h"
+
+namespace korvel {
+
+template <class T>
+ReadResult<void> read_into(ReadContext& cx, DepthBudget b, T& out);
+template <class T>
+ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out);
+template <class T>
+ReadResult<void> read_list_inline(ReadContext& cx, DepthBudget b, List<T>& out);
+
+// Types read through out-of-line functions (one set per family root), so that
+// each family's reading is instantiated once, in its own file, and other
+// families can hold them through Box and List while they are incomplete.
+template <class T>
+struct ReadOutOfLine : std::false_type {};
+
+#define KORVEL_READ_OUT_OF_LINE(T)                                             \
+  template <>                                                                  \
+  struct ReadOutOfLine<T> : std::true_type {};                                 \
+  ReadResult<void> read_json_value(ReadContext& cx, DepthBudget b, T& out);    \
+  ReadResult<void> read_json_list(ReadContext& cx, DepthBudget b, List<T>& out); \
+  T* read_json_new(Arena& arena, T*);
+
+#define KORVEL_READ_DEFINE_OUT_OF_LINE(T)                                                                  \
+  ReadResult<void> read_json_value(ReadContext& cx, DepthBudget b, T& out) { return read_inline(cx, b, out); } \
+  ReadResult<void> read_json_list(ReadContext& cx, DepthBudget b, List<T>& out) {                        \
+    return read_list_inline(cx, b, out);                                                                 \
+  }                                                                                                      \
+  T* read_json_new(Arena& arena, T*) { return ::new (arena.allocate(sizeof(T), alignof(T))) T{}; }
+
+KORVEL_READ_OUT_OF_LINE(Expr)
+KORVEL_READ_OUT_OF_LINE(DataType)
+KORVEL_READ_OUT_OF_LINE(Query)
+KORVEL_READ_OUT_OF_LINE(Statement)
+KORVEL_READ_OUT_OF_LINE(WindowSpec)
+KORVEL_READ_OUT_OF_LINE(OrderByExpr)
+KORVEL_READ_OUT_OF_LINE(WildcardOptions)
+
+// ---------------------------------------------------------------------------
+// The tables that drive the non-template readers.
+// ---------------------------------------------------------------------------
+
+// Reads one value into the object at `p`.
+using ErasedReader = ReadResult<void> (*)(ReadContext& cx, DepthBudget b, void* p);
+
+struct MemberDesc {
+  std::string_view key;
+  ErasedReader read;
+  uint32_t offset;
+  bool optional;  // absent when left out of the object form
+};
+
+struct RecordDesc {
+  const MemberDesc* members;
+  uint32_t count;
+};
+
+// A record or struct variant whose unit of budget is spent: `b` is the
+// members' budget. The tuple variant takes the array form only.
+ReadResult<void> read_record_body(ReadContext& cx, DepthBudget b, void* obj, const RecordDesc& desc,
+                                  const TypeText& tt);
+
+struct VariantDesc {
+  Shape shape;
+  // Makes the variant the enumeration's value and returns its payload
+  // (null for the uninhabited `Other`).
+  void* (*emplace)(void* e);
+  // The payload's member table (struct, newtype and tuple variants).
+  const RecordDesc& (*payload)(void* p);
+};
+
+struct EnumDesc {
+  std::string_view name;
+  NameIndex names;
+  const VariantDesc* variants;
+};
+
+ReadResult<void> read_variant_enum(ReadContext& cx, DepthBudget b, void* e, const EnumDesc& desc);
+
+// A `NoExtension` value: fails for every input.
+ReadResult<void> read_no_extension(PullReader& j, DepthBudget b);
+
+namespace reader_detail {
+
+template <class T>
+struct is_optional : std::false_type {};
+template <class T>
+struct is_optional<std::optional<T>> : std::true_type {};
+template <class T>
+struct is_box : std::false_type {};
+template <class T>
+struct is_box<Box<T>> : std::true_type {};
+template <class T>
+struct is_optbox : std::false_type {};
+template <class T>
+struct is_optbox<OptBox<T>> : std::true_type {};
+template <class T>
+struct is_list : std::false_type {};
+template <class T>
+struct is_list<List<T>> : std::true_type {};
+template <class T>
+struct is_optlist : std::false_type {};
+template <class T>
+struct is_optlist<OptList<T>> : std::true_type {};
+
+template <class M>
+inline constexpr bool is_optional_member_v = is_optional<M>::value || is_optbox<M>::value || is_optlist<M>::value;
+
+template <class M>
+ReadResult<void> read_erased(ReadContext& cx, DepthBudget b, void* p) {
+  return read_into(cx, b, *static_cast<M*>(p));
+}
+
+// The member table of T, built on first use from a live object.
+template <class T>
+struct RecordTable {
+  std::array<MemberDesc, Reflect<T>::count> members{};
+  RecordDesc desc{};
+
+  explicit RecordTable(T& obj) {
+    uint32_t i = 0;
+    Reflect<T>::for_each(obj, [&](std::string_view key, auto& m) {
+      using M = std::remove_cvref_t<decltype(m)>;
+      ErasedReader read = &read_erased<M>;
+      auto offset = reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&obj);
+      members[i] = MemberDesc{key, read, static_cast<uint32_t>(offset), is_optional_member_v<M>};
+      ++i;
+      return true;
+    });
+    desc = RecordDesc{members.data(), Reflect<T>::count};
+  }
+};
+
+template <class T>
+const RecordDesc& record_desc(T& obj) {
+  static const RecordTable<T> table(obj);
+  return table.desc;
+}
+
+template <class P>
+const RecordDesc& payload_desc(void* p) {
+  return record_desc(*static_cast<P*>(p));
+}
+
+template <class E, size_t I>
+void* emplace_variant(void* e) {
+  using P = std::variant_alternative_t<I, decltype(E::v)>;
+  if constexpr (payload_shape<P>() == Shape::Uninhabited) {
+    return nullptr;
+  } else {
+    return &static_cast<E*>(e)->v.template emplace<I>();
+  }
+}
+
+template <class E, size_t I>
+constexpr VariantDesc variant_desc() {
+  using P = std::variant_alternative_t<I, decltype(E::v)>;
+  constexpr Shape shape = payload_shape<P>();
+  if constexpr (shape == Shape::Unit || shape == Shape::Uninhabited) {
+    return VariantDesc{shape, &emplace_variant<E, I>, nullptr};
+  } else {
+    return VariantDesc{shape, &emplace_variant<E, I>, &payload_desc<P>};
+  }
+}
+
+template <class E, size_t... I>
+constexpr std::array<VariantDesc, sizeof...(I)> variant_descs(std::index_sequence<I...>) {
+  return {variant_desc<E, I>()...};
+}
+
+template <class E>
+struct EnumTables {
+  static constexpr auto names = NameTable<EnumInfo<E>::count>(EnumInfo<E>::names);
+  static constexpr auto variants = variant_descs<E>(std::make_index_sequence<EnumInfo<E>::count>{});
+};
+
+template <class U>
+inline constexpr auto unit_names = NameTable<UnitInfo<U>::count>(UnitInfo<U>::names);
+
+}  // namespace reader_detail
+
+// ---------------------------------------------------------------------------
+// The generic algorithm.
+// ---------------------------------------------------------------------------
+
+template <class T>
+ReadResult<void> read_into(ReadContext& cx, DepthBudget b, T& out) {
+  if constexpr (ReadOutOfLine<T>::value) {
+    return read_json_value(cx, b, out);
+  } else {
+    return read_inline(cx, b, out);
+  }
+}
+
+// A list: one unit, then each element with the rest.
+template <class T>
+ReadResult<void> read_list_inline(ReadContext& cx, DepthBudget b, List<T>& out) {
+  PullReader& j = cx.json;
+  if (b == 0) return std::unexpected(depth_limit_error());
+  int c = j.peek_ws();
+  if (c < 0) return std::unexpected(j.peek_error(json_msg::EOF_VALUE));
+  if (c != '[') return std::unexpected(j.invalid_type("a sequence"));
+  if (auto r = j.enter_bracket(); !r) return r;
+  ListBuilder<T, 4> items(cx.arena);
+  ReadResult<void> body;
+  bool first = true;
+  for (;;) {
+    auto more = j.has_next_element(first);
+    if (!more) {
+      body = std::unexpected(std::move(more.error()));
+      break;
+    }
+    if (!*more) break;
+    T item{};
+    body = read_into(cx, b - 1, item);
+    if (!body) break;
+    items.push(item);
+  }
+  auto r = finish_seq(j, std::move(body));
+  if (r) out = items.finish();
+  return r;
+}
+
+template <class T>
+ReadResult<void> read_list(ReadContext& cx, DepthBudget b, List<T>& out) {
+  if constexpr (ReadOutOfLine<T>::value) {
+    return read_json_list(cx, b, out);
+  } else {
+    return read_list_inline(cx, b, out);
+  }
+}
+
+template <class T>
+T* new_for_read(Arena& arena) {
+  if constexpr (ReadOutOfLine<T>::value) {
+    return read_json_new(arena, static_cast<T*>(nullptr));
+  } else {
+    return ::new (arena.allocate(sizeof(T), alignof(T))) T{};
+  }
+}
+
+template <class T>
+ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
+  using namespace reader_detail;
+  PullReader& j = cx.json;
+  if constexpr (std::is_same_v<T, bool>) {
+    auto v = read_bool(j);
+    if (!v) return std::unexpected(std::move(v.error()));
+    out = *v;
+    return {};
+  } else if constexpr (std::is_same_v<T, NodeId> || std::is_same_v<T, Symbol>) {
+    // node ids and symbol ids are never 0
+    auto v = read_unsigned(j, 1, 0xFFFFFFFFu, "a nonzero u32");
+    if (!v) return std::unexpected(std::move(v.error()));
+    out.value = static_cast<uint32_t>(*v);
+    return {};
+  } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
+    constexpr std::string_view name = sizeof(T) == 1 ? "u8" : sizeof(T) == 2 ? "u16" : sizeof(T) == 4 ? "u32" : "u64";
+    auto v = read_unsigned(j, 0, std::numeric_limits<T>::max(), name);
+    if (!v) return std::unexpected(std::move(v.error()));
+    out = static_cast<T>(*v);
+    return {};
+  } else if constexpr (std::is_integral_v<T>) {
+    constexpr std::string_view name = sizeof(T) == 1 ? "i8" : sizeof(T) == 2 ? "i16" : sizeof(T) == 4 ? "i32" : "i64";
+    auto v = read_signed(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), name);
+    if (!v) return std::unexpected(std::move(v.error()));
+    out = static_cast<T>(*v);
+    return {};
+  } else if constexpr (std::is_same_v<T, Str>) {
+    auto v = read_string_view(j);
+    if (!v) return std::unexpected(std::move(v.error()));
+    out = copy_str(cx.arena, *v);
+    return {};
+  } else if constexpr (is_optional<T>::value) {
+    auto null = read_null(j);
+    if (!null) return std::unexpected(std::move(null.error()));
+    if (*null) {
+      out.reset();
+      return {};
+    }
+    return read_into(cx, b, out.emplace());
+  } else if constexpr (is_box<T>::value || is_optbox<T>::value) {
+    using V = std::remove_pointer_t<decltype(out.ptr)>;
+    if constexpr (is_optbox<T>::value) {
+      auto null = read_null(j);
+      if (!null) return std::unexpected(std::move(null.error()));
+      if (*null) {
+        out.ptr = nullptr;
+        return {};
+      }
+    }
+    out.ptr = new_for_read<V>(cx.arena);
+    return read_into(cx, b, *out.ptr);
+  } else if constexpr (is_list<T>::value) {
+    return read_list(cx, b, out);
+  } else if constexpr (is_optlist<T>::value) {
+    using V = std::remove_pointer_t<decltype(out.ptr)>;
+    auto null = read_null(j);
+    if (!null) return std::unexpected(std::move(null.error()));
+    if (*null) {
+      out = OptList<V>{};
+      return {};
+    }
+    List<V> l;
+    auto r = read_list(cx, b, l);
+    if (r) out = l;
+    return r;
+  } else if constexpr (UnitInfo<T>::declared) {
+    auto v = read_unit_variant(j, b, unit_names<T>.index());
+    if (!v) return std::unexpected(std::move(v.error()));
+    out = static_cast<T>(*v);
+    return {};
+  } else if constexpr (EnumInfo<T>::declared) {
+    static constexpr EnumDesc desc{reflected_name<T>(), EnumTables<T>::names.index(),
+                                   EnumTables<T>::variants.data()};
+    return read_variant_enum(cx, b, &out, desc);
+  } else if constexpr (Reflect<T>::declared && Reflect<T>::shape == Shape::Newtype) {
+    // a transparent wrapper is written exactly as its one member
+    ReadResult<void> r;
+    Reflect<T>::for_each(out, [&](std::string_view, auto& m) {
+      r = read_into(cx, b, m);
+      return false;
+    });
+    return r;
+  } else if constexpr (Reflect<T>::declared) {
+    static_assert(Reflect<T>::shape == Shape::Struct, "only records are read on their own");
+    if (b == 0) return std::unexpected(depth_limit_error());
+    return read_record_body(cx, b - 1, &out, record_desc(out),
+                            TypeText{TypeText::Kind::Record, reflected_name<T>(), {}, Reflect<T>::count});
+  } else {
+    static_assert(sizeof(T) == 0, "the reader knows no form for this type: give it a reflection line");
+    return {};
+  }
+}
+
+// Reads one whole JSON text as a T with the budget given; only whitespace may
+// follow. Every error carries a position (the reading point when the reader
+// that failed left none).
+template <class T>
+ReadResult<T> read_json_text(std::string_view text, Arena& arena, DepthBudget budget = DOCUMENT_DEPTH_BUDGET) {
+  ReadContext cx(text, arena);
+  T out{};
+  auto r = read_into(cx, budget, out);
+  if (!r) {
+    cx.json.fix_position(r.error());
+    return std::unexpected(std::move(r.error()));
+  }
+  if (auto e = cx.json.end_document(); !e) return std::unexpected(std::move(e.error()));
+  return out;
+}
+
+}  // namespace korvel

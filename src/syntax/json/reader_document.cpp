@@ -1,0 +1,128 @@
+#include "syntax/json/reader_document.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "frontend/interner/interner.h"
+#include "syntax/ast/statement.h"
+#include "syntax/json/reader.h"
+
+namespace korvel {
+
+namespace {
+
+// The members of the root as read, before the symbol table is rebuilt.
+struct ParsedData {
+  std::string source;
+  SymbolTable symbols;
+  StringLiteralSyntax string_literals{};
+  List<Statement> statements;
+};
+
+uint32_t offset_in(const void* obj, const void* member) {
+  return static_cast<uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(obj));
+}
+
+ReadResult<void> read_source_member(ReadContext& cx, DepthBudget, void* p) {
+  auto s = read_string_view(cx.json);
+  if (!s) return std::unexpected(std::move(s.error()));
+  static_cast<std::string*>(p)->assign(s->data(), s->size());
+  return {};
+}
+
+// A list of strings: one unit for the list, none for the strings.
+ReadResult<void> read_string_list_member(ReadContext& cx, DepthBudget b, void* p) {
+  PullReader& j = cx.json;
+  if (b == 0) return std::unexpected(depth_limit_error());
+  int c = j.peek_ws();
+  if (c < 0) return std::unexpected(j.peek_error(json_msg::EOF_VALUE));
+  if (c != '[') return std::unexpected(j.invalid_type("a sequence"));
+  if (auto r = j.enter_bracket(); !r) return r;
+  auto& out = *static_cast<SymbolTable*>(p);
+  ReadResult<void> body;
+  bool first = true;
+  for (;;) {
+    auto more = j.has_next_element(first);
+    if (!more) {
+      body = std::unexpected(std::move(more.error()));
+      break;
+    }
+    if (!*more) break;
+    auto s = read_string_view(j);
+    if (!s) {
+      body = std::unexpected(std::move(s.error()));
+      break;
+    }
+    out.emplace_back(*s);
+  }
+  return finish_seq(j, std::move(body));
+}
+
+ReadResult<void> read_string_literals_member(ReadContext& cx, DepthBudget b, void* p) {
+  return read_string_literal_syntax(cx, b, *static_cast<StringLiteralSyntax*>(p));
+}
+
+ReadResult<void> read_statements_member(ReadContext& cx, DepthBudget b, void* p) {
+  return read_into(cx, b, *static_cast<List<Statement>*>(p));
+}
+
+}  // namespace
+
+ReadResult<void> read_string_literal_syntax(ReadContext& cx, DepthBudget b, StringLiteralSyntax& out) {
+  using reader_detail::read_erased;
+  const MemberDesc members[] = {
+      {"escape_strings", &read_erased<bool>, offset_in(&out, &out.escape_strings), false},
+      {"dollar_quoted_strings", &read_erased<bool>, offset_in(&out, &out.dollar_quoted_strings), false},
+      {"national_strings", &read_erased<bool>, offset_in(&out, &out.national_strings), false},
+      {"double_quoted_strings", &read_erased<bool>, offset_in(&out, &out.double_quoted_strings), false},
+      {"backslash_escapes", &read_erased<bool>, offset_in(&out, &out.backslash_escapes), false},
+      {"unicode_strings", &read_erased<bool>, offset_in(&out, &out.unicode_strings), false},
+      {"bit_string_literals", &read_erased<bool>, offset_in(&out, &out.bit_string_literals), false},
+      {"blob_literals", &read_erased<bool>, offset_in(&out, &out.blob_literals), false},
+      {"charset_introducers", &read_erased<bool>, offset_in(&out, &out.charset_introducers), false},
+      {"same_line_adjacent_concat", &read_erased<bool>, offset_in(&out, &out.same_line_adjacent_concat), false},
+  };
+  if (b == 0) return std::unexpected(depth_limit_error());
+  return read_record_body(cx, b - 1, &out, RecordDesc{members, 10},
+                          TypeText{TypeText::Kind::Record, "StringLiteralSyntax", {}, 10});
+}
+
+ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Arena& arena, DocumentCheck check) {
+  ReadContext cx(document_json, arena);
+  ParsedData raw;
+  const MemberDesc members[] = {
+      {"source", &read_source_member, offset_in(&raw, &raw.source), false},
+      {"symbols", &read_string_list_member, offset_in(&raw, &raw.symbols), false},
+      {"string_literals", &read_string_literals_member, offset_in(&raw, &raw.string_literals), false},
+      {"statements", &read_statements_member, offset_in(&raw, &raw.statements), false},
+  };
+  // The root spends one unit of the document's budget: its members get 127.
+  auto r = read_record_body(cx, DOCUMENT_DEPTH_BUDGET - 1, &raw, RecordDesc{members, 4},
+                            TypeText{TypeText::Kind::Record, "ParsedData", {}, 4});
+  if (!r) {
+    cx.json.fix_position(r.error());
+    return std::unexpected(std::move(r.error()));
+  }
+
+  const size_t declared = raw.symbols.size();
+  Interner interner;
+  for (const std::string& s : raw.symbols) interner.intern(s);
+  SymbolTable symbols = std::move(interner).finish_interner();
+  if (symbols.size() != declared) {
+    return read_fail("symbol table carries duplicate entries: " + std::to_string(declared) + " declared, " +
+                     std::to_string(symbols.size()) +
+                     " distinct after interning (duplicates would silently misresolve symbols)");
+  }
+  if (raw.source.size() > 0xFFFFFFFFu) return read_fail("source length exceeds the u32 span range");
+  if (check != nullptr) {
+    auto valid = check(std::span<const Statement>(raw.statements.ptr, raw.statements.len), symbols, raw.source);
+    if (!valid) return read_fail(std::move(valid.error()));
+  }
+
+  LoadedDocument doc{raw.statements, std::make_shared<const std::string>(std::move(raw.source)),
+                     std::move(symbols), raw.string_literals};
+  if (auto e = cx.json.end_document(); !e) return std::unexpected(std::move(e.error()));
+  return doc;
+}
+
+}  // namespace korvel

@@ -1,0 +1,154 @@
+// The document root, and whole documents written by the parser read back:
+// what is read writes the same JSON again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/api/api.h"
+#include "syntax/arena.h"
+#include "syntax/ast/all_types.h"
+#include "syntax/json/document.h"
+#include "syntax/json/reader.h"
+#include "syntax/json/reader_document.h"
+#include "syntax/walk/validator.h"
+
+namespace korvel {
+namespace {
+
+const std::string PREFIX = "failed to deserialize parse document: ";
+
+const char* FLAGS =
+    R"({"escape_strings":false,"dollar_quoted_strings":false,"national_strings":false,)"
+    R"("double_quoted_strings":false,"backslash_escapes":false,"unicode_strings":false,)"
+    R"("bit_string_literals":false,"blob_literals":false,"charset_introducers":false,)"
+    R"("same_line_adjacent_concat":false})";
+
+std::string load_error(std::string_view text) {
+  Arena arena;
+  auto r = read_parsed_data(text, arena, &validate_document);
+  return r ? std::string("ok") : PREFIX + r.error().text();
+}
+
+// A document of the four members around `statements`, `symbols` and `source`.
+std::string doc(std::string_view statements = "[]", std::string_view symbols = "[]",
+                std::string_view source = R"("select 1")") {
+  std::string out = R"({"dialect":"ansi","source":)";
+  out += source;
+  out += R"(,"symbols":)";
+  out += symbols;
+  out += R"(,"string_literals":)";
+  out += FLAGS;
+  out += R"(,"statements":)";
+  out += statements;
+  out += R"(,"trivia":null,"resolver":{"dynamic_base":895,"keyword_symbols":[{"symbol":1,"text":"a"}]},"errors":[],)";
+  out += R"("other":[{"deep":[[[[{"x":null}]]]]}]})";
+  return out;
+}
+
+TEST(DocumentRoot, EdgeCases) {
+  EXPECT_EQ(load_error(""), PREFIX + "EOF while parsing a value at line 1 column 0");
+  EXPECT_EQ(load_error("null"), PREFIX + "invalid type: null, expected struct ParsedData at line 1 column 4");
+  EXPECT_EQ(load_error("{}"), PREFIX + "missing field `source` at line 1 column 2");
+  EXPECT_EQ(load_error("[]"), PREFIX + "invalid length 0, expected struct ParsedData with 4 elements at line 1 column 2");
+  EXPECT_EQ(load_error(doc()), "ok");
+  EXPECT_EQ(load_error(doc() + " \n\t\r\n"), "ok");
+  EXPECT_EQ(load_error(doc() + "\n x"), PREFIX + "trailing characters at line 2 column 2");
+  EXPECT_EQ(load_error(R"({"Source":"a","symbols":[],"string_literals":)" + std::string(FLAGS) + R"(,"statements":[]})"),
+            PREFIX + "missing field `source` at line 1 column 333");
+  EXPECT_EQ(load_error(R"({"source":"a","source":"b"})"), PREFIX + "duplicate field `source` at line 1 column 22");
+  EXPECT_EQ(load_error(R"(["a", [], )" + std::string(FLAGS) + ", []]"), "ok");
+  EXPECT_EQ(load_error(R"(["a", [], )" + std::string(FLAGS) + "]"),
+            PREFIX + "invalid length 3, expected struct ParsedData with 4 elements at line 1 column 282");
+  EXPECT_EQ(load_error(R"(["a", [], )" + std::string(FLAGS) + ", [], 5]"),
+            PREFIX + "trailing characters at line 1 column 288");
+  EXPECT_EQ(load_error(R"(["a", [1], )" + std::string(FLAGS) + ", []]"),
+            PREFIX + "invalid type: integer `1`, expected a string at line 1 column 8");
+  EXPECT_EQ(load_error(R"(["a", [], {"escape_strings": true}, []])"),
+            PREFIX + "missing field `dollar_quoted_strings` at line 1 column 34");
+  EXPECT_EQ(load_error(R"(["a", [], [true], []])"),
+            PREFIX + "invalid length 1, expected struct StringLiteralSyntax with 10 elements at line 1 column 16");
+}
+
+TEST(DocumentRoot, SymbolTableAndValidation) {
+  EXPECT_EQ(load_error(doc("[]", R"(["a", "a"])")),
+            PREFIX + "symbol table carries duplicate entries: 2 declared, 1 distinct after interning (duplicates "
+                     "would silently misresolve symbols)");
+  Arena arena;
+  auto loaded = read_parsed_data(doc("[]", R"(["b", "a", "\u00e9"])", R"("x\ny")"), arena, &validate_document);
+  ASSERT_TRUE(loaded) << loaded.error().text();
+  EXPECT_EQ(loaded->symbols, (std::vector<std::string>{"b", "a", "\xC3\xA9"}));
+  EXPECT_EQ(*loaded->source, "x\ny");
+  EXPECT_TRUE(loaded->statements.empty());
+  // a failed check wins over trailing text and carries no position
+  auto refuse = [](std::span<const Statement>, std::span<const std::string>,
+                   std::string_view) -> std::expected<void, std::string> {
+    return std::unexpected(std::string("node visit_statement carries span 7..3, out of bounds"));
+  };
+  auto bad = read_parsed_data(doc() + " junk", arena, +refuse);
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().text(), "node visit_statement carries span 7..3, out of bounds");
+}
+
+// Every statement of a parsed document reads back and writes the same JSON.
+std::string round_trip(std::string_view sql) {
+  auto parsed = parse_document(sql, Dialect::Lenient, ParseOptions{}, false);
+  if (!parsed) return "parse failed: " + parsed.error().message;
+  Arena arena;
+  auto loaded = read_parsed_data(*parsed, arena, &validate_document);
+  if (!loaded) return "read failed: " + loaded.error().text();
+  JsonOut out;
+  ObjectWriter obj(out);
+  if (!serialize_statements(obj, loaded->statements)) return "write failed";
+  std::string member = out.take().substr(1);  // without the `{`
+  if (parsed->find(member) == std::string::npos) return "differs: " + member;
+  return "ok";
+}
+
+class RoundTripTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RoundTripTest, ReadsWhatTheWriterWrote) {
+  std::string got = round_trip(GetParam());
+  if (got.rfind("parse failed", 0) == 0) GTEST_SKIP() << got;
+  EXPECT_EQ(got, "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sql, RoundTripTest,
+    ::testing::Values("SELECT 1", "SELECT a, b AS c FROM t WHERE a % 2 = 1 AND b <> 'x'",
+                      "SELECT DISTINCT t.* FROM t JOIN u ON t.id = u.id ORDER BY 1 DESC LIMIT 3",
+                      "SELECT CAST(x AS INTEGER), -y, f(1, 2.5) FROM s",
+                      "WITH q AS (SELECT 1) SELECT * FROM q UNION ALL SELECT 2",
+                      "VALUES (1, 'a'), (2, NULL)", "INSERT INTO t (a) VALUES (1)",
+                      "UPDATE t SET a = a + 1 WHERE b IS NULL", "DELETE FROM t WHERE a IN (1, 2)",
+                      "CREATE TABLE t (a INT PRIMARY KEY, b VARCHAR(10) NOT NULL)", "DROP TABLE IF EXISTS t",
+                      "SELECT CASE WHEN a BETWEEN 1 AND 2 THEN 'x' ELSE 'y' END FROM t"));
+
+// A tree built by hand, written, read and written again.
+TEST(RoundTrip, HandBuiltExpression) {
+  const std::string m1 = R"({"span":{"start":0,"end":1},"node_id":1})";
+  const std::string m2 = R"({"span":{"start":0,"end":1},"node_id":2})";
+  const std::string m3 = R"({"span":{"start":4,"end":5},"node_id":3})";
+  const std::string m4 = R"({"span":{"start":4,"end":5},"node_id":4})";
+  const std::string m5 = R"({"span":{"start":0,"end":5},"node_id":5})";
+  const std::string canonical = R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":895,"quote":"None","meta":)" + m1 +
+                                R"(}],"meta":)" + m2 + R"(}},"op":{"Modulo":"Percent"},"right":{"Literal":{"literal":)" +
+                                R"({"kind":"Integer","meta":)" + m3 + R"(},"meta":)" + m4 + R"(}},"meta":)" + m5 + "}}";
+  // the same tree with arrays, other key orders, escapes, unit variants as objects and unknown keys
+  const std::string mixed =
+      R"({"BinaryOp":{"meta":[[0,5],5],"right":{"Literal":[[{"Integer":null},[[4,5],3]],[[4,5],4]]},)"
+      R"("x":[1,{"y":[]}],"op":{"Modulo":{"Percent":null}},)"
+      R"("left":{"Column":{"name":[[895,{"None":null},{"node_id":1,"span":{"end":1,"st\u0061rt":0}}]],"meta":)" + m2 +
+      "}}}}";
+  for (const std::string& text : {canonical, mixed}) {
+    Arena arena;
+    auto e = read_json_text<Expr>(text, arena);
+    ASSERT_TRUE(e) << e.error().text();
+    JsonOut out;
+    ASSERT_TRUE(write_value(out, *e));
+    EXPECT_EQ(out.take(), canonical);
+  }
+}
+
+}  // namespace
+}  // namespace korvel
