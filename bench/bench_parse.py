@@ -36,6 +36,81 @@ WORKLOADS: list[tuple[str, str, str]] = [
 ]
 
 
+# Decision-support queries in the style of TPC-H and TPC-DS.
+TPCH_Q1 = """SELECT l_returnflag, l_linestatus, sum(l_quantity) AS sum_qty, sum(l_extendedprice) AS sum_base_price,
+  sum(l_extendedprice * (1 - l_discount)) AS sum_disc_price,
+  sum(l_extendedprice * (1 - l_discount) * (1 + l_tax)) AS sum_charge, avg(l_quantity) AS avg_qty,
+  avg(l_extendedprice) AS avg_price, avg(l_discount) AS avg_disc, count(*) AS count_order
+FROM lineitem
+WHERE l_shipdate <= date '1998-12-01' - interval '90' day
+GROUP BY l_returnflag, l_linestatus
+ORDER BY l_returnflag, l_linestatus;
+"""
+TPCH_Q3 = """SELECT l_orderkey, sum(l_extendedprice * (1 - l_discount)) AS revenue, o_orderdate, o_shippriority
+FROM customer, orders, lineitem
+WHERE c_mktsegment = 'BUILDING' AND c_custkey = o_custkey AND l_orderkey = o_orderkey
+  AND o_orderdate < date '1995-03-15' AND l_shipdate > date '1995-03-15'
+GROUP BY l_orderkey, o_orderdate, o_shippriority
+ORDER BY revenue DESC, o_orderdate
+LIMIT 10;
+"""
+TPCH_Q22 = """SELECT cntrycode, count(*) AS numcust, sum(c_acctbal) AS totacctbal
+FROM (SELECT substring(c_phone FROM 1 FOR 2) AS cntrycode, c_acctbal FROM customer
+      WHERE substring(c_phone FROM 1 FOR 2) IN ('13', '31', '23', '29', '30', '18', '17')
+        AND c_acctbal > (SELECT avg(c_acctbal) FROM customer WHERE c_acctbal > 0.00
+                         AND substring(c_phone FROM 1 FOR 2) IN ('13', '31', '23', '29', '30', '18', '17'))
+        AND NOT EXISTS (SELECT * FROM orders WHERE o_custkey = c_custkey)) AS custsale
+GROUP BY cntrycode
+ORDER BY cntrycode;
+"""
+TPCDS_STYLE = """WITH customer_total_return AS (
+  SELECT sr_customer_sk AS ctr_customer_sk, sr_store_sk AS ctr_store_sk, sum(sr_return_amt) AS ctr_total_return
+  FROM store_returns, date_dim
+  WHERE sr_returned_date_sk = d_date_sk AND d_year = 2000
+  GROUP BY sr_customer_sk, sr_store_sk),
+ranked AS (
+  SELECT ctr_customer_sk, ctr_total_return,
+         rank() OVER (PARTITION BY ctr_store_sk ORDER BY ctr_total_return DESC
+                      ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS rnk
+  FROM customer_total_return)
+SELECT c_customer_id, CASE WHEN rnk = 1 THEN 'top' WHEN rnk <= 10 THEN 'high' ELSE 'other' END AS band
+FROM ranked, customer
+WHERE ctr_customer_sk = c_customer_sk AND ctr_total_return > (SELECT avg(ctr_total_return) * 1.2
+                                                              FROM customer_total_return)
+UNION ALL
+SELECT c_customer_id, 'none' FROM customer WHERE c_customer_sk NOT IN (SELECT ctr_customer_sk FROM ranked)
+ORDER BY 1
+LIMIT 100;
+"""
+
+
+def generated_workloads() -> list[tuple[str, str, str]]:
+    """Long generated statements: wide select lists, long IN lists, many CASE
+    arms and long UNION chains."""
+    wide = "SELECT " + ", ".join(f"c{i} + {i} AS a{i}" for i in range(5000)) + " FROM t;\n"
+    in_list = "SELECT a FROM t WHERE b IN (" + ", ".join(str(i) for i in range(20000)) + ");\n"
+    case = ("SELECT CASE " + " ".join(f"WHEN x = {i} THEN 'v{i}'" for i in range(5000))
+            + " ELSE 'other' END FROM t;\n")
+    union = " UNION ALL ".join(f"SELECT {i}, 'row{i}', c{i % 7} FROM t{i % 13}" for i in range(3000)) + ";\n"
+    # each LIMIT is first tried as LIMIT ... BY, so nesting rereads inner levels
+    nested_limit = ("SELECT 1" + " LIMIT (SELECT 1" * 20 + ")" * 20 + ";\n") * 50
+    return [
+        ("nested LIMIT subqueries, depth 20 (lenient)", "lenient", nested_limit),
+        ("5,000 select items (lenient)", "lenient", wide),
+        ("IN list of 20,000 (lenient)", "lenient", in_list),
+        ("CASE with 5,000 arms (lenient)", "lenient", case),
+        ("UNION ALL chain of 3,000 (lenient)", "lenient", union),
+        ("UNION ALL chain of 3,000 (ansi)", "ansi", union),
+    ]
+
+
+WORKLOADS += [
+    ("TPC-H Q1, Q3, Q22 (ansi)", "ansi", (TPCH_Q1 + TPCH_Q3 + TPCH_Q22) * 50),
+    ("TPC-H Q1, Q3, Q22 (lenient)", "lenient", (TPCH_Q1 + TPCH_Q3 + TPCH_Q22) * 50),
+    ("TPC-DS style CTEs and windows (lenient)", "lenient", TPCDS_STYLE * 50),
+] + generated_workloads()
+
+
 def peers() -> list[tuple[str, Callable[[str, str], object]]]:
     found: list[tuple[str, Callable[[str, str], object]]] = []
     try:

@@ -23,7 +23,11 @@ int main(int argc, char** argv) {
     const DialectFeatures& f = features_of(Dialect(d));
     size_t tokens = 0;
     double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
+    // Best of at least five rounds and half a second: on a shared machine
+    // a few rounds are often all slowed by other work.
+    auto begin = std::chrono::steady_clock::now();
+    for (int round = 0; round < 5 || std::chrono::steady_clock::now() - begin < std::chrono::milliseconds(500);
+         ++round) {
       auto t0 = std::chrono::steady_clock::now();
       auto r = tokenize_all(sql, f);
       auto t1 = std::chrono::steady_clock::now();

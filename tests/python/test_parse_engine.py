@@ -267,12 +267,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("analyze table t", "table maintenance statements"),
         ("analyze t", "ANALYZE"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
-        ("summarize t", "SUMMARIZE"),
         ("describe t", "EXPLAIN and DESCRIBE"),
-        ("select 1", "queries"),
-        ("(select 1)", "queries"),
-        ("from t", "queries"),
-        ("with x as (select 1) select 2", "statements that begin with WITH"),
         ("alter table t add column c int", "ALTER TABLE actions"),
         ("create or replace view v as select 1", "view options"),
     ],
@@ -363,4 +358,4 @@ def test_recovering_trivia_cover_skipped_text():
 
 def test_recovering_refuses_unbuilt_grammar():
     with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; select 1", dialect="ansi")
+        korvel.parse_recovering("foo; show tables", dialect="ansi")

@@ -1,6 +1,6 @@
 // supported_dialects: the catalogue as one compact JSON array.
 #include "frontend/api/api.h"
-#include "syntax/json_text.h"
+#include "syntax/vocab/json_escape.h"
 
 namespace korvel {
 
@@ -13,22 +13,22 @@ Outcome supported_dialects_document() {
     if (!first) out.push_back(',');
     first = false;
     out.append("{\"name\":");
-    append_json_string(out, d.name);
+    write_json_string(out, d.name);
     out.append(",\"aliases\":[");
     for (size_t i = 0; i < d.aliases.size(); ++i) {
       if (i) out.push_back(',');
-      append_json_string(out, d.aliases[i]);
+      write_json_string(out, d.aliases[i]);
     }
     out.append("],\"tier\":");
-    append_json_string(out, tier_text(d.tier));
+    write_json_string(out, tier_text(d.tier));
     out.append(",\"evidence\":{\"kind\":");
-    append_json_string(out, evidence_kind_text(d.evidence.kind));
+    write_json_string(out, evidence_kind_text(d.evidence.kind));
     auto keys = evidence_keys(d.evidence.kind);
     for (size_t i = 0; i < keys.size(); ++i) {
       out.push_back(',');
-      append_json_string(out, keys[i]);
+      write_json_string(out, keys[i]);
       out.push_back(':');
-      append_json_string(out, d.evidence.texts[i]);
+      write_json_string(out, d.evidence.texts[i]);
     }
     out.append("}}");
   }

@@ -5,16 +5,6 @@
 namespace korvel {
 namespace {
 
-bool equals_ascii_folded(std::string_view given, std::string_view lower) {
-  if (given.size() != lower.size()) return false;
-  for (size_t i = 0; i < given.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(given[i]);
-    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-    if (c != static_cast<unsigned char>(lower[i])) return false;
-  }
-  return true;
-}
-
 std::string valid_dialect_names() {
   std::string list;
   bool first = true;

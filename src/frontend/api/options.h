@@ -7,11 +7,11 @@
 
 #include "frontend/api/outcome.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/mode.h"
 #include "syntax/vocab/debug_quote.h"
 
 namespace korvel {
 
-enum class RenderMode : uint8_t { Canonical = 0, Parenthesized = 1, Redacted = 2 };
 enum class KeywordCase : uint8_t { Upper = 0, Lower = 1, Preserve = 2 };
 
 std::expected<Dialect, PendingError> resolve_dialect(std::string_view name);

@@ -1,6 +1,7 @@
 // The token document of `tokenize`: the source, the dialect's canonical
 // name, every token and, on request, every trivia item, as compact JSON.
 #include <charconv>
+#include <cstring>
 
 #include "frontend/api/api.h"
 #include "frontend/tokenizer/stream.h"
@@ -28,30 +29,86 @@ void append_span_and_text(std::string& out, Span span, std::string_view source) 
   out.push_back('}');
 }
 
+// A token record is assembled in a small buffer and appended at once; a
+// text that is long or needs escaping goes through write_json_string.
+class RecordBuffer {
+ public:
+  void put(std::string_view s) {
+    std::memcpy(w_, s.data(), s.size());
+    w_ += s.size();
+  }
+  void put(char c) { *w_++ = c; }
+  void put_u32(uint32_t v) { w_ = std::to_chars(w_, w_ + 10, v).ptr; }
+  void flush(std::string& out) {
+    out.append(buf_, size_t(w_ - buf_));
+    w_ = buf_;
+  }
+  // Every name written into a record is far shorter than this.
+  static constexpr size_t NAME_LIMIT = 48;
+  static constexpr size_t TEXT_LIMIT = 96;
+
+ private:
+  char buf_[384];
+  char* w_ = buf_;
+};
+
+// Whether every byte of `text` is written as it is in a JSON string.
+bool plain_json_text(std::string_view text) {
+  for (unsigned char c : text) {
+    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+void put_name(RecordBuffer& rb, std::string_view name) {
+  if (name.size() > RecordBuffer::NAME_LIMIT) {
+    internal_fault("token document name longer than the record buffer allows");
+  }
+  rb.put(name);
+}
+
 void write_token(std::string& out, const Token& t, std::string_view source) {
-  out.append("{\"kind\":\"");
-  out.append(token_kind_name(t.kind));
-  out.push_back('"');
+  const Span span = t.span;
+  if (span.start > span.end || span.end > source.size()) internal_fault("token span lies outside the source");
+  RecordBuffer rb;
+  rb.put("{\"kind\":\"");
+  put_name(rb, token_kind_name(t.kind));
+  rb.put('"');
   switch (t.kind) {
     case TokenKind::Keyword:
-      out.append(",\"keyword\":\"");
-      out.append(keyword_text(t.keyword));
-      out.push_back('"');
+      rb.put(",\"keyword\":\"");
+      put_name(rb, keyword_text(t.keyword));
+      rb.put('"');
       break;
     case TokenKind::Operator:
-      out.append(",\"operator\":\"");
-      out.append(operator_kind_name(t.operator_kind()));
-      out.push_back('"');
+      rb.put(",\"operator\":\"");
+      put_name(rb, operator_kind_name(t.operator_kind()));
+      rb.put('"');
       break;
     case TokenKind::Punctuation:
-      out.append(",\"punctuation\":\"");
-      out.append(punctuation_kind_name(t.punctuation_kind()));
-      out.push_back('"');
+      rb.put(",\"punctuation\":\"");
+      put_name(rb, punctuation_kind_name(t.punctuation_kind()));
+      rb.put('"');
       break;
     default:
       break;
   }
-  append_span_and_text(out, t.span, source);
+  rb.put(",\"span\":{\"start\":");
+  rb.put_u32(span.start);
+  rb.put(",\"end\":");
+  rb.put_u32(span.end);
+  rb.put("},\"text\":");
+  const std::string_view text = source.substr(span.start, span.end - span.start);
+  if (text.size() <= RecordBuffer::TEXT_LIMIT && plain_json_text(text)) {
+    rb.put('"');
+    rb.put(text);
+    rb.put("\"}");
+    rb.flush(out);
+    return;
+  }
+  rb.flush(out);
+  write_json_string(out, text);
+  out.push_back('}');
 }
 
 void write_trivia(std::string& out, const Trivia& t, std::string_view source) {
@@ -79,8 +136,9 @@ Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_tr
   }
 
   std::string out;
-  // Each token record carries about sixty bytes beside its text.
-  out.reserve(128 + sql.size() * 2 + (tokens.size() + trivia.size()) * 64);
+  // A token record carries about eighty to a hundred bytes beside its
+  // text; reserving enough spares copying the document as it grows.
+  out.reserve(128 + sql.size() * 2 + (tokens.size() + trivia.size()) * 104);
   out.append("{\"source\":");
   write_json_string(out, sql);
   out.append(",\"dialect\":\"");

@@ -11,15 +11,9 @@ std::unexpected<PendingError> not_available(const char* function) {
 
 }  // namespace
 
-Outcome render_sql(std::string_view, Dialect, std::string_view, uint64_t) { return not_available("render_sql"); }
-
-Outcome render_document(std::string_view, Dialect, std::string_view) { return not_available("render_document"); }
-
 Outcome render_fragment(std::string_view, uint32_t, Dialect, std::string_view) {
   return not_available("render_fragment");
 }
-
-Outcome transpile(std::string_view, Dialect, Dialect, uint64_t) { return not_available("transpile"); }
 
 Outcome format_sql(std::string_view, Dialect, const FormatOptions&) { return not_available("format"); }
 

@@ -315,17 +315,30 @@ namespace {
 // a grammar routine runs between two levels and for reporting the failure.
 thread_local const StackGuard PARSER_STACK{StackGuard::DEFAULT_RESERVE};
 
+// The deepest level asked for on this thread, UINT64_MAX once one was
+// refused: lets a trial parse tell how deep it went and whether the guard
+// stopped it (see exchange_recursion_reach).
+thread_local uint64_t RECURSION_REACH = 0;
+
 }  // namespace
+
+uint64_t exchange_recursion_reach(uint64_t value) {
+  uint64_t old = RECURSION_REACH;
+  RECURSION_REACH = value;
+  return old;
+}
 
 Result<RecursionLevel> Parser::enter_recursion(Span at) {
   // A large configured limit must not overflow the native stack: running out
   // of head-room is the same clean failure as reaching the limit.
   if (depth_ >= limit_ || !PARSER_STACK.ok()) {
+    RECURSION_REACH = UINT64_MAX;
     return Fail(ParseError(ErrorText::of("input within the configured recursion-depth limit"),
                            ErrorText::of("input nested past the recursion-depth limit"), at,
                            PARSE_ERROR_RECURSION_LIMIT));
   }
   ++depth_;
+  if (depth_ > RECURSION_REACH) RECURSION_REACH = depth_;
   return RecursionLevel(this);
 }
 

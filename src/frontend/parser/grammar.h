@@ -73,10 +73,8 @@ struct Grammar {
   Result<OptBox<WindowSpec>> (*parse_over)(Parser&);
   // ORDER BY items inside a call's parentheses, [] (nothing consumed) without ORDER BY;
   Result<List<OrderByExpr>> (*parse_order_by_clause)(Parser&);
-  // EXCLUDE / REPLACE / RENAME after a `*` whose span is given, none when absent;
+  // EXCLUDE / REPLACE / RENAME after a `*` whose span is given, none when absent.
   Result<OptBox<WildcardOptions>> (*parse_wildcard_options)(Parser&, Span star);
-  // INTERVAL expr unit (lenient), none with the cursor back at INTERVAL.
-  Result<std::optional<Expr>> (*try_parse_interval_expr)(Parser&);
 
   // ---- query core and SELECT clauses (query*.cpp, select*.cpp) -------------
   // The body and closing clauses after an optional WITH; `first` starts the span.

@@ -11,8 +11,12 @@
 
 #include "frontend/parser/dialects/ansi_like.h"
 #include "frontend/parser/dispatch.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/from.h"
 #include "frontend/parser/grammar.h"
 #include "frontend/parser/ident.h"
+#include "frontend/parser/query.h"
+#include "frontend/parser/select.h"
 #include "frontend/parser/statement_starts.h"
 
 namespace korvel {
@@ -58,9 +62,6 @@ inline Result<OptBox<WildcardOptions>> wildcard_options_not_built_yet(Parser& p,
   }
   return OptBox<WildcardOptions>();
 }
-inline Result<std::optional<Expr>> interval_expr_not_built_yet(Parser& p) {
-  return Fail(p.not_available("parsing of INTERVAL expressions"));
-}
 
 // A dialect whose own statement dispatcher is not built yet.
 template <Construct What>
@@ -75,14 +76,29 @@ constexpr Grammar lenient_table() {
   g.dispatch_statement = &dispatch_statement_lenient;
   g.show_functions_statement = false;
   g.copy_into_statement = false;
-  g.parse_statement_starting_with_with = &unavailable<"parsing of statements that begin with WITH">;
-  g.parse_query = &unavailable<"parsing of queries">;
-  g.parse_expr = &unavailable<"parsing of expressions">;
+  g.parse_expr = &parse_expr_lenient;
   g.from_first_queries = true;
   g.parse_over = &over_not_built_yet;
   g.parse_order_by_clause = &call_order_by_not_built_yet;
   g.parse_wildcard_options = &wildcard_options_not_built_yet;
-  g.try_parse_interval_expr = &interval_expr_not_built_yet;
+  // query core and SELECT clauses: the lenient forms
+  g.parse_statement_starting_with_with = &parse_statement_starting_with_with_lenient;
+  g.parse_query = &parse_query;
+  g.parse_query_core = &parse_query_core_lenient;
+  g.parse_set_operation_chain = &parse_set_operation_chain_lenient;
+  g.parse_select_operand = &parse_select_operand_lenient;
+  g.parse_parenthesized_set_operand = &parse_parenthesized_set_operand;
+  g.parse_values = &parse_values_lenient;
+  g.parse_order_by_expr = &parse_order_by_expr_lenient;
+  g.parse_with_clause = &parse_with_clause;
+  g.parse_cte = &parse_cte_lenient;
+  g.parse_select_list = &parse_select_list_lenient;
+  g.parse_select_item = &parse_select_item_lenient;
+  g.parse_select_clauses = &parse_select_clauses_lenient;
+  g.parse_group_by_item = &parse_group_by_item_lenient;
+  g.parse_over = &parse_over;
+  g.parse_order_by_clause = &parse_order_by_clause;
+  g.parse_wildcard_options = &parse_wildcard_options;
   g.parse_object_name = &parse_object_name_with_strings;
   g.peek_is_update_extensions = &peek_is_update_extensions;
   g.peek_is_replication_statement = &peek_is_replication_statement;
@@ -161,10 +177,26 @@ constexpr Grammar lenient_table() {
   g.parse_signal = &unavailable<"parsing of SIGNAL">;
   g.parse_resignal = &unavailable<"parsing of RESIGNAL">;
   g.parse_get_diagnostics = &unavailable<"parsing of GET DIAGNOSTICS">;
-  g.parse_pivot_statement = &unavailable<"parsing of PIVOT statements">;
-  g.parse_unpivot_statement = &unavailable<"parsing of UNPIVOT statements">;
   g.parse_explain = &unavailable<"parsing of EXPLAIN and DESCRIBE">;
-  g.parse_show_ref_statement = &unavailable<"parsing of SUMMARIZE">;
+  g.parse_show_ref_statement = &parse_show_ref_statement;
+  g.parse_pivot_statement = &parse_pivot_statement;
+  g.parse_unpivot_statement = &parse_unpivot_statement;
+  // FROM items (from*.cpp)
+  g.parse_from_list = &parse_from_list;
+  g.parse_table_with_joins = &parse_table_with_joins;
+  g.parse_table_factor = &parse_table_factor_here;
+  g.parse_pivot_query = &parse_pivot_body;
+  g.parse_unpivot_query = &parse_unpivot_body;
+  g.parse_relation = &parse_relation_prefixed;
+  g.parse_joins = &parse_joins_lenient;
+  g.parse_join_constraint = &parse_join_constraint_lenient;
+  g.parse_table_factor_at = &parse_table_factor_lenient;
+  g.parse_parenthesized_table_factor = &parse_parenthesized_table_factor_lenient;
+  g.parse_named_table_factor = &parse_named_table_factor_lenient;
+  g.finish_derived_table = &finish_derived_table;
+  g.parse_table_alias = &parse_table_alias_lenient;
+  g.parse_table_function_alias = &parse_table_function_alias_lenient;
+  g.parse_table_version = &parse_table_version_43;
   g.parse_create_schema = &unavailable<"parsing of CREATE SCHEMA">;
   g.parse_create_database = &unavailable<"parsing of CREATE DATABASE">;
   g.parse_create_extension = &unavailable<"parsing of CREATE EXTENSION">;
@@ -219,8 +251,47 @@ constexpr Grammar standard_table(Dialect d) {
   Grammar g = lenient_table();
   g.dialect = d;
   g.dispatch_statement = &dispatch_statement_standard;
+  g.parse_expr = &parse_expr_standard;
   g.from_first_queries = false;
   g.parse_object_name = &parse_object_name_plain;
+  // query core and SELECT clauses: the forms the standard families share;
+  // a dialect with a form of its own refuses until that form is named here.
+  const bool own_query_core = d == Dialect::Clickhouse || d == Dialect::Databricks || d == Dialect::Mssql;
+  const bool own_clauses = d == Dialect::Databricks || d == Dialect::Hive || d == Dialect::Snowflake;
+  g.parse_statement_starting_with_with = &parse_statement_starting_with_with_standard;
+  g.parse_query_core = own_query_core ? &unavailable<"parsing of this dialect's query clauses", Result<Query>, Span,
+                                                     std::optional<With>>
+                                      : &parse_query_core_standard;
+  g.parse_set_operation_chain = &parse_set_operation_chain_standard;
+  g.parse_select_operand = &parse_select_operand_standard;
+  g.parse_values = &parse_values_standard;
+  g.parse_order_by_expr = &parse_order_by_expr_plain;
+  g.parse_cte = &parse_cte_standard;
+  g.parse_select_list = &parse_select_list_plain;
+  g.parse_select_item = d == Dialect::Clickhouse
+                            ? &unavailable<"parsing of this dialect's select items", Result<SelectItem>>
+                            : &parse_select_item_standard;
+  g.parse_select_clauses =
+      own_clauses ? &unavailable<"parsing of this dialect's SELECT clauses", Result<SelectClauses>, bool>
+                  : &parse_narrow_select_clauses;
+  g.parse_group_by_item = &parse_group_by_item_plain_lists;
+  g.parse_order_by_clause = &parse_order_by_list_with_star_keys;
+  g.parse_wildcard_options = &wildcard_options_not_built_yet;
+  // FROM items: the narrow forms of the ANSI-like families.
+  g.parse_pivot_statement = &unavailable<"parsing of PIVOT statements">;
+  g.parse_unpivot_statement = &unavailable<"parsing of UNPIVOT statements">;
+  g.parse_show_ref_statement = &unavailable<"parsing of SUMMARIZE">;
+  g.parse_pivot_query = &unavailable<"parsing of PIVOT queries">;
+  g.parse_unpivot_query = &unavailable<"parsing of UNPIVOT queries">;
+  g.parse_relation = &parse_relation_plain;
+  g.parse_joins = &parse_joins_ansi_form;
+  g.parse_join_constraint = &parse_join_constraint_narrow;
+  g.parse_table_factor_at = &parse_table_factor_narrow;
+  g.parse_parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
+  g.parse_named_table_factor = &parse_named_table_factor_restricted;
+  g.parse_table_alias = &parse_table_alias_ansi_like;
+  g.parse_table_function_alias = &unavailable<"parsing of table function aliases in this dialect">;
+  g.parse_table_version = &parse_no_table_version;
   return g;
 }
 

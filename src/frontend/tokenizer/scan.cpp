@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "syntax/fault.h"
 #include "syntax/unicode/unicode.h"
 #include "syntax/vocab/keyword_lookup.h"
@@ -51,6 +55,72 @@ constexpr std::array<bool, 256> make_plain_word_start() {
 }
 constexpr std::array<bool, 256> PLAIN_WORD_START = make_plain_word_start();
 
+// The letters left out above: E, B, X, N and U begin a word unless the next
+// byte is a quote or '&' (as in E'..', U&'..'), whatever the dialect.
+constexpr std::array<bool, 256> make_word_start_unless_quoted() {
+  std::array<bool, 256> t{};
+  for (char c : {'e', 'b', 'x', 'n', 'u'}) t[u8(c)] = t[u8(c - 32)] = true;
+  return t;
+}
+constexpr std::array<bool, 256> WORD_START_UNLESS_QUOTED = make_word_start_unless_quoted();
+
+// A word the fast path has measured: its length and its keyword key (the
+// folded bytes as keyword_table::lookup builds them).
+struct ShortWord {
+  uint64_t a;
+  uint64_t b;
+  uint32_t n;
+};
+
+// The fast path for the commonest word: fewer than sixteen bytes of
+// [A-Za-z0-9_] at `at`, where at least sixteen bytes are readable. Every
+// record gives exactly these ASCII bytes BC_IDENT_CONTINUE; a run that stops
+// at '$', at a non-ASCII byte or only after sixteen bytes is left to the
+// general path (false). The bytes classified are also the keyword key.
+inline bool measure_short_word(const u8* src, uint32_t at, const uint8_t* cls, ShortWord& w) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
+  // Adding 0x80 - lo moves the bytes [lo, lo + k) to the k smallest signed
+  // values, so one signed comparison tests the range.
+  const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
+  const __m128i letter = _mm_cmplt_epi8(_mm_add_epi8(lower, _mm_set1_epi8(char(0x80 - 'a'))), _mm_set1_epi8(-128 + 26));
+  const __m128i digit = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(char(0x80 - '0'))), _mm_set1_epi8(-128 + 10));
+  const __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
+  const unsigned in_word = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letter, digit), underscore)));
+  const unsigned n = unsigned(__builtin_ctz(~in_word));  // 0..16
+  const u8 stop = src[at + (n & 15)];
+  if (n - 1 >= 15 || stop >= 0x80 || stop == '$' || (cls[stop] & BC_IDENT_CONTINUE)) return false;
+  const __m128i upper = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(char(0x80 - 'A'))), _mm_set1_epi8(-128 + 26));
+  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m128i inside = _mm_cmpgt_epi8(_mm_set1_epi8(char(n)), index);
+  const __m128i key = _mm_and_si128(_mm_or_si128(v, _mm_and_si128(upper, _mm_set1_epi8(0x20))), inside);
+  w.a = uint64_t(_mm_cvtsi128_si64(key));
+  w.b = uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)));
+  w.n = n;
+  return true;
+#else
+  (void)src, (void)at, (void)cls, (void)w;
+  return false;
+#endif
+}
+
+// The kind (Word or Keyword) and keyword id of a measured word, returned
+// as the token's first four bytes: kind, detail 0, keyword.
+inline uint32_t short_word_head(const ShortWord& w) {
+  bool hit;
+  const KeywordId id = keyword_table::lookup_folded(w.a, w.b, 0, w.n, hit);
+  // Arithmetic rather than a choice, which GCC would turn into a branch
+  // that waits for the table reads and is mispredicted.
+  static_assert(uint8_t(TokenKind::Word) == 0 && uint8_t(TokenKind::Keyword) == 1);
+  const uint32_t hit_mask = -uint32_t(hit);
+  return uint32_t(hit) | ((uint32_t(id) << 16) & hit_mask);
+}
+
+inline Token short_word_token(const ShortWord& w, uint32_t at) {
+  const uint32_t head = short_word_head(w);
+  return make_token(TokenKind(uint8_t(head)), at, at + w.n, 0, KeywordId(head >> 16));
+}
+
 // Bytes that may continue an operator run (when the dialect scans runs).
 inline bool in_run_set(u8 c) {
   switch (c) {
@@ -85,6 +155,10 @@ class Step {
 
   template <bool Collect>
   Token run(std::vector<Trivia>* trivia);
+
+  // Scans to the end (or the first error, which it returns) appending every
+  // token; no trivia.
+  std::optional<LexError> run_all(std::vector<Token>& tokens);
 
   LexError error{};
 
@@ -139,6 +213,16 @@ class Step {
   }
 
   Token scan_word() {
+    ShortWord w;
+    if (len_ - p >= 16 && measure_short_word(src_, p, cls_, w)) {
+      Token t = short_word_token(w, p);
+      p += w.n;
+      return t;
+    }
+    return scan_word_general();
+  }
+
+  Token scan_word_general() {
     uint32_t start = p;
     if (p >= len_) internal_fault("dispatch routes only identifier-start characters to scan_word");
     u8 b = src_[p];
@@ -685,6 +769,53 @@ class Step {
   }
 
   Token scan_after_trivia();
+
+  // The end of quoted text whose body starts at j (just past the opening
+  // quote), with a doubled closing byte standing for itself and, when
+  // `backslash`, a backslash taking the next byte; 0 when the text holds a
+  // NUL byte or is not closed.
+  uint32_t fast_quoted_end(uint32_t j, u8 close, bool backslash) const {
+    for (;;) {
+      j = next_quote_stop(j, close, backslash);
+      if (j >= len_) return 0;
+      const u8 c = src_[j];
+      if (backslash && c == '\\') {
+        // The next byte is taken as it is, unless it is NUL.
+        if (j + 1 >= len_ || src_[j + 1] == 0) return 0;
+        j += 2;
+        continue;
+      }
+      if (c == 0) return 0;
+      if (j + 1 < len_ && src_[j + 1] == close) {
+        j += 2;
+        continue;
+      }
+      return j + 1;
+    }
+  }
+
+  // The first byte from j on that is `close`, NUL or (when `backslash`) a
+  // backslash; len_ when there is none.
+  uint32_t next_quote_stop(uint32_t j, u8 close, bool backslash) const {
+#if defined(__SSE2__)
+    const __m128i want_close = _mm_set1_epi8(char(close));
+    const __m128i want_escape = _mm_set1_epi8(backslash ? '\\' : 0);
+    while (j < len_ && len_ - j >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_ + j));
+      const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, want_close), _mm_cmpeq_epi8(v, want_escape)),
+                                       _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+      const unsigned m = unsigned(_mm_movemask_epi8(hit));
+      if (m != 0) return j + unsigned(__builtin_ctz(m));
+      j += 16;
+    }
+#endif
+    while (j < len_) {
+      const u8 c = src_[j];
+      if (c == close || c == 0 || (backslash && c == '\\')) return j;
+      ++j;
+    }
+    return len_;
+  }
 };
 
 Token Step::scan_after_trivia() {
@@ -891,6 +1022,185 @@ Token Step::run(std::vector<Trivia>* trivia) {
   return scan_after_trivia();
 }
 
+// The loop of scan_all without trivia. The commonest tokens are scanned
+// here with the position in a register, dispatched on their first byte
+// through a table built for the dialect; everything else, and the last
+// sixteen bytes, go through the step, which then starts where the previous
+// token ended (so that it sees the whole stretch of trivia, as the
+// marked-whitespace rule needs).
+std::optional<LexError> Step::run_all(std::vector<Token>& tokens) {
+  enum : uint8_t { GENERAL, SPACE, WORD, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATOR, DIGIT, QUOTE };
+  // Quoted text the loop scans itself: the closing byte, the token kind,
+  // whether a backslash escapes the next byte, whether "" is refused.
+  struct Quote {
+    u8 close;
+    TokenKind kind;
+    bool backslash;
+    bool refuse_empty;
+  };
+  std::array<uint8_t, 256> action;
+  std::array<uint8_t, 256> space_continues;
+  std::array<Quote, 5> quotes{};
+  {
+    const StringLiteralSyntax& lit = f_.string_literals;
+    for (int i = 0; i < 256; ++i) {
+      const u8 b = u8(i);
+      const uint8_t c = cls_[b];
+      uint8_t a = GENERAL;
+      if (c & BC_WHITESPACE) a = SPACE;
+      else if (PLAIN_WORD_START[b] || (b == '_' && !lit.charset_introducers)) a = WORD;
+      // E, B, X, N and U begin a word unless a quote or '&' follows.
+      else if (WORD_START_UNLESS_QUOTED[b]) a = PREFIX_LETTER;
+      else if (b == '(' || b == ')' || b == ',' || b == ';') a = PUNCT;
+      else if (b == '.' && c == BC_PUNCTUATION) a = DOT;
+      else if (b == ':' && c == BC_PUNCTUATION) a = COLON;
+      else if (b >= '0' && b <= '9') a = DIGIT;
+      else if (c == BC_OPERATOR) a = OPERATOR;
+      // Marked whitespace needs the step's view of the whole stretch.
+      if (c & BC_MARKED_WHITESPACE) a = GENERAL;
+      action[i] = a;
+      space_continues[i] = (c & (BC_WHITESPACE | BC_WHITESPACE_CONTINUE)) && !(c & BC_MARKED_WHITESPACE);
+    }
+    // Quoted text, in the step's order: strings, then the identifier quotes.
+    uint8_t count = 0;
+    auto add = [&](u8 open, Quote q) {
+      if (action[open] >= QUOTE) return;
+      action[open] = uint8_t(QUOTE + count);
+      quotes[count++] = q;
+    };
+    add('\'', Quote{'\'', TokenKind::String, lit.backslash_escapes, false});
+    if (lit.double_quoted_strings) add('"', Quote{'"', TokenKind::String, lit.backslash_escapes, false});
+    for (const QuotePair& q : f_.identifier_quotes()) {
+      const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
+      if (open < 0x80 && q.close < 0x80) {
+        add(u8(open), Quote{u8(q.close), TokenKind::QuotedIdent, false, !f_.empty_quoted_identifiers});
+      }
+    }
+    // Any other opener the step must see.
+    for (const QuotePair& q : f_.identifier_quotes()) {
+      const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
+      if (open < 256 && action[open] < QUOTE) action[open] = GENERAL;
+    }
+  }
+
+  // Short words enter the list as words and learn whether they are
+  // keywords in batches: the lookups of a batch do not wait for each
+  // other, where one per word would hold up the scan for its table reads.
+  constexpr uint32_t BATCH = 64;
+  struct Pending {
+    ShortWord word;
+    size_t index;
+  };
+  Pending pending[BATCH];
+  uint32_t pending_count = 0;
+  auto resolve = [&] {
+    Token* base = tokens.data();
+    for (uint32_t i = 0; i < pending_count; ++i) {
+      const uint32_t head = short_word_head(pending[i].word);
+      Token& t = base[pending[i].index];
+      t.kind = TokenKind(uint8_t(head));
+      t.keyword = KeywordId(head >> 16);
+    }
+    pending_count = 0;
+  };
+
+  uint32_t q = p;      // the scanning position
+  uint32_t after = p;  // where the previous token ended
+  for (;;) {
+    if (len_ - q > 16) {
+      const u8 b = src_[q];
+      const uint8_t a = action[b];
+      Token t;
+      switch (a) {
+        case SPACE:
+          do ++q;
+          while (q < len_ && space_continues[src_[q]]);
+          continue;
+        case PREFIX_LETTER:
+          if (src_[q + 1] == '\'' || src_[q + 1] == '&') goto general;
+          [[fallthrough]];
+        case WORD: {
+          ShortWord w;
+          if (!measure_short_word(src_, q, cls_, w)) {
+            p = q;
+            t = scan_word_general();
+            break;
+          }
+          t = make_token(TokenKind::Word, q, q + w.n);
+          pending[pending_count].word = w;
+          pending[pending_count].index = tokens.size();
+          p = q + w.n;
+          if (++pending_count == BATCH) {
+            tokens.push_back(t);
+            resolve();
+            q = after = p;
+            continue;
+          }
+          break;
+        }
+        case PUNCT:
+          t = punct_token(b == '(' ? PunctuationKind::LParen
+                          : b == ')' ? PunctuationKind::RParen
+                          : b == ',' ? PunctuationKind::Comma
+                                     : PunctuationKind::Semicolon,
+                          q, q + 1);
+          p = q + 1;
+          break;
+        case DOT:
+          if (cls_[src_[q + 1]] & BC_DIGIT) goto general;
+          t = punct_token(PunctuationKind::Dot, q, q + 1);
+          p = q + 1;
+          break;
+        case COLON:
+          // "::" is always the cast; a lone ':' may begin a parameter.
+          if (src_[q + 1] != ':') goto general;
+          t = punct_token(PunctuationKind::DoubleColon, q, q + 2);
+          p = q + 2;
+          break;
+        case DIGIT:
+          p = q;
+          t = scan_number();
+          if (t.kind == FAILED) goto general;
+          break;
+        case OPERATOR:
+          // Unless it opens a comment or closes a "/*!" comment.
+          if ((b == '-' && src_[q + 1] == '-') || (b == '/' && src_[q + 1] == '*') ||
+              (b == '*' && versioned_.active && src_[q + 1] == '/')) {
+            goto general;
+          }
+          p = q;
+          t = scan_operator();
+          break;
+        case GENERAL:
+          goto general;
+        default: {
+          // Quoted text; anything unusual (a NUL byte, no closing quote,
+          // a refused "") is left to the step, which reports it.
+          const Quote& quote = quotes[a - QUOTE];
+          const uint32_t end = fast_quoted_end(q + 1, quote.close, quote.backslash);
+          if (end == 0 || (quote.refuse_empty && end == q + 2)) goto general;
+          t = make_token(quote.kind, q, end);
+          p = end;
+          break;
+        }
+      }
+      tokens.push_back(t);
+      q = after = p;
+      continue;
+    }
+  general:
+    p = after;
+    Token t = run<false>(nullptr);
+    q = after = p;
+    if (t.kind == TokenKind::EndOfInput || t.kind == FAILED) {
+      resolve();
+      if (t.kind == FAILED) return error;
+      return std::nullopt;
+    }
+    tokens.push_back(t);
+  }
+}
+
 }  // namespace
 
 ScanResult scan_token(Scanner& scanner, const DialectFeatures& features, VersionedCommentState& versioned) {
@@ -915,14 +1225,18 @@ std::optional<LexError> scan_all(Scanner& scanner, const DialectFeatures& featur
                                  std::vector<Trivia>* trivia) {
   Step step(scanner, features, versioned);
   std::optional<LexError> result;
-  for (;;) {
-    Token t = trivia ? step.run<true>(trivia) : step.run<false>(nullptr);
-    if (t.kind == TokenKind::EndOfInput) break;
-    if (t.kind == FAILED) {
-      result = step.error;
-      break;
+  if (trivia) {
+    for (;;) {
+      Token t = step.run<true>(trivia);
+      if (t.kind == TokenKind::EndOfInput) break;
+      if (t.kind == FAILED) {
+        result = step.error;
+        break;
+      }
+      tokens.push_back(t);
     }
-    tokens.push_back(t);
+  } else {
+    result = step.run_all(tokens);
   }
   scanner.position = step.p;
   return result;

@@ -7,8 +7,10 @@ bool source_too_long(std::string_view source) { return uint64_t(source.size()) >
 std::expected<std::vector<Token>, LexError> tokenize_all(std::string_view source, const DialectFeatures& features) {
   if (source_too_long(source)) return std::unexpected(source_too_long_error());
   std::vector<Token> tokens;
-  // About one token per eight bytes: most sources never grow the list.
-  tokens.reserve(source.size() / 8 + 8);
+  // SQL runs to about one token per four or five bytes; reserving for one
+  // per four spares the copy of growing the list, and pages of a large
+  // reservation that stay unused are never touched.
+  tokens.reserve(source.size() / 4 + 8);
   Scanner scanner{source, 0};
   VersionedCommentState versioned;
   if (auto err = scan_all(scanner, features, versioned, tokens, nullptr)) return std::unexpected(*err);
@@ -19,7 +21,7 @@ std::expected<TokenStream, LexError> tokenize_all_with_trivia(std::string_view s
                                                               const DialectFeatures& features) {
   if (source_too_long(source)) return std::unexpected(source_too_long_error());
   TokenStream out;
-  out.tokens.reserve(source.size() / 8 + 8);
+  out.tokens.reserve(source.size() / 4 + 8);
   Scanner scanner{source, 0};
   VersionedCommentState versioned;
   if (auto err = scan_all(scanner, features, versioned, out.tokens, &out.trivia)) return std::unexpected(*err);

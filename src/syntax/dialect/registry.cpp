@@ -79,7 +79,9 @@ constexpr sv KEYS_NOTE[] = {"note"};
 constexpr sv KEYS_CONTRACT[] = {"artifact", "note"};
 constexpr sv KEYS_COMPARISON[] = {"tool", "note"};
 
-bool equals_folded(sv given, sv lower) {
+}  // namespace
+
+bool equals_ascii_folded(std::string_view given, std::string_view lower) {
   if (given.size() != lower.size()) return false;
   for (size_t i = 0; i < given.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(given[i]);
@@ -89,13 +91,11 @@ bool equals_folded(sv given, sv lower) {
   return true;
 }
 
-}  // namespace
-
 uint8_t resolve_dialect_name(std::string_view name) {
   if (name.empty()) return NO_DIALECT;
   for (size_t d = 0; d < CATALOGUE.size(); ++d)
     for (sv alias : CATALOGUE[d].aliases)
-      if (equals_folded(name, alias)) return static_cast<uint8_t>(d);
+      if (equals_ascii_folded(name, alias)) return static_cast<uint8_t>(d);
   return NO_DIALECT;
 }
 

@@ -40,6 +40,32 @@ inline uint64_t fold_ascii(uint64_t v) {
   return v | (((ge_a & ~gt_z) & HIGH_BITS) >> 2);
 }
 
+// The slot lookup shared by both entry points: `a`, `b` and `t` are the
+// folded key words as `lookup` builds them. The comparison is computed
+// without branches: whether a word is a keyword follows no pattern, and a
+// mispredicted branch here would wait for all three table reads.
+inline KeywordId lookup_folded(uint64_t a, uint64_t b, uint64_t t, size_t n, bool& hit) {
+  uint64_t h = (a * KEYWORD_HASH_M1) ^ ((b + n + t) * KEYWORD_HASH_M2);
+  h ^= h >> 29;
+  h *= KEYWORD_HASH_M1;
+  size_t bucket = size_t(h >> (64 - KEYWORD_BUCKET_BITS));
+  size_t slot = (size_t(h) ^ KEYWORD_DISPLACEMENTS[bucket]) & ((size_t(1) << KEYWORD_SLOT_BITS) - 1);
+  uint16_t id = KEYWORD_SLOTS[slot];
+  const KeywordKey& k = KEYWORD_KEYS[id];
+  hit = (k.first == a) & (k.second == b) & (k.length == n);
+  return id;
+}
+
+// The keyword id of a word of one to sixteen ASCII bytes given as its
+// folded bytes: `a` holds bytes 0..7 and `b` bytes 8..15, little-endian,
+// A-Z folded to a-z, zero beyond the word. The scanner's fast path calls
+// this with the words it has just classified.
+inline KeywordId lookup_short_folded(uint64_t a, uint64_t b, size_t n) {
+  bool hit;
+  KeywordId id = lookup_folded(a, b, 0, n, hit);
+  return hit ? id : NO_KEYWORD;
+}
+
 // The keyword id of the n-byte word at p, or NO_KEYWORD; `readable` bytes
 // from p may be read (at least n). Every word has exactly one slot, so the
 // lookup is one hash, two table reads and one comparison.
@@ -53,15 +79,10 @@ inline KeywordId lookup(const unsigned char* p, size_t n, size_t readable) {
   a = fold_ascii(a);
   b = fold_ascii(b);
   t = fold_ascii(t);
-  uint64_t h = (a * KEYWORD_HASH_M1) ^ ((b + n + t) * KEYWORD_HASH_M2);
-  h ^= h >> 29;
-  h *= KEYWORD_HASH_M1;
-  size_t bucket = size_t(h >> (64 - KEYWORD_BUCKET_BITS));
-  size_t slot = (size_t(h) ^ KEYWORD_DISPLACEMENTS[bucket]) & ((size_t(1) << KEYWORD_SLOT_BITS) - 1);
-  uint16_t id = KEYWORD_SLOTS[slot];
-  const KeywordKey& k = KEYWORD_KEYS[id];
-  bool hit = k.first == a && k.second == b && k.length == n;
-  if (hit && n > 16) {
+  bool hit;
+  KeywordId id = lookup_folded(a, b, t, n, hit);
+  // Long words are rare, so this branch is well predicted.
+  if (n > 16 && hit) {
     const char* text = KEYWORD_TEXTS[id].data();
     for (size_t i = 16; i < n; ++i) {
       unsigned char c = p[i];

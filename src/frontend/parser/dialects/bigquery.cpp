@@ -4,7 +4,11 @@
 namespace korvel {
 
 constexpr Grammar BIGQUERY_GRAMMAR = [] {
-  return standard_table(Dialect::Bigquery);
+  Grammar g = standard_table(Dialect::Bigquery);
+  // FROM items
+  g.parse_table_factor_at = &unavailable<"parsing of bigquery table factors">;
+  g.parse_table_version = &parse_table_version_41;
+  return g;
 }();
 
 }  // namespace korvel

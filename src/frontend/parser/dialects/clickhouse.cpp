@@ -6,6 +6,8 @@ namespace korvel {
 constexpr Grammar CLICKHOUSE_GRAMMAR = [] {
   Grammar g = standard_table(Dialect::Clickhouse);
   g.parse_statement_starting_with_with = &unavailable<"parsing of clickhouse statements that begin with WITH">;
+  // FROM items
+  g.parse_table_alias = &unavailable<"parsing of clickhouse table aliases">;
   return g;
 }();
 

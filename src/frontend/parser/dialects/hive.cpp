@@ -6,6 +6,8 @@ namespace korvel {
 constexpr Grammar HIVE_GRAMMAR = [] {
   Grammar g = standard_table(Dialect::Hive);
   g.parse_statement_starting_with_with = &unavailable<"parsing of hive statements that begin with WITH">;
+  // FROM items
+  g.parse_joins = &parse_joins_databricks_form;
   return g;
 }();
 

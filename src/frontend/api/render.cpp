@@ -1,0 +1,58 @@
+// render_sql, transpile and render_document: parse (or read a parse
+// document), resolve the render mode, then check and render every statement
+// for the rendering dialect.
+#include <span>
+
+#include "frontend/api/api.h"
+#include "frontend/api/parse_error.h"
+#include "frontend/parser/driver.h"
+#include "syntax/json/reader_document.h"
+#include "syntax/render/statements.h"
+#include "syntax/walk/validator.h"
+
+namespace korvel {
+namespace {
+
+Outcome render_input(const StatementListInput& input, Dialect target, RenderMode mode) {
+  auto text = render_statement_list(input, target, mode);
+  if (!text) return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(text.error())));
+  return std::move(*text);
+}
+
+size_t arena_size(std::string_view text) { return text.size() < 4096 ? 4096 : text.size() * 2; }
+
+}  // namespace
+
+Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit) {
+  Arena arena(arena_size(sql));
+  Result<ParseOutput> parsed = parse_driver(sql, dialect, ParseOptions{recursion_limit, false, false}, arena);
+  if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
+  auto resolved = parse_render_mode(mode);
+  if (!resolved) return std::unexpected(std::move(resolved.error()));
+  StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
+  return render_input(input, dialect, *resolved);
+}
+
+Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit) {
+  Arena arena(arena_size(sql));
+  Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
+  if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
+  StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
+  return render_input(input, target, RenderMode::Canonical);
+}
+
+Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode) {
+  Arena arena(arena_size(document_json));
+  ReadResult<LoadedDocument> doc = read_parsed_data(document_json, arena, &validate_document);
+  if (!doc) {
+    return std::unexpected(
+        pending(ErrorClass::SerializationError, "failed to deserialize parse document: " + doc.error().text()));
+  }
+  auto resolved = parse_render_mode(mode);
+  if (!resolved) return std::unexpected(std::move(resolved.error()));
+  StatementListInput input{std::span<const Statement>(doc->statements.ptr, doc->statements.len), doc->symbols,
+                           *doc->source};
+  return render_input(input, dialect, *resolved);
+}
+
+}  // namespace korvel

@@ -1,0 +1,267 @@
+// Everything of a function call after its name: the argument list with its
+// modifiers, and the clauses after the closing parenthesis (WITHIN GROUP,
+// FILTER, OVER). The lenient form takes named and VARIADIC arguments,
+// SEPARATOR and IGNORE/RESPECT NULLS; the standard form plain arguments only.
+#include <string>
+
+#include "frontend/parser/expr/forms.h"
+#include "frontend/parser/expr/support.h"
+#include "frontend/parser/ident.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+namespace {
+
+char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool equals_ignore_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
+  }
+  return true;
+}
+
+// The sort-list readers of lenient and duckdb also take ORDER BY ALL, which a
+// call has no member to keep: it is refused rather than dropped.
+bool reads_order_by_all(const Parser& p) { return p.dialect() == Dialect::Lenient || p.dialect() == Dialect::Duckdb; }
+
+Result<void> refuse_order_by_all(Parser& p) {
+  if (!reads_order_by_all(p)) return {};
+  if (TRY(p.peek_is_keyword(KW_ORDER)) && TRY(p.peek_nth_is_keyword(1, KW_BY)) &&
+      TRY(p.peek_nth_is_keyword(2, KW_ALL))) {
+    consume(p);
+    consume(p);
+    return Fail(p.error_expected("a sort expression: ORDER BY ALL cannot be kept inside a function call"));
+  }
+  return {};
+}
+
+ParseError call_error(Parser& p, Span span, std::string_view expected) {
+  return error_at(span.start, span.end, expected, ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
+}
+
+Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient) {
+  consume(p);  // the `(` the caller has seen
+  std::optional<SetQuantifier> quantifier;
+  bool wildcard = false;
+  List<FunctionArg> args;
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_ALL)) {
+    consume(p);
+    quantifier = SetQuantifier::All;
+  } else if (t.is_keyword(KW_DISTINCT)) {
+    consume(p);
+    quantifier = SetQuantifier::Distinct;
+  } else if (t.is_operator(OperatorKind::Star)) {
+    if (!lenient || !TRY(peek_star_columns(p))) {
+      consume(p);
+      wildcard = true;
+    }
+  }
+  if (!wildcard) {
+    t = TRY(p.peek());
+    bool empty = t.is_punctuation(PunctuationKind::RParen);
+    if (!empty && lenient && t.is_keyword(KW_ORDER)) empty = TRY(p.peek_nth_is_keyword(1, KW_BY));
+    if (!empty) {
+      auto item = lenient ? &parse_call_argument : &parse_standard_call_argument;
+      ListBuilder<FunctionArg, 4> items(p.arena());
+      items.push(TRY(item(p)));
+      const bool trailing = lenient && call_name_is(p.source(), name, "coalesce");
+      while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+        if (trailing && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
+        items.push(TRY(item(p)));
+      }
+      args = items.finish();
+    }
+  }
+  if (lenient) {
+    for (uint32_t i = 0; i < args.size(); ++i) {
+      if (args[i].variadic && i + 1 != args.size()) {
+        return Fail(call_error(p, args[i].meta.span,
+                               "VARIADIC only on the final argument: the array-spread marker must prefix the last "
+                               "argument of the call"));
+      }
+    }
+    if (quantifier) {
+      for (const FunctionArg& a : args) {
+        if (a.variadic) {
+          return Fail(call_error(p, a.meta.span,
+                                 "no ALL/DISTINCT quantifier: a VARIADIC argument cannot combine with an aggregate "
+                                 "ALL/DISTINCT quantifier"));
+        }
+      }
+    }
+  }
+  List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
+  std::optional<Literal> separator;
+  std::optional<NullTreatment> null_treatment;
+  if (lenient) {
+    separator = TRY(parse_separator_clause(p));
+    null_treatment = TRY(parse_null_treatment(p));
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
+  OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
+  FilterClause filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
+  OptBox<WindowSpec> over = TRY(p.grammar->parse_over(p));
+  Span span = join_spans(start, p.prev_span());
+  if (within_group) {
+    if (!order_by.empty()) {
+      return Fail(
+          call_error(p, span, "a single ORDER BY: an in-parenthesis ORDER BY cannot combine with WITHIN GROUP"));
+    }
+    if (quantifier == SetQuantifier::Distinct) {
+      return Fail(call_error(p, span, "no DISTINCT: a WITHIN GROUP ordered-set aggregate cannot be DISTINCT"));
+    }
+  }
+  if (!wildcard && args.empty() && call_name_is_grouping(p.source(), name)) {
+    return Fail(call_error(p, span, "at least one argument: GROUPING requires a non-empty argument list"));
+  }
+  return FunctionCall{.name = name,
+                      .quantifier = quantifier,
+                      .args = args,
+                      .wildcard = wildcard,
+                      .order_by = order_by,
+                      .within_group = within_group,
+                      .separator = separator,
+                      .filter = filter.condition,
+                      .filter_where = filter.spelling,
+                      .over = over,
+                      .null_treatment = null_treatment,
+                      .window_tail = std::nullopt,
+                      .meta = Meta{span, p.next_node_id()}};
+}
+
+Result<FilterClause> filter_clause(Parser& p, bool where_required) {
+  if (!TRY(p.peek_is_keyword(KW_FILTER)) || !TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+    return FilterClause{nullptr, FilterWhereSpelling::Where};
+  }
+  consume(p);
+  consume(p);
+  bool where = true;
+  if (where_required) {
+    TRY_VOID(p.expect_keyword(KW_WHERE));
+  } else {
+    where = TRY(p.eat_keyword(KW_WHERE));
+  }
+  Expr cond = TRY(parse_expr_unrestricted(p, 0));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `FILTER` clause"));
+  return FilterClause{box_expr(p, std::move(cond)), where ? FilterWhereSpelling::Where : FilterWhereSpelling::Omitted};
+}
+
+}  // namespace
+
+Result<List<OrderByExpr>> parse_call_order_by(Parser& p) {
+  TRY_VOID(refuse_order_by_all(p));
+  return p.grammar->parse_order_by_clause(p);
+}
+
+Expr wrap_call(Parser& p, FunctionCall fc) {
+  Span span = fc.meta.span;
+  Box<FunctionCall> boxed = box<FunctionCall>(p.arena(), std::move(fc));
+  return Expr{Expr::Function{boxed, Meta{span, p.next_node_id()}}};
+}
+
+Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start) {
+  return call(p, name, start, true);
+}
+
+Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start) {
+  return call(p, name, start, false);
+}
+
+Result<FunctionArg> parse_call_argument(Parser& p) {
+  Span begin = TRY(p.current_span());
+  const bool variadic = TRY(p.eat_keyword(KW_VARIADIC));
+  std::optional<Symbol> name;
+  ArgumentSpelling syntax = ArgumentSpelling::Positional;
+  Token t0 = TRY(p.peek());
+  if (is_identifier_token_with(p.features().reserved_identifiers, t0.kind, t0.keyword)) {
+    Token t1 = TRY(p.peek_nth(1));
+    if (t1.is_operator(OperatorKind::Arrow) || t1.is_operator(OperatorKind::ColonEquals)) {
+      Ident id = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+      name = id.sym;
+      syntax = t1.is_operator(OperatorKind::Arrow) ? ArgumentSpelling::Arrow : ArgumentSpelling::ColonEquals;
+      consume(p);
+    }
+  }
+  Expr value = TRY(parse_expr_unrestricted(p, 0));
+  Span span = join_spans(begin, span_of(value));
+  return FunctionArg{name, variadic, syntax, std::move(value), Meta{span, p.next_node_id()}};
+}
+
+Result<FunctionArg> parse_standard_call_argument(Parser& p) {
+  Span begin = TRY(p.current_span());
+  Expr value = TRY(parse_expr_unrestricted(p, 0));
+  Span span = join_spans(begin, span_of(value));
+  return FunctionArg{std::nullopt, false, ArgumentSpelling::Positional, std::move(value), Meta{span, p.next_node_id()}};
+}
+
+Result<OptList<OrderByExpr>> parse_within_group(Parser& p) {
+  if (!TRY(p.peek_is_keyword(KW_WITHIN)) || !TRY(p.peek_nth_is_keyword(1, KW_GROUP))) return OptList<OrderByExpr>();
+  consume(p);
+  consume(p);
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `WITHIN GROUP`"));
+  List<OrderByExpr> items = TRY(parse_call_order_by(p));
+  if (items.empty()) return Fail(p.error_expected("`ORDER BY` inside `WITHIN GROUP (…)`"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
+    return Fail(p.error_expected("`)` to close the `WITHIN GROUP` clause"));
+  }
+  return OptList<OrderByExpr>(items);
+}
+
+Result<FilterClause> parse_filter_clause(Parser& p) { return filter_clause(p, false); }
+Result<FilterClause> parse_standard_filter_clause(Parser& p) { return filter_clause(p, true); }
+
+Result<std::optional<Literal>> parse_separator_clause(Parser& p) {
+  if (!TRY(p.peek_is_contextual_keyword("separator"))) return std::optional<Literal>();
+  consume(p);
+  if (!TRY(p.peek_is_string())) return Fail(p.error_expected("a string literal after `SEPARATOR`"));
+  Span s = TRY(p.current_span());
+  Expr lit = TRY(expr_forms(p).parse_escaped_string(p, s));
+  auto* l = std::get_if<Expr::Literal>(&lit.v);
+  if (l == nullptr) internal_fault("a string token reads as a literal expression");
+  return std::optional<Literal>(l->literal);
+}
+
+Result<std::optional<NullTreatment>> parse_null_treatment(Parser& p) {
+  Token t = TRY(p.peek());
+  if (!t.is_keyword(KW_IGNORE) && !t.is_keyword(KW_RESPECT)) return std::optional<NullTreatment>();
+  if (!TRY(p.peek_nth_is_keyword(1, KW_NULLS))) return std::optional<NullTreatment>();
+  consume(p);
+  consume(p);
+  return std::optional<NullTreatment>(t.is_keyword(KW_IGNORE) ? NullTreatment::IgnoreNulls
+                                                              : NullTreatment::RespectNulls);
+}
+
+bool call_name_is(std::string_view source, const ObjectName& name, std::string_view word) {
+  if (name.size() != 1) return false;
+  const Ident& part = name.parts[0];
+  if (part.quote != QuoteStyle::None) return false;
+  if (part.meta.span.start > part.meta.span.end || part.meta.span.end > source.size()) return false;
+  return equals_ignore_case(source.substr(part.meta.span.start, part.meta.span.end - part.meta.span.start), word);
+}
+
+std::optional<WindowFunctionArity> window_function_kind(std::string_view source, const ObjectName& name) {
+  if (name.size() != 1 || name.parts[0].quote != QuoteStyle::None) return std::nullopt;
+  Span s = name.parts[0].meta.span;
+  if (s.start > s.end || s.end > source.size() || s.end - s.start > 15) return std::nullopt;
+  std::string_view text = source.substr(s.start, s.end - s.start);
+  struct Row {
+    std::string_view name;
+    uint32_t min, max;
+  };
+  static constexpr Row rows[] = {
+      {"row_number", 0, 0},  {"rank", 0, 0},       {"dense_rank", 0, 0}, {"percent_rank", 0, 0},
+      {"cume_dist", 0, 0},   {"ntile", 1, 1},      {"first_value", 1, 1}, {"last_value", 1, 1},
+      {"lead", 1, 3},        {"lag", 1, 3},        {"nth_value", 2, 2},
+  };
+  for (const Row& r : rows) {
+    if (equals_ignore_case(text, r.name)) return WindowFunctionArity{r.min, r.max};
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvel

@@ -1,0 +1,103 @@
+// Constructors that start with a word or keyword: ROW(...), the keyword
+// lambda `lambda x, y: body` and STRUCT(...) / STRUCT<name type, ...>(...).
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/support.h"
+#include "frontend/parser/ident.h"
+#include "syntax/ast/expr_payloads.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+namespace {
+
+// The `>` closing the type parameters: one still owed by a `>>` that the
+// type grammar split, else a `>` token.
+Result<bool> eat_closing_angle(Parser& p) {
+  if (p.owed_closing_angles > 0) {
+    --p.owed_closing_angles;
+    return true;
+  }
+  return p.eat_op(OperatorKind::Gt);
+}
+
+}  // namespace
+
+Result<Expr> parse_row(Parser& p, const Token& token) {
+  Token next = TRY(p.peek_nth(1));
+  if (!next.is_punctuation(PunctuationKind::LParen)) return parse_name_or_call(p, token);
+  Token row = TRY(p.peek());
+  if (row.is_end()) internal_fault("parse_row is reached only with a current ROW token");
+  consume(p);
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `ROW`"));
+  ListBuilder<Expr> fields(p.arena());
+  if (!TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) {
+    fields.push(TRY(parse_expr_unrestricted(p, 0)));
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the row constructor"));
+  return make_row(p, fields.finish(), true, join_spans(row.span, p.prev_span()));
+}
+
+Result<Expr> parse_keyword_lambda(Parser& p, Span span) {
+  consume(p);  // LAMBDA
+  const KeywordSet& reserved = features_of(Dialect::Lenient).reserved_identifiers;
+  ListBuilder<Ident> params(p.arena());
+  params.push(TRY(parse_identifier(p, reserved, "an identifier")));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) params.push(TRY(parse_identifier(p, reserved, "an identifier")));
+  if (!TRY(p.eat_punct(PunctuationKind::Colon))) return Fail(p.error_expected("`:` after the lambda parameters"));
+  Expr body = TRY(parse_expr_unrestricted(p, 0));
+  Span whole = join_spans(span, p.prev_span());
+  Box<Expr> b = box_expr(p, std::move(body));
+  NodeId payload_id = p.next_node_id();
+  Box<LambdaExpr> payload =
+      box<LambdaExpr>(p.arena(), LambdaExpr{params.finish(), LambdaSpelling::Keyword, b, Meta{whole, payload_id}});
+  return Expr{Expr::Lambda{payload, Meta{whole, p.next_node_id()}}};
+}
+
+Result<StructConstructorField> parse_struct_constructor_field(Parser& p) {
+  Token first = TRY(p.peek());
+  std::optional<Ident> name;
+  if (first.kind == TokenKind::Word || first.kind == TokenKind::Keyword || first.kind == TokenKind::QuotedIdent) {
+    Token next = TRY(p.peek_nth(1));
+    if (next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) {
+      name = TRY(parse_identifier(p, features_of(Dialect::Lenient).reserved_identifiers, "an identifier"));
+    }
+  }
+  DataType ty = TRY(expr_forms(p).parse_data_type(p));
+  Span span = join_spans(first.span, p.prev_span());
+  return StructConstructorField{name, std::move(ty), Meta{span, p.next_node_id()}};
+}
+
+Result<StructConstructorArg> parse_struct_constructor_arg(Parser& p) {
+  Expr value = TRY(parse_expr_unrestricted(p, 0));
+  std::optional<Ident> alias;
+  if (TRY(p.eat_keyword(KW_AS))) alias = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Span span = join_spans(span_of(value), p.prev_span());
+  Box<Expr> v = box_expr(p, std::move(value));
+  return StructConstructorArg{v, alias, Meta{span, p.next_node_id()}};
+}
+
+Result<Expr> parse_struct_constructor(Parser& p, const Token& token) {
+  consume(p);  // STRUCT
+  ListBuilder<StructConstructorField, 4> fields(p.arena());
+  if (TRY(p.eat_op(OperatorKind::Lt))) {
+    fields.push(TRY(parse_struct_constructor_field(p)));
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_struct_constructor_field(p)));
+    if (!TRY(eat_closing_angle(p))) return Fail(p.error_expected("`>` to close the STRUCT type parameters"));
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the STRUCT constructor"));
+  ListBuilder<StructConstructorArg> args(p.arena());
+  if (!TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) {
+    args.push(TRY(parse_struct_constructor_arg(p)));
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) args.push(TRY(parse_struct_constructor_arg(p)));
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the STRUCT constructor"));
+  Span span = join_spans(token.span, p.prev_span());
+  NodeId payload_id = p.next_node_id();
+  Box<StructConstructorExpr> payload = box<StructConstructorExpr>(
+      p.arena(), StructConstructorExpr{fields.finish(), args.finish(), Meta{span, payload_id}});
+  return Expr{Expr::StructConstructor{payload, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace korvel

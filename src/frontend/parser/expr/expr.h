@@ -1,0 +1,184 @@
+// The expression grammar: the precedence loops, operands, operators,
+// predicates, literals and constructors, and the per-dialect table of the
+// expression routines that have several forms.
+//
+// Every grammar routine reads an expression with `p.grammar->parse_expr(p, bp)`
+// (0 for a whole expression); inside the expression grammar every routine with
+// forms is called through `expr_forms(p)`, the dialect's ExprGrammar.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "frontend/parser/engine.h"
+#include "frontend/parser/grammar.h"
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr.h"
+#include "syntax/ast/expr_payloads.h"
+#include "syntax/ast/query.h"
+#include "syntax/ast/types.h"
+
+namespace korvel {
+
+// The postfix forms a loop hands to parse_postfix_access.
+enum class PostfixForm : uint8_t { Cast, Subscript, Path, Collate, AtTimeZone, Member, Star };
+
+// An operand and whether it was one parenthesised expression, which exempts
+// it from the non-associativity rule for the first operator after it.
+struct Primary {
+  Expr expr;
+  bool parenthesized;
+};
+
+// The expression routines that have several dialect forms.
+struct ExprGrammar {
+  Result<Expr> (*parse_expr)(Parser&, uint8_t min_bp);
+  Result<Primary> (*parse_primary)(Parser&);
+  // The current Keyword token, not consumed.
+  Result<Expr> (*parse_keyword_expr)(Parser&, const Token& keyword);
+  // The current Word, Number, String, QuotedIdent, Parameter, PositionalColumn or Variable token.
+  Result<Expr> (*parse_word_or_literal_prefix)(Parser&, const Token& token);
+  // The current Operator token of that kind, not consumed.
+  Result<Expr> (*parse_prefix_operator)(Parser&, OperatorKind kind);
+  // The current operator token (or NOT / PRIOR), not consumed.
+  Result<Expr> (*parse_unary)(Parser&, UnaryOperator op);
+  // The current `(`.
+  Result<Primary> (*parse_grouped)(Parser&);
+  // The left operand and the form, its first token current.
+  Result<Expr> (*parse_postfix_access)(Parser&, Expr operand, PostfixForm form);
+  // The name already read, `(` current; `start` is the span the call's span starts from.
+  Result<FunctionCall> (*parse_function_call)(Parser&, ObjectName name, Span start);
+  // After LIKE, ILIKE or SIMILAR TO.
+  Result<Expr> (*parse_like_tail)(Parser&, Expr lhs, bool negated, LikeOperator op);
+  // The current string token with its span.
+  Result<Expr> (*parse_escaped_string)(Parser&, Span span);
+  Result<DataType> (*parse_data_type)(Parser&);
+  // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none (cursor back at the keyword).
+  Result<std::optional<LiteralKind>> (*try_parse_temporal_literal)(Parser&, KeywordId keyword);
+  // The word TRY_CAST, `(` next.
+  Result<Expr> (*parse_try_cast)(Parser&, const Token& word);
+  // The word SUBSTR, `(` next.
+  Result<Expr> (*parse_substr)(Parser&, const Token& word);
+  // After a `*` (Unpack) or at COLUMNS: the COLUMNS(...) form.
+  Result<Expr> (*parse_columns_call)(Parser&, ColumnsExprKind spelling, Span start);
+  // After IS [NOT], the word JSON / DOCUMENT current.
+  Result<Expr> (*parse_is_json_tail)(Parser&, Expr lhs, bool negated);
+  Result<Expr> (*finish_is_document)(Parser&, Expr lhs, bool negated);
+};
+
+const ExprGrammar& expr_grammar_of(Dialect dialect);
+inline const ExprGrammar& expr_forms(Parser& p) { return expr_grammar_of(p.grammar->dialect); }
+
+// ---- the loops -------------------------------------------------------------
+Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);
+// ansi, hive, mssql, redshift, clickhouse, bigquery
+Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp);
+// databricks, snowflake: with the `expr:key` path
+Result<Expr> parse_expr_standard_colon(Parser& p, uint8_t min_bp);
+// The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
+// its run (an operand closed by its own delimiter).
+Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp);
+// One primary with `restrict_and_or` cleared, without the parenthesised flag.
+Result<Expr> parse_primary_unrestricted(Parser& p);
+// `base.*` right after the `*` was consumed.
+Result<Expr> finish_field_selection(Parser& p, Expr base);
+
+// ---- operators ---------------------------------------------------------------
+// The binding-power lookup's view of an operator: its code and spelling byte.
+OperatorCode operator_code(const BinaryOperator& op);
+// An Operator token's binary operator under a dialect record, or none.
+std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const DialectFeatures& features);
+// The current token as a binary operator (operator tokens and AND, OR, XOR,
+// DIV, MOD, REGEXP, RLIKE), or none. Lenient and mysql.
+Result<std::optional<BinaryOperator>> peek_infix_operator(Parser& p);
+// DIV, MOD, REGEXP, RLIKE or XOR at the token `offset` places ahead, or none.
+Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t offset);
+// The level of an expression for the non-associativity rule: the operator's
+// left power when its entry is non-associative; `is_level` for the IS
+// predicates, `range_level` for BETWEEN, LIKE and IN; none otherwise.
+std::optional<uint8_t> comparison_level(const DialectFeatures& features, const Expr& e, uint8_t is_level,
+                                        uint8_t range_level);
+// The lenient right side of a binary operator (shared with postgres); the
+// operator token is current.
+Result<Expr> parse_infix_tail_lenient(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+                                      BindingPower bp);
+// The standard family's right side (quantified forms after comparisons only).
+Result<Expr> parse_infix_tail_standard(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+                                       BindingPower entry);
+// OPERATOR ( [schema .] op ) right — OPERATOR current, `(` next.
+Result<Expr> parse_operator_keyword_form(Parser& p, Expr lhs);
+// The operator inside OPERATOR(...): a run of Operator tokens, as a symbol.
+Result<Symbol> parse_qualified_operator(Parser& p);
+Result<std::optional<ComparisonQuantifier>> eat_comparison_quantifier(Parser& p);
+
+// ---- keyword predicates -------------------------------------------------------
+Result<bool> peek_predicate_keyword(Parser& p);
+Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized);
+// After LIKE / ILIKE / SIMILAR TO: lenient (with LIKE ANY (...)) and postgres.
+Result<Expr> parse_like_tail_lenient(Parser& p, Expr lhs, bool negated, LikeOperator op);
+// The standard family's, mysql's and sqlite's: always Like.
+Result<Expr> parse_like_tail_standard(Parser& p, Expr lhs, bool negated, LikeOperator op);
+struct NormalizedForm {
+  bool present;  // NORMALIZED was read
+  std::optional<NormalForm> form;
+};
+Result<NormalizedForm> parse_normal_form_normalized(Parser& p);
+
+// ---- symbolic operators ----------------------------------------------------------
+// A postfix operator (`5 !`) at the current token: with min_bp <= 45, an
+// operator of the postfix class not followed by an operand start, after
+// which a trial parse of one primary fails.
+Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp);
+Result<Expr> parse_postfix_symbolic_tail(Parser& p, Expr operand);
+// `&&`, `!`, `~` or a custom operator at the current token (duckdb, postgres).
+Result<bool> peek_bare_infix_operator(Parser& p);
+Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp);
+// `( query )` after EXISTS or ARRAY (duckdb, postgres), with the caller's phrases.
+Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expected,
+                                           std::string_view close_expected);
+
+// ---- primaries ---------------------------------------------------------------------
+Result<Primary> parse_primary(Parser& p);
+Result<Expr> parse_prefix_operator_lenient(Parser& p, OperatorKind kind);
+// `+` and `-` only (the standard family).
+Result<Expr> parse_prefix_operator_standard(Parser& p, OperatorKind kind);
+// `+`, `-` and `~` (mysql, sqlite).
+Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind);
+// NOT 30, signs 80, `~` 46, PRIOR 80.
+Result<Expr> parse_unary(Parser& p, UnaryOperator op);
+// NOT 30, every other operator 80 (mysql, sqlite).
+Result<Expr> parse_unary_flat(Parser& p, UnaryOperator op);
+// With the row constructor `(a, b)` (lenient, duckdb, postgres) or without.
+Result<Primary> parse_grouped_lenient(Parser& p);
+Result<Primary> parse_grouped_standard(Parser& p);
+// `*` current: the next token is COLUMNS and `(` follows it.
+Result<bool> peek_star_columns(Parser& p);
+// At a `(` that may open a query operand: the query with the caller's `)`
+// consumed, or none (the caller rewinds).
+Result<std::optional<Query>> try_parenthesized_query(Parser& p);
+
+// ---- words, names, parameters and literals --------------------------------------------
+Result<Expr> parse_word_or_literal_prefix_lenient(Parser& p, const Token& token);
+// No word special cases (SUBSTR, TRY_CAST, STRUCT, LAMBDA).
+Result<Expr> parse_word_or_literal_prefix_standard(Parser& p, const Token& token);
+Result<Expr> parse_name_or_call(Parser& p, const Token& token);
+Result<std::optional<Expr>> peek_typed_string_start(Parser& p);
+Result<std::optional<Expr>> parse_typed_string(Parser& p, Mark rewind_position, Span first_span);
+Result<Expr> parse_variable(Parser& p, Span span);
+Result<Expr> parse_literal_keyword(Parser& p, LiteralKind kind);
+const KeywordSet& reserved_function_names();
+const KeywordSet& reserved_column_names();
+
+LiteralKind literal_text_kind(std::string_view text, bool float_as_decimal);
+Result<Expr> parse_escaped_string(Parser& p, Span span);
+Result<Span> concat_adjacent_strings(Parser& p, Span span, std::string_view text);
+Result<Expr> parse_constant_value(Parser& p);
+
+// ---- constructors ---------------------------------------------------------------------
+Result<Expr> parse_row(Parser& p, const Token& token);
+Result<Expr> parse_keyword_lambda(Parser& p, Span span);
+Result<Expr> parse_struct_constructor(Parser& p, const Token& token);
+Result<StructConstructorField> parse_struct_constructor_field(Parser& p);
+Result<StructConstructorArg> parse_struct_constructor_arg(Parser& p);
+
+}  // namespace korvel

@@ -1,0 +1,157 @@
+// The call and special-form grammar of expressions: postfix access, function
+// calls, the keyword-led dispatcher with its special forms (CASE, CAST,
+// CONVERT, EXTRACT, EXISTS, the checked calls, COLUMNS, the keyword-syntax
+// string functions, CEIL/FLOOR TO, COLLATION FOR, MATCH ... AGAINST), the
+// SQL/JSON functions and clauses, and the SQL/XML functions.
+//
+// The dialect forms are named in the ExprGrammar tables (dialects/expr_forms.cpp);
+// shared code reaches them through `expr_forms(p)`.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "frontend/parser/expr/expr.h"
+#include "syntax/ast/json_xml.h"
+#include "syntax/ast/small_types.h"
+
+namespace korvel {
+
+// ---- abandoned attempts --------------------------------------------------------
+// A form that reads ahead and, on the wrong shape, goes back and rereads its
+// text another way (TRIM(s) as a call, a JSON member key as a full expression)
+// remembers that it gave up at that token and how many node ids it had taken.
+// A later reread of the same text (an enclosing form that gave up too) skips
+// the attempt and takes the same number of ids, so nested input stays linear
+// while the ids come out exactly as if every attempt had been made again.
+enum class AttemptForm : uint16_t {
+  Trim,
+  Substring,
+  Overlay,
+  CeilFloor,
+  JsonObjectMember,
+  JsonKeyPrimary,
+  JsonBehaviorEmpty,
+  JsonBehaviorError,
+};
+// Whether this form gave up at `position` before; when it did, the ids it
+// took then are taken again (and dropped).
+bool skip_abandoned_attempt(Parser& p, AttemptForm form, uint64_t position);
+// The form gave up at `position`; it had taken the ids from `first_id` on.
+void record_abandoned_attempt(Parser& p, AttemptForm form, uint64_t position, uint32_t first_id);
+
+// ---- postfix access ----------------------------------------------------------------
+// `::`, `[`, `:` path, COLLATE, AT TIME ZONE, `.member`, `.*`; the form's
+// first token is current. Lenient, databricks and sqlite.
+Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form);
+
+// ---- function calls ------------------------------------------------------------------
+Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start);
+Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start);
+Result<FunctionArg> parse_call_argument(Parser& p);
+Result<FunctionArg> parse_standard_call_argument(Parser& p);
+// The list of WITHIN GROUP ( ORDER BY ... ), or none with nothing consumed.
+Result<OptList<OrderByExpr>> parse_within_group(Parser& p);
+struct FilterClause {
+  OptBox<Expr> condition;
+  FilterWhereSpelling spelling;
+};
+// FILTER ( [WHERE] cond ); absent unless FILTER is followed by `(`.
+Result<FilterClause> parse_filter_clause(Parser& p);
+// FILTER ( WHERE cond ).
+Result<FilterClause> parse_standard_filter_clause(Parser& p);
+Result<std::optional<Literal>> parse_separator_clause(Parser& p);
+Result<std::optional<NullTreatment>> parse_null_treatment(Parser& p);
+// One unquoted part whose source text equals `word`, ASCII case ignored.
+bool call_name_is(std::string_view source, const ObjectName& name, std::string_view word);
+inline bool call_name_is_grouping(std::string_view source, const ObjectName& name) {
+  return call_name_is(source, name, "grouping");
+}
+struct WindowFunctionArity {
+  uint32_t min_args;
+  uint32_t max_args;
+};
+std::optional<WindowFunctionArity> window_function_kind(std::string_view source, const ObjectName& name);
+// The dialect's ORDER BY reader for the ORDER BY inside a call's (or an
+// aggregate's) parentheses; ORDER BY ALL, which a call cannot keep, is refused.
+Result<List<OrderByExpr>> parse_call_order_by(Parser& p);
+// Wraps a call as Expr::Function with the next id and the call's span.
+Expr wrap_call(Parser& p, FunctionCall call);
+
+// ---- keyword-led expressions ------------------------------------------------------------
+Result<Expr> parse_keyword_forms_lenient(Parser& p, const Token& keyword);
+Result<Expr> parse_keyword_forms_standard(Parser& p, const Token& keyword);
+Result<Expr> parse_special_function(Parser& p, const Token& keyword);
+std::optional<SpecialFunctionKind> special_function_keyword(KeywordId id);
+
+Result<Expr> parse_case(Parser& p);
+Result<Expr> parse_cast(Parser& p);
+Result<Expr> parse_try_cast(Parser& p, const Token& word);
+Result<Expr> parse_cast_body(Parser& p, Span keyword, bool try_cast);
+Result<Expr> parse_convert(Parser& p);
+Result<Expr> parse_extract(Parser& p);           // lenient: the field may be a string name
+Result<Expr> parse_extract_standard(Parser& p);  // the field is an identifier
+
+Result<Expr> parse_exists(Parser& p, const Token& keyword);
+Result<Expr> parse_nullif(Parser& p, const Token& keyword);
+Result<Expr> parse_merge_action_call(Parser& p, Span keyword);
+Result<Expr> parse_values_call(Parser& p, Span keyword);
+
+Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start);
+Result<Expr> parse_columns_expr(Parser& p);
+Expr finish_star_columns(Parser& p, std::optional<ObjectName> qualifier, OptBox<WildcardOptions> options, Span start);
+
+// ---- keyword-syntax string functions ------------------------------------------------------
+Result<Expr> parse_trim(Parser& p, const Token& keyword);
+Result<Expr> parse_trim_standard(Parser& p, const Token& keyword);
+Result<Expr> parse_overlay(Parser& p, const Token& keyword);
+Result<Expr> parse_overlay_standard(Parser& p, const Token& keyword);
+Result<Expr> parse_position(Parser& p, Span keyword);
+Result<Expr> parse_substring(Parser& p, const Token& keyword);  // also the word SUBSTR
+Result<Expr> parse_substring_standard(Parser& p, const Token& keyword);
+Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand, OptBox<Expr> from, OptBox<Expr> count);
+Result<Expr> parse_ceil_floor(Parser& p, const Token& keyword);
+Result<Expr> parse_collation_for(Parser& p, Span keyword);
+Result<Expr> parse_match_against(Parser& p, Span keyword);
+Result<std::optional<MatchSearchModifier>> parse_match_search_modifier(Parser& p);
+
+// ---- SQL/JSON -----------------------------------------------------------------------------
+Result<Expr> parse_json_array(Parser& p, Span keyword);
+Result<Expr> parse_json_object(Parser& p, const Token& keyword);
+Result<Expr> parse_json_arrayagg(Parser& p, Span keyword);
+Result<Expr> parse_json_objectagg(Parser& p, Span keyword);
+Result<Expr> parse_json_constructor(Parser& p, const Token& keyword, JsonConstructorKind kind);
+Result<Expr> parse_json_query_function(Parser& p, Span keyword, JsonFuncKind kind);
+Result<Expr> parse_is_json_tail(Parser& p, Expr lhs, bool negated);
+
+Result<JsonValueExpr> parse_json_value_expr(Parser& p);
+Result<std::optional<JsonFormat>> parse_json_format_clause(Parser& p);
+Result<std::optional<JsonReturning>> parse_json_returning(Parser& p);
+Result<std::optional<JsonNullClause>> parse_json_null_clause(Parser& p);
+Result<std::optional<bool>> parse_json_unique_keys(Parser& p);
+// A member, or none for the not-a-member answer.
+Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p);
+Result<JsonKeyValue> finish_json_key_value(Parser& p, Span start, Expr key, JsonKeyValueSeparator separator);
+Result<JsonPassingArg> parse_json_passing_arg(Parser& p);
+Result<List<JsonPassingArg>> parse_json_passing_clause(Parser& p);
+Result<JsonWrapperBehavior> parse_json_wrapper_clause(Parser& p);
+Result<JsonQuotesBehavior> parse_json_quotes_clause(Parser& p);
+// `on_word` is KW_EMPTY or KW_ERROR.
+Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_word);
+
+// ---- SQL/XML --------------------------------------------------------------------------------
+Result<XmlFunc> parse_xmlconcat(Parser& p, Span keyword);
+Result<XmlFunc> parse_xmlelement(Parser& p, Span keyword);
+Result<XmlFunc> parse_xmlexists(Parser& p, Span keyword);
+Result<XmlFunc> parse_xmlforest(Parser& p, Span keyword);
+Result<XmlFunc> parse_xmlparse(Parser& p, Span keyword);
+Result<XmlFunc> parse_xmlpi(Parser& p, Span keyword);
+Result<XmlFunc> parse_xmlroot(Parser& p, Span keyword);
+Result<XmlFunc> parse_xmlserialize(Parser& p, Span keyword);
+Result<XmlAttribute> parse_xml_attribute(Parser& p);
+Result<std::optional<XmlPassingMechanism>> parse_passing_mechanism(Parser& p);
+Result<Expr> finish_is_document(Parser& p, Expr lhs, bool negated);
+// The XML function at the current keyword, wrapped as Expr::XmlFunc.
+Result<Expr> parse_xml_expr(Parser& p, const Token& keyword);
+
+}  // namespace korvel

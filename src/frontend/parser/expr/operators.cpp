@@ -1,0 +1,252 @@
+// Binary operators: reading a token as an operator with its spelling, the
+// binding-power lookup, the right side of an operator (with the quantified
+// comparisons), the OPERATOR(schema.op) form, and the comparison levels
+// behind the non-associativity rule.
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/support.h"
+#include "frontend/parser/ident.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+OperatorCode operator_code(const BinaryOperator& op) {
+  uint8_t spelling = 0;
+  std::visit(
+      [&](const auto& v) {
+        if constexpr (requires { v.spelling; }) spelling = static_cast<uint8_t>(v.spelling);
+      },
+      op.v);
+  return OperatorCode{op.code(), spelling};
+}
+
+std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const DialectFeatures& f) {
+  using B = BinaryOperator;
+  auto op = [](auto v) { return std::optional<BinaryOperator>(BinaryOperator{v}); };
+  switch (kind) {
+    case OperatorKind::Plus: return op(B::Plus{});
+    case OperatorKind::Minus: return op(B::Minus{});
+    case OperatorKind::Star: return op(B::Multiply{});
+    case OperatorKind::Slash: return op(B::Divide{});
+    case OperatorKind::SlashSlash: return op(B::IntegerDivide{IntegerDivideSpelling::SlashSlash});
+    case OperatorKind::Percent: return op(B::Modulo{ModuloSpelling::Percent});
+    case OperatorKind::Eq: return op(B::Eq{EqSpelling::Single});
+    case OperatorKind::EqEq: return op(B::Eq{EqSpelling::Double});
+    case OperatorKind::Lt: return op(B::Lt{});
+    case OperatorKind::LtEq: return op(B::LtEq{});
+    case OperatorKind::Gt: return op(B::Gt{});
+    case OperatorKind::GtEq: return op(B::GtEq{});
+    case OperatorKind::NotEq: return op(B::NotEq{NotEqSpelling::AngleBracket});
+    case OperatorKind::LtEqGt: return op(B::IsNotDistinctFrom{IsNotDistinctFromSpelling::NullSafeEq});
+    case OperatorKind::Concat: return f.pipes_as_or ? op(B::Or{}) : op(B::StringConcat{});
+    case OperatorKind::AmpAmp:
+      if (f.operator_variant_a == 1) return op(B::And{});
+      if (f.operator_variant_a == 2) return op(B::Overlap{});
+      return std::nullopt;
+    case OperatorKind::Pipe: return f.bitwise_operators ? op(B::BitwiseOr{}) : std::nullopt;
+    case OperatorKind::Amp: return f.bitwise_operators ? op(B::BitwiseAnd{}) : std::nullopt;
+    case OperatorKind::ShiftLeft: return f.bitwise_operators ? op(B::BitwiseShiftLeft{}) : std::nullopt;
+    case OperatorKind::ShiftRight: return f.bitwise_operators ? op(B::BitwiseShiftRight{}) : std::nullopt;
+    case OperatorKind::Caret:
+      if (f.operator_variant_b == 1) return op(B::Exponent{});
+      if (f.operator_variant_b == 2) return op(B::BitwiseXor{BitwiseXorSpelling::Caret});
+      return std::nullopt;
+    case OperatorKind::Hash: return f.hash_operator ? op(B::BitwiseXor{BitwiseXorSpelling::Hash}) : std::nullopt;
+    case OperatorKind::CaretAt: return op(B::StartsWith{});
+    case OperatorKind::AtGt: return op(B::Contains{});
+    case OperatorKind::LtAt: return op(B::ContainedBy{});
+    case OperatorKind::MinusGt: return op(B::JsonGet{});
+    case OperatorKind::MinusGtGt: return op(B::JsonGetText{});
+    case OperatorKind::Question: return op(B::JsonExists{});
+    case OperatorKind::QuestionPipe: return op(B::JsonExistsAny{});
+    case OperatorKind::QuestionAmp: return op(B::JsonExistsAll{});
+    case OperatorKind::AtQuestion: return op(B::JsonPathExists{});
+    case OperatorKind::AtAt: return op(B::JsonPathMatch{});
+    case OperatorKind::HashGt: return op(B::JsonExtractPath{});
+    case OperatorKind::HashGtGt: return op(B::JsonExtractPathText{});
+    case OperatorKind::HashMinus: return op(B::JsonDeletePath{});
+    default: return std::nullopt;
+  }
+}
+
+namespace {
+
+std::optional<BinaryOperator> keyword_operator(KeywordId kw) {
+  using B = BinaryOperator;
+  switch (kw) {
+    case KW_DIV: return BinaryOperator{B::IntegerDivide{IntegerDivideSpelling::Div}};
+    case KW_MOD: return BinaryOperator{B::Modulo{ModuloSpelling::Mod}};
+    case KW_REGEXP: return BinaryOperator{B::Regexp{RegexpSpelling::Regexp}};
+    case KW_RLIKE: return BinaryOperator{B::Regexp{RegexpSpelling::Rlike}};
+    case KW_XOR: return BinaryOperator{B::Xor{}};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t offset) {
+  Token t = TRY(p.peek_nth(offset));
+  if (t.kind != TokenKind::Keyword) return std::optional<BinaryOperator>{};
+  return keyword_operator(t.keyword);
+}
+
+Result<std::optional<BinaryOperator>> peek_infix_operator(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.kind == TokenKind::Operator) return punctuation_operator(t.operator_kind(), p.features());
+  if (t.kind != TokenKind::Keyword) return std::optional<BinaryOperator>{};
+  if (t.keyword == KW_AND) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::And{}}};
+  if (t.keyword == KW_OR) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::Or{}}};
+  return keyword_operator(t.keyword);
+}
+
+std::optional<uint8_t> comparison_level(const DialectFeatures& f, const Expr& e, uint8_t is_level,
+                                        uint8_t range_level) {
+  auto of_operator = [&](const BinaryOperator& op) -> std::optional<uint8_t> {
+    BindingPower bp = binding_power(f, operator_code(op));
+    if (bp.assoc == ASSOC_NONE) return bp.left;
+    return std::nullopt;
+  };
+  return std::visit(
+      [&](const auto& v) -> std::optional<uint8_t> {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, Expr::BinaryOp> || std::is_same_v<V, Expr::QuantifiedComparison> ||
+                      std::is_same_v<V, Expr::QuantifiedList>) {
+          return of_operator(v.op);
+        } else if constexpr (std::is_same_v<V, Expr::IsNull> || std::is_same_v<V, Expr::IsTruth> ||
+                             std::is_same_v<V, Expr::IsNormalized>) {
+          return is_level;
+        } else if constexpr (std::is_same_v<V, Expr::Between> || std::is_same_v<V, Expr::Like> ||
+                             std::is_same_v<V, Expr::InList> || std::is_same_v<V, Expr::InSubquery> ||
+                             std::is_same_v<V, Expr::QuantifiedLike>) {
+          return range_level;
+        } else {
+          return std::nullopt;
+        }
+      },
+      e.v);
+}
+
+Result<std::optional<ComparisonQuantifier>> eat_comparison_quantifier(Parser& p) {
+  Token t = TRY(p.peek());
+  std::optional<ComparisonQuantifier> q;
+  if (t.is_keyword(KW_ANY)) q = ComparisonQuantifier::Any;
+  if (t.is_keyword(KW_ALL)) q = ComparisonQuantifier::All;
+  if (t.is_keyword(KW_SOME)) q = ComparisonQuantifier::Some;
+  if (q) consume(p);
+  return q;
+}
+
+// Consumes the operator token the loop looked at and settles the NotEq
+// spelling from its text.
+Result<Token> expr_support::consume_operator_token(Parser& p, BinaryOperator& op) {
+  Token t = TRY(p.peek());
+  if (t.is_end()) internal_fault("peek_infix_operator confirmed an operator token is present");
+  consume(p);
+  if (auto* ne = std::get_if<BinaryOperator::NotEq>(&op.v)) {
+    std::string_view text = p.token_text(t);
+    ne->spelling = !text.empty() && text[0] == '!' ? NotEqSpelling::Bang : NotEqSpelling::AngleBracket;
+  }
+  return t;
+}
+
+Expr expr_support::make_binary(Parser& p, Expr lhs, BinaryOperator op, Expr rhs, Span span) {
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  Box<Expr> r = box_expr(p, std::move(rhs));
+  return Expr{Expr::BinaryOp{l, op, r, Meta{span, p.next_node_id()}}};
+}
+
+Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Query query,
+                                Span span) {
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  Box<Query> sub = box<Query>(p.arena(), std::move(query));
+  return Expr{Expr::QuantifiedComparison{l, op, q, sub, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> parse_infix_tail_lenient(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+                                      BindingPower bp) {
+  if (bp.assoc == ASSOC_NONE && !lhs_parenthesized &&
+      comparison_level(p.features(), lhs, 35, 42) == std::optional<uint8_t>(bp.left)) {
+    return Fail(p.error_expected("the end of the comparison"));
+  }
+  Token optok = TRY(consume_operator_token(p, op));
+  const bool logical = std::holds_alternative<BinaryOperator::And>(op.v) ||
+                       std::holds_alternative<BinaryOperator::Or>(op.v);
+  if (!logical && !p.restrict_and_or) {
+    std::optional<ComparisonQuantifier> q = TRY(eat_comparison_quantifier(p));
+    if (q) {
+      if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
+        return Fail(p.error_expected("`(` after `ANY`, `ALL`, or `SOME`"));
+      }
+      Span head = join_spans(span_of(lhs), optok.span);
+      if (TRY(p.peek_is_query_start())) {
+        Query query = TRY(p.grammar->parse_query(p));
+        if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
+          return Fail(p.error_expected("`)` to close the quantified subquery"));
+        }
+        Span span = join_spans(head, query.meta.span);
+        return make_quantified_comparison(p, std::move(lhs), op, *q, std::move(query), span);
+      }
+      if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
+        Mark before = p.mark();
+        std::optional<Query> query = TRY(try_parenthesized_query(p));
+        if (query) {
+          Span span = join_spans(head, query->meta.span);
+          return make_quantified_comparison(p, std::move(lhs), op, *q, std::move(*query), span);
+        }
+        p.rewind(before);
+      }
+      Expr operand = TRY(parse_expr_unrestricted(p, 0));
+      if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
+        return Fail(p.error_expected("`)` to close the quantified list operand"));
+      }
+      Span span = join_spans(head, span_of(operand));
+      Box<Expr> l = box_expr(p, std::move(lhs));
+      Box<Expr> a = box_expr(p, std::move(operand));
+      return Expr{Expr::QuantifiedList{l, op, *q, a, Meta{span, p.next_node_id()}}};
+    }
+  }
+  Expr rhs = TRY(expr_forms(p).parse_expr(p, bp.right));
+  Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
+  return make_binary(p, std::move(lhs), op, std::move(rhs), span);
+}
+
+Result<Symbol> parse_qualified_operator(Parser& p) {
+  Token first = TRY(p.peek());
+  if (first.kind != TokenKind::Operator) return Fail(p.error_expected("an operator inside `OPERATOR(...)`"));
+  consume(p);
+  Span span = first.span;
+  for (;;) {
+    Token t = TRY(p.peek());
+    if (t.kind != TokenKind::Operator) break;
+    consume(p);
+    span.end = t.span.end;
+  }
+  return p.intern_text(p.source_slice(span.start, span.end));
+}
+
+Result<Expr> parse_operator_keyword_form(Parser& p, Expr lhs) {
+  consume(p);  // OPERATOR
+  consume(p);  // (
+  ListBuilder<Ident> schema(p.arena());
+  for (;;) {
+    Token t = TRY(p.peek());
+    if (!is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword)) break;
+    if (!TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::Dot)) break;
+    schema.push(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+    consume(p);  // .
+  }
+  Symbol op = TRY(parse_qualified_operator(p));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close `OPERATOR(...)`"));
+  Expr rhs = TRY(expr_forms(p).parse_expr(p, 46));
+  Span span = join_spans(span_of(lhs), span_of(rhs));
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  Box<Expr> r = box_expr(p, std::move(rhs));
+  NodeId payload_id = p.next_node_id();
+  Box<NamedOperatorExpr> payload = box<NamedOperatorExpr>(
+      p.arena(), NamedOperatorExpr{l, ObjectName{schema.finish()}, op, r, OperatorSpelling::OperatorKeyword,
+                                  Meta{span, payload_id}});
+  return Expr{Expr::NamedOperator{payload, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace korvel

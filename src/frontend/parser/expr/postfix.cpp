@@ -1,0 +1,159 @@
+// The postfix forms that follow an operand: `::` casts, subscripts and
+// slices, semi-structured paths after `:`, COLLATE, AT TIME ZONE, member
+// access and method calls after `.`, and `.*`. The loop has chosen the form;
+// the routine consumes it and returns the new operand.
+#include "frontend/parser/expr/forms.h"
+#include "frontend/parser/expr/support.h"
+#include "frontend/parser/ident.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+namespace {
+
+bool is_member_name(const Token& t) {
+  return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent || t.kind == TokenKind::Keyword;
+}
+
+Result<Expr> cast(Parser& p, Expr operand) {
+  consume(p);  // ::
+  DataType ty = TRY(expr_forms(p).parse_data_type(p));
+  Span span = join_spans(span_of(operand), p.prev_span());
+  Box<Expr> e = box_expr(p, std::move(operand));
+  Box<DataType> dt = box<DataType>(p.arena(), std::move(ty));
+  return Expr{Expr::Cast{e, dt, CastSyntax::DoubleColon, false, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> subscript(Parser& p, Expr operand) {
+  consume(p);  // [
+  OptBox<Expr> lower, upper;
+  Token t = TRY(p.peek());
+  if (!t.is_punctuation(PunctuationKind::Colon) && !t.is_punctuation(PunctuationKind::RBracket)) {
+    lower = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
+  }
+  SubscriptKind kind = SubscriptKind::Index;
+  if (TRY(p.eat_punct(PunctuationKind::Colon))) {
+    kind = SubscriptKind::Slice;
+    t = TRY(p.peek());
+    if (!t.is_punctuation(PunctuationKind::RBracket) && !t.is_punctuation(PunctuationKind::Colon)) {
+      upper = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
+    }
+  } else if (!lower) {
+    return Fail(p.error_expected("an array subscript index"));
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RBracket))) return Fail(p.error_expected("`]` to close the subscript"));
+  Span span = join_spans(span_of(operand), p.prev_span());
+  Box<Expr> base = box_expr(p, std::move(operand));
+  NodeId payload_id = p.next_node_id();
+  Box<SubscriptExpr> payload =
+      box<SubscriptExpr>(p.arena(), SubscriptExpr{base, lower, upper, nullptr, kind, Meta{span, payload_id}});
+  return Expr{Expr::Subscript{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<SemiStructuredPathSegment> path_key(Parser& p) {
+  Ident key = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  return SemiStructuredPathSegment{SemiStructuredPathSegment::Key{key, Meta{key.meta.span, p.next_node_id()}}};
+}
+
+Result<Expr> path(Parser& p, Expr operand) {
+  consume(p);  // :
+  ListBuilder<SemiStructuredPathSegment, 4> segments(p.arena());
+  segments.push(TRY(path_key(p)));
+  for (;;) {
+    Token t = TRY(p.peek());
+    if (t.is_punctuation(PunctuationKind::Dot)) {
+      Token t1 = TRY(p.peek_nth(1));
+      if (!is_member_name(t1)) break;
+      consume(p);
+      segments.push(TRY(path_key(p)));
+    } else if (t.is_punctuation(PunctuationKind::LBracket)) {
+      consume(p);
+      Expr index = TRY(parse_expr_unrestricted(p, 0));
+      if (!TRY(p.eat_punct(PunctuationKind::RBracket))) {
+        return Fail(p.error_expected("`]` to close the semi-structured path index"));
+      }
+      Span s = span_of(index);
+      Box<Expr> boxed = box_expr(p, std::move(index));
+      segments.push(SemiStructuredPathSegment{SemiStructuredPathSegment::Index{boxed, Meta{s, p.next_node_id()}}});
+    } else {
+      break;
+    }
+  }
+  Span span = join_spans(span_of(operand), p.prev_span());
+  Box<Expr> base = box_expr(p, std::move(operand));
+  NodeId payload_id = p.next_node_id();
+  Box<SemiStructuredAccessExpr> payload = box<SemiStructuredAccessExpr>(
+      p.arena(), SemiStructuredAccessExpr{base, segments.finish(), Meta{span, payload_id}});
+  return Expr{Expr::SemiStructuredAccess{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> collate(Parser& p, Expr operand) {
+  consume(p);  // COLLATE
+  ObjectName collation = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  Span span = join_spans(span_of(operand), p.prev_span());
+  Box<Expr> e = box_expr(p, std::move(operand));
+  NodeId payload_id = p.next_node_id();
+  Box<CollateExpr> payload = box<CollateExpr>(p.arena(), CollateExpr{e, collation, Meta{span, payload_id}});
+  return Expr{Expr::Collate{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> at_time_zone(Parser& p, Expr operand) {
+  consume(p);  // AT
+  consume(p);  // TIME
+  consume(p);  // ZONE
+  Expr zone = TRY(expr_forms(p).parse_expr(p, 71));
+  Span span = join_spans(span_of(operand), span_of(zone));
+  Box<Expr> e = box_expr(p, std::move(operand));
+  Box<Expr> z = box_expr(p, std::move(zone));
+  NodeId payload_id = p.next_node_id();
+  Box<AtTimeZoneExpr> payload = box<AtTimeZoneExpr>(p.arena(), AtTimeZoneExpr{e, z, Meta{span, payload_id}});
+  return Expr{Expr::AtTimeZone{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> member(Parser& p, Expr operand) {
+  consume(p);  // .
+  Ident field = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Span operand_span = span_of(operand);
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    ListBuilder<Ident, 1> parts(p.arena());
+    parts.push(field);
+    FunctionCall fc = TRY(expr_forms(p).parse_function_call(p, ObjectName{parts.finish()}, operand_span));
+    FunctionArg receiver{std::nullopt, false, ArgumentSpelling::Positional, std::move(operand),
+                         Meta{operand_span, p.next_node_id()}};
+    ListBuilder<FunctionArg, 4> args(p.arena());
+    args.push(receiver);
+    for (const FunctionArg& a : fc.args) args.push(a);
+    fc.args = args.finish();
+    return wrap_call(p, std::move(fc));
+  }
+  NodeId selector_id = p.next_node_id();
+  Span span = join_spans(operand_span, p.prev_span());
+  Box<Expr> base = box_expr(p, std::move(operand));
+  NodeId payload_id = p.next_node_id();
+  FieldSelector selector{FieldSelector::Field{field, Meta{field.meta.span, selector_id}}};
+  Box<FieldSelectionExpr> payload =
+      box<FieldSelectionExpr>(p.arena(), FieldSelectionExpr{base, selector, Meta{span, payload_id}});
+  return Expr{Expr::FieldSelection{payload, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace
+
+Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form) {
+  TRY(p.peek());
+  switch (form) {
+    case PostfixForm::Cast: return cast(p, std::move(operand));
+    case PostfixForm::Subscript: return subscript(p, std::move(operand));
+    case PostfixForm::Path: return path(p, std::move(operand));
+    case PostfixForm::Collate: return collate(p, std::move(operand));
+    case PostfixForm::AtTimeZone: return at_time_zone(p, std::move(operand));
+    case PostfixForm::Member: return member(p, std::move(operand));
+    case PostfixForm::Star:
+      consume(p);  // .
+      consume(p);  // *
+      return finish_field_selection(p, std::move(operand));
+  }
+  internal_fault("unknown postfix form");
+}
+
+}  // namespace korvel

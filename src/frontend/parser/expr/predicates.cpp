@@ -1,0 +1,247 @@
+// Keyword predicates after an operand: IS ..., [NOT] BETWEEN, the LIKE
+// family, [NOT] IN, OVERLAPS, ISNULL / NOTNULL / NOT NULL and NOT before a
+// keyword operator.
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/support.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+Result<bool> peek_predicate_keyword(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Keyword) return false;
+  switch (t.keyword) {
+    case KW_IS:
+    case KW_IN:
+    case KW_BETWEEN:
+    case KW_ISNULL:
+    case KW_NOTNULL:
+    case KW_OVERLAPS:
+    case KW_LIKE:
+    case KW_ILIKE: return true;
+    case KW_SIMILAR: return TRY(p.peek_nth(1)).is_keyword(KW_TO);
+    case KW_NOT: {
+      Token t1 = TRY(p.peek_nth(1));
+      if (t1.is_keyword(KW_IN) || t1.is_keyword(KW_BETWEEN) || t1.is_keyword(KW_LIKE) || t1.is_keyword(KW_ILIKE) ||
+          t1.is_keyword(KW_NULL)) {
+        return true;
+      }
+      if (t1.is_keyword(KW_SIMILAR) && TRY(p.peek_nth(2)).is_keyword(KW_TO)) return true;
+      return TRY(peek_keyword_operator(p, 1)).has_value();
+    }
+    default: return false;
+  }
+}
+
+Result<NormalizedForm> parse_normal_form_normalized(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_NORMALIZED)) {
+    consume(p);
+    return NormalizedForm{true, std::nullopt};
+  }
+  std::optional<NormalForm> form;
+  if (t.is_keyword(KW_NFC)) form = NormalForm::Nfc;
+  if (t.is_keyword(KW_NFD)) form = NormalForm::Nfd;
+  if (t.is_keyword(KW_NFKC)) form = NormalForm::Nfkc;
+  if (t.is_keyword(KW_NFKD)) form = NormalForm::Nfkd;
+  if (form && TRY(p.peek_nth(1)).is_keyword(KW_NORMALIZED)) {
+    consume(p);
+    consume(p);
+    return NormalizedForm{true, form};
+  }
+  return NormalizedForm{false, std::nullopt};
+}
+
+Result<Expr> parse_like_tail_lenient(Parser& p, Expr lhs, bool negated, LikeOperator op) {
+  if (op != LikeOperator::SimilarTo) {
+    std::optional<ComparisonQuantifier> q = TRY(eat_comparison_quantifier(p));
+    if (q) {
+      if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `ANY`, `ALL`, or `SOME`"));
+      Expr pattern = TRY(parse_expr_unrestricted(p, 0));
+      if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
+        return Fail(p.error_expected("`)` to close the quantified pattern operand"));
+      }
+      Span span = join_spans(span_of(lhs), p.prev_span());
+      Box<Expr> l = box_expr(p, std::move(lhs));
+      Box<Expr> pat = box_expr(p, std::move(pattern));
+      return Expr{Expr::QuantifiedLike{l, pat, *q, negated, op, Meta{span, p.next_node_id()}}};
+    }
+  }
+  return like_node(p, std::move(lhs), negated, op, 43);
+}
+
+Result<Expr> expr_support::like_node(Parser& p, Expr lhs, bool negated, LikeOperator op, uint8_t operand_bp) {
+  Expr pattern = TRY(expr_forms(p).parse_expr(p, operand_bp));
+  OptBox<Expr> escape;
+  if (TRY(p.eat_keyword(KW_ESCAPE))) escape = box_expr(p, TRY(expr_forms(p).parse_expr(p, operand_bp)));
+  Span span = join_spans(span_of(lhs), p.prev_span());
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  Box<Expr> pat = box_expr(p, std::move(pattern));
+  return Expr{Expr::Like{l, pat, escape, negated, op, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> expr_support::parse_in_tail(Parser& p, Expr lhs, bool negated, bool empty_and_trailing) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `IN`"));
+  auto in_subquery = [&](Query q) {
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    Box<Query> sub = box<Query>(p.arena(), std::move(q));
+    return Expr{Expr::InSubquery{l, sub, negated, Meta{span, p.next_node_id()}}};
+  };
+  if (TRY(p.peek_is_subquery_start())) {
+    Query q = TRY(p.grammar->parse_query(p));
+    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `IN` subquery"));
+    return in_subquery(std::move(q));
+  }
+  if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
+    Mark before = p.mark();
+    std::optional<Query> q = TRY(try_parenthesized_query(p));
+    if (q) return in_subquery(std::move(*q));
+    p.rewind(before);
+  }
+  ListBuilder<Expr> items(p.arena());
+  if (!(empty_and_trailing && TRY(p.peek()).is_punctuation(PunctuationKind::RParen))) {
+    items.push(TRY(parse_expr_unrestricted(p, 0)));
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+      if (empty_and_trailing && TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) break;
+      items.push(TRY(parse_expr_unrestricted(p, 0)));
+    }
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `IN` list"));
+  Span span = join_spans(span_of(lhs), p.prev_span());
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  return Expr{Expr::InList{l, items.finish(), negated, Meta{span, p.next_node_id()}}};
+}
+
+namespace {
+
+bool is_two_field_row(const Expr& e) {
+  auto* row = std::get_if<Expr::Row>(&e.v);
+  return row != nullptr && row->row->fields.size() == 2;
+}
+
+Expr make_is_null(Parser& p, Expr lhs, bool negated, IsNullSpelling spelling) {
+  Span span = join_spans(span_of(lhs), p.prev_span());
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  return Expr{Expr::IsNull{l, negated, spelling, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> is_tail(Parser& p, Expr lhs) {
+  consume(p);  // IS
+  const bool negated = TRY(p.eat_keyword(KW_NOT));
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_DISTINCT)) {
+    consume(p);
+    TRY_VOID(p.expect_keyword(KW_FROM));
+    Expr rhs = TRY(expr_forms(p).parse_expr(p, 36));
+    BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
+                                : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
+    Span span = join_spans(span_of(lhs), span_of(rhs));
+    return make_binary(p, std::move(lhs), op, std::move(rhs), span);
+  }
+  if (t.is_keyword(KW_TRUE) || t.is_keyword(KW_FALSE) || t.is_keyword(KW_UNKNOWN)) {
+    consume(p);
+    TruthValue v = t.is_keyword(KW_TRUE) ? TruthValue::True : t.is_keyword(KW_FALSE) ? TruthValue::False
+                                                                                      : TruthValue::Unknown;
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
+  }
+  if (t.is_keyword(KW_JSON)) return expr_forms(p).parse_is_json_tail(p, std::move(lhs), negated);
+  if (t.is_keyword(KW_DOCUMENT)) return expr_forms(p).finish_is_document(p, std::move(lhs), negated);
+  NormalizedForm nf = TRY(parse_normal_form_normalized(p));
+  if (nf.present) {
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    return Expr{Expr::IsNormalized{l, nf.form, negated, Meta{span, p.next_node_id()}}};
+  }
+  if (t.is_keyword(KW_NULL)) {
+    consume(p);
+    return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
+  }
+  BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
+  Expr rhs = TRY(expr_forms(p).parse_expr(p, eq.right));
+  BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Is}}
+                              : BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Is}};
+  Span span = join_spans(span_of(lhs), span_of(rhs));
+  return make_binary(p, std::move(lhs), op, std::move(rhs), span);
+}
+
+}  // namespace
+
+Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_OVERLAPS)) {
+    if (lhs_parenthesized || !is_two_field_row(lhs)) {
+      return Fail(p.error_expected("a two-element row `(a, b)` or `ROW(a, b)` before `OVERLAPS`"));
+    }
+    consume(p);
+    Primary rhs = TRY(expr_forms(p).parse_primary(p));
+    if (rhs.parenthesized || !is_two_field_row(rhs.expr)) {
+      return Fail(p.error_expected("a two-element row `(a, b)` or `ROW(a, b)` after `OVERLAPS`"));
+    }
+    Span span = join_spans(span_of(lhs), span_of(rhs.expr));
+    return make_binary(p, std::move(lhs), BinaryOperator{BinaryOperator::Overlaps{}}, std::move(rhs.expr), span);
+  }
+  if (t.is_keyword(KW_IS)) return is_tail(p, std::move(lhs));
+  if (t.is_keyword(KW_ISNULL)) {
+    consume(p);
+    return make_is_null(p, std::move(lhs), false, IsNullSpelling::Postfix);
+  }
+  if (t.is_keyword(KW_NOTNULL)) {
+    consume(p);
+    return make_is_null(p, std::move(lhs), true, IsNullSpelling::Postfix);
+  }
+  bool negated = false;
+  if (t.is_keyword(KW_NOT)) {
+    consume(p);
+    negated = true;
+    if (TRY(p.eat_keyword(KW_NULL))) return make_is_null(p, std::move(lhs), true, IsNullSpelling::PostfixNotNull);
+  }
+  Token k = TRY(p.peek());
+  if (k.is_keyword(KW_BETWEEN)) {
+    consume(p);
+    bool symmetric = false;
+    if (TRY(p.eat_keyword(KW_SYMMETRIC))) {
+      symmetric = true;
+    } else {
+      TRY(p.eat_keyword(KW_ASYMMETRIC));
+    }
+    Expr low = TRY(expr_forms(p).parse_expr(p, 43));
+    TRY_VOID(p.expect_keyword(KW_AND));
+    Expr high = TRY(expr_forms(p).parse_expr(p, 43));
+    Span span = join_spans(span_of(lhs), span_of(high));
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    Box<Expr> lo = box_expr(p, std::move(low));
+    Box<Expr> hi = box_expr(p, std::move(high));
+    return Expr{Expr::Between{l, lo, hi, negated, symmetric, Meta{span, p.next_node_id()}}};
+  }
+  if (k.is_keyword(KW_LIKE) || k.is_keyword(KW_ILIKE)) {
+    consume(p);
+    return expr_forms(p).parse_like_tail(p, std::move(lhs), negated, k.is_keyword(KW_LIKE) ? LikeOperator::Like
+                                                                                   : LikeOperator::ILike);
+  }
+  if (k.is_keyword(KW_SIMILAR)) {
+    consume(p);
+    consume(p);  // TO
+    return expr_forms(p).parse_like_tail(p, std::move(lhs), negated, LikeOperator::SimilarTo);
+  }
+  if (negated) {
+    std::optional<BinaryOperator> op = TRY(peek_keyword_operator(p, 0));
+    if (op) {
+      consume(p);
+      BindingPower bp = binding_power(p.features(), operator_code(*op));
+      Expr rhs = TRY(expr_forms(p).parse_expr(p, bp.right));
+      Span span = join_spans(span_of(lhs), span_of(rhs));
+      Expr bin = make_binary(p, std::move(lhs), *op, std::move(rhs), span);
+      Box<Expr> inner = box_expr(p, std::move(bin));
+      return Expr{Expr::UnaryOp{UnaryOperator::Not, inner, Meta{span, p.next_node_id()}}};
+    }
+  }
+  // IN: the only predicate left that the look-ahead admits.
+  consume(p);
+  return parse_in_tail(p, std::move(lhs), negated, true);
+}
+
+}  // namespace korvel

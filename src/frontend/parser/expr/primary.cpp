@@ -1,0 +1,156 @@
+// The operand with which every expression begins: dispatch by the kind of
+// the first token, prefix operators, and the parenthesised forms.
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/support.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+Result<Primary> parse_primary(Parser& p) {
+  Token t = TRY(p.peek());
+  switch (t.kind) {
+    case TokenKind::EndOfInput: return Fail(p.error_expected("an expression"));
+    case TokenKind::Keyword: return Primary{TRY(expr_forms(p).parse_keyword_expr(p, t)), false};
+    case TokenKind::Word:
+    case TokenKind::Number:
+    case TokenKind::String:
+    case TokenKind::QuotedIdent:
+    case TokenKind::Parameter:
+    case TokenKind::PositionalColumn:
+    case TokenKind::Variable: return Primary{TRY(expr_forms(p).parse_word_or_literal_prefix(p, t)), false};
+    case TokenKind::Operator: return Primary{TRY(expr_forms(p).parse_prefix_operator(p, t.operator_kind())), false};
+    case TokenKind::Punctuation:
+      if (t.is_punctuation(PunctuationKind::LParen)) return expr_forms(p).parse_grouped(p);
+      return Fail(p.error_expected("an expression"));
+    default: return Fail(p.error_expected("an expression"));
+  }
+}
+
+namespace {
+
+uint8_t unary_power(UnaryOperator op, bool flat) {
+  if (op == UnaryOperator::Not) return 30;
+  if (op == UnaryOperator::BitwiseNot && !flat) return 46;
+  return 80;
+}
+
+Result<Expr> unary(Parser& p, UnaryOperator op, bool flat) {
+  Token t = TRY(p.peek());
+  if (t.is_end()) internal_fault("parse_unary is reached only with a current operator token");
+  consume(p);
+  Expr operand = TRY(expr_forms(p).parse_expr(p, unary_power(op, flat)));
+  Span span = join_spans(t.span, span_of(operand));
+  Box<Expr> inner = box_expr(p, std::move(operand));
+  return Expr{Expr::UnaryOp{op, inner, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace
+
+Result<Expr> parse_unary(Parser& p, UnaryOperator op) { return unary(p, op, false); }
+Result<Expr> parse_unary_flat(Parser& p, UnaryOperator op) { return unary(p, op, true); }
+
+Result<bool> peek_star_columns(Parser& p) {
+  Token t1 = TRY(p.peek_nth(1));
+  if (!t1.is_keyword(KW_COLUMNS)) return false;
+  Token t2 = TRY(p.peek_nth(2));
+  return t2.is_punctuation(PunctuationKind::LParen);
+}
+
+Result<Expr> parse_prefix_operator_lenient(Parser& p, OperatorKind kind) {
+  switch (kind) {
+    case OperatorKind::Plus: return expr_forms(p).parse_unary(p, UnaryOperator::Plus);
+    case OperatorKind::Minus: return expr_forms(p).parse_unary(p, UnaryOperator::Minus);
+    case OperatorKind::Tilde: return expr_forms(p).parse_unary(p, UnaryOperator::BitwiseNot);
+    case OperatorKind::Star: {
+      if (!TRY(peek_star_columns(p))) return Fail(p.error_expected("an expression"));
+      Token star = TRY(p.peek());
+      if (star.is_end()) internal_fault("peek confirmed the `*` unpack prefix is present");
+      consume(p);
+      return expr_forms(p).parse_columns_call(p, ColumnsExprKind::Unpack, star.span);
+    }
+    default: return Fail(p.error_expected("an expression"));
+  }
+}
+
+Result<Expr> parse_prefix_operator_standard(Parser& p, OperatorKind kind) {
+  switch (kind) {
+    case OperatorKind::Plus: return expr_forms(p).parse_unary(p, UnaryOperator::Plus);
+    case OperatorKind::Minus: return expr_forms(p).parse_unary(p, UnaryOperator::Minus);
+    default: return Fail(p.error_expected("an expression"));
+  }
+}
+
+Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind) {
+  switch (kind) {
+    case OperatorKind::Plus: return expr_forms(p).parse_unary(p, UnaryOperator::Plus);
+    case OperatorKind::Minus: return expr_forms(p).parse_unary(p, UnaryOperator::Minus);
+    case OperatorKind::Tilde: return expr_forms(p).parse_unary(p, UnaryOperator::BitwiseNot);
+    default: return Fail(p.error_expected("an expression"));
+  }
+}
+
+Result<std::optional<Query>> try_parenthesized_query(Parser& p) {
+  p.query_opened_by_paren = true;
+  Result<Query> q = p.grammar->parse_query(p);
+  p.query_opened_by_paren = false;
+  if (!q) return std::optional<Query>{};
+  Token t = TRY(p.peek());
+  if (!t.is_punctuation(PunctuationKind::RParen)) return std::optional<Query>{};
+  consume(p);
+  return std::optional<Query>{std::move(*q)};
+}
+
+namespace {
+
+Expr make_subquery(Parser& p, Query q, Span span) {
+  Box<Query> boxed = box<Query>(p.arena(), std::move(q));
+  return Expr{Expr::Subquery{boxed, Meta{span, p.next_node_id()}}};
+}
+
+Result<Primary> grouped(Parser& p, bool rows) {
+  Token open = TRY(p.peek());
+  if (open.is_end()) internal_fault("parse_grouped is reached only at an open parenthesis");
+  consume(p);
+  if (TRY(p.peek_is_subquery_start())) {
+    Query q = TRY(p.grammar->parse_query(p));
+    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the subquery"));
+    return Primary{make_subquery(p, std::move(q), join_spans(open.span, p.prev_span())), false};
+  }
+  if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
+    Mark before = p.mark();
+    std::optional<Query> q = TRY(try_parenthesized_query(p));
+    if (q) return Primary{make_subquery(p, std::move(*q), join_spans(open.span, p.prev_span())), false};
+    p.rewind(before);
+  }
+  Expr e = TRY(parse_expr_unrestricted(p, 0));
+  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) {
+    ListBuilder<Expr> fields(p.arena());
+    fields.push(std::move(e));
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
+    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the row constructor"));
+    Span span = join_spans(open.span, p.prev_span());
+    return Primary{make_row(p, fields.finish(), false, span), false};
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)`"));
+  return Primary{std::move(e), true};
+}
+
+}  // namespace
+
+Result<Primary> parse_grouped_lenient(Parser& p) { return grouped(p, true); }
+Result<Primary> parse_grouped_standard(Parser& p) { return grouped(p, false); }
+
+Result<Expr> parse_primary_unrestricted(Parser& p) {
+  FlagScope keep_restrict(p.restrict_and_or, false);
+  Primary r = TRY(expr_forms(p).parse_primary(p));
+  return std::move(r.expr);
+}
+
+Expr expr_support::make_row(Parser& p, List<Expr> fields, bool explicit_row, Span span) {
+  NodeId row_id = p.next_node_id();
+  Box<RowExpr> row = box<RowExpr>(p.arena(), RowExpr{fields, explicit_row, Meta{span, row_id}});
+  return Expr{Expr::Row{row, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace korvel

@@ -1,0 +1,182 @@
+// The reduced precedence loop of the standard dialect family (ansi, hive,
+// mssql, redshift, clickhouse, bigquery; databricks and snowflake add the
+// `expr:key` path): IS, [NOT] BETWEEN, [NOT] LIKE, [NOT] IN and the mapped
+// binary operators, every predicate at one level.
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/support.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+namespace {
+
+constexpr uint8_t PREDICATE_LEVEL = 40;
+constexpr uint8_t PREDICATE_OPERAND = 41;
+
+bool is_comparison(const BinaryOperator& op) {
+  uint8_t c = op.code();
+  return c >= binop::Eq && c <= binop::GtEq;
+}
+
+Result<Expr> standard_predicate(Parser& p, Expr lhs) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_IS)) {
+    consume(p);
+    const bool negated = TRY(p.eat_keyword(KW_NOT));
+    Token k = TRY(p.peek());
+    if (k.is_keyword(KW_DISTINCT)) {
+      consume(p);
+      TRY_VOID(p.expect_keyword(KW_FROM));
+      Expr rhs = TRY(expr_forms(p).parse_expr(p, PREDICATE_OPERAND));
+      BinaryOperator op = negated
+                              ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
+                              : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
+      Span span = join_spans(span_of(lhs), p.prev_span());
+      return make_binary(p, std::move(lhs), op, std::move(rhs), span);
+    }
+    if (k.is_keyword(KW_TRUE) || k.is_keyword(KW_FALSE) || k.is_keyword(KW_UNKNOWN)) {
+      consume(p);
+      TruthValue v = k.is_keyword(KW_TRUE) ? TruthValue::True : k.is_keyword(KW_FALSE) ? TruthValue::False
+                                                                                        : TruthValue::Unknown;
+      Span span = join_spans(span_of(lhs), p.prev_span());
+      Box<Expr> l = box_expr(p, std::move(lhs));
+      return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
+    }
+    TRY_VOID(p.expect_keyword(KW_NULL));
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    return Expr{Expr::IsNull{l, negated, IsNullSpelling::Is, Meta{span, p.next_node_id()}}};
+  }
+  const bool negated = TRY(p.eat_keyword(KW_NOT));
+  Token k = TRY(p.peek());
+  consume(p);
+  if (k.is_keyword(KW_BETWEEN)) {
+    Expr low = TRY(expr_forms(p).parse_expr(p, PREDICATE_OPERAND));
+    TRY_VOID(p.expect_keyword(KW_AND));
+    Expr high = TRY(expr_forms(p).parse_expr(p, PREDICATE_OPERAND));
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    Box<Expr> lo = box_expr(p, std::move(low));
+    Box<Expr> hi = box_expr(p, std::move(high));
+    return Expr{Expr::Between{l, lo, hi, negated, false, Meta{span, p.next_node_id()}}};
+  }
+  if (k.is_keyword(KW_LIKE)) return expr_forms(p).parse_like_tail(p, std::move(lhs), negated, LikeOperator::Like);
+  return parse_in_tail(p, std::move(lhs), negated, false);
+}
+
+Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+                                 BindingPower entry) {
+  if (entry.assoc == ASSOC_NONE && !lhs_parenthesized &&
+      comparison_level(p.features(), lhs, PREDICATE_LEVEL, PREDICATE_LEVEL) == std::optional<uint8_t>(entry.left)) {
+    return Fail(p.error_expected("the end of the comparison"));
+  }
+  Token optok = TRY(consume_operator_token(p, op));
+  if (is_comparison(op) && !p.restrict_and_or) {
+    std::optional<ComparisonQuantifier> q = TRY(eat_comparison_quantifier(p));
+    if (q) {
+      if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
+        return Fail(p.error_expected("`(` after `ANY`, `ALL`, or `SOME`"));
+      }
+      std::optional<Query> query;
+      if (TRY(p.peek_is_query_start())) {
+        query = TRY(p.grammar->parse_query(p));
+        if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
+          return Fail(p.error_expected("`)` to close the quantified subquery"));
+        }
+      } else if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
+        Mark before = p.mark();
+        query = TRY(try_parenthesized_query(p));
+        if (!query) {
+          p.rewind(before);
+          return Fail(p.error_expected("a subquery"));
+        }
+      } else {
+        return Fail(p.error_expected("a subquery"));
+      }
+      Span span = join_spans(join_spans(span_of(lhs), optok.span), query->meta.span);
+      return make_quantified_comparison(p, std::move(lhs), op, *q, std::move(*query), span);
+    }
+  }
+  Expr rhs = TRY(expr_forms(p).parse_expr(p, entry.right));
+  Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
+  return make_binary(p, std::move(lhs), op, std::move(rhs), span);
+}
+
+template <bool Colon>
+Result<Expr> standard_loop(Parser& p, uint8_t min_bp) {
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+
+  Primary primary = TRY(expr_forms(p).parse_primary(p));
+  Expr lhs = std::move(primary.expr);
+  bool lhs_parenthesized = primary.parenthesized;
+
+  for (;;) {
+    Token t = TRY(p.peek());
+
+    // Predicates.
+    bool predicate = t.is_keyword(KW_IS) || t.is_keyword(KW_IN) || t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE);
+    if (!predicate && t.is_keyword(KW_NOT)) {
+      Token t1 = TRY(p.peek_nth(1));
+      predicate = t1.is_keyword(KW_IN) || t1.is_keyword(KW_BETWEEN) || t1.is_keyword(KW_LIKE);
+    }
+    if (predicate) {
+      if (p.restrict_and_or && !(t.is_keyword(KW_IS) && TRY(is_distinct_predicate(p)))) break;
+      if (min_bp > PREDICATE_LEVEL) break;
+      if (!lhs_parenthesized &&
+          comparison_level(p.features(), lhs, PREDICATE_LEVEL, PREDICATE_LEVEL) == std::optional(PREDICATE_LEVEL)) {
+        return Fail(p.error_expected("the end of the comparison"));
+      }
+      lhs = TRY(standard_predicate(p, std::move(lhs)));
+      lhs_parenthesized = false;
+      continue;
+    }
+
+    // The semi-structured path `expr:key`.
+    if constexpr (Colon) {
+      if (min_bp <= 84 && t.is_punctuation(PunctuationKind::Colon)) {
+        Token t1 = TRY(p.peek_nth(1));
+        if (t1.kind == TokenKind::Word || t1.kind == TokenKind::QuotedIdent || t1.kind == TokenKind::Keyword) {
+          lhs = TRY(expr_forms(p).parse_postfix_access(p, std::move(lhs), PostfixForm::Path));
+          lhs_parenthesized = false;
+          continue;
+        }
+      }
+    }
+
+    // Binary operators.
+    std::optional<BinaryOperator> op;
+    if (t.is_keyword(KW_AND)) {
+      op = BinaryOperator{BinaryOperator::And{}};
+    } else if (t.is_keyword(KW_OR)) {
+      op = BinaryOperator{BinaryOperator::Or{}};
+    } else if (t.kind == TokenKind::Operator) {
+      op = punctuation_operator(t.operator_kind(), p.features());
+    }
+    if (!op) break;
+    const bool logical = std::holds_alternative<BinaryOperator::And>(op->v) ||
+                         std::holds_alternative<BinaryOperator::Or>(op->v);
+    if (logical && p.restrict_and_or) break;
+    BindingPower entry = binding_power(p.features(), operator_code(*op));
+    if (min_bp > entry.left) break;
+    lhs = TRY(standard_infix_tail(p, std::move(lhs), lhs_parenthesized, *op, entry));
+    lhs_parenthesized = false;
+  }
+  return lhs;
+}
+
+}  // namespace
+
+Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp) { return standard_loop<false>(p, min_bp); }
+Result<Expr> parse_expr_standard_colon(Parser& p, uint8_t min_bp) { return standard_loop<true>(p, min_bp); }
+
+Result<Expr> parse_like_tail_standard(Parser& p, Expr lhs, bool negated, LikeOperator) {
+  return like_node(p, std::move(lhs), negated, LikeOperator::Like, PREDICATE_OPERAND);
+}
+
+Result<Expr> parse_infix_tail_standard(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+                                       BindingPower entry) {
+  return standard_infix_tail(p, std::move(lhs), lhs_parenthesized, op, entry);
+}
+
+}  // namespace korvel

@@ -1,0 +1,63 @@
+// Small helpers shared by the expression grammar's own files.
+#pragma once
+#include <variant>
+
+#include "frontend/parser/expr/expr.h"
+
+namespace korvel::expr_support {
+
+// The span of any expression (its own meta).
+inline Span span_of(const Expr& e) {
+  return std::visit(
+      [](const auto& v) -> Span {
+        if constexpr (requires { v.meta; }) {
+          return v.meta.span;
+        } else {
+          return UNKNOWN_SPAN;
+        }
+      },
+      e.v);
+}
+
+inline Box<Expr> box_expr(Parser& p, Expr e) { return box<Expr>(p.arena(), std::move(e)); }
+
+// Consumes the token a preceding peek has seen (never a lexical error).
+inline void consume(Parser& p) { static_cast<void>(p.advance()); }
+
+inline bool is_logical(const BinaryOperator& op) {
+  return std::holds_alternative<BinaryOperator::And>(op.v) || std::holds_alternative<BinaryOperator::Or>(op.v);
+}
+
+// Clears `restrict_and_or` and `in_select_item` for an operand closed by its
+// own delimiter; both come back on every exit.
+class OperandScope {
+ public:
+  explicit OperandScope(Parser& p) : restrict_(p.restrict_and_or, false), select_item_(p.in_select_item, false) {}
+
+ private:
+  FlagScope<bool> restrict_;
+  FlagScope<bool> select_item_;
+};
+
+// "a well-formed SQL token" / "invalid escape sequence in string literal".
+ParseError invalid_escape_error(Span span);
+
+// A literal expression: the Literal takes id n, the Expr n+1, both the span.
+Expr make_literal_expr(Parser& p, LiteralKind kind, Span span);
+// RowExpr n, Row n+1.
+Expr make_row(Parser& p, List<Expr> fields, bool explicit_row, Span span);
+Expr make_binary(Parser& p, Expr lhs, BinaryOperator op, Expr rhs, Span span);
+Expr make_quantified_comparison(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Query query,
+                                Span span);
+// Consumes the operator token the loop looked at; NotEq takes its spelling
+// from the token's first byte.
+Result<Token> consume_operator_token(Parser& p, BinaryOperator& op);
+// pattern [ESCAPE escape] at `operand_bp`, as a Like node.
+Result<Expr> like_node(Parser& p, Expr lhs, bool negated, LikeOperator op, uint8_t operand_bp);
+// After IN: `( query )`, `( (query) )` or `( list )`; the lenient list may be
+// empty and may end with a comma.
+Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, bool empty_and_trailing);
+// IS DISTINCT or IS NOT DISTINCT at the current IS.
+Result<bool> is_distinct_predicate(Parser& p);
+
+}  // namespace korvel::expr_support

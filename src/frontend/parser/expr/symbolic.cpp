@@ -1,0 +1,116 @@
+// Operators known only by their text: the postfix symbolic operator
+// (`5 !`) and the bare infix operator (`a ~ b`, in the dialects that have
+// it), each recorded with the operator text's symbol.
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/support.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+namespace {
+
+bool is_postfix_candidate(OperatorKind k) {
+  switch (k) {
+    case OperatorKind::Concat:
+    case OperatorKind::AmpAmp:
+    case OperatorKind::Bang:
+    case OperatorKind::Pipe:
+    case OperatorKind::Amp:
+    case OperatorKind::CaretAt:
+    case OperatorKind::Tilde:
+    case OperatorKind::ShiftLeft:
+    case OperatorKind::ShiftRight:
+    case OperatorKind::AtGt:
+    case OperatorKind::LtAt:
+    case OperatorKind::Custom: return true;
+    default: return false;
+  }
+}
+
+bool is_bare_infix(OperatorKind k) {
+  return k == OperatorKind::AmpAmp || k == OperatorKind::Bang || k == OperatorKind::Tilde ||
+         k == OperatorKind::Custom;
+}
+
+// A token after which the operator cannot be postfix: an operand starts.
+bool starts_operand(const Token& t) {
+  switch (t.kind) {
+    case TokenKind::Number:
+    case TokenKind::String:
+    case TokenKind::QuotedIdent:
+    case TokenKind::Parameter:
+    case TokenKind::PositionalColumn:
+    case TokenKind::Variable:
+    case TokenKind::Word: return true;
+    default: return t.is_punctuation(PunctuationKind::LParen);
+  }
+}
+
+Result<Token> consume_text_operator(Parser& p, std::string_view missing) {
+  Token t = TRY(p.peek());
+  if (t.is_end()) internal_fault(missing);
+  consume(p);
+  return t;
+}
+
+}  // namespace
+
+Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
+  if (min_bp > 45) return false;
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Operator || !is_postfix_candidate(t.operator_kind())) return false;
+  if (starts_operand(TRY(p.peek_nth(1)))) return false;
+  // Trial: does a primary follow the operator? Node ids and symbols taken by
+  // the trial stay taken; the position and the trivia anchors are restored.
+  Mark before = p.mark();
+  consume(p);
+  Result<Primary> trial = expr_forms(p).parse_primary(p);
+  p.rewind(before);
+  if (trial) return false;
+  // A missing grammar must not turn the operator into a postfix one.
+  if (trial.error().is_not_available()) return Fail(std::move(trial).error());
+  return true;
+}
+
+Result<Expr> parse_postfix_symbolic_tail(Parser& p, Expr operand) {
+  Token t = TRY(consume_text_operator(p, "peek_postfix_symbolic_operator confirmed an operator token is present"));
+  Symbol op = p.intern_text(p.token_text(t));
+  Span span = join_spans(span_of(operand), t.span);
+  Box<Expr> inner = box_expr(p, std::move(operand));
+  NodeId payload_id = p.next_node_id();
+  Box<PostfixOperatorExpr> payload =
+      box<PostfixOperatorExpr>(p.arena(), PostfixOperatorExpr{inner, op, Meta{span, payload_id}});
+  return Expr{Expr::PostfixOperator{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<bool> peek_bare_infix_operator(Parser& p) {
+  Token t = TRY(p.peek());
+  return t.kind == TokenKind::Operator && is_bare_infix(t.operator_kind());
+}
+
+Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp) {
+  Token t = TRY(consume_text_operator(p, "peek_bare_infix_operator confirmed an operator token is present"));
+  Symbol op = p.intern_text(p.token_text(t));
+  Expr rhs = TRY(expr_forms(p).parse_expr(p, rhs_min_bp));
+  Span span = join_spans(span_of(lhs), span_of(rhs));
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  Box<Expr> r = box_expr(p, std::move(rhs));
+  NodeId payload_id = p.next_node_id();
+  Box<NamedOperatorExpr> payload = box<NamedOperatorExpr>(
+      p.arena(), NamedOperatorExpr{l, ObjectName{}, op, r, OperatorSpelling::Bare, Meta{span, payload_id}});
+  return Expr{Expr::NamedOperator{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expected,
+                                           std::string_view close_expected) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open_expected));
+  if (!TRY(p.peek_is_query_start()) && !TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
+    return Fail(p.error_expected("a subquery"));
+  }
+  Query q = TRY(p.grammar->parse_query(p));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close_expected));
+  return q;
+}
+
+}  // namespace korvel

@@ -1,0 +1,529 @@
+// Call-like expression forms: function calls with their clauses, CASE,
+// EXTRACT, the argument-less special functions, the keyword-syntax string
+// functions, and the SQL/JSON and SQL/XML functions.
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+namespace {
+
+bool render_arg(const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
+  if (arg.variadic) out.put("VARIADIC ");
+  if (arg.name) {
+    out.put(ctx.redacted() ? std::string_view("id") : resolve_symbol_text(ctx, *arg.name));
+    out.put(arg.syntax == ArgumentSpelling::ColonEquals ? " := " : " => ");
+  }
+  return render_expr(arg.value, ctx, out);
+}
+
+bool render_json_null_clause(const std::optional<JsonNullClause>& clause, RenderOut& out) {
+  if (!clause) return true;
+  return out.put(*clause == JsonNullClause::AbsentOnNull ? " ABSENT ON NULL" : " NULL ON NULL");
+}
+
+bool render_unique_keys(const std::optional<bool>& unique, RenderOut& out) {
+  if (!unique) return true;
+  return out.put(*unique ? " WITH UNIQUE KEYS" : " WITHOUT UNIQUE KEYS");
+}
+
+bool render_json_returning(const JsonReturning& returning, const RenderContext& ctx, RenderOut& out) {
+  out.put("RETURNING ");
+  KORVEL_RENDER_TRY(render_data_type(*returning.data_type, ctx, out));
+  if (returning.format) {
+    out.put(' ');
+    render_json_format(*returning.format, out);
+  }
+  return true;
+}
+
+bool render_json_key_value(const JsonKeyValue& kv, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_expr(*kv.key, ctx, out));
+  out.put(kv.spelling == JsonKeyValueSeparator::Colon ? ": " : " VALUE ");
+  return render_json_value_item(kv.value, ctx, out);
+}
+
+bool render_xml_option(XmlOption option, RenderOut& out) {
+  return out.put(option == XmlOption::Document ? "DOCUMENT" : "CONTENT");
+}
+
+bool render_xml_passing_mechanism(const std::optional<XmlPassingMechanism>& m, RenderOut& out) {
+  if (!m) return true;
+  return out.put(*m == XmlPassingMechanism::ByRef ? " BY REF" : " BY VALUE");
+}
+
+bool render_xml_attribute_list(List<XmlAttribute> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(*items[i].value, ctx, out));
+    if (items[i].name) {
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(*items[i].name, ctx, out));
+    }
+  }
+  return true;
+}
+
+std::string_view match_modifier_text(MatchSearchModifier m) {
+  switch (m) {
+    case MatchSearchModifier::NaturalLanguage: return "IN NATURAL LANGUAGE MODE";
+    case MatchSearchModifier::NaturalLanguageQueryExpansion: return "IN NATURAL LANGUAGE MODE WITH QUERY EXPANSION";
+    case MatchSearchModifier::Boolean: return "IN BOOLEAN MODE";
+    case MatchSearchModifier::QueryExpansion: return "WITH QUERY EXPANSION";
+  }
+  return "";
+}
+
+std::string_view trim_side_text(TrimWhere side) {
+  switch (side) {
+    case TrimWhere::Both: return "BOTH";
+    case TrimWhere::Leading: return "LEADING";
+    case TrimWhere::Trailing: return "TRAILING";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_qualified_name(call.name, ctx, out));
+  out.put('(');
+  if (call.quantifier) {
+    render_set_quantifier(*call.quantifier, out);
+    out.put(' ');
+  }
+  bool wrote_args = false;
+  if (call.wildcard) {
+    out.put('*');
+    wrote_args = true;
+  } else {
+    for (uint32_t i = 0; i < call.args.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_arg(call.args[i], ctx, out));
+      wrote_args = true;
+    }
+  }
+  if (!call.order_by.empty()) {
+    if (wrote_args) out.put(' ');
+    out.put("ORDER BY ");
+    KORVEL_RENDER_TRY(render_order_by_items(call.order_by, ctx, out));
+  }
+  if (call.separator) {
+    out.put(" SEPARATOR ");
+    KORVEL_RENDER_TRY(render_literal(*call.separator, ctx, out));
+  }
+  if (call.null_treatment) {
+    out.put(' ');
+    render_null_treatment(*call.null_treatment, out);
+  }
+  out.put(')');
+  if (call.window_tail) {
+    if (call.window_tail->from_first_last)
+      out.put(*call.window_tail->from_first_last == FromFirstLast::First ? " FROM FIRST" : " FROM LAST");
+    if (call.window_tail->null_treatment) {
+      out.put(' ');
+      render_null_treatment(*call.window_tail->null_treatment, out);
+    }
+  }
+  if (call.within_group) {
+    out.put(" WITHIN GROUP (ORDER BY ");
+    KORVEL_RENDER_TRY(render_order_by_items(*call.within_group, ctx, out));
+    out.put(')');
+  }
+  if (call.filter) {
+    out.put(call.filter_where == FilterWhereSpelling::Where ? " FILTER (WHERE " : " FILTER (");
+    KORVEL_RENDER_TRY(render_expr(*call.filter, ctx, out));
+    out.put(')');
+  }
+  if (call.over) {
+    out.put(" OVER ");
+    KORVEL_RENDER_TRY(render_over(*call.over, ctx, out));
+  }
+  return true;
+}
+
+bool render_over(const WindowSpec& over, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* named = std::get_if<WindowSpec::Named>(&over.v)) return render_ident(named->name, ctx, out);
+  out.put('(');
+  KORVEL_RENDER_TRY(render_window_definition(*std::get<WindowSpec::Inline>(over.v).definition, ctx, out));
+  return out.put(')');
+}
+
+bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out) {
+  out.put("CASE");
+  if (expr.operand) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_expr(*expr.operand, ctx, out));
+  }
+  for (const WhenClause& clause : expr.when_clauses) {
+    out.put(" WHEN ");
+    KORVEL_RENDER_TRY(render_expr(*clause.condition, ctx, out));
+    out.put(" THEN ");
+    KORVEL_RENDER_TRY(render_expr(*clause.result, ctx, out));
+  }
+  if (expr.else_result) {
+    out.put(" ELSE ");
+    KORVEL_RENDER_TRY(render_expr(*expr.else_result, ctx, out));
+  }
+  return out.put(" END");
+}
+
+bool render_extract(const ExtractExpr& expr, const RenderContext& ctx, RenderOut& out) {
+  out.put("EXTRACT(");
+  KORVEL_RENDER_TRY(render_ident(expr.field, ctx, out));
+  out.put(" FROM ");
+  KORVEL_RENDER_TRY(render_expr(*expr.source, ctx, out));
+  return out.put(')');
+}
+
+bool render_special_function(SpecialFunctionKind kind, std::optional<uint32_t> precision, RenderOut& out) {
+  out.put(special_function_text(kind));
+  if (precision) {
+    out.put('(');
+    out.put_u64(*precision);
+    out.put(')');
+  }
+  return true;
+}
+
+bool render_string_func(const StringFunc& func, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* f = std::get_if<StringFunc::Substring>(&func.v)) {
+    out.put("SUBSTRING(");
+    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
+    if (f->start) {
+      out.put(" FROM ");
+      KORVEL_RENDER_TRY(render_expr(*f->start, ctx, out));
+    }
+    if (f->count) {
+      out.put(" FOR ");
+      KORVEL_RENDER_TRY(render_expr(*f->count, ctx, out));
+    }
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<StringFunc::SubstringSimilar>(&func.v)) {
+    out.put("SUBSTRING(");
+    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
+    out.put(" SIMILAR ");
+    KORVEL_RENDER_TRY(render_expr(*f->pattern, ctx, out));
+    out.put(" ESCAPE ");
+    KORVEL_RENDER_TRY(render_expr(*f->escape, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<StringFunc::Position>(&func.v)) {
+    out.put("POSITION(");
+    KORVEL_RENDER_TRY(render_expr(*f->substr, ctx, out));
+    out.put(" IN ");
+    KORVEL_RENDER_TRY(render_expr(*f->string, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<StringFunc::Overlay>(&func.v)) {
+    out.put("OVERLAY(");
+    KORVEL_RENDER_TRY(render_expr(*f->target, ctx, out));
+    out.put(" PLACING ");
+    KORVEL_RENDER_TRY(render_expr(*f->replacement, ctx, out));
+    out.put(" FROM ");
+    KORVEL_RENDER_TRY(render_expr(*f->start, ctx, out));
+    if (f->count) {
+      out.put(" FOR ");
+      KORVEL_RENDER_TRY(render_expr(*f->count, ctx, out));
+    }
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<StringFunc::Trim>(&func.v)) {
+    out.put("TRIM(");
+    if (f->side) {
+      out.put(trim_side_text(*f->side));
+      out.put(' ');
+    }
+    if (f->trim_chars) {
+      KORVEL_RENDER_TRY(render_expr(*f->trim_chars, ctx, out));
+      out.put(' ');
+    }
+    if (f->from) out.put("FROM ");
+    KORVEL_RENDER_TRY(render_expr_list(f->sources, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<StringFunc::CollationFor>(&func.v)) {
+    out.put("COLLATION FOR (");
+    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<StringFunc::ConvertUsing>(&func.v)) {
+    out.put("CONVERT(");
+    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
+    out.put(" USING ");
+    KORVEL_RENDER_TRY(render_ident(f->charset, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<StringFunc::MatchAgainst>(&func.v)) {
+    out.put("MATCH(");
+    KORVEL_RENDER_TRY(render_expr_list(f->columns, ctx, out));
+    out.put(") AGAINST(");
+    KORVEL_RENDER_TRY(render_expr(*f->against, ctx, out));
+    if (f->modifier) {
+      out.put(' ');
+      out.put(match_modifier_text(*f->modifier));
+    }
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<StringFunc::CeilTo>(&func.v)) {
+    out.put(f->spelling == CeilSpelling::Ceiling ? "CEILING(" : "CEIL(");
+    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
+    out.put(" TO ");
+    KORVEL_RENDER_TRY(render_ident(f->field, ctx, out));
+    return out.put(')');
+  }
+  const auto& f = std::get<StringFunc::FloorTo>(func.v);
+  out.put("FLOOR(");
+  KORVEL_RENDER_TRY(render_expr(*f.expr, ctx, out));
+  out.put(" TO ");
+  KORVEL_RENDER_TRY(render_ident(f.field, ctx, out));
+  return out.put(')');
+}
+
+// ---- SQL/JSON ------------------------------------------------------------------
+
+bool render_json_format(const JsonFormat& format, RenderOut& out) {
+  out.put("FORMAT JSON");
+  if (format.encoding) {
+    static constexpr std::string_view names[] = {"UTF8", "UTF16", "UTF32"};
+    out.put(" ENCODING ");
+    out.put(names[static_cast<size_t>(*format.encoding)]);
+  }
+  return true;
+}
+
+bool render_json_value_item(const JsonValueExpr& item, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_expr(*item.expr, ctx, out));
+  if (item.format) {
+    out.put(' ');
+    render_json_format(*item.format, out);
+  }
+  return true;
+}
+
+bool render_json_wrapper(JsonWrapperBehavior wrapper, RenderOut& out) {
+  switch (wrapper) {
+    case JsonWrapperBehavior::Unspecified: return true;
+    case JsonWrapperBehavior::Without: return out.put(" WITHOUT WRAPPER");
+    case JsonWrapperBehavior::Unconditional: return out.put(" WITH WRAPPER");
+    case JsonWrapperBehavior::Conditional: return out.put(" WITH CONDITIONAL WRAPPER");
+  }
+  return true;
+}
+
+bool render_json_quotes(JsonQuotesBehavior quotes, RenderOut& out) {
+  switch (quotes) {
+    case JsonQuotesBehavior::Unspecified: return true;
+    case JsonQuotesBehavior::Keep: return out.put(" KEEP QUOTES");
+    case JsonQuotesBehavior::Omit: return out.put(" OMIT QUOTES");
+  }
+  return true;
+}
+
+bool render_json_func(const JsonFuncExpr& e, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view names[] = {"JSON_VALUE(", "JSON_QUERY(", "JSON_EXISTS("};
+  out.put(names[static_cast<size_t>(e.kind)]);
+  KORVEL_RENDER_TRY(render_json_value_item(e.context, ctx, out));
+  out.put(", ");
+  KORVEL_RENDER_TRY(render_expr(*e.path, ctx, out));
+  if (!e.passing.empty()) {
+    out.put(" PASSING ");
+    KORVEL_RENDER_TRY(render_json_passing_args(e.passing, ctx, out));
+  }
+  if (e.returning) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_json_returning(*e.returning, ctx, out));
+  }
+  render_json_wrapper(e.wrapper, out);
+  render_json_quotes(e.quotes, out);
+  KORVEL_RENDER_TRY(render_json_behavior(e.on_empty, "EMPTY", ctx, out));
+  KORVEL_RENDER_TRY(render_json_behavior(e.on_error, "ERROR", ctx, out));
+  return out.put(')');
+}
+
+bool render_json_object(const JsonObjectExpr& e, const RenderContext& ctx, RenderOut& out) {
+  out.put("JSON_OBJECT(");
+  for (uint32_t i = 0; i < e.entries.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_json_key_value(e.entries[i], ctx, out));
+  }
+  render_json_null_clause(e.null_clause, out);
+  render_unique_keys(e.unique_keys, out);
+  if (e.returning) {
+    if (!e.entries.empty() || e.null_clause || e.unique_keys) out.put(' ');
+    KORVEL_RENDER_TRY(render_json_returning(*e.returning, ctx, out));
+  }
+  return out.put(')');
+}
+
+bool render_json_array(const JsonArrayExpr& e, const RenderContext& ctx, RenderOut& out) {
+  out.put("JSON_ARRAY(");
+  bool wrote = true;
+  if (const auto* values = std::get_if<JsonArrayBody::Values>(&e.body.v)) {
+    for (uint32_t i = 0; i < values->items.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_json_value_item(values->items[i], ctx, out));
+    }
+    render_json_null_clause(values->null_clause, out);
+    wrote = !values->items.empty() || values->null_clause.has_value();
+  } else {
+    const auto& query = std::get<JsonArrayBody::Query>(e.body.v);
+    KORVEL_RENDER_TRY(render_query(*query.query, ctx, out));
+    if (query.format) {
+      out.put(' ');
+      render_json_format(*query.format, out);
+    }
+  }
+  if (e.returning) {
+    if (wrote) out.put(' ');
+    KORVEL_RENDER_TRY(render_json_returning(*e.returning, ctx, out));
+  }
+  return out.put(')');
+}
+
+bool render_json_aggregate(const JsonAggregateExpr& e, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* array = std::get_if<JsonAggregateBody::Array>(&e.body.v)) {
+    out.put("JSON_ARRAYAGG(");
+    KORVEL_RENDER_TRY(render_json_value_item(array->value, ctx, out));
+    if (!array->order_by.empty()) {
+      out.put(" ORDER BY ");
+      KORVEL_RENDER_TRY(render_order_by_items(array->order_by, ctx, out));
+    }
+    render_json_null_clause(e.null_clause, out);
+  } else {
+    const auto& object = std::get<JsonAggregateBody::Object>(e.body.v);
+    out.put("JSON_OBJECTAGG(");
+    KORVEL_RENDER_TRY(render_json_key_value(object.entry, ctx, out));
+    render_json_null_clause(e.null_clause, out);
+    render_unique_keys(object.unique_keys, out);
+  }
+  if (e.returning) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_json_returning(*e.returning, ctx, out));
+  }
+  out.put(')');
+  if (e.filter) {
+    out.put(" FILTER (WHERE ");
+    KORVEL_RENDER_TRY(render_expr(*e.filter, ctx, out));
+    out.put(')');
+  }
+  if (e.over) {
+    out.put(" OVER ");
+    KORVEL_RENDER_TRY(render_over(*e.over, ctx, out));
+  }
+  return true;
+}
+
+bool render_json_constructor(const JsonConstructorExpr& e, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view names[] = {"JSON(", "JSON_SCALAR(", "JSON_SERIALIZE("};
+  out.put(names[static_cast<size_t>(e.kind)]);
+  KORVEL_RENDER_TRY(render_json_value_item(e.value, ctx, out));
+  render_unique_keys(e.unique_keys, out);
+  if (e.returning) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_json_returning(*e.returning, ctx, out));
+  }
+  return out.put(')');
+}
+
+bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& out) {
+  const DialectFeatures& f = ctx.features();
+  BindingPower parent = f.binding_powers[21].assoc != ASSOC_ABSENT ? f.binding_powers[21] : f.binding_powers[3];
+  bool p = ctx.parenthesized();
+  if (p) out.put('(');
+  bool wrap = !p && child_needs_parens(f, parent, *e.expr, true);
+  if (wrap) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  if (wrap) out.put(')');
+  out.put(e.negated ? " IS NOT JSON" : " IS JSON");
+  static constexpr std::string_view items[] = {"", " VALUE", " ARRAY", " OBJECT", " SCALAR"};
+  out.put(items[static_cast<size_t>(e.item_type)]);
+  if (e.unique_keys) out.put(" WITH UNIQUE KEYS");
+  if (p) out.put(')');
+  return true;
+}
+
+// ---- SQL/XML -------------------------------------------------------------------
+
+bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* f = std::get_if<XmlFunc::Element>(&func.v)) {
+    out.put("xmlelement(NAME ");
+    KORVEL_RENDER_TRY(render_ident(f->name, ctx, out));
+    if (!f->attributes.empty()) {
+      out.put(", xmlattributes(");
+      KORVEL_RENDER_TRY(render_xml_attribute_list(f->attributes, ctx, out));
+      out.put(')');
+    }
+    if (!f->content.empty()) {
+      out.put(", ");
+      KORVEL_RENDER_TRY(render_expr_list(f->content, ctx, out));
+    }
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<XmlFunc::Forest>(&func.v)) {
+    out.put("xmlforest(");
+    KORVEL_RENDER_TRY(render_xml_attribute_list(f->elements, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<XmlFunc::Concat>(&func.v)) {
+    out.put("xmlconcat(");
+    KORVEL_RENDER_TRY(render_expr_list(f->args, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<XmlFunc::Parse>(&func.v)) {
+    out.put("xmlparse(");
+    render_xml_option(f->option, out);
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_expr(*f->arg, ctx, out));
+    if (f->whitespace == XmlWhitespace::Preserve) out.put(" PRESERVE WHITESPACE");
+    if (f->whitespace == XmlWhitespace::Strip) out.put(" STRIP WHITESPACE");
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<XmlFunc::Pi>(&func.v)) {
+    out.put("xmlpi(NAME ");
+    KORVEL_RENDER_TRY(render_ident(f->name, ctx, out));
+    if (f->content) {
+      out.put(", ");
+      KORVEL_RENDER_TRY(render_expr(*f->content, ctx, out));
+    }
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<XmlFunc::Root>(&func.v)) {
+    out.put("xmlroot(");
+    KORVEL_RENDER_TRY(render_expr(*f->arg, ctx, out));
+    out.put(", VERSION ");
+    if (f->version) {
+      KORVEL_RENDER_TRY(render_expr(*f->version, ctx, out));
+    } else {
+      out.put("NO VALUE");
+    }
+    switch (f->standalone) {
+      case XmlStandalone::Unspecified: break;
+      case XmlStandalone::Yes: out.put(", STANDALONE YES"); break;
+      case XmlStandalone::No: out.put(", STANDALONE NO"); break;
+      case XmlStandalone::NoValue: out.put(", STANDALONE NO VALUE"); break;
+    }
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<XmlFunc::Serialize>(&func.v)) {
+    out.put("xmlserialize(");
+    render_xml_option(f->option, out);
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_expr(*f->arg, ctx, out));
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_data_type(*f->data_type, ctx, out));
+    if (f->indent == XmlIndent::Indent) out.put(" INDENT");
+    if (f->indent == XmlIndent::NoIndent) out.put(" NO INDENT");
+    return out.put(')');
+  }
+  const auto& f = std::get<XmlFunc::Exists>(func.v);
+  out.put("xmlexists(");
+  KORVEL_RENDER_TRY(render_expr(*f.path, ctx, out));
+  out.put(" PASSING");
+  render_xml_passing_mechanism(f.mechanism_before, out);
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_expr(*f.arg, ctx, out));
+  render_xml_passing_mechanism(f.mechanism_after, out);
+  return out.put(')');
+}
+
+}  // namespace korvel

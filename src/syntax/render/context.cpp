@@ -1,0 +1,249 @@
+// The render primitives: identifiers, literals, symbol text, names, aliases,
+// the failure text and the keyword tables.
+#include "syntax/render/context.h"
+
+#include <array>
+#include <charconv>
+
+#include "syntax/walk/literal_text.h"
+
+namespace korvel {
+
+RenderFailure render_formatter_failed() {
+  return RenderFailure{"render formatter failed", std::nullopt, RENDER_FAILURE_FORMATTER};
+}
+
+std::string display_render_failure(const RenderFailure& failure) {
+  std::string text = failure.message;
+  if (failure.span && !is_unknown(*failure.span)) {
+    text += " at bytes ";
+    text += std::to_string(failure.span->start);
+    text += "..";
+    text += std::to_string(failure.span->end);
+  }
+  return text;
+}
+
+RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonical_forms) {
+  return RenderOptions{features_of(target), canonical_forms, mode, target};
+}
+
+bool RenderOut::put_u64(uint64_t n) {
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+  (void)ec;
+  text_.append(buf, static_cast<size_t>(end - buf));
+  return true;
+}
+
+bool RenderOut::unavailable(std::string_view what) {
+  std::string message = "rendering of ";
+  message += what;
+  message += " is not available yet";
+  return fail(RenderFailure{std::move(message), std::nullopt, RENDER_FAILURE_LIMIT});
+}
+
+bool span_is_copyable(std::string_view source, Span span) { return source_slice(source, span).has_value(); }
+
+std::string_view resolve_symbol_text(const RenderContext& ctx, Symbol symbol) {
+  return resolve_symbol_text(ctx.resolver, ctx.lenient_symbols, symbol);
+}
+
+namespace {
+
+// Writes `text` between `open` and `close`, doubling every `close` inside.
+bool put_quoted(std::string_view text, char open, char close, RenderOut& out) {
+  out.put(open);
+  if (text.find(close) == std::string_view::npos) {
+    out.put(text);
+  } else {
+    for (char c : text) {
+      out.put(c);
+      if (c == close) out.put(c);
+    }
+  }
+  return out.put(close);
+}
+
+}  // namespace
+
+bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.redacted()) return out.put("id");
+  std::string_view text = resolve_symbol_text(ctx, ident.sym);
+  switch (ident.quote) {
+    case QuoteStyle::None:
+      return out.put(text);
+    case QuoteStyle::Single:
+      return put_quoted(text, '\'', '\'', out);
+    case QuoteStyle::Double:
+      return put_quoted(text, '"', '"', out);
+    case QuoteStyle::UnicodeDouble:
+      if (!ctx.options.canonical_forms && !ctx.lenient_symbols) {
+        if (auto source = source_slice(ctx.source, ident.meta.span)) return out.put(*source);
+      }
+      return put_quoted(text, '"', '"', out);
+    case QuoteStyle::Backtick:
+      return put_quoted(text, '`', '`', out);
+    case QuoteStyle::Bracket:
+      return put_quoted(text, '[', ']', out);
+  }
+  return out.put(text);
+}
+
+namespace {
+
+bool render_literal_fallback(const Literal& literal, RenderOut& out) {
+  struct Fallback {
+    RenderOut& out;
+    bool operator()(const LiteralKind::Integer&) { return out.put("0"); }
+    bool operator()(const LiteralKind::Float&) { return out.put("0"); }
+    bool operator()(const LiteralKind::Decimal&) { return out.put("0"); }
+    bool operator()(const LiteralKind::String&) { return out.put("''"); }
+    bool operator()(const LiteralKind::Boolean& b) { return out.put(b.value ? "TRUE" : "FALSE"); }
+    bool operator()(const LiteralKind::Null&) { return out.put("NULL"); }
+    bool operator()(const LiteralKind::Date&) { return out.put("DATE '1970-01-01'"); }
+    bool operator()(const LiteralKind::Time& t) {
+      out.put("TIME");
+      render_time_zone_suffix(t.time_zone, out);
+      return out.put(" '00:00:00'");
+    }
+    bool operator()(const LiteralKind::Timestamp& t) {
+      out.put("TIMESTAMP");
+      render_time_zone_suffix(t.time_zone, out);
+      return out.put(" '1970-01-01 00:00:00'");
+    }
+    bool operator()(const LiteralKind::Interval& i) {
+      out.put("INTERVAL '0'");
+      if (i.fields) out.put(interval_unit_keyword(*i.fields));
+      return true;
+    }
+    bool operator()(const LiteralKind::BitString& b) {
+      return out.put(b.radix == BitStringRadix::Binary ? "B'0'" : "X'0'");
+    }
+    bool operator()(const LiteralKind::Money&) { return out.put("$0"); }
+  };
+  return std::visit(Fallback{out}, literal.kind.v);
+}
+
+}  // namespace
+
+bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.redacted()) return out.put("?");
+  if (!ctx.lenient_symbols) {
+    if (auto text = literal_text(ctx.source, literal)) return out.put(*text);
+  }
+  return render_literal_fallback(literal, out);
+}
+
+bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  bool first = true;
+  for (const Ident& part : name) {
+    if (!first) out.put('.');
+    first = false;
+    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
+  }
+  return true;
+}
+
+bool render_qualified_name_list(List<ObjectName> names, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < names.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_qualified_name(names[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_ident_list(List<Ident> idents, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < idents.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_ident(idents[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_alias(const std::optional<Ident>& alias, AliasSpelling spelling, const RenderContext& ctx,
+                  RenderOut& out) {
+  if (!alias) return true;
+  if (ctx.keep_source_spelling() && spelling == AliasSpelling::Bare) {
+    out.put(' ');
+  } else {
+    out.put(" AS ");
+  }
+  return render_ident(*alias, ctx, out);
+}
+
+bool render_name_with_length(std::string_view name, std::optional<uint32_t> length, RenderOut& out) {
+  out.put(name);
+  if (length) {
+    out.put('(');
+    out.put_u64(*length);
+    out.put(')');
+  }
+  return true;
+}
+
+bool render_symbol_list(List<Symbol> symbols, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < symbols.size(); ++i) {
+    if (i != 0) out.put(", ");
+    out.put(ctx.redacted() ? std::string_view("?") : resolve_symbol_text(ctx, symbols[i]));
+  }
+  return true;
+}
+
+bool render_time_zone_suffix(TimeZoneSpec zone, RenderOut& out) {
+  switch (zone) {
+    case TimeZoneSpec::Unspecified:
+      return true;
+    case TimeZoneSpec::WithTimeZone:
+      return out.put(" WITH TIME ZONE");
+    case TimeZoneSpec::WithoutTimeZone:
+      return out.put(" WITHOUT TIME ZONE");
+  }
+  return true;
+}
+
+std::string escape_quoted(std::string_view text, char quote, std::string_view doubled) {
+  std::string result;
+  result.reserve(text.size() + 2);
+  for (char c : text) {
+    if (c == quote) {
+      result.append(doubled);
+    } else {
+      result.push_back(c);
+    }
+  }
+  return result;
+}
+
+std::string_view interval_unit_keyword(DateTimeField field) {
+  static constexpr std::array<std::string_view, 24> words{
+      " YEAR",         " MONTH",          " DAY",           " HOUR",
+      " MINUTE",       " SECOND",         " YEAR TO MONTH", " DAY TO HOUR",
+      " DAY TO MINUTE", " DAY TO SECOND", " HOUR TO MINUTE", " HOUR TO SECOND",
+      " MINUTE TO SECOND", " WEEK",       " QUARTER",       " DECADE",
+      " CENTURY",      " MILLENNIUM",     " MILLISECOND",   " MICROSECOND",
+      " DAY TO MICROSECOND", " HOUR TO MICROSECOND", " MINUTE TO MICROSECOND", " SECOND TO MICROSECOND"};
+  return words[static_cast<size_t>(field)];
+}
+
+std::string_view interval_unit_keyword_mysql(DateTimeField field) {
+  // MySQL has no unit of its own for decades, centuries, millennia and
+  // milliseconds; no grammar produces them in an interval expression.
+  static constexpr std::array<std::string_view, 24> words{
+      " YEAR",          " MONTH",         " DAY",           " HOUR",          " MINUTE",
+      " SECOND",        " YEAR_MONTH",    " DAY_HOUR",      " DAY_MINUTE",    " DAY_SECOND",
+      " HOUR_MINUTE",   " HOUR_SECOND",   " MINUTE_SECOND", " WEEK",          " QUARTER",
+      " MICROSECOND",   " MICROSECOND",   " MICROSECOND",   " MICROSECOND",   " MICROSECOND",
+      " DAY_MICROSECOND", " HOUR_MICROSECOND", " MINUTE_MICROSECOND", " SECOND_MICROSECOND"};
+  return words[static_cast<size_t>(field)];
+}
+
+std::string_view special_function_text(SpecialFunctionKind kind) {
+  static constexpr std::array<std::string_view, 15> words{
+      "CURRENT_CATALOG", "CURRENT_DATE", "CURRENT_ROLE", "CURRENT_SCHEMA", "CURRENT_TIME",
+      "CURRENT_TIMESTAMP", "CURRENT_USER", "LOCALTIME", "LOCALTIMESTAMP", "SESSION_USER",
+      "SYSTEM_USER", "USER", "UTC_DATE", "UTC_TIME", "UTC_TIMESTAMP"};
+  return words[static_cast<size_t>(kind)];
+}
+
+}  // namespace korvel

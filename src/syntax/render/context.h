@@ -1,0 +1,122 @@
+// What every printer of the renderer shares: the render options and context,
+// the output sink with its failure slot and depth check, and the primitives
+// through which names and values reach the output (identifiers, literals,
+// symbol text, qualified names, aliases).
+//
+// Printers take a node, the context and the output and return true on
+// success; false means the output holds a failure, which travels up as is.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/ast/all_types.h"
+#include "syntax/dialect/features.h"
+#include "syntax/render/failure.h"
+#include "syntax/render/mode.h"
+#include "syntax/stack_guard.h"
+#include "syntax/vocab/symbols.h"
+
+namespace korvel {
+
+struct RenderOptions {
+  DialectFeatures features;  // a copy of the target's record
+  bool canonical_forms;      // false only on the pretty-printer's path
+  RenderMode mode;
+  Dialect dialect;
+};
+
+// Builds the options of one render for a target dialect.
+RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonical_forms);
+
+struct RenderContext {
+  const SymbolResolver& resolver;
+  std::string_view source;
+  const RenderOptions& options;
+  bool lenient_symbols = false;
+
+  bool redacted() const { return options.mode == RenderMode::Redacted; }
+  bool parenthesized() const { return options.mode == RenderMode::Parenthesized; }
+  // A spelling the tree records is kept only on the pretty-printer's path
+  // and outside redacted mode.
+  bool keep_source_spelling() const { return !options.canonical_forms && !redacted(); }
+  const DialectFeatures& features() const { return options.features; }
+};
+
+// The output: one growing text, the first failure, and the native-stack check
+// every recursive printer makes before it goes one level deeper.
+class RenderOut {
+ public:
+  explicit RenderOut(std::string& text) : text_(text) {}
+
+  bool put(std::string_view s) {
+    text_.append(s);
+    return true;
+  }
+  bool put(char c) {
+    text_.push_back(c);
+    return true;
+  }
+  bool put_u64(uint64_t n);
+
+  // False (with the failure recorded) when the native stack runs short.
+  bool deeper() {
+    if (guard_.ok()) return true;
+    return fail(RenderFailure{std::string(RENDER_TOO_DEEP), std::nullopt, RENDER_FAILURE_LIMIT});
+  }
+  // A construct whose printer is not built yet: refused, never half written.
+  bool unavailable(std::string_view what);
+  bool fail(RenderFailure failure) {
+    if (!failure_) failure_ = std::move(failure);
+    return false;
+  }
+
+  const std::optional<RenderFailure>& failure() const { return failure_; }
+  std::optional<RenderFailure> take_failure() { return std::move(failure_); }
+  std::string& text() { return text_; }
+
+  static constexpr std::string_view RENDER_TOO_DEEP =
+      "the statement nests too deeply to render (the native stack ran short)";
+
+ private:
+  std::string& text_;
+  StackGuard guard_;
+  std::optional<RenderFailure> failure_;
+};
+
+#define KORVEL_RENDER_TRY(expr) \
+  do {                          \
+    if (!(expr)) return false;  \
+  } while (0)
+
+// ---- primitives ----------------------------------------------------------------
+
+// True when the span can be copied from the source (known, ordered, inside
+// the source, on character boundaries).
+bool span_is_copyable(std::string_view source, Span span);
+
+// The text of a symbol: looked up with "<unresolved>" for a miss when the
+// context is lenient, resolved otherwise. Never quoted or redacted.
+std::string_view resolve_symbol_text(const RenderContext& ctx, Symbol symbol);
+
+bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out);
+bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);
+bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
+bool render_qualified_name_list(List<ObjectName> names, const RenderContext& ctx, RenderOut& out);
+bool render_ident_list(List<Ident> idents, const RenderContext& ctx, RenderOut& out);
+// " AS " + alias under canonical forms or redaction, else as written.
+bool render_alias(const std::optional<Ident>& alias, AliasSpelling spelling, const RenderContext& ctx,
+                  RenderOut& out);
+bool render_name_with_length(std::string_view name, std::optional<uint32_t> length, RenderOut& out);
+bool render_symbol_list(List<Symbol> symbols, const RenderContext& ctx, RenderOut& out);
+bool render_time_zone_suffix(TimeZoneSpec zone, RenderOut& out);
+
+// `text` with every `quote` byte replaced by `doubled`.
+std::string escape_quoted(std::string_view text, char quote, std::string_view doubled);
+
+std::string_view interval_unit_keyword(DateTimeField field);
+std::string_view interval_unit_keyword_mysql(DateTimeField field);
+std::string_view special_function_text(SpecialFunctionKind kind);
+
+}  // namespace korvel

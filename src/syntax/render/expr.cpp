@@ -1,0 +1,734 @@
+// The expression renderer: operator forms, predicates, constructors,
+// parameters and variables, with parentheses placed from the target's
+// binding powers (or around every compound form in parenthesized mode).
+#include <string>
+
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+namespace {
+
+constexpr size_t E_COMPARE = 3, E_SYMBOLIC = 9, E_JSON_GET = 10, E_AT_TIME_ZONE = 15, E_COLLATE = 16,
+                 E_SUBSCRIPT = 17, E_CAST = 18, E_FIELD = 19, E_RANGE_PREDICATE = 20, E_IS_PREDICATE = 21,
+                 E_PREFIX = 22;
+constexpr BindingPower IN_EXPR_POWER{ASSOC_LEFT, 42, 43};
+
+BindingPower entry(const DialectFeatures& f, size_t i) { return f.binding_powers[i]; }
+
+// e20 and e21 fall back to the comparisons when the dialect lacks them.
+BindingPower entry_or_compare(const DialectFeatures& f, size_t i) {
+  return f.binding_powers[i].assoc != ASSOC_ABSENT ? f.binding_powers[i] : f.binding_powers[E_COMPARE];
+}
+
+uint8_t spelling_of(const BinaryOperator& op) {
+  return std::visit(
+      [](const auto& v) -> uint8_t {
+        if constexpr (requires { v.spelling; }) {
+          return static_cast<uint8_t>(v.spelling);
+        } else {
+          return 0;
+        }
+      },
+      op.v);
+}
+
+BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+  return binding_power(f, OperatorCode{op.code(), spelling_of(op)});
+}
+
+// The pair a child takes from its parent's test, when its variant has one.
+std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) {
+  switch (e.v.index()) {
+    case 2:  // BinaryOp
+      return operator_power(f, std::get<Expr::BinaryOp>(e.v).op);
+    case 7:  // Cast
+      if (std::get<Expr::Cast>(e.v).syntax == CastSyntax::DoubleColon) return entry(f, E_CAST);
+      return std::nullopt;
+    case 8:   // IsNull
+    case 9:   // IsTruth
+    case 10:  // IsNormalized
+      return entry_or_compare(f, E_IS_PREDICATE);
+    case 11:  // Between
+    case 12:  // Like
+    case 13:  // InList
+    case 14:  // InSubquery
+    case 19:  // QuantifiedLike
+      return entry_or_compare(f, E_RANGE_PREDICATE);
+    case 15:  // InExpr
+      return IN_EXPR_POWER;
+    case 17:  // QuantifiedComparison
+      return entry(f, E_COMPARE);
+    case 24:  // Subscript
+      return entry(f, E_SUBSCRIPT);
+    case 26:  // Collate
+      return entry(f, E_COLLATE);
+    case 28:  // AtTimeZone
+      return entry(f, E_AT_TIME_ZONE);
+    case 34:  // FieldSelection
+      return entry(f, E_FIELD);
+    case 35:  // NamedOperator
+      return entry(f, E_SYMBOLIC);
+    case 38:  // Lambda
+      return entry(f, E_JSON_GET);
+    default:
+      return std::nullopt;
+  }
+}
+
+uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
+  BindingPower p = entry(f, E_PREFIX);
+  switch (op) {
+    case UnaryOperator::Not:
+      return p.assoc;
+    case UnaryOperator::BitwiseNot:
+      return p.right;
+    default:
+      return p.left;
+  }
+}
+
+bool is_sign(UnaryOperator op) { return op == UnaryOperator::Minus || op == UnaryOperator::Plus; }
+
+// The operand of a prefix operator of power u; `unary` is the operator when
+// the parent is a UnaryOp, nothing for a PrefixOperator.
+bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
+                                 const Expr& child) {
+  if (const auto* inner = std::get_if<Expr::UnaryOp>(&child.v)) {
+    return unary && is_sign(*unary) && is_sign(inner->op);
+  }
+  if (std::holds_alternative<Expr::PrefixOperator>(child.v) || std::holds_alternative<Expr::PostfixOperator>(child.v))
+    return entry(f, E_SYMBOLIC).left < u;
+  if (auto pair = child_pair(f, child)) return pair->left < u;
+  return false;
+}
+
+bool open_p(const RenderContext& ctx, RenderOut& out) { return ctx.parenthesized() ? out.put('(') : true; }
+bool close_p(const RenderContext& ctx, RenderOut& out) { return ctx.parenthesized() ? out.put(')') : true; }
+
+bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ctx, RenderOut& out) {
+  wrap = wrap && !ctx.parenthesized();
+  if (wrap) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(child, ctx, out));
+  if (wrap) out.put(')');
+  return true;
+}
+
+bool render_operand(const Expr& child, BindingPower parent, bool left, const RenderContext& ctx, RenderOut& out) {
+  bool wrap = !ctx.parenthesized() && child_needs_parens(ctx.features(), parent, child, left);
+  return render_wrapped(child, wrap, ctx, out);
+}
+
+std::string_view unary_text(UnaryOperator op) {
+  switch (op) {
+    case UnaryOperator::Not: return "NOT";
+    case UnaryOperator::Minus: return "-";
+    case UnaryOperator::Plus: return "+";
+    case UnaryOperator::BitwiseNot: return "~";
+    case UnaryOperator::Prior: return "PRIOR";
+  }
+  return "";
+}
+
+std::string_view quantifier_text(ComparisonQuantifier q) {
+  switch (q) {
+    case ComparisonQuantifier::Any: return "ANY";
+    case ComparisonQuantifier::All: return "ALL";
+    case ComparisonQuantifier::Some: return "SOME";
+  }
+  return "";
+}
+
+std::string_view like_text(LikeOperator op, bool negated) {
+  switch (op) {
+    case LikeOperator::Like: return negated ? " NOT LIKE " : " LIKE ";
+    case LikeOperator::ILike: return negated ? " NOT ILIKE " : " ILIKE ";
+    case LikeOperator::SimilarTo: return negated ? " NOT SIMILAR TO " : " SIMILAR TO ";
+  }
+  return "";
+}
+
+bool render_named_operator_text(const NamedOperatorExpr& e, const RenderContext& ctx, RenderOut& out) {
+  if (e.spelling == OperatorSpelling::Bare) {
+    out.put(' ');
+    out.put(resolve_symbol_text(ctx, e.op));
+    return out.put(' ');
+  }
+  out.put(" OPERATOR(");
+  for (const Ident& part : e.schema) {
+    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
+    out.put('.');
+  }
+  out.put(resolve_symbol_text(ctx, e.op));
+  return out.put(") ");
+}
+
+bool render_struct_key(const StructField& field, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.redacted()) return out.put("id");
+  std::string_view text = resolve_symbol_text(ctx, field.key);
+  switch (field.key_spelling) {
+    case StructFieldNameStyle::SingleQuoted:
+      out.put('\'');
+      out.put(escape_quoted(text, '\'', "''"));
+      return out.put('\'');
+    case StructFieldNameStyle::Bare:
+      return out.put(text);
+    case StructFieldNameStyle::DoubleQuoted:
+      out.put('"');
+      out.put(escape_quoted(text, '"', "\"\""));
+      return out.put('"');
+  }
+  return true;
+}
+
+// [qualifier.]*[ options ]
+bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOut& out) {
+  if (c.qualifier) {
+    KORVEL_RENDER_TRY(render_qualified_name(*c.qualifier, ctx, out));
+    out.put('.');
+  }
+  out.put('*');
+  if (c.options) return render_wildcard_options(*c.options, ctx, out);
+  return true;
+}
+
+bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOut& out) {
+  const DialectFeatures& f = ctx.features();
+  open_p(ctx, out);
+  bool wrap = false;
+  if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v)) wrap = cast->syntax == CastSyntax::DoubleColon;
+  wrap = wrap || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
+  KORVEL_RENDER_TRY(render_wrapped(*s.base, wrap, ctx, out));
+  out.put('[');
+  switch (s.kind) {
+    case SubscriptKind::Index:
+      if (s.lower) KORVEL_RENDER_TRY(render_expr(*s.lower, ctx, out));
+      break;
+    case SubscriptKind::Slice:
+      if (s.lower) KORVEL_RENDER_TRY(render_expr(*s.lower, ctx, out));
+      out.put(':');
+      if (s.upper) KORVEL_RENDER_TRY(render_expr(*s.upper, ctx, out));
+      break;
+    case SubscriptKind::SliceWithStep:
+      if (s.lower) KORVEL_RENDER_TRY(render_expr(*s.lower, ctx, out));
+      out.put(':');
+      if (s.upper) {
+        KORVEL_RENDER_TRY(render_expr(*s.upper, ctx, out));
+      } else {
+        out.put('-');
+      }
+      out.put(':');
+      if (s.step) KORVEL_RENDER_TRY(render_expr(*s.step, ctx, out));
+      break;
+  }
+  out.put(']');
+  return close_p(ctx, out);
+}
+
+bool render_semi_structured(const SemiStructuredAccessExpr& s, const RenderContext& ctx, RenderOut& out) {
+  const DialectFeatures& f = ctx.features();
+  open_p(ctx, out);
+  KORVEL_RENDER_TRY(render_wrapped(*s.base, child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true), ctx, out));
+  bool first = true;
+  for (const SemiStructuredPathSegment& seg : s.path) {
+    if (const auto* key = std::get_if<SemiStructuredPathSegment::Key>(&seg.v)) {
+      out.put(first ? ":" : ".");
+      KORVEL_RENDER_TRY(render_ident(key->key, ctx, out));
+    } else {
+      const auto& index = std::get<SemiStructuredPathSegment::Index>(seg.v);
+      if (first) out.put(':');
+      out.put('[');
+      KORVEL_RENDER_TRY(render_expr(*index.index, ctx, out));
+      out.put(']');
+    }
+    first = false;
+  }
+  return close_p(ctx, out);
+}
+
+bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* el = std::get_if<ArrayExpr::Elements>(&a.v)) {
+    out.put(el->spelling == ArrayLiteralSpelling::Keyword ? "ARRAY[" : "[");
+    KORVEL_RENDER_TRY(render_expr_list(el->elements, ctx, out));
+    return out.put(']');
+  }
+  if (const auto* sub = std::get_if<ArrayExpr::Subquery>(&a.v)) {
+    out.put("ARRAY");
+    return render_parenthesized_query(*sub->query, ctx, out);
+  }
+  const ListComprehension& c = std::get<ArrayExpr::Comprehension>(a.v).comprehension;
+  out.put('[');
+  KORVEL_RENDER_TRY(render_expr(*c.element, ctx, out));
+  out.put(" for ");
+  KORVEL_RENDER_TRY(render_ident_list(c.vars, ctx, out));
+  out.put(" in ");
+  if (const auto* src = std::get_if<ComprehensionSource::Expr>(&c.source.v)) {
+    KORVEL_RENDER_TRY(render_expr(*src->expr, ctx, out));
+  } else {
+    const auto& star = std::get<ComprehensionSource::Star>(c.source.v);
+    out.put(star.parenthesized ? "(*" : "*");
+    if (star.options) KORVEL_RENDER_TRY(render_wildcard_options(*star.options, ctx, out));
+    if (star.parenthesized) out.put(')');
+  }
+  if (c.filter) {
+    out.put(" if ");
+    KORVEL_RENDER_TRY(render_expr(*c.filter, ctx, out));
+  }
+  return out.put(']');
+}
+
+bool render_lambda(const LambdaExpr& l, const RenderContext& ctx, RenderOut& out) {
+  open_p(ctx, out);
+  LambdaSpelling spelling = l.spelling;
+  if (spelling == LambdaSpelling::Bare && l.params.size() != 1) spelling = LambdaSpelling::Parenthesized;
+  switch (spelling) {
+    case LambdaSpelling::Bare:
+      KORVEL_RENDER_TRY(render_ident(l.params[0], ctx, out));
+      break;
+    case LambdaSpelling::Parenthesized:
+      out.put('(');
+      KORVEL_RENDER_TRY(render_ident_list(l.params, ctx, out));
+      out.put(')');
+      break;
+    case LambdaSpelling::RowKeyword:
+      out.put("ROW(");
+      KORVEL_RENDER_TRY(render_ident_list(l.params, ctx, out));
+      out.put(')');
+      break;
+    case LambdaSpelling::Keyword:
+      out.put("lambda ");
+      KORVEL_RENDER_TRY(render_ident_list(l.params, ctx, out));
+      out.put(": ");
+      KORVEL_RENDER_TRY(render_expr(*l.body, ctx, out));
+      return close_p(ctx, out);
+  }
+  out.put(" -> ");
+  KORVEL_RENDER_TRY(render_operand(*l.body, entry(ctx.features(), E_JSON_GET), false, ctx, out));
+  return close_p(ctx, out);
+}
+
+bool render_parameter(const ParameterKind& kind, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* p = std::get_if<ParameterKind::Positional>(&kind.v)) {
+    out.put('$');
+    return out.put_u64(p->index);
+  }
+  if (const auto* p = std::get_if<ParameterKind::Numbered>(&kind.v)) {
+    out.put('?');
+    return out.put_u64(p->index);
+  }
+  if (std::holds_alternative<ParameterKind::Anonymous>(kind.v)) return out.put('?');
+  const auto& named = std::get<ParameterKind::Named>(kind.v);
+  switch (named.sigil) {
+    case ParameterSigil::Colon: out.put(':'); break;
+    case ParameterSigil::At: out.put('@'); break;
+    case ParameterSigil::Dollar: out.put('$'); break;
+  }
+  return out.put(resolve_symbol_text(ctx, named.name));
+}
+
+// The variants that keep their text in a table of their own: one visitor.
+struct ExprPrinter {
+  const RenderContext& ctx;
+  RenderOut& out;
+  const DialectFeatures& f = ctx.features();
+
+  bool operator()(const Expr::Column& e) { return render_qualified_name(e.name, ctx, out); }
+  bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
+  bool operator()(const Expr::BinaryOp& e) {
+    BindingPower p = operator_power(f, e.op);
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.left, p, true, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_operand(*e.right, p, false, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::UnaryOp& e) {
+    open_p(ctx, out);
+    out.put(unary_text(e.op));
+    if (e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior) out.put(' ');
+    bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
+    KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::Function& e) { return render_function_call(*e.call, ctx, out); }
+  bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
+  bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
+  bool operator()(const Expr::Cast& e) {
+    switch (e.syntax) {
+      case CastSyntax::Call:
+        out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
+        KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+        out.put(" AS ");
+        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        return out.put(')');
+      case CastSyntax::DoubleColon:
+        open_p(ctx, out);
+        KORVEL_RENDER_TRY(render_operand(*e.expr, entry(f, E_CAST), true, ctx, out));
+        out.put("::");
+        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        return close_p(ctx, out);
+      case CastSyntax::PrefixTyped:
+        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        out.put(' ');
+        return render_expr(*e.expr, ctx, out);
+      case CastSyntax::Convert:
+        out.put("CONVERT(");
+        KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+        out.put(", ");
+        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        return out.put(')');
+    }
+    return true;
+  }
+  bool operator()(const Expr::IsNull& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_IS_PREDICATE), true, ctx, out));
+    switch (e.spelling) {
+      case IsNullSpelling::Is: out.put(e.negated ? " IS NOT NULL" : " IS NULL"); break;
+      case IsNullSpelling::Postfix: out.put(e.negated ? " NOTNULL" : " ISNULL"); break;
+      case IsNullSpelling::PostfixNotNull: out.put(" NOT NULL"); break;
+    }
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::IsTruth& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_IS_PREDICATE), true, ctx, out));
+    out.put(e.negated ? " IS NOT " : " IS ");
+    switch (e.value) {
+      case TruthValue::True: out.put("TRUE"); break;
+      case TruthValue::False: out.put("FALSE"); break;
+      case TruthValue::Unknown: out.put("UNKNOWN"); break;
+    }
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::IsNormalized& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_IS_PREDICATE), true, ctx, out));
+    out.put(e.negated ? " IS NOT " : " IS ");
+    if (e.form) {
+      static constexpr std::string_view forms[] = {"NFC ", "NFD ", "NFKC ", "NFKD "};
+      out.put(forms[static_cast<size_t>(*e.form)]);
+    }
+    out.put("NORMALIZED");
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::Between& e) {
+    BindingPower p = entry_or_compare(f, E_RANGE_PREDICATE);
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, p, true, ctx, out));
+    out.put(e.negated ? " NOT BETWEEN " : " BETWEEN ");
+    if (e.symmetric) out.put("SYMMETRIC ");
+    KORVEL_RENDER_TRY(render_operand(*e.low, p, false, ctx, out));
+    out.put(" AND ");
+    KORVEL_RENDER_TRY(render_operand(*e.high, p, false, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::Like& e) {
+    BindingPower p = entry_or_compare(f, E_RANGE_PREDICATE);
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, p, true, ctx, out));
+    out.put(like_text(e.spelling, e.negated));
+    KORVEL_RENDER_TRY(render_operand(*e.pattern, p, false, ctx, out));
+    if (e.escape) {
+      out.put(" ESCAPE ");
+      KORVEL_RENDER_TRY(render_operand(*e.escape, p, false, ctx, out));
+    }
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::InList& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_RANGE_PREDICATE), true, ctx, out));
+    out.put(e.negated ? " NOT IN (" : " IN (");
+    KORVEL_RENDER_TRY(render_expr_list(e.list, ctx, out));
+    out.put(')');
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::InSubquery& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_RANGE_PREDICATE), true, ctx, out));
+    out.put(e.negated ? " NOT IN " : " IN ");
+    KORVEL_RENDER_TRY(render_parenthesized_query(*e.subquery, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::InExpr& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, IN_EXPR_POWER, true, ctx, out));
+    out.put(e.negated ? " NOT IN " : " IN ");
+    KORVEL_RENDER_TRY(render_operand(*e.rhs, IN_EXPR_POWER, false, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::Exists& e) {
+    open_p(ctx, out);
+    out.put("EXISTS ");
+    KORVEL_RENDER_TRY(render_parenthesized_query(*e.query, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::QuantifiedComparison& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.left, entry(f, E_COMPARE), true, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
+    out.put(' ');
+    out.put(quantifier_text(e.quantifier));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_parenthesized_query(*e.subquery, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::QuantifiedList& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.left, entry(f, E_COMPARE), true, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
+    out.put(' ');
+    out.put(quantifier_text(e.quantifier));
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_expr(*e.array, ctx, out));
+    out.put(')');
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::QuantifiedLike& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.left, entry_or_compare(f, E_RANGE_PREDICATE), true, ctx, out));
+    out.put(like_text(e.spelling, e.negated));
+    out.put(quantifier_text(e.quantifier));
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_expr(*e.pattern, ctx, out));
+    out.put(')');
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::Subquery& e) { return render_parenthesized_query(*e.query, ctx, out); }
+  bool operator()(const Expr::Parameter& e) { return render_parameter(e.kind, ctx, out); }
+  bool operator()(const Expr::PositionalColumn& e) {
+    out.put('#');
+    return out.put_u64(e.index);
+  }
+  bool operator()(const Expr::SessionVariable& e) {
+    switch (e.kind) {
+      case SessionVariableKind::User: out.put('@'); break;
+      case SessionVariableKind::System: out.put("@@"); break;
+      case SessionVariableKind::SystemGlobal: out.put("@@global."); break;
+      case SessionVariableKind::SystemSession: out.put("@@session."); break;
+    }
+    return out.put(resolve_symbol_text(ctx, e.name));
+  }
+  bool operator()(const Expr::Subscript& e) { return render_subscript(*e.subscript, ctx, out); }
+  bool operator()(const Expr::SemiStructuredAccess& e) {
+    return render_semi_structured(*e.semi_structured_access, ctx, out);
+  }
+  bool operator()(const Expr::Collate& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.collate->expr, entry(f, E_COLLATE), true, ctx, out));
+    out.put(" COLLATE ");
+    KORVEL_RENDER_TRY(render_qualified_name(e.collate->collation, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::Interval& e) {
+    open_p(ctx, out);
+    out.put("INTERVAL ");
+    KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
+    out.put(interval_unit_keyword_mysql(e.unit));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::AtTimeZone& e) {
+    BindingPower p = entry(f, E_AT_TIME_ZONE);
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.at_time_zone->expr, p, true, ctx, out));
+    out.put(" AT TIME ZONE ");
+    KORVEL_RENDER_TRY(render_operand(*e.at_time_zone->zone, p, false, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::Array& e) { return render_array(*e.array, ctx, out); }
+  bool operator()(const Expr::Struct& e) {
+    out.put('{');
+    bool first = true;
+    for (const StructField& field : e.struct_->fields) {
+      if (!first) out.put(", ");
+      first = false;
+      KORVEL_RENDER_TRY(render_struct_key(field, ctx, out));
+      out.put(": ");
+      KORVEL_RENDER_TRY(render_expr(*field.value, ctx, out));
+    }
+    return out.put('}');
+  }
+  bool operator()(const Expr::StructConstructor& e) {
+    out.put("STRUCT");
+    const StructConstructorExpr& c = *e.constructor;
+    if (!c.fields.empty()) {
+      out.put('<');
+      for (uint32_t i = 0; i < c.fields.size(); ++i) {
+        if (i != 0) out.put(", ");
+        if (c.fields[i].name) {
+          KORVEL_RENDER_TRY(render_ident(*c.fields[i].name, ctx, out));
+          out.put(' ');
+        }
+        KORVEL_RENDER_TRY(render_data_type(c.fields[i].ty, ctx, out));
+      }
+      out.put('>');
+    }
+    out.put('(');
+    for (uint32_t i = 0; i < c.args.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_expr(*c.args[i].value, ctx, out));
+      if (c.args[i].alias) {
+        out.put(" AS ");
+        KORVEL_RENDER_TRY(render_ident(*c.args[i].alias, ctx, out));
+      }
+    }
+    return out.put(')');
+  }
+  bool operator()(const Expr::Map& e) {
+    out.put("MAP {");
+    bool first = true;
+    for (const MapEntry& entry : e.map->entries) {
+      if (!first) out.put(", ");
+      first = false;
+      KORVEL_RENDER_TRY(render_expr(*entry.key, ctx, out));
+      out.put(": ");
+      KORVEL_RENDER_TRY(render_expr(*entry.value, ctx, out));
+    }
+    return out.put('}');
+  }
+  bool operator()(const Expr::Row& e) {
+    out.put(e.row->explicit_ ? "ROW(" : "(");
+    KORVEL_RENDER_TRY(render_expr_list(e.row->fields, ctx, out));
+    return out.put(')');
+  }
+  bool operator()(const Expr::FieldSelection& e) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_expr(*e.field_selection->base, ctx, out));
+    out.put(").");
+    if (const auto* field = std::get_if<FieldSelector::Field>(&e.field_selection->selector.v))
+      return render_ident(field->field, ctx, out);
+    return out.put('*');
+  }
+  bool operator()(const Expr::NamedOperator& e) {
+    const NamedOperatorExpr& n = *e.named_operator;
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*n.left, entry(f, E_SYMBOLIC), true, ctx, out));
+    KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
+    KORVEL_RENDER_TRY(render_operand(*n.right, entry(f, E_SYMBOLIC), false, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::PrefixOperator& e) {
+    const PrefixOperatorExpr& p = *e.prefix_operator;
+    open_p(ctx, out);
+    out.put(resolve_symbol_text(ctx, p.op));
+    out.put(' ');
+    bool wrap = !ctx.parenthesized() &&
+                prefix_operand_needs_parens(f, entry(f, E_SYMBOLIC).left, std::nullopt, *p.operand);
+    KORVEL_RENDER_TRY(render_wrapped(*p.operand, wrap, ctx, out));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::PostfixOperator& e) {
+    const PostfixOperatorExpr& p = *e.postfix_operator;
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*p.operand, entry(f, E_SYMBOLIC), true, ctx, out));
+    out.put(' ');
+    out.put(resolve_symbol_text(ctx, p.op));
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out); }
+  bool operator()(const Expr::Columns& e) {
+    if (e.spelling == ColumnsExprKind::Star) return render_star_form(e, ctx, out);
+    out.put(e.spelling == ColumnsExprKind::Unpack ? "*COLUMNS(" : "COLUMNS(");
+    if (e.pattern) {
+      KORVEL_RENDER_TRY(render_expr(*e.pattern, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_star_form(e, ctx, out));
+    }
+    return out.put(')');
+  }
+  bool operator()(const Expr::SpecialFunction& e) { return render_special_function(e.keyword, e.precision, out); }
+  bool operator()(const Expr::JsonFunc& e) { return render_json_func(*e.json_func, ctx, out); }
+  bool operator()(const Expr::JsonObject& e) { return render_json_object(*e.json_object, ctx, out); }
+  bool operator()(const Expr::JsonArray& e) { return render_json_array(*e.json_array, ctx, out); }
+  bool operator()(const Expr::JsonAggregate& e) { return render_json_aggregate(*e.json_aggregate, ctx, out); }
+  bool operator()(const Expr::JsonConstructor& e) { return render_json_constructor(*e.json_constructor, ctx, out); }
+  bool operator()(const Expr::IsJson& e) { return render_is_json(*e.is_json, ctx, out); }
+  bool operator()(const Expr::XmlFunc& e) { return render_xml_func(*e.xml_func, ctx, out); }
+  bool operator()(const Expr::IsDocument& e) {
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_IS_PREDICATE), true, ctx, out));
+    out.put(e.negated ? " IS NOT DOCUMENT" : " IS DOCUMENT");
+    return close_p(ctx, out);
+  }
+  bool operator()(const Expr::StringFunc& e) { return render_string_func(*e.string_func, ctx, out); }
+  bool operator()(const Expr::Other&) { return true; }
+};
+
+}  // namespace
+
+bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Expr& child, bool left) {
+  if (const auto* unary = std::get_if<Expr::UnaryOp>(&child.v)) {
+    return left && prefix_power(f, unary->op) < parent.left;
+  }
+  if (std::holds_alternative<Expr::PrefixOperator>(child.v)) {
+    return left && f.binding_powers[E_SYMBOLIC].left < parent.left;
+  }
+  if (std::holds_alternative<Expr::PostfixOperator>(child.v)) {
+    return !left && f.binding_powers[E_SYMBOLIC].left < parent.right;
+  }
+  std::optional<BindingPower> pair = child_pair(f, child);
+  if (!pair) return false;
+  bool same = pair->left == parent.left && pair->right == parent.right;
+  if (left) return pair->right < parent.left || (same && parent.assoc != 0);
+  return pair->left < parent.right || (same && parent.assoc != 1);
+}
+
+bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(out.deeper());
+  return std::visit(ExprPrinter{ctx, out}, expr.v);
+}
+
+bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < exprs.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(exprs[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view texts[] = {
+      "+",  "-",   "*",  "/",  "%",  "DIV", "^",  "||", "@>", "<@", "^@", "&&", "->", "->>",
+      "?",  "?|",  "?&", "@?", "@@", "#>",  "#>>", "#-", "|",  "&",  "<<", ">>", "#",  "=",
+      "<>", "<",   "<=", ">",  ">=", "IS DISTINCT FROM", "IS NOT DISTINCT FROM", "RLIKE", "GLOB", "MATCH",
+      "OVERLAPS", "AND", "XOR", "OR"};
+  uint8_t spelling = spelling_of(op);
+  if (const auto* m = std::get_if<BinaryOperator::Modulo>(&op.v))
+    return out.put(m->spelling == ModuloSpelling::Mod ? "MOD" : "%");
+  if (const auto* d = std::get_if<BinaryOperator::IntegerDivide>(&op.v))
+    return out.put(d->spelling == IntegerDivideSpelling::SlashSlash ? "//" : "DIV");
+  if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v))
+    return out.put(x->spelling == BitwiseXorSpelling::Caret ? "^" : "#");
+  if (const auto* e = std::get_if<BinaryOperator::Eq>(&op.v))
+    return out.put(e->spelling == EqSpelling::Double ? "==" : "=");
+  if (const auto* n = std::get_if<BinaryOperator::NotEq>(&op.v))
+    return out.put(n->spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>");
+  if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v))
+    return out.put(d->spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM");
+  if (const auto* d = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v)) {
+    switch (d->spelling) {
+      case IsNotDistinctFromSpelling::Keyword: return out.put("IS NOT DISTINCT FROM");
+      case IsNotDistinctFromSpelling::NullSafeEq: return out.put("<=>");
+      case IsNotDistinctFromSpelling::Is: return out.put("IS");
+    }
+  }
+  if (std::holds_alternative<BinaryOperator::Regexp>(op.v)) return out.put(spelling == 0 ? "RLIKE" : "REGEXP");
+  return out.put(texts[op.code()]);
+}
+
+bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,
+                         RenderOut& out) {
+  if (!schema) return out.put(resolve_symbol_text(ctx, op));
+  out.put("OPERATOR(");
+  for (const Ident& part : *schema) {
+    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
+    out.put('.');
+  }
+  out.put(resolve_symbol_text(ctx, op));
+  return out.put(')');
+}
+
+}  // namespace korvel

@@ -1,0 +1,731 @@
+// The FROM renderer: FROM items and joins, every table factor with its
+// suffixes, and the inner clauses of the table functions and of
+// MATCH_RECOGNIZE.
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+namespace {
+
+const JoinConstraint* constraint_of(const JoinOperator& op) {
+  return std::visit(
+      [](const auto& v) -> const JoinConstraint* {
+        if constexpr (requires { v.constraint; }) {
+          return &v.constraint;
+        } else {
+          return nullptr;
+        }
+      },
+      op.v);
+}
+
+bool render_table_name(const TableFactor::Table& t, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* only = std::get_if<InheritanceSpelling::Only>(&t.inheritance.v)) {
+    if (only->spelling == OnlySpelling::Parenthesized) {
+      out.put("ONLY (");
+      KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
+      return out.put(')');
+    }
+    out.put("ONLY ");
+    return render_qualified_name(t.name, ctx, out);
+  }
+  KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
+  if (std::holds_alternative<InheritanceSpelling::Descendants>(t.inheritance.v)) out.put(" *");
+  return true;
+}
+
+bool render_table_version(const TableVersion& v, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* x = std::get_if<TableVersion::ForSystemTimeAsOf>(&v.v)) {
+    out.put("FOR SYSTEM_TIME AS OF ");
+    return render_expr(*x->point, ctx, out);
+  }
+  if (const auto* x = std::get_if<TableVersion::ForSystemTimeFromTo>(&v.v)) {
+    out.put("FOR SYSTEM_TIME FROM ");
+    KORVEL_RENDER_TRY(render_expr(*x->start, ctx, out));
+    out.put(" TO ");
+    return render_expr(*x->end, ctx, out);
+  }
+  if (const auto* x = std::get_if<TableVersion::ForSystemTimeBetween>(&v.v)) {
+    out.put("FOR SYSTEM_TIME BETWEEN ");
+    KORVEL_RENDER_TRY(render_expr(*x->start, ctx, out));
+    out.put(" AND ");
+    return render_expr(*x->end, ctx, out);
+  }
+  if (const auto* x = std::get_if<TableVersion::ForSystemTimeContainedIn>(&v.v)) {
+    out.put("FOR SYSTEM_TIME CONTAINED IN (");
+    KORVEL_RENDER_TRY(render_expr(*x->start, ctx, out));
+    out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(*x->end, ctx, out));
+    return out.put(')');
+  }
+  if (std::holds_alternative<TableVersion::ForSystemTimeAll>(v.v)) return out.put("FOR SYSTEM_TIME ALL");
+  if (const auto* x = std::get_if<TableVersion::VersionAsOf>(&v.v)) {
+    out.put("VERSION AS OF ");
+    return render_expr(*x->version, ctx, out);
+  }
+  out.put("TIMESTAMP AS OF ");
+  return render_expr(*std::get<TableVersion::TimestampAsOf>(v.v).point, ctx, out);
+}
+
+bool render_index_hint(const IndexHint& hint, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view actions[] = {"USE ", "IGNORE ", "FORCE "};
+  out.put(actions[static_cast<size_t>(hint.action)]);
+  out.put(hint.keyword == IndexHintKeyword::Index ? "INDEX" : "KEY");
+  if (hint.scope) {
+    static constexpr std::string_view scopes[] = {" FOR JOIN", " FOR ORDER BY", " FOR GROUP BY"};
+    out.put(scopes[static_cast<size_t>(*hint.scope)]);
+  }
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_ident_list(hint.indexes, ctx, out));
+  return out.put(')');
+}
+
+bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view keywords[] = {
+      "NOLOCK",        "HOLDLOCK",       "UPDLOCK",           "XLOCK",          "ROWLOCK",     "PAGLOCK",
+      "TABLOCK",       "TABLOCKX",       "READPAST",          "READUNCOMMITTED", "READCOMMITTED", "READCOMMITTEDLOCK",
+      "REPEATABLEREAD", "SERIALIZABLE",  "SNAPSHOT",          "NOWAIT",         "NOEXPAND",    "FORCESCAN",
+      "KEEPIDENTITY",  "KEEPDEFAULTS",   "IGNORE_CONSTRAINTS", "IGNORE_TRIGGERS"};
+  if (const auto* k = std::get_if<TableHint::Keyword>(&hint.v)) return out.put(keywords[static_cast<size_t>(k->keyword)]);
+  if (const auto* i = std::get_if<TableHint::Index>(&hint.v)) {
+    if (i->equals && i->indexes.size() == 1) {
+      out.put("INDEX = ");
+      return render_ident(i->indexes[0], ctx, out);
+    }
+    out.put(i->equals ? "INDEX = (" : "INDEX (");
+    KORVEL_RENDER_TRY(render_ident_list(i->indexes, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* f = std::get_if<TableHint::ForceSeek>(&hint.v)) {
+    if (!f->target) return out.put("FORCESEEK");
+    out.put("FORCESEEK (");
+    KORVEL_RENDER_TRY(render_ident(f->target->index, ctx, out));
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_ident_list(f->target->columns, ctx, out));
+    return out.put("))");
+  }
+  return render_ident(std::get<TableHint::Other>(hint.v).ident, ctx, out);
+}
+
+bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < defs.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_ident(defs[i].name, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_data_type(defs[i].data_type, ctx, out));
+  }
+  return true;
+}
+
+std::string_view alias_introducer(const TableAlias& alias, const RenderContext& ctx) {
+  if (!ctx.keep_source_spelling()) return " AS ";
+  return alias.spelling == AliasSpelling::Bare ? " " : " AS ";
+}
+
+// The alias of a table function with column definitions: the alias name
+// only, then the definitions with their types.
+bool render_alias_with_defs(const TableAlias* alias, List<TableFunctionColumn> defs, const RenderContext& ctx,
+                            RenderOut& out) {
+  if (defs.empty()) return render_table_alias(alias, ctx, out);
+  if (alias != nullptr) {
+    out.put(alias_introducer(*alias, ctx));
+    KORVEL_RENDER_TRY(render_ident(alias->name, ctx, out));
+  } else {
+    out.put(" AS ");
+  }
+  out.put('(');
+  KORVEL_RENDER_TRY(render_column_defs(defs, ctx, out));
+  return out.put(')');
+}
+
+bool render_json_table_columns(List<JsonTableColumn> columns, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(out.deeper());
+  for (uint32_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out.put(", ");
+    const JsonTableColumn& c = columns[i];
+    if (const auto* o = std::get_if<JsonTableColumn::ForOrdinality>(&c.v)) {
+      KORVEL_RENDER_TRY(render_ident(o->name, ctx, out));
+      out.put(" FOR ORDINALITY");
+    } else if (const auto* r = std::get_if<JsonTableColumn::Regular>(&c.v)) {
+      KORVEL_RENDER_TRY(render_ident(r->name, ctx, out));
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_data_type(r->data_type, ctx, out));
+      if (r->format) {
+        out.put(' ');
+        render_json_format(*r->format, out);
+      }
+      if (r->path) {
+        out.put(" PATH ");
+        KORVEL_RENDER_TRY(render_expr(*r->path, ctx, out));
+      }
+      render_json_wrapper(r->wrapper, out);
+      render_json_quotes(r->quotes, out);
+      KORVEL_RENDER_TRY(render_json_behavior(r->on_empty, "EMPTY", ctx, out));
+      KORVEL_RENDER_TRY(render_json_behavior(r->on_error, "ERROR", ctx, out));
+    } else if (const auto* e = std::get_if<JsonTableColumn::Exists>(&c.v)) {
+      KORVEL_RENDER_TRY(render_ident(e->name, ctx, out));
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_data_type(e->data_type, ctx, out));
+      out.put(" EXISTS");
+      if (e->path) {
+        out.put(" PATH ");
+        KORVEL_RENDER_TRY(render_expr(*e->path, ctx, out));
+      }
+      KORVEL_RENDER_TRY(render_json_behavior(e->on_error, "ERROR", ctx, out));
+    } else {
+      const auto& n = std::get<JsonTableColumn::Nested>(c.v);
+      out.put("NESTED PATH ");
+      KORVEL_RENDER_TRY(render_expr(*n.path, ctx, out));
+      if (n.path_name) {
+        out.put(" AS ");
+        KORVEL_RENDER_TRY(render_ident(*n.path_name, ctx, out));
+      }
+      out.put(" COLUMNS (");
+      KORVEL_RENDER_TRY(render_json_table_columns(n.columns, ctx, out));
+      out.put(')');
+    }
+  }
+  return true;
+}
+
+// XMLTABLE writes its row expression and document bare only when they are
+// atoms; anything else is parenthesized in every mode.
+bool render_xml_operand(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  bool bare = std::holds_alternative<Expr::Column>(e.v) || std::holds_alternative<Expr::Literal>(e.v) ||
+              std::holds_alternative<Expr::Function>(e.v) || std::holds_alternative<Expr::Parameter>(e.v) ||
+              std::holds_alternative<Expr::PositionalColumn>(e.v) ||
+              std::holds_alternative<Expr::SessionVariable>(e.v) ||
+              std::holds_alternative<Expr::SpecialFunction>(e.v);
+  if (!bare) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(e, ctx, out));
+  if (!bare) out.put(')');
+  return true;
+}
+
+bool render_xml_table(const XmlTable& t, const RenderContext& ctx, RenderOut& out) {
+  if (t.lateral) out.put("LATERAL ");
+  out.put("XMLTABLE(");
+  if (!t.namespaces.empty()) {
+    out.put("XMLNAMESPACES(");
+    for (uint32_t i = 0; i < t.namespaces.size(); ++i) {
+      if (i != 0) out.put(", ");
+      if (!t.namespaces[i].name) {
+        out.put("DEFAULT ");
+        KORVEL_RENDER_TRY(render_expr(*t.namespaces[i].uri, ctx, out));
+      } else {
+        KORVEL_RENDER_TRY(render_expr(*t.namespaces[i].uri, ctx, out));
+        out.put(" AS ");
+        KORVEL_RENDER_TRY(render_ident(*t.namespaces[i].name, ctx, out));
+      }
+    }
+    out.put("), ");
+  }
+  KORVEL_RENDER_TRY(render_xml_operand(*t.row_expr, ctx, out));
+  out.put(" PASSING");
+  if (t.passing_mechanism_before)
+    out.put(*t.passing_mechanism_before == XmlPassingMechanism::ByRef ? " BY REF" : " BY VALUE");
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_xml_operand(*t.document, ctx, out));
+  if (t.passing_mechanism_after)
+    out.put(*t.passing_mechanism_after == XmlPassingMechanism::ByRef ? " BY REF" : " BY VALUE");
+  out.put(" COLUMNS ");
+  for (uint32_t i = 0; i < t.columns.size(); ++i) {
+    if (i != 0) out.put(", ");
+    if (const auto* o = std::get_if<XmlTableColumn::ForOrdinality>(&t.columns[i].v)) {
+      KORVEL_RENDER_TRY(render_ident(o->name, ctx, out));
+      out.put(" FOR ORDINALITY");
+      continue;
+    }
+    const auto& r = std::get<XmlTableColumn::Regular>(t.columns[i].v);
+    KORVEL_RENDER_TRY(render_ident(r.name, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_data_type(*r.data_type, ctx, out));
+    if (r.path) {
+      out.put(" PATH ");
+      KORVEL_RENDER_TRY(render_expr(*r.path, ctx, out));
+    }
+    if (r.default_) {
+      out.put(" DEFAULT ");
+      KORVEL_RENDER_TRY(render_expr(*r.default_, ctx, out));
+    }
+    if (r.not_null) out.put(*r.not_null ? " NOT NULL" : " NULL");
+  }
+  return out.put(')');
+}
+
+bool render_match_pattern(const MatchRecognizePattern& p, const RenderContext& ctx, RenderOut& out);
+
+bool render_patterns(List<MatchRecognizePattern> items, std::string_view sep, const RenderContext& ctx,
+                     RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(sep);
+    KORVEL_RENDER_TRY(render_match_pattern(items[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_match_pattern(const MatchRecognizePattern& p, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(out.deeper());
+  if (const auto* s = std::get_if<MatchRecognizePattern::Symbol>(&p.v)) return render_ident(s->symbol, ctx, out);
+  if (std::holds_alternative<MatchRecognizePattern::Start>(p.v)) return out.put('^');
+  if (std::holds_alternative<MatchRecognizePattern::End>(p.v)) return out.put('$');
+  if (const auto* c = std::get_if<MatchRecognizePattern::Concat>(&p.v)) return render_patterns(c->patterns, " ", ctx, out);
+  if (const auto* a = std::get_if<MatchRecognizePattern::Alternation>(&p.v))
+    return render_patterns(a->patterns, " | ", ctx, out);
+  if (const auto* g = std::get_if<MatchRecognizePattern::Group>(&p.v)) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_match_pattern(*g->pattern, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* e = std::get_if<MatchRecognizePattern::Exclude>(&p.v)) {
+    out.put("{- ");
+    KORVEL_RENDER_TRY(render_match_pattern(*e->pattern, ctx, out));
+    return out.put(" -}");
+  }
+  if (const auto* m = std::get_if<MatchRecognizePattern::Permute>(&p.v)) {
+    out.put("PERMUTE(");
+    KORVEL_RENDER_TRY(render_patterns(m->patterns, ", ", ctx, out));
+    return out.put(')');
+  }
+  const auto& r = std::get<MatchRecognizePattern::Repetition>(p.v);
+  KORVEL_RENDER_TRY(render_match_pattern(*r.pattern, ctx, out));
+  const RepetitionQuantifier& q = r.quantifier;
+  if (std::holds_alternative<RepetitionQuantifier::ZeroOrMore>(q.v)) return out.put('*');
+  if (std::holds_alternative<RepetitionQuantifier::OneOrMore>(q.v)) return out.put('+');
+  if (std::holds_alternative<RepetitionQuantifier::AtMostOne>(q.v)) return out.put('?');
+  out.put('{');
+  if (const auto* x = std::get_if<RepetitionQuantifier::Exactly>(&q.v)) {
+    out.put_u64(x->n);
+  } else if (const auto* x = std::get_if<RepetitionQuantifier::AtLeast>(&q.v)) {
+    out.put_u64(x->n);
+    out.put(',');
+  } else if (const auto* x = std::get_if<RepetitionQuantifier::AtMost>(&q.v)) {
+    out.put(',');
+    out.put_u64(x->m);
+  } else {
+    const auto& range = std::get<RepetitionQuantifier::Range>(q.v);
+    out.put_u64(range.n);
+    out.put(',');
+    out.put_u64(range.m);
+  }
+  return out.put('}');
+}
+
+bool render_match_recognize(const MatchRecognize& m, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_table_factor(*m.source, ctx, out));
+  out.put(" MATCH_RECOGNIZE (");
+  bool wrote = false;
+  auto blank = [&] {
+    if (wrote) out.put(' ');
+    wrote = true;
+  };
+  if (!m.partition_by.empty()) {
+    blank();
+    out.put("PARTITION BY ");
+    KORVEL_RENDER_TRY(render_expr_list(m.partition_by, ctx, out));
+  }
+  if (!m.order_by.empty()) {
+    blank();
+    out.put("ORDER BY ");
+    KORVEL_RENDER_TRY(render_order_by_items(m.order_by, ctx, out));
+  }
+  if (!m.measures.empty()) {
+    blank();
+    out.put("MEASURES ");
+    for (uint32_t i = 0; i < m.measures.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_expr(m.measures[i].expr, ctx, out));
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(m.measures[i].alias, ctx, out));
+    }
+  }
+  if (m.rows_per_match) {
+    blank();
+    if (const auto* all = std::get_if<RowsPerMatch::AllRows>(&m.rows_per_match->v)) {
+      out.put("ALL ROWS PER MATCH");
+      if (all->value) {
+        static constexpr std::string_view handling[] = {" SHOW EMPTY MATCHES", " OMIT EMPTY MATCHES",
+                                                        " WITH UNMATCHED ROWS"};
+        out.put(handling[static_cast<size_t>(*all->value)]);
+      }
+    } else {
+      out.put("ONE ROW PER MATCH");
+    }
+  }
+  if (m.after_match_skip) {
+    blank();
+    out.put("AFTER MATCH SKIP ");
+    const AfterMatchSkip& s = *m.after_match_skip;
+    if (std::holds_alternative<AfterMatchSkip::PastLastRow>(s.v)) {
+      out.put("PAST LAST ROW");
+    } else if (std::holds_alternative<AfterMatchSkip::ToNextRow>(s.v)) {
+      out.put("TO NEXT ROW");
+    } else if (const auto* f = std::get_if<AfterMatchSkip::ToFirst>(&s.v)) {
+      out.put("TO FIRST ");
+      KORVEL_RENDER_TRY(render_ident(f->symbol, ctx, out));
+    } else {
+      out.put("TO LAST ");
+      KORVEL_RENDER_TRY(render_ident(std::get<AfterMatchSkip::ToLast>(s.v).symbol, ctx, out));
+    }
+  }
+  blank();
+  out.put("PATTERN (");
+  KORVEL_RENDER_TRY(render_match_pattern(m.pattern, ctx, out));
+  out.put(')');
+  if (!m.subsets.empty()) {
+    out.put(" SUBSET ");
+    for (uint32_t i = 0; i < m.subsets.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_ident(m.subsets[i].name, ctx, out));
+      out.put(" = (");
+      KORVEL_RENDER_TRY(render_ident_list(m.subsets[i].members, ctx, out));
+      out.put(')');
+    }
+  }
+  if (!m.define.empty()) {
+    out.put(" DEFINE ");
+    for (uint32_t i = 0; i < m.define.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_ident(m.define[i].symbol, ctx, out));
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_expr(m.define[i].definition, ctx, out));
+    }
+  }
+  return out.put(')');
+}
+
+bool render_show_ref_body(const ShowRef& ref, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view keywords[] = {"DESCRIBE ", "SHOW ", "SUMMARIZE "};
+  out.put(keywords[static_cast<size_t>(ref.kind)]);
+  if (const auto* q = std::get_if<ShowRefTarget::Query>(&ref.target.v)) return render_query(*q->query, ctx, out);
+  return render_qualified_name(std::get<ShowRefTarget::Name>(ref.target.v).name, ctx, out);
+}
+
+struct FactorPrinter {
+  const RenderContext& ctx;
+  RenderOut& out;
+
+  bool operator()(const TableFactor::Table& t) {
+    KORVEL_RENDER_TRY(render_table_name(t, ctx, out));
+    for (const SemiStructuredPathSegment& seg : t.json_path) {
+      if (const auto* key = std::get_if<SemiStructuredPathSegment::Key>(&seg.v)) {
+        out.put('.');
+        KORVEL_RENDER_TRY(render_ident(key->key, ctx, out));
+      } else {
+        out.put('[');
+        KORVEL_RENDER_TRY(render_expr(*std::get<SemiStructuredPathSegment::Index>(seg.v).index, ctx, out));
+        out.put(']');
+      }
+    }
+    if (t.version) {
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_table_version(*t.version, ctx, out));
+    }
+    if (!t.partition.empty()) {
+      out.put(" PARTITION (");
+      KORVEL_RENDER_TRY(render_ident_list(t.partition, ctx, out));
+      out.put(')');
+    }
+    KORVEL_RENDER_TRY(render_table_alias(t.alias.get(), ctx, out));
+    if (t.indexed_by) {
+      if (const auto* named = std::get_if<IndexedBy::Named>(&t.indexed_by->v)) {
+        out.put(" INDEXED BY ");
+        KORVEL_RENDER_TRY(render_ident(named->index, ctx, out));
+      } else {
+        out.put(" NOT INDEXED");
+      }
+    }
+    for (const IndexHint& hint : t.index_hints) {
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_index_hint(hint, ctx, out));
+    }
+    if (t.sample) KORVEL_RENDER_TRY(render_tablesample(*t.sample, ctx, out));
+    if (!t.table_hints.empty()) {
+      out.put(" WITH (");
+      for (uint32_t i = 0; i < t.table_hints.size(); ++i) {
+        if (i != 0) out.put(", ");
+        KORVEL_RENDER_TRY(render_table_hint(t.table_hints[i], ctx, out));
+      }
+      out.put(')');
+    }
+    return true;
+  }
+  bool operator()(const TableFactor::Derived& t) {
+    if (t.lateral) out.put("LATERAL ");
+    if (t.spelling == ValuesSpelling::BareValues) {
+      KORVEL_RENDER_TRY(render_query(*t.subquery, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_parenthesized_query(*t.subquery, ctx, out));
+    }
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::Function& t) {
+    if (t.lateral) out.put("LATERAL ");
+    KORVEL_RENDER_TRY(render_function_call(*t.function, ctx, out));
+    if (t.with_ordinality) out.put(" WITH ORDINALITY");
+    return render_alias_with_defs(t.alias.get(), t.column_defs, ctx, out);
+  }
+  bool operator()(const TableFactor::RowsFrom& t) {
+    if (t.lateral) out.put("LATERAL ");
+    out.put("ROWS FROM (");
+    for (uint32_t i = 0; i < t.functions.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_function_call(t.functions[i].function, ctx, out));
+      if (!t.functions[i].column_defs.empty()) {
+        out.put(" AS (");
+        KORVEL_RENDER_TRY(render_column_defs(t.functions[i].column_defs, ctx, out));
+        out.put(')');
+      }
+    }
+    out.put(')');
+    if (t.with_ordinality) out.put(" WITH ORDINALITY");
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::Unnest& t) {
+    if (t.lateral) out.put("LATERAL ");
+    out.put("UNNEST(");
+    KORVEL_RENDER_TRY(render_expr_list(t.array_exprs, ctx, out));
+    out.put(')');
+    if (t.with_ordinality) out.put(" WITH ORDINALITY");
+    KORVEL_RENDER_TRY(render_alias_with_defs(t.alias.get(), t.column_defs, ctx, out));
+    if (t.with_offset) {
+      out.put(" WITH OFFSET");
+      if (t.with_offset_alias) {
+        out.put(" AS ");
+        KORVEL_RENDER_TRY(render_ident(*t.with_offset_alias, ctx, out));
+      }
+    }
+    return true;
+  }
+  bool operator()(const TableFactor::NestedJoin& t) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_table_with_joins(*t.table, ctx, out));
+    out.put(')');
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::SpecialFunction& t) {
+    render_special_function(t.keyword, t.precision, out);
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::Pivot& t) {
+    bool wrap = t.pivot->spelling != PivotPlacement::TableFactor;
+    if (wrap) out.put('(');
+    KORVEL_RENDER_TRY(render_pivot(*t.pivot, ctx, out));
+    if (wrap) out.put(')');
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::Unpivot& t) {
+    bool wrap = t.unpivot->spelling != UnpivotPlacement::TableFactor;
+    if (wrap) out.put('(');
+    KORVEL_RENDER_TRY(render_unpivot(*t.unpivot, ctx, out));
+    if (wrap) out.put(')');
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::MatchRecognize& t) {
+    KORVEL_RENDER_TRY(render_match_recognize(*t.match_recognize, ctx, out));
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::ShowRef& t) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_show_ref_body(*t.show, ctx, out));
+    out.put(')');
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::JsonTable& t) {
+    const JsonTable& j = *t.json_table;
+    if (j.lateral) out.put("LATERAL ");
+    out.put("JSON_TABLE(");
+    KORVEL_RENDER_TRY(render_json_value_item(j.context, ctx, out));
+    out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(*j.path, ctx, out));
+    if (j.path_name) {
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(*j.path_name, ctx, out));
+    }
+    if (!j.passing.empty()) {
+      out.put(" PASSING ");
+      KORVEL_RENDER_TRY(render_json_passing_args(j.passing, ctx, out));
+    }
+    out.put(" COLUMNS (");
+    KORVEL_RENDER_TRY(render_json_table_columns(j.columns, ctx, out));
+    out.put(')');
+    KORVEL_RENDER_TRY(render_json_behavior(j.on_error, "ERROR", ctx, out));
+    out.put(')');
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::XmlTable& t) {
+    KORVEL_RENDER_TRY(render_xml_table(*t.xml_table, ctx, out));
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::OpenJson& t) {
+    const OpenJson& j = *t.open_json;
+    out.put("OPENJSON(");
+    KORVEL_RENDER_TRY(render_expr(*j.json_expr, ctx, out));
+    if (j.path) {
+      out.put(", ");
+      KORVEL_RENDER_TRY(render_expr(*j.path, ctx, out));
+    }
+    out.put(')');
+    if (!j.columns.empty()) {
+      out.put(" WITH (");
+      for (uint32_t i = 0; i < j.columns.size(); ++i) {
+        if (i != 0) out.put(", ");
+        const OpenJsonColumn& c = j.columns[i];
+        KORVEL_RENDER_TRY(render_ident(c.name, ctx, out));
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_data_type(*c.data_type, ctx, out));
+        if (c.path) {
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_expr(*c.path, ctx, out));
+        }
+        if (c.as_json) out.put(" AS JSON");
+      }
+      out.put(')');
+    }
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::TableExpr& t) {
+    out.put("TABLE(");
+    KORVEL_RENDER_TRY(render_expr(*t.expr, ctx, out));
+    out.put(')');
+    return render_table_alias(t.alias.get(), ctx, out);
+  }
+  bool operator()(const TableFactor::Other&) { return true; }
+};
+
+}  // namespace
+
+bool render_from_list(List<TableWithJoins> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_table_with_joins(items[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_table_with_joins(const TableWithJoins& item, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_table_factor(item.relation, ctx, out));
+  for (const Join& join : item.joins) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_pipe_join(join, ctx, out));
+  }
+  return true;
+}
+
+bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, RenderOut& out) {
+  const JoinConstraint* constraint = constraint_of(op);
+  if (constraint != nullptr && std::holds_alternative<JoinConstraint::Natural>(constraint->v)) out.put("NATURAL ");
+  bool keep = ctx.keep_source_spelling();
+  if (const auto* j = std::get_if<JoinOperator::Inner>(&op.v)) {
+    if (j->straight) return out.put("STRAIGHT_JOIN");
+    return out.put(keep && j->inner ? "INNER JOIN" : "JOIN");
+  }
+  if (const auto* j = std::get_if<JoinOperator::LeftOuter>(&op.v))
+    return out.put(keep && j->outer ? "LEFT OUTER JOIN" : "LEFT JOIN");
+  if (const auto* j = std::get_if<JoinOperator::RightOuter>(&op.v))
+    return out.put(keep && j->outer ? "RIGHT OUTER JOIN" : "RIGHT JOIN");
+  if (const auto* j = std::get_if<JoinOperator::FullOuter>(&op.v))
+    return out.put(keep && j->outer ? "FULL OUTER JOIN" : "FULL JOIN");
+  if (const auto* j = std::get_if<JoinOperator::AsOf>(&op.v)) {
+    static constexpr std::string_view kinds[] = {"ASOF JOIN", "ASOF LEFT JOIN", "ASOF RIGHT JOIN", "ASOF FULL JOIN"};
+    return out.put(kinds[static_cast<size_t>(j->kind)]);
+  }
+  if (std::holds_alternative<JoinOperator::Cross>(op.v)) return out.put("CROSS JOIN");
+  if (std::holds_alternative<JoinOperator::Positional>(op.v)) return out.put("POSITIONAL JOIN");
+  if (const auto* j = std::get_if<JoinOperator::Semi>(&op.v)) {
+    if (j->side == JoinSide::Left) return out.put("LEFT SEMI JOIN");
+    if (j->side == JoinSide::Right) return out.put("RIGHT SEMI JOIN");
+    return out.put(j->asof ? "ASOF SEMI JOIN" : "SEMI JOIN");
+  }
+  if (const auto* j = std::get_if<JoinOperator::Anti>(&op.v)) {
+    if (j->side == JoinSide::Left) return out.put("LEFT ANTI JOIN");
+    if (j->side == JoinSide::Right) return out.put("RIGHT ANTI JOIN");
+    return out.put(j->asof ? "ASOF ANTI JOIN" : "ANTI JOIN");
+  }
+  const auto& apply = std::get<JoinOperator::Apply>(op.v);
+  return out.put(apply.kind == ApplyKind::Cross ? "CROSS APPLY" : "OUTER APPLY");
+}
+
+bool render_join_constraint(const JoinOperator& op, const RenderContext& ctx, RenderOut& out) {
+  const JoinConstraint* c = constraint_of(op);
+  if (c == nullptr) return true;
+  if (const auto* on = std::get_if<JoinConstraint::On>(&c->v)) {
+    out.put(" ON ");
+    return render_expr(on->expr, ctx, out);
+  }
+  if (const auto* u = std::get_if<JoinConstraint::Using>(&c->v)) {
+    out.put(" USING (");
+    KORVEL_RENDER_TRY(render_ident_list(u->columns, ctx, out));
+    out.put(')');
+    if (u->alias) {
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(*u->alias, ctx, out));
+    }
+  }
+  return true;
+}
+
+bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_join_operator(join.operator_, ctx, out));
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_table_factor(join.relation, ctx, out));
+  return render_join_constraint(join.operator_, ctx, out);
+}
+
+bool render_table_factor(const TableFactor& factor, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(out.deeper());
+  return std::visit(FactorPrinter{ctx, out}, factor.v);
+}
+
+bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, RenderOut& out) {
+  if (alias == nullptr) return true;
+  out.put(alias_introducer(*alias, ctx));
+  KORVEL_RENDER_TRY(render_ident(alias->name, ctx, out));
+  if (!alias->columns.empty()) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_ident_list(alias->columns, ctx, out));
+    out.put(')');
+  }
+  return true;
+}
+
+bool render_tablesample(const TableSample& sample, const RenderContext& ctx, RenderOut& out) {
+  out.put(" TABLESAMPLE ");
+  KORVEL_RENDER_TRY(render_qualified_name(sample.method, ctx, out));
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_expr_list(sample.args, ctx, out));
+  out.put(')');
+  if (sample.repeatable) {
+    out.put(" REPEATABLE (");
+    KORVEL_RENDER_TRY(render_expr(*sample.repeatable, ctx, out));
+    out.put(')');
+  }
+  return true;
+}
+
+bool render_json_behavior(const std::optional<JsonBehavior>& behavior, std::string_view on, const RenderContext& ctx,
+                          RenderOut& out) {
+  if (!behavior) return true;
+  static constexpr std::string_view kinds[] = {" ERROR", " NULL", " TRUE", " FALSE", " UNKNOWN",
+                                               " EMPTY", " EMPTY ARRAY", " EMPTY OBJECT", " DEFAULT "};
+  out.put(kinds[static_cast<size_t>(behavior->kind)]);
+  if (behavior->kind == JsonBehaviorKind::Default && behavior->default_expr)
+    KORVEL_RENDER_TRY(render_expr(*behavior->default_expr, ctx, out));
+  out.put(" ON ");
+  return out.put(on);
+}
+
+bool render_json_passing_args(List<JsonPassingArg> args, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < args.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_json_value_item(args[i].value, ctx, out));
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_ident(args[i].name, ctx, out));
+  }
+  return true;
+}
+
+bool render_show_ref(const ShowRef& ref, const RenderContext& ctx, RenderOut& out) {
+  return render_show_ref_body(ref, ctx, out);
+}
+
+}  // namespace korvel

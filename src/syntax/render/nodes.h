@@ -1,0 +1,89 @@
+// The printers of the syntax tree: the SQL text of every statement, query,
+// expression and data type, written on one line for one target dialect.
+// They recurse into one another; each recursive printer asks the output's
+// stack check before it goes deeper.
+#pragma once
+#include "syntax/render/context.h"
+
+namespace korvel {
+
+// statements
+bool render_statement(const Statement& statement, const RenderContext& ctx, RenderOut& out);
+bool render_user_role_list(const UserRoleList& list, const RenderContext& ctx, RenderOut& out);
+bool render_account_name(const AccountName& name, const RenderContext& ctx, RenderOut& out);
+bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out);
+bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out);
+bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out);
+
+// expressions
+bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out);
+bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out);
+bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,
+                         RenderOut& out);
+// The binding-power test: does `child` need parentheses as the left (or
+// right) operand of a parent with the given entry?
+bool child_needs_parens(const DialectFeatures& features, BindingPower parent, const Expr& child, bool left);
+
+// function calls and special forms
+bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out);
+bool render_over(const WindowSpec& over, const RenderContext& ctx, RenderOut& out);
+bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_extract(const ExtractExpr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_special_function(SpecialFunctionKind kind, std::optional<uint32_t> precision, RenderOut& out);
+bool render_string_func(const StringFunc& func, const RenderContext& ctx, RenderOut& out);
+bool render_json_format(const JsonFormat& format, RenderOut& out);
+bool render_json_value_item(const JsonValueExpr& item, const RenderContext& ctx, RenderOut& out);
+bool render_json_wrapper(JsonWrapperBehavior wrapper, RenderOut& out);
+bool render_json_quotes(JsonQuotesBehavior quotes, RenderOut& out);
+bool render_json_func(const JsonFuncExpr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_json_object(const JsonObjectExpr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_json_array(const JsonArrayExpr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_json_aggregate(const JsonAggregateExpr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_json_constructor(const JsonConstructorExpr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_is_json(const IsJsonExpr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& out);
+
+// data types
+bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
+
+// queries
+bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out);
+bool render_parenthesized_query(const Query& query, const RenderContext& ctx, RenderOut& out);
+bool render_with(const With& with, const RenderContext& ctx, RenderOut& out);
+bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out);
+bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& out);
+bool render_select_item(const SelectItem& item, const RenderContext& ctx, RenderOut& out);
+bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out);
+bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out);
+bool render_window_definition(const WindowDefinition& def, const RenderContext& ctx, RenderOut& out);
+bool render_order_by_items(List<OrderByExpr> items, const RenderContext& ctx, RenderOut& out);
+bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first, RenderOut& out);
+bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out);
+bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order_by_all, const Limit* limit,
+                             const RenderContext& ctx, RenderOut& out);
+bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out);
+bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out);
+bool render_set_operator(SetOperator op, RenderOut& out);
+bool render_null_treatment(NullTreatment treatment, RenderOut& out);
+
+// FROM and joins
+bool render_from_list(List<TableWithJoins> items, const RenderContext& ctx, RenderOut& out);
+bool render_table_with_joins(const TableWithJoins& item, const RenderContext& ctx, RenderOut& out);
+bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, RenderOut& out);
+bool render_join_constraint(const JoinOperator& op, const RenderContext& ctx, RenderOut& out);
+bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out);
+bool render_table_factor(const TableFactor& factor, const RenderContext& ctx, RenderOut& out);
+bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, RenderOut& out);
+bool render_tablesample(const TableSample& sample, const RenderContext& ctx, RenderOut& out);
+bool render_json_behavior(const std::optional<JsonBehavior>& behavior, std::string_view on, const RenderContext& ctx,
+                          RenderOut& out);
+bool render_json_passing_args(List<JsonPassingArg> args, const RenderContext& ctx, RenderOut& out);
+bool render_show_ref(const ShowRef& ref, const RenderContext& ctx, RenderOut& out);
+
+// PIVOT, UNPIVOT and pipe operators
+bool render_pivot(const Pivot& pivot, const RenderContext& ctx, RenderOut& out);
+bool render_unpivot(const Unpivot& unpivot, const RenderContext& ctx, RenderOut& out);
+bool render_pipe_operator(const PipeOperator& op, const RenderContext& ctx, RenderOut& out);
+
+}  // namespace korvel

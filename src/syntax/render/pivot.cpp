@@ -1,0 +1,294 @@
+// PIVOT and UNPIVOT in both placements (a suffix of a table factor and a
+// statement-like query body), and the pipe operators after a query.
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+namespace {
+
+bool render_pivot_exprs(List<PivotExpr> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(items[i].expr, ctx, out));
+    KORVEL_RENDER_TRY(render_alias(items[i].alias, items[i].alias_spelling, ctx, out));
+  }
+  return true;
+}
+
+// The column of a value list is written before IN: it takes parentheses
+// when it binds looser than IN (e20 where the dialect has it, else e3).
+bool render_pivot_column_expr(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  const DialectFeatures& f = ctx.features();
+  BindingPower in = f.binding_powers[20].assoc != ASSOC_ABSENT ? f.binding_powers[20] : f.binding_powers[3];
+  bool wrap = !ctx.parenthesized() && child_needs_parens(f, in, e, true);
+  if (wrap) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(e, ctx, out));
+  if (wrap) out.put(')');
+  return true;
+}
+
+bool render_pivot_column(const PivotColumn& c, const RenderContext& ctx, RenderOut& out) {
+  if (c.enum_source) {
+    KORVEL_RENDER_TRY(render_expr(c.expr, ctx, out));
+    out.put(" IN ");
+    return render_ident(*c.enum_source, ctx, out);
+  }
+  if (c.value_source) {
+    KORVEL_RENDER_TRY(render_pivot_column_expr(c.expr, ctx, out));
+    out.put(" IN (");
+    if (const auto* sub = std::get_if<PivotValueSource::Subquery>(&c.value_source->v)) {
+      KORVEL_RENDER_TRY(render_query(*sub->query, ctx, out));
+    } else {
+      out.put("ANY");
+      const auto& any = std::get<PivotValueSource::Any>(c.value_source->v);
+      if (!any.order_by.empty()) {
+        out.put(" ORDER BY ");
+        KORVEL_RENDER_TRY(render_order_by_items(any.order_by, ctx, out));
+      }
+    }
+    return out.put(')');
+  }
+  if (c.values.empty()) return render_expr(c.expr, ctx, out);
+  KORVEL_RENDER_TRY(render_pivot_column_expr(c.expr, ctx, out));
+  out.put(" IN (");
+  KORVEL_RENDER_TRY(render_pivot_exprs(c.values, ctx, out));
+  return out.put(')');
+}
+
+bool render_unpivot_column(const UnpivotColumn& c, const RenderContext& ctx, RenderOut& out) {
+  if (c.columns.size() == 1) {
+    KORVEL_RENDER_TRY(render_expr(c.columns[0], ctx, out));
+  } else {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_expr_list(c.columns, ctx, out));
+    out.put(')');
+  }
+  return render_alias(c.alias, c.alias_spelling, ctx, out);
+}
+
+bool render_unpivot_columns(List<UnpivotColumn> columns, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_unpivot_column(columns[i], ctx, out));
+  }
+  return true;
+}
+
+// One name alone, or a parenthesized list ("()" when empty).
+bool render_name_group(List<Ident> names, const RenderContext& ctx, RenderOut& out) {
+  if (names.size() == 1) return render_ident(names[0], ctx, out);
+  out.put('(');
+  KORVEL_RENDER_TRY(render_ident_list(names, ctx, out));
+  return out.put(')');
+}
+
+bool render_unpivot_core(List<Ident> value, List<Ident> name, List<UnpivotColumn> columns, const RenderContext& ctx,
+                         RenderOut& out) {
+  out.put('(');
+  KORVEL_RENDER_TRY(render_name_group(value, ctx, out));
+  out.put(" FOR ");
+  KORVEL_RENDER_TRY(render_name_group(name, ctx, out));
+  out.put(" IN (");
+  KORVEL_RENDER_TRY(render_unpivot_columns(columns, ctx, out));
+  return out.put("))");
+}
+
+bool render_statement_with(const std::optional<With>& with, const RenderContext& ctx, RenderOut& out) {
+  if (!with) return true;
+  KORVEL_RENDER_TRY(render_with(*with, ctx, out));
+  return out.put(' ');
+}
+
+bool render_pipe_aggregates(List<PipeAggregateExpr> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(items[i].expr, ctx, out));
+    if (items[i].alias) {
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(*items[i].alias, ctx, out));
+    }
+    render_sort_suffix(items[i].asc, items[i].nulls_first, out);
+  }
+  return true;
+}
+
+bool render_pipe_alias(const TableAlias& alias, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_ident(alias.name, ctx, out));
+  if (!alias.columns.empty()) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_ident_list(alias.columns, ctx, out));
+    out.put(')');
+  }
+  return true;
+}
+
+}  // namespace
+
+bool render_pivot(const Pivot& p, const RenderContext& ctx, RenderOut& out) {
+  if (p.spelling == PivotPlacement::TableFactor) {
+    KORVEL_RENDER_TRY(render_table_factor(*p.source, ctx, out));
+    out.put(" PIVOT (");
+    KORVEL_RENDER_TRY(render_pivot_exprs(p.aggregates, ctx, out));
+    if (!p.pivot_on.empty()) {
+      out.put(" FOR ");
+      for (uint32_t i = 0; i < p.pivot_on.size(); ++i) {
+        if (i != 0) out.put(' ');
+        KORVEL_RENDER_TRY(render_pivot_column(p.pivot_on[i], ctx, out));
+      }
+    }
+    if (!p.group_by.empty()) {
+      out.put(" GROUP BY ");
+      KORVEL_RENDER_TRY(render_expr_list(p.group_by, ctx, out));
+    }
+    if (p.default_on_null) {
+      out.put(" DEFAULT ON NULL (");
+      KORVEL_RENDER_TRY(render_expr(*p.default_on_null, ctx, out));
+      out.put(')');
+    }
+    return out.put(')');
+  }
+  KORVEL_RENDER_TRY(render_statement_with(p.with, ctx, out));
+  out.put("PIVOT ");
+  KORVEL_RENDER_TRY(render_table_factor(*p.source, ctx, out));
+  if (!p.pivot_on.empty()) {
+    out.put(" ON ");
+    for (uint32_t i = 0; i < p.pivot_on.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_pivot_column(p.pivot_on[i], ctx, out));
+    }
+  }
+  if (!p.aggregates.empty()) {
+    out.put(" USING ");
+    KORVEL_RENDER_TRY(render_pivot_exprs(p.aggregates, ctx, out));
+  }
+  if (!p.group_by.empty()) {
+    out.put(" GROUP BY ");
+    KORVEL_RENDER_TRY(render_expr_list(p.group_by, ctx, out));
+  }
+  return render_order_limit_tail(p.order_by, p.order_by_all.get(), p.limit.get(), ctx, out);
+}
+
+bool render_unpivot(const Unpivot& u, const RenderContext& ctx, RenderOut& out) {
+  if (u.spelling == UnpivotPlacement::TableFactor) {
+    KORVEL_RENDER_TRY(render_table_factor(*u.source, ctx, out));
+    out.put(" UNPIVOT ");
+    if (u.null_inclusion)
+      out.put(*u.null_inclusion == UnpivotNulls::IncludeNulls ? "INCLUDE NULLS " : "EXCLUDE NULLS ");
+    return render_unpivot_core(u.value, u.name, u.columns, ctx, out);
+  }
+  KORVEL_RENDER_TRY(render_statement_with(u.with, ctx, out));
+  out.put("UNPIVOT ");
+  KORVEL_RENDER_TRY(render_table_factor(*u.source, ctx, out));
+  out.put(" ON ");
+  KORVEL_RENDER_TRY(render_unpivot_columns(u.columns, ctx, out));
+  if (!u.name.empty() || !u.value.empty()) {
+    out.put(" INTO NAME ");
+    KORVEL_RENDER_TRY(render_ident_list(u.name, ctx, out));
+    out.put(" VALUE ");
+    KORVEL_RENDER_TRY(render_ident_list(u.value, ctx, out));
+  }
+  return render_order_limit_tail(u.order_by, u.order_by_all.get(), u.limit.get(), ctx, out);
+}
+
+bool render_pipe_operator(const PipeOperator& op, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* o = std::get_if<PipeOperator::Where>(&op.v)) {
+    out.put("|> WHERE ");
+    return render_expr(o->predicate, ctx, out);
+  }
+  if (const auto* o = std::get_if<PipeOperator::Select>(&op.v)) {
+    out.put("|> SELECT ");
+    return render_select_items(o->items, ctx, out);
+  }
+  if (const auto* o = std::get_if<PipeOperator::Extend>(&op.v)) {
+    out.put("|> EXTEND ");
+    return render_select_items(o->items, ctx, out);
+  }
+  if (const auto* o = std::get_if<PipeOperator::As>(&op.v)) {
+    out.put("|> AS ");
+    return render_pipe_alias(o->alias, ctx, out);
+  }
+  if (const auto* o = std::get_if<PipeOperator::OrderBy>(&op.v)) {
+    out.put("|> ORDER BY ");
+    return render_order_by_items(o->keys, ctx, out);
+  }
+  if (const auto* o = std::get_if<PipeOperator::Limit>(&op.v)) {
+    out.put("|> LIMIT ");
+    KORVEL_RENDER_TRY(render_expr(o->count, ctx, out));
+    if (o->offset) {
+      out.put(" OFFSET ");
+      KORVEL_RENDER_TRY(render_expr(*o->offset, ctx, out));
+    }
+    return true;
+  }
+  if (const auto* o = std::get_if<PipeOperator::Join>(&op.v)) {
+    out.put("|> ");
+    return render_pipe_join(o->join, ctx, out);
+  }
+  if (const auto* o = std::get_if<PipeOperator::SetOperation>(&op.v)) {
+    out.put("|> ");
+    render_set_operator(o->op, out);
+    if (o->quantifier) {
+      out.put(' ');
+      render_set_quantifier(*o->quantifier, out);
+    }
+    out.put(' ');
+    for (uint32_t i = 0; i < o->queries.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_parenthesized_query(o->queries[i], ctx, out));
+    }
+    return true;
+  }
+  if (const auto* o = std::get_if<PipeOperator::Set>(&op.v)) {
+    out.put("|> SET ");
+    return render_update_assignments(o->assignments, ctx, out);
+  }
+  if (const auto* o = std::get_if<PipeOperator::Call>(&op.v)) {
+    out.put("|> CALL ");
+    KORVEL_RENDER_TRY(render_function_call(o->call, ctx, out));
+    if (o->alias) {
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_pipe_alias(*o->alias, ctx, out));
+    }
+    return true;
+  }
+  if (const auto* o = std::get_if<PipeOperator::Aggregate>(&op.v)) {
+    out.put("|> AGGREGATE");
+    if (!o->aggregates.empty()) {
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_pipe_aggregates(o->aggregates, ctx, out));
+    }
+    if (!o->group_by.empty()) {
+      out.put(" GROUP BY ");
+      KORVEL_RENDER_TRY(render_pipe_aggregates(o->group_by, ctx, out));
+    }
+    return true;
+  }
+  if (const auto* o = std::get_if<PipeOperator::Drop>(&op.v)) {
+    out.put("|> DROP ");
+    return render_ident_list(o->columns, ctx, out);
+  }
+  if (const auto* o = std::get_if<PipeOperator::Rename>(&op.v)) {
+    out.put("|> RENAME ");
+    for (uint32_t i = 0; i < o->renames.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_ident(o->renames[i].old, ctx, out));
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(o->renames[i].new_, ctx, out));
+    }
+    return true;
+  }
+  if (const auto* o = std::get_if<PipeOperator::Pivot>(&op.v)) {
+    out.put("|> PIVOT (");
+    KORVEL_RENDER_TRY(render_pivot_exprs(o->aggregates, ctx, out));
+    out.put(" FOR ");
+    KORVEL_RENDER_TRY(render_pivot_column(o->column, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* o = std::get_if<PipeOperator::Unpivot>(&op.v)) {
+    out.put("|> UNPIVOT ");
+    return render_unpivot_core(o->value, o->name, o->columns, ctx, out);
+  }
+  out.put("|>");
+  return render_tablesample(std::get<PipeOperator::TableSample>(op.v).sample, ctx, out);
+}
+
+}  // namespace korvel

@@ -1,0 +1,677 @@
+// The query renderer: WITH and its common table expressions, query bodies
+// (SELECT, VALUES, TABLE, set operations), the clauses of a SELECT and the
+// clauses that follow a body (ORDER BY, LIMIT, SETTINGS, FORMAT, locking,
+// pipe operators, FOR XML / FOR JSON).
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+namespace {
+
+// Every dialect groups set operations alike: UNION and EXCEPT below INTERSECT.
+constexpr BindingPower UNION_EXCEPT_POWER{ASSOC_LEFT, 10, 11};
+constexpr BindingPower INTERSECT_POWER{ASSOC_LEFT, 20, 21};
+
+BindingPower set_power(SetOperator op) { return op == SetOperator::Intersect ? INTERSECT_POWER : UNION_EXCEPT_POWER; }
+
+bool set_operand_needs_parens(SetOperator parent_op, SetOperator child_op, bool left) {
+  BindingPower p = set_power(parent_op), c = set_power(child_op);
+  bool same = c.left == p.left && c.right == p.right;
+  if (left) return c.right < p.left || (same && p.assoc != 0);
+  return c.left < p.right || (same && p.assoc != 1);
+}
+
+bool render_set_operand(const SetExpr& operand, SetOperator parent, bool left, const RenderContext& ctx,
+                        RenderOut& out) {
+  bool wrap = false;
+  if (const auto* child = std::get_if<SetExpr::SetOperation>(&operand.v)) {
+    wrap = ctx.parenthesized() || set_operand_needs_parens(parent, child->op, left);
+  }
+  if (wrap) out.put('(');
+  KORVEL_RENDER_TRY(render_set_expr(operand, ctx, out));
+  if (wrap) out.put(')');
+  return true;
+}
+
+bool render_values(const Values& values, const RenderContext& ctx, RenderOut& out) {
+  out.put("VALUES ");
+  for (uint32_t r = 0; r < values.rows.size(); ++r) {
+    if (r != 0) out.put(", ");
+    out.put(values.explicit_row ? "ROW(" : "(");
+    const List<ValuesItem>& row = values.rows[r];
+    for (uint32_t i = 0; i < row.size(); ++i) {
+      if (i != 0) out.put(", ");
+      if (const auto* e = std::get_if<ValuesItem::Expr>(&row[i].v)) {
+        KORVEL_RENDER_TRY(render_expr(e->expr, ctx, out));
+      } else {
+        out.put("DEFAULT");
+      }
+    }
+    out.put(')');
+  }
+  return true;
+}
+
+bool render_select_head(const Select& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("SELECT");
+  if (s.distinct) {
+    if (const auto* q = std::get_if<SelectDistinct::Quantifier>(&s.distinct->v)) {
+      out.put(' ');
+      render_set_quantifier(q->quantifier, out);
+    } else {
+      out.put(" DISTINCT ON (");
+      KORVEL_RENDER_TRY(render_expr_list(std::get<SelectDistinct::On>(s.distinct->v).exprs, ctx, out));
+      out.put(')');
+    }
+  }
+  if (s.straight_join) out.put(" STRAIGHT_JOIN");
+  if (!s.projection.empty()) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_select_items(s.projection, ctx, out));
+  }
+  return true;
+}
+
+bool render_group_by_items(List<GroupByItem> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    const GroupByItem& item = items[i];
+    if (const auto* e = std::get_if<GroupByItem::Expr>(&item.v)) {
+      KORVEL_RENDER_TRY(render_expr(e->expr, ctx, out));
+    } else if (const auto* r = std::get_if<GroupByItem::Rollup>(&item.v)) {
+      if (r->spelling == RollupSpelling::WithRollup) {
+        KORVEL_RENDER_TRY(render_expr_list(r->exprs, ctx, out));
+        out.put(" WITH ROLLUP");
+      } else {
+        out.put("ROLLUP (");
+        KORVEL_RENDER_TRY(render_expr_list(r->exprs, ctx, out));
+        out.put(')');
+      }
+    } else if (const auto* c = std::get_if<GroupByItem::Cube>(&item.v)) {
+      out.put("CUBE (");
+      KORVEL_RENDER_TRY(render_expr_list(c->exprs, ctx, out));
+      out.put(')');
+    } else if (const auto* g = std::get_if<GroupByItem::GroupingSets>(&item.v)) {
+      KORVEL_RENDER_TRY(out.deeper());
+      out.put("GROUPING SETS (");
+      KORVEL_RENDER_TRY(render_group_by_items(g->sets, ctx, out));
+      out.put(')');
+    } else {
+      out.put("()");
+    }
+  }
+  return true;
+}
+
+bool render_frame_bound(const WindowFrameBound& b, const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<WindowFrameBound::CurrentRow>(b.v)) return out.put("CURRENT ROW");
+  if (std::holds_alternative<WindowFrameBound::UnboundedPreceding>(b.v)) return out.put("UNBOUNDED PRECEDING");
+  if (std::holds_alternative<WindowFrameBound::UnboundedFollowing>(b.v)) return out.put("UNBOUNDED FOLLOWING");
+  if (const auto* p = std::get_if<WindowFrameBound::Preceding>(&b.v)) {
+    KORVEL_RENDER_TRY(render_expr(*p->offset, ctx, out));
+    return out.put(" PRECEDING");
+  }
+  KORVEL_RENDER_TRY(render_expr(*std::get<WindowFrameBound::Following>(b.v).offset, ctx, out));
+  return out.put(" FOLLOWING");
+}
+
+bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut& out) {
+  for (const LateralView& view : s.lateral_views) {
+    out.put(view.outer ? " LATERAL VIEW OUTER " : " LATERAL VIEW ");
+    KORVEL_RENDER_TRY(render_function_call(view.function, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_ident(view.alias, ctx, out));
+    if (!view.columns.empty()) {
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident_list(view.columns, ctx, out));
+    }
+  }
+  if (s.selection) {
+    out.put(" WHERE ");
+    KORVEL_RENDER_TRY(render_expr(*s.selection, ctx, out));
+  }
+  if (s.connect_by) {
+    const HierarchicalClause& h = *s.connect_by;
+    bool start_first = h.start_with_leads && h.start_with;
+    if (start_first) {
+      out.put(" START WITH ");
+      KORVEL_RENDER_TRY(render_expr(*h.start_with, ctx, out));
+    }
+    out.put(h.nocycle ? " CONNECT BY NOCYCLE " : " CONNECT BY ");
+    KORVEL_RENDER_TRY(render_expr(h.connect_by, ctx, out));
+    if (!start_first && h.start_with) {
+      out.put(" START WITH ");
+      KORVEL_RENDER_TRY(render_expr(*h.start_with, ctx, out));
+    }
+  }
+  if (!s.group_by.empty()) {
+    out.put(" GROUP BY ");
+    if (s.group_by_quantifier) {
+      render_set_quantifier(*s.group_by_quantifier, out);
+      out.put(' ');
+    }
+    KORVEL_RENDER_TRY(render_group_by_items(s.group_by, ctx, out));
+  }
+  if (s.group_by_all) {
+    bool star = *s.group_by_all == SelectStarSpelling::Star && ctx.keep_source_spelling();
+    out.put(star ? " GROUP BY *" : " GROUP BY ALL");
+  }
+  if (s.having) {
+    out.put(" HAVING ");
+    KORVEL_RENDER_TRY(render_expr(*s.having, ctx, out));
+  }
+  if (!s.windows.empty()) {
+    out.put(" WINDOW ");
+    for (uint32_t i = 0; i < s.windows.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_ident(s.windows[i].name, ctx, out));
+      out.put(" AS (");
+      KORVEL_RENDER_TRY(render_window_definition(s.windows[i].definition, ctx, out));
+      out.put(')');
+    }
+  }
+  if (s.qualify) {
+    out.put(" QUALIFY ");
+    KORVEL_RENDER_TRY(render_expr(*s.qualify, ctx, out));
+  }
+  if (s.sample) {
+    const SampleClause& sample = *s.sample;
+    out.put(" USING SAMPLE ");
+    static constexpr std::string_view units[] = {"", " ROWS", " PERCENT", "%"};
+    std::string_view unit = units[static_cast<size_t>(sample.unit)];
+    if (sample.method) {
+      KORVEL_RENDER_TRY(render_qualified_name(*sample.method, ctx, out));
+      out.put('(');
+      KORVEL_RENDER_TRY(render_literal(sample.size, ctx, out));
+      out.put(unit);
+      out.put(')');
+      if (sample.seed) {
+        out.put(" REPEATABLE (");
+        KORVEL_RENDER_TRY(render_literal(*sample.seed, ctx, out));
+        out.put(')');
+      }
+    } else {
+      KORVEL_RENDER_TRY(render_literal(sample.size, ctx, out));
+      out.put(unit);
+    }
+  }
+  return true;
+}
+
+bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
+  switch (s.spelling) {
+    case SelectSpelling::TableCommand:
+      out.put("TABLE ");
+      if (!s.from.empty()) return render_table_factor(s.from[0].relation, ctx, out);
+      return true;
+    case SelectSpelling::FromFirst: {
+      out.put("FROM ");
+      KORVEL_RENDER_TRY(render_from_list(s.from, ctx, out));
+      bool bare_star = !s.distinct && s.projection.size() == 1 &&
+                       std::holds_alternative<SelectItem::Wildcard>(s.projection[0].v);
+      if (!bare_star) {
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_select_head(s, ctx, out));
+      }
+      return render_select_clauses(s, ctx, out);
+    }
+    case SelectSpelling::Select:
+      KORVEL_RENDER_TRY(render_select_head(s, ctx, out));
+      if (s.into) {
+        out.put(" INTO ");
+        if (s.into->temporary) out.put(*s.into->temporary == TemporarySpelling::Temp ? "TEMP " : "TEMPORARY ");
+        KORVEL_RENDER_TRY(render_qualified_name(s.into->name, ctx, out));
+      }
+      if (!s.from.empty()) {
+        out.put(" FROM ");
+        KORVEL_RENDER_TRY(render_from_list(s.from, ctx, out));
+      }
+      return render_select_clauses(s, ctx, out);
+  }
+  return true;
+}
+
+bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_expr(item.expr, ctx, out));
+  if (item.using_) {
+    out.put(" USING ");
+    KORVEL_RENDER_TRY(render_operator_ref(item.using_->schema, item.using_->op, ctx, out));
+  }
+  return render_sort_suffix(item.asc, item.nulls_first, out);
+}
+
+bool render_locking_clause(const LockingClause& lock, const RenderContext& ctx, RenderOut& out) {
+  if (lock.spelling == LockingSpelling::LockInShareMode) return out.put("LOCK IN SHARE MODE");
+  static constexpr std::string_view strengths[] = {"FOR UPDATE", "FOR NO KEY UPDATE", "FOR SHARE", "FOR KEY SHARE"};
+  out.put(strengths[static_cast<size_t>(lock.strength)]);
+  if (!lock.of.empty()) {
+    out.put(" OF ");
+    KORVEL_RENDER_TRY(render_qualified_name_list(lock.of, ctx, out));
+  }
+  if (lock.wait) out.put(*lock.wait == LockWaitPolicy::NoWait ? " NOWAIT" : " SKIP LOCKED");
+  return true;
+}
+
+bool render_named_literal(std::string_view word, const std::optional<Literal>& name, const RenderContext& ctx,
+                          RenderOut& out) {
+  out.put(word);
+  if (name) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_literal(*name, ctx, out));
+    out.put(')');
+  }
+  return true;
+}
+
+bool render_for_clause(const ForClause& clause, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* json = std::get_if<ForClause::Json>(&clause.v)) {
+    out.put(json->mode == ForJsonMode::Auto ? "FOR JSON AUTO" : "FOR JSON PATH");
+    if (json->root) {
+      out.put(", ");
+      KORVEL_RENDER_TRY(render_named_literal("ROOT", json->root->name, ctx, out));
+    }
+    if (json->include_null_values) out.put(", INCLUDE_NULL_VALUES");
+    if (json->without_array_wrapper) out.put(", WITHOUT_ARRAY_WRAPPER");
+    return true;
+  }
+  const auto& xml = std::get<ForClause::Xml>(clause.v);
+  out.put("FOR XML ");
+  if (const auto* raw = std::get_if<ForXmlMode::Raw>(&xml.mode.v)) {
+    KORVEL_RENDER_TRY(render_named_literal("RAW", raw->name, ctx, out));
+  } else if (std::holds_alternative<ForXmlMode::Auto>(xml.mode.v)) {
+    out.put("AUTO");
+  } else if (std::holds_alternative<ForXmlMode::Explicit>(xml.mode.v)) {
+    out.put("EXPLICIT");
+  } else {
+    KORVEL_RENDER_TRY(render_named_literal("PATH", std::get<ForXmlMode::Path>(xml.mode.v).name, ctx, out));
+  }
+  if (xml.binary_base64) out.put(", BINARY BASE64");
+  if (xml.typed) out.put(", TYPE");
+  if (xml.root) {
+    out.put(", ");
+    KORVEL_RENDER_TRY(render_named_literal("ROOT", xml.root->name, ctx, out));
+  }
+  if (xml.elements) {
+    static constexpr std::string_view modes[] = {", ELEMENTS", ", ELEMENTS XSINIL", ", ELEMENTS ABSENT"};
+    out.put(modes[static_cast<size_t>(*xml.elements)]);
+  }
+  return true;
+}
+
+bool render_update_value(const UpdateValue& value, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* e = std::get_if<UpdateValue::Expr>(&value.v)) return render_expr(e->expr, ctx, out);
+  return out.put("DEFAULT");
+}
+
+}  // namespace
+
+bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(out.deeper());
+  if (query.with) {
+    KORVEL_RENDER_TRY(render_with(*query.with, ctx, out));
+    out.put(' ');
+  }
+  KORVEL_RENDER_TRY(render_set_expr(query.body, ctx, out));
+  if (!query.order_by.empty()) {
+    out.put(" ORDER BY ");
+    KORVEL_RENDER_TRY(render_order_by_items(query.order_by, ctx, out));
+  }
+  if (query.order_by_all) {
+    out.put(" ORDER BY ALL");
+    render_sort_suffix(query.order_by_all->asc, query.order_by_all->nulls_first, out);
+  }
+  if (query.limit_by) {
+    out.put(" LIMIT ");
+    KORVEL_RENDER_TRY(render_expr(query.limit_by->limit, ctx, out));
+    if (query.limit_by->offset) {
+      out.put(" OFFSET ");
+      KORVEL_RENDER_TRY(render_expr(*query.limit_by->offset, ctx, out));
+    }
+    out.put(" BY ");
+    KORVEL_RENDER_TRY(render_expr_list(query.limit_by->by, ctx, out));
+  }
+  if (query.limit) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_limit(*query.limit, ctx, out));
+  }
+  if (!query.settings.empty()) {
+    out.put(" SETTINGS ");
+    for (uint32_t i = 0; i < query.settings.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_ident(query.settings[i].name, ctx, out));
+      out.put(" = ");
+      KORVEL_RENDER_TRY(render_expr(query.settings[i].value, ctx, out));
+    }
+  }
+  if (query.format) {
+    out.put(" FORMAT ");
+    KORVEL_RENDER_TRY(render_ident(query.format->name, ctx, out));
+  }
+  for (const LockingClause& lock : query.locking) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_locking_clause(lock, ctx, out));
+  }
+  for (const PipeOperator& op : query.pipe_operators) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_pipe_operator(op, ctx, out));
+  }
+  if (query.for_clause) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_for_clause(*query.for_clause, ctx, out));
+  }
+  return true;
+}
+
+bool render_parenthesized_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
+  out.put('(');
+  KORVEL_RENDER_TRY(render_query(query, ctx, out));
+  return out.put(')');
+}
+
+bool render_with(const With& with, const RenderContext& ctx, RenderOut& out) {
+  out.put(with.recursive ? "WITH RECURSIVE" : "WITH");
+  for (uint32_t i = 0; i < with.ctes.size(); ++i) {
+    out.put(i == 0 ? " " : ", ");
+    KORVEL_RENDER_TRY(render_cte(with.ctes[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_ident(cte.name, ctx, out));
+  if (!cte.columns.empty()) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_ident_list(cte.columns, ctx, out));
+    out.put(')');
+  }
+  if (cte.using_key.size() != 0) {
+    out.put(" USING KEY (");
+    KORVEL_RENDER_TRY(render_ident_list(*cte.using_key, ctx, out));
+    out.put(')');
+  }
+  out.put(" AS");
+  if (cte.materialized) out.put(*cte.materialized ? " MATERIALIZED" : " NOT MATERIALIZED");
+  out.put(" (");
+  if (const auto* q = std::get_if<CteBody::Query>(&cte.body.v)) {
+    KORVEL_RENDER_TRY(render_query(*q->query, ctx, out));
+  } else {
+    static constexpr std::string_view kinds[] = {"Query", "Insert", "Update", "Delete", "Merge"};
+    return out.unavailable(kinds[cte.body.v.index()]);
+  }
+  out.put(')');
+  if (cte.search) {
+    out.put(cte.search->breadth_first ? " SEARCH BREADTH FIRST BY " : " SEARCH DEPTH FIRST BY ");
+    KORVEL_RENDER_TRY(render_ident_list(cte.search->columns, ctx, out));
+    out.put(" SET ");
+    KORVEL_RENDER_TRY(render_ident(cte.search->set_column, ctx, out));
+  }
+  if (cte.cycle) {
+    const CteCycleClause& c = *cte.cycle;
+    out.put(" CYCLE ");
+    KORVEL_RENDER_TRY(render_ident_list(c.columns, ctx, out));
+    out.put(" SET ");
+    KORVEL_RENDER_TRY(render_ident(c.mark_column, ctx, out));
+    if (c.mark) {
+      out.put(" TO ");
+      KORVEL_RENDER_TRY(render_expr(*c.mark->value, ctx, out));
+      out.put(" DEFAULT ");
+      KORVEL_RENDER_TRY(render_expr(*c.mark->default_, ctx, out));
+    }
+    out.put(" USING ");
+    KORVEL_RENDER_TRY(render_ident(c.path_column, ctx, out));
+  }
+  return true;
+}
+
+bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(out.deeper());
+  if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return render_select(*s->select, ctx, out);
+  if (const auto* v = std::get_if<SetExpr::Values>(&body.v)) return render_values(*v->values, ctx, out);
+  if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) return render_parenthesized_query(*q->query, ctx, out);
+  if (const auto* op = std::get_if<SetExpr::SetOperation>(&body.v)) {
+    KORVEL_RENDER_TRY(render_set_operand(*op->left, op->op, true, ctx, out));
+    out.put(' ');
+    render_set_operator(op->op, out);
+    if (op->all) out.put(" ALL");
+    if (op->by_name) out.put(" BY NAME");
+    out.put(' ');
+    return render_set_operand(*op->right, op->op, false, ctx, out);
+  }
+  if (const auto* p = std::get_if<SetExpr::Pivot>(&body.v)) return render_pivot(*p->pivot, ctx, out);
+  return render_unpivot(*std::get<SetExpr::Unpivot>(body.v).unpivot, ctx, out);
+}
+
+bool render_select_item(const SelectItem& item, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* w = std::get_if<SelectItem::Wildcard>(&item.v)) {
+    out.put('*');
+    if (w->options) KORVEL_RENDER_TRY(render_wildcard_options(*w->options, ctx, out));
+    return render_alias(w->alias, w->alias_spelling, ctx, out);
+  }
+  if (const auto* q = std::get_if<SelectItem::QualifiedWildcard>(&item.v)) {
+    KORVEL_RENDER_TRY(render_qualified_name(q->name, ctx, out));
+    out.put(".*");
+    if (q->options) KORVEL_RENDER_TRY(render_wildcard_options(*q->options, ctx, out));
+    return render_alias(q->alias, q->alias_spelling, ctx, out);
+  }
+  const auto& e = std::get<SelectItem::Expr>(item.v);
+  if (e.alias && e.alias_spelling == AliasSpelling::PrefixColon && ctx.keep_source_spelling()) {
+    KORVEL_RENDER_TRY(render_ident(*e.alias, ctx, out));
+    out.put(": ");
+    return render_expr(e.expr, ctx, out);
+  }
+  KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
+  return render_alias(e.alias, e.alias_spelling, ctx, out);
+}
+
+bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_select_item(items[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out) {
+  if (!options.exclude.empty()) {
+    out.put(" EXCLUDE (");
+    KORVEL_RENDER_TRY(render_qualified_name_list(options.exclude, ctx, out));
+    out.put(')');
+  }
+  if (!options.replace.empty()) {
+    out.put(" REPLACE (");
+    for (uint32_t i = 0; i < options.replace.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_expr(options.replace[i].expr, ctx, out));
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(options.replace[i].column, ctx, out));
+    }
+    out.put(')');
+  }
+  if (!options.rename.empty()) {
+    out.put(" RENAME (");
+    for (uint32_t i = 0; i < options.rename.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_qualified_name(options.rename[i].column, ctx, out));
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(options.rename[i].alias, ctx, out));
+    }
+    out.put(')');
+  }
+  return true;
+}
+
+bool render_window_definition(const WindowDefinition& def, const RenderContext& ctx, RenderOut& out) {
+  bool wrote = false;
+  auto blank = [&] {
+    if (wrote) out.put(' ');
+    wrote = true;
+  };
+  if (def.existing) {
+    blank();
+    KORVEL_RENDER_TRY(render_ident(*def.existing, ctx, out));
+  }
+  if (!def.partition_by.empty()) {
+    blank();
+    out.put("PARTITION BY ");
+    KORVEL_RENDER_TRY(render_expr_list(def.partition_by, ctx, out));
+  }
+  if (!def.order_by.empty()) {
+    blank();
+    out.put("ORDER BY ");
+    KORVEL_RENDER_TRY(render_order_by_items(def.order_by, ctx, out));
+  }
+  if (def.frame) {
+    blank();
+    static constexpr std::string_view units[] = {"ROWS ", "RANGE ", "GROUPS "};
+    out.put(units[static_cast<size_t>(def.frame->units)]);
+    if (def.frame->end) {
+      out.put("BETWEEN ");
+      KORVEL_RENDER_TRY(render_frame_bound(def.frame->start, ctx, out));
+      out.put(" AND ");
+      KORVEL_RENDER_TRY(render_frame_bound(*def.frame->end, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_frame_bound(def.frame->start, ctx, out));
+    }
+    if (def.frame->exclusion) {
+      static constexpr std::string_view exclusions[] = {" EXCLUDE CURRENT ROW", " EXCLUDE GROUP", " EXCLUDE TIES",
+                                                        " EXCLUDE NO OTHERS"};
+      out.put(exclusions[static_cast<size_t>(*def.frame->exclusion)]);
+    }
+  }
+  return true;
+}
+
+bool render_order_by_items(List<OrderByExpr> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_order_by_item(items[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first, RenderOut& out) {
+  if (asc) out.put(*asc ? " ASC" : " DESC");
+  if (nulls_first) out.put(*nulls_first ? " NULLS FIRST" : " NULLS LAST");
+  return true;
+}
+
+bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) {
+  const DialectFeatures& f = ctx.features();
+  auto limit_offset = [&]() -> bool {
+    bool wrote = false;
+    if (limit.limit) {
+      out.put("LIMIT ");
+      bool wrap = limit.percent && !ctx.parenthesized() && child_needs_parens(f, f.binding_powers[6], *limit.limit, true);
+      if (wrap) out.put('(');
+      KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
+      if (wrap) out.put(')');
+      if (limit.percent) out.put(*limit.percent == LimitSpelling::Keyword ? " PERCENT" : "%");
+      wrote = true;
+    }
+    if (limit.offset) {
+      if (wrote) out.put(' ');
+      out.put("OFFSET ");
+      KORVEL_RENDER_TRY(render_expr(*limit.offset, ctx, out));
+    }
+    return true;
+  };
+  switch (limit.syntax) {
+    case LimitSyntax::LimitOffset:
+      return limit_offset();
+    case LimitSyntax::CommaOffset:
+      if (!ctx.keep_source_spelling()) return limit_offset();
+      out.put("LIMIT ");
+      if (limit.offset) KORVEL_RENDER_TRY(render_expr(*limit.offset, ctx, out));
+      out.put(", ");
+      if (limit.limit) KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
+      return true;
+    case LimitSyntax::FetchFirst: {
+      bool wrote = false;
+      if (limit.offset) {
+        out.put("OFFSET ");
+        KORVEL_RENDER_TRY(render_expr(*limit.offset, ctx, out));
+        out.put(" ROWS");
+        wrote = true;
+      }
+      if (!limit.with_ties) return true;
+      if (wrote) out.put(' ');
+      std::string_view pair = "FETCH FIRST", rows = " ROWS ";
+      if (ctx.keep_source_spelling()) {
+        switch (limit.fetch_spelling) {
+          case FetchSpelling::FirstRows: break;
+          case FetchSpelling::FirstRow: rows = " ROW "; break;
+          case FetchSpelling::NextRows: pair = "FETCH NEXT"; break;
+          case FetchSpelling::NextRow: pair = "FETCH NEXT", rows = " ROW "; break;
+        }
+      }
+      out.put(pair);
+      if (limit.limit) {
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
+      }
+      out.put(rows);
+      return out.put(*limit.with_ties ? "WITH TIES" : "ONLY");
+    }
+  }
+  return true;
+}
+
+bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order_by_all, const Limit* limit,
+                             const RenderContext& ctx, RenderOut& out) {
+  if (!order_by.empty()) {
+    out.put(" ORDER BY ");
+    KORVEL_RENDER_TRY(render_order_by_items(order_by, ctx, out));
+  }
+  if (order_by_all != nullptr) {
+    out.put(" ORDER BY ALL");
+    render_sort_suffix(order_by_all->asc, order_by_all->nulls_first, out);
+  }
+  if (limit != nullptr) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_limit(*limit, ctx, out));
+  }
+  return true;
+}
+
+bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    if (const auto* single = std::get_if<UpdateAssignment::Single>(&items[i].v)) {
+      KORVEL_RENDER_TRY(render_qualified_name(single->target, ctx, out));
+      out.put(" = ");
+      KORVEL_RENDER_TRY(render_update_value(single->value, ctx, out));
+      continue;
+    }
+    const auto& tuple = std::get<UpdateAssignment::Tuple>(items[i].v);
+    out.put('(');
+    KORVEL_RENDER_TRY(render_qualified_name_list(tuple.targets, ctx, out));
+    out.put(") = ");
+    if (const auto* row = std::get_if<UpdateTupleSource::Row>(&tuple.source.v)) {
+      out.put(row->explicit_ ? "ROW(" : "(");
+      for (uint32_t j = 0; j < row->values.size(); ++j) {
+        if (j != 0) out.put(", ");
+        KORVEL_RENDER_TRY(render_update_value(row->values[j], ctx, out));
+      }
+      out.put(')');
+    } else if (const auto* sub = std::get_if<UpdateTupleSource::Subquery>(&tuple.source.v)) {
+      KORVEL_RENDER_TRY(render_parenthesized_query(*sub->query, ctx, out));
+    } else {
+      out.put("DEFAULT");
+    }
+  }
+  return true;
+}
+
+bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out) {
+  return out.put(quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL");
+}
+
+bool render_set_operator(SetOperator op, RenderOut& out) {
+  static constexpr std::string_view names[] = {"UNION", "INTERSECT", "EXCEPT"};
+  return out.put(names[static_cast<size_t>(op)]);
+}
+
+bool render_null_treatment(NullTreatment treatment, RenderOut& out) {
+  return out.put(treatment == NullTreatment::IgnoreNulls ? "IGNORE NULLS" : "RESPECT NULLS");
+}
+
+}  // namespace korvel

@@ -1,0 +1,30 @@
+// Rendering a list of statements for a target dialect: each statement is
+// checked against what the target can express, then written; statements are
+// joined by "; ". The first failure ends the list and no text is returned.
+//
+// The mode travels as its number (0 canonical, 1 parenthesized, 2 redacted)
+// so that callers need not see the renderer's own declarations.
+#pragma once
+#include <cstdint>
+#include <expected>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "syntax/ast/statement.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/failure.h"
+#include "syntax/render/mode.h"
+
+namespace korvel {
+
+struct StatementListInput {
+  std::span<const Statement> statements;
+  std::span<const std::string> symbols;  // the parse's own symbol table (symbol 895 + i)
+  std::string_view source;
+};
+
+std::expected<std::string, RenderFailure> render_statement_list(const StatementListInput& input, Dialect target,
+                                                                 RenderMode mode);
+
+}  // namespace korvel

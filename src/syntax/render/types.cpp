@@ -1,0 +1,405 @@
+// The data-type renderer: a type in the spelling the tree records (the
+// pretty-printer's path) or in the target's canonical style, standard or
+// PostgreSQL-like.
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+namespace {
+
+enum class Style : uint8_t { Source, Standard, Postgres };
+
+Style style_of(const RenderContext& ctx) {
+  if (!ctx.options.canonical_forms) return Style::Source;
+  return ctx.features().canonical_type_spellings == 1 ? Style::Postgres : Style::Standard;
+}
+
+bool put_precision(std::optional<uint32_t> p, RenderOut& out) {
+  if (!p) return true;
+  out.put('(');
+  out.put_u64(*p);
+  return out.put(')');
+}
+
+bool put_signed(int32_t n, RenderOut& out) {
+  if (n < 0) {
+    out.put('-');
+    return out.put_u64(static_cast<uint64_t>(-static_cast<int64_t>(n)));
+  }
+  return out.put_u64(static_cast<uint64_t>(n));
+}
+
+bool render_name_with_precision_scale(std::string_view name, std::optional<int32_t> p, std::optional<int32_t> s,
+                                      RenderOut& out) {
+  out.put(name);
+  if (p && s) {
+    out.put('(');
+    put_signed(*p, out);
+    out.put(", ");
+    put_signed(*s, out);
+    return out.put(')');
+  }
+  if (p) {
+    out.put('(');
+    put_signed(*p, out);
+    return out.put(')');
+  }
+  if (s) {
+    out.put("(*, ");
+    put_signed(*s, out);
+    return out.put(')');
+  }
+  return true;
+}
+
+bool render_charset_annotation(const std::optional<CharsetAnnotation>& a, Style style, const RenderContext& ctx,
+                               RenderOut& out) {
+  if (style != Style::Source || !a) return true;
+  if (a->charset) {
+    switch (*a->charset) {
+      case CharsetAnnotationKind::Named:
+        if (a->name) {
+          out.put(" CHARACTER SET ");
+          KORVEL_RENDER_TRY(render_ident(*a->name, ctx, out));
+        }
+        break;
+      case CharsetAnnotationKind::Ascii: out.put(" ASCII"); break;
+      case CharsetAnnotationKind::Unicode: out.put(" UNICODE"); break;
+      case CharsetAnnotationKind::Byte: out.put(" BYTE"); break;
+    }
+  }
+  if (a->binary) out.put(" BINARY");
+  return true;
+}
+
+bool render_enum_values(std::string_view name, List<Literal> values, const RenderContext& ctx, RenderOut& out) {
+  out.put(name);
+  out.put('(');
+  for (uint32_t i = 0; i < values.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_literal(values[i], ctx, out));
+  }
+  return out.put(')');
+}
+
+bool render_fields(std::string_view keyword, List<StructTypeField> fields, char open, char close,
+                   const RenderContext& ctx, RenderOut& out) {
+  out.put(keyword);
+  out.put(open);
+  for (uint32_t i = 0; i < fields.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_ident(fields[i].name, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_data_type(fields[i].ty, ctx, out));
+  }
+  return out.put(close);
+}
+
+bool render_time_type(const DataType::Time& t, Style style, RenderOut& out) {
+  bool tz = t.spelling == TimeSpelling::Timetz;
+  switch (style) {
+    case Style::Source:
+      out.put(tz ? "TIMETZ" : "TIME");
+      put_precision(t.precision, out);
+      if (!tz) render_time_zone_suffix(t.time_zone, out);
+      return true;
+    case Style::Standard:
+      out.put("TIME");
+      put_precision(t.precision, out);
+      if (!tz && t.time_zone == TimeZoneSpec::Unspecified) return true;
+      if (!tz && t.time_zone == TimeZoneSpec::WithoutTimeZone) return out.put(" WITHOUT TIME ZONE");
+      return out.put(" WITH TIME ZONE");
+    case Style::Postgres:
+      if (tz || t.time_zone == TimeZoneSpec::WithTimeZone) {
+        out.put("TIMETZ");
+        return put_precision(t.precision, out);
+      }
+      out.put("TIME");
+      put_precision(t.precision, out);
+      if (t.time_zone == TimeZoneSpec::WithoutTimeZone) out.put(" WITHOUT TIME ZONE");
+      return true;
+  }
+  return true;
+}
+
+bool render_timestamp_type(const DataType::Timestamp& t, Style style, RenderOut& out) {
+  switch (style) {
+    case Style::Source:
+      switch (t.spelling) {
+        case TimestampSpelling::Timestamp:
+          out.put("TIMESTAMP");
+          put_precision(t.precision, out);
+          return render_time_zone_suffix(t.time_zone, out);
+        case TimestampSpelling::Timestamptz:
+          out.put("TIMESTAMPTZ");
+          return put_precision(t.precision, out);
+        case TimestampSpelling::Datetime:
+          out.put("DATETIME");
+          return put_precision(t.precision, out);
+      }
+      return true;
+    case Style::Standard:
+      out.put("TIMESTAMP");
+      put_precision(t.precision, out);
+      if (t.spelling == TimestampSpelling::Timestamptz) return out.put(" WITH TIME ZONE");
+      if (t.spelling == TimestampSpelling::Timestamp) return render_time_zone_suffix(t.time_zone, out);
+      return true;
+    case Style::Postgres:
+      if (t.spelling == TimestampSpelling::Timestamptz ||
+          (t.spelling == TimestampSpelling::Timestamp && t.time_zone == TimeZoneSpec::WithTimeZone)) {
+        out.put("TIMESTAMPTZ");
+        return put_precision(t.precision, out);
+      }
+      out.put("TIMESTAMP");
+      put_precision(t.precision, out);
+      if (t.spelling == TimestampSpelling::Timestamp && t.time_zone == TimeZoneSpec::WithoutTimeZone)
+        out.put(" WITHOUT TIME ZONE");
+      return true;
+  }
+  return true;
+}
+
+bool render_interval_type(const DataType::Interval& t, RenderOut& out) {
+  out.put("INTERVAL");
+  if (!t.fields) return put_precision(t.precision, out);
+  switch (*t.fields) {
+    case DateTimeField::YearToMonth:
+    case DateTimeField::DayToHour:
+    case DateTimeField::DayToMinute:
+    case DateTimeField::HourToMinute:
+      return out.put(interval_unit_keyword(*t.fields));
+    case DateTimeField::DayToSecond:
+    case DateTimeField::HourToSecond:
+    case DateTimeField::MinuteToSecond: {
+      std::string_view words = interval_unit_keyword(*t.fields);  // " X TO SECOND"
+      out.put(words.substr(0, words.size() - 6));
+      out.put("SECOND");
+      return put_precision(t.precision, out);
+    }
+    default:
+      out.put(interval_unit_keyword(*t.fields));
+      return put_precision(t.precision, out);
+  }
+}
+
+bool is_varying(CharacterSpelling s) {
+  switch (s) {
+    case CharacterSpelling::CharVarying:
+    case CharacterSpelling::CharacterVarying:
+    case CharacterSpelling::Varchar:
+    case CharacterSpelling::NcharVarying:
+    case CharacterSpelling::NationalCharVarying:
+    case CharacterSpelling::NationalCharacterVarying:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct TypePrinter {
+  const RenderContext& ctx;
+  RenderOut& out;
+  Style style;
+
+  bool operator()(const DataType::Boolean& t) {
+    return out.put(style == Style::Source && t.spelling == BooleanSpelling::Bool ? "BOOL" : "BOOLEAN");
+  }
+  bool operator()(const DataType::TinyInt& t) { return render_name_with_length("TINYINT", t.display_width, out); }
+  bool operator()(const DataType::SmallInt& t) { return render_name_with_length("SMALLINT", t.display_width, out); }
+  bool operator()(const DataType::MediumInt& t) {
+    return render_name_with_length("MEDIUMINT", t.display_width, out);
+  }
+  bool operator()(const DataType::BigInt& t) { return render_name_with_length("BIGINT", t.display_width, out); }
+  bool operator()(const DataType::Integer& t) {
+    bool int_spelling = style == Style::Source && t.spelling == IntegerSpelling::Int;
+    return render_name_with_length(int_spelling ? "INT" : "INTEGER", t.display_width, out);
+  }
+  bool operator()(const DataType::Decimal& t) {
+    static constexpr std::string_view names[] = {"DECIMAL", "DEC", "NUMERIC"};
+    std::string_view name = style == Style::Source   ? names[static_cast<size_t>(t.spelling)]
+                            : style == Style::Standard ? "DECIMAL"
+                                                       : "NUMERIC";
+    return render_name_with_precision_scale(name, t.precision, t.scale, out);
+  }
+  bool operator()(const DataType::Float& t) { return render_name_with_length("FLOAT", t.precision, out); }
+  bool operator()(const DataType::Real&) { return out.put("REAL"); }
+  bool operator()(const DataType::Double& t) {
+    return out.put(t.spelling == DoubleSpelling::DoublePrecision ? "DOUBLE PRECISION" : "DOUBLE");
+  }
+  bool operator()(const DataType::Text& t) {
+    if (style != Style::Source) return out.put("TEXT");
+    static constexpr std::string_view names[] = {"TEXT", "TINYTEXT", "MEDIUMTEXT", "LONGTEXT"};
+    out.put(names[static_cast<size_t>(t.spelling)]);
+    return render_charset_annotation(t.charset, style, ctx, out);
+  }
+  bool operator()(const DataType::Blob& t) {
+    static constexpr std::string_view names[] = {"BLOB", "TINYBLOB", "MEDIUMBLOB", "LONGBLOB"};
+    if (style == Style::Source) return out.put(names[static_cast<size_t>(t.spelling)]);
+    return out.put(style == Style::Standard ? "BLOB" : "BYTEA");
+  }
+  bool operator()(const DataType::Character& t) {
+    static constexpr std::string_view names[] = {"CHAR",
+                                                 "CHARACTER",
+                                                 "CHAR VARYING",
+                                                 "CHARACTER VARYING",
+                                                 "VARCHAR",
+                                                 "NCHAR",
+                                                 "NCHAR VARYING",
+                                                 "NATIONAL CHAR",
+                                                 "NATIONAL CHAR VARYING",
+                                                 "NATIONAL CHARACTER",
+                                                 "NATIONAL CHARACTER VARYING"};
+    bool varying = is_varying(t.spelling);
+    std::string_view name = style == Style::Source     ? names[static_cast<size_t>(t.spelling)]
+                            : style == Style::Standard ? (varying ? "CHARACTER VARYING" : "CHARACTER")
+                                                       : (varying ? "VARCHAR" : "CHAR");
+    render_name_with_length(name, t.size, out);
+    return render_charset_annotation(t.charset, style, ctx, out);
+  }
+  bool operator()(const DataType::Binary& t) {
+    static constexpr std::string_view source[] = {"BINARY", "BINARY VARYING", "VARBINARY", "BYTEA"};
+    static constexpr std::string_view standard[] = {"BINARY", "BINARY VARYING", "BINARY VARYING", "BYTEA"};
+    size_t i = static_cast<size_t>(t.spelling);
+    std::string_view name = style == Style::Source ? source[i] : style == Style::Standard ? standard[i] : "BYTEA";
+    return render_name_with_length(name, t.size, out);
+  }
+  bool operator()(const DataType::Bit& t) { return render_name_with_length(t.varying ? "BIT VARYING" : "BIT", t.size, out); }
+  bool operator()(const DataType::Json&) { return out.put("JSON"); }
+  bool operator()(const DataType::Uuid&) { return out.put("UUID"); }
+  bool operator()(const DataType::Date&) { return out.put("DATE"); }
+  bool operator()(const DataType::Time& t) { return render_time_type(t, style, out); }
+  bool operator()(const DataType::Timestamp& t) { return render_timestamp_type(t, style, out); }
+  bool operator()(const DataType::Interval& t) { return render_interval_type(t, out); }
+  bool operator()(const DataType::Enum& t) {
+    KORVEL_RENDER_TRY(render_enum_values("ENUM", t.values, ctx, out));
+    return render_charset_annotation(t.charset, style, ctx, out);
+  }
+  bool operator()(const DataType::Set& t) {
+    KORVEL_RENDER_TRY(render_enum_values("SET", t.values, ctx, out));
+    return render_charset_annotation(t.charset, style, ctx, out);
+  }
+  bool operator()(const DataType::NumericModifier& t) {
+    // A bare SIGNED / UNSIGNED / ZEROFILL is written without a leading blank.
+    bool wrote = false;
+    if (t.element.get() != nullptr) {
+      KORVEL_RENDER_TRY(render_data_type(*t.element, ctx, out));
+      wrote = true;
+    }
+    if (t.signedness != Signedness::Unspecified) {
+      if (wrote) out.put(' ');
+      out.put(t.signedness == Signedness::Signed ? "SIGNED" : "UNSIGNED");
+      wrote = true;
+    }
+    if (t.zerofill) {
+      if (wrote) out.put(' ');
+      out.put("ZEROFILL");
+    }
+    return true;
+  }
+  bool operator()(const DataType::Array& t) {
+    switch (t.spelling) {
+      case ArraySpelling::AngleBracket:
+        out.put("ARRAY<");
+        KORVEL_RENDER_TRY(render_data_type(*t.element, ctx, out));
+        return out.put('>');
+      case ArraySpelling::Bracket:
+        KORVEL_RENDER_TRY(render_data_type(*t.element, ctx, out));
+        out.put('[');
+        if (t.size) out.put_u64(*t.size);
+        return out.put(']');
+      case ArraySpelling::Keyword:
+        KORVEL_RENDER_TRY(render_data_type(*t.element, ctx, out));
+        out.put(" ARRAY");
+        if (t.size) {
+          out.put('[');
+          out.put_u64(*t.size);
+          out.put(']');
+        }
+        return true;
+    }
+    return true;
+  }
+  bool operator()(const DataType::Struct& t) {
+    switch (t.spelling) {
+      case StructSpelling::Struct: return render_fields("STRUCT", t.fields, '(', ')', ctx, out);
+      case StructSpelling::Row: return render_fields("ROW", t.fields, '(', ')', ctx, out);
+      case StructSpelling::AngleBracket: return render_fields("STRUCT", t.fields, '<', '>', ctx, out);
+    }
+    return true;
+  }
+  bool operator()(const DataType::Union& t) { return render_fields("UNION", t.members, '(', ')', ctx, out); }
+  bool operator()(const DataType::Map& t) {
+    out.put("MAP(");
+    KORVEL_RENDER_TRY(render_data_type(*t.key, ctx, out));
+    out.put(", ");
+    KORVEL_RENDER_TRY(render_data_type(*t.value, ctx, out));
+    return out.put(')');
+  }
+  bool operator()(const DataType::Wrapped& t) {
+    out.put(t.kind == TypeWrapperKind::Nullable ? "Nullable(" : "LowCardinality(");
+    KORVEL_RENDER_TRY(render_data_type(*t.inner, ctx, out));
+    return out.put(')');
+  }
+  bool operator()(const DataType::FixedString& t) {
+    out.put("FixedString(");
+    out.put_u64(t.length);
+    return out.put(')');
+  }
+  bool operator()(const DataType::DateTime64& t) {
+    out.put("DateTime64(");
+    out.put_u64(t.precision);
+    if (t.timezone) {
+      out.put(", ");
+      KORVEL_RENDER_TRY(render_literal(*t.timezone, ctx, out));
+    }
+    return out.put(')');
+  }
+  bool operator()(const DataType::Nested& t) { return render_fields("Nested", t.fields, '(', ')', ctx, out); }
+  bool operator()(const DataType::FixedWidthInt& t) {
+    static constexpr std::string_view widths[] = {"8", "16", "32", "64", "128", "256"};
+    out.put(t.signed_ ? "Int" : "UInt");
+    return out.put(widths[static_cast<size_t>(t.width)]);
+  }
+  bool operator()(const DataType::UserDefined& t) {
+    KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
+    if (t.modifiers.empty()) return true;
+    // The modifiers are user text: spelled as in the source, but hidden like
+    // any literal in redacted mode.
+    out.put('(');
+    for (uint32_t i = 0; i < t.modifiers.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_literal(t.modifiers[i], ctx, out));
+    }
+    return out.put(')');
+  }
+  bool operator()(const DataType::Liberal& t) {
+    for (uint32_t i = 0; i < t.words.size(); ++i) {
+      if (i != 0) out.put(' ');
+      KORVEL_RENDER_TRY(render_ident(t.words[i], ctx, out));
+    }
+    if (t.args.empty()) return true;
+    out.put('(');
+    for (uint32_t i = 0; i < t.args.size(); ++i) {
+      if (i != 0) out.put(", ");
+      out.put_u64(t.args[i]);
+    }
+    return out.put(')');
+  }
+  bool operator()(const DataType::Other&) { return true; }
+};
+
+}  // namespace
+
+bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(out.deeper());
+  return std::visit(TypePrinter{ctx, out, style_of(ctx)}, type.v);
+}
+
+bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < types.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_data_type(types[i], ctx, out));
+  }
+  return true;
+}
+
+}  // namespace korvel

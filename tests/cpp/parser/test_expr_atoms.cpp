@@ -1,0 +1,254 @@
+// Operands: literals, strings joined across lines, parameters, positional
+// columns, session variables, names, parenthesised forms and constructors.
+#include "test_expr_harness.h"
+
+namespace korvel::expr_test {
+namespace {
+
+struct Case {
+  const char* sql;
+  const char* expected;
+};
+
+class LenientAtomJson : public ::testing::TestWithParam<Case> {};
+TEST_P(LenientAtomJson, WritesExactTree) { EXPECT_EQ(run(GetParam().sql), GetParam().expected) << GetParam().sql; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Expr, LenientAtomJson,
+    ::testing::Values(
+        Case{"$1",
+             R"({"Parameter":{"kind":{"Positional":1},"@":"0-2#1"}})"},
+        Case{"$0",
+             R"({"Parameter":{"kind":{"Positional":0},"@":"0-2#1"}})"},
+        Case{"$4294967296",
+             R"(error: expected a positional parameter index within u32 range, found $4294967296 at bytes 0..11 [syntax])"},
+        Case{"?",
+             R"({"Parameter":{"kind":"Anonymous","@":"0-1#1"}})"},
+        Case{"?1",
+             R"({"Parameter":{"kind":{"Numbered":1},"@":"0-2#1"}})"},
+        Case{"?32766",
+             R"({"Parameter":{"kind":{"Numbered":32766},"@":"0-6#1"}})"},
+        Case{"?0",
+             R"(error: expected a numbered parameter index between ?1 and ?32766, found ?0 at bytes 0..2 [syntax])"},
+        Case{"?32767",
+             R"(error: expected a numbered parameter index between ?1 and ?32766, found ?32767 at bytes 0..6 [syntax])"},
+        Case{":name",
+             R"({"Parameter":{"kind":{"Named":{"name":462,"sigil":"Colon"}},"@":"0-5#1"}})"},
+        Case{"@name",
+             R"({"Parameter":{"kind":{"Named":{"name":462,"sigil":"At"}},"@":"0-5#1"}})"},
+        Case{"@@x",
+             R"({"SessionVariable":{"kind":"System","name":895,"@":"0-3#1"}})"},
+        Case{"@@GLOBAL.x",
+             R"({"SessionVariable":{"kind":"SystemGlobal","name":895,"@":"0-10#1"}})"},
+        Case{"@@session.x",
+             R"({"SessionVariable":{"kind":"SystemSession","name":895,"@":"0-11#1"}})"},
+        Case{"@@local.x",
+             R"(error: expected a `global` or `session` system-variable scope, found @@local.x at bytes 0..9 [syntax])"},
+        Case{"0x1F",
+             R"({"Literal":{"literal":{"kind":"Integer","@":"0-4#1"},"@":"0-4#2"}})"},
+        Case{"1e5",
+             R"({"Literal":{"literal":{"kind":"Float","@":"0-3#1"},"@":"0-3#2"}})"},
+        Case{"1.5",
+             R"({"Literal":{"literal":{"kind":"Float","@":"0-3#1"},"@":"0-3#2"}})"},
+        Case{"'a'\n'b'",
+             R"({"Literal":{"literal":{"kind":"String","@":"0-7#1"},"@":"0-7#2"}})"},
+        Case{"'a' 'b'",
+             R"({"Literal":{"literal":{"kind":"String","@":"0-7#1"},"@":"0-7#2"}})"},
+        Case{"'a' /* c */ 'b'",
+             R"({"Literal":{"literal":{"kind":"String","@":"0-3#1"},"@":"0-3#2"}} rest@12)"},
+        Case{"N'a'\n'b'",
+             R"({"Literal":{"literal":{"kind":"String","@":"0-8#1"},"@":"0-8#2"}})"},
+        Case{"'a'\nN'b'",
+             R"({"Literal":{"literal":{"kind":"String","@":"0-3#1"},"@":"0-3#2"}} rest@4)"},
+        Case{"B'101'",
+             R"({"Literal":{"literal":{"kind":{"BitString":{"radix":"Binary"}},"@":"0-6#1"},"@":"0-6#2"}})"},
+        Case{"x'1F'",
+             R"({"Literal":{"literal":{"kind":{"BitString":{"radix":"Hex"}},"@":"0-5#1"},"@":"0-5#2"}})"},
+        Case{"E'\\n'",
+             R"({"Literal":{"literal":{"kind":"String","@":"0-5#1"},"@":"0-5#2"}})"},
+        Case{"$$x$$ 'y'",
+             R"({"Literal":{"literal":{"kind":"String","@":"0-5#1"},"@":"0-5#2"}} rest@6)"},
+        Case{"U&'d!0061t' UESCAPE '!'",
+             R"({"Literal":{"literal":{"kind":"String","@":"0-23#1"},"@":"0-23#2"}})"},
+        Case{"U&'x' UESCAPE 'ab'",
+             R"(error: expected a well-formed SQL token, found invalid escape sequence in string literal at bytes 14..18 [invalid_escape_sequence])"},
+        Case{"U&'x' UESCAPE '+'",
+             R"(error: expected a well-formed SQL token, found invalid escape sequence in string literal at bytes 14..17 [invalid_escape_sequence])"},
+        Case{"U&'x' UESCAPE 1",
+             R"(error: expected a UESCAPE character string, found 1 at bytes 14..15 [syntax])"},
+        Case{"U&'\\D800'",
+             R"(error: expected a well-formed SQL token, found invalid escape sequence in string literal at bytes 0..9 [invalid_escape_sequence])"},
+        Case{"a.b.c",
+             R"({"Column":{"name":[{"sym":1,"quote":"None","@":"0-1#1"},{"sym":895,"quote":"None","@":"2-3#2"},{"sym":61,"quote":"None","@":"4-5#3"}],"@":"0-5#4"}})"},
+        Case{"TRUE",
+             R"({"Literal":{"literal":{"kind":{"Boolean":true},"@":"0-4#1"},"@":"0-4#2"}})"},
+        Case{"NULL",
+             R"({"Literal":{"literal":{"kind":"Null","@":"0-4#1"},"@":"0-4#2"}})"},
+        Case{"(a)",
+             R"({"Column":{"name":[{"sym":1,"quote":"None","@":"1-2#1"}],"@":"1-2#2"}})"},
+        Case{"((a))",
+             R"({"Column":{"name":[{"sym":1,"quote":"None","@":"2-3#1"}],"@":"2-3#2"}})"},
+        Case{"(a, 1)",
+             R"({"Row":{"row":{"fields":[{"Column":{"name":[{"sym":1,"quote":"None","@":"1-2#1"}],"@":"1-2#2"}},{"Literal":{"literal":{"kind":"Integer","@":"4-5#3"},"@":"4-5#4"}}],"explicit":false,"@":"0-6#5"},"@":"0-6#6"}})"},
+        Case{"ROW()",
+             R"({"Row":{"row":{"fields":[],"explicit":true,"@":"0-5#1"},"@":"0-5#2"}})"},
+        Case{"ROW(1, 2)",
+             R"({"Row":{"row":{"fields":[{"Literal":{"literal":{"kind":"Integer","@":"4-5#1"},"@":"4-5#2"}},{"Literal":{"literal":{"kind":"Integer","@":"7-8#3"},"@":"7-8#4"}}],"explicit":true,"@":"0-9#5"},"@":"0-9#6"}})"},
+        Case{"ROW",
+             R"({"Column":{"name":[{"sym":895,"quote":"None","@":"0-3#1"}],"@":"0-3#2"}})"},
+        Case{"lambda x, y: x + y",
+             R"({"Lambda":{"lambda":{"params":[{"sym":895,"quote":"None","@":"7-8#1"},{"sym":896,"quote":"None","@":"10-11#2"}],"spelling":"Keyword","body":{"BinaryOp":{"left":{"Column":{"name":[{"sym":895,"quote":"None","@":"13-14#3"}],"@":"13-14#4"}},"op":"Plus","right":{"Column":{"name":[{"sym":896,"quote":"None","@":"17-18#5"}],"@":"17-18#6"}},"@":"13-18#7"}},"@":"0-18#8"},"@":"0-18#9"}})"},
+        Case{"STRUCT(1 AS a, 'x')",
+             R"({"StructConstructor":{"constructor":{"fields":[],"args":[{"value":{"Literal":{"literal":{"kind":"Integer","@":"7-8#1"},"@":"7-8#2"}},"alias":{"sym":1,"quote":"None","@":"12-13#3"},"@":"7-13#4"},{"value":{"Literal":{"literal":{"kind":"String","@":"15-18#5"},"@":"15-18#6"}},"alias":null,"@":"15-18#7"}],"@":"0-19#8"},"@":"0-19#9"}})"},
+        Case{"STRUCT()",
+             R"({"StructConstructor":{"constructor":{"fields":[],"args":[],"@":"0-8#1"},"@":"0-8#2"}})"},
+        // A typed field: the field's name and type ids come before the argument's.
+        Case{"STRUCT<a INT>(1)",
+             R"({"StructConstructor":{"constructor":{"fields":[{"name":{"sym":1,"quote":"None","@":"7-8#1"},"ty":{"Integer":{"spelling":"Int","display_width":null,"@":"9-12#2"}},"@":"7-12#3"}],"args":[{"value":{"Literal":{"literal":{"kind":"Integer","@":"14-15#4"},"@":"14-15#5"}},"alias":null,"@":"14-15#6"}],"@":"0-16#7"},"@":"0-16#8"}})"},
+        // A typed string literal: the data type's ids, the literal's two, then the Cast.
+        Case{"mytype 'x'",
+             R"({"Cast":{"expr":{"Literal":{"literal":{"kind":"String","@":"7-10#3"},"@":"7-10#4"}},"data_type":{"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-6#1"}],"modifiers":[],"@":"0-6#2"}},"syntax":"PrefixTyped","try_cast":false,"@":"0-10#5"}})"}));
+
+class LenientAtomShape : public ::testing::TestWithParam<Case> {};
+TEST_P(LenientAtomShape, ReadsAsExpected) { EXPECT_EQ(shape(GetParam().sql), GetParam().expected) << GetParam().sql; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Expr, LenientAtomShape,
+    ::testing::Values(
+        Case{"NOT NOT a", "(Not (Not a))"}, Case{"ROW + 1", "(Plus ROW 1)"}, Case{"STRUCT", "STRUCT"},
+        Case{"a.b(1)", "Function[a.b(1)]"}, Case{"(SELECT 1)", "Subquery[(SELECT 1)]"},
+        Case{"((SELECT 1))", "Subquery[((SELECT 1))]"},
+        Case{"((SELECT 1) UNION (SELECT 2))", "Subquery[((SELECT 1) UNION (SELECT 2))]"},
+        Case{"((1) + 2)", "(Plus 1 2)"},
+        Case{"(SELECT 1", "error: expected `)` to close the subquery, found end of input at bytes 9..9 [syntax]"},
+        Case{"select", "error: expected an expression, found select at bytes 0..6 [syntax]"},
+        Case{")", "error: expected an expression, found ) at bytes 0..1 [syntax]"},
+        Case{",", "error: expected an expression, found , at bytes 0..1 [syntax]"},
+        Case{"", "error: expected an expression, found end of input at bytes 0..0 [syntax]"},
+        Case{"* 1", "error: expected an expression, found * at bytes 0..1 [syntax]"},
+        Case{"*COLUMNS('x')", "Columns[*COLUMNS('x')]"},
+        Case{"(a", "error: expected `)`, found end of input at bytes 2..2 [syntax]"},
+        Case{"(a, b", "error: expected `)` to close the row constructor, found end of input at bytes 5..5 [syntax]"},
+        Case{"ROW(1,)", "error: expected an expression, found ) at bytes 6..7 [syntax]"},
+        Case{"ROW(1", "error: expected `)` to close the row constructor, found end of input at bytes 5..5 [syntax]"},
+        Case{"lambda: 1", "error: expected an identifier, found : at bytes 6..7 [syntax]"},
+        Case{"lambda x 1", "error: expected `:` after the lambda parameters, found 1 at bytes 9..10 [syntax]"},
+        Case{"STRUCT(1 a)", "error: expected `)` to close the STRUCT constructor, found a at bytes 9..10 [syntax]"},
+        Case{"'a' ||\n'b'", "(StringConcat 'a' 'b')"}));
+
+TEST(ExprAtoms, AdjacentStringsNeedANewlineOutsideMysqlAndLenient) {
+  EXPECT_EQ(run_in(Dialect::Ansi, "'a' 'b'"),
+            "error: expected a newline between adjacent string literals, found 'b' at bytes 4..7 [syntax]");
+  EXPECT_EQ(run_in(Dialect::Ansi, "'a'\r\n  'b'"),
+            R"({"Literal":{"literal":{"kind":"String","@":"0-10#1"},"@":"0-10#2"}})");
+  EXPECT_EQ(run_in(Dialect::Ansi, "'a''b'"), R"({"Literal":{"literal":{"kind":"String","@":"0-6#1"},"@":"0-6#2"}})");
+}
+
+TEST(ExprAtoms, FloatAsDecimal) {
+  Options o;
+  o.decimal = true;
+  EXPECT_EQ(run("1.5", o), R"({"Literal":{"literal":{"kind":"Decimal","@":"0-3#1"},"@":"0-3#2"}})");
+  EXPECT_EQ(run("- 1e5", o),
+            R"({"UnaryOp":{"op":"Minus","expr":{"Literal":{"literal":{"kind":"Decimal","@":"2-5#1"},"@":"2-5#2"}},"@":"0-5#3"}})");
+  EXPECT_EQ(run("10", o), R"({"Literal":{"literal":{"kind":"Integer","@":"0-2#1"},"@":"0-2#2"}})");
+}
+
+TEST(ExprAtoms, LiteralTextKind) {
+  struct K {
+    const char* text;
+    bool decimal;
+    size_t kind;  // index of the LiteralKind variant
+  };
+  const size_t Integer = 0, Float = 1, Decimal = 2, Money = 11;
+  for (K k : {K{"1", false, Integer}, K{"0x1F", false, Integer}, K{"0b101", false, Integer},
+              K{"0o17", false, Integer}, K{"1e5", false, Float}, K{"0x1E5", false, Integer},
+              K{"-1.5", false, Float}, K{"-1.5", true, Decimal}, K{"1E5", true, Decimal}, K{"$5", false, Money},
+              K{"-$5", true, Money}, K{"+.5", false, Float}, K{"0X1e", true, Integer}}) {
+    EXPECT_EQ(literal_text_kind(k.text, k.decimal).v.index(), k.kind) << k.text;
+  }
+  EXPECT_EQ(run_in(Dialect::Mssql, "$5"), R"({"Literal":{"literal":{"kind":"Money","@":"0-2#1"},"@":"0-2#2"}})");
+}
+
+// A parse of one routine at the start of `sql` in a dialect.
+template <class F>
+std::string with_parser(Dialect d, std::string_view sql, F&& f) {
+  Arena arena(256);
+  Parser p(sql, d, grammar_of(d), arena, 128, false, false, false);
+  Result<Expr> r = f(p);
+  if (!r) return "error: " + r.error().message();
+  JsonOut out;
+  write_json(out, *r);
+  return squeeze_meta(out.take());
+}
+
+TEST(ExprAtoms, PositionalColumns) {
+  auto primary = [](Parser& p) -> Result<Expr> {
+    Primary r = TRY(parse_primary(p));
+    return std::move(r.expr);
+  };
+  EXPECT_EQ(with_parser(Dialect::Duckdb, "#1", primary), R"({"PositionalColumn":{"index":1,"@":"0-2#1"}})");
+  EXPECT_EQ(with_parser(Dialect::Duckdb, "#0", primary),
+            "error: expected a positional column index of at least 1, found #0 at bytes 0..2");
+  EXPECT_EQ(with_parser(Dialect::Duckdb, "#4294967296", primary),
+            "error: expected a positional column index within u32 range, found #4294967296 at bytes 0..11");
+}
+
+TEST(ExprAtoms, ConstantValues) {
+  auto constant = [](Parser& p) { return parse_constant_value(p); };
+  EXPECT_EQ(with_parser(Dialect::Lenient, "1", constant),
+            R"({"Literal":{"literal":{"kind":"Integer","@":"0-1#1"},"@":"0-1#2"}})");
+  EXPECT_EQ(with_parser(Dialect::Lenient, "FALSE", constant),
+            R"({"Literal":{"literal":{"kind":{"Boolean":false},"@":"0-5#1"},"@":"0-5#2"}})");
+  EXPECT_EQ(with_parser(Dialect::Lenient, "'a'\n'b'", constant),
+            R"({"Literal":{"literal":{"kind":"String","@":"0-7#1"},"@":"0-7#2"}})");
+  EXPECT_EQ(with_parser(Dialect::Lenient, "-1", constant), "error: expected a constant value, found - at bytes 0..1");
+  EXPECT_EQ(with_parser(Dialect::Lenient, "x", constant), "error: expected a constant value, found x at bytes 0..1");
+  EXPECT_EQ(with_parser(Dialect::Lenient, "(1)", constant), "error: expected a constant value, found ( at bytes 0..1");
+}
+
+TEST(ExprAtoms, ParenthesizedSubqueryOperand) {
+  auto exists = [](Parser& p) -> Result<Expr> {
+    Query q = TRY(parse_parenthesized_subquery(p, "`(` after `EXISTS`", "`)` to close the `EXISTS` subquery"));
+    Span span = q.meta.span;
+    return Expr{Expr::Subquery{box<Query>(p.arena(), std::move(q)), Meta{span, p.next_node_id()}}};
+  };
+  EXPECT_EQ(with_parser(Dialect::Lenient, "SELECT 1", exists),
+            "error: expected `(` after `EXISTS`, found SELECT at bytes 0..6");
+  EXPECT_EQ(with_parser(Dialect::Lenient, "(1)", exists), "error: expected a subquery, found 1 at bytes 1..2");
+  for (const char* ok : {"(SELECT 1)", "((SELECT 1))"}) {
+    EXPECT_EQ(with_parser(Dialect::Lenient, ok, exists).rfind(R"({"Subquery":{"query":)", 0), 0u) << ok;
+  }
+  EXPECT_EQ(with_parser(Dialect::Lenient, "(SELECT 1", exists),
+            "error: expected `)` to close the `EXISTS` subquery, found end of input at bytes 9..9");
+  EXPECT_EQ(with_parser(Dialect::Lenient, "(SELECT 1", [](Parser& p) -> Result<Expr> {
+              TRY(parse_parenthesized_subquery(p, "`[` or `(` after `ARRAY`", "`)` to close the array subquery"));
+              return Fail(p.error_expected("nothing"));
+            }),
+            "error: expected `)` to close the array subquery, found end of input at bytes 9..9");
+}
+
+TEST(ExprAtoms, OperatorTokensPerDialectRecord) {
+  auto name = [](OperatorKind k, Dialect d) -> std::string {
+    std::optional<BinaryOperator> op = punctuation_operator(k, features_of(d));
+    if (!op) return "none";
+    return EnumInfo<BinaryOperator>::visit(*op, [](std::string_view n, const auto&) { return std::string(n); });
+  };
+  using K = OperatorKind;
+  EXPECT_EQ(name(K::Concat, Dialect::Mysql), "Or");
+  EXPECT_EQ(name(K::AmpAmp, Dialect::Mysql), "And");
+  EXPECT_EQ(name(K::Caret, Dialect::Mysql), "BitwiseXor");
+  EXPECT_EQ(name(K::Hash, Dialect::Postgres), "BitwiseXor");
+  EXPECT_EQ(name(K::Caret, Dialect::Postgres), "Exponent");
+  EXPECT_EQ(name(K::AmpAmp, Dialect::Duckdb), "Overlap");
+  EXPECT_EQ(name(K::Caret, Dialect::Duckdb), "Exponent");
+  EXPECT_EQ(name(K::Concat, Dialect::Lenient), "StringConcat");
+  EXPECT_EQ(name(K::MinusGtGt, Dialect::Lenient), "JsonGetText");
+  EXPECT_EQ(name(K::AtGt, Dialect::Ansi), "Contains");
+  for (K k : {K::Pipe, K::Amp, K::ShiftLeft, K::ShiftRight, K::AmpAmp, K::Caret, K::Hash, K::Bang, K::Tilde,
+              K::Arrow, K::ColonEquals, K::PipeArrow, K::Custom}) {
+    EXPECT_EQ(name(k, Dialect::Ansi), "none") << static_cast<int>(k);
+  }
+}
+
+}  // namespace
+}  // namespace korvel::expr_test

@@ -1,0 +1,133 @@
+// The target-capability check: the first construct the target cannot
+// express, in walk order, refuses the statement with its span.
+#include <gtest/gtest.h>
+
+#include "render_fixture.h"
+
+namespace korvel {
+namespace {
+
+using namespace korvel::test;
+
+std::string check(const Statement& s, Dialect target) {
+  std::optional<RenderFailure> r = check_target_capabilities(features_of(target), s);
+  return r ? display_render_failure(*r) : "ok";
+}
+
+TEST(Capability, ParameterStylesPerTarget) {
+  Fixture f;
+  Statement positional = f.stmt(f.query(f.select({f.item(f.param(ParameterKind{ParameterKind::Positional{1}}, Span{7, 9}))})));
+  Statement at_named = f.stmt(
+      f.query(f.select({f.item(f.param(ParameterKind{ParameterKind::Named{f.sym("p"), ParameterSigil::At}}, Span{7, 9}))})));
+  Statement user_var = f.stmt(
+      f.query(f.select({f.item(Expr{Expr::SessionVariable{SessionVariableKind::User, f.sym("v"), Meta{Span{7, 9}, {}}}})})));
+  Statement system_var = f.stmt(f.query(
+      f.select({f.item(Expr{Expr::SessionVariable{SessionVariableKind::System, f.sym("v"), Meta{Span{7, 10}, {}}}})})));
+  struct Case {
+    const Statement* s;
+    Dialect target;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {&positional, Dialect::Mysql, "target does not support positional $n parameters at bytes 7..9"},
+      {&positional, Dialect::Duckdb, "ok"},
+      {&positional, Dialect::Lenient, "ok"},
+      {&positional, Dialect::Bigquery, "target does not support positional $n parameters at bytes 7..9"},
+      {&at_named, Dialect::Mssql, "ok"},
+      {&at_named, Dialect::Postgres, "target does not support named @name parameters at bytes 7..9"},
+      {&user_var, Dialect::Mysql, "ok"},
+      {&user_var, Dialect::Lenient, "target does not support @name user variables at bytes 7..9"},
+      {&system_var, Dialect::Lenient, "ok"},
+      {&system_var, Dialect::Ansi, "target does not support @@name system variables at bytes 7..10"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(check(*c.s, c.target), c.expected);
+}
+
+TEST(Capability, TableFactorsAndJoins) {
+  Fixture f;
+  TableFactor only = f.table("t");
+  std::get<TableFactor::Table>(only.v).inheritance = InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Bare}};
+  std::get<TableFactor::Table>(only.v).meta.span = Span{14, 20};
+  TableFactor descendants = f.table("t");
+  std::get<TableFactor::Table>(descendants.v).inheritance = InheritanceSpelling{InheritanceSpelling::Descendants{}};
+
+  TableFactor::Function fn{};
+  fn.lateral = true;
+  fn.function = f.bx(FunctionCall{});
+  fn.with_ordinality = true;
+  fn.meta.span = Span{1, 2};
+  TableFactor::Unnest un{};
+  un.with_offset = true;
+  un.meta.span = Span{3, 4};
+
+  JoinConstraint using_alias{JoinConstraint::Using{f.list<Ident>({f.id("x")}), f.id("j"), Meta{Span{30, 45}, {}}}};
+  TableWithJoins joined = f.from(f.table("a"), {Join{f.table("b"), JoinOperator{JoinOperator::Inner{false, false, using_alias, NO_META}}, NO_META}});
+
+  auto select_from = [&](TableFactor t) { return f.stmt(f.query(f.select({f.star()}, {f.from(t)}))); };
+  Statement s_only = select_from(only), s_desc = select_from(descendants), s_fn = select_from(TableFactor{fn}),
+            s_un = select_from(TableFactor{un});
+  Statement s_join = f.stmt(f.query(f.select({f.star()}, {joined})));
+  struct Case {
+    const Statement* s;
+    Dialect target;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {&s_only, Dialect::Mysql, "target does not support ONLY inheritance suppression at bytes 14..20"},
+      {&s_only, Dialect::Postgres, "ok"},
+      {&s_desc, Dialect::Postgres, "ok"},
+      {&s_desc, Dialect::Sqlite, "target does not support the descendant-table `*` marker"},
+      // WITH ORDINALITY is tested before LATERAL
+      {&s_fn, Dialect::Sqlite, "target does not support WITH ORDINALITY at bytes 1..2"},
+      {&s_fn, Dialect::Mysql, "target does not support table functions in FROM at bytes 1..2"},
+      {&s_fn, Dialect::Postgres, "ok"},
+      {&s_un, Dialect::Bigquery, "ok"},
+      {&s_un, Dialect::Duckdb, "target does not support UNNEST ... WITH OFFSET at bytes 3..4"},
+      {&s_un, Dialect::Mysql, "target does not support the UNNEST table factor at bytes 3..4"},
+      {&s_join, Dialect::Mysql, "target does not support JOIN ... USING (...) AS alias at bytes 30..45"},
+      {&s_join, Dialect::Postgres, "ok"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(check(*c.s, c.target), c.expected);
+}
+
+TEST(Capability, FirstRefusalInWalkOrderWins) {
+  Fixture f;
+  TableFactor sampled = f.table("t");
+  std::get<TableFactor::Table>(sampled.v).sample = OptBox<TableSample>(f.bx(TableSample{f.name({"bernoulli"}), {}, {}, NO_META}));
+  Statement s = f.stmt(f.query(f.select({f.item(f.param(ParameterKind{ParameterKind::Positional{1}}, Span{7, 9}))},
+                                        {f.from(sampled)})));
+  EXPECT_EQ(check(s, Dialect::Mysql), "target does not support positional $n parameters at bytes 7..9");
+  // nothing of the list is returned when a later statement is refused
+  Statement fine = f.stmt(f.query(f.select({f.item(f.num("1"))})));
+  EXPECT_EQ(f.list_text({fine, s}, Dialect::Mysql),
+            "FAILED: target does not support positional $n parameters at bytes 7..9");
+  EXPECT_EQ(f.list_text({fine, s}, Dialect::Postgres), "SELECT 1; SELECT $1 FROM t TABLESAMPLE bernoulli ()");
+}
+
+TEST(Capability, DmlClausesInsideACommonTableExpression) {
+  Fixture f;
+  Returning returning{f.list<SelectItem>({f.star()}), Meta{Span{40, 51}, {}}};
+  Delete del{};
+  del.target.name = f.name({"t"});
+  del.target.inheritance = InheritanceSpelling{InheritanceSpelling::Plain{}};
+  del.returning = OptBox<Returning>(f.bx(returning));
+  Cte cte{};
+  cte.name = f.id("d");
+  cte.body = CteBody{CteBody::Delete{f.bx(del), NO_META}};
+  Query q = f.query(f.select({f.star()}, {f.from(f.table("d"))}));
+  q.with = With{false, f.list<Cte>({cte}), NO_META};
+  EXPECT_EQ(check(f.stmt(q), Dialect::Mysql), "target does not support RETURNING at bytes 40..51");
+  EXPECT_EQ(check(f.stmt(q), Dialect::Postgres), "ok");
+}
+
+TEST(Capability, DeepTreeFailsCleanly) {
+  Fixture f;
+  Expr e = f.col("x");
+  for (int i = 0; i < 200000; ++i) e = f.un(UnaryOperator::Minus, e);
+  Statement s = f.stmt(f.query(f.select({f.item(e)})));
+  std::string result = check(s, Dialect::Ansi);
+  EXPECT_NE(result.find("nests too deeply"), std::string::npos) << result;
+}
+
+}  // namespace
+}  // namespace korvel

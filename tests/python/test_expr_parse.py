@@ -1,0 +1,88 @@
+"""Expressions through `parse`: the precedence loops, literals, parameters and their errors."""
+
+import json
+
+import pytest
+
+import korvel
+
+
+def first_expr(sql, dialect="lenient", **kw):
+    """The expression of the first select item of `SELECT <sql>`."""
+    d = json.loads(korvel.parse("SELECT " + sql, dialect=dialect, **kw))
+    select = d["statements"][0]["Query"]["query"]["body"]["Select"]["select"]
+    return select["projection"][0]["Expr"]["expr"]
+
+
+def meta(start, end, node_id):
+    return {"span": {"start": start, "end": end}, "node_id": node_id}
+
+
+def literal(kind, start, end, first_id):
+    return {"Literal": {"literal": {"kind": kind, "meta": meta(start, end, first_id)},
+                        "meta": meta(start, end, first_id + 1)}}
+
+
+def test_binary_operator_tree_has_exact_ids_and_spans():
+    assert first_expr("1 + 2 * 3") == {"BinaryOp": {
+        "left": literal("Integer", 7, 8, 1),
+        "op": "Plus",
+        "right": {"BinaryOp": {"left": literal("Integer", 11, 12, 3), "op": "Multiply",
+                               "right": literal("Integer", 15, 16, 5), "meta": meta(11, 16, 7)}},
+        "meta": meta(7, 16, 8)}}
+
+
+@pytest.mark.parametrize("dialect", ["lenient", "ansi", "hive", "bigquery"])
+def test_comparisons_do_not_chain(dialect):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse("SELECT a = b = c", dialect=dialect)
+    e = info.value
+    assert (e.expected, e.found, e.span_start, e.span_end, e.code) == (
+        "the end of the comparison", "=", 13, 14, "syntax")
+
+
+@pytest.mark.parametrize("sql, dialect, expected, found, start", [
+    ("SELECT x IN t", "ansi", "`(` after `IN`", "t", 12),
+    ("SELECT x IS 5", "ansi", "`NULL`", "5", 12),
+    ("SELECT (a, b)", "ansi", "`)`", ",", 9),
+    ("SELECT 'a' 'b'", "ansi", "a newline between adjacent string literals", "'b'", 11),
+    ("SELECT ?0", "lenient", "a numbered parameter index between ?1 and ?32766", "?0", 7),
+    ("SELECT @@local.x", "lenient", "a `global` or `session` system-variable scope", "@@local.x", 7),
+    ("SELECT x = ANY (1, 2)", "ansi", "a subquery", "1", 16),
+])
+def test_expression_errors(sql, dialect, expected, found, start):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, dialect=dialect)
+    assert (info.value.expected, info.value.found, info.value.span_start) == (expected, found, start)
+
+
+@pytest.mark.parametrize("sql, kind", [
+    ("1", "Integer"), ("0x1F", "Integer"), ("1e5", "Float"), ("1.5", "Float"),
+    ("'a'\n'b'", "String"), ("B'101'", "BitString"), ("TRUE", "Boolean"), ("NULL", "Null"),
+])
+def test_literal_kinds(sql, kind):
+    lit = first_expr(sql)["Literal"]["literal"]["kind"]
+    assert (lit if isinstance(lit, str) else next(iter(lit))) == kind
+
+
+def test_float_as_decimal():
+    assert first_expr("1.5", parse_float_as_decimal=True) == literal("Decimal", 7, 10, 1)
+    assert first_expr("1.5") == literal("Float", 7, 10, 1)
+
+
+def test_parameters_and_variables():
+    assert first_expr("$2")["Parameter"]["kind"] == {"Positional": 2}
+    assert first_expr("?")["Parameter"]["kind"] == "Anonymous"
+    assert first_expr("@@GLOBAL.x")["SessionVariable"]["kind"] == "SystemGlobal"
+
+
+def test_long_chains_parse_and_deep_nesting_hits_the_limit():
+    # Too deep for Python's own JSON reader, but parsed and written whole.
+    text = korvel.parse("SELECT " + "+".join(["1"] * 3000), dialect="lenient")
+    assert text.count('"op":"Plus"') == 2999
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse("SELECT " + "(" * 200 + "1" + ")" * 200, dialect="lenient")
+    assert info.value.code == "recursion_limit_exceeded"
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse("SELECT " + "NOT " * 50 + "a", dialect="lenient", recursion_limit=20)
+    assert info.value.code == "recursion_limit_exceeded"
