@@ -1,4 +1,4 @@
-// GRANT and REVOKE of privileges and roles, in the role-specification and account forms.
+// GRANT and REVOKE of privileges and roles, in the role and account forms.
 #pragma once
 #include <cstdint>
 #include <optional>

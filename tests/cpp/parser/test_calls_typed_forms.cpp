@@ -2,30 +2,10 @@
 // XMLSERIALIZE) and the databricks `:` path.
 #include <string>
 
-#include "test_expr_harness.h"
+#include "test_calls_harness.h"
 
 namespace korvel::expr_test {
 namespace {
-
-struct CallCase {
-  const char* mode;  // "tree": the written JSON; "shape": the sketch
-  const char* setting;  // lenient, ansi, databricks, restricted, connect_by, select_item
-  const char* sql;
-  const char* expected;
-};
-
-std::string run_call_case(const CallCase& c) {
-  Options o;
-  const std::string s = c.setting;
-  if (s == "ansi") o.dialect = Dialect::Ansi;
-  if (s == "databricks") o.dialect = Dialect::Databricks;
-  o.restricted = s == "restricted";
-  o.connect_by = s == "connect_by";
-  o.select_item = s == "select_item";
-  return std::string(c.mode) == "shape" ? shape(c.sql, o) : run(c.sql, o);
-}
-
-void PrintTo(const CallCase& c, std::ostream* os) { *os << c.setting << ": " << c.sql; }
 
 // Casts, typed literals and INTERVAL, RETURNING clauses, and databricks paths.
 class TypedForms : public ::testing::TestWithParam<CallCase> {};
