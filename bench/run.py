@@ -35,10 +35,10 @@ def measure(fn: Callable[[], object], min_time: float = 0.3) -> float:
     return min(rounds) if rounds else statistics.mean(rounds)
 
 
-def row(name: str, nbytes: int, seconds: float, base: float | None = None) -> str:
+def row(name: str, nbytes: int, seconds: float, base: float | None = None, width: int = 40) -> str:
     mbs = nbytes / seconds / 1e6
     ratio = "" if base is None else f"{seconds / base:8.1f}x"
-    return f"{name:<40} {mbs:10.1f} MB/s {seconds * 1e6:12.1f} us {ratio}"
+    return f"{name:<{width}} {mbs:10.1f} MB/s {seconds * 1e6:12.1f} us {ratio}"
 
 
 def main() -> None:

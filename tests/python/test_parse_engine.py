@@ -154,6 +154,22 @@ def test_recursion_limit_zero():
     assert doc(";;", "ansi", recursion_limit=0)["statements"] == []
 
 
+# Each of these reads the bad token first inside a reading that is then
+# abandoned (a type read two ways, a postfix-operator trial, a parenthesised
+# query, a typed string): the lexical error must still be the answer.
+@pytest.mark.parametrize("sql, dialect, code, start, end", [
+    ("SELECT CAST(NULL AS x /* \0 */)", "lenient", "nul_byte_in_comment", 22, 29),
+    ("SELECT CAST(NULL AS int /* \0 */)", "lenient", "nul_byte_in_comment", 24, 31),
+    ("SELECT CAST(NULL AS x -- \0\n)", "lenient", "nul_byte_in_comment", 22, 26),
+    ("SELECT 1 ! /* \0 */", "lenient", "nul_byte_in_comment", 11, 18),
+    ("SELECT * FROM (SELECT \x01)", "lenient", "stray_byte", 22, 23),
+    ("SELECT TIMESTAMP \x01", "lenient", "stray_byte", 17, 18),
+])
+def test_lexical_error_inside_an_abandoned_reading_is_reported(sql, dialect, code, start, end):
+    e = parse_error(sql, dialect)
+    assert (e.code, e.span_start, e.span_end, e.expected) == (code, start, end, "a well-formed SQL token")
+
+
 def test_lexical_error_behind_first_failure_is_never_seen():
     e = parse_error("foo; 'unterminated", "ansi")
     assert e.code == "syntax"

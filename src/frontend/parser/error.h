@@ -73,6 +73,11 @@ class ParseError {
   const Detail& detail() const { return *d_; }
 
   bool is_not_available() const { return d_->kind == PARSE_ERROR_NOT_AVAILABLE; }
+  bool is_lexical() const { return d_->kind < PARSE_ERROR_SYNTAX; }
+  // An error that no other reading can avoid: a missing grammar (another
+  // reading would give a wrong tree) or bad text (the cursor keeps giving
+  // the same lexical error at that token). Trial parses pass these on.
+  bool passes_through_trials() const { return is_not_available() || is_lexical(); }
   // "expected X, found Y at bytes S..E" (or the recursion-limit text).
   std::string message() const;
   // "syntax", "recursion_limit_exceeded", or a lexical code.

@@ -120,7 +120,7 @@ Result<std::optional<TableFactor>> try_parse_query_in_parens(Parser& p, Span sta
   Result<Query> q = p.grammar->parse_query(p);
   p.query_opened_by_paren = false;
   if (!q) {
-    if (q.error().is_not_available()) return Fail(q.error());
+    if (q.error().passes_through_trials()) return Fail(q.error());
     remember_failure(position, Attempt::QueryInParens, p.peek_node_counter() - before);
     return std::optional<TableFactor>();
   }
@@ -287,7 +287,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
       if (w) {
         Token t = TRY(p.peek());
         pivot_follows = t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT);
-      } else if (w.error().is_not_available()) {
+      } else if (w.error().passes_through_trials()) {
         return Fail(w.error());
       }
       if (pivot_follows) {

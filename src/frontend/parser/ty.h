@@ -103,9 +103,10 @@ Result<void> extended_type_stub(Parser& p);
 
 // Errors a trial parse passes on instead of trying another reading: the
 // nesting limit (a retry would only fail again, one level further out) and a
-// construct that is not built yet (another reading would be wrong).
+// construct that is not built yet (another reading would be wrong), and bad
+// text (every reading meets it again).
 inline bool ends_trial_parse(const ParseError& e) {
-  return e.kind() == PARSE_ERROR_RECURSION_LIMIT || e.is_not_available();
+  return e.kind() == PARSE_ERROR_RECURSION_LIMIT || e.passes_through_trials();
 }
 
 // ---- owed `>` ------------------------------------------------------------------

@@ -8,10 +8,16 @@ TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& feature
     : capture_trivia_(capture_trivia), scanner_{source, 0}, features_(features) {}
 
 ScanResult TokenCursor::peek_slow(uint64_t target) {
+  // The buffer never grows past an error, so the error sits at the first
+  // index after it.
+  if (error_) return std::unexpected(*error_);
   while (!at_end_ && base_ + lookahead_.size() <= target) {
     ScanResult r = capture_trivia_ ? scan_token(scanner_, features_, versioned_, trivia_)
                                    : scan_token(scanner_, features_, versioned_);
-    if (!r) return r;
+    if (!r) {
+      error_ = r.error();
+      return r;
+    }
     if (r->is_end()) {
       at_end_ = true;
       break;

@@ -19,8 +19,10 @@ class TokenCursor {
 
   // The token n places after the current one (0: the current token), the
   // end marker, or the lexical error met on the way. Never moves the
-  // position. A lexical error is not remembered: a later peek scans again
-  // from where the failed rule left the scanner.
+  // position. A lexical error is remembered: every later peek at or past
+  // its index gives the same error. Scanning on from where the failed rule
+  // left the scanner would let a parse that backtracks over the error (a
+  // trial reading, a reparse) step past the bad text and succeed.
   ScanResult peek_nth(uint64_t n) {
     uint64_t target = position_ + n;
     if (target < position_) target = UINT64_MAX;
@@ -69,6 +71,8 @@ class TokenCursor {
   ScanResult peek_slow(uint64_t target);
 
   std::vector<Token> lookahead_;
+  // The lexical error met after the buffered tokens, once one was met.
+  std::optional<LexError> error_;
   uint64_t base_ = 0;
   uint64_t position_ = 0;
   std::vector<Trivia> trivia_;

@@ -226,7 +226,7 @@ TEST(Cursor, PeekAdvanceMarkRewind) {
   EXPECT_EQ(c.position(), 6u);
 }
 
-TEST(Cursor, ErrorIsReportedAndScannedAgain) {
+TEST(Cursor, ErrorIsRememberedAtItsIndex) {
   std::string_view sql = "a b ` c";
   TokenCursor c(sql, features_of(Dialect::Ansi));
   EXPECT_EQ(c.peek_nth(0)->text(sql), "a");
@@ -234,15 +234,23 @@ TEST(Cursor, ErrorIsReportedAndScannedAgain) {
   auto e = c.peek_nth(2);
   ASSERT_FALSE(e);
   EXPECT_EQ(e.error(), (LexError{Span{4, 5}, LexErrorKind::StrayByte}));
-  // A stray byte is not consumed: the same error comes back.
   EXPECT_EQ(c.peek_nth(5).error(), e.error());
   EXPECT_EQ(c.lookahead().size(), 2u);
+  // Tokens before the error stay readable after going back.
+  c.advance();
+  c.rewind(0);
+  EXPECT_EQ(c.peek_nth(1)->text(sql), "b");
 
+  // The scanner stands past the unterminated string, but nothing after it
+  // is ever given out: a parse that backtracks must meet the error again
+  // instead of a clean end of input.
   std::string_view sql2 = "x 'a 1";
   TokenCursor c2(sql2, features_of(Dialect::Ansi));
-  EXPECT_FALSE(c2.peek_nth(1));
-  // After an unterminated string the scanner stands at the end.
-  EXPECT_TRUE(c2.peek_nth(1)->is_end());
+  auto e2 = c2.peek_nth(1);
+  ASSERT_FALSE(e2);
+  EXPECT_EQ(c2.peek_nth(1).error(), e2.error());
+  EXPECT_EQ(c2.peek_nth(7).error(), e2.error());
+  EXPECT_EQ(c2.peek_nth(0)->text(sql2), "x");
 }
 
 TEST(Cursor, TriviaCaptureFollowsTheScan) {

@@ -161,8 +161,8 @@ Result<Expr> parse_literal_keyword(Parser& p, LiteralKind kind) {
 Result<std::optional<Expr>> parse_typed_string(Parser& p, Mark rewind_position, Span first_span) {
   Result<DataType> ty = expr_forms(p).parse_data_type(p);
   if (!ty) {
-    // A construct whose grammar is missing must not turn into another reading.
-    if (ty.error().is_not_available()) return Fail(std::move(ty).error());
+    // A missing grammar or bad text must not turn into another reading.
+    if (ty.error().passes_through_trials()) return Fail(std::move(ty).error());
     p.rewind(rewind_position);
     return std::optional<Expr>{};
   }

@@ -68,8 +68,8 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
   Result<Primary> trial = expr_forms(p).parse_primary(p);
   p.rewind(before);
   if (trial) return false;
-  // A missing grammar must not turn the operator into a postfix one.
-  if (trial.error().is_not_available()) return Fail(std::move(trial).error());
+  // A missing grammar or bad text must not turn the operator into a postfix one.
+  if (trial.error().passes_through_trials()) return Fail(std::move(trial).error());
   return true;
 }
 
