@@ -27,6 +27,7 @@ Result<std::optional<Statement>> parse_statement_root(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_end()) return std::optional<Statement>();
   Statement stmt = TRY(parse_statement(p));
+  if (p.node_ids_ran_out()) return Fail(p.node_ids_error());
   Token follow = TRY(p.peek());
   if (!follow.is_end() && !follow.is_punctuation(PunctuationKind::Semicolon)) {
     return Fail(p.error_expected("`;` or end of input after a statement"));

@@ -276,10 +276,18 @@ Symbol Parser::intern_token(const Token& t) {
 }
 
 NodeId Parser::next_node_id() {
-  if (next_id_ == 0) internal_fault("node-id counter starts at 1 and never reaches 0");
+  if (next_id_ == 0) {
+    run_out_of_node_ids();
+    return NodeId{UINT32_MAX};
+  }
   NodeId id{next_id_};
-  ++next_id_;  // wraps to 0 after u32::MAX so that the next taking stops
+  ++next_id_;  // wraps to 0 after u32::MAX so that the next taking runs out
   return id;
+}
+
+void Parser::run_out_of_node_ids() {
+  next_id_ = 0;
+  if (!ids_ran_out_at_) ids_ran_out_at_ = prev_span();
 }
 
 // ---------------------------------------------------------------------------
@@ -328,14 +336,17 @@ uint64_t exchange_recursion_reach(uint64_t value) {
   return old;
 }
 
+ParseError Parser::recursion_limit_error(Span at) {
+  return ParseError(ErrorText::of("input within the configured recursion-depth limit"),
+                    ErrorText::of("input nested past the recursion-depth limit"), at, PARSE_ERROR_RECURSION_LIMIT);
+}
+
 Result<RecursionLevel> Parser::enter_recursion(Span at) {
   // A large configured limit must not overflow the native stack: running out
   // of head-room is the same clean failure as reaching the limit.
   if (depth_ >= limit_ || !PARSER_STACK.ok()) {
     RECURSION_REACH = UINT64_MAX;
-    return Fail(ParseError(ErrorText::of("input within the configured recursion-depth limit"),
-                           ErrorText::of("input nested past the recursion-depth limit"), at,
-                           PARSE_ERROR_RECURSION_LIMIT));
+    return Fail(recursion_limit_error(at));
   }
   ++depth_;
   if (depth_ > RECURSION_REACH) RECURSION_REACH = depth_;

@@ -222,9 +222,17 @@ class Parser {
   void skip_node_ids(uint32_t n) {
     if (n == 0) return;
     uint64_t after = uint64_t{next_id_} + n;
-    if (next_id_ == 0 || after > (uint64_t{1} << 32)) internal_fault("node-id counter starts at 1 and never reaches 0");
-    next_id_ = static_cast<uint32_t>(after);  // 2^32 wraps to 0: the next taking stops
+    if (next_id_ == 0 || after > (uint64_t{1} << 32)) return run_out_of_node_ids();
+    next_id_ = static_cast<uint32_t>(after);  // 2^32 wraps to 0: the next taking runs out
   }
+  // Ids of abandoned readings are never given back, and each nesting level
+  // of some forms (TRIM(TRIM(...)), nested INTERVAL or LIMIT readings) takes
+  // twice the ids of the level inside it, so a short text can need more ids
+  // than 32 bits hold. That is no broken invariant but input nested too
+  // deeply: the parse goes on with ids pinned at the last one (the tree is
+  // thrown away) and the statement root then fails with the nesting error.
+  bool node_ids_ran_out() const { return ids_ran_out_at_.has_value(); }
+  ParseError node_ids_error() const { return recursion_limit_error(*ids_ran_out_at_); }
 
   // Outcomes of abandoned trial parses of the query grammar, keyed by token
   // position and trial kind (query.cpp): the ids the trial took and the error
@@ -273,6 +281,8 @@ class Parser {
   }
   // Consumes the current token after a positive test.
   Result<void> consume_current();
+  void run_out_of_node_ids();
+  static ParseError recursion_limit_error(Span at);
 
   TokenCursor cursor_;
   std::string_view source_;
@@ -284,6 +294,7 @@ class Parser {
   Peeked cache_value_;
   uint64_t depth_ = 0;
   uint64_t limit_;
+  std::optional<Span> ids_ran_out_at_;
   uint32_t next_id_ = 1;
 };
 

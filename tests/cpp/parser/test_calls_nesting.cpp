@@ -70,17 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // Forms that succeed take no extra ids: three per level here.
                       Nesting{"SUBSTRING(@ FROM 1)", "s", 30, 92}, Nesting{"TRIM(BOTH FROM @)", "s", 30, 32}));
 
-TEST(RereadNesting, IdsPastTheCounterStopTheCall) {
-  // 30 levels of TRIM(s) would need 6 * 2^30 - 4 ids: the counter would pass
-  // u32::MAX, which stops the call as a broken invariant (reached quickly).
+TEST(RereadNesting, IdsPastTheCounterAreInputNestedTooDeeply) {
+  // 30 levels of TRIM(s) would need 6 * 2^30 - 4 ids, past what a document
+  // can number: the statement fails as nested too deeply (reached quickly,
+  // not after 2^32 steps), at the token read when the ids ran out.
   Options o;
   o.recursion_limit = 1000;
-  try {
-    run(nest("TRIM(@)", "s", 30), o);
-    ADD_FAILURE() << "expected the node-id invariant to stop the call";
-  } catch (const InternalFault& f) {
-    EXPECT_EQ(f.message, "node-id counter starts at 1 and never reaches 0");
-  }
+  const std::string sql = nest("TRIM(@)", "s", 30);
+  const std::string got = run(sql, o);
+  EXPECT_EQ(got.rfind("error: input nested too deeply: parser recursion limit exceeded at bytes ", 0), 0u) << got;
+  EXPECT_TRUE(got.ends_with(" [recursion_limit_exceeded]")) << got;
 }
 
 TEST(RereadNesting, SkippedAttemptGivesTheSameTreeAsTheFirstReading) {

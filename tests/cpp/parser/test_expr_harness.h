@@ -61,6 +61,8 @@ inline std::string run(std::string_view sql, const Options& o = {}) {
   p.in_select_item = o.select_item;
   p.in_connect_by = o.connect_by;
   Result<Expr> r = expr_grammar_of(o.dialect).parse_expr(p, o.min_bp);
+  // As the statement root does: a tree that ran out of node ids is refused.
+  if (r && p.node_ids_ran_out()) r = Fail(p.node_ids_error());
   if (!r) return "error: " + r.error().message() + " [" + std::string(r.error().code()) + "]";
   JsonOut out;
   if (!write_json(out, *r)) return "write error: " + std::string(out.error()->message);
@@ -122,6 +124,8 @@ inline std::string shape(std::string_view sql, const Options& o = {}) {
   p.in_select_item = o.select_item;
   p.in_connect_by = o.connect_by;
   Result<Expr> r = expr_grammar_of(o.dialect).parse_expr(p, o.min_bp);
+  // As the statement root does: a tree that ran out of node ids is refused.
+  if (r && p.node_ids_ran_out()) r = Fail(p.node_ids_error());
   if (!r) return "error: " + r.error().message() + " [" + std::string(r.error().code()) + "]";
   std::string s = sketch(*r, sql);
   Result<Token> next = p.peek();

@@ -78,18 +78,16 @@ TEST(NestedIntervals, DeepNestingFinishes) {
 }
 
 TEST(NestedIntervals, FortyLevelsOfGivenUpAttemptsRunOutOfIds) {
-  // 40 levels would need about 2^42 ids: the counter passing u32::MAX stops
-  // the call as a broken invariant (reached quickly, not after 2^42 steps).
+  // 40 levels would need about 2^42 ids: the expression fails as nested too
+  // deeply (reached quickly, not after 2^42 steps).
   Options o;
   o.recursion_limit = 1000;
-  for (const char* close : {")", ") HOUR TO MINUTE"}) {
-    try {
-      run(nest("INTERVAL (", close, "x", 40), o);
-      ADD_FAILURE() << "expected the node-id invariant to stop the call";
-    } catch (const InternalFault& f) {
-      EXPECT_EQ(f.message, "node-id counter starts at 1 and never reaches 0");
-    }
-  }
+  const std::string got = run(nest("INTERVAL (", ") HOUR TO MINUTE", "x", 40), o);
+  EXPECT_EQ(got.rfind("error: input nested too deeply: parser recursion limit exceeded at bytes ", 0), 0u) << got;
+  EXPECT_TRUE(got.ends_with(" [recursion_limit_exceeded]")) << got;
+  // Text that is wrong anyway keeps its own error.
+  EXPECT_EQ(run(nest("INTERVAL (", ")", "x", 40), o),
+            "error: expected an unsigned integer type modifier, found INTERVAL at bytes 10..18 [syntax]");
 }
 
 }  // namespace
