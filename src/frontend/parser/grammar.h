@@ -50,6 +50,20 @@ struct SelectClauses {
   List<NamedWindow> windows;
   OptBox<Expr> qualify;
   OptBox<SampleClause> sample;
+
+  // Moves the clauses into the SELECT they belong to.
+  void move_into(Select& s) && {
+    s.lateral_views = lateral_views;
+    s.selection = std::move(selection);
+    s.connect_by = connect_by;
+    s.group_by = group_by;
+    s.group_by_quantifier = group_by_quantifier;
+    s.group_by_all = group_by_all;
+    s.having = std::move(having);
+    s.windows = windows;
+    s.qualify = qualify;
+    s.sample = sample;
+  }
 };
 
 struct Grammar {

@@ -139,17 +139,7 @@ Result<void> parse_from_and_clauses(Parser& p, Select& s) {
     p.push_anchor(ANCHOR_FROM, t.span.start);
     s.from = TRY(p.grammar->parse_from_list(p));
   }
-  SelectClauses c = TRY(p.grammar->parse_select_clauses(p, !s.from.empty()));
-  s.lateral_views = c.lateral_views;
-  s.selection = std::move(c.selection);
-  s.connect_by = c.connect_by;
-  s.group_by = c.group_by;
-  s.group_by_quantifier = c.group_by_quantifier;
-  s.group_by_all = c.group_by_all;
-  s.having = std::move(c.having);
-  s.windows = c.windows;
-  s.qualify = c.qualify;
-  s.sample = c.sample;
+  TRY(p.grammar->parse_select_clauses(p, !s.from.empty())).move_into(s);
   return {};
 }
 

@@ -220,17 +220,7 @@ Result<Select> parse_from_first_select(Parser& p) {
                                          Meta{start, p.next_node_id()}}};
     s.projection = copy_list(p.arena(), &star, 1);
   }
-  SelectClauses c = TRY(p.grammar->parse_select_clauses(p, true));
-  s.lateral_views = c.lateral_views;
-  s.selection = std::move(c.selection);
-  s.connect_by = c.connect_by;
-  s.group_by = c.group_by;
-  s.group_by_quantifier = c.group_by_quantifier;
-  s.group_by_all = c.group_by_all;
-  s.having = std::move(c.having);
-  s.windows = c.windows;
-  s.qualify = c.qualify;
-  s.sample = c.sample;
+  TRY(p.grammar->parse_select_clauses(p, true)).move_into(s);
   s.spelling = SelectSpelling::FromFirst;
   s.meta = p.finish_meta(start);
   if (p.collect_anchors) p.resolve_anchors(anchor_mark, s.meta.node_id);

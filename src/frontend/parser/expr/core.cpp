@@ -180,12 +180,9 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
     // e. Binary operators.
     std::optional<BinaryOperator> op = TRY(peek_infix_operator(p));
     if (!op) break;
-    const bool logical = std::holds_alternative<BinaryOperator::And>(op->v) ||
-                         std::holds_alternative<BinaryOperator::Or>(op->v);
-    if (logical && p.restrict_and_or) break;
-    BindingPower bp = binding_power(p.features(), operator_code(*op));
-    if (min_bp > bp.left) break;
-    lhs = TRY(parse_infix_tail_lenient(p, std::move(lhs), lhs_parenthesized, *op, bp));
+    std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
+    if (!bp) break;
+    lhs = TRY(parse_infix_tail_lenient(p, std::move(lhs), lhs_parenthesized, *op, *bp));
     lhs_parenthesized = false;
   }
   return lhs;

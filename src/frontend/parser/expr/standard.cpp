@@ -154,12 +154,9 @@ Result<Expr> standard_loop(Parser& p, uint8_t min_bp) {
       op = punctuation_operator(t.operator_kind(), p.features());
     }
     if (!op) break;
-    const bool logical = std::holds_alternative<BinaryOperator::And>(op->v) ||
-                         std::holds_alternative<BinaryOperator::Or>(op->v);
-    if (logical && p.restrict_and_or) break;
-    BindingPower entry = binding_power(p.features(), operator_code(*op));
-    if (min_bp > entry.left) break;
-    lhs = TRY(standard_infix_tail(p, std::move(lhs), lhs_parenthesized, *op, entry));
+    std::optional<BindingPower> entry = infix_binding(p, *op, min_bp);
+    if (!entry) break;
+    lhs = TRY(standard_infix_tail(p, std::move(lhs), lhs_parenthesized, *op, *entry));
     lhs_parenthesized = false;
   }
   return lhs;

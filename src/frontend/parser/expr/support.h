@@ -28,6 +28,16 @@ inline bool is_logical(const BinaryOperator& op) {
   return std::holds_alternative<BinaryOperator::And>(op.v) || std::holds_alternative<BinaryOperator::Or>(op.v);
 }
 
+// The binding power with which the precedence loop at `min_bp` takes the
+// infix operator `op`, or nothing where the loop stops before it: AND / OR
+// under the restricted flag, or an operator that binds looser than `min_bp`.
+inline std::optional<BindingPower> infix_binding(const Parser& p, const BinaryOperator& op, uint8_t min_bp) {
+  if (is_logical(op) && p.restrict_and_or) return std::nullopt;
+  BindingPower bp = binding_power(p.features(), operator_code(op));
+  if (min_bp > bp.left) return std::nullopt;
+  return bp;
+}
+
 // Clears `restrict_and_or` and `in_select_item` for an operand closed by its
 // own delimiter; both come back on every exit.
 class OperandScope {
