@@ -228,12 +228,14 @@ std::string_view interval_unit_keyword(DateTimeField field) {
 
 std::string_view interval_unit_keyword_mysql(DateTimeField field) {
   // MySQL has no unit of its own for decades, centuries, millennia and
-  // milliseconds; no grammar produces them in an interval expression.
+  // milliseconds (no grammar produces them in an interval expression, only
+  // a hand-made document can): they keep their own word rather than turn
+  // into another unit.
   static constexpr std::array<std::string_view, 24> words{
       " YEAR",          " MONTH",         " DAY",           " HOUR",          " MINUTE",
       " SECOND",        " YEAR_MONTH",    " DAY_HOUR",      " DAY_MINUTE",    " DAY_SECOND",
       " HOUR_MINUTE",   " HOUR_SECOND",   " MINUTE_SECOND", " WEEK",          " QUARTER",
-      " MICROSECOND",   " MICROSECOND",   " MICROSECOND",   " MICROSECOND",   " MICROSECOND",
+      " DECADE",        " CENTURY",       " MILLENNIUM",    " MILLISECOND",   " MICROSECOND",
       " DAY_MICROSECOND", " HOUR_MICROSECOND", " MINUTE_MICROSECOND", " SECOND_MICROSECOND"};
   return words[static_cast<size_t>(field)];
 }

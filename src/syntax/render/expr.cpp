@@ -47,6 +47,11 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
     case 8:   // IsNull
     case 9:   // IsTruth
     case 10:  // IsNormalized
+    case 46:  // IsJson
+    case 48:  // IsDocument
+      // IS JSON and IS DOCUMENT are IS predicates like the others: written
+      // bare as the right operand of a comparison, `a = b IS JSON` would
+      // read back as (a = b) IS JSON.
       return entry_or_compare(f, E_IS_PREDICATE);
     case 11:  // Between
     case 12:  // Like
@@ -57,6 +62,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
     case 15:  // InExpr
       return IN_EXPR_POWER;
     case 17:  // QuantifiedComparison
+    case 18:  // QuantifiedList: a comparison too; `x = a = ANY (b)` does not parse
       return entry(f, E_COMPARE);
     case 24:  // Subscript
       return entry(f, E_SUBSCRIPT);
@@ -89,12 +95,15 @@ uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
 
 bool is_sign(UnaryOperator op) { return op == UnaryOperator::Minus || op == UnaryOperator::Plus; }
 
-// The operand of a prefix operator of power u; `unary` is the operator when
-// the parent is a UnaryOp, nothing for a PrefixOperator.
+// A prefix form reaches to the right as far as its own power allows, so a
+// looser one (NOT under a minus, NOT under a prefix operator) is wrapped:
+// `-NOT a + b` would read back as -(NOT (a + b)).
 bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
                                  const Expr& child) {
   if (const auto* inner = std::get_if<Expr::UnaryOp>(&child.v)) {
-    return unary && is_sign(*unary) && is_sign(inner->op);
+    // two signs side by side are never written: -(-a), +(-a)
+    if (unary && is_sign(*unary) && is_sign(inner->op)) return true;
+    return prefix_power(f, inner->op) < u;
   }
   if (std::holds_alternative<Expr::PrefixOperator>(child.v) || std::holds_alternative<Expr::PostfixOperator>(child.v))
     return entry(f, E_SYMBOLIC).left < u;
@@ -455,7 +464,12 @@ struct ExprPrinter {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand(*e.expr, IN_EXPR_POWER, true, ctx, out));
     out.put(e.negated ? " NOT IN " : " IN ");
-    KORVEL_RENDER_TRY(render_operand(*e.rhs, IN_EXPR_POWER, false, ctx, out));
+    // The right side is a single primary: a prefix form stays bare, since
+    // `x IN (NOT y)` would read back as an IN list.
+    bool prefix_rhs = std::holds_alternative<Expr::UnaryOp>(e.rhs->v) ||
+                      std::holds_alternative<Expr::PrefixOperator>(e.rhs->v);
+    bool wrap = !prefix_rhs && !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
+    KORVEL_RENDER_TRY(render_wrapped(*e.rhs, wrap, ctx, out));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Exists& e) {
@@ -660,11 +674,15 @@ struct ExprPrinter {
 }  // namespace
 
 bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Expr& child, bool left) {
+  // A prefix form on the left is wrapped when it binds looser than the
+  // parent's operator. On the right it is wrapped when it binds looser than
+  // the parent's right side: its operand would otherwise take in whatever
+  // follows the parent, as `a + NOT b = c` reads back as a + NOT (b = c).
   if (const auto* unary = std::get_if<Expr::UnaryOp>(&child.v)) {
-    return left && prefix_power(f, unary->op) < parent.left;
+    return prefix_power(f, unary->op) < (left ? parent.left : parent.right);
   }
   if (std::holds_alternative<Expr::PrefixOperator>(child.v)) {
-    return left && f.binding_powers[E_SYMBOLIC].left < parent.left;
+    return f.binding_powers[E_SYMBOLIC].left < (left ? parent.left : parent.right);
   }
   if (std::holds_alternative<Expr::PostfixOperator>(child.v)) {
     return !left && f.binding_powers[E_SYMBOLIC].left < parent.right;

@@ -206,8 +206,11 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
     case SelectSpelling::FromFirst: {
       out.put("FROM ");
       KORVEL_RENDER_TRY(render_from_list(s.from, ctx, out));
-      bool bare_star = !s.distinct && s.projection.size() == 1 &&
-                       std::holds_alternative<SelectItem::Wildcard>(s.projection[0].v);
+      // The SELECT part is left out only for a plain `*`: a star with
+      // EXCLUDE / REPLACE / RENAME options or an alias keeps it, or those
+      // would be lost.
+      const auto* star = s.projection.size() == 1 ? std::get_if<SelectItem::Wildcard>(&s.projection[0].v) : nullptr;
+      bool bare_star = !s.distinct && star != nullptr && !star->options && !star->alias;
       if (!bare_star) {
         out.put(' ');
         KORVEL_RENDER_TRY(render_select_head(s, ctx, out));

@@ -90,6 +90,70 @@ TEST(Capability, TableFactorsAndJoins) {
   for (const Case& c : cases) EXPECT_EQ(check(*c.s, c.target), c.expected);
 }
 
+// Every FROM construct the check knows, each refused with its own message
+// and the span of its factor; parameters the same way.
+TEST(Capability, EveryRefusalMessage) {
+  Fixture f;
+  const Meta at{Span{14, 20}, {}};
+  TableFactor sampled = f.table("t");
+  std::get<TableFactor::Table>(sampled.v).sample = OptBox<TableSample>(f.bx(TableSample{f.name({"bernoulli"}), {}, {}, NO_META}));
+  std::get<TableFactor::Table>(sampled.v).meta = at;
+  TableFactor::Derived lateral{};
+  lateral.lateral = true;
+  lateral.meta = at;
+  TableFactor::Derived bare{};
+  bare.spelling = ValuesSpelling::BareValues;
+  bare.meta = at;
+  TableFactor::RowsFrom rows_from{};
+  rows_from.meta = at;
+  TableFactor::Function lateral_fn{};
+  lateral_fn.lateral = true;
+  lateral_fn.meta = at;
+  auto select_from = [&](TableFactor t) { return f.stmt(f.query(f.select({f.star()}, {f.from(t)}))); };
+  auto select_param = [&](ParameterKind k) { return f.stmt(f.query(f.select({f.item(f.param(k, Span{7, 9}))}))); };
+  struct Case {
+    Statement s;
+    Dialect target;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {select_from(sampled), Dialect::Mysql, "target does not support TABLESAMPLE at bytes 14..20"},
+      {select_from(TableFactor{lateral}), Dialect::Ansi, "target does not support LATERAL derived tables at bytes 14..20"},
+      {select_from(TableFactor{bare}), Dialect::Postgres,
+       "target does not support bare `FROM VALUES` table factors at bytes 14..20"},
+      {select_from(TableFactor{rows_from}), Dialect::Sqlite,
+       "target does not support ROWS FROM table functions at bytes 14..20"},
+      {select_from(TableFactor{lateral_fn}), Dialect::Sqlite,
+       "target does not support LATERAL table functions at bytes 14..20"},
+      {select_from(TableFactor{TableFactor::Pivot{{}, {}, at}}), Dialect::Postgres,
+       "target does not support the PIVOT operator at bytes 14..20"},
+      {select_from(TableFactor{TableFactor::Unpivot{{}, {}, at}}), Dialect::Mysql,
+       "target does not support the UNPIVOT operator at bytes 14..20"},
+      {select_from(TableFactor{TableFactor::MatchRecognize{{}, {}, at}}), Dialect::Duckdb,
+       "target does not support the MATCH_RECOGNIZE table factor at bytes 14..20"},
+      {select_from(TableFactor{TableFactor::ShowRef{{}, {}, at}}), Dialect::Postgres,
+       "target does not support DESCRIBE/SHOW/SUMMARIZE as a table source at bytes 14..20"},
+      {select_from(TableFactor{TableFactor::JsonTable{{}, {}, at}}), Dialect::Mysql,
+       "target does not support the JSON_TABLE table factor at bytes 14..20"},
+      {select_from(TableFactor{TableFactor::XmlTable{{}, {}, at}}), Dialect::Duckdb,
+       "target does not support the XMLTABLE table factor at bytes 14..20"},
+      {select_from(TableFactor{TableFactor::OpenJson{{}, {}, at}}), Dialect::Postgres,
+       "target does not support the OPENJSON table factor at bytes 14..20"},
+      {select_from(TableFactor{TableFactor::TableExpr{{}, {}, at}}), Dialect::Duckdb,
+       "target does not support the TABLE(<expr>) table factor at bytes 14..20"},
+      {select_param(ParameterKind{ParameterKind::Numbered{2}}), Dialect::Postgres,
+       "target does not support numbered ?n parameters at bytes 7..9"},
+      {select_param(ParameterKind{ParameterKind::Anonymous{}}), Dialect::Postgres,
+       "target does not support anonymous ? parameters at bytes 7..9"},
+      {select_param(ParameterKind{ParameterKind::Named{f.sym("p"), ParameterSigil::Colon}}), Dialect::Mysql,
+       "target does not support named :name parameters at bytes 7..9"},
+      {select_param(ParameterKind{ParameterKind::Named{f.sym("p"), ParameterSigil::Dollar}}), Dialect::Lenient,
+       "target does not support named $name parameters at bytes 7..9"},
+      {select_param(ParameterKind{ParameterKind::Named{f.sym("p"), ParameterSigil::Dollar}}), Dialect::Sqlite, "ok"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(check(c.s, c.target), c.expected);
+}
+
 TEST(Capability, FirstRefusalInWalkOrderWins) {
   Fixture f;
   TableFactor sampled = f.table("t");

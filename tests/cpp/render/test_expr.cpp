@@ -32,8 +32,60 @@ TEST(RenderExpr, ParenthesesFollowTheTargetsBindingPowers) {
       {f.un(UnaryOperator::Not, f.un(UnaryOperator::Not, a)), Dialect::Ansi, "NOT NOT a"},
       {f.un(UnaryOperator::Minus, f.bin(a, op_plus(), b)), Dialect::Ansi, "-(a + b)"},
       {f.bin(a, op_and(), f.bin(b, BinaryOperator{BinaryOperator::Or{}}, c)), Dialect::Ansi, "a AND (b OR c)"},
+      // a prefix form on the right is wrapped when it binds looser than the
+      // parent's right side, else it would take in what follows the parent
+      {f.bin(f.bin(a, op_plus(), f.un(UnaryOperator::Not, b)), op_eq(), c), Dialect::Ansi, "a + (NOT b) = c"},
+      {f.bin(a, op_eq(), f.un(UnaryOperator::Not, b)), Dialect::Lenient, "a = (NOT b)"},
+      {f.bin(a, op_and(), f.un(UnaryOperator::Not, b)), Dialect::Ansi, "a AND NOT b"},
+      {f.bin(a, op_minus(), f.un(UnaryOperator::Minus, b)), Dialect::Ansi, "a - -b"},
+      {f.bin(f.bin(a, op_plus(), f.un(UnaryOperator::BitwiseNot, b)), op_eq(), c), Dialect::Ansi, "a + (~b) = c"},
+      {f.bin(f.bin(a, op_plus(), f.un(UnaryOperator::BitwiseNot, b)), op_eq(), c), Dialect::Mysql, "a + ~b = c"},
+      // and so is a looser prefix form under a tighter one
+      {f.bin(f.un(UnaryOperator::Minus, f.un(UnaryOperator::Not, a)), op_plus(), b), Dialect::Ansi, "-(NOT a) + b"},
+      {f.un(UnaryOperator::Minus, f.un(UnaryOperator::BitwiseNot, a)), Dialect::Ansi, "-(~a)"},
+      {f.un(UnaryOperator::BitwiseNot, f.un(UnaryOperator::Minus, a)), Dialect::Ansi, "~-a"},
+      {f.un(UnaryOperator::Plus, f.un(UnaryOperator::Minus, a)), Dialect::Ansi, "+(-a)"},
   };
   for (const Case& k : cases) EXPECT_EQ(f.expr(k.e, k.d), k.expected);
+}
+
+// IS JSON, IS DOCUMENT and a quantified comparison over a list take
+// parentheses from their parent like the other IS predicates and comparisons.
+TEST(RenderExpr, PredicatesTakeParenthesesFromTheirParent) {
+  Fixture f;
+  Expr a = f.col("a"), b = f.col("b"), x = f.col("x");
+  auto is_json = [&](Expr e) {
+    return Expr{Expr::IsJson{f.bx(IsJsonExpr{f.bx(e), false, JsonItemType::Any, false, NO_META}), NO_META}};
+  };
+  Expr is_document{Expr::IsDocument{f.bx(b), false, NO_META}};
+  Expr any_list{Expr::QuantifiedList{f.bx(a), op_eq(), ComparisonQuantifier::Any, f.bx(b), NO_META}};
+  Expr bang{Expr::PrefixOperator{f.bx(PrefixOperatorExpr{f.sym("!!"), f.bx(b), NO_META}), NO_META}};
+  Expr bang_not{Expr::PrefixOperator{
+      f.bx(PrefixOperatorExpr{f.sym("!!"), f.bx(f.un(UnaryOperator::Not, b)), NO_META}), NO_META}};
+  Expr in_not{Expr::InExpr{f.bx(x), f.bx(f.un(UnaryOperator::Not, b)), false, NO_META}};
+  struct Case {
+    Expr e;
+    Dialect d;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {f.bin(a, op_eq(), is_json(b)), Dialect::Ansi, "a = (b IS JSON)"},
+      {f.bin(a, op_eq(), is_json(b)), Dialect::Lenient, "a = (b IS JSON)"},
+      {f.bin(is_json(a), op_eq(), b), Dialect::Lenient, "(a IS JSON) = b"},
+      {is_json(f.bin(a, op_eq(), b)), Dialect::Lenient, "a = b IS JSON"},
+      {f.un(UnaryOperator::Minus, is_json(a)), Dialect::Lenient, "-(a IS JSON)"},
+      {f.un(UnaryOperator::Not, is_json(a)), Dialect::Lenient, "NOT a IS JSON"},
+      {f.bin(a, op_eq(), is_document), Dialect::Postgres, "a = (b IS DOCUMENT)"},
+      {f.bin(x, op_eq(), any_list), Dialect::Ansi, "x = (a = ANY (b))"},
+      {f.bin(any_list, op_eq(), x), Dialect::Ansi, "(a = ANY (b)) = x"},
+      {f.bin(any_list, op_and(), x), Dialect::Ansi, "a = ANY (b) AND x"},
+      {f.bin(a, op_plus(), bang), Dialect::Lenient, "a + (!! b)"},
+      {f.bin(a, op_and(), bang), Dialect::Lenient, "a AND !! b"},
+      {bang_not, Dialect::Lenient, "!! (NOT b)"},
+      // the bare IN form takes a single primary: a prefix form stays bare
+      {in_not, Dialect::Lenient, "x IN NOT b"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(f.expr(k.e, k.d), k.expected) << k.expected;
 }
 
 TEST(RenderExpr, ParenthesizedModeWrapsEveryCompoundOnce) {
@@ -103,6 +155,10 @@ TEST(RenderExpr, SpecialForms) {
       {slice, "x[1:-:2]"},
       {field, "(c).f"},
       {interval, "INTERVAL 5 DAY_HOUR"},
+      // units MySQL lacks keep their own word instead of becoming another unit
+      {Expr{Expr::Interval{f.bx(f.num("2")), DateTimeField::Decade, NO_META}}, "INTERVAL 2 DECADE"},
+      {Expr{Expr::Interval{f.bx(f.num("3")), DateTimeField::Millisecond, NO_META}}, "INTERVAL 3 MILLISECOND"},
+      {Expr{Expr::Interval{f.bx(f.num("4")), DateTimeField::Microsecond, NO_META}}, "INTERVAL 4 MICROSECOND"},
       {Expr{Expr::PositionalColumn{3, NO_META}}, "#3"},
       {Expr{Expr::SpecialFunction{SpecialFunctionKind::CurrentTimestamp, std::nullopt, NO_META}}, "CURRENT_TIMESTAMP"},
       {Expr{Expr::SpecialFunction{SpecialFunctionKind::CurrentTimestamp, 3u, NO_META}}, "CURRENT_TIMESTAMP(3)"},

@@ -35,6 +35,16 @@ TEST(RenderQuery, SelectSpellingsAndClauses) {
   EXPECT_EQ(f.q(f.query(from_first)), "FROM t");
   from_first.distinct = SelectDistinct{SelectDistinct::Quantifier{SetQuantifier::Distinct, NO_META}};
   EXPECT_EQ(f.q(f.query(from_first)), "FROM t SELECT DISTINCT *");
+  // a star with options or an alias keeps its SELECT part
+  from_first.distinct.reset();
+  WildcardOptions exclude{};
+  exclude.exclude = f.list<ObjectName>({f.name({"a"})});
+  from_first.projection =
+      f.list<SelectItem>({SelectItem{SelectItem::Wildcard{f.bx(exclude), std::nullopt, AliasSpelling::Bare, NO_META}}});
+  EXPECT_EQ(f.q(f.query(from_first)), "FROM t SELECT * EXCLUDE (a)");
+  from_first.projection =
+      f.list<SelectItem>({SelectItem{SelectItem::Wildcard{{}, f.id("s"), AliasSpelling::As, NO_META}}});
+  EXPECT_EQ(f.q(f.query(from_first)), "FROM t SELECT * AS s");
 
   Select table_cmd = f.select({}, {f.from(f.table("t"))});
   table_cmd.spelling = SelectSpelling::TableCommand;
