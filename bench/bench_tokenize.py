@@ -7,19 +7,20 @@ their ratio. With --scanner it also builds bench/scan_bench.cpp against the
 lexical core and reports the bare scanner's MB/s.
 
 Usage: python bench/bench_tokenize.py [--scanner] [--seconds S]
+
+It times the korvel found on the import path: the installed (release) build,
+or a developer build with PYTHONPATH=python.
 """
 import argparse
 import glob
 import os
 import pathlib
 import subprocess
-import sys
 import tempfile
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
-sys.path.insert(0, str(ROOT / "python"))
 
 import korvel  # noqa: E402
 
