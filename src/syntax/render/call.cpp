@@ -1,6 +1,8 @@
 // Call-like expression forms: function calls with their clauses, CASE,
 // EXTRACT, the argument-less special functions, the keyword-syntax string
 // functions, and the SQL/JSON and SQL/XML functions.
+#include <initializer_list>
+
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -184,48 +186,49 @@ bool render_special_function(SpecialFunctionKind kind, std::optional<uint32_t> p
   return true;
 }
 
+namespace {
+
+// One operand of a keyword form (SUBSTRING(a FROM b FOR c) and the like):
+// the text written before it, and the expression; an absent one writes
+// nothing, its text included.
+struct KeywordOperand {
+  std::string_view lead;
+  const Expr* expr;
+};
+
+// `opening`, the operands, then ")".
+bool render_keyword_form(std::string_view opening, std::initializer_list<KeywordOperand> operands,
+                         const RenderContext& ctx, RenderOut& out) {
+  out.put(opening);
+  for (const KeywordOperand& operand : operands) {
+    if (operand.expr == nullptr) continue;
+    out.put(operand.lead);
+    KORVEL_RENDER_TRY(render_expr(*operand.expr, ctx, out));
+  }
+  return out.put(')');
+}
+
+}  // namespace
+
 bool render_string_func(const StringFunc& func, const RenderContext& ctx, RenderOut& out) {
   if (const auto* f = std::get_if<StringFunc::Substring>(&func.v)) {
-    out.put("SUBSTRING(");
-    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
-    if (f->start) {
-      out.put(" FROM ");
-      KORVEL_RENDER_TRY(render_expr(*f->start, ctx, out));
-    }
-    if (f->count) {
-      out.put(" FOR ");
-      KORVEL_RENDER_TRY(render_expr(*f->count, ctx, out));
-    }
-    return out.put(')');
+    return render_keyword_form("SUBSTRING(", {{"", f->expr.get()}, {" FROM ", f->start.get()}, {" FOR ", f->count.get()}},
+                               ctx, out);
   }
   if (const auto* f = std::get_if<StringFunc::SubstringSimilar>(&func.v)) {
-    out.put("SUBSTRING(");
-    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
-    out.put(" SIMILAR ");
-    KORVEL_RENDER_TRY(render_expr(*f->pattern, ctx, out));
-    out.put(" ESCAPE ");
-    KORVEL_RENDER_TRY(render_expr(*f->escape, ctx, out));
-    return out.put(')');
+    return render_keyword_form(
+        "SUBSTRING(", {{"", f->expr.get()}, {" SIMILAR ", f->pattern.get()}, {" ESCAPE ", f->escape.get()}}, ctx, out);
   }
   if (const auto* f = std::get_if<StringFunc::Position>(&func.v)) {
-    out.put("POSITION(");
-    KORVEL_RENDER_TRY(render_expr(*f->substr, ctx, out));
-    out.put(" IN ");
-    KORVEL_RENDER_TRY(render_expr(*f->string, ctx, out));
-    return out.put(')');
+    return render_keyword_form("POSITION(", {{"", f->substr.get()}, {" IN ", f->string.get()}}, ctx, out);
   }
   if (const auto* f = std::get_if<StringFunc::Overlay>(&func.v)) {
-    out.put("OVERLAY(");
-    KORVEL_RENDER_TRY(render_expr(*f->target, ctx, out));
-    out.put(" PLACING ");
-    KORVEL_RENDER_TRY(render_expr(*f->replacement, ctx, out));
-    out.put(" FROM ");
-    KORVEL_RENDER_TRY(render_expr(*f->start, ctx, out));
-    if (f->count) {
-      out.put(" FOR ");
-      KORVEL_RENDER_TRY(render_expr(*f->count, ctx, out));
-    }
-    return out.put(')');
+    return render_keyword_form("OVERLAY(",
+                               {{"", f->target.get()},
+                                {" PLACING ", f->replacement.get()},
+                                {" FROM ", f->start.get()},
+                                {" FOR ", f->count.get()}},
+                               ctx, out);
   }
   if (const auto* f = std::get_if<StringFunc::Trim>(&func.v)) {
     out.put("TRIM(");
@@ -242,9 +245,7 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
     return out.put(')');
   }
   if (const auto* f = std::get_if<StringFunc::CollationFor>(&func.v)) {
-    out.put("COLLATION FOR (");
-    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
-    return out.put(')');
+    return render_keyword_form("COLLATION FOR (", {{"", f->expr.get()}}, ctx, out);
   }
   if (const auto* f = std::get_if<StringFunc::ConvertUsing>(&func.v)) {
     out.put("CONVERT(");

@@ -478,25 +478,25 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_parenthesized_query(*e.query, ctx, out));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::QuantifiedComparison& e) {
+  // `left op ANY|SOME|ALL `, the head both quantified comparisons share.
+  template <class Quantified>
+  bool quantified_head(const Quantified& e) {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand(*e.left, entry(f, E_COMPARE), true, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
     out.put(quantifier_text(e.quantifier));
-    out.put(' ');
+    return out.put(' ');
+  }
+  bool operator()(const Expr::QuantifiedComparison& e) {
+    KORVEL_RENDER_TRY(quantified_head(e));
     KORVEL_RENDER_TRY(render_parenthesized_query(*e.subquery, ctx, out));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::QuantifiedList& e) {
-    open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.left, entry(f, E_COMPARE), true, ctx, out));
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
-    out.put(' ');
-    out.put(quantifier_text(e.quantifier));
-    out.put(" (");
+    KORVEL_RENDER_TRY(quantified_head(e));
+    out.put('(');
     KORVEL_RENDER_TRY(render_expr(*e.array, ctx, out));
     out.put(')');
     return close_p(ctx, out);
