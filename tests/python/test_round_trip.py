@@ -9,7 +9,9 @@ For each dialect that parses a text x:
   symbol numbering and the source spellings that canonical rendering writes
   one way (listed in `SPELLINGS`);
 - render_sql is stable: rendering its own output gives the same text;
-- render_document(parse(x)) equals render_sql(x).
+- render_document(parse(x)) equals render_sql(x);
+- parenthesized mode, which wraps every compound expression, reads back as
+  the same tree too.
 """
 
 import ast
@@ -126,6 +128,10 @@ def _round_trip_fault(sql, document, dialect):
     from_document = korvel.render_document(document, dialect=dialect)
     if from_document != text:
         return f"render_document gives {from_document!r}, render_sql {text!r}"
+    wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    reparsed = _parse(wrapped, dialect)
+    if reparsed is None or _comparable(reparsed) != _comparable(document):
+        return f"parenthesized text does not read back as the same tree: {wrapped!r}"
     return None
 
 

@@ -352,14 +352,17 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_operand(*e.right, p, false, ctx, out));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::UnaryOp& e) {
-    open_p(ctx, out);
+  // `own_parens`: whether the form takes its parenthesized-mode pair (not as
+  // the bare right side of IN, where a pair would make it an IN list).
+  bool unary(const Expr::UnaryOp& e, bool own_parens) {
+    if (own_parens) open_p(ctx, out);
     out.put(unary_text(e.op));
     if (e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior) out.put(' ');
     bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
     KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
-    return close_p(ctx, out);
+    return own_parens ? close_p(ctx, out) : true;
   }
+  bool operator()(const Expr::UnaryOp& e) { return unary(e, true); }
   bool operator()(const Expr::Function& e) { return render_function_call(*e.call, ctx, out); }
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
@@ -464,12 +467,16 @@ struct ExprPrinter {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand(*e.expr, IN_EXPR_POWER, true, ctx, out));
     out.put(e.negated ? " NOT IN " : " IN ");
-    // The right side is a single primary: a prefix form stays bare, since
-    // `x IN (NOT y)` would read back as an IN list.
-    bool prefix_rhs = std::holds_alternative<Expr::UnaryOp>(e.rhs->v) ||
-                      std::holds_alternative<Expr::PrefixOperator>(e.rhs->v);
-    bool wrap = !prefix_rhs && !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
-    KORVEL_RENDER_TRY(render_wrapped(*e.rhs, wrap, ctx, out));
+    // The right side is a single primary: a prefix form stays bare, in
+    // every mode, since `x IN (NOT y)` would read back as an IN list.
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e.rhs->v)) {
+      KORVEL_RENDER_TRY(unary(*u, false));
+    } else if (const auto* p = std::get_if<Expr::PrefixOperator>(&e.rhs->v)) {
+      KORVEL_RENDER_TRY(prefix(*p, false));
+    } else {
+      bool wrap = !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
+      KORVEL_RENDER_TRY(render_wrapped(*e.rhs, wrap, ctx, out));
+    }
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Exists& e) {
@@ -624,16 +631,17 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_operand(*n.right, entry(f, E_SYMBOLIC), false, ctx, out));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::PrefixOperator& e) {
+  bool prefix(const Expr::PrefixOperator& e, bool own_parens) {
     const PrefixOperatorExpr& p = *e.prefix_operator;
-    open_p(ctx, out);
+    if (own_parens) open_p(ctx, out);
     out.put(resolve_symbol_text(ctx, p.op));
     out.put(' ');
     bool wrap = !ctx.parenthesized() &&
                 prefix_operand_needs_parens(f, entry(f, E_SYMBOLIC).left, std::nullopt, *p.operand);
     KORVEL_RENDER_TRY(render_wrapped(*p.operand, wrap, ctx, out));
-    return close_p(ctx, out);
+    return own_parens ? close_p(ctx, out) : true;
   }
+  bool operator()(const Expr::PrefixOperator& e) { return prefix(e, true); }
   bool operator()(const Expr::PostfixOperator& e) {
     const PostfixOperatorExpr& p = *e.postfix_operator;
     open_p(ctx, out);

@@ -100,6 +100,12 @@ TEST(RenderExpr, ParenthesizedModeWrapsEveryCompoundOnce) {
   Expr colon_cast{Expr::Cast{f.bx(a), f.bx(t), CastSyntax::DoubleColon, false, NO_META}};
   EXPECT_EQ(f.expr(call_cast, Dialect::Ansi, RenderMode::Parenthesized), "CAST(a AS INTEGER)");
   EXPECT_EQ(f.expr(colon_cast, Dialect::Ansi, RenderMode::Parenthesized), "(a::INTEGER)");
+  // The bare right side of IN keeps no pair of its own: `x IN (NOT b)` would
+  // read back as an IN list. Its operand is still wrapped.
+  Expr in_not{Expr::InExpr{f.bx(a), f.bx(f.un(UnaryOperator::Not, b)), false, NO_META}};
+  EXPECT_EQ(f.expr(in_not, Dialect::Lenient, RenderMode::Parenthesized), "(a IN NOT b)");
+  Expr in_not_sum{Expr::InExpr{f.bx(a), f.bx(f.un(UnaryOperator::Not, f.bin(b, op_plus(), c))), true, NO_META}};
+  EXPECT_EQ(f.expr(in_not_sum, Dialect::Lenient, RenderMode::Parenthesized), "(a NOT IN NOT (b + c))");
 }
 
 TEST(RenderExpr, BetweenBoundsAreTestedAgainstComparisonsWithoutRangeEntry) {
