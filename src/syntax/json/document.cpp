@@ -8,7 +8,7 @@
 namespace korvel {
 
 size_t parse_document_reserve(size_t source_len) {
-  constexpr size_t FIXED = size_t(24) << 10;
+  constexpr size_t FIXED = size_t(32) << 10;  // the resolver is about 26 KB
   constexpr size_t PER_BYTE = 40;
   constexpr size_t CAP = size_t(1) << 30;
   size_t est = source_len > (CAP - FIXED) / PER_BYTE ? CAP : FIXED + source_len * PER_BYTE;
@@ -70,22 +70,37 @@ bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> 
   return !out.failed();
 }
 
+namespace {
+
+// The keyword half of the resolver is the same in every document (the
+// vocabulary is fixed): it is written once and copied afterwards, since at
+// about 26 KB it is most of a short statement's document.
+const std::string& keyword_symbols_json() {
+  static const std::string text = [] {
+    JsonOut out;
+    out.put('[');
+    bool first = true;
+    for (const KeywordSymbol& k : keyword_symbol_table().keyword_symbols) {
+      if (!first) out.put(',');
+      first = false;
+      ObjectWriter e(out);
+      e.member("symbol").u64(k.symbol);
+      e.member("text").string(k.text);
+      e.close();
+    }
+    out.put(']');
+    return out.take();
+  }();
+  return text;
+}
+
+}  // namespace
+
 bool serialize_resolver(ObjectWriter& doc) {
-  KeywordSymbolTable table = keyword_symbol_table();
   ObjectWriter o(doc.member("resolver"));
-  o.member("dynamic_base").u64(table.dynamic_base);
+  o.member("dynamic_base").u64(keyword_symbol_table().dynamic_base);
   JsonOut& out = o.member("keyword_symbols");
-  out.put('[');
-  bool first = true;
-  for (const KeywordSymbol& k : table.keyword_symbols) {
-    if (!first) out.put(',');
-    first = false;
-    ObjectWriter e(out);
-    e.member("symbol").u64(k.symbol);
-    e.member("text").string(k.text);
-    e.close();
-  }
-  out.put(']');
+  out.put(keyword_symbols_json());
   o.close();
   return !out.failed();
 }
