@@ -118,6 +118,12 @@ class FlagScope {
 template <class T>
 FlagScope(T&, T) -> FlagScope<T>;
 
+// The recursion guard's record of the deepest level asked for on this thread
+// (UINT64_MAX once a level was refused): sets it to `value`, returns the old
+// one. The interval grammar reads it to remember how deep a given-up attempt
+// went.
+uint64_t exchange_recursion_reach(uint64_t value);
+
 class Parser {
  public:
   Parser(std::string_view source, Dialect dialect, const Grammar& grammar, Arena& arena, uint64_t recursion_limit,

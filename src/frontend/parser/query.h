@@ -39,7 +39,8 @@ inline Span set_expr_span(const SetExpr& e) {
 // The key of a trial parse in Parser::trial_memo: what the trial's outcome
 // depends on besides the tokens from its position on — the recursion depth
 // (a trial that met the depth limit may succeed where it starts shallower)
-// and the two expression-restriction flags.
+// and the two expression-restriction flags. Kinds 14 and 15 are taken by the
+// given-up interval attempts (ty_interval.cpp), which share the table.
 inline constexpr uint64_t TRIAL_LIMIT_BY = 0;
 inline constexpr uint64_t TRIAL_LIMIT_FETCH = 1;
 inline constexpr uint64_t TRIAL_PAREN_QUERY = 2;  // `((` read as a parenthesized query (expr/primary.cpp)

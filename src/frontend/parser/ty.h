@@ -202,10 +202,6 @@ class IntervalAttemptWatch {
   uint32_t first_id_;
   uint32_t owed_angles_;
 };
-// The recursion guard's record of the deepest level asked for on this thread
-// (UINT64_MAX once a level was refused): sets it to `value`, returns the old
-// one (engine.cpp).
-uint64_t exchange_recursion_reach(uint64_t value);
 
 // ---- typed temporal literals (lenient) ---------------------------------------------
 // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none with
