@@ -480,14 +480,14 @@ def over(sql):
 
 
 def test_window_ids_in_order():
-    spec = over("SELECT SUM(x) OVER (PARTITION BY a ORDER BY b ROWS 1 PRECEDING)")
-    d = spec["Inline"]["definition"]
+    window = over("SELECT SUM(x) OVER (PARTITION BY a ORDER BY b ROWS 1 PRECEDING)")
+    d = window["Inline"]["definition"]
     assert d["partition_by"] == [col(1, 33, 34, 5)]
     assert d["order_by"][0]["meta"] == "44-45#9"
     assert d["frame"] == {"units": "Rows", "start": {"Preceding": {"offset": lit(51, 52, 10), "meta": "51-62#12"}},
                           "end": None, "exclusion": None, "meta": "46-62#13"}
     assert d["meta"] == "19-63#14"
-    assert spec["Inline"]["meta"] == "14-63#15"
+    assert window["Inline"]["meta"] == "14-63#15"
 
 
 def test_over_forms():

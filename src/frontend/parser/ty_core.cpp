@@ -361,17 +361,17 @@ Result<DataType> parse_standard_interval_type(Parser& p, Span start) {
 }
 
 Result<TimeZoneSpec> parse_time_zone_spec(Parser& p) {
-  TimeZoneSpec spec;
+  TimeZoneSpec zone;
   if (TRY(p.eat_keyword(KW_WITH))) {
-    spec = TimeZoneSpec::WithTimeZone;
+    zone = TimeZoneSpec::WithTimeZone;
   } else if (TRY(p.eat_contextual_keyword("without"))) {
-    spec = TimeZoneSpec::WithoutTimeZone;
+    zone = TimeZoneSpec::WithoutTimeZone;
   } else {
     return TimeZoneSpec::Unspecified;
   }
   TRY_VOID(p.expect_contextual_keyword("time"));
   TRY_VOID(p.expect_contextual_keyword("zone"));
-  return spec;
+  return zone;
 }
 
 // ---------------------------------------------------------------------------

@@ -43,8 +43,8 @@ static_assert(value_kinds_follow_variants());
 }  // namespace
 
 const ReplicationSourceOptionSpec* find_replication_source_option(std::string_view word) {
-  for (const ReplicationSourceOptionSpec& spec : kReplicationSourceOptions) {
-    if (ascii_iequal(spec.word, word)) return &spec;
+  for (const ReplicationSourceOptionSpec& option : kReplicationSourceOptions) {
+    if (ascii_iequal(option.word, word)) return &option;
   }
   return nullptr;
 }

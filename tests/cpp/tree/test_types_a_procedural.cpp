@@ -208,10 +208,10 @@ TEST(TypesAReplication, SourceOptionTable) {
       {"GTID_ONLY", ReplicationSourceOptionName::GtidOnly, ReplicationSourceValueKind::Number},
   };
   for (const Row& r : rows) {
-    const ReplicationSourceOptionSpec* spec = find_replication_source_option(r.word);
-    ASSERT_NE(spec, nullptr) << r.word;
-    EXPECT_EQ(spec->name, r.name) << r.word;
-    EXPECT_EQ(spec->value_kind, r.kind) << r.word;
+    const ReplicationSourceOptionSpec* option = find_replication_source_option(r.word);
+    ASSERT_NE(option, nullptr) << r.word;
+    EXPECT_EQ(option->name, r.name) << r.word;
+    EXPECT_EQ(option->value_kind, r.kind) << r.word;
   }
   for (std::string_view miss : {"", "SOURCE", "SOURCE_BIND_", "MASTER_HOST"}) {
     EXPECT_EQ(find_replication_source_option(miss), nullptr) << miss;

@@ -69,7 +69,7 @@ const Case kCreateTable[] = {
      R"({"Range":{"from":[)" + int_expr(1) + R"(],"to":[)" + int_expr(3) + R"(],"meta":@5}})" +
          R"({"List":{"values":[)" + int_expr(6) + R"(],"meta":@8}})" +
          R"({"Hash":{"modulus":#9,"remainder":#10,"meta":@11}})"},
-    {"partition spec with a parenthesised key and a collation",
+    {"partition clause with a parenthesised key and a collation",
      [](Arena& a) {
        PartitionElem e1{B<Expr>(a, Col(a, 1)), true, std::nullopt, std::nullopt, M(3)};
        PartitionElem e2{B<Expr>(a, Col(a, 4)), false, Name(a, {6}), std::nullopt, M(7)};
