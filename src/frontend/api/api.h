@@ -7,7 +7,7 @@
 
 #include "frontend/api/options.h"
 #include "frontend/api/outcome.h"
-#include "frontend/parser/options.h"
+#include "frontend/parser/engine/options.h"
 #include "syntax/dialect/registry.h"
 
 namespace korvel {

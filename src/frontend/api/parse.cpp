@@ -3,7 +3,7 @@
 
 #include "frontend/api/api.h"
 #include "frontend/api/parse_error.h"
-#include "frontend/parser/driver.h"
+#include "frontend/parser/statement/driver.h"
 #include "syntax/json/document.h"
 
 namespace korvel {

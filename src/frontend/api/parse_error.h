@@ -2,7 +2,7 @@
 // whose grammar is not built yet, the not-available refusal).
 #pragma once
 #include "frontend/api/outcome.h"
-#include "frontend/parser/error.h"
+#include "frontend/parser/engine/error.h"
 
 namespace korvel {
 

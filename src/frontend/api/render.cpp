@@ -5,7 +5,7 @@
 
 #include "frontend/api/api.h"
 #include "frontend/api/parse_error.h"
-#include "frontend/parser/driver.h"
+#include "frontend/parser/statement/driver.h"
 #include "syntax/json/reader_document.h"
 #include "syntax/render/statements.h"
 #include "syntax/walk/validator.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/interner/interner.h"
+#include "syntax/vocab/interner.h"
 #include "syntax/ast/statement.h"
 #include "syntax/json/reader.h"
 

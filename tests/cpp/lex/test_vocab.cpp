@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/interner/interner.h"
+#include "syntax/vocab/interner.h"
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/keyword.h"
 #include "syntax/fault.h"

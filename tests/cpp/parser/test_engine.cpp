@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frontend/parser/engine.h"
-#include "frontend/parser/grammar.h"
-#include "frontend/parser/statement_starts.h"
+#include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/starts.h"
 
 namespace korvel {
 namespace {

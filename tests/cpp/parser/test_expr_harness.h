@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/parser/engine.h"
+#include "frontend/parser/engine/engine.h"
 #include "frontend/parser/expr/expr.h"
-#include "frontend/parser/grammar.h"
+#include "frontend/parser/grammar/grammar.h"
 #include "syntax/json/writer.h"
 
 namespace korvel::expr_test {

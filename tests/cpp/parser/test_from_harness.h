@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/parser/driver.h"
+#include "frontend/parser/statement/driver.h"
 #include "syntax/json/writer.h"
 #include "test_expr_harness.h"
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "frontend/parser/grammar.h"
-#include "frontend/parser/ident.h"
-#include "frontend/parser/list.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
 
 namespace korvel {
 namespace {

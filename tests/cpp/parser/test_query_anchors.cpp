@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/parser/driver.h"
-#include "frontend/parser/grammar.h"
+#include "frontend/parser/statement/driver.h"
+#include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "frontend/parser/engine.h"
+#include "frontend/parser/engine/engine.h"
 #include "frontend/parser/expr/expr.h"
-#include "frontend/parser/grammar.h"
-#include "frontend/parser/ty.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/types/types.h"
 #include "syntax/json/writer.h"
 
 namespace korvel::types_test {

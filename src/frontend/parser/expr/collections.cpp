@@ -2,7 +2,7 @@
 // lambda `lambda x, y: body` and STRUCT(...) / STRUCT<name type, ...>(...).
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/ident.h"
+#include "frontend/parser/engine/ident.h"
 #include "syntax/ast/expr_payloads.h"
 
 namespace korvel {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "frontend/parser/engine.h"
-#include "frontend/parser/grammar.h"
+#include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/expr_payloads.h"

@@ -7,8 +7,8 @@
 
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/ident.h"
-#include "frontend/parser/ty.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/types/types.h"
 
 namespace korvel {
 

@@ -2,7 +2,7 @@
 // across whitespace, the UESCAPE clause of Unicode strings, and constants.
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/ident.h"
+#include "frontend/parser/engine/ident.h"
 #include "syntax/vocab/literal_text.h"
 
 namespace korvel {

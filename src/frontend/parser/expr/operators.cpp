@@ -4,7 +4,7 @@
 // behind the non-associativity rule.
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/ident.h"
+#include "frontend/parser/engine/ident.h"
 
 namespace korvel {
 

@@ -4,7 +4,7 @@
 // the routine consumes it and returns the new operand.
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/ident.h"
+#include "frontend/parser/engine/ident.h"
 
 namespace korvel {
 

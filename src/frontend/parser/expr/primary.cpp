@@ -2,7 +2,7 @@
 // the first token, prefix operators, and the parenthesised forms.
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/query.h"
+#include "frontend/parser/query/query.h"
 
 namespace korvel {
 

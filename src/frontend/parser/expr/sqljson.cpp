@@ -7,7 +7,7 @@
 
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/ident.h"
+#include "frontend/parser/engine/ident.h"
 
 namespace korvel {
 

@@ -5,7 +5,7 @@
 // abandoned attempt is remembered (forms.h), so nested calls stay linear.
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/ident.h"
+#include "frontend/parser/engine/ident.h"
 
 namespace korvel {
 

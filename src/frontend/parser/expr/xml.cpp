@@ -4,7 +4,7 @@
 // record keeps its own id; the Expr wrapper takes the next one.
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/ident.h"
+#include "frontend/parser/engine/ident.h"
 
 namespace korvel {
 

@@ -1,0 +1,10 @@
+// The ansi grammar: the forms of the ANSI-like families.
+#include "frontend/parser/dialects/base/tables.h"
+
+namespace korvel {
+
+constexpr Grammar ANSI_GRAMMAR = [] {
+  return standard_table(Dialect::Ansi);
+}();
+
+}  // namespace korvel

@@ -1,0 +1,14 @@
+// Forms the ANSI-like dialect families share.
+#pragma once
+#include "frontend/parser/engine/engine.h"
+#include "syntax/ast/statement.h"
+
+namespace korvel {
+
+// One identifier as an ALTER TABLE column target (a following `.` is left).
+Result<AlterColumnTarget> parse_single_column_target(Parser& p);
+// ADD [COLUMN] name type options: after ADD (and COLUMN when written);
+// `start` is where the action began.
+Result<AlterTableAction> parse_add_column_action(Parser& p, Span start, bool column_keyword);
+
+}  // namespace korvel

@@ -1,0 +1,10 @@
+// The lenient grammar: the core form of every routine.
+#include "frontend/parser/dialects/base/tables.h"
+
+namespace korvel {
+
+constexpr Grammar LENIENT_GRAMMAR = [] {
+  return lenient_table();
+}();
+
+}  // namespace korvel

@@ -1,0 +1,10 @@
+// The redshift grammar: the forms of the ANSI-like families.
+#include "frontend/parser/dialects/base/tables.h"
+
+namespace korvel {
+
+constexpr Grammar REDSHIFT_GRAMMAR = [] {
+  return standard_table(Dialect::Redshift);
+}();
+
+}  // namespace korvel

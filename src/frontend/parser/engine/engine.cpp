@@ -1,0 +1,374 @@
+#include "frontend/parser/engine/engine.h"
+
+#include "frontend/parser/grammar/grammar.h"
+#include "syntax/stack_guard.h"
+#include "syntax/vocab/keywords.h"
+
+namespace korvel {
+
+Parser::Parser(std::string_view source, Dialect dialect, const Grammar& g, Arena& arena, uint64_t recursion_limit,
+               bool capture_trivia, bool collect, bool float_as_decimal)
+    : grammar(&g),
+      collect_anchors(collect),
+      parse_float_as_decimal(float_as_decimal),
+      cursor_(source, features_of(dialect), capture_trivia),
+      source_(source),
+      dialect_(dialect),
+      arena_(&arena),
+      cache_value_(end_token(0)),
+      limit_(recursion_limit) {}
+
+// ---------------------------------------------------------------------------
+// Looking at tokens
+// ---------------------------------------------------------------------------
+
+const Peeked& Parser::peek_raw() {
+  uint64_t pos = cursor_.position();
+  if (cache_key_ != pos) {
+    cache_value_ = cursor_.peek_nth(0);
+    cache_key_ = pos;
+  }
+  return cache_value_;
+}
+
+Result<Token> Parser::peek() { return checked(peek_raw()); }
+
+bool Parser::at_end() {
+  const Peeked& r = peek_raw();
+  return r && r->is_end();
+}
+
+Result<bool> Parser::peek_is_keyword(KeywordId id) {
+  Token t = TRY(peek());
+  return t.is_keyword(id);
+}
+
+Result<bool> Parser::peek_is_punct(PunctuationKind k) {
+  Token t = TRY(peek());
+  return t.is_punctuation(k);
+}
+
+Result<bool> Parser::peek_is_op(OperatorKind k) {
+  Token t = TRY(peek());
+  return t.is_operator(k);
+}
+
+Result<bool> Parser::peek_is_string() {
+  Token t = TRY(peek());
+  return t.kind == TokenKind::String;
+}
+
+Result<bool> Parser::peek_is_plain_string() {
+  Token t = TRY(peek());
+  if (t.kind != TokenKind::String) return false;
+  std::string_view text = token_text(t);
+  if (text.size() >= 2 && text[1] == '\'') {
+    switch (text[0]) {
+      case 'B': case 'N': case 'X': case 'b': case 'n': case 'x': return false;
+      default: break;
+    }
+  }
+  return text.empty() || text[0] != '_';
+}
+
+Result<bool> Parser::peek_is_contextual_keyword(std::string_view text) {
+  Token t = TRY(peek());
+  return token_text_eq_ignore_case(t, text);
+}
+
+Result<bool> Parser::peek_is_bare_label() {
+  Token t = TRY(peek());
+  return is_identifier_token_with(features().reserved_column_aliases, t.kind, t.keyword);
+}
+
+Result<bool> Parser::peek_is_col_id() {
+  Token t = TRY(peek());
+  return is_identifier_token_with(features().reserved_identifiers, t.kind, t.keyword);
+}
+
+Result<bool> Parser::peek_is_query_start() {
+  Token t = TRY(peek());
+  if (t.kind != TokenKind::Keyword) return false;
+  switch (t.keyword) {
+    case KW_SELECT: case KW_TABLE: case KW_VALUES: case KW_WITH: return true;
+    case KW_FROM: return grammar->from_first_queries;
+    default: return false;
+  }
+}
+
+Result<bool> Parser::peek_is_subquery_start() {
+  if (!TRY(peek_is_query_start())) return false;
+  if (TRY(peek_is_keyword(KW_VALUES))) return peek_nth_is_punct(1, PunctuationKind::LParen);
+  return true;
+}
+
+Result<Token> Parser::peek_nth(uint64_t n) {
+  if (n == 0) return peek();
+  return checked(cursor_.peek_nth(n));
+}
+
+Result<bool> Parser::peek_nth_is_keyword(uint64_t n, KeywordId id) {
+  Token t = TRY(checked(cursor_.peek_nth(n)));
+  return t.is_keyword(id);
+}
+
+Result<bool> Parser::peek_nth_is_punct(uint64_t n, PunctuationKind k) {
+  if (n == 0) return peek_is_punct(k);
+  Token t = TRY(checked(cursor_.peek_nth(n)));
+  return t.is_punctuation(k);
+}
+
+Result<bool> Parser::peek_nth_is_op(uint64_t n, OperatorKind k) {
+  Token t = TRY(checked(cursor_.peek_nth(n)));
+  return t.is_operator(k);
+}
+
+Result<bool> Parser::peek_nth_is_contextual_keyword(uint64_t n, std::string_view text) {
+  Token t = TRY(checked(cursor_.peek_nth(n)));
+  return token_text_eq_ignore_case(t, text);
+}
+
+// ---------------------------------------------------------------------------
+// Consuming
+// ---------------------------------------------------------------------------
+
+Result<void> Parser::consume_current() {
+  Peeked r = cursor_.advance();
+  if (!r) return Fail(parse_error_from_lex(r.error()));
+  return {};
+}
+
+Result<bool> Parser::eat_keyword(KeywordId id) {
+  if (!TRY(peek_is_keyword(id))) return false;
+  TRY_VOID(consume_current());
+  return true;
+}
+
+Result<bool> Parser::eat_punct(PunctuationKind k) {
+  if (!TRY(peek_is_punct(k))) return false;
+  TRY_VOID(consume_current());
+  return true;
+}
+
+Result<bool> Parser::eat_op(OperatorKind k) {
+  if (!TRY(peek_is_op(k))) return false;
+  TRY_VOID(consume_current());
+  return true;
+}
+
+Result<bool> Parser::eat_contextual_keyword(std::string_view text) {
+  if (!TRY(peek_is_contextual_keyword(text))) return false;
+  TRY_VOID(consume_current());
+  return true;
+}
+
+Result<RowOrRows> Parser::eat_row_or_rows() {
+  if (TRY(eat_keyword(KW_ROW))) return RowOrRows::Row;
+  if (TRY(eat_keyword(KW_ROWS))) return RowOrRows::Rows;
+  return RowOrRows::Neither;
+}
+
+Result<std::optional<Literal>> Parser::eat_string_literal() {
+  Token t = TRY(peek());
+  if (t.kind != TokenKind::String) return std::optional<Literal>();
+  TRY_VOID(consume_current());
+  return std::optional<Literal>(Literal{LiteralKind{LiteralKind::String{}}, Meta{t.span, next_node_id()}});
+}
+
+Result<Literal> Parser::expect_string_literal(std::string_view expected) {
+  std::optional<Literal> lit = TRY(eat_string_literal());
+  if (!lit) return Fail(error_expected(expected));
+  return *lit;
+}
+
+namespace {
+
+std::string backquoted_upper(std::string_view word) {
+  std::string out;
+  out.reserve(word.size() + 2);
+  out.push_back('`');
+  for (char c : word) out.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
+  out.push_back('`');
+  return out;
+}
+
+}  // namespace
+
+Result<void> Parser::expect_keyword(KeywordId id) {
+  if (TRY(eat_keyword(id))) return {};
+  return Fail(error_expected_owned(backquoted_upper(keyword_text(id))));
+}
+
+Result<void> Parser::expect_contextual_keyword(std::string_view text) {
+  if (TRY(eat_contextual_keyword(text))) return {};
+  return Fail(error_expected_owned(backquoted_upper(text)));
+}
+
+Result<void> Parser::expect_punct(PunctuationKind k, std::string_view expected) {
+  if (TRY(eat_punct(k))) return {};
+  return Fail(error_expected(expected));
+}
+
+Peeked Parser::advance() { return cursor_.advance(); }
+
+Result<Span> Parser::bump_peeked() {
+  Peeked r = cursor_.advance();
+  if (!r) return Fail(parse_error_from_lex(r.error()));
+  if (r->is_end()) internal_fault("a preceding peek confirmed a token is present");
+  return r->span;
+}
+
+// ---------------------------------------------------------------------------
+// Spans, text, symbols
+// ---------------------------------------------------------------------------
+
+Result<Span> Parser::current_span() {
+  Token t = TRY(peek());
+  if (t.is_end()) return make_span(source_len(), source_len());
+  return t.span;
+}
+
+Span Parser::prev_span() const {
+  std::optional<Token> t = cursor_.previous();
+  if (!t) return Span{0, 0};
+  return t->span;
+}
+
+namespace {
+
+bool is_char_boundary(std::string_view s, uint32_t at) {
+  if (at == 0 || at == s.size()) return true;
+  if (at > s.size()) return false;
+  return (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80;
+}
+
+}  // namespace
+
+std::string_view Parser::source_slice(uint32_t start, uint32_t end) const {
+  if (start > end || !is_char_boundary(source_, start) || !is_char_boundary(source_, end)) {
+    internal_fault("source slice outside character boundaries");
+  }
+  return source_.substr(start, end - start);
+}
+
+bool Parser::token_text_eq_ignore_case(const Token& t, std::string_view text) const {
+  if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return false;
+  std::string_view s = token_text(t);
+  if (s.size() != text.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char a = s[i], b = text[i];
+    if (a >= 'A' && a <= 'Z') a = char(a - 'A' + 'a');
+    if (b >= 'A' && b <= 'Z') b = char(b - 'A' + 'a');
+    if (a != b) return false;
+  }
+  return true;
+}
+
+Symbol Parser::intern_token(const Token& t) {
+  std::string_view text = token_text(t);
+  switch (t.kind) {
+    case TokenKind::Word: return interner_.intern(text);
+    case TokenKind::Keyword:
+      if (text == keyword_text(t.keyword)) return keyword_symbol(t.keyword);
+      return interner_.intern(text);
+    default: return interner_.intern_text(text);
+  }
+}
+
+NodeId Parser::next_node_id() {
+  if (next_id_ == 0) {
+    run_out_of_node_ids();
+    return NodeId{UINT32_MAX};
+  }
+  NodeId id{next_id_};
+  ++next_id_;  // wraps to 0 after u32::MAX so that the next taking runs out
+  return id;
+}
+
+void Parser::run_out_of_node_ids() {
+  next_id_ = 0;
+  if (!ids_ran_out_at_) ids_ran_out_at_ = prev_span();
+}
+
+// ---------------------------------------------------------------------------
+// Errors and the recursion guard
+// ---------------------------------------------------------------------------
+
+ParseError Parser::error_expected(std::string_view expected) {
+  const Peeked& r = peek_raw();
+  if (!r) return parse_error_from_lex(r.error());
+  if (r->is_end()) return ParseError(ErrorText::of(expected), std::nullopt, Span{source_len(), source_len()}, 13);
+  return ParseError(ErrorText::of(expected), ErrorText::owned(std::string(token_text(*r))), r->span, 13);
+}
+
+ParseError Parser::error_expected_owned(std::string expected) {
+  const Peeked& r = peek_raw();
+  if (!r) return parse_error_from_lex(r.error());
+  if (r->is_end()) {
+    return ParseError(ErrorText::owned(std::move(expected)), std::nullopt, Span{source_len(), source_len()}, 13);
+  }
+  return ParseError(ErrorText::owned(std::move(expected)), ErrorText::owned(std::string(token_text(*r))), r->span,
+                    13);
+}
+
+ParseError Parser::not_available(std::string_view what) {
+  const Peeked& r = peek_raw();
+  Span at = r ? (r->is_end() ? Span{source_len(), source_len()} : r->span) : r.error().span;
+  return not_available_error(what, at);
+}
+
+namespace {
+
+// Native stack kept free below the deepest parser frame: room for the frames
+// a grammar routine runs between two levels and for reporting the failure.
+thread_local const StackGuard PARSER_STACK{StackGuard::DEFAULT_RESERVE};
+
+// The deepest level asked for on this thread, UINT64_MAX once one was
+// refused: lets a trial parse tell how deep it went and whether the guard
+// stopped it (see exchange_recursion_reach).
+thread_local uint64_t RECURSION_REACH = 0;
+
+}  // namespace
+
+uint64_t exchange_recursion_reach(uint64_t value) {
+  uint64_t old = RECURSION_REACH;
+  RECURSION_REACH = value;
+  return old;
+}
+
+ParseError Parser::recursion_limit_error(Span at) {
+  return ParseError(ErrorText::of("input within the configured recursion-depth limit"),
+                    ErrorText::of("input nested past the recursion-depth limit"), at, PARSE_ERROR_RECURSION_LIMIT);
+}
+
+Result<RecursionLevel> Parser::enter_recursion(Span at) {
+  // A large configured limit must not overflow the native stack: running out
+  // of head-room is the same clean failure as reaching the limit.
+  if (depth_ >= limit_ || !PARSER_STACK.ok()) {
+    RECURSION_REACH = UINT64_MAX;
+    return Fail(recursion_limit_error(at));
+  }
+  ++depth_;
+  if (depth_ > RECURSION_REACH) RECURSION_REACH = depth_;
+  return RecursionLevel(this);
+}
+
+// ---------------------------------------------------------------------------
+// Comment anchors and trial parses
+// ---------------------------------------------------------------------------
+
+void Parser::resolve_anchors(uint32_t mark, NodeId owner) {
+  if (mark > anchors_.size()) internal_fault("comment-anchor mark past the end of the anchor list");
+  for (size_t i = mark; i < anchors_.size(); ++i) {
+    if (anchors_[i].owner == UNRESOLVED_ANCHOR) anchors_[i].owner = owner.value;
+  }
+}
+
+void Parser::rewind(const Mark& m) {
+  cursor_.rewind(m.position);
+  // Anchors pushed by the abandoned attempt mark clauses that are no longer
+  // part of the tree; the retry pushes its own.
+  if (m.anchors < anchors_.size()) anchors_.resize(m.anchors);
+}
+
+}  // namespace korvel

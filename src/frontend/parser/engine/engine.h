@@ -1,0 +1,311 @@
+// parser-engine: stable
+//
+// The parser engine: the per-parse state every grammar routine works on, the
+// token primitives, errors, the recursion guard, node ids and comment anchors.
+//
+// HOW TO WRITE A GRAMMAR ROUTINE
+//   Result<Expr> parse_thing(Parser& p) {
+//     Span start = TRY(p.current_span());          // first token's span
+//     TRY_VOID(p.expect_keyword(KW_THING));        // fails with "`THING`"
+//     if (TRY(p.eat_punct(PunctuationKind::LParen))) { ... }
+//     Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+//     Expr e = TRY(p.grammar->parse_expr(p, 0));   // forms: always through the table
+//     return Expr{Expr::Thing{..., p.finish_meta(start)}};   // span start..prev, next id
+//   }
+// - Every fallible primitive returns Result<T> (= std::expected<T, ParseError>);
+//   TRY(expr) yields the value or returns the error, TRY_VOID for Result<void>.
+// - Tests never consume (`peek_is_*`, `peek_nth_is_*`); `eat_*` consume when
+//   the test holds and say whether they did; `expect_*` fail with the phrase.
+//   A lexical error at a looked-at token fails with "a well-formed SQL token".
+// - Keyword tests (`*_keyword(id)`) hold only for a Keyword token of that id;
+//   word tests (`*_contextual_keyword(text)`) hold for a Word or Keyword token
+//   spelled as the text, ASCII case ignored.
+// - Node ids: `p.next_node_id()` exactly where the node is complete (children
+//   first). `p.finish_meta(start)` = {join(start, prev_span), next_node_id()}.
+// - Errors: `p.error_expected("a phrase")` at the current token;
+//   `p.not_available("the DROP statement")` for a construct whose grammar is
+//   not built yet (the call boundary refuses it clearly).
+// - Routines with dialect forms are always called through `p.grammar->...`
+//   (see grammar.h); a routine never tests the dialect itself.
+// - Context flags: change them only through a `FlagScope`, which puts the old
+//   value back on every way out:
+//       FlagScope keep_restrict(p.restrict_and_or, false);
+//   `restrict_and_or` is the expression grammar's restricted-expression flag
+//   (no AND/OR/IS DISTINCT FROM continuation), `in_select_item` the
+//   select-item flag (defers a qualified wildcard), `query_opened_by_paren`
+//   the parenthesized-query-start signal, `return_allowed` whether RETURN is
+//   allowed (stored-function bodies).
+// - Recursion: every routine that can nest without bound holds a level for
+//   its whole run:   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+//   The level fails with kind 14 past `recursion_limit` and also when the
+//   native stack runs low.
+// - Trial parses: `Mark m = p.mark(); ... p.rewind(m);` restores the token
+//   position and drops the comment anchors pushed since the mark; node ids,
+//   symbols and owed `>` stay taken.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "syntax/vocab/interner.h"
+#include "frontend/parser/engine/error.h"
+#include "frontend/tokenizer/token_cursor.h"
+#include "syntax/arena.h"
+#include "syntax/ast/core.h"
+#include "syntax/dialect/features.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/vocab/keyword_ids.h"
+#include "syntax/vocab/token.h"
+
+namespace korvel {
+
+struct Grammar;
+struct Statement;
+struct AttemptMemo;  // the expression grammar's abandoned trial parses (expr/forms.h)
+
+// One comment anchor: where a clause keyword begins and which node owns it.
+struct Anchor {
+  uint32_t owner;  // a NodeId value; UNRESOLVED_ANCHOR until resolved
+  uint32_t offset;
+  uint8_t kind;
+};
+inline constexpr uint32_t UNRESOLVED_ANCHOR = 0xFFFFFFFFu;
+
+// A saved parser position for trial parses.
+struct Mark {
+  uint64_t position;
+  uint32_t anchors;
+};
+
+enum class RowOrRows : uint8_t { Neither, Row, Rows };
+
+// What the token cursor answers for a position: a token (kind EndOfInput at
+// the end) or a lexical error.
+using Peeked = std::expected<Token, LexError>;
+
+class Parser;
+
+// One level of the recursion guard; gives the level back when destroyed.
+class RecursionLevel {
+ public:
+  explicit RecursionLevel(Parser* p) : p_(p) {}
+  RecursionLevel(RecursionLevel&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+  RecursionLevel(const RecursionLevel&) = delete;
+  RecursionLevel& operator=(const RecursionLevel&) = delete;
+  RecursionLevel& operator=(RecursionLevel&&) = delete;
+  inline ~RecursionLevel();
+
+ private:
+  Parser* p_;
+};
+
+// Sets a context flag for a scope and puts the old value back on every exit.
+template <class T>
+class FlagScope {
+ public:
+  FlagScope(T& flag, T value) : flag_(flag), saved_(flag) { flag = value; }
+  ~FlagScope() { flag_ = saved_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  T& flag_;
+  T saved_;
+};
+template <class T>
+FlagScope(T&, T) -> FlagScope<T>;
+
+// The recursion guard's record of the deepest level asked for on this thread
+// (UINT64_MAX once a level was refused): sets it to `value`, returns the old
+// one. The interval grammar reads it to remember how deep a given-up attempt
+// went.
+uint64_t exchange_recursion_reach(uint64_t value);
+
+class Parser {
+ public:
+  Parser(std::string_view source, Dialect dialect, const Grammar& grammar, Arena& arena, uint64_t recursion_limit,
+         bool capture_trivia, bool collect_anchors, bool parse_float_as_decimal);
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
+
+  // The dialect's grammar forms, chosen once per parse.
+  const Grammar* grammar;
+
+  // --- context flags (change only through FlagScope) ---
+  bool restrict_and_or = false;
+  bool in_select_item = false;
+  bool in_connect_by = false;
+  bool return_allowed = true;
+  bool query_opened_by_paren = false;  // one-shot: set before parse_query, cleared by it
+  bool paren_operand_closed = false;   // one-shot: sqlite's parenthesized set operand
+  bool collect_anchors;
+  bool parse_float_as_decimal;
+  uint32_t owed_closing_angles = 0;  // `>` still owed by a `>>` split by the type grammar
+  // Trial parses that gave up, by token position, so that rereading nested
+  // input does not repeat them; lives in the arena (expr/forms.h).
+  AttemptMemo* attempt_memo = nullptr;
+
+  // --- state ---
+  Dialect dialect() const { return dialect_; }
+  const DialectFeatures& features() const { return cursor_.features(); }
+  std::string_view source() const { return source_; }
+  uint32_t source_len() const { return static_cast<uint32_t>(source_.size()); }
+  Arena& arena() { return *arena_; }
+  Interner& interner() { return interner_; }
+  uint64_t position() const { return cursor_.position(); }
+  uint64_t recursion_depth() const { return depth_; }
+  uint64_t recursion_limit() const { return limit_; }
+
+  // --- looking at the current token (through the one-entry peek cache) ---
+  // The raw answer: token, end marker or lexical error.
+  const Peeked& peek_raw();
+  // The current token (kind EndOfInput at the end); a lexical error fails.
+  Result<Token> peek();
+  Result<bool> peek_is_keyword(KeywordId id);
+  Result<bool> peek_is_punct(PunctuationKind k);
+  Result<bool> peek_is_op(OperatorKind k);
+  Result<bool> peek_is_string();
+  Result<bool> peek_is_plain_string();
+  Result<bool> peek_is_contextual_keyword(std::string_view text);
+  Result<bool> peek_is_bare_label();
+  Result<bool> peek_is_col_id();
+  // SELECT, TABLE, VALUES, WITH (and FROM where the dialect has FROM-first queries).
+  Result<bool> peek_is_query_start();
+  // A query start right after `(`: VALUES counts only when `(` follows it.
+  Result<bool> peek_is_subquery_start();
+  bool at_end();  // true at end of input (a lexical error is not the end)
+
+  // --- looking ahead (n = 0 is the current token) ---
+  Result<Token> peek_nth(uint64_t n);
+  Result<bool> peek_nth_is_keyword(uint64_t n, KeywordId id);
+  Result<bool> peek_nth_is_punct(uint64_t n, PunctuationKind k);
+  Result<bool> peek_nth_is_op(uint64_t n, OperatorKind k);
+  Result<bool> peek_nth_is_contextual_keyword(uint64_t n, std::string_view text);
+  Result<bool> peek_next_is_op(OperatorKind k) { return peek_nth_is_op(1, k); }
+  Result<bool> try_peek_is_contextual_keyword(std::string_view text) {
+    return peek_nth_is_contextual_keyword(1, text);
+  }
+
+  // --- consuming ---
+  Result<bool> eat_keyword(KeywordId id);
+  Result<bool> eat_punct(PunctuationKind k);
+  Result<bool> eat_op(OperatorKind k);
+  Result<bool> eat_contextual_keyword(std::string_view text);
+  Result<RowOrRows> eat_row_or_rows();
+  Result<std::optional<Literal>> eat_string_literal();
+  Result<Literal> expect_string_literal(std::string_view expected);
+  Result<void> expect_keyword(KeywordId id);
+  Result<void> expect_contextual_keyword(std::string_view text);
+  Result<void> expect_punct(PunctuationKind k, std::string_view expected);
+  // Consumes and returns the current token; the end marker and a lexical
+  // error are returned without moving.
+  Peeked advance();
+  // Consumes a token a preceding test has seen; returns its span.
+  Result<Span> bump_peeked();
+
+  // --- spans, text, symbols ---
+  // The current token's span; {L, L} at end of input.
+  Result<Span> current_span();
+  // The last consumed token's span; {0, 0} when none is held.
+  Span prev_span() const;
+  std::string_view source_slice(uint32_t start, uint32_t end) const;
+  std::string_view token_text(const Token& t) const { return source_slice(t.span.start, t.span.end); }
+  // A Word or Keyword token spelled as `text`, ASCII case ignored.
+  bool token_text_eq_ignore_case(const Token& t, std::string_view text) const;
+  Symbol intern_text(std::string_view text) { return interner_.intern_text(text); }
+  Symbol intern_token(const Token& t);
+
+  // --- node ids and metas ---
+  NodeId next_node_id();
+  // {join(start, prev_span), next_node_id()}
+  Meta finish_meta(Span start) { return Meta{join_spans(start, prev_span()), next_node_id()}; }
+  uint32_t peek_node_counter() const { return next_id_; }
+  // Skips `n` ids: the ids a trial parse repeated at the same position would
+  // take (trials are deterministic), without parsing it again.
+  void skip_node_ids(uint32_t n) {
+    if (n == 0) return;
+    uint64_t after = uint64_t{next_id_} + n;
+    if (next_id_ == 0 || after > (uint64_t{1} << 32)) return run_out_of_node_ids();
+    next_id_ = static_cast<uint32_t>(after);  // 2^32 wraps to 0: the next taking runs out
+  }
+  // Ids of abandoned readings are never given back, and each nesting level
+  // of some forms (TRIM(TRIM(...)), nested INTERVAL or LIMIT readings) takes
+  // twice the ids of the level inside it, so a short text can need more ids
+  // than 32 bits hold. That is no broken invariant but input nested too
+  // deeply: the parse goes on with ids pinned at the last one (the tree is
+  // thrown away) and the statement root then fails with the nesting error.
+  bool node_ids_ran_out() const { return ids_ran_out_at_.has_value(); }
+  ParseError node_ids_error() const { return recursion_limit_error(*ids_ran_out_at_); }
+
+  // Outcomes of abandoned trial parses of the query grammar, keyed by token
+  // position and trial kind (query/query.cpp): the ids the trial took and the error
+  // it ended with, if any. Lets a trial met again be skipped, so that nested
+  // trials cost no more than one parse per nesting level.
+  struct TrialOutcome {
+    uint32_t ids;
+    std::optional<ParseError> error;
+  };
+  std::unordered_map<uint64_t, TrialOutcome> trial_memo;
+
+  // --- errors ---
+  ParseError error_expected(std::string_view expected);
+  ParseError error_expected_owned(std::string expected);
+  // A construct whose grammar is not built yet, at the current token.
+  ParseError not_available(std::string_view what);
+
+  // --- recursion guard ---
+  // One level, or the recursion error at the span.
+  Result<RecursionLevel> enter_recursion(Span at);
+
+  // --- comment anchors ---
+  void push_anchor(uint8_t kind, uint32_t offset) {
+    if (collect_anchors) anchors_.push_back(Anchor{UNRESOLVED_ANCHOR, offset, kind});
+  }
+  uint32_t anchor_count() const { return static_cast<uint32_t>(anchors_.size()); }
+  void resolve_anchors(uint32_t mark, NodeId owner);
+  const std::vector<Anchor>& anchors() const { return anchors_; }
+
+  // --- trial parses ---
+  Mark mark() const { return Mark{cursor_.position(), anchor_count()}; }
+  void rewind(const Mark& m);
+
+  // --- used by the drivers ---
+  // Drops the consumed tokens from the look-ahead buffer.
+  void compact_lookahead() { cursor_.drop_consumed(); }
+  std::vector<Trivia> take_trivia() { return cursor_.take_trivia(); }
+  std::vector<Anchor> take_anchors() { return std::move(anchors_); }
+  SymbolTable finish_symbols() { return std::move(interner_).finish_interner(); }
+
+ private:
+  friend class RecursionLevel;
+  Result<Token> checked(const Peeked& r) {
+    if (!r) return Fail(parse_error_from_lex(r.error()));
+    return *r;
+  }
+  // Consumes the current token after a positive test.
+  Result<void> consume_current();
+  void run_out_of_node_ids();
+  static ParseError recursion_limit_error(Span at);
+
+  TokenCursor cursor_;
+  std::string_view source_;
+  Dialect dialect_;
+  Arena* arena_;
+  Interner interner_;
+  std::vector<Anchor> anchors_;
+  uint64_t cache_key_ = UINT64_MAX;
+  Peeked cache_value_;
+  uint64_t depth_ = 0;
+  uint64_t limit_;
+  std::optional<Span> ids_ran_out_at_;
+  uint32_t next_id_ = 1;
+};
+
+inline RecursionLevel::~RecursionLevel() {
+  if (p_ != nullptr) --p_->depth_;
+}
+
+}  // namespace korvel

@@ -1,0 +1,15 @@
+#include "frontend/parser/engine/error.h"
+
+namespace korvel {
+
+std::string ParseError::message() const {
+  if (is_not_available()) return std::string(expected()) + " is not available yet";
+  return render_parse_error_text(d_->kind, expected(), found(), d_->span);
+}
+
+std::string_view ParseError::code() const {
+  if (is_not_available()) return "not_available";
+  return error_code_text(d_->kind);
+}
+
+}  // namespace korvel

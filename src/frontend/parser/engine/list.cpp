@@ -1,0 +1,45 @@
+#include "frontend/parser/engine/list.h"
+
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/engine/ident.h"
+
+namespace korvel {
+
+Result<bool> ends_at_closing_paren(Parser& p) { return p.peek_is_punct(PunctuationKind::RParen); }
+
+Result<bool> ends_unless_row_opener(Parser& p) {
+  bool open = TRY(p.peek_is_punct(PunctuationKind::LParen));
+  return !open;
+}
+
+Result<Ident> parse_identifier_item(Parser& p) {
+  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+}
+
+Result<Ident> parse_name_item(Parser& p) { return parse_name_or_string(p); }
+
+Result<ObjectName> parse_qualified_name_item(Parser& p) {
+  return parse_qualified_name(p, p.features().reserved_identifiers);
+}
+
+Result<Expr> parse_unrestricted_expr(Parser& p) {
+  FlagScope restrict(p.restrict_and_or, false);
+  FlagScope select_item(p.in_select_item, false);
+  return p.grammar->parse_expr(p, 0);
+}
+
+Result<SubsetDefinition> parse_subset_definition(Parser& p) {
+  Span start = TRY(p.current_span());
+  Ident name = TRY(parse_identifier_item(p));
+  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` in a SUBSET definition"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
+    return Fail(p.error_expected("`(` after `=` in a SUBSET definition"));
+  }
+  List<Ident> members = TRY(comma_list(p, parse_identifier_item));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
+    return Fail(p.error_expected("`)` to close a SUBSET member list"));
+  }
+  return SubsetDefinition{name, members, p.finish_meta(start)};
+}
+
+}  // namespace korvel

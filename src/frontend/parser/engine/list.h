@@ -1,0 +1,70 @@
+// Comma-separated lists. A list is not a node: it takes no id and no span;
+// its items carry their own. Each operation is generic over its item parser
+// (any callable Parser& -> Result<T>).
+#pragma once
+#include <type_traits>
+#include <utility>
+
+#include "frontend/parser/engine/engine.h"
+#include "syntax/ast/expr.h"
+#include "syntax/ast/match_recognize.h"
+
+namespace korvel {
+
+template <class F>
+using ItemOf = typename std::invoke_result_t<F&, Parser&>::value_type;
+
+// One or more items separated by `,`. A `,` is always followed by an item,
+// so a trailing comma fails in the item parser.
+template <class F>
+Result<List<ItemOf<F>>> comma_list(Parser& p, F&& item) {
+  ListBuilder<ItemOf<F>, 4> items(p.arena());
+  items.push(TRY(item(p)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(item(p)));
+  return items.finish();
+}
+
+// `(` items `)`, possibly empty.
+template <class F>
+Result<List<ItemOf<F>>> paren_comma_list(Parser& p, F&& item) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the list"));
+  ListBuilder<ItemOf<F>, 4> items(p.arena());
+  Token t = TRY(p.peek());
+  if (!t.is_punctuation(PunctuationKind::RParen)) {
+    do {
+      items.push(TRY(item(p)));
+    } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the list"));
+  return items.finish();
+}
+
+// One or more items; after each `,` the end test (Parser& -> Result<bool>)
+// decides whether the list ends there, the comma consumed.
+template <class F, class End>
+Result<List<ItemOf<F>>> comma_list_with_trailing(Parser& p, F&& item, End&& ends) {
+  ListBuilder<ItemOf<F>, 4> items(p.arena());
+  items.push(TRY(item(p)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+    TRY(p.peek());
+    if (TRY(ends(p))) break;
+    items.push(TRY(item(p)));
+  }
+  return items.finish();
+}
+
+// End tests of the trailing-comma lists.
+Result<bool> ends_at_closing_paren(Parser& p);  // `)` follows
+Result<bool> ends_unless_row_opener(Parser& p);  // anything but `(` follows
+
+// Built-in items.
+Result<Ident> parse_identifier_item(Parser& p);      // reserved_identifiers, "an identifier"
+Result<Ident> parse_name_item(Parser& p);            // '...'/"..." string name or identifier
+Result<ObjectName> parse_qualified_name_item(Parser& p);
+// A whole expression with both expression-restriction flags cleared (and
+// restored afterwards, on failure too).
+Result<Expr> parse_unrestricted_expr(Parser& p);
+// SUBSET name = ( member, ... )
+Result<SubsetDefinition> parse_subset_definition(Parser& p);
+
+}  // namespace korvel

@@ -1,0 +1,370 @@
+// Table-factor dispatch, the suffix loop, the special-function factor, and
+// parenthesized factors: derived tables, parenthesized joins, DESCRIBE / SHOW
+// / SUMMARIZE and parenthesized PIVOT / UNPIVOT statements.
+#include <vector>
+
+#include "frontend/parser/from/from.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/types/types.h"
+
+namespace korvel {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Failed trial parses inside parenthesized factors.
+//
+// A factor `((...` is tried as a query and, when that fails, read again as a
+// join; a `(WITH ...` is read as a WITH clause and, unless PIVOT follows,
+// read again as a query. Nested factors would repeat each other's failed
+// attempts exponentially often. The outermost parenthesized factor keeps a
+// table of the attempts that failed, by token position and kind; a repeated
+// attempt is skipped and the node-id counter advanced by the ids the attempt
+// took the first time, so the ids of the tree are those of a full re-parse.
+// ---------------------------------------------------------------------------
+
+enum class Attempt : uint8_t { QueryInParens, WithClause };
+
+struct FailedAttempt {
+  uint64_t position;
+  uint32_t ids;
+  Attempt kind;
+};
+
+struct AttemptMemo {
+  const Parser* parser;
+  std::vector<FailedAttempt> failed;
+};
+
+thread_local AttemptMemo* active_memo = nullptr;
+
+// Installs a memo for the outermost parenthesized factor of a parser.
+class MemoScope {
+ public:
+  explicit MemoScope(const Parser& p) : saved_(active_memo) {
+    if (active_memo == nullptr || active_memo->parser != &p) {
+      own_.parser = &p;
+      active_memo = &own_;
+    }
+  }
+  ~MemoScope() { active_memo = saved_; }
+  MemoScope(const MemoScope&) = delete;
+  MemoScope& operator=(const MemoScope&) = delete;
+
+ private:
+  AttemptMemo* saved_;
+  AttemptMemo own_{nullptr, {}};
+};
+
+std::optional<uint32_t> known_failure(uint64_t position, Attempt kind) {
+  if (active_memo == nullptr) return std::nullopt;
+  for (const FailedAttempt& f : active_memo->failed) {
+    if (f.position == position && f.kind == kind) return f.ids;
+  }
+  return std::nullopt;
+}
+
+void remember_failure(uint64_t position, Attempt kind, uint32_t ids) {
+  if (active_memo != nullptr) active_memo->failed.push_back(FailedAttempt{position, ids, kind});
+}
+
+void skip_ids(Parser& p, uint32_t n) {
+  for (uint32_t i = 0; i < n; ++i) p.next_node_id();
+}
+
+struct SpecialKeyword {
+  KeywordId id;
+  SpecialFunctionKind kind;
+  bool precision;
+};
+
+constexpr SpecialKeyword SPECIAL_KEYWORDS[] = {
+    {KW_CURRENT_CATALOG, SpecialFunctionKind::CurrentCatalog, false},
+    {KW_CURRENT_DATE, SpecialFunctionKind::CurrentDate, false},
+    {KW_CURRENT_ROLE, SpecialFunctionKind::CurrentRole, false},
+    {KW_CURRENT_SCHEMA, SpecialFunctionKind::CurrentSchema, false},
+    {KW_CURRENT_TIME, SpecialFunctionKind::CurrentTime, true},
+    {KW_CURRENT_TIMESTAMP, SpecialFunctionKind::CurrentTimestamp, true},
+    {KW_CURRENT_USER, SpecialFunctionKind::CurrentUser, false},
+    {KW_LOCALTIME, SpecialFunctionKind::LocalTime, true},
+    {KW_LOCALTIMESTAMP, SpecialFunctionKind::LocalTimestamp, true},
+    {KW_SESSION_USER, SpecialFunctionKind::SessionUser, false},
+    {KW_SYSTEM_USER, SpecialFunctionKind::SystemUser, false},
+    {KW_USER, SpecialFunctionKind::User, false},
+};
+
+// Tests i to l of the dispatcher: special functions, else the named table.
+Result<TableFactor> special_or_named(Parser& p, Span start, bool lateral, const Token& t) {
+  if (t.is_keyword(KW_CURRENT_SCHEMA)) {
+    if (TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+      return p.grammar->parse_named_table_factor(p, start, lateral);
+    }
+    return parse_special_function_factor(p, start, lateral, KW_CURRENT_SCHEMA);
+  }
+  if (t.kind == TokenKind::Keyword && is_special_function_keyword(t.keyword)) {
+    return parse_special_function_factor(p, start, lateral, t.keyword);
+  }
+  return p.grammar->parse_named_table_factor(p, start, lateral);
+}
+
+// `( query )` after the factor's `(`, the current token being a second `(`;
+// none (the caller rewinds) when that does not read as a derived table.
+Result<std::optional<TableFactor>> try_parse_query_in_parens(Parser& p, Span start, bool lateral) {
+  uint64_t position = p.position();
+  if (std::optional<uint32_t> ids = known_failure(position, Attempt::QueryInParens)) {
+    skip_ids(p, *ids);
+    return std::optional<TableFactor>();
+  }
+  uint32_t before = p.peek_node_counter();
+  p.query_opened_by_paren = true;
+  Result<Query> q = p.grammar->parse_query(p);
+  p.query_opened_by_paren = false;
+  if (!q) {
+    if (q.error().passes_through_trials()) return Fail(q.error());
+    remember_failure(position, Attempt::QueryInParens, p.peek_node_counter() - before);
+    return std::optional<TableFactor>();
+  }
+  Token t = TRY(p.peek());
+  if (!t.is_punctuation(PunctuationKind::RParen)) {
+    remember_failure(position, Attempt::QueryInParens, p.peek_node_counter() - before);
+    return std::optional<TableFactor>();
+  }
+  TRY(p.bump_peeked());
+  return std::optional<TableFactor>(TRY(p.grammar->finish_derived_table(p, start, lateral, *q)));
+}
+
+// Steps shared by both forms after the content turned out to be a join.
+Result<TableFactor> parenthesized_join(Parser& p, Span start) {
+  TableWithJoins content = TRY(p.grammar->parse_table_with_joins(p));
+  if (content.joins.empty()) {
+    const auto* nested = std::get_if<TableFactor::NestedJoin>(&content.relation.v);
+    if (nested == nullptr || nested->alias) return Fail(p.error_expected("a joined table inside parentheses"));
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the joined table"));
+  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  Meta meta = p.finish_meta(start);
+  if (content.joins.empty()) {
+    // Redundant parentheses around a parenthesized join collapse into it.
+    const auto& nested = std::get<TableFactor::NestedJoin>(content.relation.v);
+    return TableFactor{TableFactor::NestedJoin{nested.table, alias, meta}};
+  }
+  Box<TableWithJoins> table = box<TableWithJoins>(p.arena(), content);
+  return TableFactor{TableFactor::NestedJoin{table, alias, meta}};
+}
+
+Result<TableFactor> derived_table(Parser& p, Span start, bool lateral) {
+  Query q = TRY(p.grammar->parse_query(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the subquery"));
+  return p.grammar->finish_derived_table(p, start, lateral, q);
+}
+
+Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,
+                                           std::optional<With> with) {
+  Token t = TRY(p.peek());
+  if (lateral) return Fail(p.error_expected("a query after `LATERAL (`"));
+  if (t.is_keyword(KW_PIVOT)) {
+    Pivot record = TRY(parse_pivot_body(p, inner, with));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the pivot statement"));
+    OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+    return TableFactor{TableFactor::Pivot{box<Pivot>(p.arena(), record), alias, p.finish_meta(start)}};
+  }
+  Unpivot record = TRY(parse_unpivot_body(p, inner, with));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the unpivot statement"));
+  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  return TableFactor{TableFactor::Unpivot{box<Unpivot>(p.arena(), record), alias, p.finish_meta(start)}};
+}
+
+Result<std::optional<ShowRefKind>> peek_show_ref_word(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("describe"))) return std::optional<ShowRefKind>(ShowRefKind::Describe);
+  if (TRY(p.peek_is_contextual_keyword("summarize"))) return std::optional<ShowRefKind>(ShowRefKind::Summarize);
+  if (TRY(p.peek_is_contextual_keyword("show"))) return std::optional<ShowRefKind>(ShowRefKind::Show);
+  return std::optional<ShowRefKind>();
+}
+
+}  // namespace
+
+bool is_special_function_keyword(KeywordId id) {
+  for (const SpecialKeyword& k : SPECIAL_KEYWORDS) {
+    if (k.id == id) return true;
+  }
+  return false;
+}
+
+Result<TableFactor> parse_table_factor_here(Parser& p) {
+  return p.grammar->parse_table_factor_at(p, TRY(p.current_span()));
+}
+
+Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) {
+  bool lateral = TRY(p.eat_keyword(KW_LATERAL));
+  Token t = TRY(p.peek());
+  auto lparen_next = [&p]() { return p.peek_nth_is_punct(1, PunctuationKind::LParen); };
+  TableFactor f;
+  if (t.is_keyword(KW_ROWS) && TRY(p.peek_nth_is_keyword(1, KW_FROM))) {
+    f = TRY(parse_rows_from(p, start, lateral));
+  } else if (t.is_keyword(KW_UNNEST) && TRY(lparen_next())) {
+    f = TRY(parse_unnest(p, start, lateral));
+  } else if (t.is_keyword(KW_JSON_TABLE) && TRY(lparen_next())) {
+    f = TRY(parse_json_table(p, start, lateral));
+  } else if (t.is_keyword(KW_XMLTABLE) && TRY(lparen_next())) {
+    f = TRY(parse_xmltable(p, start, lateral));
+  } else if (t.is_keyword(KW_OPENJSON) && TRY(lparen_next())) {
+    f = TRY(parse_openjson(p, start, lateral));
+  } else if (t.is_keyword(KW_TABLE) && TRY(lparen_next())) {
+    f = TRY(parse_table_expr_factor(p, start, lateral));
+  } else if (t.is_keyword(KW_VALUES)) {
+    f = TRY(parse_from_values(p, start, lateral));
+  } else if (t.is_punctuation(PunctuationKind::LParen)) {
+    f = TRY(p.grammar->parse_parenthesized_table_factor(p, start, lateral));
+  } else {
+    f = TRY(special_or_named(p, start, lateral, t));
+  }
+  return parse_table_factor_suffixes(p, start, f);
+}
+
+Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFactor factor) {
+  while (true) {
+    Token t = TRY(p.peek());
+    if (t.is_keyword(KW_PIVOT) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+      factor = TRY(parse_pivot_suffix(p, start, factor));
+    } else if (t.is_keyword(KW_UNPIVOT) &&
+               (TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen)) || TRY(p.peek_nth_is_keyword(1, KW_INCLUDE)) ||
+                TRY(p.peek_nth_is_keyword(1, KW_EXCLUDE)))) {
+      factor = TRY(parse_unpivot_suffix(p, start, factor));
+    } else if (t.is_keyword(KW_MATCH_RECOGNIZE) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+      factor = TRY(parse_match_recognize(p, start, factor));
+    } else {
+      return factor;
+    }
+  }
+}
+
+Result<TableFactor> parse_table_factor_narrow(Parser& p, Span) {
+  Span start = TRY(p.current_span());
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_LATERAL)) return Fail(p.error_expected("a table expression supported by this dialect"));
+  if (t.is_keyword(KW_ROWS) && TRY(p.peek_nth_is_keyword(1, KW_FROM))) {
+    return Fail(p.error_expected("a table expression supported by this dialect"));
+  }
+  if (t.is_punctuation(PunctuationKind::LParen)) return p.grammar->parse_parenthesized_table_factor(p, start, false);
+  return special_or_named(p, start, false, t);
+}
+
+Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool lateral, KeywordId keyword) {
+  if (lateral) return Fail(p.error_expected("a table function call after `LATERAL`"));
+  const SpecialKeyword* entry = nullptr;
+  for (const SpecialKeyword& k : SPECIAL_KEYWORDS) {
+    if (k.id == keyword) entry = &k;
+  }
+  if (entry == nullptr) internal_fault("special-function factor on a keyword that names none");
+  TRY(p.bump_peeked());
+  std::optional<uint32_t> precision;
+  if (entry->precision && TRY(p.eat_punct(PunctuationKind::LParen))) {
+    precision = TRY(parse_unsigned_type_modifier(p));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the special-function precision"));
+  }
+  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  return TableFactor{TableFactor::SpecialFunction{entry->kind, precision, alias, p.finish_meta(start)}};
+}
+
+Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span start, bool lateral) {
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+  MemoScope memo(p);
+  TRY(p.bump_peeked());
+  Mark after_paren = p.mark();
+  Span first = TRY(p.current_span());
+
+  std::optional<With> with;
+  bool with_failed = false;
+  if (TRY(p.peek_is_keyword(KW_WITH))) {
+    uint64_t position = p.position();
+    if (std::optional<uint32_t> ids = known_failure(position, Attempt::WithClause)) {
+      skip_ids(p, *ids);
+      with_failed = true;
+    } else {
+      uint32_t before = p.peek_node_counter();
+      Result<std::optional<With>> w = p.grammar->parse_with_clause(p);
+      bool pivot_follows = false;
+      if (w) {
+        Token t = TRY(p.peek());
+        pivot_follows = t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT);
+      } else if (w.error().passes_through_trials()) {
+        return Fail(w.error());
+      }
+      if (pivot_follows) {
+        with = std::move(*w);
+      } else {
+        remember_failure(position, Attempt::WithClause, p.peek_node_counter() - before);
+        with_failed = true;
+      }
+    }
+  }
+  if (!with_failed) {
+    Token t = TRY(p.peek());
+    if (t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) return pivot_statement_factor(p, start, lateral, first, with);
+  }
+  p.rewind(after_paren);
+
+  Span inner = TRY(p.current_span());
+  if (std::optional<ShowRefKind> kind = TRY(peek_show_ref_word(p))) {
+    if (lateral) return Fail(p.error_expected("a query after `LATERAL (`"));
+    TRY(p.bump_peeked());
+    ShowRefTarget target = TRY(parse_show_ref_target(p, *kind));
+    Box<ShowRef> show = box<ShowRef>(p.arena(), *kind, target, p.finish_meta(inner));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the show statement"));
+    OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+    return TableFactor{TableFactor::ShowRef{show, alias, p.finish_meta(start)}};
+  }
+  if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, lateral));
+    if (d) return *d;
+    p.rewind(after_paren);
+  }
+  if (lateral) return Fail(p.error_expected("a query after `LATERAL (`"));
+  return parenthesized_join(p, start);
+}
+
+Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span start, bool) {
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+  MemoScope memo(p);
+  TRY(p.bump_peeked());
+  Mark after_paren = p.mark();
+  if (TRY(p.peek_is_query_start())) return derived_table(p, start, false);
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, false));
+    if (d) return *d;
+    p.rewind(after_paren);
+  }
+  return parenthesized_join(p, start);
+}
+
+Result<TableFactor> finish_derived_table(Parser& p, Span start, bool lateral, Query query) {
+  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  Box<Query> subquery = box<Query>(p.arena(), query);
+  return TableFactor{TableFactor::Derived{lateral, subquery, alias, ValuesSpelling::Parenthesized, p.finish_meta(start)}};
+}
+
+Result<ShowRefTarget> parse_show_ref_target(Parser& p, ShowRefKind kind) {
+  Span start = TRY(p.current_span());
+  if (kind != ShowRefKind::Show) {
+    Token t = TRY(p.peek());
+    if (TRY(p.peek_is_query_start()) || t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) {
+      Query q = TRY(p.grammar->parse_query(p));
+      return ShowRefTarget{ShowRefTarget::Query{box<Query>(p.arena(), q), p.finish_meta(start)}};
+    }
+  }
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  return ShowRefTarget{ShowRefTarget::Name{name, p.finish_meta(start)}};
+}
+
+Result<Statement> parse_show_ref_statement(Parser& p) {
+  Span start = TRY(p.current_span());
+  ShowRefKind kind = TRY(p.peek_is_contextual_keyword("describe")) ? ShowRefKind::Describe : ShowRefKind::Summarize;
+  TRY(p.bump_peeked());
+  ShowRefTarget target = TRY(parse_show_ref_target(p, kind));
+  Span span = join_spans(start, p.prev_span());
+  Box<ShowRef> show = box<ShowRef>(p.arena(), kind, target, Meta{span, p.next_node_id()});
+  return Statement{Statement::ShowRef{show, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace korvel

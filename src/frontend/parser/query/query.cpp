@@ -1,0 +1,133 @@
+// The query entry and the assembly of a Query: WITH, the body, and the
+// closing clauses in their one fixed order.
+#include "frontend/parser/query/query.h"
+
+#include "frontend/parser/engine/list.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr uint8_t ANCHOR_ORDER = 9;
+constexpr uint8_t ANCHOR_LIMIT = 10;
+constexpr uint8_t ANCHOR_OFFSET = 11;
+
+// LIMIT count [OFFSET offset] BY expr, ... — tried at LIMIT. When no BY
+// follows (or the count does not parse), the attempt is abandoned: the cursor
+// goes back to LIMIT and the ids it took stay used; parse_limit_fetch then
+// reads the clause again with new ids.
+//
+// The attempt's expressions may hold subqueries with LIMIT clauses of their
+// own, each of which is tried and read again; parsing every abandoned attempt
+// anew would double the work per nesting level. An abandoned attempt is
+// therefore remembered by its position (with the state its outcome depends
+// on, see trial_key) and the number of ids it took: met again, it is skipped and its ids are skipped with it, which leaves ids,
+// symbols and anchors exactly as a second parse would (it would intern no new
+// symbols, and its anchors would be dropped by the rewind).
+Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p) {
+  if (!TRY(p.peek_is_keyword(KW_LIMIT))) return OptBox<LimitBy>{};
+  uint64_t key = trial_key(p, TRIAL_LIMIT_BY);
+  if (auto it = p.trial_memo.find(key); it != p.trial_memo.end()) {
+    p.skip_node_ids(it->second.ids);
+    return OptBox<LimitBy>{};
+  }
+  Mark m = p.mark();
+  uint32_t ids_before = p.peek_node_counter();
+  Span start = TRY(p.bump_peeked());
+  auto abandon = [&]() -> OptBox<LimitBy> {
+    p.rewind(m);
+    p.trial_memo.insert_or_assign(key, Parser::TrialOutcome{p.peek_node_counter() - ids_before, std::nullopt});
+    return OptBox<LimitBy>{};
+  };
+  Result<Expr> limit = parse_unrestricted_expr(p);
+  if (!limit) return abandon();
+  std::optional<Expr> offset;
+  if (TRY(p.eat_keyword(KW_OFFSET))) {
+    Result<Expr> o = parse_unrestricted_expr(p);
+    if (!o) return abandon();
+    offset = std::move(*o);
+  }
+  if (!TRY(p.peek_is_keyword(KW_BY))) return abandon();
+  TRY(p.bump_peeked());
+  List<Expr> by = TRY(comma_list(p, parse_unrestricted_expr));
+  return OptBox<LimitBy>(box<LimitBy>(p.arena(), LimitBy{std::move(*limit), std::move(offset), by, p.finish_meta(start)}));
+}
+
+Result<void> push_limit_anchor(Parser& p) {
+  if (!p.collect_anchors) return {};
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_LIMIT)) {
+    p.push_anchor(ANCHOR_LIMIT, t.span.start);
+  } else if (t.is_keyword(KW_OFFSET)) {
+    p.push_anchor(ANCHOR_OFFSET, t.span.start);
+  }
+  return {};
+}
+
+Result<void> push_order_anchor(Parser& p) {
+  if (!p.collect_anchors) return {};
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_ORDER)) p.push_anchor(ANCHOR_ORDER, t.span.start);
+  return {};
+}
+
+Query finish_query(Parser& p, Query q, Span first, uint32_t anchor_mark) {
+  q.meta = p.finish_meta(first);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
+  return q;
+}
+
+}  // namespace
+
+Result<Query> parse_query(Parser& p) {
+  Span first = TRY(p.current_span());
+  FlagScope connect_by(p.in_connect_by, false);
+  RecursionLevel level = TRY(p.enter_recursion(first));
+  bool opened_by_paren = p.query_opened_by_paren;
+  p.query_opened_by_paren = false;
+  std::optional<With> with = TRY(p.grammar->parse_with_clause(p));
+  // The signal reaches the body only when nothing stood between `(` and it.
+  if (!with) p.query_opened_by_paren = opened_by_paren;
+  return p.grammar->parse_query_core(p, first, std::move(with));
+}
+
+Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with) {
+  uint32_t anchor_mark = p.anchor_count();
+  Query q{};
+  q.with = std::move(with);
+  q.body = TRY(p.grammar->parse_set_operation_chain(p, 0));
+  bool closed = p.paren_operand_closed;
+  p.paren_operand_closed = false;
+  if (!closed) {
+    TRY_VOID(push_order_anchor(p));
+    QueryOrderBy order = TRY(parse_query_order_by(p));
+    q.order_by = order.order_by;
+    q.order_by_all = order.all;
+    TRY_VOID(push_limit_anchor(p));
+    q.limit_by = TRY(parse_limit_by_attempt(p));
+    q.limit = TRY(parse_limit_fetch(p));
+    q.settings = TRY(parse_settings_clause(p));
+    q.format = TRY(parse_format_clause_tail(p));
+    q.locking = TRY(parse_locking_clauses(p));
+    q.for_clause = TRY(parse_for_clause(p));
+  }
+  return finish_query(p, std::move(q), first, anchor_mark);
+}
+
+Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with) {
+  uint32_t anchor_mark = p.anchor_count();
+  Query q{};
+  q.with = std::move(with);
+  q.body = TRY(p.grammar->parse_set_operation_chain(p, 0));
+  bool closed = p.paren_operand_closed;
+  p.paren_operand_closed = false;
+  if (!closed) {
+    TRY_VOID(push_order_anchor(p));
+    q.order_by = TRY(parse_order_by_list(p, true));
+    TRY_VOID(push_limit_anchor(p));
+    q.limit = TRY(parse_limit_fetch_standard(p));
+  }
+  return finish_query(p, std::move(q), first, anchor_mark);
+}
+
+}  // namespace korvel

@@ -1,0 +1,129 @@
+// The query core: the query entry, set operations and their operands, VALUES,
+// ORDER BY, LIMIT / OFFSET / FETCH, WITH and common table expressions, and the
+// clauses that close a query (SETTINGS, FORMAT, locking, FOR XML / FOR JSON).
+//
+// Routines with dialect forms are named in the Grammar table; their forms are
+// declared here with a suffix (`_lenient`, `_standard`) and never called
+// directly by shared code.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/engine/list.h"
+#include "syntax/ast/statement.h"
+
+namespace korvel {
+
+// The span of any expression (its own meta).
+inline Span expr_span(const Expr& e) {
+  return std::visit(
+      [](const auto& v) -> Span {
+        if constexpr (requires { v.meta; }) {
+          return v.meta.span;
+        } else {
+          return UNKNOWN_SPAN;
+        }
+      },
+      e.v);
+}
+
+// The span of any set-operation operand.
+inline Span set_expr_span(const SetExpr& e) {
+  return std::visit([](const auto& v) -> Span { return v.meta.span; }, e.v);
+}
+
+// The key of a trial parse in Parser::trial_memo: what the trial's outcome
+// depends on besides the tokens from its position on — the recursion depth
+// (a trial that met the depth limit may succeed where it starts shallower)
+// and the two expression-restriction flags. Kinds 14 and 15 are taken by the
+// given-up interval attempts (types/interval.cpp), which share the table.
+inline constexpr uint64_t TRIAL_LIMIT_BY = 0;
+inline constexpr uint64_t TRIAL_LIMIT_FETCH = 1;
+inline constexpr uint64_t TRIAL_PAREN_QUERY = 2;  // `((` read as a parenthesized query (expr/primary.cpp)
+inline uint64_t trial_key(const Parser& p, uint64_t kind) {
+  uint64_t depth = p.recursion_depth() < (uint64_t{1} << 20) ? p.recursion_depth() : (uint64_t{1} << 20) - 1;
+  uint64_t flags = (p.restrict_and_or ? 1u : 0u) | (p.in_select_item ? 2u : 0u);
+  return (p.position() & 0xFFFFFFFFFull) << 28 | depth << 8 | flags << 4 | kind;
+}
+
+// ---- entry and assembly (query.cpp) ------------------------------------------
+// One query: recursion level, optional WITH, then the dialect's query core.
+Result<Query> parse_query(Parser& p);
+Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with);
+// ansi, hive, bigquery, redshift, snowflake.
+Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with);
+
+// ---- set operations and operands (setops.cpp) ----------------------------
+Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp);  // with UNION BY NAME
+Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp);
+Result<SetExpr> parse_parenthesized_set_operand(Parser& p);
+Result<SetExpr> parse_select_operand_lenient(Parser& p);
+Result<SetExpr> parse_select_operand_standard(Parser& p);
+
+// ---- VALUES, ORDER BY, LIMIT (tail.cpp) ----------------------------------
+Result<Values> parse_values_lenient(Parser& p);   // trailing commas after rows and items
+Result<Values> parse_values_standard(Parser& p);  // no trailing commas
+Result<ValuesItem> parse_values_item(Parser& p);
+
+// ORDER BY and its items; the empty list, nothing consumed, without ORDER.
+Result<List<OrderByExpr>> parse_order_by_list(Parser& p, bool star_keys);
+Result<OrderByExpr> parse_order_by_expr_lenient(Parser& p, bool star_keys);  // with USING
+Result<OrderByExpr> parse_order_by_expr_plain(Parser& p, bool star_keys);
+// ORDER BY ALL, or the list with star keys.
+struct QueryOrderBy {
+  List<OrderByExpr> order_by;
+  OptBox<OrderByAll> all;
+};
+Result<QueryOrderBy> parse_query_order_by(Parser& p);
+// In a call's argument list: ORDER BY ALL becomes one item over COLUMNS.
+Result<List<OrderByExpr>> parse_order_by_clause(Parser& p);
+// The same place in dialects without ORDER BY ALL: the list with star keys.
+Result<List<OrderByExpr>> parse_order_by_list_with_star_keys(Parser& p);
+Result<std::optional<bool>> parse_sort_direction(Parser& p);
+Result<std::optional<bool>> parse_nulls_order(Parser& p);
+
+// LIMIT / OFFSET / FETCH of the lenient form (PERCENT, `%`, `LIMIT a, b`).
+Result<std::optional<Limit>> parse_limit_fetch(Parser& p);
+// The standard query core's form: no comma form, no PERCENT.
+Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p);
+struct FetchClause {
+  std::optional<Expr> count;
+  bool with_ties;
+  FetchSpelling spelling;
+};
+Result<FetchClause> parse_fetch_clause(Parser& p);  // on FETCH
+
+// ---- WITH (with.cpp) ----------------------------------------------------------
+Result<std::optional<With>> parse_with_clause(Parser& p);
+Result<Cte> parse_cte_lenient(Parser& p);
+// clickhouse, databricks, ansi, hive, mssql, mysql, sqlite, bigquery, redshift, snowflake.
+Result<Cte> parse_cte_standard(Parser& p);
+Result<OptBox<CteSearchClause>> parse_cte_search_clause(Parser& p);
+Result<OptBox<CteCycleClause>> parse_cte_cycle_clause(Parser& p);
+// A query or (lenient) a data-changing statement as a CTE body.
+Result<CteBody> parse_cte_body(Parser& p);
+Result<CteBody> parse_cte_query_body(Parser& p);
+bool is_identifier_like_token(TokenKind kind, KeywordId keyword);
+Result<Statement> parse_statement_starting_with_with_lenient(Parser& p);
+Result<Statement> parse_statement_starting_with_with_standard(Parser& p);
+
+// ---- closing clauses (closing.cpp) ----------------------------------------------
+Result<List<Setting>> parse_settings_clause(Parser& p);
+Result<Setting> parse_setting(Parser& p);
+Result<OptBox<FormatClause>> parse_format_clause_tail(Parser& p);
+// The keywords that cannot name a FORMAT.
+const KeywordSet& reserved_format_names();
+Result<bool> peek_is_for_xml_or_json(Parser& p);
+Result<OptBox<ForClause>> parse_for_clause(Parser& p);
+Result<List<LockingClause>> parse_locking_clauses(Parser& p);
+Result<std::optional<LockingClause>> parse_locking_clause(Parser& p);
+Result<std::optional<LockWaitPolicy>> parse_lock_wait_policy(Parser& p);
+
+// ---- PIVOT ON entries (pivot_column.cpp) -----------------------------------------
+Result<PivotColumn> parse_pivot_column(Parser& p);
+
+}  // namespace korvel

@@ -1,0 +1,81 @@
+// The SELECT clauses: the quantifier, the select list and its items, wildcard
+// modifiers, INTO, the clauses after FROM (LATERAL VIEW, WHERE, CONNECT BY,
+// GROUP BY, HAVING, WINDOW, QUALIFY, SAMPLE), the FROM-first form and windows.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "syntax/ast/statement.h"
+
+namespace korvel {
+
+// Comment-anchor kinds of the SELECT clauses.
+inline constexpr uint8_t ANCHOR_FROM = 0;
+inline constexpr uint8_t ANCHOR_WHERE = 1;
+inline constexpr uint8_t ANCHOR_CONNECT_BY = 2;
+inline constexpr uint8_t ANCHOR_START_WITH = 3;
+inline constexpr uint8_t ANCHOR_GROUP_BY = 4;
+inline constexpr uint8_t ANCHOR_HAVING = 5;
+inline constexpr uint8_t ANCHOR_WINDOW = 6;
+inline constexpr uint8_t ANCHOR_QUALIFY = 7;
+inline constexpr uint8_t ANCHOR_LATERAL_VIEW = 8;
+
+// ---- select list (select_list.cpp) ----------------------------------------
+Result<List<SelectItem>> parse_select_list_lenient(Parser& p, const std::optional<SelectDistinct>& quantifier);
+// A plain comma list of the dialect's items: no empty list, no trailing comma.
+Result<List<SelectItem>> parse_select_list_plain(Parser& p, const std::optional<SelectDistinct>& quantifier);
+Result<bool> peek_is_select_list_end(Parser& p);
+Result<SelectItem> parse_select_item_lenient(Parser& p);
+// ansi, hive, mssql, redshift, databricks, bigquery, snowflake.
+Result<SelectItem> parse_select_item_standard(Parser& p);
+Result<SelectItem> parse_select_expr_item(Parser& p);
+struct SelectAlias {
+  std::optional<Ident> alias;
+  AliasSpelling spelling;
+};
+Result<SelectAlias> parse_select_alias(Parser& p);
+Result<bool> peek_is_settings_clause(Parser& p);
+Result<bool> peek_is_format_clause(Parser& p);
+// EXCLUDE / REPLACE / RENAME after a `*` whose span is given.
+Result<OptBox<WildcardOptions>> parse_wildcard_options(Parser& p, Span star);
+
+// ---- SELECT clauses (select_clauses.cpp) ------------------------------------
+Result<std::optional<SelectDistinct>> parse_select_distinct(Parser& p);
+Result<OptBox<IntoTarget>> parse_select_into(Parser& p);
+Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from);
+// ansi, mssql, redshift, clickhouse, bigquery, sqlite: WHERE, GROUP BY, HAVING, WINDOW.
+Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool has_from);
+Result<OptBox<Expr>> parse_qualify(Parser& p);
+// True at end of input, `)`, `;` and the keywords that end a clause list;
+// `offset` 0 tests the current token, 1 the next one.
+Result<bool> peek_is_clause_end(Parser& p, uint64_t offset);
+Result<bool> peek_is_rparen(Parser& p);
+// A Select that begins with FROM (on FROM).
+Result<Select> parse_from_first_select(Parser& p);
+
+// ---- GROUP BY (group_by.cpp) ---------------------------------------------
+struct GroupBy {
+  List<GroupByItem> items;
+  std::optional<SetQuantifier> quantifier;
+  std::optional<SelectStarSpelling> all;
+};
+Result<GroupBy> parse_group_by(Parser& p);  // after GROUP BY
+Result<GroupByItem> parse_group_by_item_lenient(Parser& p);
+// The full element rule with plain (no trailing comma) inner lists.
+Result<GroupByItem> parse_group_by_item_plain_lists(Parser& p);
+// sqlite: an expression only.
+Result<GroupByItem> parse_group_by_item_expr_only(Parser& p);
+
+// ---- windows (window.cpp) -----------------------------------------------------------
+// OVER name | OVER ( definition ); none, nothing consumed, without OVER.
+Result<OptBox<WindowSpec>> parse_over(Parser& p);
+Result<WindowDefinition> parse_window_definition(Parser& p);  // on `(`
+Result<std::optional<WindowFrame>> parse_window_frame(Parser& p);
+Result<WindowFrameBound> parse_window_frame_bound(Parser& p);
+Result<NamedWindow> parse_named_window(Parser& p);
+// WINDOW name AS (...), ...; empty without WINDOW.
+Result<List<NamedWindow>> parse_window_clause(Parser& p);
+
+}  // namespace korvel

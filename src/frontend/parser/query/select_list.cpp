@@ -1,0 +1,219 @@
+// The select list: items, aliases and the wildcard modifiers.
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/query/query.h"
+#include "frontend/parser/query/select.h"
+
+namespace korvel {
+
+namespace {
+
+bool is_name_token(const Token& t, const KeywordSet& refused) {
+  if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) return true;
+  return t.kind == TokenKind::Keyword && !refused.contains(t.keyword);
+}
+
+Result<Expr> select_item_expr(Parser& p) {
+  FlagScope restrict(p.restrict_and_or, false);
+  FlagScope select_item(p.in_select_item, true);
+  return p.grammar->parse_expr(p, 0);
+}
+
+// `name [, name]...` in parentheses (trailing comma accepted) or one bare item.
+template <class F>
+Result<List<ItemOf<F>>> modifier_list(Parser& p, F&& item) {
+  ListBuilder<ItemOf<F>, 4> items(p.arena());
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
+    items.push(TRY(item(p)));
+    return items.finish();
+  }
+  items.push(TRY(item(p)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+    if (TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
+    items.push(TRY(item(p)));
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the wildcard modifier list"));
+  return items.finish();
+}
+
+Result<WildcardReplace> parse_wildcard_replace_item(Parser& p) {
+  Span start = TRY(p.current_span());
+  Expr e = TRY(parse_unrestricted_expr(p));
+  TRY_VOID(p.expect_keyword(KW_AS));
+  Ident column = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  return WildcardReplace{std::move(e), column, p.finish_meta(start)};
+}
+
+Result<WildcardRename> parse_wildcard_rename_item(Parser& p) {
+  Span start = TRY(p.current_span());
+  ObjectName column = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  TRY_VOID(p.expect_keyword(KW_AS));
+  Ident alias = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  return WildcardRename{column, alias, p.finish_meta(start)};
+}
+
+// A dotted name's span: from its first part to its last.
+Span name_span(const ObjectName& n) {
+  if (n.parts.empty()) return UNKNOWN_SPAN;
+  return join_spans(n.parts.front().meta.span, n.parts.back().meta.span);
+}
+
+Result<SelectItem> qualified_wildcard(Parser& p, ObjectName name, bool lenient) {
+  TRY(p.bump_peeked());  // .
+  Span star = TRY(p.bump_peeked());
+  SelectItem::QualifiedWildcard w{};
+  w.name = name;
+  w.alias_spelling = AliasSpelling::As;
+  if (lenient) {
+    w.options = TRY(p.grammar->parse_wildcard_options(p, star));
+    SelectAlias a = TRY(parse_select_alias(p));
+    w.alias = a.alias;
+    w.alias_spelling = a.spelling;
+  }
+  w.meta = p.finish_meta(name_span(name));
+  return SelectItem{std::move(w)};
+}
+
+Result<bool> peek_dot_star(Parser& p) {
+  if (!TRY(p.peek_is_punct(PunctuationKind::Dot))) return false;
+  return p.peek_nth_is_op(1, OperatorKind::Star);
+}
+
+SelectItem expr_item(Parser& p, Expr e, SelectAlias a) {
+  Span span = expr_span(e);
+  if (a.alias) span = join_spans(span, a.alias->meta.span);
+  return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace
+
+Result<bool> peek_is_select_list_end(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_end() || t.is_punctuation(PunctuationKind::RParen) || t.is_punctuation(PunctuationKind::Semicolon)) {
+    return true;
+  }
+  if (t.kind != TokenKind::Keyword) return false;
+  switch (t.keyword) {
+    case KW_EXCEPT: case KW_FETCH: case KW_FROM: case KW_GROUP: case KW_HAVING: case KW_INTERSECT: case KW_INTO:
+    case KW_LIMIT: case KW_OFFSET: case KW_ORDER: case KW_UNION: case KW_WHERE: case KW_WINDOW:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Result<List<SelectItem>> parse_select_list_lenient(Parser& p, const std::optional<SelectDistinct>& quantifier) {
+  bool may_be_empty = !quantifier;
+  if (quantifier) {
+    const auto* q = std::get_if<SelectDistinct::Quantifier>(&quantifier->v);
+    may_be_empty = q != nullptr && q->quantifier == SetQuantifier::All;
+  }
+  ListBuilder<SelectItem, 8> items(p.arena());
+  if (may_be_empty && TRY(peek_is_select_list_end(p))) return items.finish();
+  items.push(TRY(p.grammar->parse_select_item(p)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+    if (TRY(peek_is_select_list_end(p))) break;
+    items.push(TRY(p.grammar->parse_select_item(p)));
+  }
+  return items.finish();
+}
+
+Result<List<SelectItem>> parse_select_list_plain(Parser& p, const std::optional<SelectDistinct>&) {
+  return comma_list(p, [](Parser& q) { return q.grammar->parse_select_item(q); });
+}
+
+Result<SelectItem> parse_select_item_lenient(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star) && !TRY(peek_star_columns(p))) {
+    Span star = TRY(p.bump_peeked());
+    SelectItem::Wildcard w{};
+    w.options = TRY(p.grammar->parse_wildcard_options(p, star));
+    SelectAlias a = TRY(parse_select_alias(p));
+    w.alias = a.alias;
+    w.alias_spelling = a.spelling;
+    w.meta = p.finish_meta(star);
+    return SelectItem{std::move(w)};
+  }
+  return parse_select_expr_item(p);
+}
+
+Result<SelectItem> parse_select_expr_item(Parser& p) {
+  if (TRY(p.peek_is_bare_label()) && TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
+    Ident alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+    TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a prefix alias"));
+    Expr e = TRY(parse_unrestricted_expr(p));
+    return SelectItem{
+        SelectItem::Expr{std::move(e), alias, AliasSpelling::PrefixColon, p.finish_meta(alias.meta.span)}};
+  }
+  Expr e = TRY(select_item_expr(p));
+  if (TRY(peek_dot_star(p))) {
+    if (auto* col = std::get_if<Expr::Column>(&e.v)) return qualified_wildcard(p, col->name, true);
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    e = TRY(finish_field_selection(p, std::move(e)));
+  }
+  SelectAlias a = TRY(parse_select_alias(p));
+  return expr_item(p, std::move(e), a);
+}
+
+Result<SelectItem> parse_select_item_standard(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star)) {
+    Span star = TRY(p.bump_peeked());
+    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
+                                           Meta{star, p.next_node_id()}}};
+  }
+  Expr e = TRY(select_item_expr(p));
+  if (TRY(peek_dot_star(p))) {
+    if (auto* col = std::get_if<Expr::Column>(&e.v)) return qualified_wildcard(p, col->name, false);
+  }
+  SelectAlias a{std::nullopt, AliasSpelling::As};
+  if (TRY(p.eat_keyword(KW_AS))) {
+    a.alias = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  } else if (TRY(p.peek_is_bare_label())) {
+    a.alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+    a.spelling = AliasSpelling::Bare;
+  }
+  return expr_item(p, std::move(e), a);
+}
+
+Result<SelectAlias> parse_select_alias(Parser& p) {
+  if (TRY(p.eat_keyword(KW_AS))) {
+    std::optional<Ident> s = TRY(eat_string_name(p));
+    if (s) return SelectAlias{s, AliasSpelling::As};
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias")), AliasSpelling::As};
+  }
+  if (TRY(peek_is_settings_clause(p)) || TRY(peek_is_format_clause(p))) return SelectAlias{std::nullopt, AliasSpelling::As};
+  std::optional<Ident> s = TRY(eat_string_name(p));
+  if (s) return SelectAlias{s, AliasSpelling::Bare};
+  if (TRY(p.peek_is_bare_label())) {
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")),
+                       AliasSpelling::Bare};
+  }
+  return SelectAlias{std::nullopt, AliasSpelling::As};
+}
+
+Result<bool> peek_is_settings_clause(Parser& p) {
+  if (!TRY(p.peek_is_contextual_keyword("settings"))) return false;
+  Token name = TRY(p.peek_nth(1));
+  if (!is_name_token(name, p.features().reserved_identifiers)) return false;
+  return p.peek_nth_is_op(2, OperatorKind::Eq);
+}
+
+Result<bool> peek_is_format_clause(Parser& p) {
+  if (!TRY(p.peek_is_contextual_keyword("format"))) return false;
+  Token name = TRY(p.peek_nth(1));
+  return is_name_token(name, reserved_format_names());
+}
+
+Result<OptBox<WildcardOptions>> parse_wildcard_options(Parser& p, Span star) {
+  WildcardOptions o{};
+  if (TRY(p.eat_keyword(KW_EXCLUDE))) o.exclude = TRY(modifier_list(p, parse_qualified_name_item));
+  if (TRY(p.eat_keyword(KW_REPLACE))) o.replace = TRY(modifier_list(p, parse_wildcard_replace_item));
+  if (TRY(p.eat_keyword(KW_RENAME))) o.rename = TRY(modifier_list(p, parse_wildcard_rename_item));
+  if (o.exclude.empty() && o.replace.empty() && o.rename.empty()) return OptBox<WildcardOptions>{};
+  o.meta = p.finish_meta(star);
+  return OptBox<WildcardOptions>(box<WildcardOptions>(p.arena(), o));
+}
+
+}  // namespace korvel

@@ -1,0 +1,246 @@
+// Set operations, their operands (SELECT, TABLE, VALUES, FROM-first, PIVOT,
+// UNPIVOT, parenthesized queries) and the SELECT core.
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/query/query.h"
+#include "frontend/parser/query/select.h"
+
+namespace korvel {
+
+namespace {
+
+struct SetOp {
+  SetOperator op;
+  uint8_t left_bp;
+  uint8_t right_bp;
+};
+
+// UNION 10/11, EXCEPT 10/11, INTERSECT 20/21.
+Result<std::optional<SetOp>> peek_set_operator(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_UNION)) return SetOp{SetOperator::Union, 10, 11};
+  if (t.is_keyword(KW_INTERSECT)) return SetOp{SetOperator::Intersect, 20, 21};
+  if (t.is_keyword(KW_EXCEPT)) return SetOp{SetOperator::Except, 10, 11};
+  return std::optional<SetOp>{};
+}
+
+Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allowed) {
+  bool opened_by_paren = p.query_opened_by_paren;
+  p.query_opened_by_paren = false;
+  if (opened_by_paren && TRY(p.peek_is_punct(PunctuationKind::LParen))) p.query_opened_by_paren = true;
+  SetExpr left = TRY(p.grammar->parse_select_operand(p));
+  if (p.paren_operand_closed) return left;
+  for (;;) {
+    std::optional<SetOp> op = TRY(peek_set_operator(p));
+    if (!op || op->left_bp < min_bp) break;
+    TRY(p.bump_peeked());
+    bool all = TRY(p.eat_keyword(KW_ALL));
+    bool by_name = false;
+    if (by_name_allowed && op->op == SetOperator::Union && TRY(p.eat_keyword(KW_BY))) {
+      TRY_VOID(p.expect_keyword(KW_NAME));
+      by_name = true;
+    }
+    SetExpr right = TRY(p.grammar->parse_set_operation_chain(p, op->right_bp));
+    Span span = join_spans(set_expr_span(left), set_expr_span(right));
+    Box<SetExpr> l = box<SetExpr>(p.arena(), std::move(left));
+    Box<SetExpr> r = box<SetExpr>(p.arena(), std::move(right));
+    left = SetExpr{SetExpr::SetOperation{op->op, all, by_name, l, r, Meta{span, p.next_node_id()}}};
+  }
+  return left;
+}
+
+// The member of the Select that the TABLE command builds around its table.
+SetExpr table_command_select(Parser& p, Span table_kw, Span relation_start, ObjectName name,
+                             InheritanceSpelling inheritance) {
+  TableFactor::Table table{};
+  table.name = name;
+  table.inheritance = inheritance;
+  table.meta = p.finish_meta(relation_start);
+  Span table_span = table.meta.span;
+  SelectItem wildcard{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
+                                           Meta{table_kw, p.next_node_id()}}};
+  TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{table_span, p.next_node_id()}};
+  Select s{};
+  s.projection = copy_list(p.arena(), &wildcard, 1);
+  s.from = copy_list(p.arena(), &twj, 1);
+  s.spelling = SelectSpelling::TableCommand;
+  s.meta = p.finish_meta(table_kw);
+  Meta wrapper{s.meta.span, p.next_node_id()};
+  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
+}
+
+bool is_identifier_token(const Parser& p, const Token& t) {
+  if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) return true;
+  return t.kind == TokenKind::Keyword && !p.features().reserved_identifiers.contains(t.keyword);
+}
+
+// TABLE name: the name, refused past three parts.
+Result<ObjectName> table_command_name(Parser& p) {
+  Token t = TRY(p.peek());
+  if (!is_identifier_token(p, t)) return Fail(p.error_expected("a table name after `TABLE`"));
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  if (name.size() > 3) {
+    uint32_t start = name.parts.front().meta.span.start;
+    uint32_t end = name.parts.back().meta.span.end;
+    return Fail(error_at(start, end, "a relation name of at most three parts (catalog.schema.table)",
+                         ErrorText::owned(std::string(p.source_slice(start, end)))));
+  }
+  return name;
+}
+
+Result<SetExpr> parse_table_command_lenient(Parser& p) {
+  Span table_kw = TRY(p.bump_peeked());
+  Span relation_start = TRY(p.current_span());
+  if (TRY(p.peek_is_keyword(KW_ONLY))) {
+    if (TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+      TRY(p.bump_peeked());
+      TRY(p.bump_peeked());
+      ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` table name"));
+      return table_command_select(p, table_kw, relation_start, name,
+                                  InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Parenthesized}});
+    }
+    Token next = TRY(p.peek_nth(1));
+    if (is_identifier_token(p, next)) {
+      TRY(p.bump_peeked());
+      ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+      return table_command_select(p, table_kw, relation_start, name,
+                                  InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Bare}});
+    }
+  }
+  ObjectName name = TRY(table_command_name(p));
+  InheritanceSpelling inheritance{InheritanceSpelling::Plain{}};
+  if (TRY(p.eat_op(OperatorKind::Star))) inheritance = InheritanceSpelling{InheritanceSpelling::Descendants{}};
+  return table_command_select(p, table_kw, relation_start, name, inheritance);
+}
+
+Result<SetExpr> parse_table_command_standard(Parser& p) {
+  Span table_kw = TRY(p.bump_peeked());
+  Span relation_start = TRY(p.current_span());
+  if (TRY(p.peek_is_keyword(KW_ONLY))) {
+    Token next = TRY(p.peek_nth(1));
+    if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
+      return Fail(p.error_expected("a table relation supported by this dialect"));
+    }
+  }
+  ObjectName name = TRY(table_command_name(p));
+  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected("a table relation supported by this dialect"));
+  return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
+}
+
+SetExpr wrap_select(Parser& p, Select s) {
+  Meta wrapper{s.meta.span, p.next_node_id()};
+  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
+}
+
+// The FROM list and the clauses after it, shared by both SELECT cores.
+Result<void> parse_from_and_clauses(Parser& p, Select& s) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_FROM)) {
+    p.push_anchor(ANCHOR_FROM, t.span.start);
+    s.from = TRY(p.grammar->parse_from_list(p));
+  }
+  TRY(p.grammar->parse_select_clauses(p, !s.from.empty())).move_into(s);
+  return {};
+}
+
+Result<SetExpr> parse_select_lenient(Parser& p) {
+  uint32_t anchor_mark = p.anchor_count();
+  Span start = TRY(p.bump_peeked());
+  Select s{};
+  s.distinct = TRY(parse_select_distinct(p));
+  s.straight_join = TRY(p.eat_keyword(KW_STRAIGHT_JOIN));
+  s.projection = TRY(p.grammar->parse_select_list(p, s.distinct));
+  s.into = TRY(parse_select_into(p));
+  TRY_VOID(parse_from_and_clauses(p, s));
+  s.spelling = SelectSpelling::Select;
+  s.meta = p.finish_meta(start);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, s.meta.node_id);
+  return wrap_select(p, std::move(s));
+}
+
+Result<SetExpr> parse_select_standard(Parser& p) {
+  uint32_t anchor_mark = p.anchor_count();
+  Span start = TRY(p.bump_peeked());
+  Select s{};
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_ALL) || t.is_keyword(KW_DISTINCT)) {
+    Span kw = TRY(p.bump_peeked());
+    SetQuantifier q = t.is_keyword(KW_ALL) ? SetQuantifier::All : SetQuantifier::Distinct;
+    s.distinct = SelectDistinct{SelectDistinct::Quantifier{q, Meta{kw, p.next_node_id()}}};
+  }
+  s.projection = TRY(p.grammar->parse_select_list(p, s.distinct));
+  TRY_VOID(parse_from_and_clauses(p, s));
+  s.spelling = SelectSpelling::Select;
+  s.meta = p.finish_meta(start);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, s.meta.node_id);
+  return wrap_select(p, std::move(s));
+}
+
+SetExpr wrap_values(Parser& p, Values v) {
+  Meta wrapper{v.meta.span, p.next_node_id()};
+  return SetExpr{SetExpr::Values{box<Values>(p.arena(), std::move(v)), wrapper}};
+}
+
+constexpr std::string_view OPERAND_EXPECTED = "`SELECT`, `TABLE`, `VALUES`, or `(`";
+
+}  // namespace
+
+Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp) {
+  return set_operation_chain(p, min_bp, true);
+}
+
+Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp) {
+  return set_operation_chain(p, min_bp, false);
+}
+
+Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {
+  bool opened_by_paren = p.query_opened_by_paren;
+  p.query_opened_by_paren = false;
+  Peeked open = p.advance();
+  if (!open) return Fail(parse_error_from_lex(open.error()));
+  if (open->is_end()) internal_fault("parse_parenthesized_set_operand is reached only at `(`");
+  Span start = open->span;
+  if (!TRY(p.peek_is_query_start()) && !TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    return Fail(p.error_expected("a query inside the set-operation parentheses"));
+  }
+  p.query_opened_by_paren = opened_by_paren;
+  Query inner = TRY(p.grammar->parse_query(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the set-operation operand"));
+  bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit_by && !inner.limit &&
+              inner.settings.empty() && !inner.format && inner.locking.empty() && !inner.for_clause &&
+              inner.pipe_operators.empty();
+  if (bare) return inner.body;
+  Meta meta = p.finish_meta(start);
+  return SetExpr{SetExpr::Query{box<Query>(p.arena(), std::move(inner)), meta}};
+}
+
+Result<SetExpr> parse_select_operand_lenient(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_SELECT)) return parse_select_lenient(p);
+  if (t.is_keyword(KW_TABLE)) return parse_table_command_lenient(p);
+  if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.grammar->parse_values(p)));
+  if (t.is_keyword(KW_FROM)) return wrap_select(p, TRY(parse_from_first_select(p)));
+  if (t.is_keyword(KW_PIVOT)) {
+    Pivot pivot = TRY(p.grammar->parse_pivot_query(p, t.span, std::nullopt));
+    Meta meta = p.finish_meta(t.span);
+    return SetExpr{SetExpr::Pivot{box<Pivot>(p.arena(), std::move(pivot)), meta}};
+  }
+  if (t.is_keyword(KW_UNPIVOT)) {
+    Unpivot unpivot = TRY(p.grammar->parse_unpivot_query(p, t.span, std::nullopt));
+    Meta meta = p.finish_meta(t.span);
+    return SetExpr{SetExpr::Unpivot{box<Unpivot>(p.arena(), std::move(unpivot)), meta}};
+  }
+  if (t.is_punctuation(PunctuationKind::LParen)) return p.grammar->parse_parenthesized_set_operand(p);
+  return Fail(p.error_expected(OPERAND_EXPECTED));
+}
+
+Result<SetExpr> parse_select_operand_standard(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_SELECT)) return parse_select_standard(p);
+  if (t.is_keyword(KW_TABLE)) return parse_table_command_standard(p);
+  if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.grammar->parse_values(p)));
+  if (t.is_punctuation(PunctuationKind::LParen)) return p.grammar->parse_parenthesized_set_operand(p);
+  return Fail(p.error_expected(OPERAND_EXPECTED));
+}
+
+}  // namespace korvel

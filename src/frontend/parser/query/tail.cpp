@@ -1,0 +1,330 @@
+// VALUES lists, ORDER BY, and the LIMIT / OFFSET / FETCH tail of a query.
+#include "frontend/parser/expr/forms.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/query/query.h"
+
+namespace korvel {
+
+namespace {
+
+Result<List<ValuesItem>> values_row(Parser& p, bool trailing_comma) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the VALUES row"));
+  ListBuilder<ValuesItem, 8> items(p.arena());
+  items.push(TRY(parse_values_item(p)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+    if (trailing_comma && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
+    items.push(TRY(parse_values_item(p)));
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the VALUES row"));
+  return items.finish();
+}
+
+Result<Values> values_list(Parser& p, bool trailing_comma) {
+  Peeked kw = p.advance();
+  if (!kw) return Fail(parse_error_from_lex(kw.error()));
+  if (kw->is_end()) internal_fault("reached parse_values only at VALUES");
+  Span start = kw->span;
+  ListBuilder<List<ValuesItem>, 8> rows(p.arena());
+  rows.push(TRY(values_row(p, trailing_comma)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+    if (trailing_comma && !TRY(p.peek_is_punct(PunctuationKind::LParen))) break;
+    rows.push(TRY(values_row(p, trailing_comma)));
+  }
+  return Values{false, rows.finish(), p.finish_meta(start)};
+}
+
+// The operator text after USING: a run of Operator tokens.
+Result<Symbol> parse_using_operator(Parser& p) {
+  Span start = TRY(p.current_span());
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Operator) return Fail(p.error_expected("an operator after `USING`"));
+  Span end = start;
+  while (t.kind == TokenKind::Operator) {
+    end = TRY(p.bump_peeked());
+    t = TRY(p.peek());
+  }
+  return p.intern_text(p.source_slice(start.start, end.end));
+}
+
+bool is_identifier_token(const Parser& p, const Token& t) {
+  if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) return true;
+  return t.kind == TokenKind::Keyword && !p.features().reserved_identifiers.contains(t.keyword);
+}
+
+Result<OptBox<OrderByUsing>> parse_order_by_using(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<ObjectName> schema;
+  Symbol op;
+  if (TRY(p.eat_keyword(KW_OPERATOR))) {
+    if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `OPERATOR`"));
+    ListBuilder<Ident, 4> parts(p.arena());
+    for (;;) {
+      Token t = TRY(p.peek());
+      if (!is_identifier_token(p, t) || !TRY(p.peek_nth_is_punct(1, PunctuationKind::Dot))) break;
+      parts.push(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+      TRY(p.bump_peeked());
+    }
+    if (!parts.empty()) schema = ObjectName{parts.finish()};
+    op = TRY(parse_using_operator(p));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `OPERATOR(...)`"));
+  } else {
+    op = TRY(parse_using_operator(p));
+  }
+  return OptBox<OrderByUsing>(box<OrderByUsing>(p.arena(), OrderByUsing{std::move(schema), op, p.finish_meta(start)}));
+}
+
+Result<OrderByExpr> order_by_expr(Parser& p, bool star_keys, bool using_allowed) {
+  Span start = TRY(p.current_span());
+  Expr key = star_keys && using_allowed ? TRY(parse_columns_expr(p)) : TRY(parse_unrestricted_expr(p));
+  OrderByExpr item{};
+  item.expr = std::move(key);
+  if (using_allowed && TRY(p.eat_keyword(KW_USING))) {
+    item.using_ = TRY(parse_order_by_using(p));
+  } else {
+    item.asc = TRY(parse_sort_direction(p));
+  }
+  item.nulls_first = TRY(parse_nulls_order(p));
+  item.meta = p.finish_meta(start);
+  return item;
+}
+
+// ORDER BY ALL seen by a three-token look-ahead (nothing consumed).
+Result<bool> peek_order_by_all(Parser& p) {
+  Token a = TRY(p.peek());
+  if (!a.is_keyword(KW_ORDER)) return false;
+  Token b = TRY(p.peek_nth(1));
+  if (!b.is_keyword(KW_BY)) return false;
+  Token c = TRY(p.peek_nth(2));
+  return c.is_keyword(KW_ALL);
+}
+
+Expr columns_all(Parser& p, Span all) {
+  return Expr{Expr::Columns{std::nullopt, OptBox<Expr>{}, OptBox<WildcardOptions>{}, ColumnsExprKind::Columns,
+                            Meta{all, p.next_node_id()}}};
+}
+
+// LIMIT count: the whole expression, or (on failure) the operand before a
+// trailing `%`.
+struct LimitCount {
+  Expr count;
+  std::optional<LimitSpelling> percent;
+};
+
+Result<LimitCount> parse_limit_count_lenient(Parser& p) {
+  Mark after_limit = p.mark();
+  Result<Expr> first = parse_unrestricted_expr(p);
+  if (first) return LimitCount{std::move(*first), std::nullopt};
+  p.rewind(after_limit);
+  Result<Expr> operand = p.grammar->parse_expr(p, 61);
+  if (operand && TRY(p.eat_op(OperatorKind::Percent))) return LimitCount{std::move(*operand), LimitSpelling::Symbol};
+  return Fail(std::move(first).error());
+}
+
+bool is_numeric_literal(const Expr& e) {
+  const auto* lit = std::get_if<Expr::Literal>(&e.v);
+  if (lit == nullptr) return false;
+  const auto& k = lit->literal.kind.v;
+  return std::holds_alternative<LiteralKind::Integer>(k) || std::holds_alternative<LiteralKind::Float>(k) ||
+         std::holds_alternative<LiteralKind::Decimal>(k);
+}
+
+Limit finish_limit_clause(Parser& p, Span start, std::optional<Expr> limit, std::optional<Expr> offset,
+                          LimitSyntax syntax, std::optional<bool> with_ties, std::optional<LimitSpelling> percent,
+                          FetchSpelling spelling = FetchSpelling::FirstRows) {
+  return Limit{std::move(limit), std::move(offset), syntax, with_ties, percent, spelling, p.finish_meta(start)};
+}
+
+// OFFSET o [ROW | ROWS] [FETCH ... | LIMIT c]: after OFFSET was consumed.
+Result<Limit> offset_first(Parser& p, Span start) {
+  Expr offset = TRY(parse_unrestricted_expr(p));
+  RowOrRows rows = TRY(p.eat_row_or_rows());
+  if (rows == RowOrRows::Neither) {
+    if (TRY(p.eat_keyword(KW_LIMIT))) {
+      Expr count = TRY(parse_unrestricted_expr(p));
+      return finish_limit_clause(p, start, std::move(count), std::move(offset), LimitSyntax::LimitOffset,
+                                 std::nullopt, std::nullopt);
+    }
+    return finish_limit_clause(p, start, std::nullopt, std::move(offset), LimitSyntax::LimitOffset, std::nullopt,
+                               std::nullopt);
+  }
+  if (TRY(p.peek_is_keyword(KW_FETCH))) {
+    FetchClause f = TRY(parse_fetch_clause(p));
+    return finish_limit_clause(p, start, std::move(f.count), std::move(offset), LimitSyntax::FetchFirst,
+                               f.with_ties, std::nullopt, f.spelling);
+  }
+  return finish_limit_clause(p, start, std::nullopt, std::move(offset), LimitSyntax::FetchFirst, std::nullopt,
+                             std::nullopt);
+}
+
+Result<Limit> fetch_only(Parser& p, Span start) {
+  FetchClause f = TRY(parse_fetch_clause(p));
+  return finish_limit_clause(p, start, std::move(f.count), std::nullopt, LimitSyntax::FetchFirst, f.with_ties,
+                             std::nullopt, f.spelling);
+}
+
+Result<std::optional<Limit>> limit_fetch_lenient(Parser& p) {
+  Token t = TRY(p.peek());
+  Span start = t.is_end() ? Span{p.source_len(), p.source_len()} : t.span;
+  if (t.is_keyword(KW_LIMIT)) {
+    TRY(p.bump_peeked());
+    LimitCount c = TRY(parse_limit_count_lenient(p));
+    if (!c.percent && is_numeric_literal(c.count) && TRY(p.eat_keyword(KW_PERCENT))) c.percent = LimitSpelling::Keyword;
+    if (!c.percent && TRY(p.eat_punct(PunctuationKind::Comma))) {
+      Expr second = TRY(parse_unrestricted_expr(p));
+      return finish_limit_clause(p, start, std::move(second), std::move(c.count), LimitSyntax::CommaOffset,
+                                 std::nullopt, std::nullopt);
+    }
+    std::optional<Expr> offset;
+    if (TRY(p.eat_keyword(KW_OFFSET))) offset = TRY(parse_unrestricted_expr(p));
+    return finish_limit_clause(p, start, std::move(c.count), std::move(offset), LimitSyntax::LimitOffset,
+                               std::nullopt, c.percent);
+  }
+  if (t.is_keyword(KW_OFFSET)) {
+    TRY(p.bump_peeked());
+    return TRY(offset_first(p, start));
+  }
+  if (t.is_keyword(KW_FETCH)) return TRY(fetch_only(p, start));
+  return std::optional<Limit>{};
+}
+
+}  // namespace
+
+// ---- VALUES ----------------------------------------------------------------------
+
+Result<Values> parse_values_lenient(Parser& p) { return values_list(p, true); }
+Result<Values> parse_values_standard(Parser& p) { return values_list(p, false); }
+
+Result<ValuesItem> parse_values_item(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("default"))) {
+    Span span = TRY(p.bump_peeked());
+    NodeId value_id = p.next_node_id();
+    return ValuesItem{ValuesItem::Default{DefaultValue{Meta{span, value_id}}, Meta{span, p.next_node_id()}}};
+  }
+  Expr e = TRY(parse_unrestricted_expr(p));
+  Span span = expr_span(e);
+  return ValuesItem{ValuesItem::Expr{std::move(e), Meta{span, p.next_node_id()}}};
+}
+
+// ---- ORDER BY ----------------------------------------------------------------------
+
+Result<List<OrderByExpr>> parse_order_by_list(Parser& p, bool star_keys) {
+  if (!TRY(p.eat_keyword(KW_ORDER))) return List<OrderByExpr>{};
+  TRY_VOID(p.expect_keyword(KW_BY));
+  return comma_list(p, [star_keys](Parser& q) { return q.grammar->parse_order_by_expr(q, star_keys); });
+}
+
+Result<OrderByExpr> parse_order_by_expr_lenient(Parser& p, bool star_keys) { return order_by_expr(p, star_keys, true); }
+Result<OrderByExpr> parse_order_by_expr_plain(Parser& p, bool star_keys) { return order_by_expr(p, star_keys, false); }
+
+Result<std::optional<bool>> parse_sort_direction(Parser& p) {
+  if (TRY(p.eat_keyword(KW_ASC))) return std::optional<bool>(true);
+  if (TRY(p.eat_keyword(KW_DESC))) return std::optional<bool>(false);
+  return std::optional<bool>{};
+}
+
+Result<std::optional<bool>> parse_nulls_order(Parser& p) {
+  if (!TRY(p.eat_keyword(KW_NULLS))) return std::optional<bool>{};
+  if (TRY(p.eat_keyword(KW_FIRST))) return std::optional<bool>(true);
+  if (TRY(p.eat_keyword(KW_LAST))) return std::optional<bool>(false);
+  return Fail(p.error_expected("`FIRST` or `LAST`"));
+}
+
+Result<QueryOrderBy> parse_query_order_by(Parser& p) {
+  if (TRY(peek_order_by_all(p))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    Span all = TRY(p.bump_peeked());
+    OrderByAll node{};
+    node.asc = TRY(parse_sort_direction(p));
+    node.nulls_first = TRY(parse_nulls_order(p));
+    node.meta = p.finish_meta(all);
+    return QueryOrderBy{List<OrderByExpr>{}, OptBox<OrderByAll>(box<OrderByAll>(p.arena(), node))};
+  }
+  return QueryOrderBy{TRY(parse_order_by_list(p, true)), OptBox<OrderByAll>{}};
+}
+
+Result<List<OrderByExpr>> parse_order_by_clause(Parser& p) {
+  if (TRY(peek_order_by_all(p))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    Span all = TRY(p.bump_peeked());
+    OrderByExpr item{};
+    item.expr = columns_all(p, all);
+    item.asc = TRY(parse_sort_direction(p));
+    item.nulls_first = TRY(parse_nulls_order(p));
+    item.meta = p.finish_meta(all);
+    return copy_list(p.arena(), &item, 1);
+  }
+  return parse_order_by_list(p, true);
+}
+
+Result<List<OrderByExpr>> parse_order_by_list_with_star_keys(Parser& p) { return parse_order_by_list(p, true); }
+
+// ---- LIMIT / OFFSET / FETCH -----------------------------------------------------------
+
+// A failure is remembered by position: a LIMIT clause inside an abandoned
+// LIMIT ... BY attempt is met again by the enclosing query's second reading,
+// and a failing clause fails the same way every time.
+Result<std::optional<Limit>> parse_limit_fetch(Parser& p) {
+  uint64_t key = trial_key(p, TRIAL_LIMIT_FETCH);
+  if (auto it = p.trial_memo.find(key); it != p.trial_memo.end() && it->second.error) {
+    p.skip_node_ids(it->second.ids);
+    return Fail(*it->second.error);
+  }
+  uint32_t ids_before = p.peek_node_counter();
+  Result<std::optional<Limit>> r = limit_fetch_lenient(p);
+  if (!r) p.trial_memo.insert_or_assign(key, Parser::TrialOutcome{p.peek_node_counter() - ids_before, r.error()});
+  return r;
+}
+
+Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p) {
+  Token t = TRY(p.peek());
+  Span start = t.is_end() ? Span{p.source_len(), p.source_len()} : t.span;
+  if (t.is_keyword(KW_LIMIT)) {
+    TRY(p.bump_peeked());
+    Expr count = TRY(parse_unrestricted_expr(p));
+    std::optional<Expr> offset;
+    if (TRY(p.eat_keyword(KW_OFFSET))) offset = TRY(parse_unrestricted_expr(p));
+    return finish_limit_clause(p, start, std::move(count), std::move(offset), LimitSyntax::LimitOffset,
+                               std::nullopt, std::nullopt);
+  }
+  if (t.is_keyword(KW_OFFSET)) {
+    TRY(p.bump_peeked());
+    return TRY(offset_first(p, start));
+  }
+  if (t.is_keyword(KW_FETCH)) return TRY(fetch_only(p, start));
+  return std::optional<Limit>{};
+}
+
+Result<FetchClause> parse_fetch_clause(Parser& p) {
+  TRY_VOID(p.expect_keyword(KW_FETCH));
+  bool first;
+  if (TRY(p.eat_keyword(KW_FIRST))) {
+    first = true;
+  } else if (TRY(p.eat_keyword(KW_NEXT))) {
+    first = false;
+  } else {
+    return Fail(p.error_expected("`FIRST` or `NEXT`"));
+  }
+  FetchClause f{};
+  Token t = TRY(p.peek());
+  if (!t.is_keyword(KW_ROW) && !t.is_keyword(KW_ROWS)) f.count = TRY(parse_unrestricted_expr(p));
+  RowOrRows rows = TRY(p.eat_row_or_rows());
+  if (rows == RowOrRows::Neither) return Fail(p.error_expected("`ROW` or `ROWS`"));
+  if (rows == RowOrRows::Row) {
+    f.spelling = first ? FetchSpelling::FirstRow : FetchSpelling::NextRow;
+  } else {
+    f.spelling = first ? FetchSpelling::FirstRows : FetchSpelling::NextRows;
+  }
+  if (TRY(p.eat_keyword(KW_ONLY))) {
+    f.with_ties = false;
+  } else if (TRY(p.eat_keyword(KW_WITH))) {
+    TRY_VOID(p.expect_keyword(KW_TIES));
+    f.with_ties = true;
+  } else {
+    return Fail(p.error_expected("`ONLY` or `WITH TIES`"));
+  }
+  return f;
+}
+
+}  // namespace korvel

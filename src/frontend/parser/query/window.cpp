@@ -1,0 +1,160 @@
+// Windows: OVER, window definitions, frames with their bound checks, named
+// windows and the WINDOW clause.
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/query/query.h"
+#include "frontend/parser/query/select.h"
+
+namespace korvel {
+
+namespace {
+
+Result<Ident> window_name(Parser& p) {
+  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+}
+
+// UNBOUNDED PRECEDING 0, n PRECEDING 1, CURRENT ROW 2, n FOLLOWING 3,
+// UNBOUNDED FOLLOWING 4.
+int bound_rank(const WindowFrameBound& b) {
+  switch (b.v.index()) {
+    case 1: return 0;  // UnboundedPreceding
+    case 3: return 1;  // Preceding
+    case 0: return 2;  // CurrentRow
+    case 4: return 3;  // Following
+    default: return 4;  // UnboundedFollowing
+  }
+}
+
+Result<void> check_window_frame_bounds(Parser& p, const WindowFrameBound& start,
+                                       const std::optional<WindowFrameBound>& end, Span frame) {
+  auto fail = [&](std::string_view expected) {
+    return Fail(error_at(frame.start, frame.end, expected,
+                         ErrorText::owned(std::string(p.source_slice(frame.start, frame.end)))));
+  };
+  if (std::holds_alternative<WindowFrameBound::UnboundedFollowing>(start.v)) {
+    return fail("a frame start bound before UNBOUNDED FOLLOWING: the frame start cannot be UNBOUNDED FOLLOWING");
+  }
+  if (!end) return {};
+  if (std::holds_alternative<WindowFrameBound::UnboundedPreceding>(end->v)) {
+    return fail("a frame end bound after UNBOUNDED PRECEDING: the frame end cannot be UNBOUNDED PRECEDING");
+  }
+  if (bound_rank(start) > bound_rank(*end)) {
+    return fail("a frame end bound at or after the start bound: the frame start cannot come after the frame end");
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<OptBox<WindowSpec>> parse_over(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (!TRY(p.eat_keyword(KW_OVER))) return OptBox<WindowSpec>{};
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    WindowDefinition d = TRY(parse_window_definition(p));
+    Box<WindowDefinition> def = box<WindowDefinition>(p.arena(), std::move(d));
+    return OptBox<WindowSpec>(box<WindowSpec>(p.arena(), WindowSpec{WindowSpec::Inline{def, p.finish_meta(start)}}));
+  }
+  Ident name = TRY(window_name(p));
+  return OptBox<WindowSpec>(box<WindowSpec>(p.arena(), WindowSpec{WindowSpec::Named{name, p.finish_meta(start)}}));
+}
+
+Result<WindowDefinition> parse_window_definition(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the window definition"));
+  WindowDefinition d{};
+  Token t = TRY(p.peek());
+  bool no_base = t.is_punctuation(PunctuationKind::RParen) || t.is_keyword(KW_PARTITION) ||
+                 t.is_keyword(KW_ORDER) || t.is_keyword(KW_ROWS) || t.is_keyword(KW_RANGE) ||
+                 t.is_keyword(KW_GROUPS);
+  if (!no_base) d.existing = TRY(window_name(p));
+  if (TRY(p.eat_keyword(KW_PARTITION))) {
+    TRY_VOID(p.expect_keyword(KW_BY));
+    d.partition_by = TRY(comma_list(p, parse_unrestricted_expr));
+  }
+  d.order_by = TRY(parse_order_by_list(p, false));
+  d.frame = TRY(parse_window_frame(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the window definition"));
+  d.meta = p.finish_meta(start);
+  return d;
+}
+
+Result<std::optional<WindowFrame>> parse_window_frame(Parser& p) {
+  Span start = TRY(p.current_span());
+  WindowFrame f{};
+  if (TRY(p.eat_keyword(KW_ROWS))) {
+    f.units = FrameUnits::Rows;
+  } else if (TRY(p.eat_keyword(KW_RANGE))) {
+    f.units = FrameUnits::Range;
+  } else if (TRY(p.eat_keyword(KW_GROUPS))) {
+    f.units = FrameUnits::Groups;
+  } else {
+    return std::optional<WindowFrame>{};
+  }
+  if (TRY(p.eat_keyword(KW_BETWEEN))) {
+    f.start = TRY(parse_window_frame_bound(p));
+    TRY_VOID(p.expect_keyword(KW_AND));
+    f.end = TRY(parse_window_frame_bound(p));
+  } else {
+    f.start = TRY(parse_window_frame_bound(p));
+  }
+  if (TRY(p.eat_keyword(KW_EXCLUDE))) {
+    if (TRY(p.eat_keyword(KW_CURRENT))) {
+      TRY_VOID(p.expect_keyword(KW_ROW));
+      f.exclusion = FrameExclusion::CurrentRow;
+    } else if (TRY(p.eat_keyword(KW_GROUP))) {
+      f.exclusion = FrameExclusion::Group;
+    } else if (TRY(p.eat_keyword(KW_TIES))) {
+      f.exclusion = FrameExclusion::Ties;
+    } else {
+      TRY_VOID(p.expect_keyword(KW_NO));
+      TRY_VOID(p.expect_keyword(KW_OTHERS));
+      f.exclusion = FrameExclusion::NoOthers;
+    }
+  }
+  Span frame = join_spans(start, p.prev_span());
+  TRY_VOID(check_window_frame_bounds(p, f.start, f.end, frame));
+  f.meta = Meta{frame, p.next_node_id()};
+  return std::optional<WindowFrame>(std::move(f));
+}
+
+Result<WindowFrameBound> parse_window_frame_bound(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_UNBOUNDED)) {
+    Token next = TRY(p.peek_nth(1));
+    if (next.is_keyword(KW_PRECEDING) || next.is_keyword(KW_FOLLOWING)) {
+      TRY(p.bump_peeked());
+      TRY(p.bump_peeked());
+      Meta m = p.finish_meta(t.span);
+      if (next.is_keyword(KW_PRECEDING)) return WindowFrameBound{WindowFrameBound::UnboundedPreceding{m}};
+      return WindowFrameBound{WindowFrameBound::UnboundedFollowing{m}};
+    }
+  }
+  if (t.is_keyword(KW_CURRENT) && TRY(p.peek_nth_is_keyword(1, KW_ROW))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    return WindowFrameBound{WindowFrameBound::CurrentRow{p.finish_meta(t.span)}};
+  }
+  Expr offset = TRY(parse_unrestricted_expr(p));
+  Span start = expr_span(offset);
+  Box<Expr> boxed = box<Expr>(p.arena(), std::move(offset));
+  if (TRY(p.eat_keyword(KW_PRECEDING))) return WindowFrameBound{WindowFrameBound::Preceding{boxed, p.finish_meta(start)}};
+  TRY_VOID(p.expect_keyword(KW_FOLLOWING));
+  return WindowFrameBound{WindowFrameBound::Following{boxed, p.finish_meta(start)}};
+}
+
+Result<NamedWindow> parse_named_window(Parser& p) {
+  Span start = TRY(p.current_span());
+  Ident name = TRY(window_name(p));
+  TRY_VOID(p.expect_keyword(KW_AS));
+  WindowDefinition d = TRY(parse_window_definition(p));
+  return NamedWindow{name, std::move(d), p.finish_meta(start)};
+}
+
+Result<List<NamedWindow>> parse_window_clause(Parser& p) {
+  Token t = TRY(p.peek());
+  if (!t.is_keyword(KW_WINDOW)) return List<NamedWindow>{};
+  TRY(p.bump_peeked());
+  p.push_anchor(ANCHOR_WINDOW, t.span.start);
+  return comma_list(p, parse_named_window);
+}
+
+}  // namespace korvel

@@ -1,0 +1,97 @@
+#include "frontend/parser/statement/driver.h"
+
+#include "frontend/parser/grammar/grammar.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr uint64_t MAX_SOURCE = uint64_t(1) << 32;
+
+ParseError source_too_long_error() {
+  return parse_error_from_lex(LexError{Span{0, 0}, LexErrorKind::SourceTooLong});
+}
+
+}  // namespace
+
+Result<Statement> parse_statement(Parser& p) {
+  Span at = TRY(p.current_span());
+  auto level = TRY(p.enter_recursion(at));
+  return p.grammar->dispatch_statement(p);
+}
+
+Result<std::optional<Statement>> parse_statement_root(Parser& p) {
+  while (TRY(p.eat_punct(PunctuationKind::Semicolon))) {
+  }
+  p.compact_lookahead();
+  Token t = TRY(p.peek());
+  if (t.is_end()) return std::optional<Statement>();
+  Statement stmt = TRY(parse_statement(p));
+  if (p.node_ids_ran_out()) return Fail(p.node_ids_error());
+  Token follow = TRY(p.peek());
+  if (!follow.is_end() && !follow.is_punctuation(PunctuationKind::Semicolon)) {
+    return Fail(p.error_expected("`;` or end of input after a statement"));
+  }
+  return std::optional<Statement>(stmt);
+}
+
+Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const ParseOptions& options,
+                                 Arena& arena) {
+  if (source.size() >= MAX_SOURCE) return Fail(source_too_long_error());
+  Parser p(source, dialect, grammar_of(dialect), arena, options.recursion_limit, options.capture_trivia,
+           options.capture_trivia, options.parse_float_as_decimal);
+  ParseOutput out;
+  for (;;) {
+    std::optional<Statement> stmt = TRY(parse_statement_root(p));
+    if (!stmt) break;
+    out.statements.push_back(*stmt);
+  }
+  if (options.capture_trivia) {
+    out.trivia = p.take_trivia();
+    out.anchors = p.take_anchors();
+  }
+  out.symbols = p.finish_symbols();
+  out.source = source;
+  out.string_literals = features_of(dialect).string_literals;
+  return out;
+}
+
+Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, Dialect dialect,
+                                                      const ParseOptions& options, Arena& arena) {
+  if (source.size() >= MAX_SOURCE) return Fail(source_too_long_error());
+  Parser p(source, dialect, grammar_of(dialect), arena, options.recursion_limit, options.capture_trivia,
+           /*collect_anchors=*/false, options.parse_float_as_decimal);
+  RecoveringParseOutput out;
+  for (;;) {
+    Result<std::optional<Statement>> r = parse_statement_root(p);
+    if (r) {
+      if (!*r) break;
+      out.statements.push_back(**r);
+      continue;
+    }
+    out.errors.push_back(std::move(r.error()));
+    // Skip to just after the next `;`; nothing can be scanned past a lexical error.
+    bool resume = false;
+    for (;;) {
+      Peeked t = p.advance();
+      if (!t) {
+        ParseError lex = parse_error_from_lex(t.error());
+        if (!(lex == out.errors.back())) out.errors.push_back(std::move(lex));
+        break;
+      }
+      if (t->is_end()) break;
+      if (t->is_punctuation(PunctuationKind::Semicolon)) {
+        resume = true;
+        break;
+      }
+    }
+    if (!resume) break;
+  }
+  out.trivia = p.take_trivia();
+  out.symbols = p.finish_symbols();
+  out.source = source;
+  out.string_literals = features_of(dialect).string_literals;
+  return out;
+}
+
+}  // namespace korvel

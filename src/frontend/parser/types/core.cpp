@@ -1,0 +1,403 @@
+// The type entries: the core type words every dialect shares, the lenient
+// entry with its free-word retry, array suffixes, the INTERVAL type, the
+// time-zone suffix and the accounting of `>` owed by a split `>>`.
+#include <type_traits>
+#include <variant>
+
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/types/types.h"
+#include "syntax/dialect/keyword.h"
+
+namespace korvel {
+
+namespace {
+
+// The core words (BOOLEAN ... INTERVAL) in their fixed order. `lenient` adds
+// the display widths of the integer words and the character-set annotations
+// of the character words. None, with nothing consumed, when no word matches.
+Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool lenient) {
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return std::optional<DataType>();
+  auto is = [&](std::string_view w) { return p.token_text_eq_ignore_case(t, w); };
+  auto width = [&]() -> Result<std::optional<uint32_t>> {
+    if (!lenient) return std::optional<uint32_t>();
+    return parse_length_modifier(p);
+  };
+  auto charset = [&]() -> Result<std::optional<CharsetAnnotation>> {
+    if (!lenient) return std::optional<CharsetAnnotation>();
+    return parse_charset_annotation(p);
+  };
+  auto done = [&](auto node) { return std::optional<DataType>(DataType{node}); };
+
+  if (is("boolean") || is("bool")) {
+    BooleanSpelling s = is("boolean") ? BooleanSpelling::Boolean : BooleanSpelling::Bool;
+    TRY(p.bump_peeked());
+    return done(DataType::Boolean{s, p.finish_meta(start)});
+  }
+  if (is("smallint")) {
+    TRY(p.bump_peeked());
+    std::optional<uint32_t> w = TRY(width());
+    return done(DataType::SmallInt{w, p.finish_meta(start)});
+  }
+  if (is("int") || is("integer")) {
+    IntegerSpelling s = is("int") ? IntegerSpelling::Int : IntegerSpelling::Integer;
+    TRY(p.bump_peeked());
+    std::optional<uint32_t> w = TRY(width());
+    return done(DataType::Integer{s, w, p.finish_meta(start)});
+  }
+  if (is("bigint")) {
+    TRY(p.bump_peeked());
+    std::optional<uint32_t> w = TRY(width());
+    return done(DataType::BigInt{w, p.finish_meta(start)});
+  }
+  if (is("decimal") || is("dec") || is("numeric")) {
+    DecimalSpelling s = is("decimal") ? DecimalSpelling::Decimal
+                        : is("dec")   ? DecimalSpelling::Dec
+                                      : DecimalSpelling::Numeric;
+    TRY(p.bump_peeked());
+    PrecisionScale ps = TRY(type_forms(p).parse_precision_scale_modifier(p));
+    return done(DataType::Decimal{s, ps.precision, ps.scale, p.finish_meta(start)});
+  }
+  if (is("float")) {
+    TRY(p.bump_peeked());
+    std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
+    return done(DataType::Float{precision, p.finish_meta(start)});
+  }
+  if (is("real")) {
+    TRY(p.bump_peeked());
+    return done(DataType::Real{p.finish_meta(start)});
+  }
+  if (is("double")) {
+    // DOUBLE alone is an extended name (or a user-defined one).
+    if (!TRY(p.peek_nth_is_contextual_keyword(1, "precision"))) return std::optional<DataType>();
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    return done(DataType::Double{DoubleSpelling::DoublePrecision, p.finish_meta(start)});
+  }
+  if (is("text")) {
+    TRY(p.bump_peeked());
+    std::optional<CharsetAnnotation> cs = TRY(charset());
+    return done(DataType::Text{TextSpelling::Text, cs, p.finish_meta(start)});
+  }
+  if (is("char") || is("character") || is("varchar")) {
+    CharacterSpelling s = is("char") ? CharacterSpelling::Char
+                          : is("character") ? CharacterSpelling::Character
+                                            : CharacterSpelling::Varchar;
+    TRY(p.bump_peeked());
+    if (s != CharacterSpelling::Varchar && TRY(p.eat_contextual_keyword("varying"))) {
+      s = s == CharacterSpelling::Char ? CharacterSpelling::CharVarying : CharacterSpelling::CharacterVarying;
+    }
+    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+    std::optional<CharsetAnnotation> cs = TRY(charset());
+    return done(DataType::Character{s, size, cs, p.finish_meta(start)});
+  }
+  if (is("binary") || is("varbinary")) {
+    BinarySpelling s = is("binary") ? BinarySpelling::Binary : BinarySpelling::Varbinary;
+    TRY(p.bump_peeked());
+    if (s == BinarySpelling::Binary && TRY(p.eat_contextual_keyword("varying"))) s = BinarySpelling::BinaryVarying;
+    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+    return done(DataType::Binary{s, size, p.finish_meta(start)});
+  }
+  if (is("bytea")) {
+    TRY(p.bump_peeked());
+    return done(DataType::Binary{BinarySpelling::Bytea, std::nullopt, p.finish_meta(start)});
+  }
+  if (is("bit")) {
+    TRY(p.bump_peeked());
+    bool varying = TRY(p.eat_contextual_keyword("varying"));
+    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+    return done(DataType::Bit{varying, size, p.finish_meta(start)});
+  }
+  if (is("json")) {
+    TRY(p.bump_peeked());
+    return done(DataType::Json{p.finish_meta(start)});
+  }
+  if (is("uuid")) {
+    TRY(p.bump_peeked());
+    return done(DataType::Uuid{p.finish_meta(start)});
+  }
+  if (is("nchar")) {
+    TRY(p.bump_peeked());
+    CharacterSpelling s =
+        TRY(p.eat_contextual_keyword("varying")) ? CharacterSpelling::NcharVarying : CharacterSpelling::Nchar;
+    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+    return done(DataType::Character{s, size, std::nullopt, p.finish_meta(start)});
+  }
+  if (is("national")) {
+    TRY(p.bump_peeked());
+    CharacterSpelling s = TRY(parse_national_character_type(p));
+    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+    return done(DataType::Character{s, size, std::nullopt, p.finish_meta(start)});
+  }
+  if (is("date")) {
+    TRY(p.bump_peeked());
+    return done(DataType::Date{p.finish_meta(start)});
+  }
+  if (is("time") || is("timestamp")) {
+    bool time = is("time");
+    TRY(p.bump_peeked());
+    std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
+    TimeZoneSpec tz = TRY(parse_time_zone_spec(p));
+    if (time) return done(DataType::Time{TimeSpelling::Time, precision, tz, p.finish_meta(start)});
+    return done(DataType::Timestamp{TimestampSpelling::Timestamp, precision, tz, p.finish_meta(start)});
+  }
+  if (is("timetz") || is("timestamptz")) {
+    bool time = is("timetz");
+    TRY(p.bump_peeked());
+    std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
+    const TimeZoneSpec tz = TimeZoneSpec::WithTimeZone;
+    if (time) return done(DataType::Time{TimeSpelling::Timetz, precision, tz, p.finish_meta(start)});
+    return done(DataType::Timestamp{TimestampSpelling::Timestamptz, precision, tz, p.finish_meta(start)});
+  }
+  if (is("interval")) {
+    TRY(p.bump_peeked());
+    return std::optional<DataType>(TRY(parse_interval_type(p, start)));
+  }
+  return std::optional<DataType>();
+}
+
+bool is_numeric_base(const DataType& ty) {
+  return std::visit(
+      [](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        return std::is_same_v<V, DataType::TinyInt> || std::is_same_v<V, DataType::SmallInt> ||
+               std::is_same_v<V, DataType::MediumInt> || std::is_same_v<V, DataType::Integer> ||
+               std::is_same_v<V, DataType::BigInt> || std::is_same_v<V, DataType::Decimal> ||
+               std::is_same_v<V, DataType::Float> || std::is_same_v<V, DataType::Real> ||
+               std::is_same_v<V, DataType::Double>;
+      },
+      ty.v);
+}
+
+// [UNSIGNED | SIGNED] [ZEROFILL] after a numeric type (lenient).
+Result<DataType> parse_numeric_attributes(Parser& p, DataType base) {
+  if (!is_numeric_base(base)) return base;
+  Signedness s = TRY(parse_signedness(p));
+  bool zerofill = TRY(p.eat_contextual_keyword("zerofill"));
+  if (s == Signedness::Unspecified && !zerofill) return base;
+  Span span = join_spans(data_type_span(base), p.prev_span());
+  Box<DataType> element = box<DataType>(p.arena(), base);
+  return DataType{DataType::NumericModifier{element, s, zerofill, Meta{span, p.next_node_id()}}};
+}
+
+// The text a spare `>` is refused with: the closing text of the angle-bracket
+// type whose `>>` it is.
+std::string_view spare_angle_expected(const DataType& ty) {
+  if (const auto* a = std::get_if<DataType::Array>(&ty.v); a && a->spelling == ArraySpelling::AngleBracket) {
+    return "`>` to close ARRAY element type";
+  }
+  if (const auto* s = std::get_if<DataType::Struct>(&ty.v); s && s->spelling == StructSpelling::AngleBracket) {
+    return "`>` to close STRUCT fields";
+  }
+  return "a single `>` to close the type";
+}
+
+}  // namespace
+
+Span data_type_span(const DataType& ty) {
+  return std::visit(
+      [](const auto& v) -> Span {
+        if constexpr (requires { v.meta; }) {
+          return v.meta.span;
+        } else {
+          return UNKNOWN_SPAN;
+        }
+      },
+      ty.v);
+}
+
+// ---------------------------------------------------------------------------
+// Entries
+// ---------------------------------------------------------------------------
+
+Result<DataType> parse_data_type(Parser& p) {
+  Result<DataType> r = type_forms(p).parse_data_type(p);
+  if (!r) {
+    p.owed_closing_angles = 0;
+    return r;
+  }
+  if (closing_angle_owed(p)) {
+    // `>>` closed the outermost angle-bracket list: its second `>` closes
+    // nothing. Refused here so that it never closes a later type.
+    p.owed_closing_angles = 0;
+    Span at = p.prev_span();
+    return Fail(error_at(at.start, at.end, spare_angle_expected(*r),
+                         ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
+  }
+  return r;
+}
+
+Result<DataType> parse_nested_data_type(Parser& p) {
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+  return type_forms(p).parse_data_type(p);
+}
+
+Result<DataType> parse_data_type_lenient(Parser& p) {
+  Span start = TRY(p.current_span());
+  Mark m = p.mark();
+  // An owed `>` stands for a token position: going back before it cancels it.
+  const uint32_t owed = p.owed_closing_angles;
+  Result<DataType> strict = parse_type_core(p);
+  if (strict) {
+    if (!TRY(peek_is_type_name_word(p))) return strict;
+  } else if (ends_trial_parse(strict.error())) {
+    return strict;
+  }
+  p.rewind(m);
+  p.owed_closing_angles = owed;
+
+  const KeywordSet& refused = p.features().reserved_parameter_names;
+  ListBuilder<Ident, 4> words(p.arena());
+  while (TRY(peek_is_type_name_word(p))) words.push(TRY(parse_identifier(p, refused, "a type name word")));
+  if (words.empty()) return Fail(p.error_expected("a data type"));
+  ListBuilder<uint32_t, 2> args(p.arena());
+  if (TRY(p.eat_punct(PunctuationKind::LParen))) {
+    args.push(TRY(parse_unsigned_type_modifier(p)));
+    if (TRY(p.eat_punct(PunctuationKind::Comma))) args.push(TRY(parse_unsigned_type_modifier(p)));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the type modifier"));
+  }
+  List<Ident> word_list = words.finish();
+  List<uint32_t> arg_list = args.finish();
+  return DataType{DataType::Liberal{word_list, arg_list, p.finish_meta(start)}};
+}
+
+Result<DataType> parse_type_core(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<DataType> base = TRY(parse_core_word(p, start, true));
+  if (!base) base = TRY(parse_extended_type_name(p, start));
+  if (!base) base = TRY(parse_user_defined_type(p, start));
+  DataType ty = TRY(parse_numeric_attributes(p, *base));
+  return parse_array_suffixes(p, ty);
+}
+
+Result<DataType> parse_data_type_standard(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<DataType> base = TRY(parse_core_word(p, start, false));
+  if (!base) {
+    TRY_VOID(extended_type_stub(p));
+    base = TRY(parse_user_defined_type(p, start));
+  }
+  return parse_array_suffixes(p, *base);
+}
+
+Result<DataType> parse_data_type_shared(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<DataType> base = TRY(parse_core_word(p, start, false));
+  if (!base) base = TRY(type_forms(p).parse_dialect_type_name(p, start));
+  if (!base) base = TRY(parse_user_defined_type(p, start));
+  return parse_array_suffixes(p, *base);
+}
+
+Result<bool> peek_is_type_name_word(Parser& p) {
+  // An owed `>` is the current token, and `>` is no word.
+  if (closing_angle_owed(p)) return false;
+  Token t = TRY(p.peek());
+  if (p.token_text_eq_ignore_case(t, "generated")) return false;
+  return is_identifier_token_with(p.features().reserved_parameter_names, t.kind, t.keyword);
+}
+
+Result<void> extended_type_stub(Parser& p) {
+  TRY(p.peek_nth(1));
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// Suffixes, INTERVAL, time zones
+// ---------------------------------------------------------------------------
+
+DataType finish_type_node(Parser& p, DataType element, std::optional<uint32_t> size, ArraySpelling spelling) {
+  Span span = join_spans(data_type_span(element), p.prev_span());
+  Box<DataType> boxed = box<DataType>(p.arena(), element);
+  return DataType{DataType::Array{boxed, size, spelling, Meta{span, p.next_node_id()}}};
+}
+
+Result<DataType> parse_array_suffixes(Parser& p, DataType ty) {
+  for (;;) {
+    // Nothing after an owed `>` belongs to this type: the `>` comes first.
+    if (closing_angle_owed(p)) return ty;
+    if (TRY(p.eat_contextual_keyword("array"))) {
+      std::optional<uint32_t> size;
+      if (TRY(p.peek_is_punct(PunctuationKind::LBracket)) && !TRY(p.peek_nth_is_punct(1, PunctuationKind::RBracket))) {
+        TRY(p.bump_peeked());
+        size = TRY(parse_unsigned_type_modifier(p));
+        TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the array size"));
+      }
+      ty = finish_type_node(p, ty, size, ArraySpelling::Keyword);
+    } else if (TRY(p.eat_punct(PunctuationKind::LBracket))) {
+      std::optional<uint32_t> size;
+      if (!TRY(p.peek_is_punct(PunctuationKind::RBracket))) size = TRY(parse_unsigned_type_modifier(p));
+      TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the array suffix"));
+      ty = finish_type_node(p, ty, size, ArraySpelling::Bracket);
+    } else {
+      return ty;
+    }
+  }
+}
+
+namespace {
+
+Result<DataType> interval_type(Parser& p, Span start,
+                               Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&)) {
+  std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
+  std::optional<IntervalQualifier> q = TRY(qualifier(p));
+  if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
+  std::optional<DateTimeField> fields;
+  std::optional<uint32_t> precision = leading;
+  if (q) {
+    fields = q->field;
+    if (!precision) precision = q->precision;
+  }
+  return DataType{DataType::Interval{fields, precision, p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<DataType> parse_interval_type(Parser& p, Span start) {
+  return interval_type(p, start, type_forms(p).parse_interval_qualifier);
+}
+
+Result<DataType> parse_standard_interval_type(Parser& p, Span start) {
+  return interval_type(p, start, &parse_standard_interval_qualifier);
+}
+
+Result<TimeZoneSpec> parse_time_zone_spec(Parser& p) {
+  TimeZoneSpec zone;
+  if (TRY(p.eat_keyword(KW_WITH))) {
+    zone = TimeZoneSpec::WithTimeZone;
+  } else if (TRY(p.eat_contextual_keyword("without"))) {
+    zone = TimeZoneSpec::WithoutTimeZone;
+  } else {
+    return TimeZoneSpec::Unspecified;
+  }
+  TRY_VOID(p.expect_contextual_keyword("time"));
+  TRY_VOID(p.expect_contextual_keyword("zone"));
+  return zone;
+}
+
+// ---------------------------------------------------------------------------
+// Owed `>`
+// ---------------------------------------------------------------------------
+
+Result<void> expect_closing_angle(Parser& p, std::string_view expected) {
+  if (p.owed_closing_angles > 0) {
+    --p.owed_closing_angles;
+    return {};
+  }
+  if (TRY(p.eat_op(OperatorKind::Gt))) return {};
+  if (TRY(p.eat_op(OperatorKind::ShiftRight))) {
+    // The second `>` of the token closes the enclosing list, which takes it
+    // before reading anything else.
+    p.owed_closing_angles = 1;
+    return {};
+  }
+  return Fail(p.error_expected(expected));
+}
+
+Result<void> refuse_owed_angle(Parser& p, std::string_view expected) {
+  if (!closing_angle_owed(p)) return {};
+  p.owed_closing_angles = 0;
+  Span at = p.prev_span();
+  return Fail(error_at(at.start, at.end, expected, ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
+}
+
+}  // namespace korvel

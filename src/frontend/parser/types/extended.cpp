@@ -1,0 +1,245 @@
+// The type names the lenient dialect takes from the other dialects' type
+// systems: MySQL integer, date-time, text and blob names, fixed-width
+// integers, ENUM and SET, composite types in parenthesised and angle-bracket
+// form, FixedString, DateTime64, Nullable and LowCardinality.
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/types/types.h"
+
+namespace korvel {
+
+namespace {
+
+struct FixedWidthName {
+  std::string_view name;
+  bool signed_;
+  FixedIntWidth width;
+};
+
+constexpr FixedWidthName FIXED_WIDTH_INTS[] = {
+    {"int8", true, FixedIntWidth::W8},      {"int16", true, FixedIntWidth::W16},
+    {"int32", true, FixedIntWidth::W32},    {"int64", true, FixedIntWidth::W64},
+    {"int128", true, FixedIntWidth::W128},  {"int256", true, FixedIntWidth::W256},
+    {"uint8", false, FixedIntWidth::W8},    {"uint16", false, FixedIntWidth::W16},
+    {"uint32", false, FixedIntWidth::W32},  {"uint64", false, FixedIntWidth::W64},
+    {"uint128", false, FixedIntWidth::W128}, {"uint256", false, FixedIntWidth::W256},
+};
+
+Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
+
+// SIGNED [INT | INTEGER] or UNSIGNED [INT | INTEGER] standing for a type.
+Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start) {
+  Signedness s = TRY(parse_signedness(p));
+  if (s == Signedness::Unspecified) return std::optional<DataType>();
+  if (!TRY(p.eat_contextual_keyword("integer"))) TRY(p.eat_contextual_keyword("int"));
+  // The tree's NumericModifier always holds an element type, so this form
+  // (which has none) cannot be represented yet: refused, never misread.
+  return Fail(not_available_error("SIGNED or UNSIGNED as a type name", join_spans(start, p.prev_span())));
+}
+
+Result<std::optional<DataType>> parse_parenthesized_composite_type(Parser& p, Span start) {
+  if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
+  if (TRY(p.eat_contextual_keyword("struct"))) {
+    List<StructTypeField> fields = TRY(parse_composite_field_list(p));
+    return std::optional<DataType>(DataType{DataType::Struct{fields, StructSpelling::Struct, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("row"))) {
+    List<StructTypeField> fields = TRY(parse_composite_field_list(p));
+    return std::optional<DataType>(DataType{DataType::Struct{fields, StructSpelling::Row, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("union"))) {
+    List<StructTypeField> members = TRY(parse_composite_field_list(p));
+    return std::optional<DataType>(DataType{DataType::Union{members, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("map"))) return std::optional<DataType>(TRY(parse_map_type(p, start)));
+  return std::optional<DataType>();
+}
+
+Result<std::optional<DataType>> parse_angle_bracket_type(Parser& p, Span start) {
+  if (TRY(p.peek_is_contextual_keyword("struct")) && TRY(p.peek_nth_is_op(1, OperatorKind::Lt))) {
+    TRY(p.bump_peeked());
+    if (!TRY(p.eat_op(OperatorKind::Lt))) return Fail(p.error_expected("`<` to open STRUCT fields"));
+    ListBuilder<StructTypeField, 4> fields(p.arena());
+    for (;;) {
+      fields.push(TRY(parse_struct_type_field(p)));
+      // A field ending in `>>` closed this list too: no `,` can follow it.
+      if (closing_angle_owed(p)) break;
+      if (!TRY(p.eat_punct(PunctuationKind::Comma))) break;
+    }
+    TRY_VOID(expect_closing_angle(p, "`>` to close STRUCT fields"));
+    List<StructTypeField> list = fields.finish();
+    DataType::Struct node{list, StructSpelling::AngleBracket, p.finish_meta(start)};
+    return std::optional<DataType>(DataType{node});
+  }
+  if (TRY(p.peek_is_contextual_keyword("array")) && TRY(p.peek_nth_is_op(1, OperatorKind::Lt))) {
+    TRY(p.bump_peeked());
+    if (!TRY(p.eat_op(OperatorKind::Lt))) return Fail(p.error_expected("`<` to open ARRAY element type"));
+    DataType element = TRY(parse_nested_data_type(p));
+    TRY_VOID(expect_closing_angle(p, "`>` to close ARRAY element type"));
+    Box<DataType> boxed = box<DataType>(p.arena(), element);
+    return std::optional<DataType>(
+        DataType{DataType::Array{boxed, std::nullopt, ArraySpelling::AngleBracket, p.finish_meta(start)}});
+  }
+  return std::optional<DataType>();
+}
+
+Result<std::optional<DataType>> parse_fixed_string_type(Parser& p, Span start) {
+  if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
+  if (!TRY(p.eat_contextual_keyword("fixedstring"))) return std::optional<DataType>();
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the FixedString length"));
+  uint32_t length = TRY(parse_unsigned_type_modifier(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the FixedString length"));
+  return std::optional<DataType>(DataType{DataType::FixedString{length, p.finish_meta(start)}});
+}
+
+Result<std::optional<DataType>> parse_datetime64_type(Parser& p, Span start) {
+  if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
+  if (!TRY(p.eat_contextual_keyword("datetime64"))) return std::optional<DataType>();
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the DateTime64 arguments"));
+  uint32_t precision = TRY(parse_unsigned_type_modifier(p));
+  OptBox<Literal> timezone;
+  if (TRY(p.eat_punct(PunctuationKind::Comma))) {
+    Literal zone = TRY(p.expect_string_literal("a single-quoted DateTime64 timezone string"));
+    timezone = box<Literal>(p.arena(), zone);
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the DateTime64 arguments"));
+  return std::optional<DataType>(DataType{DataType::DateTime64{precision, timezone, p.finish_meta(start)}});
+}
+
+Result<std::optional<DataType>> parse_nested_type(Parser& p, Span start) {
+  if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
+  if (!TRY(p.eat_contextual_keyword("nested"))) return std::optional<DataType>();
+  List<StructTypeField> fields = TRY(parse_composite_field_list(p));
+  return std::optional<DataType>(DataType{DataType::Nested{fields, p.finish_meta(start)}});
+}
+
+}  // namespace
+
+Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) {
+  using R = std::optional<DataType>;
+  if (TRY(p.eat_contextual_keyword("tinyint"))) {
+    std::optional<uint32_t> width = TRY(parse_length_modifier(p));
+    return R(DataType{DataType::TinyInt{width, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("mediumint"))) {
+    std::optional<uint32_t> width = TRY(parse_length_modifier(p));
+    return R(DataType{DataType::MediumInt{width, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("double"))) {
+    return R(DataType{DataType::Double{DoubleSpelling::Double, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("datetime"))) {
+    std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
+    return R(DataType{
+        DataType::Timestamp{TimestampSpelling::Datetime, precision, TimeZoneSpec::Unspecified, p.finish_meta(start)}});
+  }
+  if (std::optional<TextSpelling> text = TRY(parse_text_size_spelling(p))) {
+    std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
+    return R(DataType{DataType::Text{*text, charset, p.finish_meta(start)}});
+  }
+  if (std::optional<BlobSpelling> blob = TRY(parse_blob_spelling(p))) {
+    return R(DataType{DataType::Blob{*blob, p.finish_meta(start)}});
+  }
+  for (const FixedWidthName& row : FIXED_WIDTH_INTS) {
+    if (TRY(p.eat_contextual_keyword(row.name))) {
+      return R(DataType{DataType::FixedWidthInt{row.signed_, row.width, p.finish_meta(start)}});
+    }
+  }
+  if (TRY(p.eat_contextual_keyword("enum"))) {
+    List<Literal> values = TRY(parse_enum_value_list(p));
+    std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
+    return R(DataType{DataType::Enum{values, charset, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("set"))) {
+    List<Literal> values = TRY(parse_enum_value_list(p));
+    std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
+    return R(DataType{DataType::Set{values, charset, p.finish_meta(start)}});
+  }
+  using Form = Result<R> (*)(Parser&, Span);
+  for (Form form : {&parse_signedness_type, &parse_parenthesized_composite_type, &parse_angle_bracket_type,
+                    &parse_fixed_string_type, &parse_datetime64_type, &parse_nested_type, &parse_wrapper_type}) {
+    R ty = TRY(form(p, start));
+    if (ty) return ty;
+  }
+  return R();
+}
+
+Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("tinytext"))) return std::optional<TextSpelling>(TextSpelling::TinyText);
+  if (TRY(p.eat_contextual_keyword("mediumtext"))) return std::optional<TextSpelling>(TextSpelling::MediumText);
+  if (TRY(p.eat_contextual_keyword("longtext"))) return std::optional<TextSpelling>(TextSpelling::LongText);
+  return std::optional<TextSpelling>();
+}
+
+Result<std::optional<BlobSpelling>> parse_blob_spelling(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("tinyblob"))) return std::optional<BlobSpelling>(BlobSpelling::TinyBlob);
+  if (TRY(p.eat_contextual_keyword("blob"))) return std::optional<BlobSpelling>(BlobSpelling::Blob);
+  if (TRY(p.eat_contextual_keyword("mediumblob"))) return std::optional<BlobSpelling>(BlobSpelling::MediumBlob);
+  if (TRY(p.eat_contextual_keyword("longblob"))) return std::optional<BlobSpelling>(BlobSpelling::LongBlob);
+  return std::optional<BlobSpelling>();
+}
+
+Result<List<Literal>> parse_enum_value_list(Parser& p) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the value list"));
+  ListBuilder<Literal, 4> values(p.arena());
+  values.push(TRY(parse_string_literal_value(p)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) values.push(TRY(parse_string_literal_value(p)));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the value list"));
+  return values.finish();
+}
+
+Result<List<StructTypeField>> parse_composite_field_list(Parser& p) {
+  constexpr std::string_view close = "`)` to close the composite type fields";
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the composite type fields"));
+  ListBuilder<StructTypeField, 4> fields(p.arena());
+  do {
+    fields.push(TRY(parse_struct_type_field(p)));
+    TRY_VOID(refuse_owed_angle(p, close));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, close));
+  return fields.finish();
+}
+
+Result<StructTypeField> parse_struct_type_field(Parser& p) {
+  Span start = TRY(p.current_span());
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  DataType ty = TRY(parse_nested_data_type(p));
+  return StructTypeField{name, ty, p.finish_meta(start)};
+}
+
+Result<DataType> parse_map_type(Parser& p, Span start) {
+  constexpr std::string_view between = "`,` between the MAP key and value types";
+  constexpr std::string_view close = "`)` to close the MAP type";
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the MAP key/value types"));
+  DataType key = TRY(parse_nested_data_type(p));
+  TRY_VOID(refuse_owed_angle(p, between));
+  TRY_VOID(p.expect_punct(PunctuationKind::Comma, between));
+  DataType value = TRY(parse_nested_data_type(p));
+  TRY_VOID(refuse_owed_angle(p, close));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, close));
+  Box<DataType> k = box<DataType>(p.arena(), key);
+  Box<DataType> v = box<DataType>(p.arena(), value);
+  return DataType{DataType::Map{k, v, p.finish_meta(start)}};
+}
+
+Result<std::optional<DataType>> parse_wrapper_type(Parser& p, Span start) {
+  if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
+  if (TRY(p.eat_contextual_keyword("nullable"))) {
+    return std::optional<DataType>(TRY(parse_wrapped_inner_type(p, start, TypeWrapperKind::Nullable)));
+  }
+  if (TRY(p.eat_contextual_keyword("lowcardinality"))) {
+    return std::optional<DataType>(TRY(parse_wrapped_inner_type(p, start, TypeWrapperKind::LowCardinality)));
+  }
+  return std::optional<DataType>();
+}
+
+Result<DataType> parse_wrapped_inner_type(Parser& p, Span start, TypeWrapperKind kind) {
+  constexpr std::string_view close = "`)` to close the wrapped type";
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the wrapped inner type"));
+  DataType inner = TRY(parse_nested_data_type(p));
+  TRY_VOID(refuse_owed_angle(p, close));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, close));
+  Box<DataType> boxed = box<DataType>(p.arena(), inner);
+  return DataType{DataType::Wrapped{kind, boxed, p.finish_meta(start)}};
+}
+
+}  // namespace korvel

@@ -1,0 +1,213 @@
+// Interval qualifiers (DAY, SECOND(3), DAY TO SECOND, YEARS, ...), MySQL's
+// interval unit words and the lenient `INTERVAL expr unit` expression.
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/types/types.h"
+#include "syntax/fault.h"
+
+namespace korvel {
+
+namespace {
+
+struct UnitWord {
+  std::string_view word;
+  DateTimeField field;
+};
+
+// Plural and extra unit words: no precision and no TO after them.
+constexpr UnitWord EXTRA_UNITS[] = {
+    {"years", DateTimeField::Year},          {"months", DateTimeField::Month},
+    {"days", DateTimeField::Day},            {"hours", DateTimeField::Hour},
+    {"minutes", DateTimeField::Minute},      {"seconds", DateTimeField::Second},
+    {"week", DateTimeField::Week},           {"weeks", DateTimeField::Week},
+    {"quarter", DateTimeField::Quarter},     {"quarters", DateTimeField::Quarter},
+    {"decade", DateTimeField::Decade},       {"decades", DateTimeField::Decade},
+    {"century", DateTimeField::Century},     {"centuries", DateTimeField::Century},
+    {"millennium", DateTimeField::Millennium}, {"millennia", DateTimeField::Millennium},
+    {"millisecond", DateTimeField::Millisecond}, {"milliseconds", DateTimeField::Millisecond},
+    {"microsecond", DateTimeField::Microsecond}, {"microseconds", DateTimeField::Microsecond},
+};
+
+constexpr UnitWord MYSQL_UNITS[] = {
+    {"year_month", DateTimeField::YearToMonth},
+    {"day_microsecond", DateTimeField::DayToMicrosecond},
+    {"day_hour", DateTimeField::DayToHour},
+    {"day_minute", DateTimeField::DayToMinute},
+    {"day_second", DateTimeField::DayToSecond},
+    {"hour_microsecond", DateTimeField::HourToMicrosecond},
+    {"hour_minute", DateTimeField::HourToMinute},
+    {"hour_second", DateTimeField::HourToSecond},
+    {"minute_microsecond", DateTimeField::MinuteToMicrosecond},
+    {"minute_second", DateTimeField::MinuteToSecond},
+    {"second_microsecond", DateTimeField::SecondToMicrosecond},
+    {"year", DateTimeField::Year},
+    {"quarter", DateTimeField::Quarter},
+    {"month", DateTimeField::Month},
+    {"week", DateTimeField::Week},
+    {"day", DateTimeField::Day},
+    {"hour", DateTimeField::Hour},
+    {"minute", DateTimeField::Minute},
+    {"second", DateTimeField::Second},
+    {"microsecond", DateTimeField::Microsecond},
+};
+
+using Qualifier = std::optional<IntervalQualifier>;
+
+// YEAR [TO MONTH], MONTH, DAY [TO HOUR | MINUTE | SECOND], HOUR [TO MINUTE |
+// SECOND], MINUTE [TO SECOND], SECOND, each with its optional precision; only
+// a SECOND end field takes a precision of its own.
+Result<Qualifier> standard_fields(Parser& p) {
+  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  if (TRY(eat("year"))) {
+    std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
+    if (TRY(eat("to"))) {
+      TRY_VOID(p.expect_contextual_keyword("month"));
+      return Qualifier(IntervalQualifier{DateTimeField::YearToMonth, lead});
+    }
+    return Qualifier(IntervalQualifier{DateTimeField::Year, lead});
+  }
+  if (TRY(eat("month"))) {
+    std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
+    return Qualifier(IntervalQualifier{DateTimeField::Month, lead});
+  }
+  if (TRY(eat("day"))) {
+    std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
+    if (!TRY(eat("to"))) return Qualifier(IntervalQualifier{DateTimeField::Day, lead});
+    if (TRY(eat("hour"))) return Qualifier(IntervalQualifier{DateTimeField::DayToHour, lead});
+    if (TRY(eat("minute"))) return Qualifier(IntervalQualifier{DateTimeField::DayToMinute, lead});
+    if (TRY(eat("second"))) {
+      std::optional<uint32_t> trail = TRY(parse_length_modifier(p));
+      return Qualifier(TRY(combine_interval_precisions(p, DateTimeField::DayToSecond, lead, trail)));
+    }
+    return Fail(p.error_expected("`HOUR`, `MINUTE`, or `SECOND`"));
+  }
+  if (TRY(eat("hour"))) {
+    std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
+    if (!TRY(eat("to"))) return Qualifier(IntervalQualifier{DateTimeField::Hour, lead});
+    if (TRY(eat("minute"))) return Qualifier(IntervalQualifier{DateTimeField::HourToMinute, lead});
+    if (TRY(eat("second"))) {
+      std::optional<uint32_t> trail = TRY(parse_length_modifier(p));
+      return Qualifier(TRY(combine_interval_precisions(p, DateTimeField::HourToSecond, lead, trail)));
+    }
+    return Fail(p.error_expected("`MINUTE` or `SECOND`"));
+  }
+  if (TRY(eat("minute"))) {
+    std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
+    if (!TRY(eat("to"))) return Qualifier(IntervalQualifier{DateTimeField::Minute, lead});
+    TRY_VOID(p.expect_contextual_keyword("second"));
+    std::optional<uint32_t> trail = TRY(parse_length_modifier(p));
+    return Qualifier(TRY(combine_interval_precisions(p, DateTimeField::MinuteToSecond, lead, trail)));
+  }
+  if (TRY(eat("second"))) {
+    std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
+    return Qualifier(IntervalQualifier{DateTimeField::Second, lead});
+  }
+  return Qualifier();
+}
+
+}  // namespace
+
+Result<std::optional<IntervalQualifier>> parse_interval_qualifier(Parser& p) {
+  for (const UnitWord& u : EXTRA_UNITS) {
+    if (TRY(p.eat_contextual_keyword(u.word))) return Qualifier(IntervalQualifier{u.field, std::nullopt});
+  }
+  return standard_fields(p);
+}
+
+Result<std::optional<IntervalQualifier>> parse_standard_interval_qualifier(Parser& p) { return standard_fields(p); }
+
+Result<IntervalQualifier> expect_interval_qualifier(Parser& p) {
+  Qualifier q = TRY(parse_interval_qualifier(p));
+  if (!q) return Fail(p.error_expected("an interval unit"));
+  return *q;
+}
+
+Result<std::optional<DateTimeField>> parse_mysql_interval_unit(Parser& p) {
+  for (const UnitWord& u : MYSQL_UNITS) {
+    if (TRY(p.eat_contextual_keyword(u.word))) return std::optional<DateTimeField>(u.field);
+  }
+  return std::optional<DateTimeField>();
+}
+
+Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
+  if (skip_given_up_interval_attempt(p, IntervalAttempt::ExprUnit)) return std::optional<Expr>();
+  IntervalAttemptWatch watch(p, IntervalAttempt::ExprUnit);
+  Mark at_keyword = p.mark();
+  Span start = TRY(p.current_span());
+  TRY(p.bump_peeked());
+  Result<Expr> value = [&p] {
+    FlagScope keep_restrict(p.restrict_and_or, false);
+    FlagScope keep_select_item(p.in_select_item, false);
+    return p.grammar->parse_expr(p, 0);
+  }();
+  if (!value) {
+    if (ends_trial_parse(value.error())) return Fail(std::move(value).error());
+    p.rewind(at_keyword);
+    watch.gave_up();
+    return std::optional<Expr>();
+  }
+  std::optional<DateTimeField> unit = TRY(parse_mysql_interval_unit(p));
+  if (!unit || TRY(p.peek_is_contextual_keyword("to")) || TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    p.rewind(at_keyword);
+    watch.gave_up();
+    return std::optional<Expr>();
+  }
+  Box<Expr> boxed = box<Expr>(p.arena(), std::move(*value));
+  return std::optional<Expr>(Expr{Expr::Interval{boxed, *unit, p.finish_meta(start)}});
+}
+
+// ---- given-up interval attempts --------------------------------------------------
+
+namespace {
+
+// Keys share Parser::trial_memo with the query grammar's trials, which use
+// kinds 0-13 in the low four bits; the interval attempts use 14 and 15. The
+// entry with REACH_ENTRY set holds the levels the attempt went down.
+constexpr uint64_t REACH_ENTRY = uint64_t{1} << 27;
+
+uint64_t attempt_key(const Parser& p, IntervalAttempt which) {
+  uint64_t flags = (p.in_connect_by ? 1u : 0u) | (p.return_allowed ? 2u : 0u) | (p.query_opened_by_paren ? 4u : 0u) |
+                   (p.paren_operand_closed ? 8u : 0u);
+  uint64_t kind = which == IntervalAttempt::ExprUnit ? 14 : 15;
+  return (p.position() & 0xFFFFFFFFFull) << 28 | flags << 8 | kind;
+}
+
+}  // namespace
+
+bool skip_given_up_interval_attempt(Parser& p, IntervalAttempt which) {
+  if (p.owed_closing_angles != 0) return false;
+  uint64_t key = attempt_key(p, which);
+  auto reach = p.trial_memo.find(key | REACH_ENTRY);
+  if (reach == p.trial_memo.end()) return false;
+  if (p.recursion_depth() + reach->second.ids > p.recursion_limit()) return false;
+  auto outcome = p.trial_memo.find(key);
+  if (outcome == p.trial_memo.end()) internal_fault("a given-up interval attempt records its ids with its reach");
+  p.skip_node_ids(outcome->second.ids);
+  return true;
+}
+
+IntervalAttemptWatch::IntervalAttemptWatch(Parser& p, IntervalAttempt which)
+    : p_(p),
+      key_(attempt_key(p, which)),
+      depth_(p.recursion_depth()),
+      outer_reach_(exchange_recursion_reach(p.recursion_depth())),
+      first_id_(p.peek_node_counter()),
+      owed_angles_(p.owed_closing_angles) {}
+
+IntervalAttemptWatch::~IntervalAttemptWatch() {
+  uint64_t reach = exchange_recursion_reach(0);
+  exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
+}
+
+void IntervalAttemptWatch::gave_up() {
+  uint64_t reach = exchange_recursion_reach(0);
+  exchange_recursion_reach(reach);
+  // A refused level, or an owed `>` taken or left, makes the outcome depend
+  // on more than the tokens: such an attempt is made again when met again.
+  if (reach == UINT64_MAX || owed_angles_ != 0 || p_.owed_closing_angles != 0) return;
+  uint64_t levels = reach > depth_ ? reach - depth_ : 0;
+  if (levels > UINT32_MAX) return;
+  p_.trial_memo.insert_or_assign(key_, Parser::TrialOutcome{p_.peek_node_counter() - first_id_, std::nullopt});
+  p_.trial_memo.insert_or_assign(key_ | REACH_ENTRY, Parser::TrialOutcome{static_cast<uint32_t>(levels), std::nullopt});
+}
+
+}  // namespace korvel

@@ -1,0 +1,213 @@
+// The data-type grammar: type names with their modifiers, composite and
+// dialect-specific types, interval qualifiers and typed temporal literals.
+//
+// Entry points for the rest of the parser:
+//   parse_data_type(p)        every grammar that needs a type (CAST targets,
+//                             column definitions, routine parameters, ...)
+//                             calls this; it runs the dialect's form and
+//                             guarantees that no `>` owed by a split `>>`
+//                             outlives the type.
+//   parse_nested_data_type(p) a type inside a type (element, field, key,
+//                             value, wrapped type): holds one recursion level
+//                             and may leave an owed `>` for the enclosing
+//                             angle-bracket list. Dialect type-name routines
+//                             read their nested types with it.
+//
+// Owed `>`: `ARRAY<ARRAY<INT>>` closes two angle-bracket lists with one `>>`
+// token. The inner list consumes the token and leaves one `>` owed
+// (`Parser::owed_closing_angles`), which stands as the current token until
+// the enclosing list's `expect_closing_angle` takes it: nothing else may be
+// read while a `>` is owed (array suffixes stop, a struct field list ends, a
+// parenthesised context refuses it with `refuse_owed_angle`). A `>>` that
+// closes the outermost list leaves a spare `>`, which `parse_data_type`
+// refuses; an error or an abandoned attempt clears the debt, so it can never
+// reach a later type.
+//
+// Dialect forms are chosen through the dialect's TypeGrammar (`type_forms`).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "frontend/parser/engine/engine.h"
+#include "syntax/ast/core.h"
+#include "syntax/ast/expr.h"
+#include "syntax/ast/types.h"
+
+namespace korvel {
+
+// Precision and scale of DECIMAL, DEC and NUMERIC.
+struct PrecisionScale {
+  std::optional<int32_t> precision;
+  std::optional<int32_t> scale;
+};
+
+// A field (or field range) of an interval with its precision.
+struct IntervalQualifier {
+  DateTimeField field;
+  std::optional<uint32_t> precision;
+};
+
+// The routines of the type grammar that have several dialect forms.
+struct TypeGrammar {
+  // The dialect's whole type grammar (see parse_data_type for the entry).
+  Result<DataType> (*parse_data_type)(Parser&);
+  // `( p [, s] )` after DECIMAL, DEC and NUMERIC; both absent without `(`.
+  Result<PrecisionScale> (*parse_precision_scale_modifier)(Parser&);
+  // The optional qualifier of the INTERVAL type; none when no unit word follows.
+  Result<std::optional<IntervalQualifier>> (*parse_interval_qualifier)(Parser&);
+  // The dialect's own type names (clickhouse, bigquery, duckdb), tried when no
+  // core word matched; none with nothing consumed when the name is not one.
+  Result<std::optional<DataType>> (*parse_dialect_type_name)(Parser&, Span start);
+  // One modifier of a user-defined type's parenthesised list.
+  Result<Literal> (*parse_user_type_modifier)(Parser&);
+};
+
+const TypeGrammar& type_grammar_of(Dialect dialect);
+// The forms of the dialect the parser runs.
+const TypeGrammar& type_forms(const Parser& p);
+
+// ---- entries -------------------------------------------------------------------
+Result<DataType> parse_data_type(Parser& p);
+Result<DataType> parse_nested_data_type(Parser& p);
+
+// The dialect forms of the entry.
+// lenient: strict grammar first, then free type-name words (Liberal).
+Result<DataType> parse_data_type_lenient(Parser& p);
+// databricks, ansi, hive, mssql, postgres, redshift, snowflake.
+Result<DataType> parse_data_type_standard(Parser& p);
+// clickhouse, bigquery, duckdb.
+Result<DataType> parse_data_type_shared(Parser& p);
+
+// The lenient strict grammar alone.
+Result<DataType> parse_type_core(Parser& p);
+// Whether the current token may be a free type-name word; consumes nothing.
+Result<bool> peek_is_type_name_word(Parser& p);
+// INTERVAL consumed (its span is `start`): [ (p) ] [qualifier] with the
+// dialect's qualifier.
+Result<DataType> parse_interval_type(Parser& p, Span start);
+// INTERVAL consumed: the same with the standard qualifier (mysql, sqlite).
+Result<DataType> parse_standard_interval_type(Parser& p, Span start);
+// [WITH TIME ZONE | WITHOUT TIME ZONE]
+Result<TimeZoneSpec> parse_time_zone_spec(Parser& p);
+// ARRAY [ [n] ] and [ [n] ] suffixes, repeated.
+Result<DataType> parse_array_suffixes(Parser& p, DataType ty);
+// Array {element, size, spelling}: id after the element's, span from the
+// element to the last consumed token.
+DataType finish_type_node(Parser& p, DataType element, std::optional<uint32_t> size, ArraySpelling spelling);
+// The span of any data type.
+Span data_type_span(const DataType& ty);
+// Where the extended names would be tried: only checks that the token after
+// the current one is not a lexical error.
+Result<void> extended_type_stub(Parser& p);
+
+// Errors a trial parse passes on instead of trying another reading: the
+// nesting limit (a retry would only fail again, one level further out) and a
+// construct that is not built yet (another reading would be wrong), and bad
+// text (every reading meets it again).
+inline bool ends_trial_parse(const ParseError& e) {
+  return e.kind() == PARSE_ERROR_RECURSION_LIMIT || e.passes_through_trials();
+}
+
+// ---- owed `>` ------------------------------------------------------------------
+// One closing angle bracket: an owed one, `>`, or `>>` (which leaves one owed).
+Result<void> expect_closing_angle(Parser& p, std::string_view expected);
+inline bool closing_angle_owed(const Parser& p) { return p.owed_closing_angles > 0; }
+// Where something other than `>` must follow a nested type: an owed `>` there
+// is a stray half of `>>`; fails with `expected` at that token.
+Result<void> refuse_owed_angle(Parser& p, std::string_view expected);
+
+// ---- modifiers -------------------------------------------------------------------
+Result<uint32_t> parse_unsigned_type_modifier(Parser& p);
+Result<std::optional<uint32_t>> parse_length_modifier(Parser& p);
+Result<int32_t> parse_i32_type_modifier_signed(Parser& p);
+Result<int32_t> parse_i32_type_modifier_unsigned(Parser& p);
+// The four forms: with or without the empty list `()`, signed or unsigned values.
+Result<PrecisionScale> parse_precision_scale_empty_signed(Parser& p);    // lenient
+Result<PrecisionScale> parse_precision_scale_empty_unsigned(Parser& p);  // duckdb
+Result<PrecisionScale> parse_precision_scale_signed(Parser& p);          // postgres
+Result<PrecisionScale> parse_precision_scale_unsigned(Parser& p);        // the others
+// After NATIONAL.
+Result<CharacterSpelling> parse_national_character_type(Parser& p);
+Result<Signedness> parse_signedness(Parser& p);
+Result<IntervalQualifier> combine_interval_precisions(Parser& p, DateTimeField field,
+                                                      std::optional<uint32_t> leading,
+                                                      std::optional<uint32_t> trailing);
+// An Integer literal (the number is validated as u32, not stored).
+Result<Literal> parse_user_type_modifier(Parser& p);
+// A String literal of an ENUM or SET list.
+Result<Literal> parse_string_literal_value(Parser& p);
+
+// ---- user-defined types and character sets ---------------------------------------
+Result<DataType> parse_user_defined_type(Parser& p, Span start);
+Result<std::optional<CharsetAnnotation>> parse_charset_annotation(Parser& p);
+Result<std::optional<Ident>> parse_charset_name_clause(Parser& p);
+
+// ---- extended type names (lenient) ------------------------------------------------
+Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start);
+Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p);
+Result<std::optional<BlobSpelling>> parse_blob_spelling(Parser& p);
+Result<List<Literal>> parse_enum_value_list(Parser& p);
+Result<List<StructTypeField>> parse_composite_field_list(Parser& p);
+Result<StructTypeField> parse_struct_type_field(Parser& p);
+// MAP consumed.
+Result<DataType> parse_map_type(Parser& p, Span start);
+Result<std::optional<DataType>> parse_wrapper_type(Parser& p, Span start);
+// The wrapper word consumed.
+Result<DataType> parse_wrapped_inner_type(Parser& p, Span start, TypeWrapperKind kind);
+
+// ---- interval qualifiers and units -------------------------------------------------
+// With the plural and extra unit words (lenient, duckdb).
+Result<std::optional<IntervalQualifier>> parse_interval_qualifier(Parser& p);
+// Without them (the other dialects).
+Result<std::optional<IntervalQualifier>> parse_standard_interval_qualifier(Parser& p);
+// parse_interval_qualifier; "an interval unit" when none follows.
+Result<IntervalQualifier> expect_interval_qualifier(Parser& p);
+// YEAR_MONTH, DAY_HOUR, ..., DAY, MICROSECOND; none with nothing consumed.
+Result<std::optional<DateTimeField>> parse_mysql_interval_unit(Parser& p);
+// INTERVAL current: `INTERVAL expr unit` as Expr::Interval, or none with the
+// cursor back at INTERVAL (lenient).
+Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p);
+
+// ---- given-up interval attempts --------------------------------------------------
+// `INTERVAL expr unit` and `INTERVAL (expr) unit` read ahead and go back when
+// no unit follows. In nested `INTERVAL (INTERVAL (...))` every reading of an
+// outer INTERVAL meets the inner attempts again, which would double the work
+// per level; an attempt that gave up is remembered in Parser::trial_memo by
+// token position and the context flags its reading depends on, and met again
+// it is skipped: its ids are taken again and it gives up the same way. The
+// recursion depth matters only through the depth limit, so the attempt also
+// records how many levels it went down: it is skipped only where those levels
+// still fit under the limit, and never remembered when a level was refused.
+// Symbols stay as they were: the skipped texts were interned by the first
+// reading, and interning them again would change nothing.
+enum class IntervalAttempt : uint8_t { ExprUnit, ParenthesizedExprUnit };
+// Whether the attempt gave up at the current token before (ids retaken).
+bool skip_given_up_interval_attempt(Parser& p, IntervalAttempt which);
+// Watches one attempt from the current token; `gave_up` remembers it after
+// its rewind. Leave it in scope for the whole attempt.
+class IntervalAttemptWatch {
+ public:
+  IntervalAttemptWatch(Parser& p, IntervalAttempt which);
+  ~IntervalAttemptWatch();
+  IntervalAttemptWatch(const IntervalAttemptWatch&) = delete;
+  IntervalAttemptWatch& operator=(const IntervalAttemptWatch&) = delete;
+  void gave_up();
+
+ private:
+  Parser& p_;
+  uint64_t key_;
+  uint64_t depth_;
+  uint64_t outer_reach_;
+  uint32_t first_id_;
+  uint32_t owed_angles_;
+};
+
+// ---- typed temporal literals (lenient) ---------------------------------------------
+// DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none with
+// the cursor back at the keyword.
+Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword);
+// A plain String token current: consumes it and the strings that continue it.
+Result<void> consume_string_run(Parser& p);
+
+}  // namespace korvel

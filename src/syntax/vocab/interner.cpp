@@ -1,0 +1,101 @@
+#include "syntax/vocab/interner.h"
+
+#include <bit>
+#include <cstring>
+
+#include "syntax/fault.h"
+
+namespace korvel {
+namespace {
+
+constexpr uint64_t FX_SEED = 0x517cc1b727220a95ull;
+
+inline uint64_t fx_add(uint64_t state, uint64_t word) { return (std::rotl(state, 5) ^ word) * FX_SEED; }
+
+}  // namespace
+
+uint64_t fx_hash_bytes(std::string_view text) {
+  const char* p = text.data();
+  size_t n = text.size();
+  uint64_t h = 0;
+  while (n >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = fx_add(h, w);
+    p += 8;
+    n -= 8;
+  }
+  if (n >= 4) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    h = fx_add(h, w);
+    p += 4;
+    n -= 4;
+  }
+  if (n >= 2) {
+    uint16_t w;
+    std::memcpy(&w, p, 2);
+    h = fx_add(h, w);
+    p += 2;
+    n -= 2;
+  }
+  if (n >= 1) h = fx_add(h, static_cast<unsigned char>(*p));
+  return fx_add(h, 0xFF);
+}
+
+Interner::Interner(SymbolTable table) {
+  for (std::string& s : table) intern(s);
+}
+
+void Interner::insert_slot(uint32_t index, uint64_t hash) {
+  size_t mask = slots_.size() - 1;
+  size_t i = size_t(hash) & mask;
+  while (slots_[i].index_plus_one != 0) i = (i + 1) & mask;
+  slots_[i] = Slot{index + 1, uint32_t(hash)};
+}
+
+void Interner::grow() {
+  size_t capacity = slots_.empty() ? 64 : slots_.size() * 2;
+  slots_.assign(capacity, Slot{0, 0});
+  for (size_t i = 0; i < strings_.size(); ++i) insert_slot(uint32_t(i), fx_hash_bytes(strings_[i]));
+}
+
+Symbol Interner::intern(std::string_view text) {
+  uint64_t hash = fx_hash_bytes(text);
+  if (!strings_.empty()) {
+    size_t mask = slots_.size() - 1;
+    size_t i = size_t(hash) & mask;
+    while (slots_[i].index_plus_one != 0) {
+      const Slot& s = slots_[i];
+      if (s.hash_low == uint32_t(hash) && strings_[s.index_plus_one - 1] == text) {
+        return DYNAMIC_SYMBOL_BASE + (s.index_plus_one - 1);
+      }
+      i = (i + 1) & mask;
+    }
+  }
+  size_t count = strings_.size();
+  if (count >= 0xFFFFFFFFull) internal_fault("interner exceeded u32::MAX");
+  if (uint64_t(DYNAMIC_SYMBOL_BASE) + count > 0xFFFFFFFFull) {
+    internal_fault("interner exceeded u32::MAX distinct symbols");
+  }
+  // Keep the map at most half full.
+  if ((count + 1) * 2 > slots_.size()) grow();
+  strings_.emplace_back(text);
+  insert_slot(uint32_t(count), hash);
+  return DYNAMIC_SYMBOL_BASE + Symbol(count);
+}
+
+Symbol Interner::intern_text(std::string_view text) {
+  KeywordId id = lookup_keyword(text);
+  if (id != NO_KEYWORD && keyword_text(id) == text) return keyword_symbol(id);
+  return intern(text);
+}
+
+SymbolTable Interner::finish_interner() && {
+  slots_.clear();
+  slots_.shrink_to_fit();
+  strings_.shrink_to_fit();
+  return std::move(strings_);
+}
+
+}  // namespace korvel
