@@ -6,9 +6,9 @@
 
 namespace korvel {
 
-Parser::Parser(std::string_view source, Dialect dialect, const Grammar& g, Arena& arena, uint64_t recursion_limit,
-               bool capture_trivia, bool collect, bool float_as_decimal)
-    : grammar(&g),
+Parser::Parser(std::string_view source, Dialect dialect, const DialectGrammar& grammar, Arena& arena,
+               uint64_t recursion_limit, bool capture_trivia, bool collect, bool float_as_decimal)
+    : g(grammar),
       collect_anchors(collect),
       parse_float_as_decimal(float_as_decimal),
       cursor_(source, features_of(dialect), capture_trivia),
@@ -91,7 +91,7 @@ Result<bool> Parser::peek_is_query_start() {
   if (t.kind != TokenKind::Keyword) return false;
   switch (t.keyword) {
     case KW_SELECT: case KW_TABLE: case KW_VALUES: case KW_WITH: return true;
-    case KW_FROM: return grammar->from_first_queries;
+    case KW_FROM: return g.query.from_first_queries;
     default: return false;
   }
 }

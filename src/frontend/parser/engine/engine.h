@@ -9,7 +9,7 @@
 //     TRY_VOID(p.expect_keyword(KW_THING));        // fails with "`THING`"
 //     if (TRY(p.eat_punct(PunctuationKind::LParen))) { ... }
 //     Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-//     Expr e = TRY(p.grammar->parse_expr(p, 0));   // forms: always through the table
+//     Expr e = TRY(p.g.expr.parse(p, 0));          // forms: always through the table
 //     return Expr{Expr::Thing{..., p.finish_meta(start)}};   // span start..prev, next id
 //   }
 // - Every fallible primitive returns Result<T> (= std::expected<T, ParseError>);
@@ -22,11 +22,16 @@
 //   spelled as the text, ASCII case ignored.
 // - Node ids: `p.next_node_id()` exactly where the node is complete (children
 //   first). `p.finish_meta(start)` = {join(start, prev_span), next_node_id()}.
-// - Errors: `p.error_expected("a phrase")` at the current token;
-//   `p.not_available("the DROP statement")` for a construct whose grammar is
-//   not built yet (the call boundary refuses it clearly).
-// - Routines with dialect forms are always called through `p.grammar->...`
-//   (see grammar.h); a routine never tests the dialect itself.
+// - Errors: `p.error_expected("a phrase")` at the current token. A routine
+//   not built yet is not written as a half routine: its table entry is the
+//   `not_built<"parsing of X">` stub, and a form a dialect does not have is
+//   `absent_in_dialect<"a phrase">` (grammar/stubs.h).
+// - Routines with dialect forms are always called through the dialect's
+//   table `p.g` (grammar/grammar.h), by sub-table: `p.g.stmt`, `p.g.query`,
+//   `p.g.from`, `p.g.expr`, `p.g.types`, e.g. `p.g.from.table_factor(p)`.
+//   A routine never tests the dialect itself: where dialects differ, the
+//   difference is a table entry (a form, or a flag such as
+//   `p.g.query.from_first_queries`), named in dialects/<dialect>/table.cpp.
 // - Context flags: change them only through a `FlagScope`, which puts the old
 //   value back on every way out:
 //       FlagScope keep_restrict(p.restrict_and_or, false);
@@ -62,7 +67,7 @@
 
 namespace korvel {
 
-struct Grammar;
+struct DialectGrammar;
 struct Statement;
 struct AttemptMemo;  // the expression grammar's abandoned trial parses (expr/forms.h)
 
@@ -126,13 +131,13 @@ uint64_t exchange_recursion_reach(uint64_t value);
 
 class Parser {
  public:
-  Parser(std::string_view source, Dialect dialect, const Grammar& grammar, Arena& arena, uint64_t recursion_limit,
-         bool capture_trivia, bool collect_anchors, bool parse_float_as_decimal);
+  Parser(std::string_view source, Dialect dialect, const DialectGrammar& grammar, Arena& arena,
+         uint64_t recursion_limit, bool capture_trivia, bool collect_anchors, bool parse_float_as_decimal);
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 
-  // The dialect's grammar forms, chosen once per parse.
-  const Grammar* grammar;
+  // The dialect's grammar table, chosen once per parse (grammar/grammar.h).
+  const DialectGrammar& g;
 
   // --- context flags (change only through FlagScope) ---
   bool restrict_and_or = false;

@@ -24,12 +24,10 @@ bool equals_ignore_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The sort-list readers of lenient and duckdb also take ORDER BY ALL, which a
-// call has no member to keep: it is refused rather than dropped.
-bool reads_order_by_all(const Parser& p) { return p.dialect() == Dialect::Lenient || p.dialect() == Dialect::Duckdb; }
-
+// Where the dialect's sort lists take ORDER BY ALL, which a call has no
+// member to keep, it is refused rather than dropped.
 Result<void> refuse_order_by_all(Parser& p) {
-  if (!reads_order_by_all(p)) return {};
+  if (!p.g.query.sort_lists_take_order_by_all) return {};
   if (TRY(p.peek_is_keyword(KW_ORDER)) && TRY(p.peek_nth_is_keyword(1, KW_BY)) &&
       TRY(p.peek_nth_is_keyword(2, KW_ALL))) {
     consume(p);
@@ -105,7 +103,7 @@ Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient) 
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
   OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
   FilterClause filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
-  OptBox<WindowSpec> over = TRY(p.grammar->parse_over(p));
+  OptBox<WindowSpec> over = TRY(p.g.query.over(p));
   Span span = join_spans(start, p.prev_span());
   if (within_group) {
     if (!order_by.empty()) {
@@ -155,7 +153,7 @@ Result<FilterClause> filter_clause(Parser& p, bool where_required) {
 
 Result<List<OrderByExpr>> parse_call_order_by(Parser& p) {
   TRY_VOID(refuse_order_by_all(p));
-  return p.grammar->parse_order_by_clause(p);
+  return p.g.query.order_by_clause(p);
 }
 
 Expr wrap_call(Parser& p, FunctionCall fc) {
@@ -220,7 +218,7 @@ Result<std::optional<Literal>> parse_separator_clause(Parser& p) {
   consume(p);
   if (!TRY(p.peek_is_string())) return Fail(p.error_expected("a string literal after `SEPARATOR`"));
   Span s = TRY(p.current_span());
-  Expr lit = TRY(expr_forms(p).parse_escaped_string(p, s));
+  Expr lit = TRY(p.g.expr.escaped_string(p, s));
   auto* l = std::get_if<Expr::Literal>(&lit.v);
   if (l == nullptr) internal_fault("a string token reads as a literal expression");
   return std::optional<Literal>(l->literal);

@@ -3,6 +3,7 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/types/types.h"
 #include "syntax/ast/expr_payloads.h"
 
 namespace korvel {
@@ -39,6 +40,9 @@ Result<Expr> parse_row(Parser& p, const Token& token) {
   return make_row(p, fields.finish(), true, join_spans(row.span, p.prev_span()));
 }
 
+// LAMBDA and STRUCT are the lenient word atoms' own forms: their parameter
+// and field names are read under the lenient reserved words, whatever
+// dialect's table names those atoms.
 Result<Expr> parse_keyword_lambda(Parser& p, Span span) {
   consume(p);  // LAMBDA
   const KeywordSet& reserved = features_of(Dialect::Lenient).reserved_identifiers;
@@ -64,7 +68,7 @@ Result<StructConstructorField> parse_struct_constructor_field(Parser& p) {
       name = TRY(parse_identifier(p, features_of(Dialect::Lenient).reserved_identifiers, "an identifier"));
     }
   }
-  DataType ty = TRY(expr_forms(p).parse_data_type(p));
+  DataType ty = TRY(parse_data_type(p));
   Span span = join_spans(first.span, p.prev_span());
   return StructConstructorField{name, std::move(ty), Meta{span, p.next_node_id()}};
 }

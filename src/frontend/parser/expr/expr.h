@@ -1,10 +1,10 @@
 // The expression grammar: the precedence loops, operands, operators,
-// predicates, literals and constructors, and the per-dialect table of the
-// expression routines that have several forms.
+// predicates, literals and constructors.
 //
-// Every grammar routine reads an expression with `p.grammar->parse_expr(p, bp)`
+// Every grammar routine reads an expression with `p.g.expr.parse(p, bp)`
 // (0 for a whole expression); inside the expression grammar every routine with
-// forms is called through `expr_forms(p)`, the dialect's ExprGrammar.
+// forms is called through the dialect's expression sub-table, `p.g.expr`
+// (grammar/expr_forms.h).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -19,55 +19,6 @@
 #include "syntax/ast/types.h"
 
 namespace korvel {
-
-// The postfix forms a loop hands to parse_postfix_access.
-enum class PostfixForm : uint8_t { Cast, Subscript, Path, Collate, AtTimeZone, Member, Star };
-
-// An operand and whether it was one parenthesised expression, which exempts
-// it from the non-associativity rule for the first operator after it.
-struct Primary {
-  Expr expr;
-  bool parenthesized;
-};
-
-// The expression routines that have several dialect forms.
-struct ExprGrammar {
-  Result<Expr> (*parse_expr)(Parser&, uint8_t min_bp);
-  Result<Primary> (*parse_primary)(Parser&);
-  // The current Keyword token, not consumed.
-  Result<Expr> (*parse_keyword_expr)(Parser&, const Token& keyword);
-  // The current Word, Number, String, QuotedIdent, Parameter, PositionalColumn or Variable token.
-  Result<Expr> (*parse_word_or_literal_prefix)(Parser&, const Token& token);
-  // The current Operator token of that kind, not consumed.
-  Result<Expr> (*parse_prefix_operator)(Parser&, OperatorKind kind);
-  // The current operator token (or NOT / PRIOR), not consumed.
-  Result<Expr> (*parse_unary)(Parser&, UnaryOperator op);
-  // The current `(`.
-  Result<Primary> (*parse_grouped)(Parser&);
-  // The left operand and the form, its first token current.
-  Result<Expr> (*parse_postfix_access)(Parser&, Expr operand, PostfixForm form);
-  // The name already read, `(` current; `start` is the span the call's span starts from.
-  Result<FunctionCall> (*parse_function_call)(Parser&, ObjectName name, Span start);
-  // After LIKE, ILIKE or SIMILAR TO.
-  Result<Expr> (*parse_like_tail)(Parser&, Expr lhs, bool negated, LikeOperator op);
-  // The current string token with its span.
-  Result<Expr> (*parse_escaped_string)(Parser&, Span span);
-  Result<DataType> (*parse_data_type)(Parser&);
-  // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none (cursor back at the keyword).
-  Result<std::optional<LiteralKind>> (*try_parse_temporal_literal)(Parser&, KeywordId keyword);
-  // The word TRY_CAST, `(` next.
-  Result<Expr> (*parse_try_cast)(Parser&, const Token& word);
-  // The word SUBSTR, `(` next.
-  Result<Expr> (*parse_substr)(Parser&, const Token& word);
-  // After a `*` (Unpack) or at COLUMNS: the COLUMNS(...) form.
-  Result<Expr> (*parse_columns_call)(Parser&, ColumnsExprKind spelling, Span start);
-  // After IS [NOT], the word JSON / DOCUMENT current.
-  Result<Expr> (*parse_is_json_tail)(Parser&, Expr lhs, bool negated);
-  Result<Expr> (*finish_is_document)(Parser&, Expr lhs, bool negated);
-};
-
-const ExprGrammar& expr_grammar_of(Dialect dialect);
-inline const ExprGrammar& expr_forms(Parser& p) { return expr_grammar_of(p.grammar->dialect); }
 
 // ---- the loops -------------------------------------------------------------
 Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);

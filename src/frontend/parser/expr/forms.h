@@ -4,8 +4,8 @@
 // string functions, CEIL/FLOOR TO, COLLATION FOR, MATCH ... AGAINST), the
 // SQL/JSON functions and clauses, and the SQL/XML functions.
 //
-// The dialect forms are named in the ExprGrammar tables (dialects/base/expr_forms.cpp);
-// shared code reaches them through `expr_forms(p)`.
+// The dialect forms are named in the dialect tables (dialects/*/table.cpp);
+// shared code reaches them through `p.g.expr`.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -23,49 +23,19 @@
 // refuses; an error or an abandoned attempt clears the debt, so it can never
 // reach a later type.
 //
-// Dialect forms are chosen through the dialect's TypeGrammar (`type_forms`).
+// Dialect forms are called through the dialect's type sub-table (`p.g.types`).
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/types.h"
 
 namespace korvel {
-
-// Precision and scale of DECIMAL, DEC and NUMERIC.
-struct PrecisionScale {
-  std::optional<int32_t> precision;
-  std::optional<int32_t> scale;
-};
-
-// A field (or field range) of an interval with its precision.
-struct IntervalQualifier {
-  DateTimeField field;
-  std::optional<uint32_t> precision;
-};
-
-// The routines of the type grammar that have several dialect forms.
-struct TypeGrammar {
-  // The dialect's whole type grammar (see parse_data_type for the entry).
-  Result<DataType> (*parse_data_type)(Parser&);
-  // `( p [, s] )` after DECIMAL, DEC and NUMERIC; both absent without `(`.
-  Result<PrecisionScale> (*parse_precision_scale_modifier)(Parser&);
-  // The optional qualifier of the INTERVAL type; none when no unit word follows.
-  Result<std::optional<IntervalQualifier>> (*parse_interval_qualifier)(Parser&);
-  // The dialect's own type names (clickhouse, bigquery, duckdb), tried when no
-  // core word matched; none with nothing consumed when the name is not one.
-  Result<std::optional<DataType>> (*parse_dialect_type_name)(Parser&, Span start);
-  // One modifier of a user-defined type's parenthesised list.
-  Result<Literal> (*parse_user_type_modifier)(Parser&);
-};
-
-const TypeGrammar& type_grammar_of(Dialect dialect);
-// The forms of the dialect the parser runs.
-const TypeGrammar& type_forms(const Parser& p);
 
 // ---- entries -------------------------------------------------------------------
 Result<DataType> parse_data_type(Parser& p);

@@ -3,8 +3,10 @@
 
 namespace korvel {
 
-constexpr Grammar ANSI_GRAMMAR = [] {
-  return standard_table(Dialect::Ansi);
+constexpr DialectGrammar ANSI_GRAMMAR = [] {
+  DialectGrammar g = standard_table();
+  g.dialect = Dialect::Ansi;
+  return g;
 }();
 
 }  // namespace korvel

@@ -1,297 +1,335 @@
-// The forms every dialect table starts from: the lenient (core) table, and
-// the table of the ANSI-like families. Each dialect's own table
-// (dialects/<dialect>/table.cpp) is one of these with its own forms named in.
+// The tables every dialect table starts from: the lenient (core) table, and
+// the table of the ANSI-like families, each with all five sub-tables; and the
+// expression and type sub-tables several dialects share. Each dialect's own
+// table (dialects/<dialect>/table.cpp) is one of these with its own forms
+// named in. These tables test no dialect: a form one dialect has is named in
+// that dialect's table.
 //
-// A routine whose grammar is not built yet is the `unavailable` stub, which
-// fails with a not-available error naming the construct; it never returns a
-// result, so nothing is ever parsed wrongly.
+// An entry whose routine is not built yet is a `not_built` stub
+// (grammar/stubs.h).
 #pragma once
-#include <cstddef>
 #include <string_view>
 
 #include "frontend/parser/dialects/base/ansi_like.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/forms.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 #include "frontend/parser/statement/starts.h"
+#include "frontend/parser/types/types.h"
 
 namespace korvel {
 
-template <size_t N>
-struct Construct {
-  char text[N];
-  consteval Construct(const char (&s)[N]) {
-    for (size_t i = 0; i < N; ++i) text[i] = s[i];
-  }
-  constexpr std::string_view view() const { return std::string_view(text, N - 1); }
-};
+// ---- expression sub-tables -------------------------------------------------
 
-template <Construct What, class R, class... Args>
-R unavailable(Parser& p, Args...) {
-  return Fail(p.not_available(What.view()));
-}
-
-// The object of ALTER ... DEPENDS ON EXTENSION is not readable yet: the
-// words that would start one are refused, any other ALTER goes on.
-inline Result<std::optional<ObjectReference>> no_depends_object_yet(Parser& p) {
-  for (std::string_view w : {"function", "procedure", "routine", "trigger", "materialized", "index"}) {
-    if (TRY(p.peek_is_contextual_keyword(w))) return Fail(p.not_available("parsing of ALTER ... DEPENDS ON EXTENSION"));
-  }
-  return std::optional<ObjectReference>();
-}
-
-// Query clauses that calls and special forms read, until their grammar is
-// built: absent when their leading words are not there, refused otherwise.
-inline Result<OptBox<WindowSpec>> over_not_built_yet(Parser& p) {
-  if (TRY(p.peek_is_keyword(KW_OVER))) return Fail(p.not_available("parsing of OVER windows"));
-  return OptBox<WindowSpec>();
-}
-inline Result<List<OrderByExpr>> call_order_by_not_built_yet(Parser& p) {
-  if (TRY(p.peek_is_keyword(KW_ORDER)) && TRY(p.peek_nth_is_keyword(1, KW_BY))) {
-    return Fail(p.not_available("parsing of ORDER BY"));
-  }
-  return List<OrderByExpr>();
-}
-inline Result<OptBox<WildcardOptions>> wildcard_options_not_built_yet(Parser& p, Span) {
-  for (std::string_view w : {"exclude", "replace", "rename", "except", "ilike"}) {
-    if (TRY(p.peek_is_contextual_keyword(w))) return Fail(p.not_available("parsing of wildcard options"));
-  }
-  return OptBox<WildcardOptions>();
+// What every expression sub-table starts from: the shared routines, and the
+// stubs of those not built yet.
+constexpr ExprForms shared_expr_forms() {
+  ExprForms e{};
+  e.parse = &not_built<"parsing of expressions", Result<Expr>, uint8_t>;
+  e.primary = &parse_primary;
+  e.keyword_expr = &not_built<"parsing of keyword-led expressions", Result<Expr>, const Token&>;
+  e.word_or_literal_prefix = &parse_word_or_literal_prefix_standard;
+  e.prefix_operator = &parse_prefix_operator_standard;
+  e.unary = &parse_unary;
+  e.grouped = &parse_grouped_standard;
+  e.postfix_access = &not_built<"parsing of postfix forms (`::`, `.`, COLLATE, AT TIME ZONE, paths)", Result<Expr>,
+                                Expr, PostfixForm>;
+  e.function_call = &not_built<"parsing of function calls", Result<FunctionCall>, ObjectName, Span>;
+  e.like_tail = &parse_like_tail_standard;
+  e.escaped_string = &parse_escaped_string;
+  e.try_temporal_literal =
+      &not_built<"parsing of typed temporal literals", Result<std::optional<LiteralKind>>, KeywordId>;
+  e.try_cast = &not_built<"parsing of TRY_CAST", Result<Expr>, const Token&>;
+  e.substr = &not_built<"parsing of SUBSTRING", Result<Expr>, const Token&>;
+  e.columns_call = &not_built<"parsing of COLUMNS(...)", Result<Expr>, ColumnsExprKind, Span>;
+  e.is_json_tail = &not_built<"parsing of IS JSON", Result<Expr>, Expr, bool>;
+  e.finish_is_document = &not_built<"parsing of IS DOCUMENT", Result<Expr>, Expr, bool>;
+  return e;
 }
 
-// A dialect whose own statement dispatcher is not built yet.
-template <Construct What>
-Result<Statement> unavailable_dispatcher(Parser& p) {
-  TRY(p.peek());
-  return Fail(p.not_available(What.view()));
+constexpr ExprForms lenient_expr_forms() {
+  ExprForms e = shared_expr_forms();
+  e.parse = &parse_expr_lenient;
+  e.keyword_expr = &parse_keyword_forms_lenient;
+  e.try_temporal_literal = &try_parse_temporal_literal;
+  e.postfix_access = &parse_postfix_access;
+  e.function_call = &parse_function_call;
+  e.try_cast = &parse_try_cast;
+  e.substr = &parse_substring;
+  e.columns_call = &parse_columns_call;
+  e.is_json_tail = &parse_is_json_tail;
+  e.finish_is_document = &finish_is_document;
+  e.word_or_literal_prefix = &parse_word_or_literal_prefix_lenient;
+  e.prefix_operator = &parse_prefix_operator_lenient;
+  e.grouped = &parse_grouped_lenient;
+  e.like_tail = &parse_like_tail_lenient;
+  return e;
 }
 
-constexpr Grammar lenient_table() {
-  Grammar g{};
+// The ANSI-like families' expressions (bigquery's own word atoms are its
+// dialect rules'; until they exist it reads words as the others).
+constexpr ExprForms standard_expr_forms() {
+  ExprForms e = shared_expr_forms();
+  e.parse = &parse_expr_standard;
+  e.keyword_expr = &parse_keyword_forms_standard;
+  e.function_call = &parse_standard_function_call;
+  return e;
+}
+
+// mysql and sqlite: signs and `~` as prefix operators, NOT below every other
+// unary operator; each names its own loop.
+constexpr ExprForms mysql_like_expr_forms() {
+  ExprForms e = shared_expr_forms();
+  e.prefix_operator = &parse_prefix_operator_signs_and_tilde;
+  e.unary = &parse_unary_flat;
+  return e;
+}
+
+// ---- type sub-tables ----------------------------------------------------------
+
+constexpr TypeForms lenient_type_forms() {
+  TypeForms t{};
+  t.parse = &parse_data_type_lenient;
+  t.precision_scale_modifier = &parse_precision_scale_empty_signed;
+  t.interval_qualifier = &parse_interval_qualifier;
+  t.dialect_type_name =
+      &not_built<"parsing of this dialect's own type names", Result<std::optional<DataType>>, Span>;
+  t.user_type_modifier = &parse_user_type_modifier;
+  return t;
+}
+
+// The ANSI-like families' types, with unsigned DECIMAL precision and scale.
+constexpr TypeForms standard_type_forms() {
+  TypeForms t = lenient_type_forms();
+  t.parse = &parse_data_type_standard;
+  t.precision_scale_modifier = &parse_precision_scale_unsigned;
+  t.interval_qualifier = &parse_standard_interval_qualifier;
+  return t;
+}
+
+// ---- whole tables ---------------------------------------------------------------
+
+constexpr DialectGrammar lenient_table() {
+  DialectGrammar g{};
   g.dialect = Dialect::Lenient;
-  g.dispatch_statement = &dispatch_statement_lenient;
-  g.show_functions_statement = false;
-  g.copy_into_statement = false;
-  g.parse_expr = &parse_expr_lenient;
-  g.from_first_queries = true;
-  g.parse_over = &over_not_built_yet;
-  g.parse_order_by_clause = &call_order_by_not_built_yet;
-  g.parse_wildcard_options = &wildcard_options_not_built_yet;
+  g.stmt.dispatch = &dispatch_statement_lenient;
+  g.stmt.show_functions_statement = false;
+  g.stmt.copy_into_statement = false;
+  g.query.from_first_queries = true;
+  g.query.sort_lists_take_order_by_all = true;
+  g.expr = lenient_expr_forms();
+  g.types = lenient_type_forms();
   // query core and SELECT clauses: the lenient forms
-  g.parse_statement_starting_with_with = &parse_statement_starting_with_with_lenient;
-  g.parse_query = &parse_query;
-  g.parse_query_core = &parse_query_core_lenient;
-  g.parse_set_operation_chain = &parse_set_operation_chain_lenient;
-  g.parse_select_operand = &parse_select_operand_lenient;
-  g.parse_parenthesized_set_operand = &parse_parenthesized_set_operand;
-  g.parse_values = &parse_values_lenient;
-  g.parse_order_by_expr = &parse_order_by_expr_lenient;
-  g.parse_with_clause = &parse_with_clause;
-  g.parse_cte = &parse_cte_lenient;
-  g.parse_select_list = &parse_select_list_lenient;
-  g.parse_select_item = &parse_select_item_lenient;
-  g.parse_select_clauses = &parse_select_clauses_lenient;
-  g.parse_group_by_item = &parse_group_by_item_lenient;
-  g.parse_over = &parse_over;
-  g.parse_order_by_clause = &parse_order_by_clause;
-  g.parse_wildcard_options = &parse_wildcard_options;
-  g.parse_object_name = &parse_object_name_with_strings;
-  g.peek_is_update_extensions = &peek_is_update_extensions;
-  g.peek_is_replication_statement = &peek_is_replication_statement;
-  g.peek_is_transaction_start = &peek_is_transaction_start;
-  g.peek_is_show_tables = &peek_is_show_tables;
-  g.peek_is_show_columns = &peek_is_show_columns;
-  g.peek_is_show_create_table = &peek_is_show_create_table;
-  g.peek_is_show_functions = &peek_is_show_functions;
-  g.peek_is_show_routine_status = &peek_is_show_routine_status;
-  g.peek_is_mysql_show = &peek_is_mysql_show;
-  g.peek_is_set_reset_show = &peek_is_set_reset_show;
-  g.peek_is_grant_or_revoke = &peek_is_grant_or_revoke;
-  g.peek_is_table_maintenance = &peek_is_table_maintenance;
-  g.peek_is_next_table_keyword = &peek_is_next_table_keyword;
-  g.peek_is_get_diagnostics = &peek_is_get_diagnostics;
-  g.parse_insert = &unavailable<"parsing of INSERT">;
-  g.parse_update = &unavailable<"parsing of UPDATE">;
-  g.parse_delete = &unavailable<"parsing of DELETE">;
-  g.parse_merge = &unavailable<"parsing of MERGE">;
-  g.parse_replace = &unavailable<"parsing of REPLACE">;
-  g.parse_alter = &unavailable<"parsing of ALTER statements">;
-  g.parse_drop = &unavailable<"parsing of DROP">;
-  g.parse_truncate = &unavailable<"parsing of TRUNCATE">;
-  g.parse_update_extensions = &unavailable<"parsing of UPDATE EXTENSIONS">;
-  g.parse_replication_statement = &unavailable<"parsing of replication statements">;
-  g.parse_transaction_statement = &unavailable<"parsing of transaction statements">;
-  g.parse_xa_statement = &unavailable<"parsing of XA statements">;
-  g.parse_show_tables = &unavailable<"parsing of SHOW TABLES">;
-  g.parse_show_columns = &unavailable<"parsing of SHOW COLUMNS">;
-  g.parse_show_create_table = &unavailable<"parsing of SHOW CREATE TABLE">;
-  g.parse_show_functions = &unavailable<"parsing of SHOW FUNCTIONS">;
-  g.parse_show_routine_status = &unavailable<"parsing of SHOW ROUTINE STATUS">;
-  g.parse_show_statement = &unavailable<"parsing of SHOW statements">;
-  g.parse_session_statement = &unavailable<"parsing of SET, RESET and SHOW of settings">;
-  g.parse_grant_revoke = &unavailable<"parsing of GRANT and REVOKE">;
-  g.parse_copy = &unavailable<"parsing of COPY">;
-  g.parse_copy_into = &unavailable<"parsing of COPY INTO">;
-  g.parse_comment_on = &unavailable<"parsing of COMMENT ON">;
-  g.parse_pragma = &unavailable<"parsing of PRAGMA">;
-  g.parse_attach = &unavailable<"parsing of ATTACH">;
-  g.parse_detach = &unavailable<"parsing of DETACH">;
-  g.parse_export_database = &unavailable<"parsing of EXPORT DATABASE">;
-  g.parse_import_table = &unavailable<"parsing of IMPORT TABLE">;
-  g.parse_import_database = &unavailable<"parsing of IMPORT DATABASE">;
-  g.parse_checkpoint = &unavailable<"parsing of CHECKPOINT">;
-  g.parse_load_data = &unavailable<"parsing of LOAD DATA">;
-  g.parse_cache_index = &unavailable<"parsing of CACHE INDEX">;
-  g.parse_load_index = &unavailable<"parsing of LOAD INDEX">;
-  g.parse_load_extension = &unavailable<"parsing of LOAD">;
-  g.parse_vacuum = &unavailable<"parsing of VACUUM">;
-  g.parse_reindex = &unavailable<"parsing of REINDEX">;
-  g.parse_table_maintenance = &unavailable<"parsing of table maintenance statements">;
-  g.parse_analyze = &unavailable<"parsing of ANALYZE">;
-  g.parse_rename = &unavailable<"parsing of RENAME">;
-  g.parse_flush = &unavailable<"parsing of FLUSH">;
-  g.parse_purge = &unavailable<"parsing of PURGE">;
-  g.parse_use = &unavailable<"parsing of USE">;
-  g.parse_kill = &unavailable<"parsing of KILL">;
-  g.parse_handler_statement = &unavailable<"parsing of HANDLER">;
-  g.parse_install = &unavailable<"parsing of INSTALL">;
-  g.parse_uninstall = &unavailable<"parsing of UNINSTALL">;
-  g.parse_shutdown = &unavailable<"parsing of SHUTDOWN">;
-  g.parse_restart = &unavailable<"parsing of RESTART">;
-  g.parse_clone = &unavailable<"parsing of CLONE">;
-  g.parse_help = &unavailable<"parsing of HELP">;
-  g.parse_binlog = &unavailable<"parsing of BINLOG">;
-  g.parse_prepare = &unavailable<"parsing of PREPARE">;
-  g.parse_execute = &unavailable<"parsing of EXECUTE">;
-  g.parse_deallocate = &unavailable<"parsing of DEALLOCATE">;
-  g.parse_call = &unavailable<"parsing of CALL">;
-  g.parse_do = &unavailable<"parsing of DO">;
-  g.parse_lock_tables = &unavailable<"parsing of LOCK TABLES">;
-  g.parse_lock_instance = &unavailable<"parsing of LOCK INSTANCE">;
-  g.parse_unlock_tables = &unavailable<"parsing of UNLOCK TABLES">;
-  g.parse_unlock_instance = &unavailable<"parsing of UNLOCK INSTANCE">;
-  g.parse_signal = &unavailable<"parsing of SIGNAL">;
-  g.parse_resignal = &unavailable<"parsing of RESIGNAL">;
-  g.parse_get_diagnostics = &unavailable<"parsing of GET DIAGNOSTICS">;
-  g.parse_explain = &unavailable<"parsing of EXPLAIN and DESCRIBE">;
-  g.parse_show_ref_statement = &parse_show_ref_statement;
-  g.parse_pivot_statement = &parse_pivot_statement;
-  g.parse_unpivot_statement = &parse_unpivot_statement;
+  g.stmt.starting_with_with = &parse_statement_starting_with_with_lenient;
+  g.query.parse = &parse_query;
+  g.query.core = &parse_query_core_lenient;
+  g.query.set_operation_chain = &parse_set_operation_chain_lenient;
+  g.query.select_operand = &parse_select_operand_lenient;
+  g.query.parenthesized_set_operand = &parse_parenthesized_set_operand;
+  g.query.values = &parse_values_lenient;
+  g.query.order_by_expr = &parse_order_by_expr_lenient;
+  g.query.with_clause = &parse_with_clause;
+  g.query.cte = &parse_cte_lenient;
+  g.query.select_list = &parse_select_list_lenient;
+  g.query.select_item = &parse_select_item_lenient;
+  g.query.select_clauses = &parse_select_clauses_lenient;
+  g.query.group_by_item = &parse_group_by_item_lenient;
+  g.query.over = &parse_over;
+  g.query.order_by_clause = &parse_order_by_clause;
+  g.query.wildcard_options = &parse_wildcard_options;
+  g.stmt.object_name = &parse_object_name_with_strings;
+  g.stmt.peek_is_update_extensions = &peek_is_update_extensions;
+  g.stmt.peek_is_replication_statement = &peek_is_replication_statement;
+  g.stmt.peek_is_transaction_start = &peek_is_transaction_start;
+  g.stmt.peek_is_show_tables = &peek_is_show_tables;
+  g.stmt.peek_is_show_columns = &peek_is_show_columns;
+  g.stmt.peek_is_show_create_table = &peek_is_show_create_table;
+  g.stmt.peek_is_show_functions = &peek_is_show_functions;
+  g.stmt.peek_is_show_routine_status = &peek_is_show_routine_status;
+  g.stmt.peek_is_mysql_show = &peek_is_mysql_show;
+  g.stmt.peek_is_set_reset_show = &peek_is_set_reset_show;
+  g.stmt.peek_is_grant_or_revoke = &peek_is_grant_or_revoke;
+  g.stmt.peek_is_table_maintenance = &peek_is_table_maintenance;
+  g.stmt.peek_is_next_table_keyword = &peek_is_next_table_keyword;
+  g.stmt.peek_is_get_diagnostics = &peek_is_get_diagnostics;
+  g.stmt.insert = &not_built<"parsing of INSERT">;
+  g.stmt.update = &not_built<"parsing of UPDATE">;
+  g.stmt.delete_statement = &not_built<"parsing of DELETE">;
+  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.replace = &not_built<"parsing of REPLACE">;
+  g.stmt.alter = &not_built<"parsing of ALTER statements">;
+  g.stmt.drop = &not_built<"parsing of DROP">;
+  g.stmt.truncate = &not_built<"parsing of TRUNCATE">;
+  g.stmt.update_extensions = &not_built<"parsing of UPDATE EXTENSIONS">;
+  g.stmt.replication_statement = &not_built<"parsing of replication statements">;
+  g.stmt.transaction_statement = &not_built<"parsing of transaction statements">;
+  g.stmt.xa_statement = &not_built<"parsing of XA statements">;
+  g.stmt.show_tables = &not_built<"parsing of SHOW TABLES">;
+  g.stmt.show_columns = &not_built<"parsing of SHOW COLUMNS">;
+  g.stmt.show_create_table = &not_built<"parsing of SHOW CREATE TABLE">;
+  g.stmt.show_functions = &not_built<"parsing of SHOW FUNCTIONS">;
+  g.stmt.show_routine_status = &not_built<"parsing of SHOW ROUTINE STATUS">;
+  g.stmt.show_statement = &not_built<"parsing of SHOW statements">;
+  g.stmt.session_statement = &not_built<"parsing of SET, RESET and SHOW of settings">;
+  g.stmt.grant_revoke = &not_built<"parsing of GRANT and REVOKE">;
+  g.stmt.copy = &not_built<"parsing of COPY">;
+  g.stmt.copy_into = &not_built<"parsing of COPY INTO">;
+  g.stmt.comment_on = &not_built<"parsing of COMMENT ON">;
+  g.stmt.pragma = &not_built<"parsing of PRAGMA">;
+  g.stmt.attach = &not_built<"parsing of ATTACH">;
+  g.stmt.detach = &not_built<"parsing of DETACH">;
+  g.stmt.export_database = &not_built<"parsing of EXPORT DATABASE">;
+  g.stmt.import_table = &not_built<"parsing of IMPORT TABLE">;
+  g.stmt.import_database = &not_built<"parsing of IMPORT DATABASE">;
+  g.stmt.checkpoint = &not_built<"parsing of CHECKPOINT">;
+  g.stmt.load_data = &not_built<"parsing of LOAD DATA">;
+  g.stmt.cache_index = &not_built<"parsing of CACHE INDEX">;
+  g.stmt.load_index = &not_built<"parsing of LOAD INDEX">;
+  g.stmt.load_extension = &not_built<"parsing of LOAD">;
+  g.stmt.vacuum = &not_built<"parsing of VACUUM">;
+  g.stmt.reindex = &not_built<"parsing of REINDEX">;
+  g.stmt.table_maintenance = &not_built<"parsing of table maintenance statements">;
+  g.stmt.analyze = &not_built<"parsing of ANALYZE">;
+  g.stmt.rename = &not_built<"parsing of RENAME">;
+  g.stmt.flush = &not_built<"parsing of FLUSH">;
+  g.stmt.purge = &not_built<"parsing of PURGE">;
+  g.stmt.use = &not_built<"parsing of USE">;
+  g.stmt.kill = &not_built<"parsing of KILL">;
+  g.stmt.handler_statement = &not_built<"parsing of HANDLER">;
+  g.stmt.install = &not_built<"parsing of INSTALL">;
+  g.stmt.uninstall = &not_built<"parsing of UNINSTALL">;
+  g.stmt.shutdown = &not_built<"parsing of SHUTDOWN">;
+  g.stmt.restart = &not_built<"parsing of RESTART">;
+  g.stmt.clone = &not_built<"parsing of CLONE">;
+  g.stmt.help = &not_built<"parsing of HELP">;
+  g.stmt.binlog = &not_built<"parsing of BINLOG">;
+  g.stmt.prepare = &not_built<"parsing of PREPARE">;
+  g.stmt.execute = &not_built<"parsing of EXECUTE">;
+  g.stmt.deallocate = &not_built<"parsing of DEALLOCATE">;
+  g.stmt.call = &not_built<"parsing of CALL">;
+  g.stmt.do_statement = &not_built<"parsing of DO">;
+  g.stmt.lock_tables = &not_built<"parsing of LOCK TABLES">;
+  g.stmt.lock_instance = &not_built<"parsing of LOCK INSTANCE">;
+  g.stmt.unlock_tables = &not_built<"parsing of UNLOCK TABLES">;
+  g.stmt.unlock_instance = &not_built<"parsing of UNLOCK INSTANCE">;
+  g.stmt.signal = &not_built<"parsing of SIGNAL">;
+  g.stmt.resignal = &not_built<"parsing of RESIGNAL">;
+  g.stmt.get_diagnostics = &not_built<"parsing of GET DIAGNOSTICS">;
+  g.stmt.explain = &not_built<"parsing of EXPLAIN and DESCRIBE">;
+  g.stmt.show_ref_statement = &parse_show_ref_statement;
+  g.stmt.pivot_statement = &parse_pivot_statement;
+  g.stmt.unpivot_statement = &parse_unpivot_statement;
   // FROM items (from/)
-  g.parse_from_list = &parse_from_list;
-  g.parse_table_with_joins = &parse_table_with_joins;
-  g.parse_table_factor = &parse_table_factor_here;
-  g.parse_pivot_query = &parse_pivot_body;
-  g.parse_unpivot_query = &parse_unpivot_body;
-  g.parse_relation = &parse_relation_prefixed;
-  g.parse_joins = &parse_joins_lenient;
-  g.parse_join_constraint = &parse_join_constraint_lenient;
-  g.parse_table_factor_at = &parse_table_factor_lenient;
-  g.parse_parenthesized_table_factor = &parse_parenthesized_table_factor_lenient;
-  g.parse_named_table_factor = &parse_named_table_factor_lenient;
-  g.finish_derived_table = &finish_derived_table;
-  g.parse_table_alias = &parse_table_alias_lenient;
-  g.parse_table_function_alias = &parse_table_function_alias_lenient;
-  g.parse_table_version = &parse_table_version_43;
-  g.parse_create_schema = &unavailable<"parsing of CREATE SCHEMA">;
-  g.parse_create_database = &unavailable<"parsing of CREATE DATABASE">;
-  g.parse_create_extension = &unavailable<"parsing of CREATE EXTENSION">;
-  g.parse_create_server = &unavailable<"parsing of CREATE SERVER">;
-  g.parse_create_tablespace = &unavailable<"parsing of CREATE TABLESPACE">;
-  g.parse_create_logfile_group = &unavailable<"parsing of CREATE LOGFILE GROUP">;
-  g.parse_create_spatial_reference_system = &unavailable<"parsing of CREATE SPATIAL REFERENCE SYSTEM">;
-  g.parse_create_resource_group = &unavailable<"parsing of CREATE RESOURCE GROUP">;
-  g.parse_create_view = &unavailable<"parsing of CREATE VIEW">;
-  g.parse_create_index = &unavailable<"parsing of CREATE INDEX">;
-  g.parse_create_virtual_table = &unavailable<"parsing of CREATE VIRTUAL TABLE">;
-  g.parse_create_procedure = &unavailable<"parsing of CREATE PROCEDURE">;
-  g.parse_create_stored_trigger = &unavailable<"parsing of CREATE STORED TRIGGER">;
-  g.parse_create_event = &unavailable<"parsing of CREATE EVENT">;
-  g.parse_create_function = &unavailable<"parsing of CREATE FUNCTION">;
-  g.parse_create_user = &unavailable<"parsing of CREATE USER">;
-  g.parse_create_or_drop_role = &unavailable<"parsing of CREATE ROLE">;
-  g.parse_create_table = &unavailable<"parsing of CREATE TABLE">;
-  g.parse_create_macro = &unavailable<"parsing of CREATE MACRO">;
-  g.parse_create_type = &unavailable<"parsing of CREATE TYPE">;
-  g.parse_create_trigger = &unavailable<"parsing of CREATE TRIGGER">;
-  g.parse_create_secret = &unavailable<"parsing of CREATE SECRET">;
-  g.parse_create_sequence = &unavailable<"parsing of CREATE SEQUENCE">;
-  g.parse_definer_clause = &unavailable<"parsing of DEFINER clauses">;
-  g.parse_view_options = &unavailable<"parsing of view options">;
-  g.parse_sql_security = &unavailable<"parsing of SQL SECURITY clauses">;
-  g.peek_macro_style_function = &unavailable<"parsing of CREATE FUNCTION">;
-  g.parse_alter_extension = &unavailable<"parsing of ALTER EXTENSION">;
-  g.parse_depends_object = &no_depends_object_yet;
-  g.parse_alter_object_depends = &unavailable<"parsing of ALTER ... DEPENDS ON EXTENSION">;
-  g.parse_alter_system = &unavailable<"parsing of ALTER SYSTEM">;
-  g.parse_alter_event = &unavailable<"parsing of ALTER EVENT">;
-  g.parse_alter_view = &unavailable<"parsing of ALTER VIEW">;
-  g.parse_alter_user = &unavailable<"parsing of ALTER USER">;
-  g.parse_alter_schema = &unavailable<"parsing of ALTER SCHEMA">;
-  g.parse_alter_database = &unavailable<"parsing of ALTER DATABASE">;
-  g.parse_alter_server = &unavailable<"parsing of ALTER SERVER">;
-  g.parse_alter_instance = &unavailable<"parsing of ALTER INSTANCE">;
-  g.parse_alter_resource_group = &unavailable<"parsing of ALTER RESOURCE GROUP">;
-  g.parse_alter_sequence = &unavailable<"parsing of ALTER SEQUENCE">;
-  g.parse_alter_undo_tablespace = &unavailable<"parsing of ALTER UNDO TABLESPACE">;
-  g.parse_alter_tablespace = &unavailable<"parsing of ALTER TABLESPACE">;
-  g.parse_alter_logfile_group = &unavailable<"parsing of ALTER LOGFILE GROUP">;
-  g.parse_set_schema = &unavailable<"parsing of ALTER ... SET SCHEMA">;
-  g.parse_attach_detach_partition = &unavailable<"parsing of ATTACH and DETACH PARTITION">;
-  g.parse_alter_table_action = &unavailable<"parsing of ALTER TABLE actions">;
-  g.parse_column_def_body = &unavailable<"parsing of column definitions">;
+  g.from.from_list = &parse_from_list;
+  g.from.table_with_joins = &parse_table_with_joins;
+  g.from.table_factor = &parse_table_factor_here;
+  g.from.pivot_query = &parse_pivot_body;
+  g.from.unpivot_query = &parse_unpivot_body;
+  g.from.relation = &parse_relation_prefixed;
+  g.from.joins = &parse_joins_lenient;
+  g.from.join_constraint = &parse_join_constraint_lenient;
+  g.from.table_factor_at = &parse_table_factor_lenient;
+  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_lenient;
+  g.from.named_table_factor = &parse_named_table_factor_lenient;
+  g.from.finish_derived_table = &finish_derived_table;
+  g.from.table_alias = &parse_table_alias_lenient;
+  g.from.table_function_alias = &parse_table_function_alias_lenient;
+  g.from.table_version = &parse_table_version_43;
+  g.stmt.create_schema = &not_built<"parsing of CREATE SCHEMA">;
+  g.stmt.create_database = &not_built<"parsing of CREATE DATABASE">;
+  g.stmt.create_extension = &not_built<"parsing of CREATE EXTENSION">;
+  g.stmt.create_server = &not_built<"parsing of CREATE SERVER">;
+  g.stmt.create_tablespace = &not_built<"parsing of CREATE TABLESPACE">;
+  g.stmt.create_logfile_group = &not_built<"parsing of CREATE LOGFILE GROUP">;
+  g.stmt.create_spatial_reference_system = &not_built<"parsing of CREATE SPATIAL REFERENCE SYSTEM">;
+  g.stmt.create_resource_group = &not_built<"parsing of CREATE RESOURCE GROUP">;
+  g.stmt.create_view = &not_built<"parsing of CREATE VIEW">;
+  g.stmt.create_index = &not_built<"parsing of CREATE INDEX">;
+  g.stmt.create_virtual_table = &not_built<"parsing of CREATE VIRTUAL TABLE">;
+  g.stmt.create_procedure = &not_built<"parsing of CREATE PROCEDURE">;
+  g.stmt.create_stored_trigger = &not_built<"parsing of CREATE STORED TRIGGER">;
+  g.stmt.create_event = &not_built<"parsing of CREATE EVENT">;
+  g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
+  g.stmt.create_user = &not_built<"parsing of CREATE USER">;
+  g.stmt.create_or_drop_role = &not_built<"parsing of CREATE ROLE">;
+  g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
+  g.stmt.create_macro = &not_built<"parsing of CREATE MACRO">;
+  g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
+  g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
+  g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
+  g.stmt.create_sequence = &not_built<"parsing of CREATE SEQUENCE">;
+  g.stmt.definer_clause = &not_built<"parsing of DEFINER clauses">;
+  g.stmt.view_options = &not_built<"parsing of view options">;
+  g.stmt.sql_security = &not_built<"parsing of SQL SECURITY clauses">;
+  g.stmt.peek_macro_style_function = &not_built<"parsing of CREATE FUNCTION">;
+  g.stmt.alter_extension = &not_built<"parsing of ALTER EXTENSION">;
+  g.stmt.depends_object = &no_depends_object_yet;
+  g.stmt.alter_object_depends = &not_built<"parsing of ALTER ... DEPENDS ON EXTENSION">;
+  g.stmt.alter_system = &not_built<"parsing of ALTER SYSTEM">;
+  g.stmt.alter_event = &not_built<"parsing of ALTER EVENT">;
+  g.stmt.alter_view = &not_built<"parsing of ALTER VIEW">;
+  g.stmt.alter_user = &not_built<"parsing of ALTER USER">;
+  g.stmt.alter_schema = &not_built<"parsing of ALTER SCHEMA">;
+  g.stmt.alter_database = &not_built<"parsing of ALTER DATABASE">;
+  g.stmt.alter_server = &not_built<"parsing of ALTER SERVER">;
+  g.stmt.alter_instance = &not_built<"parsing of ALTER INSTANCE">;
+  g.stmt.alter_resource_group = &not_built<"parsing of ALTER RESOURCE GROUP">;
+  g.stmt.alter_sequence = &not_built<"parsing of ALTER SEQUENCE">;
+  g.stmt.alter_undo_tablespace = &not_built<"parsing of ALTER UNDO TABLESPACE">;
+  g.stmt.alter_tablespace = &not_built<"parsing of ALTER TABLESPACE">;
+  g.stmt.alter_logfile_group = &not_built<"parsing of ALTER LOGFILE GROUP">;
+  g.stmt.set_schema = &not_built<"parsing of ALTER ... SET SCHEMA">;
+  g.stmt.attach_detach_partition = &not_built<"parsing of ATTACH and DETACH PARTITION">;
+  g.stmt.alter_table_action = &not_built<"parsing of ALTER TABLE actions">;
+  g.stmt.column_def_body = &not_built<"parsing of column definitions">;
   return g;
 }
 
-constexpr Grammar standard_table(Dialect d) {
-  Grammar g = lenient_table();
-  g.dialect = d;
-  g.dispatch_statement = &dispatch_statement_standard;
-  g.parse_expr = &parse_expr_standard;
-  g.from_first_queries = false;
-  g.parse_object_name = &parse_object_name_plain;
-  // query core and SELECT clauses: the forms the standard families share;
-  // a dialect with a form of its own refuses until that form is named here.
-  const bool own_query_core = d == Dialect::Clickhouse || d == Dialect::Databricks || d == Dialect::Mssql;
-  const bool own_clauses = d == Dialect::Databricks || d == Dialect::Hive || d == Dialect::Snowflake;
-  g.parse_statement_starting_with_with = &parse_statement_starting_with_with_standard;
-  g.parse_query_core = own_query_core ? &unavailable<"parsing of this dialect's query clauses", Result<Query>, Span,
-                                                     std::optional<With>>
-                                      : &parse_query_core_standard;
-  g.parse_set_operation_chain = &parse_set_operation_chain_standard;
-  g.parse_select_operand = &parse_select_operand_standard;
-  g.parse_values = &parse_values_standard;
-  g.parse_order_by_expr = &parse_order_by_expr_plain;
-  g.parse_cte = &parse_cte_standard;
-  g.parse_select_list = &parse_select_list_plain;
-  g.parse_select_item = d == Dialect::Clickhouse
-                            ? &unavailable<"parsing of this dialect's select items", Result<SelectItem>>
-                            : &parse_select_item_standard;
-  g.parse_select_clauses =
-      own_clauses ? &unavailable<"parsing of this dialect's SELECT clauses", Result<SelectClauses>, bool>
-                  : &parse_narrow_select_clauses;
-  g.parse_group_by_item = &parse_group_by_item_plain_lists;
-  g.parse_order_by_clause = &parse_order_by_list_with_star_keys;
-  g.parse_wildcard_options = &wildcard_options_not_built_yet;
+// The ANSI-like families (ansi, bigquery, clickhouse, databricks, hive,
+// mssql, redshift, snowflake); the dialect sets `dialect` and its own forms.
+constexpr DialectGrammar standard_table() {
+  DialectGrammar g = lenient_table();
+  g.stmt.dispatch = &dispatch_statement_standard;
+  g.query.from_first_queries = false;
+  g.query.sort_lists_take_order_by_all = false;
+  g.expr = standard_expr_forms();
+  g.types = standard_type_forms();
+  g.stmt.object_name = &parse_object_name_plain;
+  // query core and SELECT clauses: the forms the standard families share.
+  g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
+  g.query.core = &parse_query_core_standard;
+  g.query.set_operation_chain = &parse_set_operation_chain_standard;
+  g.query.select_operand = &parse_select_operand_standard;
+  g.query.values = &parse_values_standard;
+  g.query.order_by_expr = &parse_order_by_expr_plain;
+  g.query.cte = &parse_cte_standard;
+  g.query.select_list = &parse_select_list_plain;
+  g.query.select_item = &parse_select_item_standard;
+  g.query.select_clauses = &parse_narrow_select_clauses;
+  g.query.group_by_item = &parse_group_by_item_plain_lists;
+  g.query.order_by_clause = &parse_order_by_list_with_star_keys;
+  g.query.wildcard_options = &wildcard_options_not_built_yet;
   // FROM items: the narrow forms of the ANSI-like families.
-  g.parse_pivot_statement = &unavailable<"parsing of PIVOT statements">;
-  g.parse_unpivot_statement = &unavailable<"parsing of UNPIVOT statements">;
-  g.parse_show_ref_statement = &unavailable<"parsing of SUMMARIZE">;
-  g.parse_pivot_query = &unavailable<"parsing of PIVOT queries">;
-  g.parse_unpivot_query = &unavailable<"parsing of UNPIVOT queries">;
-  g.parse_relation = &parse_relation_plain;
-  g.parse_joins = &parse_joins_ansi_form;
-  g.parse_join_constraint = &parse_join_constraint_narrow;
-  g.parse_table_factor_at = &parse_table_factor_narrow;
-  g.parse_parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
-  g.parse_named_table_factor = &parse_named_table_factor_restricted;
-  g.parse_table_alias = &parse_table_alias_ansi_like;
-  g.parse_table_function_alias = &unavailable<"parsing of table function aliases in this dialect">;
-  g.parse_table_version = &parse_no_table_version;
+  g.stmt.pivot_statement = &not_built<"parsing of PIVOT statements">;
+  g.stmt.unpivot_statement = &not_built<"parsing of UNPIVOT statements">;
+  g.stmt.show_ref_statement = &not_built<"parsing of SUMMARIZE">;
+  g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
+  g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
+  g.from.relation = &parse_relation_plain;
+  g.from.joins = &parse_joins_ansi_form;
+  g.from.join_constraint = &parse_join_constraint_narrow;
+  g.from.table_factor_at = &parse_table_factor_narrow;
+  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
+  g.from.named_table_factor = &parse_named_table_factor_restricted;
+  g.from.table_alias = &parse_table_alias_ansi_like;
+  g.from.table_function_alias = &not_built<"parsing of table function aliases in this dialect">;
+  g.from.table_version = &parse_no_table_version;
   return g;
 }
 

@@ -1,13 +1,21 @@
-// The clickhouse grammar: the forms of the ANSI-like families and its own statements after WITH.
+// The clickhouse grammar: the forms of the ANSI-like families, its own query
+// clauses, select items and statements after WITH, and its own type names.
 #include "frontend/parser/dialects/base/tables.h"
 
 namespace korvel {
 
-constexpr Grammar CLICKHOUSE_GRAMMAR = [] {
-  Grammar g = standard_table(Dialect::Clickhouse);
-  g.parse_statement_starting_with_with = &unavailable<"parsing of clickhouse statements that begin with WITH">;
+constexpr DialectGrammar CLICKHOUSE_GRAMMAR = [] {
+  DialectGrammar g = standard_table();
+  g.dialect = Dialect::Clickhouse;
+  g.stmt.starting_with_with = &not_built<"parsing of clickhouse statements that begin with WITH">;
+  // query core and SELECT clauses
+  g.query.core = &not_built<"parsing of this dialect's query clauses">;
+  g.query.select_item = &not_built<"parsing of this dialect's select items">;
   // FROM items
-  g.parse_table_alias = &unavailable<"parsing of clickhouse table aliases">;
+  g.from.table_alias = &not_built<"parsing of clickhouse table aliases">;
+  // types
+  g.types.parse = &parse_data_type_shared;
+  g.types.dialect_type_name = &not_built<"parsing of clickhouse type names">;
   return g;
 }();
 

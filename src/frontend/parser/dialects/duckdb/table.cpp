@@ -1,21 +1,30 @@
-// The duckdb grammar: its own statement dispatcher.
+// The duckdb grammar: its own statement dispatcher, expressions and type names.
 #include "frontend/parser/dialects/base/tables.h"
 
 namespace korvel {
 
-constexpr Grammar DUCKDB_GRAMMAR = [] {
-  Grammar g = lenient_table();
+constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
+  DialectGrammar g = lenient_table();
   g.dialect = Dialect::Duckdb;
-  g.parse_expr = &unavailable<"parsing of duckdb expressions">;
-  g.dispatch_statement = &unavailable_dispatcher<"parsing of duckdb statements">;
-  g.from_first_queries = true;
-  g.parse_object_name = &parse_object_name_plain;
+  g.stmt.dispatch = &not_built_dispatcher<"parsing of duckdb statements">;
+  g.query.from_first_queries = true;
+  g.stmt.object_name = &parse_object_name_plain;
   // FROM items
-  g.parse_joins = &unavailable<"parsing of duckdb joins">;
-  g.parse_table_factor_at = &unavailable<"parsing of duckdb table factors">;
-  g.parse_named_table_factor = &unavailable<"parsing of duckdb named tables">;
-  g.parse_table_alias = &unavailable<"parsing of duckdb table aliases">;
-  g.parse_table_version = &parse_no_table_version;
+  g.from.joins = &not_built<"parsing of duckdb joins">;
+  g.from.table_factor_at = &not_built<"parsing of duckdb table factors">;
+  g.from.named_table_factor = &not_built<"parsing of duckdb named tables">;
+  g.from.table_alias = &not_built<"parsing of duckdb table aliases">;
+  g.from.table_version = &parse_no_table_version;
+  // expressions: the loop, primaries and LIKE are its own; the row constructor is the core form
+  g.expr = shared_expr_forms();
+  g.expr.parse = &not_built<"parsing of duckdb expressions">;
+  g.expr.grouped = &parse_grouped_lenient;
+  g.expr.like_tail = &not_built<"parsing of duckdb LIKE">;
+  // types
+  g.types.parse = &parse_data_type_shared;
+  g.types.precision_scale_modifier = &parse_precision_scale_empty_unsigned;
+  g.types.dialect_type_name = &not_built<"parsing of duckdb type names">;
+  g.types.user_type_modifier = &not_built<"parsing of duckdb type modifiers">;
   return g;
 }();
 

@@ -3,8 +3,10 @@
 
 namespace korvel {
 
-constexpr Grammar REDSHIFT_GRAMMAR = [] {
-  return standard_table(Dialect::Redshift);
+constexpr DialectGrammar REDSHIFT_GRAMMAR = [] {
+  DialectGrammar g = standard_table();
+  g.dialect = Dialect::Redshift;
+  return g;
 }();
 
 }  // namespace korvel

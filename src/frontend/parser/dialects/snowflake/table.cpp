@@ -1,16 +1,21 @@
-// The snowflake grammar: the forms of the ANSI-like families and COPY INTO.
+// The snowflake grammar: the forms of the ANSI-like families with the
+// `expr:key` path, COPY INTO, its own SELECT clauses and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
 
 namespace korvel {
 
-constexpr Grammar SNOWFLAKE_GRAMMAR = [] {
-  Grammar g = standard_table(Dialect::Snowflake);
-  g.parse_expr = &parse_expr_standard_colon;
-  g.copy_into_statement = true;
+constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
+  DialectGrammar g = standard_table();
+  g.dialect = Dialect::Snowflake;
+  g.stmt.copy_into_statement = true;
+  // SELECT clauses
+  g.query.select_clauses = &not_built<"parsing of this dialect's SELECT clauses">;
   // FROM items
-  g.parse_table_factor_at = &unavailable<"parsing of snowflake table factors">;
-  g.parse_parenthesized_table_factor = &unavailable<"parsing of snowflake parenthesized table factors">;
-  g.parse_table_alias = &parse_table_alias_snowflake;
+  g.from.table_factor_at = &not_built<"parsing of snowflake table factors">;
+  g.from.parenthesized_table_factor = &not_built<"parsing of snowflake parenthesized table factors">;
+  g.from.table_alias = &parse_table_alias_snowflake;
+  // expressions
+  g.expr.parse = &parse_expr_standard_colon;
   return g;
 }();
 

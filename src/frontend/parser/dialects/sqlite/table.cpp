@@ -1,28 +1,34 @@
-// The sqlite grammar: its own statement dispatcher.
+// The sqlite grammar: its own statement dispatcher, expressions and types.
 #include "frontend/parser/dialects/base/tables.h"
 
 namespace korvel {
 
-constexpr Grammar SQLITE_GRAMMAR = [] {
-  Grammar g = lenient_table();
+constexpr DialectGrammar SQLITE_GRAMMAR = [] {
+  DialectGrammar g = lenient_table();
   g.dialect = Dialect::Sqlite;
-  g.parse_expr = &unavailable<"parsing of sqlite expressions">;
-  g.dispatch_statement = &unavailable_dispatcher<"parsing of sqlite statements">;
-  g.from_first_queries = false;
-  g.parse_object_name = &unavailable<"parsing of sqlite object names">;
+  g.stmt.dispatch = &not_built_dispatcher<"parsing of sqlite statements">;
+  g.query.from_first_queries = false;
+  g.query.sort_lists_take_order_by_all = false;
+  g.stmt.object_name = &not_built<"parsing of sqlite object names">;
   // FROM items
-  g.parse_table_with_joins = &unavailable<"parsing of sqlite FROM items">;
-  g.parse_relation = &parse_relation_plain;
-  g.parse_joins = &unavailable<"parsing of sqlite joins">;
-  g.parse_join_constraint = &unavailable<"parsing of sqlite join constraints">;
-  g.parse_table_factor_at = &parse_table_factor_narrow;
-  g.parse_parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
-  g.parse_named_table_factor = &unavailable<"parsing of sqlite named tables">;
-  g.finish_derived_table = &unavailable<"parsing of sqlite derived tables">;
-  g.parse_table_alias = &unavailable<"parsing of sqlite table aliases">;
-  g.parse_table_version = &parse_no_table_version;
-  g.parse_pivot_query = &unavailable<"parsing of PIVOT queries">;
-  g.parse_unpivot_query = &unavailable<"parsing of UNPIVOT queries">;
+  g.from.table_with_joins = &not_built<"parsing of sqlite FROM items">;
+  g.from.relation = &parse_relation_plain;
+  g.from.joins = &not_built<"parsing of sqlite joins">;
+  g.from.join_constraint = &not_built<"parsing of sqlite join constraints">;
+  g.from.table_factor_at = &parse_table_factor_narrow;
+  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
+  g.from.named_table_factor = &not_built<"parsing of sqlite named tables">;
+  g.from.finish_derived_table = &not_built<"parsing of sqlite derived tables">;
+  g.from.table_alias = &not_built<"parsing of sqlite table aliases">;
+  g.from.table_version = &parse_no_table_version;
+  g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
+  g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
+  // expressions: the loop is its own
+  g.expr = mysql_like_expr_forms();
+  g.expr.parse = &not_built<"parsing of sqlite expressions">;
+  // types: INTERVAL is read with the standard interval qualifier
+  g.types = standard_type_forms();
+  g.types.parse = &not_built<"parsing of sqlite data types">;
   return g;
 }();
 

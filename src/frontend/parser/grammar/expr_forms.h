@@ -1,0 +1,61 @@
+// The expression sub-table of a dialect's grammar: the precedence loop and
+// the expression routines that have several dialect forms.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "frontend/parser/engine/engine.h"
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr.h"
+#include "syntax/ast/expr_payloads.h"
+
+namespace korvel {
+
+// The postfix forms a loop hands to the postfix-access routine.
+enum class PostfixForm : uint8_t { Cast, Subscript, Path, Collate, AtTimeZone, Member, Star };
+
+// An operand and whether it was one parenthesised expression, which exempts
+// it from the non-associativity rule for the first operator after it.
+struct Primary {
+  Expr expr;
+  bool parenthesized;
+};
+
+// The expression forms of a dialect.
+struct ExprForms {
+  // The dialect's precedence loop: every grammar routine reads an expression
+  // with it (`p.g.expr.parse(p, 0)` for a whole expression).
+  Result<Expr> (*parse)(Parser&, uint8_t min_bp);
+  Result<Primary> (*primary)(Parser&);
+  // The current Keyword token, not consumed.
+  Result<Expr> (*keyword_expr)(Parser&, const Token& keyword);
+  // The current Word, Number, String, QuotedIdent, Parameter, PositionalColumn or Variable token.
+  Result<Expr> (*word_or_literal_prefix)(Parser&, const Token& token);
+  // The current Operator token of that kind, not consumed.
+  Result<Expr> (*prefix_operator)(Parser&, OperatorKind kind);
+  // The current operator token (or NOT / PRIOR), not consumed.
+  Result<Expr> (*unary)(Parser&, UnaryOperator op);
+  // The current `(`.
+  Result<Primary> (*grouped)(Parser&);
+  // The left operand and the form, its first token current.
+  Result<Expr> (*postfix_access)(Parser&, Expr operand, PostfixForm form);
+  // The name already read, `(` current; `start` is the span the call's span starts from.
+  Result<FunctionCall> (*function_call)(Parser&, ObjectName name, Span start);
+  // After LIKE, ILIKE or SIMILAR TO.
+  Result<Expr> (*like_tail)(Parser&, Expr lhs, bool negated, LikeOperator op);
+  // The current string token with its span.
+  Result<Expr> (*escaped_string)(Parser&, Span span);
+  // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none (cursor back at the keyword).
+  Result<std::optional<LiteralKind>> (*try_temporal_literal)(Parser&, KeywordId keyword);
+  // The word TRY_CAST, `(` next.
+  Result<Expr> (*try_cast)(Parser&, const Token& word);
+  // The word SUBSTR, `(` next.
+  Result<Expr> (*substr)(Parser&, const Token& word);
+  // After a `*` (Unpack) or at COLUMNS: the COLUMNS(...) form.
+  Result<Expr> (*columns_call)(Parser&, ColumnsExprKind spelling, Span start);
+  // After IS [NOT], the word JSON / DOCUMENT current.
+  Result<Expr> (*is_json_tail)(Parser&, Expr lhs, bool negated);
+  Result<Expr> (*finish_is_document)(Parser&, Expr lhs, bool negated);
+};
+
+}  // namespace korvel
