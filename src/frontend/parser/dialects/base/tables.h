@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "frontend/parser/dialects/base/ansi_like.h"
+#include "frontend/parser/dml/dml.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/from/from.h"
@@ -114,11 +115,11 @@ constexpr Grammar lenient_table() {
   g.peek_is_table_maintenance = &peek_is_table_maintenance;
   g.peek_is_next_table_keyword = &peek_is_next_table_keyword;
   g.peek_is_get_diagnostics = &peek_is_get_diagnostics;
-  g.parse_insert = &unavailable<"parsing of INSERT">;
-  g.parse_update = &unavailable<"parsing of UPDATE">;
-  g.parse_delete = &unavailable<"parsing of DELETE">;
-  g.parse_merge = &unavailable<"parsing of MERGE">;
-  g.parse_replace = &unavailable<"parsing of REPLACE">;
+  g.parse_insert = &parse_insert_lenient;
+  g.parse_update = &parse_update_lenient;
+  g.parse_delete = &parse_delete_lenient;
+  g.parse_merge = &parse_merge_lenient;
+  g.parse_replace = &parse_replace;
   g.parse_alter = &unavailable<"parsing of ALTER statements">;
   g.parse_drop = &unavailable<"parsing of DROP">;
   g.parse_truncate = &unavailable<"parsing of TRUNCATE">;
@@ -254,6 +255,10 @@ constexpr Grammar standard_table(Dialect d) {
   g.parse_expr = &parse_expr_standard;
   g.from_first_queries = false;
   g.parse_object_name = &parse_object_name_plain;
+  g.parse_insert = &parse_insert_standard;
+  g.parse_update = &parse_update_standard;
+  g.parse_delete = &parse_delete_standard;
+  g.parse_merge = &parse_merge_standard;
   // query core and SELECT clauses: the forms the standard families share;
   // a dialect with a form of its own refuses until that form is named here.
   const bool own_query_core = d == Dialect::Clickhouse || d == Dialect::Databricks || d == Dialect::Mssql;

@@ -10,6 +10,12 @@ constexpr Grammar DUCKDB_GRAMMAR = [] {
   g.dispatch_statement = &unavailable_dispatcher<"parsing of duckdb statements">;
   g.from_first_queries = true;
   g.parse_object_name = &parse_object_name_plain;
+  // DML: INSERT, UPDATE assignments and the MERGE INSERT action are duckdb's own
+  g.parse_insert = &unavailable<"parsing of duckdb INSERT">;
+  g.parse_update = &unavailable<"parsing of duckdb UPDATE">;
+  g.parse_delete = &parse_delete_short;
+  g.parse_merge = &unavailable<"parsing of duckdb MERGE">;
+  g.parse_replace = &unavailable<"parsing of REPLACE">;
   // FROM items
   g.parse_joins = &unavailable<"parsing of duckdb joins">;
   g.parse_table_factor_at = &unavailable<"parsing of duckdb table factors">;

@@ -10,6 +10,12 @@ constexpr Grammar MYSQL_GRAMMAR = [] {
   g.dispatch_statement = &unavailable_dispatcher<"parsing of mysql statements">;
   g.from_first_queries = false;
   g.parse_object_name = &unavailable<"parsing of mysql object names">;
+  // DML: every statement is mysql's own; there is no MERGE
+  g.parse_insert = &unavailable<"parsing of mysql INSERT">;
+  g.parse_update = &unavailable<"parsing of mysql UPDATE">;
+  g.parse_delete = &unavailable<"parsing of mysql DELETE">;
+  g.parse_merge = &unavailable<"parsing of MERGE">;
+  g.parse_replace = &unavailable<"parsing of mysql REPLACE">;
   // FROM items
   g.parse_relation = &parse_relation_plain;
   g.parse_joins = &unavailable<"parsing of mysql joins">;

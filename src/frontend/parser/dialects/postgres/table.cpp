@@ -10,6 +10,12 @@ constexpr Grammar POSTGRES_GRAMMAR = [] {
   g.dispatch_statement = &unavailable_dispatcher<"parsing of postgres statements">;
   g.from_first_queries = false;
   g.parse_object_name = &parse_object_name_plain;
+  // DML: INSERT, UPDATE and the MERGE action are postgres's own
+  g.parse_insert = &unavailable<"parsing of postgres INSERT">;
+  g.parse_update = &unavailable<"parsing of postgres UPDATE">;
+  g.parse_delete = &parse_delete_short;
+  g.parse_merge = &unavailable<"parsing of postgres MERGE">;
+  g.parse_replace = &unavailable<"parsing of REPLACE">;
   // FROM items
   g.parse_relation = &parse_relation_plain;
   g.parse_joins = &parse_joins_ansi_form;

@@ -10,6 +10,12 @@ constexpr Grammar SQLITE_GRAMMAR = [] {
   g.dispatch_statement = &unavailable_dispatcher<"parsing of sqlite statements">;
   g.from_first_queries = false;
   g.parse_object_name = &unavailable<"parsing of sqlite object names">;
+  // DML: INSERT, REPLACE and DELETE are sqlite's own; there is no MERGE
+  g.parse_insert = &unavailable<"parsing of sqlite INSERT">;
+  g.parse_update = &parse_update_short_standard_pieces;
+  g.parse_delete = &unavailable<"parsing of sqlite DELETE">;
+  g.parse_merge = &unavailable<"parsing of MERGE">;
+  g.parse_replace = &unavailable<"parsing of sqlite REPLACE">;
   // FROM items
   g.parse_table_with_joins = &unavailable<"parsing of sqlite FROM items">;
   g.parse_relation = &parse_relation_plain;
