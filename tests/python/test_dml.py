@@ -115,6 +115,12 @@ def test_every_standard_dialect_reads_the_standard_grammar(dialect):
         "`;` or end of input after a statement", "RETURNING", 22, 31)
 
 
+def test_update_of_a_table_named_extensions_is_an_update():
+    # UPDATE EXTENSIONS is only the bare words (or a list in parentheses)
+    upd = payload("update extensions set a = 1")
+    assert upd["target"]["meta"] == "7-17#2" and upd["meta"] == "0-27#8"
+
+
 # ---------------------------------------------------------------------------
 # Fragments: (sql, dialect, path into the payload, expected)
 # ---------------------------------------------------------------------------

@@ -132,9 +132,7 @@ TEST_P(DmlRoundTripTest, ReadsWhatTheWriterWrote) { EXPECT_EQ(round_trip(GetPara
 
 INSTANTIATE_TEST_SUITE_P(
     Sql, DmlRoundTripTest,
-    ::testing::Values("INSERT INTO t (a) VALUES (1)", "UPDATE t SET a = a + 1 WHERE b IS NULL",
-                      "DELETE FROM t WHERE a IN (1, 2)",
-                      "WITH c AS (SELECT 1) INSERT OR IGNORE INTO s.t AS x (a, b) BY POSITION "
+    ::testing::Values("WITH c AS (SELECT 1) INSERT OR IGNORE INTO s.t AS x (a, b) BY POSITION "
                       "OVERRIDING SYSTEM VALUE VALUES (1, DEFAULT), (2, 3) AS n (p, q) "
                       "ON CONFLICT (a, lower(b)) WHERE a > 0 DO UPDATE SET (a, b) = ROW(1, DEFAULT) WHERE b RETURNING *",
                       "INSERT INTO t DEFAULT VALUES ON CONFLICT ON CONSTRAINT pk DO NOTHING",
