@@ -152,7 +152,8 @@ FRAGMENTS = [
      {"Default": {"default": {"meta": "25-32#6"}, "meta": "25-32#7"}}),
     ("INSERT INTO t VALUES (1, 2,)", "lenient", ["source", "Values", "values", "meta"], "14-28#9"),
     ("INSERT INTO t VALUES (1), (2),", "lenient", ["source", "Values", "meta"], "14-30#10"),
-    ("INSERT INTO t VALUES (1), (1, 2)", "ansi", ["source", "Values", "values", "rows", 1, 1, "Expr", "meta"], "30-31#11"),
+    ("INSERT INTO t VALUES (1), (1, 2)", "ansi", ["source", "Values", "values", "rows", 1, 1, "Expr", "meta"],
+     "30-31#11"),
     ("INSERT INTO t SELECT 1", "ansi", ["source", "Query", "meta"], "14-22#9"),
     ("INSERT INTO t VALUES (1) AS new (a)", "lenient", ["row_alias", "meta"], "25-35#10"),
     ("INSERT INTO t VALUES (1) AS new", "lenient", ["row_alias", "columns"], []),
@@ -454,7 +455,8 @@ def test_transpile_passes_clauses_the_target_has(sql, target):
 
 def test_render_document_matches_render_sql():
     for sql, _ in RENDERED:
-        assert korvel.render_document(korvel.parse(sql, dialect="lenient"), dialect="lenient") == korvel.render_sql(sql, dialect="lenient")
+        document = korvel.parse(sql, dialect="lenient")
+        assert korvel.render_document(document, dialect="lenient") == korvel.render_sql(sql, dialect="lenient")
 
 
 def test_insert_of_many_rows_parses():

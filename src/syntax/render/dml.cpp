@@ -142,7 +142,9 @@ struct MergeActionPrinter {
   }
   bool operator()(const MergeAction::UpdateStar&) { return out.put("UPDATE SET *"); }
   bool operator()(const MergeAction::InsertStar&) { return out.put("INSERT *"); }
-  bool operator()(const MergeAction::InsertByName& a) { return out.put(a.star ? "INSERT BY NAME *" : "INSERT BY NAME"); }
+  bool operator()(const MergeAction::InsertByName& a) {
+    return out.put(a.star ? "INSERT BY NAME *" : "INSERT BY NAME");
+  }
   bool operator()(const MergeAction::Error&) { return out.put("ERROR"); }
   bool operator()(const MergeAction::Delete&) { return out.put("DELETE"); }
   bool operator()(const MergeAction::DoNothing&) { return out.put("DO NOTHING"); }

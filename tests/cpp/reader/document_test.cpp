@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sql, DmlRoundTripTest,
     ::testing::Values("WITH c AS (SELECT 1) INSERT OR IGNORE INTO s.t AS x (a, b) BY POSITION "
                       "OVERRIDING SYSTEM VALUE VALUES (1, DEFAULT), (2, 3) AS n (p, q) "
-                      "ON CONFLICT (a, lower(b)) WHERE a > 0 DO UPDATE SET (a, b) = ROW(1, DEFAULT) WHERE b RETURNING *",
+                      "ON CONFLICT (a, lower(b)) WHERE a > 0 DO UPDATE SET (a, b) = ROW(1, DEFAULT) WHERE b "
+                      "RETURNING *",
                       "INSERT INTO t DEFAULT VALUES ON CONFLICT ON CONSTRAINT pk DO NOTHING",
                       "REPLACE INTO t SET a = 1, b = DEFAULT",
                       "INSERT INTO t SELECT 1 ON DUPLICATE KEY UPDATE a = 2",

@@ -141,7 +141,9 @@ Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
     if (t.is_keyword(KW_INSERT)) return parse_merge_insert_action_lenient(p, start);
     return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
   }
-  if (p.token_text_eq_ignore_case(t, "update")) return parse_update_action(p, start, true, parse_update_assignment_lenient);
+  if (p.token_text_eq_ignore_case(t, "update")) {
+    return parse_update_action(p, start, true, parse_update_assignment_lenient);
+  }
   if (p.token_text_eq_ignore_case(t, "error")) {
     TRY(p.bump_peeked());
     return MergeAction{MergeAction::Error{p.finish_meta(start)}};

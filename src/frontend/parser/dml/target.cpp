@@ -74,7 +74,9 @@ Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const std::stri
   }
   DmlTarget target{};
   target.name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected("a table relation supported by this dialect"));
+  if (TRY(p.peek_is_op(OperatorKind::Star))) {
+    return Fail(p.error_expected("a table relation supported by this dialect"));
+  }
   target.inheritance = InheritanceSpelling{InheritanceSpelling::Plain{}};
   TRY_VOID(parse_dml_target_alias(p, target, refused_alias_words));
   target.meta = p.finish_meta(start);
