@@ -291,6 +291,10 @@ ERRORS = [
     ("INSERT INTO t (a VALUES (1)", "lenient", "`)` to close the INSERT column list", "VALUES", 17, 23),
     ("INSERT INTO t SET a = 1, b = DEFAULT", "ansi", STD_SOURCE, "SET", 14, 17),
     ("INSERT INTO t FROM s", "ansi", STD_SOURCE, "FROM", 14, 18),
+    ("INSERT INTO t VALUES (1) $$", "ansi", "a well-formed SQL token", "stray byte", 25, 26),
+    ("DELETE FROM t WHERE CURRENT OF 'x", "lenient", "a well-formed SQL token", "unterminated string literal", 31, 33),
+    ("INSERT INTO t VALUES ()", "lenient", "an expression", ")", 22, 23),
+    ("INSERT INTO t VALUES (1, 2,)", "ansi", "an expression", ")", 27, 28),
     # conflict clauses
     ("INSERT INTO t VALUES (1) ON CONFLICT DO SELECT", "lenient", "`UPDATE`", "SELECT", 40, 46),
     ("INSERT INTO t VALUES (1) ON CONFLICT (a)", "lenient", "`DO`", "end of input", 40, 40),
@@ -401,6 +405,7 @@ RENDERED = [
     ("MERGE INTO t USING s ON c WHEN MATCHED THEN UPDATE SET a = 1, b = DEFAULT WHEN NOT MATCHED THEN "
      "INSERT (a) OVERRIDING SYSTEM VALUE VALUES (1) WHEN NOT MATCHED THEN INSERT BY NAME", None),
     ("WITH u AS (UPDATE t SET a = 1 RETURNING *) SELECT * FROM u", None),
+    ("WITH a AS (WITH b AS (SELECT 1) INSERT INTO t SELECT * FROM b RETURNING *) SELECT * FROM a", None),
     ("WITH d AS (DELETE FROM t RETURNING *), i AS (INSERT INTO s SELECT * FROM d RETURNING *), "
      "m AS (MERGE INTO t USING s ON c WHEN MATCHED THEN DELETE) SELECT 1", None),
 ]
