@@ -60,7 +60,7 @@ inline std::string run(std::string_view sql, const Options& o = {}) {
   p.restrict_and_or = o.restricted;
   p.in_select_item = o.select_item;
   p.in_connect_by = o.connect_by;
-  Result<Expr> r = expr_grammar_of(o.dialect).parse_expr(p, o.min_bp);
+  Result<Expr> r = grammar_of(o.dialect).expr.parse(p, o.min_bp);
   // As the statement root does: a tree that ran out of node ids is refused.
   if (r && p.node_ids_ran_out()) r = Fail(p.node_ids_error());
   if (!r) return "error: " + r.error().message() + " [" + std::string(r.error().code()) + "]";
@@ -123,7 +123,7 @@ inline std::string shape(std::string_view sql, const Options& o = {}) {
   p.restrict_and_or = o.restricted;
   p.in_select_item = o.select_item;
   p.in_connect_by = o.connect_by;
-  Result<Expr> r = expr_grammar_of(o.dialect).parse_expr(p, o.min_bp);
+  Result<Expr> r = grammar_of(o.dialect).expr.parse(p, o.min_bp);
   // As the statement root does: a tree that ran out of node ids is refused.
   if (r && p.node_ids_ran_out()) r = Fail(p.node_ids_error());
   if (!r) return "error: " + r.error().message() + " [" + std::string(r.error().code()) + "]";

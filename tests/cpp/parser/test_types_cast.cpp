@@ -6,7 +6,7 @@ namespace korvel::types_test {
 namespace {
 
 std::string expr_in(Dialect d, std::string_view sql) {
-  return call_in(d, sql, [](Parser& p) { return p.grammar->parse_expr(p, 0); });
+  return call_in(d, sql, [](Parser& p) { return p.g.expr.parse(p, 0); });
 }
 
 class ThroughExpressions : public testing::TestWithParam<DialectCase> {};

@@ -60,9 +60,9 @@ inline std::string rest(Parser& p) {
 
 // The lenient table with the lenient expression loop, for the forms that read
 // an expression (INTERVAL (expr) unit).
-inline const Grammar& lenient_with_expressions() {
-  static const Grammar g = [] {
-    Grammar copy = LENIENT_GRAMMAR;
+inline const DialectGrammar& lenient_with_expressions() {
+  static const DialectGrammar g = [] {
+    DialectGrammar copy = LENIENT_GRAMMAR;
     copy.parse_expr = &parse_expr_lenient;
     return copy;
   }();

@@ -61,7 +61,7 @@ Result<UpdateTupleSource> parse_assigned_row(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the assigned row"));
   if (TRY(p.peek_is_query_start())) {
-    Query q = TRY(p.grammar->parse_query(p));
+    Query q = TRY(p.g.query.parse(p));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the row subquery"));
     return UpdateTupleSource{UpdateTupleSource::Subquery{box<Query>(p.arena(), std::move(q)), p.finish_meta(start)}};
   }

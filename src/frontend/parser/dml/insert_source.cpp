@@ -53,7 +53,7 @@ Result<InsertSource> parse_insert_source(Parser& p, bool lenient) {
     return InsertSource{InsertSource::Set{assignments, p.finish_meta(start)}};
   }
   if (TRY(p.peek_is_query_start()) || t.is_punctuation(PunctuationKind::LParen)) {
-    Query q = TRY(p.grammar->parse_query(p));
+    Query q = TRY(p.g.query.parse(p));
     Meta meta{q.meta.span, p.next_node_id()};
     return InsertSource{InsertSource::Query{box<Query>(p.arena(), std::move(q)), meta}};
   }
@@ -73,7 +73,7 @@ Result<List<InsertValue>> parse_values_row(Parser& p, Values&& values) {
 
 Result<InsertTarget> parse_insert_target_lenient(Parser& p) {
   Span start = TRY(p.current_span());
-  ObjectName name = TRY(p.grammar->parse_object_name(p));
+  ObjectName name = TRY(p.g.stmt.object_name(p));
   return finish_insert_target(p, start, name);
 }
 

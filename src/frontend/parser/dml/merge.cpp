@@ -24,7 +24,7 @@ Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn 
   merge.with = std::move(with);
   merge.target = TRY(target(p, std::span<const std::string_view>(MERGE_REFUSED_ALIASES)));
   TRY_VOID(p.expect_keyword(KW_USING));
-  merge.using_ = TRY(p.grammar->parse_table_with_joins(p));
+  merge.using_ = TRY(p.g.from.table_with_joins(p));
   TRY_VOID(p.expect_keyword(KW_ON));
   merge.on = TRY(parse_unrestricted_expr(p));
   ListBuilder<MergeWhenClause, 4> clauses(p.arena());

@@ -49,15 +49,15 @@ Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const std::strin
   DmlTarget target{};
   if (TRY(p.eat_keyword(KW_ONLY))) {
     if (TRY(p.eat_punct(PunctuationKind::LParen))) {
-      target.name = TRY(p.grammar->parse_object_name(p));
+      target.name = TRY(p.g.stmt.object_name(p));
       TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` target"));
       target.inheritance = InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Parenthesized}};
     } else {
-      target.name = TRY(p.grammar->parse_object_name(p));
+      target.name = TRY(p.g.stmt.object_name(p));
       target.inheritance = InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Bare}};
     }
   } else {
-    target.name = TRY(p.grammar->parse_object_name(p));
+    target.name = TRY(p.g.stmt.object_name(p));
     bool star = TRY(p.eat_op(OperatorKind::Star));
     target.inheritance = star ? InheritanceSpelling{InheritanceSpelling::Descendants{}}
                               : InheritanceSpelling{InheritanceSpelling::Plain{}};
@@ -101,7 +101,7 @@ Result<DmlOrderLimit> parse_dml_order_and_limit(Parser& p) {
 }
 
 Result<List<TableWithJoins>> parse_dml_from_items(Parser& p) {
-  return comma_list(p, [](Parser& q) { return q.grammar->parse_table_with_joins(q); });
+  return comma_list(p, [](Parser& q) { return q.g.from.table_with_joins(q); });
 }
 
 }  // namespace korvel

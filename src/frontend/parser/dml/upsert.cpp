@@ -97,7 +97,7 @@ Result<SelectItem> parse_returning_item(Parser& p) {
   if (!TRY(p.peek_is_op(OperatorKind::Star))) return parse_select_expr_item(p);
   Span star = TRY(p.bump_peeked());
   SelectItem::Wildcard w{};
-  w.options = TRY(p.grammar->parse_wildcard_options(p, star));
+  w.options = TRY(p.g.query.wildcard_options(p, star));
   SelectAlias a = TRY(parse_select_alias(p));
   w.alias = a.alias;
   w.alias_spelling = a.spelling;

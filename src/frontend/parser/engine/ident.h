@@ -28,7 +28,7 @@ Unquoted unquote_identifier(std::string_view token_text, std::string& scratch);
 Result<ObjectName> parse_qualified_name(Parser& p, const KeywordSet& refused_first);
 
 // The name of a database object (the dialect's form, through the grammar).
-inline Result<ObjectName> parse_object_name(Parser& p) { return p.grammar->parse_object_name(p); }
+inline Result<ObjectName> parse_object_name(Parser& p) { return p.g.stmt.object_name(p); }
 // Forms: parts are identifiers only; or (lenient) parts may be written as
 // '...' / "..." strings.
 Result<ObjectName> parse_object_name_plain(Parser& p);

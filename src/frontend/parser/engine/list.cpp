@@ -25,7 +25,7 @@ Result<ObjectName> parse_qualified_name_item(Parser& p) {
 Result<Expr> parse_unrestricted_expr(Parser& p) {
   FlagScope restrict(p.restrict_and_or, false);
   FlagScope select_item(p.in_select_item, false);
-  return p.grammar->parse_expr(p, 0);
+  return p.g.expr.parse(p, 0);
 }
 
 Result<SubsetDefinition> parse_subset_definition(Parser& p) {

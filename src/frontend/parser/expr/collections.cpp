@@ -1,6 +1,7 @@
 // Constructors that start with a word or keyword: ROW(...), the keyword
 // lambda `lambda x, y: body` and STRUCT(...) / STRUCT<name type, ...>(...).
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "syntax/ast/expr_payloads.h"
@@ -64,7 +65,7 @@ Result<StructConstructorField> parse_struct_constructor_field(Parser& p) {
       name = TRY(parse_identifier(p, features_of(Dialect::Lenient).reserved_identifiers, "an identifier"));
     }
   }
-  DataType ty = TRY(expr_forms(p).parse_data_type(p));
+  DataType ty = TRY(parse_data_type(p));
   Span span = join_spans(first.span, p.prev_span());
   return StructConstructorField{name, std::move(ty), Meta{span, p.next_node_id()}};
 }

@@ -25,7 +25,7 @@ Result<Expr> default_path(Parser& p, const Token& t) {
 }
 
 Result<Expr> typed_temporal(Parser& p, const Token& t) {
-  std::optional<LiteralKind> kind = TRY(expr_forms(p).try_parse_temporal_literal(p, t.keyword));
+  std::optional<LiteralKind> kind = TRY(p.g.expr.try_temporal_literal(p, t.keyword));
   if (!kind) return parse_name_or_call(p, t);
   return make_literal_expr(p, *kind, join_spans(t.span, p.prev_span()));
 }
@@ -99,7 +99,7 @@ bool has_call_modifier(const FunctionCall& fc) {
 Result<Expr> checked_call(Parser& p, Span keyword, const KeywordSet& refused, bool (*accepted)(const FunctionCall&),
                           std::string_view message) {
   ObjectName name = TRY(parse_qualified_name(p, refused));
-  FunctionCall fc = TRY(expr_forms(p).parse_function_call(p, name, keyword));
+  FunctionCall fc = TRY(p.g.expr.function_call(p, name, keyword));
   if (accepted != nullptr && !accepted(fc)) {
     Span s = fc.meta.span;
     return Fail(error_at(s.start, s.end, message, ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
@@ -154,7 +154,7 @@ Result<Expr> keyword_forms(Parser& p, const Token& t, bool standard) {
       }
       return typed_temporal(p, t);
     case KW_PRIOR:
-      if (p.in_connect_by) return expr_forms(p).parse_unary(p, UnaryOperator::Prior);
+      if (p.in_connect_by) return p.g.expr.unary(p, UnaryOperator::Prior);
       return default_path(p, t);
     default: break;
   }
@@ -286,7 +286,7 @@ Result<Expr> parse_cast_body(Parser& p, Span keyword, bool try_cast) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after the cast keyword"));
   Expr operand = TRY(parse_expr_unrestricted(p, 0));
   TRY_VOID(p.expect_keyword(KW_AS));
-  DataType ty = TRY(expr_forms(p).parse_data_type(p));
+  DataType ty = TRY(parse_data_type(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the cast"));
   Span span = join_spans(keyword, p.prev_span());
   Box<Expr> e = box_expr(p, std::move(operand));
@@ -317,7 +317,7 @@ Result<Expr> parse_convert(Parser& p) {
     return Expr{Expr::StringFunc{payload, meta}};
   }
   if (!TRY(p.eat_punct(PunctuationKind::Comma))) return Fail(p.error_expected("`,` or `USING` in CONVERT"));
-  DataType ty = TRY(expr_forms(p).parse_data_type(p));
+  DataType ty = TRY(parse_data_type(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close CONVERT"));
   Span span = join_spans(t.span, p.prev_span());
   Box<Expr> e = box_expr(p, std::move(operand));
@@ -337,7 +337,7 @@ Result<Expr> parse_exists(Parser& p, const Token& t) {
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     return Fail(p.error_expected("a subquery"));
   }
-  Query q = TRY(p.grammar->parse_query(p));
+  Query q = TRY(p.g.query.parse(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `EXISTS` subquery"));
   Span span = join_spans(t.span, p.prev_span());
   Box<Query> boxed = box<Query>(p.arena(), std::move(q));
@@ -388,7 +388,7 @@ Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start)
   if (TRY(p.peek_is_op(OperatorKind::Star))) {
     Span star = TRY(p.current_span());
     consume(p);
-    options = TRY(p.grammar->parse_wildcard_options(p, star));
+    options = TRY(p.g.query.wildcard_options(p, star));
   } else {
     Expr e = TRY(parse_expr_unrestricted(p, 0));
     std::optional<ObjectName> name = single_part_column(e);
@@ -396,7 +396,7 @@ Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start)
       consume(p);
       Span star = TRY(p.current_span());
       consume(p);
-      options = TRY(p.grammar->parse_wildcard_options(p, star));
+      options = TRY(p.g.query.wildcard_options(p, star));
       qualifier = name;
     } else {
       pattern = box_expr(p, std::move(e));
@@ -411,7 +411,7 @@ Result<Expr> parse_columns_expr(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_operator(OperatorKind::Star)) {
     consume(p);
-    OptBox<WildcardOptions> options = TRY(p.grammar->parse_wildcard_options(p, t.span));
+    OptBox<WildcardOptions> options = TRY(p.g.query.wildcard_options(p, t.span));
     return finish_star_columns(p, std::nullopt, options, t.span);
   }
   Expr e = TRY(parse_expr_unrestricted(p, 0));
@@ -421,7 +421,7 @@ Result<Expr> parse_columns_expr(Parser& p) {
     consume(p);
     Span star = TRY(p.current_span());
     consume(p);
-    OptBox<WildcardOptions> options = TRY(p.grammar->parse_wildcard_options(p, star));
+    OptBox<WildcardOptions> options = TRY(p.g.query.wildcard_options(p, star));
     return finish_star_columns(p, name, options, start);
   }
   return e;

@@ -97,14 +97,14 @@ constexpr SpecialKeyword SPECIAL_KEYWORDS[] = {
 Result<TableFactor> special_or_named(Parser& p, Span start, bool lateral, const Token& t) {
   if (t.is_keyword(KW_CURRENT_SCHEMA)) {
     if (TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
-      return p.grammar->parse_named_table_factor(p, start, lateral);
+      return p.g.from.named_table_factor(p, start, lateral);
     }
     return parse_special_function_factor(p, start, lateral, KW_CURRENT_SCHEMA);
   }
   if (t.kind == TokenKind::Keyword && is_special_function_keyword(t.keyword)) {
     return parse_special_function_factor(p, start, lateral, t.keyword);
   }
-  return p.grammar->parse_named_table_factor(p, start, lateral);
+  return p.g.from.named_table_factor(p, start, lateral);
 }
 
 // `( query )` after the factor's `(`, the current token being a second `(`;
@@ -117,7 +117,7 @@ Result<std::optional<TableFactor>> try_parse_query_in_parens(Parser& p, Span sta
   }
   uint32_t before = p.peek_node_counter();
   p.query_opened_by_paren = true;
-  Result<Query> q = p.grammar->parse_query(p);
+  Result<Query> q = p.g.query.parse(p);
   p.query_opened_by_paren = false;
   if (!q) {
     if (q.error().passes_through_trials()) return Fail(q.error());
@@ -130,18 +130,18 @@ Result<std::optional<TableFactor>> try_parse_query_in_parens(Parser& p, Span sta
     return std::optional<TableFactor>();
   }
   TRY(p.bump_peeked());
-  return std::optional<TableFactor>(TRY(p.grammar->finish_derived_table(p, start, lateral, *q)));
+  return std::optional<TableFactor>(TRY(p.g.from.finish_derived_table(p, start, lateral, *q)));
 }
 
 // Steps shared by both forms after the content turned out to be a join.
 Result<TableFactor> parenthesized_join(Parser& p, Span start) {
-  TableWithJoins content = TRY(p.grammar->parse_table_with_joins(p));
+  TableWithJoins content = TRY(p.g.from.table_with_joins(p));
   if (content.joins.empty()) {
     const auto* nested = std::get_if<TableFactor::NestedJoin>(&content.relation.v);
     if (nested == nullptr || nested->alias) return Fail(p.error_expected("a joined table inside parentheses"));
   }
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the joined table"));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Meta meta = p.finish_meta(start);
   if (content.joins.empty()) {
     // Redundant parentheses around a parenthesized join collapse into it.
@@ -153,9 +153,9 @@ Result<TableFactor> parenthesized_join(Parser& p, Span start) {
 }
 
 Result<TableFactor> derived_table(Parser& p, Span start, bool lateral) {
-  Query q = TRY(p.grammar->parse_query(p));
+  Query q = TRY(p.g.query.parse(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the subquery"));
-  return p.grammar->finish_derived_table(p, start, lateral, q);
+  return p.g.from.finish_derived_table(p, start, lateral, q);
 }
 
 Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,
@@ -165,12 +165,12 @@ Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, 
   if (t.is_keyword(KW_PIVOT)) {
     Pivot record = TRY(parse_pivot_body(p, inner, with));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the pivot statement"));
-    OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+    OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
     return TableFactor{TableFactor::Pivot{box<Pivot>(p.arena(), record), alias, p.finish_meta(start)}};
   }
   Unpivot record = TRY(parse_unpivot_body(p, inner, with));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the unpivot statement"));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::Unpivot{box<Unpivot>(p.arena(), record), alias, p.finish_meta(start)}};
 }
 
@@ -191,7 +191,7 @@ bool is_special_function_keyword(KeywordId id) {
 }
 
 Result<TableFactor> parse_table_factor_here(Parser& p) {
-  return p.grammar->parse_table_factor_at(p, TRY(p.current_span()));
+  return p.g.from.table_factor_at(p, TRY(p.current_span()));
 }
 
 Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) {
@@ -214,7 +214,7 @@ Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) {
   } else if (t.is_keyword(KW_VALUES)) {
     f = TRY(parse_from_values(p, start, lateral));
   } else if (t.is_punctuation(PunctuationKind::LParen)) {
-    f = TRY(p.grammar->parse_parenthesized_table_factor(p, start, lateral));
+    f = TRY(p.g.from.parenthesized_table_factor(p, start, lateral));
   } else {
     f = TRY(special_or_named(p, start, lateral, t));
   }
@@ -245,7 +245,7 @@ Result<TableFactor> parse_table_factor_narrow(Parser& p, Span) {
   if (t.is_keyword(KW_ROWS) && TRY(p.peek_nth_is_keyword(1, KW_FROM))) {
     return Fail(p.error_expected("a table expression supported by this dialect"));
   }
-  if (t.is_punctuation(PunctuationKind::LParen)) return p.grammar->parse_parenthesized_table_factor(p, start, false);
+  if (t.is_punctuation(PunctuationKind::LParen)) return p.g.from.parenthesized_table_factor(p, start, false);
   return special_or_named(p, start, false, t);
 }
 
@@ -262,7 +262,7 @@ Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool la
     precision = TRY(parse_unsigned_type_modifier(p));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the special-function precision"));
   }
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::SpecialFunction{entry->kind, precision, alias, p.finish_meta(start)}};
 }
 
@@ -282,7 +282,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
       with_failed = true;
     } else {
       uint32_t before = p.peek_node_counter();
-      Result<std::optional<With>> w = p.grammar->parse_with_clause(p);
+      Result<std::optional<With>> w = p.g.query.with_clause(p);
       bool pivot_follows = false;
       if (w) {
         Token t = TRY(p.peek());
@@ -311,7 +311,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
     ShowRefTarget target = TRY(parse_show_ref_target(p, *kind));
     Box<ShowRef> show = box<ShowRef>(p.arena(), *kind, target, p.finish_meta(inner));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the show statement"));
-    OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+    OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
     return TableFactor{TableFactor::ShowRef{show, alias, p.finish_meta(start)}};
   }
   if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
@@ -339,7 +339,7 @@ Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span star
 }
 
 Result<TableFactor> finish_derived_table(Parser& p, Span start, bool lateral, Query query) {
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Box<Query> subquery = box<Query>(p.arena(), query);
   return TableFactor{TableFactor::Derived{lateral, subquery, alias, ValuesSpelling::Parenthesized, p.finish_meta(start)}};
 }
@@ -349,7 +349,7 @@ Result<ShowRefTarget> parse_show_ref_target(Parser& p, ShowRefKind kind) {
   if (kind != ShowRefKind::Show) {
     Token t = TRY(p.peek());
     if (TRY(p.peek_is_query_start()) || t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) {
-      Query q = TRY(p.grammar->parse_query(p));
+      Query q = TRY(p.g.query.parse(p));
       return ShowRefTarget{ShowRefTarget::Query{box<Query>(p.arena(), q), p.finish_meta(start)}};
     }
   }

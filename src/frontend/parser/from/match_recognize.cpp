@@ -233,7 +233,7 @@ Result<TableFactor> parse_match_recognize(Parser& p, Span start, TableFactor sou
   Box<MatchRecognize> record =
       box<MatchRecognize>(p.arena(), box<TableFactor>(p.arena(), source), partition_by, order_by, measures, rows, skip,
                           pattern, subsets, define, p.finish_meta(start));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::MatchRecognize{record, alias, p.finish_meta(start)}};
 }
 

@@ -73,7 +73,7 @@ Result<TableFactor> only_form(Parser& p, Span start) {
   bool paren = TRY(p.eat_punct(PunctuationKind::LParen));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (paren) TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` table name"));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   OptBox<TableSample> sample = boxed_sample(p, TRY(parse_tablesample(p)));
   InheritanceSpelling inheritance{
       InheritanceSpelling::Only{paren ? OnlySpelling::Parenthesized : OnlySpelling::Bare}};
@@ -83,7 +83,7 @@ Result<TableFactor> only_form(Parser& p, Span start) {
 
 // A bound of FOR SYSTEM_TIME FROM / BETWEEN: operators below `bp` end it.
 Result<Box<Expr>> bound_expr(Parser& p, uint8_t bp) {
-  Expr e = TRY(p.grammar->parse_expr(p, bp));
+  Expr e = TRY(p.g.expr.parse(p, bp));
   return box<Expr>(p.arena(), e);
 }
 
@@ -217,7 +217,7 @@ Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool
   const KeywordSet* set = TRY(name_start(p));
   ObjectName name = TRY(parse_qualified_name(p, *set));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    FunctionCall call = TRY(expr_forms(p).parse_function_call(p, name, first));
+    FunctionCall call = TRY(p.g.expr.function_call(p, name, first));
     if (call.over || call.filter || call.within_group.has_value()) {
       Span s = call.meta.span;
       return Fail(error_at(s.start, s.end,
@@ -226,16 +226,16 @@ Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool
                            ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
     }
     bool ordinality = TRY(eat_with_ordinality(p));
-    TableFunctionAlias a = TRY(p.grammar->parse_table_function_alias(p));
+    TableFunctionAlias a = TRY(p.g.from.table_function_alias(p));
     return TableFactor{TableFactor::Function{lateral, box<FunctionCall>(p.arena(), call), ordinality, a.alias,
                                              a.column_defs, p.finish_meta(start)}};
   }
   if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
   TRY_VOID(check_name_parts(p, name));
   InheritanceSpelling inheritance = TRY(parse_inheritance_star(p));
-  OptBox<TableVersion> version = TRY(p.grammar->parse_table_version(p));
+  OptBox<TableVersion> version = TRY(p.g.from.table_version(p));
   List<Ident> partition = TRY(parse_partition_selection(p));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   List<IndexHint> index_hints = TRY(parse_index_hints(p));
   OptBox<TableSample> sample = boxed_sample(p, TRY(parse_tablesample(p)));
   List<TableHint> table_hints = TRY(parse_table_hints(p));
@@ -250,8 +250,8 @@ Result<TableFactor> parse_named_table_factor_restricted(Parser& p, Span start, b
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(NOT_IN_DIALECT));
   TRY_VOID(check_name_parts(p, name));
   TRY_VOID(expected_table_relation(p));
-  OptBox<TableVersion> version = TRY(p.grammar->parse_table_version(p));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableVersion> version = TRY(p.g.from.table_version(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   TRY_VOID(expected_table_expression(p));
   return TableFactor{TableFactor::Table{name, InheritanceSpelling{InheritanceSpelling::Plain{}}, {}, version, {}, alias,
                                         nullptr, {}, nullptr, {}, p.finish_meta(start)}};

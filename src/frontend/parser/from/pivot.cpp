@@ -47,7 +47,7 @@ Result<OptBox<PivotValueSource>> parse_pivot_value_source(Parser& p) {
   }
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_SELECT) || t.is_keyword(KW_WITH)) {
-    Query q = TRY(p.grammar->parse_query(p));
+    Query q = TRY(p.g.query.parse(p));
     return OptBox<PivotValueSource>(box<PivotValueSource>(
         p.arena(), PivotValueSource{PivotValueSource::Subquery{box<Query>(p.arena(), q), p.finish_meta(start)}}));
   }
@@ -149,7 +149,7 @@ Result<TableFactor> parse_pivot_suffix(Parser& p, Span start, TableFactor source
   Box<Pivot> pivot = box<Pivot>(p.arena(), box<TableFactor>(p.arena(), source), aggregates, pivot_on, group_by,
                                 std::nullopt, List<OrderByExpr>{}, nullptr, nullptr, default_on_null,
                                 PivotPlacement::TableFactor, p.finish_meta(start));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::Pivot{pivot, alias, p.finish_meta(start)}};
 }
 
@@ -183,13 +183,13 @@ Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor sour
   Box<Unpivot> unpivot = box<Unpivot>(p.arena(), box<TableFactor>(p.arena(), source), value, name, columns, nulls,
                                       std::nullopt, List<OrderByExpr>{}, nullptr, nullptr,
                                       UnpivotPlacement::TableFactor, p.finish_meta(start));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::Unpivot{unpivot, alias, p.finish_meta(start)}};
 }
 
 Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with) {
   TRY_VOID(p.expect_keyword(KW_PIVOT));
-  TableFactor source = TRY(p.grammar->parse_relation(p));
+  TableFactor source = TRY(p.g.from.relation(p));
   List<PivotColumn> pivot_on;
   if (TRY(p.eat_keyword(KW_ON))) pivot_on = TRY(comma_list(p, parse_pivot_column));
   List<PivotExpr> aggregates;
@@ -205,7 +205,7 @@ Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with) 
 
 Result<Unpivot> parse_unpivot_body(Parser& p, Span start, std::optional<With> with) {
   TRY_VOID(p.expect_keyword(KW_UNPIVOT));
-  TableFactor source = TRY(p.grammar->parse_relation(p));
+  TableFactor source = TRY(p.g.from.relation(p));
   TRY_VOID(p.expect_keyword(KW_ON));
   List<UnpivotColumn> columns = TRY(comma_list(p, parse_unpivot_column));
   List<Ident> name;

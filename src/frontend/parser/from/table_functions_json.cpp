@@ -13,7 +13,7 @@ namespace {
 Result<Box<Expr>> parse_path_literal(Parser& p, std::string_view expected) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::String) return Fail(p.error_expected(expected));
-  Expr e = TRY(expr_forms(p).parse_escaped_string(p, t.span));
+  Expr e = TRY(p.g.expr.escaped_string(p, t.span));
   return box<Expr>(p.arena(), e);
 }
 
@@ -92,7 +92,7 @@ Result<TableFactor> parse_json_table(Parser& p, Span start, bool lateral) {
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the JSON_TABLE columns"));
   std::optional<JsonBehavior> on_error = TRY(parse_json_behavior(p, KW_ERROR));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `JSON_TABLE`"));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Meta meta = p.finish_meta(start);
   Box<JsonTable> record =
       box<JsonTable>(p.arena(), lateral, context, path, path_name, passing, columns, on_error, meta);
@@ -113,7 +113,7 @@ Result<TableFactor> parse_openjson(Parser& p, Span start, bool lateral) {
     columns = TRY(comma_list(p, parse_openjson_column));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the OPENJSON `WITH` columns"));
   }
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Meta meta = p.finish_meta(start);
   Box<OpenJson> record = box<OpenJson>(p.arena(), box<Expr>(p.arena(), json), path, columns, meta);
   return TableFactor{TableFactor::OpenJson{record, alias, meta}};

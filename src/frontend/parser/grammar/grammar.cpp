@@ -2,7 +2,7 @@
 
 namespace korvel {
 
-const Grammar& grammar_of(Dialect dialect) {
+const DialectGrammar& grammar_of(Dialect dialect) {
   switch (dialect) {
     case Dialect::Ansi: return ANSI_GRAMMAR;
     case Dialect::Postgres: return POSTGRES_GRAMMAR;

@@ -85,7 +85,7 @@ Result<LateralView> parse_lateral_view(Parser& p) {
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     return Fail(p.error_expected("`(` opening the generator function's arguments"));
   }
-  v.function = TRY(expr_forms(p).parse_function_call(p, name, generator));
+  v.function = TRY(p.g.expr.function_call(p, name, generator));
   if (v.function.over || v.function.filter || v.function.within_group) {
     Span s = v.function.meta.span;
     return Fail(error_at(s.start, s.end,
@@ -108,7 +108,7 @@ Result<Expr> keyword_condition(Parser& p, uint8_t anchor) {
 }
 
 Result<List<GroupByItem>> plain_group_by_list(Parser& p) {
-  return comma_list(p, [](Parser& q) { return q.grammar->parse_group_by_item(q); });
+  return comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); });
 }
 
 }  // namespace
@@ -211,16 +211,16 @@ Result<Select> parse_from_first_select(Parser& p) {
   Span start = TRY(p.current_span());
   p.push_anchor(ANCHOR_FROM, start.start);
   Select s{};
-  s.from = TRY(p.grammar->parse_from_list(p));
+  s.from = TRY(p.g.from.from_list(p));
   if (TRY(p.eat_keyword(KW_SELECT))) {
     s.distinct = TRY(parse_select_distinct(p));
-    s.projection = TRY(p.grammar->parse_select_list(p, s.distinct));
+    s.projection = TRY(p.g.query.select_list(p, s.distinct));
   } else {
     SelectItem star{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
                                          Meta{start, p.next_node_id()}}};
     s.projection = copy_list(p.arena(), &star, 1);
   }
-  TRY(p.grammar->parse_select_clauses(p, true)).move_into(s);
+  TRY(p.g.query.select_clauses(p, true)).move_into(s);
   s.spelling = SelectSpelling::FromFirst;
   s.meta = p.finish_meta(start);
   if (p.collect_anchors) p.resolve_anchors(anchor_mark, s.meta.node_id);

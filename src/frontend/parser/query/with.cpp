@@ -56,17 +56,17 @@ Result<DmlStart> peek_dml_start(Parser& p) {
 
 Result<Statement> parse_dml(Parser& p, DmlStart kind, Span first, std::optional<With> with) {
   switch (kind) {
-    case DmlStart::Insert: return p.grammar->parse_insert(p, first, std::move(with));
-    case DmlStart::Update: return p.grammar->parse_update(p, first, std::move(with));
-    case DmlStart::Delete: return p.grammar->parse_delete(p, first, std::move(with));
-    case DmlStart::Merge: return p.grammar->parse_merge(p, first, std::move(with));
+    case DmlStart::Insert: return p.g.stmt.insert(p, first, std::move(with));
+    case DmlStart::Update: return p.g.stmt.update(p, first, std::move(with));
+    case DmlStart::Delete: return p.g.stmt.delete_statement(p, first, std::move(with));
+    case DmlStart::Merge: return p.g.stmt.merge(p, first, std::move(with));
     case DmlStart::None: break;
   }
   internal_fault("a data-changing statement was dispatched without its leading word");
 }
 
 Result<Statement> query_statement_after_with(Parser& p, Span first, With with) {
-  Query q = TRY(p.grammar->parse_query_core(p, first, std::move(with)));
+  Query q = TRY(p.g.query.core(p, first, std::move(with)));
   Meta meta{q.meta.span, p.next_node_id()};
   return Statement{Statement::Query{box<Query>(p.arena(), std::move(q)), meta}};
 }
@@ -78,13 +78,13 @@ constexpr std::string_view AFTER_WITH_EXPECTED =
 // and FROM rows.
 Result<Statement> statement_starting_with_with(Parser& p, bool lenient) {
   Span first = TRY(p.current_span());
-  std::optional<With> with = TRY(p.grammar->parse_with_clause(p));
+  std::optional<With> with = TRY(p.g.query.with_clause(p));
   if (!with) internal_fault("parse_statement_starting_with_with is reached only at WITH");
   DmlStart dml = TRY(peek_dml_start(p));
   if (dml != DmlStart::None) return parse_dml(p, dml, first, std::move(with));
   Token t = TRY(p.peek());
-  if (lenient && t.is_keyword(KW_PIVOT)) return p.grammar->parse_pivot_statement(p, first, std::move(with));
-  if (lenient && t.is_keyword(KW_UNPIVOT)) return p.grammar->parse_unpivot_statement(p, first, std::move(with));
+  if (lenient && t.is_keyword(KW_PIVOT)) return p.g.stmt.pivot_statement(p, first, std::move(with));
+  if (lenient && t.is_keyword(KW_UNPIVOT)) return p.g.stmt.unpivot_statement(p, first, std::move(with));
   if (t.is_keyword(KW_SELECT) || t.is_keyword(KW_TABLE) || t.is_keyword(KW_VALUES) ||
       t.is_punctuation(PunctuationKind::LParen) || (lenient && t.is_keyword(KW_FROM))) {
     return query_statement_after_with(p, first, std::move(*with));
@@ -99,7 +99,7 @@ Result<std::optional<With>> parse_with_clause(Parser& p) {
   if (!t.is_keyword(KW_WITH)) return std::optional<With>{};
   Span start = TRY(p.bump_peeked());
   bool recursive = TRY(p.eat_keyword(KW_RECURSIVE));
-  List<Cte> ctes = TRY(comma_list(p, [](Parser& q) { return q.grammar->parse_cte(q); }));
+  List<Cte> ctes = TRY(comma_list(p, [](Parser& q) { return q.g.query.cte(q); }));
   return std::optional<With>(With{recursive, ctes, p.finish_meta(start)});
 }
 
@@ -174,19 +174,19 @@ Result<CteBody> parse_cte_body(Parser& p) {
   DmlStart dml = TRY(peek_dml_start(p));
   if (dml != DmlStart::None) return cte_body_from_statement(TRY(parse_dml(p, dml, first, std::nullopt)));
   if (TRY(p.peek_is_keyword(KW_WITH))) {
-    std::optional<With> with = TRY(p.grammar->parse_with_clause(p));
+    std::optional<With> with = TRY(p.g.query.with_clause(p));
     dml = TRY(peek_dml_start(p));
     if (dml != DmlStart::None) return cte_body_from_statement(TRY(parse_dml(p, dml, first, std::move(with))));
-    return wrap_query_body(p, TRY(p.grammar->parse_query_core(p, first, std::move(with))));
+    return wrap_query_body(p, TRY(p.g.query.core(p, first, std::move(with))));
   }
-  return wrap_query_body(p, TRY(p.grammar->parse_query(p)));
+  return wrap_query_body(p, TRY(p.g.query.parse(p)));
 }
 
 Result<CteBody> parse_cte_query_body(Parser& p) {
   Span first = TRY(p.current_span());
   RecursionLevel level = TRY(p.enter_recursion(first));
   TRY(p.peek());
-  return wrap_query_body(p, TRY(p.grammar->parse_query(p)));
+  return wrap_query_body(p, TRY(p.g.query.parse(p)));
 }
 
 bool is_identifier_like_token(TokenKind kind, KeywordId) {

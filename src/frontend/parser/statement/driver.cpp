@@ -17,7 +17,7 @@ ParseError source_too_long_error() {
 Result<Statement> parse_statement(Parser& p) {
   Span at = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(at));
-  return p.grammar->dispatch_statement(p);
+  return p.g.stmt.dispatch(p);
 }
 
 Result<std::optional<Statement>> parse_statement_root(Parser& p) {

@@ -12,7 +12,7 @@ Result<DataType> parse_user_defined_type(Parser& p, Span start) {
   ObjectName name = TRY(parse_qualified_name(p, refused));
   List<Literal> modifiers;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
-    auto item = type_forms(p).parse_user_type_modifier;
+    auto item = p.g.types.user_type_modifier;
     ListBuilder<Literal, 4> items(p.arena());
     items.push(TRY(item(p)));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(item(p)));

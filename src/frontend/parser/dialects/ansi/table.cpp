@@ -3,7 +3,7 @@
 
 namespace korvel {
 
-constexpr Grammar ANSI_GRAMMAR = [] {
+constexpr DialectGrammar ANSI_GRAMMAR = [] {
   return standard_table(Dialect::Ansi);
 }();
 

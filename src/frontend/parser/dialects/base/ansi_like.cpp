@@ -43,66 +43,66 @@ Result<Statement> create_schema_header(Parser& p, Span lead) {
 }
 
 Result<Statement> create_standard(Parser& p) {
-  const Grammar& g = *p.grammar;
+  const DialectGrammar& g = p.g;
   auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
   auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
 
   Span lead = TRY(p.current_span());
   TRY(p.bump_peeked());
   if (TRY(eat("schema"))) return create_schema_header(p, lead);
-  if (TRY(eat("database"))) return g.parse_create_database(p, lead);
+  if (TRY(eat("database"))) return g.stmt.create_database(p, lead);
   if (TRY(eat("materialized"))) {
     TRY_VOID(p.expect_contextual_keyword("view"));
     CreateViewArgs args;
     args.materialized = true;
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
-  if (TRY(word("unique")) || TRY(word("index"))) return g.parse_create_index(p, lead);
+  if (TRY(word("unique")) || TRY(word("index"))) return g.stmt.create_index(p, lead);
   bool or_replace = TRY(parse_or_replace(p));
   std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
   if (or_replace) {
-    if (TRY(eat("function"))) return g.parse_create_function(p, lead, true, nullptr);
+    if (TRY(eat("function"))) return g.stmt.create_function(p, lead, true, nullptr);
     TRY_VOID(p.expect_contextual_keyword("view"));
     CreateViewArgs args;
     args.or_replace = true;
     args.temporary = temporary;
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
-  if (!temporary && TRY(eat("function"))) return g.parse_create_function(p, lead, false, nullptr);
+  if (!temporary && TRY(eat("function"))) return g.stmt.create_function(p, lead, false, nullptr);
   if (TRY(eat("view"))) {
     CreateViewArgs args;
     args.temporary = temporary;
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
   TRY_VOID(p.expect_keyword(KW_TABLE));
-  return g.parse_create_table(p, lead, false, temporary, false);
+  return g.stmt.create_table(p, lead, false, temporary, false);
 }
 
 }  // namespace
 
 Result<Statement> dispatch_statement_standard(Parser& p) {
-  const Grammar& g = *p.grammar;
+  const DialectGrammar& g = p.g;
   auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
   auto keyword = [&p](KeywordId id) { return p.peek_is_keyword(id); };
 
   TRY(p.peek());
   if (TRY(keyword(KW_CREATE))) return create_standard(p);
-  if (TRY(word("alter"))) return g.parse_alter(p);
-  if (TRY(word("drop"))) return g.parse_drop(p);
-  if (TRY(word("truncate"))) return g.parse_truncate(p);
-  if (TRY(keyword(KW_INSERT))) return g.parse_insert(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(word("update"))) return g.parse_update(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(word("delete"))) return g.parse_delete(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(keyword(KW_MERGE))) return g.parse_merge(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(keyword(KW_WITH))) return g.parse_statement_starting_with_with(p);
-  if (TRY(g.peek_is_transaction_start(p))) return g.parse_transaction_statement(p);
-  if (g.show_functions_statement && TRY(word("show")) && TRY(g.peek_is_show_functions(p))) {
-    return g.parse_show_functions(p);
+  if (TRY(word("alter"))) return g.stmt.alter(p);
+  if (TRY(word("drop"))) return g.stmt.drop(p);
+  if (TRY(word("truncate"))) return g.stmt.truncate(p);
+  if (TRY(keyword(KW_INSERT))) return g.stmt.insert(p, TRY(p.current_span()), std::nullopt);
+  if (TRY(word("update"))) return g.stmt.update(p, TRY(p.current_span()), std::nullopt);
+  if (TRY(word("delete"))) return g.stmt.delete_statement(p, TRY(p.current_span()), std::nullopt);
+  if (TRY(keyword(KW_MERGE))) return g.stmt.merge(p, TRY(p.current_span()), std::nullopt);
+  if (TRY(keyword(KW_WITH))) return g.stmt.starting_with_with(p);
+  if (TRY(g.stmt.peek_is_transaction_start(p))) return g.stmt.transaction_statement(p);
+  if (g.stmt.show_functions_statement && TRY(word("show")) && TRY(g.stmt.peek_is_show_functions(p))) {
+    return g.stmt.show_functions(p);
   }
-  if (TRY(g.peek_is_set_reset_show(p))) return g.parse_session_statement(p);
-  if (TRY(g.peek_is_grant_or_revoke(p))) return g.parse_grant_revoke(p);
-  if (g.copy_into_statement && TRY(word("copy"))) return g.parse_copy_into(p);
-  if (TRY(word("explain"))) return g.parse_explain(p);
+  if (TRY(g.stmt.peek_is_set_reset_show(p))) return g.stmt.session_statement(p);
+  if (TRY(g.stmt.peek_is_grant_or_revoke(p))) return g.stmt.grant_revoke(p);
+  if (g.stmt.copy_into_statement && TRY(word("copy"))) return g.stmt.copy_into(p);
+  if (TRY(word("explain"))) return g.stmt.explain(p);
   if (TRY(p.peek_is_query_start())) return parse_query_statement(p);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return parse_query_statement(p);
   return Fail(p.error_expected("a statement"));
@@ -117,7 +117,7 @@ Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
 Result<AlterTableAction> parse_add_column_action(Parser& p, Span start, bool column_keyword) {
   Span column_start = TRY(p.current_span());
   Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-  ColumnDef column = TRY(p.grammar->parse_column_def_body(p, column_start, name));
+  ColumnDef column = TRY(p.g.stmt.column_def_body(p, column_start, name));
   return AlterTableAction{
       AlterTableAction::AddColumn{false, column_keyword, std::nullopt, column, p.finish_meta(start)}};
 }

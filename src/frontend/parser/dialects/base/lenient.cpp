@@ -3,7 +3,7 @@
 
 namespace korvel {
 
-constexpr Grammar LENIENT_GRAMMAR = [] {
+constexpr DialectGrammar LENIENT_GRAMMAR = [] {
   return lenient_table();
 }();
 

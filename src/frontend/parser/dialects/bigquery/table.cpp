@@ -3,11 +3,11 @@
 
 namespace korvel {
 
-constexpr Grammar BIGQUERY_GRAMMAR = [] {
-  Grammar g = standard_table(Dialect::Bigquery);
+constexpr DialectGrammar BIGQUERY_GRAMMAR = [] {
+  DialectGrammar g = standard_table(Dialect::Bigquery);
   // FROM items
-  g.parse_table_factor_at = &unavailable<"parsing of bigquery table factors">;
-  g.parse_table_version = &parse_table_version_41;
+  g.from.table_factor_at = &not_built<"parsing of bigquery table factors">;
+  g.from.table_version = &parse_table_version_41;
   return g;
 }();
 

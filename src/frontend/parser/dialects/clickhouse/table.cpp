@@ -3,11 +3,11 @@
 
 namespace korvel {
 
-constexpr Grammar CLICKHOUSE_GRAMMAR = [] {
-  Grammar g = standard_table(Dialect::Clickhouse);
-  g.parse_statement_starting_with_with = &unavailable<"parsing of clickhouse statements that begin with WITH">;
+constexpr DialectGrammar CLICKHOUSE_GRAMMAR = [] {
+  DialectGrammar g = standard_table(Dialect::Clickhouse);
+  g.stmt.starting_with_with = &not_built<"parsing of clickhouse statements that begin with WITH">;
   // FROM items
-  g.parse_table_alias = &unavailable<"parsing of clickhouse table aliases">;
+  g.from.table_alias = &not_built<"parsing of clickhouse table aliases">;
   return g;
 }();
 

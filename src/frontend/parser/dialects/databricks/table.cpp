@@ -3,15 +3,15 @@
 
 namespace korvel {
 
-constexpr Grammar DATABRICKS_GRAMMAR = [] {
-  Grammar g = standard_table(Dialect::Databricks);
-  g.parse_expr = &parse_expr_standard_colon;
-  g.show_functions_statement = true;
-  g.parse_show_functions = &unavailable<"parsing of databricks SHOW FUNCTIONS">;
-  g.parse_statement_starting_with_with = &unavailable<"parsing of databricks statements that begin with WITH">;
+constexpr DialectGrammar DATABRICKS_GRAMMAR = [] {
+  DialectGrammar g = standard_table(Dialect::Databricks);
+  g.expr.parse = &parse_expr_standard_colon;
+  g.stmt.show_functions_statement = true;
+  g.stmt.show_functions = &not_built<"parsing of databricks SHOW FUNCTIONS">;
+  g.stmt.starting_with_with = &not_built<"parsing of databricks statements that begin with WITH">;
   // FROM items
-  g.parse_joins = &parse_joins_databricks_form;
-  g.parse_table_version = &parse_table_version_41;
+  g.from.joins = &parse_joins_databricks_form;
+  g.from.table_version = &parse_table_version_41;
   return g;
 }();
 

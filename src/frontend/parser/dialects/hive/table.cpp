@@ -3,11 +3,11 @@
 
 namespace korvel {
 
-constexpr Grammar HIVE_GRAMMAR = [] {
-  Grammar g = standard_table(Dialect::Hive);
-  g.parse_statement_starting_with_with = &unavailable<"parsing of hive statements that begin with WITH">;
+constexpr DialectGrammar HIVE_GRAMMAR = [] {
+  DialectGrammar g = standard_table(Dialect::Hive);
+  g.stmt.starting_with_with = &not_built<"parsing of hive statements that begin with WITH">;
   // FROM items
-  g.parse_joins = &parse_joins_databricks_form;
+  g.from.joins = &parse_joins_databricks_form;
   return g;
 }();
 

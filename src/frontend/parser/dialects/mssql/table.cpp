@@ -3,14 +3,14 @@
 
 namespace korvel {
 
-constexpr Grammar MSSQL_GRAMMAR = [] {
-  Grammar g = standard_table(Dialect::Mssql);
-  g.parse_statement_starting_with_with = &unavailable<"parsing of mssql statements that begin with WITH">;
+constexpr DialectGrammar MSSQL_GRAMMAR = [] {
+  DialectGrammar g = standard_table(Dialect::Mssql);
+  g.stmt.starting_with_with = &not_built<"parsing of mssql statements that begin with WITH">;
   // FROM items
-  g.parse_joins = &unavailable<"parsing of mssql joins">;
-  g.parse_table_factor_at = &unavailable<"parsing of mssql table factors">;
-  g.parse_named_table_factor = &unavailable<"parsing of mssql named tables">;
-  g.parse_table_version = &parse_table_version_41;
+  g.from.joins = &not_built<"parsing of mssql joins">;
+  g.from.table_factor_at = &not_built<"parsing of mssql table factors">;
+  g.from.named_table_factor = &not_built<"parsing of mssql named tables">;
+  g.from.table_version = &parse_table_version_41;
   return g;
 }();
 

@@ -3,31 +3,31 @@
 
 namespace korvel {
 
-constexpr Grammar MYSQL_GRAMMAR = [] {
-  Grammar g = lenient_table();
+constexpr DialectGrammar MYSQL_GRAMMAR = [] {
+  DialectGrammar g = lenient_table();
   g.dialect = Dialect::Mysql;
-  g.parse_expr = &unavailable<"parsing of mysql expressions">;
-  g.dispatch_statement = &unavailable_dispatcher<"parsing of mysql statements">;
-  g.from_first_queries = false;
-  g.parse_object_name = &unavailable<"parsing of mysql object names">;
+  g.expr.parse = &not_built<"parsing of mysql expressions">;
+  g.stmt.dispatch = &not_built_dispatcher<"parsing of mysql statements">;
+  g.query.from_first_queries = false;
+  g.stmt.object_name = &not_built<"parsing of mysql object names">;
   // DML: every statement is mysql's own; there is no MERGE
-  g.parse_insert = &unavailable<"parsing of mysql INSERT">;
-  g.parse_update = &unavailable<"parsing of mysql UPDATE">;
-  g.parse_delete = &unavailable<"parsing of mysql DELETE">;
-  g.parse_merge = &unavailable<"parsing of MERGE">;
-  g.parse_replace = &unavailable<"parsing of mysql REPLACE">;
+  g.stmt.insert = &not_built<"parsing of mysql INSERT">;
+  g.stmt.update = &not_built<"parsing of mysql UPDATE">;
+  g.stmt.delete_statement = &not_built<"parsing of mysql DELETE">;
+  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.replace = &not_built<"parsing of mysql REPLACE">;
   // FROM items
-  g.parse_relation = &parse_relation_plain;
-  g.parse_joins = &unavailable<"parsing of mysql joins">;
-  g.parse_join_constraint = &parse_join_constraint_narrow;
-  g.parse_table_factor_at = &unavailable<"parsing of mysql table factors">;
-  g.parse_parenthesized_table_factor = &unavailable<"parsing of mysql parenthesized table factors">;
-  g.parse_named_table_factor = &unavailable<"parsing of mysql named tables">;
-  g.finish_derived_table = &unavailable<"parsing of mysql derived tables">;
-  g.parse_table_alias = &unavailable<"parsing of mysql table aliases">;
-  g.parse_table_version = &parse_no_table_version;
-  g.parse_pivot_query = &unavailable<"parsing of PIVOT queries">;
-  g.parse_unpivot_query = &unavailable<"parsing of UNPIVOT queries">;
+  g.from.relation = &parse_relation_plain;
+  g.from.joins = &not_built<"parsing of mysql joins">;
+  g.from.join_constraint = &parse_join_constraint_narrow;
+  g.from.table_factor_at = &not_built<"parsing of mysql table factors">;
+  g.from.parenthesized_table_factor = &not_built<"parsing of mysql parenthesized table factors">;
+  g.from.named_table_factor = &not_built<"parsing of mysql named tables">;
+  g.from.finish_derived_table = &not_built<"parsing of mysql derived tables">;
+  g.from.table_alias = &not_built<"parsing of mysql table aliases">;
+  g.from.table_version = &parse_no_table_version;
+  g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
+  g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
   return g;
 }();
 

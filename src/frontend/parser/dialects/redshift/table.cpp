@@ -3,7 +3,7 @@
 
 namespace korvel {
 
-constexpr Grammar REDSHIFT_GRAMMAR = [] {
+constexpr DialectGrammar REDSHIFT_GRAMMAR = [] {
   return standard_table(Dialect::Redshift);
 }();
 

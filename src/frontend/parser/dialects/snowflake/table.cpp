@@ -3,14 +3,14 @@
 
 namespace korvel {
 
-constexpr Grammar SNOWFLAKE_GRAMMAR = [] {
-  Grammar g = standard_table(Dialect::Snowflake);
-  g.parse_expr = &parse_expr_standard_colon;
-  g.copy_into_statement = true;
+constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
+  DialectGrammar g = standard_table(Dialect::Snowflake);
+  g.expr.parse = &parse_expr_standard_colon;
+  g.stmt.copy_into_statement = true;
   // FROM items
-  g.parse_table_factor_at = &unavailable<"parsing of snowflake table factors">;
-  g.parse_parenthesized_table_factor = &unavailable<"parsing of snowflake parenthesized table factors">;
-  g.parse_table_alias = &parse_table_alias_snowflake;
+  g.from.table_factor_at = &not_built<"parsing of snowflake table factors">;
+  g.from.parenthesized_table_factor = &not_built<"parsing of snowflake parenthesized table factors">;
+  g.from.table_alias = &parse_table_alias_snowflake;
   return g;
 }();
 
