@@ -94,7 +94,12 @@ def generated_workloads() -> list[tuple[str, str, str]]:
     union = " UNION ALL ".join(f"SELECT {i}, 'row{i}', c{i % 7} FROM t{i % 13}" for i in range(3000)) + ";\n"
     # each LIMIT is first tried as LIMIT ... BY, so nesting rereads inner levels
     nested_limit = ("SELECT 1" + " LIMIT (SELECT 1" * 20 + ")" * 20 + ";\n") * 50
+    values = ["(%d, 'name %d', NULL, %d.5)" % (i, i, i) if i % 3 else "(%d, NULL, 'x', -%d)" % (i, i)
+              for i in range(5000)]
+    insert = "INSERT INTO t (a, b, c, d) VALUES " + ", ".join(values) + ";\n"
     return [
+        ("INSERT of 5,000 VALUES rows (lenient)", "lenient", insert),
+        ("INSERT of 5,000 VALUES rows (ansi)", "ansi", insert),
         ("nested LIMIT subqueries, depth 20 (lenient)", "lenient", nested_limit),
         ("5,000 select items (lenient)", "lenient", wide),
         ("IN list of 20,000 (lenient)", "lenient", in_list),

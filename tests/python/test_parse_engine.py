@@ -281,7 +281,6 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("CREATE TABLE t (a int)", "CREATE TABLE"),
         ("update extensions", "UPDATE EXTENSIONS"),
         ("update extensions;", "UPDATE EXTENSIONS"),
-        ("update extensions set a = 1", "UPDATE"),
         ("show tables", "SHOW TABLES"),
         ("show full columns from t", "SHOW COLUMNS"),
         ("show create table t", "SHOW CREATE TABLE"),

@@ -19,18 +19,7 @@ const JoinConstraint* constraint_of(const JoinOperator& op) {
 }
 
 bool render_table_name(const TableFactor::Table& t, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* only = std::get_if<InheritanceSpelling::Only>(&t.inheritance.v)) {
-    if (only->spelling == OnlySpelling::Parenthesized) {
-      out.put("ONLY (");
-      KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
-      return out.put(')');
-    }
-    out.put("ONLY ");
-    return render_qualified_name(t.name, ctx, out);
-  }
-  KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
-  if (std::holds_alternative<InheritanceSpelling::Descendants>(t.inheritance.v)) out.put(" *");
-  return true;
+  return render_inherited_name(t.name, t.inheritance, ctx, out);
 }
 
 bool render_table_version(const TableVersion& v, const RenderContext& ctx, RenderOut& out) {
@@ -593,6 +582,22 @@ struct FactorPrinter {
 };
 
 }  // namespace
+
+bool render_inherited_name(const ObjectName& name, const InheritanceSpelling& inheritance, const RenderContext& ctx,
+                           RenderOut& out) {
+  if (const auto* only = std::get_if<InheritanceSpelling::Only>(&inheritance.v)) {
+    if (only->spelling == OnlySpelling::Parenthesized) {
+      out.put("ONLY (");
+      KORVEL_RENDER_TRY(render_qualified_name(name, ctx, out));
+      return out.put(')');
+    }
+    out.put("ONLY ");
+    return render_qualified_name(name, ctx, out);
+  }
+  KORVEL_RENDER_TRY(render_qualified_name(name, ctx, out));
+  if (std::holds_alternative<InheritanceSpelling::Descendants>(inheritance.v)) out.put(" *");
+  return true;
+}
 
 bool render_from_list(List<TableWithJoins> items, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < items.size(); ++i) {

@@ -75,11 +75,20 @@ bool render_join_constraint(const JoinOperator& op, const RenderContext& ctx, Re
 bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out);
 bool render_table_factor(const TableFactor& factor, const RenderContext& ctx, RenderOut& out);
 bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, RenderOut& out);
+// A table name with ONLY, ONLY ( ... ) or a trailing `*` as written.
+bool render_inherited_name(const ObjectName& name, const InheritanceSpelling& inheritance, const RenderContext& ctx,
+                           RenderOut& out);
 bool render_tablesample(const TableSample& sample, const RenderContext& ctx, RenderOut& out);
 bool render_json_behavior(const std::optional<JsonBehavior>& behavior, std::string_view on, const RenderContext& ctx,
                           RenderOut& out);
 bool render_json_passing_args(List<JsonPassingArg> args, const RenderContext& ctx, RenderOut& out);
 bool render_show_ref(const ShowRef& ref, const RenderContext& ctx, RenderOut& out);
+
+// INSERT, UPDATE, DELETE and MERGE
+bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& out);
+bool render_update(const Update& update, const RenderContext& ctx, RenderOut& out);
+bool render_delete(const Delete& del, const RenderContext& ctx, RenderOut& out);
+bool render_merge(const Merge& merge, const RenderContext& ctx, RenderOut& out);
 
 // PIVOT, UNPIVOT and pipe operators
 bool render_pivot(const Pivot& pivot, const RenderContext& ctx, RenderOut& out);

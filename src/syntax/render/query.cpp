@@ -300,6 +300,14 @@ bool render_for_clause(const ForClause& clause, const RenderContext& ctx, Render
   return true;
 }
 
+bool render_cte_body(const CteBody& body, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* q = std::get_if<CteBody::Query>(&body.v)) return render_query(*q->query, ctx, out);
+  if (const auto* s = std::get_if<CteBody::Insert>(&body.v)) return render_insert(*s->insert, ctx, out);
+  if (const auto* s = std::get_if<CteBody::Update>(&body.v)) return render_update(*s->update, ctx, out);
+  if (const auto* s = std::get_if<CteBody::Delete>(&body.v)) return render_delete(*s->delete_, ctx, out);
+  return render_merge(*std::get<CteBody::Merge>(body.v).merge, ctx, out);
+}
+
 bool render_update_value(const UpdateValue& value, const RenderContext& ctx, RenderOut& out) {
   if (const auto* e = std::get_if<UpdateValue::Expr>(&value.v)) return render_expr(e->expr, ctx, out);
   return out.put("DEFAULT");
@@ -394,12 +402,7 @@ bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out) {
   out.put(" AS");
   if (cte.materialized) out.put(*cte.materialized ? " MATERIALIZED" : " NOT MATERIALIZED");
   out.put(" (");
-  if (const auto* q = std::get_if<CteBody::Query>(&cte.body.v)) {
-    KORVEL_RENDER_TRY(render_query(*q->query, ctx, out));
-  } else {
-    static constexpr std::string_view kinds[] = {"Query", "Insert", "Update", "Delete", "Merge"};
-    return out.unavailable(kinds[cte.body.v.index()]);
-  }
+  KORVEL_RENDER_TRY(render_cte_body(cte.body, ctx, out));
   out.put(')');
   if (cte.search) {
     out.put(cte.search->breadth_first ? " SEARCH BREADTH FIRST BY " : " SEARCH DEPTH FIRST BY ");

@@ -111,6 +111,10 @@ bool render_statement(const Statement& statement, const RenderContext& ctx, Rend
   if (std::holds_alternative<Statement::Shutdown>(statement.v)) return out.put("SHUTDOWN");
   if (std::holds_alternative<Statement::Restart>(statement.v)) return out.put("RESTART");
   if (const auto* s = std::get_if<Statement::UserRoleList>(&statement.v)) return render_user_role_list(*s->statement, ctx, out);
+  if (const auto* s = std::get_if<Statement::Insert>(&statement.v)) return render_insert(*s->insert, ctx, out);
+  if (const auto* s = std::get_if<Statement::Update>(&statement.v)) return render_update(*s->update, ctx, out);
+  if (const auto* s = std::get_if<Statement::Delete>(&statement.v)) return render_delete(*s->delete_, ctx, out);
+  if (const auto* s = std::get_if<Statement::Merge>(&statement.v)) return render_merge(*s->merge, ctx, out);
   if (const auto* s = std::get_if<Statement::Pivot>(&statement.v)) return render_pivot(*s->pivot, ctx, out);
   if (const auto* s = std::get_if<Statement::Unpivot>(&statement.v)) return render_unpivot(*s->unpivot, ctx, out);
   if (const auto* s = std::get_if<Statement::ShowRef>(&statement.v)) return render_show_ref(*s->show, ctx, out);

@@ -124,6 +124,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "CREATE TABLE t (a INT PRIMARY KEY, b VARCHAR(10) NOT NULL)", "DROP TABLE IF EXISTS t",
                       "SELECT CASE WHEN a BETWEEN 1 AND 2 THEN 'x' ELSE 'y' END FROM t"));
 
+// The data-changing statements parse in the lenient dialect, so none of
+// them may be skipped.
+class DmlRoundTripTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DmlRoundTripTest, ReadsWhatTheWriterWrote) { EXPECT_EQ(round_trip(GetParam()), "ok"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sql, DmlRoundTripTest,
+    ::testing::Values("WITH c AS (SELECT 1) INSERT OR IGNORE INTO s.t AS x (a, b) BY POSITION "
+                      "OVERRIDING SYSTEM VALUE VALUES (1, DEFAULT), (2, 3) AS n (p, q) "
+                      "ON CONFLICT (a, lower(b)) WHERE a > 0 DO UPDATE SET (a, b) = ROW(1, DEFAULT) WHERE b "
+                      "RETURNING *",
+                      "INSERT INTO t DEFAULT VALUES ON CONFLICT ON CONSTRAINT pk DO NOTHING",
+                      "REPLACE INTO t SET a = 1, b = DEFAULT",
+                      "INSERT INTO t SELECT 1 ON DUPLICATE KEY UPDATE a = 2",
+                      "UPDATE OR ABORT ONLY (t) x SET (a) = (SELECT 1), (b, c) = DEFAULT FROM u, v "
+                      "WHERE CURRENT OF cur RETURNING t.*, a AS b",
+                      "DELETE FROM t * AS x USING u WHERE a = 1 ORDER BY b DESC LIMIT 10 RETURNING * EXCLUDE (a)",
+                      "MERGE INTO t AS g USING s ON g.id = s.id WHEN MATCHED AND s.x THEN UPDATE SET * "
+                      "WHEN MATCHED THEN UPDATE SET a = 1 WHEN NOT MATCHED THEN INSERT (a) VALUES (1, DEFAULT,) "
+                      "WHEN NOT MATCHED BY SOURCE THEN ERROR WHEN NOT MATCHED THEN INSERT BY NAME * "
+                      "WHEN NOT MATCHED THEN INSERT DEFAULT VALUES WHEN NOT MATCHED THEN INSERT * "
+                      "WHEN MATCHED THEN DO NOTHING WHEN MATCHED THEN DELETE RETURNING *",
+                      "WITH u AS (UPDATE t SET a = 1 RETURNING *), d AS (DELETE FROM t) SELECT * FROM u"));
+
 // A tree built by hand, written, read and written again.
 TEST(RoundTrip, HandBuiltExpression) {
   const std::string m1 = R"({"span":{"start":0,"end":1},"node_id":1})";

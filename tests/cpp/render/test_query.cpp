@@ -113,9 +113,13 @@ TEST(RenderQuery, WithAndValues) {
   Values values{true, f.list<List<ValuesItem>>({f.list<ValuesItem>({one, def})}), NO_META};
   EXPECT_EQ(f.q(f.query(SetExpr{SetExpr::Values{f.bx(values), NO_META}})), "VALUES ROW(1, DEFAULT)");
 
-  cte.body = CteBody{CteBody::Delete{Box<Delete>{}, NO_META}};
+  // a data-changing body is written by the DML printers
+  Delete del{};
+  del.target = DmlTarget{f.name({"u"}), InheritanceSpelling{InheritanceSpelling::Plain{}}, f.id("x"),
+                         AliasSpelling::Bare, NO_META};
+  cte.body = CteBody{CteBody::Delete{f.bx(del), NO_META}};
   q.with = With{false, f.list<Cte>({cte}), NO_META};
-  EXPECT_EQ(f.q(q), "FAILED: rendering of Delete is not available yet");
+  EXPECT_EQ(f.q(q), "WITH t(n) AS NOT MATERIALIZED (DELETE FROM u AS x) SELECT * FROM t");
 }
 
 Join join(Fixture& f, JoinOperator op, const char* table) { return Join{f.table(table), op, NO_META}; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"

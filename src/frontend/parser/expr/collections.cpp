@@ -1,6 +1,7 @@
 // Constructors that start with a word or keyword: ROW(...), the keyword
 // lambda `lambda x, y: body` and STRUCT(...) / STRUCT<name type, ...>(...).
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"

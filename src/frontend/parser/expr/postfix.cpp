@@ -3,6 +3,7 @@
 // access and method calls after `.`, and `.*`. The loop has chosen the form;
 // the routine consumes it and returns the new operand.
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"

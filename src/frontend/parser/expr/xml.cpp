@@ -3,6 +3,7 @@
 // BY REF / BY VALUE passing mechanism and the IS [NOT] DOCUMENT tail. A
 // record keeps its own id; the Expr wrapper takes the next one.
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frontend/parser/dialects/base/ansi_like.h"
+#include "frontend/parser/dml/dml.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
@@ -158,11 +159,11 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.peek_is_table_maintenance = &peek_is_table_maintenance;
   g.stmt.peek_is_next_table_keyword = &peek_is_next_table_keyword;
   g.stmt.peek_is_get_diagnostics = &peek_is_get_diagnostics;
-  g.stmt.insert = &not_built<"parsing of INSERT">;
-  g.stmt.update = &not_built<"parsing of UPDATE">;
-  g.stmt.delete_statement = &not_built<"parsing of DELETE">;
-  g.stmt.merge = &not_built<"parsing of MERGE">;
-  g.stmt.replace = &not_built<"parsing of REPLACE">;
+  g.stmt.insert = &parse_insert_lenient;
+  g.stmt.update = &parse_update_lenient;
+  g.stmt.delete_statement = &parse_delete_lenient;
+  g.stmt.merge = &parse_merge_lenient;
+  g.stmt.replace = &parse_replace;
   g.stmt.alter = &not_built<"parsing of ALTER statements">;
   g.stmt.drop = &not_built<"parsing of DROP">;
   g.stmt.truncate = &not_built<"parsing of TRUNCATE">;
@@ -301,6 +302,10 @@ constexpr DialectGrammar standard_table() {
   g.expr = standard_expr_forms();
   g.types = standard_type_forms();
   g.stmt.object_name = &parse_object_name_plain;
+  g.stmt.insert = &parse_insert_standard;
+  g.stmt.update = &parse_update_standard;
+  g.stmt.delete_statement = &parse_delete_standard;
+  g.stmt.merge = &parse_merge_standard;
   // query core and SELECT clauses: the forms the standard families share.
   g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
   g.query.core = &parse_query_core_standard;

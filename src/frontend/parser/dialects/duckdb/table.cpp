@@ -1,5 +1,6 @@
 // The duckdb grammar: its own statement dispatcher, expressions and type names.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dml/dml.h"
 
 namespace korvel {
 
@@ -9,6 +10,12 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.stmt.dispatch = &not_built_dispatcher<"parsing of duckdb statements">;
   g.query.from_first_queries = true;
   g.stmt.object_name = &parse_object_name_plain;
+  // DML: INSERT, UPDATE assignments and the MERGE INSERT action are duckdb's own
+  g.stmt.insert = &not_built<"parsing of INSERT">;
+  g.stmt.update = &not_built<"parsing of UPDATE">;
+  g.stmt.delete_statement = &parse_delete_short;
+  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.replace = &not_built<"parsing of REPLACE">;
   // FROM items
   g.from.joins = &not_built<"parsing of duckdb joins">;
   g.from.table_factor_at = &not_built<"parsing of duckdb table factors">;

@@ -1,5 +1,6 @@
 // The mysql grammar: its own statement dispatcher, expressions and types.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dml/dml.h"
 
 namespace korvel {
 
@@ -10,6 +11,12 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &not_built<"parsing of mysql object names">;
+  // DML: every statement is mysql's own; there is no MERGE
+  g.stmt.insert = &not_built<"parsing of INSERT">;
+  g.stmt.update = &not_built<"parsing of UPDATE">;
+  g.stmt.delete_statement = &not_built<"parsing of DELETE">;
+  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.replace = &not_built<"parsing of REPLACE">;
   // FROM items
   g.from.relation = &parse_relation_plain;
   g.from.joins = &not_built<"parsing of mysql joins">;

@@ -1,5 +1,6 @@
 // The postgres grammar: its own statement dispatcher and expressions.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dml/dml.h"
 
 namespace korvel {
 
@@ -10,6 +11,12 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_plain;
+  // DML: INSERT, UPDATE and the MERGE action are postgres's own
+  g.stmt.insert = &not_built<"parsing of INSERT">;
+  g.stmt.update = &not_built<"parsing of UPDATE">;
+  g.stmt.delete_statement = &parse_delete_short;
+  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.replace = &not_built<"parsing of REPLACE">;
   // FROM items
   g.from.relation = &parse_relation_plain;
   g.from.joins = &parse_joins_ansi_form;

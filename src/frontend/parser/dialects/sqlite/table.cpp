@@ -1,5 +1,6 @@
 // The sqlite grammar: its own statement dispatcher, expressions and types.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dml/dml.h"
 
 namespace korvel {
 
@@ -10,6 +11,12 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &not_built<"parsing of sqlite object names">;
+  // DML: INSERT, REPLACE and DELETE are sqlite's own; there is no MERGE
+  g.stmt.insert = &not_built<"parsing of INSERT">;
+  g.stmt.update = &parse_update_short_standard_pieces;
+  g.stmt.delete_statement = &not_built<"parsing of DELETE">;
+  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.replace = &not_built<"parsing of REPLACE">;
   // FROM items
   g.from.table_with_joins = &not_built<"parsing of sqlite FROM items">;
   g.from.relation = &parse_relation_plain;

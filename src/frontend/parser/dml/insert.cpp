@@ -1,0 +1,84 @@
+// INSERT and REPLACE at the statement level: the order of the clauses, the
+// OR action, BY NAME / BY POSITION, and the finishing step every dialect's
+// INSERT ends with.
+#include "frontend/parser/dml/dml.h"
+
+namespace korvel {
+
+Result<std::optional<ConflictResolution>> parse_or_action(Parser& p) {
+  if (!TRY(p.eat_keyword(KW_OR))) return std::optional<ConflictResolution>();
+  static constexpr std::pair<std::string_view, ConflictResolution> actions[] = {
+      {"rollback", ConflictResolution::Rollback}, {"abort", ConflictResolution::Abort},
+      {"fail", ConflictResolution::Fail},         {"ignore", ConflictResolution::Ignore},
+      {"replace", ConflictResolution::Replace}};
+  for (const auto& [word, action] : actions) {
+    if (TRY(p.eat_contextual_keyword(word))) return std::optional<ConflictResolution>(action);
+  }
+  return Fail(p.error_expected("`ROLLBACK`, `ABORT`, `FAIL`, `IGNORE`, or `REPLACE` after `OR`"));
+}
+
+Result<std::optional<ColumnMatching>> parse_column_matching(Parser& p, const InsertTarget& target) {
+  if (!TRY(p.eat_keyword(KW_BY))) return std::optional<ColumnMatching>();
+  if (TRY(p.eat_contextual_keyword("name"))) {
+    if (!target.columns.empty()) {
+      return Fail(p.error_expected("INSERT BY NAME without an explicit column list (DuckDB forbids both)"));
+    }
+    return std::optional<ColumnMatching>(ColumnMatching::ByName);
+  }
+  if (TRY(p.eat_contextual_keyword("position"))) return std::optional<ColumnMatching>(ColumnMatching::ByPosition);
+  return Fail(p.error_expected("`NAME` or `POSITION` after `BY`"));
+}
+
+Result<Statement> finish_insert(Parser& p, Span start, Insert insert) {
+  if (const auto* dv = std::get_if<InsertSource::DefaultValues>(&insert.source.v)) {
+    if (!insert.target.columns.empty()) {
+      return Fail(error_at_texts(dv->meta.span.start, dv->meta.span.end,
+                                 "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`"));
+    }
+  }
+  insert.meta = p.finish_meta(start);
+  Meta meta{insert.meta.span, p.next_node_id()};
+  return Statement{Statement::Insert{box<Insert>(p.arena(), std::move(insert)), meta}};
+}
+
+Result<Statement> parse_insert_lenient(Parser& p, Span start, std::optional<With> with) {
+  TRY_VOID(p.expect_keyword(KW_INSERT));
+  Insert insert{};
+  insert.verb = InsertVerb::Insert;
+  insert.or_action = TRY(parse_or_action(p));
+  TRY_VOID(p.expect_keyword(KW_INTO));
+  insert.with = std::move(with);
+  insert.target = TRY(parse_insert_target_lenient(p));
+  insert.column_matching = TRY(parse_column_matching(p, insert.target));
+  insert.overriding = TRY(parse_overriding_clause(p));
+  insert.source = TRY(parse_insert_source_lenient(p));
+  insert.row_alias = TRY(parse_insert_row_alias(p));
+  insert.upsert = TRY(parse_upsert_lenient(p));
+  insert.returning = TRY(parse_returning(p));
+  return finish_insert(p, start, std::move(insert));
+}
+
+Result<Statement> parse_insert_standard(Parser& p, Span start, std::optional<With> with) {
+  TRY_VOID(p.expect_keyword(KW_INSERT));
+  TRY_VOID(p.expect_keyword(KW_INTO));
+  Insert insert{};
+  insert.verb = InsertVerb::Insert;
+  insert.with = std::move(with);
+  insert.target = TRY(parse_insert_target_standard(p));
+  insert.overriding = TRY(parse_overriding_clause(p));
+  insert.source = TRY(parse_insert_source_standard(p));
+  TRY(p.peek());  // no upsert clause here, but a bad token after the source is reported as such
+  return finish_insert(p, start, std::move(insert));
+}
+
+Result<Statement> parse_replace(Parser& p, Span start) {
+  TRY_VOID(p.expect_keyword(KW_REPLACE));
+  TRY(p.eat_keyword(KW_INTO));
+  Insert insert{};
+  insert.verb = InsertVerb::Replace;
+  insert.target = TRY(parse_insert_target_lenient(p));
+  insert.source = TRY(parse_insert_source_lenient(p));
+  return finish_insert(p, start, std::move(insert));
+}
+
+}  // namespace korvel

@@ -1,0 +1,131 @@
+// What an INSERT writes to and what it inserts: the target with its alias
+// and column list, OVERRIDING, the source (DEFAULT VALUES, VALUES rows, SET
+// assignments or a query), the VALUES row and value, and the row alias.
+#include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/value.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/query/query.h"
+
+namespace korvel {
+namespace {
+
+// The rest of a target after its name: AS alias, then the column list unless
+// the `(` opens the source query.
+Result<InsertTarget> finish_insert_target(Parser& p, Span start, ObjectName name) {
+  InsertTarget target{};
+  target.name = name;
+  target.alias_spelling = AliasSpelling::As;
+  if (TRY(p.eat_keyword(KW_AS))) {
+    target.alias = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  }
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen)) && !TRY(p.peek_nth_is_keyword(1, KW_SELECT)) &&
+      !TRY(p.peek_nth_is_keyword(1, KW_VALUES)) && !TRY(p.peek_nth_is_keyword(1, KW_WITH))) {
+    target.columns = TRY(parse_insert_column_list(p));
+  }
+  target.meta = p.finish_meta(start);
+  return target;
+}
+
+Result<InsertSource> parse_insert_source(Parser& p, bool lenient) {
+  Token t = TRY(p.peek());
+  if (p.token_text_eq_ignore_case(t, "default")) {
+    Span start = TRY(p.bump_peeked());
+    DefaultValue dv{Meta{start, p.next_node_id()}};
+    TRY_VOID(p.expect_keyword(KW_VALUES));
+    return InsertSource{InsertSource::DefaultValues{dv, p.finish_meta(start)}};
+  }
+  if (t.is_keyword(KW_VALUES)) {
+    Span start = TRY(p.bump_peeked());
+    List<List<InsertValue>> rows;
+    if (lenient) {
+      rows = TRY(comma_list_with_trailing(p, parse_insert_values_row_lenient, ends_unless_row_opener));
+    } else {
+      rows = TRY(comma_list(p, parse_insert_values_row_standard));
+    }
+    InsertValues values{rows, p.finish_meta(start)};
+    return InsertSource{
+        InsertSource::Values{box<InsertValues>(p.arena(), std::move(values)), p.finish_meta(start)}};
+  }
+  if (lenient && p.token_text_eq_ignore_case(t, "set")) {
+    Span start = TRY(p.bump_peeked());
+    List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, parse_update_assignment_lenient));
+    return InsertSource{InsertSource::Set{assignments, p.finish_meta(start)}};
+  }
+  if (TRY(p.peek_is_query_start()) || t.is_punctuation(PunctuationKind::LParen)) {
+    Query q = TRY(p.g.query.parse(p));
+    Meta meta{q.meta.span, p.next_node_id()};
+    return InsertSource{InsertSource::Query{box<Query>(p.arena(), std::move(q)), meta}};
+  }
+  return Fail(p.error_expected(lenient ? "`DEFAULT VALUES`, `VALUES`, `SET`, or a query"
+                                       : "`DEFAULT VALUES`, `VALUES`, or a query"));
+}
+
+template <class Values>
+Result<List<InsertValue>> parse_values_row(Parser& p, Values&& values) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the INSERT VALUES row"));
+  List<InsertValue> row = TRY(values(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the INSERT VALUES row"));
+  return row;
+}
+
+}  // namespace
+
+Result<InsertTarget> parse_insert_target_lenient(Parser& p) {
+  Span start = TRY(p.current_span());
+  ObjectName name = TRY(p.g.stmt.object_name(p));
+  return finish_insert_target(p, start, name);
+}
+
+Result<InsertTarget> parse_insert_target_standard(Parser& p) {
+  Span start = TRY(p.current_span());
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  return finish_insert_target(p, start, name);
+}
+
+Result<List<Ident>> parse_insert_column_list(Parser& p) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the INSERT column list"));
+  List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the INSERT column list"));
+  return columns;
+}
+
+Result<std::optional<OverridingKind>> parse_overriding_clause(Parser& p) {
+  if (!TRY(p.eat_contextual_keyword("overriding"))) return std::optional<OverridingKind>();
+  OverridingKind kind;
+  if (TRY(p.eat_contextual_keyword("system"))) {
+    kind = OverridingKind::SystemValue;
+  } else if (TRY(p.eat_contextual_keyword("user"))) {
+    kind = OverridingKind::UserValue;
+  } else {
+    return Fail(p.error_expected("`SYSTEM` or `USER`"));
+  }
+  TRY_VOID(p.expect_contextual_keyword("value"));
+  return std::optional<OverridingKind>(kind);
+}
+
+Result<InsertSource> parse_insert_source_lenient(Parser& p) { return parse_insert_source(p, true); }
+
+Result<InsertSource> parse_insert_source_standard(Parser& p) { return parse_insert_source(p, false); }
+
+Result<List<InsertValue>> parse_insert_values_row_lenient(Parser& p) {
+  return parse_values_row(
+      p, [](Parser& q) { return comma_list_with_trailing(q, parse_insert_value, ends_at_closing_paren); });
+}
+
+Result<List<InsertValue>> parse_insert_values_row_standard(Parser& p) {
+  return parse_values_row(p, [](Parser& q) { return comma_list(q, parse_insert_value); });
+}
+
+Result<InsertValue> parse_insert_value(Parser& p) { return parse_default_or_expr<InsertValue>(p); }
+
+Result<std::optional<TableAlias>> parse_insert_row_alias(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (!TRY(p.eat_keyword(KW_AS))) return std::optional<TableAlias>();
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  List<Ident> columns;
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) columns = TRY(parse_insert_column_list(p));
+  return std::optional<TableAlias>(TableAlias{name, columns, AliasSpelling::As, p.finish_meta(start)});
+}
+
+}  // namespace korvel

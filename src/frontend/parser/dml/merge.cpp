@@ -1,0 +1,203 @@
+// MERGE INTO target USING source ON condition WHEN ... THEN action ...: the
+// statement, the WHEN clause, the action after THEN and the INSERT action,
+// each in the lenient and the standard form.
+#include "frontend/parser/dml/dml.h"
+#include "frontend/parser/engine/list.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::string_view MERGE_REFUSED_ALIASES[] = {"using"};
+
+constexpr std::string_view NOT_MATCHED_ACTIONS = "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`";
+constexpr std::string_view MATCHED_ACTIONS = "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`";
+constexpr std::string_view NOT_MATCHED_BY_SOURCE_ACTIONS =
+    "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`";
+
+// MERGE INTO target USING source ON condition WHEN ... [WHEN ...]; the
+// returning clause and the statement's ids are the caller's.
+template <class Clause>
+Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn target, Clause&& clause) {
+  TRY_VOID(p.expect_keyword(KW_MERGE));
+  TRY_VOID(p.expect_keyword(KW_INTO));
+  Merge merge{};
+  merge.with = std::move(with);
+  merge.target = TRY(target(p, std::span<const std::string_view>(MERGE_REFUSED_ALIASES)));
+  TRY_VOID(p.expect_keyword(KW_USING));
+  merge.using_ = TRY(p.g.from.table_with_joins(p));
+  TRY_VOID(p.expect_keyword(KW_ON));
+  merge.on = TRY(parse_unrestricted_expr(p));
+  ListBuilder<MergeWhenClause, 4> clauses(p.arena());
+  clauses.push(TRY(clause(p)));
+  while (TRY(p.peek_is_keyword(KW_WHEN))) clauses.push(TRY(clause(p)));
+  merge.clauses = clauses.finish();
+  return merge;
+}
+
+Result<Statement> finish_merge(Parser& p, Span start, Merge merge) {
+  merge.meta = p.finish_meta(start);
+  Meta meta{merge.meta.span, p.next_node_id()};
+  return Statement{Statement::Merge{box<Merge>(p.arena(), std::move(merge)), meta}};
+}
+
+// [AND condition] THEN: what follows the match kind in every form.
+Result<std::optional<Expr>> parse_when_condition(Parser& p) {
+  std::optional<Expr> condition;
+  if (TRY(p.eat_keyword(KW_AND))) condition = TRY(parse_unrestricted_expr(p));
+  TRY_VOID(p.expect_keyword(KW_THEN));
+  return condition;
+}
+
+// DO NOTHING, on DO.
+Result<MergeAction> parse_do_nothing(Parser& p, Span start) {
+  TRY_VOID(p.expect_keyword(KW_DO));
+  TRY_VOID(p.expect_keyword(KW_NOTHING));
+  return MergeAction{MergeAction::DoNothing{p.finish_meta(start)}};
+}
+
+// [( columns )] [OVERRIDING ...] VALUES row, after INSERT.
+template <class Row>
+Result<MergeAction> parse_insert_values_action(Parser& p, Span start, Row&& row) {
+  MergeAction::Insert insert{};
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) insert.columns = TRY(parse_insert_column_list(p));
+  insert.overriding = TRY(parse_overriding_clause(p));
+  TRY_VOID(p.expect_keyword(KW_VALUES));
+  insert.values = TRY(row(p));
+  insert.meta = p.finish_meta(start);
+  return MergeAction{std::move(insert)};
+}
+
+// UPDATE SET assignments, on UPDATE; `star` allows UPDATE SET *.
+Result<MergeAction> parse_update_action(Parser& p, Span start, bool star, AssignmentFn assignment) {
+  TRY(p.bump_peeked());
+  TRY_VOID(p.expect_contextual_keyword("set"));
+  if (star && TRY(p.eat_op(OperatorKind::Star))) return MergeAction{MergeAction::UpdateStar{p.finish_meta(start)}};
+  List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, assignment));
+  return MergeAction{MergeAction::Update{assignments, p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with) {
+  Merge merge = TRY(parse_merge_body(p, std::move(with), parse_dml_target_lenient, [](Parser& q) {
+    return parse_merge_when_clauses_lenient(q, parse_merge_action_lenient);
+  }));
+  merge.returning = TRY(parse_returning(p));
+  return finish_merge(p, start, std::move(merge));
+}
+
+Result<Statement> parse_merge_standard(Parser& p, Span start, std::optional<With> with) {
+  if (with) {
+    Span at = TRY(p.current_span());
+    return Fail(error_at(at.start, at.end, "no `WITH` clause before `MERGE` (the standard merge statement takes none)",
+                         ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
+  }
+  Merge merge = TRY(parse_merge_body(p, std::nullopt, parse_dml_target_standard, parse_merge_when_clauses_standard));
+  return finish_merge(p, start, std::move(merge));
+}
+
+Result<MergeWhenClause> parse_merge_when_clauses_lenient(Parser& p, MergeActionFn action) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_keyword(KW_WHEN));
+  MergeWhenClause clause{};
+  if (TRY(p.eat_keyword(KW_NOT))) {
+    TRY_VOID(p.expect_keyword(KW_MATCHED));
+    clause.match_kind = MergeMatchKind::NotMatchedByTarget;
+    if (TRY(p.eat_keyword(KW_BY))) {
+      if (TRY(p.eat_contextual_keyword("source"))) {
+        clause.match_kind = MergeMatchKind::NotMatchedBySource;
+      } else if (!TRY(p.eat_contextual_keyword("target"))) {
+        return Fail(p.error_expected("`SOURCE` or `TARGET` after `NOT MATCHED BY`"));
+      }
+    }
+  } else {
+    TRY_VOID(p.expect_keyword(KW_MATCHED));
+    clause.match_kind = MergeMatchKind::Matched;
+  }
+  clause.condition = TRY(parse_when_condition(p));
+  clause.action = TRY(action(p, clause.match_kind));
+  clause.meta = p.finish_meta(start);
+  return clause;
+}
+
+Result<MergeWhenClause> parse_merge_when_clauses_standard(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_keyword(KW_WHEN));
+  MergeWhenClause clause{};
+  bool not_matched = TRY(p.eat_keyword(KW_NOT));
+  TRY_VOID(p.expect_keyword(KW_MATCHED));
+  clause.match_kind = not_matched ? MergeMatchKind::NotMatchedByTarget : MergeMatchKind::Matched;
+  clause.condition = TRY(parse_when_condition(p));
+  clause.action = TRY(parse_merge_action_standard(p, not_matched));
+  clause.meta = p.finish_meta(start);
+  return clause;
+}
+
+Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
+  Span start = TRY(p.current_span());
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_DO)) return parse_do_nothing(p, start);
+  if (kind == MergeMatchKind::NotMatchedByTarget) {
+    if (t.is_keyword(KW_INSERT)) return parse_merge_insert_action_lenient(p, start);
+    return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
+  }
+  if (p.token_text_eq_ignore_case(t, "update")) {
+    return parse_update_action(p, start, true, parse_update_assignment_lenient);
+  }
+  if (p.token_text_eq_ignore_case(t, "error")) {
+    TRY(p.bump_peeked());
+    return MergeAction{MergeAction::Error{p.finish_meta(start)}};
+  }
+  if (p.token_text_eq_ignore_case(t, "delete")) {
+    TRY(p.bump_peeked());
+    return MergeAction{MergeAction::Delete{p.finish_meta(start)}};
+  }
+  return Fail(p.error_expected(kind == MergeMatchKind::Matched ? MATCHED_ACTIONS : NOT_MATCHED_BY_SOURCE_ACTIONS));
+}
+
+Result<MergeAction> parse_merge_action_standard(Parser& p, bool not_matched) {
+  Span start = TRY(p.current_span());
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_DO)) return parse_do_nothing(p, start);
+  if (not_matched) {
+    if (t.is_keyword(KW_INSERT)) return parse_merge_insert_action_standard(p, start);
+    return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
+  }
+  if (p.token_text_eq_ignore_case(t, "update")) {
+    return parse_update_action(p, start, false, parse_update_assignment_standard);
+  }
+  if (p.token_text_eq_ignore_case(t, "delete")) {
+    TRY(p.bump_peeked());
+    return MergeAction{MergeAction::Delete{p.finish_meta(start)}};
+  }
+  return Fail(p.error_expected(MATCHED_ACTIONS));
+}
+
+Result<MergeAction> parse_merge_insert_action_lenient(Parser& p, Span start) {
+  TRY_VOID(p.expect_keyword(KW_INSERT));
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star)) {
+    TRY(p.bump_peeked());
+    return MergeAction{MergeAction::InsertStar{p.finish_meta(start)}};
+  }
+  if (p.token_text_eq_ignore_case(t, "by")) {
+    TRY(p.bump_peeked());
+    TRY_VOID(p.expect_contextual_keyword("name"));
+    bool star = TRY(p.eat_op(OperatorKind::Star));
+    return MergeAction{MergeAction::InsertByName{star, p.finish_meta(start)}};
+  }
+  if (p.token_text_eq_ignore_case(t, "default")) {
+    Span at = TRY(p.bump_peeked());
+    DefaultValue dv{Meta{at, p.next_node_id()}};
+    TRY_VOID(p.expect_keyword(KW_VALUES));
+    return MergeAction{MergeAction::InsertDefault{dv, p.finish_meta(start)}};
+  }
+  return parse_insert_values_action(p, start, parse_insert_values_row_lenient);
+}
+
+Result<MergeAction> parse_merge_insert_action_standard(Parser& p, Span start) {
+  TRY_VOID(p.expect_keyword(KW_INSERT));
+  return parse_insert_values_action(p, start, parse_insert_values_row_standard);
+}
+
+}  // namespace korvel

@@ -1,0 +1,239 @@
+// The SQL text of INSERT (and REPLACE), UPDATE, DELETE and MERGE with their
+// pieces: the leading WITH, targets, WHERE, SET assignments, the INSERT
+// source, the upsert clause, RETURNING and the MERGE actions. Keywords and
+// the source's choices (verb, OR action, BY NAME, OVERRIDING, inheritance)
+// are written as stored; nothing here depends on the target dialect.
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+namespace {
+
+bool render_with_prefix(const std::optional<With>& with, const RenderContext& ctx, RenderOut& out) {
+  if (!with) return true;
+  KORVEL_RENDER_TRY(render_with(*with, ctx, out));
+  return out.put(' ');
+}
+
+std::string_view conflict_resolution_keyword(ConflictResolution r) {
+  static constexpr std::string_view words[] = {"ROLLBACK", "ABORT", "FAIL", "IGNORE", "REPLACE"};
+  return words[static_cast<size_t>(r)];
+}
+
+bool render_or_action(const std::optional<ConflictResolution>& r, RenderOut& out) {
+  if (!r) return true;
+  out.put(" OR ");
+  return out.put(conflict_resolution_keyword(*r));
+}
+
+std::string_view overriding_text(OverridingKind kind) {
+  return kind == OverridingKind::SystemValue ? "OVERRIDING SYSTEM VALUE" : "OVERRIDING USER VALUE";
+}
+
+bool render_insert_value(const InsertValue& value, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* e = std::get_if<InsertValue::Expr>(&value.v)) return render_expr(e->expr, ctx, out);
+  return out.put("DEFAULT");
+}
+
+// "(" + values joined by ", " + ")"
+bool render_insert_row(List<InsertValue> row, const RenderContext& ctx, RenderOut& out) {
+  out.put('(');
+  for (uint32_t i = 0; i < row.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_insert_value(row[i], ctx, out));
+  }
+  return out.put(')');
+}
+
+bool render_insert_source(const InsertSource& source, const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<InsertSource::DefaultValues>(source.v)) return out.put("DEFAULT VALUES");
+  if (const auto* v = std::get_if<InsertSource::Values>(&source.v)) {
+    out.put("VALUES ");
+    const List<List<InsertValue>>& rows = v->values->rows;
+    for (uint32_t i = 0; i < rows.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_insert_row(rows[i], ctx, out));
+    }
+    return true;
+  }
+  if (const auto* q = std::get_if<InsertSource::Query>(&source.v)) return render_query(*q->query, ctx, out);
+  out.put("SET ");
+  return render_update_assignments(std::get<InsertSource::Set>(source.v).assignments, ctx, out);
+}
+
+bool render_optional_where(const std::optional<Expr>& condition, const RenderContext& ctx, RenderOut& out) {
+  if (!condition) return true;
+  out.put(" WHERE ");
+  return render_expr(*condition, ctx, out);
+}
+
+bool render_upsert(const Upsert& upsert, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* dup = std::get_if<Upsert::OnDuplicateKeyUpdate>(&upsert.v)) {
+    out.put("ON DUPLICATE KEY UPDATE ");
+    return render_update_assignments(dup->assignments, ctx, out);
+  }
+  const OnConflict& c = std::get<Upsert::OnConflict>(upsert.v).conflict;
+  out.put("ON CONFLICT");
+  if (c.target) {
+    if (const auto* index = std::get_if<ConflictTarget::Index>(&c.target->v)) {
+      out.put(" (");
+      KORVEL_RENDER_TRY(render_expr_list(index->columns, ctx, out));
+      out.put(')');
+      KORVEL_RENDER_TRY(render_optional_where(index->predicate, ctx, out));
+    } else {
+      out.put(" ON CONSTRAINT ");
+      KORVEL_RENDER_TRY(render_ident(std::get<ConflictTarget::Constraint>(c.target->v).name, ctx, out));
+    }
+  }
+  const auto* update = std::get_if<ConflictAction::Update>(&c.action.v);
+  if (update == nullptr) return out.put(" DO NOTHING");
+  out.put(" DO UPDATE SET ");
+  KORVEL_RENDER_TRY(render_update_assignments(update->assignments, ctx, out));
+  return render_optional_where(update->selection, ctx, out);
+}
+
+bool render_returning(const OptBox<Returning>& returning, const RenderContext& ctx, RenderOut& out) {
+  if (!returning) return true;
+  out.put(" RETURNING ");
+  return render_select_items(returning->items, ctx, out);
+}
+
+bool render_dml_target(const DmlTarget& target, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_inherited_name(target.name, target.inheritance, ctx, out));
+  return render_alias(target.alias, target.alias_spelling, ctx, out);
+}
+
+bool render_dml_selection(const std::optional<DmlSelection>& selection, const RenderContext& ctx, RenderOut& out) {
+  if (!selection) return true;
+  out.put(" WHERE ");
+  if (const auto* w = std::get_if<DmlSelection::Where>(&selection->v)) return render_expr(w->condition, ctx, out);
+  out.put("CURRENT OF ");
+  return render_ident(std::get<DmlSelection::CurrentOf>(selection->v).cursor, ctx, out);
+}
+
+// [ORDER BY ...] [LIMIT ...] [RETURNING ...]: the tail UPDATE and DELETE share.
+bool render_dml_tail(List<OrderByExpr> order_by, const std::optional<Limit>& limit,
+                     const OptBox<Returning>& returning, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_order_limit_tail(order_by, nullptr, limit ? &*limit : nullptr, ctx, out));
+  return render_returning(returning, ctx, out);
+}
+
+struct MergeActionPrinter {
+  const RenderContext& ctx;
+  RenderOut& out;
+
+  bool operator()(const MergeAction::Insert& a) {
+    out.put("INSERT");
+    if (!a.columns.empty()) {
+      out.put(" (");
+      KORVEL_RENDER_TRY(render_ident_list(a.columns, ctx, out));
+      out.put(')');
+    }
+    if (a.overriding) {
+      out.put(' ');
+      out.put(overriding_text(*a.overriding));
+    }
+    out.put(" VALUES ");
+    return render_insert_row(a.values, ctx, out);
+  }
+  bool operator()(const MergeAction::InsertDefault&) { return out.put("INSERT DEFAULT VALUES"); }
+  bool operator()(const MergeAction::Update& a) {
+    out.put("UPDATE SET ");
+    return render_update_assignments(a.assignments, ctx, out);
+  }
+  bool operator()(const MergeAction::UpdateStar&) { return out.put("UPDATE SET *"); }
+  bool operator()(const MergeAction::InsertStar&) { return out.put("INSERT *"); }
+  bool operator()(const MergeAction::InsertByName& a) {
+    return out.put(a.star ? "INSERT BY NAME *" : "INSERT BY NAME");
+  }
+  bool operator()(const MergeAction::Error&) { return out.put("ERROR"); }
+  bool operator()(const MergeAction::Delete&) { return out.put("DELETE"); }
+  bool operator()(const MergeAction::DoNothing&) { return out.put("DO NOTHING"); }
+};
+
+std::string_view match_kind_text(MergeMatchKind kind) {
+  static constexpr std::string_view texts[] = {"WHEN MATCHED", "WHEN NOT MATCHED", "WHEN NOT MATCHED BY SOURCE"};
+  return texts[static_cast<size_t>(kind)];
+}
+
+}  // namespace
+
+bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_with_prefix(insert.with, ctx, out));
+  out.put(insert.verb == InsertVerb::Insert ? "INSERT" : "REPLACE");
+  KORVEL_RENDER_TRY(render_or_action(insert.or_action, out));
+  out.put(" INTO ");
+  const InsertTarget& target = insert.target;
+  KORVEL_RENDER_TRY(render_qualified_name(target.name, ctx, out));
+  KORVEL_RENDER_TRY(render_alias(target.alias, target.alias_spelling, ctx, out));
+  if (!target.columns.empty()) {
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_ident_list(target.columns, ctx, out));
+    out.put(')');
+  }
+  if (insert.column_matching) {
+    out.put(*insert.column_matching == ColumnMatching::ByName ? " BY NAME" : " BY POSITION");
+  }
+  if (insert.overriding) {
+    out.put(' ');
+    out.put(overriding_text(*insert.overriding));
+  }
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_insert_source(insert.source, ctx, out));
+  if (insert.row_alias) KORVEL_RENDER_TRY(render_table_alias(&*insert.row_alias, ctx, out));
+  if (insert.upsert) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_upsert(*insert.upsert, ctx, out));
+  }
+  return render_returning(insert.returning, ctx, out);
+}
+
+bool render_update(const Update& update, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_with_prefix(update.with, ctx, out));
+  out.put("UPDATE");
+  KORVEL_RENDER_TRY(render_or_action(update.or_action, out));
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_dml_target(update.target, ctx, out));
+  out.put(" SET ");
+  KORVEL_RENDER_TRY(render_update_assignments(update.assignments, ctx, out));
+  if (!update.from.empty()) {
+    out.put(" FROM ");
+    KORVEL_RENDER_TRY(render_from_list(update.from, ctx, out));
+  }
+  KORVEL_RENDER_TRY(render_dml_selection(update.selection, ctx, out));
+  return render_dml_tail(update.order_by, update.limit, update.returning, ctx, out);
+}
+
+bool render_delete(const Delete& del, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_with_prefix(del.with, ctx, out));
+  out.put("DELETE FROM ");
+  KORVEL_RENDER_TRY(render_dml_target(del.target, ctx, out));
+  if (!del.using_.empty()) {
+    out.put(" USING ");
+    KORVEL_RENDER_TRY(render_from_list(del.using_, ctx, out));
+  }
+  KORVEL_RENDER_TRY(render_dml_selection(del.selection, ctx, out));
+  return render_dml_tail(del.order_by, del.limit, del.returning, ctx, out);
+}
+
+bool render_merge(const Merge& merge, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_with_prefix(merge.with, ctx, out));
+  out.put("MERGE INTO ");
+  KORVEL_RENDER_TRY(render_dml_target(merge.target, ctx, out));
+  out.put(" USING ");
+  KORVEL_RENDER_TRY(render_table_with_joins(merge.using_, ctx, out));
+  out.put(" ON ");
+  KORVEL_RENDER_TRY(render_expr(merge.on, ctx, out));
+  for (const MergeWhenClause& clause : merge.clauses) {
+    out.put(' ');
+    out.put(match_kind_text(clause.match_kind));
+    if (clause.condition) {
+      out.put(" AND ");
+      KORVEL_RENDER_TRY(render_expr(*clause.condition, ctx, out));
+    }
+    out.put(" THEN ");
+    KORVEL_RENDER_TRY(std::visit(MergeActionPrinter{ctx, out}, clause.action.v));
+  }
+  return render_returning(merge.returning, ctx, out);
+}
+
+}  // namespace korvel
