@@ -50,7 +50,7 @@ def best_rate(fn, nbytes, seconds):
 def scanner_rates(files):
     sources = []
     for room in ("syntax/vocab", "syntax/dialect", "syntax/unicode", "frontend/tokenizer"):
-        sources += glob.glob(str(ROOT / "src" / room / "*.cpp"))
+        sources += glob.glob(str(ROOT / "src" / room / "**" / "*.cpp"), recursive=True)
     sources.append(str(ROOT / "src/syntax/fault.cpp"))
     exe = pathlib.Path(tempfile.mkdtemp()) / "scan_bench"
     cmd = ["g++", "-std=c++23", "-O2", "-DNDEBUG", "-I", str(ROOT / "src"), str(HERE / "scan_bench.cpp"),
