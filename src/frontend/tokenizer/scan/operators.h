@@ -98,6 +98,13 @@ inline Token Step::scan_operator() {
 
 inline Token Step::scan_operator_run() {
   uint32_t s = p;
+  // Inside the signs a trimmed run left behind, every sign is a token of its
+  // own (the run from it holds only signs up to the same end): no rescan, so
+  // a long run of signs is scanned in linear time.
+  if (s >= sign_tail_.start && s < sign_tail_.end) {
+    p = s + 1;
+    return op_token(src_[s] == '+' ? OperatorKind::Plus : OperatorKind::Minus, s, p);
+  }
   uint32_t j = s + 1;
   bool keep_signs = blocks_trimming(src_[s]);
   while (j < len_) {
@@ -110,7 +117,9 @@ inline Token Step::scan_operator_run() {
     ++j;
   }
   if (!keep_signs) {
+    const uint32_t run_end = j;
     while (j - s > 1 && (src_[j - 1] == '+' || src_[j - 1] == '-')) --j;
+    if (j < run_end) sign_tail_ = SignTail{j, run_end};
   }
   uint32_t n = j - s;
   p = j;

@@ -59,7 +59,8 @@ class Step {
         len_(static_cast<uint32_t>(scanner.source.size())),
         f_(f),
         cls_(f.byte_classes.data()),
-        versioned_(versioned) {}
+        versioned_(versioned),
+        sign_tail_(scanner.sign_tail) {}
 
   template <bool Collect>
   Token run(std::vector<Trivia>* trivia);
@@ -78,6 +79,7 @@ class Step {
   const DialectFeatures& f_;
   const uint8_t* cls_;
   VersionedCommentState& versioned_;
+  SignTail& sign_tail_;
 
   u8 at(uint32_t i) const { return src_[i]; }
   bool next_is(uint32_t i, u8 c) const { return i < len_ && src_[i] == c; }
