@@ -3,7 +3,8 @@
 
 Prints, per dialect, korvel.tokenize (scan + JSON document + Python str) in
 MB/s and µs per statement, sqlglot's tokenizer beside it when installed, and
-their ratio. With --scanner it also builds bench/scan_bench.cpp against the
+their ratio; then the time of one long run of operator signs per dialect that
+scans runs. With --scanner it also builds bench/scan_bench.cpp against the
 lexical core and reports the bare scanner's MB/s.
 
 Usage: python bench/bench_tokenize.py [--scanner] [--seconds S]
@@ -50,7 +51,7 @@ def best_rate(fn, nbytes, seconds):
 def scanner_rates(files):
     sources = []
     for room in ("syntax/vocab", "syntax/dialect", "syntax/unicode", "frontend/tokenizer"):
-        sources += glob.glob(str(ROOT / "src" / room / "*.cpp"))
+        sources += glob.glob(str(ROOT / "src" / room / "**" / "*.cpp"), recursive=True)
     sources.append(str(ROOT / "src/syntax/fault.cpp"))
     exe = pathlib.Path(tempfile.mkdtemp()) / "scan_bench"
     cmd = ["g++", "-std=c++23", "-O2", "-DNDEBUG", "-I", str(ROOT / "src"), str(HERE / "scan_bench.cpp"),
@@ -97,6 +98,11 @@ def main():
         if scan:
             row += f" {scan.get(dialect, float('nan')):>13.0f}"
         print(row)
+    # A long run of signs: one operator per sign, scanned in linear time.
+    for dialect in ("postgres", "duckdb"):
+        sql = "SELECT " + "+-" * 32000 + "1"
+        rate, secs = best_rate(lambda: korvel.tokenize(sql, dialect), len(sql), opts.seconds)
+        print(f"{dialect:<10} sign run of {len(sql) - 8} bytes: {secs * 1e3:.2f} ms ({rate:.1f} MB/s)")
 
 
 if __name__ == "__main__":

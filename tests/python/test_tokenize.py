@@ -337,6 +337,30 @@ def test_every_lexical_error_kind_but_size_is_reached():
 
 # --- whole-source properties --------------------------------------------------------
 
+# Long runs of signs: a run without a byte that keeps its trailing signs
+# leaves them as one-byte operators, which must not rescan the run per sign.
+N = 20000
+SIGN_RUNS = [
+    ("SELECT " + "+" * N + "1", ["Keyword/select:SELECT"] + ["Operator/Plus:+"] * N + ["Number:1"]),
+    ("SELECT 1 <" + "+-" * N + "1",
+     ["Keyword/select:SELECT", "Number:1", "Operator/Lt:<"] + ["Operator/Plus:+", "Operator/Minus:-"] * N + ["Number:1"]),
+    ("SELECT a+<" + "+" * N + "b", ["Keyword/select:SELECT", "Keyword/a:a", "Operator/Custom:+<"]
+     + ["Operator/Plus:+"] * N + ["Word:b"]),
+    ("SELECT " + "-+" * N + "~", ["Keyword/select:SELECT", "Operator/Custom:" + "-+" * N + "~"]),
+    ("SELECT " + "+" * N + " <" + "+" * N + "~1",
+     ["Keyword/select:SELECT"] + ["Operator/Plus:+"] * N + ["Operator/Custom:<" + "+" * N + "~", "Number:1"]),
+]
+
+
+@pytest.mark.parametrize("dialect", ["postgres", "duckdb"])
+@pytest.mark.parametrize("sql, expected", SIGN_RUNS, ids=range(len(SIGN_RUNS)))
+@pytest.mark.parametrize("include_trivia", [False, True])
+def test_long_sign_runs(dialect, sql, expected, include_trivia):
+    doc = json.loads(korvel.tokenize(sql, dialect, include_trivia=include_trivia))
+    detail = [(t["kind"], t.get("keyword") or t.get("operator"), t["text"]) for t in doc["tokens"]]
+    assert [f"{k}/{d}:{x}" if d else f"{k}:{x}" for k, d, x in detail] == expected
+
+
 SAMPLES = [
     "SELECT a, b::int FROM t WHERE x >= 1.5e3 AND y <> 'q''s' -- c\n;",
     "INSERT INTO `t` (a) VALUES (?), (@v), (:n), ($1) /* x */;",

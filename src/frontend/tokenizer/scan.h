@@ -14,9 +14,19 @@
 
 namespace korvel {
 
+// The signs ('+', '-') a trimmed operator run left at its end: [start, end)
+// holds only signs and the run from any of them ends at `end`, so each is a
+// one-byte operator. Remembered so that the following tokens do not rescan
+// the run (which made a long run of signs quadratic).
+struct SignTail {
+  uint32_t start = 0;
+  uint32_t end = 0;
+};
+
 struct Scanner {
   std::string_view source;  // shorter than 2^32 bytes
   uint32_t position = 0;    // next unscanned byte; on a character boundary between steps
+  SignTail sign_tail{};     // a fact about `source` for the scanner's dialect
 };
 
 // Whether an executed "/*!" comment is open (its body being scanned as SQL)

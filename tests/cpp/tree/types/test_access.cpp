@@ -1,7 +1,7 @@
 // JSON of GRANT/REVOKE, account names and the user and role statements.
 #include <gtest/gtest.h>
 
-#include "tree/test_types_b_support.h"
+#include "tree/types/payload_notation.h"
 
 namespace korvel::types_b_test {
 namespace {

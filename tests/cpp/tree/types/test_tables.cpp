@@ -2,7 +2,7 @@
 // index, view, type, sequence and DROP payloads.
 #include <gtest/gtest.h>
 
-#include "tree/test_types_b_support.h"
+#include "tree/types/payload_notation.h"
 
 namespace korvel::types_b_test {
 namespace {

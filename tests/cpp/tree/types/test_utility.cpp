@@ -3,7 +3,7 @@
 // and LOAD DATA.
 #include <gtest/gtest.h>
 
-#include "tree/test_types_b_support.h"
+#include "tree/types/payload_notation.h"
 
 namespace korvel::types_b_test {
 namespace {

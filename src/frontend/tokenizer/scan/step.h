@@ -1,0 +1,141 @@
+// The scanner's step, shared by the files of the scanner: token builders,
+// and the Step class whose members the files define by concern (words,
+// numbers, quoted text, comments, operators, sigils, the driver). The members
+// on the hot path are defined inline in headers so that the driver's loops
+// keep them inlined.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "frontend/tokenizer/scan.h"
+
+namespace korvel::scan_detail {
+
+using u8 = unsigned char;
+
+inline bool is_ascii_digit(u8 b) { return b >= '0' && b <= '9'; }
+inline bool is_hex_digit(u8 b) { return is_ascii_digit(b) || ((b | 0x20) >= 'a' && (b | 0x20) <= 'f'); }
+
+// Built as two machine words so that GCC keeps the token in registers
+// instead of assembling it byte by byte on the stack.
+inline Token make_token(TokenKind kind, uint32_t start, uint32_t end, uint8_t detail = 0, KeywordId kw = 0) {
+  static_assert(sizeof(Token) == 12 && offsetof(Token, span) == 4);
+  if constexpr (std::endian::native != std::endian::little) return Token{kind, detail, kw, Span{start, end}};
+  uint64_t head = uint64_t(kind) | (uint64_t(detail) << 8) | (uint64_t(kw) << 16) | (uint64_t(start) << 32);
+  Token t;
+  std::memcpy(&t, &head, 8);
+  t.span.end = end;
+  return t;
+}
+inline Token op_token(OperatorKind k, uint32_t start, uint32_t end) {
+  return make_token(TokenKind::Operator, start, end, static_cast<uint8_t>(k));
+}
+inline Token punct_token(PunctuationKind k, uint32_t start, uint32_t end) {
+  return make_token(TokenKind::Punctuation, start, end, static_cast<uint8_t>(k));
+}
+// Inside a step a failure is a marker token; the error itself waits in the
+// step. Plain tokens return through registers, which keeps the per-token
+// path free of store-forwarding stalls.
+constexpr TokenKind FAILED = static_cast<TokenKind>(254);
+
+// One scanning step over the scanner's source. `p` is the working position;
+// the caller writes it back into the Scanner.
+// A member on the hot path that its callers take in. In one file with the
+// class in an anonymous namespace GCC took these in by itself; defined
+// inline in headers they are shared, which its heuristics take as a reason
+// to call them instead.
+#define HOT_PART [[gnu::always_inline]]
+
+class Step {
+ public:
+  Step(Scanner& scanner, const DialectFeatures& f, VersionedCommentState& versioned)
+      : p(scanner.position),
+        src_(reinterpret_cast<const u8*>(scanner.source.data())),
+        len_(static_cast<uint32_t>(scanner.source.size())),
+        f_(f),
+        cls_(f.byte_classes.data()),
+        versioned_(versioned),
+        sign_tail_(scanner.sign_tail) {}
+
+  template <bool Collect>
+  Token run(std::vector<Trivia>* trivia);
+
+  // Scans to the end (or the first error, which it returns) appending every
+  // token; no trivia.
+  std::optional<LexError> run_all(std::vector<Token>& tokens);
+
+  LexError error{};
+
+  uint32_t p;
+
+ private:
+  const u8* src_;
+  uint32_t len_;
+  const DialectFeatures& f_;
+  const uint8_t* cls_;
+  VersionedCommentState& versioned_;
+  SignTail& sign_tail_;
+
+  u8 at(uint32_t i) const { return src_[i]; }
+  bool next_is(uint32_t i, u8 c) const { return i < len_ && src_[i] == c; }
+  bool digit_at(uint32_t i) const { return i < len_ && is_ascii_digit(src_[i]); }
+  Token fail(LexErrorKind kind, uint32_t start, uint32_t end) {
+    error = LexError{Span{start, end}, kind};
+    return Token{FAILED, 0, 0, Span{start, end}};
+  }
+
+  // --- identifiers and words (words.h) ---------------------------------------
+  bool ident_starts_at(uint32_t off) const;
+  void scan_identifier_tail();
+  Token scan_word();
+  HOT_PART Token scan_word_general();
+
+  // --- numbers (numbers.h) ---------------------------------------------------
+  void decimal_run();
+  static bool radix_digit(u8 b, int radix);
+  void exponent();
+  HOT_PART Token finish_number(uint32_t start);
+  Token scan_number();
+  bool digit_follows() const;
+  void ascii_digit_run();
+  Token scan_money();
+  Token scan_positional_column();
+
+  // --- quoted text (strings.cpp, quoted.h) -----------------------------------
+  Token scan_quoted(uint32_t start, uint32_t quote_at, u8 closing, TokenKind kind, bool backslash,
+                    bool refuse_empty);
+  Token scan_string(uint32_t start, uint32_t quote_at, u8 closing, bool backslash);
+  Token scan_delimited(uint32_t start, uint32_t quote_at, u8 closing);
+  Token scan_hex_blob();
+  uint32_t peek_string_prefix(u8& quote) const;
+  Token scan_dollar_quoted();
+  Token check_nul(Token r);
+  uint32_t fast_quoted_end(uint32_t j, u8 close, bool backslash) const;
+  uint32_t next_quote_stop(uint32_t j, u8 close, bool backslash) const;
+
+  // --- comments (comments.cpp) -----------------------------------------------
+  std::optional<LexError> scan_block_comment(bool nested, bool unterminated_ok);
+  std::optional<LexError> scan_versioned_comment(uint32_t configured);
+
+  // --- operators and punctuation (operators.h) -------------------------------
+  Token scan_operator();
+  HOT_PART Token scan_operator_run();
+  HOT_PART Token scan_punctuation(bool colon_equals);
+
+  // --- parameters, variables, stage references (sigils.cpp) ------------------
+  Token scan_parameter();
+  Token scan_variable();
+  Token scan_stage_reference();
+
+  // --- the general dispatch (driver.cpp) ------------------------------------
+  Token scan_after_trivia();
+};
+
+}  // namespace korvel::scan_detail
+
+#undef HOT_PART

@@ -1,0 +1,135 @@
+"""The select list: items, aliases, wildcards and the wildcard options.
+
+Trees are compared with every node's meta squeezed to "start-end#id", so the
+expected fragments pin spans and node ids exactly (see query_trees.py).
+"""
+
+import pytest
+
+from query_trees import STANDARD, query, select, error, ids
+
+
+@pytest.mark.parametrize("sql, count", [
+    ("SELECT FROM t", 0), ("SELECT ALL FROM t", 0), ("SELECT a, b, FROM t", 2), ("SELECT a, b,", 2),
+])
+def test_lenient_select_list_may_be_empty_and_end_in_comma(sql, count):
+    assert len(select(sql)["projection"]) == count
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT DISTINCT FROM t", ("an expression", "FROM", 16, 20)),
+    ("SELECT FROM t", None),
+])
+def test_select_list_requires_items_after_distinct(sql, expected):
+    if expected is None:
+        assert select(sql)["projection"] == []
+    else:
+        assert error(sql) == expected
+
+
+@pytest.mark.parametrize("dialect", STANDARD)
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT FROM t", ("an expression", "FROM", 7, 11)),
+    ("SELECT a, b, FROM t", ("an expression", "FROM", 13, 17)),
+])
+def test_standard_select_list_is_plain(dialect, sql, expected):
+    assert error(sql, dialect) == expected
+
+
+@pytest.mark.parametrize("sql, alias, spelling, item_meta", [
+    ("SELECT a b", "9-10#3", "Bare", "7-10#4"),
+    ("SELECT a AS b", "12-13#3", "As", "7-13#4"),
+    ("SELECT a", None, "As", "7-8#3"),
+    ("SELECT a AS 'x'", "12-15#3", "As", "7-15#4"),
+])
+def test_alias_spellings(sql, alias, spelling, item_meta):
+    (item,) = select(sql)["projection"]
+    e = item["Expr"]
+    assert (e["alias"] and e["alias"]["meta"], e["alias_spelling"], e["meta"]) == (alias, spelling, item_meta)
+
+
+def test_prefix_alias():
+    (item,) = select("SELECT total: a + b")["projection"]
+    e = item["Expr"]
+    assert e["alias"]["meta"] == "7-12#1"
+    assert e["alias_spelling"] == "PrefixColon"
+    assert e["expr"]["BinaryOp"]["meta"] == "14-19#6"
+    assert e["meta"] == "7-19#7"
+
+
+@pytest.mark.parametrize("sql, alias_text, spelling", [
+    ("SELECT 1 settings", "settings", "Bare"),
+    ("SELECT 1 FORMAT FROM t", "FORMAT", "Bare"),
+    ("SELECT 1 AS format", "format", "As"),
+])
+def test_clause_words_as_aliases(sql, alias_text, spelling):
+    (item,) = select(sql)["projection"]
+    start, end = item["Expr"]["alias"]["meta"].split("#")[0].split("-")
+    assert sql[int(start):int(end)] == alias_text
+    assert item["Expr"]["alias_spelling"] == spelling
+
+
+@pytest.mark.parametrize("sql", ["SELECT 1 SETTINGS x = 1", "SELECT 1 FORMAT JSON", "SELECT 1 FORMAT Null"])
+def test_clause_words_left_for_the_query(sql):
+    q = query(sql)
+    assert q["body"]["Select"]["select"]["projection"][0]["Expr"]["alias"] is None
+    assert q["settings"] or q["format"]
+
+
+def test_qualified_wildcard_drops_the_column_id():
+    (item,) = select("SELECT t.* EXCLUDE (a) AS x FROM t")["projection"]
+    w = item["QualifiedWildcard"]
+    assert w["name"] == [{"sym": 758, "quote": "None", "meta": "7-8#1"}]
+    assert w["options"] == {"exclude": [[{"sym": 1, "quote": "None", "meta": "20-21#3"}]], "replace": [],
+                            "rename": [], "meta": "9-22#4"}
+    assert w["alias"]["meta"] == "26-27#5"
+    assert w["meta"] == "7-27#6"
+    assert 2 not in ids(query("SELECT t.* EXCLUDE (a) AS x FROM t"))
+
+
+def test_wildcard_alias_lenient_only():
+    (item,) = select("SELECT * AS x")["projection"]
+    assert item["Wildcard"]["alias"]["meta"] == "12-13#1"
+    assert item["Wildcard"]["meta"] == "7-13#2"
+    assert error("SELECT * AS x", "ansi") == ("`;` or end of input after a statement", "AS", 9, 11)
+
+
+def test_standard_qualified_wildcard():
+    (item,) = select("SELECT t.* FROM t", "ansi")["projection"]
+    assert item == {"QualifiedWildcard": {"name": [{"sym": 758, "quote": "None", "meta": "7-8#1"}], "options": None,
+                                          "alias": None, "alias_spelling": "As", "meta": "7-10#3"}}
+
+
+def test_field_selection_item():
+    (item,) = select("SELECT f(x).*")["projection"]
+    assert "FieldSelection" in item["Expr"]["expr"]
+
+
+def wildcard_options(sql):
+    return select(sql)["projection"][0]["Wildcard"]["options"]
+
+
+def test_exclude_with_and_without_parentheses():
+    assert wildcard_options("SELECT * EXCLUDE a")["exclude"] == [[{"sym": 1, "quote": "None", "meta": "17-18#1"}]]
+    assert wildcard_options("SELECT * EXCLUDE (a)")["exclude"] == [[{"sym": 1, "quote": "None", "meta": "18-19#1"}]]
+    assert len(wildcard_options("SELECT * EXCLUDE (a, b,)")["exclude"]) == 2
+
+
+def test_all_three_modifiers():
+    o = wildcard_options("SELECT * EXCLUDE (t.a) REPLACE (a + 1 AS a) RENAME (b AS c)")
+    assert len(o["exclude"][0]) == 2
+    assert o["replace"][0]["column"]["meta"] == "41-42#8"
+    assert o["replace"][0]["meta"] == "32-42#9"
+    assert o["rename"][0]["meta"] == "52-58#12"
+    assert o["meta"] == "7-59#13"
+    assert wildcard_options("SELECT * REPLACE a + 1 AS a")["replace"][0]["meta"] == "17-27#7"
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT * RENAME (b AS c) EXCLUDE (a)", ("`;` or end of input after a statement", "(", 33, 34)),
+    ("SELECT * EXCLUDE ()", ("an identifier", ")", 18, 19)),
+    ("SELECT * EXCLUDE (a b)", ("`)` to close the wildcard modifier list", "b", 20, 21)),
+    ("SELECT * REPLACE (1 a)", ("`AS`", "a", 20, 21)),
+])
+def test_wildcard_option_errors(sql, expected):
+    assert error(sql) == expected
