@@ -36,24 +36,24 @@ std::vector<Workload> workloads() {
   w.push_back({"5,000 select items",
                "SELECT " +
                    repeat_joined(5000, ", ",
-                                 [](size_t i) { return "c" + std::to_string(i) + " + " + std::to_string(i) + " AS a" +
+                                 [](size_t i) { return std::string("c") + std::to_string(i) + " + " + std::to_string(i) + " AS a" +
                                                        std::to_string(i); }) +
                    " FROM t"});
   w.push_back({"CASE with 5,000 arms",
                "SELECT CASE " +
                    repeat_joined(5000, " ",
                                  [](size_t i) {
-                                   return "WHEN x = " + std::to_string(i) + " THEN 'v" + std::to_string(i) + "'";
+                                   return std::string("WHEN x = ") + std::to_string(i) + " THEN 'v" + std::to_string(i) + "'";
                                  }) +
                    " ELSE 'other' END FROM t"});
   w.push_back({"UNION ALL chain of 3,000",
                repeat_joined(3000, " UNION ALL ", [](size_t i) {
-                 return "SELECT " + std::to_string(i) + ", 'row" + std::to_string(i) + "', c" + std::to_string(i % 7) +
+                 return std::string("SELECT ") + std::to_string(i) + ", 'row" + std::to_string(i) + "', c" + std::to_string(i % 7) +
                         " FROM t" + std::to_string(i % 13);
                })});
   w.push_back({"2,000 joins",
                "SELECT * FROM t0" + repeat_joined(2000, "", [](size_t i) {
-                 return " JOIN t" + std::to_string(i + 1) + " ON t" + std::to_string(i) + ".id = t" +
+                 return std::string(" JOIN t") + std::to_string(i + 1) + " ON t" + std::to_string(i) + ".id = t" +
                         std::to_string(i + 1) + ".id";
                })});
   return w;

@@ -1,5 +1,9 @@
 // The syntax-tree JSON writer: one generic algorithm over reflection that
-// streams compact JSON into one growing buffer. No DOM, no per-node strings.
+// streams compact JSON into one growing buffer. No DOM, no per-node strings,
+// no virtual dispatch: every record's keys and punctuation are precomputed
+// fragments (`{"key":`, `,"key":`) copied with one fixed-size store, integers
+// are formatted two digits at a time, and the buffer (the thread's pooled
+// one, reserved from the caller's estimate) is checked for room once per write.
 //
 //   record          {"key":value,...} in declaration order, every member written
 //   unit enum       "Name"
@@ -18,10 +22,10 @@
 // below are written through an ordinary function `write_json(JsonOut&, const T&)`
 // defined in src/syntax/json/write_*.cpp; any other type is written inline.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,14 +58,14 @@ class JsonOut {
 
   // ---- raw output --------------------------------------------------------
   // Makes room for n more bytes.
-  void ensure(size_t n) {
+  [[gnu::always_inline]] void ensure(size_t n) {
     if (static_cast<size_t>(end_ - cur_) < n) grow(n);
   }
-  void put(char c) {
+  [[gnu::always_inline]] void put(char c) {
     ensure(1);
     *cur_++ = c;
   }
-  void put(std::string_view s) {
+  [[gnu::always_inline]] void put(std::string_view s) {
     ensure(s.size());
     if (!s.empty()) std::memcpy(cur_, s.data(), s.size());
     cur_ += s.size();
@@ -69,13 +73,13 @@ class JsonOut {
   // Copies a precomputed fragment: always `Slot` bytes (the table is padded),
   // advancing by the fragment's real length `len`.
   template <size_t Slot>
-  void fragment(const char* text, size_t len) {
+  [[gnu::always_inline]] void fragment(const char* text, size_t len) {
     ensure(Slot);
     std::memcpy(cur_, text, Slot);
     cur_ += len;
   }
   void string(std::string_view s);
-  void u64(uint64_t v) {
+  [[gnu::always_inline]] void u64(uint64_t v) {
     ensure(20);
     cur_ = format_u64(cur_, v);
   }
@@ -101,7 +105,7 @@ class JsonOut {
   }
 
   // Room for n bytes written directly; `advance_to` then marks their end.
-  char* room(size_t n) {
+  [[gnu::always_inline]] char* room(size_t n) {
     ensure(n);
     return cur_;
   }
