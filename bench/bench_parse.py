@@ -227,6 +227,17 @@ def peak_memory(name: str) -> tuple[int, int] | None:
 # ---------------------------------------------------------------------------
 
 
+# What `parse` aims at: each peer's geometric-mean time over korvel's, the
+# cost of the shortest statement, and peak memory over document size.
+TARGET_RATIOS = {"pglast parse_sql_json": 2.0, "duckdb extract_statements": 8.0, "sqlglot": 50.0}
+TARGET_SELECT_1_US = 3.0
+TARGET_PEAK_OVER_DOCUMENT = 3.0
+
+
+def verdict(ok: bool) -> str:
+    return "met" if ok else "NOT met"
+
+
 def mbs(nbytes: int, seconds: float) -> str:
     return f"{nbytes / seconds / 1e6:9.1f}"
 
@@ -264,10 +275,13 @@ def main() -> None:
     for peer, rs in ratios.items():
         if rs:
             g = math.exp(sum(math.log(r) for r in rs) / len(rs))
-            print(f"  {peer:<42} {g:8.2f}x over {len(rs)} workloads")
+            target = TARGET_RATIOS.get(peer)
+            aim = f"   target >= {target:g}x: {verdict(g >= target)}" if target else ""
+            print(f"  {peer:<42} {g:8.2f}x over {len(rs)} workloads{aim}")
 
     t = measure(lambda: korvel.parse("SELECT 1"))
-    print(f"\nparse('SELECT 1'): {t * 1e6:.2f} us per call")
+    print(f"\nparse('SELECT 1'): {t * 1e6:.2f} us per call"
+          f"   target < {TARGET_SELECT_1_US:g} us: {verdict(t * 1e6 < TARGET_SELECT_1_US)}")
 
     print("\npeak memory of one parse (fresh process) against its document")
     for name, _, _ in GENERATED:
@@ -276,7 +290,8 @@ def main() -> None:
             print(f"  {name:<42} probe failed")
         else:
             peak, size = m
-            print(f"  {name:<42} peak {peak / 1e6:8.1f} MB, document {size / 1e6:8.1f} MB, {peak / size:5.2f}x")
+            print(f"  {name:<42} peak {peak / 1e6:8.1f} MB, document {size / 1e6:8.1f} MB, {peak / size:5.2f}x"
+                  f"   target <= {TARGET_PEAK_OVER_DOCUMENT:g}x: {verdict(peak <= TARGET_PEAK_OVER_DOCUMENT * size)}")
 
     print("\ntime when the input doubles (1.0: linear)")
     for name, gen, n in GENERATED:
