@@ -14,13 +14,28 @@ struct BlockPool {
   size_t count = 0;
   size_t bytes = 0;
 
+  bool closed = false;  // the thread is ending: keep nothing more
+
   ~BlockPool() {
     for (size_t i = 0; i < count; ++i) std::free(blocks[i]);
+    count = 0;
+    closed = true;
+  }
+};
+
+// The output buffer one thread keeps.
+struct OutputSlot {
+  std::string buffer;
+  bool closed = false;
+
+  ~OutputSlot() {
+    std::string().swap(buffer);
+    closed = true;
   }
 };
 
 thread_local BlockPool block_pool;
-thread_local std::string output_slot;
+thread_local OutputSlot output_slot;
 
 }  // namespace
 
@@ -45,7 +60,7 @@ void* take_pooled_block(size_t min_size, size_t& size) {
 
 void give_back_block(void* block, size_t size) {
   BlockPool& p = block_pool;
-  if (p.count == BlockPool::SLOTS || p.bytes + size > ARENA_POOL_CAP) {
+  if (p.closed || p.count == BlockPool::SLOTS || p.bytes + size > ARENA_POOL_CAP) {
     std::free(block);
     return;
   }
@@ -56,18 +71,19 @@ void give_back_block(void* block, size_t size) {
 }
 
 std::string take_output_buffer() {
-  std::string s = std::move(output_slot);
-  output_slot = std::string();
+  if (output_slot.closed) return std::string();
+  std::string s = std::move(output_slot.buffer);
+  output_slot.buffer = std::string();
   s.clear();
   return s;
 }
 
 void give_back_output_buffer(std::string&& s) {
-  if (s.capacity() > OUTPUT_POOL_CAP) {
+  if (output_slot.closed || s.capacity() > OUTPUT_POOL_CAP) {
     std::string().swap(s);
     return;
   }
-  if (s.capacity() > output_slot.capacity()) output_slot = std::move(s);
+  if (s.capacity() > output_slot.buffer.capacity()) output_slot.buffer = std::move(s);
 }
 
 }  // namespace korvel
