@@ -1,42 +1,39 @@
 """Parse throughput of korvel beside other Python SQL parsers.
 
 For each workload korvel's `parse` (the JSON document included) is timed,
-then every peer that is installed (sqlglot, sqloxide, pglast, duckdb) on the
-same text; the table prints MB/s, µs per call and each peer's time as a
-multiple of korvel's. A workload whose grammar korvel does not have yet is
-reported as such and skipped.
+then every peer that is installed (sqlglot's `parse`, pglast's
+`parse_sql_json`, duckdb's `extract_statements`) on the same text. Each row
+prints µs per call, MB/s of SQL read and, for the calls that return a
+document, MB/s of JSON written; each peer row prints its time as a multiple
+of korvel's. The summary gives the geometric mean of those multiples per
+peer, the cost of `parse("SELECT 1")`, the peak memory of one parse against
+the size of its document, and how the time grows when the input doubles.
 
-    PYTHONPATH=python python bench/bench_parse.py
+    PYTHONPATH=python python bench/bench_parse.py [--quick]
+
+A workload whose grammar korvel does not have yet is reported and skipped;
+a peer that cannot read a workload is reported on its row.
 """
 
 from __future__ import annotations
 
 import importlib
 import logging
+import math
 import os
+import subprocess
 import sys
+import time
 from typing import Callable
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from run import measure, row  # noqa: E402
-
 import korvel  # noqa: E402
 
-WORKLOADS: list[tuple[str, str, str]] = [
-    # (name, dialect, text)
-    ("query script (ansi)", "ansi",
-     "SELECT a, b + 1 AS c FROM t WHERE x > 10 AND y = 'text' ORDER BY a;\n" * 200),
-    ("joins and grouping (postgres)", "postgres",
-     "SELECT t.a, count(*) FROM t JOIN u ON t.id = u.id WHERE u.x IN (1, 2, 3) GROUP BY t.a HAVING count(*) > 1;\n"
-     * 200),
-    ("DDL script (ansi)", "ansi",
-     "CREATE SCHEMA IF NOT EXISTS s;\nCREATE SCHEMA sales AUTHORIZATION admin;\n" * 200),
-    ("blank statements (lenient)", "lenient", ";\n-- note\n;\n" * 500),
-]
+# ---------------------------------------------------------------------------
+# Workloads: (name, korvel dialect, text).
+# ---------------------------------------------------------------------------
 
-
-# Decision-support queries in the style of TPC-H and TPC-DS.
 TPCH_Q1 = """SELECT l_returnflag, l_linestatus, sum(l_quantity) AS sum_qty, sum(l_extendedprice) AS sum_base_price,
   sum(l_extendedprice * (1 - l_discount)) AS sum_disc_price,
   sum(l_extendedprice * (1 - l_discount) * (1 + l_tax)) AS sum_charge, avg(l_quantity) AS avg_qty,
@@ -53,6 +50,14 @@ WHERE c_mktsegment = 'BUILDING' AND c_custkey = o_custkey AND l_orderkey = o_ord
 GROUP BY l_orderkey, o_orderdate, o_shippriority
 ORDER BY revenue DESC, o_orderdate
 LIMIT 10;
+"""
+TPCH_Q5 = """SELECT n_name, sum(l_extendedprice * (1 - l_discount)) AS revenue
+FROM customer, orders, lineitem, supplier, nation, region
+WHERE c_custkey = o_custkey AND l_orderkey = o_orderkey AND l_suppkey = s_suppkey AND c_nationkey = s_nationkey
+  AND s_nationkey = n_nationkey AND n_regionkey = r_regionkey AND r_name = 'ASIA'
+  AND o_orderdate >= date '1994-01-01' AND o_orderdate < date '1995-01-01'
+GROUP BY n_name
+ORDER BY revenue DESC;
 """
 TPCH_Q22 = """SELECT cntrycode, count(*) AS numcust, sum(c_acctbal) AS totacctbal
 FROM (SELECT substring(c_phone FROM 1 FOR 2) AS cntrycode, c_acctbal FROM customer
@@ -84,85 +89,224 @@ LIMIT 100;
 """
 
 
-def generated_workloads() -> list[tuple[str, str, str]]:
-    """Long generated statements: wide select lists, long IN lists, many CASE
-    arms and long UNION chains."""
-    wide = "SELECT " + ", ".join(f"c{i} + {i} AS a{i}" for i in range(5000)) + " FROM t;\n"
-    in_list = "SELECT a FROM t WHERE b IN (" + ", ".join(str(i) for i in range(20000)) + ");\n"
-    case = ("SELECT CASE " + " ".join(f"WHEN x = {i} THEN 'v{i}'" for i in range(5000))
-            + " ELSE 'other' END FROM t;\n")
-    union = " UNION ALL ".join(f"SELECT {i}, 'row{i}', c{i % 7} FROM t{i % 13}" for i in range(3000)) + ";\n"
-    # each LIMIT is first tried as LIMIT ... BY, so nesting rereads inner levels
-    nested_limit = ("SELECT 1" + " LIMIT (SELECT 1" * 20 + ")" * 20 + ";\n") * 50
-    values = ["(%d, 'name %d', NULL, %d.5)" % (i, i, i) if i % 3 else "(%d, NULL, 'x', -%d)" % (i, i)
-              for i in range(5000)]
-    insert = "INSERT INTO t (a, b, c, d) VALUES " + ", ".join(values) + ";\n"
-    return [
-        ("INSERT of 5,000 VALUES rows (lenient)", "lenient", insert),
-        ("INSERT of 5,000 VALUES rows (ansi)", "ansi", insert),
-        ("nested LIMIT subqueries, depth 20 (lenient)", "lenient", nested_limit),
-        ("5,000 select items (lenient)", "lenient", wide),
-        ("IN list of 20,000 (lenient)", "lenient", in_list),
-        ("CASE with 5,000 arms (lenient)", "lenient", case),
-        ("UNION ALL chain of 3,000 (lenient)", "lenient", union),
-        ("UNION ALL chain of 3,000 (ansi)", "ansi", union),
-    ]
+def in_list(n: int) -> str:
+    return "SELECT a FROM t WHERE b IN (" + ", ".join(str(i) for i in range(n)) + ");\n"
 
 
-WORKLOADS += [
-    ("TPC-H Q1, Q3, Q22 (ansi)", "ansi", (TPCH_Q1 + TPCH_Q3 + TPCH_Q22) * 50),
-    ("TPC-H Q1, Q3, Q22 (lenient)", "lenient", (TPCH_Q1 + TPCH_Q3 + TPCH_Q22) * 50),
-    ("TPC-DS style CTEs and windows (lenient)", "lenient", TPCDS_STYLE * 50),
-] + generated_workloads()
+def wide_select(n: int) -> str:
+    return "SELECT " + ", ".join(f"c{i} + {i} AS a{i}" for i in range(n)) + " FROM t;\n"
 
 
-def peers() -> list[tuple[str, Callable[[str, str], object]]]:
-    found: list[tuple[str, Callable[[str, str], object]]] = []
+def case_arms(n: int) -> str:
+    return "SELECT CASE " + " ".join(f"WHEN x = {i} THEN 'v{i}'" for i in range(n)) + " ELSE 'other' END FROM t;\n"
+
+
+def joins(n: int) -> str:
+    return "SELECT * FROM t0" + "".join(f" JOIN t{i + 1} ON t{i}.id = t{i + 1}.id" for i in range(n)) + ";\n"
+
+
+def union_chain(n: int) -> str:
+    return " UNION ALL ".join(f"SELECT {i}, 'row{i}', c{i % 7} FROM t{i % 13}" for i in range(n)) + ";\n"
+
+
+def insert_rows(n: int) -> str:
+    rows = ["(%d, 'name %d', NULL, %d.5)" % (i, i, i) if i % 3 else "(%d, NULL, 'x', -%d)" % (i, i) for i in range(n)]
+    return "INSERT INTO t (a, b, c, d) VALUES " + ", ".join(rows) + ";\n"
+
+
+# The generated ones at full size, with their generator for the linearity check.
+GENERATED: list[tuple[str, Callable[[int], str], int]] = [
+    ("IN list of 100,000", in_list, 100_000),
+    ("5,000 select items", wide_select, 5_000),
+    ("CASE with 5,000 arms", case_arms, 5_000),
+    ("500 joins", joins, 500),
+    ("UNION ALL chain of 3,000", union_chain, 3_000),
+    ("INSERT of 5,000 VALUES rows", insert_rows, 5_000),
+]
+
+REALISTIC: list[tuple[str, str]] = [
+    ("TPC-H Q1, Q3, Q5, Q22 x 50", (TPCH_Q1 + TPCH_Q3 + TPCH_Q5 + TPCH_Q22) * 50),
+    ("TPC-DS style CTEs and windows x 50", TPCDS_STYLE * 50),
+    ("short SELECT x 200", "SELECT a, b + 1 AS c FROM t WHERE x > 10 AND y = 'text' ORDER BY a;\n" * 200),
+]
+
+
+def workloads() -> list[tuple[str, str]]:
+    return [(name, gen(n)) for name, gen, n in GENERATED] + REALISTIC
+
+
+# ---------------------------------------------------------------------------
+# Timing.
+# ---------------------------------------------------------------------------
+
+
+def measure(fn: Callable[[], object], budget: float = 0.4) -> float:
+    """Best seconds per call: rounds of at least budget/5 each, five rounds,
+    fewer for a call that alone takes longer than the budget."""
+    t0 = time.perf_counter()
+    fn()
+    first = time.perf_counter() - t0
+    if first > budget:
+        return min(first, _once(fn))
+    n = max(1, int(budget / 5 / max(first, 1e-7)))
+    best = math.inf
+    for _ in range(5):
+        t0 = time.perf_counter()
+        for _ in range(n):
+            fn()
+        best = min(best, (time.perf_counter() - t0) / n)
+    return best
+
+
+def _once(fn: Callable[[], object]) -> float:
+    t0 = time.perf_counter()
+    fn()
+    return time.perf_counter() - t0
+
+
+# ---------------------------------------------------------------------------
+# Peers (black boxes, by their public functions).
+# ---------------------------------------------------------------------------
+
+Peer = tuple[str, Callable[[str], object]]
+
+
+def peers() -> list[Peer]:
+    found: list[Peer] = []
     try:
         sqlglot = importlib.import_module("sqlglot")
         logging.getLogger("sqlglot").setLevel(logging.ERROR)  # its fallback notices flood the table
-        read = {"ansi": None, "lenient": None}
-        found.append(("sqlglot", lambda sql, d: sqlglot.parse(sql, read=read.get(d, d))))
+        found.append(("sqlglot", lambda sql: sqlglot.parse(sql, read="postgres")))
     except ImportError:
         pass
     try:
-        sqloxide = importlib.import_module("sqloxide")
-        names = {"ansi": "ansi", "lenient": "generic", "postgres": "postgres"}
-        found.append(("sqloxide", lambda sql, d: sqloxide.parse_sql(sql, dialect=names.get(d, "generic"))))
-    except ImportError:
-        pass
-    try:
-        pglast = importlib.import_module("pglast")
-        found.append(("pglast", lambda sql, d: pglast.parse_sql(sql)))
-    except ImportError:
+        pglast_parser = importlib.import_module("pglast.parser")
+        found.append(("pglast parse_sql_json", pglast_parser.parse_sql_json))
+    except (ImportError, AttributeError):
         pass
     try:
         duckdb = importlib.import_module("duckdb")
-        found.append(("duckdb", lambda sql, d: duckdb.extract_statements(sql)))
+        found.append(("duckdb extract_statements", duckdb.extract_statements))
     except (ImportError, AttributeError):
         pass
     return found
 
 
+def korvel_parse(sql: str) -> str:
+    return korvel.parse(sql, dialect="lenient", recursion_limit=100_000)
+
+
+# ---------------------------------------------------------------------------
+# Memory: the peak of one parse in a fresh process (the growth of the resident
+# size, Linux only), beside its document.
+# ---------------------------------------------------------------------------
+
+_MEMORY_PROBE = """
+import sys
+sys.path.insert(0, {bench!r})
+import bench_parse as b
+
+def status(key):
+    with open("/proc/self/status") as f:
+        return next(int(line.split()[1]) * 1024 for line in f if line.startswith(key))
+
+gen, n = next((gen, n) for name, gen, n in b.GENERATED if name == {name!r})
+sql = gen(n)
+b.korvel_parse("SELECT 1")
+with open("/proc/self/clear_refs", "w") as f:
+    f.write("5")  # the peak resident size starts again from the current one
+before = status("VmRSS:")
+doc = b.korvel_parse(sql)
+print(status("VmHWM:") - before, len(doc))
+"""
+
+
+def peak_memory(name: str) -> tuple[int, int] | None:
+    code = _MEMORY_PROBE.format(bench=os.path.dirname(os.path.abspath(__file__)), name=name)
+    r = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, env=os.environ)
+    if r.returncode != 0:
+        return None
+    peak, size = r.stdout.split()
+    return int(peak), int(size)
+
+
+# ---------------------------------------------------------------------------
+
+
+# What `parse` aims at: each peer's geometric-mean time over korvel's, the
+# cost of the shortest statement, and peak memory over document size.
+TARGET_RATIOS = {"pglast parse_sql_json": 2.0, "duckdb extract_statements": 8.0, "sqlglot": 50.0}
+TARGET_SELECT_1_US = 3.0
+TARGET_PEAK_OVER_DOCUMENT = 3.0
+
+
+def verdict(ok: bool) -> str:
+    return "met" if ok else "NOT met"
+
+
+def mbs(nbytes: int, seconds: float) -> str:
+    return f"{nbytes / seconds / 1e6:9.1f}"
+
+
 def main() -> None:
+    quick = "--quick" in sys.argv
     others = peers()
-    print(f"{'case':<40} {'throughput':>15} {'per call':>15} {'vs korvel':>9}")
-    for name, dialect, sql in WORKLOADS:
+    print(f"peers: {', '.join(p for p, _ in others) or 'none installed'}\n")
+    print(f"{'workload / call':<44} {'us/call':>12} {'MB/s in':>9} {'MB/s out':>9} {'x korvel':>9}")
+    ratios: dict[str, list[float]] = {p: [] for p, _ in others}
+    for name, sql in workloads():
         try:
-            korvel.parse(sql, dialect=dialect)
+            doc = korvel_parse(sql)
         except NotImplementedError as e:
-            print(f"{name:<40} not available yet ({e})")
+            print(f"{name:<44} not available yet ({e})")
             continue
-        base = measure(lambda: korvel.parse(sql, dialect=dialect))
-        print(row(f"korvel.parse: {name}", len(sql), base))
+        base = measure(lambda: korvel_parse(sql))
+        print(f"{name:<44}")
+        print(f"  {'korvel parse':<42} {base * 1e6:12.1f} {mbs(len(sql), base)} {mbs(len(doc), base)}")
         for peer, fn in others:
-            try:
-                fn(sql, dialect)
-            except Exception as e:  # a peer that cannot read the workload is skipped
-                print(f"  {peer:<38} cannot parse this workload ({type(e).__name__})")
+            if quick and peer == "sqlglot" and len(sql) > 100_000:
+                print(f"  {peer:<42} skipped (--quick)")
                 continue
-            t = measure(lambda: fn(sql, dialect))
-            print(row(f"  {peer}", len(sql), t, base))
+            try:
+                out = fn(sql)
+            except Exception as e:  # a peer that cannot read the workload is skipped
+                print(f"  {peer:<42} cannot parse this workload ({type(e).__name__})")
+                continue
+            t = measure(lambda: fn(sql))
+            out_mbs = mbs(len(out), t) if isinstance(out, str) else f"{'':>9}"
+            print(f"  {peer:<42} {t * 1e6:12.1f} {mbs(len(sql), t)} {out_mbs} {t / base:8.1f}x")
+            ratios[peer].append(t / base)
+
+    print("\ngeometric mean of each peer's time over korvel's (higher: korvel faster)")
+    for peer, rs in ratios.items():
+        if rs:
+            g = math.exp(sum(math.log(r) for r in rs) / len(rs))
+            target = TARGET_RATIOS.get(peer)
+            aim = f"   target >= {target:g}x: {verdict(g >= target)}" if target else ""
+            print(f"  {peer:<42} {g:8.2f}x over {len(rs)} workloads{aim}")
+
+    t = measure(lambda: korvel.parse("SELECT 1"))
+    print(f"\nparse('SELECT 1'): {t * 1e6:.2f} us per call"
+          f"   target < {TARGET_SELECT_1_US:g} us: {verdict(t * 1e6 < TARGET_SELECT_1_US)}")
+
+    print("\npeak memory of one parse (fresh process) against its document")
+    for name, _, _ in GENERATED:
+        m = peak_memory(name)
+        if m is None:
+            print(f"  {name:<42} probe failed")
+        else:
+            peak, size = m
+            print(f"  {name:<42} peak {peak / 1e6:8.1f} MB, document {size / 1e6:8.1f} MB, {peak / size:5.2f}x"
+                  f"   target <= {TARGET_PEAK_OVER_DOCUMENT:g}x: {verdict(peak <= TARGET_PEAK_OVER_DOCUMENT * size)}")
+
+    print("\ntime when the input doubles (1.0: linear)")
+    for name, gen, n in GENERATED:
+        small, large = gen(n // 2), gen(n)
+        try:
+            ts, tl = measure(lambda: korvel_parse(small)), measure(lambda: korvel_parse(large))
+        except NotImplementedError:
+            continue
+        print(f"  {name:<42} {tl / ts / (len(large) / len(small)):5.2f}")
 
 
 if __name__ == "__main__":

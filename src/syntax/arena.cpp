@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "syntax/memory_pool.h"
+
 namespace korvel {
 
 namespace {
@@ -15,7 +17,7 @@ Arena::~Arena() {
   Block* b = head_;
   while (b != nullptr) {
     Block* prev = b->prev;
-    std::free(b);
+    give_back_block(b, b->size);
     b = prev;
   }
 }
@@ -24,7 +26,8 @@ void* Arena::allocate_slow(size_t size, size_t align) {
   size_t need = size + align + sizeof(Block);
   size_t block = next_size_;
   if (block < need) block = need;
-  void* raw = std::malloc(block);
+  void* raw = take_pooled_block(block, block);
+  if (raw == nullptr) raw = std::malloc(block);
   if (raw == nullptr) throw std::bad_alloc();
   if (cur_ != nullptr) used_ += static_cast<size_t>(cur_ - block_start_);
   Block* b = static_cast<Block*>(raw);

@@ -6,6 +6,7 @@
 #include "frontend/api/api.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/fault.h"
+#include "syntax/memory_pool.h"
 #include "syntax/vocab/json_escape.h"
 #include "syntax/vocab/keywords.h"
 
@@ -135,7 +136,7 @@ Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_tr
     tokens = std::move(*r);
   }
 
-  std::string out;
+  std::string out = take_output_buffer();
   // A token record carries about eighty to a hundred bytes beside its
   // text; reserving enough spares copying the document as it grows.
   out.reserve(128 + sql.size() * 2 + (tokens.size() + trivia.size()) * 104);

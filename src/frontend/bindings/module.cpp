@@ -10,15 +10,20 @@
 #include "frontend/bindings/args.h"
 #include "frontend/bindings/errors.h"
 #include "syntax/fault.h"
+#include "syntax/memory_pool.h"
 
 namespace korvel::py {
 namespace {
 
 constexpr uint64_t DEFAULT_RECURSION_LIMIT = 128;
 
-PyObject* to_python(const Outcome& r) {
+// The result text becomes a str in one pass; its buffer then goes back to
+// the thread's pool for the next call.
+PyObject* to_python(Outcome&& r) {
   if (!r) return raise_pending(r.error());
-  return PyUnicode_FromStringAndSize(r->data(), static_cast<Py_ssize_t>(r->size()));
+  PyObject* s = PyUnicode_FromStringAndSize(r->data(), static_cast<Py_ssize_t>(r->size()));
+  give_back_output_buffer(std::move(*r));
+  return s;
 }
 
 // Runs a function body under the fault guard: no C++ exception crosses into

@@ -9,7 +9,7 @@ namespace korvel {
 
 size_t parse_document_reserve(size_t source_len) {
   constexpr size_t FIXED = size_t(32) << 10;  // the resolver is about 26 KB
-  constexpr size_t PER_BYTE = 40;
+  constexpr size_t PER_BYTE = 48;
   constexpr size_t CAP = size_t(1) << 30;
   size_t est = source_len > (CAP - FIXED) / PER_BYTE ? CAP : FIXED + source_len * PER_BYTE;
   return est;
@@ -89,7 +89,9 @@ const std::string& keyword_symbols_json() {
       e.close();
     }
     out.put(']');
-    return out.take();
+    std::string t = out.take();
+    t.shrink_to_fit();  // the writer's buffer may be a large pooled one
+    return t;
   }();
   return text;
 }

@@ -22,8 +22,10 @@ struct StringLiteralSyntax;
 struct Trivia;
 
 // A first reservation for a parse document of a source of `source_len`
-// bytes: the resolver table alone takes about 22 KiB, and the tree's JSON
-// runs to a few dozen bytes per source byte.
+// bytes: the resolver table alone takes about 26 KiB, and the tree's JSON
+// runs to 20 to 50 bytes per source byte. Reserving the upper end costs only
+// address space (pages never written are never touched) and spares the copy
+// of a late growth, which would hold the old and new buffer at once.
 size_t parse_document_reserve(size_t source_len);
 
 // "symbols": the parse's own symbol texts in symbol order (895 first).

@@ -1,5 +1,9 @@
 // The syntax-tree JSON writer: one generic algorithm over reflection that
-// streams compact JSON into one growing buffer. No DOM, no per-node strings.
+// streams compact JSON into one growing buffer. No DOM, no per-node strings,
+// no virtual dispatch: every record's keys and punctuation are precomputed
+// fragments (`{"key":`, `,"key":`) copied with one fixed-size store, integers
+// are formatted two digits at a time, and the buffer (the thread's pooled
+// one, reserved from the caller's estimate) is checked for room once per write.
 //
 //   record          {"key":value,...} in declaration order, every member written
 //   unit enum       "Name"
@@ -18,8 +22,10 @@
 // below are written through an ordinary function `write_json(JsonOut&, const T&)`
 // defined in src/syntax/json/write_*.cpp; any other type is written inline.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,41 +46,107 @@ struct WriteError {
 
 inline constexpr std::string_view WRITE_TOO_DEEP = "the syntax tree is nested too deeply to write";
 
+// The output: one raw char buffer (the thread's pooled buffer, reserved from
+// the caller's estimate, grown geometrically). Every write checks the room
+// left once and then stores without further checks.
 class JsonOut {
  public:
-  explicit JsonOut(size_t reserve = 0) {
-    if (reserve != 0) buf_.reserve(reserve);
-  }
+  explicit JsonOut(size_t reserve = 0);
+  ~JsonOut();
+  JsonOut(const JsonOut&) = delete;
+  JsonOut& operator=(const JsonOut&) = delete;
 
   // ---- raw output --------------------------------------------------------
-  void put(char c) { buf_.push_back(c); }
-  void put(std::string_view s) { buf_.append(s); }
-  void string(std::string_view s) { write_json_string(buf_, s); }
-  void u64(uint64_t v) {
-    char tmp[24];
-    char* e = tmp + sizeof tmp;
-    char* p = e;
-    do {
-      *--p = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-    buf_.append(p, static_cast<size_t>(e - p));
+  // Makes room for n more bytes.
+  [[gnu::always_inline]] void ensure(size_t n) {
+    if (static_cast<size_t>(end_ - cur_) < n) grow(n);
+  }
+  [[gnu::always_inline]] void put(char c) {
+    ensure(1);
+    *cur_++ = c;
+  }
+  [[gnu::always_inline]] void put(std::string_view s) {
+    ensure(s.size());
+    if (!s.empty()) std::memcpy(cur_, s.data(), s.size());
+    cur_ += s.size();
+  }
+  // Copies a precomputed fragment: always `Slot` bytes (the table is padded),
+  // advancing by the fragment's real length `len`.
+  template <size_t Slot>
+  [[gnu::always_inline]] void fragment(const char* text, size_t len) {
+    ensure(Slot);
+    std::memcpy(cur_, text, Slot);
+    cur_ += len;
+  }
+  void string(std::string_view s);
+  [[gnu::always_inline]] void u64(uint64_t v) {
+    ensure(20);
+    cur_ = format_u64(cur_, v);
   }
   void i64(int64_t v) {
     if (v < 0) {
-      buf_.push_back('-');
+      put('-');
       u64(~static_cast<uint64_t>(v) + 1);
     } else {
       u64(static_cast<uint64_t>(v));
     }
   }
-  void boolean(bool b) { put(b ? std::string_view("true") : std::string_view("false")); }
+  void boolean(bool b) { b ? put(std::string_view("true")) : put(std::string_view("false")); }
   void null() { put(std::string_view("null")); }
   // `"key":` for a key that needs no escaping (reflected keys, fixed keys).
   void key(std::string_view k) {
-    buf_.push_back('"');
-    buf_.append(k);
-    buf_.append("\":", 2);
+    ensure(k.size() + 3);
+    *cur_++ = '"';
+    std::memcpy(cur_, k.data(), k.size());
+    cur_ += k.size();
+    cur_[0] = '"';
+    cur_[1] = ':';
+    cur_ += 2;
+  }
+
+  // Room for n bytes written directly; `advance_to` then marks their end.
+  [[gnu::always_inline]] char* room(size_t n) {
+    ensure(n);
+    return cur_;
+  }
+  void advance_to(char* p) { cur_ = p; }
+
+  // Writes v in decimal at p (room for 20 bytes); returns the end.
+  static char* format_u64(char* p, uint64_t v) {
+    static constexpr char PAIRS[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    if (v < 10) {
+      *p = static_cast<char>('0' + v);
+      return p + 1;
+    }
+    unsigned n = 1;
+    uint64_t t = v;
+    while (t >= 10000) {
+      t /= 10000;
+      n += 4;
+    }
+    if (t >= 100) {
+      t /= 100;
+      n += 2;
+    }
+    if (t >= 10) ++n;
+    char* e = p + n;
+    char* q = e;
+    while (v >= 100) {
+      unsigned r = static_cast<unsigned>(v % 100);
+      v /= 100;
+      q -= 2;
+      std::memcpy(q, PAIRS + 2 * r, 2);
+    }
+    if (v >= 10) {
+      q -= 2;
+      std::memcpy(q, PAIRS + 2 * v, 2);
+    } else {
+      *--q = static_cast<char>('0' + v);
+    }
+    return e;
   }
 
   // ---- failure -------------------------------------------------------------
@@ -91,12 +163,18 @@ class JsonOut {
     return fail(WRITE_TOO_DEEP);
   }
 
-  std::string& buffer() { return buf_; }
-  std::string take() { return std::move(buf_); }
-  size_t size() const { return buf_.size(); }
+  // The text written so far, handed over; the writer is empty afterwards.
+  std::string take();
+  size_t size() const { return static_cast<size_t>(cur_ - begin_); }
 
  private:
+  void grow(size_t n);
+
+  // buf_.size() is always its capacity; the text is [begin_, cur_).
   std::string buf_;
+  char* begin_;
+  char* cur_;
+  char* end_;
   StackGuard guard_;
   std::optional<WriteError> error_;
 };
@@ -224,37 +302,101 @@ bool write_array_inline(JsonOut& out, const T* items, uint32_t n) {
   return true;
 }
 
-// The members of a reflected struct as `"key":value,...` (no braces).
-template <class T>
-bool write_members(JsonOut& out, const T& v) {
-  bool first = true;
-  return Reflect<T>::for_each(v, [&out, &first](std::string_view k, const auto& m) {
-    if (!first) out.put(',');
-    first = false;
-    out.key(k);
-    return write_value(out, m);
-  });
+namespace json_detail {
+
+// Short fixed texts (`{"key":`, `,"key":`, `{"Name":`), each padded to SLOT
+// bytes so that writing one is a single fixed-size copy.
+template <size_t N, size_t SLOT>
+struct Fragments {
+  char text[(N + 1) * SLOT]{};
+  uint8_t len[N + 1]{};
+  constexpr const char* at(size_t i) const { return text + i * SLOT; }
+};
+
+template <size_t N>
+constexpr size_t fragment_slot(const std::array<std::string_view, N>& names) {
+  size_t longest = 0;
+  for (std::string_view n : names) longest = n.size() > longest ? n.size() : longest;
+  return (longest + 4 + 15) / 16 * 16;
 }
 
-// One variant of an enumeration with members, by the payload's shape.
-template <class P>
-bool write_variant(JsonOut& out, std::string_view name, const P& p) {
+// Fragment i is `{"name":` for a variant name (members == false) and for the
+// first member; `,"name":` for every later member.
+template <size_t SLOT, size_t N>
+constexpr Fragments<N, SLOT> make_fragments(const std::array<std::string_view, N>& names, bool members) {
+  Fragments<N, SLOT> f{};
+  for (size_t i = 0; i < N; ++i) {
+    size_t pos = i * SLOT;
+    f.text[pos++] = (members && i != 0) ? ',' : '{';
+    f.text[pos++] = '"';
+    for (char c : names[i]) f.text[pos++] = c;
+    f.text[pos++] = '"';
+    f.text[pos++] = ':';
+    f.len[i] = static_cast<uint8_t>(pos - i * SLOT);
+  }
+  return f;
+}
+
+template <class T>
+struct MemberFragments {
+  static constexpr size_t SLOT = fragment_slot(Reflect<T>::keys);
+  static constexpr auto table = make_fragments<SLOT>(Reflect<T>::keys, true);
+};
+
+// For a unit variant or unit enumeration value, `"Name"` is the fragment
+// without its first and last byte.
+template <class E>
+struct NameFragments {
+  static constexpr auto& names() {
+    if constexpr (EnumInfo<E>::declared) {
+      return EnumInfo<E>::names;
+    } else {
+      return UnitInfo<E>::names;
+    }
+  }
+  static constexpr size_t SLOT = fragment_slot(names());
+  static constexpr auto table = make_fragments<SLOT>(names(), false);
+  static void write_quoted(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i) + 1, table.len[i] - 2); }
+  static void write_open(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i), table.len[i]); }
+};
+
+}  // namespace json_detail
+
+// A reflected struct as `{"key":value,...}` in declaration order.
+template <class T>
+bool write_object(JsonOut& out, const T& v) {
+  using F = json_detail::MemberFragments<T>;
+  if constexpr (Reflect<T>::count == 0) {
+    out.put(std::string_view("{}"));
+    return true;
+  } else {
+    uint32_t i = 0;
+    bool ok = Reflect<T>::for_each(v, [&out, &i](std::string_view, const auto& m) {
+      out.fragment<F::SLOT>(F::table.at(i), F::table.len[i]);
+      ++i;
+      return write_value(out, m);
+    });
+    if (!ok) return false;
+    out.put('}');
+    return true;
+  }
+}
+
+// Variant `index` of the enumeration E, by the payload's shape.
+template <class E, class P>
+bool write_variant(JsonOut& out, size_t index, const P& p) {
+  using F = json_detail::NameFragments<E>;
   constexpr Shape shape = payload_shape<P>();
   if constexpr (shape == Shape::Unit) {
-    out.put('"');
-    out.put(name);
-    out.put('"');
+    F::write_quoted(out, index);
     return true;
   } else if constexpr (shape == Shape::Uninhabited) {
     internal_fault("a value of an enumeration without values was written");
   } else {
-    out.put('{');
-    out.key(name);
+    F::write_open(out, index);
     bool ok;
     if constexpr (shape == Shape::Struct) {
-      out.put('{');
-      ok = write_members(out, p);
-      out.put('}');
+      ok = write_object(out, p);
     } else if constexpr (shape == Shape::Newtype) {
       ok = Reflect<P>::for_each(p, [&out](std::string_view, const auto& m) { return write_value(out, m); });
     } else {  // tuple
@@ -271,6 +413,30 @@ bool write_variant(JsonOut& out, std::string_view name, const P& p) {
     return ok;
   }
 }
+
+// The span and node id every node carries, written in one step:
+// {"span":{"start":S,"end":E},"node_id":N}.
+template <>
+struct JsonCustom<Meta> {
+  static constexpr bool declared = true;
+  static bool write(JsonOut& out, const Meta& m) {
+    char* p = out.room(40 + 3 * 10);
+    p = copy_fixed(p, "{\"span\":{\"start\":");
+    p = JsonOut::format_u64(p, m.span.start);
+    p = copy_fixed(p, ",\"end\":");
+    p = JsonOut::format_u64(p, m.span.end);
+    p = copy_fixed(p, "},\"node_id\":");
+    p = JsonOut::format_u64(p, m.node_id.value);
+    *p++ = '}';
+    out.advance_to(p);
+    return true;
+  }
+  template <size_t N>
+  static char* copy_fixed(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + (N - 1);
+  }
+};
 
 // Writes any tree value inline, ignoring the out-of-line hook for T itself
 // (the out-of-line definitions call this).
@@ -319,24 +485,20 @@ bool write_inline(JsonOut& out, const T& v) {
   } else if constexpr (UnitInfo<T>::declared) {
     size_t i = static_cast<size_t>(v);
     if (i >= UnitInfo<T>::count) internal_fault("unit enumeration value out of range");
-    out.put('"');
-    out.put(UnitInfo<T>::names[i]);
-    out.put('"');
+    json_detail::NameFragments<T>::write_quoted(out, i);
     return true;
   } else if constexpr (EnumInfo<T>::declared) {
     if (!out.enter()) return false;
+    const size_t index = v.v.index();
     return EnumInfo<T>::visit(
-        v, [&out](std::string_view name, const auto& payload) -> bool { return write_variant(out, name, payload); });
+        v, [&out, index](std::string_view, const auto& payload) -> bool { return write_variant<T>(out, index, payload); });
   } else if constexpr (Reflect<T>::declared) {
     if constexpr (Reflect<T>::shape == Shape::Newtype) {
       return Reflect<T>::for_each(v, [&out](std::string_view, const auto& m) { return write_value(out, m); });
     } else {
       static_assert(Reflect<T>::shape == Shape::Struct, "only records are written as objects");
       if (!out.enter()) return false;
-      out.put('{');
-      if (!write_members(out, v)) return false;
-      out.put('}');
-      return true;
+      return write_object(out, v);
     }
   } else {
     static_assert(json_detail::unsupported_v<T>, "this type has no JSON form: give it a reflection line");

@@ -1,6 +1,7 @@
 // The statement-list loop shared by render_sql, render_document and transpile.
 #include "syntax/render/statements.h"
 
+#include "syntax/memory_pool.h"
 #include "syntax/render/capability.h"
 #include "syntax/render/nodes.h"
 
@@ -10,7 +11,7 @@ std::expected<std::string, RenderFailure> render_statement_list(const StatementL
                                                                  RenderMode mode) {
   const RenderOptions options = make_render_options(target, mode, true);
   const SymbolResolver resolver(input.symbols);
-  std::string text;
+  std::string text = take_output_buffer();
   text.reserve(input.source.size());
   RenderOut out(text);
   bool first = true;

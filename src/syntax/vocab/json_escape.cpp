@@ -1,6 +1,7 @@
 #include "syntax/vocab/json_escape.h"
 
 #include <array>
+#include <cstring>
 
 #include "syntax/unicode/unicode.h"
 
@@ -20,43 +21,68 @@ constexpr std::array<unsigned char, 256> BYTE_KINDS = make_byte_kinds();
 
 constexpr char HEX[] = "0123456789abcdef";
 
+void put2(char*& dst, char a, char b) {
+  dst[0] = a;
+  dst[1] = b;
+  dst += 2;
+}
+
 }  // namespace
+
+size_t json_plain_run(const unsigned char* p, const unsigned char* end) {
+  const unsigned char* q = p;
+  while (q + 4 <= end && BYTE_KINDS[q[0]] == 0 && BYTE_KINDS[q[1]] == 0 && BYTE_KINDS[q[2]] == 0 &&
+         BYTE_KINDS[q[3]] == 0)
+    q += 4;
+  while (q < end && BYTE_KINDS[*q] == 0) ++q;
+  return size_t(q - p);
+}
+
+void json_escape_unit(const unsigned char*& p, const unsigned char* end, char*& dst) {
+  unsigned char b = *p;
+  if (BYTE_KINDS[b] == 2) {
+    uint32_t cp;
+    int len = decode_utf8(p, end, cp);
+    if (len > 0) {
+      std::memcpy(dst, p, size_t(len));
+      dst += len;
+      p += len;
+    } else {
+      std::memcpy(dst, "\xEF\xBF\xBD", 3);
+      dst += 3;
+      p += utf8_invalid_prefix_length(p, end);
+    }
+    return;
+  }
+  ++p;
+  switch (b) {
+    case '"': put2(dst, '\\', '"'); break;
+    case '\\': put2(dst, '\\', '\\'); break;
+    case 0x08: put2(dst, '\\', 'b'); break;
+    case 0x09: put2(dst, '\\', 't'); break;
+    case 0x0A: put2(dst, '\\', 'n'); break;
+    case 0x0C: put2(dst, '\\', 'f'); break;
+    case 0x0D: put2(dst, '\\', 'r'); break;
+    default: {
+      const char esc[6] = {'\\', 'u', '0', '0', HEX[b >> 4], HEX[b & 0xF]};
+      std::memcpy(dst, esc, 6);
+      dst += 6;
+    }
+  }
+}
 
 void write_json_string_body(std::string& out, std::string_view s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const auto* end = p + s.size();
   while (p < end) {
-    const auto* run = p;
-    while (p < end && BYTE_KINDS[*p] == 0) ++p;
-    if (p > run) out.append(reinterpret_cast<const char*>(run), size_t(p - run));
+    size_t run = json_plain_run(p, end);
+    if (run != 0) out.append(reinterpret_cast<const char*>(p), run);
+    p += run;
     if (p == end) break;
-    unsigned char b = *p;
-    if (BYTE_KINDS[b] == 2) {
-      uint32_t cp;
-      int len = decode_utf8(p, end, cp);
-      if (len > 0) {
-        out.append(reinterpret_cast<const char*>(p), size_t(len));
-        p += len;
-      } else {
-        out.append("\xEF\xBF\xBD");
-        p += utf8_invalid_prefix_length(p, end);
-      }
-      continue;
-    }
-    ++p;
-    switch (b) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case 0x08: out.append("\\b"); break;
-      case 0x09: out.append("\\t"); break;
-      case 0x0A: out.append("\\n"); break;
-      case 0x0C: out.append("\\f"); break;
-      case 0x0D: out.append("\\r"); break;
-      default: {
-        char esc[6] = {'\\', 'u', '0', '0', HEX[b >> 4], HEX[b & 0xF]};
-        out.append(esc, 6);
-      }
-    }
+    char unit[JSON_ESCAPE_UNIT_MAX];
+    char* w = unit;
+    json_escape_unit(p, end, w);
+    out.append(unit, size_t(w - unit));
   }
 }
 

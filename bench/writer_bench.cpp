@@ -1,0 +1,90 @@
+// JSON writer throughput: parses long generated statements once, then writes
+// their "statements" member again and again and prints one line per
+// workload: name, document bytes, MB/s of JSON written (best round).
+// Built with -DKORVEL_BUILD_BENCH=ON as build/<dir>/writer_bench.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "frontend/parser/statement/driver.h"
+#include "syntax/json/document.h"
+
+using namespace korvel;
+
+namespace {
+
+std::string repeat_joined(size_t n, const char* sep, std::string (*item)(size_t)) {
+  std::string s;
+  for (size_t i = 0; i < n; ++i) {
+    if (i != 0) s += sep;
+    s += item(i);
+  }
+  return s;
+}
+
+struct Workload {
+  const char* name;
+  std::string sql;
+};
+
+std::vector<Workload> workloads() {
+  std::vector<Workload> w;
+  w.push_back({"IN list of 100,000",
+               "SELECT a FROM t WHERE b IN (" +
+                   repeat_joined(100000, ", ", [](size_t i) { return std::to_string(i); }) + ")"});
+  w.push_back({"5,000 select items",
+               "SELECT " +
+                   repeat_joined(5000, ", ",
+                                 [](size_t i) { return std::string("c") + std::to_string(i) + " + " + std::to_string(i) + " AS a" +
+                                                       std::to_string(i); }) +
+                   " FROM t"});
+  w.push_back({"CASE with 5,000 arms",
+               "SELECT CASE " +
+                   repeat_joined(5000, " ",
+                                 [](size_t i) {
+                                   return std::string("WHEN x = ") + std::to_string(i) + " THEN 'v" + std::to_string(i) + "'";
+                                 }) +
+                   " ELSE 'other' END FROM t"});
+  w.push_back({"UNION ALL chain of 3,000",
+               repeat_joined(3000, " UNION ALL ", [](size_t i) {
+                 return std::string("SELECT ") + std::to_string(i) + ", 'row" + std::to_string(i) + "', c" + std::to_string(i % 7) +
+                        " FROM t" + std::to_string(i % 13);
+               })});
+  w.push_back({"2,000 joins",
+               "SELECT * FROM t0" + repeat_joined(2000, "", [](size_t i) {
+                 return std::string(" JOIN t") + std::to_string(i + 1) + " ON t" + std::to_string(i) + ".id = t" +
+                        std::to_string(i + 1) + ".id";
+               })});
+  return w;
+}
+
+}  // namespace
+
+int main() {
+  for (const Workload& w : workloads()) {
+    Arena arena(w.sql.size() * 2);
+    Result<ParseOutput> parsed = parse_driver(w.sql, Dialect::Lenient, ParseOptions{100000, false, false}, arena);
+    if (!parsed) {
+      std::printf("%-28s parse failed: %s\n", w.name, parsed.error().message().c_str());
+      continue;
+    }
+    const Statement* items = parsed->statements.data();
+    const auto count = static_cast<uint32_t>(parsed->statements.size());
+    size_t bytes = 0;
+    double best = 1e9;
+    auto begin = std::chrono::steady_clock::now();
+    for (int round = 0; round < 5 || std::chrono::steady_clock::now() - begin < std::chrono::milliseconds(500);
+         ++round) {
+      auto t0 = std::chrono::steady_clock::now();
+      JsonOut out(parse_document_reserve(w.sql.size()));
+      if (!write_json_list(out, items, count)) return 3;
+      bytes = out.size();
+      auto t1 = std::chrono::steady_clock::now();
+      double s = std::chrono::duration<double>(t1 - t0).count();
+      if (s < best) best = s;
+    }
+    std::printf("%-28s %10zu bytes %8.1f MB/s\n", w.name, bytes, bytes / best / 1e6);
+  }
+  return 0;
+}

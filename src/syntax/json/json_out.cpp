@@ -1,0 +1,70 @@
+// JsonOut's buffer handling and string escaping.
+#include "syntax/json/writer.h"
+#include "syntax/memory_pool.h"
+
+namespace korvel {
+
+namespace {
+
+// Sets s's length to n (within or beyond its capacity) without filling the
+// new bytes: they are written before they are read.
+void set_length_unfilled(std::string& s, size_t n) {
+  s.resize_and_overwrite(n, [](char*, size_t len) { return len; });
+}
+
+}  // namespace
+
+JsonOut::JsonOut(size_t reserve) : buf_(take_output_buffer()) {
+  size_t cap = buf_.capacity() < reserve ? reserve : buf_.capacity();
+  set_length_unfilled(buf_, cap);
+  begin_ = buf_.data();
+  cur_ = begin_;
+  end_ = begin_ + buf_.size();
+}
+
+JsonOut::~JsonOut() {
+  buf_.resize(0);
+  give_back_output_buffer(std::move(buf_));
+}
+
+void JsonOut::grow(size_t n) {
+  size_t used = size();
+  size_t cap = buf_.size() * 2;
+  if (cap < used + n) cap = used + n;
+  if (cap < 256) cap = 256;
+  // only the written part is copied into the larger storage
+  buf_.resize(used);
+  set_length_unfilled(buf_, cap);
+  begin_ = buf_.data();
+  cur_ = begin_ + used;
+  end_ = begin_ + buf_.size();
+}
+
+std::string JsonOut::take() {
+  buf_.resize(size());
+  std::string out = std::move(buf_);
+  buf_ = std::string();
+  begin_ = cur_ = end_ = buf_.data();
+  return out;
+}
+
+void JsonOut::string(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* end = p + s.size();
+  // Plain bytes are copied one for one, so room for the rest of the text and
+  // the closing quote suffices until the next byte that needs escaping.
+  ensure(s.size() + 2);
+  *cur_++ = '"';
+  while (p < end) {
+    size_t run = json_plain_run(p, end);
+    std::memcpy(cur_, p, run);
+    cur_ += run;
+    p += run;
+    if (p == end) break;
+    ensure(JSON_ESCAPE_UNIT_MAX + static_cast<size_t>(end - p) + 1);
+    json_escape_unit(p, end, cur_);
+  }
+  *cur_++ = '"';
+}
+
+}  // namespace korvel

@@ -1,0 +1,89 @@
+#include "syntax/memory_pool.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace korvel {
+namespace {
+
+// The arena blocks one thread keeps: a small unordered set, searched best-fit.
+struct BlockPool {
+  static constexpr size_t SLOTS = 128;
+  void* blocks[SLOTS];
+  size_t sizes[SLOTS];
+  size_t count = 0;
+  size_t bytes = 0;
+
+  bool closed = false;  // the thread is ending: keep nothing more
+
+  ~BlockPool() {
+    for (size_t i = 0; i < count; ++i) std::free(blocks[i]);
+    count = 0;
+    closed = true;
+  }
+};
+
+// The output buffer one thread keeps.
+struct OutputSlot {
+  std::string buffer;
+  bool closed = false;
+
+  ~OutputSlot() {
+    std::string().swap(buffer);
+    closed = true;
+  }
+};
+
+thread_local BlockPool block_pool;
+thread_local OutputSlot output_slot;
+
+}  // namespace
+
+void* take_pooled_block(size_t min_size, size_t& size) {
+  BlockPool& p = block_pool;
+  size_t best = p.count;
+  for (size_t i = 0; i < p.count; ++i) {
+    if (p.sizes[i] >= min_size && (best == p.count || p.sizes[i] < p.sizes[best])) best = i;
+  }
+  if (best == p.count) return nullptr;
+  {
+    size_t i = best;
+    void* b = p.blocks[i];
+    size = p.sizes[i];
+    --p.count;
+    p.blocks[i] = p.blocks[p.count];
+    p.sizes[i] = p.sizes[p.count];
+    p.bytes -= size;
+    return b;
+  }
+}
+
+void give_back_block(void* block, size_t size) {
+  BlockPool& p = block_pool;
+  if (p.closed || p.count == BlockPool::SLOTS || p.bytes + size > ARENA_POOL_CAP) {
+    std::free(block);
+    return;
+  }
+  p.blocks[p.count] = block;
+  p.sizes[p.count] = size;
+  ++p.count;
+  p.bytes += size;
+}
+
+std::string take_output_buffer() {
+  if (output_slot.closed) return std::string();
+  std::string s = std::move(output_slot.buffer);
+  output_slot.buffer = std::string();
+  s.clear();
+  return s;
+}
+
+void give_back_output_buffer(std::string&& s) {
+  if (output_slot.closed || s.capacity() > OUTPUT_POOL_CAP) {
+    std::string().swap(s);
+    return;
+  }
+  if (s.capacity() > output_slot.buffer.capacity()) output_slot.buffer = std::move(s);
+}
+
+}  // namespace korvel

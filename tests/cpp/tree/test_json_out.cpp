@@ -1,0 +1,116 @@
+// The writer's output buffer: integers, string escaping across buffer growth,
+// and reuse of the thread's pooled memory without anything carrying over.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "syntax/arena.h"
+#include "syntax/json/writer.h"
+#include "syntax/memory_pool.h"
+#include "syntax/vocab/json_escape.h"
+
+namespace korvel {
+namespace {
+
+struct U64Case {
+  uint64_t value;
+  const char* want;
+};
+
+class JsonOutU64 : public ::testing::TestWithParam<U64Case> {};
+
+TEST_P(JsonOutU64, WritesDecimal) {
+  JsonOut out;
+  out.u64(GetParam().value);
+  EXPECT_EQ(out.take(), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, JsonOutU64,
+                         ::testing::Values(U64Case{0, "0"}, U64Case{9, "9"}, U64Case{10, "10"}, U64Case{99, "99"},
+                                           U64Case{100, "100"}, U64Case{9999, "9999"}, U64Case{10000, "10000"},
+                                           U64Case{4294967295u, "4294967295"},
+                                           U64Case{18446744073709551615u, "18446744073709551615"}));
+
+TEST(JsonOut, NegativeIntegers) {
+  JsonOut out;
+  out.i64(-1);
+  out.put(',');
+  out.i64(INT64_MIN);
+  EXPECT_EQ(out.take(), "-1,-9223372036854775808");
+}
+
+// The same text whatever the first reservation: growth keeps what was
+// written, including strings whose escaping grows them past the room left.
+TEST(JsonOut, GrowthKeepsTheText) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += (i % 7 == 0) ? "\"\x01\xff\\" : "abc\xc3\xa9";
+  std::string want;
+  for (int i = 0; i < 50; ++i) {
+    want += std::to_string(i * 1000003);
+    write_json_string(want, text);
+  }
+  for (size_t reserve : {size_t(0), size_t(1), size_t(300), size_t(1) << 24}) {
+    JsonOut out(reserve);
+    for (int i = 0; i < 50; ++i) {
+      out.u64(uint64_t(i) * 1000003);
+      out.string(text);
+    }
+    EXPECT_EQ(out.take(), want) << "reserve " << reserve;
+  }
+}
+
+// A buffer handed back and taken again starts empty; a writer after a large
+// one writes only its own text.
+TEST(JsonOut, NothingCarriesOverBetweenWriters) {
+  {
+    JsonOut big(size_t(1) << 20);
+    for (int i = 0; i < 100000; ++i) big.put(std::string_view("xyz"));
+    give_back_output_buffer(big.take());
+  }
+  std::string again = take_output_buffer();
+  EXPECT_TRUE(again.empty());
+  EXPECT_GE(again.capacity(), size_t(300000));
+  give_back_output_buffer(std::move(again));
+  JsonOut small;
+  small.put('1');
+  EXPECT_EQ(small.take(), "1");
+}
+
+TEST(OutputPool, BuffersAboveTheCapAreNotKept) {
+  std::string huge;
+  huge.reserve(OUTPUT_POOL_CAP + 1);
+  give_back_output_buffer(std::move(huge));
+  EXPECT_LE(take_output_buffer().capacity(), OUTPUT_POOL_CAP);
+}
+
+// Arena blocks go back to the thread's pool and serve the next arena; a
+// block above the cap is given back to the system. Run on a thread of its
+// own, whose pool starts empty.
+TEST(ArenaPool, BlocksAreReusedAndCapped) {
+  void* first = nullptr;
+  void* second = nullptr;
+  void* above_cap = &first;
+  std::thread([&] {
+    {
+      Arena a(size_t(1) << 16);
+      first = a.allocate(64, 8);
+    }
+    {
+      Arena b(size_t(1) << 16);
+      second = b.allocate(64, 8);
+    }
+    {
+      Arena huge(4096);
+      huge.allocate(ARENA_POOL_CAP + 1, 8);
+    }
+    size_t got = 0;
+    above_cap = take_pooled_block(ARENA_POOL_CAP + 1, got);
+  }).join();
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(above_cap, nullptr);
+}
+
+}  // namespace
+}  // namespace korvel
