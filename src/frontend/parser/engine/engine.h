@@ -9,7 +9,7 @@
 //     TRY_VOID(p.expect_keyword(KW_THING));        // fails with "`THING`"
 //     if (TRY(p.eat_punct(PunctuationKind::LParen))) { ... }
 //     Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-//     Expr e = TRY(p.grammar->parse_expr(p, 0));   // forms: always through the table
+//     Expr e = TRY(p.g.expr.parse(p, 0));   // forms: always through the table
 //     return Expr{Expr::Thing{..., p.finish_meta(start)}};   // span start..prev, next id
 //   }
 // - Every fallible primitive returns Result<T> (= std::expected<T, ParseError>);
@@ -74,7 +74,7 @@
 
 namespace korvel {
 
-struct Grammar;
+struct DialectGrammar;
 struct Statement;
 
 // One comment anchor: where a clause keyword begins and which node owns it.
@@ -131,13 +131,13 @@ FlagScope(T&, T) -> FlagScope<T>;
 
 class Parser {
  public:
-  Parser(std::string_view source, Dialect dialect, const Grammar& grammar, Arena& arena, uint64_t recursion_limit,
+  Parser(std::string_view source, Dialect dialect, const DialectGrammar& grammar, Arena& arena, uint64_t recursion_limit,
          bool capture_trivia, bool collect_anchors, bool parse_float_as_decimal);
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 
   // The dialect's grammar forms, chosen once per parse.
-  const Grammar* grammar;
+  const DialectGrammar* grammar;
 
   // --- context flags (change only through FlagScope) ---
   bool restrict_and_or = false;

@@ -85,7 +85,7 @@ Result<bool> expr_support::is_distinct_predicate(Parser& p) {
 Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
 
-  Primary primary = TRY(expr_forms(p).parse_primary(p));
+  Primary primary = TRY(p.g.expr.primary(p));
   Expr lhs = std::move(primary.expr);
   bool lhs_parenthesized = primary.parenthesized;
 
@@ -99,7 +99,7 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
         if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
         if (negated) consume(p);
         consume(p);
-        Primary rhs = TRY(expr_forms(p).parse_primary(p));
+        Primary rhs = TRY(p.g.expr.primary(p));
         Span span = join_spans(span_of(lhs), span_of(rhs.expr));
         Box<Expr> l = box_expr(p, std::move(lhs));
         Box<Expr> r = box_expr(p, std::move(rhs.expr));
@@ -131,14 +131,14 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
 
     // c. Postfix forms.
     if (min_bp <= power::CAST_LEFT && t.is_punctuation(PunctuationKind::DoubleColon)) {
-      lhs = TRY(expr_forms(p).parse_postfix_access(p, std::move(lhs), PostfixForm::Cast));
+      lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Cast));
       lhs_parenthesized = false;
       continue;
     }
     if (min_bp <= power::COLLATE_LEFT && t.is_keyword(KW_COLLATE)) {
       Token t1 = TRY(p.peek_nth(1));
       if (is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) {
-        lhs = TRY(expr_forms(p).parse_postfix_access(p, std::move(lhs), PostfixForm::Collate));
+        lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Collate));
         lhs_parenthesized = false;
         continue;
       }
@@ -146,19 +146,19 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
     if (min_bp <= power::AT_TIME_ZONE_LEFT && t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) &&
         TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) {
       if (p.restrict_and_or) break;
-      lhs = TRY(expr_forms(p).parse_postfix_access(p, std::move(lhs), PostfixForm::AtTimeZone));
+      lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::AtTimeZone));
       lhs_parenthesized = false;
       continue;
     }
     if (min_bp <= power::FIELD_LEFT && t.is_punctuation(PunctuationKind::Dot)) {
       Token t1 = TRY(p.peek_nth(1));
       if (is_member_name(t1)) {
-        lhs = TRY(expr_forms(p).parse_postfix_access(p, std::move(lhs), PostfixForm::Member));
+        lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Member));
         lhs_parenthesized = false;
         continue;
       }
       if (t1.is_operator(OperatorKind::Star) && !p.in_select_item) {
-        lhs = TRY(expr_forms(p).parse_postfix_access(p, std::move(lhs), PostfixForm::Star));
+        lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Star));
         lhs_parenthesized = false;
         continue;
       }
@@ -201,7 +201,7 @@ Result<Expr> finish_field_selection(Parser& p, Expr base) {
 
 Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp) {
   OperandScope scope(p);
-  return expr_forms(p).parse_expr(p, min_bp);
+  return p.g.expr.parse(p, min_bp);
 }
 
 }  // namespace korvel

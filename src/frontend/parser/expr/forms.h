@@ -4,7 +4,7 @@
 // string functions, CEIL/FLOOR TO, COLLATION FOR, MATCH ... AGAINST), the
 // SQL/JSON functions and clauses, and the SQL/XML functions.
 //
-// The dialect forms are named in the ExprGrammar tables (dialects/base/expr_forms.cpp);
+// The dialect forms are named in the ExprForms tables (dialects/base/expr_forms.cpp);
 // shared code reaches them through `expr_forms(p)`.
 #pragma once
 #include <cstdint>

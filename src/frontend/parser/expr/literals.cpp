@@ -102,7 +102,7 @@ Result<Expr> parse_constant_value(Parser& p) {
         case KW_INTERVAL:
         case KW_TIME:
         case KW_TIMESTAMP: {
-          std::optional<LiteralKind> kind = TRY(expr_forms(p).try_parse_temporal_literal(p, t.keyword));
+          std::optional<LiteralKind> kind = TRY(p.g.expr.try_temporal_literal(p, t.keyword));
           if (!kind) return Fail(p.error_expected("a constant value"));
           return make_literal_expr(p, *kind, join_spans(t.span, p.prev_span()));
         }

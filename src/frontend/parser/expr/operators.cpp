@@ -180,7 +180,7 @@ Result<Expr> parse_infix_tail_lenient(Parser& p, Expr lhs, bool lhs_parenthesize
       }
       Span head = join_spans(span_of(lhs), optok.span);
       if (TRY(p.peek_is_query_start())) {
-        Query query = TRY(p.grammar->parse_query(p));
+        Query query = TRY(p.g.query.parse(p));
         if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
           return Fail(p.error_expected("`)` to close the quantified subquery"));
         }
@@ -206,7 +206,7 @@ Result<Expr> parse_infix_tail_lenient(Parser& p, Expr lhs, bool lhs_parenthesize
       return Expr{Expr::QuantifiedList{l, op, *q, a, Meta{span, p.next_node_id()}}};
     }
   }
-  Expr rhs = TRY(expr_forms(p).parse_expr(p, bp.right));
+  Expr rhs = TRY(p.g.expr.parse(p, bp.right));
   Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
@@ -238,7 +238,7 @@ Result<Expr> parse_operator_keyword_form(Parser& p, Expr lhs) {
   }
   Symbol op = TRY(parse_qualified_operator(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close `OPERATOR(...)`"));
-  Expr rhs = TRY(expr_forms(p).parse_expr(p, power::SYMBOLIC_RIGHT));
+  Expr rhs = TRY(p.g.expr.parse(p, power::SYMBOLIC_RIGHT));
   Span span = join_spans(span_of(lhs), span_of(rhs));
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> r = box_expr(p, std::move(rhs));

@@ -3,6 +3,7 @@
 // access and method calls after `.`, and `.*`. The loop has chosen the form;
 // the routine consumes it and returns the new operand.
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 
@@ -18,7 +19,7 @@ bool is_member_name(const Token& t) {
 
 Result<Expr> cast(Parser& p, Expr operand) {
   consume(p);  // ::
-  DataType ty = TRY(expr_forms(p).parse_data_type(p));
+  DataType ty = TRY(parse_data_type(p));
   Span span = join_spans(span_of(operand), p.prev_span());
   Box<Expr> e = box_expr(p, std::move(operand));
   Box<DataType> dt = box<DataType>(p.arena(), std::move(ty));
@@ -102,7 +103,7 @@ Result<Expr> at_time_zone(Parser& p, Expr operand) {
   consume(p);  // AT
   consume(p);  // TIME
   consume(p);  // ZONE
-  Expr zone = TRY(expr_forms(p).parse_expr(p, power::AT_TIME_ZONE_RIGHT));
+  Expr zone = TRY(p.g.expr.parse(p, power::AT_TIME_ZONE_RIGHT));
   Span span = join_spans(span_of(operand), span_of(zone));
   Box<Expr> e = box_expr(p, std::move(operand));
   Box<Expr> z = box_expr(p, std::move(zone));
@@ -118,7 +119,7 @@ Result<Expr> member(Parser& p, Expr operand) {
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     ListBuilder<Ident, 1> parts(p.arena());
     parts.push(field);
-    FunctionCall fc = TRY(expr_forms(p).parse_function_call(p, ObjectName{parts.finish()}, operand_span));
+    FunctionCall fc = TRY(p.g.expr.function_call(p, ObjectName{parts.finish()}, operand_span));
     FunctionArg receiver{std::nullopt, false, ArgumentSpelling::Positional, std::move(operand),
                          Meta{operand_span, p.next_node_id()}};
     ListBuilder<FunctionArg, 4> args(p.arena());

@@ -72,9 +72,9 @@ Result<Expr> parse_like_tail_lenient(Parser& p, Expr lhs, bool negated, LikeOper
 }
 
 Result<Expr> expr_support::like_node(Parser& p, Expr lhs, bool negated, LikeOperator op, uint8_t operand_bp) {
-  Expr pattern = TRY(expr_forms(p).parse_expr(p, operand_bp));
+  Expr pattern = TRY(p.g.expr.parse(p, operand_bp));
   OptBox<Expr> escape;
-  if (TRY(p.eat_keyword(KW_ESCAPE))) escape = box_expr(p, TRY(expr_forms(p).parse_expr(p, operand_bp)));
+  if (TRY(p.eat_keyword(KW_ESCAPE))) escape = box_expr(p, TRY(p.g.expr.parse(p, operand_bp)));
   Span span = join_spans(span_of(lhs), p.prev_span());
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> pat = box_expr(p, std::move(pattern));
@@ -90,7 +90,7 @@ Result<Expr> expr_support::parse_in_tail(Parser& p, Expr lhs, bool negated, bool
     return Expr{Expr::InSubquery{l, sub, negated, Meta{span, p.next_node_id()}}};
   };
   if (TRY(p.peek_is_subquery_start())) {
-    Query q = TRY(p.grammar->parse_query(p));
+    Query q = TRY(p.g.query.parse(p));
     if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `IN` subquery"));
     return in_subquery(std::move(q));
   }
@@ -134,7 +134,7 @@ Result<Expr> is_tail(Parser& p, Expr lhs) {
   if (t.is_keyword(KW_DISTINCT)) {
     consume(p);
     TRY_VOID(p.expect_keyword(KW_FROM));
-    Expr rhs = TRY(expr_forms(p).parse_expr(p, power::IS_RIGHT));
+    Expr rhs = TRY(p.g.expr.parse(p, power::IS_RIGHT));
     BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
                                 : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
     Span span = join_spans(span_of(lhs), span_of(rhs));
@@ -148,8 +148,8 @@ Result<Expr> is_tail(Parser& p, Expr lhs) {
     Box<Expr> l = box_expr(p, std::move(lhs));
     return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
   }
-  if (t.is_keyword(KW_JSON)) return expr_forms(p).parse_is_json_tail(p, std::move(lhs), negated);
-  if (t.is_keyword(KW_DOCUMENT)) return expr_forms(p).finish_is_document(p, std::move(lhs), negated);
+  if (t.is_keyword(KW_JSON)) return p.g.expr.is_json_tail(p, std::move(lhs), negated);
+  if (t.is_keyword(KW_DOCUMENT)) return p.g.expr.finish_is_document(p, std::move(lhs), negated);
   NormalizedForm nf = TRY(parse_normal_form_normalized(p));
   if (nf.present) {
     Span span = join_spans(span_of(lhs), p.prev_span());
@@ -161,7 +161,7 @@ Result<Expr> is_tail(Parser& p, Expr lhs) {
     return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
   }
   BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
-  Expr rhs = TRY(expr_forms(p).parse_expr(p, eq.right));
+  Expr rhs = TRY(p.g.expr.parse(p, eq.right));
   BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Is}}
                               : BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Is}};
   Span span = join_spans(span_of(lhs), span_of(rhs));
@@ -177,7 +177,7 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized
       return Fail(p.error_expected("a two-element row `(a, b)` or `ROW(a, b)` before `OVERLAPS`"));
     }
     consume(p);
-    Primary rhs = TRY(expr_forms(p).parse_primary(p));
+    Primary rhs = TRY(p.g.expr.primary(p));
     if (rhs.parenthesized || !is_two_field_row(rhs.expr)) {
       return Fail(p.error_expected("a two-element row `(a, b)` or `ROW(a, b)` after `OVERLAPS`"));
     }
@@ -208,9 +208,9 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized
     } else {
       TRY(p.eat_keyword(KW_ASYMMETRIC));
     }
-    Expr low = TRY(expr_forms(p).parse_expr(p, power::RANGE_RIGHT));
+    Expr low = TRY(p.g.expr.parse(p, power::RANGE_RIGHT));
     TRY_VOID(p.expect_keyword(KW_AND));
-    Expr high = TRY(expr_forms(p).parse_expr(p, power::RANGE_RIGHT));
+    Expr high = TRY(p.g.expr.parse(p, power::RANGE_RIGHT));
     Span span = join_spans(span_of(lhs), span_of(high));
     Box<Expr> l = box_expr(p, std::move(lhs));
     Box<Expr> lo = box_expr(p, std::move(low));
@@ -219,20 +219,20 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized
   }
   if (k.is_keyword(KW_LIKE) || k.is_keyword(KW_ILIKE)) {
     consume(p);
-    return expr_forms(p).parse_like_tail(p, std::move(lhs), negated, k.is_keyword(KW_LIKE) ? LikeOperator::Like
+    return p.g.expr.like_tail(p, std::move(lhs), negated, k.is_keyword(KW_LIKE) ? LikeOperator::Like
                                                                                    : LikeOperator::ILike);
   }
   if (k.is_keyword(KW_SIMILAR)) {
     consume(p);
     consume(p);  // TO
-    return expr_forms(p).parse_like_tail(p, std::move(lhs), negated, LikeOperator::SimilarTo);
+    return p.g.expr.like_tail(p, std::move(lhs), negated, LikeOperator::SimilarTo);
   }
   if (negated) {
     std::optional<BinaryOperator> op = TRY(peek_keyword_operator(p, 0));
     if (op) {
       consume(p);
       BindingPower bp = binding_power(p.features(), operator_code(*op));
-      Expr rhs = TRY(expr_forms(p).parse_expr(p, bp.right));
+      Expr rhs = TRY(p.g.expr.parse(p, bp.right));
       Span span = join_spans(span_of(lhs), span_of(rhs));
       Expr bin = make_binary(p, std::move(lhs), *op, std::move(rhs), span);
       Box<Expr> inner = box_expr(p, std::move(bin));

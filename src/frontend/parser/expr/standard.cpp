@@ -28,7 +28,7 @@ Result<Expr> standard_predicate(Parser& p, Expr lhs) {
     if (k.is_keyword(KW_DISTINCT)) {
       consume(p);
       TRY_VOID(p.expect_keyword(KW_FROM));
-      Expr rhs = TRY(expr_forms(p).parse_expr(p, PREDICATE_OPERAND));
+      Expr rhs = TRY(p.g.expr.parse(p, PREDICATE_OPERAND));
       BinaryOperator op = negated
                               ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
                               : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
@@ -52,16 +52,16 @@ Result<Expr> standard_predicate(Parser& p, Expr lhs) {
   Token k = TRY(p.peek());
   consume(p);
   if (k.is_keyword(KW_BETWEEN)) {
-    Expr low = TRY(expr_forms(p).parse_expr(p, PREDICATE_OPERAND));
+    Expr low = TRY(p.g.expr.parse(p, PREDICATE_OPERAND));
     TRY_VOID(p.expect_keyword(KW_AND));
-    Expr high = TRY(expr_forms(p).parse_expr(p, PREDICATE_OPERAND));
+    Expr high = TRY(p.g.expr.parse(p, PREDICATE_OPERAND));
     Span span = join_spans(span_of(lhs), p.prev_span());
     Box<Expr> l = box_expr(p, std::move(lhs));
     Box<Expr> lo = box_expr(p, std::move(low));
     Box<Expr> hi = box_expr(p, std::move(high));
     return Expr{Expr::Between{l, lo, hi, negated, false, Meta{span, p.next_node_id()}}};
   }
-  if (k.is_keyword(KW_LIKE)) return expr_forms(p).parse_like_tail(p, std::move(lhs), negated, LikeOperator::Like);
+  if (k.is_keyword(KW_LIKE)) return p.g.expr.like_tail(p, std::move(lhs), negated, LikeOperator::Like);
   return parse_in_tail(p, std::move(lhs), negated, false);
 }
 
@@ -80,7 +80,7 @@ Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, Bi
       }
       std::optional<Query> query;
       if (TRY(p.peek_is_query_start())) {
-        query = TRY(p.grammar->parse_query(p));
+        query = TRY(p.g.query.parse(p));
         if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
           return Fail(p.error_expected("`)` to close the quantified subquery"));
         }
@@ -98,7 +98,7 @@ Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, Bi
       return make_quantified_comparison(p, std::move(lhs), op, *q, std::move(*query), span);
     }
   }
-  Expr rhs = TRY(expr_forms(p).parse_expr(p, entry.right));
+  Expr rhs = TRY(p.g.expr.parse(p, entry.right));
   Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
@@ -107,7 +107,7 @@ template <bool Colon>
 Result<Expr> standard_loop(Parser& p, uint8_t min_bp) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
 
-  Primary primary = TRY(expr_forms(p).parse_primary(p));
+  Primary primary = TRY(p.g.expr.primary(p));
   Expr lhs = std::move(primary.expr);
   bool lhs_parenthesized = primary.parenthesized;
 
@@ -137,7 +137,7 @@ Result<Expr> standard_loop(Parser& p, uint8_t min_bp) {
       if (min_bp <= power::SUBSCRIPT_LEFT && t.is_punctuation(PunctuationKind::Colon)) {
         Token t1 = TRY(p.peek_nth(1));
         if (t1.kind == TokenKind::Word || t1.kind == TokenKind::QuotedIdent || t1.kind == TokenKind::Keyword) {
-          lhs = TRY(expr_forms(p).parse_postfix_access(p, std::move(lhs), PostfixForm::Path));
+          lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Path));
           lhs_parenthesized = false;
           continue;
         }

@@ -193,12 +193,12 @@ Result<Expr> parse_position(Parser& p, Span keyword) {
   Expr substr, string;
   {
     FlagScope restrict(p.restrict_and_or, true);
-    substr = TRY(expr_forms(p).parse_expr(p, 0));
+    substr = TRY(p.g.expr.parse(p, 0));
   }
   TRY_VOID(p.expect_keyword(KW_IN));
   {
     FlagScope restrict(p.restrict_and_or, true);
-    string = TRY(expr_forms(p).parse_expr(p, 0));
+    string = TRY(p.g.expr.parse(p, 0));
   }
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `POSITION`"));
   Box<Expr> a = box_expr(p, std::move(substr));
@@ -252,7 +252,7 @@ Result<Expr> parse_match_against(Parser& p, Span keyword) {
   Expr against;
   {
     FlagScope restrict(p.restrict_and_or, true);
-    against = TRY(expr_forms(p).parse_expr(p, power::COMPARE_RIGHT));
+    against = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));
   }
   std::optional<MatchSearchModifier> modifier = TRY(parse_match_search_modifier(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `AGAINST`"));

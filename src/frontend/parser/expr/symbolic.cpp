@@ -65,7 +65,7 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
   // the trial stay taken; the position and the trivia anchors are restored.
   Mark before = p.mark();
   consume(p);
-  Result<Primary> trial = expr_forms(p).parse_primary(p);
+  Result<Primary> trial = p.g.expr.primary(p);
   p.rewind(before);
   if (trial) return false;
   // A missing grammar or bad text must not turn the operator into a postfix one.
@@ -92,7 +92,7 @@ Result<bool> peek_bare_infix_operator(Parser& p) {
 Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp) {
   Token t = TRY(consume_text_operator(p, "peek_bare_infix_operator confirmed an operator token is present"));
   Symbol op = p.intern_text(p.token_text(t));
-  Expr rhs = TRY(expr_forms(p).parse_expr(p, rhs_min_bp));
+  Expr rhs = TRY(p.g.expr.parse(p, rhs_min_bp));
   Span span = join_spans(span_of(lhs), span_of(rhs));
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> r = box_expr(p, std::move(rhs));
@@ -108,7 +108,7 @@ Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expe
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
     return Fail(p.error_expected("a subquery"));
   }
-  Query q = TRY(p.grammar->parse_query(p));
+  Query q = TRY(p.g.query.parse(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close_expected));
   return q;
 }

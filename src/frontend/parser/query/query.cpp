@@ -85,17 +85,17 @@ Result<Query> parse_query(Parser& p) {
   RecursionLevel level = TRY(p.enter_recursion(first));
   bool opened_by_paren = p.query_opened_by_paren;
   p.query_opened_by_paren = false;
-  std::optional<With> with = TRY(p.grammar->parse_with_clause(p));
+  std::optional<With> with = TRY(p.g.query.with_clause(p));
   // The signal reaches the body only when nothing stood between `(` and it.
   if (!with) p.query_opened_by_paren = opened_by_paren;
-  return p.grammar->parse_query_core(p, first, std::move(with));
+  return p.g.query.core(p, first, std::move(with));
 }
 
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with) {
   uint32_t anchor_mark = p.anchor_count();
   Query q{};
   q.with = std::move(with);
-  q.body = TRY(p.grammar->parse_set_operation_chain(p, 0));
+  q.body = TRY(p.g.query.set_operation_chain(p, 0));
   bool closed = p.paren_operand_closed;
   p.paren_operand_closed = false;
   if (!closed) {
@@ -118,7 +118,7 @@ Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<Wit
   uint32_t anchor_mark = p.anchor_count();
   Query q{};
   q.with = std::move(with);
-  q.body = TRY(p.grammar->parse_set_operation_chain(p, 0));
+  q.body = TRY(p.g.query.set_operation_chain(p, 0));
   bool closed = p.paren_operand_closed;
   p.paren_operand_closed = false;
   if (!closed) {

@@ -137,7 +137,7 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
   Result<Expr> value = [&p] {
     FlagScope keep_restrict(p.restrict_and_or, false);
     FlagScope keep_select_item(p.in_select_item, false);
-    return p.grammar->parse_expr(p, 0);
+    return p.g.expr.parse(p, 0);
   }();
   if (!value) {
     if (ends_trial_parse(value.error())) return Fail(std::move(value).error());

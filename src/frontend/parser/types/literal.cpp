@@ -41,7 +41,7 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
     Result<Expr> value = [&p] {
       FlagScope keep_restrict(p.restrict_and_or, false);
       FlagScope keep_select_item(p.in_select_item, false);
-      return p.grammar->parse_expr(p, 0);
+      return p.g.expr.parse(p, 0);
     }();
     if (!value && ends_trial_parse(value.error())) return Fail(std::move(value).error());
     if (value && TRY(p.eat_punct(PunctuationKind::RParen))) {
