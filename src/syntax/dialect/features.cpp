@@ -35,49 +35,50 @@ constexpr std::array<uint8_t, 256> make_byte_classes(D d) {
 }
 
 constexpr std::array<BindingPower, BINDING_POWER_COUNT> make_binding_powers(D d) {
-  constexpr BindingPower absent{ASSOC_ABSENT, 0, 0};
+  constexpr Assoc L = Assoc::Left, N = Assoc::None;
+  constexpr BindingPower absent{Assoc::Absent, 0, 0};
   std::array<BindingPower, BINDING_POWER_COUNT> bp = {{
-      {0, 10, 11},   // 0 Or
-      {0, 15, 16},   // 1 Xor
-      {0, 20, 21},   // 2 And
-      {2, 40, 41},   // 3 comparisons
-      {2, 40, 41},   // 4 Eq written ==
-      {0, 50, 51},   // 5 Plus, Minus
-      {0, 60, 61},   // 6 Multiply, Divide, Modulo, IntegerDivide
-      {0, 65, 66},   // 7 Exponent
-      {0, 45, 46},   // 8 StringConcat
-      {0, 45, 46},   // 9 containment and JSON operators
-      {0, 45, 46},   // 10 JsonGet
-      {0, 45, 46},   // 11 BitwiseOr
-      {0, 45, 46},   // 12 BitwiseAnd
-      {0, 45, 46},   // 13 shifts
-      {0, 45, 46},   // 14 BitwiseXor
-      {0, 70, 71},   // 15 AT TIME ZONE
-      {0, 74, 75},   // 16 COLLATE and semi-structured access
-      {0, 84, 85},   // 17 subscripts
-      {0, 88, 89},   // 18 postfix ::
-      {0, 92, 93},   // 19 not consulted
+      {L, 10, 11},   // 0 Or
+      {L, 15, 16},   // 1 Xor
+      {L, 20, 21},   // 2 And
+      {N, 40, 41},   // 3 comparisons
+      {N, 40, 41},   // 4 Eq written ==
+      {L, 50, 51},   // 5 Plus, Minus
+      {L, 60, 61},   // 6 Multiply, Divide, Modulo, IntegerDivide
+      {L, 65, 66},   // 7 Exponent
+      {L, 45, 46},   // 8 StringConcat
+      {L, 45, 46},   // 9 containment and JSON operators
+      {L, 45, 46},   // 10 JsonGet
+      {L, 45, 46},   // 11 BitwiseOr
+      {L, 45, 46},   // 12 BitwiseAnd
+      {L, 45, 46},   // 13 shifts
+      {L, 45, 46},   // 14 BitwiseXor
+      {L, 70, 71},   // 15 AT TIME ZONE
+      {L, 74, 75},   // 16 COLLATE and semi-structured access
+      {L, 84, 85},   // 17 subscripts
+      {L, 88, 89},   // 18 postfix ::
+      {L, 92, 93},   // 19 not consulted
       absent,        // 20 BETWEEN, LIKE, IN
       absent,        // 21 IS predicates
-      {30, 80, 46},  // 22 not consulted
+      {L, 80, 46},   // 22 prefix: sign operators (left), `~` (right); NOT is power::PREFIX_NOT
   }};
   if (in(d, {D::Mysql, D::Sqlite})) {
-    bp[3] = {0, 40, 41};
-    bp[4] = {0, 40, 41};
-    bp[22] = {30, 80, 80};
+    bp[3] = {L, 40, 41};
+    bp[4] = {L, 40, 41};
+    bp[22] = {L, 80, 80};
   }
   if (d == D::Duckdb) {
-    bp[4] = {0, 45, 46};
-    bp[10] = {0, 4, 5};
+    bp[4] = {L, 45, 46};
+    bp[10] = {L, 4, 5};
   }
   if (d == D::Mysql) {
-    bp[11] = {0, 42, 43};
-    bp[12] = {0, 44, 45};
-    bp[13] = {0, 47, 48};
-    bp[14] = {0, 65, 66};
+    bp[11] = {L, 42, 43};
+    bp[12] = {L, 44, 45};
+    bp[13] = {L, 47, 48};
+    bp[14] = {L, 65, 66};
   }
-  if (in(d, {D::Postgres, D::Lenient})) bp[20] = {2, 42, 43};
-  if (in(d, {D::Postgres, D::Duckdb, D::Lenient})) bp[21] = {2, 35, 36};
+  if (in(d, {D::Postgres, D::Lenient})) bp[20] = {N, 42, 43};
+  if (in(d, {D::Postgres, D::Duckdb, D::Lenient})) bp[21] = {N, 35, 36};
   return bp;
 }
 
@@ -277,7 +278,7 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
     case IsNotDistinctFrom: {
       bool symbolic = op.code == IsDistinctFrom ? (op.spelling & 1) != 0 : op.spelling != 0;
       if (symbolic) return 3;
-      return features.binding_powers[21].assoc != ASSOC_ABSENT ? 21 : 3;
+      return features.binding_powers[21].assoc != Assoc::Absent ? 21 : 3;
     }
     case Overlaps: return -1;
     default:
@@ -288,7 +289,7 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
 
 BindingPower binding_power(const DialectFeatures& features, OperatorCode op) {
   int entry = binding_power_entry(features, op);
-  if (entry < 0) return BindingPower{ASSOC_NONE, 42, 43};
+  if (entry < 0) return BindingPower{Assoc::None, 42, 43};
   return features.binding_powers[size_t(entry)];
 }
 

@@ -35,18 +35,45 @@ struct QuotePair {
 };
 inline constexpr uint32_t NO_OPEN_QUOTE = 0xFFFFFFFFu;
 
-// One operator class's binding: assoc 0 left-associative, 2 non-associative,
-// 255 the dialect lacks the form (then left and right are 0).
+// How an operator class chains with itself. Absent: the dialect lacks the
+// form (then left and right are 0). No table entry is right-associative;
+// Right exists for the renderer's same-class test.
+enum class Assoc : uint8_t { Left = 0, Right = 1, None = 2, Absent = 255 };
+
+// One operator class's binding.
 struct BindingPower {
-  uint8_t assoc;
+  Assoc assoc;
   uint8_t left;
   uint8_t right;
   friend constexpr bool operator==(BindingPower, BindingPower) = default;
 };
-inline constexpr uint8_t ASSOC_LEFT = 0;
-inline constexpr uint8_t ASSOC_NONE = 2;
-inline constexpr uint8_t ASSOC_ABSENT = 255;
 inline constexpr int BINDING_POWER_COUNT = 23;
+
+// The levels of the precedence table (features.cpp, make_binding_powers)
+// that the parser names where an operand or a continuation is bounded by
+// one: `*_LEFT` is the class's left power (a continuation is read while the
+// minimum is at most it), `*_RIGHT` its right power (the minimum for its
+// right operand). The lenient expression grammar's IS and IN / BETWEEN /
+// LIKE levels sit around the comparisons.
+namespace power {
+inline constexpr uint8_t PREFIX_NOT = 30;       // NOT's operand
+inline constexpr uint8_t IS_LEFT = 35;          // IS predicates (lenient)
+inline constexpr uint8_t IS_RIGHT = 36;
+inline constexpr uint8_t COMPARE_LEFT = 40;     // comparisons
+inline constexpr uint8_t COMPARE_RIGHT = 41;
+inline constexpr uint8_t RANGE_LEFT = 42;       // IN, BETWEEN, LIKE, SIMILAR (lenient)
+inline constexpr uint8_t RANGE_RIGHT = 43;
+inline constexpr uint8_t SYMBOLIC_LEFT = 45;    // symbolic and bitwise operators
+inline constexpr uint8_t SYMBOLIC_RIGHT = 46;
+inline constexpr uint8_t MULTIPLY_RIGHT = 61;   // `*`, `/`, `%`
+inline constexpr uint8_t AT_TIME_ZONE_LEFT = 70;
+inline constexpr uint8_t AT_TIME_ZONE_RIGHT = 71;
+inline constexpr uint8_t COLLATE_LEFT = 74;     // COLLATE and semi-structured access
+inline constexpr uint8_t PREFIX_SIGN = 80;      // unary minus and plus
+inline constexpr uint8_t SUBSCRIPT_LEFT = 84;
+inline constexpr uint8_t CAST_LEFT = 88;        // postfix `::`
+inline constexpr uint8_t FIELD_LEFT = 92;       // `.member`
+}  // namespace power
 
 // Byte-class bits of `DialectFeatures::byte_classes`.
 inline constexpr uint8_t BC_WHITESPACE = 0x01;

@@ -428,7 +428,7 @@ bool render_json_constructor(const JsonConstructorExpr& e, const RenderContext& 
 
 bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& out) {
   const DialectFeatures& f = ctx.features();
-  BindingPower parent = f.binding_powers[21].assoc != ASSOC_ABSENT ? f.binding_powers[21] : f.binding_powers[3];
+  BindingPower parent = f.binding_powers[21].assoc != Assoc::Absent ? f.binding_powers[21] : f.binding_powers[3];
   bool p = ctx.parenthesized();
   if (p) out.put('(');
   bool wrap = !p && child_needs_parens(f, parent, *e.expr, true);

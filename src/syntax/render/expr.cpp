@@ -11,13 +11,13 @@ namespace {
 constexpr size_t E_COMPARE = 3, E_SYMBOLIC = 9, E_JSON_GET = 10, E_AT_TIME_ZONE = 15, E_COLLATE = 16,
                  E_SUBSCRIPT = 17, E_CAST = 18, E_FIELD = 19, E_RANGE_PREDICATE = 20, E_IS_PREDICATE = 21,
                  E_PREFIX = 22;
-constexpr BindingPower IN_EXPR_POWER{ASSOC_LEFT, 42, 43};
+constexpr BindingPower IN_EXPR_POWER{Assoc::Left, 42, 43};
 
 BindingPower entry(const DialectFeatures& f, size_t i) { return f.binding_powers[i]; }
 
 // e20 and e21 fall back to the comparisons when the dialect lacks them.
 BindingPower entry_or_compare(const DialectFeatures& f, size_t i) {
-  return f.binding_powers[i].assoc != ASSOC_ABSENT ? f.binding_powers[i] : f.binding_powers[E_COMPARE];
+  return f.binding_powers[i].assoc != Assoc::Absent ? f.binding_powers[i] : f.binding_powers[E_COMPARE];
 }
 
 uint8_t spelling_of(const BinaryOperator& op) {
@@ -85,7 +85,7 @@ uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
   BindingPower p = entry(f, E_PREFIX);
   switch (op) {
     case UnaryOperator::Not:
-      return p.assoc;
+      return power::PREFIX_NOT;
     case UnaryOperator::BitwiseNot:
       return p.right;
     default:
@@ -698,8 +698,8 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
   std::optional<BindingPower> pair = child_pair(f, child);
   if (!pair) return false;
   bool same = pair->left == parent.left && pair->right == parent.right;
-  if (left) return pair->right < parent.left || (same && parent.assoc != 0);
-  return pair->left < parent.right || (same && parent.assoc != 1);
+  if (left) return pair->right < parent.left || (same && parent.assoc != Assoc::Left);
+  return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
 }
 
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {

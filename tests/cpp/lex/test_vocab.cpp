@@ -152,23 +152,23 @@ TEST(BindingPowers, LookupByOperatorAndDialect) {
   auto bp = [](Dialect d, uint8_t code, uint8_t spelling = 0) {
     return binding_power(features_of(d), OperatorCode{code, spelling});
   };
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 1), (BindingPower{0, 45, 46}));
-  EXPECT_EQ(bp(Dialect::Lenient, binop::Eq, 1), (BindingPower{2, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Sqlite, binop::Eq, 1), (BindingPower{0, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 0), (BindingPower{2, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Postgres, binop::IsDistinctFrom, 0), (BindingPower{2, 35, 36}));
-  EXPECT_EQ(bp(Dialect::Ansi, binop::IsDistinctFrom, 0), (BindingPower{2, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::IsNotDistinctFrom, 1), (BindingPower{2, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Mysql, binop::IsNotDistinctFrom, 1), (BindingPower{0, 40, 41}));
-  for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_EQ(bp(Dialect(d), binop::Overlaps), (BindingPower{2, 42, 43}));
-  EXPECT_EQ(bp(Dialect::Mysql, binop::BitwiseXor), (BindingPower{0, 65, 66}));
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::JsonGet), (BindingPower{0, 4, 5}));
-  EXPECT_EQ(bp(Dialect::Duckdb, 13 /* JsonGetText */), (BindingPower{0, 45, 46}));
-  EXPECT_EQ(bp(Dialect::Ansi, binop::Or), (BindingPower{0, 10, 11}));
-  EXPECT_EQ(bp(Dialect::Ansi, binop::IntegerDivide), (BindingPower{0, 60, 61}));
-  EXPECT_EQ(features_of(Dialect::Ansi).binding_powers[20], (BindingPower{255, 0, 0}));
-  EXPECT_EQ(features_of(Dialect::Lenient).binding_powers[20], (BindingPower{2, 42, 43}));
-  EXPECT_EQ(features_of(Dialect::Mysql).binding_powers[22], (BindingPower{30, 80, 80}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 1), (BindingPower{Assoc::Left, 45, 46}));
+  EXPECT_EQ(bp(Dialect::Lenient, binop::Eq, 1), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Sqlite, binop::Eq, 1), (BindingPower{Assoc::Left, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 0), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Postgres, binop::IsDistinctFrom, 0), (BindingPower{Assoc::None, 35, 36}));
+  EXPECT_EQ(bp(Dialect::Ansi, binop::IsDistinctFrom, 0), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::IsNotDistinctFrom, 1), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Mysql, binop::IsNotDistinctFrom, 1), (BindingPower{Assoc::Left, 40, 41}));
+  for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_EQ(bp(Dialect(d), binop::Overlaps), (BindingPower{Assoc::None, 42, 43}));
+  EXPECT_EQ(bp(Dialect::Mysql, binop::BitwiseXor), (BindingPower{Assoc::Left, 65, 66}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::JsonGet), (BindingPower{Assoc::Left, 4, 5}));
+  EXPECT_EQ(bp(Dialect::Duckdb, 13 /* JsonGetText */), (BindingPower{Assoc::Left, 45, 46}));
+  EXPECT_EQ(bp(Dialect::Ansi, binop::Or), (BindingPower{Assoc::Left, 10, 11}));
+  EXPECT_EQ(bp(Dialect::Ansi, binop::IntegerDivide), (BindingPower{Assoc::Left, 60, 61}));
+  EXPECT_EQ(features_of(Dialect::Ansi).binding_powers[20], (BindingPower{Assoc::Absent, 0, 0}));
+  EXPECT_EQ(features_of(Dialect::Lenient).binding_powers[20], (BindingPower{Assoc::None, 42, 43}));
+  EXPECT_EQ(features_of(Dialect::Mysql).binding_powers[22], (BindingPower{Assoc::Left, 80, 80}));
 }
 
 TEST(Spans, MakeAndJoin) {

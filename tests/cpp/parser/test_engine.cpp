@@ -21,7 +21,7 @@ struct Fixture {
 std::string describe(const ParseError& e) {
   std::string s = std::string(e.expected()) + " | " + std::string(e.found().value_or("<end>")) + " | " +
                   std::to_string(e.span().start) + ".." + std::to_string(e.span().end) + " | " +
-                  std::to_string(e.kind());
+                  std::to_string(std::to_underlying(e.kind()));
   return s;
 }
 
@@ -188,7 +188,7 @@ TEST(RecursionGuard, NativeStackHeadroomFailsCleanly) {
   Fixture f("x", Dialect::Lenient, UINT64_MAX);
   Result<int> r = nest_forever(f.p);
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().kind(), PARSE_ERROR_RECURSION_LIMIT);
+  EXPECT_EQ(r.error().kind(), ParseErrorKind::RecursionLimit);
   EXPECT_EQ(f.p.recursion_depth(), 0u);
 }
 

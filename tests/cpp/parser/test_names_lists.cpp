@@ -61,7 +61,7 @@ TEST(Identifiers, UnicodeEscapeClauseExtendsTheSpan) {
   Result<Ident> e = parse_identifier(bad.p, bad.p.features().reserved_identifiers, "an identifier");
   ASSERT_FALSE(e);
   EXPECT_EQ(describe(e.error()), "a well-formed SQL token | invalid escape sequence in string literal | 0..9");
-  EXPECT_EQ(e.error().kind(), 5);
+  EXPECT_EQ(e.error().kind(), lexical_error_kind(LexErrorKind::InvalidEscapeSequence));
 }
 
 TEST(Identifiers, SymbolsOfQuotedKeywords) {

@@ -11,6 +11,7 @@ Parser::Parser(std::string_view source, Dialect dialect, const DialectGrammar& g
     : g(grammar),
       collect_anchors(collect),
       parse_float_as_decimal(float_as_decimal),
+      trials(arena),
       cursor_(source, features_of(dialect), capture_trivia),
       source_(source),
       dialect_(dialect),
@@ -294,21 +295,20 @@ void Parser::run_out_of_node_ids() {
 // Errors and the recursion guard
 // ---------------------------------------------------------------------------
 
-ParseError Parser::error_expected(std::string_view expected) {
-  const Peeked& r = peek_raw();
-  if (!r) return parse_error_from_lex(r.error());
-  if (r->is_end()) return ParseError(ErrorText::of(expected), std::nullopt, Span{source_len(), source_len()}, 13);
-  return ParseError(ErrorText::of(expected), ErrorText::owned(std::string(token_text(*r))), r->span, 13);
-}
-
-ParseError Parser::error_expected_owned(std::string expected) {
+ParseError Parser::error_expected_text(ErrorText expected) {
   const Peeked& r = peek_raw();
   if (!r) return parse_error_from_lex(r.error());
   if (r->is_end()) {
-    return ParseError(ErrorText::owned(std::move(expected)), std::nullopt, Span{source_len(), source_len()}, 13);
+    return ParseError(std::move(expected), std::nullopt, Span{source_len(), source_len()}, ParseErrorKind::Syntax);
   }
-  return ParseError(ErrorText::owned(std::move(expected)), ErrorText::owned(std::string(token_text(*r))), r->span,
-                    13);
+  return ParseError(std::move(expected), ErrorText::owned(std::string(token_text(*r))), r->span,
+                    ParseErrorKind::Syntax);
+}
+
+ParseError Parser::error_expected(std::string_view expected) { return error_expected_text(ErrorText::of(expected)); }
+
+ParseError Parser::error_expected_owned(std::string expected) {
+  return error_expected_text(ErrorText::owned(std::move(expected)));
 }
 
 ParseError Parser::not_available(std::string_view what) {
@@ -323,33 +323,22 @@ namespace {
 // a grammar routine runs between two levels and for reporting the failure.
 thread_local const StackGuard PARSER_STACK{StackGuard::DEFAULT_RESERVE};
 
-// The deepest level asked for on this thread, UINT64_MAX once one was
-// refused: lets a trial parse tell how deep it went and whether the guard
-// stopped it (see exchange_recursion_reach).
-thread_local uint64_t RECURSION_REACH = 0;
-
 }  // namespace
-
-uint64_t exchange_recursion_reach(uint64_t value) {
-  uint64_t old = RECURSION_REACH;
-  RECURSION_REACH = value;
-  return old;
-}
 
 ParseError Parser::recursion_limit_error(Span at) {
   return ParseError(ErrorText::of("input within the configured recursion-depth limit"),
-                    ErrorText::of("input nested past the recursion-depth limit"), at, PARSE_ERROR_RECURSION_LIMIT);
+                    ErrorText::of("input nested past the recursion-depth limit"), at, ParseErrorKind::RecursionLimit);
 }
 
 Result<RecursionLevel> Parser::enter_recursion(Span at) {
   // A large configured limit must not overflow the native stack: running out
   // of head-room is the same clean failure as reaching the limit.
   if (depth_ >= limit_ || !PARSER_STACK.ok()) {
-    RECURSION_REACH = UINT64_MAX;
+    recursion_reach_ = UINT64_MAX;
     return Fail(recursion_limit_error(at));
   }
   ++depth_;
-  if (depth_ > RECURSION_REACH) RECURSION_REACH = depth_;
+  if (depth_ > recursion_reach_) recursion_reach_ = depth_;
   return RecursionLevel(this);
 }
 

@@ -42,21 +42,33 @@
 //   allowed (stored-function bodies).
 // - Recursion: every routine that can nest without bound holds a level for
 //   its whole run:   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-//   The level fails with kind 14 past `recursion_limit` and also when the
-//   native stack runs low.
+//   The level fails with ParseErrorKind::RecursionLimit past
+//   `recursion_limit` and also when the native stack runs low.
 // - Trial parses: `Mark m = p.mark(); ... p.rewind(m);` restores the token
 //   position and drops the comment anchors pushed since the mark; node ids,
-//   symbols and owed `>` stay taken.
+//   symbols and owed `>` stay taken. A trial that an enclosing reread can
+//   meet again remembers how it ended (engine/trial_memo.h), so that nested
+//   input costs one reading per level; add a TrialKind for the site (and say
+//   in `trial_key` what its reading depends on), then:
+//       TrialKey key = trial_key(p, TrialKind::Thing, p.position());
+//       if (auto hit = p.trials.find(key)) { p.skip_node_ids(hit->ids); return ...; }
+//       Mark m = p.mark(); uint32_t first_id = p.peek_node_counter();
+//       ... on giving up:
+//       p.rewind(m);
+//       p.trials.record(key, TrialOutcome(p.peek_node_counter() - first_id));
+//   The skip takes the same ids the trial took, so the tree's ids are those
+//   of a full reread. A trial whose depth matters only through the limit
+//   records its reach (`p.exchange_recursion_reach`, see types/interval.cpp).
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "syntax/vocab/interner.h"
 #include "frontend/parser/engine/error.h"
+#include "frontend/parser/engine/trial_memo.h"
 #include "frontend/tokenizer/token_cursor.h"
 #include "syntax/arena.h"
 #include "syntax/ast/core.h"
@@ -69,7 +81,6 @@ namespace korvel {
 
 struct DialectGrammar;
 struct Statement;
-struct AttemptMemo;  // the expression grammar's abandoned trial parses (expr/forms.h)
 
 // One comment anchor: where a clause keyword begins and which node owns it.
 struct Anchor {
@@ -123,12 +134,6 @@ class FlagScope {
 template <class T>
 FlagScope(T&, T) -> FlagScope<T>;
 
-// The recursion guard's record of the deepest level asked for on this thread
-// (UINT64_MAX once a level was refused): sets it to `value`, returns the old
-// one. The interval grammar reads it to remember how deep a given-up attempt
-// went.
-uint64_t exchange_recursion_reach(uint64_t value);
-
 class Parser {
  public:
   Parser(std::string_view source, Dialect dialect, const DialectGrammar& grammar, Arena& arena,
@@ -149,9 +154,9 @@ class Parser {
   bool collect_anchors;
   bool parse_float_as_decimal;
   uint32_t owed_closing_angles = 0;  // `>` still owed by a `>>` split by the type grammar
-  // Trial parses that gave up, by token position, so that rereading nested
-  // input does not repeat them; lives in the arena (expr/forms.h).
-  AttemptMemo* attempt_memo = nullptr;
+  // Trial parses that gave up, so that rereading nested input does not
+  // repeat them (engine/trial_memo.h).
+  TrialMemo trials;
 
   // --- state ---
   Dialect dialect() const { return dialect_; }
@@ -245,16 +250,6 @@ class Parser {
   bool node_ids_ran_out() const { return ids_ran_out_at_.has_value(); }
   ParseError node_ids_error() const { return recursion_limit_error(*ids_ran_out_at_); }
 
-  // Outcomes of abandoned trial parses of the query grammar, keyed by token
-  // position and trial kind (query/query.cpp): the ids the trial took and the error
-  // it ended with, if any. Lets a trial met again be skipped, so that nested
-  // trials cost no more than one parse per nesting level.
-  struct TrialOutcome {
-    uint32_t ids;
-    std::optional<ParseError> error;
-  };
-  std::unordered_map<uint64_t, TrialOutcome> trial_memo;
-
   // --- errors ---
   ParseError error_expected(std::string_view expected);
   ParseError error_expected_owned(std::string expected);
@@ -264,6 +259,15 @@ class Parser {
   // --- recursion guard ---
   // One level, or the recursion error at the span.
   Result<RecursionLevel> enter_recursion(Span at);
+  // The guard's record of the deepest level asked for (UINT64_MAX once a
+  // level was refused): sets it to `value`, returns the old one. A trial
+  // reads it to remember how deep it went (types/interval.cpp).
+  uint64_t recursion_reach() const { return recursion_reach_; }
+  uint64_t exchange_recursion_reach(uint64_t value) {
+    uint64_t old = recursion_reach_;
+    recursion_reach_ = value;
+    return old;
+  }
 
   // --- comment anchors ---
   void push_anchor(uint8_t kind, uint32_t offset) {
@@ -293,6 +297,7 @@ class Parser {
   // Consumes the current token after a positive test.
   Result<void> consume_current();
   void run_out_of_node_ids();
+  ParseError error_expected_text(ErrorText expected);
   static ParseError recursion_limit_error(Span at);
 
   TokenCursor cursor_;
@@ -304,6 +309,7 @@ class Parser {
   uint64_t cache_key_ = UINT64_MAX;
   Peeked cache_value_;
   uint64_t depth_ = 0;
+  uint64_t recursion_reach_ = 0;
   uint64_t limit_;
   std::optional<Span> ids_ran_out_at_;
   uint32_t next_id_ = 1;

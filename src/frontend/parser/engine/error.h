@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "syntax/vocab/lex_error.h"
@@ -36,10 +37,18 @@ class ErrorText {
   std::variant<std::string_view, std::string> v_;
 };
 
-// Kinds 0..12 are the lexical kinds, 13 syntax, 14 the recursion limit.
-// 255 marks a construct whose grammar is not built yet: the call boundary
-// refuses it as "not available yet" instead of returning a wrong result.
-inline constexpr uint8_t PARSE_ERROR_NOT_AVAILABLE = 255;
+// The kind of a parse error. The values are those of the error codes
+// (lex_error.h): 0..12 the lexical kinds (a LexErrorKind carried over as
+// is), 13 syntax, 14 the recursion limit. NotAvailable marks a construct whose
+// grammar is not built yet: the call boundary refuses it as "not available
+// yet" instead of returning a wrong result.
+enum class ParseErrorKind : uint8_t {
+  Syntax = PARSE_ERROR_SYNTAX,
+  RecursionLimit = PARSE_ERROR_RECURSION_LIMIT,
+  NotAvailable = 255,
+};
+// The kind of a parse error that is a lexical error.
+constexpr ParseErrorKind lexical_error_kind(LexErrorKind k) { return static_cast<ParseErrorKind>(k); }
 
 // The record is kept out of line so that a `Result<T>` on the success path
 // stays about as small as `T`; errors are built only on failure paths.
@@ -49,10 +58,10 @@ class ParseError {
     ErrorText expected;
     std::optional<ErrorText> found;  // absent at end of input
     Span span;
-    uint8_t kind;
+    ParseErrorKind kind;
   };
 
-  ParseError(ErrorText expected, std::optional<ErrorText> found, Span span, uint8_t kind)
+  ParseError(ErrorText expected, std::optional<ErrorText> found, Span span, ParseErrorKind kind)
       : d_(std::make_unique<Detail>(Detail{std::move(expected), std::move(found), span, kind})) {}
   ParseError(const ParseError& o) : d_(std::make_unique<Detail>(*o.d_)) {}
   ParseError(ParseError&&) noexcept = default;
@@ -69,11 +78,11 @@ class ParseError {
     return d_->found->view();
   }
   Span span() const { return d_->span; }
-  uint8_t kind() const { return d_->kind; }
+  ParseErrorKind kind() const { return d_->kind; }
   const Detail& detail() const { return *d_; }
 
-  bool is_not_available() const { return d_->kind == PARSE_ERROR_NOT_AVAILABLE; }
-  bool is_lexical() const { return d_->kind < PARSE_ERROR_SYNTAX; }
+  bool is_not_available() const { return d_->kind == ParseErrorKind::NotAvailable; }
+  bool is_lexical() const { return std::to_underlying(d_->kind) < PARSE_ERROR_SYNTAX; }
   // An error that no other reading can avoid: a missing grammar (another
   // reading would give a wrong tree) or bad text (the cursor keeps giving
   // the same lexical error at that token). Trial parses pass these on.
@@ -103,10 +112,10 @@ using Fail = std::unexpected<ParseError>;
 // the Parser).
 // ---------------------------------------------------------------------------
 
-// {expected, found, span, kind 13} exactly as given.
+// {expected, found, span, Syntax} exactly as given.
 inline ParseError make_parse_error(uint32_t start, uint32_t end, ErrorText expected,
                                    std::optional<ErrorText> found) {
-  return ParseError(std::move(expected), std::move(found), make_span(start, end), PARSE_ERROR_SYNTAX);
+  return ParseError(std::move(expected), std::move(found), make_span(start, end), ParseErrorKind::Syntax);
 }
 inline ParseError error_at(uint32_t start, uint32_t end, std::string_view expected, std::optional<ErrorText> found) {
   return make_parse_error(start, end, ErrorText::of(expected), std::move(found));
@@ -129,12 +138,12 @@ inline ParseError error_type_modifier_out_of_range(Span span, std::string_view t
 // message as found, the error's span and kind (so its code is the lexical code).
 inline ParseError parse_error_from_lex(LexError e) {
   return ParseError(ErrorText::of("a well-formed SQL token"), ErrorText::of(lex_error_text(e.kind)), e.span,
-                    static_cast<uint8_t>(e.kind));
+                    lexical_error_kind(e.kind));
 }
 // A construct whose grammar is not built yet; `what` names it ("the DROP
 // statement"). The call boundary turns it into the not-available refusal.
 inline ParseError not_available_error(std::string_view what, Span span) {
-  return ParseError(ErrorText::of(what), std::nullopt, span, PARSE_ERROR_NOT_AVAILABLE);
+  return ParseError(ErrorText::of(what), std::nullopt, span, ParseErrorKind::NotAvailable);
 }
 
 }  // namespace korvel

@@ -43,7 +43,7 @@ Result<Span> parse_unicode_string(Parser& p, Span at) {
   if (!uescape_valid(p.token_text(t))) {
     return Fail(ParseError(ErrorText::of("a well-formed SQL token"),
                            ErrorText::of(lex_error_text(LexErrorKind::InvalidEscapeSequence)), t.span,
-                           static_cast<uint8_t>(LexErrorKind::InvalidEscapeSequence)));
+                           lexical_error_kind(LexErrorKind::InvalidEscapeSequence)));
   }
   TRY(p.bump_peeked());
   return join_spans(at, t.span);
@@ -65,7 +65,7 @@ Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, std::string
       if (!decoded) {
         return Fail(ParseError(ErrorText::of("a well-formed SQL token"),
                                ErrorText::of(lex_error_text(LexErrorKind::InvalidEscapeSequence)), span,
-                               static_cast<uint8_t>(LexErrorKind::InvalidEscapeSequence)));
+                               lexical_error_kind(LexErrorKind::InvalidEscapeSequence)));
       }
       sym = p.intern_text(*decoded);
       quote = QuoteStyle::UnicodeDouble;

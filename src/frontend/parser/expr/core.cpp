@@ -55,17 +55,17 @@ Result<uint8_t> predicate_level(Parser& p, const Token& t) {
     case KW_BETWEEN:
     case KW_LIKE:
     case KW_ILIKE:
-    case KW_SIMILAR: return uint8_t(42);
+    case KW_SIMILAR: return power::RANGE_LEFT;
     case KW_NOT: {
       Token t1 = TRY(p.peek_nth(1));
       if (t1.is_keyword(KW_IN) || t1.is_keyword(KW_BETWEEN) || t1.is_keyword(KW_LIKE) || t1.is_keyword(KW_ILIKE) ||
           t1.is_keyword(KW_SIMILAR)) {
-        return uint8_t(42);
+        return power::RANGE_LEFT;
       }
-      if (t1.is_keyword(KW_NULL)) return uint8_t(35);
+      if (t1.is_keyword(KW_NULL)) return power::IS_LEFT;
       return binding_power(p.features(), OperatorCode{binop::Eq, 0}).left;
     }
-    default: return uint8_t(35);
+    default: return power::IS_LEFT;
   }
 }
 
@@ -96,7 +96,7 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
     if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
       const bool negated = t.is_keyword(KW_NOT);
       if (!TRY(ordinary_in(p, negated ? 1 : 0))) {
-        if (min_bp > 42 || p.restrict_and_or) break;
+        if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
         if (negated) consume(p);
         consume(p);
         Primary rhs = TRY(p.g.expr.primary(p));
@@ -115,13 +115,13 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
       const uint8_t level = TRY(predicate_level(p, t));
       if (min_bp > level) break;
       bool check = !lhs_parenthesized;
-      if (check && t.is_keyword(KW_NOT) && level != 42) {
+      if (check && t.is_keyword(KW_NOT) && level != power::RANGE_LEFT) {
         Token t1 = TRY(p.peek_nth(1));
         if (!t1.is_keyword(KW_NULL)) {
-          check = binding_power(p.features(), OperatorCode{binop::Eq, 0}).assoc == ASSOC_NONE;
+          check = binding_power(p.features(), OperatorCode{binop::Eq, 0}).assoc == Assoc::None;
         }
       }
-      if (check && comparison_level(p.features(), lhs, 35, 42) == std::optional<uint8_t>(level)) {
+      if (check && comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(level)) {
         return Fail(p.error_expected("the end of the comparison"));
       }
       lhs = TRY(parse_predicate_lenient(p, std::move(lhs), lhs_parenthesized));
@@ -130,12 +130,12 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
     }
 
     // c. Postfix forms.
-    if (min_bp <= 88 && t.is_punctuation(PunctuationKind::DoubleColon)) {
+    if (min_bp <= power::CAST_LEFT && t.is_punctuation(PunctuationKind::DoubleColon)) {
       lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Cast));
       lhs_parenthesized = false;
       continue;
     }
-    if (min_bp <= 74 && t.is_keyword(KW_COLLATE)) {
+    if (min_bp <= power::COLLATE_LEFT && t.is_keyword(KW_COLLATE)) {
       Token t1 = TRY(p.peek_nth(1));
       if (is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) {
         lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Collate));
@@ -143,14 +143,14 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
         continue;
       }
     }
-    if (min_bp <= 70 && t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) &&
+    if (min_bp <= power::AT_TIME_ZONE_LEFT && t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) &&
         TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) {
       if (p.restrict_and_or) break;
       lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::AtTimeZone));
       lhs_parenthesized = false;
       continue;
     }
-    if (min_bp <= 92 && t.is_punctuation(PunctuationKind::Dot)) {
+    if (min_bp <= power::FIELD_LEFT && t.is_punctuation(PunctuationKind::Dot)) {
       Token t1 = TRY(p.peek_nth(1));
       if (is_member_name(t1)) {
         lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Member));
@@ -171,7 +171,7 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
 
     // d. OPERATOR(schema.op).
     if (t.is_keyword(KW_OPERATOR) && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::LParen)) {
-      if (min_bp > 45) break;
+      if (min_bp > power::SYMBOLIC_LEFT) break;
       lhs = TRY(parse_operator_keyword_form(p, std::move(lhs)));
       lhs_parenthesized = false;
       continue;

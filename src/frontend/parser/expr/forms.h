@@ -20,25 +20,25 @@ namespace korvel {
 // ---- abandoned attempts --------------------------------------------------------
 // A form that reads ahead and, on the wrong shape, goes back and rereads its
 // text another way (TRIM(s) as a call, a JSON member key as a full expression)
-// remembers that it gave up at that token and how many node ids it had taken.
-// A later reread of the same text (an enclosing form that gave up too) skips
-// the attempt and takes the same number of ids, so nested input stays linear
-// while the ids come out exactly as if every attempt had been made again.
-enum class AttemptForm : uint16_t {
-  Trim,
-  Substring,
-  Overlay,
-  CeilFloor,
-  JsonObjectMember,
-  JsonKeyPrimary,
-  JsonBehaviorEmpty,
-  JsonBehaviorError,
-};
+// remembers in the trial memo (engine/trial_memo.h) that it gave up at that
+// token and how many node ids it had taken. A later reread of the same text
+// (an enclosing form that gave up too) skips the attempt and takes the same
+// number of ids, so nested input stays linear while the ids come out exactly
+// as if every attempt had been made again. `kind` is one of the keyword-form
+// kinds (TrialKind::Trim ... JsonBehaviorError).
+//
 // Whether this form gave up at `position` before; when it did, the ids it
 // took then are taken again (and dropped).
-bool skip_abandoned_attempt(Parser& p, AttemptForm form, uint64_t position);
+inline bool skip_abandoned_attempt(Parser& p, TrialKind kind, uint64_t position) {
+  std::optional<TrialHit> hit = p.trials.find(trial_key(p, kind, position));
+  if (!hit) return false;
+  p.skip_node_ids(hit->ids);
+  return true;
+}
 // The form gave up at `position`; it had taken the ids from `first_id` on.
-void record_abandoned_attempt(Parser& p, AttemptForm form, uint64_t position, uint32_t first_id);
+inline void record_abandoned_attempt(Parser& p, TrialKind kind, uint64_t position, uint32_t first_id) {
+  p.trials.record_first(trial_key(p, kind, position), TrialOutcome(p.peek_node_counter() - first_id));
+}
 
 // ---- postfix access ----------------------------------------------------------------
 // `::`, `[`, `:` path, COLLATE, AT TIME ZONE, `.member`, `.*`; the form's

@@ -25,7 +25,7 @@ LiteralKind literal_text_kind(std::string_view text, bool float_as_decimal) {
 ParseError expr_support::invalid_escape_error(Span span) {
   return ParseError(ErrorText::of("a well-formed SQL token"),
                     ErrorText::of(lex_error_text(LexErrorKind::InvalidEscapeSequence)), span,
-                    static_cast<uint8_t>(LexErrorKind::InvalidEscapeSequence));
+                    lexical_error_kind(LexErrorKind::InvalidEscapeSequence));
 }
 
 Expr expr_support::make_literal_expr(Parser& p, LiteralKind kind, Span span) {

@@ -104,7 +104,7 @@ std::optional<uint8_t> comparison_level(const DialectFeatures& f, const Expr& e,
                                         uint8_t range_level) {
   auto of_operator = [&](const BinaryOperator& op) -> std::optional<uint8_t> {
     BindingPower bp = binding_power(f, operator_code(op));
-    if (bp.assoc == ASSOC_NONE) return bp.left;
+    if (bp.assoc == Assoc::None) return bp.left;
     return std::nullopt;
   };
   return std::visit(
@@ -165,8 +165,8 @@ Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, BinaryOperato
 
 Result<Expr> parse_infix_tail_lenient(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
                                       BindingPower bp) {
-  if (bp.assoc == ASSOC_NONE && !lhs_parenthesized &&
-      comparison_level(p.features(), lhs, 35, 42) == std::optional<uint8_t>(bp.left)) {
+  if (bp.assoc == Assoc::None && !lhs_parenthesized &&
+      comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(bp.left)) {
     return Fail(p.error_expected("the end of the comparison"));
   }
   Token optok = TRY(consume_operator_token(p, op));
@@ -238,7 +238,7 @@ Result<Expr> parse_operator_keyword_form(Parser& p, Expr lhs) {
   }
   Symbol op = TRY(parse_qualified_operator(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close `OPERATOR(...)`"));
-  Expr rhs = TRY(p.g.expr.parse(p, 46));
+  Expr rhs = TRY(p.g.expr.parse(p, power::SYMBOLIC_RIGHT));
   Span span = join_spans(span_of(lhs), span_of(rhs));
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> r = box_expr(p, std::move(rhs));

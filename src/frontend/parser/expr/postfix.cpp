@@ -104,7 +104,7 @@ Result<Expr> at_time_zone(Parser& p, Expr operand) {
   consume(p);  // AT
   consume(p);  // TIME
   consume(p);  // ZONE
-  Expr zone = TRY(p.g.expr.parse(p, 71));
+  Expr zone = TRY(p.g.expr.parse(p, power::AT_TIME_ZONE_RIGHT));
   Span span = join_spans(span_of(operand), span_of(zone));
   Box<Expr> e = box_expr(p, std::move(operand));
   Box<Expr> z = box_expr(p, std::move(zone));

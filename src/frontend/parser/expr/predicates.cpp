@@ -68,7 +68,7 @@ Result<Expr> parse_like_tail_lenient(Parser& p, Expr lhs, bool negated, LikeOper
       return Expr{Expr::QuantifiedLike{l, pat, *q, negated, op, Meta{span, p.next_node_id()}}};
     }
   }
-  return like_node(p, std::move(lhs), negated, op, 43);
+  return like_node(p, std::move(lhs), negated, op, power::RANGE_RIGHT);
 }
 
 Result<Expr> expr_support::like_node(Parser& p, Expr lhs, bool negated, LikeOperator op, uint8_t operand_bp) {
@@ -134,7 +134,7 @@ Result<Expr> is_tail(Parser& p, Expr lhs) {
   if (t.is_keyword(KW_DISTINCT)) {
     consume(p);
     TRY_VOID(p.expect_keyword(KW_FROM));
-    Expr rhs = TRY(p.g.expr.parse(p, 36));
+    Expr rhs = TRY(p.g.expr.parse(p, power::IS_RIGHT));
     BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
                                 : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
     Span span = join_spans(span_of(lhs), span_of(rhs));
@@ -208,9 +208,9 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized
     } else {
       TRY(p.eat_keyword(KW_ASYMMETRIC));
     }
-    Expr low = TRY(p.g.expr.parse(p, 43));
+    Expr low = TRY(p.g.expr.parse(p, power::RANGE_RIGHT));
     TRY_VOID(p.expect_keyword(KW_AND));
-    Expr high = TRY(p.g.expr.parse(p, 43));
+    Expr high = TRY(p.g.expr.parse(p, power::RANGE_RIGHT));
     Span span = join_spans(span_of(lhs), span_of(high));
     Box<Expr> l = box_expr(p, std::move(lhs));
     Box<Expr> lo = box_expr(p, std::move(low));

@@ -31,9 +31,9 @@ Result<Primary> parse_primary(Parser& p) {
 namespace {
 
 uint8_t unary_power(UnaryOperator op, bool flat) {
-  if (op == UnaryOperator::Not) return 30;
-  if (op == UnaryOperator::BitwiseNot && !flat) return 46;
-  return 80;
+  if (op == UnaryOperator::Not) return power::PREFIX_NOT;
+  if (op == UnaryOperator::BitwiseNot && !flat) return power::SYMBOLIC_RIGHT;
+  return power::PREFIX_SIGN;
 }
 
 Result<Expr> unary(Parser& p, UnaryOperator op, bool flat) {
@@ -125,16 +125,18 @@ Result<Primary> grouped(Parser& p, bool rows) {
     // (and the state its outcome depends on) and skipped when met again,
     // taking the same ids it took the first time.
     const bool memo = p.owed_closing_angles == 0 && !p.paren_operand_closed && !p.query_opened_by_paren;
-    const uint64_t key = trial_key(p, TRIAL_PAREN_QUERY);
-    if (memo && p.trial_memo.contains(key)) {
-      p.skip_node_ids(p.trial_memo.find(key)->second.ids);
+    const TrialKey key = trial_key(p, TrialKind::ParenQuery, p.position());
+    std::optional<TrialHit> hit;
+    if (memo) hit = p.trials.find(key);
+    if (hit) {
+      p.skip_node_ids(hit->ids);
     } else {
       Mark before = p.mark();
       const uint32_t ids_before = p.peek_node_counter();
       std::optional<Query> q = TRY(try_parenthesized_query(p));
       if (q) return Primary{make_subquery(p, std::move(*q), join_spans(open.span, p.prev_span())), false};
       p.rewind(before);
-      if (memo) p.trial_memo.insert_or_assign(key, Parser::TrialOutcome{p.peek_node_counter() - ids_before, std::nullopt});
+      if (memo) p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before));
     }
   }
   Expr e = TRY(parse_expr_unrestricted(p, 0));

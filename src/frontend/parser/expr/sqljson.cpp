@@ -86,7 +86,7 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
 }
 
 Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
-  if (skip_abandoned_attempt(p, AttemptForm::JsonObjectMember, p.position())) return parse_name_or_call(p, keyword);
+  if (skip_abandoned_attempt(p, TrialKind::JsonObjectMember, p.position())) return parse_name_or_call(p, keyword);
   const Mark start = p.mark();
   const uint32_t first_id = p.peek_node_counter();
   consume(p);
@@ -104,7 +104,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
   } else {
     std::optional<JsonKeyValue> first = TRY(parse_json_key_value(p));
     if (!first) {
-      record_abandoned_attempt(p, AttemptForm::JsonObjectMember, start.position, first_id);
+      record_abandoned_attempt(p, TrialKind::JsonObjectMember, start.position, first_id);
       p.rewind(start);
       return parse_name_or_call(p, keyword);
     }
@@ -311,7 +311,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
     if (!t1.is_punctuation(PunctuationKind::Comma) && !t1.is_punctuation(PunctuationKind::RParen)) consume(p);
   }
   const Mark key_start = p.mark();
-  if (!skip_abandoned_attempt(p, AttemptForm::JsonKeyPrimary, key_start.position)) {
+  if (!skip_abandoned_attempt(p, TrialKind::JsonKeyPrimary, key_start.position)) {
     const uint32_t first_id = p.peek_node_counter();
     Primary key = TRY(p.g.expr.primary(p));
     if (TRY(p.eat_keyword(KW_VALUE))) {
@@ -320,7 +320,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
     if (TRY(p.eat_punct(PunctuationKind::Colon))) {
       return R(TRY(finish_json_key_value(p, s, std::move(key.expr), JsonKeyValueSeparator::Colon)));
     }
-    record_abandoned_attempt(p, AttemptForm::JsonKeyPrimary, key_start.position, first_id);
+    record_abandoned_attempt(p, TrialKind::JsonKeyPrimary, key_start.position, first_id);
     p.rewind(key_start);
   }
   Expr key = TRY(parse_expr_unrestricted(p, 0));
@@ -393,7 +393,7 @@ Result<JsonQuotesBehavior> parse_json_quotes_clause(Parser& p) {
 
 Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_word) {
   using R = std::optional<JsonBehavior>;
-  const AttemptForm form = on_word == KW_EMPTY ? AttemptForm::JsonBehaviorEmpty : AttemptForm::JsonBehaviorError;
+  const TrialKind form = on_word == KW_EMPTY ? TrialKind::JsonBehaviorEmpty : TrialKind::JsonBehaviorError;
   const Mark start = p.mark();
   if (skip_abandoned_attempt(p, form, start.position)) return R();
   const uint32_t first_id = p.peek_node_counter();

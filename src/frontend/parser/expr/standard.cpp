@@ -11,8 +11,8 @@ using namespace expr_support;
 
 namespace {
 
-constexpr uint8_t PREDICATE_LEVEL = 40;
-constexpr uint8_t PREDICATE_OPERAND = 41;
+constexpr uint8_t PREDICATE_LEVEL = power::COMPARE_LEFT;
+constexpr uint8_t PREDICATE_OPERAND = power::COMPARE_RIGHT;
 
 bool is_comparison(const BinaryOperator& op) {
   uint8_t c = op.code();
@@ -67,7 +67,7 @@ Result<Expr> standard_predicate(Parser& p, Expr lhs) {
 
 Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
                                  BindingPower entry) {
-  if (entry.assoc == ASSOC_NONE && !lhs_parenthesized &&
+  if (entry.assoc == Assoc::None && !lhs_parenthesized &&
       comparison_level(p.features(), lhs, PREDICATE_LEVEL, PREDICATE_LEVEL) == std::optional<uint8_t>(entry.left)) {
     return Fail(p.error_expected("the end of the comparison"));
   }
@@ -134,7 +134,7 @@ Result<Expr> standard_loop(Parser& p, uint8_t min_bp) {
 
     // The semi-structured path `expr:key`.
     if constexpr (Colon) {
-      if (min_bp <= 84 && t.is_punctuation(PunctuationKind::Colon)) {
+      if (min_bp <= power::SUBSCRIPT_LEFT && t.is_punctuation(PunctuationKind::Colon)) {
         Token t1 = TRY(p.peek_nth(1));
         if (t1.kind == TokenKind::Word || t1.kind == TokenKind::QuotedIdent || t1.kind == TokenKind::Keyword) {
           lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Path));

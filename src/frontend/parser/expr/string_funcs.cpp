@@ -35,7 +35,7 @@ Expr make_string_func(Parser& p, Span keyword, StringFunc f) {
 // An attempt at a keyword form that can give up and reread its text as a call.
 class Attempt {
  public:
-  Attempt(Parser& p, AttemptForm form) : p_(p), form_(form), mark_(p.mark()), first_id_(p.peek_node_counter()) {}
+  Attempt(Parser& p, TrialKind form) : p_(p), form_(form), mark_(p.mark()), first_id_(p.peek_node_counter()) {}
   // Gives up: back to the keyword, remembered, reread as a call.
   Result<Expr> reread_as_call(const Token& keyword) {
     record_abandoned_attempt(p_, form_, mark_.position, first_id_);
@@ -45,7 +45,7 @@ class Attempt {
 
  private:
   Parser& p_;
-  AttemptForm form_;
+  TrialKind form_;
   Mark mark_;
   uint32_t first_id_;
 };
@@ -65,8 +65,8 @@ Result<void> open_paren(Parser& p, std::string_view expected) {
 }  // namespace
 
 Result<Expr> parse_trim(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, AttemptForm::Trim, p.position())) return parse_name_or_call(p, t);
-  Attempt attempt(p, AttemptForm::Trim);
+  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return parse_name_or_call(p, t);
+  Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, "`(` after `TRIM`"));
   std::optional<TrimWhere> side = TRY(trim_side(p));
@@ -96,8 +96,8 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
 }
 
 Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, AttemptForm::Trim, p.position())) return parse_name_or_call(p, t);
-  Attempt attempt(p, AttemptForm::Trim);
+  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return parse_name_or_call(p, t);
+  Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, "`(` after `TRIM`"));
   std::optional<TrimWhere> side = TRY(trim_side(p));
@@ -129,8 +129,8 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
 namespace {
 
 Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
-  if (skip_abandoned_attempt(p, AttemptForm::Overlay, p.position())) return parse_name_or_call(p, t);
-  Attempt attempt(p, AttemptForm::Overlay);
+  if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) return parse_name_or_call(p, t);
+  Attempt attempt(p, TrialKind::Overlay);
   consume(p);
   TRY_VOID(open_paren(p, "`(` after `OVERLAY`"));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
@@ -152,8 +152,8 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
 }
 
 Result<Expr> substring(Parser& p, const Token& t, bool standard) {
-  if (skip_abandoned_attempt(p, AttemptForm::Substring, p.position())) return parse_name_or_call(p, t);
-  Attempt attempt(p, AttemptForm::Substring);
+  if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) return parse_name_or_call(p, t);
+  Attempt attempt(p, TrialKind::Substring);
   consume(p);
   TRY_VOID(open_paren(p, "`(` after `SUBSTRING`"));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) return attempt.reread_as_call(t);
@@ -213,8 +213,8 @@ Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand_ex
 }
 
 Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, AttemptForm::CeilFloor, p.position())) return parse_name_or_call(p, t);
-  Attempt attempt(p, AttemptForm::CeilFloor);
+  if (skip_abandoned_attempt(p, TrialKind::CeilFloor, p.position())) return parse_name_or_call(p, t);
+  Attempt attempt(p, TrialKind::CeilFloor);
   const bool floor = t.is_keyword(KW_FLOOR);
   consume(p);
   TRY_VOID(open_paren(p, floor ? "`(` after `FLOOR`" : "`(` after `CEIL`"));
@@ -252,7 +252,7 @@ Result<Expr> parse_match_against(Parser& p, Span keyword) {
   Expr against;
   {
     FlagScope restrict(p.restrict_and_or, true);
-    against = TRY(p.g.expr.parse(p, 41));
+    against = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));
   }
   std::optional<MatchSearchModifier> modifier = TRY(parse_match_search_modifier(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `AGAINST`"));

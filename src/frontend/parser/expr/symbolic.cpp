@@ -57,7 +57,7 @@ Result<Token> consume_text_operator(Parser& p, std::string_view missing) {
 }  // namespace
 
 Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
-  if (min_bp > 45) return false;
+  if (min_bp > power::SYMBOLIC_LEFT) return false;
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Operator || !is_postfix_candidate(t.operator_kind())) return false;
   if (starts_operand(TRY(p.peek_nth(1)))) return false;

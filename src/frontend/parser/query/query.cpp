@@ -20,15 +20,15 @@ constexpr uint8_t ANCHOR_OFFSET = 11;
 // The attempt's expressions may hold subqueries with LIMIT clauses of their
 // own, each of which is tried and read again; parsing every abandoned attempt
 // anew would double the work per nesting level. An abandoned attempt is
-// therefore remembered by its position (with the state its outcome depends
-// on, see trial_key) and the number of ids it took: met again, it is skipped and its ids are skipped with it, which leaves ids,
+// therefore remembered in the trial memo (engine/trial_memo.h) with the
+// number of ids it took: met again, it is skipped and its ids are skipped with it, which leaves ids,
 // symbols and anchors exactly as a second parse would (it would intern no new
 // symbols, and its anchors would be dropped by the rewind).
 Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_LIMIT))) return OptBox<LimitBy>{};
-  uint64_t key = trial_key(p, TRIAL_LIMIT_BY);
-  if (auto it = p.trial_memo.find(key); it != p.trial_memo.end()) {
-    p.skip_node_ids(it->second.ids);
+  const TrialKey key = trial_key(p, TrialKind::LimitBy, p.position());
+  if (auto hit = p.trials.find(key)) {
+    p.skip_node_ids(hit->ids);
     return OptBox<LimitBy>{};
   }
   Mark m = p.mark();
@@ -36,7 +36,7 @@ Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p) {
   Span start = TRY(p.bump_peeked());
   auto abandon = [&]() -> OptBox<LimitBy> {
     p.rewind(m);
-    p.trial_memo.insert_or_assign(key, Parser::TrialOutcome{p.peek_node_counter() - ids_before, std::nullopt});
+    p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before));
     return OptBox<LimitBy>{};
   };
   Result<Expr> limit = parse_unrestricted_expr(p);

@@ -36,20 +36,6 @@ inline Span set_expr_span(const SetExpr& e) {
   return std::visit([](const auto& v) -> Span { return v.meta.span; }, e.v);
 }
 
-// The key of a trial parse in Parser::trial_memo: what the trial's outcome
-// depends on besides the tokens from its position on — the recursion depth
-// (a trial that met the depth limit may succeed where it starts shallower)
-// and the two expression-restriction flags. Kinds 14 and 15 are taken by the
-// given-up interval attempts (types/interval.cpp), which share the table.
-inline constexpr uint64_t TRIAL_LIMIT_BY = 0;
-inline constexpr uint64_t TRIAL_LIMIT_FETCH = 1;
-inline constexpr uint64_t TRIAL_PAREN_QUERY = 2;  // `((` read as a parenthesized query (expr/primary.cpp)
-inline uint64_t trial_key(const Parser& p, uint64_t kind) {
-  uint64_t depth = p.recursion_depth() < (uint64_t{1} << 20) ? p.recursion_depth() : (uint64_t{1} << 20) - 1;
-  uint64_t flags = (p.restrict_and_or ? 1u : 0u) | (p.in_select_item ? 2u : 0u);
-  return (p.position() & 0xFFFFFFFFFull) << 28 | depth << 8 | flags << 4 | kind;
-}
-
 // ---- entry and assembly (query.cpp) ------------------------------------------
 // One query: recursion level, optional WITH, then the dialect's query core.
 Result<Query> parse_query(Parser& p);

@@ -115,7 +115,7 @@ Result<LimitCount> parse_limit_count_lenient(Parser& p) {
   Result<Expr> first = parse_unrestricted_expr(p);
   if (first) return LimitCount{std::move(*first), std::nullopt};
   p.rewind(after_limit);
-  Result<Expr> operand = p.g.expr.parse(p, 61);
+  Result<Expr> operand = p.g.expr.parse(p, power::MULTIPLY_RIGHT);
   if (operand && TRY(p.eat_op(OperatorKind::Percent))) return LimitCount{std::move(*operand), LimitSpelling::Symbol};
   return Fail(std::move(first).error());
 }
@@ -266,14 +266,14 @@ Result<List<OrderByExpr>> parse_order_by_list_with_star_keys(Parser& p) { return
 // LIMIT ... BY attempt is met again by the enclosing query's second reading,
 // and a failing clause fails the same way every time.
 Result<std::optional<Limit>> parse_limit_fetch(Parser& p) {
-  uint64_t key = trial_key(p, TRIAL_LIMIT_FETCH);
-  if (auto it = p.trial_memo.find(key); it != p.trial_memo.end() && it->second.error) {
-    p.skip_node_ids(it->second.ids);
-    return Fail(*it->second.error);
+  const TrialKey key = trial_key(p, TrialKind::LimitFetch, p.position());
+  if (auto hit = p.trials.find(key); hit && hit->error) {
+    p.skip_node_ids(hit->ids);
+    return Fail(*hit->error);
   }
   uint32_t ids_before = p.peek_node_counter();
   Result<std::optional<Limit>> r = limit_fetch_lenient(p);
-  if (!r) p.trial_memo.insert_or_assign(key, Parser::TrialOutcome{p.peek_node_counter() - ids_before, r.error()});
+  if (!r) p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before, 0, r.error()));
   return r;
 }
 

@@ -12,13 +12,14 @@ namespace korvel {
 
 namespace {
 
-// The core words (BOOLEAN ... INTERVAL) in their fixed order. `lenient` adds
-// the display widths of the integer words and the character-set annotations
-// of the character words. None, with nothing consumed, when no word matches.
+// The core words (BOOLEAN ... INTERVAL), by keyword id; BOOL, BYTEA, UUID,
+// TIMETZ and TIMESTAMPTZ are no vocabulary words and are told by their text.
+// `lenient` adds the display widths of the integer words and the
+// character-set annotations of the character words. None, with nothing
+// consumed, when no word matches.
 Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool lenient) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return std::optional<DataType>();
-  auto is = [&](std::string_view w) { return p.token_text_eq_ignore_case(t, w); };
   auto width = [&]() -> Result<std::optional<uint32_t>> {
     if (!lenient) return std::optional<uint32_t>();
     return parse_length_modifier(p);
@@ -28,61 +29,21 @@ Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool leni
     return parse_charset_annotation(p);
   };
   auto done = [&](auto node) { return std::optional<DataType>(DataType{node}); };
-
-  if (is("boolean") || is("bool")) {
-    BooleanSpelling s = is("boolean") ? BooleanSpelling::Boolean : BooleanSpelling::Bool;
+  auto boolean = [&](BooleanSpelling s) -> Result<std::optional<DataType>> {
     TRY(p.bump_peeked());
     return done(DataType::Boolean{s, p.finish_meta(start)});
-  }
-  if (is("smallint")) {
-    TRY(p.bump_peeked());
-    std::optional<uint32_t> w = TRY(width());
-    return done(DataType::SmallInt{w, p.finish_meta(start)});
-  }
-  if (is("int") || is("integer")) {
-    IntegerSpelling s = is("int") ? IntegerSpelling::Int : IntegerSpelling::Integer;
+  };
+  auto integer = [&](IntegerSpelling s) -> Result<std::optional<DataType>> {
     TRY(p.bump_peeked());
     std::optional<uint32_t> w = TRY(width());
     return done(DataType::Integer{s, w, p.finish_meta(start)});
-  }
-  if (is("bigint")) {
-    TRY(p.bump_peeked());
-    std::optional<uint32_t> w = TRY(width());
-    return done(DataType::BigInt{w, p.finish_meta(start)});
-  }
-  if (is("decimal") || is("dec") || is("numeric")) {
-    DecimalSpelling s = is("decimal") ? DecimalSpelling::Decimal
-                        : is("dec")   ? DecimalSpelling::Dec
-                                      : DecimalSpelling::Numeric;
+  };
+  auto decimal = [&](DecimalSpelling s) -> Result<std::optional<DataType>> {
     TRY(p.bump_peeked());
     PrecisionScale ps = TRY(p.g.types.precision_scale_modifier(p));
     return done(DataType::Decimal{s, ps.precision, ps.scale, p.finish_meta(start)});
-  }
-  if (is("float")) {
-    TRY(p.bump_peeked());
-    std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
-    return done(DataType::Float{precision, p.finish_meta(start)});
-  }
-  if (is("real")) {
-    TRY(p.bump_peeked());
-    return done(DataType::Real{p.finish_meta(start)});
-  }
-  if (is("double")) {
-    // DOUBLE alone is an extended name (or a user-defined one).
-    if (!TRY(p.peek_nth_is_contextual_keyword(1, "precision"))) return std::optional<DataType>();
-    TRY(p.bump_peeked());
-    TRY(p.bump_peeked());
-    return done(DataType::Double{DoubleSpelling::DoublePrecision, p.finish_meta(start)});
-  }
-  if (is("text")) {
-    TRY(p.bump_peeked());
-    std::optional<CharsetAnnotation> cs = TRY(charset());
-    return done(DataType::Text{TextSpelling::Text, cs, p.finish_meta(start)});
-  }
-  if (is("char") || is("character") || is("varchar")) {
-    CharacterSpelling s = is("char") ? CharacterSpelling::Char
-                          : is("character") ? CharacterSpelling::Character
-                                            : CharacterSpelling::Varchar;
+  };
+  auto character = [&](CharacterSpelling s) -> Result<std::optional<DataType>> {
     TRY(p.bump_peeked());
     if (s != CharacterSpelling::Varchar && TRY(p.eat_contextual_keyword("varying"))) {
       s = s == CharacterSpelling::Char ? CharacterSpelling::CharVarying : CharacterSpelling::CharacterVarying;
@@ -90,69 +51,108 @@ Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool leni
     std::optional<uint32_t> size = TRY(parse_length_modifier(p));
     std::optional<CharsetAnnotation> cs = TRY(charset());
     return done(DataType::Character{s, size, cs, p.finish_meta(start)});
-  }
-  if (is("binary") || is("varbinary")) {
-    BinarySpelling s = is("binary") ? BinarySpelling::Binary : BinarySpelling::Varbinary;
+  };
+  auto binary = [&](BinarySpelling s) -> Result<std::optional<DataType>> {
     TRY(p.bump_peeked());
     if (s == BinarySpelling::Binary && TRY(p.eat_contextual_keyword("varying"))) s = BinarySpelling::BinaryVarying;
     std::optional<uint32_t> size = TRY(parse_length_modifier(p));
     return done(DataType::Binary{s, size, p.finish_meta(start)});
-  }
-  if (is("bytea")) {
-    TRY(p.bump_peeked());
-    return done(DataType::Binary{BinarySpelling::Bytea, std::nullopt, p.finish_meta(start)});
-  }
-  if (is("bit")) {
-    TRY(p.bump_peeked());
-    bool varying = TRY(p.eat_contextual_keyword("varying"));
-    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-    return done(DataType::Bit{varying, size, p.finish_meta(start)});
-  }
-  if (is("json")) {
-    TRY(p.bump_peeked());
-    return done(DataType::Json{p.finish_meta(start)});
-  }
-  if (is("uuid")) {
-    TRY(p.bump_peeked());
-    return done(DataType::Uuid{p.finish_meta(start)});
-  }
-  if (is("nchar")) {
-    TRY(p.bump_peeked());
-    CharacterSpelling s =
-        TRY(p.eat_contextual_keyword("varying")) ? CharacterSpelling::NcharVarying : CharacterSpelling::Nchar;
-    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-    return done(DataType::Character{s, size, std::nullopt, p.finish_meta(start)});
-  }
-  if (is("national")) {
-    TRY(p.bump_peeked());
-    CharacterSpelling s = TRY(parse_national_character_type(p));
-    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-    return done(DataType::Character{s, size, std::nullopt, p.finish_meta(start)});
-  }
-  if (is("date")) {
-    TRY(p.bump_peeked());
-    return done(DataType::Date{p.finish_meta(start)});
-  }
-  if (is("time") || is("timestamp")) {
-    bool time = is("time");
+  };
+  auto time_or_timestamp = [&](bool time) -> Result<std::optional<DataType>> {
     TRY(p.bump_peeked());
     std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
     TimeZoneSpec tz = TRY(parse_time_zone_spec(p));
     if (time) return done(DataType::Time{TimeSpelling::Time, precision, tz, p.finish_meta(start)});
     return done(DataType::Timestamp{TimestampSpelling::Timestamp, precision, tz, p.finish_meta(start)});
-  }
-  if (is("timetz") || is("timestamptz")) {
-    bool time = is("timetz");
+  };
+  auto time_or_timestamp_tz = [&](bool time) -> Result<std::optional<DataType>> {
     TRY(p.bump_peeked());
     std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
     const TimeZoneSpec tz = TimeZoneSpec::WithTimeZone;
     if (time) return done(DataType::Time{TimeSpelling::Timetz, precision, tz, p.finish_meta(start)});
     return done(DataType::Timestamp{TimestampSpelling::Timestamptz, precision, tz, p.finish_meta(start)});
+  };
+
+  const KeywordId id = t.kind == TokenKind::Keyword ? t.keyword : lookup_keyword(p.token_text(t));
+  switch (id) {
+    case KW_BOOLEAN: return boolean(BooleanSpelling::Boolean);
+    case KW_SMALLINT: {
+      TRY(p.bump_peeked());
+      std::optional<uint32_t> w = TRY(width());
+      return done(DataType::SmallInt{w, p.finish_meta(start)});
+    }
+    case KW_INT: return integer(IntegerSpelling::Int);
+    case KW_INTEGER: return integer(IntegerSpelling::Integer);
+    case KW_BIGINT: {
+      TRY(p.bump_peeked());
+      std::optional<uint32_t> w = TRY(width());
+      return done(DataType::BigInt{w, p.finish_meta(start)});
+    }
+    case KW_DECIMAL: return decimal(DecimalSpelling::Decimal);
+    case KW_DEC: return decimal(DecimalSpelling::Dec);
+    case KW_NUMERIC: return decimal(DecimalSpelling::Numeric);
+    case KW_FLOAT: {
+      TRY(p.bump_peeked());
+      std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
+      return done(DataType::Float{precision, p.finish_meta(start)});
+    }
+    case KW_REAL: TRY(p.bump_peeked()); return done(DataType::Real{p.finish_meta(start)});
+    case KW_DOUBLE:
+      // DOUBLE alone is an extended name (or a user-defined one).
+      if (!TRY(p.peek_nth_is_contextual_keyword(1, "precision"))) return std::optional<DataType>();
+      TRY(p.bump_peeked());
+      TRY(p.bump_peeked());
+      return done(DataType::Double{DoubleSpelling::DoublePrecision, p.finish_meta(start)});
+    case KW_TEXT: {
+      TRY(p.bump_peeked());
+      std::optional<CharsetAnnotation> cs = TRY(charset());
+      return done(DataType::Text{TextSpelling::Text, cs, p.finish_meta(start)});
+    }
+    case KW_CHAR: return character(CharacterSpelling::Char);
+    case KW_CHARACTER: return character(CharacterSpelling::Character);
+    case KW_VARCHAR: return character(CharacterSpelling::Varchar);
+    case KW_BINARY: return binary(BinarySpelling::Binary);
+    case KW_VARBINARY: return binary(BinarySpelling::Varbinary);
+    case KW_BIT: {
+      TRY(p.bump_peeked());
+      bool varying = TRY(p.eat_contextual_keyword("varying"));
+      std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+      return done(DataType::Bit{varying, size, p.finish_meta(start)});
+    }
+    case KW_JSON: TRY(p.bump_peeked()); return done(DataType::Json{p.finish_meta(start)});
+    case KW_NCHAR: {
+      TRY(p.bump_peeked());
+      CharacterSpelling s =
+          TRY(p.eat_contextual_keyword("varying")) ? CharacterSpelling::NcharVarying : CharacterSpelling::Nchar;
+      std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+      return done(DataType::Character{s, size, std::nullopt, p.finish_meta(start)});
+    }
+    case KW_NATIONAL: {
+      TRY(p.bump_peeked());
+      CharacterSpelling s = TRY(parse_national_character_type(p));
+      std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+      return done(DataType::Character{s, size, std::nullopt, p.finish_meta(start)});
+    }
+    case KW_DATE: TRY(p.bump_peeked()); return done(DataType::Date{p.finish_meta(start)});
+    case KW_TIME: return time_or_timestamp(true);
+    case KW_TIMESTAMP: return time_or_timestamp(false);
+    case KW_INTERVAL: TRY(p.bump_peeked()); return std::optional<DataType>(TRY(parse_interval_type(p, start)));
+    case NO_KEYWORD: break;
+    default: return std::optional<DataType>();
   }
-  if (is("interval")) {
+  // The core words outside the vocabulary.
+  auto is = [&](std::string_view w) { return p.token_text_eq_ignore_case(t, w); };
+  if (is("bool")) return boolean(BooleanSpelling::Bool);
+  if (is("bytea")) {
     TRY(p.bump_peeked());
-    return std::optional<DataType>(TRY(parse_interval_type(p, start)));
+    return done(DataType::Binary{BinarySpelling::Bytea, std::nullopt, p.finish_meta(start)});
   }
+  if (is("uuid")) {
+    TRY(p.bump_peeked());
+    return done(DataType::Uuid{p.finish_meta(start)});
+  }
+  if (is("timetz")) return time_or_timestamp_tz(true);
+  if (is("timestamptz")) return time_or_timestamp_tz(false);
   return std::optional<DataType>();
 }
 

@@ -129,8 +129,8 @@ Result<std::optional<DateTimeField>> parse_mysql_interval_unit(Parser& p) {
 }
 
 Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
-  if (skip_given_up_interval_attempt(p, IntervalAttempt::ExprUnit)) return std::optional<Expr>();
-  IntervalAttemptWatch watch(p, IntervalAttempt::ExprUnit);
+  if (skip_given_up_interval_attempt(p, TrialKind::IntervalExprUnit)) return std::optional<Expr>();
+  IntervalAttemptWatch watch(p, TrialKind::IntervalExprUnit);
   Mark at_keyword = p.mark();
   Span start = TRY(p.current_span());
   TRY(p.bump_peeked());
@@ -157,57 +157,37 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
 
 // ---- given-up interval attempts --------------------------------------------------
 
-namespace {
-
-// Keys share Parser::trial_memo with the query grammar's trials, which use
-// kinds 0-13 in the low four bits; the interval attempts use 14 and 15. The
-// entry with REACH_ENTRY set holds the levels the attempt went down.
-constexpr uint64_t REACH_ENTRY = uint64_t{1} << 27;
-
-uint64_t attempt_key(const Parser& p, IntervalAttempt which) {
-  uint64_t flags = (p.in_connect_by ? 1u : 0u) | (p.return_allowed ? 2u : 0u) | (p.query_opened_by_paren ? 4u : 0u) |
-                   (p.paren_operand_closed ? 8u : 0u);
-  uint64_t kind = which == IntervalAttempt::ExprUnit ? 14 : 15;
-  return (p.position() & 0xFFFFFFFFFull) << 28 | flags << 8 | kind;
-}
-
-}  // namespace
-
-bool skip_given_up_interval_attempt(Parser& p, IntervalAttempt which) {
+// The record of an attempt holds the levels it went down as its reach.
+bool skip_given_up_interval_attempt(Parser& p, TrialKind kind) {
   if (p.owed_closing_angles != 0) return false;
-  uint64_t key = attempt_key(p, which);
-  auto reach = p.trial_memo.find(key | REACH_ENTRY);
-  if (reach == p.trial_memo.end()) return false;
-  if (p.recursion_depth() + reach->second.ids > p.recursion_limit()) return false;
-  auto outcome = p.trial_memo.find(key);
-  if (outcome == p.trial_memo.end()) internal_fault("a given-up interval attempt records its ids with its reach");
-  p.skip_node_ids(outcome->second.ids);
+  std::optional<TrialHit> hit = p.trials.find(trial_key(p, kind, p.position()));
+  if (!hit) return false;
+  if (p.recursion_depth() + hit->reach > p.recursion_limit()) return false;
+  p.skip_node_ids(hit->ids);
   return true;
 }
 
-IntervalAttemptWatch::IntervalAttemptWatch(Parser& p, IntervalAttempt which)
+IntervalAttemptWatch::IntervalAttemptWatch(Parser& p, TrialKind kind)
     : p_(p),
-      key_(attempt_key(p, which)),
+      key_(trial_key(p, kind, p.position())),
       depth_(p.recursion_depth()),
-      outer_reach_(exchange_recursion_reach(p.recursion_depth())),
+      outer_reach_(p.exchange_recursion_reach(p.recursion_depth())),
       first_id_(p.peek_node_counter()),
       owed_angles_(p.owed_closing_angles) {}
 
 IntervalAttemptWatch::~IntervalAttemptWatch() {
-  uint64_t reach = exchange_recursion_reach(0);
-  exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
+  uint64_t reach = p_.exchange_recursion_reach(0);
+  p_.exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
 }
 
 void IntervalAttemptWatch::gave_up() {
-  uint64_t reach = exchange_recursion_reach(0);
-  exchange_recursion_reach(reach);
+  uint64_t reach = p_.recursion_reach();
   // A refused level, or an owed `>` taken or left, makes the outcome depend
   // on more than the tokens: such an attempt is made again when met again.
   if (reach == UINT64_MAX || owed_angles_ != 0 || p_.owed_closing_angles != 0) return;
   uint64_t levels = reach > depth_ ? reach - depth_ : 0;
   if (levels > UINT32_MAX) return;
-  p_.trial_memo.insert_or_assign(key_, Parser::TrialOutcome{p_.peek_node_counter() - first_id_, std::nullopt});
-  p_.trial_memo.insert_or_assign(key_ | REACH_ENTRY, Parser::TrialOutcome{static_cast<uint32_t>(levels), std::nullopt});
+  p_.trials.record(key_, TrialOutcome(p_.peek_node_counter() - first_id_, static_cast<uint32_t>(levels)));
 }
 
 }  // namespace korvel

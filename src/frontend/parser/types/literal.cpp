@@ -34,8 +34,8 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
     return Kind(interval_kind(q.field, q.precision));
   }
   if (t.is_punctuation(PunctuationKind::LParen) &&
-      !skip_given_up_interval_attempt(p, IntervalAttempt::ParenthesizedExprUnit)) {
-    IntervalAttemptWatch watch(p, IntervalAttempt::ParenthesizedExprUnit);
+      !skip_given_up_interval_attempt(p, TrialKind::IntervalParenthesizedExprUnit)) {
+    IntervalAttemptWatch watch(p, TrialKind::IntervalParenthesizedExprUnit);
     Mark at_paren = p.mark();
     TRY(p.bump_peeked());
     Result<Expr> value = [&p] {

@@ -76,7 +76,7 @@ Result<void> extended_type_stub(Parser& p);
 // construct that is not built yet (another reading would be wrong), and bad
 // text (every reading meets it again).
 inline bool ends_trial_parse(const ParseError& e) {
-  return e.kind() == PARSE_ERROR_RECURSION_LIMIT || e.passes_through_trials();
+  return e.kind() == ParseErrorKind::RecursionLimit || e.passes_through_trials();
 }
 
 // ---- owed `>` ------------------------------------------------------------------
@@ -143,22 +143,23 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p);
 // `INTERVAL expr unit` and `INTERVAL (expr) unit` read ahead and go back when
 // no unit follows. In nested `INTERVAL (INTERVAL (...))` every reading of an
 // outer INTERVAL meets the inner attempts again, which would double the work
-// per level; an attempt that gave up is remembered in Parser::trial_memo by
-// token position and the context flags its reading depends on, and met again
+// per level; an attempt that gave up is remembered in the trial memo
+// (engine/trial_memo.h) by token position and the context flags its reading
+// depends on, and met again
 // it is skipped: its ids are taken again and it gives up the same way. The
 // recursion depth matters only through the depth limit, so the attempt also
 // records how many levels it went down: it is skipped only where those levels
 // still fit under the limit, and never remembered when a level was refused.
 // Symbols stay as they were: the skipped texts were interned by the first
 // reading, and interning them again would change nothing.
-enum class IntervalAttempt : uint8_t { ExprUnit, ParenthesizedExprUnit };
+// `kind` is TrialKind::IntervalExprUnit or IntervalParenthesizedExprUnit.
 // Whether the attempt gave up at the current token before (ids retaken).
-bool skip_given_up_interval_attempt(Parser& p, IntervalAttempt which);
+bool skip_given_up_interval_attempt(Parser& p, TrialKind kind);
 // Watches one attempt from the current token; `gave_up` remembers it after
 // its rewind. Leave it in scope for the whole attempt.
 class IntervalAttemptWatch {
  public:
-  IntervalAttemptWatch(Parser& p, IntervalAttempt which);
+  IntervalAttemptWatch(Parser& p, TrialKind kind);
   ~IntervalAttemptWatch();
   IntervalAttemptWatch(const IntervalAttemptWatch&) = delete;
   IntervalAttemptWatch& operator=(const IntervalAttemptWatch&) = delete;
@@ -166,7 +167,7 @@ class IntervalAttemptWatch {
 
  private:
   Parser& p_;
-  uint64_t key_;
+  TrialKey key_;
   uint64_t depth_;
   uint64_t outer_reach_;
   uint32_t first_id_;

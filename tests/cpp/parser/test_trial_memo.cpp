@@ -1,0 +1,104 @@
+// The record of abandoned trial parses: keys, outcomes, replacement rules,
+// growth, and the recursion reach a trial reads from its parser.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
+
+namespace korvel {
+namespace {
+
+struct Fixture {
+  Arena arena;
+  Parser p;
+  explicit Fixture(std::string_view sql, uint64_t limit = 128)
+      : p(sql, Dialect::Lenient, grammar_of(Dialect::Lenient), arena, limit, false, false, false) {}
+};
+
+TrialKey key(uint64_t position, TrialKind kind = TrialKind::LimitBy, uint64_t depth = 0, uint8_t flags = 0) {
+  return TrialKey{position, depth, kind, flags};
+}
+
+TEST(TrialMemo, FindsOnlyTheRecordedKey) {
+  Arena arena;
+  TrialMemo memo(arena);
+  EXPECT_FALSE(memo.find(key(3)));
+  memo.record(key(3), TrialOutcome(7, 2));
+  std::optional<TrialHit> hit = memo.find(key(3));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->ids, 7u);
+  EXPECT_EQ(hit->reach, 2u);
+  EXPECT_EQ(hit->error, nullptr);
+  // Every part of the key tells records apart.
+  const TrialKey others[] = {key(4), key(3, TrialKind::LimitFetch), key(3, TrialKind::LimitBy, 1),
+                             key(3, TrialKind::LimitBy, 0, 1)};
+  for (const TrialKey& k : others) EXPECT_FALSE(memo.find(k));
+}
+
+TEST(TrialMemo, RecordReplacesAndRecordFirstKeeps) {
+  Arena arena;
+  TrialMemo memo(arena);
+  memo.record(key(1), TrialOutcome(5));
+  memo.record(key(1), TrialOutcome(9));
+  EXPECT_EQ(memo.find(key(1))->ids, 9u);
+  memo.record_first(key(2, TrialKind::Trim), TrialOutcome(5));
+  memo.record_first(key(2, TrialKind::Trim), TrialOutcome(9));
+  EXPECT_EQ(memo.find(key(2, TrialKind::Trim))->ids, 5u);
+}
+
+TEST(TrialMemo, KeepsTheErrorAcrossGrowth) {
+  Arena arena;
+  TrialMemo memo(arena);
+  memo.record(key(0, TrialKind::LimitFetch),
+              TrialOutcome(4, 0, error_at_texts(1, 2, "a row count", "x")));
+  for (uint64_t i = 1; i < 1000; ++i) memo.record(key(i), TrialOutcome(uint32_t(i)));
+  std::optional<TrialHit> hit = memo.find(key(0, TrialKind::LimitFetch));
+  ASSERT_TRUE(hit);
+  ASSERT_NE(hit->error, nullptr);
+  EXPECT_EQ(hit->error->message(), "expected a row count, found x at bytes 1..2");
+  EXPECT_EQ(hit->ids, 4u);
+  for (uint64_t i = 1; i < 1000; ++i) ASSERT_EQ(memo.find(key(i))->ids, i);
+}
+
+TEST(TrialMemo, KeyHoldsWhatTheKindDependsOn) {
+  Fixture f("a b");
+  Parser& p = f.p;
+  auto level = p.enter_recursion(Span{0, 1});
+  ASSERT_TRUE(level);
+  // Query and keyword-form trials keep the depth; interval attempts do not
+  // (their reach answers for the limit).
+  EXPECT_EQ(trial_key(p, TrialKind::LimitBy, 5).depth, 1u);
+  EXPECT_EQ(trial_key(p, TrialKind::Trim, 5).depth, 1u);
+  EXPECT_EQ(trial_key(p, TrialKind::IntervalExprUnit, 5).depth, 0u);
+  {
+    FlagScope restrict(p.restrict_and_or, true);
+    EXPECT_EQ(trial_key(p, TrialKind::ParenQuery, 5).flags, 1u);
+    EXPECT_EQ(trial_key(p, TrialKind::Substring, 5).flags, 0u);
+  }
+  FlagScope connect_by(p.in_connect_by, true);
+  EXPECT_EQ(trial_key(p, TrialKind::LimitFetch, 5).flags, 0u);
+  EXPECT_EQ(trial_key(p, TrialKind::CeilFloor, 5).flags, 1u);
+  EXPECT_EQ(trial_key(p, TrialKind::IntervalParenthesizedExprUnit, 5).flags, 1u | 2u);  // RETURN allowed
+}
+
+TEST(RecursionReach, IsTheParsersOwnAndMarksARefusal) {
+  Fixture f("a", 2);
+  Parser& p = f.p;
+  EXPECT_EQ(p.exchange_recursion_reach(0), 0u);
+  {
+    auto one = p.enter_recursion(Span{0, 1});
+    auto two = p.enter_recursion(Span{0, 1});
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(p.recursion_reach(), 2u);
+    EXPECT_FALSE(p.enter_recursion(Span{0, 1}));
+    EXPECT_EQ(p.recursion_reach(), UINT64_MAX);
+  }
+  // Another parser on the same thread starts from nothing.
+  Fixture g("a");
+  EXPECT_EQ(g.p.recursion_reach(), 0u);
+}
+
+}  // namespace
+}  // namespace korvel
