@@ -32,6 +32,9 @@ using LeadStmtFn = Result<Statement> (*)(Parser&, Span lead, std::optional<With>
 using SpanStmtFn = Result<Statement> (*)(Parser&, Span lead);
 using PeekFn = Result<bool> (*)(Parser&);
 
+template <class Routine>
+struct RuleList;  // statement/rules.h
+
 // What follows a table function: its alias and its column definitions.
 struct TableFunctionAlias {
   OptBox<TableAlias> alias;
@@ -71,6 +74,10 @@ struct Grammar {
 
   // ---- statements ------------------------------------------------------
   StmtFn dispatch_statement;
+  // ---- statement rules: the leading-word rules the rule dispatcher looks up
+  // (statement/rules.h); a list shared by several dialects lives in statement/.
+  const RuleList<StmtFn>* statement_rules;
+  // ---- end of statement rules
   // Rows the standard dispatcher has in one dialect only: SHOW FUNCTIONS
   // (databricks) and COPY INTO (snowflake).
   bool show_functions_statement;

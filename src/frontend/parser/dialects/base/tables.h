@@ -73,7 +73,8 @@ Result<Statement> unavailable_dispatcher(Parser& p) {
 constexpr Grammar lenient_table() {
   Grammar g{};
   g.dialect = Dialect::Lenient;
-  g.dispatch_statement = &dispatch_statement_lenient;
+  g.dispatch_statement = &dispatch_statement_by_rules;
+  g.statement_rules = &LENIENT_STATEMENT_RULES;
   g.show_functions_statement = false;
   g.copy_into_statement = false;
   g.parse_expr = &parse_expr_lenient;
@@ -250,7 +251,8 @@ constexpr Grammar lenient_table() {
 constexpr Grammar standard_table(Dialect d) {
   Grammar g = lenient_table();
   g.dialect = d;
-  g.dispatch_statement = &dispatch_statement_standard;
+  g.dispatch_statement = &dispatch_statement_by_rules;
+  g.statement_rules = &STANDARD_STATEMENT_RULES;
   g.parse_expr = &parse_expr_standard;
   g.from_first_queries = false;
   g.parse_object_name = &parse_object_name_plain;
