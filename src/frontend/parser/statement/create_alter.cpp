@@ -34,6 +34,15 @@ Result<bool> parse_if_exists(Parser& p) {
   return true;
 }
 
+Result<Statement> create_materialized_view(Parser& p, Span lead) {
+  TRY_VOID(p.expect_contextual_keyword("view"));
+  CreateViewArgs args;
+  args.materialized = true;
+  return p.grammar->parse_create_view(p, lead, args);
+}
+
+Result<Statement> create_index(Parser& p, Span lead) { return p.grammar->parse_create_index(p, lead); }
+
 namespace {
 
 // DEFINER = account, then the object it belongs to.
@@ -105,16 +114,9 @@ constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
        return p.grammar->parse_create_resource_group(p, lead);
      },
      EATS_WORD},
-    {"materialized", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("view"));
-       CreateViewArgs args;
-       args.materialized = true;
-       return p.grammar->parse_create_view(p, lead, args);
-     },
-     EATS_WORD},
-    {"unique", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_index(p, lead); }},
-    {"index", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_index(p, lead); }},
+    {"materialized", nullptr, &create_materialized_view, EATS_WORD},
+    {"unique", nullptr, &create_index},
+    {"index", nullptr, &create_index},
     {"virtual", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_virtual_table(p, lead); },
      EATS_WORD},
     {"definer", nullptr, &create_with_definer},

@@ -28,6 +28,10 @@ Result<Statement> dispatch_statement_by_rules(Parser& p);
 Result<Statement> dispatch_create_lenient(Parser& p);
 Result<Statement> dispatch_alter_lenient(Parser& p);
 Result<Statement> dispatch_create_standard(Parser& p);
+// CREATE rules both CREATE dispatchers have: MATERIALIZED (eaten) VIEW, and
+// an index on UNIQUE or INDEX (not eaten).
+Result<Statement> create_materialized_view(Parser& p, Span lead);
+Result<Statement> create_index(Parser& p, Span lead);
 
 // A query as a statement: Statement::Query with the query's span and an id
 // taken after every id of the query.

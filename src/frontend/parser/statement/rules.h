@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
@@ -49,16 +50,8 @@ namespace rules_detail {
 
 // The keyword id of a lower-case vocabulary word, NO_KEYWORD for any other.
 constexpr KeywordId vocabulary_id(std::string_view word) {
-  size_t lo = 0, hi = KEYWORD_COUNT;
-  while (lo < hi) {
-    size_t mid = (lo + hi) / 2;
-    if (KEYWORD_TEXTS[mid] < word) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return lo < KEYWORD_COUNT && KEYWORD_TEXTS[lo] == word ? KeywordId(lo) : NO_KEYWORD;
+  const std::string_view* at = std::lower_bound(std::begin(KEYWORD_TEXTS), std::end(KEYWORD_TEXTS), word);
+  return at != std::end(KEYWORD_TEXTS) && *at == word ? KeywordId(at - std::begin(KEYWORD_TEXTS)) : NO_KEYWORD;
 }
 
 }  // namespace rules_detail

@@ -47,16 +47,9 @@ Result<Statement> create_schema_header(Parser& p, Span lead) {
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
     {"schema", nullptr, &create_schema_header, EATS_WORD},
     {"database", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_database(p, lead); }, EATS_WORD},
-    {"materialized", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("view"));
-       CreateViewArgs args;
-       args.materialized = true;
-       return p.grammar->parse_create_view(p, lead, args);
-     },
-     EATS_WORD},
-    {"unique", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_index(p, lead); }},
-    {"index", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_index(p, lead); }},
+    {"materialized", nullptr, &create_materialized_view, EATS_WORD},
+    {"unique", nullptr, &create_index},
+    {"index", nullptr, &create_index},
 }));
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 
