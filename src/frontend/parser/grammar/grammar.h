@@ -69,7 +69,7 @@ struct SelectClauses {
   }
 };
 
-struct Grammar {
+struct DialectGrammar {
   Dialect dialect;
 
   // ---- statements ------------------------------------------------------
@@ -290,21 +290,21 @@ struct Grammar {
 };
 
 // The table of a dialect.
-const Grammar& grammar_of(Dialect dialect);
+const DialectGrammar& grammar_of(Dialect dialect);
 
 // The tables, one constant object per dialect.
-extern const Grammar LENIENT_GRAMMAR;
-extern const Grammar ANSI_GRAMMAR;
-extern const Grammar POSTGRES_GRAMMAR;
-extern const Grammar MYSQL_GRAMMAR;
-extern const Grammar SQLITE_GRAMMAR;
-extern const Grammar DUCKDB_GRAMMAR;
-extern const Grammar BIGQUERY_GRAMMAR;
-extern const Grammar HIVE_GRAMMAR;
-extern const Grammar CLICKHOUSE_GRAMMAR;
-extern const Grammar DATABRICKS_GRAMMAR;
-extern const Grammar MSSQL_GRAMMAR;
-extern const Grammar SNOWFLAKE_GRAMMAR;
-extern const Grammar REDSHIFT_GRAMMAR;
+extern const DialectGrammar LENIENT_GRAMMAR;
+extern const DialectGrammar ANSI_GRAMMAR;
+extern const DialectGrammar POSTGRES_GRAMMAR;
+extern const DialectGrammar MYSQL_GRAMMAR;
+extern const DialectGrammar SQLITE_GRAMMAR;
+extern const DialectGrammar DUCKDB_GRAMMAR;
+extern const DialectGrammar BIGQUERY_GRAMMAR;
+extern const DialectGrammar HIVE_GRAMMAR;
+extern const DialectGrammar CLICKHOUSE_GRAMMAR;
+extern const DialectGrammar DATABRICKS_GRAMMAR;
+extern const DialectGrammar MSSQL_GRAMMAR;
+extern const DialectGrammar SNOWFLAKE_GRAMMAR;
+extern const DialectGrammar REDSHIFT_GRAMMAR;
 
 }  // namespace korvel

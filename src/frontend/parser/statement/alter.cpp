@@ -10,19 +10,19 @@ namespace korvel {
 namespace {
 
 Result<Statement> alter_table(Parser& p, Span lead) {
-  const Grammar& g = *p.grammar;
+  const DialectGrammar& g = p.g;
   TRY_VOID(p.expect_keyword(KW_TABLE));
   bool if_exists = TRY(parse_if_exists(p));
   ObjectName name = TRY(parse_object_name(p));
   if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
-    return g.parse_set_schema(p, lead, SchemaObjectType::Table, if_exists, name);
+    return g.stmt.set_schema(p, lead, SchemaObjectType::Table, if_exists, name);
   }
   List<AlterTableAction> actions;
   if (TRY(p.peek_is_contextual_keyword("attach")) || TRY(p.peek_is_contextual_keyword("detach"))) {
-    AlterTableAction action = TRY(g.parse_attach_detach_partition(p));
+    AlterTableAction action = TRY(g.stmt.attach_detach_partition(p));
     actions = copy_list(p.arena(), &action, 1);
   } else {
-    actions = TRY(comma_list(p, g.parse_alter_table_action));
+    actions = TRY(comma_list(p, g.stmt.alter_table_action));
   }
   Span span = join_spans(lead, p.prev_span());
   NodeId payload_id = p.next_node_id();
@@ -33,63 +33,63 @@ Result<Statement> alter_table(Parser& p, Span lead) {
 
 // DEFINER = account, then VIEW (with SQL SECURITY) or EVENT.
 Result<Statement> alter_with_definer(Parser& p, Span lead) {
-  const Grammar& g = *p.grammar;
-  Definer definer = TRY(g.parse_definer_clause(p));
+  const DialectGrammar& g = p.g;
+  Definer definer = TRY(g.stmt.definer_clause(p));
   Box<Definer> boxed = box<Definer>(p.arena(), definer);
   if (TRY(p.peek_is_contextual_keyword("view")) || TRY(p.peek_is_contextual_keyword("sql"))) {
-    std::optional<SqlSecurity> security = TRY(g.parse_sql_security(p));
+    std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
     TRY_VOID(p.expect_contextual_keyword("view"));
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-    return g.parse_alter_view(p, lead, ViewOptions{std::nullopt, boxed, security}, name);
+    return g.stmt.alter_view(p, lead, ViewOptions{std::nullopt, boxed, security}, name);
   }
   TRY_VOID(p.expect_contextual_keyword("event"));
-  return g.parse_alter_event(p, lead, boxed);
+  return g.stmt.alter_event(p, lead, boxed);
 }
 
 // ALGORITHM / SQL SECURITY view options (not consumed), then VIEW name.
 Result<Statement> alter_view_with_options(Parser& p, Span lead) {
-  std::optional<ViewOptions> options = TRY(p.grammar->parse_view_options(p));
+  std::optional<ViewOptions> options = TRY(p.g.stmt.view_options(p));
   TRY_VOID(p.expect_contextual_keyword("view"));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  return p.grammar->parse_alter_view(p, lead, options, name);
+  return p.g.stmt.alter_view(p, lead, options, name);
 }
 
 // After VIEW: IF EXISTS name SET SCHEMA, name SET SCHEMA, or the view's own change.
 Result<Statement> alter_view(Parser& p, Span lead) {
-  const Grammar& g = *p.grammar;
+  const DialectGrammar& g = p.g;
   if (TRY(p.peek_is_keyword(KW_IF))) {
     bool if_exists = TRY(parse_if_exists(p));
     ObjectName name = TRY(parse_object_name(p));
-    return g.parse_set_schema(p, lead, SchemaObjectType::View, if_exists, name);
+    return g.stmt.set_schema(p, lead, SchemaObjectType::View, if_exists, name);
   }
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
-    return g.parse_set_schema(p, lead, SchemaObjectType::View, false, name);
+    return g.stmt.set_schema(p, lead, SchemaObjectType::View, false, name);
   }
-  return g.parse_alter_view(p, lead, std::nullopt, name);
+  return g.stmt.alter_view(p, lead, std::nullopt, name);
 }
 
 // The words after ALTER once ALTER EXTENSION and the DEPENDS ON EXTENSION
 // objects are ruled out; any other is ALTER TABLE.
 constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"system", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_system(p, lead); }, EATS_WORD},
-    {"event", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_event(p, lead, nullptr); },
+    {"system", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_system(p, lead); }, EATS_WORD},
+    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); },
      EATS_WORD},
     {"definer", nullptr, &alter_with_definer},
-    {"user", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_user(p, lead); }, EATS_WORD},
-    {"schema", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_schema(p, lead); }, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_database(p, lead); },
+    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_user(p, lead); }, EATS_WORD},
+    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_schema(p, lead); }, EATS_WORD},
+    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_database(p, lead); },
      EATS_WORD},
-    {"server", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_server(p, lead); }, EATS_WORD},
-    {"instance", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_instance(p, lead); },
+    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_server(p, lead); }, EATS_WORD},
+    {"instance", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_instance(p, lead); },
      EATS_WORD},
     {"resource", nullptr,
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY_VOID(p.expect_contextual_keyword("group"));
-       return p.grammar->parse_alter_resource_group(p, lead);
+       return p.g.stmt.alter_resource_group(p, lead);
      },
      EATS_WORD},
-    {"sequence", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_sequence(p, lead); },
+    {"sequence", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_sequence(p, lead); },
      EATS_WORD},
     {"algorithm", nullptr, &alter_view_with_options},
     {"sql", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }, &alter_view_with_options},
@@ -97,15 +97,15 @@ constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
     {"undo", nullptr,
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY_VOID(p.expect_contextual_keyword("tablespace"));
-       return p.grammar->parse_alter_undo_tablespace(p, lead);
+       return p.g.stmt.alter_undo_tablespace(p, lead);
      },
      EATS_WORD},
-    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_alter_tablespace(p, lead); },
+    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_tablespace(p, lead); },
      EATS_WORD},
     {"logfile", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); },
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY(p.bump_peeked());
-       return p.grammar->parse_alter_logfile_group(p, lead);
+       return p.g.stmt.alter_logfile_group(p, lead);
      },
      EATS_WORD},
 }));
@@ -114,14 +114,14 @@ constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
 }  // namespace
 
 Result<Statement> dispatch_alter_lenient(Parser& p) {
-  const Grammar& g = *p.grammar;
+  const DialectGrammar& g = p.g;
   Span lead = TRY(p.current_span());
   TRY(p.bump_peeked());
   // The table decides which words start a DEPENDS ON EXTENSION object, so
   // that test sits between EXTENSION and the rules.
-  if (TRY(p.eat_contextual_keyword("extension"))) return g.parse_alter_extension(p, lead);
-  std::optional<ObjectReference> object = TRY(g.parse_depends_object(p));
-  if (object) return g.parse_alter_object_depends(p, lead, *object);
+  if (TRY(p.eat_contextual_keyword("extension"))) return g.stmt.alter_extension(p, lead);
+  std::optional<ObjectReference> object = TRY(g.stmt.depends_object(p));
+  if (object) return g.stmt.alter_object_depends(p, lead, *object);
   if (const ObjectRule* rule = TRY(take_rule(p, ALTER_RULES))) return rule->routine(p, lead);
   return alter_table(p, lead);
 }

@@ -38,45 +38,45 @@ Result<Statement> create_materialized_view(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword("view"));
   CreateViewArgs args;
   args.materialized = true;
-  return p.grammar->parse_create_view(p, lead, args);
+  return p.g.stmt.create_view(p, lead, args);
 }
 
-Result<Statement> create_index(Parser& p, Span lead) { return p.grammar->parse_create_index(p, lead); }
+Result<Statement> create_index(Parser& p, Span lead) { return p.g.stmt.create_index(p, lead); }
 
 namespace {
 
 // DEFINER = account, then the object it belongs to.
 Result<Statement> create_with_definer(Parser& p, Span lead) {
-  const Grammar& g = *p.grammar;
-  Definer definer = TRY(g.parse_definer_clause(p));
+  const DialectGrammar& g = p.g;
+  Definer definer = TRY(g.stmt.definer_clause(p));
   Box<Definer> boxed = box<Definer>(p.arena(), definer);
-  if (TRY(p.eat_contextual_keyword("procedure"))) return g.parse_create_procedure(p, lead, boxed);
-  if (TRY(p.peek_is_contextual_keyword("trigger"))) return g.parse_create_stored_trigger(p, lead, boxed);
-  if (TRY(p.eat_contextual_keyword("event"))) return g.parse_create_event(p, lead, boxed);
+  if (TRY(p.eat_contextual_keyword("procedure"))) return g.stmt.create_procedure(p, lead, boxed);
+  if (TRY(p.peek_is_contextual_keyword("trigger"))) return g.stmt.create_stored_trigger(p, lead, boxed);
+  if (TRY(p.eat_contextual_keyword("event"))) return g.stmt.create_event(p, lead, boxed);
   if (TRY(p.peek_is_contextual_keyword("view")) || TRY(p.peek_is_contextual_keyword("sql"))) {
-    std::optional<SqlSecurity> security = TRY(g.parse_sql_security(p));
+    std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
     TRY_VOID(p.expect_contextual_keyword("view"));
     CreateViewArgs args;
     args.options = ViewOptions{std::nullopt, boxed, security};
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
   TRY_VOID(p.expect_contextual_keyword("function"));
-  return g.parse_create_function(p, lead, false, boxed);
+  return g.stmt.create_function(p, lead, false, boxed);
 }
 
 // ALGORITHM / SQL SECURITY view options (not consumed), then VIEW.
 Result<Statement> create_view_with_options(Parser& p, Span lead) {
   CreateViewArgs args;
-  args.options = TRY(p.grammar->parse_view_options(p));
+  args.options = TRY(p.g.stmt.view_options(p));
   TRY_VOID(p.expect_contextual_keyword("view"));
-  return p.grammar->parse_create_view(p, lead, args);
+  return p.g.stmt.create_view(p, lead, args);
 }
 
 // SPATIAL REFERENCE SYSTEM after SPATIAL; `or_replace` from before it.
 Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
   TRY_VOID(p.expect_contextual_keyword("reference"));
   TRY_VOID(p.expect_contextual_keyword("system"));
-  return p.grammar->parse_create_spatial_reference_system(p, lead, or_replace);
+  return p.g.stmt.create_spatial_reference_system(p, lead, or_replace);
 }
 
 Result<bool> second_is_group(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); }
@@ -86,24 +86,24 @@ Result<bool> second_is_security(Parser& p) { return p.peek_nth_is_contextual_key
 // The words right after CREATE that need nothing before them; any other goes
 // to the OR REPLACE / TEMP forms of dispatch_create_lenient.
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_schema(p, lead); }, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_database(p, lead); },
+    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_schema(p, lead); }, EATS_WORD},
+    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); },
      EATS_WORD},
-    {"extension", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_extension(p, lead); },
+    {"extension", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_extension(p, lead); },
      EATS_WORD},
-    {"server", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_server(p, lead); }, EATS_WORD},
+    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_server(p, lead); }, EATS_WORD},
     {"undo", nullptr,
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY_VOID(p.expect_contextual_keyword("tablespace"));
-       return p.grammar->parse_create_tablespace(p, lead, true);
+       return p.g.stmt.create_tablespace(p, lead, true);
      },
      EATS_WORD},
-    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_tablespace(p, lead, false); },
+    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_tablespace(p, lead, false); },
      EATS_WORD},
     {"logfile", &second_is_group,
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY(p.bump_peeked());
-       return p.grammar->parse_create_logfile_group(p, lead);
+       return p.g.stmt.create_logfile_group(p, lead);
      },
      EATS_WORD},
     {"spatial", &second_is_reference,
@@ -111,23 +111,23 @@ constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
     {"resource", nullptr,
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY_VOID(p.expect_contextual_keyword("group"));
-       return p.grammar->parse_create_resource_group(p, lead);
+       return p.g.stmt.create_resource_group(p, lead);
      },
      EATS_WORD},
     {"materialized", nullptr, &create_materialized_view, EATS_WORD},
     {"unique", nullptr, &create_index},
     {"index", nullptr, &create_index},
-    {"virtual", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_virtual_table(p, lead); },
+    {"virtual", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_virtual_table(p, lead); },
      EATS_WORD},
     {"definer", nullptr, &create_with_definer},
-    {"procedure", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_procedure(p, lead, nullptr); },
+    {"procedure", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); },
      EATS_WORD},
-    {"event", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_event(p, lead, nullptr); },
+    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); },
      EATS_WORD},
     {"algorithm", nullptr, &create_view_with_options},
     {"sql", &second_is_security, &create_view_with_options},
-    {"user", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_user(p, lead); }, EATS_WORD},
-    {"role", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_or_drop_role(p, lead, true); },
+    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_user(p, lead); }, EATS_WORD},
+    {"role", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); },
      EATS_WORD},
 }));
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
@@ -135,7 +135,7 @@ constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 }  // namespace
 
 Result<Statement> dispatch_create_lenient(Parser& p) {
-  const Grammar& g = *p.grammar;
+  const DialectGrammar& g = p.g;
   auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
   auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
   auto second = [&p](std::string_view w) { return p.peek_nth_is_contextual_keyword(1, w); };
@@ -148,47 +148,47 @@ Result<Statement> dispatch_create_lenient(Parser& p) {
   std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
   if (!temporary && TRY(eat("unlogged"))) {
     TRY_VOID(p.expect_keyword(KW_TABLE));
-    return g.parse_create_table(p, lead, or_replace, std::nullopt, true);
+    return g.stmt.create_table(p, lead, or_replace, std::nullopt, true);
   }
-  if (TRY(eat("macro"))) return g.parse_create_macro(p, lead, or_replace, temporary, MacroSpelling::Macro);
-  if (TRY(word("function")) && TRY(g.peek_macro_style_function(p))) {
+  if (TRY(eat("macro"))) return g.stmt.create_macro(p, lead, or_replace, temporary, MacroSpelling::Macro);
+  if (TRY(word("function")) && TRY(g.stmt.peek_macro_style_function(p))) {
     TRY(p.bump_peeked());
-    return g.parse_create_macro(p, lead, or_replace, temporary, MacroSpelling::Function);
+    return g.stmt.create_macro(p, lead, or_replace, temporary, MacroSpelling::Function);
   }
-  if (TRY(eat("type"))) return g.parse_create_type(p, lead);
+  if (TRY(eat("type"))) return g.stmt.create_type(p, lead);
   if (or_replace) {
-    if (TRY(eat("function"))) return g.parse_create_function(p, lead, true, nullptr);
+    if (TRY(eat("function"))) return g.stmt.create_function(p, lead, true, nullptr);
     if (!temporary && TRY(word("spatial")) && TRY(second("reference"))) {
       TRY(p.bump_peeked());
       return create_spatial_reference_system(p, lead, true);
     }
-    if (TRY(p.eat_keyword(KW_TABLE))) return g.parse_create_table(p, lead, true, temporary, false);
+    if (TRY(p.eat_keyword(KW_TABLE))) return g.stmt.create_table(p, lead, true, temporary, false);
     CreateViewArgs args;
     args.or_replace = true;
     args.temporary = temporary;
     args.recursive = TRY(p.eat_keyword(KW_RECURSIVE));
-    args.options = TRY(g.parse_view_options(p));
+    args.options = TRY(g.stmt.view_options(p));
     TRY_VOID(p.expect_contextual_keyword("view"));
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
-  if (!temporary && TRY(eat("function"))) return g.parse_create_function(p, lead, false, nullptr);
+  if (!temporary && TRY(eat("function"))) return g.stmt.create_function(p, lead, false, nullptr);
   if (TRY(p.eat_keyword(KW_RECURSIVE))) {
     TRY_VOID(p.expect_contextual_keyword("view"));
     CreateViewArgs args;
     args.recursive = true;
     args.temporary = temporary;
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
   if (TRY(eat("view"))) {
     CreateViewArgs args;
     args.temporary = temporary;
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
-  if (TRY(word("trigger"))) return g.parse_create_trigger(p, lead, temporary);
-  if (!temporary && (TRY(word("persistent")) || TRY(word("secret")))) return g.parse_create_secret(p, lead);
-  if (TRY(eat("sequence"))) return g.parse_create_sequence(p, lead, temporary);
+  if (TRY(word("trigger"))) return g.stmt.create_trigger(p, lead, temporary);
+  if (!temporary && (TRY(word("persistent")) || TRY(word("secret")))) return g.stmt.create_secret(p, lead);
+  if (TRY(eat("sequence"))) return g.stmt.create_sequence(p, lead, temporary);
   TRY_VOID(p.expect_keyword(KW_TABLE));
-  return g.parse_create_table(p, lead, false, temporary, false);
+  return g.stmt.create_table(p, lead, false, temporary, false);
 }
 
 CteBody cte_body_from_statement(const Statement& stmt) {

@@ -8,14 +8,14 @@
 namespace korvel {
 
 Result<Statement> parse_query_statement(Parser& p) {
-  Query q = TRY(p.grammar->parse_query(p));
+  Query q = TRY(p.g.query.parse(p));
   Span span = q.meta.span;
   NodeId id = p.next_node_id();
   return Statement{Statement::Query{box<Query>(p.arena(), q), Meta{span, id}}};
 }
 
 Result<Statement> dispatch_statement_by_rules(Parser& p) {
-  const StatementRule* rule = TRY(take_rule(p, *p.grammar->statement_rules));
+  const StatementRule* rule = TRY(take_rule(p, p.g->statement_rules));
   if (rule) return rule->routine(p);
   if (TRY(p.peek_is_query_start())) return parse_query_statement(p);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return parse_query_statement(p);

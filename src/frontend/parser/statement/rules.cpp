@@ -14,27 +14,27 @@ constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
   return std::to_array(rows);
 }
 
-Result<Statement> transaction_statement(Parser& p) { return p.grammar->parse_transaction_statement(p); }
-Result<bool> is_transaction_start(Parser& p) { return p.grammar->peek_is_transaction_start(p); }
-Result<Statement> session_statement(Parser& p) { return p.grammar->parse_session_statement(p); }
-Result<bool> is_set_reset_show(Parser& p) { return p.grammar->peek_is_set_reset_show(p); }
-Result<Statement> grant_revoke(Parser& p) { return p.grammar->parse_grant_revoke(p); }
-Result<bool> is_grant_or_revoke(Parser& p) { return p.grammar->peek_is_grant_or_revoke(p); }
+Result<Statement> transaction_statement(Parser& p) { return p.g.stmt.transaction_statement(p); }
+Result<bool> is_transaction_start(Parser& p) { return p.g.stmt.peek_is_transaction_start(p); }
+Result<Statement> session_statement(Parser& p) { return p.g.stmt.session_statement(p); }
+Result<bool> is_set_reset_show(Parser& p) { return p.g.stmt.peek_is_set_reset_show(p); }
+Result<Statement> grant_revoke(Parser& p) { return p.g.stmt.grant_revoke(p); }
+Result<bool> is_grant_or_revoke(Parser& p) { return p.g.stmt.peek_is_grant_or_revoke(p); }
 
 // Data changes and WITH, in every chain dialect. DML routines take the
 // leading token's span and no WITH clause.
 constexpr auto DATA_CHANGES = part({
-    {"drop", nullptr, [](Parser& p) { return p.grammar->parse_drop(p); }},
-    {"truncate", nullptr, [](Parser& p) { return p.grammar->parse_truncate(p); }},
+    {"drop", nullptr, [](Parser& p) { return p.g.stmt.drop(p); }},
+    {"truncate", nullptr, [](Parser& p) { return p.g.stmt.truncate(p); }},
     {"insert", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.grammar->parse_insert(p, TRY(p.current_span()), std::nullopt); }},
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.insert(p, TRY(p.current_span()), std::nullopt); }},
     {"update", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.grammar->parse_update(p, TRY(p.current_span()), std::nullopt); }},
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.update(p, TRY(p.current_span()), std::nullopt); }},
     {"delete", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.grammar->parse_delete(p, TRY(p.current_span()), std::nullopt); }},
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.delete_statement(p, TRY(p.current_span()), std::nullopt); }},
     {"merge", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.grammar->parse_merge(p, TRY(p.current_span()), std::nullopt); }},
-    {"with", nullptr, [](Parser& p) { return p.grammar->parse_statement_starting_with_with(p); }},
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.merge(p, TRY(p.current_span()), std::nullopt); }},
+    {"with", nullptr, [](Parser& p) { return p.g.stmt.starting_with_with(p); }},
 });
 
 // The table's transaction-start test decides on these words.
@@ -57,23 +57,23 @@ constexpr auto SESSION_AND_ACCESS = part({
     {"revoke", &is_grant_or_revoke, &grant_revoke},
 });
 
-Result<Statement> explain(Parser& p) { return p.grammar->parse_explain(p); }
-Result<Statement> checkpoint(Parser& p) { return p.grammar->parse_checkpoint(p); }
-Result<Statement> table_maintenance(Parser& p) { return p.grammar->parse_table_maintenance(p); }
-Result<bool> is_table_maintenance(Parser& p) { return p.grammar->peek_is_table_maintenance(p); }
-Result<Statement> replication_statement(Parser& p) { return p.grammar->parse_replication_statement(p); }
-Result<bool> is_replication_statement(Parser& p) { return p.grammar->peek_is_replication_statement(p); }
-Result<bool> is_next_table_keyword(Parser& p) { return p.grammar->peek_is_next_table_keyword(p); }
+Result<Statement> explain(Parser& p) { return p.g.stmt.explain(p); }
+Result<Statement> checkpoint(Parser& p) { return p.g.stmt.checkpoint(p); }
+Result<Statement> table_maintenance(Parser& p) { return p.g.stmt.table_maintenance(p); }
+Result<bool> is_table_maintenance(Parser& p) { return p.g.stmt.peek_is_table_maintenance(p); }
+Result<Statement> replication_statement(Parser& p) { return p.g.stmt.replication_statement(p); }
+Result<bool> is_replication_statement(Parser& p) { return p.g.stmt.peek_is_replication_statement(p); }
+Result<bool> is_next_table_keyword(Parser& p) { return p.g.stmt.peek_is_next_table_keyword(p); }
 Result<bool> is_second_instance(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "instance"); }
 
 // UPDATE EXTENSIONS comes before the plain UPDATE of DATA_CHANGES.
 constexpr auto LENIENT_HEAD = part({
     {"create", nullptr, &dispatch_create_lenient},
     {"alter", nullptr, &dispatch_alter_lenient},
-    {"update", [](Parser& p) { return p.grammar->peek_is_update_extensions(p); },
-     [](Parser& p) { return p.grammar->parse_update_extensions(p); }},
+    {"update", [](Parser& p) { return p.g.stmt.peek_is_update_extensions(p); },
+     [](Parser& p) { return p.g.stmt.update_extensions(p); }},
     {"replace", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.grammar->parse_replace(p, TRY(p.current_span())); }},
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.replace(p, TRY(p.current_span())); }},
 });
 constexpr auto REPLICATION = part({
     {"change", &is_replication_statement, &replication_statement},
@@ -81,91 +81,91 @@ constexpr auto REPLICATION = part({
     {"stop", &is_replication_statement, &replication_statement},
 });
 constexpr auto LENIENT_SHOW = part({
-    {"xa", nullptr, [](Parser& p) { return p.grammar->parse_xa_statement(p); }},
-    {"show", [](Parser& p) { return p.grammar->peek_is_show_tables(p); },
-     [](Parser& p) { return p.grammar->parse_show_tables(p); }},
-    {"show", [](Parser& p) { return p.grammar->peek_is_show_columns(p); },
-     [](Parser& p) { return p.grammar->parse_show_columns(p); }},
-    {"show", [](Parser& p) { return p.grammar->peek_is_show_create_table(p); },
-     [](Parser& p) { return p.grammar->parse_show_create_table(p); }},
-    {"show", [](Parser& p) { return p.grammar->peek_is_show_functions(p); },
-     [](Parser& p) { return p.grammar->parse_show_functions(p); }},
-    {"show", [](Parser& p) { return p.grammar->peek_is_show_routine_status(p); },
-     [](Parser& p) { return p.grammar->parse_show_routine_status(p); }},
-    {"show", [](Parser& p) { return p.grammar->peek_is_mysql_show(p); },
-     [](Parser& p) { return p.grammar->parse_show_statement(p); }},
+    {"xa", nullptr, [](Parser& p) { return p.g.stmt.xa_statement(p); }},
+    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_tables(p); },
+     [](Parser& p) { return p.g.stmt.show_tables(p); }},
+    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_columns(p); },
+     [](Parser& p) { return p.g.stmt.show_columns(p); }},
+    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_create_table(p); },
+     [](Parser& p) { return p.g.stmt.show_create_table(p); }},
+    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_functions(p); },
+     [](Parser& p) { return p.g.stmt.show_functions(p); }},
+    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_routine_status(p); },
+     [](Parser& p) { return p.g.stmt.show_routine_status(p); }},
+    {"show", [](Parser& p) { return p.g.stmt.peek_is_mysql_show(p); },
+     [](Parser& p) { return p.g.stmt.show_statement(p); }},
 });
 constexpr auto LENIENT_UTILITY = part({
-    {"copy", nullptr, [](Parser& p) { return p.grammar->parse_copy(p); }},
-    {"comment", nullptr, [](Parser& p) { return p.grammar->parse_comment_on(p); }},
-    {"pragma", nullptr, [](Parser& p) { return p.grammar->parse_pragma(p); }},
-    {"attach", nullptr, [](Parser& p) { return p.grammar->parse_attach(p); }},
-    {"detach", nullptr, [](Parser& p) { return p.grammar->parse_detach(p); }},
-    {"export", nullptr, [](Parser& p) { return p.grammar->parse_export_database(p); }},
+    {"copy", nullptr, [](Parser& p) { return p.g.stmt.copy(p); }},
+    {"comment", nullptr, [](Parser& p) { return p.g.stmt.comment_on(p); }},
+    {"pragma", nullptr, [](Parser& p) { return p.g.stmt.pragma(p); }},
+    {"attach", nullptr, [](Parser& p) { return p.g.stmt.attach(p); }},
+    {"detach", nullptr, [](Parser& p) { return p.g.stmt.detach(p); }},
+    {"export", nullptr, [](Parser& p) { return p.g.stmt.export_database(p); }},
     {"import", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "table"); },
-     [](Parser& p) { return p.grammar->parse_import_table(p); }},
-    {"import", nullptr, [](Parser& p) { return p.grammar->parse_import_database(p); }},
+     [](Parser& p) { return p.g.stmt.import_table(p); }},
+    {"import", nullptr, [](Parser& p) { return p.g.stmt.import_database(p); }},
     {"checkpoint", nullptr, &checkpoint},
     {"force", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "checkpoint"); }, &checkpoint},
     {"load",
      [](Parser& p) -> Result<bool> {
        return TRY(p.peek_nth_is_contextual_keyword(1, "data")) || TRY(p.peek_nth_is_contextual_keyword(1, "xml"));
      },
-     [](Parser& p) { return p.grammar->parse_load_data(p); }},
-    {"cache", nullptr, [](Parser& p) { return p.grammar->parse_cache_index(p); }},
+     [](Parser& p) { return p.g.stmt.load_data(p); }},
+    {"cache", nullptr, [](Parser& p) { return p.g.stmt.cache_index(p); }},
     {"load", [](Parser& p) { return p.peek_nth_is_keyword(1, KW_INDEX); },
-     [](Parser& p) { return p.grammar->parse_load_index(p); }},
-    {"load", nullptr, [](Parser& p) { return p.grammar->parse_load_extension(p); }},
-    {"vacuum", nullptr, [](Parser& p) { return p.grammar->parse_vacuum(p); }},
-    {"reindex", nullptr, [](Parser& p) { return p.grammar->parse_reindex(p); }},
+     [](Parser& p) { return p.g.stmt.load_index(p); }},
+    {"load", nullptr, [](Parser& p) { return p.g.stmt.load_extension(p); }},
+    {"vacuum", nullptr, [](Parser& p) { return p.g.stmt.vacuum(p); }},
+    {"reindex", nullptr, [](Parser& p) { return p.g.stmt.reindex(p); }},
     {"analyze", &is_table_maintenance, &table_maintenance},
     {"optimize", &is_table_maintenance, &table_maintenance},
     {"repair", &is_table_maintenance, &table_maintenance},
     {"check", &is_table_maintenance, &table_maintenance},
     {"checksum", &is_table_maintenance, &table_maintenance},
-    {"analyze", nullptr, [](Parser& p) { return p.grammar->parse_analyze(p); }},
+    {"analyze", nullptr, [](Parser& p) { return p.g.stmt.analyze(p); }},
 });
 constexpr auto LENIENT_SERVER = part({
-    {"rename", nullptr, [](Parser& p) { return p.grammar->parse_rename(p); }},
-    {"flush", nullptr, [](Parser& p) { return p.grammar->parse_flush(p); }},
-    {"purge", nullptr, [](Parser& p) { return p.grammar->parse_purge(p); }},
-    {"use", nullptr, [](Parser& p) { return p.grammar->parse_use(p); }},
-    {"kill", nullptr, [](Parser& p) { return p.grammar->parse_kill(p); }},
-    {"handler", nullptr, [](Parser& p) { return p.grammar->parse_handler_statement(p); }},
-    {"install", nullptr, [](Parser& p) { return p.grammar->parse_install(p); }},
-    {"uninstall", nullptr, [](Parser& p) { return p.grammar->parse_uninstall(p); }},
-    {"shutdown", nullptr, [](Parser& p) { return p.grammar->parse_shutdown(p); }},
-    {"restart", nullptr, [](Parser& p) { return p.grammar->parse_restart(p); }},
-    {"clone", nullptr, [](Parser& p) { return p.grammar->parse_clone(p); }},
-    {"help", nullptr, [](Parser& p) { return p.grammar->parse_help(p); }},
-    {"binlog", nullptr, [](Parser& p) { return p.grammar->parse_binlog(p); }},
-    {"prepare", nullptr, [](Parser& p) { return p.grammar->parse_prepare(p); }},
-    {"execute", nullptr, [](Parser& p) { return p.grammar->parse_execute(p); }},
-    {"deallocate", nullptr, [](Parser& p) { return p.grammar->parse_deallocate(p); }},
-    {"call", nullptr, [](Parser& p) { return p.grammar->parse_call(p); }},
-    {"do", nullptr, [](Parser& p) { return p.grammar->parse_do(p); }},
-    {"lock", &is_next_table_keyword, [](Parser& p) { return p.grammar->parse_lock_tables(p); }},
-    {"lock", &is_second_instance, [](Parser& p) { return p.grammar->parse_lock_instance(p); }},
-    {"unlock", &is_next_table_keyword, [](Parser& p) { return p.grammar->parse_unlock_tables(p); }},
-    {"unlock", &is_second_instance, [](Parser& p) { return p.grammar->parse_unlock_instance(p); }},
-    {"signal", nullptr, [](Parser& p) { return p.grammar->parse_signal(p); }},
-    {"resignal", nullptr, [](Parser& p) { return p.grammar->parse_resignal(p); }},
-    {"get", [](Parser& p) { return p.grammar->peek_is_get_diagnostics(p); },
-     [](Parser& p) { return p.grammar->parse_get_diagnostics(p); }},
+    {"rename", nullptr, [](Parser& p) { return p.g.stmt.rename(p); }},
+    {"flush", nullptr, [](Parser& p) { return p.g.stmt.flush(p); }},
+    {"purge", nullptr, [](Parser& p) { return p.g.stmt.purge(p); }},
+    {"use", nullptr, [](Parser& p) { return p.g.stmt.use(p); }},
+    {"kill", nullptr, [](Parser& p) { return p.g.stmt.kill(p); }},
+    {"handler", nullptr, [](Parser& p) { return p.g.stmt.handler_statement(p); }},
+    {"install", nullptr, [](Parser& p) { return p.g.stmt.install(p); }},
+    {"uninstall", nullptr, [](Parser& p) { return p.g.stmt.uninstall(p); }},
+    {"shutdown", nullptr, [](Parser& p) { return p.g.stmt.shutdown(p); }},
+    {"restart", nullptr, [](Parser& p) { return p.g.stmt.restart(p); }},
+    {"clone", nullptr, [](Parser& p) { return p.g.stmt.clone(p); }},
+    {"help", nullptr, [](Parser& p) { return p.g.stmt.help(p); }},
+    {"binlog", nullptr, [](Parser& p) { return p.g.stmt.binlog(p); }},
+    {"prepare", nullptr, [](Parser& p) { return p.g.stmt.prepare(p); }},
+    {"execute", nullptr, [](Parser& p) { return p.g.stmt.execute(p); }},
+    {"deallocate", nullptr, [](Parser& p) { return p.g.stmt.deallocate(p); }},
+    {"call", nullptr, [](Parser& p) { return p.g.stmt.call(p); }},
+    {"do", nullptr, [](Parser& p) { return p.g.stmt.do_statement(p); }},
+    {"lock", &is_next_table_keyword, [](Parser& p) { return p.g.stmt.lock_tables(p); }},
+    {"lock", &is_second_instance, [](Parser& p) { return p.g.stmt.lock_instance(p); }},
+    {"unlock", &is_next_table_keyword, [](Parser& p) { return p.g.stmt.unlock_tables(p); }},
+    {"unlock", &is_second_instance, [](Parser& p) { return p.g.stmt.unlock_instance(p); }},
+    {"signal", nullptr, [](Parser& p) { return p.g.stmt.signal(p); }},
+    {"resignal", nullptr, [](Parser& p) { return p.g.stmt.resignal(p); }},
+    {"get", [](Parser& p) { return p.g.stmt.peek_is_get_diagnostics(p); },
+     [](Parser& p) { return p.g.stmt.get_diagnostics(p); }},
 });
 constexpr auto LENIENT_TAIL = part({
     {"pivot", nullptr,
      [](Parser& p) -> Result<Statement> {
-       return p.grammar->parse_pivot_statement(p, TRY(p.current_span()), std::nullopt);
+       return p.g.stmt.pivot_statement(p, TRY(p.current_span()), std::nullopt);
      }},
     {"unpivot", nullptr,
      [](Parser& p) -> Result<Statement> {
-       return p.grammar->parse_unpivot_statement(p, TRY(p.current_span()), std::nullopt);
+       return p.g.stmt.unpivot_statement(p, TRY(p.current_span()), std::nullopt);
      }},
     {"explain", nullptr, &explain},
     {"describe", nullptr, &explain},
     {"desc", nullptr, &explain},
-    {"summarize", nullptr, [](Parser& p) { return p.grammar->parse_show_ref_statement(p); }},
+    {"summarize", nullptr, [](Parser& p) { return p.g.stmt.show_ref_statement(p); }},
 });
 
 constexpr auto LENIENT = rule_table(LENIENT_HEAD, DATA_CHANGES, REPLICATION, TRANSACTIONS, LENIENT_SHOW,
@@ -175,18 +175,18 @@ constexpr auto LENIENT = rule_table(LENIENT_HEAD, DATA_CHANGES, REPLICATION, TRA
 // shared list that hold only where the table says the dialect has them.
 constexpr auto STANDARD_HEAD = part({
     {"create", nullptr, &dispatch_create_standard},
-    {"alter", nullptr, [](Parser& p) { return p.grammar->parse_alter(p); }},
+    {"alter", nullptr, [](Parser& p) { return p.g.stmt.alter(p); }},
 });
 constexpr auto STANDARD_SHOW_FUNCTIONS = part({
     {"show",
      [](Parser& p) -> Result<bool> {
-       return p.grammar->show_functions_statement && TRY(p.grammar->peek_is_show_functions(p));
+       return p.g.stmt.show_functions_statement && TRY(p.g.stmt.peek_is_show_functions(p));
      },
-     [](Parser& p) { return p.grammar->parse_show_functions(p); }},
+     [](Parser& p) { return p.g.stmt.show_functions(p); }},
 });
 constexpr auto STANDARD_TAIL = part({
-    {"copy", [](Parser& p) -> Result<bool> { return p.grammar->copy_into_statement; },
-     [](Parser& p) { return p.grammar->parse_copy_into(p); }},
+    {"copy", [](Parser& p) -> Result<bool> { return p.g.stmt.copy_into_statement; },
+     [](Parser& p) { return p.g.stmt.copy_into(p); }},
     {"explain", nullptr, &explain},
 });
 

@@ -46,7 +46,7 @@ Result<Statement> create_schema_header(Parser& p, Span lead) {
 // forms below.
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
     {"schema", nullptr, &create_schema_header, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.grammar->parse_create_database(p, lead); }, EATS_WORD},
+    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
     {"materialized", nullptr, &create_materialized_view, EATS_WORD},
     {"unique", nullptr, &create_index},
     {"index", nullptr, &create_index},
@@ -56,7 +56,7 @@ constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 }  // namespace
 
 Result<Statement> dispatch_create_standard(Parser& p) {
-  const Grammar& g = *p.grammar;
+  const DialectGrammar& g = p.g;
   auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
 
   Span lead = TRY(p.current_span());
@@ -65,21 +65,21 @@ Result<Statement> dispatch_create_standard(Parser& p) {
   bool or_replace = TRY(parse_or_replace(p));
   std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
   if (or_replace) {
-    if (TRY(eat("function"))) return g.parse_create_function(p, lead, true, nullptr);
+    if (TRY(eat("function"))) return g.stmt.create_function(p, lead, true, nullptr);
     TRY_VOID(p.expect_contextual_keyword("view"));
     CreateViewArgs args;
     args.or_replace = true;
     args.temporary = temporary;
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
-  if (!temporary && TRY(eat("function"))) return g.parse_create_function(p, lead, false, nullptr);
+  if (!temporary && TRY(eat("function"))) return g.stmt.create_function(p, lead, false, nullptr);
   if (TRY(eat("view"))) {
     CreateViewArgs args;
     args.temporary = temporary;
-    return g.parse_create_view(p, lead, args);
+    return g.stmt.create_view(p, lead, args);
   }
   TRY_VOID(p.expect_keyword(KW_TABLE));
-  return g.parse_create_table(p, lead, false, temporary, false);
+  return g.stmt.create_table(p, lead, false, temporary, false);
 }
 
 Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
@@ -91,7 +91,7 @@ Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
 Result<AlterTableAction> parse_add_column_action(Parser& p, Span start, bool column_keyword) {
   Span column_start = TRY(p.current_span());
   Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-  ColumnDef column = TRY(p.grammar->parse_column_def_body(p, column_start, name));
+  ColumnDef column = TRY(p.g.stmt.column_def_body(p, column_start, name));
   return AlterTableAction{
       AlterTableAction::AddColumn{false, column_keyword, std::nullopt, column, p.finish_meta(start)}};
 }
