@@ -262,6 +262,9 @@ def test_create_schema_element_without_if_not_exists_fails_at_the_root():
         ("lenient", "create spatial reference x", "`SYSTEM`", "x", 25),
         ("lenient", "alter view", "an identifier", "end of input", 10),
         ("lenient", "alter x", "`TABLE`", "x", 6),
+        ("lenient", "create logfile x", "`TABLE`", "logfile", 7),
+        ("lenient", "alter logfile x", "`TABLE`", "logfile", 6),
+        ("lenient", "alter sql x", "`TABLE`", "sql", 6),
     ],
 )
 def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, found, start):
@@ -303,10 +306,25 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("describe t", "EXPLAIN and DESCRIBE"),
         ("alter table t add column c int", "ALTER TABLE actions"),
         ("create or replace view v as select 1", "view options"),
+        ("XA start x", "XA statements"),
+        ("Flush tables", "FLUSH"),
+        ("FORCE CHECKPOINT", "CHECKPOINT"),
+        ("create LOGFILE group g", "CREATE LOGFILE GROUP"),
+        ("alter Logfile Group g", "ALTER LOGFILE GROUP"),
     ],
 )
 def test_lenient_routing(sql, construct):
     assert not_available(sql, "lenient") == f"parsing of {construct} is not available yet"
+
+
+# A leading word whose every rule's look-ahead refuses is no statement; so is
+# a rule's word quoted.
+@pytest.mark.parametrize("sql", ["lock x", "unlock x", "get x", "stop x", "force x", "change x", '"show" tables'])
+def test_lenient_word_that_no_rule_takes(sql):
+    first = sql.split()[0]
+    e = parse_error(sql, "lenient")
+    assert e.args == (f"expected a statement, found {first} at bytes 0..{len(first)}", 0, len(first), "syntax",
+                      "a statement", first)
 
 
 @pytest.mark.parametrize(

@@ -3,8 +3,8 @@
 // MATCH_RECOGNIZE), and the table-valued forms (UNNEST, ROWS FROM, TABLE(),
 // FROM VALUES, XMLTABLE, JSON_TABLE, OPENJSON).
 //
-// Routines with dialect forms are named in the DialectGrammar table (grammar.h) and
-// always called through `p.grammar->...`; the forms themselves are declared
+// Routines with dialect forms are named in the dialect tables (grammar/from_forms.h) and
+// always called through `p.g.from`; the forms themselves are declared
 // here so that the dialect tables can name them.
 #pragma once
 #include <optional>

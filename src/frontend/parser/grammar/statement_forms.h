@@ -27,11 +27,17 @@ using LeadStmtFn = Result<Statement> (*)(Parser&, Span lead, std::optional<With>
 using SpanStmtFn = Result<Statement> (*)(Parser&, Span lead);
 using PeekFn = Result<bool> (*)(Parser&);
 
+template <class Routine>
+struct RuleList;  // statement/rules.h
+
 // The statement forms of a dialect.
 struct StatementForms {
   // ---- dispatch ------------------------------------------------------------
   // The dialect's dispatcher: the statement at the current token.
   StmtFn dispatch;
+  // The leading-word rules the rule dispatcher looks up (statement/rules.h);
+  // a list several dialects share lives in statement/rules.cpp.
+  const RuleList<StmtFn>* rules;
   // Rows the standard dispatcher has in one dialect only: SHOW FUNCTIONS
   // (databricks) and COPY INTO (snowflake).
   bool show_functions_statement;

@@ -3,16 +3,35 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/statement/rules.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {
 
-// The chains: lenient (with its CREATE and ALTER sub-chains), and the one
-// form the ANSI-like families share.
-Result<Statement> dispatch_statement_lenient(Parser& p);
-Result<Statement> dispatch_create_lenient(Parser& p);  // on CREATE
-Result<Statement> dispatch_alter_lenient(Parser& p);   // on ALTER
-Result<Statement> dispatch_statement_standard(Parser& p);
+using StatementRule = WordRule<Result<Statement> (*)(Parser&)>;  // the routine runs on the leading word
+using StatementRules = RuleList<Result<Statement> (*)(Parser&)>;
+// After CREATE or ALTER: the routine gets the span of that token and runs on
+// the word after it (or after that word when the rule eats it).
+using ObjectRule = WordRule<Result<Statement> (*)(Parser&, Span lead)>;
+using ObjectRules = RuleList<Result<Statement> (*)(Parser&, Span lead)>;
+
+// The statement rules of the lenient dialect and of the ANSI-like families
+// (statement/rules.cpp); a dialect's table names its list.
+extern const StatementRules LENIENT_STATEMENT_RULES;
+extern const StatementRules STANDARD_STATEMENT_RULES;
+
+// The statement dispatcher: the dialect's statement rules on the leading
+// word, then a query (or a parenthesized one), else "expected a statement".
+Result<Statement> dispatch_statement_by_rules(Parser& p);
+// On CREATE or ALTER: the lenient forms (statement/create_alter.cpp) and the
+// CREATE of the ANSI-like families (dialects/base/ansi_like.cpp).
+Result<Statement> dispatch_create_lenient(Parser& p);
+Result<Statement> dispatch_alter_lenient(Parser& p);
+Result<Statement> dispatch_create_standard(Parser& p);
+// CREATE rules both CREATE dispatchers have: MATERIALIZED (eaten) VIEW, and
+// an index on UNIQUE or INDEX (not eaten).
+Result<Statement> create_materialized_view(Parser& p, Span lead);
+Result<Statement> create_index(Parser& p, Span lead);
 
 // A query as a statement: Statement::Query with the query's span and an id
 // taken after every id of the query.

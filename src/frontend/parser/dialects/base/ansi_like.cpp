@@ -1,6 +1,6 @@
-// Forms the ANSI-like dialect families share: their statement dispatcher
-// (with its short CREATE chain and CREATE SCHEMA header) and two ALTER TABLE
-// pieces.
+// Forms the ANSI-like dialect families share: their CREATE dispatcher (with
+// the CREATE SCHEMA header) and two ALTER TABLE pieces. Their statement rules
+// are in statement/rules.cpp.
 #include "frontend/parser/dialects/base/ansi_like.h"
 
 #include "frontend/parser/statement/dispatch.h"
@@ -42,22 +42,26 @@ Result<Statement> create_schema_header(Parser& p, Span lead) {
   return Statement{Statement::CreateSchema{payload, Meta{span, stmt_id}}};
 }
 
-Result<Statement> create_standard(Parser& p) {
+// The words right after CREATE; any other goes to the OR REPLACE / TEMP
+// forms below.
+constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
+    {"schema", nullptr, &create_schema_header, EATS_WORD},
+    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
+    {"materialized", nullptr, &create_materialized_view, EATS_WORD},
+    {"unique", nullptr, &create_index},
+    {"index", nullptr, &create_index},
+}));
+constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+
+}  // namespace
+
+Result<Statement> dispatch_create_standard(Parser& p) {
   const DialectGrammar& g = p.g;
-  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
   auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
 
   Span lead = TRY(p.current_span());
   TRY(p.bump_peeked());
-  if (TRY(eat("schema"))) return create_schema_header(p, lead);
-  if (TRY(eat("database"))) return g.stmt.create_database(p, lead);
-  if (TRY(eat("materialized"))) {
-    TRY_VOID(p.expect_contextual_keyword("view"));
-    CreateViewArgs args;
-    args.materialized = true;
-    return g.stmt.create_view(p, lead, args);
-  }
-  if (TRY(word("unique")) || TRY(word("index"))) return g.stmt.create_index(p, lead);
+  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
   bool or_replace = TRY(parse_or_replace(p));
   std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
   if (or_replace) {
@@ -76,36 +80,6 @@ Result<Statement> create_standard(Parser& p) {
   }
   TRY_VOID(p.expect_keyword(KW_TABLE));
   return g.stmt.create_table(p, lead, false, temporary, false);
-}
-
-}  // namespace
-
-Result<Statement> dispatch_statement_standard(Parser& p) {
-  const DialectGrammar& g = p.g;
-  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
-  auto keyword = [&p](KeywordId id) { return p.peek_is_keyword(id); };
-
-  TRY(p.peek());
-  if (TRY(keyword(KW_CREATE))) return create_standard(p);
-  if (TRY(word("alter"))) return g.stmt.alter(p);
-  if (TRY(word("drop"))) return g.stmt.drop(p);
-  if (TRY(word("truncate"))) return g.stmt.truncate(p);
-  if (TRY(keyword(KW_INSERT))) return g.stmt.insert(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(word("update"))) return g.stmt.update(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(word("delete"))) return g.stmt.delete_statement(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(keyword(KW_MERGE))) return g.stmt.merge(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(keyword(KW_WITH))) return g.stmt.starting_with_with(p);
-  if (TRY(g.stmt.peek_is_transaction_start(p))) return g.stmt.transaction_statement(p);
-  if (g.stmt.show_functions_statement && TRY(word("show")) && TRY(g.stmt.peek_is_show_functions(p))) {
-    return g.stmt.show_functions(p);
-  }
-  if (TRY(g.stmt.peek_is_set_reset_show(p))) return g.stmt.session_statement(p);
-  if (TRY(g.stmt.peek_is_grant_or_revoke(p))) return g.stmt.grant_revoke(p);
-  if (g.stmt.copy_into_statement && TRY(word("copy"))) return g.stmt.copy_into(p);
-  if (TRY(word("explain"))) return g.stmt.explain(p);
-  if (TRY(p.peek_is_query_start())) return parse_query_statement(p);
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return parse_query_statement(p);
-  return Fail(p.error_expected("a statement"));
 }
 
 Result<AlterColumnTarget> parse_single_column_target(Parser& p) {

@@ -119,7 +119,8 @@ constexpr TypeForms standard_type_forms() {
 constexpr DialectGrammar lenient_table() {
   DialectGrammar g{};
   g.dialect = Dialect::Lenient;
-  g.stmt.dispatch = &dispatch_statement_lenient;
+  g.stmt.dispatch = &dispatch_statement_by_rules;
+  g.stmt.rules = &LENIENT_STATEMENT_RULES;
   g.stmt.show_functions_statement = false;
   g.stmt.copy_into_statement = false;
   g.query.from_first_queries = true;
@@ -296,7 +297,8 @@ constexpr DialectGrammar lenient_table() {
 // mssql, redshift, snowflake); the dialect sets `dialect` and its own forms.
 constexpr DialectGrammar standard_table() {
   DialectGrammar g = lenient_table();
-  g.stmt.dispatch = &dispatch_statement_standard;
+  g.stmt.dispatch = &dispatch_statement_by_rules;
+  g.stmt.rules = &STANDARD_STATEMENT_RULES;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.expr = standard_expr_forms();

@@ -1,0 +1,129 @@
+// The lenient ALTER dispatcher: ALTER is consumed, the word after it is
+// looked up in the ALTER rules, and any other is ALTER TABLE, built here.
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/dispatch.h"
+
+namespace korvel {
+
+namespace {
+
+Result<Statement> alter_table(Parser& p, Span lead) {
+  const DialectGrammar& g = p.g;
+  TRY_VOID(p.expect_keyword(KW_TABLE));
+  bool if_exists = TRY(parse_if_exists(p));
+  ObjectName name = TRY(parse_object_name(p));
+  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
+    return g.stmt.set_schema(p, lead, SchemaObjectType::Table, if_exists, name);
+  }
+  List<AlterTableAction> actions;
+  if (TRY(p.peek_is_contextual_keyword("attach")) || TRY(p.peek_is_contextual_keyword("detach"))) {
+    AlterTableAction action = TRY(g.stmt.attach_detach_partition(p));
+    actions = copy_list(p.arena(), &action, 1);
+  } else {
+    actions = TRY(comma_list(p, g.stmt.alter_table_action));
+  }
+  Span span = join_spans(lead, p.prev_span());
+  NodeId payload_id = p.next_node_id();
+  NodeId stmt_id = p.next_node_id();
+  Box<AlterTable> payload = box<AlterTable>(p.arena(), if_exists, name, actions, Meta{span, payload_id});
+  return Statement{Statement::AlterTable{payload, Meta{span, stmt_id}}};
+}
+
+// DEFINER = account, then VIEW (with SQL SECURITY) or EVENT.
+Result<Statement> alter_with_definer(Parser& p, Span lead) {
+  const DialectGrammar& g = p.g;
+  Definer definer = TRY(g.stmt.definer_clause(p));
+  Box<Definer> boxed = box<Definer>(p.arena(), definer);
+  if (TRY(p.peek_is_contextual_keyword("view")) || TRY(p.peek_is_contextual_keyword("sql"))) {
+    std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
+    TRY_VOID(p.expect_contextual_keyword("view"));
+    ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+    return g.stmt.alter_view(p, lead, ViewOptions{std::nullopt, boxed, security}, name);
+  }
+  TRY_VOID(p.expect_contextual_keyword("event"));
+  return g.stmt.alter_event(p, lead, boxed);
+}
+
+// ALGORITHM / SQL SECURITY view options (not consumed), then VIEW name.
+Result<Statement> alter_view_with_options(Parser& p, Span lead) {
+  std::optional<ViewOptions> options = TRY(p.g.stmt.view_options(p));
+  TRY_VOID(p.expect_contextual_keyword("view"));
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  return p.g.stmt.alter_view(p, lead, options, name);
+}
+
+// After VIEW: IF EXISTS name SET SCHEMA, name SET SCHEMA, or the view's own change.
+Result<Statement> alter_view(Parser& p, Span lead) {
+  const DialectGrammar& g = p.g;
+  if (TRY(p.peek_is_keyword(KW_IF))) {
+    bool if_exists = TRY(parse_if_exists(p));
+    ObjectName name = TRY(parse_object_name(p));
+    return g.stmt.set_schema(p, lead, SchemaObjectType::View, if_exists, name);
+  }
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
+    return g.stmt.set_schema(p, lead, SchemaObjectType::View, false, name);
+  }
+  return g.stmt.alter_view(p, lead, std::nullopt, name);
+}
+
+// The words after ALTER once ALTER EXTENSION and the DEPENDS ON EXTENSION
+// objects are ruled out; any other is ALTER TABLE.
+constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
+    {"system", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_system(p, lead); }, EATS_WORD},
+    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); },
+     EATS_WORD},
+    {"definer", nullptr, &alter_with_definer},
+    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_user(p, lead); }, EATS_WORD},
+    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_schema(p, lead); }, EATS_WORD},
+    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_database(p, lead); },
+     EATS_WORD},
+    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_server(p, lead); }, EATS_WORD},
+    {"instance", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_instance(p, lead); },
+     EATS_WORD},
+    {"resource", nullptr,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY_VOID(p.expect_contextual_keyword("group"));
+       return p.g.stmt.alter_resource_group(p, lead);
+     },
+     EATS_WORD},
+    {"sequence", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_sequence(p, lead); },
+     EATS_WORD},
+    {"algorithm", nullptr, &alter_view_with_options},
+    {"sql", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }, &alter_view_with_options},
+    {"view", nullptr, &alter_view, EATS_WORD},
+    {"undo", nullptr,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY_VOID(p.expect_contextual_keyword("tablespace"));
+       return p.g.stmt.alter_undo_tablespace(p, lead);
+     },
+     EATS_WORD},
+    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_tablespace(p, lead); },
+     EATS_WORD},
+    {"logfile", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); },
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY(p.bump_peeked());
+       return p.g.stmt.alter_logfile_group(p, lead);
+     },
+     EATS_WORD},
+}));
+constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
+
+}  // namespace
+
+Result<Statement> dispatch_alter_lenient(Parser& p) {
+  const DialectGrammar& g = p.g;
+  Span lead = TRY(p.current_span());
+  TRY(p.bump_peeked());
+  // The table decides which words start a DEPENDS ON EXTENSION object, so
+  // that test sits between EXTENSION and the rules.
+  if (TRY(p.eat_contextual_keyword("extension"))) return g.stmt.alter_extension(p, lead);
+  std::optional<ObjectReference> object = TRY(g.stmt.depends_object(p));
+  if (object) return g.stmt.alter_object_depends(p, lead, *object);
+  if (const ObjectRule* rule = TRY(take_rule(p, ALTER_RULES))) return rule->routine(p, lead);
+  return alter_table(p, lead);
+}
+
+}  // namespace korvel

@@ -1,0 +1,137 @@
+// Leading-word rules: how a dispatcher picks the routine for the word in
+// front of it (the first word of a statement, or the word after CREATE or
+// ALTER) with one lookup instead of a chain of tests.
+//
+// A rule is (leading word, optional guard look-ahead, routine). A list is
+// written in the order its dispatcher tries the rules; several rules on one
+// word are tried in that order, a guard that fails passes the word on to the
+// next rule for it, and a word no rule takes goes to the dispatcher's own
+// fallback. Rules on different words never compete, so only the order among
+// rules on the same word matters.
+//
+// The scanner makes every vocabulary word (syntax/vocab/keywords.txt) a
+// Keyword token, in every dialect and spelling; any other word is a Word
+// token. A list is therefore indexed by keyword id at compile time, and the
+// few rules on words outside the vocabulary are compared by spelling.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "frontend/parser/engine/engine.h"
+
+namespace korvel {
+
+using RuleGuard = Result<bool> (*)(Parser&);  // on the leading word, nothing consumed
+
+template <class Routine>
+struct WordRule {
+  std::string_view word;  // lower case
+  RuleGuard guard;        // nullptr: the word alone decides
+  Routine routine;
+  bool eat = false;  // the dispatcher consumes the word before the routine runs
+};
+inline constexpr bool EATS_WORD = true;  // the last member of a rule that consumes its word
+
+// A built list: the rules on vocabulary words grouped by keyword id (each
+// group in list order), then the rules on other words in list order.
+template <class Routine>
+struct RuleList {
+  const WordRule<Routine>* rules;
+  const uint8_t* keyword_begin;  // KEYWORD_COUNT + 1 entries: keyword k's group is [begin[k], begin[k + 1])
+  uint8_t word_begin;
+  uint8_t count;
+};
+
+namespace rules_detail {
+
+// The keyword id of a lower-case vocabulary word, NO_KEYWORD for any other.
+constexpr KeywordId vocabulary_id(std::string_view word) {
+  const std::string_view* at = std::lower_bound(std::begin(KEYWORD_TEXTS), std::end(KEYWORD_TEXTS), word);
+  return at != std::end(KEYWORD_TEXTS) && *at == word ? KeywordId(at - std::begin(KEYWORD_TEXTS)) : NO_KEYWORD;
+}
+
+}  // namespace rules_detail
+
+// The storage of a built list; `list()` is what a dispatcher reads.
+template <class Routine, size_t N>
+struct RuleTable {
+  std::array<WordRule<Routine>, N> rules{};
+  std::array<uint8_t, KEYWORD_COUNT + 1> keyword_begin{};
+  uint8_t word_begin = 0;
+
+  constexpr RuleList<Routine> list() const {
+    return RuleList<Routine>{rules.data(), keyword_begin.data(), word_begin, uint8_t(N)};
+  }
+};
+
+// Builds the table of rules given in dispatch order, in parts that are
+// concatenated (so parts can be shared between lists).
+template <class Routine, size_t... Ns>
+consteval auto rule_table(const std::array<WordRule<Routine>, Ns>&... parts) {
+  constexpr size_t N = (Ns + ...);
+  static_assert(N < 255, "a rule index is one byte");
+  std::array<WordRule<Routine>, N> in{};
+  size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), in.begin() + at), at += parts.size()), ...);
+
+  RuleTable<Routine, N> t;
+  std::array<KeywordId, N> ids{};
+  std::array<size_t, KEYWORD_COUNT + 1> counts{};
+  for (size_t i = 0; i < N; ++i) {
+    for (char c : in[i].word) {
+      if (c >= 'A' && c <= 'Z') throw "a rule's word is written in lower case";
+    }
+    if (in[i].word.empty() || !in[i].routine) throw "a rule has a word and a routine";
+    ids[i] = rules_detail::vocabulary_id(in[i].word);
+    if (ids[i] != NO_KEYWORD) ++counts[ids[i]];
+  }
+  // Counting sort by keyword id, stable, so each group keeps list order.
+  size_t next = 0;
+  for (size_t k = 0; k < KEYWORD_COUNT; ++k) {
+    t.keyword_begin[k] = uint8_t(next);
+    next += counts[k];
+  }
+  t.keyword_begin[KEYWORD_COUNT] = uint8_t(next);
+  t.word_begin = uint8_t(next);
+  std::array<size_t, KEYWORD_COUNT> fill{};
+  size_t word_fill = next;
+  for (size_t i = 0; i < N; ++i) {
+    if (ids[i] == NO_KEYWORD) {
+      t.rules[word_fill++] = in[i];
+    } else {
+      t.rules[t.keyword_begin[ids[i]] + fill[ids[i]]++] = in[i];
+    }
+  }
+  return t;
+}
+
+// The first rule on the current token whose guard holds, nullptr when none
+// does; the word is consumed when the rule says so. Allocates nothing.
+template <class Routine>
+Result<const WordRule<Routine>*> take_rule(Parser& p, const RuleList<Routine>& list) {
+  Token t = TRY(p.peek());
+  const WordRule<Routine>* r;
+  const WordRule<Routine>* end;
+  if (t.kind == TokenKind::Keyword) {
+    r = list.rules + list.keyword_begin[t.keyword];
+    end = list.rules + list.keyword_begin[t.keyword + 1];
+  } else if (t.kind == TokenKind::Word) {
+    r = list.rules + list.word_begin;
+    end = list.rules + list.count;
+  } else {
+    return nullptr;
+  }
+  for (; r != end; ++r) {
+    if (t.kind == TokenKind::Word && !p.token_text_eq_ignore_case(t, r->word)) continue;
+    if (r->guard && !TRY(r->guard(p))) continue;
+    if (r->eat) TRY(p.bump_peeked());
+    return r;
+  }
+  return nullptr;
+}
+
+}  // namespace korvel

@@ -1,0 +1,104 @@
+// Leading-word rules: the compile-time index by keyword id, the rules on
+// words outside the vocabulary, guards passing a word on, and the shared
+// statement lists agreeing with how the scanner classifies their words.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/rules.h"
+
+namespace korvel {
+namespace {
+
+struct Fixture {
+  Arena arena;
+  Parser p;
+  explicit Fixture(std::string_view sql, Dialect d = Dialect::Lenient)
+      : p(sql, d, grammar_of(d), arena, 128, false, false, false) {}
+};
+
+Result<bool> second_is_tables(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "tables"); }
+Result<bool> never(Parser&) { return false; }
+
+// The routines are numbers: the tests only look at which rule was taken.
+constexpr auto TABLE = rule_table(std::to_array<WordRule<int>>({
+    {"show", &second_is_tables, 1},
+    {"xa", nullptr, 2},                        // outside the vocabulary
+    {"show", &never, 3},                       // a guard that fails passes the word on
+    {"flush", &second_is_tables, 4, EATS_WORD},  // outside the vocabulary, with a guard
+    {"show", nullptr, 5},
+    {"alter", &never, 6},                      // no rule holds: the dispatcher's fallback
+}));
+constexpr RuleList<int> LIST = TABLE.list();
+
+static_assert(TABLE.word_begin == 4, "four rules on vocabulary words, then the others");
+static_assert(TABLE.rules[0].routine == 6 && TABLE.rules[1].routine == 1 && TABLE.rules[2].routine == 3 &&
+                  TABLE.rules[3].routine == 5,
+              "grouped by keyword id, list order kept inside a group");
+static_assert(TABLE.rules[4].routine == 2 && TABLE.rules[5].routine == 4, "other words keep list order");
+
+struct Case {
+  std::string_view sql;
+  int routine;        // 0: no rule
+  uint64_t position;  // after the lookup
+};
+
+TEST(StatementRules, TakeTheFirstRuleWhoseGuardHolds) {
+  const Case cases[] = {
+      {"show tables", 1, 0},  {"SHOW Tables", 1, 0},   {"show x", 5, 0},   {"show", 5, 0},
+      {"xa start", 2, 0},     {"XA", 2, 0},            {"flush tables", 4, 1}, {"Flush Tables", 4, 1},
+      {"flush logs", 0, 0},   {"alter table t", 0, 0}, {"\"show\" tables", 0, 0}, {"`xa` x", 0, 0},
+      {"xa_ x", 0, 0},        {"showx tables", 0, 0},  {"42", 0, 0},       {"", 0, 0},
+      {"( select 1 )", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sql));
+    Fixture f(c.sql, Dialect::Mysql);
+    Result<const WordRule<int>*> r = take_rule(f.p, LIST);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r ? (*r)->routine : 0, c.routine);
+    EXPECT_EQ(f.p.position(), c.position);
+  }
+}
+
+TEST(StatementRules, AGuardsLexicalErrorIsTheLookupsError) {
+  Fixture f("show 'open");
+  Result<const WordRule<int>*> r = take_rule(f.p, LIST);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message(), "expected a well-formed SQL token, found unterminated string literal at bytes 5..10");
+}
+
+// The index assumes that every vocabulary word is a Keyword token with its
+// id and every other word a Word token, in every dialect and spelling.
+TEST(StatementRules, SharedListsAgreeWithTheScanner) {
+  for (const StatementRules* list : {&LENIENT_STATEMENT_RULES, &STANDARD_STATEMENT_RULES}) {
+    for (int dialect = 0; dialect < DIALECT_COUNT; ++dialect) {
+      Dialect d = Dialect(dialect);
+      for (uint8_t i = 0; i < list->count; ++i) {
+        std::string word(list->rules[i].word);
+        std::string upper = word;
+        for (char& c : upper) {
+          if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        }
+        for (const std::string& spelling : {word, upper}) {
+          SCOPED_TRACE(spelling);
+          Fixture f(spelling, d);
+          Token t = *f.p.peek();
+          if (i < list->word_begin) {
+            ASSERT_EQ(t.kind, TokenKind::Keyword);
+            EXPECT_GE(i, list->keyword_begin[t.keyword]);
+            EXPECT_LT(i, list->keyword_begin[t.keyword + 1]);
+          } else {
+            EXPECT_EQ(t.kind, TokenKind::Word);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvel
