@@ -132,6 +132,22 @@ constexpr Shape payload_shape() {
   }
 }
 
+// The index of payload P in the std::variant of enumeration E, for tables
+// that mirror variant indices and check themselves against them.
+template <class V, class P>
+struct VariantIndex;
+template <class P, class... Ts>
+struct VariantIndex<std::variant<Ts...>, P> {
+  static constexpr std::size_t value = [] {
+    std::size_t i = 0;
+    const bool found = ((std::is_same_v<Ts, P> || (++i, false)) || ...);
+    return found ? i : sizeof...(Ts);
+  }();
+  static_assert(value < sizeof...(Ts), "not a payload of this enumeration");
+};
+template <class E, class P>
+inline constexpr std::size_t variant_index_v = VariantIndex<decltype(E::v), P>::value;
+
 // The name messages use for a type: its override, else its declared name.
 template <class T>
 constexpr std::string_view reflected_name() {
