@@ -397,8 +397,7 @@ bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out) {
   if (const auto* q = std::get_if<CteBody::Query>(&cte.body.v)) {
     KORVEL_RENDER_TRY(render_query(*q->query, ctx, out));
   } else {
-    static constexpr std::string_view kinds[] = {"Query", "Insert", "Update", "Delete", "Merge"};
-    return out.unavailable(kinds[cte.body.v.index()]);
+    return out.unavailable(EnumInfo<CteBody>::names[cte.body.v.index()]);
   }
   out.put(')');
   if (cte.search) {
