@@ -16,42 +16,29 @@ namespace korvel {
 
 enum class MemberKind : uint8_t { Value, Optional, Box, OptBox, List, OptList };
 
+// The spelling of each wrapper, by kind (schema_dump prints it).
+inline constexpr std::string_view MEMBER_KIND_NAMES[] = {"", "optional", "Box", "OptBox", "List", "OptList"};
+
+template <MemberKind K, class U>
+struct WrapperKind {
+  static constexpr MemberKind kind = K;
+  static constexpr std::string_view name = MEMBER_KIND_NAMES[static_cast<uint8_t>(K)];
+  using inner = U;
+};
+
 // The wrapper a member type is, its spelling and the type it wraps.
 template <class T>
-struct MemberKindOf {
-  static constexpr MemberKind kind = MemberKind::Value;
-  using inner = void;
-};
+struct MemberKindOf : WrapperKind<MemberKind::Value, void> {};
 template <class U>
-struct MemberKindOf<std::optional<U>> {
-  static constexpr MemberKind kind = MemberKind::Optional;
-  static constexpr std::string_view name = "optional";
-  using inner = U;
-};
+struct MemberKindOf<std::optional<U>> : WrapperKind<MemberKind::Optional, U> {};
 template <class U>
-struct MemberKindOf<Box<U>> {
-  static constexpr MemberKind kind = MemberKind::Box;
-  static constexpr std::string_view name = "Box";
-  using inner = U;
-};
+struct MemberKindOf<Box<U>> : WrapperKind<MemberKind::Box, U> {};
 template <class U>
-struct MemberKindOf<OptBox<U>> {
-  static constexpr MemberKind kind = MemberKind::OptBox;
-  static constexpr std::string_view name = "OptBox";
-  using inner = U;
-};
+struct MemberKindOf<OptBox<U>> : WrapperKind<MemberKind::OptBox, U> {};
 template <class U>
-struct MemberKindOf<List<U>> {
-  static constexpr MemberKind kind = MemberKind::List;
-  static constexpr std::string_view name = "List";
-  using inner = U;
-};
+struct MemberKindOf<List<U>> : WrapperKind<MemberKind::List, U> {};
 template <class U>
-struct MemberKindOf<OptList<U>> {
-  static constexpr MemberKind kind = MemberKind::OptList;
-  static constexpr std::string_view name = "OptList";
-  using inner = U;
-};
+struct MemberKindOf<OptList<U>> : WrapperKind<MemberKind::OptList, U> {};
 
 template <class T>
 inline constexpr MemberKind member_kind_v = MemberKindOf<T>::kind;
