@@ -18,7 +18,7 @@ const Meta* meta_of(const T& node) {
     return EnumInfo<T>::visit(node, [](std::string_view, const auto& payload) -> const Meta* {
       return meta_of(payload);
     });
-  } else if constexpr (Reflect<T>::declared && Reflect<T>::count > 0) {
+  } else if constexpr (Reflect<T>::declared) {
     const Meta* found = nullptr;
     Reflect<T>::for_each(node, [&](std::string_view, const auto& member) -> bool {
       if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, Meta>) found = &member;
