@@ -7,7 +7,7 @@
 
 namespace korvel {
 
-Parser::Parser(std::string_view source, Dialect dialect, const Grammar& g, Arena& arena, uint64_t recursion_limit,
+Parser::Parser(std::string_view source, Dialect dialect, const DialectGrammar& g, Arena& arena, uint64_t recursion_limit,
                bool capture_trivia, bool collect, bool float_as_decimal)
     : grammar(&g),
       collect_anchors(collect),
@@ -92,7 +92,7 @@ Result<bool> Parser::peek_is_query_start() {
   if (t.kind != TokenKind::Keyword) return false;
   switch (t.keyword) {
     case KW_SELECT: case KW_TABLE: case KW_VALUES: case KW_WITH: return true;
-    case KW_FROM: return grammar->from_first_queries;
+    case KW_FROM: return g.query.from_first_queries;
     default: return false;
   }
 }

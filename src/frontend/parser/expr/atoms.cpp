@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "syntax/vocab/ascii.h"
@@ -149,7 +150,7 @@ Result<Expr> parse_literal_keyword(Parser& p, LiteralKind kind) {
 }
 
 Result<std::optional<Expr>> parse_typed_string(Parser& p, Mark rewind_position, Span first_span) {
-  Result<DataType> ty = expr_forms(p).parse_data_type(p);
+  Result<DataType> ty = parse_data_type(p);
   if (!ty) {
     // A missing grammar or bad text must not turn into another reading.
     if (ty.error().passes_through_trials()) return Fail(std::move(ty).error());
@@ -198,7 +199,7 @@ Result<Expr> parse_name_or_call(Parser& p, const Token& token) {
     if (token.keyword == KW_AND || token.keyword == KW_OR) return Fail(p.error_expected("an expression"));
     if (token.keyword == KW_NOT) {
       if (p.restrict_and_or) return Fail(p.error_expected("an expression"));
-      return expr_forms(p).parse_unary(p, UnaryOperator::Not);
+      return p.g.expr.unary(p, UnaryOperator::Not);
     }
   }
   return name_or_call_after_keyword_checks(p, token);
@@ -223,7 +224,7 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
   ObjectName name = TRY(parse_qualified_name(p, refused));
   Token after = TRY(p.peek());
   if (after.is_punctuation(PunctuationKind::LParen)) {
-    FunctionCall fc = TRY(expr_forms(p).parse_function_call(p, name, token.span));
+    FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
     if (TRY(p.peek_is_string())) {
       Mark after_call = p.mark();
       p.rewind(start_pos);
@@ -271,8 +272,8 @@ Result<Expr> parse_word_or_literal_prefix_lenient(Parser& p, const Token& t) {
   Token next = TRY(p.peek_nth(1));
   std::string_view text = p.token_text(t);
   const bool paren = next.is_punctuation(PunctuationKind::LParen);
-  if (paren && ascii_iequals(text, "substr")) return expr_forms(p).parse_substr(p, t);
-  if (paren && ascii_iequals(text, "try_cast")) return expr_forms(p).parse_try_cast(p, t);
+  if (paren && ascii_iequals(text, "substr")) return p.g.expr.substr(p, t);
+  if (paren && ascii_iequals(text, "try_cast")) return p.g.expr.try_cast(p, t);
   if (ascii_iequals(text, "struct") && (paren || next.is_operator(OperatorKind::Lt))) return parse_struct_constructor(p, t);
   if (ascii_iequals(text, "lambda")) return parse_keyword_lambda(p, t.span);
   return word_atom(p, t);

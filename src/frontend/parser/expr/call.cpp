@@ -96,7 +96,7 @@ Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient) 
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
   OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
   FilterClause filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
-  OptBox<WindowSpec> over = TRY(p.grammar->parse_over(p));
+  OptBox<WindowSpec> over = TRY(p.g.query.over(p));
   Span span = join_spans(start, p.prev_span());
   if (within_group) {
     if (!order_by.empty()) {
@@ -146,7 +146,7 @@ Result<FilterClause> filter_clause(Parser& p, bool where_required) {
 
 Result<List<OrderByExpr>> parse_call_order_by(Parser& p) {
   TRY_VOID(refuse_order_by_all(p));
-  return p.grammar->parse_order_by_clause(p);
+  return p.g.query.order_by_clause(p);
 }
 
 Expr wrap_call(Parser& p, FunctionCall fc) {
@@ -211,7 +211,7 @@ Result<std::optional<Literal>> parse_separator_clause(Parser& p) {
   consume(p);
   if (!TRY(p.peek_is_string())) return Fail(p.error_expected("a string literal after `SEPARATOR`"));
   Span s = TRY(p.current_span());
-  Expr lit = TRY(expr_forms(p).parse_escaped_string(p, s));
+  Expr lit = TRY(p.g.expr.escaped_string(p, s));
   auto* l = std::get_if<Expr::Literal>(&lit.v);
   if (l == nullptr) internal_fault("a string token reads as a literal expression");
   return std::optional<Literal>(l->literal);

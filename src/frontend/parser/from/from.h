@@ -3,7 +3,7 @@
 // MATCH_RECOGNIZE), and the table-valued forms (UNNEST, ROWS FROM, TABLE(),
 // FROM VALUES, XMLTABLE, JSON_TABLE, OPENJSON).
 //
-// Routines with dialect forms are named in the Grammar table (grammar.h) and
+// Routines with dialect forms are named in the DialectGrammar table (grammar.h) and
 // always called through `p.grammar->...`; the forms themselves are declared
 // here so that the dialect tables can name them.
 #pragma once

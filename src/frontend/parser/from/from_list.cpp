@@ -84,7 +84,7 @@ Join finish_join(Parser& p, Span start, TableFactor relation, JoinOperator op) {
 }
 
 Result<TableFactor> nested_relation(Parser& p) {
-  TableFactor r = TRY(p.grammar->parse_relation(p));
+  TableFactor r = TRY(p.g.from.relation(p));
   return nest_trailing_joins(p, r);
 }
 
@@ -101,7 +101,7 @@ Result<Join> natural_join_narrow(Parser& p, Span start) {
   if (!inner) outer = TRY(parse_outer_join_kind(p));
   TRY_VOID(p.expect_keyword(KW_JOIN));
   Span op_span = join_spans(start, p.prev_span());
-  TableFactor rel = TRY(p.grammar->parse_relation(p));
+  TableFactor rel = TRY(p.g.from.relation(p));
   JoinConstraint c{JoinConstraint::Natural{Meta{natural, p.next_node_id()}}};
   Meta m{op_span, p.next_node_id()};
   JoinOperator op = outer ? outer_operator(outer->kind, outer->outer, c, m)
@@ -113,7 +113,7 @@ Result<Join> natural_join_narrow(Parser& p, Span start) {
 Result<Join> cross_join_narrow(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_JOIN));
   Span op_span = join_spans(start, p.prev_span());
-  TableFactor rel = TRY(p.grammar->parse_relation(p));
+  TableFactor rel = TRY(p.g.from.relation(p));
   return finish_join(p, start, rel, JoinOperator{JoinOperator::Cross{Meta{op_span, p.next_node_id()}}});
 }
 
@@ -123,7 +123,7 @@ Result<Join> constrained_join(Parser& p, Span start, Span from, Make make) {
   TRY_VOID(p.expect_keyword(KW_JOIN));
   Span opener = join_spans(from, p.prev_span());
   TableFactor rel = TRY(nested_relation(p));
-  JoinConstraint c = TRY(p.grammar->parse_join_constraint(p));
+  JoinConstraint c = TRY(p.g.from.join_constraint(p));
   Meta m = operator_meta(p, opener, c);
   return finish_join(p, start, rel, make(c, m));
 }
@@ -137,7 +137,7 @@ Result<Join> sided_semi_anti_join(Parser& p, Span start) {
   SemiAnti which = word ? word->which : SemiAnti::Semi;
   TRY_VOID(p.expect_keyword(KW_JOIN));
   TableFactor rel = TRY(nested_relation(p));
-  JoinConstraint c = TRY(p.grammar->parse_join_constraint(p));
+  JoinConstraint c = TRY(p.g.from.join_constraint(p));
   if (is_none(c)) {
     std::string_view text =
         side == JoinSide::Left
@@ -214,16 +214,16 @@ Result<JoinConstraint> parse_join_constraint_impl(Parser& p, bool narrow) {
 
 Result<List<TableWithJoins>> parse_from_list(Parser& p) {
   TRY(p.bump_peeked());
-  const Grammar* g = p.grammar;
-  return comma_list(p, [g](Parser& q) { return g->parse_table_with_joins(q); });
+  const DialectGrammar* g = &p.g;
+  return comma_list(p, [g](Parser& q) { return g->from.table_with_joins(q); });
 }
 
 Result<TableWithJoins> parse_table_with_joins(Parser& p) {
   Span start = TRY(p.current_span());
-  TableFactor relation = TRY(p.grammar->parse_relation(p));
+  TableFactor relation = TRY(p.g.from.relation(p));
   ListBuilder<Join, 4> joins(p.arena());
   while (true) {
-    std::optional<Join> j = TRY(p.grammar->parse_joins(p));
+    std::optional<Join> j = TRY(p.g.from.joins(p));
     if (!j) break;
     joins.push(*j);
   }
@@ -237,24 +237,24 @@ Result<TableFactor> parse_relation_prefixed(Parser& p) {
     Box<TableAlias> alias =
         box<TableAlias>(p.arena(), name, List<Ident>{}, AliasSpelling::As, Meta{name.meta.span, p.next_node_id()});
     TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a prefix table alias"));
-    TableFactor f = TRY(p.grammar->parse_table_factor_at(p, TRY(p.current_span())));
+    TableFactor f = TRY(p.g.from.table_factor_at(p, TRY(p.current_span())));
     if (table_factor_has_alias(f)) {
       return Fail(p.error_expected("a relation without a trailing alias after a prefix `:` alias"));
     }
     set_table_factor_alias(f, alias);
     return f;
   }
-  return p.grammar->parse_table_factor_at(p, TRY(p.current_span()));
+  return p.g.from.table_factor_at(p, TRY(p.current_span()));
 }
 
 Result<TableFactor> parse_relation_plain(Parser& p) {
-  return p.grammar->parse_table_factor_at(p, TRY(p.current_span()));
+  return p.g.from.table_factor_at(p, TRY(p.current_span()));
 }
 
 Result<TableFactor> nest_trailing_joins(Parser& p, TableFactor relation) {
   ListBuilder<Join, 4> joins(p.arena());
   while (true) {
-    std::optional<Join> j = TRY(p.grammar->parse_joins(p));
+    std::optional<Join> j = TRY(p.g.from.joins(p));
     if (!j) break;
     joins.push(*j);
   }
@@ -272,7 +272,7 @@ Result<TableFactor> nest_trailing_joins(Parser& p, TableFactor relation) {
 Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
   Span start = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(start));
-  const Grammar& g = *p.grammar;
+  const DialectGrammar& g = p.g;
 
   // A: NATURAL [SEMI | ANTI | INNER | CROSS | LEFT | RIGHT | FULL [OUTER]] JOIN
   if (TRY(p.eat_keyword(KW_NATURAL))) {
@@ -286,7 +286,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
     }
     TRY_VOID(p.expect_keyword(KW_JOIN));
     Span op_span = join_spans(start, p.prev_span());
-    TableFactor rel = TRY(g.parse_relation(p));
+    TableFactor rel = TRY(g.from.relation(p));
     JoinConstraint c{JoinConstraint::Natural{Meta{natural, p.next_node_id()}}};
     Meta m{op_span, p.next_node_id()};
     JoinOperator op;
@@ -304,7 +304,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
   if (TRY(p.eat_keyword(KW_CROSS))) {
     if (TRY(p.eat_keyword(KW_APPLY))) {
       Span op_span = join_spans(start, p.prev_span());
-      TableFactor rel = TRY(g.parse_relation(p));
+      TableFactor rel = TRY(g.from.relation(p));
       return finish_join(p, start, rel,
                          JoinOperator{JoinOperator::Apply{ApplyKind::Cross, Meta{op_span, p.next_node_id()}}});
     }
@@ -315,14 +315,14 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
     Span op_span = join_spans(start, p.prev_span());
-    TableFactor rel = TRY(g.parse_relation(p));
+    TableFactor rel = TRY(g.from.relation(p));
     return finish_join(p, start, rel,
                        JoinOperator{JoinOperator::Apply{ApplyKind::Outer, Meta{op_span, p.next_node_id()}}});
   }
   // D: STRAIGHT_JOIN relation [constraint]
   if (TRY(p.eat_keyword(KW_STRAIGHT_JOIN))) {
-    TableFactor rel = TRY(g.parse_relation(p));
-    JoinConstraint c = TRY(g.parse_join_constraint(p));
+    TableFactor rel = TRY(g.from.relation(p));
+    JoinConstraint c = TRY(g.from.join_constraint(p));
     Meta m = operator_meta(p, start, c);
     return finish_join(p, start, rel, JoinOperator{JoinOperator::Inner{true, false, c, m}});
   }
@@ -340,7 +340,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
     }
     TRY_VOID(p.expect_keyword(KW_JOIN));
     TableFactor rel = TRY(nested_relation(p));
-    JoinConstraint c = TRY(g.parse_join_constraint(p));
+    JoinConstraint c = TRY(g.from.join_constraint(p));
     if (is_none(c)) {
       return Fail(p.error_expected(sa ? "an `ON` or `USING` constraint after `ASOF SEMI`/`ANTI JOIN`"
                                       : "an `ON` or `USING` constraint after `ASOF JOIN`"));
@@ -359,7 +359,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
   if (TRY(p.eat_keyword(KW_POSITIONAL))) {
     TRY_VOID(p.expect_keyword(KW_JOIN));
     Span op_span = join_spans(start, p.prev_span());
-    TableFactor rel = TRY(g.parse_relation(p));
+    TableFactor rel = TRY(g.from.relation(p));
     return finish_join(p, start, rel, JoinOperator{JoinOperator::Positional{Meta{op_span, p.next_node_id()}}});
   }
   // G: SEMI / ANTI JOIN
@@ -367,7 +367,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
   if (sa) {
     TRY_VOID(p.expect_keyword(KW_JOIN));
     TableFactor rel = TRY(nested_relation(p));
-    JoinConstraint c = TRY(g.parse_join_constraint(p));
+    JoinConstraint c = TRY(g.from.join_constraint(p));
     if (is_none(c)) return Fail(p.error_expected("an `ON` or `USING` constraint after `SEMI`/`ANTI JOIN`"));
     Meta m = operator_meta(p, sa->span, c);
     JoinOperator op = sa->which == SemiAnti::Semi

@@ -22,7 +22,7 @@ Result<RowsFromItem> parse_rows_from_item(Parser& p) {
   if (!is_identifier_token_with(set, t.kind, t.keyword)) return Fail(p.error_expected("a table function call"));
   ObjectName name = TRY(parse_qualified_name(p, set));
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after a table function name"));
-  FunctionCall call = TRY(expr_forms(p).parse_function_call(p, name, t.span));
+  FunctionCall call = TRY(p.g.expr.function_call(p, name, t.span));
   List<TableFunctionColumn> defs;
   if (TRY(p.eat_keyword(KW_AS))) defs = TRY(parse_column_definition_list(p));
   return RowsFromItem{call, defs, p.finish_meta(t.span)};
@@ -70,7 +70,7 @@ Result<XmlNamespace> parse_xml_namespace(Parser& p) {
 // A PATH or DEFAULT value of an XMLTABLE column: AND and OR end it.
 Result<Box<Expr>> xml_option_expr(Parser& p) {
   FlagScope restrict(p.restrict_and_or, true);
-  Expr e = TRY(p.grammar->parse_expr(p, 0));
+  Expr e = TRY(p.g.expr.parse(p, 0));
   return box<Expr>(p.arena(), e);
 }
 
@@ -147,7 +147,7 @@ Result<TableFactor> parse_unnest(Parser& p, Span start, bool lateral) {
   if (TRY(p.peek_is_keyword(KW_WITH)) && TRY(p.peek_nth_is_contextual_keyword(1, "ordinality"))) {
     ordinality = TRY(eat_with_ordinality(p));
   }
-  TableFunctionAlias a = TRY(p.grammar->parse_table_function_alias(p));
+  TableFunctionAlias a = TRY(p.g.from.table_function_alias(p));
   // WITH OFFSET belongs to another dialect: looked at, never taken here.
   if (TRY(p.peek_is_keyword(KW_WITH))) TRY(p.peek_nth(1));
   return TableFactor{TableFactor::Unnest{lateral, exprs, ordinality, a.alias, a.column_defs, false, std::nullopt,
@@ -161,7 +161,7 @@ Result<TableFactor> parse_rows_from(Parser& p, Span start, bool lateral) {
   List<RowsFromItem> items = TRY(comma_list(p, parse_rows_from_item));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `ROWS FROM`"));
   bool ordinality = TRY(eat_with_ordinality(p));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::RowsFrom{lateral, items, ordinality, alias, p.finish_meta(start)}};
 }
 
@@ -171,18 +171,18 @@ Result<TableFactor> parse_table_expr_factor(Parser& p, Span start, bool lateral)
   TRY(p.bump_peeked());
   Expr e = TRY(parse_unrestricted_expr(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `TABLE(...)`"));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::TableExpr{box<Expr>(p.arena(), e), alias, p.finish_meta(start)}};
 }
 
 Result<TableFactor> parse_from_values(Parser& p, Span start, bool lateral) {
   if (lateral) return Fail(p.error_expected("a table function call after `LATERAL`"));
-  Values values = TRY(p.grammar->parse_values(p));
+  Values values = TRY(p.g.query.values(p));
   Span span = values.meta.span;
   SetExpr body{SetExpr::Values{box<Values>(p.arena(), values), Meta{span, p.next_node_id()}}};
   Query query{std::nullopt, body, {}, nullptr, nullptr, std::nullopt, {}, nullptr, {}, {}, nullptr,
               Meta{span, p.next_node_id()}};
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   if (!alias) return Fail(p.error_expected("a table alias after a bare `FROM VALUES` row list"));
   return TableFactor{TableFactor::Derived{false, box<Query>(p.arena(), query), alias, ValuesSpelling::BareValues,
                                           p.finish_meta(start)}};
@@ -207,7 +207,7 @@ Result<TableFactor> parse_xmltable(Parser& p, Span start, bool lateral) {
   TRY_VOID(p.expect_keyword(KW_COLUMNS));
   List<XmlTableColumn> columns = TRY(comma_list(p, parse_xmltable_column));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `XMLTABLE`"));
-  OptBox<TableAlias> alias = TRY(p.grammar->parse_table_alias(p));
+  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Meta meta = p.finish_meta(start);
   Box<XmlTable> record = box<XmlTable>(p.arena(), lateral, namespaces, box<Expr>(p.arena(), row),
                                        box<Expr>(p.arena(), document), before, after, columns, meta);

@@ -42,7 +42,7 @@ Result<GroupByItem> group_by_item(Parser& p, bool trailing_comma) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
-    auto element = [](Parser& q) { return q.grammar->parse_group_by_item(q); };
+    auto element = [](Parser& q) { return q.g.query.group_by_item(q); };
     List<GroupByItem> sets = trailing_comma ? TRY(comma_list_with_trailing(p, element, ends_at_closing_paren))
                                             : TRY(comma_list(p, element));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `GROUPING SETS` list"));
@@ -77,7 +77,7 @@ Result<List<GroupByItem>> parse_group_by_with_rollup(Parser& p, List<GroupByItem
 }
 
 Result<List<GroupByItem>> parse_group_by_list(Parser& p) {
-  auto element = [](Parser& q) { return q.grammar->parse_group_by_item(q); };
+  auto element = [](Parser& q) { return q.g.query.group_by_item(q); };
   auto clause_end = [](Parser& q) { return peek_is_clause_end(q, 0); };
   List<GroupByItem> items = TRY(comma_list_with_trailing(p, element, clause_end));
   return parse_group_by_with_rollup(p, items);

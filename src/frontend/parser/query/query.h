@@ -2,7 +2,7 @@
 // ORDER BY, LIMIT / OFFSET / FETCH, WITH and common table expressions, and the
 // clauses that close a query (SETTINGS, FORMAT, locking, FOR XML / FOR JSON).
 //
-// Routines with dialect forms are named in the Grammar table; their forms are
+// Routines with dialect forms are named in the DialectGrammar table; their forms are
 // declared here with a suffix (`_lenient`, `_standard`) and never called
 // directly by shared code.
 #pragma once

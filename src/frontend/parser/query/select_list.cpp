@@ -16,7 +16,7 @@ bool is_name_token(const Token& t, const KeywordSet& refused) {
 Result<Expr> select_item_expr(Parser& p) {
   FlagScope restrict(p.restrict_and_or, false);
   FlagScope select_item(p.in_select_item, true);
-  return p.grammar->parse_expr(p, 0);
+  return p.g.expr.parse(p, 0);
 }
 
 // `name [, name]...` in parentheses (trailing comma accepted) or one bare item.
@@ -65,7 +65,7 @@ Result<SelectItem> qualified_wildcard(Parser& p, ObjectName name, bool lenient) 
   w.name = name;
   w.alias_spelling = AliasSpelling::As;
   if (lenient) {
-    w.options = TRY(p.grammar->parse_wildcard_options(p, star));
+    w.options = TRY(p.g.query.wildcard_options(p, star));
     SelectAlias a = TRY(parse_select_alias(p));
     w.alias = a.alias;
     w.alias_spelling = a.spelling;
@@ -110,16 +110,16 @@ Result<List<SelectItem>> parse_select_list_lenient(Parser& p, const std::optiona
   }
   ListBuilder<SelectItem, 8> items(p.arena());
   if (may_be_empty && TRY(peek_is_select_list_end(p))) return items.finish();
-  items.push(TRY(p.grammar->parse_select_item(p)));
+  items.push(TRY(p.g.query.select_item(p)));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
     if (TRY(peek_is_select_list_end(p))) break;
-    items.push(TRY(p.grammar->parse_select_item(p)));
+    items.push(TRY(p.g.query.select_item(p)));
   }
   return items.finish();
 }
 
 Result<List<SelectItem>> parse_select_list_plain(Parser& p, const std::optional<SelectDistinct>&) {
-  return comma_list(p, [](Parser& q) { return q.grammar->parse_select_item(q); });
+  return comma_list(p, [](Parser& q) { return q.g.query.select_item(q); });
 }
 
 Result<SelectItem> parse_select_item_lenient(Parser& p) {
@@ -127,7 +127,7 @@ Result<SelectItem> parse_select_item_lenient(Parser& p) {
   if (t.is_operator(OperatorKind::Star) && !TRY(peek_star_columns(p))) {
     Span star = TRY(p.bump_peeked());
     SelectItem::Wildcard w{};
-    w.options = TRY(p.grammar->parse_wildcard_options(p, star));
+    w.options = TRY(p.g.query.wildcard_options(p, star));
     SelectAlias a = TRY(parse_select_alias(p));
     w.alias = a.alias;
     w.alias_spelling = a.spelling;

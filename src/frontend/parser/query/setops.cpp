@@ -27,7 +27,7 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
   bool opened_by_paren = p.query_opened_by_paren;
   p.query_opened_by_paren = false;
   if (opened_by_paren && TRY(p.peek_is_punct(PunctuationKind::LParen))) p.query_opened_by_paren = true;
-  SetExpr left = TRY(p.grammar->parse_select_operand(p));
+  SetExpr left = TRY(p.g.query.select_operand(p));
   if (p.paren_operand_closed) return left;
   for (;;) {
     std::optional<SetOp> op = TRY(peek_set_operator(p));
@@ -39,7 +39,7 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
       TRY_VOID(p.expect_keyword(KW_NAME));
       by_name = true;
     }
-    SetExpr right = TRY(p.grammar->parse_set_operation_chain(p, op->right_bp));
+    SetExpr right = TRY(p.g.query.set_operation_chain(p, op->right_bp));
     Span span = join_spans(span_of(left), span_of(right));
     Box<SetExpr> l = box<SetExpr>(p.arena(), std::move(left));
     Box<SetExpr> r = box<SetExpr>(p.arena(), std::move(right));
@@ -137,9 +137,9 @@ Result<void> parse_from_and_clauses(Parser& p, Select& s) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_FROM)) {
     p.push_anchor(ANCHOR_FROM, t.span.start);
-    s.from = TRY(p.grammar->parse_from_list(p));
+    s.from = TRY(p.g.from.from_list(p));
   }
-  TRY(p.grammar->parse_select_clauses(p, !s.from.empty())).move_into(s);
+  TRY(p.g.query.select_clauses(p, !s.from.empty())).move_into(s);
   return {};
 }
 
@@ -149,7 +149,7 @@ Result<SetExpr> parse_select_lenient(Parser& p) {
   Select s{};
   s.distinct = TRY(parse_select_distinct(p));
   s.straight_join = TRY(p.eat_keyword(KW_STRAIGHT_JOIN));
-  s.projection = TRY(p.grammar->parse_select_list(p, s.distinct));
+  s.projection = TRY(p.g.query.select_list(p, s.distinct));
   s.into = TRY(parse_select_into(p));
   TRY_VOID(parse_from_and_clauses(p, s));
   s.spelling = SelectSpelling::Select;
@@ -168,7 +168,7 @@ Result<SetExpr> parse_select_standard(Parser& p) {
     SetQuantifier q = t.is_keyword(KW_ALL) ? SetQuantifier::All : SetQuantifier::Distinct;
     s.distinct = SelectDistinct{SelectDistinct::Quantifier{q, Meta{kw, p.next_node_id()}}};
   }
-  s.projection = TRY(p.grammar->parse_select_list(p, s.distinct));
+  s.projection = TRY(p.g.query.select_list(p, s.distinct));
   TRY_VOID(parse_from_and_clauses(p, s));
   s.spelling = SelectSpelling::Select;
   s.meta = p.finish_meta(start);
@@ -204,7 +204,7 @@ Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {
     return Fail(p.error_expected("a query inside the set-operation parentheses"));
   }
   p.query_opened_by_paren = opened_by_paren;
-  Query inner = TRY(p.grammar->parse_query(p));
+  Query inner = TRY(p.g.query.parse(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the set-operation operand"));
   bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit_by && !inner.limit &&
               inner.settings.empty() && !inner.format && inner.locking.empty() && !inner.for_clause &&
@@ -218,19 +218,19 @@ Result<SetExpr> parse_select_operand_lenient(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_SELECT)) return parse_select_lenient(p);
   if (t.is_keyword(KW_TABLE)) return parse_table_command_lenient(p);
-  if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.grammar->parse_values(p)));
+  if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.g.query.values(p)));
   if (t.is_keyword(KW_FROM)) return wrap_select(p, TRY(parse_from_first_select(p)));
   if (t.is_keyword(KW_PIVOT)) {
-    Pivot pivot = TRY(p.grammar->parse_pivot_query(p, t.span, std::nullopt));
+    Pivot pivot = TRY(p.g.from.pivot_query(p, t.span, std::nullopt));
     Meta meta = p.finish_meta(t.span);
     return SetExpr{SetExpr::Pivot{box<Pivot>(p.arena(), std::move(pivot)), meta}};
   }
   if (t.is_keyword(KW_UNPIVOT)) {
-    Unpivot unpivot = TRY(p.grammar->parse_unpivot_query(p, t.span, std::nullopt));
+    Unpivot unpivot = TRY(p.g.from.unpivot_query(p, t.span, std::nullopt));
     Meta meta = p.finish_meta(t.span);
     return SetExpr{SetExpr::Unpivot{box<Unpivot>(p.arena(), std::move(unpivot)), meta}};
   }
-  if (t.is_punctuation(PunctuationKind::LParen)) return p.grammar->parse_parenthesized_set_operand(p);
+  if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
   return Fail(p.error_expected(OPERAND_EXPECTED));
 }
 
@@ -238,8 +238,8 @@ Result<SetExpr> parse_select_operand_standard(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_SELECT)) return parse_select_standard(p);
   if (t.is_keyword(KW_TABLE)) return parse_table_command_standard(p);
-  if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.grammar->parse_values(p)));
-  if (t.is_punctuation(PunctuationKind::LParen)) return p.grammar->parse_parenthesized_set_operand(p);
+  if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.g.query.values(p)));
+  if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
   return Fail(p.error_expected(OPERAND_EXPECTED));
 }
 

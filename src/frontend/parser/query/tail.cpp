@@ -115,7 +115,7 @@ Result<LimitCount> parse_limit_count_lenient(Parser& p) {
   Result<Expr> first = parse_unrestricted_expr(p);
   if (first) return LimitCount{std::move(*first), std::nullopt};
   p.rewind(after_limit);
-  Result<Expr> operand = p.grammar->parse_expr(p, 61);
+  Result<Expr> operand = p.g.expr.parse(p, 61);
   if (operand && TRY(p.eat_op(OperatorKind::Percent))) return LimitCount{std::move(*operand), LimitSpelling::Symbol};
   return Fail(std::move(first).error());
 }
@@ -210,7 +210,7 @@ Result<ValuesItem> parse_values_item(Parser& p) {
 Result<List<OrderByExpr>> parse_order_by_list(Parser& p, bool star_keys) {
   if (!TRY(p.eat_keyword(KW_ORDER))) return List<OrderByExpr>{};
   TRY_VOID(p.expect_keyword(KW_BY));
-  return comma_list(p, [star_keys](Parser& q) { return q.grammar->parse_order_by_expr(q, star_keys); });
+  return comma_list(p, [star_keys](Parser& q) { return q.g.query.order_by_expr(q, star_keys); });
 }
 
 Result<OrderByExpr> parse_order_by_expr_lenient(Parser& p, bool star_keys) { return order_by_expr(p, star_keys, true); }

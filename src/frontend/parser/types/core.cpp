@@ -55,7 +55,7 @@ Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool leni
                         : is("dec")   ? DecimalSpelling::Dec
                                       : DecimalSpelling::Numeric;
     TRY(p.bump_peeked());
-    PrecisionScale ps = TRY(type_forms(p).parse_precision_scale_modifier(p));
+    PrecisionScale ps = TRY(p.g.types.precision_scale_modifier(p));
     return done(DataType::Decimal{s, ps.precision, ps.scale, p.finish_meta(start)});
   }
   if (is("float")) {
@@ -199,7 +199,7 @@ std::string_view spare_angle_expected(const DataType& ty) {
 // ---------------------------------------------------------------------------
 
 Result<DataType> parse_data_type(Parser& p) {
-  Result<DataType> r = type_forms(p).parse_data_type(p);
+  Result<DataType> r = p.g.types.parse(p);
   if (!r) {
     p.owed_closing_angles = 0;
     return r;
@@ -217,7 +217,7 @@ Result<DataType> parse_data_type(Parser& p) {
 
 Result<DataType> parse_nested_data_type(Parser& p) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-  return type_forms(p).parse_data_type(p);
+  return p.g.types.parse(p);
 }
 
 Result<DataType> parse_data_type_lenient(Parser& p) {
@@ -271,7 +271,7 @@ Result<DataType> parse_data_type_standard(Parser& p) {
 Result<DataType> parse_data_type_shared(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<DataType> base = TRY(parse_core_word(p, start, false));
-  if (!base) base = TRY(type_forms(p).parse_dialect_type_name(p, start));
+  if (!base) base = TRY(p.g.types.dialect_type_name(p, start));
   if (!base) base = TRY(parse_user_defined_type(p, start));
   return parse_array_suffixes(p, *base);
 }
@@ -341,7 +341,7 @@ Result<DataType> interval_type(Parser& p, Span start,
 }  // namespace
 
 Result<DataType> parse_interval_type(Parser& p, Span start) {
-  return interval_type(p, start, type_forms(p).parse_interval_qualifier);
+  return interval_type(p, start, p.g.types.interval_qualifier);
 }
 
 Result<DataType> parse_standard_interval_type(Parser& p, Span start) {

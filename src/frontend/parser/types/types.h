@@ -23,7 +23,7 @@
 // refuses; an error or an abandoned attempt clears the debt, so it can never
 // reach a later type.
 //
-// Dialect forms are chosen through the dialect's TypeGrammar (`type_forms`).
+// Dialect forms are chosen through the dialect's TypeForms (`type_forms`).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -50,7 +50,7 @@ struct IntervalQualifier {
 };
 
 // The routines of the type grammar that have several dialect forms.
-struct TypeGrammar {
+struct TypeForms {
   // The dialect's whole type grammar (see parse_data_type for the entry).
   Result<DataType> (*parse_data_type)(Parser&);
   // `( p [, s] )` after DECIMAL, DEC and NUMERIC; both absent without `(`.
@@ -64,9 +64,9 @@ struct TypeGrammar {
   Result<Literal> (*parse_user_type_modifier)(Parser&);
 };
 
-const TypeGrammar& type_grammar_of(Dialect dialect);
+const TypeForms& type_grammar_of(Dialect dialect);
 // The forms of the dialect the parser runs.
-const TypeGrammar& type_forms(const Parser& p);
+const TypeForms& type_forms(const Parser& p);
 
 // ---- entries -------------------------------------------------------------------
 Result<DataType> parse_data_type(Parser& p);
