@@ -6,7 +6,8 @@
 // the lines specialise templates of namespace korvel, so they cannot stand in
 // a nested or anonymous namespace, e.g. inside a test's `namespace {}`):
 //
-//   Record: members in declaration order, `meta` last where the node has one.
+//   Record: members in declaration order, `meta` last where the node has one;
+//   the line must name every member (a member-count static_assert checks it).
 //     struct Ident { Symbol sym; QuoteStyle quote; Meta meta; };
 //     KORVEL_RECORD(Ident, sym, quote, meta)
 //
@@ -61,13 +62,16 @@
 // Generic algorithms use Reflect<T>::for_each(node, f), calling f(key, member)
 // member by member; f returns bool, false stops the walk and for_each returns
 // false. Reflect<T>::for_each_member(f) calls f(key, &T::member) the same way,
-// for algorithms that need the member types without a value.
+// for algorithms that need the member types without a value. The kinds of
+// member types (wrappers, records, enumerations) are told apart by the traits
+// of syntax/member_kind.h; the Meta and span of a node by syntax/meta_of.h.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "syntax/arena.h"
@@ -132,6 +136,22 @@ constexpr Shape payload_shape() {
   }
 }
 
+// The index of payload P in the std::variant of enumeration E, for tables
+// that mirror variant indices and check themselves against them.
+template <class V, class P>
+struct VariantIndex;
+template <class P, class... Ts>
+struct VariantIndex<std::variant<Ts...>, P> {
+  static constexpr std::size_t value = [] {
+    std::size_t i = 0;
+    const bool found = ((std::is_same_v<Ts, P> || (++i, false)) || ...);
+    return found ? i : sizeof...(Ts);
+  }();
+  static_assert(value < sizeof...(Ts), "not a payload of this enumeration");
+};
+template <class E, class P>
+inline constexpr std::size_t variant_index_v = VariantIndex<decltype(E::v), P>::value;
+
 // The name messages use for a type: its override, else its declared name.
 template <class T>
 constexpr std::string_view reflected_name() {
@@ -147,6 +167,26 @@ constexpr std::string_view reflected_name() {
     return {};
   }
 }
+
+// Whether a reflection line names every member: T must take exactly `count`
+// initializers as an aggregate (a placeholder converts to any member type), so
+// a member left out of the line leaves room for one more and fails the check.
+// Two brace-initialization tests per type keep this cheap to compile.
+namespace reflect_detail {
+struct AnyMember {
+  template <class M>
+  operator M() const;
+};
+template <class T, std::size_t... I>
+constexpr bool takes_initializers(std::index_sequence<I...>) {
+  return requires { T{(static_cast<void>(I), AnyMember{})...}; };
+}
+template <class T, std::size_t N>
+constexpr bool has_member_count() {
+  return takes_initializers<T>(std::make_index_sequence<N>{}) &&
+         !takes_initializers<T>(std::make_index_sequence<N + 1>{});
+}
+}  // namespace reflect_detail
 
 // ---------------------------------------------------------------------------
 // Macro plumbing (not for direct use).
@@ -180,7 +220,9 @@ constexpr std::string_view reflected_name() {
       return (true KORVEL_PP_FOR_EACH(KORVEL_R_PTR_, T, __VA_ARGS__));                            \
     }                                                                                             \
   };                                                                                              \
-  static_assert(std::is_trivially_destructible_v<T>, #T " must be trivially destructible");
+  static_assert(std::is_trivially_destructible_v<T>, #T " must be trivially destructible");      \
+  static_assert(::korvel::reflect_detail::has_member_count<T, KORVEL_PP_NARG(__VA_ARGS__)>(),     \
+                "the reflection line of " #T " must name every member");
 
 // ---------------------------------------------------------------------------
 // The declaration macros.

@@ -14,54 +14,20 @@
 #include <vector>
 
 #include "syntax/ast/all_types.h"
+#include "syntax/member_kind.h"
 #include "syntax/vocab/json_escape.h"
 
 namespace korvel {
 namespace {
 
-template <class T>
-struct Wrap {
-  static constexpr bool is = false;
-};
-template <class U>
-struct Wrap<std::optional<U>> {
-  static constexpr bool is = true;
-  static constexpr std::string_view name = "optional";
-  using inner = U;
-};
-template <class U>
-struct Wrap<Box<U>> {
-  static constexpr bool is = true;
-  static constexpr std::string_view name = "Box";
-  using inner = U;
-};
-template <class U>
-struct Wrap<OptBox<U>> {
-  static constexpr bool is = true;
-  static constexpr std::string_view name = "OptBox";
-  using inner = U;
-};
-template <class U>
-struct Wrap<List<U>> {
-  static constexpr bool is = true;
-  static constexpr std::string_view name = "List";
-  using inner = U;
-};
-template <class U>
-struct Wrap<OptList<U>> {
-  static constexpr bool is = true;
-  static constexpr std::string_view name = "OptList";
-  using inner = U;
-};
-
 // The C++ type of a member, spelled readably.
 template <class T>
 std::string label() {
-  if constexpr (Wrap<T>::is) {
-    return std::string(Wrap<T>::name) + "<" + label<typename Wrap<T>::inner>() + ">";
+  if constexpr (is_wrapper_v<T>) {
+    return std::string(MemberKindOf<T>::name) + "<" + label<wrapped_t<T>>() + ">";
   } else if constexpr (std::is_same_v<T, bool>) {
     return "bool";
-  } else if constexpr (std::is_same_v<T, Symbol>) {
+  } else if constexpr (is_symbol_v<T>) {
     return "Symbol";
   } else if constexpr (std::is_same_v<T, NodeId>) {
     return "NodeId";
@@ -86,7 +52,7 @@ std::string label() {
   } else if constexpr (UnitInfo<T>::declared) {
     return std::string(UnitInfo<T>::name);
   } else {
-    static_assert(!sizeof(T*), "a member type without reflection");
+    static_assert(dependent_false_v<T>, "a member type without reflection");
     return {};
   }
 }
@@ -97,9 +63,9 @@ class Dumper {
 
   template <class T>
   void type() {
-    if constexpr (Wrap<T>::is) {
-      type<typename Wrap<T>::inner>();
-    } else if constexpr (Reflect<T>::declared || EnumInfo<T>::declared || UnitInfo<T>::declared) {
+    if constexpr (is_wrapper_v<T>) {
+      type<wrapped_t<T>>();
+    } else if constexpr (is_reflected_type_v<T>) {
       std::string name = label<T>();
       if (!seen_.insert(name).second) return;
       if (only_.empty() || only_.count(name) != 0) entries_.push_back(describe<T>(name));

@@ -1,4 +1,5 @@
 #include "frontend/api/options.h"
+#include "syntax/vocab/ascii.h"
 
 #include <string>
 
@@ -31,16 +32,16 @@ std::expected<Dialect, PendingError> resolve_dialect(std::string_view name) {
 std::expected<RenderMode, PendingError> parse_render_mode(std::string_view text) {
   switch (text.size()) {
     case 6:
-      if (equals_ascii_folded(text, "redact")) return RenderMode::Redacted;
+      if (ascii_iequals(text, "redact")) return RenderMode::Redacted;
       break;
     case 8:
-      if (equals_ascii_folded(text, "redacted")) return RenderMode::Redacted;
+      if (ascii_iequals(text, "redacted")) return RenderMode::Redacted;
       break;
     case 9:
-      if (equals_ascii_folded(text, "canonical")) return RenderMode::Canonical;
+      if (ascii_iequals(text, "canonical")) return RenderMode::Canonical;
       break;
     case 13:
-      if (equals_ascii_folded(text, "parenthesized") || equals_ascii_folded(text, "parenthesised"))
+      if (ascii_iequals(text, "parenthesized") || ascii_iequals(text, "parenthesised"))
         return RenderMode::Parenthesized;
       break;
   }
@@ -49,9 +50,9 @@ std::expected<RenderMode, PendingError> parse_render_mode(std::string_view text)
 }
 
 std::expected<KeywordCase, PendingError> resolve_keyword_case(std::string_view text) {
-  if (equals_ascii_folded(text, "upper")) return KeywordCase::Upper;
-  if (equals_ascii_folded(text, "lower")) return KeywordCase::Lower;
-  if (equals_ascii_folded(text, "preserve")) return KeywordCase::Preserve;
+  if (ascii_iequals(text, "upper")) return KeywordCase::Upper;
+  if (ascii_iequals(text, "lower")) return KeywordCase::Lower;
+  if (ascii_iequals(text, "preserve")) return KeywordCase::Preserve;
   return std::unexpected(pending(ErrorClass::FormatError, "unknown keyword_case " + debug_quote(text) +
                                                               "; valid values are upper, lower, preserve"));
 }

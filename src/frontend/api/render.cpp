@@ -7,7 +7,7 @@
 #include "frontend/api/parse_error.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/json/reader_document.h"
-#include "syntax/render/statements.h"
+#include "syntax/render/statement.h"
 #include "syntax/walk/validator.h"
 
 namespace korvel {

@@ -1,22 +1,11 @@
 #include "syntax/ast/replication.h"
+#include "syntax/vocab/ascii.h"
 
 #include <iterator>
 
 namespace korvel {
 
 namespace {
-
-bool ascii_iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i];
-    char y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // The table is indexed by option: entry i must describe option i.
 constexpr bool table_in_option_order() {
@@ -44,7 +33,7 @@ static_assert(value_kinds_follow_variants());
 
 const ReplicationSourceOptionSpec* find_replication_source_option(std::string_view word) {
   for (const ReplicationSourceOptionSpec& option : kReplicationSourceOptions) {
-    if (ascii_iequal(option.word, word)) return &option;
+    if (ascii_iequals(option.word, word)) return &option;
   }
   return nullptr;
 }

@@ -45,6 +45,29 @@
 
 namespace korvel {
 
+// The variants of Statement in declaration order, `Other` excepted (it is
+// always last): the one list that the std::variant, its reflection line and
+// the renderer's statement dispatch expand.
+#define KORVEL_STATEMENT_VARIANTS(X)                                                                            \
+  X(Query) X(CreateTable) X(AlterTable) X(Drop) X(CreateSchema) X(CreateView) X(AlterView) X(CreateIndex)       \
+  X(CreateFunction) X(CreateProcedure) X(AlterRoutine) X(CreateEvent) X(AlterEvent) X(DropEvent)                \
+  X(DropDatabase) X(DropIndex) X(CreateDatabase) X(DropRoutine) X(DropTransform) X(Truncate) X(CommentOn)       \
+  X(Insert) X(Update) X(Delete) X(Merge) X(Transaction) X(Xa) X(Session) X(AccessControl) X(Copy) X(CopyInto)   \
+  X(Export) X(Import) X(Explain) X(Describe) X(Show) X(Kill) X(Handler) X(Install) X(Uninstall) X(Shutdown)     \
+  X(Restart) X(Clone) X(ImportTable) X(Help) X(Binlog) X(Pragma) X(Attach) X(Detach) X(Checkpoint) X(Load)      \
+  X(LoadData) X(UpdateExtensions) X(Vacuum) X(Reindex) X(Analyze) X(TableMaintenance) X(CacheIndex)             \
+  X(LoadIndex) X(Rename) X(Flush) X(Purge) X(Replication) X(CreateUser) X(AlterUser) X(UserRoleList) X(Use)     \
+  X(CreateTrigger) X(CreateStoredTrigger) X(CreateMacro) X(CreateSecret) X(DropSecret) X(CreateType)            \
+  X(CreateVirtualTable) X(CreateSequence) X(CreateExtension) X(AlterExtension) X(CreateTablespace)              \
+  X(AlterTablespace) X(DropTablespace) X(CreateLogfileGroup) X(AlterLogfileGroup) X(DropLogfileGroup)           \
+  X(AlterObjectDepends) X(AlterSystem) X(AlterDatabase) X(AlterDatabaseOptions) X(CreateServer) X(AlterServer)  \
+  X(DropServer) X(AlterInstance) X(CreateSpatialReferenceSystem) X(DropSpatialReferenceSystem)                  \
+  X(CreateResourceGroup) X(AlterResourceGroup) X(DropResourceGroup) X(AlterSequence) X(AlterObjectSchema)       \
+  X(Pivot) X(Unpivot) X(ShowRef) X(Prepare) X(Execute) X(PrepareFrom) X(ExecuteUsing) X(Deallocate) X(Call)     \
+  X(Do) X(DoExpressions) X(LockTables) X(UnlockTables) X(InstanceLock) X(Compound) X(If) X(Case) X(Loop)        \
+  X(While) X(Repeat) X(Leave) X(Iterate) X(Return) X(OpenCursor) X(FetchCursor) X(CloseCursor) X(Signal)        \
+  X(Resignal) X(GetDiagnostics)
+#define KORVEL_STATEMENT_VARIANT_COMMA_(V) V,
 
 struct Statement {
   struct Query {
@@ -560,23 +583,7 @@ struct Statement {
     Meta meta;
   };
   using Other = NoExtensionVariant;
-  std::variant<Query, CreateTable, AlterTable, Drop, CreateSchema, CreateView, AlterView, CreateIndex, CreateFunction,
-               CreateProcedure, AlterRoutine, CreateEvent, AlterEvent, DropEvent, DropDatabase, DropIndex,
-               CreateDatabase, DropRoutine, DropTransform, Truncate, CommentOn, Insert, Update, Delete, Merge,
-               Transaction, Xa, Session, AccessControl, Copy, CopyInto, Export, Import, Explain, Describe, Show, Kill,
-               Handler, Install, Uninstall, Shutdown, Restart, Clone, ImportTable, Help, Binlog, Pragma, Attach,
-               Detach, Checkpoint, Load, LoadData, UpdateExtensions, Vacuum, Reindex, Analyze, TableMaintenance,
-               CacheIndex, LoadIndex, Rename, Flush, Purge, Replication, CreateUser, AlterUser, UserRoleList, Use,
-               CreateTrigger, CreateStoredTrigger, CreateMacro, CreateSecret, DropSecret, CreateType,
-               CreateVirtualTable, CreateSequence, CreateExtension, AlterExtension, CreateTablespace, AlterTablespace,
-               DropTablespace, CreateLogfileGroup, AlterLogfileGroup, DropLogfileGroup, AlterObjectDepends,
-               AlterSystem, AlterDatabase, AlterDatabaseOptions, CreateServer, AlterServer, DropServer, AlterInstance,
-               CreateSpatialReferenceSystem, DropSpatialReferenceSystem, CreateResourceGroup, AlterResourceGroup,
-               DropResourceGroup, AlterSequence, AlterObjectSchema, Pivot, Unpivot, ShowRef, Prepare, Execute,
-               PrepareFrom, ExecuteUsing, Deallocate, Call, Do, DoExpressions, LockTables, UnlockTables, InstanceLock,
-               Compound, If, Case, Loop, While, Repeat, Leave, Iterate, Return, OpenCursor, FetchCursor, CloseCursor,
-               Signal, Resignal, GetDiagnostics, Other>
-      v;
+  std::variant<KORVEL_STATEMENT_VARIANTS(KORVEL_STATEMENT_VARIANT_COMMA_) Other> v;
 };
 KORVEL_RECORD(Statement::Query, query, meta)
 KORVEL_RECORD(Statement::CreateTable, create, meta)
@@ -705,21 +712,6 @@ KORVEL_RECORD(Statement::CloseCursor, close, meta)
 KORVEL_RECORD(Statement::Signal, signal, meta)
 KORVEL_RECORD(Statement::Resignal, resignal, meta)
 KORVEL_RECORD(Statement::GetDiagnostics, get_diagnostics, meta)
-KORVEL_VARIANTS(Statement, Query, CreateTable, AlterTable, Drop, CreateSchema, CreateView, AlterView, CreateIndex,
-                CreateFunction, CreateProcedure, AlterRoutine, CreateEvent, AlterEvent, DropEvent, DropDatabase,
-                DropIndex, CreateDatabase, DropRoutine, DropTransform, Truncate, CommentOn, Insert, Update, Delete,
-                Merge, Transaction, Xa, Session, AccessControl, Copy, CopyInto, Export, Import, Explain, Describe,
-                Show, Kill, Handler, Install, Uninstall, Shutdown, Restart, Clone, ImportTable, Help, Binlog, Pragma,
-                Attach, Detach, Checkpoint, Load, LoadData, UpdateExtensions, Vacuum, Reindex, Analyze,
-                TableMaintenance, CacheIndex, LoadIndex, Rename, Flush, Purge, Replication, CreateUser, AlterUser,
-                UserRoleList, Use, CreateTrigger, CreateStoredTrigger, CreateMacro, CreateSecret, DropSecret,
-                CreateType, CreateVirtualTable, CreateSequence, CreateExtension, AlterExtension, CreateTablespace,
-                AlterTablespace, DropTablespace, CreateLogfileGroup, AlterLogfileGroup, DropLogfileGroup,
-                AlterObjectDepends, AlterSystem, AlterDatabase, AlterDatabaseOptions, CreateServer, AlterServer,
-                DropServer, AlterInstance, CreateSpatialReferenceSystem, DropSpatialReferenceSystem,
-                CreateResourceGroup, AlterResourceGroup, DropResourceGroup, AlterSequence, AlterObjectSchema, Pivot,
-                Unpivot, ShowRef, Prepare, Execute, PrepareFrom, ExecuteUsing, Deallocate, Call, Do, DoExpressions,
-                LockTables, UnlockTables, InstanceLock, Compound, If, Case, Loop, While, Repeat, Leave, Iterate,
-                Return, OpenCursor, FetchCursor, CloseCursor, Signal, Resignal, GetDiagnostics, Other)
+KORVEL_VARIANTS(Statement, KORVEL_STATEMENT_VARIANTS(KORVEL_STATEMENT_VARIANT_COMMA_) Other)
 
 }  // namespace korvel

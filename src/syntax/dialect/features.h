@@ -206,15 +206,19 @@ struct OperatorCode {
   uint8_t spelling;
 };
 
-// BinaryOperator codes the lookup distinguishes.
+// BinaryOperator codes the lookup distinguishes: each is the operator's
+// variant index, which features.cpp checks against BinaryOperator.
+#define KORVEL_BINOP_CODES(X)                                                                                  \
+  X(Plus, 0) X(Minus, 1) X(Multiply, 2) X(Divide, 3) X(Modulo, 4) X(IntegerDivide, 5) X(Exponent, 6)          \
+  X(StringConcat, 7) X(Contains, 8) X(JsonGet, 12) X(JsonDeletePath, 21) X(BitwiseOr, 22) X(BitwiseAnd, 23)   \
+  X(BitwiseShiftLeft, 24) X(BitwiseShiftRight, 25) X(BitwiseXor, 26) X(Eq, 27) X(NotEq, 28) X(Lt, 29)         \
+  X(LtEq, 30) X(Gt, 31) X(GtEq, 32) X(IsDistinctFrom, 33) X(IsNotDistinctFrom, 34) X(Regexp, 35) X(Glob, 36) \
+  X(Match, 37) X(Overlaps, 38) X(And, 39) X(Xor, 40) X(Or, 41)
 namespace binop {
-inline constexpr uint8_t Plus = 0, Minus = 1, Multiply = 2, Divide = 3, Modulo = 4, IntegerDivide = 5,
-                         Exponent = 6, StringConcat = 7, Contains = 8, JsonGet = 12, JsonDeletePath = 21,
-                         BitwiseOr = 22, BitwiseAnd = 23, BitwiseShiftLeft = 24, BitwiseShiftRight = 25,
-                         BitwiseXor = 26, Eq = 27, NotEq = 28, Lt = 29, LtEq = 30, Gt = 31, GtEq = 32,
-                         IsDistinctFrom = 33, IsNotDistinctFrom = 34, Regexp = 35, Glob = 36, Match = 37,
-                         Overlaps = 38, And = 39, Xor = 40, Or = 41;
-}
+#define KORVEL_BINOP_CONSTANT_(name, code) inline constexpr uint8_t name = code;
+KORVEL_BINOP_CODES(KORVEL_BINOP_CONSTANT_)
+#undef KORVEL_BINOP_CONSTANT_
+}  // namespace binop
 
 // The entry index of the table that governs the operator, or -1 for
 // Overlaps, which has no entry.

@@ -1,4 +1,5 @@
 #include "syntax/dialect/registry.h"
+#include "syntax/vocab/ascii.h"
 
 #include <array>
 
@@ -20,7 +21,6 @@ constexpr sv MSSQL[] = {"mssql", "tsql", "sqlserver"};
 constexpr sv SNOWFLAKE[] = {"snowflake", "sf"};
 constexpr sv REDSHIFT[] = {"redshift", "amazonredshift"};
 constexpr sv LENIENT[] = {"lenient", "permissive"};
-
 
 constexpr DialectEvidence engine(sv e, sv v, sv m) {
   return DialectEvidence{EvidenceKind::EngineDifferential, {e, v, m}};
@@ -81,21 +81,11 @@ constexpr sv KEYS_COMPARISON[] = {"tool", "note"};
 
 }  // namespace
 
-bool equals_ascii_folded(std::string_view given, std::string_view lower) {
-  if (given.size() != lower.size()) return false;
-  for (size_t i = 0; i < given.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(given[i]);
-    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-    if (c != static_cast<unsigned char>(lower[i])) return false;
-  }
-  return true;
-}
-
 uint8_t resolve_dialect_name(std::string_view name) {
   if (name.empty()) return NO_DIALECT;
   for (size_t d = 0; d < CATALOGUE.size(); ++d)
     for (sv alias : CATALOGUE[d].aliases)
-      if (equals_ascii_folded(name, alias)) return static_cast<uint8_t>(d);
+      if (ascii_iequals(name, alias)) return static_cast<uint8_t>(d);
   return NO_DIALECT;
 }
 

@@ -50,10 +50,6 @@ struct DialectDescriptor {
   DialectEvidence evidence;
 };
 
-// Whether `given` equals the lower-case `lower` when only ASCII A-Z of `given`
-// are folded: how dialect names, render modes and keyword cases are matched.
-bool equals_ascii_folded(std::string_view given, std::string_view lower);
-
 // 255 (NO_DIALECT) when the name is not one of the 29 accepted names.
 // Only ASCII A-Z are folded; no trimming.
 uint8_t resolve_dialect_name(std::string_view name);

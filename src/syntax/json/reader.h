@@ -29,6 +29,7 @@
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/json/reader_rules.h"
+#include "syntax/member_kind.h"
 #include "syntax/reflect.h"
 
 namespace korvel {
@@ -114,30 +115,6 @@ ReadResult<void> read_no_extension(PullReader& j, DepthBudget b);
 
 namespace reader_detail {
 
-template <class T>
-struct is_optional : std::false_type {};
-template <class T>
-struct is_optional<std::optional<T>> : std::true_type {};
-template <class T>
-struct is_box : std::false_type {};
-template <class T>
-struct is_box<Box<T>> : std::true_type {};
-template <class T>
-struct is_optbox : std::false_type {};
-template <class T>
-struct is_optbox<OptBox<T>> : std::true_type {};
-template <class T>
-struct is_list : std::false_type {};
-template <class T>
-struct is_list<List<T>> : std::true_type {};
-template <class T>
-struct is_optlist : std::false_type {};
-template <class T>
-struct is_optlist<OptList<T>> : std::true_type {};
-
-template <class M>
-inline constexpr bool is_optional_member_v = is_optional<M>::value || is_optbox<M>::value || is_optlist<M>::value;
-
 template <class M>
 ReadResult<void> read_erased(ReadContext& cx, DepthBudget b, void* p) {
   return read_into(cx, b, *static_cast<M*>(p));
@@ -155,7 +132,7 @@ struct RecordTable {
       using M = std::remove_cvref_t<decltype(m)>;
       ErasedReader read = &read_erased<M>;
       auto offset = reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&obj);
-      members[i] = MemberDesc{key, read, static_cast<uint32_t>(offset), is_optional_member_v<M>};
+      members[i] = MemberDesc{key, read, static_cast<uint32_t>(offset), is_nullable_v<M>};
       ++i;
       return true;
     });
@@ -303,7 +280,7 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
     if (!v) return std::unexpected(std::move(v.error()));
     out = copy_str(cx.arena, *v);
     return {};
-  } else if constexpr (is_optional<T>::value) {
+  } else if constexpr (is_optional_v<T>) {
     auto null = read_null(j);
     if (!null) return std::unexpected(std::move(null.error()));
     if (*null) {
@@ -311,9 +288,9 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
       return {};
     }
     return read_into(cx, b, out.emplace());
-  } else if constexpr (is_box<T>::value || is_optbox<T>::value) {
+  } else if constexpr (is_box_v<T> || is_opt_box_v<T>) {
     using V = std::remove_pointer_t<decltype(out.ptr)>;
-    if constexpr (is_optbox<T>::value) {
+    if constexpr (is_opt_box_v<T>) {
       auto null = read_null(j);
       if (!null) return std::unexpected(std::move(null.error()));
       if (*null) {
@@ -323,9 +300,9 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
     }
     out.ptr = new_for_read<V>(cx.arena);
     return read_into(cx, b, *out.ptr);
-  } else if constexpr (is_list<T>::value) {
+  } else if constexpr (is_list_v<T>) {
     return read_list(cx, b, out);
-  } else if constexpr (is_optlist<T>::value) {
+  } else if constexpr (is_opt_list_v<T>) {
     using V = std::remove_pointer_t<decltype(out.ptr)>;
     auto null = read_null(j);
     if (!null) return std::unexpected(std::move(null.error()));
@@ -360,7 +337,7 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
     return read_record_body(cx, b - 1, &out, record_desc(out),
                             TypeText{TypeText::Kind::Record, reflected_name<T>(), {}, Reflect<T>::count});
   } else {
-    static_assert(sizeof(T) == 0, "the reader knows no form for this type: give it a reflection line");
+    static_assert(dependent_false_v<T>, "the reader knows no form for this type: give it a reflection line");
     return {};
   }
 }

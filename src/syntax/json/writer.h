@@ -33,6 +33,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
+#include "syntax/member_kind.h"
 #include "syntax/reflect.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/json_escape.h"
@@ -239,43 +240,6 @@ KORVEL_JSON_OUT_OF_LINE(WildcardOptions)
 // ---------------------------------------------------------------------------
 // The generic algorithm.
 // ---------------------------------------------------------------------------
-namespace json_detail {
-
-template <class T>
-struct Kind {
-  static constexpr int value = 0;
-};
-template <class U>
-struct Kind<std::optional<U>> {
-  static constexpr int value = 1;
-  using inner = U;
-};
-template <class U>
-struct Kind<Box<U>> {
-  static constexpr int value = 2;
-  using inner = U;
-};
-template <class U>
-struct Kind<OptBox<U>> {
-  static constexpr int value = 3;
-  using inner = U;
-};
-template <class U>
-struct Kind<List<U>> {
-  static constexpr int value = 4;
-  using inner = U;
-};
-template <class U>
-struct Kind<OptList<U>> {
-  static constexpr int value = 5;
-  using inner = U;
-};
-
-template <class T>
-inline constexpr bool unsupported_v = false;
-
-}  // namespace json_detail
-
 template <class T>
 bool write_value(JsonOut& out, const T& v);
 template <class T>
@@ -442,13 +406,12 @@ struct JsonCustom<Meta> {
 // (the out-of-line definitions call this).
 template <class T>
 bool write_inline(JsonOut& out, const T& v) {
-  using K = json_detail::Kind<T>;
   if constexpr (JsonCustom<T>::declared) {
     return JsonCustom<T>::write(out, v);
   } else if constexpr (std::is_same_v<T, bool>) {
     out.boolean(v);
     return true;
-  } else if constexpr (std::is_same_v<T, NodeId> || std::is_same_v<T, Symbol>) {
+  } else if constexpr (std::is_same_v<T, NodeId> || is_symbol_v<T>) {
     out.u64(v.value);
     return true;
   } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
@@ -460,23 +423,23 @@ bool write_inline(JsonOut& out, const T& v) {
   } else if constexpr (std::is_same_v<T, Str>) {
     out.string(v.view());
     return true;
-  } else if constexpr (K::value == 1) {
+  } else if constexpr (is_optional_v<T>) {
     if (!v.has_value()) {
       out.null();
       return true;
     }
     return write_value(out, *v);
-  } else if constexpr (K::value == 2) {
+  } else if constexpr (is_box_v<T>) {
     return write_value(out, *v.ptr);
-  } else if constexpr (K::value == 3) {
+  } else if constexpr (is_opt_box_v<T>) {
     if (v.ptr == nullptr) {
       out.null();
       return true;
     }
     return write_value(out, *v.ptr);
-  } else if constexpr (K::value == 4) {
+  } else if constexpr (is_list_v<T>) {
     return write_array(out, v.ptr, v.len);
-  } else if constexpr (K::value == 5) {
+  } else if constexpr (is_opt_list_v<T>) {
     if (!v.present) {
       out.null();
       return true;
@@ -501,7 +464,7 @@ bool write_inline(JsonOut& out, const T& v) {
       return write_object(out, v);
     }
   } else {
-    static_assert(json_detail::unsupported_v<T>, "this type has no JSON form: give it a reflection line");
+    static_assert(dependent_false_v<T>, "this type has no JSON form: give it a reflection line");
     return false;
   }
 }

@@ -14,6 +14,8 @@ bool render_account_name(const AccountName& name, const RenderContext& ctx, Rend
 bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out);
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out);
 bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out);
+bool render_drop_routine(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out);
+bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out);
 
 // expressions
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);

@@ -1,32 +1,25 @@
-// The statement dispatcher: the printer of each statement variant, and the
-// few statement forms written here (DROP of routines, TRUNCATE, COMMENT ON,
-// SHUTDOWN, RESTART, user and role lists). A variant whose printer is not
-// built yet is refused by name instead of being written half.
+// The statement family's entry points: the dispatch of a statement to the
+// printer of its variant, the few forms of the statement enumeration's own
+// payloads (TRUNCATE, SHUTDOWN, RESTART), and the statement-list loop shared
+// by render_sql, render_document and transpile.
+//
+// The dispatch expands the statement variant list: every variant needs a
+// render_payload overload below, so a new variant does not compile until it
+// is either printed or refused by name.
+#include "syntax/render/statement.h"
+
+#include "syntax/memory_pool.h"
+#include "syntax/render/capability.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
+
+bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out) {
+  if (!behavior) return true;
+  return out.put(*behavior == DropBehavior::Cascade ? " CASCADE" : " RESTRICT");
+}
+
 namespace {
-
-std::string_view routine_kind_keyword(RoutineKind kind) {
-  switch (kind) {
-    case RoutineKind::Function: return "FUNCTION";
-    case RoutineKind::Procedure: return "PROCEDURE";
-    case RoutineKind::Routine: return "ROUTINE";
-  }
-  return "";
-}
-
-bool render_drop_routine(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("DROP ");
-  out.put(routine_kind_keyword(s.kind));
-  if (s.if_exists) out.put(" IF EXISTS");
-  out.put(' ');
-  for (uint32_t i = 0; i < s.routines.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_routine_signature(s.routines[i], ctx, out));
-  }
-  return render_drop_behavior(s.behavior, out);
-}
 
 bool render_truncate(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
   out.put(s.table_keyword || !ctx.keep_source_spelling() ? "TRUNCATE TABLE " : "TRUNCATE ");
@@ -35,90 +28,129 @@ bool render_truncate(const Statement::Truncate& s, const RenderContext& ctx, Ren
   return render_drop_behavior(s.behavior, out);
 }
 
-bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("COMMENT ON ");
-  static constexpr std::string_view targets[] = {"TABLE ", "COLUMN ", "DATABASE ", "PROCEDURE "};
-  out.put(targets[s.target.v.index()]);
-  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
-  if (const auto* proc = std::get_if<CommentTarget::Procedure>(&s.target.v)) {
-    if (proc->arg_types) {
-      out.put('(');
-      KORVEL_RENDER_TRY(render_data_type_list(*proc->arg_types, ctx, out));
-      out.put(')');
-    }
-  }
-  out.put(" IS ");
-  if (s.comment) return render_literal(*s.comment, ctx, out);
-  return out.put("NULL");
+bool render_payload(const Statement::Query& s, const RenderContext& ctx, RenderOut& out) {
+  return render_query(*s.query, ctx, out);
 }
+bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_routine(s, ctx, out);
+}
+bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
+  return render_truncate(s, ctx, out);
+}
+bool render_payload(const Statement::CommentOn& s, const RenderContext& ctx, RenderOut& out) {
+  return render_comment_on(*s.comment, ctx, out);
+}
+bool render_payload(const Statement::Shutdown&, const RenderContext&, RenderOut& out) { return out.put("SHUTDOWN"); }
+bool render_payload(const Statement::Restart&, const RenderContext&, RenderOut& out) { return out.put("RESTART"); }
+bool render_payload(const Statement::UserRoleList& s, const RenderContext& ctx, RenderOut& out) {
+  return render_user_role_list(*s.statement, ctx, out);
+}
+bool render_payload(const Statement::Insert& s, const RenderContext& ctx, RenderOut& out) {
+  return render_insert(*s.insert, ctx, out);
+}
+bool render_payload(const Statement::Update& s, const RenderContext& ctx, RenderOut& out) {
+  return render_update(*s.update, ctx, out);
+}
+bool render_payload(const Statement::Delete& s, const RenderContext& ctx, RenderOut& out) {
+  return render_delete(*s.delete_, ctx, out);
+}
+bool render_payload(const Statement::Merge& s, const RenderContext& ctx, RenderOut& out) {
+  return render_merge(*s.merge, ctx, out);
+}
+bool render_payload(const Statement::Pivot& s, const RenderContext& ctx, RenderOut& out) {
+  return render_pivot(*s.pivot, ctx, out);
+}
+bool render_payload(const Statement::Unpivot& s, const RenderContext& ctx, RenderOut& out) {
+  return render_unpivot(*s.unpivot, ctx, out);
+}
+bool render_payload(const Statement::ShowRef& s, const RenderContext& ctx, RenderOut& out) {
+  return render_show_ref(*s.show, ctx, out);
+}
+
+// The variants whose printer is not built yet: refused by their name rather
+// than written half.
+#define KORVEL_RENDER_REFUSED_(V)                                                                  \
+  bool render_payload(const Statement::V&, const RenderContext&, RenderOut& out) {                \
+    return out.unavailable(EnumInfo<Statement>::names[variant_index_v<Statement, Statement::V>]); \
+  }
+KORVEL_RENDER_REFUSED_(CreateTable) KORVEL_RENDER_REFUSED_(AlterTable) KORVEL_RENDER_REFUSED_(Drop)
+KORVEL_RENDER_REFUSED_(CreateSchema) KORVEL_RENDER_REFUSED_(CreateView) KORVEL_RENDER_REFUSED_(AlterView)
+KORVEL_RENDER_REFUSED_(CreateIndex) KORVEL_RENDER_REFUSED_(CreateFunction) KORVEL_RENDER_REFUSED_(CreateProcedure)
+KORVEL_RENDER_REFUSED_(AlterRoutine) KORVEL_RENDER_REFUSED_(CreateEvent) KORVEL_RENDER_REFUSED_(AlterEvent)
+KORVEL_RENDER_REFUSED_(DropEvent) KORVEL_RENDER_REFUSED_(DropDatabase) KORVEL_RENDER_REFUSED_(DropIndex)
+KORVEL_RENDER_REFUSED_(CreateDatabase) KORVEL_RENDER_REFUSED_(DropTransform)
+KORVEL_RENDER_REFUSED_(Transaction) KORVEL_RENDER_REFUSED_(Xa) KORVEL_RENDER_REFUSED_(Session)
+KORVEL_RENDER_REFUSED_(AccessControl) KORVEL_RENDER_REFUSED_(Copy) KORVEL_RENDER_REFUSED_(CopyInto)
+KORVEL_RENDER_REFUSED_(Export) KORVEL_RENDER_REFUSED_(Import) KORVEL_RENDER_REFUSED_(Explain)
+KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Show) KORVEL_RENDER_REFUSED_(Kill)
+KORVEL_RENDER_REFUSED_(Handler) KORVEL_RENDER_REFUSED_(Install) KORVEL_RENDER_REFUSED_(Uninstall)
+KORVEL_RENDER_REFUSED_(Clone) KORVEL_RENDER_REFUSED_(ImportTable) KORVEL_RENDER_REFUSED_(Help)
+KORVEL_RENDER_REFUSED_(Binlog) KORVEL_RENDER_REFUSED_(Pragma) KORVEL_RENDER_REFUSED_(Attach)
+KORVEL_RENDER_REFUSED_(Detach) KORVEL_RENDER_REFUSED_(Checkpoint) KORVEL_RENDER_REFUSED_(Load)
+KORVEL_RENDER_REFUSED_(LoadData) KORVEL_RENDER_REFUSED_(UpdateExtensions) KORVEL_RENDER_REFUSED_(Vacuum)
+KORVEL_RENDER_REFUSED_(Reindex) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(TableMaintenance)
+KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(LoadIndex) KORVEL_RENDER_REFUSED_(Rename)
+KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Purge) KORVEL_RENDER_REFUSED_(Replication)
+KORVEL_RENDER_REFUSED_(CreateUser) KORVEL_RENDER_REFUSED_(AlterUser) KORVEL_RENDER_REFUSED_(Use)
+KORVEL_RENDER_REFUSED_(CreateTrigger) KORVEL_RENDER_REFUSED_(CreateStoredTrigger)
+KORVEL_RENDER_REFUSED_(CreateMacro) KORVEL_RENDER_REFUSED_(CreateSecret) KORVEL_RENDER_REFUSED_(DropSecret)
+KORVEL_RENDER_REFUSED_(CreateType) KORVEL_RENDER_REFUSED_(CreateVirtualTable)
+KORVEL_RENDER_REFUSED_(CreateSequence) KORVEL_RENDER_REFUSED_(CreateExtension)
+KORVEL_RENDER_REFUSED_(AlterExtension) KORVEL_RENDER_REFUSED_(CreateTablespace)
+KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(DropTablespace)
+KORVEL_RENDER_REFUSED_(CreateLogfileGroup) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
+KORVEL_RENDER_REFUSED_(DropLogfileGroup) KORVEL_RENDER_REFUSED_(AlterObjectDepends)
+KORVEL_RENDER_REFUSED_(AlterSystem) KORVEL_RENDER_REFUSED_(AlterDatabase)
+KORVEL_RENDER_REFUSED_(AlterDatabaseOptions) KORVEL_RENDER_REFUSED_(CreateServer)
+KORVEL_RENDER_REFUSED_(AlterServer) KORVEL_RENDER_REFUSED_(DropServer) KORVEL_RENDER_REFUSED_(AlterInstance)
+KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(DropSpatialReferenceSystem)
+KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(AlterResourceGroup)
+KORVEL_RENDER_REFUSED_(DropResourceGroup) KORVEL_RENDER_REFUSED_(AlterSequence)
+KORVEL_RENDER_REFUSED_(AlterObjectSchema) KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
+KORVEL_RENDER_REFUSED_(PrepareFrom) KORVEL_RENDER_REFUSED_(ExecuteUsing) KORVEL_RENDER_REFUSED_(Deallocate)
+KORVEL_RENDER_REFUSED_(Call) KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions)
+KORVEL_RENDER_REFUSED_(LockTables) KORVEL_RENDER_REFUSED_(UnlockTables) KORVEL_RENDER_REFUSED_(InstanceLock)
+KORVEL_RENDER_REFUSED_(Compound) KORVEL_RENDER_REFUSED_(If) KORVEL_RENDER_REFUSED_(Case)
+KORVEL_RENDER_REFUSED_(Loop) KORVEL_RENDER_REFUSED_(While) KORVEL_RENDER_REFUSED_(Repeat)
+KORVEL_RENDER_REFUSED_(Leave) KORVEL_RENDER_REFUSED_(Iterate) KORVEL_RENDER_REFUSED_(Return)
+KORVEL_RENDER_REFUSED_(OpenCursor) KORVEL_RENDER_REFUSED_(FetchCursor) KORVEL_RENDER_REFUSED_(CloseCursor)
+KORVEL_RENDER_REFUSED_(Signal) KORVEL_RENDER_REFUSED_(Resignal) KORVEL_RENDER_REFUSED_(GetDiagnostics)
+#undef KORVEL_RENDER_REFUSED_
 
 }  // namespace
 
-bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out) {
-  if (!behavior) return true;
-  return out.put(*behavior == DropBehavior::Cascade ? " CASCADE" : " RESTRICT");
-}
-
-bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_qualified_name(signature.name, ctx, out));
-  if (signature.arg_types) {
-    out.put('(');
-    KORVEL_RENDER_TRY(render_data_type_list(*signature.arg_types, ctx, out));
-    out.put(')');
-  }
-  return true;
-}
-
-bool render_account_name(const AccountName& name, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* account = std::get_if<AccountName::Account>(&name.v)) {
-    KORVEL_RENDER_TRY(render_ident(account->user, ctx, out));
-    if (account->host) {
-      out.put('@');
-      KORVEL_RENDER_TRY(render_ident(*account->host, ctx, out));
-    }
-    return true;
-  }
-  out.put("CURRENT_USER");
-  if (std::get<AccountName::CurrentUser>(name.v).parens) out.put("()");
-  return true;
-}
-
-bool render_user_role_list(const UserRoleList& list, const RenderContext& ctx, RenderOut& out) {
-  switch (list.kind) {
-    case UserRoleListKind::DropUser:
-      out.put(list.if_guard ? "DROP USER IF EXISTS " : "DROP USER ");
-      break;
-    case UserRoleListKind::CreateRole:
-      out.put(list.if_guard ? "CREATE ROLE IF NOT EXISTS " : "CREATE ROLE ");
-      break;
-    case UserRoleListKind::DropRole:
-      out.put(list.if_guard ? "DROP ROLE IF EXISTS " : "DROP ROLE ");
-      break;
-  }
-  for (uint32_t i = 0; i < list.names.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_account_name(list.names[i], ctx, out));
-  }
-  return true;
-}
-
 bool render_statement(const Statement& statement, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  if (const auto* s = std::get_if<Statement::Query>(&statement.v)) return render_query(*s->query, ctx, out);
-  if (const auto* s = std::get_if<Statement::DropRoutine>(&statement.v)) return render_drop_routine(*s, ctx, out);
-  if (const auto* s = std::get_if<Statement::Truncate>(&statement.v)) return render_truncate(*s, ctx, out);
-  if (const auto* s = std::get_if<Statement::CommentOn>(&statement.v)) return render_comment_on(*s->comment, ctx, out);
-  if (std::holds_alternative<Statement::Shutdown>(statement.v)) return out.put("SHUTDOWN");
-  if (std::holds_alternative<Statement::Restart>(statement.v)) return out.put("RESTART");
-  if (const auto* s = std::get_if<Statement::UserRoleList>(&statement.v)) return render_user_role_list(*s->statement, ctx, out);
-  if (const auto* s = std::get_if<Statement::Insert>(&statement.v)) return render_insert(*s->insert, ctx, out);
-  if (const auto* s = std::get_if<Statement::Update>(&statement.v)) return render_update(*s->update, ctx, out);
-  if (const auto* s = std::get_if<Statement::Delete>(&statement.v)) return render_delete(*s->delete_, ctx, out);
-  if (const auto* s = std::get_if<Statement::Merge>(&statement.v)) return render_merge(*s->merge, ctx, out);
-  if (const auto* s = std::get_if<Statement::Pivot>(&statement.v)) return render_pivot(*s->pivot, ctx, out);
-  if (const auto* s = std::get_if<Statement::Unpivot>(&statement.v)) return render_unpivot(*s->unpivot, ctx, out);
-  if (const auto* s = std::get_if<Statement::ShowRef>(&statement.v)) return render_show_ref(*s->show, ctx, out);
-  return out.unavailable(EnumInfo<Statement>::names[statement.v.index()]);
+  switch (statement.v.index()) {
+#define KORVEL_RENDER_CASE_(V)                   \
+  case variant_index_v<Statement, Statement::V>: \
+    return render_payload(*std::get_if<Statement::V>(&statement.v), ctx, out);
+    KORVEL_STATEMENT_VARIANTS(KORVEL_RENDER_CASE_)
+#undef KORVEL_RENDER_CASE_
+  }
+  internal_fault("a statement of the variant without values was rendered");
+}
+
+std::expected<std::string, RenderFailure> render_statement_list(const StatementListInput& input, Dialect target,
+                                                                 RenderMode mode) {
+  const RenderOptions options = make_render_options(target, mode, true);
+  const SymbolResolver resolver(input.symbols);
+  std::string text = take_output_buffer();
+  text.reserve(input.source.size());
+  RenderOut out(text);
+  bool first = true;
+  for (const Statement& statement : input.statements) {
+    if (!first) text.append("; ");
+    first = false;
+    if (std::optional<RenderFailure> refusal = check_target_capabilities(options.features, statement))
+      return std::unexpected(std::move(*refusal));
+    const RenderContext ctx{resolver, input.source, options, false};
+    if (!render_statement(statement, ctx, out)) {
+      std::optional<RenderFailure> failure = out.take_failure();
+      return std::unexpected(failure ? std::move(*failure) : render_formatter_failed());
+    }
+  }
+  return text;
 }
 
 }  // namespace korvel

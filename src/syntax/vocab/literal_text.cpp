@@ -4,6 +4,7 @@
 
 #include "syntax/fault.h"
 #include "syntax/unicode/unicode.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
@@ -76,17 +77,6 @@ size_t skip_white_space(std::string_view s, size_t i) {
     i += size_t(len);
   }
   return i;
-}
-
-bool starts_with_uescape(std::string_view s) {
-  static constexpr char WORD[] = "uescape";
-  if (s.size() < 7) return false;
-  for (size_t i = 0; i < 7; ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    if (c != WORD[i]) return false;
-  }
-  return true;
 }
 
 // Reads exactly `n` hexadecimal digits at i; false when fewer follow.
@@ -294,7 +284,7 @@ std::optional<UnicodeLiteralParts> split_unicode_literal(std::string_view text, 
   size_t rest = skip_white_space(text, close + 1);
   if (rest == text.size()) return parts;
   std::string_view tail = text.substr(rest);
-  if (!starts_with_uescape(tail)) return std::nullopt;
+  if (!ascii_istarts_with(tail, "uescape")) return std::nullopt;
   size_t arg = skip_white_space(text, rest + 7);
   auto escape = uescape_char(text.substr(arg));
   if (!escape) return std::nullopt;

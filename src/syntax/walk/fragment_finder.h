@@ -40,7 +40,7 @@ class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
   template <class T>
   void find(const T& node) {
     if (result_) return;
-    const Meta* meta = walk::meta_of(node);
+    const Meta* meta = meta_of(node);
     if (meta != nullptr && meta->node_id == target_) {
       std::string text;
       if (!printer_.print(node, text)) internal_fault("rendering a fragment to a String cannot fail");

@@ -57,7 +57,7 @@ bool DocumentValidator::check_node(std::string_view label, const T& node) {
   if (error_) return false;
   if constexpr (std::is_same_v<T, Literal>) {
     check_literal(label, node);
-  } else if (const Meta* meta = walk::meta_of(node)) {
+  } else if (const Meta* meta = meta_of(node)) {
     check_span(label, meta->span);
   }
   return !error_;

@@ -26,6 +26,8 @@
 #include <type_traits>
 
 #include "syntax/ast/all_types.h"
+#include "syntax/member_kind.h"
+#include "syntax/meta_of.h"
 #include "syntax/reflect.h"
 #include "syntax/stack_guard.h"
 #include "syntax/walk/members.h"
@@ -53,34 +55,6 @@ KORVEL_VISIT_OPERATIONS(KORVEL_WALK_OPERATION_)
 #undef KORVEL_WALK_OPERATION_
 
 namespace walk {
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsBox : std::false_type {};
-template <class T>
-struct IsBox<Box<T>> : std::true_type {};
-template <class T>
-struct IsOptBox : std::false_type {};
-template <class T>
-struct IsOptBox<OptBox<T>> : std::true_type {};
-template <class T>
-struct IsList : std::false_type {};
-template <class T>
-struct IsList<List<T>> : std::true_type {};
-template <class T>
-struct IsList<OptList<T>> : std::true_type {};
-
-template <class T>
-inline constexpr bool dependent_false = false;
-
-// A value that holds no node: flags, numbers, spellings, text, ids.
-template <class T>
-inline constexpr bool is_plain_value =
-    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, Str> || std::is_same_v<T, NodeId> ||
-    std::is_same_v<T, Span> || std::is_same_v<T, Meta>;
 
 template <class V>
 inline bool stopped(V& v) {
@@ -150,17 +124,17 @@ void walk_default(V& v, const T& node) {
 // One member value: through its operation, inline, or not at all.
 template <class V, class T>
 void walk_value(V& v, const T& x) {
-  if constexpr (std::is_same_v<T, Symbol>) {
+  if constexpr (is_symbol_v<T>) {
     v.visit_symbol(x);
-  } else if constexpr (is_plain_value<T>) {
+  } else if constexpr (is_plain_value_v<T>) {
     // nothing to visit
-  } else if constexpr (IsOptional<T>::value) {
+  } else if constexpr (is_optional_v<T>) {
     if (x) walk_value(v, *x);
-  } else if constexpr (IsBox<T>::value) {
+  } else if constexpr (is_box_v<T>) {
     walk_value(v, *x);
-  } else if constexpr (IsOptBox<T>::value) {
+  } else if constexpr (is_opt_box_v<T>) {
     if (x) walk_value(v, *x);
-  } else if constexpr (IsList<T>::value) {
+  } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
     for (const auto& item : x) {
       if (stopped(v)) return;
       walk_value(v, item);
@@ -170,7 +144,7 @@ void walk_value(V& v, const T& x) {
   } else if constexpr (Reflect<T>::declared || EnumInfo<T>::declared) {
     if (v.enter_level()) walk_default(v, x);
   } else {
-    static_assert(dependent_false<T>, "the walker does not know this member type");
+    static_assert(dependent_false_v<T>, "the walker does not know this member type");
   }
 }
 
@@ -195,14 +169,14 @@ void unwalked_declared_members(V& v, const R& record) {
 
 template <class V, class T>
 void unwalked_value(V& v, const T& x) {
-  if constexpr (std::is_same_v<T, Symbol>) {
+  if constexpr (is_symbol_v<T>) {
     v.visit_unwalked_symbol(x);
-  } else if constexpr (is_plain_value<T>) {
-  } else if constexpr (IsOptional<T>::value || IsOptBox<T>::value) {
+  } else if constexpr (is_plain_value_v<T>) {
+  } else if constexpr (is_optional_v<T> || is_opt_box_v<T>) {
     if (x) unwalked_value(v, *x);
-  } else if constexpr (IsBox<T>::value) {
+  } else if constexpr (is_box_v<T>) {
     unwalked_value(v, *x);
-  } else if constexpr (IsList<T>::value) {
+  } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
     for (const auto& item : x) {
       if (stopped(v)) return;
       unwalked_value(v, item);
@@ -216,7 +190,7 @@ void unwalked_value(V& v, const T& x) {
     if (!v.enter_level()) return;
     unwalked_members(v, x);
   } else {
-    static_assert(dependent_false<T>, "the walker does not know this member type");
+    static_assert(dependent_false_v<T>, "the walker does not know this member type");
   }
 }
 
@@ -229,27 +203,6 @@ void reach_unwalked(V& v, const T& x) {
 template <class V, class T>
 void member(V& v, const T& x) {
   if (!stopped(v)) walk_value(v, x);
-}
-
-
-// The Meta of a node: the `meta` member of a record, or of the payload an
-// enumeration holds; null for a node without one.
-template <class T>
-const Meta* meta_of(const T& node) {
-  if constexpr (EnumInfo<T>::declared) {
-    return EnumInfo<T>::visit(node, [](std::string_view, const auto& payload) -> const Meta* {
-      return meta_of(payload);
-    });
-  } else if constexpr (Reflect<T>::declared && Reflect<T>::count > 0) {
-    const Meta* found = nullptr;
-    Reflect<T>::for_each(node, [&](std::string_view, const auto& member) -> bool {
-      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, Meta>) found = &member;
-      return true;
-    });
-    return found;
-  } else {
-    return nullptr;
-  }
 }
 
 }  // namespace walk

@@ -10,6 +10,7 @@
 #include "syntax/dialect/keyword.h"
 #include "syntax/fault.h"
 #include "syntax/unicode/unicode.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/debug_quote.h"
 #include "syntax/vocab/json_escape.h"
 #include "syntax/vocab/keywords.h"
@@ -178,6 +179,21 @@ TEST(Spans, MakeAndJoin) {
   EXPECT_EQ(span_of_parts(std::vector<Span>{}, id), UNKNOWN_SPAN);
   EXPECT_EQ(span_of_parts(std::vector<Span>{{10, 13}, {4, 7}}, id), (Span{4, 13}));
   EXPECT_EQ(span_of_parts(std::vector<Span>{UNKNOWN_SPAN, {4, 7}, UNKNOWN_SPAN, {9, 9}}, id), (Span{4, 9}));
+}
+
+TEST(Ascii, CaseInsensitiveCompareFoldsOnlyAsciiLetters) {
+  struct Case {
+    std::string_view a, b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"Select", "sELECT", true}, {"utf8", "UTF8", true},   {"", "", true},
+      {"ab", "abc", false},       {"[", "{", false},        {"\xC3\x89", "\xC3\xA9", false},  // É / é: not ASCII
+      {"a_b", "A_B", true},       {"@", "`", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ascii_iequals(c.a, c.b), c.equal) << c.a << " / " << c.b;
+  EXPECT_TRUE(ascii_istarts_with("UESCAPE '!'", "uescape"));
+  EXPECT_FALSE(ascii_istarts_with("UESC", "uescape"));
 }
 
 TEST(Interner, NumbersTextsInOrderOfFirstAppearance) {

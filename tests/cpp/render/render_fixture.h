@@ -8,7 +8,7 @@
 
 #include "syntax/render/capability.h"
 #include "syntax/render/nodes.h"
-#include "syntax/render/statements.h"
+#include "syntax/render/statement.h"
 
 namespace korvel::test {
 

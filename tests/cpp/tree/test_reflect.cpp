@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "syntax/ast/all_types.h"
+#include "syntax/member_kind.h"
+#include "syntax/meta_of.h"
 #include "syntax/reflect.h"
 
 namespace korvel {
@@ -94,6 +96,37 @@ TEST(Reflect, TreeTypesAreTriviallyDestructible) {
 TEST(Reflect, NameOverride) {
   EXPECT_EQ(reflected_name<Renamed>(), "Definer");
   EXPECT_EQ(Reflect<Renamed>::name, "Renamed");
+}
+
+TEST(Reflect, MetaAndSpanOfAnyNode) {
+  const Meta meta{Span{3, 9}, NodeId{4}};
+  const Ident ident{Symbol{}, QuoteStyle::None, meta};
+  EXPECT_EQ(meta_of(ident), &ident.meta);
+  EXPECT_EQ(span_of(ident), (Span{3, 9}));
+  const DataType real{DataType::Real{meta}};  // the Meta of the payload held
+  EXPECT_EQ(span_of(real), (Span{3, 9}));
+  const BinaryOperator plus{BinaryOperator::Plus{}};  // a unit variant has none
+  EXPECT_EQ(meta_of(plus), nullptr);
+  EXPECT_EQ(span_of(plus), UNKNOWN_SPAN);
+}
+
+TEST(Reflect, VariantIndicesAndMemberChecks) {
+  static_assert(variant_index_v<Statement, Statement::Query> == 0);
+  static_assert(variant_index_v<BinaryOperator, BinaryOperator::Or> == 41);
+  static_assert(reflect_detail::has_member_count<Ident, 3>());
+  static_assert(!reflect_detail::has_member_count<Ident, 2>());  // a line without `meta` would fail
+  static_assert(!reflect_detail::has_member_count<Ident, 4>());
+}
+
+TEST(Reflect, MemberKinds) {
+  static_assert(is_box_v<Box<Expr>> && !is_box_v<OptBox<Expr>> && is_opt_box_v<OptBox<Expr>>);
+  static_assert(is_list_v<List<Expr>> && is_opt_list_v<OptList<Expr>> && !is_list_v<OptList<Expr>>);
+  static_assert(is_nullable_v<std::optional<uint32_t>> && is_nullable_v<OptList<Ident>> && !is_nullable_v<Box<Expr>>);
+  static_assert(std::is_same_v<wrapped_t<List<Ident>>, Ident> && std::is_void_v<wrapped_t<Ident>>);
+  static_assert(is_symbol_v<Symbol> && !is_plain_value_v<Symbol> && is_plain_value_v<Meta>);
+  static_assert(is_record_v<Ident> && !is_record_v<ObjectName> && is_newtype_v<ObjectName>);
+  EXPECT_EQ(MemberKindOf<OptBox<Expr>>::name, "OptBox");
+  EXPECT_EQ(MemberKindOf<std::optional<bool>>::name, "optional");
 }
 
 TEST(Reflect, VisitCallsTheHeldVariant) {

@@ -20,31 +20,6 @@
 namespace korvel {
 namespace {
 
-template <class T>
-struct Inner {
-  using type = void;
-};
-template <class T>
-struct Inner<std::optional<T>> {
-  using type = T;
-};
-template <class T>
-struct Inner<Box<T>> {
-  using type = T;
-};
-template <class T>
-struct Inner<OptBox<T>> {
-  using type = T;
-};
-template <class T>
-struct Inner<List<T>> {
-  using type = T;
-};
-template <class T>
-struct Inner<OptList<T>> {
-  using type = T;
-};
-
 struct Leaf {
   bool literal;  // else a symbol
   uint32_t id;
@@ -120,7 +95,7 @@ class Filler {
 
   template <class T>
   void fill_value(T& x, int budget) {
-    using U = typename Inner<T>::type;
+    using U = wrapped_t<T>;
     if constexpr (std::is_same_v<T, Symbol>) {
       x = next_symbol_;
       leaf({false, next_symbol_++});
@@ -129,7 +104,7 @@ class Filler {
     } else if constexpr (std::is_same_v<T, Literal>) {
       x.meta = Meta{Span{next_literal_, next_literal_}, NodeId{1}};
       leaf({true, next_literal_++});
-    } else if constexpr (walk::is_plain_value<T>) {
+    } else if constexpr (is_plain_value_v<T>) {
       if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) x = 7;
     } else if constexpr (IsOptionalT<T>) {
       if (budget > 0) {
@@ -158,7 +133,7 @@ class Filler {
     } else if constexpr (Reflect<T>::declared) {
       fill_record(x, budget);
     } else {
-      static_assert(walk::dependent_false<T>, "unknown member type");
+      static_assert(dependent_false_v<T>, "unknown member type");
     }
   }
 
@@ -173,13 +148,13 @@ class Filler {
   }
 
   template <class T>
-  static constexpr bool IsOptionalT = walk::IsOptional<T>::value;
+  static constexpr bool IsOptionalT = is_optional_v<T>;
   template <class T>
-  static constexpr bool IsBoxT = walk::IsBox<T>::value;
+  static constexpr bool IsBoxT = is_box_v<T>;
   template <class T>
-  static constexpr bool IsOptBoxT = walk::IsOptBox<T>::value;
+  static constexpr bool IsOptBoxT = is_opt_box_v<T>;
   template <class T>
-  static constexpr bool IsListT = walk::IsList<T>::value;
+  static constexpr bool IsListT = is_list_v<T> || is_opt_list_v<T>;
 
   Arena& arena_;
   uint32_t next_symbol_ = 100000;
@@ -259,10 +234,10 @@ void register_members(Registry& reg) {
 
 template <class T>
 void register_type(Registry& reg) {
-  using U = typename Inner<T>::type;
+  using U = wrapped_t<T>;
   if constexpr (!std::is_void_v<U>) {
     register_type<U>(reg);
-  } else if constexpr (walk::is_plain_value<T>) {
+  } else if constexpr (is_plain_value_v<T>) {
   } else if constexpr (EnumInfo<T>::declared) {
     if (!reg.seen.insert(std::string(EnumInfo<T>::name)).second) return;
     bool buildable[EnumInfo<T>::count];

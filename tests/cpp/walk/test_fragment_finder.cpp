@@ -21,7 +21,7 @@ struct NamingPrinter {
                        : std::is_same_v<T, Query>   ? "query"
                        : std::is_same_v<T, Expr>    ? "expr"
                                                     : "data_type";
-    out = std::string(kind) + "#" + std::to_string(walk::meta_of(node)->node_id.value);
+    out = std::string(kind) + "#" + std::to_string(meta_of(node)->node_id.value);
     return true;
   }
 };

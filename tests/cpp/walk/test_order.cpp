@@ -39,7 +39,7 @@ class Tracer : public Visitor<Tracer> {
  private:
   template <class T>
   void record(std::string_view op, const T& node) {
-    const Meta* m = walk::meta_of(node);
+    const Meta* m = meta_of(node);
     trace.push_back(std::string(op.substr(6)) + "#" + std::to_string(m ? m->node_id.value : 0));
   }
 };

@@ -26,7 +26,7 @@ Result<V> parse_default_or_expr(Parser& p) {
   std::optional<V> d = TRY(eat_default_value<V>(p));
   if (d) return std::move(*d);
   Expr e = TRY(parse_unrestricted_expr(p));
-  Meta meta{expr_span(e), p.next_node_id()};
+  Meta meta{span_of(e), p.next_node_id()};
   return V{typename V::Expr{std::move(e), meta}};
 }
 

@@ -3,6 +3,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/keywords.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -254,15 +255,7 @@ std::string_view Parser::source_slice(uint32_t start, uint32_t end) const {
 
 bool Parser::token_text_eq_ignore_case(const Token& t, std::string_view text) const {
   if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return false;
-  std::string_view s = token_text(t);
-  if (s.size() != text.size()) return false;
-  for (size_t i = 0; i < s.size(); ++i) {
-    char a = s[i], b = text[i];
-    if (a >= 'A' && a <= 'Z') a = char(a - 'A' + 'a');
-    if (b >= 'A' && b <= 'Z') b = char(b - 'A' + 'a');
-    if (a != b) return false;
-  }
-  return true;
+  return ascii_iequals(token_text(t), text);
 }
 
 Symbol Parser::intern_token(const Token& t) {

@@ -8,23 +8,13 @@
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
 using namespace expr_support;
 
 namespace {
-
-bool ieq(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // A decimal u32 with an optional single leading `+` (when `plus` allows it).
 std::optional<uint32_t> read_u32(std::string_view digits, bool plus) {
@@ -133,9 +123,9 @@ Result<Expr> parse_variable(Parser& p, Span span) {
     size_t dot = rest.find('.');
     if (dot != std::string_view::npos) {
       std::string_view scope = rest.substr(0, dot);
-      if (ieq(scope, "global")) {
+      if (ascii_iequals(scope, "global")) {
         kind = SessionVariableKind::SystemGlobal;
-      } else if (ieq(scope, "session")) {
+      } else if (ascii_iequals(scope, "session")) {
         kind = SessionVariableKind::SystemSession;
       } else {
         return Fail(error_at(t.span.start, t.span.end, "a `global` or `session` system-variable scope",
@@ -283,10 +273,10 @@ Result<Expr> parse_word_or_literal_prefix_lenient(Parser& p, const Token& t) {
   Token next = TRY(p.peek_nth(1));
   std::string_view text = p.token_text(t);
   const bool paren = next.is_punctuation(PunctuationKind::LParen);
-  if (paren && ieq(text, "substr")) return p.g.expr.substr(p, t);
-  if (paren && ieq(text, "try_cast")) return p.g.expr.try_cast(p, t);
-  if (ieq(text, "struct") && (paren || next.is_operator(OperatorKind::Lt))) return parse_struct_constructor(p, t);
-  if (ieq(text, "lambda")) return parse_keyword_lambda(p, t.span);
+  if (paren && ascii_iequals(text, "substr")) return p.g.expr.substr(p, t);
+  if (paren && ascii_iequals(text, "try_cast")) return p.g.expr.try_cast(p, t);
+  if (ascii_iequals(text, "struct") && (paren || next.is_operator(OperatorKind::Lt))) return parse_struct_constructor(p, t);
+  if (ascii_iequals(text, "lambda")) return parse_keyword_lambda(p, t.span);
   return word_atom(p, t);
 }
 

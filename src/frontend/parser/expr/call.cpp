@@ -7,22 +7,13 @@
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
 using namespace expr_support;
 
 namespace {
-
-char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool equals_ignore_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
-  }
-  return true;
-}
 
 // Where the dialect's sort lists take ORDER BY ALL, which a call has no
 // member to keep, it is refused rather than dropped.
@@ -239,7 +230,7 @@ bool call_name_is(std::string_view source, const ObjectName& name, std::string_v
   const Ident& part = name.parts[0];
   if (part.quote != QuoteStyle::None) return false;
   if (part.meta.span.start > part.meta.span.end || part.meta.span.end > source.size()) return false;
-  return equals_ignore_case(source.substr(part.meta.span.start, part.meta.span.end - part.meta.span.start), word);
+  return ascii_iequals(source.substr(part.meta.span.start, part.meta.span.end - part.meta.span.start), word);
 }
 
 std::optional<WindowFunctionArity> window_function_kind(std::string_view source, const ObjectName& name) {
@@ -257,7 +248,7 @@ std::optional<WindowFunctionArity> window_function_kind(std::string_view source,
       {"lead", 1, 3},        {"lag", 1, 3},        {"nth_value", 2, 2},
   };
   for (const Row& r : rows) {
-    if (equals_ignore_case(text, r.name)) return WindowFunctionArity{r.min, r.max};
+    if (ascii_iequals(text, r.name)) return WindowFunctionArity{r.min, r.max};
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -19,17 +20,6 @@ namespace {
 
 constexpr std::string_view MEMBER_EXPECTED = "a SQL/JSON object member (`key : value` or `key VALUE value`)";
 constexpr std::string_view ENCODING_EXPECTED = "a JSON encoding (UTF8, UTF16, or UTF32)";
-
-bool equals_ignore_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 Result<void> open_paren(Parser& p, std::string_view expected) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expected));
@@ -260,9 +250,9 @@ Result<std::optional<JsonFormat>> parse_json_format_clause(Parser& p) {
   if (t.is_end()) return Fail(p.error_expected(ENCODING_EXPECTED));
   std::string_view text = p.token_text(t);
   std::optional<JsonEncoding> enc;
-  if (equals_ignore_case(text, "utf8")) enc = JsonEncoding::Utf8;
-  if (equals_ignore_case(text, "utf16")) enc = JsonEncoding::Utf16;
-  if (equals_ignore_case(text, "utf32")) enc = JsonEncoding::Utf32;
+  if (ascii_iequals(text, "utf8")) enc = JsonEncoding::Utf8;
+  if (ascii_iequals(text, "utf16")) enc = JsonEncoding::Utf16;
+  if (ascii_iequals(text, "utf32")) enc = JsonEncoding::Utf32;
   if (!enc) return Fail(error_at(t.span.start, t.span.end, ENCODING_EXPECTED, ErrorText::owned(std::string(text))));
   consume(p);
   return std::optional<JsonFormat>(JsonFormat{enc});

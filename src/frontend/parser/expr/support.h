@@ -3,21 +3,9 @@
 #include <variant>
 
 #include "frontend/parser/expr/expr.h"
+#include "syntax/meta_of.h"
 
 namespace korvel::expr_support {
-
-// The span of any expression (its own meta).
-inline Span span_of(const Expr& e) {
-  return std::visit(
-      [](const auto& v) -> Span {
-        if constexpr (requires { v.meta; }) {
-          return v.meta.span;
-        } else {
-          return UNKNOWN_SPAN;
-        }
-      },
-      e.v);
-}
 
 inline Box<Expr> box_expr(Parser& p, Expr e) { return box<Expr>(p.arena(), std::move(e)); }
 

@@ -13,6 +13,7 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/statement.h"
+#include "syntax/meta_of.h"
 
 namespace korvel {
 
@@ -102,8 +103,7 @@ Result<Expr> parse_column_name_expr(Parser& p);
 Result<TableFactor> parse_match_recognize(Parser& p, Span start, TableFactor source);
 
 // ---- small shared helpers (from_list.cpp) -------------------------------------------------------
-// The span and alias member of any table factor.
-Span table_factor_span(const TableFactor& f);
+// Whether a table factor has an alias member holding one, and setting it.
 bool table_factor_has_alias(const TableFactor& f);
 void set_table_factor_alias(TableFactor& f, OptBox<TableAlias> alias);
 

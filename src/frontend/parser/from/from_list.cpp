@@ -8,18 +8,6 @@
 
 namespace korvel {
 
-Span table_factor_span(const TableFactor& f) {
-  return std::visit(
-      [](const auto& v) -> Span {
-        if constexpr (requires { v.meta; }) {
-          return v.meta.span;
-        } else {
-          return UNKNOWN_SPAN;
-        }
-      },
-      f.v);
-}
-
 bool table_factor_has_alias(const TableFactor& f) {
   return std::visit(
       [](const auto& v) -> bool {
@@ -41,10 +29,6 @@ void set_table_factor_alias(TableFactor& f, OptBox<TableAlias> alias) {
 }
 
 namespace {
-
-Span constraint_span(const JoinConstraint& c) {
-  return std::visit([](const auto& v) -> Span { return v.meta.span; }, c.v);
-}
 
 bool is_none(const JoinConstraint& c) { return std::holds_alternative<JoinConstraint::None>(c.v); }
 
@@ -106,7 +90,7 @@ Result<TableFactor> nested_relation(Parser& p) {
 
 // The operator id comes after the constraint's; its span joins `from` with the constraint's.
 Meta operator_meta(Parser& p, Span from, const JoinConstraint& c) {
-  return Meta{join_spans(from, constraint_span(c)), p.next_node_id()};
+  return Meta{join_spans(from, span_of(c)), p.next_node_id()};
 }
 
 // NATURAL [INNER | LEFT | RIGHT | FULL [OUTER]] JOIN relation (the ANSI-like forms).
@@ -202,7 +186,7 @@ Result<JoinConstraint> parse_join_constraint_impl(Parser& p, bool narrow) {
   if (t.is_keyword(KW_ON)) {
     TRY(p.bump_peeked());
     Expr e = TRY(parse_unrestricted_expr(p));
-    Span span = join_spans(t.span, expr_span(e));
+    Span span = join_spans(t.span, span_of(e));
     return JoinConstraint{JoinConstraint::On{e, Meta{span, p.next_node_id()}}};
   }
   if (t.is_keyword(KW_USING)) {
@@ -275,7 +259,7 @@ Result<TableFactor> nest_trailing_joins(Parser& p, TableFactor relation) {
     joins.push(*j);
   }
   if (joins.empty()) return relation;
-  Span span = join_spans(table_factor_span(relation), p.prev_span());
+  Span span = join_spans(span_of(relation), p.prev_span());
   List<Join> list = joins.finish();
   Box<TableWithJoins> table = box<TableWithJoins>(p.arena(), relation, list, Meta{span, p.next_node_id()});
   return TableFactor{TableFactor::NestedJoin{table, nullptr, Meta{span, p.next_node_id()}}};

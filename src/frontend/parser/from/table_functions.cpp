@@ -7,6 +7,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/dialect/keyword.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -48,15 +49,7 @@ bool liberal_takes_clause_word(Parser& p, const DataType& ty) {
     Span s = lib->words[i].meta.span;
     std::string_view text = p.source_slice(s.start, s.end);
     for (std::string_view w : COLUMN_CLAUSE_WORDS) {
-      if (text.size() == w.size()) {
-        bool eq = true;
-        for (size_t k = 0; k < w.size(); ++k) {
-          char c = text[k];
-          if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-          if (c != w[k]) eq = false;
-        }
-        if (eq) return true;
-      }
+      if (ascii_iequals(text, w)) return true;
     }
   }
   return false;

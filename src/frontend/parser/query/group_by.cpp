@@ -109,7 +109,7 @@ Result<GroupByItem> parse_group_by_item_plain_lists(Parser& p) { return group_by
 
 Result<GroupByItem> parse_group_by_item_expr_only(Parser& p) {
   Expr e = TRY(parse_unrestricted_expr(p));
-  Span span = expr_span(e);
+  Span span = span_of(e);
   return GroupByItem{GroupByItem::Expr{std::move(e), Meta{span, p.next_node_id()}}};
 }
 

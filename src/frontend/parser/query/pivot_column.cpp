@@ -33,7 +33,7 @@ Result<PivotColumn> parse_pivot_column(Parser& p) {
   if (in != nullptr && !in->negated) {
     ListBuilder<PivotExpr, 8> values(p.arena());
     for (const Expr& v : in->list) {
-      values.push(PivotExpr{v, std::nullopt, AliasSpelling::As, Meta{expr_span(v), p.next_node_id()}});
+      values.push(PivotExpr{v, std::nullopt, AliasSpelling::As, Meta{span_of(v), p.next_node_id()}});
     }
     column.values = values.finish();
     column.expr = *in->expr;

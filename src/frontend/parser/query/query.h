@@ -15,26 +15,10 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/list.h"
 #include "syntax/ast/statement.h"
+#include "syntax/meta_of.h"
 
 namespace korvel {
 
-// The span of any expression (its own meta).
-inline Span expr_span(const Expr& e) {
-  return std::visit(
-      [](const auto& v) -> Span {
-        if constexpr (requires { v.meta; }) {
-          return v.meta.span;
-        } else {
-          return UNKNOWN_SPAN;
-        }
-      },
-      e.v);
-}
-
-// The span of any set-operation operand.
-inline Span set_expr_span(const SetExpr& e) {
-  return std::visit([](const auto& v) -> Span { return v.meta.span; }, e.v);
-}
 
 // ---- entry and assembly (query.cpp) ------------------------------------------
 // One query: recursion level, optional WITH, then the dialect's query core.

@@ -80,7 +80,7 @@ Result<bool> peek_dot_star(Parser& p) {
 }
 
 SelectItem expr_item(Parser& p, Expr e, SelectAlias a) {
-  Span span = expr_span(e);
+  Span span = span_of(e);
   if (a.alias) span = join_spans(span, a.alias->meta.span);
   return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
 }

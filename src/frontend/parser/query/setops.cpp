@@ -40,7 +40,7 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
       by_name = true;
     }
     SetExpr right = TRY(p.g.query.set_operation_chain(p, op->right_bp));
-    Span span = join_spans(set_expr_span(left), set_expr_span(right));
+    Span span = join_spans(span_of(left), span_of(right));
     Box<SetExpr> l = box<SetExpr>(p.arena(), std::move(left));
     Box<SetExpr> r = box<SetExpr>(p.arena(), std::move(right));
     left = SetExpr{SetExpr::SetOperation{op->op, all, by_name, l, r, Meta{span, p.next_node_id()}}};

@@ -201,7 +201,7 @@ Result<ValuesItem> parse_values_item(Parser& p) {
     return ValuesItem{ValuesItem::Default{DefaultValue{Meta{span, value_id}}, Meta{span, p.next_node_id()}}};
   }
   Expr e = TRY(parse_unrestricted_expr(p));
-  Span span = expr_span(e);
+  Span span = span_of(e);
   return ValuesItem{ValuesItem::Expr{std::move(e), Meta{span, p.next_node_id()}}};
 }
 

@@ -134,7 +134,7 @@ Result<WindowFrameBound> parse_window_frame_bound(Parser& p) {
     return WindowFrameBound{WindowFrameBound::CurrentRow{p.finish_meta(t.span)}};
   }
   Expr offset = TRY(parse_unrestricted_expr(p));
-  Span start = expr_span(offset);
+  Span start = span_of(offset);
   Box<Expr> boxed = box<Expr>(p.arena(), std::move(offset));
   if (TRY(p.eat_keyword(KW_PRECEDING))) return WindowFrameBound{WindowFrameBound::Preceding{boxed, p.finish_meta(start)}};
   TRY_VOID(p.expect_keyword(KW_FOLLOWING));

@@ -15,7 +15,7 @@ Result<Statement> parse_query_statement(Parser& p) {
 }
 
 Result<Statement> dispatch_statement_by_rules(Parser& p) {
-  const StatementRule* rule = TRY(take_rule(p, p.g.stmt.rules));
+  const StatementRule* rule = TRY(take_rule(p, *p.g.stmt.rules));
   if (rule) return rule->routine(p);
   if (TRY(p.peek_is_query_start())) return parse_query_statement(p);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return parse_query_statement(p);

@@ -175,7 +175,7 @@ Result<DataType> parse_numeric_attributes(Parser& p, DataType base) {
   Signedness s = TRY(parse_signedness(p));
   bool zerofill = TRY(p.eat_contextual_keyword("zerofill"));
   if (s == Signedness::Unspecified && !zerofill) return base;
-  Span span = join_spans(data_type_span(base), p.prev_span());
+  Span span = join_spans(span_of(base), p.prev_span());
   Box<DataType> element = box<DataType>(p.arena(), base);
   return DataType{DataType::NumericModifier{element, s, zerofill, Meta{span, p.next_node_id()}}};
 }
@@ -193,18 +193,6 @@ std::string_view spare_angle_expected(const DataType& ty) {
 }
 
 }  // namespace
-
-Span data_type_span(const DataType& ty) {
-  return std::visit(
-      [](const auto& v) -> Span {
-        if constexpr (requires { v.meta; }) {
-          return v.meta.span;
-        } else {
-          return UNKNOWN_SPAN;
-        }
-      },
-      ty.v);
-}
 
 // ---------------------------------------------------------------------------
 // Entries
@@ -306,7 +294,7 @@ Result<void> extended_type_stub(Parser& p) {
 // ---------------------------------------------------------------------------
 
 DataType finish_type_node(Parser& p, DataType element, std::optional<uint32_t> size, ArraySpelling spelling) {
-  Span span = join_spans(data_type_span(element), p.prev_span());
+  Span span = join_spans(span_of(element), p.prev_span());
   Box<DataType> boxed = box<DataType>(p.arena(), element);
   return DataType{DataType::Array{boxed, size, spelling, Meta{span, p.next_node_id()}}};
 }

@@ -31,6 +31,7 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/grammar.h"
+#include "syntax/meta_of.h"
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/types.h"
@@ -65,8 +66,6 @@ Result<DataType> parse_array_suffixes(Parser& p, DataType ty);
 // Array {element, size, spelling}: id after the element's, span from the
 // element to the last consumed token.
 DataType finish_type_node(Parser& p, DataType element, std::optional<uint32_t> size, ArraySpelling spelling);
-// The span of any data type.
-Span data_type_span(const DataType& ty);
 // Where the extended names would be tried: only checks that the token after
 // the current one is not a lexical error.
 Result<void> extended_type_stub(Parser& p);
