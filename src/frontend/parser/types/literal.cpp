@@ -1,6 +1,7 @@
 // Typed temporal literals: DATE '...', TIME [(p)] [WITH[OUT] TIME ZONE] '...',
 // TIMESTAMP ..., and the interval literals INTERVAL '...' [qualifier],
-// INTERVAL n unit and INTERVAL (expr) unit (lenient).
+// INTERVAL n unit and INTERVAL (expr) unit (lenient); the ANSI-like families
+// take only the string form of INTERVAL, with the standard unit words.
 #include <variant>
 
 #include "frontend/parser/expr/expr.h"
@@ -22,6 +23,27 @@ using Kind = std::optional<LiteralKind>;
 
 LiteralKind interval_kind(std::optional<DateTimeField> fields, std::optional<uint32_t> precision) {
   return LiteralKind{LiteralKind::Interval{fields, precision}};
+}
+
+// After INTERVAL: [(precision)] 'string' [qualifier]; none with the cursor
+// back at INTERVAL when no plain string follows.
+Result<Kind> string_interval(Parser& p, const Mark& at_keyword,
+                             Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&)) {
+  std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
+  if (!TRY(p.peek_is_plain_string())) {
+    p.rewind(at_keyword);
+    return Kind();
+  }
+  TRY_VOID(consume_string_run(p));
+  std::optional<IntervalQualifier> q = TRY(qualifier(p));
+  if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
+  std::optional<DateTimeField> fields;
+  std::optional<uint32_t> precision = leading;
+  if (q) {
+    fields = q->field;
+    if (!precision) precision = q->precision;
+  }
+  return Kind(interval_kind(fields, precision));
 }
 
 // INTERVAL consumed; `at_keyword` is the position of INTERVAL.
@@ -52,26 +74,17 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
     p.rewind(at_paren);
     watch.gave_up();
   }
-  std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
-  if (!TRY(p.peek_is_plain_string())) {
-    p.rewind(at_keyword);
-    return Kind();
-  }
-  TRY_VOID(consume_string_run(p));
-  std::optional<IntervalQualifier> q = TRY(parse_interval_qualifier(p));
-  if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
-  std::optional<DateTimeField> fields;
-  std::optional<uint32_t> precision = leading;
-  if (q) {
-    fields = q->field;
-    if (!precision) precision = q->precision;
-  }
-  return Kind(interval_kind(fields, precision));
+  return string_interval(p, at_keyword, &parse_interval_qualifier);
 }
 
-}  // namespace
+// INTERVAL consumed (the ANSI-like families): only the string form.
+Result<Kind> standard_interval_literal(Parser& p, const Mark& at_keyword) {
+  return string_interval(p, at_keyword, &parse_standard_interval_qualifier);
+}
 
-Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword) {
+using IntervalForm = Result<Kind> (*)(Parser&, const Mark&);
+
+Result<Kind> temporal_literal(Parser& p, KeywordId keyword, IntervalForm interval) {
   Mark at_keyword = p.mark();
   TRY(p.bump_peeked());
   LiteralKind kind{LiteralKind::Date{}};
@@ -84,7 +97,7 @@ Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, Keyword
       kind = keyword == KW_TIME ? LiteralKind{LiteralKind::Time{tz}} : LiteralKind{LiteralKind::Timestamp{tz}};
       break;
     }
-    case KW_INTERVAL: return interval_literal(p, at_keyword);
+    case KW_INTERVAL: return interval(p, at_keyword);
     default: internal_fault("typed temporal literal at a keyword other than DATE, TIME, TIMESTAMP or INTERVAL");
   }
   if (!TRY(p.peek_is_plain_string())) {
@@ -93,6 +106,16 @@ Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, Keyword
   }
   TRY_VOID(consume_string_run(p));
   return Kind(kind);
+}
+
+}  // namespace
+
+Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword) {
+  return temporal_literal(p, keyword, &interval_literal);
+}
+
+Result<std::optional<LiteralKind>> try_parse_temporal_literal_standard(Parser& p, KeywordId keyword) {
+  return temporal_literal(p, keyword, &standard_interval_literal);
 }
 
 }  // namespace korvel
