@@ -36,7 +36,9 @@ def test_typed_temporal_literals(sql, kind, meta, dialect):
     ("SELECT INTERVAL (2) '1' SECOND (3)", ("only one interval precision", "end of input", 34, 34)),
     ("SELECT INTERVAL 1 DAY", ("`;` or end of input after a statement", "1", 16, 17)),
     ("SELECT TIMESTAMP(ts)", ("an unsigned integer type modifier", "ts", 17, 19)),
-    ("SELECT DATE '2024-01-01' '2024'", ("a newline between adjacent string literals", "'2024'", 25, 31)),
+    # the literal is one string token: no adjacent string continues it
+    ("SELECT DATE '2024-01-01' '2024'", ("`;` or end of input after a statement", "'2024'", 25, 31)),
+    ("SELECT INTERVAL '1'\n'2' DAY", ("`;` or end of input after a statement", "'2'", 20, 23)),
 ])
 def test_typed_temporal_literal_refusals(sql, expected):
     assert error(sql, "ansi") == expected

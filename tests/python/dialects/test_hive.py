@@ -82,3 +82,12 @@ def test_semi_and_anti_joins():
 ])
 def test_hive_round_trips(sql):
     round_trips(sql, "hive")
+
+
+@pytest.mark.parametrize("sql, start", [
+    ("SELECT * FROM t LATERAL 'abc", 24),
+    ("SELECT * FROM t LATERAL VIEW f(a) v 'abc", 36),
+    ("SELECT a FROM t GROUP BY 'abc", 25),
+])
+def test_lexical_errors_where_hive_looks(sql, start):
+    assert error(sql, "hive") == ("a well-formed SQL token", "unterminated string literal", start, len(sql))

@@ -6,7 +6,7 @@ Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 
 import pytest
 
-from standard_cases import FOUR, error, query, relation, round_trips, select
+from standard_cases import FOUR, error, korvel, query, relation, round_trips, select
 
 
 def test_for_clause_after_the_limit():
@@ -122,3 +122,23 @@ def test_bracket_after_a_name_is_an_alias():
 ])
 def test_mssql_round_trips(sql):
     round_trips(sql, "mssql")
+
+
+@pytest.mark.parametrize("target", ["mssql", "lenient"])
+def test_transpile_keeps_the_mssql_forms(target):
+    sql = "SELECT a FROM t AS x WITH (NOLOCK) CROSS APPLY OPENJSON(x.j) AS o FOR JSON PATH"
+    assert korvel.transpile(sql, "mssql", target) == sql
+
+
+def test_transpile_refuses_openjson_where_the_target_lacks_it():
+    with pytest.raises(korvel.RenderError, match="target does not support the OPENJSON table factor"):
+        korvel.transpile("SELECT a FROM t CROSS APPLY OPENJSON(x.j) AS o", "mssql", "ansi")
+
+
+@pytest.mark.parametrize("sql, start", [
+    ("SELECT 1 FOR 'abc", 13),
+    ("SELECT * FROM a CROSS 'abc", 22),
+    ("SELECT * FROM a OUTER 'abc", 22),
+])
+def test_lexical_errors_where_mssql_looks(sql, start):
+    assert error(sql, "mssql") == ("a well-formed SQL token", "unterminated string literal", start, len(sql))

@@ -52,3 +52,8 @@ def test_no_path_elsewhere(dialect):
 @pytest.mark.parametrize("sql", ["SELECT x.a FROM t.c[0].x AS x", "SELECT * FROM t[1 + 2].a[0] AS y WHERE y IS NULL"])
 def test_redshift_round_trips(sql):
     round_trips(sql, "redshift")
+
+
+def test_lexical_error_after_a_path_dot():
+    assert error("SELECT * FROM t[0].'abc", "redshift") == (
+        "a well-formed SQL token", "unterminated string literal", 19, 23)
