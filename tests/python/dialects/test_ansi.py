@@ -107,3 +107,24 @@ def test_decision_support_literals():
     minus = where["right"]["BinaryOp"]
     assert minus["left"]["Literal"]["literal"]["kind"] == "Date"
     assert minus["right"]["Literal"]["literal"]["kind"] == {"Interval": {"fields": "Day", "precision": 3}}
+
+
+@pytest.mark.parametrize("dialect", FOUR)
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT f(a ORDER BY a USING <)", ("`)` to close the function call", "USING", 22, 27)),
+    ("SELECT ROW_NUMBER() OVER (ORDER BY a USING <)", ("`)` to close the window definition", "USING", 37, 42)),
+    ("SELECT percentile_cont(0.5) WITHIN GROUP (ORDER BY a NULLS) FROM t", ("`FIRST` or `LAST`", ")", 58, 59)),
+    ("SELECT a FROM t ORDER BY *", ("an expression", "*", 25, 26)),
+])
+def test_sort_items_of_windows_and_calls(dialect, sql, expected):
+    assert error(sql, dialect) == expected
+
+
+@pytest.mark.parametrize("dialect", FOUR)
+def test_sort_items_in_windows_and_calls_take_directions(dialect):
+    (item,) = select("SELECT ROW_NUMBER() OVER (ORDER BY a DESC NULLS LAST) FROM t", dialect)["projection"]
+    window = item["Expr"]["expr"]["Function"]["call"]["over"]
+    assert window is not None
+    call = select("SELECT array_agg(a ORDER BY a DESC NULLS FIRST) FROM t", dialect)["projection"][0]
+    (order,) = call["Expr"]["expr"]["Function"]["call"]["order_by"]
+    assert (order["asc"], order["nulls_first"], order["meta"]) == (False, True, "28-46#7")
