@@ -63,6 +63,10 @@ Result<Statement> parse_show_ref_statement(Parser& p);
 Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool lateral);
 // clickhouse, ansi, hive, databricks, bigquery, redshift, snowflake.
 Result<TableFactor> parse_named_table_factor_restricted(Parser& p, Span start, bool lateral);
+// The first steps of that reduced form: the ONLY refusal, the name (at most
+// three parts) with no `(` and no `*` after it. Dialects that add to the
+// reduced form (mssql, redshift) go on from here.
+Result<ObjectName> parse_restricted_table_name(Parser& p);
 Result<bool> eat_with_ordinality(Parser& p);
 Result<std::optional<TableSample>> parse_tablesample(Parser& p);
 Result<OptBox<SampleClause>> parse_sample_clause(Parser& p);

@@ -243,13 +243,18 @@ Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool
                                         table_hints, p.finish_meta(start)}};
 }
 
-Result<TableFactor> parse_named_table_factor_restricted(Parser& p, Span start, bool) {
+Result<ObjectName> parse_restricted_table_name(Parser& p) {
   if (TRY(peek_is_only_form(p))) return Fail(p.error_expected(NOT_IN_DIALECT));
   const KeywordSet* set = TRY(name_start(p));
   ObjectName name = TRY(parse_qualified_name(p, *set));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(NOT_IN_DIALECT));
   TRY_VOID(check_name_parts(p, name));
   TRY_VOID(expected_table_relation(p));
+  return name;
+}
+
+Result<TableFactor> parse_named_table_factor_restricted(Parser& p, Span start, bool) {
+  ObjectName name = TRY(parse_restricted_table_name(p));
   OptBox<TableVersion> version = TRY(p.g.from.table_version(p));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   TRY_VOID(expected_table_expression(p));

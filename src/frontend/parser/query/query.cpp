@@ -115,6 +115,11 @@ Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With
 }
 
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with) {
+  return parse_query_core_standard_closed_by(p, first, std::move(with), nullptr);
+}
+
+Result<Query> parse_query_core_standard_closed_by(Parser& p, Span first, std::optional<With> with,
+                                                  QueryClosing closing) {
   uint32_t anchor_mark = p.anchor_count();
   Query q{};
   q.with = std::move(with);
@@ -126,6 +131,7 @@ Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<Wit
     q.order_by = TRY(parse_order_by_list(p, true));
     TRY_VOID(push_limit_anchor(p));
     q.limit = TRY(parse_limit_fetch_standard(p));
+    if (closing != nullptr) TRY_VOID(closing(p, q));
   }
   return finish_query(p, std::move(q), first, anchor_mark);
 }

@@ -26,6 +26,11 @@ Result<Query> parse_query(Parser& p);
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with);
 // ansi, hive, bigquery, redshift, snowflake.
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with);
+// The same form with a dialect's closing clause read after the Limit, before
+// the Query takes its id (mssql's FOR XML / FOR JSON).
+using QueryClosing = Result<void> (*)(Parser&, Query&);
+Result<Query> parse_query_core_standard_closed_by(Parser& p, Span first, std::optional<With> with,
+                                                  QueryClosing closing);
 
 // ---- set operations and operands (setops.cpp) ----------------------------
 Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp);  // with UNION BY NAME

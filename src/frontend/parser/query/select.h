@@ -47,6 +47,8 @@ Result<OptBox<IntoTarget>> parse_select_into(Parser& p);
 Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from);
 // ansi, mssql, redshift, clickhouse, bigquery, sqlite: WHERE, GROUP BY, HAVING, WINDOW.
 Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool has_from);
+// One LATERAL VIEW clause, LATERAL current and VIEW after it.
+Result<LateralView> parse_lateral_view(Parser& p);
 Result<OptBox<Expr>> parse_qualify(Parser& p);
 // True at end of input, `)`, `;` and the keywords that end a clause list;
 // `offset` 0 tests the current token, 1 the next one.

@@ -75,6 +75,17 @@ Result<OptBox<HierarchicalClause>> parse_hierarchical_clause(Parser& p) {
   return OptBox<HierarchicalClause>(box<HierarchicalClause>(p.arena(), std::move(h)));
 }
 
+Result<Expr> keyword_condition(Parser& p, uint8_t anchor) {
+  TRY(push_and_consume(p, anchor));
+  return condition(p);
+}
+
+Result<List<GroupByItem>> plain_group_by_list(Parser& p) {
+  return comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); });
+}
+
+}  // namespace
+
 Result<LateralView> parse_lateral_view(Parser& p) {
   Span start = TRY(push_and_consume(p, ANCHOR_LATERAL_VIEW));
   TRY_VOID(p.expect_keyword(KW_VIEW));
@@ -101,17 +112,6 @@ Result<LateralView> parse_lateral_view(Parser& p) {
   v.meta = p.finish_meta(start);
   return v;
 }
-
-Result<Expr> keyword_condition(Parser& p, uint8_t anchor) {
-  TRY(push_and_consume(p, anchor));
-  return condition(p);
-}
-
-Result<List<GroupByItem>> plain_group_by_list(Parser& p) {
-  return comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); });
-}
-
-}  // namespace
 
 Result<std::optional<SelectDistinct>> parse_select_distinct(Parser& p) {
   Token t = TRY(p.peek());

@@ -1,6 +1,8 @@
 // Typed temporal literals: DATE '...', TIME [(p)] [WITH[OUT] TIME ZONE] '...',
 // TIMESTAMP ..., and the interval literals INTERVAL '...' [qualifier],
-// INTERVAL n unit and INTERVAL (expr) unit (lenient).
+// INTERVAL n unit and INTERVAL (expr) unit (lenient); the ANSI-like families
+// take only the string form of INTERVAL, with the standard unit words, and
+// one string token.
 #include <variant>
 
 #include "frontend/parser/expr/expr.h"
@@ -20,12 +22,55 @@ namespace {
 
 using Kind = std::optional<LiteralKind>;
 
+// What sets the two forms apart.
+struct LiteralForm {
+  // The unit words after an interval string.
+  Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&);
+  // INTERVAL n unit and INTERVAL (expr) unit (lenient only).
+  bool unquoted_intervals;
+  // Whether the string is continued by the adjacent strings after it
+  // (lenient) or is the one string token (the ANSI-like families).
+  bool string_runs;
+};
+
+constexpr LiteralForm LENIENT_FORM{&parse_interval_qualifier, true, true};
+constexpr LiteralForm STANDARD_FORM{&parse_standard_interval_qualifier, false, false};
+
 LiteralKind interval_kind(std::optional<DateTimeField> fields, std::optional<uint32_t> precision) {
   return LiteralKind{LiteralKind::Interval{fields, precision}};
 }
 
+// The plain string current: consumes it (and, in the lenient form, the
+// strings that continue it).
+Result<void> consume_literal_string(Parser& p, const LiteralForm& form) {
+  if (form.string_runs) return consume_string_run(p);
+  TRY(p.bump_peeked());
+  return {};
+}
+
+// After INTERVAL: [(precision)] 'string' [qualifier]; none with the cursor
+// back at INTERVAL when no plain string follows.
+Result<Kind> string_interval(Parser& p, const Mark& at_keyword, const LiteralForm& form) {
+  std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
+  if (!TRY(p.peek_is_plain_string())) {
+    p.rewind(at_keyword);
+    return Kind();
+  }
+  TRY_VOID(consume_literal_string(p, form));
+  std::optional<IntervalQualifier> q = TRY(form.qualifier(p));
+  if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
+  std::optional<DateTimeField> fields;
+  std::optional<uint32_t> precision = leading;
+  if (q) {
+    fields = q->field;
+    if (!precision) precision = q->precision;
+  }
+  return Kind(interval_kind(fields, precision));
+}
+
 // INTERVAL consumed; `at_keyword` is the position of INTERVAL.
-Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
+Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralForm& form) {
+  if (!form.unquoted_intervals) return string_interval(p, at_keyword, form);
   Token t = TRY(p.peek());
   if (t.kind == TokenKind::Number &&
       std::holds_alternative<LiteralKind::Integer>(literal_text_kind(p.token_text(t), p.parse_float_as_decimal).v)) {
@@ -52,26 +97,10 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
     p.rewind(at_paren);
     watch.gave_up();
   }
-  std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
-  if (!TRY(p.peek_is_plain_string())) {
-    p.rewind(at_keyword);
-    return Kind();
-  }
-  TRY_VOID(consume_string_run(p));
-  std::optional<IntervalQualifier> q = TRY(parse_interval_qualifier(p));
-  if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
-  std::optional<DateTimeField> fields;
-  std::optional<uint32_t> precision = leading;
-  if (q) {
-    fields = q->field;
-    if (!precision) precision = q->precision;
-  }
-  return Kind(interval_kind(fields, precision));
+  return string_interval(p, at_keyword, form);
 }
 
-}  // namespace
-
-Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword) {
+Result<Kind> temporal_literal(Parser& p, KeywordId keyword, const LiteralForm& form) {
   Mark at_keyword = p.mark();
   TRY(p.bump_peeked());
   LiteralKind kind{LiteralKind::Date{}};
@@ -84,15 +113,25 @@ Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, Keyword
       kind = keyword == KW_TIME ? LiteralKind{LiteralKind::Time{tz}} : LiteralKind{LiteralKind::Timestamp{tz}};
       break;
     }
-    case KW_INTERVAL: return interval_literal(p, at_keyword);
+    case KW_INTERVAL: return interval_literal(p, at_keyword, form);
     default: internal_fault("typed temporal literal at a keyword other than DATE, TIME, TIMESTAMP or INTERVAL");
   }
   if (!TRY(p.peek_is_plain_string())) {
     p.rewind(at_keyword);
     return Kind();
   }
-  TRY_VOID(consume_string_run(p));
+  TRY_VOID(consume_literal_string(p, form));
   return Kind(kind);
+}
+
+}  // namespace
+
+Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword) {
+  return temporal_literal(p, keyword, LENIENT_FORM);
+}
+
+Result<std::optional<LiteralKind>> try_parse_temporal_literal_standard(Parser& p, KeywordId keyword) {
+  return temporal_literal(p, keyword, STANDARD_FORM);
 }
 
 }  // namespace korvel

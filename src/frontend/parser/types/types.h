@@ -177,6 +177,8 @@ class IntervalAttemptWatch {
 // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none with
 // the cursor back at the keyword.
 Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword);
+// The ANSI-like families' form: INTERVAL takes only [(p)] 'string' [qualifier].
+Result<std::optional<LiteralKind>> try_parse_temporal_literal_standard(Parser& p, KeywordId keyword);
 // A plain String token current: consumes it and the strings that continue it.
 Result<void> consume_string_run(Parser& p);
 

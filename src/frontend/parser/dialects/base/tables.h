@@ -80,6 +80,7 @@ constexpr ExprForms standard_expr_forms() {
   e.parse = &parse_expr_standard;
   e.keyword_expr = &parse_keyword_forms_standard;
   e.function_call = &parse_standard_function_call;
+  e.try_temporal_literal = &try_parse_temporal_literal_standard;
   return e;
 }
 

@@ -1,15 +1,15 @@
-// The hive grammar: the forms of the ANSI-like families, its own SELECT
-// clauses and statements after WITH.
+// The hive grammar: the forms of the ANSI-like families, with LEFT / RIGHT
+// SEMI and ANTI joins and its own SELECT clauses (LATERAL VIEW).
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/hive/hive.h"
 
 namespace korvel {
 
 constexpr DialectGrammar HIVE_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Hive;
-  g.stmt.starting_with_with = &not_built<"parsing of hive statements that begin with WITH">;
   // SELECT clauses
-  g.query.select_clauses = &not_built<"parsing of this dialect's SELECT clauses">;
+  g.query.select_clauses = &parse_select_clauses_hive;
   // FROM items
   g.from.joins = &parse_joins_databricks_form;
   return g;

@@ -1,19 +1,20 @@
-// The mssql grammar: the forms of the ANSI-like families, its own query
-// clauses, FROM items and statements after WITH.
+// The mssql grammar: the forms of the ANSI-like families, its query core
+// with FOR XML / FOR JSON, and its FROM items (APPLY joins, OPENJSON,
+// temporal clauses and table hints).
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/mssql/mssql.h"
 
 namespace korvel {
 
 constexpr DialectGrammar MSSQL_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Mssql;
-  g.stmt.starting_with_with = &not_built<"parsing of mssql statements that begin with WITH">;
   // query core
-  g.query.core = &not_built<"parsing of this dialect's query clauses">;
+  g.query.core = &parse_query_core_mssql;
   // FROM items
-  g.from.joins = &not_built<"parsing of mssql joins">;
-  g.from.table_factor_at = &not_built<"parsing of mssql table factors">;
-  g.from.named_table_factor = &not_built<"parsing of mssql named tables">;
+  g.from.joins = &parse_joins_mssql;
+  g.from.table_factor_at = &parse_table_factor_mssql;
+  g.from.named_table_factor = &parse_named_table_factor_mssql;
   g.from.table_version = &parse_table_version_41;
   return g;
 }();

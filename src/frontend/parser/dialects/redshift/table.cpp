@@ -1,11 +1,15 @@
-// The redshift grammar: the forms of the ANSI-like families.
+// The redshift grammar: the forms of the ANSI-like families, with a
+// semi-structured path after a table name.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/redshift/redshift.h"
 
 namespace korvel {
 
 constexpr DialectGrammar REDSHIFT_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Redshift;
+  // FROM items
+  g.from.named_table_factor = &parse_named_table_factor_redshift;
   return g;
 }();
 

@@ -1,0 +1,23 @@
+// mssql's query core: the ANSI-like families' form with a FOR XML or FOR JSON
+// clause after the Limit. `FOR` followed by anything else (FOR UPDATE) is
+// left to the caller.
+#include "frontend/parser/dialects/mssql/mssql.h"
+
+#include "frontend/parser/query/query.h"
+
+namespace korvel {
+
+namespace {
+
+Result<void> read_for_clause(Parser& p, Query& q) {
+  q.for_clause = TRY(parse_for_clause(p));
+  return {};
+}
+
+}  // namespace
+
+Result<Query> parse_query_core_mssql(Parser& p, Span first, std::optional<With> with) {
+  return parse_query_core_standard_closed_by(p, first, std::move(with), &read_for_clause);
+}
+
+}  // namespace korvel
