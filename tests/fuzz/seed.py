@@ -1,0 +1,28 @@
+"""Writes the starting corpus of one fuzzing target from the seed statements."""
+
+import hashlib
+import os
+import sys
+
+from common import DIALECTS, seed_statements
+
+
+def main(target, out):
+    os.makedirs(out, exist_ok=True)
+    for i, (dialect, sql) in enumerate(seed_statements()):
+        d = DIALECTS.index(dialect)
+        if target == "sql":
+            heads = [bytes([d, which, (d + 1) % 13, i % 256]) for which in range(6)]
+            inputs = [h + sql.encode("utf-8") for h in heads]
+        elif target == "nesting":
+            inputs = [bytes([d, i % 5, i % 4, i % 4, i, 40 + i])]
+        else:
+            inputs = [bytes([i % 64, d, i % 3, i % 2, i % 11]) + bytes(range(i % 16))]
+        for data in inputs:
+            name = hashlib.sha1(data).hexdigest()
+            with open(os.path.join(out, name), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,84 @@
+"""Hostile nesting: every construct that can contain itself, 20,000 levels
+deep, through parse, parse_recovering, render_sql and transpile, on a thread
+with a small native stack. Each ends in the recursion-limit error or in the
+stack guard's clean error, never in a crash."""
+
+import json
+import threading
+
+import pytest
+
+import korvel
+from nesting_cases import CASES, nest
+
+LEVELS = 20_000
+HUGE_LIMIT = 10**9
+SMALL_STACK = 1 << 20
+
+# Families whose work is still super-linear in the depth under a huge limit
+# (the abandoned-attempt memo misses when the same text is re-read at another
+# depth): with a huge limit they run at this depth instead.
+SUPER_LINEAR = {}
+SUPER_LINEAR_LEVELS = 200
+
+# The clean errors of the tree algorithms' stack guards, by exception class.
+STACK_GUARD_ERRORS = {
+    korvel.SerializationError: "nested too deeply",
+    korvel.RenderError: "nests too deeply",
+}
+
+
+def on_small_stack(fn, *args):
+    """Runs fn(*args) on a new thread with a small native stack; returns
+    ("ok", value) or ("raised", exception)."""
+    out = {}
+
+    def run():
+        try:
+            out["ok"] = fn(*args)
+        except BaseException as e:  # noqa: BLE001 - handed back to the test
+            out["raised"] = e
+
+    old = threading.stack_size(SMALL_STACK)
+    try:
+        t = threading.Thread(target=run)
+        t.start()
+    finally:
+        threading.stack_size(old)
+    t.join()
+    return next(iter(out.items()))
+
+
+def assert_clean_failure(outcome, returns_document=False):
+    kind, value = outcome
+    if kind == "ok":
+        assert returns_document, "a %d-level nesting was accepted" % LEVELS
+        errors = json.loads(value)["errors"]
+        assert [e["code"] for e in errors] == ["recursion_limit_exceeded"], errors
+        return
+    if isinstance(value, korvel.SqlParseError):
+        assert value.code == "recursion_limit_exceeded", (value.code, value.message)
+        assert value.expected == "input within the configured recursion-depth limit"
+        return
+    for cls, words in STACK_GUARD_ERRORS.items():
+        if isinstance(value, cls) and words in str(value):
+            return
+    raise AssertionError("unexpected %s: %s" % (type(value).__name__, value))
+
+
+CALLS = {
+    "parse": lambda sql, dialect, limit: korvel.parse(sql, dialect, limit),
+    "parse_recovering": lambda sql, dialect, limit: korvel.parse_recovering(sql, dialect, limit),
+    "render_sql": lambda sql, dialect, limit: korvel.render_sql(sql, dialect, "canonical", limit),
+    "transpile": lambda sql, dialect, limit: korvel.transpile(sql, dialect, "lenient", limit),
+}
+
+
+@pytest.mark.parametrize("limit", [None, HUGE_LIMIT], ids=["default_limit", "huge_limit"])
+@pytest.mark.parametrize("case", CASES, ids=[c[0] for c in CASES])
+def test_deep_nesting_fails_cleanly(case, limit):
+    levels = SUPER_LINEAR_LEVELS if limit == HUGE_LIMIT and case[0] in SUPER_LINEAR else LEVELS
+    sql = nest(case, levels)
+    for name, call in CALLS.items():
+        outcome = on_small_stack(call, sql, case[1], limit)
+        assert_clean_failure(outcome, returns_document=name == "parse_recovering")
