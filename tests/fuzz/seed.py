@@ -13,7 +13,9 @@ def main(target, out):
         d = DIALECTS.index(dialect)
         if target == "sql":
             heads = [bytes([d, which, (d + 1) % 13, i % 256]) for which in range(6)]
-            inputs = [h + sql.encode("utf-8") for h in heads]
+            # raw text (a zero form byte), and the seed by index with no edits
+            inputs = [h + b"\0" + sql.encode("utf-8") for h in heads]
+            inputs += [h + bytes([1, i >> 8, i & 255, 0]) for h in heads]
         elif target == "nesting":
             inputs = [bytes([d, i % 5, i % 4, i % 4, i, 40 + i])]
         else:

@@ -54,7 +54,7 @@ def assert_clean_failure(outcome, returns_document=False):
     if kind == "ok":
         assert returns_document, "a %d-level nesting was accepted" % LEVELS
         errors = json.loads(value)["errors"]
-        assert [e["code"] for e in errors] == ["recursion_limit_exceeded"], errors
+        assert [e["kind"] for e in errors] == ["recursion_limit_exceeded"], errors
         return
     if isinstance(value, korvel.SqlParseError):
         assert value.code == "recursion_limit_exceeded", (value.code, value.message)
@@ -77,8 +77,45 @@ CALLS = {
 @pytest.mark.parametrize("limit", [None, HUGE_LIMIT], ids=["default_limit", "huge_limit"])
 @pytest.mark.parametrize("case", CASES, ids=[c[0] for c in CASES])
 def test_deep_nesting_fails_cleanly(case, limit):
+    # The case must be well formed: two levels parse (or the dialect's
+    # grammar for it is not built yet).
+    try:
+        korvel.parse(nest(case, 2), case[1])
+    except NotImplementedError as e:
+        pytest.skip(str(e))
     levels = SUPER_LINEAR_LEVELS if limit == HUGE_LIMIT and case[0] in SUPER_LINEAR else LEVELS
     sql = nest(case, levels)
     for name, call in CALLS.items():
         outcome = on_small_stack(call, sql, case[1], limit)
+        assert_clean_failure(outcome, returns_document=name == "parse_recovering")
+
+
+@pytest.mark.parametrize("sql, limit, start, end", [
+    # A primary read inside a primary (a JSON object key, an XMLEXISTS
+    # operand) holds a level: past the limit it fails where it starts.
+    ("SELECT XMLEXISTS('x' PASSING XMLEXISTS('y' PASSING a))", 4, 39, 42),
+    ("SELECT XMLEXISTS(XMLEXISTS('y' PASSING a) PASSING b)", 3, 17, 26),
+    ("SELECT JSON_OBJECT(JSON_OBJECT('k' : 1) : 2)", 3, 19, 30),
+    ("SELECT JSON_OBJECT(KEY JSON_OBJECT('k' : 1) VALUE 2)", 3, 23, 34),
+    ("SELECT JSON_OBJECTAGG(JSON_OBJECTAGG('k' : 1) : 2)", 3, 22, 36),
+])
+def test_nested_primary_takes_a_recursion_level(sql, limit, start, end):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, "lenient", limit)
+    e = info.value
+    assert (e.code, e.span_start, e.span_end) == ("recursion_limit_exceeded", start, end)
+    # with the inner operand's levels as well, the same text parses
+    json.loads(korvel.parse(sql, "lenient", limit + 2))
+
+
+@pytest.mark.parametrize("sql", [
+    "SELECT " + "JSON_OBJECT(" * 7000 + "1" + ")" * 7000,
+    "SELECT " + "JSON_OBJECT(KEY " * 7000 + "1",
+    "SELECT " + "JSON_OBJECTAGG(" * 7000 + "1",
+    "SELECT " + "XMLEXISTS('x' PASSING " * 7000,
+    "SELECT " + "XMLEXISTS(" * 7000,
+])
+def test_primary_cycles_end_at_the_default_limit(sql):
+    for name, call in CALLS.items():
+        outcome = on_small_stack(call, sql, "lenient", None)
         assert_clean_failure(outcome, returns_document=name == "parse_recovering")
