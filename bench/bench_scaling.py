@@ -38,7 +38,9 @@ def chain(first, link, prefix="SELECT ", suffix=""):
 FAMILIES = {
     "nested parentheses": ("ansi", nested("(", "1", ")")),
     "nested calls": ("lenient", nested("f(", "1", ")")),
-    "nested JSON_OBJECT": ("lenient", nested("JSON_OBJECT(", "a", ")")),
+    # (a key that is itself a JSON_OBJECT triples the node ids per level and
+    # ends in the id limit after about 20 levels, so the nesting is in values)
+    "nested JSON_OBJECT": ("lenient", nested("JSON_OBJECT('k' : ", "a", ")")),
     "nested CASE": ("lenient", nested("CASE WHEN a THEN ", "1", " END")),
     "nested subqueries": ("lenient", nested("(SELECT ", "1", ")")),
     "AND/OR chain": ("lenient", chain("a = 0", " OR a = {i} AND b = {i}", "SELECT * FROM t WHERE ")),

@@ -89,7 +89,7 @@ def mutate(doc, b):
     if extra:
         # A duplicate key: the same member written twice.
         text = text.replace('"%s":' % extra, '"%s": null, "%s":' % (extra, extra), 1)
-    if b.byte() % 8 == 0:
+    if b.byte() % 8 == 7:  # (bytes past the input's end read 0: no cut)
         text = text[: b.int(3) % (len(text) + 1)]
     return text
 

@@ -119,3 +119,13 @@ def test_primary_cycles_end_at_the_default_limit(sql):
     for name, call in CALLS.items():
         outcome = on_small_stack(call, sql, "lenient", None)
         assert_clean_failure(outcome, returns_document=name == "parse_recovering")
+
+
+@pytest.mark.skip(reason="takes minutes today: nested `a IN ((SELECT ((` re-reads every abandoned attempt "
+                         "once the node ids run out; enable when the trial memo keeps those attempts")
+def test_nested_in_subquery_groups_end_promptly():
+    # Found by the nesting fuzzer: 528 bytes, 139 s before it fails.
+    sql = "SELECT " + "a IN ((SELECT ((" * 26 + "1" + "))))" * 26
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, "lenient")
+    assert (info.value.code, info.value.span_start) == ("recursion_limit_exceeded", 413)
