@@ -15,11 +15,9 @@ LEVELS = 20_000
 HUGE_LIMIT = 10**9
 SMALL_STACK = 1 << 20
 
-# Families whose work is still super-linear in the depth under a huge limit
-# (the abandoned-attempt memo misses when the same text is re-read at another
-# depth): with a huge limit they run at this depth instead.
-SUPER_LINEAR = {}
-SUPER_LINEAR_LEVELS = 200
+# Under a huge limit the small stack is what stops the parser, after a few
+# thousand levels, so families that are still super-linear in the depth stay
+# fast here too.
 
 # The clean errors of the tree algorithms' stack guards, by exception class.
 STACK_GUARD_ERRORS = {
@@ -83,8 +81,7 @@ def test_deep_nesting_fails_cleanly(case, limit):
         korvel.parse(nest(case, 2), case[1])
     except NotImplementedError as e:
         pytest.skip(str(e))
-    levels = SUPER_LINEAR_LEVELS if limit == HUGE_LIMIT and case[0] in SUPER_LINEAR else LEVELS
-    sql = nest(case, levels)
+    sql = nest(case, LEVELS)
     for name, call in CALLS.items():
         outcome = on_small_stack(call, sql, case[1], limit)
         assert_clean_failure(outcome, returns_document=name == "parse_recovering")
