@@ -5,6 +5,7 @@
 # seconds (default 60).
 #   bash tools/fuzz.sh            # CI: every target for about a minute
 #   bash tools/fuzz.sh 3600 sql   # a longer local run of one target
+#   KORVEL_FUZZ_SANITIZED=1 bash tools/fuzz.sh   # against the sanitizer build
 # A crash, a hang (one input over 20 s), memory past 4 GB or an exception
 # other than korvel's own errors and NotImplementedError stops the run with
 # the input that caused it written to build/fuzz/.
@@ -16,7 +17,12 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(sql nesting document)
 
 python -c "import atheris" 2>/dev/null || python -m pip install -q atheris
-if compgen -G "python/korvel/_native*.so" >/dev/null; then
+if [ "${KORVEL_FUZZ_SANITIZED:-0}" = 1 ]; then
+  # The module of tools/sanitize.sh (build/asan), so that a memory error or
+  # undefined behaviour stops the run too.
+  export PYTHONPATH="$PWD/build/asan/python" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LD_PRELOAD="$(g++ -print-file-name=libasan.so) $(g++ -print-file-name=libubsan.so)"
+elif compgen -G "python/korvel/_native*.so" >/dev/null; then
   export PYTHONPATH="$PWD/python${PYTHONPATH:+:$PYTHONPATH}"
 fi
 
