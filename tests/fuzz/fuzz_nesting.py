@@ -43,7 +43,8 @@ def build(b, limit):
 
 def one_input(data):
     b = Bytes(data)
-    dialect = b.pick(DIALECTS)
+    # Most families are written for lenient, which accepts nearly every form.
+    dialect = b.pick(DIALECTS + ["lenient"] * 8)
     which = b.byte() % 5
     limit = b.pick(LIMITS)
     sql = build(b, limit)
