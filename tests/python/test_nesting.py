@@ -15,9 +15,9 @@ LEVELS = 20_000
 HUGE_LIMIT = 10**9
 SMALL_STACK = 1 << 20
 
-# Under a huge limit the small stack is what stops the parser, after a few
-# thousand levels, so families that are still super-linear in the depth stay
-# fast here too.
+# Under a huge limit the small stack is what stops the parser, after some
+# hundreds of levels, so families that are still super-linear in the depth
+# stay fast here too.
 
 # The clean errors of the tree algorithms' stack guards, by exception class.
 STACK_GUARD_ERRORS = {
