@@ -2,9 +2,9 @@
 // predicates, literals and constructors, and the per-dialect table of the
 // expression routines that have several forms.
 //
-// Every grammar routine reads an expression with `p.grammar->parse_expr(p, bp)`
+// Every grammar routine reads an expression with `p.g.expr.parse(p, bp)`
 // (0 for a whole expression); inside the expression grammar every routine with
-// forms is called through `expr_forms(p)`, the dialect's ExprGrammar.
+// forms is called through `expr_forms(p)`, the dialect's ExprForms.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -31,7 +31,7 @@ struct Primary {
 };
 
 // The expression routines that have several dialect forms.
-struct ExprGrammar {
+struct ExprForms {
   Result<Expr> (*parse_expr)(Parser&, uint8_t min_bp);
   Result<Primary> (*parse_primary)(Parser&);
   // The current Keyword token, not consumed.
@@ -66,8 +66,8 @@ struct ExprGrammar {
   Result<Expr> (*finish_is_document)(Parser&, Expr lhs, bool negated);
 };
 
-const ExprGrammar& expr_grammar_of(Dialect dialect);
-inline const ExprGrammar& expr_forms(Parser& p) { return expr_grammar_of(p.grammar->dialect); }
+const ExprForms& expr_grammar_of(Dialect dialect);
+inline const ExprForms& expr_forms(Parser& p) { return expr_grammar_of(p.g.dialect); }
 
 // ---- the loops -------------------------------------------------------------
 Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);

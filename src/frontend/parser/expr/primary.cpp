@@ -12,17 +12,17 @@ Result<Primary> parse_primary(Parser& p) {
   Token t = TRY(p.peek());
   switch (t.kind) {
     case TokenKind::EndOfInput: return Fail(p.error_expected("an expression"));
-    case TokenKind::Keyword: return Primary{TRY(expr_forms(p).parse_keyword_expr(p, t)), false};
+    case TokenKind::Keyword: return Primary{TRY(p.g.expr.keyword_expr(p, t)), false};
     case TokenKind::Word:
     case TokenKind::Number:
     case TokenKind::String:
     case TokenKind::QuotedIdent:
     case TokenKind::Parameter:
     case TokenKind::PositionalColumn:
-    case TokenKind::Variable: return Primary{TRY(expr_forms(p).parse_word_or_literal_prefix(p, t)), false};
-    case TokenKind::Operator: return Primary{TRY(expr_forms(p).parse_prefix_operator(p, t.operator_kind())), false};
+    case TokenKind::Variable: return Primary{TRY(p.g.expr.word_or_literal_prefix(p, t)), false};
+    case TokenKind::Operator: return Primary{TRY(p.g.expr.prefix_operator(p, t.operator_kind())), false};
     case TokenKind::Punctuation:
-      if (t.is_punctuation(PunctuationKind::LParen)) return expr_forms(p).parse_grouped(p);
+      if (t.is_punctuation(PunctuationKind::LParen)) return p.g.expr.grouped(p);
       return Fail(p.error_expected("an expression"));
     default: return Fail(p.error_expected("an expression"));
   }
@@ -40,7 +40,7 @@ Result<Expr> unary(Parser& p, UnaryOperator op, bool flat) {
   Token t = TRY(p.peek());
   if (t.is_end()) internal_fault("parse_unary is reached only with a current operator token");
   consume(p);
-  Expr operand = TRY(expr_forms(p).parse_expr(p, unary_power(op, flat)));
+  Expr operand = TRY(p.g.expr.parse(p, unary_power(op, flat)));
   Span span = join_spans(t.span, span_of(operand));
   Box<Expr> inner = box_expr(p, std::move(operand));
   return Expr{Expr::UnaryOp{op, inner, Meta{span, p.next_node_id()}}};
@@ -60,15 +60,15 @@ Result<bool> peek_star_columns(Parser& p) {
 
 Result<Expr> parse_prefix_operator_lenient(Parser& p, OperatorKind kind) {
   switch (kind) {
-    case OperatorKind::Plus: return expr_forms(p).parse_unary(p, UnaryOperator::Plus);
-    case OperatorKind::Minus: return expr_forms(p).parse_unary(p, UnaryOperator::Minus);
-    case OperatorKind::Tilde: return expr_forms(p).parse_unary(p, UnaryOperator::BitwiseNot);
+    case OperatorKind::Plus: return p.g.expr.unary(p, UnaryOperator::Plus);
+    case OperatorKind::Minus: return p.g.expr.unary(p, UnaryOperator::Minus);
+    case OperatorKind::Tilde: return p.g.expr.unary(p, UnaryOperator::BitwiseNot);
     case OperatorKind::Star: {
       if (!TRY(peek_star_columns(p))) return Fail(p.error_expected("an expression"));
       Token star = TRY(p.peek());
       if (star.is_end()) internal_fault("peek confirmed the `*` unpack prefix is present");
       consume(p);
-      return expr_forms(p).parse_columns_call(p, ColumnsExprKind::Unpack, star.span);
+      return p.g.expr.columns_call(p, ColumnsExprKind::Unpack, star.span);
     }
     default: return Fail(p.error_expected("an expression"));
   }
@@ -76,24 +76,24 @@ Result<Expr> parse_prefix_operator_lenient(Parser& p, OperatorKind kind) {
 
 Result<Expr> parse_prefix_operator_standard(Parser& p, OperatorKind kind) {
   switch (kind) {
-    case OperatorKind::Plus: return expr_forms(p).parse_unary(p, UnaryOperator::Plus);
-    case OperatorKind::Minus: return expr_forms(p).parse_unary(p, UnaryOperator::Minus);
+    case OperatorKind::Plus: return p.g.expr.unary(p, UnaryOperator::Plus);
+    case OperatorKind::Minus: return p.g.expr.unary(p, UnaryOperator::Minus);
     default: return Fail(p.error_expected("an expression"));
   }
 }
 
 Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind) {
   switch (kind) {
-    case OperatorKind::Plus: return expr_forms(p).parse_unary(p, UnaryOperator::Plus);
-    case OperatorKind::Minus: return expr_forms(p).parse_unary(p, UnaryOperator::Minus);
-    case OperatorKind::Tilde: return expr_forms(p).parse_unary(p, UnaryOperator::BitwiseNot);
+    case OperatorKind::Plus: return p.g.expr.unary(p, UnaryOperator::Plus);
+    case OperatorKind::Minus: return p.g.expr.unary(p, UnaryOperator::Minus);
+    case OperatorKind::Tilde: return p.g.expr.unary(p, UnaryOperator::BitwiseNot);
     default: return Fail(p.error_expected("an expression"));
   }
 }
 
 Result<std::optional<Query>> try_parenthesized_query(Parser& p) {
   p.query_opened_by_paren = true;
-  Result<Query> q = p.grammar->parse_query(p);
+  Result<Query> q = p.g.query.parse(p);
   p.query_opened_by_paren = false;
   if (!q) return std::optional<Query>{};
   Token t = TRY(p.peek());
@@ -114,7 +114,7 @@ Result<Primary> grouped(Parser& p, bool rows) {
   if (open.is_end()) internal_fault("parse_grouped is reached only at an open parenthesis");
   consume(p);
   if (TRY(p.peek_is_subquery_start())) {
-    Query q = TRY(p.grammar->parse_query(p));
+    Query q = TRY(p.g.query.parse(p));
     if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the subquery"));
     return Primary{make_subquery(p, std::move(q), join_spans(open.span, p.prev_span())), false};
   }
@@ -157,13 +157,13 @@ Result<Primary> parse_grouped_standard(Parser& p) { return grouped(p, false); }
 
 Result<Expr> parse_primary_unrestricted(Parser& p) {
   FlagScope keep_restrict(p.restrict_and_or, false);
-  Primary r = TRY(expr_forms(p).parse_primary(p));
+  Primary r = TRY(p.g.expr.primary(p));
   return std::move(r.expr);
 }
 
 Result<Primary> parse_nested_primary(Parser& p) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-  return expr_forms(p).parse_primary(p);
+  return p.g.expr.primary(p);
 }
 
 Expr expr_support::make_row(Parser& p, List<Expr> fields, bool explicit_row, Span span) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 
@@ -43,7 +44,7 @@ Meta shared_meta(Parser& p, Span keyword) { return Meta{join_spans(keyword, p.pr
 Result<Expr> finish_json_aggregate(Parser& p, Span keyword, JsonAggregateBody body, std::optional<JsonNullClause> nc,
                                    std::optional<JsonReturning> returning) {
   FilterClause filter = TRY(parse_filter_clause(p));
-  OptBox<WindowSpec> over = TRY(p.grammar->parse_over(p));
+  OptBox<WindowSpec> over = TRY(p.g.query.over(p));
   Meta meta = shared_meta(p, keyword);
   Box<JsonAggregateExpr> agg =
       box<JsonAggregateExpr>(p.arena(), JsonAggregateExpr{body, nc, returning, filter.condition, over, meta});
@@ -64,7 +65,7 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
   if (t.is_punctuation(PunctuationKind::RParen) || t.is_keyword(KW_RETURNING)) {
     body = JsonArrayBody{JsonArrayBody::Values{{}, std::nullopt, Meta{s, p.next_node_id()}}};
   } else if (TRY(p.peek_is_query_start())) {
-    Query q = TRY(p.grammar->parse_query(p));
+    Query q = TRY(p.g.query.parse(p));
     std::optional<JsonFormat> format = TRY(parse_json_format_clause(p));
     Box<Query> boxed = box<Query>(p.arena(), std::move(q));
     body = JsonArrayBody{JsonArrayBody::Query{boxed, format, Meta{join_spans(s, p.prev_span()), p.next_node_id()}}};
@@ -269,7 +270,7 @@ Result<std::optional<JsonFormat>> parse_json_format_clause(Parser& p) {
 Result<std::optional<JsonReturning>> parse_json_returning(Parser& p) {
   Span s = TRY(p.current_span());
   if (!TRY(p.eat_keyword(KW_RETURNING))) return std::optional<JsonReturning>();
-  DataType ty = TRY(expr_forms(p).parse_data_type(p));
+  DataType ty = TRY(parse_data_type(p));
   std::optional<JsonFormat> format = TRY(parse_json_format_clause(p));
   Span span = join_spans(s, p.prev_span());
   Box<DataType> dt = box<DataType>(p.arena(), std::move(ty));

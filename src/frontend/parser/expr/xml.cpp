@@ -3,6 +3,7 @@
 // BY REF / BY VALUE passing mechanism and the IS [NOT] DOCUMENT tail. A
 // record keeps its own id; the Expr wrapper takes the next one.
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 
@@ -157,7 +158,7 @@ Result<XmlFunc> parse_xmlserialize(Parser& p, Span keyword) {
     XmlOption option = TRY(document_or_content(p));
     Box<Expr> arg = TRY(full(p));
     TRY_VOID(p.expect_keyword(KW_AS));
-    DataType ty = TRY(expr_forms(p).parse_data_type(p));
+    DataType ty = TRY(parse_data_type(p));
     XmlIndent indent = XmlIndent::Unspecified;
     if (TRY(p.eat_keyword(KW_INDENT))) {
       indent = XmlIndent::Indent;
