@@ -280,7 +280,7 @@ TEST(Cursor, LargeBufferShrinksAfterAStatement) {
 
 TEST(Robustness, ArbitraryBytesEndInTokensOrAnError) {
   std::mt19937 rng(12345);
-  const std::string alphabet = std::string("ab1_$@#?:;'\"`[]()/*-+<>=!|&^~%.,\\ \t\n\r\x0b", 41) + std::string(1, '\0') +
+  const std::string alphabet = std::string("ab1_$@#?:;'\"`[]()/*-+<>=!|&^~%.,\\ \t\n\r\x0b") + std::string(1, '\0') +
                                "\xC3\xA9\xE2\x82\xAC\xFF\x80";
   for (int d = 0; d < DIALECT_COUNT; ++d) {
     const DialectFeatures& f = features_of(Dialect(d));

@@ -31,6 +31,10 @@ Result<Expr> parse_expr_standard_colon(Parser& p, uint8_t min_bp);
 Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp);
 // One primary with `restrict_and_or` cleared, without the parenthesised flag.
 Result<Expr> parse_primary_unrestricted(Parser& p);
+// A primary read directly inside another primary (not through a loop, which
+// holds its own level): holds a recursion level for its run, so a primary
+// that contains itself this way is bounded like any other nesting.
+Result<Primary> parse_nested_primary(Parser& p);
 // `base.*` right after the `*` was consumed.
 Result<Expr> finish_field_selection(Parser& p, Expr base);
 

@@ -163,6 +163,11 @@ Result<Expr> parse_primary_unrestricted(Parser& p) {
   return std::move(r.expr);
 }
 
+Result<Primary> parse_nested_primary(Parser& p) {
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+  return p.g.expr.primary(p);
+}
+
 Expr expr_support::make_row(Parser& p, List<Expr> fields, bool explicit_row, Span span) {
   NodeId row_id = p.next_node_id();
   Box<RowExpr> row = box<RowExpr>(p.arena(), RowExpr{fields, explicit_row, Meta{span, row_id}});

@@ -303,7 +303,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
   const Mark key_start = p.mark();
   if (!skip_abandoned_attempt(p, TrialKind::JsonKeyPrimary, key_start.position)) {
     const uint32_t first_id = p.peek_node_counter();
-    Primary key = TRY(p.g.expr.primary(p));
+    Primary key = TRY(parse_nested_primary(p));
     if (TRY(p.eat_keyword(KW_VALUE))) {
       return R(TRY(finish_json_key_value(p, s, std::move(key.expr), JsonKeyValueSeparator::Value)));
     }

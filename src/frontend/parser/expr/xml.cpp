@@ -116,10 +116,10 @@ Result<XmlFunc> parse_xmlconcat(Parser& p, Span keyword) {
 
 Result<XmlFunc> parse_xmlexists(Parser& p, Span keyword) {
   return frame(p, keyword, "`(` after `xmlexists`", "`)` to close `xmlexists`", [&]() -> Result<XmlFunc> {
-    Primary path = TRY(p.g.expr.primary(p));
+    Primary path = TRY(parse_nested_primary(p));
     TRY_VOID(p.expect_keyword(KW_PASSING));
     std::optional<XmlPassingMechanism> before = TRY(parse_passing_mechanism(p));
-    Primary arg = TRY(p.g.expr.primary(p));
+    Primary arg = TRY(parse_nested_primary(p));
     std::optional<XmlPassingMechanism> after = TRY(parse_passing_mechanism(p));
     Box<Expr> path_box = box_expr(p, std::move(path.expr));
     Box<Expr> arg_box = box_expr(p, std::move(arg.expr));

@@ -1,0 +1,69 @@
+"""Fuzzing target: deep nesting generated per construct (the families of
+tests/python/nesting_cases.py), alone or interleaved, closed, unclosed or cut,
+under small, default and huge recursion limits, through parse,
+parse_recovering, render_sql, transpile and format."""
+
+import sys
+
+import atheris
+
+with atheris.instrument_imports():
+    from common import DIALECTS, Bytes, call_guarded, korvel
+    from nesting_cases import CASES, nest
+
+# Expression families that can be stacked inside one another.
+STACKABLE = [c for c in CASES if c[2] == "SELECT " and c[6] == "" and c[5] != ""]
+LIMITS = [None, 3, 128, 10**9]
+
+
+def build(b, limit):
+    shape = b.byte() % 4
+    # Some families still take super-linear time under a huge limit; keep
+    # those runs short enough that a hang means a new defect.
+    n = b.int(2) % (3000 if limit is None or limit < 10**6 else 120)
+    if shape == 0:
+        return nest(b.pick(CASES), n)
+    if shape == 1:
+        # Unclosed: the openings alone.
+        case = b.pick(CASES)
+        return case[2] + case[3] * n + case[4]
+    if shape == 2:
+        # Cut at an arbitrary point.
+        text = nest(b.pick(CASES), n)
+        return text[: b.int(3) % (len(text) + 1)]
+    # Interleaved families. Kept below 80 openings for now: past about 100,
+    # `a IN ((SELECT ((` takes minutes (see the skipped test
+    # test_nested_in_subquery_groups_end_promptly); lift when that passes.
+    chosen = [b.pick(STACKABLE) for _ in range(1 + b.byte() % 8)]
+    reps = 1 + min(n // len(chosen) // 4, 80 // len(chosen))
+    opening = "".join(c[3] for c in chosen) * reps
+    closing = "".join(c[5] for c in reversed(chosen)) * reps
+    return "SELECT " + opening + "1" + closing
+
+
+def one_input(data):
+    b = Bytes(data)
+    # Most families are written for lenient, which accepts nearly every form.
+    dialect = b.pick(DIALECTS + ["lenient"] * 8)
+    which = b.byte() % 5
+    limit = b.pick(LIMITS)
+    sql = build(b, limit)
+    if which == 0:
+        call_guarded(korvel.parse, sql, dialect, limit)
+    elif which == 1:
+        call_guarded(korvel.parse_recovering, sql, dialect, limit)
+    elif which == 2:
+        call_guarded(korvel.render_sql, sql, dialect, "parenthesized", limit)
+    elif which == 3:
+        call_guarded(korvel.transpile, sql, dialect, b.pick(DIALECTS), limit)
+    else:
+        call_guarded(korvel.format, sql, dialect)
+
+
+def main():
+    atheris.Setup(sys.argv, one_input)
+    atheris.Fuzz()
+
+
+if __name__ == "__main__":
+    main()

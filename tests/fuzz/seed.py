@@ -1,0 +1,31 @@
+"""Writes the starting corpus of one fuzzing target from the seed statements."""
+
+import hashlib
+import os
+import sys
+
+from common import DIALECTS, seed_statements
+
+
+def main(target, out):
+    os.makedirs(out, exist_ok=True)
+    for i, (dialect, sql) in enumerate(seed_statements()):
+        d = DIALECTS.index(dialect)
+        if target == "sql":
+            heads = [bytes([d, which, (d + 1) % 13, i % 256]) for which in range(6)]
+            # raw text (a zero form byte), and the seed by index with no edits
+            inputs = [h + b"\0" + sql.encode("utf-8") for h in heads]
+            inputs += [h + bytes([1, i >> 8, i & 255, 0]) for h in heads]
+        elif target == "nesting":
+            # every family, closed, unclosed, cut and interleaved, about 2,000 deep
+            inputs = [bytes([12, k % 5, k % 4, k % 4, 7, 208 + k % 40, k % 256]) for k in range(i, 256, 64)]
+        else:
+            inputs = [bytes([i % 64, d, i % 3, i % 2, i % 11]) + bytes(range(i % 16))]
+        for data in inputs:
+            name = hashlib.sha1(data).hexdigest()
+            with open(os.path.join(out, name), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])

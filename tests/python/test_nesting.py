@@ -1,0 +1,128 @@
+"""Hostile nesting: every construct that can contain itself, 20,000 levels
+deep, through parse, parse_recovering, render_sql and transpile, on a thread
+with a small native stack. Each ends in the recursion-limit error or in the
+stack guard's clean error, never in a crash."""
+
+import json
+import threading
+
+import pytest
+
+import korvel
+from nesting_cases import CASES, nest
+
+LEVELS = 20_000
+HUGE_LIMIT = 10**9
+SMALL_STACK = 1 << 20
+
+# Under a huge limit the small stack is what stops the parser, after some
+# hundreds of levels, so families that are still super-linear in the depth
+# stay fast here too.
+
+# The clean errors of the tree algorithms' stack guards, by exception class.
+STACK_GUARD_ERRORS = {
+    korvel.SerializationError: "nested too deeply",
+    korvel.RenderError: "nests too deeply",
+}
+
+
+def on_small_stack(fn, *args):
+    """Runs fn(*args) on a new thread with a small native stack; returns
+    ("ok", value) or ("raised", exception)."""
+    out = {}
+
+    def run():
+        try:
+            out["ok"] = fn(*args)
+        except BaseException as e:  # noqa: BLE001 - handed back to the test
+            out["raised"] = e
+
+    old = threading.stack_size(SMALL_STACK)
+    try:
+        t = threading.Thread(target=run)
+        t.start()
+    finally:
+        threading.stack_size(old)
+    t.join()
+    return next(iter(out.items()))
+
+
+def assert_clean_failure(outcome, returns_document=False):
+    kind, value = outcome
+    if kind == "ok":
+        assert returns_document, "a %d-level nesting was accepted" % LEVELS
+        errors = json.loads(value)["errors"]
+        assert [e["kind"] for e in errors] == ["recursion_limit_exceeded"], errors
+        return
+    if isinstance(value, korvel.SqlParseError):
+        assert value.code == "recursion_limit_exceeded", (value.code, value.message)
+        assert value.expected == "input within the configured recursion-depth limit"
+        return
+    for cls, words in STACK_GUARD_ERRORS.items():
+        if isinstance(value, cls) and words in str(value):
+            return
+    raise AssertionError("unexpected %s: %s" % (type(value).__name__, value))
+
+
+CALLS = {
+    "parse": lambda sql, dialect, limit: korvel.parse(sql, dialect, limit),
+    "parse_recovering": lambda sql, dialect, limit: korvel.parse_recovering(sql, dialect, limit),
+    "render_sql": lambda sql, dialect, limit: korvel.render_sql(sql, dialect, "canonical", limit),
+    "transpile": lambda sql, dialect, limit: korvel.transpile(sql, dialect, "lenient", limit),
+}
+
+
+@pytest.mark.parametrize("limit", [None, HUGE_LIMIT], ids=["default_limit", "huge_limit"])
+@pytest.mark.parametrize("case", CASES, ids=[c[0] for c in CASES])
+def test_deep_nesting_fails_cleanly(case, limit):
+    # The case must be well formed: two levels parse (or the dialect's
+    # grammar for it is not built yet).
+    try:
+        korvel.parse(nest(case, 2), case[1])
+    except NotImplementedError as e:
+        pytest.skip(str(e))
+    sql = nest(case, LEVELS)
+    for name, call in CALLS.items():
+        outcome = on_small_stack(call, sql, case[1], limit)
+        assert_clean_failure(outcome, returns_document=name == "parse_recovering")
+
+
+@pytest.mark.parametrize("sql, limit, start, end", [
+    # A primary read inside a primary (a JSON object key, an XMLEXISTS
+    # operand) holds a level: past the limit it fails where it starts.
+    ("SELECT XMLEXISTS('x' PASSING XMLEXISTS('y' PASSING a))", 4, 39, 42),
+    ("SELECT XMLEXISTS(XMLEXISTS('y' PASSING a) PASSING b)", 3, 17, 26),
+    ("SELECT JSON_OBJECT(JSON_OBJECT('k' : 1) : 2)", 3, 19, 30),
+    ("SELECT JSON_OBJECT(KEY JSON_OBJECT('k' : 1) VALUE 2)", 3, 23, 34),
+    ("SELECT JSON_OBJECTAGG(JSON_OBJECTAGG('k' : 1) : 2)", 3, 22, 36),
+])
+def test_nested_primary_takes_a_recursion_level(sql, limit, start, end):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, "lenient", limit)
+    e = info.value
+    assert (e.code, e.span_start, e.span_end) == ("recursion_limit_exceeded", start, end)
+    # with the inner operand's levels as well, the same text parses
+    json.loads(korvel.parse(sql, "lenient", limit + 2))
+
+
+@pytest.mark.parametrize("sql", [
+    "SELECT " + "JSON_OBJECT(" * 7000 + "1" + ")" * 7000,
+    "SELECT " + "JSON_OBJECT(KEY " * 7000 + "1",
+    "SELECT " + "JSON_OBJECTAGG(" * 7000 + "1",
+    "SELECT " + "XMLEXISTS('x' PASSING " * 7000,
+    "SELECT " + "XMLEXISTS(" * 7000,
+])
+def test_primary_cycles_end_at_the_default_limit(sql):
+    for name, call in CALLS.items():
+        outcome = on_small_stack(call, sql, "lenient", None)
+        assert_clean_failure(outcome, returns_document=name == "parse_recovering")
+
+
+@pytest.mark.skip(reason="takes minutes today: nested `a IN ((SELECT ((` re-reads every abandoned attempt "
+                         "once the node ids run out; enable when the trial memo keeps those attempts")
+def test_nested_in_subquery_groups_end_promptly():
+    # Found by the nesting fuzzer: 528 bytes, 139 s before it fails.
+    sql = "SELECT " + "a IN ((SELECT ((" * 26 + "1" + "))))" * 26
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, "lenient")
+    assert (info.value.code, info.value.span_start) == ("recursion_limit_exceeded", 413)

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the C++ tests and the extension once with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build/asan, with ccache) and runs the C++ tests
+# and the Python tests against that build. Any sanitizer report fails the run.
+#   bash tools/sanitize.sh            # everything
+#   bash tools/sanitize.sh -k json    # extra arguments go to pytest
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/asan
+pkg=$build/python/korvel
+flags="-O0 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+
+# A build type of its own: only the flags above, assertions kept. -O0 keeps the
+# compile affordable on a small CI machine (the tree code is template heavy).
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DKORVEL_BUILD_TESTS=ON \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DKORVEL_MODULE_DIR="$PWD/$pkg" ${KORVEL_COMPILE_JOBS:+-DKORVEL_COMPILE_JOBS=$KORVEL_COMPILE_JOBS} >/dev/null
+cmake --build "$build"
+if ! compgen -G "$build/test_*" >/dev/null; then
+  echo "sanitize: the C++ tests were not built (GoogleTest missing: install libgtest-dev)" >&2
+  exit 1
+fi
+
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_stack_use_after_return=0:strict_string_checks=1:abort_on_error=0
+ctest --test-dir "$build" --output-on-failure
+
+# The Python tests load the sanitized module into an uninstrumented
+# interpreter: the ASan runtime must come first, and the interpreter's own
+# allocations at exit are not this project's leaks.
+mkdir -p "$pkg"
+cp python/korvel/*.py "$pkg/"
+asan_rt=$(g++ -print-file-name=libasan.so)
+ubsan_rt=$(g++ -print-file-name=libubsan.so)
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 LD_PRELOAD="$asan_rt $ubsan_rt" PYTHONPATH="$PWD/$build/python" \
+  python -m pytest -q -p no:cacheprovider tests/python "$@"
