@@ -6,6 +6,8 @@
 #   bash tools/fuzz.sh            # CI: every target for about a minute
 #   bash tools/fuzz.sh 3600 sql   # a longer local run of one target
 #   KORVEL_FUZZ_SANITIZED=1 bash tools/fuzz.sh   # against the sanitizer build
+#   KORVEL_FUZZ_SEED=0 bash tools/fuzz.sh 600     # a fresh random seed (CI uses seed 1, so a
+#                                                 # CI run can be replayed here)
 # A crash, a hang (one input over 20 s), memory past 4 GB or an exception
 # other than korvel's own errors and NotImplementedError stops the run with
 # the input that caused it written to build/fuzz/.
@@ -34,6 +36,6 @@ for t in "${targets[@]}"; do
   # byte, SQL).
   python tests/fuzz/seed.py "$t" "$work/corpus"
   echo "+ fuzz $t for ${seconds}s"
-  python "tests/fuzz/fuzz_$t.py" "$work/corpus" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+  python "tests/fuzz/fuzz_$t.py" "$work/corpus" -max_total_time="$seconds" -seed="${KORVEL_FUZZ_SEED:-1}" -timeout=20 -rss_limit_mb=4096 \
     -artifact_prefix="$work/artifacts/" -print_final_stats=1 2>&1 | tail -n 15
 done
