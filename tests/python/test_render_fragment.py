@@ -23,6 +23,9 @@ SUBQUERY = "SELECT x FROM t WHERE x IN (SELECT y FROM u) ORDER BY x"
 JOIN = "SELECT * FROM a JOIN b ON a.k = b.k"
 WINDOW = "SELECT count(*) OVER w FROM t WINDOW w AS (ORDER BY x)"
 CTE = "WITH c AS (SELECT 1) SELECT * FROM c"
+SCALAR = "SELECT (SELECT 1) + 2"
+UPDATE = "UPDATE t SET a = a + 1 WHERE b = 2"
+INSERT = "INSERT INTO t (a) SELECT x FROM u"
 
 
 def fragment(sql, node_id, dialect="ansi", mode="canonical", source_dialect="ansi"):
@@ -48,6 +51,15 @@ def fragment(sql, node_id, dialect="ansi", mode="canonical", source_dialect="ans
         (SUBQUERY, 17, "SELECT y FROM u"),
         (SUBQUERY, 18, "x IN (SELECT y FROM u)"),
         (CTE, 7, "SELECT 1"),
+        (SCALAR, 6, "SELECT 1"),
+        (SCALAR, 7, "(SELECT 1)"),
+        (SCALAR, 10, "(SELECT 1) + 2"),
+        # inside data-changing statements: assigned values, conditions, sources
+        (UPDATE, 8, "a + 1"),
+        (UPDATE, 15, "b = 2"),
+        (UPDATE, 18, "UPDATE t SET a = a + 1 WHERE b = 2"),
+        (INSERT, 12, "SELECT x FROM u"),
+        (INSERT, 15, "INSERT INTO t (a) SELECT x FROM u"),
         # the query of a statement and the statement carry different ids
         (ARITHMETIC, 20, "SELECT a + 1 AS x FROM t WHERE CAST(b AS INTEGER) > 2"),
         (ARITHMETIC, 21, "SELECT a + 1 AS x FROM t WHERE CAST(b AS INTEGER) > 2"),
@@ -78,6 +90,11 @@ def test_fragment_text(sql, node_id, expected):
         (WINDOW, 14),  # a window definition
         (WINDOW, 15),  # a named window
         (CTE, 9),  # a CTE
+        (UPDATE, 10),  # an assignment
+        (UPDATE, 16),  # a WHERE clause record
+        (UPDATE, 17),  # a statement's payload
+        (INSERT, 3),  # an insert target
+        (INSERT, 13),  # the source wrapping the query
         ("", 1),  # no statements at all
     ],
 )
@@ -133,22 +150,25 @@ def _set_id(node, node_id):
     node["meta"]["node_id"] = node_id
 
 
+def _select(statements):
+    return statements[0]["Query"]["query"]["body"]["Select"]["select"]
+
+
+FULL = "SELECT a + 1 AS x FROM t WHERE CAST(b AS INTEGER) > 2"
+
+
 @pytest.mark.parametrize(
     "edit, node_id, expected",
     [
         # a statement before its children
-        (lambda s: _set_id(s[0]["Query"], 5), 5, "SELECT a + 1 AS x FROM t WHERE CAST(b AS INTEGER) > 2"),
+        (lambda s: _set_id(s[0]["Query"], 5), 5, FULL),
         # a query's own id before anything inside it
-        (lambda s: _set_id(s[0]["Query"]["query"], 17), 17, "SELECT a + 1 AS x FROM t WHERE CAST(b AS INTEGER) > 2"),
+        (lambda s: _set_id(s[0]["Query"]["query"], 17), 17, FULL),
         # an earlier node in walk order before a later one: the select list before WHERE
-        (
-            lambda s: _set_id(s[0]["Query"]["query"]["body"]["Select"]["select"]["projection"][0]["Expr"]["expr"]["BinaryOp"], 17),
-            17,
-            "a + 1",
-        ),
+        (lambda s: _set_id(_select(s)["projection"][0]["Expr"]["expr"]["BinaryOp"], 17), 17, "a + 1"),
         # an expression before the data type inside it
         (
-            lambda s: _set_id(s[0]["Query"]["query"]["body"]["Select"]["select"]["selection"]["BinaryOp"]["left"]["Cast"]["data_type"]["Integer"], 14),
+            lambda s: _set_id(_select(s)["selection"]["BinaryOp"]["left"]["Cast"]["data_type"]["Integer"], 14),
             14,
             "CAST(b AS INTEGER)",
         ),
@@ -240,3 +260,24 @@ def test_printer_refusal_is_the_renderers_render_error():
     assert str(info.value) == "rendering of Kill is not available yet"
     with pytest.raises(korvel.UnsupportedNodeRenderError):
         korvel.render_fragment(document, 3)
+
+
+def test_statement_inside_explain_renders_alone():
+    # EXPLAIN wrapped by hand around the statement of "SELECT 1"; the
+    # wrapper's nodes carry no source position
+    nowhere = {"start": 4294967295, "end": 0}
+    document = json.loads(korvel.parse("SELECT 1"))
+    inner = document["statements"][0]
+    explain = {
+        "spelling": "Explain",
+        "parenthesized": False,
+        "options": [],
+        "statement": inner,
+        "meta": {"span": nowhere, "node_id": 100},
+    }
+    document["statements"] = [{"Explain": {"explain": explain, "meta": {"span": nowhere, "node_id": 101}}}]
+    document = json.dumps(document)
+    assert korvel.render_fragment(document, inner["Query"]["meta"]["node_id"]) == "SELECT 1"
+    assert korvel.render_fragment(document, inner["Query"]["query"]["meta"]["node_id"]) == "SELECT 1"
+    with pytest.raises(korvel.UnsupportedNodeRenderError):
+        korvel.render_fragment(document, 100)
