@@ -11,10 +11,6 @@ std::unexpected<PendingError> not_available(const char* function) {
 
 }  // namespace
 
-Outcome render_fragment(std::string_view, uint32_t, Dialect, std::string_view) {
-  return not_available("render_fragment");
-}
-
 Outcome format_sql(std::string_view, Dialect, const FormatOptions&) { return not_available("format"); }
 
 }  // namespace korvel
