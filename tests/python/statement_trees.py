@@ -1,26 +1,16 @@
 """Helpers of the statement tests: parse one statement to a squeezed tree
 (every meta written as "start-end#id", so spans and node ids are pinned
-exactly), or to an error tuple (expected, found, start, end).
+exactly) with symbols as their texts; errors as tuples come from
+query_trees.
 """
 
 import json
 
-import pytest
-
 import korvel
+from query_trees import error, squeeze  # noqa: F401 (error is re-exported)
 
 # The dialects whose statements go through the shared ANSI-like dispatcher.
 STANDARD = ["ansi", "hive", "mssql", "redshift", "clickhouse", "databricks", "bigquery", "snowflake"]
-
-
-def squeeze(o):
-    if isinstance(o, dict):
-        if set(o) == {"span", "node_id"}:
-            return f'{o["span"]["start"]}-{o["span"]["end"]}#{o["node_id"]}'
-        return {k: squeeze(v) for k, v in o.items()}
-    if isinstance(o, list):
-        return [squeeze(x) for x in o]
-    return o
 
 
 def document(sql, dialect="lenient"):
@@ -40,13 +30,6 @@ def _with_texts(doc, o):
     if isinstance(o, list):
         return [_with_texts(doc, x) for x in o]
     return o
-
-
-def error(sql, dialect="lenient"):
-    with pytest.raises(korvel.SqlParseError) as info:
-        korvel.parse(sql, dialect=dialect)
-    e = info.value
-    return (e.expected, e.found, e.span_start, e.span_end)
 
 
 def symbol_text(doc, sym):

@@ -59,6 +59,10 @@ Result<List<InstallComponentSetElement>> parse_install_component_set_list(Parser
   return comma_list(p, parse_install_component_set_element);
 }
 
+Result<Ident> parse_plugin_name(Parser& p) {
+  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+}
+
 }  // namespace
 
 Result<Statement> parse_install_statement(Parser& p) {
@@ -66,7 +70,7 @@ Result<Statement> parse_install_statement(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("install"));
   InstallStatement install;
   if (TRY(p.eat_contextual_keyword("plugin"))) {
-    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    Ident name = TRY(parse_plugin_name(p));
     TRY_VOID(p.expect_contextual_keyword("soname"));
     Literal soname = TRY(p.expect_string_literal("a SONAME string literal after the plugin name"));
     install = InstallStatement{InstallStatement::Plugin{name, soname, p.finish_meta(start)}};
@@ -86,7 +90,7 @@ Result<Statement> parse_uninstall_statement(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("uninstall"));
   UninstallStatement uninstall;
   if (TRY(p.eat_contextual_keyword("plugin"))) {
-    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    Ident name = TRY(parse_plugin_name(p));
     uninstall = UninstallStatement{UninstallStatement::Plugin{name, p.finish_meta(start)}};
   } else if (TRY(p.eat_contextual_keyword("component"))) {
     List<Literal> urns = TRY(parse_component_urns(p));
