@@ -62,22 +62,22 @@ Result<Statement> parse_alter_user(Parser& p, Span start) {
   bool if_exists = TRY(parse_optional_if_exists(p));
   Span account_start = TRY(p.current_span());
   AccountName account = TRY(parse_account_name(p));
-  AlterUser alter;
+  auto finish = [&](auto variant_without_meta) {
+    Meta meta = p.finish_meta(start);
+    variant_without_meta.meta = meta;
+    return Statement{Statement::AlterUser{box<AlterUser>(p.arena(), AlterUser{variant_without_meta}), meta}};
+  };
   if (TRY(p.eat_contextual_keyword("default"))) {
     TRY_VOID(p.expect_contextual_keyword("role"));
     DefaultRoleTarget roles = TRY(parse_default_role_target(p));
-    alter = AlterUser{AlterUser::DefaultRole{if_exists, account, roles, {}}};
-  } else {
-    ListBuilder<AlterUserSpec, 4> users(p.arena());
-    users.push(TRY(parse_alter_user_spec(p, account_start, account)));
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) users.push(TRY(parse_next_alter_user_spec(p)));
-    AccountOptions o = TRY(parse_account_options(p));
-    alter = AlterUser{AlterUser::Modify{if_exists, users.finish(), o.require, o.resource_options,
-                                        o.password_lock_options, o.attribute, {}}};
+    return finish(AlterUser::DefaultRole{if_exists, account, roles, {}});
   }
-  Meta meta = p.finish_meta(start);
-  std::visit([&](auto& v) { v.meta = meta; }, alter.v);
-  return Statement{Statement::AlterUser{box<AlterUser>(p.arena(), alter), meta}};
+  ListBuilder<AlterUserSpec, 4> users(p.arena());
+  users.push(TRY(parse_alter_user_spec(p, account_start, account)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) users.push(TRY(parse_next_alter_user_spec(p)));
+  AccountOptions o = TRY(parse_account_options(p));
+  return finish(AlterUser::Modify{if_exists, users.finish(), o.require, o.resource_options, o.password_lock_options,
+                                  o.attribute, {}});
 }
 
 Result<Statement> parse_create_or_drop_role(Parser& p, Span start, UserRoleListKind kind) {
