@@ -16,6 +16,8 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.update = &not_built<"parsing of UPDATE">;
   g.stmt.delete_statement = &parse_delete_short;
   g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.transaction_statement = &parse_transaction_statement_standard;
+  g.stmt.session_statement = &parse_session_statement_standard;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
   // FROM items
   g.from.relation = &parse_relation_plain;
