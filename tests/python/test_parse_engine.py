@@ -319,7 +319,7 @@ def test_lenient_routing(sql, construct):
         ("ansi", "alter table t add c int", "ALTER statements"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
         ("mysql", "select 1", "mysql statements"),
-        ("postgres", "foo", "postgres statements"),
+        ("postgres", "insert into t values (1)", "INSERT"),
     ],
 )
 def test_dialect_routing(dialect, sql, construct):

@@ -23,6 +23,15 @@ Result<Expr> parse_postfix_access_postgres(Parser& p, Expr operand, PostfixForm 
 Result<std::optional<LiteralKind>> try_parse_temporal_literal_postgres(Parser& p, KeywordId keyword);
 Result<FunctionCall> parse_function_call_postgres(Parser& p, ObjectName name, Span start);
 
+// ---- queries (query.cpp) ------------------------------------------------------------
+Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<With> with);
+Result<Cte> parse_cte_postgres(Parser& p);
+Result<SetExpr> parse_select_operand_postgres(Parser& p);
+Result<List<SelectItem>> parse_select_list_postgres(Parser& p, const std::optional<SelectDistinct>& quantifier);
+Result<SelectItem> parse_select_item_postgres(Parser& p);
+Result<SelectClauses> parse_select_clauses_postgres(Parser& p, bool has_from);
+Result<OrderByExpr> parse_order_by_expr_postgres(Parser& p, bool star_keys);
+
 // ---- FROM items (from.cpp) ---------------------------------------------------------
 Result<TableFactor> parse_table_factor_postgres(Parser& p, Span start);
 

@@ -12,6 +12,19 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_plain;
+  // queries: its own core, CTEs, SELECT operand, items and sort items
+  g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
+  g.query.core = &parse_query_core_postgres;
+  g.query.set_operation_chain = &parse_set_operation_chain_standard;
+  g.query.select_operand = &parse_select_operand_postgres;
+  g.query.values = &parse_values_standard;
+  g.query.order_by_expr = &parse_order_by_expr_postgres;
+  g.query.order_by_clause = &parse_order_by_list_with_star_keys;
+  g.query.cte = &parse_cte_postgres;
+  g.query.select_list = &parse_select_list_postgres;
+  g.query.select_item = &parse_select_item_postgres;
+  g.query.select_clauses = &parse_select_clauses_postgres;
+  g.query.group_by_item = &parse_group_by_item_plain_lists;
   // FROM items: its own factor; joins of the ANSI-like families; named
   // tables and table functions as the lenient dialect reads them
   g.from.relation = &parse_relation_plain;
