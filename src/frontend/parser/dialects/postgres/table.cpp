@@ -26,12 +26,12 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.query.select_clauses = &parse_select_clauses_postgres;
   g.query.group_by_item = &parse_group_by_item_plain_lists;
   // FROM items: its own factor; joins of the ANSI-like families; named
-  // tables and table functions as the lenient dialect reads them
+  // tables and table functions without versions, partitions or hints
   g.from.relation = &parse_relation_plain;
   g.from.joins = &parse_joins_ansi_form;
   g.from.table_factor_at = &parse_table_factor_postgres;
   g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
-  g.from.named_table_factor = &parse_named_table_factor_lenient;
+  g.from.named_table_factor = &parse_named_or_function_factor;
   g.from.table_alias = &parse_table_alias_ansi_like;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_no_table_version;
