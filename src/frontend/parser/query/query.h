@@ -45,6 +45,7 @@ inline constexpr uint64_t TRIAL_LIMIT_BY = 0;
 inline constexpr uint64_t TRIAL_LIMIT_FETCH = 1;
 inline constexpr uint64_t TRIAL_PAREN_QUERY = 2;  // `((` read as a parenthesized query (expr/primary.cpp)
 inline constexpr uint64_t TRIAL_IN_PAREN_QUERY = 3;  // `IN ((` read as a subquery (postgres expression loop)
+inline constexpr uint64_t TRIAL_QUANTIFIED_PAREN_QUERY = 4;  // `= ANY ((` read as a subquery (expr/operators.cpp)
 inline uint64_t trial_key(const Parser& p, uint64_t kind) {
   uint64_t depth = p.recursion_depth() < (uint64_t{1} << 20) ? p.recursion_depth() : (uint64_t{1} << 20) - 1;
   uint64_t flags = (p.restrict_and_or ? 1u : 0u) | (p.in_select_item ? 2u : 0u);

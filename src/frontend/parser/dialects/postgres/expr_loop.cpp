@@ -97,26 +97,6 @@ Result<Expr> is_tail(Parser& p, Expr lhs) {
   return is_null_node(p, std::move(lhs), negated, IsNullSpelling::Is);
 }
 
-// `IN (` consumed, a second `(` current: the query inside, closed by the
-// `)` of `IN (`, or none (position back after `IN (`). A trial that gave up
-// is remembered by position and skipped when met again with the ids it
-// took, so `IN ((((...` nests in linear time.
-Result<std::optional<Query>> try_in_paren_query(Parser& p) {
-  const bool memo = p.owed_closing_angles == 0 && !p.paren_operand_closed && !p.query_opened_by_paren;
-  const uint64_t key = trial_key(p, TRIAL_IN_PAREN_QUERY);
-  if (memo && p.trial_memo.contains(key)) {
-    p.skip_node_ids(p.trial_memo.find(key)->second.ids);
-    return std::optional<Query>();
-  }
-  Mark before = p.mark();
-  const uint32_t ids_before = p.peek_node_counter();
-  std::optional<Query> q = TRY(try_parenthesized_query(p));
-  if (q) return q;
-  p.rewind(before);
-  if (memo) p.trial_memo.insert_or_assign(key, Parser::TrialOutcome{p.peek_node_counter() - ids_before, std::nullopt});
-  return std::optional<Query>();
-}
-
 Result<Expr> in_tail(Parser& p, Expr lhs, bool negated) {
   TRY_VOID(p.expect_keyword(KW_IN));
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `IN`"));
@@ -132,7 +112,7 @@ Result<Expr> in_tail(Parser& p, Expr lhs, bool negated) {
     return in_subquery(std::move(q));
   }
   if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-    std::optional<Query> q = TRY(try_in_paren_query(p));
+    std::optional<Query> q = TRY(try_remembered_parenthesized_query(p, TRIAL_IN_PAREN_QUERY));
     if (q) return in_subquery(std::move(*q));
   }
   ListBuilder<Expr> items(p.arena());
