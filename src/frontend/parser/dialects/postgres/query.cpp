@@ -85,6 +85,54 @@ Result<SetExpr> select_core(Parser& p) {
   return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
 }
 
+bool is_identifier_token(const Parser& p, const Token& t) {
+  return is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword);
+}
+
+// TABLE [ONLY [(] name [)] | name [*]]: SELECT * FROM that one table. The
+// factor, its TableWithJoins, the wildcard, the Select and the SetExpr take
+// their ids in that order, all spanning from TABLE on.
+Result<SetExpr> table_command(Parser& p) {
+  Span table_kw = TRY(p.bump_peeked());
+  const KeywordSet& reserved = p.features().reserved_identifiers;
+  ObjectName name;
+  InheritanceSpelling inheritance{InheritanceSpelling::Plain{}};
+  Token next = TRY(p.peek_nth(1));
+  if (TRY(p.peek_is_keyword(KW_ONLY)) &&
+      (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next))) {
+    TRY(p.bump_peeked());
+    const bool paren = TRY(p.eat_punct(PunctuationKind::LParen));
+    name = TRY(parse_qualified_name(p, reserved));
+    if (paren) TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` table name"));
+    inheritance = InheritanceSpelling{InheritanceSpelling::Only{paren ? OnlySpelling::Parenthesized : OnlySpelling::Bare}};
+  } else {
+    if (!is_identifier_token(p, TRY(p.peek()))) return Fail(p.error_expected("a table name after `TABLE`"));
+    name = TRY(parse_qualified_name(p, reserved));
+    if (name.size() > 3) {
+      uint32_t start = name.parts.front().meta.span.start;
+      uint32_t end = name.parts.back().meta.span.end;
+      return Fail(error_at(start, end, "a relation name of at most three parts (catalog.schema.table)",
+                           ErrorText::owned(std::string(p.source_slice(start, end)))));
+    }
+    if (TRY(p.eat_op(OperatorKind::Star))) inheritance = InheritanceSpelling{InheritanceSpelling::Descendants{}};
+  }
+  TableFactor::Table table{};
+  table.name = name;
+  table.inheritance = inheritance;
+  table.meta = p.finish_meta(table_kw);
+  Span span = table.meta.span;
+  TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{span, p.next_node_id()}};
+  SelectItem wildcard{
+      SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As, Meta{span, p.next_node_id()}}};
+  Select s{};
+  s.projection = copy_list(p.arena(), &wildcard, 1);
+  s.from = copy_list(p.arena(), &twj, 1);
+  s.spelling = SelectSpelling::TableCommand;
+  s.meta = Meta{span, p.next_node_id()};
+  Meta wrapper{span, p.next_node_id()};
+  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
+}
+
 }  // namespace
 
 Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<With> with) {
@@ -146,6 +194,7 @@ Result<Cte> parse_cte_postgres(Parser& p) {
 Result<SetExpr> parse_select_operand_postgres(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_SELECT)) return select_core(p);
+  if (t.is_keyword(KW_TABLE)) return table_command(p);
   // FROM-first queries, PIVOT and UNPIVOT do not start a postgres operand.
   if (t.is_keyword(KW_FROM) || t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) {
     return Fail(p.error_expected("`SELECT`, `TABLE`, `VALUES`, or `(`"));
