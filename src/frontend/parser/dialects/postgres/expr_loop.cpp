@@ -5,7 +5,6 @@
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
-#include "frontend/parser/query/query.h"
 
 namespace korvel {
 
@@ -52,132 +51,18 @@ uint8_t keyword_form_level(const Token& t) {
   }
 }
 
-bool is_two_field_row(const Expr& e) {
-  auto* row = std::get_if<Expr::Row>(&e.v);
-  return row != nullptr && row->row->fields.size() == 2;
-}
-
-Expr is_null_node(Parser& p, Expr lhs, bool negated, IsNullSpelling spelling) {
-  Span span = join_spans(span_of(lhs), p.prev_span());
-  Box<Expr> l = box_expr(p, std::move(lhs));
-  return Expr{Expr::IsNull{l, negated, spelling, Meta{span, p.next_node_id()}}};
-}
-
-Result<Expr> is_tail(Parser& p, Expr lhs) {
-  consume(p);  // IS
-  const bool negated = TRY(p.eat_keyword(KW_NOT));
-  Token t = TRY(p.peek());
-  if (t.is_keyword(KW_DISTINCT)) {
-    consume(p);
-    TRY_VOID(p.expect_keyword(KW_FROM));
-    Expr rhs = TRY(p.g.expr.parse(p, 36));
-    BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
-                                : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
-    Span span = join_spans(span_of(lhs), span_of(rhs));
-    return make_binary(p, std::move(lhs), op, std::move(rhs), span);
-  }
-  if (t.is_keyword(KW_TRUE) || t.is_keyword(KW_FALSE) || t.is_keyword(KW_UNKNOWN)) {
-    consume(p);
-    TruthValue v = t.is_keyword(KW_TRUE)    ? TruthValue::True
-                   : t.is_keyword(KW_FALSE) ? TruthValue::False
-                                            : TruthValue::Unknown;
-    Span span = join_spans(span_of(lhs), p.prev_span());
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
-  }
-  if (t.is_keyword(KW_JSON)) return p.g.expr.is_json_tail(p, std::move(lhs), negated);
-  if (t.is_keyword(KW_DOCUMENT)) return p.g.expr.finish_is_document(p, std::move(lhs), negated);
-  NormalizedForm nf = TRY(parse_normal_form_normalized(p));
-  if (nf.present) {
-    Span span = join_spans(span_of(lhs), p.prev_span());
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    return Expr{Expr::IsNormalized{l, nf.form, negated, Meta{span, p.next_node_id()}}};
-  }
-  TRY_VOID(p.expect_keyword(KW_NULL));
-  return is_null_node(p, std::move(lhs), negated, IsNullSpelling::Is);
-}
-
-Result<Expr> in_tail(Parser& p, Expr lhs, bool negated) {
-  TRY_VOID(p.expect_keyword(KW_IN));
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `IN`"));
-  auto in_subquery = [&](Query q) {
-    Span span = join_spans(span_of(lhs), p.prev_span());
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    Box<Query> sub = box<Query>(p.arena(), std::move(q));
-    return Expr{Expr::InSubquery{l, sub, negated, Meta{span, p.next_node_id()}}};
-  };
-  if (TRY(p.peek_is_subquery_start())) {
-    Query q = TRY(p.g.query.parse(p));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `IN` subquery"));
-    return in_subquery(std::move(q));
-  }
-  if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-    std::optional<Query> q = TRY(try_remembered_parenthesized_query(p, TRIAL_IN_PAREN_QUERY));
-    if (q) return in_subquery(std::move(*q));
-  }
-  ListBuilder<Expr> items(p.arena());
-  items.push(TRY(p.g.expr.parse(p, 0)));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(p.g.expr.parse(p, 0)));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `IN` list"));
-  Span span = join_spans(span_of(lhs), p.prev_span());
-  Box<Expr> l = box_expr(p, std::move(lhs));
-  return Expr{Expr::InList{l, items.finish(), negated, Meta{span, p.next_node_id()}}};
-}
-
-// The keyword-led infix form at the current token.
+// The keyword-led infix form at the current token: IS with NULL required,
+// IN without an empty list or a trailing comma, the rest as the core reads them.
 Result<Expr> keyword_infix(Parser& p, Expr lhs, bool lhs_parenthesized) {
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_OVERLAPS)) {
-    if (lhs_parenthesized || !is_two_field_row(lhs)) {
-      return Fail(p.error_expected("a two-element row `(a, b)` or `ROW(a, b)` before `OVERLAPS`"));
-    }
-    consume(p);
-    Primary rhs = TRY(p.g.expr.primary(p));
-    if (rhs.parenthesized || !is_two_field_row(rhs.expr)) {
-      return Fail(p.error_expected("a two-element row `(a, b)` or `ROW(a, b)` after `OVERLAPS`"));
-    }
-    Span span = join_spans(span_of(lhs), span_of(rhs.expr));
-    return make_binary(p, std::move(lhs), BinaryOperator{BinaryOperator::Overlaps{}}, std::move(rhs.expr), span);
+  if (t.is_keyword(KW_IS)) return parse_is_tail(p, std::move(lhs), true);
+  const bool negated = t.is_keyword(KW_NOT);
+  if (t.is_keyword(KW_IN) || (negated && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
+    if (negated) consume(p);
+    consume(p);  // IN
+    return parse_in_tail(p, std::move(lhs), negated, false);
   }
-  if (t.is_keyword(KW_IS)) return is_tail(p, std::move(lhs));
-  if (t.is_keyword(KW_ISNULL)) {
-    consume(p);
-    return is_null_node(p, std::move(lhs), false, IsNullSpelling::Postfix);
-  }
-  if (t.is_keyword(KW_NOTNULL)) {
-    consume(p);
-    return is_null_node(p, std::move(lhs), true, IsNullSpelling::Postfix);
-  }
-  const bool negated = TRY(p.eat_keyword(KW_NOT));
-  Token k = TRY(p.peek());
-  if (k.is_keyword(KW_BETWEEN)) {
-    consume(p);
-    bool symmetric = false;
-    if (TRY(p.eat_keyword(KW_SYMMETRIC))) {
-      symmetric = true;
-    } else {
-      TRY(p.eat_keyword(KW_ASYMMETRIC));
-    }
-    Expr low = TRY(p.g.expr.parse(p, 43));
-    TRY_VOID(p.expect_keyword(KW_AND));
-    Expr high = TRY(p.g.expr.parse(p, 43));
-    Span span = join_spans(span_of(lhs), span_of(high));
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    Box<Expr> lo = box_expr(p, std::move(low));
-    Box<Expr> hi = box_expr(p, std::move(high));
-    return Expr{Expr::Between{l, lo, hi, negated, symmetric, Meta{span, p.next_node_id()}}};
-  }
-  if (k.is_keyword(KW_LIKE) || k.is_keyword(KW_ILIKE)) {
-    consume(p);
-    LikeOperator op = k.is_keyword(KW_LIKE) ? LikeOperator::Like : LikeOperator::ILike;
-    return p.g.expr.like_tail(p, std::move(lhs), negated, op);
-  }
-  if (k.is_keyword(KW_SIMILAR)) {
-    consume(p);
-    TRY_VOID(p.expect_keyword(KW_TO));
-    return p.g.expr.like_tail(p, std::move(lhs), negated, LikeOperator::SimilarTo);
-  }
-  return in_tail(p, std::move(lhs), negated);
+  return parse_predicate_lenient(p, std::move(lhs), lhs_parenthesized);
 }
 
 bool is_member_name(const Token& t) {
