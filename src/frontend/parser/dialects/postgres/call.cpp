@@ -43,46 +43,18 @@ Result<FunctionCall> parse_function_call_postgres(Parser& p, ObjectName name, Sp
     while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(parse_call_argument(p)));
     args = items.finish();
   }
-  for (uint32_t i = 0; i < args.size(); ++i) {
-    if (args[i].variadic && i + 1 != args.size()) {
-      return Fail(call_error(p, args[i].meta.span,
-                             "VARIADIC only on the final argument: the array-spread marker must prefix the last "
-                             "argument of the call"));
-    }
-  }
-  if (quantifier) {
-    for (const FunctionArg& a : args) {
-      if (a.variadic) {
-        return Fail(call_error(p, a.meta.span,
-                               "no ALL/DISTINCT quantifier: a VARIADIC argument cannot combine with an aggregate "
-                               "ALL/DISTINCT quantifier"));
-      }
-    }
-  }
+  TRY_VOID(check_variadic_arguments(p, args, quantifier));
   List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
   OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
   FilterClause filter = TRY(parse_standard_filter_clause(p));
   OptBox<WindowSpec> over = TRY(p.g.query.over(p));
   Span span = join_spans(start, p.prev_span());
-  if (within_group) {
-    if (!order_by.empty()) {
-      return Fail(
-          call_error(p, span, "a single ORDER BY: an in-parenthesis ORDER BY cannot combine with WITHIN GROUP"));
-    }
-    if (quantifier == SetQuantifier::Distinct) {
-      return Fail(call_error(p, span, "no DISTINCT: a WITHIN GROUP ordered-set aggregate cannot be DISTINCT"));
-    }
-  }
-  if (!wildcard && args.empty()) {
-    if (call_name_is_grouping(p.source(), name)) {
-      return Fail(call_error(p, span, "at least one argument: GROUPING requires a non-empty argument list"));
-    }
-    if (is_sqljson_constructor_name(p.source(), name)) {
-      return Fail(call_error(p, span,
-                             "the SQL/JSON context-item argument: `JSON`/`JSON_SCALAR`/`JSON_SERIALIZE` reject an "
-                             "empty argument list"));
-    }
+  TRY_VOID(check_finished_call(p, span, name, quantifier, args, wildcard, order_by, within_group));
+  if (!wildcard && args.empty() && is_sqljson_constructor_name(p.source(), name)) {
+    return Fail(call_error(p, span,
+                           "the SQL/JSON context-item argument: `JSON`/`JSON_SCALAR`/`JSON_SERIALIZE` reject an "
+                           "empty argument list"));
   }
   return FunctionCall{.name = name,
                       .quantifier = quantifier,

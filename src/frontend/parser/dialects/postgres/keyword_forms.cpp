@@ -16,19 +16,6 @@ namespace {
 
 Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
-// A type word or dotted name directly followed by a string, else a name or call.
-Result<Expr> default_path(Parser& p, const Token& t) {
-  std::optional<Expr> typed = TRY(peek_typed_string_start(p));
-  if (typed) return std::move(*typed);
-  return parse_name_or_call(p, t);
-}
-
-Result<Expr> typed_temporal(Parser& p, const Token& t) {
-  std::optional<LiteralKind> kind = TRY(p.g.expr.try_temporal_literal(p, t.keyword));
-  if (!kind) return parse_name_or_call(p, t);
-  return make_literal_expr(p, *kind, join_spans(t.span, p.prev_span()));
-}
-
 Expr wrap_array(Parser& p, ArrayExpr::Elements elements) {
   Span span = elements.meta.span;
   Box<ArrayExpr> payload = box<ArrayExpr>(p.arena(), ArrayExpr{std::move(elements)});
@@ -143,11 +130,11 @@ Result<Expr> parse_keyword_forms_postgres(Parser& p, const Token& t) {
       if (TRY(p.peek_nth_is_keyword(1, KW_FOR)) && TRY(p.peek_nth_is_punct(2, PunctuationKind::LParen))) {
         return parse_collation_for(p, t.span);
       }
-      return default_path(p, t);
+      return parse_typed_string_or_name(p, t);
     case KW_DATE:
     case KW_INTERVAL:
     case KW_TIME:
-    case KW_TIMESTAMP: return typed_temporal(p, t);
+    case KW_TIMESTAMP: return parse_temporal_literal_or_name(p, t);
     case KW_EXISTS: return parse_exists(p, t);
     case KW_EXTRACT: return parse_extract(p);
     case KW_TRUE: return parse_literal_keyword(p, LiteralKind{LiteralKind::Boolean{true}});
@@ -163,7 +150,7 @@ Result<Expr> parse_keyword_forms_postgres(Parser& p, const Token& t) {
     std::optional<Expr> e = TRY(call_form(p, t));
     if (e) return std::move(*e);
   }
-  return default_path(p, t);
+  return parse_typed_string_or_name(p, t);
 }
 
 Result<Expr> parse_prefix_operator_postgres(Parser& p, OperatorKind kind) {
