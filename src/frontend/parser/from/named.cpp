@@ -208,7 +208,11 @@ Result<TableHint> parse_table_hint(Parser& p) {
 
 }  // namespace
 
-Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool lateral) {
+namespace {
+
+// A named table or table function; `suffixes` adds the table version,
+// PARTITION, index hints and table hints of the lenient form.
+Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool suffixes) {
   if (TRY(peek_is_only_form(p))) {
     if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
     return only_form(p, start);
@@ -233,45 +237,30 @@ Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool
   if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
   TRY_VOID(check_name_parts(p, name));
   InheritanceSpelling inheritance = TRY(parse_inheritance_star(p));
-  OptBox<TableVersion> version = TRY(p.g.from.table_version(p));
-  List<Ident> partition = TRY(parse_partition_selection(p));
+  OptBox<TableVersion> version;
+  List<Ident> partition;
+  if (suffixes) {
+    version = TRY(p.g.from.table_version(p));
+    partition = TRY(parse_partition_selection(p));
+  }
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
-  List<IndexHint> index_hints = TRY(parse_index_hints(p));
+  List<IndexHint> index_hints;
+  if (suffixes) index_hints = TRY(parse_index_hints(p));
   OptBox<TableSample> sample = boxed_sample(p, TRY(parse_tablesample(p)));
-  List<TableHint> table_hints = TRY(parse_table_hints(p));
+  List<TableHint> table_hints;
+  if (suffixes) table_hints = TRY(parse_table_hints(p));
   return TableFactor{TableFactor::Table{name, inheritance, {}, version, partition, alias, nullptr, index_hints, sample,
                                         table_hints, p.finish_meta(start)}};
 }
 
+}  // namespace
+
+Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool lateral) {
+  return named_or_function(p, start, lateral, true);
+}
+
 Result<TableFactor> parse_named_or_function_factor(Parser& p, Span start, bool lateral) {
-  if (TRY(peek_is_only_form(p))) {
-    if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
-    return only_form(p, start);
-  }
-  Span first = TRY(p.current_span());
-  const KeywordSet* set = TRY(name_start(p));
-  ObjectName name = TRY(parse_qualified_name(p, *set));
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    FunctionCall call = TRY(p.g.expr.function_call(p, name, first));
-    if (call.over || call.filter || call.within_group.has_value()) {
-      Span s = call.meta.span;
-      return Fail(error_at(s.start, s.end,
-                           "a plain table function: a function in FROM cannot carry an `OVER`, `FILTER`, or "
-                           "`WITHIN GROUP` clause",
-                           ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
-    }
-    bool ordinality = TRY(eat_with_ordinality(p));
-    TableFunctionAlias a = TRY(p.g.from.table_function_alias(p));
-    return TableFactor{TableFactor::Function{lateral, box<FunctionCall>(p.arena(), call), ordinality, a.alias,
-                                             a.column_defs, p.finish_meta(start)}};
-  }
-  if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
-  TRY_VOID(check_name_parts(p, name));
-  InheritanceSpelling inheritance = TRY(parse_inheritance_star(p));
-  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
-  OptBox<TableSample> sample = boxed_sample(p, TRY(parse_tablesample(p)));
-  return TableFactor{TableFactor::Table{name, inheritance, {}, nullptr, {}, alias, nullptr, {}, sample, {},
-                                        p.finish_meta(start)}};
+  return named_or_function(p, start, lateral, false);
 }
 
 Result<TableFactor> parse_named_table_factor_restricted(Parser& p, Span start, bool) {

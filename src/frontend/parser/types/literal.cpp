@@ -52,13 +52,20 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
     p.rewind(at_paren);
     watch.gave_up();
   }
+  return parse_string_interval_literal(p, at_keyword, &parse_interval_qualifier);
+}
+
+}  // namespace
+
+Result<std::optional<LiteralKind>> parse_string_interval_literal(
+    Parser& p, const Mark& at_keyword, Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&)) {
   std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
   if (!TRY(p.peek_is_plain_string())) {
     p.rewind(at_keyword);
     return Kind();
   }
   TRY_VOID(consume_string_run(p));
-  std::optional<IntervalQualifier> q = TRY(parse_interval_qualifier(p));
+  std::optional<IntervalQualifier> q = TRY(qualifier(p));
   if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
   std::optional<DateTimeField> fields;
   std::optional<uint32_t> precision = leading;
@@ -68,8 +75,6 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
   }
   return Kind(interval_kind(fields, precision));
 }
-
-}  // namespace
 
 Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword) {
   Mark at_keyword = p.mark();

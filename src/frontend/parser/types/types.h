@@ -177,6 +177,10 @@ class IntervalAttemptWatch {
 // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none with
 // the cursor back at the keyword.
 Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword);
+// INTERVAL consumed: [( precision )] 'string' [qualifier], or none with the
+// position back at `at_keyword` when no string follows.
+Result<std::optional<LiteralKind>> parse_string_interval_literal(
+    Parser& p, const Mark& at_keyword, Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&));
 // A plain String token current: consumes it and the strings that continue it.
 Result<void> consume_string_run(Parser& p);
 

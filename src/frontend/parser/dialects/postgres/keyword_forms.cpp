@@ -196,24 +196,9 @@ Result<Expr> parse_prefix_operator_postgres(Parser& p, OperatorKind kind) {
 
 Result<std::optional<LiteralKind>> try_parse_temporal_literal_postgres(Parser& p, KeywordId keyword) {
   if (keyword != KW_INTERVAL) return try_parse_temporal_literal(p, keyword);
-  using Kind = std::optional<LiteralKind>;
   Mark at_keyword = p.mark();
   TRY(p.bump_peeked());
-  std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
-  if (!TRY(p.peek_is_plain_string())) {
-    p.rewind(at_keyword);
-    return Kind();
-  }
-  TRY_VOID(consume_string_run(p));
-  std::optional<IntervalQualifier> q = TRY(parse_standard_interval_qualifier(p));
-  if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
-  std::optional<DateTimeField> fields;
-  std::optional<uint32_t> precision = leading;
-  if (q) {
-    fields = q->field;
-    if (!precision) precision = q->precision;
-  }
-  return Kind(LiteralKind{LiteralKind::Interval{fields, precision}});
+  return parse_string_interval_literal(p, at_keyword, &parse_standard_interval_qualifier);
 }
 
 }  // namespace korvel
