@@ -4,7 +4,6 @@
 #include <string>
 
 #include "frontend/parser/dialects/postgres/postgres.h"
-#include "frontend/parser/engine/ident.h"
 #include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/statement/dispatch.h"
 
@@ -21,18 +20,7 @@ Result<bool> peek_is_schema_element(Parser& p) {
 
 // CREATE SCHEMA, after both words were consumed.
 Result<Statement> create_schema(Parser& p, Span lead) {
-  const KeywordSet& reserved = p.features().reserved_identifiers;
-  bool if_not_exists = TRY(parse_if_not_exists(p));
-  std::optional<ObjectName> name;
-  std::optional<Ident> authorization;
-  if (TRY(p.eat_contextual_keyword("authorization"))) {
-    authorization = TRY(parse_identifier(p, reserved, "an identifier"));
-  } else {
-    name = TRY(parse_qualified_name(p, reserved));
-    if (TRY(p.eat_contextual_keyword("authorization"))) {
-      authorization = TRY(parse_identifier(p, reserved, "an identifier"));
-    }
-  }
+  auto [if_not_exists, name, authorization] = TRY(parse_create_schema_header(p));
   ListBuilder<Statement, 4> elements(p.arena());
   if (!if_not_exists && TRY(peek_is_schema_element(p))) {
     // The elements' own grammar is not built yet: refuse rather than guess.

@@ -19,27 +19,13 @@ bool starts_range_form(const Token& t) {
   return t.is_keyword(KW_IN) || t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE) || t.is_keyword(KW_ILIKE);
 }
 
-// Whether the current token starts a keyword-led infix form; consumes nothing.
+// Whether the current token starts a keyword-led infix form: the core
+// predicates without NOT NULL and NOT before a keyword operator; consumes nothing.
 Result<bool> peek_keyword_infix_operator(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Keyword) return false;
-  switch (t.keyword) {
-    case KW_IS:
-    case KW_IN:
-    case KW_BETWEEN:
-    case KW_ISNULL:
-    case KW_NOTNULL:
-    case KW_OVERLAPS:
-    case KW_LIKE:
-    case KW_ILIKE: return true;
-    case KW_SIMILAR: return TRY(p.peek_nth(1)).is_keyword(KW_TO);
-    case KW_NOT: {
-      Token t1 = TRY(p.peek_nth(1));
-      if (starts_range_form(t1)) return true;
-      return t1.is_keyword(KW_SIMILAR) && TRY(p.peek_nth(2)).is_keyword(KW_TO);
-    }
-    default: return false;
-  }
+  if (!TRY(peek_predicate_keyword(p))) return false;
+  if (!TRY(p.peek()).is_keyword(KW_NOT)) return true;
+  Token t1 = TRY(p.peek_nth(1));
+  return starts_range_form(t1) || t1.is_keyword(KW_SIMILAR);
 }
 
 uint8_t keyword_form_level(const Token& t) {
