@@ -346,7 +346,7 @@ def test_lenient_word_that_no_rule_takes(sql):
         ("ansi", "alter table t add c int", "ALTER statements"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
         ("mysql", "select 1", "mysql statements"),
-        ("postgres", "foo", "postgres statements"),
+        ("postgres", "insert into t values (1)", "INSERT"),
     ],
 )
 def test_dialect_routing(dialect, sql, construct):
