@@ -15,6 +15,4 @@ Outcome render_fragment(std::string_view, uint32_t, Dialect, std::string_view) {
   return not_available("render_fragment");
 }
 
-Outcome format_sql(std::string_view, Dialect, const FormatOptions&) { return not_available("format"); }
-
 }  // namespace korvel

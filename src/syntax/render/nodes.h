@@ -57,6 +57,7 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
 bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out);
 bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out);
 bool render_window_definition(const WindowDefinition& def, const RenderContext& ctx, RenderOut& out);
+bool render_group_by_item(const GroupByItem& item, const RenderContext& ctx, RenderOut& out);
 bool render_order_by_items(List<OrderByExpr> items, const RenderContext& ctx, RenderOut& out);
 bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first, RenderOut& out);
 bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out);
