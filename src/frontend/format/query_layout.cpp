@@ -99,21 +99,33 @@ std::string set_operator_text(const SetExpr::SetOperation& op) {
 
 std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body);
 
+// An operand of a set operation; one that binds looser than its place
+// needs keeps its parentheses.
+std::optional<Doc> layout_set_operand(FormatContext& context, const SetExpr& operand, SetOperator parent, bool left) {
+  auto doc = layout_set_expr(context, operand);
+  if (!doc) return std::nullopt;
+  const auto* child = std::get_if<SetExpr::SetOperation>(&operand.v);
+  if (child && set_operand_wants_parens(parent, child->op, left)) return parenthesized_block(context, std::move(*doc));
+  return doc;
+}
+
 // A chain of set operations nests to the left: its operands are laid out in
 // a loop, so a long chain deepens neither the call stack nor the document.
 std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& body) {
   std::vector<const SetExpr::SetOperation*> chain;
   const SetExpr* left = &body;
   while (const auto* op = std::get_if<SetExpr::SetOperation>(&left->v)) {
+    const auto* child = std::get_if<SetExpr::SetOperation>(&op->left->v);
     chain.push_back(op);
     left = &*op->left;
+    if (child && set_operand_wants_parens(op->op, child->op, true)) break;
   }
   std::vector<Doc> parts;
-  auto first = layout_set_expr(context, *left);
+  auto first = layout_set_operand(context, *left, chain.back()->op, true);
   if (!first) return std::nullopt;
   parts.push_back(std::move(*first));
   for (size_t i = chain.size(); i-- > 0;) {
-    auto right = layout_set_expr(context, *chain[i]->right);
+    auto right = layout_set_operand(context, *chain[i]->right, chain[i]->op, false);
     if (!right) return std::nullopt;
     parts.push_back(doc_text(set_operator_text(*chain[i])));
     parts.push_back(std::move(*right));

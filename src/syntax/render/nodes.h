@@ -66,6 +66,9 @@ bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out);
 bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out);
 bool render_set_operator(SetOperator op, RenderOut& out);
+// Does a set operation as the left (or right) operand of `parent` need
+// parentheses to keep its place in the tree?
+bool set_operand_wants_parens(SetOperator parent, SetOperator child, bool left);
 bool render_null_treatment(NullTreatment treatment, RenderOut& out);
 
 // FROM and joins
