@@ -77,10 +77,10 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
     size_t p = text.find(needle, cursor);
     while (p != std::string::npos && !lparens->contains(uint32_t(p))) p = text.find(needle, p + 1);
     if (p == std::string::npos) continue;
-    auto saved = context.emitted;
+    const size_t mark = context.emitted.mark();
     std::optional<Doc> d = layout_query(context, *q);
     if (!d || !doc_contains_hard_line(*d)) {
-      context.emitted = std::move(saved);
+      context.emitted.rollback(mark);
       continue;
     }
     if (p > cursor) pieces.push_back(doc_text(text.substr(cursor, p - cursor)));

@@ -16,12 +16,34 @@
 
 namespace korvel {
 
+// The start offsets of the comments written so far. A layout attempt that
+// is abandoned gives its comments back: insertions are journaled, so going
+// back to a mark costs what the attempt inserted, not the size of the set.
+class EmittedSet {
+ public:
+  bool contains(uint32_t start) const { return set_.contains(start); }
+  void insert(uint32_t start) {
+    if (set_.insert(start).second) journal_.push_back(start);
+  }
+  size_t mark() const { return journal_.size(); }
+  void rollback(size_t mark) {
+    while (journal_.size() > mark) {
+      set_.erase(journal_.back());
+      journal_.pop_back();
+    }
+  }
+
+ private:
+  std::unordered_set<uint32_t> set_;
+  std::vector<uint32_t> journal_;
+};
+
 struct FormatContext {
   RenderOptions render_options;
   SymbolResolver resolver;
   std::string_view source;
   const CommentTable& table;
-  std::unordered_set<uint32_t> emitted;  // start offsets of the comments written
+  EmittedSet emitted;
   uint64_t indent_width;
   Dialect dialect;
 
@@ -59,6 +81,9 @@ std::string query_text(const FormatContext& context, const Query& query);
 std::string expr_text(const FormatContext& context, const Expr& expr);
 
 // ---- comments --------------------------------------------------------------
+// The comments whose start lies in [start, end), by binary search over the
+// comments in source order.
+std::span<const Trivia> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end);
 Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end);

@@ -42,11 +42,19 @@ Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) 
                            [&](const Trivia& c) { return comment_text_doc(context, c, true); });
 }
 
+std::span<const Trivia> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
+  const std::vector<Trivia>& all = context.table.comments;
+  auto by_start = [](const Trivia& c, uint32_t offset) { return c.span.start < offset; };
+  auto first = std::lower_bound(all.begin(), all.end(), start, by_start);
+  auto last = std::lower_bound(first, all.end(), end, by_start);
+  return {first, last};
+}
+
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   std::vector<Doc> pieces;
-  for (const Trivia& c : context.table.comments) {
+  for (const Trivia& c : comments_starting_in(context, start, end)) {
     const uint32_t s = c.span.start;
-    if (s < start || s >= end || context.emitted.contains(s)) continue;
+    if (context.emitted.contains(s)) continue;
     context.emitted.insert(s);
     Doc text = comment_text_doc(context, c, true);
     pieces.push_back(c.kind == TriviaKind::LineComment ? doc_concat({std::move(text), doc_hard_line()})
@@ -61,17 +69,17 @@ namespace {
 // nothing before `limit`.
 std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from, uint32_t next_start) {
   const uint64_t limit = std::min<uint64_t>(context.source.size(), next_start);
+  const std::vector<Trivia>& all = context.table.comments;
   uint64_t p = from;
   while (p < limit) {
-    bool skipped = false;
-    for (const Trivia& c : context.table.comments) {
-      if (c.span.start <= p && p < c.span.end) {
-        p = c.span.end;
-        skipped = true;
-        break;
-      }
+    // the last comment starting at or before p is the only one that can
+    // hold it: comments never overlap
+    auto after = std::upper_bound(all.begin(), all.end(), p,
+                                  [](uint64_t offset, const Trivia& c) { return offset < c.span.start; });
+    if (after != all.begin() && p < std::prev(after)->span.end) {
+      p = std::prev(after)->span.end;
+      continue;
     }
-    if (skipped) continue;
     if (context.source[p] == ',') return uint32_t(p);
     ++p;
   }
@@ -82,9 +90,8 @@ std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from,
 // then its trailing ones, by start offset.
 std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
   std::vector<Trivia> found;
-  for (const Trivia& c : context.table.comments)
-    if (c.span.start >= span.start && c.span.start < span.end && !context.emitted.contains(c.span.start))
-      found.push_back(c);
+  for (const Trivia& c : comments_starting_in(context, span.start, span.end))
+    if (!context.emitted.contains(c.span.start)) found.push_back(c);
   if (const CommentSlots* slot = context.table.slot_of_span(span.start, span.end))
     for (const Trivia& c : slot->trailing)
       if (!context.emitted.contains(c.span.start)) found.push_back(c);

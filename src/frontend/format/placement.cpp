@@ -19,6 +19,9 @@ namespace {
 struct AnchorTree {
   std::vector<std::vector<uint32_t>> children;
   std::vector<uint32_t> roots;
+  // Roots in ascending order of span, none overlapping the next: then a
+  // comment is searched for only among the anchors of the root around it.
+  bool roots_ordered = true;
 };
 
 bool encloses(const CommentAnchor& a, uint32_t start, uint32_t end) { return a.start <= start && end <= a.end; }
@@ -30,6 +33,7 @@ AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
   for (uint32_t i = 0; i < anchors.size(); ++i) {
     while (!stack.empty() && !encloses(anchors[stack.back()], anchors[i].start, anchors[i].end)) stack.pop_back();
     if (stack.empty()) {
+      if (!tree.roots.empty() && anchors[tree.roots.back()].end > anchors[i].start) tree.roots_ordered = false;
       tree.roots.push_back(i);
     } else {
       tree.children[stack.back()].push_back(i);
@@ -49,7 +53,8 @@ class Placer {
     const uint32_t cs = c.span.start, ce = c.span.end;
     if (anchors_.empty()) return top_level(c);
     int64_t container = -1;
-    for (uint32_t i = 0; i < anchors_.size(); ++i) {
+    auto [from, to] = candidate_range(cs, ce);
+    for (uint32_t i = from; i < to; ++i) {
       if (!encloses(anchors_[i], cs, ce)) continue;
       if (container < 0 || length(i) <= length(uint32_t(container))) container = i;
     }
@@ -74,6 +79,20 @@ class Placer {
   }
 
  private:
+  // The anchors that can enclose a comment: every anchor enclosing it lies
+  // in the subtree of a root enclosing it, and a subtree is the run of the
+  // list from its root to the next root.
+  std::pair<uint32_t, uint32_t> candidate_range(uint32_t cs, uint32_t ce) const {
+    if (!tree_.roots_ordered) return {0, uint32_t(anchors_.size())};
+    const std::vector<uint32_t>& roots = tree_.roots;
+    auto after = std::upper_bound(roots.begin(), roots.end(), cs,
+                                  [&](uint32_t offset, uint32_t r) { return offset < anchors_[r].start; });
+    if (after == roots.begin()) return {0, 0};
+    const uint32_t root = *std::prev(after);
+    if (!encloses(anchors_[root], cs, ce)) return {0, 0};
+    return {root, after == roots.end() ? uint32_t(anchors_.size()) : *after};
+  }
+
   uint32_t length(uint32_t i) const { return anchors_[i].end - anchors_[i].start; }
 
   uint32_t id_of(uint32_t i) const {
@@ -103,10 +122,25 @@ class Placer {
   // last one.
   void top_level(const Trivia& c) {
     int64_t preceding = -1, following = -1;
-    for (uint32_t root : tree_.roots) {
-      const CommentAnchor& a = anchors_[root];
-      if (a.start >= c.span.end && (following < 0 || a.start < anchors_[following].start)) following = root;
-      if (a.end <= c.span.start && (preceding < 0 || a.end > anchors_[preceding].end)) preceding = root;
+    const std::vector<uint32_t>& roots = tree_.roots;
+    if (tree_.roots_ordered) {
+      // starts and ends both ascend: the two roots around the comment
+      auto first_after = std::lower_bound(roots.begin(), roots.end(), c.span.end,
+                                          [&](uint32_t r, uint32_t offset) { return anchors_[r].start < offset; });
+      if (first_after != roots.end()) following = *first_after;
+      auto past = std::upper_bound(roots.begin(), roots.end(), c.span.start,
+                                   [&](uint32_t offset, uint32_t r) { return offset < anchors_[r].end; });
+      if (past != roots.begin()) {
+        auto last = std::prev(past);
+        while (last != roots.begin() && anchors_[*std::prev(last)].end == anchors_[*last].end) --last;
+        preceding = *last;
+      }
+    } else {
+      for (uint32_t root : roots) {
+        const CommentAnchor& a = anchors_[root];
+        if (a.start >= c.span.end && (following < 0 || a.start < anchors_[following].start)) following = root;
+        if (a.end <= c.span.start && (preceding < 0 || a.end > anchors_[preceding].end)) preceding = root;
+      }
     }
     if (following >= 0) return put(id_of(uint32_t(following)), &CommentSlots::leading, c);
     if (preceding >= 0) put(id_of(uint32_t(preceding)), &CommentSlots::trailing, c);

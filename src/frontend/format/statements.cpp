@@ -9,9 +9,9 @@ namespace {
 
 Doc statement_body(FormatContext& context, const Statement& statement) {
   if (const auto* q = std::get_if<Statement::Query>(&statement.v)) {
-    auto saved = context.emitted;
+    const size_t mark = context.emitted.mark();
     if (std::optional<Doc> laid_out = layout_query(context, *q->query)) return std::move(*laid_out);
-    context.emitted = std::move(saved);
+    context.emitted.rollback(mark);
     const Span span = q->query->meta.span;
     return doc_concat({doc_text(query_text(context, *q->query)), inner_comments_doc(context, span.start, span.end)});
   }
