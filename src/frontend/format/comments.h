@@ -20,10 +20,16 @@ struct CommentSlots {
   std::vector<Trivia> dangling;
 };
 
+// Spans as keys: both offsets mixed, so that spans sharing a start spread
+// over the buckets.
+struct SpanKeyHash {
+  size_t operator()(uint64_t key) const { return size_t((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 16); }
+};
+
 struct CommentTable {
   std::vector<Trivia> comments;  // source order
   std::unordered_map<uint32_t, CommentSlots> slots;
-  std::unordered_map<uint64_t, uint32_t> span_ids;  // (start << 32 | end) -> node id
+  std::unordered_map<uint64_t, uint32_t, SpanKeyHash> span_ids;  // (start << 32 | end) -> node id
 
   // The slot of the innermost node with exactly this span, if it has one.
   const CommentSlots* slot_of_span(uint32_t start, uint32_t end) const;

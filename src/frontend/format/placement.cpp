@@ -161,6 +161,7 @@ void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
                     const std::unordered_set<uint32_t>& niladic_calls) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
   const AnchorTree tree = build_tree(anchors);
+  table.span_ids.reserve(anchors.size());
   for (const CommentAnchor& a : anchors) table.span_ids[span_key(a.start, a.end)] = a.node_id;
   Placer placer(table, anchors, tree, clause_offsets, source, niladic_calls);
   for (const Trivia& c : table.comments) placer.place(c);
