@@ -12,6 +12,7 @@ namespace korvel {
 namespace {
 
 std::optional<std::vector<Token>> tokens_of(std::string_view text, Dialect dialect) {
+  if (text.size() >= 0xFFFFFFFFu) return std::nullopt;  // beyond what spans can address
   Scanner scanner{text, 0};
   VersionedCommentState versioned;
   std::vector<Token> tokens;
