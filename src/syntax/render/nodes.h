@@ -80,6 +80,7 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
 bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out);
 bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out);
 bool render_window_definition(const WindowDefinition& def, const RenderContext& ctx, RenderOut& out);
+bool render_group_by_item(const GroupByItem& item, const RenderContext& ctx, RenderOut& out);
 bool render_order_by_items(List<OrderByExpr> items, const RenderContext& ctx, RenderOut& out);
 bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first, RenderOut& out);
 bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out);
@@ -88,6 +89,9 @@ bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out);
 bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out);
 bool render_set_operator(SetOperator op, RenderOut& out);
+// Does a set operation as the left (or right) operand of `parent` need
+// parentheses to keep its place in the tree?
+bool set_operand_wants_parens(SetOperator parent, SetOperator child, bool left);
 bool render_null_treatment(NullTreatment treatment, RenderOut& out);
 
 // FROM and joins
