@@ -1,10 +1,6 @@
-#include "syntax/meta_of.h"
 // The comment-anchor walk: the generic tree walk, told of every node that
-#include "syntax/meta_of.h"
 // carries a Meta, records that node's id and span before its members.
-#include "syntax/meta_of.h"
 #include "frontend/format/comments.h"
-#include "syntax/meta_of.h"
 
 #include "syntax/meta_of.h"
 #include "syntax/walk/walk.h"
