@@ -34,7 +34,7 @@ TEST(NotBuiltStubs, CountNeverRises) {
 }
 
 TEST(NotBuiltStubs, TablesFeedTheRegistry) {
-  for (std::string_view what : {"parsing of INSERT", "parsing of mysql expressions", "parsing of duckdb type names",
+  for (std::string_view what : {"parsing of INSERT", "parsing of sqlite expressions", "parsing of duckdb type names",
                                 "parsing of this dialect's query clauses", "parsing of wildcard options",
                                 "parsing of postgres statements"}) {
     EXPECT_TRUE(noted(what)) << what;
