@@ -2,20 +2,15 @@
 as "start-end#id") or to an error tuple (expected, found, start, end)."""
 
 import json
+import pathlib
+import sys
 
 import pytest
 
 import korvel
 
-
-def squeeze(o):
-    if isinstance(o, dict):
-        if set(o) == {"span", "node_id"}:
-            return f'{o["span"]["start"]}-{o["span"]["end"]}#{o["node_id"]}'
-        return {k: squeeze(v) for k, v in o.items()}
-    if isinstance(o, list):
-        return [squeeze(x) for x in o]
-    return o
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from query_trees import squeeze  # noqa: E402
 
 
 def statements(sql):
