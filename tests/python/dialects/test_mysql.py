@@ -234,6 +234,14 @@ def test_cast_targets(sql, data_type):
     assert item(sql)["Cast"]["data_type"] == data_type
 
 
+def test_signedness_alone_is_a_cast_target():
+    assert item("CAST(x AS UNSIGNED)")["Cast"]["data_type"] == {
+        "NumericModifier": {"element": None, "signedness": "Unsigned", "zerofill": False, "meta": "17-25#3"}}
+    assert item("CAST(x AS SIGNED INTEGER)")["Cast"]["data_type"]["NumericModifier"]["meta"] == "17-31#3"
+    assert render("SELECT CAST(x AS UNSIGNED)") == "SELECT CAST(x AS UNSIGNED)"
+    assert error("SELECT CAST(x AS INT UNSIGNED)")[1:] == ("INT UNSIGNED", 17, 29)
+
+
 def test_convert_using_shares_one_id():
     f = item("CONVERT(x USING utf8mb4)")["StringFunc"]
     assert f["meta"] == f["string_func"]["ConvertUsing"]["meta"] == "7-31#4"
@@ -386,6 +394,7 @@ REAL_WORLD = [
     "SELECT ROW_NUMBER() OVER (PARTITION BY a ORDER BY b) AS rn FROM t",
     "SELECT * FROM t1 LEFT JOIN t2 USING (id) WHERE t2.id IS NULL FOR UPDATE",
     "SELECT CAST(x AS DECIMAL(10, 2)), CAST(y AS CHAR(5)) FROM t",
+    "SELECT CAST(a AS UNSIGNED), CONVERT(b, SIGNED INT), CAST(c AS DATETIME) FROM t",
 ]
 
 

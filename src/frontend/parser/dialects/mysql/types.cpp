@@ -65,9 +65,7 @@ Result<std::optional<DataType>> parse_mysql_type_name(Parser& p, Span start) {
   Signedness s = TRY(parse_signedness(p));
   if (s != Signedness::Unspecified) {
     if (!TRY(p.eat_contextual_keyword("integer"))) TRY(p.eat_contextual_keyword("int"));
-    // The tree's NumericModifier always holds an element type, so SIGNED or
-    // UNSIGNED alone cannot be represented yet: refused, never misread.
-    return Fail(not_available_error("SIGNED or UNSIGNED as a type name", join_spans(start, p.prev_span())));
+    return R(DataType{DataType::NumericModifier{OptBox<DataType>{}, s, false, p.finish_meta(start)}});
   }
   return R();
 }
