@@ -347,6 +347,13 @@ def test_partitions_alias_and_index_hints():
         ("Use", None, "40-54#8"), ("Ignore", "OrderBy", "55-85#10")]
 
 
+def test_parenthesized_joins_and_derived_tables():
+    (twj,) = select("SELECT * FROM ((a JOIN b))")["from"]
+    assert "Table" in twj["relation"]["NestedJoin"]["table"]["relation"]
+    derived = select("SELECT * FROM (SELECT 1) AS x (a)")["from"][0]["relation"]["Derived"]
+    assert [c["meta"] for c in derived["alias"]["columns"]] == ["31-32#9"]
+
+
 def test_full_is_an_alias():
     (twj,) = select("SELECT * FROM a FULL JOIN b")["from"]
     assert twj["relation"]["Table"]["alias"]["spelling"] == "Bare"
@@ -359,6 +366,9 @@ def test_full_is_an_alias():
     ("SELECT * FROM f(1)", ("a table expression supported by this dialect", "(", 15, 16)),
     ("SELECT * FROM LATERAL (SELECT 1) AS x", ("a table expression supported by this dialect", "LATERAL", 14, 21)),
     ("SELECT * FROM left", ("a table name, function call, or `(`", "left", 14, 18)),
+    ("SELECT * FROM (t)", ("a joined table inside parentheses", ")", 16, 17)),
+    ("SELECT * FROM (a JOIN b) AS x",
+     ("no correlation alias on a parenthesized joined table", "(a JOIN b) AS x", 14, 29)),
 ])
 def test_from_errors(sql, expected):
     assert error(sql) == expected

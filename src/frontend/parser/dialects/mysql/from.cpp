@@ -118,6 +118,17 @@ Result<TableFactor> parse_named_table_factor_mysql(Parser& p, Span start, bool) 
 
 Result<OptBox<TableAlias>> parse_table_alias_mysql(Parser& p) { return table_alias(p, false); }
 
+// A derived table or a parenthesized join, which takes no alias in mysql.
+Result<TableFactor> parse_parenthesized_table_factor_mysql(Parser& p, Span start, bool lateral) {
+  TableFactor f = TRY(parse_parenthesized_table_factor_shared(p, start, lateral));
+  if (const auto* nested = std::get_if<TableFactor::NestedJoin>(&f.v); nested && nested->alias) {
+    uint32_t end = nested->alias->meta.span.end;
+    return Fail(error_at(start.start, end, "no correlation alias on a parenthesized joined table",
+                         ErrorText::owned(std::string(p.source_slice(start.start, end)))));
+  }
+  return f;
+}
+
 Result<ObjectName> parse_object_name_mysql(Parser& p) {
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (name.size() > 2) return Fail(two_part_error(p, name));

@@ -41,6 +41,7 @@ Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword);
 // FROM items (from.cpp).
 Result<TableFactor> parse_named_table_factor_mysql(Parser& p, Span start, bool lateral);
 Result<OptBox<TableAlias>> parse_table_alias_mysql(Parser& p);
+Result<TableFactor> parse_parenthesized_table_factor_mysql(Parser& p, Span start, bool lateral);
 Result<std::optional<Join>> parse_joins_mysql(Parser& p);
 Result<ObjectName> parse_object_name_mysql(Parser& p);
 

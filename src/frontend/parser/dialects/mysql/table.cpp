@@ -1,7 +1,6 @@
 // The mysql grammar: its own statement rules, query core, query operands,
 // clauses after FROM, expression loop, operands, keyword-led forms and
-// types, calls, select items, named tables and joins. Parenthesized table
-// factors are the ANSI-like families' form.
+// types, calls, select items and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/dml/dml.h"
@@ -40,7 +39,7 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.from.joins = &parse_joins_mysql;
   g.from.join_constraint = &parse_join_constraint_narrow;
   g.from.table_factor_at = &parse_table_factor_narrow;
-  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
+  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_mysql;
   g.from.named_table_factor = &parse_named_table_factor_mysql;
   g.from.table_alias = &parse_table_alias_mysql;
   g.from.table_function_alias = &not_built<"parsing of table function aliases in this dialect">;
