@@ -345,7 +345,8 @@ def test_lenient_word_that_no_rule_takes(sql):
         ("snowflake", "copy into t from @s", "COPY INTO"),
         ("ansi", "alter table t add c int", "ALTER statements"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
-        ("mysql", "select 1", "mysql statements"),
+        ("mysql", "create table t (a int)", "mysql CREATE statements"),
+        ("mysql", "insert into t values (1)", "INSERT"),
         ("postgres", "insert into t values (1)", "INSERT"),
     ],
 )

@@ -160,7 +160,7 @@ struct DataType {
     Meta meta;
   };
   struct NumericModifier {
-    Box<DataType> element;
+    OptBox<DataType> element;  // absent for SIGNED or UNSIGNED written alone
     Signedness signedness;
     bool zerofill;
     Meta meta;

@@ -215,7 +215,8 @@ constexpr DialectFeatures make_features(D d) {
   f.pipe_arrow_operator = false;
   f.stage_references = d == D::Snowflake;
 
-  f.canonical_type_spellings = in(d, {D::Postgres, D::Duckdb}) ? 1 : 0;
+  // 0 standard, 1 postgres, 2 standard keeping DATETIME (a type of its own in mysql)
+  f.canonical_type_spellings = in(d, {D::Postgres, D::Duckdb}) ? 1 : d == D::Mysql ? 2 : 0;
   f.binding_powers = make_binding_powers(d);
   f.operator_variant_a = in(d, {D::Mysql, D::Lenient}) ? 1 : d == D::Duckdb ? 2 : 0;
   f.operator_variant_b = in(d, {D::Postgres, D::Duckdb}) ? 1 : in(d, {D::Mysql, D::Lenient}) ? 2 : 0;

@@ -121,7 +121,13 @@ bool render_time_type(const DataType::Time& t, Style style, RenderOut& out) {
   return true;
 }
 
-bool render_timestamp_type(const DataType::Timestamp& t, Style style, RenderOut& out) {
+// `datetime_kept`: the target tells DATETIME from TIMESTAMP (mysql, where
+// they are different types), so the canonical form keeps DATETIME.
+bool render_timestamp_type(const DataType::Timestamp& t, Style style, bool datetime_kept, RenderOut& out) {
+  if (datetime_kept && style == Style::Standard && t.spelling == TimestampSpelling::Datetime) {
+    out.put("DATETIME");
+    return put_precision(t.precision, out);
+  }
   switch (style) {
     case Style::Source:
       switch (t.spelling) {
@@ -271,7 +277,9 @@ struct TypePrinter {
   bool operator()(const DataType::Uuid&) { return out.put("UUID"); }
   bool operator()(const DataType::Date&) { return out.put("DATE"); }
   bool operator()(const DataType::Time& t) { return render_time_type(t, style, out); }
-  bool operator()(const DataType::Timestamp& t) { return render_timestamp_type(t, style, out); }
+  bool operator()(const DataType::Timestamp& t) {
+    return render_timestamp_type(t, style, ctx.features().canonical_type_spellings == 2, out);
+  }
   bool operator()(const DataType::Interval& t) { return render_interval_type(t, out); }
   bool operator()(const DataType::Enum& t) {
     KORVEL_RENDER_TRY(render_enum_values("ENUM", t.values, ctx, out));

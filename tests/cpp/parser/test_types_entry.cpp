@@ -228,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Names outside the core words go to the dialect's own type names,
         // which its own rules provide.
         DialectCase{D::Duckdb, "my_type", "error: parsing of duckdb type names is not available yet [not_available]"},
-        DialectCase{D::Mysql, "INT", "error: parsing of mysql data types is not available yet [not_available]"}));
+        // mysql reads the core words with display widths.
+        DialectCase{D::Mysql, "INT", R"({"Integer":{"spelling":"Int","display_width":null,"@":"0-3#1"}})"}));
 
 }  // namespace
 }  // namespace korvel::types_test

@@ -56,7 +56,10 @@ TEST(RenderType, SpellingsPerStyle) {
   for (const Case& c : cases) {
     EXPECT_EQ(f.type(c.t, Dialect::Ansi, RenderMode::Canonical, false), c.source);
     EXPECT_EQ(f.type(c.t, Dialect::Ansi), c.standard);
-    EXPECT_EQ(f.type(c.t, Dialect::Mysql), c.standard);
+    // mysql keeps DATETIME, a type of its own there.
+    const auto* stamp = std::get_if<DataType::Timestamp>(&c.t.v);
+    const bool datetime = stamp != nullptr && stamp->spelling == TimestampSpelling::Datetime;
+    EXPECT_EQ(f.type(c.t, Dialect::Mysql), datetime ? std::string("DATETIME") : std::string(c.standard));
     EXPECT_EQ(f.type(c.t, Dialect::Postgres), c.postgres);
     EXPECT_EQ(f.type(c.t, Dialect::Duckdb), c.postgres);
   }

@@ -10,8 +10,6 @@
 
 namespace korvel {
 
-namespace {
-
 // The core words (BOOLEAN ... INTERVAL), by keyword id; BOOL, BYTEA, UUID,
 // TIMETZ and TIMESTAMPTZ are no vocabulary words and are told by their text.
 // `lenient` adds the display widths of the integer words and the
@@ -156,6 +154,8 @@ Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool leni
   return std::optional<DataType>();
 }
 
+namespace {
+
 bool is_numeric_base(const DataType& ty) {
   return std::visit(
       [](const auto& v) {
@@ -169,6 +169,8 @@ bool is_numeric_base(const DataType& ty) {
       ty.v);
 }
 
+}  // namespace
+
 // [UNSIGNED | SIGNED] [ZEROFILL] after a numeric type (lenient).
 Result<DataType> parse_numeric_attributes(Parser& p, DataType base) {
   if (!is_numeric_base(base)) return base;
@@ -179,6 +181,8 @@ Result<DataType> parse_numeric_attributes(Parser& p, DataType base) {
   Box<DataType> element = box<DataType>(p.arena(), base);
   return DataType{DataType::NumericModifier{element, s, zerofill, Meta{span, p.next_node_id()}}};
 }
+
+namespace {
 
 // The text a spare `>` is refused with: the closing text of the angle-bracket
 // type whose `>>` it is.

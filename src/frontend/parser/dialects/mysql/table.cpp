@@ -1,5 +1,8 @@
-// The mysql grammar: its own statement dispatcher, expressions and types.
+// The mysql grammar: its own statement rules, query core, query operands,
+// clauses after FROM, expression loop, operands, keyword-led forms and
+// types, calls, select items and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/dml/dml.h"
 
 namespace korvel {
@@ -7,10 +10,11 @@ namespace korvel {
 constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Mysql;
-  g.stmt.dispatch = &not_built_dispatcher<"parsing of mysql statements">;
+  g.stmt.dispatch = &dispatch_statement_by_rules;
+  g.stmt.rules = &MYSQL_STATEMENT_RULES;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
-  g.stmt.object_name = &not_built<"parsing of mysql object names">;
+  g.stmt.object_name = &parse_object_name_mysql;
   // DML: every statement is mysql's own; there is no MERGE
   g.stmt.insert = &not_built<"parsing of INSERT">;
   g.stmt.update = &not_built<"parsing of UPDATE">;
@@ -22,24 +26,44 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
   g.stmt.install = &not_built<"parsing of INSTALL">;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
+  // query core: LIMIT with integer counts, one locking clause, WITH before DML
+  g.stmt.starting_with_with = &parse_statement_starting_with_with_mysql;
+  g.query.core = &parse_query_core_mysql;
+  g.query.set_operation_chain = &parse_set_operation_chain_standard;
+  g.query.select_operand = &parse_select_operand_mysql;
+  g.query.values = &parse_values_mysql;
+  g.query.cte = &parse_cte_standard;
+  g.query.order_by_expr = &parse_order_by_expr_plain;
+  g.query.select_list = &parse_select_list_plain;
+  g.query.select_item = &parse_select_item_mysql;
+  g.query.select_clauses = &parse_select_clauses_mysql;
+  g.query.group_by_item = &parse_group_by_item_mysql;
+  g.query.wildcard_options = &wildcard_options_not_built_yet;
   // FROM items
   g.from.relation = &parse_relation_plain;
-  g.from.joins = &not_built<"parsing of mysql joins">;
+  g.from.joins = &parse_joins_mysql;
   g.from.join_constraint = &parse_join_constraint_narrow;
-  g.from.table_factor_at = &not_built<"parsing of mysql table factors">;
-  g.from.parenthesized_table_factor = &not_built<"parsing of mysql parenthesized table factors">;
-  g.from.named_table_factor = &not_built<"parsing of mysql named tables">;
-  g.from.finish_derived_table = &not_built<"parsing of mysql derived tables">;
-  g.from.table_alias = &not_built<"parsing of mysql table aliases">;
+  g.from.table_factor_at = &parse_table_factor_narrow;
+  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_mysql;
+  g.from.named_table_factor = &parse_named_table_factor_mysql;
+  g.from.table_alias = &parse_table_alias_mysql;
+  g.from.table_function_alias = &not_built<"parsing of table function aliases in this dialect">;
   g.from.table_version = &parse_no_table_version;
   g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
   g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
+  g.stmt.pivot_statement = &not_built<"parsing of PIVOT statements">;
+  g.stmt.unpivot_statement = &not_built<"parsing of UNPIVOT statements">;
+  g.stmt.show_ref_statement = &not_built<"parsing of SUMMARIZE">;
   // expressions: the loop is its own
   g.expr = mysql_like_expr_forms();
-  g.expr.parse = &not_built<"parsing of mysql expressions">;
+  g.expr.parse = &parse_expr_mysql;
+  g.expr.keyword_expr = &parse_keyword_forms_mysql;
+  g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_mysql;
+  g.expr.substr = &parse_substring_mysql;
+  g.expr.function_call = &parse_function_call_mysql;
   // types: INTERVAL is read with the standard interval qualifier
   g.types = standard_type_forms();
-  g.types.parse = &not_built<"parsing of mysql data types">;
+  g.types.parse = &parse_data_type_mysql;
   return g;
 }();
 

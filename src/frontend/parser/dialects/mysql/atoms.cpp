@@ -1,0 +1,66 @@
+// mysql operands that start with a word or a literal token, and names and
+// calls: a name is refused by mysql's identifier set, a function name (a
+// name before `(`) by its function-name set.
+#include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/forms.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& t) {
+  if (t.kind == TokenKind::Word) {
+    Token next = TRY(p.peek_nth(1));
+    if (next.is_punctuation(PunctuationKind::LParen) && ascii_iequals(p.token_text(t), "substr")) {
+      return p.g.expr.substr(p, t);
+    }
+  }
+  if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) {
+    std::optional<Expr> typed = TRY(peek_typed_string_start(p));
+    if (typed) return std::move(*typed);
+    return parse_name_or_call_mysql(p, t);
+  }
+  // Numbers, strings, parameters, positional columns and variables.
+  return parse_word_or_literal_prefix_standard(p, t);
+}
+
+Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
+  if (token.kind == TokenKind::Keyword) {
+    if (token.keyword == KW_AND || token.keyword == KW_OR) return Fail(p.error_expected("an expression"));
+    if (token.keyword == KW_NOT) {
+      if (p.restrict_and_or) return Fail(p.error_expected("an expression"));
+      return p.g.expr.unary(p, UnaryOperator::Not);
+    }
+  }
+  Mark start_pos = p.mark();
+  Token next = TRY(p.peek_nth(1));
+  const bool call = next.is_punctuation(PunctuationKind::LParen);
+  const KeywordSet& refused =
+      call ? p.features().reserved_lateral_view_aliases : p.features().reserved_identifiers;
+  const bool nameable = token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent ||
+                        (token.kind == TokenKind::Keyword && !refused.contains(token.keyword));
+  if (!nameable) {
+    if (call) {
+      std::optional<Expr> typed = TRY(parse_typed_string(p, start_pos, token.span));
+      if (typed) return std::move(*typed);
+    }
+    return Fail(p.error_expected("an expression"));
+  }
+  ObjectName name = TRY(parse_qualified_name(p, refused));
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
+    if (TRY(p.peek_is_string())) {
+      Mark after_call = p.mark();
+      p.rewind(start_pos);
+      std::optional<Expr> typed = TRY(parse_typed_string(p, start_pos, token.span));
+      if (typed) return std::move(*typed);
+      p.rewind(after_call);
+    }
+    return wrap_call(p, std::move(fc));
+  }
+  Span span = span_of_parts(name, [](const Ident& i) { return i.meta.span; });
+  return Expr{Expr::Column{name, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace korvel

@@ -1,0 +1,141 @@
+// The mysql function call after its name: plain arguments with ALL,
+// DISTINCT, `*`, an in-call ORDER BY and SEPARATOR; FROM FIRST and RESPECT
+// NULLS after the window functions that take them; OVER; then mysql's checks
+// of built-in aggregate and window calls.
+#include <string>
+
+#include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/expr/forms.h"
+#include "frontend/parser/query/query.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr std::string_view AGGREGATE_NAMES[] = {
+    "count",    "sum",        "avg",         "min",     "max",     "bit_and",  "bit_or",       "bit_xor",
+    "std",      "stddev",     "stddev_pop",  "stddev_samp", "var_pop", "var_samp", "variance", "group_concat",
+    "json_arrayagg", "json_objectagg",
+};
+constexpr std::string_view WINDOW_NAMES[] = {
+    "row_number", "rank", "dense_rank", "percent_rank", "cume_dist", "ntile",
+    "lead",       "lag",  "first_value", "last_value",  "nth_value",
+};
+constexpr std::string_view RESPECT_NULLS_NAMES[] = {"first_value", "last_value", "lead", "lag", "nth_value"};
+
+template <size_t N>
+bool name_in(std::string_view source, const ObjectName& name, const std::string_view (&list)[N]) {
+  for (std::string_view w : list) {
+    if (call_name_is(source, name, w)) return true;
+  }
+  return false;
+}
+
+ParseError call_error(Parser& p, Span span, std::string_view expected) {
+  return error_at(span.start, span.end, expected, ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
+}
+
+Result<bool> peek_keyword_pair(Parser& p, KeywordId a, KeywordId b) {
+  if (!TRY(p.peek_is_keyword(a))) return false;
+  return p.peek_nth_is_keyword(1, b);
+}
+
+// The checks of step order: adjacency of aggregate forms, empty aggregate
+// arguments, OVER required / allowed, window argument shapes and counts.
+Result<void> check_call(Parser& p, const FunctionCall& fc, bool adjacent) {
+  std::string_view src = p.source();
+  const Span span = fc.meta.span;
+  std::optional<WindowFunctionArity> window = window_function_kind(src, fc.name);
+  const bool aggregate_forms = fc.quantifier.has_value() || fc.wildcard || !fc.order_by.empty() ||
+                               fc.separator.has_value();
+  if (!adjacent && !window && (aggregate_forms || fc.over)) {
+    return Fail(call_error(p, span,
+                           "the function name adjacent to `(`: a built-in aggregate/window argument or tail form "
+                           "(`*`, `DISTINCT`/`ALL`, `ORDER BY`, `SEPARATOR`, or `OVER`) requires no space before "
+                           "the parentheses"));
+  }
+  const bool aggregate = name_in(src, fc.name, AGGREGATE_NAMES);
+  if (!fc.wildcard && fc.args.empty() && aggregate) {
+    return Fail(call_error(p, span,
+                           "at least one argument: a MySQL built-in aggregate rejects an empty argument list (use "
+                           "`COUNT(*)` for the row count)"));
+  }
+  if (!fc.over) {
+    if (window) {
+      return Fail(call_error(p, span,
+                             "an OVER clause: a MySQL window function (ROW_NUMBER, RANK, LEAD, …) requires a "
+                             "windowing OVER clause"));
+    }
+    return {};
+  }
+  if (!aggregate && !name_in(src, fc.name, WINDOW_NAMES)) {
+    return Fail(call_error(p, span,
+                           "a windowable function: MySQL admits `OVER` only on an aggregate or window function, not "
+                           "on an ordinary scalar or user function"));
+  }
+  if (!window) return {};
+  if (aggregate_forms) {
+    return Fail(call_error(p, span,
+                           "a plain argument list: a MySQL window function rejects the aggregate-only forms (`*`, a "
+                           "`DISTINCT`/`ALL` quantifier, an in-parenthesis `ORDER BY`, and `SEPARATOR`)"));
+  }
+  const uint32_t n = fc.args.size();
+  if (n < window->min_args || n > window->max_args) {
+    std::string expected =
+        window->min_args == window->max_args
+            ? "exactly " + std::to_string(window->min_args) +
+                  " argument(s): this MySQL window function takes a fixed argument count"
+            : std::to_string(window->min_args) + " to " + std::to_string(window->max_args) +
+                  " arguments: this MySQL window function takes a fixed argument count";
+    return Fail(make_parse_error(span.start, span.end, ErrorText::owned(std::move(expected)),
+                         ErrorText::owned(std::string(p.source_slice(span.start, span.end)))));
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<FunctionCall> parse_function_call_mysql(Parser& p, ObjectName name, Span start) {
+  const uint32_t name_end = p.prev_span().end;
+  Span open = TRY(p.bump_peeked());
+  const bool adjacent = open.start == name_end;
+  FunctionCall fc{};
+  fc.name = name;
+  if (TRY(p.eat_keyword(KW_ALL))) {
+    fc.quantifier = SetQuantifier::All;
+  } else if (TRY(p.eat_keyword(KW_DISTINCT))) {
+    fc.quantifier = SetQuantifier::Distinct;
+  } else if (TRY(p.eat_op(OperatorKind::Star))) {
+    fc.wildcard = true;
+  }
+  if (!fc.wildcard && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
+    fc.args = TRY(comma_list(p, parse_standard_call_argument));
+  }
+  fc.order_by = TRY(parse_order_by_list(p, false));
+  fc.separator = TRY(parse_separator_clause(p));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
+  // FROM FIRST and RESPECT NULLS stand after the parentheses: the tree keeps
+  // both in the call's window tail.
+  WindowFunctionTail tail{};
+  if (call_name_is(p.source(), name, "nth_value") && TRY(peek_keyword_pair(p, KW_FROM, KW_FIRST))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    tail.from_first_last = FromFirstLast::First;
+  }
+  if (name_in(p.source(), name, RESPECT_NULLS_NAMES) && TRY(peek_keyword_pair(p, KW_RESPECT, KW_NULLS))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    tail.null_treatment = NullTreatment::RespectNulls;
+  }
+  if (tail.from_first_last || tail.null_treatment) fc.window_tail = tail;
+  fc.filter_where = FilterWhereSpelling::Where;
+  fc.over = TRY(p.g.query.over(p));
+  fc.meta.span = join_spans(start, p.prev_span());
+  TRY_VOID(check_call(p, fc, adjacent));
+  fc.meta.node_id = p.next_node_id();
+  return fc;
+}
+
+}  // namespace korvel

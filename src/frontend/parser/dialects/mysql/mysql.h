@@ -1,0 +1,54 @@
+// The mysql grammar's own routines, named in its table (table.cpp) and
+// referenced from nowhere else.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/dispatch.h"
+
+namespace korvel {
+
+// Statements (statements.cpp).
+extern const StatementRules MYSQL_STATEMENT_RULES;
+Result<Statement> parse_statement_starting_with_with_mysql(Parser& p);
+
+// Query core, LIMIT and locking (query.cpp).
+Result<Query> parse_query_core_mysql(Parser& p, Span first, std::optional<With> with);
+Result<std::optional<Limit>> parse_limit_fetch_mysql(Parser& p);
+
+// Query operands and the clauses after FROM (select.cpp).
+Result<SetExpr> parse_select_operand_mysql(Parser& p);
+Result<Values> parse_values_mysql(Parser& p);
+Result<SelectClauses> parse_select_clauses_mysql(Parser& p, bool has_from);
+Result<GroupByItem> parse_group_by_item_mysql(Parser& p);
+Result<SelectItem> parse_select_item_mysql(Parser& p);
+
+// The expression loop (expr.cpp).
+Result<Expr> parse_expr_mysql(Parser& p, uint8_t min_bp);
+
+// Operands: words, literals, names and calls (atoms.cpp); the keyword-led
+// forms with CAST and CONVERT (keyword_forms.cpp); TRIM, POSITION and
+// SUBSTRING (string_forms.cpp).
+Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& token);
+Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token);
+Result<Expr> parse_keyword_forms_mysql(Parser& p, const Token& keyword);
+Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword);
+Result<Expr> parse_position_mysql(Parser& p, const Token& keyword);
+Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword);
+
+// FROM items (from.cpp).
+Result<TableFactor> parse_named_table_factor_mysql(Parser& p, Span start, bool lateral);
+Result<OptBox<TableAlias>> parse_table_alias_mysql(Parser& p);
+Result<TableFactor> parse_parenthesized_table_factor_mysql(Parser& p, Span start, bool lateral);
+Result<std::optional<Join>> parse_joins_mysql(Parser& p);
+Result<ObjectName> parse_object_name_mysql(Parser& p);
+
+// Everything of a call after its name (call.cpp).
+Result<FunctionCall> parse_function_call_mysql(Parser& p, ObjectName name, Span start);
+
+// The type grammar (types.cpp).
+Result<DataType> parse_data_type_mysql(Parser& p);
+
+}  // namespace korvel

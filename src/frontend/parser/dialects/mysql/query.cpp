@@ -1,0 +1,125 @@
+// The mysql query core: the set-operation body, ORDER BY, LIMIT in its three
+// spellings with integer or `?` counts only, and at most one locking clause.
+#include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/query/query.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr uint8_t ANCHOR_ORDER = 9;
+constexpr uint8_t ANCHOR_LIMIT = 10;
+constexpr uint8_t ANCHOR_OFFSET = 11;
+
+Result<void> push_tail_anchors(Parser& p, bool order) {
+  if (!p.collect_anchors) return {};
+  Token t = TRY(p.peek());
+  if (order) {
+    if (t.is_keyword(KW_ORDER)) p.push_anchor(ANCHOR_ORDER, t.span.start);
+  } else if (t.is_keyword(KW_LIMIT)) {
+    p.push_anchor(ANCHOR_LIMIT, t.span.start);
+  } else if (t.is_keyword(KW_OFFSET)) {
+    p.push_anchor(ANCHOR_OFFSET, t.span.start);
+  }
+  return {};
+}
+
+bool is_limit_count(const Expr& e) {
+  if (std::holds_alternative<Expr::Parameter>(e.v)) return true;
+  const auto* lit = std::get_if<Expr::Literal>(&e.v);
+  return lit != nullptr && std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v);
+}
+
+// One count of LIMIT or OFFSET: a whole expression, kept only when it is an
+// integer literal or a parameter.
+Result<Expr> parse_limit_value(Parser& p) {
+  Span start = TRY(p.current_span());
+  Expr e = TRY(parse_unrestricted_expr(p));
+  if (is_limit_count(e)) return e;
+  uint32_t end = p.prev_span().end;
+  return Fail(error_at(start.start, end, "an integer literal or `?` placeholder as the `LIMIT`/`OFFSET` count",
+                       ErrorText::owned(std::string(p.source_slice(start.start, end)))));
+}
+
+Result<std::optional<LockingClause>> parse_locking_clause_mysql(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_keyword(KW_FOR))) {
+    LockingClause c{};
+    if (TRY(p.eat_keyword(KW_UPDATE))) {
+      c.strength = LockStrength::Update;
+    } else if (TRY(p.eat_keyword(KW_SHARE))) {
+      c.strength = LockStrength::Share;
+    } else {
+      return Fail(p.error_expected("`UPDATE` or `SHARE` after `FOR`"));
+    }
+    if (TRY(p.eat_keyword(KW_OF))) {
+      c.of = TRY(comma_list(p, [](Parser& q) { return parse_qualified_name(q, q.features().reserved_identifiers); }));
+    }
+    if (TRY(p.eat_keyword(KW_NOWAIT))) {
+      c.wait = LockWaitPolicy::NoWait;
+    } else if (TRY(p.eat_keyword(KW_SKIP))) {
+      TRY_VOID(p.expect_keyword(KW_LOCKED));
+      c.wait = LockWaitPolicy::SkipLocked;
+    }
+    c.spelling = LockingSpelling::Modern;
+    c.meta = p.finish_meta(start);
+    return std::optional<LockingClause>(c);
+  }
+  if (TRY(p.peek_is_keyword(KW_LOCK)) && TRY(p.peek_nth_is_keyword(1, KW_IN))) {
+    TRY(p.bump_peeked());
+    TRY_VOID(p.expect_keyword(KW_IN));
+    TRY_VOID(p.expect_keyword(KW_SHARE));
+    TRY_VOID(p.expect_keyword(KW_MODE));
+    return std::optional<LockingClause>(
+        LockingClause{LockStrength::Share, List<ObjectName>{}, std::nullopt, LockingSpelling::LockInShareMode,
+                      p.finish_meta(start)});
+  }
+  return std::optional<LockingClause>{};
+}
+
+}  // namespace
+
+Result<std::optional<Limit>> parse_limit_fetch_mysql(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (!TRY(p.eat_keyword(KW_LIMIT))) return std::optional<Limit>{};
+  Expr first = TRY(parse_limit_value(p));
+  std::optional<Expr> limit;
+  std::optional<Expr> offset;
+  LimitSyntax syntax = LimitSyntax::LimitOffset;
+  if (TRY(p.eat_punct(PunctuationKind::Comma))) {
+    limit = TRY(parse_limit_value(p));
+    offset = std::move(first);
+    syntax = LimitSyntax::CommaOffset;
+  } else {
+    limit = std::move(first);
+    if (TRY(p.eat_keyword(KW_OFFSET))) offset = TRY(parse_limit_value(p));
+  }
+  return std::optional<Limit>(Limit{std::move(limit), std::move(offset), syntax, std::nullopt, std::nullopt,
+                                    FetchSpelling::FirstRows, p.finish_meta(start)});
+}
+
+Result<Query> parse_query_core_mysql(Parser& p, Span first, std::optional<With> with) {
+  uint32_t anchor_mark = p.anchor_count();
+  Query q{};
+  q.with = std::move(with);
+  q.body = TRY(p.g.query.set_operation_chain(p, 0));
+  // A parenthesized operand that closed the enclosing `(` (a speculative
+  // subquery read) ends the query there.
+  bool closed = p.paren_operand_closed;
+  p.paren_operand_closed = false;
+  if (!closed) {
+    TRY_VOID(push_tail_anchors(p, true));
+    q.order_by = TRY(parse_order_by_list(p, false));
+    TRY_VOID(push_tail_anchors(p, false));
+    q.limit = TRY(parse_limit_fetch_mysql(p));
+    std::optional<LockingClause> lock = TRY(parse_locking_clause_mysql(p));
+    if (lock) q.locking = copy_list(p.arena(), &*lock, 1);
+  }
+  q.meta = p.finish_meta(first);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
+  return q;
+}
+
+}  // namespace korvel

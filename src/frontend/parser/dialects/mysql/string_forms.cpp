@@ -1,0 +1,147 @@
+// The mysql keyword-syntax string functions: TRIM([side] [chars] FROM s),
+// POSITION(sub IN s) and SUBSTRING(s FROM pos [FOR len]). TRIM and SUBSTRING
+// are the keyword form only with `(` right after the keyword and with the
+// keyword shape inside; otherwise they are read again as a call. A given-up
+// attempt is remembered (expr/forms.h), so nested forms stay linear.
+#include <string>
+
+#include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/forms.h"
+#include "frontend/parser/expr/support.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+namespace {
+
+Result<Expr> operand(Parser& p) { return parse_expr_unrestricted(p, 0); }
+
+Expr make_string_func(Parser& p, Span keyword, StringFunc f) {
+  Meta meta{join_spans(keyword, p.prev_span()), p.next_node_id()};
+  std::visit([&](auto& v) { v.meta = meta; }, f.v);
+  Box<StringFunc> boxed = box<StringFunc>(p.arena(), f);
+  return Expr{Expr::StringFunc{boxed, meta}};
+}
+
+// The keyword form attempted at the keyword: given up, it is remembered and
+// the keyword is read again as a name or call.
+class Attempt {
+ public:
+  Attempt(Parser& p, TrialKind form) : p_(p), form_(form), mark_(p.mark()), first_id_(p.peek_node_counter()) {}
+  bool given_up_before() { return skip_abandoned_attempt(p_, form_, mark_.position); }
+  void give_up() {
+    record_abandoned_attempt(p_, form_, mark_.position, first_id_);
+    p_.rewind(mark_);
+  }
+
+ private:
+  Parser& p_;
+  TrialKind form_;
+  Mark mark_;
+  uint32_t first_id_;
+};
+
+// Whether the token after the keyword begins where the keyword ends.
+Result<bool> next_is_adjacent(Parser& p, const Token& keyword) {
+  return TRY(p.peek_nth(1)).span.start == keyword.span.end;
+}
+
+Result<std::optional<TrimWhere>> trim_side(Parser& p) {
+  if (TRY(p.eat_keyword(KW_BOTH))) return std::optional<TrimWhere>(TrimWhere::Both);
+  if (TRY(p.eat_keyword(KW_LEADING))) return std::optional<TrimWhere>(TrimWhere::Leading);
+  if (TRY(p.eat_keyword(KW_TRAILING))) return std::optional<TrimWhere>(TrimWhere::Trailing);
+  return std::optional<TrimWhere>();
+}
+
+// The keyword read as a call: SUBSTRING(str, pos [, len]) with two or three
+// arguments and no `*`.
+Result<Expr> checked_substring_call(Parser& p, const Token& keyword) {
+  Expr e = TRY(parse_name_or_call_mysql(p, keyword));
+  if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
+    const FunctionCall& fc = *f->call;
+    if (fc.wildcard || fc.args.size() < 2 || fc.args.size() > 3) {
+      Span s = fc.meta.span;
+      return Fail(error_at(s.start, s.end, "a 2- or 3-argument `substring(str, pos [, len])` call",
+                           ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
+    }
+  }
+  return e;
+}
+
+}  // namespace
+
+Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
+  if (!TRY(next_is_adjacent(p, keyword))) return parse_name_or_call_mysql(p, keyword);
+  Attempt attempt(p, TrialKind::Trim);
+  if (attempt.given_up_before()) return parse_name_or_call_mysql(p, keyword);
+  auto as_call = [&]() {
+    attempt.give_up();
+    return parse_name_or_call_mysql(p, keyword);
+  };
+  TRY(p.bump_peeked());
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `TRIM`"));
+  std::optional<TrimWhere> side = TRY(trim_side(p));
+  OptBox<Expr> chars;
+  Expr source;
+  if (side) {
+    if (!TRY(p.eat_keyword(KW_FROM))) {
+      chars = box_expr(p, TRY(operand(p)));
+      TRY_VOID(p.expect_keyword(KW_FROM));
+    }
+    source = TRY(operand(p));
+  } else {
+    Expr first = TRY(operand(p));
+    if (!TRY(p.eat_keyword(KW_FROM))) {
+      if (TRY(p.peek_is_punct(PunctuationKind::Comma))) return Fail(p.error_expected("`FROM` after the `TRIM` operand"));
+      return as_call();
+    }
+    chars = box_expr(p, std::move(first));
+    source = TRY(operand(p));
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `TRIM`"));
+  List<Expr> sources = copy_list(p.arena(), &source, 1);
+  return make_string_func(p, keyword.span, StringFunc{StringFunc::Trim{side, chars, true, sources, {}}});
+}
+
+Result<Expr> parse_position_mysql(Parser& p, const Token& keyword) {
+  TRY(p.bump_peeked());
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `POSITION`"));
+  Expr substr;
+  {
+    FlagScope restrict(p.restrict_and_or, true);
+    substr = TRY(p.g.expr.parse(p, 41));
+  }
+  TRY_VOID(p.expect_keyword(KW_IN));
+  Expr string = TRY(operand(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `POSITION`"));
+  Box<Expr> a = box_expr(p, std::move(substr));
+  Box<Expr> b = box_expr(p, std::move(string));
+  return make_string_func(p, keyword.span, StringFunc{StringFunc::Position{a, b, {}}});
+}
+
+Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword) {
+  if (!TRY(next_is_adjacent(p, keyword))) return parse_name_or_call_mysql(p, keyword);
+  Attempt attempt(p, TrialKind::Substring);
+  if (attempt.given_up_before()) return checked_substring_call(p, keyword);
+  TRY(p.bump_peeked());
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `SUBSTRING`"));
+  if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
+    attempt.give_up();
+    return checked_substring_call(p, keyword);
+  }
+  Expr expr = TRY(operand(p));
+  if (!TRY(p.eat_keyword(KW_FROM))) {
+    attempt.give_up();
+    return checked_substring_call(p, keyword);
+  }
+  Expr start = TRY(operand(p));
+  OptBox<Expr> count;
+  if (TRY(p.eat_keyword(KW_FOR))) count = box_expr(p, TRY(operand(p)));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `SUBSTRING`"));
+  Span span = join_spans(keyword.span, p.prev_span());
+  return finish_string_func(p, span.start, span.end, std::move(expr), box_expr(p, std::move(start)), count);
+}
+
+}  // namespace korvel

@@ -1,0 +1,47 @@
+"""Helpers of the mysql tests: parse in mysql to a squeezed tree (every meta
+as "start-end#id") or to an error tuple (expected, found, start, end)."""
+
+import json
+import pathlib
+import sys
+
+import pytest
+
+import korvel
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from query_trees import squeeze  # noqa: E402
+
+
+def statements(sql):
+    return squeeze(json.loads(korvel.parse(sql, dialect="mysql"))["statements"])
+
+
+def statement(sql):
+    (stmt,) = statements(sql)
+    return stmt
+
+
+def query(sql):
+    return statement(sql)["Query"]["query"]
+
+
+def select(sql):
+    return query(sql)["body"]["Select"]["select"]
+
+
+def item(sql):
+    """The expression of the one select item of `SELECT <sql>`."""
+    (it,) = select(f"SELECT {sql}")["projection"]
+    return it["Expr"]["expr"]
+
+
+def error(sql):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, dialect="mysql")
+    e = info.value
+    return (e.expected, e.found, e.span_start, e.span_end)
+
+
+def render(sql):
+    return korvel.render_sql(sql, dialect="mysql")
