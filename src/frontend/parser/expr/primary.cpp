@@ -92,8 +92,7 @@ Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind)
 }
 
 Result<std::optional<Query>> try_parenthesized_query(Parser& p) {
-  p.query_opened_by_paren = true;
-  Result<Query> q = p.g.query.parse(p);
+  Result<Query> q = parse_query_after_paren(p);
   p.query_opened_by_paren = false;
   if (!q) return std::optional<Query>{};
   Token t = TRY(p.peek());
@@ -124,19 +123,18 @@ Result<Primary> grouped(Parser& p, bool rows) {
     // the work per level: an attempt that gave up is remembered by position
     // (and the state its outcome depends on) and skipped when met again,
     // taking the same ids it took the first time.
-    const bool memo = p.owed_closing_angles == 0 && !p.paren_operand_closed && !p.query_opened_by_paren;
-    const TrialKey key = trial_key(p, TrialKind::ParenQuery, p.position());
+    const bool memo = !p.paren_operand_closed && !p.query_opened_by_paren;
     std::optional<TrialHit> hit;
-    if (memo) hit = p.trials.find(key);
+    if (memo) hit = find_trial(p, TrialKind::ParenQuery, p.position());
     if (hit) {
       p.skip_node_ids(hit->ids);
     } else {
       Mark before = p.mark();
-      const uint32_t ids_before = p.peek_node_counter();
+      TrialWatch watch(p, TrialKind::ParenQuery, before.position);
       std::optional<Query> q = TRY(try_parenthesized_query(p));
       if (q) return Primary{make_subquery(p, std::move(*q), join_spans(open.span, p.prev_span())), false};
       p.rewind(before);
-      if (memo) p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before));
+      if (memo) watch.record();
     }
   }
   Expr e = TRY(parse_expr_unrestricted(p, 0));

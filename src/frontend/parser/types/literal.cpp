@@ -35,7 +35,7 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
   }
   if (t.is_punctuation(PunctuationKind::LParen) &&
       !skip_given_up_interval_attempt(p, TrialKind::IntervalParenthesizedExprUnit)) {
-    IntervalAttemptWatch watch(p, TrialKind::IntervalParenthesizedExprUnit);
+    TrialWatch watch(p, TrialKind::IntervalParenthesizedExprUnit, p.position());
     Mark at_paren = p.mark();
     TRY(p.bump_peeked());
     Result<Expr> value = [&p] {
@@ -50,7 +50,7 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword) {
     }
     // Not `(expr) unit`: the parenthesis may be a leading precision.
     p.rewind(at_paren);
-    watch.gave_up();
+    watch.record();
   }
   std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
   if (!TRY(p.peek_is_plain_string())) {
