@@ -30,6 +30,8 @@ class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
   void visit_data_type(const DataType& node) { find(node); }
 
   bool is_finished() const { return result_.has_value(); }
+  // Every node is compared before its children are walked.
+  static constexpr bool loops_over_left_spines = true;
 
   const std::optional<std::string>& result() const { return result_; }
   std::optional<std::string> take_result() { return std::move(result_); }
