@@ -30,15 +30,14 @@ bool write_left_spine(JsonOut& out, const E& root) {
   for (const P* link : spine.links()) {
     N::write_open(out, index);
     uint32_t i = 0;
-    bool ok = Reflect<P>::for_each(*link, [&out, &i, link](std::string_view, const auto& m) {
+    // The members up to `left`; the walk stops there, or at a failed write.
+    Reflect<P>::for_each(*link, [&out, &i, link](std::string_view, const auto& m) {
       if (static_cast<const void*>(&m) == static_cast<const void*>(&link->left)) return false;
       out.fragment<F::SLOT>(F::table.at(i), F::table.len[i]);
       ++i;
       return write_value(out, m);
     });
-    // The walk stops at `left` (returning false) unless a member failed.
     if (out.failed()) return false;
-    (void)ok;
     out.fragment<F::SLOT>(F::table.at(i), F::table.len[i]);
   }
   if (!write_value(out, *spine.leaf())) return false;
