@@ -90,16 +90,19 @@ Result<Query> parse_query(Parser& p) {
   return p.g.query.core(p, first, std::move(with));
 }
 
+// One named result on every path, built in the caller's slot: nesting adds
+// no copy of a Query to the stack per level.
 Result<Query> parse_query_after_paren(Parser& p) {
   const uint64_t position = p.position();
   // A pending one-shot signal of the set-operand grammar changes the reading.
   const bool memo = !p.paren_operand_closed;
-  if (memo) {
-    if (auto hit = find_trial(p, TrialKind::QueryOpenedByParen, position); hit && hit->error) {
-      p.skip_node_ids(hit->ids);
-      p.query_opened_by_paren = false;
-      return Fail(*hit->error);
-    }
+  std::optional<TrialHit> hit;
+  if (memo) hit = find_trial(p, TrialKind::QueryOpenedByParen, position);
+  if (hit && hit->error) {
+    p.skip_node_ids(hit->ids);
+    p.query_opened_by_paren = false;
+    Result<Query> q = Fail(*hit->error);
+    return q;
   }
   TrialWatch watch(p, TrialKind::QueryOpenedByParen, position);
   p.query_opened_by_paren = true;
