@@ -218,8 +218,11 @@ struct JsonOutOfLine : std::false_type {};
 // Defines the two out-of-line writers of T (in the family's own .cpp).
 #define KORVEL_JSON_DEFINE_OUT_OF_LINE(T)                                              \
   bool write_json(JsonOut& out, const T& value) { return write_inline(out, value); }  \
-  bool write_json_list(JsonOut& out, const T* items, uint32_t n) {                   \
-    return write_array_inline(out, items, n);                                         \
+  KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(T)
+// The list writer alone, for a T whose `write_json` is written by hand.
+#define KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(T)                     \
+  bool write_json_list(JsonOut& out, const T* items, uint32_t n) { \
+    return write_array_inline(out, items, n);                     \
   }
 
 // A hand-written writer for a type whose JSON deviates from the generic
@@ -232,6 +235,7 @@ struct JsonCustom {
 KORVEL_JSON_OUT_OF_LINE(Expr)
 KORVEL_JSON_OUT_OF_LINE(DataType)
 KORVEL_JSON_OUT_OF_LINE(Query)
+KORVEL_JSON_OUT_OF_LINE(SetExpr)
 KORVEL_JSON_OUT_OF_LINE(Statement)
 KORVEL_JSON_OUT_OF_LINE(WindowSpec)
 KORVEL_JSON_OUT_OF_LINE(OrderByExpr)

@@ -3,10 +3,15 @@
 #include "syntax/ast/expr.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/ast/json_xml.h"
-#include "syntax/json/writer.h"
+#include "syntax/json/writer_spine.h"
 
 namespace korvel {
 
-KORVEL_JSON_DEFINE_OUT_OF_LINE(Expr)
+// A chain of binary operations down the left operand is written in a loop.
+bool write_json(JsonOut& out, const Expr& value) {
+  if (is_left_spine<Expr, Expr::BinaryOp>(value)) return write_left_spine<Expr, Expr::BinaryOp>(out, value);
+  return write_inline(out, value);
+}
+KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(Expr)
 
 }  // namespace korvel

@@ -1,9 +1,18 @@
 // Writing of queries and of the clause types held by expressions (windows,
 // ORDER BY items, wildcard options).
 #include "syntax/ast/all_types.h"
-#include "syntax/json/writer.h"
+#include "syntax/json/writer_spine.h"
 
 namespace korvel {
+
+// A chain of set operations down the left operand is written in a loop.
+bool write_json(JsonOut& out, const SetExpr& value) {
+  if (is_left_spine<SetExpr, SetExpr::SetOperation>(value)) {
+    return write_left_spine<SetExpr, SetExpr::SetOperation>(out, value);
+  }
+  return write_inline(out, value);
+}
+KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(SetExpr)
 
 KORVEL_JSON_DEFINE_OUT_OF_LINE(Query)
 KORVEL_JSON_DEFINE_OUT_OF_LINE(WindowSpec)

@@ -12,6 +12,8 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   explicit CapabilityChecker(const DialectFeatures& target) : f_(target) {}
 
   bool is_finished() const { return failure_.has_value(); }
+  // Every check is made before the node's children are walked.
+  static constexpr bool loops_over_left_spines = true;
   std::optional<RenderFailure> take() { return std::move(failure_); }
 
   void visit_expr(const Expr& e) {

@@ -3,6 +3,7 @@
 // binding powers (or around every compound form in parenthesized mode).
 #include <string>
 
+#include "syntax/ast/spine.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -710,8 +711,44 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
   return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
 }
 
+namespace {
+
+// A chain of binary operations down the left operand, in a loop: on the way
+// down every link's opening parentheses, then the leftmost operand, then on
+// the way up every link's operator, right operand and closing parentheses;
+// the text is the one the printer above writes link by link.
+bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
+  const DialectFeatures& f = ctx.features();
+  LeftSpine<Expr, Expr::BinaryOp> spine(root);
+  const auto& links = spine.links();
+  const size_t last = links.size() - 1;
+  // Whether link i wraps its left operand, the link below it.
+  auto wraps_left = [&](size_t i) {
+    return !ctx.parenthesized() && child_needs_parens(f, operator_power(f, links[i]->op), *links[i]->left, true);
+  };
+  for (size_t i = 0; i < last; ++i) {
+    open_p(ctx, out);
+    if (wraps_left(i)) out.put('(');
+  }
+  open_p(ctx, out);
+  KORVEL_RENDER_TRY(render_operand(*spine.leaf(), operator_power(f, links[last]->op), true, ctx, out));
+  for (size_t i = links.size(); i-- > 0;) {
+    const Expr::BinaryOp& e = *links[i];
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_operand(*e.right, operator_power(f, e.op), false, ctx, out));
+    close_p(ctx, out);
+    if (i > 0 && wraps_left(i - 1)) out.put(')');
+  }
+  return true;
+}
+
+}  // namespace
+
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
+  if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out);
   return std::visit(ExprPrinter{ctx, out}, expr.v);
 }
 

@@ -2,6 +2,7 @@
 // (SELECT, VALUES, TABLE, set operations), the clauses of a SELECT and the
 // clauses that follow a body (ORDER BY, LIMIT, SETTINGS, FORMAT, locking,
 // pipe operators, FOR XML / FOR JSON).
+#include "syntax/ast/spine.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -428,18 +429,50 @@ bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out) {
   return true;
 }
 
+namespace {
+
+void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out) {
+  out.put(' ');
+  render_set_operator(op.op, out);
+  if (op.all) out.put(" ALL");
+  if (op.by_name) out.put(" BY NAME");
+  out.put(' ');
+}
+
+// A chain of set operations down the left operand, in a loop: the opening
+// parentheses of every link on the way down, the leftmost operand, then
+// every link's operator, right operand and closing parenthesis on the way
+// up; the text is the one written link by link below.
+bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out) {
+  LeftSpine<SetExpr, SetExpr::SetOperation> spine(root);
+  const auto& links = spine.links();
+  // Whether link i wraps its left operand, the link below it.
+  auto wraps_left = [&](size_t i) {
+    return ctx.parenthesized() || set_operand_needs_parens(links[i]->op, links[i + 1]->op, true);
+  };
+  for (size_t i = 0; i + 1 < links.size(); ++i) {
+    if (wraps_left(i)) out.put('(');
+  }
+  KORVEL_RENDER_TRY(render_set_operand(*spine.leaf(), links.back()->op, true, ctx, out));
+  for (size_t i = links.size(); i-- > 0;) {
+    render_set_operation_words(*links[i], out);
+    KORVEL_RENDER_TRY(render_set_operand(*links[i]->right, links[i]->op, false, ctx, out));
+    if (i > 0 && wraps_left(i - 1)) out.put(')');
+  }
+  return true;
+}
+
+}  // namespace
+
 bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
+  if (is_left_spine<SetExpr, SetExpr::SetOperation>(body)) return render_set_spine(body, ctx, out);
   if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return render_select(*s->select, ctx, out);
   if (const auto* v = std::get_if<SetExpr::Values>(&body.v)) return render_values(*v->values, ctx, out);
   if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) return render_parenthesized_query(*q->query, ctx, out);
   if (const auto* op = std::get_if<SetExpr::SetOperation>(&body.v)) {
     KORVEL_RENDER_TRY(render_set_operand(*op->left, op->op, true, ctx, out));
-    out.put(' ');
-    render_set_operator(op->op, out);
-    if (op->all) out.put(" ALL");
-    if (op->by_name) out.put(" BY NAME");
-    out.put(' ');
+    render_set_operation_words(*op, out);
     return render_set_operand(*op->right, op->op, false, ctx, out);
   }
   if (const auto* p = std::get_if<SetExpr::Pivot>(&body.v)) return render_pivot(*p->pivot, ctx, out);

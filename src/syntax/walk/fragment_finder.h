@@ -32,6 +32,8 @@ class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
   bool is_finished() const { return result_.has_value() || refused_; }
   // The matched node's printer failed: no result, and nothing more is compared.
   bool refused() const { return refused_; }
+  // Every node is compared before its children are walked.
+  static constexpr bool loops_over_left_spines = true;
 
   const std::optional<std::string>& result() const { return result_; }
   std::optional<std::string> take_result() { return std::move(result_); }

@@ -29,6 +29,8 @@ class DocumentValidator : public Visitor<DocumentValidator> {
 
   void visit_symbol(Symbol symbol) { check_symbol(symbol); }
   bool is_finished() const { return error_.has_value(); }
+  // Every node is checked before its children are walked.
+  static constexpr bool loops_over_left_spines = true;
 
   // Members the walk leaves out still cannot smuggle an unknown symbol or an
   // unreadable literal past the validator.

@@ -17,6 +17,14 @@
 // level deeper it asks the stack guard; when the stack runs short the walk
 // stops, `stack_exhausted()` holds, and the caller reports a clean error.
 //
+// A visitor whose overrides all do their work before the default walk and
+// none after it (`loops_over_left_spines`) has long left spines (`a OR b OR
+// ...`, `q1 UNION q2 UNION ...`) walked in a loop instead of one native
+// frame per link: the operations of the links are called top-down with their
+// default walk held back, then the leftmost operand is walked, then the
+// members to the right of each link bottom-up, which is the order of the
+// recursive walk.
+//
 // Include "syntax/walk/walk.h", not this header: the per-type declarations
 // must be seen before any walk is instantiated.
 #pragma once
@@ -26,6 +34,7 @@
 #include <type_traits>
 
 #include "syntax/ast/all_types.h"
+#include "syntax/ast/spine.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -54,12 +63,29 @@ struct VisitOperation {
 KORVEL_VISIT_OPERATIONS(KORVEL_WALK_OPERATION_)
 #undef KORVEL_WALK_OPERATION_
 
+// The variant of T whose `left` member continues a left spine.
+template <class T>
+struct SpineLink {
+  using type = void;
+};
+template <>
+struct SpineLink<Expr> {
+  using type = Expr::BinaryOp;
+};
+template <>
+struct SpineLink<SetExpr> {
+  using type = SetExpr::SetOperation;
+};
+
 namespace walk {
 
 template <class V>
 inline bool stopped(V& v) {
   return v.stack_exhausted() || v.is_finished();
 }
+
+template <class V, class T, class P>
+void walk_left_spine(V& v, const T& root);
 
 template <class V, class T>
 void walk_value(V& v, const T& x);
@@ -80,6 +106,19 @@ void walk_members(V& v, const R& record) {
   }
 }
 
+// One member of a record: its own Meta is never handed on; a member the walk
+// leaves out (walk_exceptions.h) is only reached.
+template <class V, class M>
+void walk_record_member(V& v, const M& member, bool unwalked) {
+  if constexpr (!std::is_same_v<M, Meta>) {
+    if (unwalked) {
+      reach_unwalked(v, member);
+    } else {
+      walk_value(v, member);
+    }
+  }
+}
+
 template <class V, class R>
 void walk_declared_members(V& v, const R& record) {
   constexpr uint64_t unwalked = unwalked_mask<R>;
@@ -87,14 +126,7 @@ void walk_declared_members(V& v, const R& record) {
   Reflect<R>::for_each(record, [&](std::string_view, const auto& member) -> bool {
     const uint64_t bit = uint64_t(1) << (index++ & 63);
     if (stopped(v)) return false;
-    using M = std::remove_cvref_t<decltype(member)>;
-    if constexpr (!std::is_same_v<M, Meta>) {
-      if ((unwalked & bit) != 0) {
-        reach_unwalked(v, member);
-      } else {
-        walk_value(v, member);
-      }
-    }
+    walk_record_member(v, member, (unwalked & bit) != 0);
     return true;
   });
 }
@@ -112,6 +144,11 @@ void walk_record(V& v, const R& record) {
 // The default walk of an operation, and the inline walk of a type without one.
 template <class V, class T>
 void walk_default(V& v, const T& node) {
+  if constexpr (V::loops_over_left_spines && !std::is_void_v<typename SpineLink<T>::type>) {
+    using P = typename SpineLink<T>::type;
+    if (v.held_back_link() == &node) return;  // the spine loop walks this link's members
+    if (is_left_spine<T, P>(node)) return walk_left_spine<V, T, P>(v, node);
+  }
   if constexpr (CustomWalk<T>::declared) {
     CustomWalk<T>::walk(v, node);
   } else if constexpr (EnumInfo<T>::declared) {
@@ -145,6 +182,50 @@ void walk_value(V& v, const T& x) {
     if (v.enter_level() && v.node_entered(x)) walk_default(v, x);
   } else {
     static_assert(dependent_false_v<T>, "the walker does not know this member type");
+  }
+}
+
+// The members of a spine link on one side of its `left` member.
+template <class V, class P>
+void walk_beside_left(V& v, const P& link, bool before_left) {
+  static_assert(!CustomWalk<P>::declared, "a spine link is walked member by member");
+  constexpr uint64_t unwalked = unwalked_mask<P>;
+  uint32_t index = 0;
+  bool past_left = false;
+  Reflect<P>::for_each(link, [&](std::string_view, const auto& member) -> bool {
+    const uint64_t bit = uint64_t(1) << (index++ & 63);
+    if (static_cast<const void*>(&member) == static_cast<const void*>(&link.left)) {
+      past_left = true;
+      return !before_left;
+    }
+    if (past_left == before_left) return true;
+    if (stopped(v)) return false;
+    walk_record_member(v, member, (unwalked & bit) != 0);
+    return true;
+  });
+}
+
+template <class V, class T, class P>
+void walk_left_spine(V& v, const T& root) {
+  LeftSpine<T, P> spine(root);
+  const auto& links = spine.links();
+  for (size_t i = 0; i < links.size(); ++i) {
+    if (i > 0) {
+      // The link's own operation, its default walk held back.
+      const T& node = *links[i - 1]->left;
+      if (stopped(v)) return;
+      v.hold_back_link(&node);
+      VisitOperation<T>::call(v, node);
+      v.hold_back_link(nullptr);
+    }
+    if (stopped(v)) return;
+    walk_beside_left(v, *links[i], true);
+  }
+  if (stopped(v)) return;
+  walk_value(v, *spine.leaf());
+  for (size_t i = links.size(); i-- > 0;) {
+    if (stopped(v)) return;
+    walk_beside_left(v, *links[i], false);
   }
 }
 
@@ -239,6 +320,11 @@ class Visitor {
   void visit_unwalked_symbol(Symbol) {}
   void visit_unwalked_literal(const Literal&) {}
 
+  // Whether the overrides all work before the default walk (see the top).
+  static constexpr bool loops_over_left_spines = false;
+  const void* held_back_link() const { return held_back_link_; }
+  void hold_back_link(const void* link) { held_back_link_ = link; }
+
   // True once the walk stopped because the native stack ran short.
   bool stack_exhausted() const { return stack_exhausted_; }
 
@@ -256,6 +342,7 @@ class Visitor {
  private:
   StackGuard guard_;
   bool stack_exhausted_ = false;
+  const void* held_back_link_ = nullptr;
 };
 
 // Visits any node: through its operation when it has one, else inline.

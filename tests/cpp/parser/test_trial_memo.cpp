@@ -67,20 +67,95 @@ TEST(TrialMemo, KeyHoldsWhatTheKindDependsOn) {
   Parser& p = f.p;
   auto level = p.enter_recursion(Span{0, 1});
   ASSERT_TRUE(level);
-  // Query and keyword-form trials keep the depth; interval attempts do not
-  // (their reach answers for the limit).
-  EXPECT_EQ(trial_key(p, TrialKind::LimitBy, 5).depth, 1u);
-  EXPECT_EQ(trial_key(p, TrialKind::Trim, 5).depth, 1u);
+  // No key holds the depth: the recorded reach answers for the limit.
+  EXPECT_EQ(trial_key(p, TrialKind::LimitBy, 5).depth, 0u);
+  EXPECT_EQ(trial_key(p, TrialKind::Trim, 5).depth, 0u);
   EXPECT_EQ(trial_key(p, TrialKind::IntervalExprUnit, 5).depth, 0u);
   {
     FlagScope restrict(p.restrict_and_or, true);
-    EXPECT_EQ(trial_key(p, TrialKind::ParenQuery, 5).flags, 1u);
+    EXPECT_EQ(trial_key(p, TrialKind::ParenQuery, 5).flags, 1u | 4u);  // RETURN allowed
     EXPECT_EQ(trial_key(p, TrialKind::Substring, 5).flags, 0u);
   }
   FlagScope connect_by(p.in_connect_by, true);
+  FlagScope no_return(p.return_allowed, false);
   EXPECT_EQ(trial_key(p, TrialKind::LimitFetch, 5).flags, 0u);
+  EXPECT_EQ(trial_key(p, TrialKind::QueryOpenedByParen, 5).flags, 0u);
   EXPECT_EQ(trial_key(p, TrialKind::CeilFloor, 5).flags, 1u);
-  EXPECT_EQ(trial_key(p, TrialKind::IntervalParenthesizedExprUnit, 5).flags, 1u | 2u);  // RETURN allowed
+  EXPECT_EQ(trial_key(p, TrialKind::IntervalParenthesizedExprUnit, 5).flags, 1u);
+}
+
+// Goes `levels` levels down and back, as a trial's reading would.
+void descend(Parser& p, int levels) {
+  if (levels == 0) return;
+  auto level = p.enter_recursion(Span{0, 1});
+  if (level) descend(p, levels - 1);
+}
+
+TEST(TrialWatch, ARecordServesEveryDepthItsReachFitsUnder) {
+  Fixture f("a b", 10);
+  Parser& p = f.p;
+  auto one = p.enter_recursion(Span{0, 1});
+  ASSERT_TRUE(one);
+  {
+    TrialWatch watch(p, TrialKind::Trim, 3);
+    descend(p, 4);
+    p.skip_node_ids(7);
+    watch.record_first();
+  }
+  // depth 1 + 4 levels: found at depths 0 to 6, with its ids and reach
+  std::optional<TrialHit> hit = find_trial(p, TrialKind::Trim, 3);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->ids, 7u);
+  EXPECT_EQ(hit->reach, 4u);
+  EXPECT_FALSE(find_trial(p, TrialKind::Trim, 4));
+  EXPECT_FALSE(find_trial(p, TrialKind::Substring, 3));
+  auto two = p.enter_recursion(Span{0, 1});
+  auto three = p.enter_recursion(Span{0, 1});
+  auto four = p.enter_recursion(Span{0, 1});
+  auto five = p.enter_recursion(Span{0, 1});
+  auto six = p.enter_recursion(Span{0, 1});
+  ASSERT_TRUE(two && three && four && five && six);
+  EXPECT_TRUE(find_trial(p, TrialKind::Trim, 3));
+  auto seven = p.enter_recursion(Span{0, 1});
+  ASSERT_TRUE(seven);
+  // 7 + 4 levels would pass the limit of 10: the trial is made again
+  EXPECT_FALSE(find_trial(p, TrialKind::Trim, 3));
+}
+
+TEST(TrialWatch, ATrialThatMetTheLimitServesItsOwnDepthOnly) {
+  Fixture f("a b", 3);
+  Parser& p = f.p;
+  {
+    TrialWatch watch(p, TrialKind::LimitBy, 2);
+    descend(p, 5);  // refused at the fourth level
+    watch.record(p.error_expected("x"));
+  }
+  EXPECT_EQ(p.recursion_reach(), UINT64_MAX);
+  std::optional<TrialHit> hit = find_trial(p, TrialKind::LimitBy, 2);
+  ASSERT_TRUE(hit);
+  ASSERT_NE(hit->error, nullptr);
+  auto one = p.enter_recursion(Span{0, 1});
+  ASSERT_TRUE(one);
+  EXPECT_FALSE(find_trial(p, TrialKind::LimitBy, 2));
+}
+
+TEST(TrialWatch, ASkippedTrialCountsTowardTheReachOfTheTrialAroundIt) {
+  Fixture f("a b", 100);
+  Parser& p = f.p;
+  {
+    TrialWatch inner(p, TrialKind::Trim, 5);
+    descend(p, 6);
+    inner.record_first();
+  }
+  {
+    TrialWatch outer(p, TrialKind::Overlay, 4);
+    auto one = p.enter_recursion(Span{0, 1});
+    ASSERT_TRUE(find_trial(p, TrialKind::Trim, 5));
+    outer.record_first();
+  }
+  std::optional<TrialHit> hit = find_trial(p, TrialKind::Overlay, 4);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->reach, 7u);
 }
 
 TEST(RecursionReach, IsTheParsersOwnAndMarksARefusal) {

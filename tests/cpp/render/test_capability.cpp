@@ -187,10 +187,35 @@ TEST(Capability, DmlClausesInsideACommonTableExpression) {
 TEST(Capability, DeepTreeFailsCleanly) {
   Fixture f;
   Expr e = f.col("x");
-  for (int i = 0; i < 200000; ++i) e = f.un(UnaryOperator::Minus, e);
+  for (int i = 0; i < 200000; ++i) e = f.call("f", {e});
   Statement s = f.stmt(f.query(f.select({f.item(e)})));
   std::string result = check(s, Dialect::Ansi);
   EXPECT_NE(result.find("nests too deeply"), std::string::npos) << result;
+}
+
+// A chain of prefix operators is walked to its end (the compiler may turn
+// the last step of each level into a jump) or refused cleanly, never more.
+TEST(Capability, DeepPrefixChainEndsCleanly) {
+  Fixture f;
+  Expr e = f.col("x");
+  for (int i = 0; i < 200000; ++i) e = f.un(UnaryOperator::Minus, e);
+  Statement s = f.stmt(f.query(f.select({f.item(e)})));
+  std::string result = check(s, Dialect::Ansi);
+  EXPECT_TRUE(result == "ok" || result.find("nests too deeply") != std::string::npos) << result;
+}
+
+// A left spine is checked in a loop, link by link, to the end.
+TEST(Capability, LongLeftSpineIsCheckedToTheEnd) {
+  Fixture f;
+  Expr e = f.col("x");
+  for (int i = 0; i < 200000; ++i) e = f.bin(e, BinaryOperator{BinaryOperator::Or{}}, f.col("y"));
+  Statement fine = f.stmt(f.query(f.select({f.item(e)})));
+  EXPECT_EQ(check(fine, Dialect::Ansi), "ok");
+  // a refusal at the very bottom of the spine is found
+  Expr p = f.param(ParameterKind{ParameterKind::Positional{1}}, Span{7, 9});
+  for (int i = 0; i < 200000; ++i) p = f.bin(p, BinaryOperator{BinaryOperator::Or{}}, f.col("y"));
+  Statement refused = f.stmt(f.query(f.select({f.item(p)})));
+  EXPECT_EQ(check(refused, Dialect::Mysql), "target does not support positional $n parameters at bytes 7..9");
 }
 
 }  // namespace

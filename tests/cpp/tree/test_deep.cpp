@@ -65,7 +65,6 @@ TEST(DeepTrees, AMillionLevelsFailCleanly) {
   const uint32_t depth = 1000000;
   std::optional<WriteError> errs[] = {
       write_error(unary_chain(a, depth)),
-      write_error(binary_chain(a, depth)),
       write_error(array_chain(a, depth)),
       write_error(row_chain(a, depth)),
   };
@@ -73,6 +72,23 @@ TEST(DeepTrees, AMillionLevelsFailCleanly) {
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->message, WRITE_TOO_DEEP);
   }
+}
+
+// A left spine is written in a loop: a million links cost no stack.
+TEST(DeepTrees, AMillionLinkLeftSpineIsWrittenCompletely) {
+  Arena a;
+  const uint32_t depth = 1000000;
+  Expr e = binary_chain(a, depth);
+  EXPECT_FALSE(write_error(e).has_value());
+  std::string s = test::json(e);
+  size_t n = 0;
+  for (size_t p = s.find("{\"BinaryOp\":{\"left\":"); p != std::string::npos;
+       p = s.find("{\"BinaryOp\":{\"left\":", p + 1)) {
+    ++n;
+  }
+  EXPECT_EQ(n, depth);
+  // the innermost link closes first, the outermost last
+  EXPECT_TRUE(s.ends_with(",\"meta\":{\"span\":{\"start\":0,\"end\":5},\"node_id\":1000004}}}")) << s.substr(s.size() - 80);
 }
 
 TEST(DeepTrees, ModerateDepthIsWrittenCompletely) {

@@ -50,15 +50,15 @@
 //   meet again remembers how it ended (engine/trial_memo.h), so that nested
 //   input costs one reading per level; add a TrialKind for the site (and say
 //   in `trial_key` what its reading depends on), then:
-//       TrialKey key = trial_key(p, TrialKind::Thing, p.position());
-//       if (auto hit = p.trials.find(key)) { p.skip_node_ids(hit->ids); return ...; }
-//       Mark m = p.mark(); uint32_t first_id = p.peek_node_counter();
+//       if (auto hit = find_trial(p, TrialKind::Thing, p.position())) {
+//         p.skip_node_ids(hit->ids); return ...;
+//       }
+//       TrialWatch watch(p, TrialKind::Thing, p.position()); Mark m = p.mark();
 //       ... on giving up:
-//       p.rewind(m);
-//       p.trials.record(key, TrialOutcome(p.peek_node_counter() - first_id));
+//       p.rewind(m); watch.record();
 //   The skip takes the same ids the trial took, so the tree's ids are those
-//   of a full reread. A trial whose depth matters only through the limit
-//   records its reach (`p.exchange_recursion_reach`, see types/interval.cpp).
+//   of a full reread; the watch records how deep the trial went, so a record
+//   serves the same text at any depth where the limit allows the same reading.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -13,14 +13,16 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
     case TrialKind::ParenQuery:
     case TrialKind::InParenQuery:
     case TrialKind::QuantifiedParenQuery:
-      // A trial that met the depth limit may succeed where it starts
-      // shallower; the two restriction flags change what an expression reads.
-      return TrialKey{position, p.recursion_depth(), kind,
-                      uint8_t((p.restrict_and_or ? 1u : 0u) | (p.in_select_item ? 2u : 0u))};
+    case TrialKind::QueryOpenedByParen:
+    case TrialKind::FactorQueryInParens:
+    case TrialKind::FactorWithClause:
+      // The two restriction flags change what an expression reads, and
+      // whether RETURN is allowed what a routine body inside a query reads.
+      return TrialKey{position, 0, kind,
+                      uint8_t((p.restrict_and_or ? 1u : 0u) | (p.in_select_item ? 2u : 0u) |
+                              (p.return_allowed ? 4u : 0u))};
     case TrialKind::IntervalExprUnit:
     case TrialKind::IntervalParenthesizedExprUnit:
-      // The depth matters only through the limit, which the recorded reach
-      // answers for (skip_given_up_interval_attempt).
       return TrialKey{position, 0, kind,
                       uint8_t((p.in_connect_by ? 1u : 0u) | (p.return_allowed ? 2u : 0u) |
                               (p.query_opened_by_paren ? 4u : 0u) | (p.paren_operand_closed ? 8u : 0u))};
@@ -32,9 +34,70 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
     case TrialKind::JsonKeyPrimary:
     case TrialKind::JsonBehaviorEmpty:
     case TrialKind::JsonBehaviorError:
-      return TrialKey{position, p.recursion_depth(), kind, uint8_t(p.in_connect_by ? 1u : 0u)};
+      return TrialKey{position, 0, kind, uint8_t(p.in_connect_by ? 1u : 0u)};
   }
   internal_fault("trial kind out of range");
+}
+
+namespace {
+
+// The key of a trial that met a refused level at the current depth.
+TrialKey key_at_depth(const Parser& p, TrialKind kind, uint64_t position) {
+  TrialKey key = trial_key(p, kind, position);
+  key.depth = p.recursion_depth() + 1;
+  return key;
+}
+
+}  // namespace
+
+std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position) {
+  if (p.owed_closing_angles != 0) return std::nullopt;
+  const uint64_t depth = p.recursion_depth();
+  std::optional<TrialHit> hit = p.trials.find(trial_key(p, kind, position));
+  if (hit && depth + hit->reach <= p.recursion_limit()) {
+    // The skipped trial would have gone down `reach` levels from here.
+    uint64_t reached = p.recursion_reach();
+    if (reached != UINT64_MAX && depth + hit->reach > reached) p.exchange_recursion_reach(depth + hit->reach);
+    return hit;
+  }
+  hit = p.trials.find(key_at_depth(p, kind, position));
+  // That trial met a refused level, and so would this one.
+  if (hit) p.exchange_recursion_reach(UINT64_MAX);
+  return hit;
+}
+
+TrialWatch::TrialWatch(Parser& p, TrialKind kind, uint64_t position)
+    : p_(p),
+      key_(trial_key(p, kind, position)),
+      depth_(p.recursion_depth()),
+      outer_reach_(p.exchange_recursion_reach(p.recursion_depth())),
+      first_id_(p.peek_node_counter()),
+      owed_angles_(p.owed_closing_angles) {}
+
+TrialWatch::~TrialWatch() {
+  uint64_t reach = p_.exchange_recursion_reach(0);
+  p_.exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
+}
+
+void TrialWatch::store(std::optional<ParseError> error, bool first) {
+  if (owed_angles_ != 0 || p_.owed_closing_angles != 0) return;
+  const uint64_t reach = p_.recursion_reach();
+  const uint32_t ids = p_.peek_node_counter() - first_id_;
+  TrialKey key = key_;
+  uint32_t levels = 0;
+  if (reach == UINT64_MAX) {
+    key.depth = depth_ + 1;
+  } else {
+    uint64_t down = reach > depth_ ? reach - depth_ : 0;
+    if (down > UINT32_MAX) return;
+    levels = static_cast<uint32_t>(down);
+  }
+  TrialOutcome outcome(ids, levels, std::move(error));
+  if (first) {
+    p_.trials.record_first(key, std::move(outcome));
+  } else {
+    p_.trials.record(key, std::move(outcome));
+  }
 }
 
 namespace {

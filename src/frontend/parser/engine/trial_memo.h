@@ -11,7 +11,13 @@
 // as if every trial had been made again.
 //
 // The key (TrialKey, built only by `trial_key`) holds what a trial's outcome
-// depends on besides the tokens from its position on. The table is open
+// depends on besides the tokens from its position on. The recursion depth is
+// one of those only through the depth limit: a trial that met no refused
+// level is recorded without the depth, with the levels it went down (its
+// reach), and is reused at any depth where those levels still fit under the
+// limit, so the same text nested at another depth costs nothing more. A trial
+// that met a refused level is recorded under its depth. `TrialWatch` records,
+// `find_trial` looks up; both go through `trial_key`. The table is open
 // addressing in the parse's arena: a lookup allocates nothing.
 #pragma once
 #include <cstdint>
@@ -34,8 +40,10 @@ enum class TrialKind : uint8_t {
   ParenQuery,  // `((` read as a parenthesized query (expr/primary.cpp)
   InParenQuery,          // `IN ((` read as a subquery (postgres expression loop)
   QuantifiedParenQuery,  // `= ANY ((` read as a subquery (expr/operators.cpp)
-  // interval grammar (types/interval.cpp, types/literal.cpp): keyed without
-  // the depth, skipped only where the recorded reach fits under the limit
+  QueryOpenedByParen,  // the query after a `(` that may open a query (query/query.cpp)
+  FactorQueryInParens,  // `((` in FROM read as a derived table (from/factor.cpp)
+  FactorWithClause,     // `(WITH` in FROM read as a derived table (from/factor.cpp)
+  // interval grammar (types/interval.cpp, types/literal.cpp)
   IntervalExprUnit,
   IntervalParenthesizedExprUnit,
   // keyword forms of the expression grammar that reread as a call (expr/)
@@ -51,7 +59,7 @@ enum class TrialKind : uint8_t {
 
 struct TrialKey {
   uint64_t position;  // token position where the trial starts
-  uint64_t depth;     // recursion depth (0 for kinds keyed by reach)
+  uint64_t depth;     // 0, or 1 + the recursion depth for a trial that met a refused level
   TrialKind kind;
   uint8_t flags;      // the context flags the kind's reading depends on
   friend bool operator==(const TrialKey&, const TrialKey&) = default;
@@ -74,8 +82,40 @@ struct TrialHit {
 };
 
 // The key of a trial of `kind` starting at `position`, in the parser's
-// current state. The one place that decides what a key holds.
+// current state, without the depth. The one place that decides what a key
+// holds.
 TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position);
+
+// The record of a trial of `kind` at `position` that applies in the parser's
+// current state, if any. A found record counts toward the recursion reach
+// of enclosing trials as the skipped trial would have. The caller skips the
+// ids (`p.skip_node_ids(hit->ids)`) and ends the way the trial ended.
+std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position);
+
+// Watches one trial from its start to its end: keep it in scope for the
+// whole trial and call `record` (or `record_first`) once the trial ended
+// the way that is remembered. Nothing is recorded where a `>` was owed at
+// either end (the reading then depends on more than the tokens).
+class TrialWatch {
+ public:
+  TrialWatch(Parser& p, TrialKind kind, uint64_t position);
+  ~TrialWatch();
+  TrialWatch(const TrialWatch&) = delete;
+  TrialWatch& operator=(const TrialWatch&) = delete;
+  // Records the ids taken since the watch began and the error, if kept.
+  void record(std::optional<ParseError> error = std::nullopt) { store(std::move(error), false); }
+  // The same, unless an outcome is recorded already.
+  void record_first() { store(std::nullopt, true); }
+
+ private:
+  void store(std::optional<ParseError> error, bool first);
+  Parser& p_;
+  TrialKey key_;  // without the depth
+  uint64_t depth_;
+  uint64_t outer_reach_;
+  uint32_t first_id_;
+  uint32_t owed_angles_;
+};
 
 class TrialMemo {
  public:

@@ -28,16 +28,13 @@ namespace korvel {
 // kinds (TrialKind::Trim ... JsonBehaviorError).
 //
 // Whether this form gave up at `position` before; when it did, the ids it
-// took then are taken again (and dropped).
+// took then are taken again (and dropped). An attempt that goes on is watched
+// by a TrialWatch from its start, and `record_first()` on giving up.
 inline bool skip_abandoned_attempt(Parser& p, TrialKind kind, uint64_t position) {
-  std::optional<TrialHit> hit = p.trials.find(trial_key(p, kind, position));
+  std::optional<TrialHit> hit = find_trial(p, kind, position);
   if (!hit) return false;
   p.skip_node_ids(hit->ids);
   return true;
-}
-// The form gave up at `position`; it had taken the ids from `first_id` on.
-inline void record_abandoned_attempt(Parser& p, TrialKind kind, uint64_t position, uint32_t first_id) {
-  p.trials.record_first(trial_key(p, kind, position), TrialOutcome(p.peek_node_counter() - first_id));
 }
 
 // ---- postfix access ----------------------------------------------------------------

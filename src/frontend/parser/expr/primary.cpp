@@ -92,8 +92,7 @@ Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind)
 }
 
 Result<std::optional<Query>> try_parenthesized_query(Parser& p) {
-  p.query_opened_by_paren = true;
-  Result<Query> q = p.g.query.parse(p);
+  Result<Query> q = parse_query_after_paren(p);
   p.query_opened_by_paren = false;
   if (!q) return std::optional<Query>{};
   Token t = TRY(p.peek());
@@ -108,20 +107,19 @@ Result<std::optional<Query>> try_remembered_parenthesized_query(Parser& p, Trial
   // work per level: an attempt that gave up is remembered by position (and
   // the state its outcome depends on) and skipped when met again, taking the
   // same ids it took the first time.
-  const bool memo = p.owed_closing_angles == 0 && !p.paren_operand_closed && !p.query_opened_by_paren;
-  const TrialKey key = trial_key(p, kind, p.position());
+  const bool memo = !p.paren_operand_closed && !p.query_opened_by_paren;
   if (memo) {
-    if (std::optional<TrialHit> hit = p.trials.find(key)) {
+    if (std::optional<TrialHit> hit = find_trial(p, kind, p.position())) {
       p.skip_node_ids(hit->ids);
       return std::optional<Query>{};
     }
   }
   Mark before = p.mark();
-  const uint32_t ids_before = p.peek_node_counter();
+  TrialWatch watch(p, kind, before.position);
   std::optional<Query> q = TRY(try_parenthesized_query(p));
   if (q) return q;
   p.rewind(before);
-  if (memo) p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before));
+  if (memo) watch.record();
   return std::optional<Query>{};
 }
 

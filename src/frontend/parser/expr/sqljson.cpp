@@ -78,7 +78,7 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
 Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
   if (skip_abandoned_attempt(p, TrialKind::JsonObjectMember, p.position())) return parse_name_or_call(p, keyword);
   const Mark start = p.mark();
-  const uint32_t first_id = p.peek_node_counter();
+  TrialWatch watch(p, TrialKind::JsonObjectMember, start.position);
   consume(p);
   TRY_VOID(open_paren(p, "`(` after `JSON_OBJECT`"));
   List<JsonKeyValue> entries;
@@ -94,7 +94,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
   } else {
     std::optional<JsonKeyValue> first = TRY(parse_json_key_value(p));
     if (!first) {
-      record_abandoned_attempt(p, TrialKind::JsonObjectMember, start.position, first_id);
+      watch.record_first();
       p.rewind(start);
       return parse_name_or_call(p, keyword);
     }
@@ -302,7 +302,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
   }
   const Mark key_start = p.mark();
   if (!skip_abandoned_attempt(p, TrialKind::JsonKeyPrimary, key_start.position)) {
-    const uint32_t first_id = p.peek_node_counter();
+    TrialWatch watch(p, TrialKind::JsonKeyPrimary, key_start.position);
     Primary key = TRY(parse_nested_primary(p));
     if (TRY(p.eat_keyword(KW_VALUE))) {
       return R(TRY(finish_json_key_value(p, s, std::move(key.expr), JsonKeyValueSeparator::Value)));
@@ -310,7 +310,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
     if (TRY(p.eat_punct(PunctuationKind::Colon))) {
       return R(TRY(finish_json_key_value(p, s, std::move(key.expr), JsonKeyValueSeparator::Colon)));
     }
-    record_abandoned_attempt(p, TrialKind::JsonKeyPrimary, key_start.position, first_id);
+    watch.record_first();
     p.rewind(key_start);
   }
   Expr key = TRY(parse_expr_unrestricted(p, 0));
@@ -386,7 +386,7 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
   const TrialKind form = on_word == KW_EMPTY ? TrialKind::JsonBehaviorEmpty : TrialKind::JsonBehaviorError;
   const Mark start = p.mark();
   if (skip_abandoned_attempt(p, form, start.position)) return R();
-  const uint32_t first_id = p.peek_node_counter();
+  TrialWatch watch(p, form, start.position);
   Span s = TRY(p.current_span());
   Token t = TRY(p.peek());
   JsonBehaviorKind kind;
@@ -413,7 +413,7 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
   }
   Meta meta{join_spans(s, p.prev_span()), p.next_node_id()};
   if (TRY(p.eat_keyword(KW_ON)) && TRY(p.eat_keyword(on_word))) return R(JsonBehavior{kind, default_expr, meta});
-  record_abandoned_attempt(p, form, start.position, first_id);
+  watch.record_first();
   p.rewind(start);
   return R();
 }

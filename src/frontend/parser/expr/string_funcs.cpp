@@ -35,19 +35,18 @@ Expr make_string_func(Parser& p, Span keyword, StringFunc f) {
 // An attempt at a keyword form that can give up and reread its text as a call.
 class Attempt {
  public:
-  Attempt(Parser& p, TrialKind form) : p_(p), form_(form), mark_(p.mark()), first_id_(p.peek_node_counter()) {}
+  Attempt(Parser& p, TrialKind form) : p_(p), mark_(p.mark()), watch_(p, form, mark_.position) {}
   // Gives up: back to the keyword, remembered, reread as a call.
   Result<Expr> reread_as_call(const Token& keyword) {
-    record_abandoned_attempt(p_, form_, mark_.position, first_id_);
+    watch_.record_first();
     p_.rewind(mark_);
     return parse_name_or_call(p_, keyword);
   }
 
  private:
   Parser& p_;
-  TrialKind form_;
   Mark mark_;
-  uint32_t first_id_;
+  TrialWatch watch_;
 };
 
 Result<std::optional<TrimWhere>> trim_side(Parser& p) {

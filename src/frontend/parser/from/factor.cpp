@@ -1,76 +1,21 @@
 // Table-factor dispatch, the suffix loop, the special-function factor, and
 // parenthesized factors: derived tables, parenthesized joins, DESCRIBE / SHOW
 // / SUMMARIZE and parenthesized PIVOT / UNPIVOT statements.
-#include <vector>
-
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/query/query.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Failed trial parses inside parenthesized factors.
-//
-// A factor `((...` is tried as a query and, when that fails, read again as a
-// join; a `(WITH ...` is read as a WITH clause and, unless PIVOT follows,
-// read again as a query. Nested factors would repeat each other's failed
-// attempts exponentially often. The outermost parenthesized factor keeps a
-// table of the attempts that failed, by token position and kind; a repeated
-// attempt is skipped and the node-id counter advanced by the ids the attempt
-// took the first time, so the ids of the tree are those of a full re-parse.
-// ---------------------------------------------------------------------------
-
-enum class Attempt : uint8_t { QueryInParens, WithClause };
-
-struct FailedAttempt {
-  uint64_t position;
-  uint32_t ids;
-  Attempt kind;
-};
-
-struct AttemptMemo {
-  const Parser* parser;
-  std::vector<FailedAttempt> failed;
-};
-
-thread_local AttemptMemo* active_memo = nullptr;
-
-// Installs a memo for the outermost parenthesized factor of a parser.
-class MemoScope {
- public:
-  explicit MemoScope(const Parser& p) : saved_(active_memo) {
-    if (active_memo == nullptr || active_memo->parser != &p) {
-      own_.parser = &p;
-      active_memo = &own_;
-    }
-  }
-  ~MemoScope() { active_memo = saved_; }
-  MemoScope(const MemoScope&) = delete;
-  MemoScope& operator=(const MemoScope&) = delete;
-
- private:
-  AttemptMemo* saved_;
-  AttemptMemo own_{nullptr, {}};
-};
-
-std::optional<uint32_t> known_failure(uint64_t position, Attempt kind) {
-  if (active_memo == nullptr) return std::nullopt;
-  for (const FailedAttempt& f : active_memo->failed) {
-    if (f.position == position && f.kind == kind) return f.ids;
-  }
-  return std::nullopt;
-}
-
-void remember_failure(uint64_t position, Attempt kind, uint32_t ids) {
-  if (active_memo != nullptr) active_memo->failed.push_back(FailedAttempt{position, ids, kind});
-}
-
-void skip_ids(Parser& p, uint32_t n) {
-  for (uint32_t i = 0; i < n; ++i) p.next_node_id();
-}
+// Failed trial parses inside parenthesized factors: a factor `((...` is tried
+// as a query and, when that fails, read again as a join; a `(WITH ...` is read
+// as a WITH clause and, unless PIVOT follows, read again as a query. Nested
+// factors would repeat each other's failed attempts exponentially often: a
+// failed attempt is remembered in the trial memo (engine/trial_memo.h) and
+// skipped when met again, taking the ids it took the first time.
 
 struct SpecialKeyword {
   KeywordId id;
@@ -110,23 +55,22 @@ Result<TableFactor> special_or_named(Parser& p, Span start, bool lateral, const 
 // `( query )` after the factor's `(`, the current token being a second `(`;
 // none (the caller rewinds) when that does not read as a derived table.
 Result<std::optional<TableFactor>> try_parse_query_in_parens(Parser& p, Span start, bool lateral) {
-  uint64_t position = p.position();
-  if (std::optional<uint32_t> ids = known_failure(position, Attempt::QueryInParens)) {
-    skip_ids(p, *ids);
+  const uint64_t position = p.position();
+  if (auto hit = find_trial(p, TrialKind::FactorQueryInParens, position)) {
+    p.skip_node_ids(hit->ids);
     return std::optional<TableFactor>();
   }
-  uint32_t before = p.peek_node_counter();
-  p.query_opened_by_paren = true;
-  Result<Query> q = p.g.query.parse(p);
+  TrialWatch watch(p, TrialKind::FactorQueryInParens, position);
+  Result<Query> q = parse_query_after_paren(p);
   p.query_opened_by_paren = false;
   if (!q) {
     if (q.error().passes_through_trials()) return Fail(q.error());
-    remember_failure(position, Attempt::QueryInParens, p.peek_node_counter() - before);
+    watch.record();
     return std::optional<TableFactor>();
   }
   Token t = TRY(p.peek());
   if (!t.is_punctuation(PunctuationKind::RParen)) {
-    remember_failure(position, Attempt::QueryInParens, p.peek_node_counter() - before);
+    watch.record();
     return std::optional<TableFactor>();
   }
   TRY(p.bump_peeked());
@@ -268,7 +212,6 @@ Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool la
 
 Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span start, bool lateral) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-  MemoScope memo(p);
   TRY(p.bump_peeked());
   Mark after_paren = p.mark();
   Span first = TRY(p.current_span());
@@ -276,12 +219,12 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
   std::optional<With> with;
   bool with_failed = false;
   if (TRY(p.peek_is_keyword(KW_WITH))) {
-    uint64_t position = p.position();
-    if (std::optional<uint32_t> ids = known_failure(position, Attempt::WithClause)) {
-      skip_ids(p, *ids);
+    const uint64_t position = p.position();
+    if (auto hit = find_trial(p, TrialKind::FactorWithClause, position)) {
+      p.skip_node_ids(hit->ids);
       with_failed = true;
     } else {
-      uint32_t before = p.peek_node_counter();
+      TrialWatch watch(p, TrialKind::FactorWithClause, position);
       Result<std::optional<With>> w = p.g.query.with_clause(p);
       bool pivot_follows = false;
       if (w) {
@@ -293,7 +236,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
       if (pivot_follows) {
         with = std::move(*w);
       } else {
-        remember_failure(position, Attempt::WithClause, p.peek_node_counter() - before);
+        watch.record();
         with_failed = true;
       }
     }
@@ -326,7 +269,6 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
 
 Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span start, bool lateral) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-  MemoScope memo(p);
   TRY(p.bump_peeked());
   Mark after_paren = p.mark();
   if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);

@@ -26,17 +26,16 @@ constexpr uint8_t ANCHOR_OFFSET = 11;
 // symbols, and its anchors would be dropped by the rewind).
 Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_LIMIT))) return OptBox<LimitBy>{};
-  const TrialKey key = trial_key(p, TrialKind::LimitBy, p.position());
-  if (auto hit = p.trials.find(key)) {
+  if (auto hit = find_trial(p, TrialKind::LimitBy, p.position())) {
     p.skip_node_ids(hit->ids);
     return OptBox<LimitBy>{};
   }
   Mark m = p.mark();
-  uint32_t ids_before = p.peek_node_counter();
+  TrialWatch watch(p, TrialKind::LimitBy, m.position);
   Span start = TRY(p.bump_peeked());
   auto abandon = [&]() -> OptBox<LimitBy> {
     p.rewind(m);
-    p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before));
+    watch.record();
     return OptBox<LimitBy>{};
   };
   Result<Expr> limit = parse_unrestricted_expr(p);
@@ -89,6 +88,28 @@ Result<Query> parse_query(Parser& p) {
   // The signal reaches the body only when nothing stood between `(` and it.
   if (!with) p.query_opened_by_paren = opened_by_paren;
   return p.g.query.core(p, first, std::move(with));
+}
+
+// One named result on every path, built in the caller's slot: nesting adds
+// no copy of a Query to the stack per level.
+Result<Query> parse_query_after_paren(Parser& p) {
+  const uint64_t position = p.position();
+  // A pending one-shot signal of the set-operand grammar changes the reading.
+  const bool memo = !p.paren_operand_closed;
+  std::optional<TrialHit> hit;
+  if (memo) hit = find_trial(p, TrialKind::QueryOpenedByParen, position);
+  if (hit && hit->error) {
+    p.skip_node_ids(hit->ids);
+    p.query_opened_by_paren = false;
+    Result<Query> q = Fail(*hit->error);
+    return q;
+  }
+  TrialWatch watch(p, TrialKind::QueryOpenedByParen, position);
+  p.query_opened_by_paren = true;
+  Result<Query> q = p.g.query.parse(p);
+  // Remembered only where the failure left no signal behind, as a skip leaves none.
+  if (!q && memo && !p.query_opened_by_paren && !p.paren_operand_closed) watch.record(q.error());
+  return q;
 }
 
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with) {

@@ -23,6 +23,12 @@ namespace korvel {
 // ---- entry and assembly (query.cpp) ------------------------------------------
 // One query: recursion level, optional WITH, then the dialect's query core.
 Result<Query> parse_query(Parser& p);
+// The query after a `(` that may open it (the parenthesized-query-start
+// signal set for it). In `((((x` every `(` is tried as opening a query, by the
+// expression, set-operand and FROM grammars alike, each reading the same
+// text below it: a failure is remembered (engine/trial_memo.h) and met again
+// it fails at once the same way, so nesting costs one reading per level.
+Result<Query> parse_query_after_paren(Parser& p);
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with);
 // ansi, hive, bigquery, redshift, snowflake.
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with);

@@ -203,8 +203,7 @@ Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     return Fail(p.error_expected("a query inside the set-operation parentheses"));
   }
-  p.query_opened_by_paren = opened_by_paren;
-  Query inner = TRY(p.g.query.parse(p));
+  Query inner = TRY(opened_by_paren ? parse_query_after_paren(p) : p.g.query.parse(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the set-operation operand"));
   bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit_by && !inner.limit &&
               inner.settings.empty() && !inner.format && inner.locking.empty() && !inner.for_clause &&

@@ -266,14 +266,13 @@ Result<List<OrderByExpr>> parse_order_by_list_with_star_keys(Parser& p) { return
 // LIMIT ... BY attempt is met again by the enclosing query's second reading,
 // and a failing clause fails the same way every time.
 Result<std::optional<Limit>> parse_limit_fetch(Parser& p) {
-  const TrialKey key = trial_key(p, TrialKind::LimitFetch, p.position());
-  if (auto hit = p.trials.find(key); hit && hit->error) {
+  if (auto hit = find_trial(p, TrialKind::LimitFetch, p.position()); hit && hit->error) {
     p.skip_node_ids(hit->ids);
     return Fail(*hit->error);
   }
-  uint32_t ids_before = p.peek_node_counter();
+  TrialWatch watch(p, TrialKind::LimitFetch, p.position());
   Result<std::optional<Limit>> r = limit_fetch_lenient(p);
-  if (!r) p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before, 0, r.error()));
+  if (!r) watch.record(r.error());
   return r;
 }
 

@@ -130,7 +130,7 @@ Result<std::optional<DateTimeField>> parse_mysql_interval_unit(Parser& p) {
 
 Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
   if (skip_given_up_interval_attempt(p, TrialKind::IntervalExprUnit)) return std::optional<Expr>();
-  IntervalAttemptWatch watch(p, TrialKind::IntervalExprUnit);
+  TrialWatch watch(p, TrialKind::IntervalExprUnit, p.position());
   Mark at_keyword = p.mark();
   Span start = TRY(p.current_span());
   TRY(p.bump_peeked());
@@ -142,13 +142,13 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
   if (!value) {
     if (ends_trial_parse(value.error())) return Fail(std::move(value).error());
     p.rewind(at_keyword);
-    watch.gave_up();
+    watch.record();
     return std::optional<Expr>();
   }
   std::optional<DateTimeField> unit = TRY(parse_mysql_interval_unit(p));
   if (!unit || TRY(p.peek_is_contextual_keyword("to")) || TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     p.rewind(at_keyword);
-    watch.gave_up();
+    watch.record();
     return std::optional<Expr>();
   }
   Box<Expr> boxed = box<Expr>(p.arena(), std::move(*value));
@@ -159,35 +159,10 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
 
 // The record of an attempt holds the levels it went down as its reach.
 bool skip_given_up_interval_attempt(Parser& p, TrialKind kind) {
-  if (p.owed_closing_angles != 0) return false;
-  std::optional<TrialHit> hit = p.trials.find(trial_key(p, kind, p.position()));
+  std::optional<TrialHit> hit = find_trial(p, kind, p.position());
   if (!hit) return false;
-  if (p.recursion_depth() + hit->reach > p.recursion_limit()) return false;
   p.skip_node_ids(hit->ids);
   return true;
-}
-
-IntervalAttemptWatch::IntervalAttemptWatch(Parser& p, TrialKind kind)
-    : p_(p),
-      key_(trial_key(p, kind, p.position())),
-      depth_(p.recursion_depth()),
-      outer_reach_(p.exchange_recursion_reach(p.recursion_depth())),
-      first_id_(p.peek_node_counter()),
-      owed_angles_(p.owed_closing_angles) {}
-
-IntervalAttemptWatch::~IntervalAttemptWatch() {
-  uint64_t reach = p_.exchange_recursion_reach(0);
-  p_.exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
-}
-
-void IntervalAttemptWatch::gave_up() {
-  uint64_t reach = p_.recursion_reach();
-  // A refused level, or an owed `>` taken or left, makes the outcome depend
-  // on more than the tokens: such an attempt is made again when met again.
-  if (reach == UINT64_MAX || owed_angles_ != 0 || p_.owed_closing_angles != 0) return;
-  uint64_t levels = reach > depth_ ? reach - depth_ : 0;
-  if (levels > UINT32_MAX) return;
-  p_.trials.record(key_, TrialOutcome(p_.peek_node_counter() - first_id_, static_cast<uint32_t>(levels)));
 }
 
 }  // namespace korvel

@@ -80,7 +80,7 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralFo
   }
   if (t.is_punctuation(PunctuationKind::LParen) &&
       !skip_given_up_interval_attempt(p, TrialKind::IntervalParenthesizedExprUnit)) {
-    IntervalAttemptWatch watch(p, TrialKind::IntervalParenthesizedExprUnit);
+    TrialWatch watch(p, TrialKind::IntervalParenthesizedExprUnit, p.position());
     Mark at_paren = p.mark();
     TRY(p.bump_peeked());
     Result<Expr> value = [&p] {
@@ -95,7 +95,7 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralFo
     }
     // Not `(expr) unit`: the parenthesis may be a leading precision.
     p.rewind(at_paren);
-    watch.gave_up();
+    watch.record();
   }
   return string_interval(p, at_keyword, form);
 }

@@ -147,31 +147,13 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p);
 // depends on, and met again
 // it is skipped: its ids are taken again and it gives up the same way. The
 // recursion depth matters only through the depth limit, so the attempt also
-// records how many levels it went down: it is skipped only where those levels
-// still fit under the limit, and never remembered when a level was refused.
+// records how many levels it went down (a TrialWatch): it is skipped only
+// where those levels still fit under the limit.
 // Symbols stay as they were: the skipped texts were interned by the first
 // reading, and interning them again would change nothing.
 // `kind` is TrialKind::IntervalExprUnit or IntervalParenthesizedExprUnit.
 // Whether the attempt gave up at the current token before (ids retaken).
 bool skip_given_up_interval_attempt(Parser& p, TrialKind kind);
-// Watches one attempt from the current token; `gave_up` remembers it after
-// its rewind. Leave it in scope for the whole attempt.
-class IntervalAttemptWatch {
- public:
-  IntervalAttemptWatch(Parser& p, TrialKind kind);
-  ~IntervalAttemptWatch();
-  IntervalAttemptWatch(const IntervalAttemptWatch&) = delete;
-  IntervalAttemptWatch& operator=(const IntervalAttemptWatch&) = delete;
-  void gave_up();
-
- private:
-  Parser& p_;
-  TrialKey key_;
-  uint64_t depth_;
-  uint64_t outer_reach_;
-  uint32_t first_id_;
-  uint32_t owed_angles_;
-};
 
 // ---- typed temporal literals (lenient) ---------------------------------------------
 // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none with
