@@ -29,10 +29,10 @@ Expr make_string_func(Parser& p, Span keyword, StringFunc f) {
 // the keyword is read again as a name or call.
 class Attempt {
  public:
-  Attempt(Parser& p, TrialKind form) : p_(p), form_(form), mark_(p.mark()), first_id_(p.peek_node_counter()) {}
+  Attempt(Parser& p, TrialKind form) : p_(p), form_(form), mark_(p.mark()), watch_(p, form, mark_.position) {}
   bool given_up_before() { return skip_abandoned_attempt(p_, form_, mark_.position); }
   void give_up() {
-    record_abandoned_attempt(p_, form_, mark_.position, first_id_);
+    watch_.record_first();
     p_.rewind(mark_);
   }
 
@@ -40,7 +40,7 @@ class Attempt {
   Parser& p_;
   TrialKind form_;
   Mark mark_;
-  uint32_t first_id_;
+  TrialWatch watch_;
 };
 
 // Whether the token after the keyword begins where the keyword ends.
