@@ -85,7 +85,9 @@ consteval auto rule_table(const std::array<WordRule<Routine>, Ns>&... parts) {
     for (char c : in[i].word) {
       if (c >= 'A' && c <= 'Z') throw "a rule's word is written in lower case";
     }
-    if (in[i].word.empty() || !in[i].routine) throw "a rule has a word and a routine";
+    // (A null routine is not tested here: under -fsanitize=undefined GCC
+    // cannot compare a function's address with null in a constant expression.)
+    if (in[i].word.empty()) throw "a rule has a word";
     ids[i] = rules_detail::vocabulary_id(in[i].word);
     if (ids[i] != NO_KEYWORD) ++counts[ids[i]];
   }
