@@ -280,8 +280,8 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
 @pytest.mark.parametrize(
     "sql, construct",
     [
-        ("create table t (a int)", "CREATE TABLE"),
-        ("CREATE TABLE t (a int)", "CREATE TABLE"),
+        ("create table t partition of p default", "partitioning clauses"),
+        ("CREATE TABLE t (EXCLUDE (a WITH =))", "EXCLUDE constraints"),
         ("update extensions", "UPDATE EXTENSIONS"),
         ("update extensions;", "UPDATE EXTENSIONS"),
         ("show tables", "SHOW TABLES"),
@@ -304,7 +304,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("analyze t", "ANALYZE"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
         ("describe t", "EXPLAIN and DESCRIBE"),
-        ("alter table t add column c int", "ALTER TABLE actions"),
+        ("alter table t attach partition p default", "ATTACH and DETACH PARTITION"),
         ("create or replace view v as select 1", "view options"),
         ("XA start x", "XA statements"),
         ("Flush tables", "FLUSH"),
@@ -333,7 +333,7 @@ def test_lenient_word_that_no_rule_takes(sql):
         ("databricks", "show functions", "databricks SHOW FUNCTIONS"),
         ("ansi", "show functions", "SET, RESET and SHOW of settings"),
         ("snowflake", "copy into t from @s", "COPY INTO"),
-        ("ansi", "alter table t add c int", "ALTER statements"),
+        ("ansi", "create view v as select 1", "CREATE VIEW"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
         ("mysql", "select 1", "mysql statements"),
         ("postgres", "foo", "postgres statements"),

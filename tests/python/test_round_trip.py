@@ -29,8 +29,10 @@ DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
 # Members that only record how the source spelt something; canonical
 # rendering writes one spelling for each (AS before aliases, INTEGER for INT,
 # `<>` for `!=`, LEFT JOIN for LEFT OUTER JOIN, ...) and drops character-set
-# annotations of types.
-SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "charset"}
+# annotations of types; ALTER TABLE always writes COLUMN and SET DATA TYPE, and a
+# foreign key writes ON DELETE before ON UPDATE.
+SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "charset", "column_keyword",
+             "set_data", "update_before_delete"}
 # Spelling values that sit beside real content: member -> {source: canonical}.
 CANONICAL_VALUES = {
     "quote": {"UnicodeDouble": "Double"},

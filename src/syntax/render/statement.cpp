@@ -10,6 +10,7 @@
 
 #include "syntax/memory_pool.h"
 #include "syntax/render/capability.h"
+#include "syntax/render/ddl_table.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -33,6 +34,12 @@ bool render_payload(const Statement::Query& s, const RenderContext& ctx, RenderO
 }
 bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
   return render_drop_routine(s, ctx, out);
+}
+bool render_payload(const Statement::CreateTable& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_table(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterTable& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_table(*s.alter, ctx, out);
 }
 bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
   return render_truncate(s, ctx, out);
@@ -73,7 +80,7 @@ bool render_payload(const Statement::ShowRef& s, const RenderContext& ctx, Rende
   bool render_payload(const Statement::V&, const RenderContext&, RenderOut& out) {                \
     return out.unavailable(EnumInfo<Statement>::names[variant_index_v<Statement, Statement::V>]); \
   }
-KORVEL_RENDER_REFUSED_(CreateTable) KORVEL_RENDER_REFUSED_(AlterTable) KORVEL_RENDER_REFUSED_(Drop)
+KORVEL_RENDER_REFUSED_(Drop)
 KORVEL_RENDER_REFUSED_(CreateSchema) KORVEL_RENDER_REFUSED_(CreateView) KORVEL_RENDER_REFUSED_(AlterView)
 KORVEL_RENDER_REFUSED_(CreateIndex) KORVEL_RENDER_REFUSED_(CreateFunction) KORVEL_RENDER_REFUSED_(CreateProcedure)
 KORVEL_RENDER_REFUSED_(AlterRoutine) KORVEL_RENDER_REFUSED_(CreateEvent) KORVEL_RENDER_REFUSED_(AlterEvent)

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frontend/parser/dialects/base/ansi_like.h"
+#include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
@@ -260,7 +261,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
   g.stmt.create_user = &not_built<"parsing of CREATE USER">;
   g.stmt.create_or_drop_role = &not_built<"parsing of CREATE ROLE">;
-  g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
+  g.stmt.create_table = &parse_create_table;
   g.stmt.create_macro = &not_built<"parsing of CREATE MACRO">;
   g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
   g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
@@ -288,8 +289,8 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.alter_logfile_group = &not_built<"parsing of ALTER LOGFILE GROUP">;
   g.stmt.set_schema = &not_built<"parsing of ALTER ... SET SCHEMA">;
   g.stmt.attach_detach_partition = &not_built<"parsing of ATTACH and DETACH PARTITION">;
-  g.stmt.alter_table_action = &not_built<"parsing of ALTER TABLE actions">;
-  g.stmt.column_def_body = &not_built<"parsing of column definitions">;
+  g.stmt.alter_table_action = &parse_alter_table_action;
+  g.stmt.column_def_body = &parse_column_def;
   return g;
 }
 
@@ -304,6 +305,9 @@ constexpr DialectGrammar standard_table() {
   g.expr = standard_expr_forms();
   g.types = standard_type_forms();
   g.stmt.object_name = &parse_object_name_plain;
+  g.stmt.create_table = &parse_create_table_standard;
+  g.stmt.alter = &parse_alter_table_standard;
+  g.stmt.column_def_body = &parse_column_def_tail_standard;
   g.stmt.insert = &parse_insert_standard;
   g.stmt.update = &parse_update_standard;
   g.stmt.delete_statement = &parse_delete_standard;
