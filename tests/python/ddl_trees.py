@@ -2,6 +2,7 @@
 as a squeezed tree, and every node of a tree as (span, id) pairs in id order.
 """
 
+import korvel
 from query_trees import metas, statements
 
 
@@ -27,3 +28,10 @@ def columns(sql, dialect="lenient"):
 
 def option_names(constraints):
     return [next(iter(c["option"])) for c in constraints]
+
+
+def assert_renders(sql, canonical, dialect="lenient"):
+    """render_sql gives the canonical text, which is a fixpoint, and so does the parse document."""
+    assert korvel.render_sql(sql, dialect=dialect) == canonical
+    assert korvel.render_sql(canonical, dialect=dialect) == canonical
+    assert korvel.render_document(korvel.parse(sql, dialect=dialect), dialect=dialect) == canonical

@@ -5,7 +5,7 @@ RENAME), the column changes, their trees, error texts and rendering.
 import pytest
 
 import korvel
-from ddl_trees import alter, by_id
+from ddl_trees import alter, assert_renders, by_id
 from query_trees import error, statements
 
 
@@ -61,14 +61,16 @@ def test_column_changes():
     ("ALTER TABLE t ALTER a DROP x", ("`DEFAULT` or `NOT NULL`", "x", 27, 28)),
     ("ALTER TABLE t ALTER a RESET", ("`SET`, `DROP`, or `TYPE`", "RESET", 22, 27)),
     ("ALTER TABLE t ALTER a SET DATA int", ("`TYPE`", "int", 31, 34)),
-    ("ALTER TABLE t ADD exclude INT", ("not available", None, None, None)),
 ])
 def test_errors(sql, expected):
-    if expected[0] == "not available":
-        with pytest.raises(Exception):
-            korvel.parse(sql, dialect="lenient")
-        return
     assert error(sql) == expected
+
+
+def test_add_of_an_unquoted_exclude_starts_a_constraint():
+    with pytest.raises(NotImplementedError) as info:
+        korvel.parse("ALTER TABLE t ADD exclude INT", dialect="lenient")
+    assert str(info.value) == "parsing of EXCLUDE constraints is not available yet"
+    assert next(iter(alter("ALTER TABLE t ADD COLUMN exclude INT")["actions"][0])) == "AddColumn"
 
 
 @pytest.mark.parametrize("sql, canonical", [
@@ -86,9 +88,7 @@ def test_errors(sql, expected):
     ("ALTER TABLE t RENAME a.b TO c, RENAME TO u", "ALTER TABLE t RENAME COLUMN a.b TO c, RENAME TO u"),
 ])
 def test_render(sql, canonical):
-    assert korvel.render_sql(sql, dialect="lenient") == canonical
-    assert korvel.render_sql(canonical, dialect="lenient") == canonical
-    assert korvel.render_document(korvel.parse(sql, dialect="lenient"), dialect="lenient") == canonical
+    assert_renders(sql, canonical)
 
 
 # ---------------------------------------------------------------------------

@@ -7,7 +7,7 @@ in the lenient grammar and in the form the ANSI-like dialects share: trees
 import pytest
 
 import korvel
-from ddl_trees import by_id, columns, create, option_names
+from ddl_trees import assert_renders, by_id, columns, create, option_names
 from query_trees import error, statements
 
 # The ANSI-like dialects whose statement dispatch reaches CREATE TABLE.
@@ -265,9 +265,7 @@ ROUND_TRIPS = [
 
 @pytest.mark.parametrize("sql, canonical", ROUND_TRIPS)
 def test_render(sql, canonical):
-    assert korvel.render_sql(sql, dialect="lenient") == canonical
-    assert korvel.render_sql(canonical, dialect="lenient") == canonical
-    assert korvel.render_document(korvel.parse(sql, dialect="lenient"), dialect="lenient") == canonical
+    assert_renders(sql, canonical)
 
 
 # ---------------------------------------------------------------------------

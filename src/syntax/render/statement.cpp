@@ -41,6 +41,12 @@ bool render_payload(const Statement::CreateTable& s, const RenderContext& ctx, R
 bool render_payload(const Statement::AlterTable& s, const RenderContext& ctx, RenderOut& out) {
   return render_alter_table(*s.alter, ctx, out);
 }
+bool render_payload(const Statement::CreateSequence& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_sequence(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterSequence& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_sequence(*s.alter, ctx, out);
+}
 bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
   return render_truncate(s, ctx, out);
 }
@@ -102,7 +108,7 @@ KORVEL_RENDER_REFUSED_(CreateUser) KORVEL_RENDER_REFUSED_(AlterUser) KORVEL_REND
 KORVEL_RENDER_REFUSED_(CreateTrigger) KORVEL_RENDER_REFUSED_(CreateStoredTrigger)
 KORVEL_RENDER_REFUSED_(CreateMacro) KORVEL_RENDER_REFUSED_(CreateSecret) KORVEL_RENDER_REFUSED_(DropSecret)
 KORVEL_RENDER_REFUSED_(CreateType) KORVEL_RENDER_REFUSED_(CreateVirtualTable)
-KORVEL_RENDER_REFUSED_(CreateSequence) KORVEL_RENDER_REFUSED_(CreateExtension)
+KORVEL_RENDER_REFUSED_(CreateExtension)
 KORVEL_RENDER_REFUSED_(AlterExtension) KORVEL_RENDER_REFUSED_(CreateTablespace)
 KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(DropTablespace)
 KORVEL_RENDER_REFUSED_(CreateLogfileGroup) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
@@ -112,7 +118,7 @@ KORVEL_RENDER_REFUSED_(AlterDatabaseOptions) KORVEL_RENDER_REFUSED_(CreateServer
 KORVEL_RENDER_REFUSED_(AlterServer) KORVEL_RENDER_REFUSED_(DropServer) KORVEL_RENDER_REFUSED_(AlterInstance)
 KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(DropSpatialReferenceSystem)
 KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(AlterResourceGroup)
-KORVEL_RENDER_REFUSED_(DropResourceGroup) KORVEL_RENDER_REFUSED_(AlterSequence)
+KORVEL_RENDER_REFUSED_(DropResourceGroup) 
 KORVEL_RENDER_REFUSED_(AlterObjectSchema) KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
 KORVEL_RENDER_REFUSED_(PrepareFrom) KORVEL_RENDER_REFUSED_(ExecuteUsing) KORVEL_RENDER_REFUSED_(Deallocate)
 KORVEL_RENDER_REFUSED_(Call) KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions)

@@ -140,13 +140,16 @@ Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
     access_method = TRY(parse_access_method(p));
     options = TRY(parse_table_options(p));
   }
+  return finish_create_table(p, lead,
+                             CreateTable{or_replace, temporary, unlogged, if_not_exists, name, *body, inherits,
+                                         partition_by, access_method, options, Meta{}});
+}
+
+Statement finish_create_table(Parser& p, Span lead, CreateTable record) {
   Span span = join_spans(lead, p.prev_span());
-  NodeId payload_id = p.next_node_id();
-  NodeId stmt_id = p.next_node_id();
-  Box<CreateTable> payload =
-      box<CreateTable>(p.arena(), or_replace, temporary, unlogged, if_not_exists, name, *body, inherits, partition_by,
-                       access_method, options, Meta{span, payload_id});
-  return Statement{Statement::CreateTable{payload, Meta{span, stmt_id}}};
+  record.meta = Meta{span, p.next_node_id()};
+  Box<CreateTable> payload = box<CreateTable>(p.arena(), record);
+  return Statement{Statement::CreateTable{payload, Meta{span, p.next_node_id()}}};
 }
 
 Result<std::optional<CtasHead>> parse_ctas_head(Parser& p) {

@@ -168,13 +168,9 @@ Result<Statement> parse_create_table_standard(Parser& p, Span lead, bool or_repl
     body = TRY(parse_definition_standard(p));
     options = TRY(parse_table_options_standard(p));
   }
-  Span span = join_spans(lead, p.prev_span());
-  NodeId payload_id = p.next_node_id();
-  NodeId stmt_id = p.next_node_id();
-  Box<CreateTable> payload =
-      box<CreateTable>(p.arena(), or_replace, temporary, unlogged, if_not_exists, name, *body, List<ObjectName>{},
-                       nullptr, std::nullopt, options, Meta{span, payload_id});
-  return Statement{Statement::CreateTable{payload, Meta{span, stmt_id}}};
+  return finish_create_table(p, lead,
+                             CreateTable{or_replace, temporary, unlogged, if_not_exists, name, *body,
+                                         List<ObjectName>{}, nullptr, std::nullopt, options, Meta{}});
 }
 
 }  // namespace korvel

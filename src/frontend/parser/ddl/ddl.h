@@ -44,6 +44,10 @@ Result<AlterTableAction> parse_alter_table_action(Parser& p);
 Result<Statement> parse_alter_table_standard(Parser& p);
 Result<AlterColumnAction> parse_alter_column_action(Parser& p);
 
+// The statement around a finished record (its meta unset): the record takes
+// the next node id, the statement the one after; both span from CREATE.
+Statement finish_create_table(Parser& p, Span lead, CreateTable record);
+
 // ---- table elements and table constraints (elements.cpp) --------------------
 Result<TableElement> parse_table_element(Parser& p);
 // A column given by name and constraints only, or a table constraint.
@@ -77,6 +81,12 @@ Result<ColumnOption> parse_identity_column(Parser& p);
 Result<ColumnOption> parse_generated_shorthand(Parser& p);
 // One identity or sequence option; CACHE only when allowed.
 Result<IdentityOption> parse_identity_options(Parser& p, bool cache_allowed);
+
+// ---- sequences (sequence.cpp) -----------------------------------------------
+// After CREATE [TEMP | TEMPORARY] SEQUENCE.
+Result<Statement> parse_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary);
+// After ALTER SEQUENCE.
+Result<Statement> parse_alter_sequence(Parser& p, Span lead);
 
 // ---- foreign-key references (references.cpp) --------------------------------
 Result<ForeignKeyRef> parse_references(Parser& p);

@@ -266,7 +266,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
   g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
   g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
-  g.stmt.create_sequence = &not_built<"parsing of CREATE SEQUENCE">;
+  g.stmt.create_sequence = &parse_create_sequence;
   g.stmt.definer_clause = &not_built<"parsing of DEFINER clauses">;
   g.stmt.view_options = &not_built<"parsing of view options">;
   g.stmt.sql_security = &not_built<"parsing of SQL SECURITY clauses">;
@@ -283,7 +283,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.alter_server = &not_built<"parsing of ALTER SERVER">;
   g.stmt.alter_instance = &not_built<"parsing of ALTER INSTANCE">;
   g.stmt.alter_resource_group = &not_built<"parsing of ALTER RESOURCE GROUP">;
-  g.stmt.alter_sequence = &not_built<"parsing of ALTER SEQUENCE">;
+  g.stmt.alter_sequence = &parse_alter_sequence;
   g.stmt.alter_undo_tablespace = &not_built<"parsing of ALTER UNDO TABLESPACE">;
   g.stmt.alter_tablespace = &not_built<"parsing of ALTER TABLESPACE">;
   g.stmt.alter_logfile_group = &not_built<"parsing of ALTER LOGFILE GROUP">;
