@@ -313,3 +313,56 @@ def test_standard_form_render(dialect, sql, canonical):
 ])
 def test_standard_form_errors(sql, expected):
     assert error(sql, "ansi") == expected
+
+
+# ---------------------------------------------------------------------------
+# Partitioning
+# ---------------------------------------------------------------------------
+
+def test_partition_of_ids_and_spans():
+    (stmt,) = statements("CREATE TABLE c PARTITION OF p DEFAULT")
+    assert by_id(stmt) == [(1, "13-14"), (2, "28-29"), (3, "30-37"), (4, "15-37"), (5, "0-37"), (6, "0-37")]
+
+
+def test_partition_keys():
+    spec = create("CREATE TABLE t (a INT) PARTITION BY HASH ((a + b), lower(c) COLLATE \"C\" ops1, d)")["partition_by"]
+    assert spec["strategy"] == "Hash"
+    first, second, third = spec["columns"]
+    assert first["parenthesized"] is True and "BinaryOp" in first["expr"]
+    assert (len(second["collation"]), len(second["opclass"])) == (1, 1)
+    assert (third["collation"], third["opclass"]) == (None, None)
+
+
+@pytest.mark.parametrize("sql, canonical", [
+    ("CREATE TABLE t (a INT) PARTITION BY RANGE (a, (a + 1)) WITH (f = 1)",
+     "CREATE TABLE t (a INTEGER) PARTITION BY RANGE (a, (a + 1)) WITH (f = 1)"),
+    ("CREATE TABLE c PARTITION OF p (a WITH OPTIONS NOT NULL, CHECK (a > 0)) FOR VALUES IN (1, 2) "
+     "PARTITION BY LIST (a)",
+     "CREATE TABLE c PARTITION OF p (a NOT NULL, CHECK (a > 0)) FOR VALUES IN (1, 2) PARTITION BY LIST (a)"),
+    ("CREATE TABLE c PARTITION OF p FOR VALUES FROM (MINVALUE) TO (10)",
+     "CREATE TABLE c PARTITION OF p FOR VALUES FROM (MINVALUE) TO (10)"),
+    ("CREATE TABLE c PARTITION OF p FOR VALUES WITH (REMAINDER 1, MODULUS 4)",
+     "CREATE TABLE c PARTITION OF p FOR VALUES WITH (MODULUS 4, REMAINDER 1)"),
+])
+def test_partition_render(sql, canonical):
+    assert_renders(sql, canonical)
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("CREATE TABLE t (a INT) PARTITION BY RANGE (1, b)",
+     ("a bare column, a function call, or a parenthesized expression as the partition key", "1", 43, 44)),
+    # The key is one primary: an operator after it is taken for the operator class.
+    ("CREATE TABLE t (a INT) PARTITION BY RANGE (a + b)", ("an identifier", "+", 45, 46)),
+    ("CREATE TABLE t (a INT) PARTITION BY KEY (a)", ("a partition strategy: `LIST`, `RANGE`, or `HASH`", "KEY", 36, 39)),
+    ("CREATE TABLE t (a INT) PARTITION a", ("`BY`", "a", 33, 34)),
+    ("CREATE TABLE c PARTITION OF p FOR VALUES WITH (MODULUS 4)",
+     ("a `REMAINDER` in the hash partition bound", "end of input", 57, 57)),
+    ("CREATE TABLE c PARTITION OF p FOR VALUES WITH (MODULUS 4, MODULUS 5)",
+     ("a single `MODULUS` in the hash partition bound", "5", 66, 67)),
+    ("CREATE TABLE c PARTITION OF p FOR VALUES WITH (MODULUS '4', REMAINDER 0)",
+     ("an integer literal after `MODULUS`", "'4'", 55, 58)),
+    ("CREATE TABLE c PARTITION OF p FOR VALUES TO (1)", ("`IN`, `FROM`, or `WITH` after `FOR VALUES`", "TO", 41, 43)),
+    ("CREATE TABLE c PARTITION OF p ()", ("an identifier", ")", 31, 32)),
+])
+def test_partition_errors(sql, expected):
+    assert error(sql) == expected

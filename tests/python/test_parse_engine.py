@@ -280,7 +280,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
 @pytest.mark.parametrize(
     "sql, construct",
     [
-        ("create table t partition of p default", "partitioning clauses"),
+        ("create table t as execute p", "EXECUTE"),
         ("CREATE TABLE t (EXCLUDE (a WITH =))", "EXCLUDE constraints"),
         ("update extensions", "UPDATE EXTENSIONS"),
         ("update extensions;", "UPDATE EXTENSIONS"),

@@ -107,7 +107,13 @@ bool render_create_table_body(const CreateTableBody& body, const RenderContext& 
     KORVEL_RENDER_TRY(render_table_elements(def->elements, ctx, out));
     return out.put(')');
   }
-  if (std::holds_alternative<B::PartitionOf>(body.v)) return out.unavailable("CreateTableBody::PartitionOf");
+  if (const auto* partition = std::get_if<B::PartitionOf>(&body.v)) {
+    out.put(" PARTITION OF ");
+    KORVEL_RENDER_TRY(render_qualified_name(partition->parent, ctx, out));
+    KORVEL_RENDER_TRY(render_optional_elements(partition->elements, ctx, out));
+    out.put(' ');
+    return render_partition_bound(partition->bound, ctx, out);
+  }
   if (const auto* of = std::get_if<B::OfType>(&body.v)) {
     out.put(" OF ");
     KORVEL_RENDER_TRY(render_qualified_name(of->type_name, ctx, out));
@@ -117,6 +123,34 @@ bool render_create_table_body(const CreateTableBody& body, const RenderContext& 
   out.put(like.parenthesized ? " (LIKE " : " LIKE ");
   KORVEL_RENDER_TRY(render_qualified_name(like.source, ctx, out));
   return like.parenthesized ? out.put(')') : true;
+}
+
+bool render_partition_by(const PartitionSpec& spec, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view strategies[] = {" PARTITION BY LIST (", " PARTITION BY RANGE (",
+                                                    " PARTITION BY HASH ("};
+  out.put(strategies[static_cast<size_t>(spec.strategy)]);
+  for (uint32_t i = 0; i < spec.columns.size(); ++i) {
+    const PartitionElem& key = spec.columns[i];
+    if (i != 0) out.put(", ");
+    if (key.parenthesized) out.put('(');
+    KORVEL_RENDER_TRY(render_expr(*key.expr, ctx, out));
+    if (key.parenthesized) out.put(')');
+    if (key.collation) {
+      out.put(" COLLATE ");
+      KORVEL_RENDER_TRY(render_qualified_name(*key.collation, ctx, out));
+    }
+    if (key.opclass) {
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_qualified_name(*key.opclass, ctx, out));
+    }
+  }
+  return out.put(')');
+}
+
+bool render_bound_values(std::string_view open, List<Expr> values, const RenderContext& ctx, RenderOut& out) {
+  out.put(open);
+  KORVEL_RENDER_TRY(render_expr_list(values, ctx, out));
+  return out.put(')');
 }
 
 bool render_storage_parameters(List<TableStorageParameter> params, const RenderContext& ctx, RenderOut& out) {
@@ -187,6 +221,23 @@ bool render_with_data(const std::optional<bool>& with_data, RenderOut& out) {
 
 }  // namespace
 
+bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out) {
+  using B = PartitionBound;
+  if (const auto* list = std::get_if<B::List>(&bound.v)) return render_bound_values("FOR VALUES IN (", list->values, ctx, out);
+  if (const auto* range = std::get_if<B::Range>(&bound.v)) {
+    KORVEL_RENDER_TRY(render_bound_values("FOR VALUES FROM (", range->from, ctx, out));
+    return render_bound_values(" TO (", range->to, ctx, out);
+  }
+  if (const auto* hash = std::get_if<B::Hash>(&bound.v)) {
+    out.put("FOR VALUES WITH (MODULUS ");
+    KORVEL_RENDER_TRY(render_literal(hash->modulus, ctx, out));
+    out.put(", REMAINDER ");
+    KORVEL_RENDER_TRY(render_literal(hash->remainder, ctx, out));
+    return out.put(')');
+  }
+  return out.put("DEFAULT");
+}
+
 bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, RenderOut& out) {
   if (!nulls_not_distinct) return true;
   return out.put(*nulls_not_distinct ? " NULLS DISTINCT" : " NULLS NOT DISTINCT");
@@ -234,7 +285,7 @@ bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderO
       KORVEL_RENDER_TRY(render_qualified_name_list(s.inherits, ctx, out));
       out.put(')');
     }
-    if (s.partition_by) return out.unavailable("PartitionSpec");
+    if (s.partition_by) KORVEL_RENDER_TRY(render_partition_by(*s.partition_by, ctx, out));
     KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
     return render_table_options(s.options, ctx, out);
   }

@@ -18,6 +18,7 @@ bool render_foreign_key_ref(const ForeignKeyRef& ref, const RenderContext& ctx, 
 bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, RenderOut& out);
 // One identity or sequence option.
 bool render_sequence_option(const IdentityOption& option, const RenderContext& ctx, RenderOut& out);
+bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out);
 bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, RenderOut& out);
 
 }  // namespace korvel

@@ -73,6 +73,16 @@ Result<CreateTableBody> parse_definition(Parser& p) {
   return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
 }
 
+Result<CreateTableBody> parse_partition_of(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("partition"));
+  TRY_VOID(p.expect_contextual_keyword("of"));
+  ObjectName parent = TRY(parse_object_name(p));
+  List<TableElement> elements = TRY(parse_augmentation_list(p));
+  PartitionBound bound = TRY(parse_partition_bound(p));
+  return CreateTableBody{CreateTableBody::PartitionOf{parent, elements, bound, p.finish_meta(start)}};
+}
+
 Result<CreateTableBody> parse_of_type(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("of"));
@@ -118,7 +128,7 @@ Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
   std::optional<CreateTableBody> body;
   bool trailing_clauses = true;
   if (TRY(p.peek_is_contextual_keyword("partition"))) {
-    return Fail(not_built_error<"parsing of partitioning clauses">(p));
+    body = TRY(parse_partition_of(p));
   } else if (TRY(p.peek_is_contextual_keyword("of"))) {
     body = TRY(parse_of_type(p));
   } else if (TRY(p.peek_is_contextual_keyword("like"))) {
@@ -134,9 +144,7 @@ Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
     inherits = TRY(parse_inherits(p));
   }
   if (trailing_clauses) {
-    if (TRY(p.peek_is_contextual_keyword("partition")) && TRY(p.peek_nth_is_contextual_keyword(1, "by"))) {
-      return Fail(not_built_error<"parsing of partitioning clauses">(p));
-    }
+    partition_by = TRY(parse_partition_by(p));
     access_method = TRY(parse_access_method(p));
     options = TRY(parse_table_options(p));
   }

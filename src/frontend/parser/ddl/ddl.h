@@ -82,6 +82,12 @@ Result<ColumnOption> parse_generated_shorthand(Parser& p);
 // One identity or sequence option; CACHE only when allowed.
 Result<IdentityOption> parse_identity_options(Parser& p, bool cache_allowed);
 
+// ---- partitioning (partition.cpp) -------------------------------------------
+// PARTITION BY strategy ( keys ); none, nothing consumed, without PARTITION.
+Result<OptBox<PartitionSpec>> parse_partition_by(Parser& p);
+// FOR VALUES ... or DEFAULT.
+Result<PartitionBound> parse_partition_bound(Parser& p);
+
 // ---- sequences (sequence.cpp) -----------------------------------------------
 // After CREATE [TEMP | TEMPORARY] SEQUENCE.
 Result<Statement> parse_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary);
@@ -105,6 +111,8 @@ Result<bool> peek_is_element_end(Parser& p);
 Result<std::optional<DropBehavior>> parse_drop_behavior(Parser& p);
 // A dotted column path with a meta of its own.
 Result<AlterColumnTarget> wrap_node_with_meta(Parser& p);
+// A Number token that reads as an integer, else "an integer literal after `word`".
+Result<Literal> parse_integer_literal(Parser& p, std::string_view word);
 // WITH [NO] DATA: true, false, or none without WITH.
 Result<std::optional<bool>> parse_with_data(Parser& p);
 
