@@ -126,3 +126,59 @@ def test_shared_form_render(sql, canonical):
 ])
 def test_shared_form_errors(sql, expected):
     assert error(sql, "ansi") == expected
+
+
+# ---------------------------------------------------------------------------
+# ATTACH / DETACH PARTITION and SET SCHEMA
+# ---------------------------------------------------------------------------
+
+def test_attach_partition_ids():
+    (stmt,) = statements("ALTER TABLE m ATTACH PARTITION p DEFAULT")
+    assert by_id(stmt) == [(1, "12-13"), (2, "31-32"), (3, "33-40"), (4, "14-40"), (5, "0-40"), (6, "0-40")]
+
+
+@pytest.mark.parametrize("sql, mode", [
+    ("ALTER TABLE m DETACH PARTITION p", None),
+    ("ALTER TABLE m DETACH PARTITION p CONCURRENTLY", "Concurrently"),
+    ("ALTER TABLE IF EXISTS m DETACH PARTITION s.p FINALIZE", "Finalize"),
+])
+def test_detach_modes(sql, mode):
+    (action,) = alter(sql)["actions"]
+    assert action["DetachPartition"]["mode"] == mode
+
+
+@pytest.mark.parametrize("sql, kind, if_exists", [
+    ("ALTER TABLE IF EXISTS t SET SCHEMA s", "Table", True),
+    ("ALTER VIEW v SET SCHEMA s", "View", False),
+    ("ALTER VIEW IF EXISTS v SET SCHEMA s", "View", True),
+    ("ALTER SEQUENCE q SET SCHEMA s", "Sequence", False),
+])
+def test_set_schema(sql, kind, if_exists):
+    (stmt,) = statements(sql)
+    payload = stmt["AlterObjectSchema"]["alter"]
+    assert (payload["object_type"], payload["if_exists"]) == (kind, if_exists)
+    assert payload["meta"].split("#")[0] == f"0-{len(sql)}"
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("ALTER TABLE IF EXISTS m DETACH PARTITION s.p CONCURRENTLY FINALIZE",
+     ("`;` or end of input after a statement", "FINALIZE", 58, 66)),
+    ("ALTER TABLE t SET SCHEMA s.x", ("`;` or end of input after a statement", ".", 26, 27)),
+    ("ALTER VIEW IF EXISTS v RENAME TO w", ("`SET`", "RENAME", 23, 29)),
+    ("ALTER TABLE m ATTACH p DEFAULT", ("`PARTITION`", "p", 21, 22)),
+    ("ALTER TABLE m ATTACH PARTITION p FOR VALUES IN (1, 2), ADD a INT",
+     ("`;` or end of input after a statement", ",", 53, 54)),
+])
+def test_partition_and_schema_errors(sql, expected):
+    assert error(sql) == expected
+
+
+@pytest.mark.parametrize("sql", [
+    "ALTER TABLE m ATTACH PARTITION p FOR VALUES FROM (1) TO (10)",
+    "ALTER TABLE IF EXISTS m DETACH PARTITION s.p CONCURRENTLY",
+    "ALTER TABLE t SET SCHEMA s",
+    "ALTER VIEW IF EXISTS v SET SCHEMA s",
+    "ALTER SEQUENCE q SET SCHEMA s",
+])
+def test_partition_and_schema_render(sql):
+    assert_renders(sql, sql)

@@ -304,7 +304,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("analyze t", "ANALYZE"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
         ("describe t", "EXPLAIN and DESCRIBE"),
-        ("alter table t attach partition p default", "ATTACH and DETACH PARTITION"),
+        ("alter view v rename to w", "ALTER VIEW"),
         ("create or replace view v as select 1", "view options"),
         ("XA start x", "XA statements"),
         ("Flush tables", "FLUSH"),

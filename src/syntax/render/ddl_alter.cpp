@@ -83,8 +83,17 @@ bool render_alter_table_action(const AlterTableAction& action, const RenderConte
     out.put("RENAME TO ");
     return render_ident(rename->new_name, ctx, out);
   }
-  if (std::holds_alternative<A::AttachPartition>(action.v)) return out.unavailable("AlterTableAction::AttachPartition");
-  return out.unavailable("AlterTableAction::DetachPartition");
+  if (const auto* attach = std::get_if<A::AttachPartition>(&action.v)) {
+    out.put("ATTACH PARTITION ");
+    KORVEL_RENDER_TRY(render_qualified_name(attach->partition, ctx, out));
+    out.put(' ');
+    return render_partition_bound(attach->bound, ctx, out);
+  }
+  const auto& detach = std::get<A::DetachPartition>(action.v);
+  out.put("DETACH PARTITION ");
+  KORVEL_RENDER_TRY(render_qualified_name(detach.partition, ctx, out));
+  if (detach.mode) out.put(*detach.mode == DetachMode::Concurrently ? " CONCURRENTLY" : " FINALIZE");
+  return true;
 }
 
 }  // namespace
@@ -100,6 +109,15 @@ bool render_alter_table(const AlterTable& s, const RenderContext& ctx, RenderOut
     KORVEL_RENDER_TRY(render_alter_table_action(s.actions[i], ctx, out));
   }
   return true;
+}
+
+bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view kinds[] = {"ALTER TABLE ", "ALTER VIEW ", "ALTER SEQUENCE "};
+  out.put(kinds[static_cast<size_t>(s.object_type)]);
+  if (s.if_exists) out.put("IF EXISTS ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" SET SCHEMA ");
+  return render_ident(s.new_schema, ctx, out);
 }
 
 }  // namespace korvel

@@ -47,6 +47,9 @@ bool render_payload(const Statement::CreateSequence& s, const RenderContext& ctx
 bool render_payload(const Statement::AlterSequence& s, const RenderContext& ctx, RenderOut& out) {
   return render_alter_sequence(*s.alter, ctx, out);
 }
+bool render_payload(const Statement::AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_object_schema(*s.alter, ctx, out);
+}
 bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
   return render_truncate(s, ctx, out);
 }
@@ -119,7 +122,7 @@ KORVEL_RENDER_REFUSED_(AlterServer) KORVEL_RENDER_REFUSED_(DropServer) KORVEL_RE
 KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(DropSpatialReferenceSystem)
 KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(AlterResourceGroup)
 KORVEL_RENDER_REFUSED_(DropResourceGroup) 
-KORVEL_RENDER_REFUSED_(AlterObjectSchema) KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
+KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
 KORVEL_RENDER_REFUSED_(PrepareFrom) KORVEL_RENDER_REFUSED_(ExecuteUsing) KORVEL_RENDER_REFUSED_(Deallocate)
 KORVEL_RENDER_REFUSED_(Call) KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions)
 KORVEL_RENDER_REFUSED_(LockTables) KORVEL_RENDER_REFUSED_(UnlockTables) KORVEL_RENDER_REFUSED_(InstanceLock)

@@ -126,6 +126,32 @@ Result<Statement> parse_alter_table_standard(Parser& p) {
   return Statement{Statement::AlterTable{payload, Meta{span, stmt_id}}};
 }
 
+Result<AlterTableAction> parse_partition_attach_detach(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("attach"))) {
+    TRY_VOID(p.expect_contextual_keyword("partition"));
+    ObjectName partition = TRY(parse_object_name(p));
+    PartitionBound bound = TRY(parse_partition_bound(p));
+    return A{A::AttachPartition{partition, bound, p.finish_meta(start)}};
+  }
+  TRY_VOID(p.expect_contextual_keyword("detach"));
+  TRY_VOID(p.expect_contextual_keyword("partition"));
+  ObjectName partition = TRY(parse_object_name(p));
+  std::optional<DetachMode> mode;
+  if (TRY(p.eat_contextual_keyword("concurrently"))) mode = DetachMode::Concurrently;
+  else if (TRY(p.eat_contextual_keyword("finalize"))) mode = DetachMode::Finalize;
+  return A{A::DetachPartition{partition, mode, p.finish_meta(start)}};
+}
+
+Result<Statement> parse_set_schema(Parser& p, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name) {
+  TRY_VOID(p.expect_keyword(KW_SET));
+  TRY_VOID(p.expect_contextual_keyword("schema"));
+  Ident new_schema = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Meta meta = p.finish_meta(lead);
+  Box<AlterObjectSchema> payload = box<AlterObjectSchema>(p.arena(), kind, if_exists, name, new_schema, meta);
+  return Statement{Statement::AlterObjectSchema{payload, Meta{meta.span, p.next_node_id()}}};
+}
+
 Result<AlterColumnAction> parse_alter_column_action(Parser& p) {
   using C = AlterColumnAction;
   Span start = TRY(p.current_span());

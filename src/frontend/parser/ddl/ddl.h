@@ -40,6 +40,10 @@ Result<TableConstraintDef> parse_table_constraint_standard(Parser& p);
 
 // ---- ALTER TABLE actions (alter_table.cpp) ----------------------------------
 Result<AlterTableAction> parse_alter_table_action(Parser& p);
+// ATTACH PARTITION name bound | DETACH PARTITION name [CONCURRENTLY | FINALIZE]
+Result<AlterTableAction> parse_partition_attach_detach(Parser& p);
+// SET SCHEMA name after ALTER TABLE / VIEW / SEQUENCE and the object's name.
+Result<Statement> parse_set_schema(Parser& p, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name);
 // The whole ALTER TABLE statement of the ANSI-like families, from ALTER.
 Result<Statement> parse_alter_table_standard(Parser& p);
 Result<AlterColumnAction> parse_alter_column_action(Parser& p);

@@ -287,8 +287,8 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.alter_undo_tablespace = &not_built<"parsing of ALTER UNDO TABLESPACE">;
   g.stmt.alter_tablespace = &not_built<"parsing of ALTER TABLESPACE">;
   g.stmt.alter_logfile_group = &not_built<"parsing of ALTER LOGFILE GROUP">;
-  g.stmt.set_schema = &not_built<"parsing of ALTER ... SET SCHEMA">;
-  g.stmt.attach_detach_partition = &not_built<"parsing of ATTACH and DETACH PARTITION">;
+  g.stmt.set_schema = &parse_set_schema;
+  g.stmt.attach_detach_partition = &parse_partition_attach_detach;
   g.stmt.alter_table_action = &parse_alter_table_action;
   g.stmt.column_def_body = &parse_column_def;
   return g;
