@@ -67,9 +67,7 @@ def test_errors(sql, expected):
 
 
 def test_add_of_an_unquoted_exclude_starts_a_constraint():
-    with pytest.raises(NotImplementedError) as info:
-        korvel.parse("ALTER TABLE t ADD exclude INT", dialect="lenient")
-    assert str(info.value) == "parsing of EXCLUDE constraints is not available yet"
+    assert error("ALTER TABLE t ADD exclude INT") == ("`(` to open the EXCLUDE element list", "INT", 26, 29)
     assert next(iter(alter("ALTER TABLE t ADD COLUMN exclude INT")["actions"][0])) == "AddColumn"
 
 

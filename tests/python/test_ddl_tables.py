@@ -366,3 +366,48 @@ def test_partition_render(sql, canonical):
 ])
 def test_partition_errors(sql, expected):
     assert error(sql) == expected
+
+
+# ---------------------------------------------------------------------------
+# EXCLUDE constraints
+# ---------------------------------------------------------------------------
+
+def test_exclude_shares_its_meta_and_reads_every_clause():
+    sql = ("CREATE TABLE t (CONSTRAINT x EXCLUDE USING gist (c WITH &&, (lower(d)) COLLATE \"C\" ops (p = 1) "
+           "DESC NULLS LAST WITH OPERATOR(s.=)) INCLUDE (e) WITH (f = 2) USING INDEX TABLESPACE ts WHERE (c > 0))")
+    c = create(sql)
+    definition = c["body"]["Definition"]["elements"][0]["Constraint"]["constraint"]
+    exclude = definition["constraint"]["Exclude"]
+    assert exclude["meta"] == exclude["exclude"]["meta"]
+    first, second = exclude["exclude"]["elements"]
+    assert first["operator"]["spelling"] == "Bare" and first["operator"]["schema"] == []
+    assert (second["parenthesized"], second["asc"], second["nulls_first"]) == (True, False, False)
+    assert second["operator"]["spelling"] == "OperatorKeyword" and len(second["operator"]["schema"]) == 1
+    assert len(second["opclass_params"]) == 1 and second["collation"] is not None
+    x = exclude["exclude"]
+    assert (len(x["include"]), len(x["with_params"]), x["predicate"] is not None) == (1, 1, True)
+
+
+@pytest.mark.parametrize("sql, canonical", [
+    ("CREATE TABLE t (EXCLUDE USING gist (c WITH &&, (lower(d)) ops DESC NULLS FIRST WITH OPERATOR(s.=)) "
+     "INCLUDE (e) WITH (f = 2) USING INDEX TABLESPACE ts WHERE (c > 0))",
+     "CREATE TABLE t (EXCLUDE USING gist (c WITH &&, (lower(d)) ops DESC NULLS FIRST WITH OPERATOR(s.=)) "
+     "INCLUDE (e) WITH (f = 2) USING INDEX TABLESPACE ts WHERE (c > 0))"),
+    ("CREATE TABLE t (EXCLUDE (c WITH OPERATOR(=)))", "CREATE TABLE t (EXCLUDE (c WITH OPERATOR(=)))"),
+])
+def test_exclude_render(sql, canonical):
+    assert_renders(sql, canonical)
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("CREATE TABLE t (EXCLUDE (a + 1 WITH =))", ("an identifier", "+", 27, 28)),
+    ("CREATE TABLE t (EXCLUDE (1 WITH =))",
+     ("a bare column, a function call, or a parenthesized expression as the EXCLUDE key", "1", 25, 26)),
+    ("CREATE TABLE t (EXCLUDE (a NULLS x WITH =))", ("`FIRST` or `LAST` after `NULLS`", "x", 33, 34)),
+    ("CREATE TABLE t (EXCLUDE (a WITH x))", ("an operator inside `OPERATOR(...)`", "x", 32, 33)),
+    ("CREATE TABLE t (EXCLUDE (c WITH =) NOT VALID)",
+     ("a `NOT VALID` marker only on a CHECK or FOREIGN KEY constraint", "NOT VALID", 35, 44)),
+    ("CREATE TABLE t (EXCLUDE a)", ("`(` to open the EXCLUDE element list", "a", 24, 25)),
+])
+def test_exclude_errors(sql, expected):
+    assert error(sql) == expected

@@ -281,7 +281,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
     "sql, construct",
     [
         ("create table t as execute p", "EXECUTE"),
-        ("CREATE TABLE t (EXCLUDE (a WITH =))", "EXCLUDE constraints"),
+        ("CREATE INDEX i ON t (a)", "CREATE INDEX"),
         ("update extensions", "UPDATE EXTENSIONS"),
         ("update extensions;", "UPDATE EXTENSIONS"),
         ("show tables", "SHOW TABLES"),

@@ -8,6 +8,8 @@ namespace korvel {
 
 namespace {
 
+bool render_storage_parameters(List<TableStorageParameter> params, const RenderContext& ctx, RenderOut& out);
+
 // A key column is a name with an optional COLLATE: written bare in every
 // mode, since the key-column grammar reads no parenthesized expression.
 bool render_key_column(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
@@ -34,6 +36,67 @@ bool render_include(List<Ident> include, const RenderContext& ctx, RenderOut& ou
   return out.put(')');
 }
 
+bool render_exclude_operator(const ExcludeOperator& op, const RenderContext& ctx, RenderOut& out) {
+  if (op.spelling == OperatorSpelling::Bare) return out.put(resolve_symbol_text(ctx, op.op));
+  out.put("OPERATOR(");
+  for (const Ident& part : op.schema.parts) {
+    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
+    out.put('.');
+  }
+  out.put(resolve_symbol_text(ctx, op.op));
+  return out.put(')');
+}
+
+bool render_exclude_element(const ExcludeElement& e, const RenderContext& ctx, RenderOut& out) {
+  if (e.parenthesized) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  if (e.parenthesized) out.put(')');
+  if (e.collation) {
+    out.put(" COLLATE ");
+    KORVEL_RENDER_TRY(render_qualified_name(*e.collation, ctx, out));
+  }
+  if (e.opclass) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_qualified_name(*e.opclass, ctx, out));
+    if (!e.opclass_params.empty()) {
+      out.put(" (");
+      KORVEL_RENDER_TRY(render_storage_parameters(e.opclass_params, ctx, out));
+      out.put(')');
+    }
+  }
+  KORVEL_RENDER_TRY(render_sort_suffix(e.asc, e.nulls_first, out));
+  out.put(" WITH ");
+  return render_exclude_operator(e.operator_, ctx, out);
+}
+
+bool render_exclude(const ExcludeConstraint& x, const RenderContext& ctx, RenderOut& out) {
+  out.put("EXCLUDE");
+  if (x.method) {
+    out.put(" USING ");
+    KORVEL_RENDER_TRY(render_ident(*x.method, ctx, out));
+  }
+  out.put(" (");
+  for (uint32_t i = 0; i < x.elements.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_exclude_element(x.elements[i], ctx, out));
+  }
+  out.put(')');
+  KORVEL_RENDER_TRY(render_include(x.include, ctx, out));
+  if (!x.with_params.empty()) {
+    out.put(" WITH (");
+    KORVEL_RENDER_TRY(render_storage_parameters(x.with_params, ctx, out));
+    out.put(')');
+  }
+  if (x.index_tablespace) {
+    out.put(" USING INDEX TABLESPACE ");
+    KORVEL_RENDER_TRY(render_ident(*x.index_tablespace, ctx, out));
+  }
+  if (!x.predicate) return true;
+  out.put(" WHERE (");
+  KORVEL_RENDER_TRY(render_expr(*x.predicate, ctx, out));
+  return out.put(')');
+}
+
 bool render_constraint_kind(const TableConstraint& kind, const RenderContext& ctx, RenderOut& out) {
   using C = TableConstraint;
   if (const auto* pk = std::get_if<C::PrimaryKey>(&kind.v)) {
@@ -55,7 +118,7 @@ bool render_constraint_kind(const TableConstraint& kind, const RenderContext& ct
     KORVEL_RENDER_TRY(render_expr(*check->expr, ctx, out));
     return out.put(')');
   }
-  if (std::holds_alternative<C::Exclude>(kind.v)) return out.unavailable("ExcludeConstraint");
+  if (const auto* exclude = std::get_if<C::Exclude>(&kind.v)) return render_exclude(*exclude->exclude, ctx, out);
   if (const auto* fk = std::get_if<C::ForeignKey>(&kind.v)) {
     out.put("FOREIGN KEY (");
     KORVEL_RENDER_TRY(render_ident_list(fk->columns, ctx, out));

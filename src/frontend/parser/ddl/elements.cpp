@@ -2,7 +2,7 @@
 // constraints (PRIMARY KEY, UNIQUE, CHECK, FOREIGN KEY) and LIKE sources.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
-#include "frontend/parser/grammar/stubs.h"
+#include "frontend/parser/ddl/exclude.h"
 #include "syntax/ast/items.h"
 
 namespace korvel {
@@ -128,9 +128,7 @@ Result<TableConstraint> parse_table_constraint_kind(Parser& p) {
     List<Ident> include = TRY(parse_include_columns(p));
     return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
   }
-  if (TRY(p.peek_is_contextual_keyword("exclude"))) {
-    return Fail(not_built_error<"parsing of EXCLUDE constraints">(p));
-  }
+  if (TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
   if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
   return Fail(p.error_expected("a table constraint"));
 }
