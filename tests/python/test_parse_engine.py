@@ -280,8 +280,8 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
 @pytest.mark.parametrize(
     "sql, construct",
     [
-        ("create table t (a int)", "CREATE TABLE"),
-        ("CREATE TABLE t (a int)", "CREATE TABLE"),
+        ("create table t as execute p", "EXECUTE"),
+        ("CREATE INDEX i ON t (a)", "CREATE INDEX"),
         ("update extensions", "UPDATE EXTENSIONS"),
         ("update extensions;", "UPDATE EXTENSIONS"),
         ("show tables", "SHOW TABLES"),
@@ -302,7 +302,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("analyze t", "ANALYZE"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
         ("describe t", "EXPLAIN and DESCRIBE"),
-        ("alter table t add column c int", "ALTER TABLE actions"),
+        ("alter view v rename to w", "ALTER VIEW"),
         ("create or replace view v as select 1", "view options"),
         ("Flush tables", "FLUSH"),
         ("FORCE CHECKPOINT", "CHECKPOINT"),
@@ -343,7 +343,7 @@ def test_lenient_word_that_no_rule_takes(sql):
     [
         ("databricks", "show functions", "databricks SHOW FUNCTIONS"),
         ("snowflake", "copy into t from @s", "COPY INTO"),
-        ("ansi", "alter table t add c int", "ALTER statements"),
+        ("ansi", "create view v as select 1", "CREATE VIEW"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
         ("mysql", "create table t (a int)", "mysql CREATE statements"),
         ("mysql", "insert into t values (1)", "INSERT"),

@@ -30,9 +30,12 @@ DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
 # rendering writes one spelling for each (AS before aliases, INTEGER for INT,
 # `<>` for `!=`, LEFT JOIN for LEFT OUTER JOIN, ...) and drops character-set
 # annotations of types; the noise words of transaction statements (WORK,
-# TRANSACTION, SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET.
+# TRANSACTION, SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET; ALTER
+# TABLE always writes COLUMN and SET DATA TYPE, and a foreign key writes ON
+# DELETE before ON UPDATE.
 SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "charset", "block",
-             "savepoint_keyword", "privileges_keyword", "assignment"}
+             "savepoint_keyword", "privileges_keyword", "assignment", "column_keyword", "set_data",
+             "update_before_delete"}
 # Spelling values that sit beside real content: member -> {source: canonical}.
 CANONICAL_VALUES = {
     "quote": {"UnicodeDouble": "Double"},

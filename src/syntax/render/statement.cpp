@@ -10,6 +10,7 @@
 
 #include "syntax/memory_pool.h"
 #include "syntax/render/capability.h"
+#include "syntax/render/ddl_table.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -33,6 +34,21 @@ bool render_payload(const Statement::Query& s, const RenderContext& ctx, RenderO
 }
 bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
   return render_drop_routine(s, ctx, out);
+}
+bool render_payload(const Statement::CreateTable& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_table(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterTable& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_table(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::CreateSequence& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_sequence(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterSequence& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_sequence(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_object_schema(*s.alter, ctx, out);
 }
 bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
   return render_truncate(s, ctx, out);
@@ -100,7 +116,7 @@ bool render_payload(const Statement::ShowRef& s, const RenderContext& ctx, Rende
   bool render_payload(const Statement::V&, const RenderContext&, RenderOut& out) {                \
     return out.unavailable(EnumInfo<Statement>::names[variant_index_v<Statement, Statement::V>]); \
   }
-KORVEL_RENDER_REFUSED_(CreateTable) KORVEL_RENDER_REFUSED_(AlterTable) KORVEL_RENDER_REFUSED_(Drop)
+KORVEL_RENDER_REFUSED_(Drop)
 KORVEL_RENDER_REFUSED_(CreateSchema) KORVEL_RENDER_REFUSED_(CreateView) KORVEL_RENDER_REFUSED_(AlterView)
 KORVEL_RENDER_REFUSED_(CreateIndex) KORVEL_RENDER_REFUSED_(CreateFunction) KORVEL_RENDER_REFUSED_(CreateProcedure)
 KORVEL_RENDER_REFUSED_(AlterRoutine) KORVEL_RENDER_REFUSED_(CreateEvent) KORVEL_RENDER_REFUSED_(AlterEvent)
@@ -121,7 +137,7 @@ KORVEL_RENDER_REFUSED_(Use)
 KORVEL_RENDER_REFUSED_(CreateTrigger) KORVEL_RENDER_REFUSED_(CreateStoredTrigger)
 KORVEL_RENDER_REFUSED_(CreateMacro) KORVEL_RENDER_REFUSED_(CreateSecret) KORVEL_RENDER_REFUSED_(DropSecret)
 KORVEL_RENDER_REFUSED_(CreateType) KORVEL_RENDER_REFUSED_(CreateVirtualTable)
-KORVEL_RENDER_REFUSED_(CreateSequence) KORVEL_RENDER_REFUSED_(CreateExtension)
+KORVEL_RENDER_REFUSED_(CreateExtension)
 KORVEL_RENDER_REFUSED_(AlterExtension) KORVEL_RENDER_REFUSED_(CreateTablespace)
 KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(DropTablespace)
 KORVEL_RENDER_REFUSED_(CreateLogfileGroup) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
@@ -131,8 +147,8 @@ KORVEL_RENDER_REFUSED_(AlterDatabaseOptions) KORVEL_RENDER_REFUSED_(CreateServer
 KORVEL_RENDER_REFUSED_(AlterServer) KORVEL_RENDER_REFUSED_(DropServer) KORVEL_RENDER_REFUSED_(AlterInstance)
 KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(DropSpatialReferenceSystem)
 KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(AlterResourceGroup)
-KORVEL_RENDER_REFUSED_(DropResourceGroup) KORVEL_RENDER_REFUSED_(AlterSequence)
-KORVEL_RENDER_REFUSED_(AlterObjectSchema) KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
+KORVEL_RENDER_REFUSED_(DropResourceGroup) 
+KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
 KORVEL_RENDER_REFUSED_(PrepareFrom) KORVEL_RENDER_REFUSED_(ExecuteUsing) KORVEL_RENDER_REFUSED_(Deallocate)
 KORVEL_RENDER_REFUSED_(Call) KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions)
 KORVEL_RENDER_REFUSED_(LockTables) KORVEL_RENDER_REFUSED_(UnlockTables) KORVEL_RENDER_REFUSED_(InstanceLock)

@@ -12,6 +12,7 @@
 
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/dialects/base/ansi_like.h"
+#include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
@@ -264,12 +265,12 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
   g.stmt.create_user = &parse_create_user;
   g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
-  g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
+  g.stmt.create_table = &parse_create_table;
   g.stmt.create_macro = &not_built<"parsing of CREATE MACRO">;
   g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
   g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
   g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
-  g.stmt.create_sequence = &not_built<"parsing of CREATE SEQUENCE">;
+  g.stmt.create_sequence = &parse_create_sequence;
   g.stmt.definer_clause = &not_built<"parsing of DEFINER clauses">;
   g.stmt.view_options = &not_built<"parsing of view options">;
   g.stmt.sql_security = &not_built<"parsing of SQL SECURITY clauses">;
@@ -286,14 +287,14 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.alter_server = &not_built<"parsing of ALTER SERVER">;
   g.stmt.alter_instance = &not_built<"parsing of ALTER INSTANCE">;
   g.stmt.alter_resource_group = &not_built<"parsing of ALTER RESOURCE GROUP">;
-  g.stmt.alter_sequence = &not_built<"parsing of ALTER SEQUENCE">;
+  g.stmt.alter_sequence = &parse_alter_sequence;
   g.stmt.alter_undo_tablespace = &not_built<"parsing of ALTER UNDO TABLESPACE">;
   g.stmt.alter_tablespace = &not_built<"parsing of ALTER TABLESPACE">;
   g.stmt.alter_logfile_group = &not_built<"parsing of ALTER LOGFILE GROUP">;
-  g.stmt.set_schema = &not_built<"parsing of ALTER ... SET SCHEMA">;
-  g.stmt.attach_detach_partition = &not_built<"parsing of ATTACH and DETACH PARTITION">;
-  g.stmt.alter_table_action = &not_built<"parsing of ALTER TABLE actions">;
-  g.stmt.column_def_body = &not_built<"parsing of column definitions">;
+  g.stmt.set_schema = &parse_set_schema;
+  g.stmt.attach_detach_partition = &parse_partition_attach_detach;
+  g.stmt.alter_table_action = &parse_alter_table_action;
+  g.stmt.column_def_body = &parse_column_def;
   return g;
 }
 
@@ -308,6 +309,9 @@ constexpr DialectGrammar standard_table() {
   g.expr = standard_expr_forms();
   g.types = standard_type_forms();
   g.stmt.object_name = &parse_object_name_plain;
+  g.stmt.create_table = &parse_create_table_standard;
+  g.stmt.alter = &parse_alter_table_standard;
+  g.stmt.column_def_body = &parse_column_def_tail_standard;
   g.stmt.insert = &parse_insert_standard;
   g.stmt.update = &parse_update_standard;
   g.stmt.delete_statement = &parse_delete_standard;

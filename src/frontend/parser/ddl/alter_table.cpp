@@ -1,0 +1,186 @@
+// The lenient ALTER TABLE actions: ADD [COLUMN] / ADD constraint, DROP
+// [COLUMN] / DROP CONSTRAINT, ALTER [COLUMN] change, RENAME, and the column
+// changes (SET / DROP DEFAULT, SET / DROP NOT NULL, [SET DATA] TYPE).
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/types/types.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/dispatch.h"
+#include "syntax/meta_of.h"
+
+namespace korvel {
+
+namespace {
+
+using A = AlterTableAction;
+
+// The two forms of the action grammar: the lenient one, and the one the
+// ANSI-like families share (no IF [NOT] EXISTS, a one-part ADD COLUMN name,
+// their own table constraint).
+struct ActionForm {
+  bool lenient;
+  Result<bool> (*constraint_start)(Parser&);
+  Result<TableConstraintDef> (*constraint)(Parser&);
+};
+constexpr ActionForm LENIENT_FORM{true, &peek_table_constraint_start, &parse_table_constraint};
+constexpr ActionForm SHARED_FORM{false, &peek_table_constraint_start_standard, &parse_table_constraint_standard};
+
+const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
+
+Result<AlterColumnAction> parse_set_data_type(Parser& p, Span start, bool set_data) {
+  DataType type = TRY(parse_data_type(p));
+  OptBox<Expr> using_;
+  if (TRY(p.eat_contextual_keyword("using"))) using_ = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
+  return AlterColumnAction{AlterColumnAction::SetDataType{set_data, type, using_, p.finish_meta(start)}};
+}
+
+// [IF NOT EXISTS] path column-definition; a dotted path keeps its wrapper as
+// the target, whose last part is also the column's name. The shared form
+// reads one name and no IF NOT EXISTS.
+Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_keyword, const ActionForm& form) {
+  bool if_not_exists = false;
+  if (form.lenient && TRY(p.eat_contextual_keyword("if"))) {
+    TRY_VOID(p.expect_keyword(KW_NOT));
+    TRY_VOID(p.expect_keyword(KW_EXISTS));
+    if_not_exists = true;
+  }
+  Span path_start = TRY(p.current_span());
+  std::optional<AlterColumnTarget> target;
+  Ident name;
+  if (form.lenient) {
+    AlterColumnTarget path = TRY(wrap_node_with_meta(p));
+    if (path.parts.empty()) internal_fault("alter column target has at least one part");
+    name = path.parts[path.parts.size() - 1];
+    if (path.parts.size() > 1) target = path;
+  } else {
+    name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  }
+  ColumnDef column = TRY(p.g.stmt.column_def_body(p, path_start, name));
+  return A{A::AddColumn{if_not_exists, column_keyword, target, column, p.finish_meta(start)}};
+}
+
+Result<AlterTableAction> parse_rename_action(Parser& p, Span start) {
+  if (TRY(p.eat_contextual_keyword("to"))) {
+    Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    return A{A::RenameTable{new_name, p.finish_meta(start)}};
+  }
+  bool column_keyword = TRY(p.eat_contextual_keyword("column"));
+  AlterColumnTarget name = TRY(wrap_node_with_meta(p));
+  TRY_VOID(p.expect_contextual_keyword("to"));
+  Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  return A{A::RenameColumn{column_keyword, name, new_name, p.finish_meta(start)}};
+}
+
+Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const ActionForm& form) {
+  if (TRY(p.eat_contextual_keyword("constraint"))) {
+    bool if_exists = form.lenient && TRY(parse_if_exists(p));
+    Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
+    return A{A::DropConstraint{if_exists, name, behavior, p.finish_meta(start)}};
+  }
+  bool column_keyword = TRY(p.eat_contextual_keyword("column"));
+  bool if_exists = form.lenient && TRY(parse_if_exists(p));
+  AlterColumnTarget name = TRY(wrap_node_with_meta(p));
+  std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
+  return A{A::DropColumn{if_exists, column_keyword, name, behavior, p.finish_meta(start)}};
+}
+
+Result<AlterTableAction> parse_action(Parser& p, const ActionForm& form) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("add"))) {
+    if (TRY(p.eat_contextual_keyword("column"))) return parse_add_column(p, start, true, form);
+    if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(form.constraint_start(p))) {
+      TableConstraintDef constraint = TRY(form.constraint(p));
+      return A{A::AddConstraint{constraint, p.finish_meta(start)}};
+    }
+    return parse_add_column(p, start, false, form);
+  }
+  if (TRY(p.eat_contextual_keyword("drop"))) return parse_drop_action(p, start, form);
+  if (TRY(p.eat_contextual_keyword("alter"))) {
+    bool column_keyword = TRY(p.eat_contextual_keyword("column"));
+    Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    AlterColumnAction change = TRY(parse_alter_column_action(p));
+    return A{A::AlterColumn{column_keyword, name, change, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("rename"))) return parse_rename_action(p, start);
+  return Fail(p.error_expected("`ADD`, `DROP`, `ALTER`, or `RENAME`"));
+}
+
+Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_action(p, SHARED_FORM); }
+
+}  // namespace
+
+Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_action(p, LENIENT_FORM); }
+
+Result<Statement> parse_alter_table_standard(Parser& p) {
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("alter"));
+  TRY_VOID(p.expect_keyword(KW_TABLE));
+  ObjectName name = TRY(parse_qualified_name(p, refused(p)));
+  List<AlterTableAction> actions = TRY(comma_list(p, &parse_action_shared));
+  Span span = join_spans(lead, p.prev_span());
+  NodeId payload_id = p.next_node_id();
+  NodeId stmt_id = p.next_node_id();
+  Box<AlterTable> payload = box<AlterTable>(p.arena(), false, name, actions, Meta{span, payload_id});
+  return Statement{Statement::AlterTable{payload, Meta{span, stmt_id}}};
+}
+
+Result<AlterTableAction> parse_partition_attach_detach(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("attach"))) {
+    TRY_VOID(p.expect_contextual_keyword("partition"));
+    ObjectName partition = TRY(parse_object_name(p));
+    PartitionBound bound = TRY(parse_partition_bound(p));
+    return A{A::AttachPartition{partition, bound, p.finish_meta(start)}};
+  }
+  TRY_VOID(p.expect_contextual_keyword("detach"));
+  TRY_VOID(p.expect_contextual_keyword("partition"));
+  ObjectName partition = TRY(parse_object_name(p));
+  std::optional<DetachMode> mode;
+  if (TRY(p.eat_contextual_keyword("concurrently"))) mode = DetachMode::Concurrently;
+  else if (TRY(p.eat_contextual_keyword("finalize"))) mode = DetachMode::Finalize;
+  return A{A::DetachPartition{partition, mode, p.finish_meta(start)}};
+}
+
+Result<Statement> parse_set_schema(Parser& p, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name) {
+  TRY_VOID(p.expect_keyword(KW_SET));
+  TRY_VOID(p.expect_contextual_keyword("schema"));
+  Ident new_schema = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Meta meta = p.finish_meta(lead);
+  Box<AlterObjectSchema> payload = box<AlterObjectSchema>(p.arena(), kind, if_exists, name, new_schema, meta);
+  return Statement{Statement::AlterObjectSchema{payload, Meta{meta.span, p.next_node_id()}}};
+}
+
+Result<AlterColumnAction> parse_alter_column_action(Parser& p) {
+  using C = AlterColumnAction;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("set"))) {
+    if (TRY(p.eat_contextual_keyword("default"))) {
+      Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
+      Span span = join_spans(start, span_of(*expr));
+      return C{C::SetDefault{expr, Meta{span, p.next_node_id()}}};
+    }
+    if (TRY(p.eat_keyword(KW_NOT))) {
+      TRY_VOID(p.expect_keyword(KW_NULL));
+      return C{C::SetNotNull{p.finish_meta(start)}};
+    }
+    if (TRY(p.eat_contextual_keyword("data"))) {
+      TRY_VOID(p.expect_contextual_keyword("type"));
+      return parse_set_data_type(p, start, true);
+    }
+    return Fail(p.error_expected("`DEFAULT`, `NOT NULL`, or `DATA TYPE`"));
+  }
+  if (TRY(p.eat_contextual_keyword("drop"))) {
+    if (TRY(p.eat_contextual_keyword("default"))) return C{C::DropDefault{p.finish_meta(start)}};
+    if (TRY(p.eat_keyword(KW_NOT))) {
+      TRY_VOID(p.expect_keyword(KW_NULL));
+      return C{C::DropNotNull{p.finish_meta(start)}};
+    }
+    return Fail(p.error_expected("`DEFAULT` or `NOT NULL`"));
+  }
+  if (TRY(p.eat_contextual_keyword("type"))) return parse_set_data_type(p, start, false);
+  return Fail(p.error_expected("`SET`, `DROP`, or `TYPE`"));
+}
+
+}  // namespace korvel

@@ -1,0 +1,62 @@
+// Small clause readers every DDL statement shares.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expr/expr.h"
+
+namespace korvel {
+
+Result<List<Ident>> paren_ident_list(Parser& p, std::string_view open, std::string_view close) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));
+  ListBuilder<Ident, 4> names(p.arena());
+  do {
+    names.push(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close));
+  return names.finish();
+}
+
+Result<bool> peek_is_element_end(Parser& p) {
+  Token t = TRY(p.peek());
+  return t.is_end() || t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen);
+}
+
+Result<std::optional<bool>> parse_with_data(Parser& p) {
+  if (!TRY(p.eat_keyword(KW_WITH))) return std::optional<bool>();
+  bool no = TRY(p.eat_keyword(KW_NO));
+  TRY_VOID(p.expect_contextual_keyword("data"));
+  return std::optional<bool>(!no);
+}
+
+Result<std::optional<DropBehavior>> parse_drop_behavior(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("cascade"))) return std::optional(DropBehavior::Cascade);
+  if (TRY(p.eat_contextual_keyword("restrict"))) return std::optional(DropBehavior::Restrict);
+  return std::optional<DropBehavior>();
+}
+
+Result<AlterColumnTarget> wrap_node_with_meta(Parser& p) {
+  Span start = TRY(p.current_span());
+  ObjectName parts = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  return AlterColumnTarget{parts.parts, p.finish_meta(start)};
+}
+
+namespace {
+
+// A Number token whose text reads as an integer; none, nothing consumed, otherwise.
+Result<std::optional<Literal>> eat_integer_literal(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Number) return std::optional<Literal>();
+  LiteralKind kind = literal_text_kind(p.token_text(t), p.parse_float_as_decimal);
+  if (!std::holds_alternative<LiteralKind::Integer>(kind.v)) return std::optional<Literal>();
+  TRY(p.bump_peeked());
+  return std::optional(Literal{kind, Meta{t.span, p.next_node_id()}});
+}
+
+}  // namespace
+
+Result<Literal> parse_integer_literal(Parser& p, std::string_view word) {
+  std::optional<Literal> literal = TRY(eat_integer_literal(p));
+  if (!literal) return Fail(p.error_expected_owned("an integer literal after `" + std::string(word) + "`"));
+  return *literal;
+}
+
+}  // namespace korvel

@@ -1,0 +1,217 @@
+// One column definition and its column constraints (NOT NULL, DEFAULT,
+// PRIMARY KEY, UNIQUE, CHECK, REFERENCES, ...), with the clause readers the
+// table constraints share: CHECK ( expression ), NULLS [NOT] DISTINCT and
+// the constraint characteristics.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/types/types.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "syntax/ast/dml.h"
+#include "syntax/meta_of.h"
+
+namespace korvel {
+
+namespace {
+
+const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
+
+// A data type is left out when a constraint or the element's end follows the name.
+Result<bool> data_type_omitted(Parser& p) {
+  if (TRY(peek_is_element_end(p))) return true;
+  if (TRY(p.peek_is_keyword(KW_NULL)) || TRY(p.peek_is_keyword(KW_NOT)) || TRY(p.peek_is_keyword(KW_AS))) return true;
+  for (std::string_view w : {"constraint", "default", "generated", "primary", "unique", "check", "references",
+                             "collate", "autoincrement"}) {
+    if (TRY(p.peek_is_contextual_keyword(w))) return true;
+  }
+  return false;
+}
+
+// STORAGE name / COMPRESSION name: DEFAULT is admitted as the name.
+Result<std::optional<Ident>> parse_named_clause(Parser& p, std::string_view word) {
+  if (!TRY(p.eat_contextual_keyword(word))) return std::optional<Ident>();
+  if (TRY(p.peek_is_contextual_keyword("default"))) {
+    return std::optional(TRY(parse_identifier(p, p.features().reserved_table_aliases, "an identifier")));
+  }
+  return std::optional(TRY(parse_identifier(p, refused(p), "an identifier")));
+}
+
+Result<std::optional<Ident>> parse_index_tablespace(Parser& p) {
+  if (!TRY(p.eat_contextual_keyword("using"))) return std::optional<Ident>();
+  TRY_VOID(p.expect_contextual_keyword("index"));
+  TRY_VOID(p.expect_contextual_keyword("tablespace"));
+  return std::optional(TRY(parse_identifier(p, refused(p), "an identifier")));
+}
+
+Result<std::optional<AutoIncrementSpelling>> parse_auto_increment(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("autoincrement"))) return std::optional(AutoIncrementSpelling::Joined);
+  if (TRY(p.eat_contextual_keyword("auto_increment"))) return std::optional(AutoIncrementSpelling::Underscored);
+  return std::optional<AutoIncrementSpelling>();
+}
+
+// ON CONFLICT resolution, after the options that take one.
+Result<std::optional<ConflictResolution>> parse_on_conflict(Parser& p) {
+  if (!TRY(p.eat_keyword(KW_ON))) return std::optional<ConflictResolution>();
+  TRY_VOID(p.expect_contextual_keyword("conflict"));
+  static constexpr std::pair<std::string_view, ConflictResolution> words[] = {
+      {"rollback", ConflictResolution::Rollback}, {"abort", ConflictResolution::Abort},
+      {"fail", ConflictResolution::Fail},         {"ignore", ConflictResolution::Ignore},
+      {"replace", ConflictResolution::Replace}};
+  for (const auto& [word, resolution] : words) {
+    if (TRY(p.eat_contextual_keyword(word))) return std::optional(resolution);
+  }
+  return Fail(p.error_expected("a conflict resolution (`ROLLBACK`, `ABORT`, `FAIL`, `IGNORE`, or `REPLACE`)"));
+}
+
+// The option of a column constraint; none, nothing consumed, when none starts here.
+Result<std::optional<ColumnOption>> parse_column_option(Parser& p) {
+  using O = ColumnOption;
+  Span start = TRY(p.current_span());
+  if (std::optional<O> leading = TRY(parse_leading_column_option(p, start))) return leading;
+  if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+    return std::optional(TRY(parse_generated_shorthand(p)));
+  }
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    std::optional<bool> ascending;
+    if (TRY(p.eat_keyword(KW_ASC))) ascending = true;
+    else if (TRY(p.eat_keyword(KW_DESC))) ascending = false;
+    std::optional<Ident> tablespace = TRY(parse_index_tablespace(p));
+    return std::optional(O{O::PrimaryKey{ascending, tablespace, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
+    std::optional<Ident> tablespace = TRY(parse_index_tablespace(p));
+    return std::optional(O{O::Unique{nulls, tablespace, p.finish_meta(start)}});
+  }
+  if (std::optional<AutoIncrementSpelling> spelling = TRY(parse_auto_increment(p))) {
+    return std::optional(O{O::AutoIncrement{*spelling, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("collate"))) {
+    ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
+    return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("check"))) {
+    Expr e = TRY(parse_check_expression(p));
+    bool no_inherit = false;
+    if (TRY(p.peek_is_contextual_keyword("no")) && TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
+      TRY(p.eat_contextual_keyword("no"));
+      TRY(p.eat_contextual_keyword("inherit"));
+      no_inherit = true;
+    }
+    return std::optional(O{O::Check{box<Expr>(p.arena(), e), no_inherit, p.finish_meta(start)}});
+  }
+  if (TRY(p.peek_is_contextual_keyword("references"))) {
+    ForeignKeyRef reference = TRY(parse_references(p));
+    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
+    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
+  }
+  return std::optional<O>();
+}
+
+bool takes_conflict_clause(const ColumnOption& option) {
+  return std::holds_alternative<ColumnOption::NotNull>(option.v) ||
+         std::holds_alternative<ColumnOption::PrimaryKey>(option.v) ||
+         std::holds_alternative<ColumnOption::Unique>(option.v) ||
+         std::holds_alternative<ColumnOption::Check>(option.v);
+}
+
+}  // namespace
+
+Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span start) {
+  using O = ColumnOption;
+  if (TRY(p.eat_keyword(KW_NULL))) return std::optional(O{O::Null{p.finish_meta(start)}});
+  if (TRY(p.eat_keyword(KW_NOT))) {
+    TRY_VOID(p.expect_keyword(KW_NULL));
+    return std::optional(O{O::NotNull{p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("default"))) {
+    Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
+    Span span = join_spans(start, span_of(*expr));
+    return std::optional(O{O::Default{expr, Meta{span, p.next_node_id()}}});
+  }
+  if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(parse_identity_column(p)));
+  return std::optional<O>();
+}
+
+Result<ColumnDef> parse_column_definition(Parser& p) {
+  Span start = TRY(p.current_span());
+  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  return parse_column_def(p, start, name);
+}
+
+Result<ColumnDef> parse_column_def(Parser& p, Span start, Ident name) {
+  std::optional<DataType> data_type;
+  if (!TRY(data_type_omitted(p))) data_type = TRY(parse_data_type(p));
+  std::optional<Ident> storage = TRY(parse_named_clause(p, "storage"));
+  std::optional<Ident> compression = TRY(parse_named_clause(p, "compression"));
+  ListBuilder<ColumnConstraint, 4> constraints(p.arena());
+  while (!TRY(peek_is_element_end(p))) {
+    std::optional<ColumnConstraint> c = TRY(parse_column_constraint(p));
+    if (!c) return Fail(p.error_expected("a column constraint"));
+    constraints.push(*c);
+  }
+  return ColumnDef{name, data_type, storage, compression, constraints.finish(), p.finish_meta(start)};
+}
+
+Result<std::optional<ColumnConstraint>> parse_column_constraint(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<Ident> name;
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  std::optional<ColumnOption> option = TRY(parse_column_option(p));
+  if (!option) {
+    if (!name) return std::optional<ColumnConstraint>();
+    Meta bare = p.finish_meta(start);
+    ColumnOption o{ColumnOption::Bare{bare}};
+    return std::optional(ColumnConstraint{name, o, std::nullopt, std::nullopt, p.finish_meta(start)});
+  }
+  std::optional<ConflictResolution> conflict;
+  if (takes_conflict_clause(*option)) conflict = TRY(parse_on_conflict(p));
+  std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
+  return std::optional(ColumnConstraint{name, *option, conflict, characteristics, p.finish_meta(start)});
+}
+
+Result<Expr> parse_check_expression(Parser& p) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `CHECK`"));
+  Expr e = TRY(parse_unrestricted_expr(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `CHECK`"));
+  return e;
+}
+
+Result<std::optional<bool>> parse_nulls_distinct(Parser& p) {
+  if (!TRY(p.eat_keyword(KW_NULLS))) return std::optional<bool>();
+  bool not_distinct = TRY(p.eat_keyword(KW_NOT));
+  TRY_VOID(p.expect_contextual_keyword("distinct"));
+  return std::optional<bool>(!not_distinct);
+}
+
+Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristics(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<bool> deferrable;
+  std::optional<bool> initially_deferred;
+  bool progress = true;
+  while (progress) {
+    progress = false;
+    if (!deferrable) {
+      if (TRY(p.eat_contextual_keyword("deferrable"))) {
+        deferrable = true;
+        progress = true;
+      } else if (TRY(p.peek_is_keyword(KW_NOT)) && TRY(p.peek_nth_is_contextual_keyword(1, "deferrable"))) {
+        TRY(p.eat_keyword(KW_NOT));
+        TRY(p.eat_contextual_keyword("deferrable"));
+        deferrable = false;
+        progress = true;
+      }
+    }
+    if (!initially_deferred && TRY(p.eat_contextual_keyword("initially"))) {
+      if (TRY(p.eat_contextual_keyword("deferred"))) initially_deferred = true;
+      else if (TRY(p.eat_contextual_keyword("immediate"))) initially_deferred = false;
+      else return Fail(p.error_expected("`DEFERRED` or `IMMEDIATE` after `INITIALLY`"));
+      progress = true;
+    }
+  }
+  if (!deferrable && !initially_deferred) return std::optional<ConstraintCharacteristics>();
+  return std::optional(ConstraintCharacteristics{deferrable, initially_deferred, p.finish_meta(start)});
+}
+
+}  // namespace korvel

@@ -1,0 +1,189 @@
+// The lenient CREATE TABLE: IF NOT EXISTS, the name, one of the bodies (a
+// definition list, OF type, LIKE source, AS query) and the clauses after it
+// (INHERITS, USING, table options).
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/grammar/stubs.h"
+#include "frontend/parser/query/query.h"
+#include "frontend/parser/statement/dispatch.h"
+
+namespace korvel {
+
+namespace {
+
+// An AS body with the access method and options read before AS.
+struct AsBody {
+  CreateTableBody body;
+  std::optional<Ident> access_method;
+  List<CreateTableOption> options;
+};
+
+Result<std::optional<Ident>> parse_access_method(Parser& p) {
+  if (!TRY(p.eat_contextual_keyword("using"))) return std::optional<Ident>();
+  return std::optional(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+}
+
+Result<List<ObjectName>> parse_inherits(Parser& p) {
+  if (!TRY(p.eat_contextual_keyword("inherits"))) return List<ObjectName>{};
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the INHERITS parent list"));
+  ListBuilder<ObjectName, 2> parents(p.arena());
+  do {
+    parents.push(TRY(parse_object_name(p)));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the INHERITS parent list"));
+  return parents.finish();
+}
+
+Result<List<TableElement>> parse_augmentation_list(Parser& p) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return List<TableElement>{};
+  ListBuilder<TableElement, 4> elements(p.arena());
+  do {
+    elements.push(TRY(parse_augmentation_element(p)));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition augmentation list"));
+  return elements.finish();
+}
+
+// CONSTRAINT name followed by the end of the element: the next element may
+// follow without a comma.
+Result<bool> peek_is_bare_constraint(Parser& p) {
+  if (!TRY(p.peek_is_contextual_keyword("constraint"))) return false;
+  Token t = TRY(p.peek_nth(2));
+  return t.is_end() || t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen);
+}
+
+Result<CreateTableBody> parse_definition(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
+  ListBuilder<TableElement, 8> elements(p.arena());
+  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
+    for (;;) {
+      TableElement element = TRY(parse_table_element(p));
+      elements.push(element);
+      if (TRY(p.eat_punct(PunctuationKind::Comma))) {
+        if (TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
+        continue;
+      }
+      if (std::holds_alternative<TableElement::Constraint>(element.v) && TRY(peek_is_bare_constraint(p))) continue;
+      break;
+    }
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
+  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+}
+
+Result<CreateTableBody> parse_partition_of(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("partition"));
+  TRY_VOID(p.expect_contextual_keyword("of"));
+  ObjectName parent = TRY(parse_object_name(p));
+  List<TableElement> elements = TRY(parse_augmentation_list(p));
+  PartitionBound bound = TRY(parse_partition_bound(p));
+  return CreateTableBody{CreateTableBody::PartitionOf{parent, elements, bound, p.finish_meta(start)}};
+}
+
+Result<CreateTableBody> parse_of_type(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("of"));
+  ObjectName type_name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  List<TableElement> elements = TRY(parse_augmentation_list(p));
+  return CreateTableBody{CreateTableBody::OfType{type_name, elements, p.finish_meta(start)}};
+}
+
+Result<CreateTableBody> parse_like_source(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("like"));
+  ObjectName source = TRY(parse_object_name(p));
+  return CreateTableBody{CreateTableBody::LikeSource{source, false, p.finish_meta(start)}};
+}
+
+// [( names )] [USING m] [options] AS query | AS EXECUTE ...; none, with the
+// cursor where it was, when no AS follows.
+Result<std::optional<AsBody>> parse_create_table_as(Parser& p) {
+  TRY(p.peek());
+  std::optional<CtasHead> head = TRY(parse_ctas_head(p));
+  if (!head) return std::optional<AsBody>();
+  std::optional<Ident> access_method = TRY(parse_access_method(p));
+  List<CreateTableOption> options = TRY(parse_table_options(p));
+  if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_contextual_keyword(1, "execute"))) {
+    TRY(p.eat_keyword(KW_AS));
+    return Fail(not_built_error<"parsing of EXECUTE">(p));
+  }
+  std::optional<CreateTableBody> body = TRY(finish_ctas(p, *head));
+  if (!body) return std::optional<AsBody>();
+  return std::optional(AsBody{*body, access_method, options});
+}
+
+}  // namespace
+
+Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
+                                     std::optional<TemporarySpelling> temporary, bool unlogged) {
+  bool if_not_exists = or_replace ? false : TRY(parse_if_not_exists(p));
+  ObjectName name = TRY(parse_object_name(p));
+  List<ObjectName> inherits;
+  OptBox<PartitionSpec> partition_by;
+  std::optional<Ident> access_method;
+  List<CreateTableOption> options;
+  std::optional<CreateTableBody> body;
+  bool trailing_clauses = true;
+  if (TRY(p.peek_is_contextual_keyword("partition"))) {
+    body = TRY(parse_partition_of(p));
+  } else if (TRY(p.peek_is_contextual_keyword("of"))) {
+    body = TRY(parse_of_type(p));
+  } else if (TRY(p.peek_is_contextual_keyword("like"))) {
+    body = TRY(parse_like_source(p));
+    trailing_clauses = false;
+  } else if (std::optional<AsBody> as = TRY(parse_create_table_as(p))) {
+    body = as->body;
+    access_method = as->access_method;
+    options = as->options;
+    trailing_clauses = false;
+  } else {
+    body = TRY(parse_definition(p));
+    inherits = TRY(parse_inherits(p));
+  }
+  if (trailing_clauses) {
+    partition_by = TRY(parse_partition_by(p));
+    access_method = TRY(parse_access_method(p));
+    options = TRY(parse_table_options(p));
+  }
+  return finish_create_table(p, lead,
+                             CreateTable{or_replace, temporary, unlogged, if_not_exists, name, *body, inherits,
+                                         partition_by, access_method, options, Meta{}});
+}
+
+Statement finish_create_table(Parser& p, Span lead, CreateTable record) {
+  Span span = join_spans(lead, p.prev_span());
+  record.meta = Meta{span, p.next_node_id()};
+  Box<CreateTable> payload = box<CreateTable>(p.arena(), record);
+  return Statement{Statement::CreateTable{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<std::optional<CtasHead>> parse_ctas_head(Parser& p) {
+  CtasHead head{p.mark(), TRY(p.current_span()), List<Ident>{}, false};
+  if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) return std::optional(head);
+  Result<List<Ident>> names =
+      paren_ident_list(p, "`(` to open the CTAS column list", "`)` to close the CTAS column list");
+  if (!names) {
+    p.rewind(head.mark);
+    return std::optional<CtasHead>();
+  }
+  head.columns = *names;
+  head.column_list = true;
+  return std::optional(head);
+}
+
+Result<std::optional<CreateTableBody>> finish_ctas(Parser& p, const CtasHead& head) {
+  Span as_span = TRY(p.current_span());
+  if (!TRY(p.eat_keyword(KW_AS))) {
+    p.rewind(head.mark);
+    return std::optional<CreateTableBody>();
+  }
+  Span start = head.column_list ? head.start : as_span;
+  Box<Query> query = box<Query>(p.arena(), TRY(parse_query(p)));
+  std::optional<bool> with_data = TRY(parse_with_data(p));
+  return std::optional(CreateTableBody{CreateTableBody::AsQuery{head.columns, query, with_data, p.finish_meta(start)}});
+}
+
+}  // namespace korvel

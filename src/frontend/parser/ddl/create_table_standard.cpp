@@ -1,0 +1,176 @@
+// CREATE TABLE in the form the ANSI-like families share: a definition list
+// or an AS query, then WITH / ON COMMIT / TABLESPACE options. Columns take
+// the data type and a narrower set of constraints; table constraints have
+// no bare form, no INCLUDE, no NULLS [NOT] DISTINCT and no markers.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/types/types.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/query/query.h"
+#include "frontend/parser/statement/dispatch.h"
+#include "syntax/ast/items.h"
+#include "syntax/meta_of.h"
+
+namespace korvel {
+
+namespace {
+
+const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
+
+// A key column: one identifier, nothing after it.
+Result<IndexColumn> parse_key_column_standard(Parser& p) {
+  Span start = TRY(p.current_span());
+  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Meta column_meta = p.finish_meta(start);
+  Expr column{Expr::Column{ObjectName{copy_list(p.arena(), &name, 1)}, column_meta}};
+  return IndexColumn{box<Expr>(p.arena(), column), std::nullopt, std::nullopt, p.finish_meta(start)};
+}
+
+Result<List<IndexColumn>> parse_key_columns_standard(Parser& p, std::string_view open, std::string_view close) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));
+  ListBuilder<IndexColumn, 4> columns(p.arena());
+  do {
+    columns.push(TRY(parse_key_column_standard(p)));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close));
+  return columns.finish();
+}
+
+Result<TableConstraint> parse_table_constraint_kind_standard(Parser& p) {
+  using C = TableConstraint;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<IndexColumn> columns =
+        TRY(parse_key_columns_standard(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    List<IndexColumn> columns = TRY(parse_key_columns_standard(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
+  }
+  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
+  return Fail(p.error_expected("a table constraint"));
+}
+
+Result<TableElement> parse_table_element_standard(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start_standard(p))) {
+    TableConstraintDef def = TRY(parse_table_constraint_standard(p));
+    Span span = def.meta.span;
+    return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
+  }
+  Span start = TRY(p.current_span());
+  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  ColumnDef column = TRY(p.g.stmt.column_def_body(p, start, name));
+  Span span = column.meta.span;
+  return TableElement{TableElement::Column{column, Meta{span, p.next_node_id()}}};
+}
+
+// The option of a column constraint in this form; none when none starts here.
+Result<std::optional<ColumnOption>> parse_column_option_standard(Parser& p) {
+  using O = ColumnOption;
+  Span start = TRY(p.current_span());
+  if (std::optional<O> leading = TRY(parse_leading_column_option(p, start))) return leading;
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    return std::optional(O{O::PrimaryKey{std::nullopt, std::nullopt, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    return std::optional(O{O::Unique{std::nullopt, std::nullopt, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("check"))) {
+    Expr e = TRY(parse_check_expression(p));
+    return std::optional(O{O::Check{box<Expr>(p.arena(), e), false, p.finish_meta(start)}});
+  }
+  if (TRY(p.peek_is_contextual_keyword("references"))) {
+    ForeignKeyRef reference = TRY(parse_references(p));
+    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
+    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
+  }
+  return std::optional<O>();
+}
+
+// WITH ( parameters ), ON COMMIT ..., TABLESPACE name: the lenient readers
+// of these three, and nothing else.
+Result<List<CreateTableOption>> parse_table_options_standard(Parser& p) {
+  ListBuilder<CreateTableOption, 4> options(p.arena());
+  while (std::optional<CreateTableOption> option = TRY(parse_keyword_table_option(p))) options.push(*option);
+  return options.finish();
+}
+
+// [( names )] [options] AS query; none, with the cursor back, without AS.
+Result<std::optional<CreateTableBody>> parse_create_table_as_standard(Parser& p, List<CreateTableOption>& options) {
+  std::optional<CtasHead> head = TRY(parse_ctas_head(p));
+  if (!head) return std::optional<CreateTableBody>();
+  options = TRY(parse_table_options_standard(p));
+  std::optional<CreateTableBody> body = TRY(finish_ctas(p, *head));
+  if (!body) options = List<CreateTableOption>{};
+  return body;
+}
+
+Result<CreateTableBody> parse_definition_standard(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
+  ListBuilder<TableElement, 8> elements(p.arena());
+  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
+    elements.push(TRY(parse_table_element_standard(p)));
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+      if (TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
+      elements.push(TRY(parse_table_element_standard(p)));
+    }
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
+  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<bool> peek_table_constraint_start_standard(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("primary"))) return p.peek_nth_is_contextual_keyword(1, "key");
+  for (std::string_view w : {"unique", "check", "foreign"}) {
+    if (TRY(p.peek_is_contextual_keyword(w))) return true;
+  }
+  return false;
+}
+
+Result<TableConstraintDef> parse_table_constraint_standard(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<Ident> name;
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  TableConstraint kind = TRY(parse_table_constraint_kind_standard(p));
+  std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
+  return TableConstraintDef{name, kind, false, false, characteristics, p.finish_meta(start)};
+}
+
+Result<ColumnDef> parse_column_def_tail_standard(Parser& p, Span start, Ident name) {
+  DataType data_type = TRY(parse_data_type(p));
+  ListBuilder<ColumnConstraint, 4> constraints(p.arena());
+  while (!TRY(peek_is_element_end(p))) {
+    Span c_start = TRY(p.current_span());
+    std::optional<Ident> c_name;
+    if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    std::optional<ColumnOption> option = TRY(parse_column_option_standard(p));
+    if (!option) return Fail(p.error_expected("a column constraint"));
+    std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
+    constraints.push(ColumnConstraint{c_name, *option, std::nullopt, characteristics, p.finish_meta(c_start)});
+  }
+  return ColumnDef{name, data_type, std::nullopt, std::nullopt, constraints.finish(), p.finish_meta(start)};
+}
+
+Result<Statement> parse_create_table_standard(Parser& p, Span lead, bool or_replace,
+                                              std::optional<TemporarySpelling> temporary, bool unlogged) {
+  bool if_not_exists = or_replace ? false : TRY(parse_if_not_exists(p));
+  ObjectName name = TRY(parse_qualified_name(p, refused(p)));
+  List<CreateTableOption> options;
+  std::optional<CreateTableBody> body = TRY(parse_create_table_as_standard(p, options));
+  if (!body) {
+    body = TRY(parse_definition_standard(p));
+    options = TRY(parse_table_options_standard(p));
+  }
+  return finish_create_table(p, lead,
+                             CreateTable{or_replace, temporary, unlogged, if_not_exists, name, *body,
+                                         List<ObjectName>{}, nullptr, std::nullopt, options, Meta{}});
+}
+
+}  // namespace korvel

@@ -1,0 +1,123 @@
+// The table grammar of the data-definition statements: CREATE TABLE and its
+// bodies, column definitions, column and table constraints, foreign-key
+// references and table options, with the small clause readers they share.
+//
+// These are the lenient forms; a form the ANSI-like families share carries
+// the suffix `_standard`.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "frontend/parser/engine/engine.h"
+#include "syntax/ast/statement.h"
+
+namespace korvel {
+
+// ---- CREATE TABLE (create_table.cpp) ----------------------------------------
+// After CREATE [OR REPLACE] [TEMP | TEMPORARY | UNLOGGED] TABLE.
+Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
+                                     std::optional<TemporarySpelling> temporary, bool unlogged);
+
+// The CREATE ... AS attempt: the optional column list, which on failure
+// abandons the attempt (none, cursor back), then AS query [WITH [NO] DATA]
+// (none, cursor back to the mark, when AS is missing).
+struct CtasHead {
+  Mark mark;
+  Span start;
+  List<Ident> columns;
+  bool column_list;
+};
+Result<std::optional<CtasHead>> parse_ctas_head(Parser& p);
+Result<std::optional<CreateTableBody>> finish_ctas(Parser& p, const CtasHead& head);
+
+// The form the ANSI-like families share (create_table_standard.cpp).
+Result<Statement> parse_create_table_standard(Parser& p, Span lead, bool or_replace,
+                                              std::optional<TemporarySpelling> temporary, bool unlogged);
+Result<ColumnDef> parse_column_def_tail_standard(Parser& p, Span start, Ident name);
+// PRIMARY KEY, UNIQUE, CHECK or FOREIGN at the current token (no EXCLUDE).
+Result<bool> peek_table_constraint_start_standard(Parser& p);
+Result<TableConstraintDef> parse_table_constraint_standard(Parser& p);
+
+// ---- ALTER TABLE actions (alter_table.cpp) ----------------------------------
+Result<AlterTableAction> parse_alter_table_action(Parser& p);
+// ATTACH PARTITION name bound | DETACH PARTITION name [CONCURRENTLY | FINALIZE]
+Result<AlterTableAction> parse_partition_attach_detach(Parser& p);
+// SET SCHEMA name after ALTER TABLE / VIEW / SEQUENCE and the object's name.
+Result<Statement> parse_set_schema(Parser& p, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name);
+// The whole ALTER TABLE statement of the ANSI-like families, from ALTER.
+Result<Statement> parse_alter_table_standard(Parser& p);
+Result<AlterColumnAction> parse_alter_column_action(Parser& p);
+
+// The statement around a finished record (its meta unset): the record takes
+// the next node id, the statement the one after; both span from CREATE.
+Statement finish_create_table(Parser& p, Span lead, CreateTable record);
+
+// ---- table elements and table constraints (elements.cpp) --------------------
+Result<TableElement> parse_table_element(Parser& p);
+// A column given by name and constraints only, or a table constraint.
+Result<TableElement> parse_augmentation_element(Parser& p);
+// PRIMARY KEY, UNIQUE, CHECK, EXCLUDE or FOREIGN at the current token.
+Result<bool> peek_table_constraint_start(Parser& p);
+Result<TableConstraintDef> parse_table_constraint(Parser& p);
+// CHECK ( expr ) or FOREIGN KEY ( names ) REFERENCES ...; none otherwise.
+Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start);
+Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open, std::string_view close);
+Result<List<Ident>> parse_include_columns(Parser& p);
+
+// ---- column definitions and column constraints (column.cpp) -----------------
+Result<ColumnDef> parse_column_definition(Parser& p);
+// The rest of a column definition after its name.
+Result<ColumnDef> parse_column_def(Parser& p, Span start, Ident name);
+// NULL, NOT NULL, DEFAULT expr or GENERATED ...: the options every form
+// tests first; none, nothing consumed, otherwise.
+Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span start);
+// One column constraint; none, nothing consumed, when none starts here.
+Result<std::optional<ColumnConstraint>> parse_column_constraint(Parser& p);
+// `(` expression `)` after CHECK.
+Result<Expr> parse_check_expression(Parser& p);
+Result<std::optional<bool>> parse_nulls_distinct(Parser& p);
+Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristics(Parser& p);
+
+// ---- generated and identity columns (identity.cpp) --------------------------
+// GENERATED ALWAYS | BY DEFAULT AS IDENTITY ... or GENERATED ALWAYS AS ( expr ).
+Result<ColumnOption> parse_identity_column(Parser& p);
+// AS ( expr ) [STORED | VIRTUAL]
+Result<ColumnOption> parse_generated_shorthand(Parser& p);
+// One identity or sequence option; CACHE only when allowed.
+Result<IdentityOption> parse_identity_options(Parser& p, bool cache_allowed);
+
+// ---- partitioning (partition.cpp) -------------------------------------------
+// PARTITION BY strategy ( keys ); none, nothing consumed, without PARTITION.
+Result<OptBox<PartitionSpec>> parse_partition_by(Parser& p);
+// FOR VALUES ... or DEFAULT.
+Result<PartitionBound> parse_partition_bound(Parser& p);
+
+// ---- sequences (sequence.cpp) -----------------------------------------------
+// After CREATE [TEMP | TEMPORARY] SEQUENCE.
+Result<Statement> parse_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary);
+// After ALTER SEQUENCE.
+Result<Statement> parse_alter_sequence(Parser& p, Span lead);
+
+// ---- foreign-key references (references.cpp) --------------------------------
+Result<ForeignKeyRef> parse_references(Parser& p);
+
+// ---- table options and storage parameters (options.cpp) ---------------------
+Result<List<CreateTableOption>> parse_table_options(Parser& p);
+// WITH ( parameters ), ON COMMIT ... or TABLESPACE name; none otherwise.
+Result<std::optional<CreateTableOption>> parse_keyword_table_option(Parser& p);
+Result<TableStorageParameter> parse_storage_parameter(Parser& p);
+
+// ---- shared clause readers (clauses.cpp) -----------------------------------
+Result<List<Ident>> paren_ident_list(Parser& p, std::string_view open, std::string_view close);
+// `,`, `)` or the end of input.
+Result<bool> peek_is_element_end(Parser& p);
+// CASCADE | RESTRICT; none otherwise.
+Result<std::optional<DropBehavior>> parse_drop_behavior(Parser& p);
+// A dotted column path with a meta of its own.
+Result<AlterColumnTarget> wrap_node_with_meta(Parser& p);
+// A Number token that reads as an integer, else "an integer literal after `word`".
+Result<Literal> parse_integer_literal(Parser& p, std::string_view word);
+// WITH [NO] DATA: true, false, or none without WITH.
+Result<std::optional<bool>> parse_with_data(Parser& p);
+
+}  // namespace korvel

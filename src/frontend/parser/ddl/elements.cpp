@@ -1,0 +1,219 @@
+// The elements of a CREATE TABLE definition list: columns, table
+// constraints (PRIMARY KEY, UNIQUE, CHECK, FOREIGN KEY) and LIKE sources.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/ddl/exclude.h"
+#include "syntax/ast/items.h"
+
+namespace korvel {
+
+namespace {
+
+const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
+
+constexpr std::pair<std::string_view, LikeOptionKind> LIKE_OPTION_WORDS[] = {
+    {"comments", LikeOptionKind::Comments},     {"compression", LikeOptionKind::Compression},
+    {"constraints", LikeOptionKind::Constraints}, {"defaults", LikeOptionKind::Defaults},
+    {"generated", LikeOptionKind::Generated},   {"identity", LikeOptionKind::Identity},
+    {"indexes", LikeOptionKind::Indexes},       {"statistics", LikeOptionKind::Statistics},
+    {"storage", LikeOptionKind::Storage},       {"all", LikeOptionKind::All},
+};
+
+// LIKE source [INCLUDING | EXCLUDING option] ...
+Result<TableElement> parse_like_element(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("like"));
+  ObjectName source = TRY(parse_object_name(p));
+  ListBuilder<TableLikeOption, 4> options(p.arena());
+  for (;;) {
+    Span option_start = TRY(p.current_span());
+    LikeOptionAction action;
+    if (TRY(p.eat_contextual_keyword("including"))) action = LikeOptionAction::Including;
+    else if (TRY(p.eat_contextual_keyword("excluding"))) action = LikeOptionAction::Excluding;
+    else break;
+    std::optional<LikeOptionKind> feature;
+    for (const auto& [word, kind] : LIKE_OPTION_WORDS) {
+      if (TRY(p.eat_contextual_keyword(word))) {
+        feature = kind;
+        break;
+      }
+    }
+    if (!feature) {
+      return Fail(p.error_expected(
+          "a LIKE option: COMMENTS, COMPRESSION, CONSTRAINTS, DEFAULTS, GENERATED, IDENTITY, INDEXES, STATISTICS, "
+          "STORAGE, or ALL"));
+    }
+    options.push(TableLikeOption{action, *feature, p.finish_meta(option_start)});
+  }
+  return TableElement{TableElement::Like{source, options.finish(), p.finish_meta(start)}};
+}
+
+Result<TableElement> constraint_element(Parser& p) {
+  TableConstraintDef def = TRY(parse_table_constraint(p));
+  Span span = def.meta.span;
+  return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
+}
+
+Result<bool> peek_constraint_element(Parser& p) {
+  return TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start(p));
+}
+
+// A key column: a name (or a quoted string), [COLLATE name], [ASC | DESC].
+Result<IndexColumn> parse_key_column(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<Ident> name = TRY(eat_string_name(p));
+  if (!name) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Span name_span = name->meta.span;
+  Expr column{Expr::Column{ObjectName{copy_list(p.arena(), &*name, 1)}, Meta{name_span, p.next_node_id()}}};
+  if (TRY(p.eat_keyword(KW_COLLATE))) {
+    ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
+    Span span = join_spans(start, p.prev_span());
+    Box<CollateExpr> collate =
+        box<CollateExpr>(p.arena(), box<Expr>(p.arena(), column), collation, Meta{span, p.next_node_id()});
+    column = Expr{Expr::Collate{collate, Meta{span, p.next_node_id()}}};
+  }
+  std::optional<bool> asc;
+  if (TRY(p.eat_keyword(KW_ASC))) asc = true;
+  else if (TRY(p.eat_keyword(KW_DESC))) asc = false;
+  return IndexColumn{box<Expr>(p.arena(), column), asc, std::nullopt, p.finish_meta(start)};
+}
+
+// NO INHERIT / NOT VALID after the constraint, each at most once.
+Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bool& no_inherit, bool& not_valid) {
+  bool is_check = std::holds_alternative<TableConstraint::Check>(kind.v);
+  bool is_foreign_key = std::holds_alternative<TableConstraint::ForeignKey>(kind.v);
+  bool progress = true;
+  while (progress) {
+    progress = false;
+    if (!no_inherit && TRY(p.peek_is_contextual_keyword("no")) &&
+        TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
+      Span start = TRY(p.current_span());
+      TRY(p.eat_contextual_keyword("no"));
+      TRY(p.eat_contextual_keyword("inherit"));
+      no_inherit = true;
+      progress = true;
+      if (!is_check) {
+        return Fail(error_at(start.start, p.prev_span().end, "a `NO INHERIT` marker only on a CHECK constraint",
+                             ErrorText::of("NO INHERIT")));
+      }
+    }
+    if (!not_valid && TRY(p.peek_is_keyword(KW_NOT)) && TRY(p.peek_nth_is_contextual_keyword(1, "valid"))) {
+      Span start = TRY(p.current_span());
+      TRY(p.eat_keyword(KW_NOT));
+      TRY(p.eat_contextual_keyword("valid"));
+      not_valid = true;
+      progress = true;
+      if (!is_check && !is_foreign_key) {
+        return Fail(error_at(start.start, p.prev_span().end,
+                             "a `NOT VALID` marker only on a CHECK or FOREIGN KEY constraint",
+                             ErrorText::of("NOT VALID")));
+      }
+    }
+  }
+  return {};
+}
+
+Result<TableConstraint> parse_table_constraint_kind(Parser& p) {
+  using C = TableConstraint;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    List<Ident> include = TRY(parse_include_columns(p));
+    return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
+    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    List<Ident> include = TRY(parse_include_columns(p));
+    return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
+  }
+  if (TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
+  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
+  return Fail(p.error_expected("a table constraint"));
+}
+
+}  // namespace
+
+Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start) {
+  using C = TableConstraint;
+  if (TRY(p.eat_contextual_keyword("check"))) {
+    Expr e = TRY(parse_check_expression(p));
+    return std::optional(C{C::Check{box<Expr>(p.arena(), e), p.finish_meta(start)}});
+  }
+  if (!TRY(p.eat_contextual_keyword("foreign"))) return std::optional<C>();
+  TRY_VOID(p.expect_contextual_keyword("key"));
+  List<Ident> columns = TRY(paren_ident_list(p, "`(` after `FOREIGN KEY`", "`)` to close `FOREIGN KEY`"));
+  ForeignKeyRef reference = TRY(parse_references(p));
+  return std::optional(C{C::ForeignKey{columns, box<ForeignKeyRef>(p.arena(), reference), p.finish_meta(start)}});
+}
+
+Result<bool> peek_table_constraint_start(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("primary"))) {
+    Token next = TRY(p.peek_nth(1));
+    return (next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) && p.token_text(next) == "KEY";
+  }
+  for (std::string_view w : {"unique", "check", "exclude", "foreign"}) {
+    if (TRY(p.peek_is_contextual_keyword(w))) return true;
+  }
+  return false;
+}
+
+Result<TableElement> parse_table_element(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("like"))) return parse_like_element(p);
+  if (TRY(peek_constraint_element(p))) return constraint_element(p);
+  ColumnDef column = TRY(parse_column_definition(p));
+  Span span = column.meta.span;
+  return TableElement{TableElement::Column{column, Meta{span, p.next_node_id()}}};
+}
+
+Result<TableElement> parse_augmentation_element(Parser& p) {
+  if (TRY(peek_constraint_element(p))) return constraint_element(p);
+  Span start = TRY(p.current_span());
+  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  if (TRY(p.eat_keyword(KW_WITH))) TRY_VOID(p.expect_contextual_keyword("options"));
+  ListBuilder<ColumnConstraint, 4> constraints(p.arena());
+  while (!TRY(peek_is_element_end(p))) {
+    std::optional<ColumnConstraint> c = TRY(parse_column_constraint(p));
+    if (!c) return Fail(p.error_expected("a column constraint"));
+    constraints.push(*c);
+  }
+  Meta meta = p.finish_meta(start);
+  ColumnDef column{name, std::nullopt, std::nullopt, std::nullopt, constraints.finish(), meta};
+  return TableElement{TableElement::Column{column, meta}};
+}
+
+Result<TableConstraintDef> parse_table_constraint(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<Ident> name;
+  if (TRY(p.eat_contextual_keyword("constraint"))) {
+    name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    if (TRY(peek_is_element_end(p))) {
+      TableConstraint bare{TableConstraint::Bare{p.finish_meta(start)}};
+      return TableConstraintDef{name, bare, false, false, std::nullopt, p.finish_meta(start)};
+    }
+  }
+  TableConstraint kind = TRY(parse_table_constraint_kind(p));
+  bool no_inherit = false;
+  bool not_valid = false;
+  TRY_VOID(parse_constraint_markers(p, kind, no_inherit, not_valid));
+  std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
+  return TableConstraintDef{name, kind, no_inherit, not_valid, characteristics, p.finish_meta(start)};
+}
+
+Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open, std::string_view close) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));
+  ListBuilder<IndexColumn, 4> columns(p.arena());
+  do {
+    columns.push(TRY(parse_key_column(p)));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close));
+  return columns.finish();
+}
+
+Result<List<Ident>> parse_include_columns(Parser& p) {
+  if (!TRY(p.eat_contextual_keyword("include"))) return List<Ident>{};
+  return paren_ident_list(p, "`(` after `INCLUDE`", "`)` to close the `INCLUDE` column list");
+}
+
+}  // namespace korvel

@@ -1,0 +1,101 @@
+// Generated and identity columns: GENERATED ALWAYS | BY DEFAULT AS IDENTITY
+// [( options )], GENERATED ALWAYS AS ( expr ) [STORED | VIRTUAL] and its
+// AS ( expr ) shorthand, with the identity / sequence options.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/list.h"
+#include "syntax/meta_of.h"
+
+namespace korvel {
+
+namespace {
+
+// The option's first word joined with its expression's span.
+template <class V>
+Result<IdentityOption> expr_option(Parser& p, Span start) {
+  Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
+  Span span = join_spans(start, span_of(*expr));
+  return IdentityOption{V{expr, Meta{span, p.next_node_id()}}};
+}
+
+template <class V>
+Result<IdentityOption> value_option(Parser& p, Span start) {
+  Expr value = TRY(parse_unrestricted_expr(p));
+  Span span = join_spans(start, span_of(value));
+  return IdentityOption{V{std::optional<Expr>(value), Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace
+
+Result<IdentityOption> parse_identity_options(Parser& p, bool cache_allowed) {
+  using O = IdentityOption;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("start"))) {
+    TRY(p.eat_keyword(KW_WITH));
+    return expr_option<O::StartWith>(p, start);
+  }
+  if (TRY(p.eat_contextual_keyword("increment"))) {
+    TRY(p.eat_keyword(KW_BY));
+    return expr_option<O::IncrementBy>(p, start);
+  }
+  if (TRY(p.eat_keyword(KW_NO))) {
+    if (TRY(p.eat_contextual_keyword("minvalue"))) return O{O::MinValue{std::nullopt, p.finish_meta(start)}};
+    if (TRY(p.eat_contextual_keyword("maxvalue"))) return O{O::MaxValue{std::nullopt, p.finish_meta(start)}};
+    if (TRY(p.eat_contextual_keyword("cycle"))) return O{O::Cycle{false, p.finish_meta(start)}};
+    return Fail(p.error_expected("`MINVALUE`, `MAXVALUE`, or `CYCLE`"));
+  }
+  if (TRY(p.eat_contextual_keyword("minvalue"))) return value_option<O::MinValue>(p, start);
+  if (TRY(p.eat_contextual_keyword("maxvalue"))) return value_option<O::MaxValue>(p, start);
+  if (cache_allowed && TRY(p.eat_contextual_keyword("cache"))) return expr_option<O::Cache>(p, start);
+  if (TRY(p.eat_contextual_keyword("cycle"))) return O{O::Cycle{true, p.finish_meta(start)}};
+  return Fail(p.error_expected("an identity option"));
+}
+
+Result<List<IdentityOption>> parse_identity_option_list(Parser& p) {
+  ListBuilder<IdentityOption, 4> options(p.arena());
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return options.finish();
+  while (!TRY(p.eat_punct(PunctuationKind::RParen))) options.push(TRY(parse_identity_options(p, true)));
+  return options.finish();
+}
+
+Result<ColumnOption> parse_generated_column(Parser& p, Span start, GeneratedSpelling spelling) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the generated column expression"));
+  Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the generated column expression"));
+  std::optional<GeneratedStorage> storage;
+  if (TRY(p.eat_contextual_keyword("stored"))) storage = GeneratedStorage::Stored;
+  else if (TRY(p.eat_contextual_keyword("virtual"))) storage = GeneratedStorage::Virtual;
+  Meta meta = p.finish_meta(start);
+  Box<GeneratedColumn> column = box<GeneratedColumn>(p.arena(), expr, storage, spelling, meta);
+  return ColumnOption{ColumnOption::Generated{column, Meta{meta.span, p.next_node_id()}}};
+}
+
+Result<ColumnOption> parse_identity_column(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("generated"));
+  IdentityGeneration generation;
+  if (TRY(p.eat_contextual_keyword("always"))) {
+    generation = IdentityGeneration::Always;
+  } else if (TRY(p.eat_keyword(KW_BY))) {
+    TRY_VOID(p.expect_contextual_keyword("default"));
+    generation = IdentityGeneration::ByDefault;
+  } else {
+    return Fail(p.error_expected("`ALWAYS` or `BY DEFAULT`"));
+  }
+  TRY_VOID(p.expect_keyword(KW_AS));
+  if (TRY(p.eat_contextual_keyword("identity"))) {
+    List<IdentityOption> options = TRY(parse_identity_option_list(p));
+    Meta meta = p.finish_meta(start);
+    Box<IdentityColumn> identity = box<IdentityColumn>(p.arena(), generation, options, meta);
+    return ColumnOption{ColumnOption::Identity{identity, Meta{meta.span, p.next_node_id()}}};
+  }
+  if (generation == IdentityGeneration::Always) return parse_generated_column(p, start, GeneratedSpelling::GeneratedAlways);
+  return Fail(p.error_expected("`IDENTITY`"));
+}
+
+Result<ColumnOption> parse_generated_shorthand(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_keyword(KW_AS));
+  return parse_generated_column(p, start, GeneratedSpelling::Shorthand);
+}
+
+}  // namespace korvel

@@ -1,0 +1,109 @@
+// Partitioning: PARTITION BY LIST | RANGE | HASH ( key, ... ) and the
+// partition bound FOR VALUES IN (...) | FROM (...) TO (...) |
+// WITH (MODULUS n, REMAINDER r) | DEFAULT.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/expr/expr.h"
+#include "syntax/meta_of.h"
+
+namespace korvel {
+
+namespace {
+
+const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
+
+// One primary with AND / OR admitted inside it.
+Result<Primary> parse_key_primary(Parser& p) {
+  FlagScope keep(p.restrict_and_or, false);
+  return parse_primary(p);
+}
+
+Result<PartitionElem> parse_partition_key_element(Parser& p) {
+  Span start = TRY(p.current_span());
+  Primary key = TRY(parse_key_primary(p));
+  if (!key.parenthesized && !std::holds_alternative<Expr::Column>(key.expr.v) &&
+      !std::holds_alternative<Expr::Function>(key.expr.v) &&
+      !std::holds_alternative<Expr::SpecialFunction>(key.expr.v)) {
+    Span at = join_spans(start, span_of(key.expr));
+    return Fail(error_at(at.start, at.end,
+                         "a bare column, a function call, or a parenthesized expression as the partition key",
+                         ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
+  }
+  std::optional<ObjectName> collation;
+  if (TRY(p.eat_contextual_keyword("collate"))) collation = TRY(parse_qualified_name(p, refused(p)));
+  std::optional<ObjectName> opclass;
+  if (!TRY(p.peek_is_punct(PunctuationKind::Comma)) && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
+    opclass = TRY(parse_qualified_name(p, refused(p)));
+  }
+  return PartitionElem{box<Expr>(p.arena(), key.expr), key.parenthesized, collation, opclass, p.finish_meta(start)};
+}
+
+Result<List<Expr>> parse_partition_bound_values(Parser& p) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition bound"));
+  List<Expr> values = TRY(comma_list(p, &parse_unrestricted_expr));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition bound"));
+  return values;
+}
+
+// ( MODULUS n, REMAINDER r ) in either order, each once.
+Result<PartitionBound> parse_hash_partition_bound(Parser& p, Span start) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the hash partition bound"));
+  std::optional<Literal> modulus;
+  std::optional<Literal> remainder;
+  do {
+    if (TRY(p.eat_contextual_keyword("modulus"))) {
+      if (modulus) return Fail(p.error_expected("a single `MODULUS` in the hash partition bound"));
+      modulus = TRY(parse_integer_literal(p, "MODULUS"));
+    } else if (TRY(p.eat_contextual_keyword("remainder"))) {
+      if (remainder) return Fail(p.error_expected("a single `REMAINDER` in the hash partition bound"));
+      remainder = TRY(parse_integer_literal(p, "REMAINDER"));
+    } else {
+      return Fail(p.error_expected("`MODULUS` or `REMAINDER` in the hash partition bound"));
+    }
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the hash partition bound"));
+  if (!modulus) return Fail(p.error_expected("a `MODULUS` in the hash partition bound"));
+  if (!remainder) return Fail(p.error_expected("a `REMAINDER` in the hash partition bound"));
+  return PartitionBound{PartitionBound::Hash{*modulus, *remainder, p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<OptBox<PartitionSpec>> parse_partition_by(Parser& p) {
+  if (!TRY(p.peek_is_contextual_keyword("partition"))) return OptBox<PartitionSpec>();
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("partition"));
+  TRY_VOID(p.expect_contextual_keyword("by"));
+  PartitionStrategy strategy;
+  if (TRY(p.eat_contextual_keyword("list"))) strategy = PartitionStrategy::List;
+  else if (TRY(p.eat_contextual_keyword("range"))) strategy = PartitionStrategy::Range;
+  else if (TRY(p.eat_contextual_keyword("hash"))) strategy = PartitionStrategy::Hash;
+  else return Fail(p.error_expected("a partition strategy: `LIST`, `RANGE`, or `HASH`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition key list"));
+  List<PartitionElem> keys = TRY(comma_list(p, &parse_partition_key_element));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition key list"));
+  return OptBox<PartitionSpec>(box<PartitionSpec>(p.arena(), strategy, keys, p.finish_meta(start)));
+}
+
+Result<PartitionBound> parse_partition_bound(Parser& p) {
+  using B = PartitionBound;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("default"))) return B{B::Default{p.finish_meta(start)}};
+  TRY_VOID(p.expect_contextual_keyword("for"));
+  TRY_VOID(p.expect_contextual_keyword("values"));
+  if (TRY(p.eat_contextual_keyword("in"))) {
+    List<Expr> values = TRY(parse_partition_bound_values(p));
+    return B{B::List{values, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("from"))) {
+    List<Expr> from = TRY(parse_partition_bound_values(p));
+    TRY_VOID(p.expect_contextual_keyword("to"));
+    List<Expr> to = TRY(parse_partition_bound_values(p));
+    return B{B::Range{from, to, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("with"))) return parse_hash_partition_bound(p, start);
+  return Fail(p.error_expected("`IN`, `FROM`, or `WITH` after `FOR VALUES`"));
+}
+
+}  // namespace korvel

@@ -1,0 +1,90 @@
+// The referenced side of a foreign key: REFERENCES table [( columns )]
+// [MATCH FULL | SIMPLE] [ON DELETE action] [ON UPDATE action].
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+
+namespace korvel {
+
+namespace {
+
+Result<ForeignKeyMatch> parse_match_kind(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("full"))) return ForeignKeyMatch::Full;
+  if (TRY(p.peek_is_contextual_keyword("partial"))) {
+    return Fail(p.error_expected("`FULL` or `SIMPLE` (`MATCH PARTIAL` is unsupported)"));
+  }
+  if (TRY(p.eat_contextual_keyword("simple"))) return ForeignKeyMatch::Simple;
+  return Fail(p.error_expected("`FULL` or `SIMPLE` after `MATCH`"));
+}
+
+// A column list may follow SET NULL / SET DEFAULT only after ON DELETE.
+Result<List<Ident>> parse_action_columns(Parser& p, bool columns_allowed) {
+  if (!columns_allowed || !TRY(p.peek_is_punct(PunctuationKind::LParen))) return List<Ident>{};
+  return paren_ident_list(p, "`(` to open the referential-action column list",
+                          "`)` to close the referential-action column list");
+}
+
+Result<ReferentialAction> parse_referential_action(Parser& p, bool columns_allowed) {
+  using A = ReferentialAction;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("cascade"))) return A{A::Cascade{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword("restrict"))) return A{A::Restrict{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword("no"))) {
+    TRY_VOID(p.expect_contextual_keyword("action"));
+    return A{A::NoAction{p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("set"))) {
+    if (TRY(p.eat_contextual_keyword("null"))) {
+      List<Ident> columns = TRY(parse_action_columns(p, columns_allowed));
+      return A{A::SetNull{columns, p.finish_meta(start)}};
+    }
+    if (TRY(p.eat_contextual_keyword("default"))) {
+      List<Ident> columns = TRY(parse_action_columns(p, columns_allowed));
+      return A{A::SetDefault{columns, p.finish_meta(start)}};
+    }
+    return Fail(p.error_expected("`NULL` or `DEFAULT` after `SET`"));
+  }
+  return Fail(p.error_expected(
+      "a referential action (`NO ACTION`, `RESTRICT`, `CASCADE`, `SET NULL`, or `SET DEFAULT`)"));
+}
+
+}  // namespace
+
+Result<ForeignKeyRef> parse_references(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("references"));
+  ObjectName table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  List<Ident> columns;
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    columns = TRY(paren_ident_list(p, "`(` to open the referenced column list",
+                                   "`)` to close the referenced column list"));
+  }
+  std::optional<ForeignKeyMatch> match_type;
+  if (TRY(p.eat_contextual_keyword("match"))) match_type = TRY(parse_match_kind(p));
+  std::optional<ReferentialAction> on_delete;
+  std::optional<ReferentialAction> on_update;
+  bool update_before_delete = false;
+  bool progress = true;
+  while (progress) {
+    progress = false;
+    if (!on_delete && TRY(p.peek_is_contextual_keyword("on")) && TRY(p.peek_nth_is_contextual_keyword(1, "delete"))) {
+      TRY(p.eat_contextual_keyword("on"));
+      TRY(p.eat_contextual_keyword("delete"));
+      on_delete = TRY(parse_referential_action(p, true));
+      progress = true;
+    }
+    if (!on_update && TRY(p.peek_is_contextual_keyword("on")) && TRY(p.peek_nth_is_contextual_keyword(1, "update"))) {
+      TRY(p.eat_contextual_keyword("on"));
+      TRY(p.eat_contextual_keyword("update"));
+      on_update = TRY(parse_referential_action(p, false));
+      if (!on_delete) update_before_delete = true;
+      progress = true;
+    }
+  }
+  if (!on_delete) update_before_delete = false;
+  if (TRY(p.peek_is_contextual_keyword("match"))) {
+    return Fail(p.error_expected("`MATCH` before the `ON UPDATE` / `ON DELETE` actions"));
+  }
+  return ForeignKeyRef{table, columns, match_type, on_delete, on_update, update_before_delete, p.finish_meta(start)};
+}
+
+}  // namespace korvel

@@ -1,0 +1,123 @@
+// ALTER TABLE and its actions.
+#include "syntax/render/ddl_table.h"
+
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+
+namespace {
+
+// COLUMN as written on the pretty-printer's path, always otherwise.
+void render_column_keyword(bool column_keyword, const RenderContext& ctx, RenderOut& out) {
+  if (column_keyword || !ctx.keep_source_spelling()) out.put(" COLUMN");
+}
+
+bool render_column_path(const AlterColumnTarget& path, const RenderContext& ctx, RenderOut& out) {
+  return render_qualified_name(ObjectName{path.parts}, ctx, out);
+}
+
+bool render_alter_column_change(const AlterColumnAction& change, const RenderContext& ctx, RenderOut& out) {
+  using C = AlterColumnAction;
+  if (const auto* set = std::get_if<C::SetDefault>(&change.v)) {
+    out.put("SET DEFAULT ");
+    return render_expr(*set->expr, ctx, out);
+  }
+  if (std::holds_alternative<C::DropDefault>(change.v)) return out.put("DROP DEFAULT");
+  if (std::holds_alternative<C::SetNotNull>(change.v)) return out.put("SET NOT NULL");
+  if (std::holds_alternative<C::DropNotNull>(change.v)) return out.put("DROP NOT NULL");
+  const auto& type = std::get<C::SetDataType>(change.v);
+  out.put(type.set_data || !ctx.keep_source_spelling() ? "SET DATA TYPE " : "TYPE ");
+  KORVEL_RENDER_TRY(render_data_type(type.data_type, ctx, out));
+  if (!type.using_) return true;
+  out.put(" USING ");
+  return render_expr(*type.using_, ctx, out);
+}
+
+bool render_alter_table_action(const AlterTableAction& action, const RenderContext& ctx, RenderOut& out) {
+  using A = AlterTableAction;
+  if (const auto* add = std::get_if<A::AddColumn>(&action.v)) {
+    out.put("ADD");
+    render_column_keyword(add->column_keyword, ctx, out);
+    if (add->if_not_exists) out.put(" IF NOT EXISTS");
+    out.put(' ');
+    KORVEL_RENDER_TRY(add->target ? render_column_path(*add->target, ctx, out)
+                                  : render_ident(add->column.name, ctx, out));
+    return render_column_def_tail(add->column, ctx, out);
+  }
+  if (const auto* drop = std::get_if<A::DropColumn>(&action.v)) {
+    out.put("DROP");
+    render_column_keyword(drop->column_keyword, ctx, out);
+    if (drop->if_exists) out.put(" IF EXISTS");
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_column_path(drop->name, ctx, out));
+    return render_drop_behavior(drop->behavior, out);
+  }
+  if (const auto* alter = std::get_if<A::AlterColumn>(&action.v)) {
+    out.put("ALTER");
+    render_column_keyword(alter->column_keyword, ctx, out);
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_ident(alter->name, ctx, out));
+    out.put(' ');
+    return render_alter_column_change(alter->change, ctx, out);
+  }
+  if (const auto* add = std::get_if<A::AddConstraint>(&action.v)) {
+    out.put("ADD ");
+    return render_table_constraint(add->constraint, ctx, out);
+  }
+  if (const auto* drop = std::get_if<A::DropConstraint>(&action.v)) {
+    out.put("DROP CONSTRAINT");
+    if (drop->if_exists) out.put(" IF EXISTS");
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_ident(drop->name, ctx, out));
+    return render_drop_behavior(drop->behavior, out);
+  }
+  if (const auto* rename = std::get_if<A::RenameColumn>(&action.v)) {
+    out.put("RENAME");
+    render_column_keyword(rename->column_keyword, ctx, out);
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_column_path(rename->name, ctx, out));
+    out.put(" TO ");
+    return render_ident(rename->new_name, ctx, out);
+  }
+  if (const auto* rename = std::get_if<A::RenameTable>(&action.v)) {
+    out.put("RENAME TO ");
+    return render_ident(rename->new_name, ctx, out);
+  }
+  if (const auto* attach = std::get_if<A::AttachPartition>(&action.v)) {
+    out.put("ATTACH PARTITION ");
+    KORVEL_RENDER_TRY(render_qualified_name(attach->partition, ctx, out));
+    out.put(' ');
+    return render_partition_bound(attach->bound, ctx, out);
+  }
+  const auto& detach = std::get<A::DetachPartition>(action.v);
+  out.put("DETACH PARTITION ");
+  KORVEL_RENDER_TRY(render_qualified_name(detach.partition, ctx, out));
+  if (detach.mode) out.put(*detach.mode == DetachMode::Concurrently ? " CONCURRENTLY" : " FINALIZE");
+  return true;
+}
+
+}  // namespace
+
+bool render_alter_table(const AlterTable& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("ALTER TABLE");
+  if (s.if_exists) out.put(" IF EXISTS");
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(' ');
+  for (uint32_t i = 0; i < s.actions.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_alter_table_action(s.actions[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view kinds[] = {"ALTER TABLE ", "ALTER VIEW ", "ALTER SEQUENCE "};
+  out.put(kinds[static_cast<size_t>(s.object_type)]);
+  if (s.if_exists) out.put("IF EXISTS ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" SET SCHEMA ");
+  return render_ident(s.new_schema, ctx, out);
+}
+
+}  // namespace korvel

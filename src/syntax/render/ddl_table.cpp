@@ -1,0 +1,367 @@
+// CREATE TABLE: the statement, its bodies, table elements, table options and
+// the table constraints; column definitions are in ddl_columns.cpp.
+#include "syntax/render/ddl_table.h"
+
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+
+namespace {
+
+bool render_storage_parameters(List<TableStorageParameter> params, const RenderContext& ctx, RenderOut& out);
+
+// A key column is a name with an optional COLLATE: written bare in every
+// mode, since the key-column grammar reads no parenthesized expression.
+bool render_key_column(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  const auto* collate = std::get_if<Expr::Collate>(&expr.v);
+  if (collate == nullptr) return render_expr(expr, ctx, out);
+  KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
+  out.put(" COLLATE ");
+  return render_qualified_name(collate->collate->collation, ctx, out);
+}
+
+bool render_index_columns(List<IndexColumn> columns, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_key_column(*columns[i].expr, ctx, out));
+    KORVEL_RENDER_TRY(render_sort_suffix(columns[i].asc, columns[i].nulls_first, out));
+  }
+  return true;
+}
+
+bool render_include(List<Ident> include, const RenderContext& ctx, RenderOut& out) {
+  if (include.empty()) return true;
+  out.put(" INCLUDE (");
+  KORVEL_RENDER_TRY(render_ident_list(include, ctx, out));
+  return out.put(')');
+}
+
+bool render_exclude_operator(const ExcludeOperator& op, const RenderContext& ctx, RenderOut& out) {
+  if (op.spelling == OperatorSpelling::Bare) return out.put(resolve_symbol_text(ctx, op.op));
+  out.put("OPERATOR(");
+  for (const Ident& part : op.schema.parts) {
+    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
+    out.put('.');
+  }
+  out.put(resolve_symbol_text(ctx, op.op));
+  return out.put(')');
+}
+
+bool render_exclude_element(const ExcludeElement& e, const RenderContext& ctx, RenderOut& out) {
+  if (e.parenthesized) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  if (e.parenthesized) out.put(')');
+  if (e.collation) {
+    out.put(" COLLATE ");
+    KORVEL_RENDER_TRY(render_qualified_name(*e.collation, ctx, out));
+  }
+  if (e.opclass) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_qualified_name(*e.opclass, ctx, out));
+    if (!e.opclass_params.empty()) {
+      out.put(" (");
+      KORVEL_RENDER_TRY(render_storage_parameters(e.opclass_params, ctx, out));
+      out.put(')');
+    }
+  }
+  KORVEL_RENDER_TRY(render_sort_suffix(e.asc, e.nulls_first, out));
+  out.put(" WITH ");
+  return render_exclude_operator(e.operator_, ctx, out);
+}
+
+bool render_exclude(const ExcludeConstraint& x, const RenderContext& ctx, RenderOut& out) {
+  out.put("EXCLUDE");
+  if (x.method) {
+    out.put(" USING ");
+    KORVEL_RENDER_TRY(render_ident(*x.method, ctx, out));
+  }
+  out.put(" (");
+  for (uint32_t i = 0; i < x.elements.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_exclude_element(x.elements[i], ctx, out));
+  }
+  out.put(')');
+  KORVEL_RENDER_TRY(render_include(x.include, ctx, out));
+  if (!x.with_params.empty()) {
+    out.put(" WITH (");
+    KORVEL_RENDER_TRY(render_storage_parameters(x.with_params, ctx, out));
+    out.put(')');
+  }
+  if (x.index_tablespace) {
+    out.put(" USING INDEX TABLESPACE ");
+    KORVEL_RENDER_TRY(render_ident(*x.index_tablespace, ctx, out));
+  }
+  if (!x.predicate) return true;
+  out.put(" WHERE (");
+  KORVEL_RENDER_TRY(render_expr(*x.predicate, ctx, out));
+  return out.put(')');
+}
+
+bool render_constraint_kind(const TableConstraint& kind, const RenderContext& ctx, RenderOut& out) {
+  using C = TableConstraint;
+  if (const auto* pk = std::get_if<C::PrimaryKey>(&kind.v)) {
+    out.put("PRIMARY KEY (");
+    KORVEL_RENDER_TRY(render_index_columns(pk->columns, ctx, out));
+    out.put(')');
+    return render_include(pk->include, ctx, out);
+  }
+  if (const auto* unique = std::get_if<C::Unique>(&kind.v)) {
+    out.put("UNIQUE");
+    render_nulls_distinct(unique->nulls_not_distinct, out);
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_index_columns(unique->columns, ctx, out));
+    out.put(')');
+    return render_include(unique->include, ctx, out);
+  }
+  if (const auto* check = std::get_if<C::Check>(&kind.v)) {
+    out.put("CHECK (");
+    KORVEL_RENDER_TRY(render_expr(*check->expr, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* exclude = std::get_if<C::Exclude>(&kind.v)) return render_exclude(*exclude->exclude, ctx, out);
+  if (const auto* fk = std::get_if<C::ForeignKey>(&kind.v)) {
+    out.put("FOREIGN KEY (");
+    KORVEL_RENDER_TRY(render_ident_list(fk->columns, ctx, out));
+    out.put(") ");
+    return render_foreign_key_ref(*fk->references, ctx, out);
+  }
+  return true;  // Bare: the name alone
+}
+
+bool render_like_element(const TableElement::Like& like, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view features[] = {"COMMENTS", "COMPRESSION", "CONSTRAINTS", "DEFAULTS", "GENERATED",
+                                                  "IDENTITY", "INDEXES",     "STATISTICS",  "STORAGE",  "ALL"};
+  out.put("LIKE ");
+  KORVEL_RENDER_TRY(render_qualified_name(like.source, ctx, out));
+  for (const TableLikeOption& option : like.options) {
+    out.put(option.action == LikeOptionAction::Including ? " INCLUDING " : " EXCLUDING ");
+    out.put(features[static_cast<size_t>(option.feature)]);
+  }
+  return true;
+}
+
+bool render_table_elements(List<TableElement> elements, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < elements.size(); ++i) {
+    if (i != 0) out.put(", ");
+    const TableElement& element = elements[i];
+    if (const auto* column = std::get_if<TableElement::Column>(&element.v)) {
+      KORVEL_RENDER_TRY(render_ident(column->column.name, ctx, out));
+      KORVEL_RENDER_TRY(render_column_def_tail(column->column, ctx, out));
+    } else if (const auto* constraint = std::get_if<TableElement::Constraint>(&element.v)) {
+      KORVEL_RENDER_TRY(render_table_constraint(constraint->constraint, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_like_element(std::get<TableElement::Like>(element.v), ctx, out));
+    }
+  }
+  return true;
+}
+
+bool render_optional_elements(List<TableElement> elements, const RenderContext& ctx, RenderOut& out) {
+  if (elements.empty()) return true;
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_table_elements(elements, ctx, out));
+  return out.put(')');
+}
+
+bool render_create_table_body(const CreateTableBody& body, const RenderContext& ctx, RenderOut& out) {
+  using B = CreateTableBody;
+  if (const auto* def = std::get_if<B::Definition>(&body.v)) {
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_table_elements(def->elements, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* partition = std::get_if<B::PartitionOf>(&body.v)) {
+    out.put(" PARTITION OF ");
+    KORVEL_RENDER_TRY(render_qualified_name(partition->parent, ctx, out));
+    KORVEL_RENDER_TRY(render_optional_elements(partition->elements, ctx, out));
+    out.put(' ');
+    return render_partition_bound(partition->bound, ctx, out);
+  }
+  if (const auto* of = std::get_if<B::OfType>(&body.v)) {
+    out.put(" OF ");
+    KORVEL_RENDER_TRY(render_qualified_name(of->type_name, ctx, out));
+    return render_optional_elements(of->elements, ctx, out);
+  }
+  const auto& like = std::get<B::LikeSource>(body.v);
+  out.put(like.parenthesized ? " (LIKE " : " LIKE ");
+  KORVEL_RENDER_TRY(render_qualified_name(like.source, ctx, out));
+  return like.parenthesized ? out.put(')') : true;
+}
+
+bool render_partition_by(const PartitionSpec& spec, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view strategies[] = {" PARTITION BY LIST (", " PARTITION BY RANGE (",
+                                                    " PARTITION BY HASH ("};
+  out.put(strategies[static_cast<size_t>(spec.strategy)]);
+  for (uint32_t i = 0; i < spec.columns.size(); ++i) {
+    const PartitionElem& key = spec.columns[i];
+    if (i != 0) out.put(", ");
+    if (key.parenthesized) out.put('(');
+    KORVEL_RENDER_TRY(render_expr(*key.expr, ctx, out));
+    if (key.parenthesized) out.put(')');
+    if (key.collation) {
+      out.put(" COLLATE ");
+      KORVEL_RENDER_TRY(render_qualified_name(*key.collation, ctx, out));
+    }
+    if (key.opclass) {
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_qualified_name(*key.opclass, ctx, out));
+    }
+  }
+  return out.put(')');
+}
+
+bool render_bound_values(std::string_view open, List<Expr> values, const RenderContext& ctx, RenderOut& out) {
+  out.put(open);
+  KORVEL_RENDER_TRY(render_expr_list(values, ctx, out));
+  return out.put(')');
+}
+
+bool render_storage_parameters(List<TableStorageParameter> params, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < params.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_qualified_name(params[i].name, ctx, out));
+    if (params[i].value) {
+      out.put(" = ");
+      KORVEL_RENDER_TRY(render_expr(*params[i].value, ctx, out));
+    }
+  }
+  return true;
+}
+
+bool render_table_option(const CreateTableOptionKind& kind, const RenderContext& ctx, RenderOut& out) {
+  using K = CreateTableOptionKind;
+  if (const auto* with = std::get_if<K::With>(&kind.v)) {
+    out.put("WITH (");
+    KORVEL_RENDER_TRY(render_storage_parameters(with->params, ctx, out));
+    return out.put(')');
+  }
+  if (const auto* commit = std::get_if<K::OnCommit>(&kind.v)) {
+    static constexpr std::string_view actions[] = {"PRESERVE ROWS", "DELETE ROWS", "DROP"};
+    out.put("ON COMMIT ");
+    return out.put(actions[static_cast<size_t>(commit->action)]);
+  }
+  if (const auto* space = std::get_if<K::Tablespace>(&kind.v)) {
+    out.put("TABLESPACE ");
+    return render_ident(space->tablespace, ctx, out);
+  }
+  if (const auto* pair = std::get_if<K::KeyValue>(&kind.v)) {
+    KORVEL_RENDER_TRY(render_ident(pair->option.name, ctx, out));
+    out.put(" = ");
+    const TableOptionValue& value = pair->option.value;
+    if (const auto* word = std::get_if<TableOptionValue::Word>(&value.v)) return render_ident(word->word, ctx, out);
+    if (const auto* text = std::get_if<TableOptionValue::String>(&value.v)) return render_literal(text->value, ctx, out);
+    return render_literal(std::get<TableOptionValue::Number>(value.v).value, ctx, out);
+  }
+  if (std::holds_alternative<K::WithoutRowid>(kind.v)) return out.put("WITHOUT ROWID");
+  if (std::holds_alternative<K::Strict>(kind.v)) return out.put("STRICT");
+  return out.put("WITHOUT OIDS");
+}
+
+bool render_table_options(List<CreateTableOption> options, const RenderContext& ctx, RenderOut& out) {
+  // A comma stands only between two of WITHOUT ROWID and STRICT: the one
+  // place the option grammar reads one.
+  auto listed = [](const CreateTableOption& o) {
+    return std::holds_alternative<CreateTableOptionKind::WithoutRowid>(o.kind.v) ||
+           std::holds_alternative<CreateTableOptionKind::Strict>(o.kind.v);
+  };
+  for (uint32_t i = 0; i < options.size(); ++i) {
+    out.put(i != 0 && listed(options[i]) && listed(options[i - 1]) ? ", " : " ");
+    KORVEL_RENDER_TRY(render_table_option(options[i].kind, ctx, out));
+  }
+  return true;
+}
+
+bool render_access_method(const std::optional<Ident>& method, const RenderContext& ctx, RenderOut& out) {
+  if (!method) return true;
+  out.put(" USING ");
+  return render_ident(*method, ctx, out);
+}
+
+bool render_with_data(const std::optional<bool>& with_data, RenderOut& out) {
+  if (!with_data) return true;
+  return out.put(*with_data ? " WITH DATA" : " WITH NO DATA");
+}
+
+}  // namespace
+
+bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out) {
+  using B = PartitionBound;
+  if (const auto* list = std::get_if<B::List>(&bound.v)) return render_bound_values("FOR VALUES IN (", list->values, ctx, out);
+  if (const auto* range = std::get_if<B::Range>(&bound.v)) {
+    KORVEL_RENDER_TRY(render_bound_values("FOR VALUES FROM (", range->from, ctx, out));
+    return render_bound_values(" TO (", range->to, ctx, out);
+  }
+  if (const auto* hash = std::get_if<B::Hash>(&bound.v)) {
+    out.put("FOR VALUES WITH (MODULUS ");
+    KORVEL_RENDER_TRY(render_literal(hash->modulus, ctx, out));
+    out.put(", REMAINDER ");
+    KORVEL_RENDER_TRY(render_literal(hash->remainder, ctx, out));
+    return out.put(')');
+  }
+  return out.put("DEFAULT");
+}
+
+bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, RenderOut& out) {
+  if (!nulls_not_distinct) return true;
+  return out.put(*nulls_not_distinct ? " NULLS DISTINCT" : " NULLS NOT DISTINCT");
+}
+
+bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, RenderOut& out) {
+  if (!c) return true;
+  out.put(' ');
+  if (c->deferrable) out.put(*c->deferrable ? "DEFERRABLE" : "NOT DEFERRABLE");
+  if (c->initially_deferred) {
+    if (c->deferrable) out.put(' ');
+    out.put(*c->initially_deferred ? "INITIALLY DEFERRED" : "INITIALLY IMMEDIATE");
+  }
+  return true;
+}
+
+bool render_table_constraint(const TableConstraintDef& def, const RenderContext& ctx, RenderOut& out) {
+  if (def.name) {
+    out.put("CONSTRAINT ");
+    KORVEL_RENDER_TRY(render_ident(*def.name, ctx, out));
+    if (!std::holds_alternative<TableConstraint::Bare>(def.constraint.v)) out.put(' ');
+  }
+  KORVEL_RENDER_TRY(render_constraint_kind(def.constraint, ctx, out));
+  if (def.no_inherit) out.put(" NO INHERIT");
+  if (def.not_valid) out.put(" NOT VALID");
+  return render_constraint_characteristics(def.characteristics, out);
+}
+
+bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CREATE");
+  if (s.or_replace) out.put(" OR REPLACE");
+  if (s.temporary) out.put(*s.temporary == TemporarySpelling::Temp ? " TEMP" : " TEMPORARY");
+  if (s.unlogged) out.put(" UNLOGGED");
+  out.put(" TABLE");
+  if (s.if_not_exists) out.put(" IF NOT EXISTS");
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  using B = CreateTableBody;
+  const auto* as_query = std::get_if<B::AsQuery>(&s.body.v);
+  if (as_query == nullptr) {
+    if (std::holds_alternative<B::AsExecute>(s.body.v)) return out.unavailable("CreateTableBody::AsExecute");
+    KORVEL_RENDER_TRY(render_create_table_body(s.body, ctx, out));
+    if (!s.inherits.empty()) {
+      out.put(" INHERITS (");
+      KORVEL_RENDER_TRY(render_qualified_name_list(s.inherits, ctx, out));
+      out.put(')');
+    }
+    if (s.partition_by) KORVEL_RENDER_TRY(render_partition_by(*s.partition_by, ctx, out));
+    KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
+    return render_table_options(s.options, ctx, out);
+  }
+  if (!as_query->columns.empty()) {
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_ident_list(as_query->columns, ctx, out));
+    out.put(')');
+  }
+  KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
+  KORVEL_RENDER_TRY(render_table_options(s.options, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_query(*as_query->query, ctx, out));
+  return render_with_data(as_query->with_data, out);
+}
+
+}  // namespace korvel

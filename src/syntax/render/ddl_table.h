@@ -1,0 +1,25 @@
+// The printers of table definitions that CREATE TABLE and ALTER TABLE share.
+#pragma once
+#include <optional>
+
+#include "syntax/ast/statement.h"
+#include "syntax/render/context.h"
+
+namespace korvel {
+
+bool render_alter_table(const AlterTable& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_sequence(const CreateSequence& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_sequence(const AlterSequence& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderOut& out);
+// A column definition after its name: type, STORAGE, COMPRESSION, constraints.
+bool render_column_def_tail(const ColumnDef& column, const RenderContext& ctx, RenderOut& out);
+bool render_table_constraint(const TableConstraintDef& def, const RenderContext& ctx, RenderOut& out);
+bool render_foreign_key_ref(const ForeignKeyRef& ref, const RenderContext& ctx, RenderOut& out);
+bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, RenderOut& out);
+// One identity or sequence option.
+bool render_sequence_option(const IdentityOption& option, const RenderContext& ctx, RenderOut& out);
+bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out);
+bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, RenderOut& out);
+
+}  // namespace korvel
