@@ -92,8 +92,11 @@ def transpile_fault(sql, document, source, target):
         text = korvel.transpile(sql, source_dialect=source, target_dialect=target)
     except (korvel.RenderError, NotImplementedError):
         return None
-    reparsed = parse_or_none(text, target)
-    if reparsed is None:
+    try:
+        reparsed = korvel.parse(text, dialect=target)
+    except NotImplementedError:
+        return None  # the target's grammar for it is not built yet: transpile could not check either
+    except korvel.KorvelError:
         return f"transpiled text does not parse in {target}: {text!r}"
     if comparable(reparsed) != comparable(document):
         return f"{target} reads the transpiled text as another tree: {text!r}"

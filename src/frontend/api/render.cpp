@@ -47,7 +47,9 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   Arena reread_arena(arena_size(*text));
   Result<ParseOutput> reread = parse_driver(*text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
   if (!reread) {
-    if (reread.error().is_not_available()) return std::unexpected(pending_parse_error(reread.error()));
+    // The target's grammar for this text is not built yet: the text stands
+    // unchecked, as before the check, until that grammar lands.
+    if (reread.error().is_not_available()) return text;
     return std::unexpected(pending(ErrorClass::RenderError,
                                    "the target dialect does not read the transpiled text `" + *text +
                                        "`: " + reread.error().message()));

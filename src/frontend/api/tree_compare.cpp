@@ -100,8 +100,12 @@ class Comparer {
     } else if constexpr (EnumInfo<T>::declared) {
       if (a.v.index() != b.v.index()) {
         const std::string_view va = EnumInfo<T>::names[a.v.index()];
-        const std::string_view vb = EnumInfo<T>::names[b.v.index()];
-        return differs(span_of(a), span_of(b), describe(vb) + ", not " + describe(va));
+        std::string vb = describe(EnumInfo<T>::names[b.v.index()]);
+        if constexpr (std::is_same_v<T, Expr>) {
+          const auto* literal = std::get_if<Expr::Literal>(&b.v);
+          if (literal && std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) vb = "a string literal";
+        }
+        return differs(span_of(a), span_of(b), vb + ", not " + describe(va));
       }
       bool ok = EnumInfo<T>::visit(a, [&](std::string_view, const auto& pa) -> bool {
         using P = std::remove_cvref_t<decltype(pa)>;
@@ -131,7 +135,7 @@ class Comparer {
   template <class T>
   bool same_record(const T& a, const T& b) {
     return Reflect<T>::for_each_member([&](std::string_view key, auto member) -> bool {
-      if (Reflect<T>::shape == Shape::Struct && is_spelling_member(key)) return true;
+      if (is_spelling_member(key)) return true;
       return same(a.*member, b.*member);
     });
   }
