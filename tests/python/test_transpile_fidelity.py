@@ -73,7 +73,6 @@ def _cast_type(sql):
         # the free-form reading stops at the modifier and reads no further:
         # the type is the user-defined foo(2), as the same text reads alone
         ("SELECT c::foo(2) [x]", "SELECT c::foo(2) AS [x]", "UserDefined"),
-        ("SELECT c::INT(2) [x]", "SELECT c::INTEGER(2) AS [x]", "Integer"),
         ("SELECT c::foo bar(2)", "SELECT c::foo bar(2)", "Liberal"),
         ("SELECT c::foo bar baz", "SELECT c::foo bar baz", "Liberal"),
     ],

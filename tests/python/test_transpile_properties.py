@@ -29,28 +29,28 @@ BINARY = st.sampled_from(["+", "-", "*", "/", "=", "<>", "<", ">=", "AND", "OR",
 FIELDS = st.sampled_from(["YEAR", "MONTH", "DAY", "HOUR"])
 
 
+# Compound forms, each a template over its operands. The templates wrap every
+# compound operand, so the input reads one way in every dialect; the renderer
+# then places its own parentheses.
+FORMS = [
+    "(NOT {0})", "(-{0})", "({0} IS NULL)", "({0} IS NOT NULL)", "({0} BETWEEN {1} AND {2})",
+    "({0} IN ({1}, {2}))", "({0} LIKE {1})", "CASE WHEN {0} THEN {1} ELSE {2} END", "COALESCE({0}, {1})",
+    "POSITION({0} IN {1})", "SUBSTRING({0} FROM {1} FOR {2})", "TRIM(BOTH {0} FROM {1})",
+    "OVERLAY({0} PLACING {1} FROM {2})",
+]
+
+
+def _form(template, children):
+    arity = template.count("{")
+    return st.tuples(*[children] * arity).map(lambda t: template.format(*t))
+
+
 def _compound(children):
-    """The generated text wraps every compound operand, so the input reads
-    one way in every dialect; the renderer then places its own parentheses."""
-    pair = st.tuples(children, children)
-    triple = st.tuples(children, children, children)
     return st.one_of(
         st.tuples(children, BINARY, children).map(lambda t: f"({t[0]} {t[1]} {t[2]})"),
-        children.map(lambda e: f"(NOT {e})"),
-        children.map(lambda e: f"(-{e})"),
-        children.map(lambda e: f"({e} IS NULL)"),
-        children.map(lambda e: f"({e} IS NOT NULL)"),
-        triple.map(lambda t: f"({t[0]} BETWEEN {t[1]} AND {t[2]})"),
-        triple.map(lambda t: f"({t[0]} IN ({t[1]}, {t[2]}))"),
-        pair.map(lambda t: f"({t[0]} LIKE {t[1]})"),
         st.tuples(children, TYPES).map(lambda t: f"CAST({t[0]} AS {t[1]})"),
-        triple.map(lambda t: f"CASE WHEN {t[0]} THEN {t[1]} ELSE {t[2]} END"),
-        pair.map(lambda t: f"COALESCE({t[0]}, {t[1]})"),
-        pair.map(lambda t: f"POSITION({t[0]} IN {t[1]})"),
-        triple.map(lambda t: f"SUBSTRING({t[0]} FROM {t[1]} FOR {t[2]})"),
-        pair.map(lambda t: f"TRIM(BOTH {t[0]} FROM {t[1]})"),
         st.tuples(FIELDS, children).map(lambda t: f"EXTRACT({t[0]} FROM {t[1]})"),
-        triple.map(lambda t: f"OVERLAY({t[0]} PLACING {t[1]} FROM {t[2]})"),
+        *[_form(template, children) for template in FORMS],
     )
 
 

@@ -250,11 +250,7 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
   const KeywordSet& refused = p.features().reserved_parameter_names;
   ListBuilder<Ident, 4> words(p.arena());
   while (TRY(peek_is_type_name_word(p))) words.push(TRY(parse_identifier(p, refused, "a type name word")));
-  if (words.empty()) {
-    // A core type name (`INT(2)`) is no free-form word: the strict type stands.
-    if (strict) return keep_strict_type(p, strict_end, owed_after_strict, std::move(strict));
-    return Fail(p.error_expected("a data type"));
-  }
+  if (words.empty()) return Fail(p.error_expected("a data type"));
   ListBuilder<uint32_t, 2> args(p.arena());
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     args.push(TRY(parse_unsigned_type_modifier(p)));
