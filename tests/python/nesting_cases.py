@@ -159,7 +159,7 @@ CASES = [
     # Statements that contain statements or expressions.
     ("explain", "lenient", "", "EXPLAIN ", "SELECT 1", "", ""),
     ("create_view", "lenient", "CREATE VIEW v AS ", "(", "SELECT 1", ")", ""),
-    ("insert_select", "lenient", "INSERT INTO t ", "(", "SELECT 1", ")", ""),
+    ("insert_select", "lenient", "INSERT INTO t SELECT ", "(", "SELECT 1", ")", ""),
     ("update_set", "lenient", "UPDATE t SET a = ", "(", "1", ")", ""),
     ("delete_where", "lenient", "DELETE FROM t WHERE ", "(", "a", ")", ""),
     ("create_default", "lenient", "CREATE TABLE t (a INT DEFAULT ", "(", "1", ")", ")"),

@@ -290,7 +290,6 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("show functions", "SHOW FUNCTIONS"),
         ("show function status", "SHOW ROUTINE STATUS"),
         ("show engines", "SHOW statements"),
-        ("show search_path", "SET, RESET and SHOW of settings"),
         ("lock tables t read", "LOCK TABLES"),
         ("lock instance for backup", "LOCK INSTANCE"),
         ("unlock tables", "UNLOCK TABLES"),
@@ -299,14 +298,12 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("load index into cache t", "LOAD INDEX"),
         ("load spatial", "LOAD"),
         ("start replica", "replication statements"),
-        ("start transaction", "transaction statements"),
         ("analyze table t", "table maintenance statements"),
         ("analyze t", "ANALYZE"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
         ("describe t", "EXPLAIN and DESCRIBE"),
         ("alter table t add column c int", "ALTER TABLE actions"),
         ("create or replace view v as select 1", "view options"),
-        ("XA start x", "XA statements"),
         ("Flush tables", "FLUSH"),
         ("FORCE CHECKPOINT", "CHECKPOINT"),
         ("create LOGFILE group g", "CREATE LOGFILE GROUP"),
@@ -315,6 +312,20 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
 )
 def test_lenient_routing(sql, construct):
     assert not_available(sql, "lenient") == f"parsing of {construct} is not available yet"
+
+
+# The same dispatch order, for statements whose routines are built: in
+# lenient the administrative SHOW words first, then the setting, and
+# replication before transactions on START; outside databricks SHOW
+# FUNCTIONS is the SHOW of a setting.
+@pytest.mark.parametrize(
+    "dialect, sql, variant",
+    [("lenient", "show search_path", "Session"), ("lenient", "start transaction", "Transaction"),
+     ("lenient", "XA start 'x'", "Xa"), ("ansi", "show functions", "Session")],
+)
+def test_routing_to_built_statements(dialect, sql, variant):
+    (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]
+    assert list(stmt) == [variant]
 
 
 # A leading word whose every rule's look-ahead refuses is no statement; so is
@@ -331,12 +342,11 @@ def test_lenient_word_that_no_rule_takes(sql):
     "dialect, sql, construct",
     [
         ("databricks", "show functions", "databricks SHOW FUNCTIONS"),
-        ("ansi", "show functions", "SET, RESET and SHOW of settings"),
         ("snowflake", "copy into t from @s", "COPY INTO"),
         ("ansi", "alter table t add c int", "ALTER statements"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
         ("mysql", "select 1", "mysql statements"),
-        ("postgres", "foo", "postgres statements"),
+        ("postgres", "insert into t values (1)", "INSERT"),
     ],
 )
 def test_dialect_routing(dialect, sql, construct):
@@ -409,4 +419,4 @@ def test_recovering_trivia_cover_skipped_text():
 
 def test_recovering_refuses_unbuilt_grammar():
     with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; show tables", dialect="ansi")
+        korvel.parse_recovering("foo; alter table t add c int", dialect="ansi")

@@ -9,8 +9,10 @@ import korvel
 # Members that only record how the source spelt something; canonical
 # rendering writes one spelling for each (AS before aliases, INTEGER for INT,
 # `<>` for `!=`, LEFT JOIN for LEFT OUTER JOIN, ...) and drops character-set
-# annotations of types.
-SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "charset"}
+# annotations of types; the noise words of transaction statements (WORK,
+# TRANSACTION, SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET.
+SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "charset", "block",
+             "savepoint_keyword", "privileges_keyword", "assignment"}
 # Spelling values that sit beside real content: member -> {source: canonical}.
 CANONICAL_VALUES = {
     "quote": {"UnicodeDouble": "Double"},

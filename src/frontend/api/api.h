@@ -12,12 +12,6 @@
 
 namespace korvel {
 
-struct FormatOptions {
-  uint64_t indent_width = 2;
-  uint64_t max_line_length = 80;
-  KeywordCase keyword_case = KeywordCase::Upper;
-};
-
 Outcome supported_dialects_document();
 Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia);
 Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering);

@@ -1,6 +1,7 @@
 // render_sql, transpile and render_document: parse (or read a parse
 // document), resolve the render mode, then check and render every statement
-// for the rendering dialect.
+// for the rendering dialect. render_fragment reads a document the same way
+// and renders the one node that carries the requested id, unchecked.
 #include <span>
 
 #include "frontend/api/api.h"
@@ -8,6 +9,7 @@
 #include "frontend/api/tree_compare.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/json/reader_document.h"
+#include "syntax/render/fragment.h"
 #include "syntax/render/statement.h"
 #include "syntax/walk/validator.h"
 
@@ -21,6 +23,29 @@ Outcome render_input(const StatementListInput& input, Dialect target, RenderMode
 }
 
 size_t arena_size(std::string_view text) { return text.size() < 4096 ? 4096 : text.size() * 2; }
+
+// Reads and validates a parse document; a failure of either is the caller's
+// SerializationError.
+std::expected<LoadedDocument, PendingError> read_document(std::string_view document_json, Arena& arena) {
+  ReadResult<LoadedDocument> doc = read_parsed_data(document_json, arena, &validate_document);
+  if (!doc) {
+    return std::unexpected(
+        pending(ErrorClass::SerializationError, "failed to deserialize parse document: " + doc.error().text()));
+  }
+  return std::move(*doc);
+}
+
+StatementListInput document_input(const LoadedDocument& doc) {
+  return StatementListInput{std::span<const Statement>(doc.statements.ptr, doc.statements.len), doc.symbols,
+                            *doc.source};
+}
+
+std::string no_fragment_message(uint32_t node_id) {
+  return "no standalone-renderable node with id " + std::to_string(node_id) +
+         ": the fragment API renders only complete expressions, queries, statements, and data types; the id may "
+         "be absent or may name a context-dependent node (such as a join constraint, select item, or order-by "
+         "term) that cannot render on its own";
+}
 
 }  // namespace
 
@@ -64,16 +89,24 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode) {
   Arena arena(arena_size(document_json));
-  ReadResult<LoadedDocument> doc = read_parsed_data(document_json, arena, &validate_document);
-  if (!doc) {
-    return std::unexpected(
-        pending(ErrorClass::SerializationError, "failed to deserialize parse document: " + doc.error().text()));
-  }
+  auto doc = read_document(document_json, arena);
+  if (!doc) return std::unexpected(std::move(doc.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
-  StatementListInput input{std::span<const Statement>(doc->statements.ptr, doc->statements.len), doc->symbols,
-                           *doc->source};
-  return render_input(input, dialect, *resolved);
+  return render_input(document_input(*doc), dialect, *resolved);
+}
+
+Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode) {
+  Arena arena(arena_size(document_json));
+  auto doc = read_document(document_json, arena);
+  if (!doc) return std::unexpected(std::move(doc.error()));
+  if (node_id == 0) return std::unexpected(pending(ErrorClass::UnsupportedNodeRenderError, "node id must be non-zero"));
+  auto resolved = parse_render_mode(mode);
+  if (!resolved) return std::unexpected(std::move(resolved.error()));
+  auto found = render_fragment_of(document_input(*doc), NodeId{node_id}, dialect, *resolved);
+  if (!found) return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(found.error())));
+  if (!*found) return std::unexpected(pending(ErrorClass::UnsupportedNodeRenderError, no_fragment_message(node_id)));
+  return std::move(**found);
 }
 
 }  // namespace korvel

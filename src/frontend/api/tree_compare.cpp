@@ -18,9 +18,11 @@ namespace {
 
 // Members that only record how the source spelt something; canonical
 // rendering writes one spelling for each and drops character-set annotations
-// of types.
-constexpr std::array<std::string_view, 6> SPELLING_MEMBERS = {"spelling",      "alias_spelling", "fetch_spelling",
-                                                              "inner",         "outer",          "charset"};
+// of types; the noise words of transaction statements (WORK, TRANSACTION,
+// SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET.
+constexpr std::array<std::string_view, 10> SPELLING_MEMBERS = {
+    "spelling", "alias_spelling", "fetch_spelling",     "inner",     "outer",
+    "charset",  "block",          "savepoint_keyword", "privileges_keyword", "assignment"};
 
 bool is_spelling_member(std::string_view key) {
   return std::find(SPELLING_MEMBERS.begin(), SPELLING_MEMBERS.end(), key) != SPELLING_MEMBERS.end();

@@ -206,7 +206,15 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
   bool wrap = false;
   if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v)) wrap = cast->syntax == CastSyntax::DoubleColon;
   wrap = wrap || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
-  KORVEL_RENDER_TRY(render_wrapped(*s.base, wrap, ctx, out));
+  // postgres reads `CASE ... END[1]` only with the CASE in parentheses, in
+  // every mode (a CASE wraps itself in none)
+  if (std::holds_alternative<Expr::Case>(s.base->v)) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_expr(*s.base, ctx, out));
+    out.put(')');
+  } else {
+    KORVEL_RENDER_TRY(render_wrapped(*s.base, wrap, ctx, out));
+  }
   out.put('[');
   switch (s.kind) {
     case SubscriptKind::Index:

@@ -11,11 +11,32 @@ namespace korvel {
 bool render_statement(const Statement& statement, const RenderContext& ctx, RenderOut& out);
 bool render_user_role_list(const UserRoleList& list, const RenderContext& ctx, RenderOut& out);
 bool render_account_name(const AccountName& name, const RenderContext& ctx, RenderOut& out);
+bool render_account_name_list(List<AccountName> names, const RenderContext& ctx, RenderOut& out);
+bool render_create_user(const CreateUser& create, const RenderContext& ctx, RenderOut& out);
+bool render_alter_user(const AlterUser& alter, const RenderContext& ctx, RenderOut& out);
 bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out);
+std::string_view routine_kind_keyword(RoutineKind kind);
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out);
 bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out);
 bool render_drop_routine(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out);
 bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out);
+// transactions (transaction.cpp)
+bool render_transaction(const TransactionStatement& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_xa(const XaStatement& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_transaction_modes(List<TransactionMode> modes, RenderOut& out);
+bool render_transaction_keyword(const std::optional<TransactionKeyword>& keyword, RenderOut& out);
+// GRANT and REVOKE (access.cpp)
+bool render_access_control(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out);
+// session statements and SET pieces (session.cpp)
+bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_alter_system(const AlterSystem& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_install(const InstallStatement& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_uninstall(const UninstallStatement& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out);
+bool render_set_scope(const std::optional<SetScope>& scope, RenderOut& out);
+bool render_setting_value(const SetParameterValue& value, const RenderContext& ctx, RenderOut& out);
+bool render_set_value(const SetValue& value, const RenderContext& ctx, RenderOut& out);
+bool render_special_set_value(const SpecialSetValue& value, const RenderContext& ctx, RenderOut& out);
 
 // expressions
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
@@ -59,6 +80,7 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
 bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out);
 bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out);
 bool render_window_definition(const WindowDefinition& def, const RenderContext& ctx, RenderOut& out);
+bool render_group_by_item(const GroupByItem& item, const RenderContext& ctx, RenderOut& out);
 bool render_order_by_items(List<OrderByExpr> items, const RenderContext& ctx, RenderOut& out);
 bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first, RenderOut& out);
 bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out);
@@ -67,6 +89,9 @@ bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out);
 bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out);
 bool render_set_operator(SetOperator op, RenderOut& out);
+// Does a set operation as the left (or right) operand of `parent` need
+// parentheses to keep its place in the tree?
+bool set_operand_wants_parens(SetOperator parent, SetOperator child, bool left);
 bool render_null_treatment(NullTreatment treatment, RenderOut& out);
 
 // FROM and joins

@@ -546,6 +546,14 @@ bool render_window_definition(const WindowDefinition& def, const RenderContext& 
   return true;
 }
 
+bool set_operand_wants_parens(SetOperator parent, SetOperator child, bool left) {
+  return set_operand_needs_parens(parent, child, left);
+}
+
+bool render_group_by_item(const GroupByItem& item, const RenderContext& ctx, RenderOut& out) {
+  return render_group_by_items(List<GroupByItem>{const_cast<GroupByItem*>(&item), 1}, ctx, out);
+}
+
 bool render_order_by_items(List<OrderByExpr> items, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < items.size(); ++i) {
     if (i != 0) out.put(", ");

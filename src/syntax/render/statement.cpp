@@ -57,6 +57,33 @@ bool render_payload(const Statement::Delete& s, const RenderContext& ctx, Render
 bool render_payload(const Statement::Merge& s, const RenderContext& ctx, RenderOut& out) {
   return render_merge(*s.merge, ctx, out);
 }
+bool render_payload(const Statement::Transaction& s, const RenderContext& ctx, RenderOut& out) {
+  return render_transaction(*s.transaction, ctx, out);
+}
+bool render_payload(const Statement::Xa& s, const RenderContext& ctx, RenderOut& out) {
+  return render_xa(*s.xa, ctx, out);
+}
+bool render_payload(const Statement::AccessControl& s, const RenderContext& ctx, RenderOut& out) {
+  return render_access_control(*s.access, ctx, out);
+}
+bool render_payload(const Statement::Session& s, const RenderContext& ctx, RenderOut& out) {
+  return render_session(*s.session, ctx, out);
+}
+bool render_payload(const Statement::CreateUser& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_user(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterUser& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_user(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::Install& s, const RenderContext& ctx, RenderOut& out) {
+  return render_install(*s.install, ctx, out);
+}
+bool render_payload(const Statement::Uninstall& s, const RenderContext& ctx, RenderOut& out) {
+  return render_uninstall(*s.uninstall, ctx, out);
+}
+bool render_payload(const Statement::AlterSystem& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_system(*s.alter, ctx, out);
+}
 bool render_payload(const Statement::Pivot& s, const RenderContext& ctx, RenderOut& out) {
   return render_pivot(*s.pivot, ctx, out);
 }
@@ -79,11 +106,10 @@ KORVEL_RENDER_REFUSED_(CreateIndex) KORVEL_RENDER_REFUSED_(CreateFunction) KORVE
 KORVEL_RENDER_REFUSED_(AlterRoutine) KORVEL_RENDER_REFUSED_(CreateEvent) KORVEL_RENDER_REFUSED_(AlterEvent)
 KORVEL_RENDER_REFUSED_(DropEvent) KORVEL_RENDER_REFUSED_(DropDatabase) KORVEL_RENDER_REFUSED_(DropIndex)
 KORVEL_RENDER_REFUSED_(CreateDatabase) KORVEL_RENDER_REFUSED_(DropTransform)
-KORVEL_RENDER_REFUSED_(Transaction) KORVEL_RENDER_REFUSED_(Xa) KORVEL_RENDER_REFUSED_(Session)
-KORVEL_RENDER_REFUSED_(AccessControl) KORVEL_RENDER_REFUSED_(Copy) KORVEL_RENDER_REFUSED_(CopyInto)
+KORVEL_RENDER_REFUSED_(Copy) KORVEL_RENDER_REFUSED_(CopyInto)
 KORVEL_RENDER_REFUSED_(Export) KORVEL_RENDER_REFUSED_(Import) KORVEL_RENDER_REFUSED_(Explain)
 KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Show) KORVEL_RENDER_REFUSED_(Kill)
-KORVEL_RENDER_REFUSED_(Handler) KORVEL_RENDER_REFUSED_(Install) KORVEL_RENDER_REFUSED_(Uninstall)
+KORVEL_RENDER_REFUSED_(Handler)
 KORVEL_RENDER_REFUSED_(Clone) KORVEL_RENDER_REFUSED_(ImportTable) KORVEL_RENDER_REFUSED_(Help)
 KORVEL_RENDER_REFUSED_(Binlog) KORVEL_RENDER_REFUSED_(Pragma) KORVEL_RENDER_REFUSED_(Attach)
 KORVEL_RENDER_REFUSED_(Detach) KORVEL_RENDER_REFUSED_(Checkpoint) KORVEL_RENDER_REFUSED_(Load)
@@ -91,7 +117,7 @@ KORVEL_RENDER_REFUSED_(LoadData) KORVEL_RENDER_REFUSED_(UpdateExtensions) KORVEL
 KORVEL_RENDER_REFUSED_(Reindex) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(TableMaintenance)
 KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(LoadIndex) KORVEL_RENDER_REFUSED_(Rename)
 KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Purge) KORVEL_RENDER_REFUSED_(Replication)
-KORVEL_RENDER_REFUSED_(CreateUser) KORVEL_RENDER_REFUSED_(AlterUser) KORVEL_RENDER_REFUSED_(Use)
+KORVEL_RENDER_REFUSED_(Use)
 KORVEL_RENDER_REFUSED_(CreateTrigger) KORVEL_RENDER_REFUSED_(CreateStoredTrigger)
 KORVEL_RENDER_REFUSED_(CreateMacro) KORVEL_RENDER_REFUSED_(CreateSecret) KORVEL_RENDER_REFUSED_(DropSecret)
 KORVEL_RENDER_REFUSED_(CreateType) KORVEL_RENDER_REFUSED_(CreateVirtualTable)
@@ -100,7 +126,7 @@ KORVEL_RENDER_REFUSED_(AlterExtension) KORVEL_RENDER_REFUSED_(CreateTablespace)
 KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(DropTablespace)
 KORVEL_RENDER_REFUSED_(CreateLogfileGroup) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
 KORVEL_RENDER_REFUSED_(DropLogfileGroup) KORVEL_RENDER_REFUSED_(AlterObjectDepends)
-KORVEL_RENDER_REFUSED_(AlterSystem) KORVEL_RENDER_REFUSED_(AlterDatabase)
+KORVEL_RENDER_REFUSED_(AlterDatabase)
 KORVEL_RENDER_REFUSED_(AlterDatabaseOptions) KORVEL_RENDER_REFUSED_(CreateServer)
 KORVEL_RENDER_REFUSED_(AlterServer) KORVEL_RENDER_REFUSED_(DropServer) KORVEL_RENDER_REFUSED_(AlterInstance)
 KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(DropSpatialReferenceSystem)

@@ -3,7 +3,6 @@
 #include "syntax/render/nodes.h"
 
 namespace korvel {
-namespace {
 
 std::string_view routine_kind_keyword(RoutineKind kind) {
   switch (kind) {
@@ -13,8 +12,6 @@ std::string_view routine_kind_keyword(RoutineKind kind) {
   }
   return "";
 }
-
-}  // namespace
 
 bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_qualified_name(signature.name, ctx, out));

@@ -266,7 +266,11 @@ struct TypePrinter {
     static constexpr std::string_view source[] = {"BINARY", "BINARY VARYING", "VARBINARY", "BYTEA"};
     static constexpr std::string_view standard[] = {"BINARY", "BINARY VARYING", "BINARY VARYING", "BYTEA"};
     size_t i = static_cast<size_t>(t.spelling);
-    std::string_view name = style == Style::Source ? source[i] : style == Style::Standard ? standard[i] : "BYTEA";
+    // BYTEA takes no length: a binary type with one keeps its standard name,
+    // which reads back as the same type.
+    std::string_view name = style == Style::Source                       ? source[i]
+                            : style == Style::Standard || t.size.has_value() ? standard[i]
+                                                                           : "BYTEA";
     return render_name_with_length(name, t.size, out);
   }
   bool operator()(const DataType::Bit& t) { return render_name_with_length(t.varying ? "BIT VARYING" : "BIT", t.size, out); }

@@ -5,8 +5,9 @@
 // even when their id matches, since none of them can be rendered on its own.
 //
 // The printer is the caller's (the renderer with a strict-symbol context):
-// `bool print(const T& node, std::string& out)` for the four kinds, returning
-// false only when the sink refused a write, which a string never does.
+// `bool print(const T& node, std::string& out)` for the four kinds. False
+// means the printer refused the matched node (a depth limit, a form it cannot
+// print); the printer keeps why, and the search ends with no result.
 #pragma once
 #include <expected>
 #include <optional>
@@ -14,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "syntax/fault.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel {
@@ -29,7 +29,9 @@ class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
   void visit_expr(const Expr& node) { find(node); }
   void visit_data_type(const DataType& node) { find(node); }
 
-  bool is_finished() const { return result_.has_value(); }
+  bool is_finished() const { return result_.has_value() || refused_; }
+  // The matched node's printer failed: no result, and nothing more is compared.
+  bool refused() const { return refused_; }
 
   const std::optional<std::string>& result() const { return result_; }
   std::optional<std::string> take_result() { return std::move(result_); }
@@ -39,12 +41,15 @@ class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
   // it is visited.
   template <class T>
   void find(const T& node) {
-    if (result_) return;
+    if (is_finished()) return;
     const Meta* meta = meta_of(node);
     if (meta != nullptr && meta->node_id == target_) {
       std::string text;
-      if (!printer_.print(node, text)) internal_fault("rendering a fragment to a String cannot fail");
-      result_ = std::move(text);
+      if (printer_.print(node, text)) {
+        result_ = std::move(text);
+      } else {
+        refused_ = true;
+      }
       return;
     }
     walk::walk_default(*this, node);
@@ -53,20 +58,22 @@ class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
   NodeId target_;
   const Printer& printer_;
   std::optional<std::string> result_;
+  bool refused_ = false;
 };
 
 inline constexpr std::string_view FRAGMENT_SEARCH_TOO_DEEP =
     "parse document nests too deeply to search for a fragment (the native stack ran short)";
 
 // Searches the statements in document order; nothing when no node of the four
-// kinds carries `target`.
+// kinds carries `target`, or when the printer refused the matched node (the
+// printer then holds the reason).
 template <class Printer>
 std::expected<std::optional<std::string>, std::string> find_fragment(std::span<const Statement> statements,
                                                                      NodeId target, const Printer& printer) {
   FragmentFinder<Printer> finder(target, printer);
   for (const Statement& statement : statements) {
     finder.visit_statement(statement);
-    if (finder.result()) break;
+    if (finder.is_finished()) break;
     if (finder.stack_exhausted()) return std::unexpected(std::string(FRAGMENT_SEARCH_TOO_DEEP));
   }
   return finder.take_result();

@@ -140,9 +140,9 @@ void walk_value(V& v, const T& x) {
       walk_value(v, item);
     }
   } else if constexpr (VisitOperation<T>::declared) {
-    if (v.enter_level()) VisitOperation<T>::call(v, x);
+    if (v.enter_level() && v.node_entered(x)) VisitOperation<T>::call(v, x);
   } else if constexpr (Reflect<T>::declared || EnumInfo<T>::declared) {
-    if (v.enter_level()) walk_default(v, x);
+    if (v.enter_level() && v.node_entered(x)) walk_default(v, x);
   } else {
     static_assert(dependent_false_v<T>, "the walker does not know this member type");
   }
@@ -221,6 +221,14 @@ class Visitor {
 
   // A bare symbol (an identifier's `sym`, or a symbol held without an Ident).
   void visit_symbol(Symbol) {}
+
+  // Told of every record and enumeration value the walk reaches, with or
+  // without an operation, before its members; false skips its members (the
+  // visitor then walks what it wants of them itself).
+  template <class T>
+  bool node_entered(const T&) {
+    return true;
+  }
 
   // Asked before every member and list element; true ends the whole walk.
   bool is_finished() const { return false; }

@@ -96,6 +96,34 @@ TEST(FragmentFinder, ReachesNestedStatementsAndQueries) {
   EXPECT_EQ(find(doc, 30), "expr#30");
 }
 
+// Refuses every expression, as a printer that hits its depth limit does.
+struct RefusingPrinter {
+  mutable int calls = 0;
+  template <class T>
+  bool print(const T& node, std::string& out) const {
+    ++calls;
+    if constexpr (std::is_same_v<T, Expr>) return false;
+    out = "printed#" + std::to_string(meta_of(node)->node_id.value);
+    return true;
+  }
+};
+
+TEST(FragmentFinder, RefusedNodeEndsTheSearchWithoutResult) {
+  Arena a;
+  // a refused expression 7 in the first statement; the later statement 7 is
+  // never compared
+  std::vector<Statement> doc{return_statement(a, session_variable(1, NOWHERE, 7), NOWHERE, 1),
+                             return_statement(a, session_variable(1, NOWHERE, 8), NOWHERE, 7)};
+  RefusingPrinter printer;
+  auto r = find_fragment(std::span<const Statement>(doc), NodeId{7}, printer);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_FALSE(r->has_value());
+  EXPECT_EQ(printer.calls, 1);
+  auto statement = find_fragment(std::span<const Statement>(doc), NodeId{1}, printer);
+  ASSERT_TRUE(statement.has_value());
+  EXPECT_EQ(statement->value_or("none"), "printed#1");
+}
+
 TEST(FragmentFinder, VeryDeepTreeFailsCleanly) {
   Arena a(size_t(1) << 20);
   Expr e = session_variable(1);

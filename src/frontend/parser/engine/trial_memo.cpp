@@ -11,6 +11,8 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
     case TrialKind::LimitBy:
     case TrialKind::LimitFetch:
     case TrialKind::ParenQuery:
+    case TrialKind::InParenQuery:
+    case TrialKind::QuantifiedParenQuery:
       // A trial that met the depth limit may succeed where it starts
       // shallower; the two restriction flags change what an expression reads.
       return TrialKey{position, p.recursion_depth(), kind,

@@ -32,6 +32,8 @@ enum class TrialKind : uint8_t {
   LimitBy,     // LIMIT count [OFFSET o] BY ... tried at LIMIT
   LimitFetch,  // a LIMIT / OFFSET / FETCH clause that failed
   ParenQuery,  // `((` read as a parenthesized query (expr/primary.cpp)
+  InParenQuery,          // `IN ((` read as a subquery (postgres expression loop)
+  QuantifiedParenQuery,  // `= ANY ((` read as a subquery (expr/operators.cpp)
   // interval grammar (types/interval.cpp, types/literal.cpp): keyed without
   // the depth, skipped only where the recorded reach fits under the limit
   IntervalExprUnit,

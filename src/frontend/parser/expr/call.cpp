@@ -66,24 +66,7 @@ Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient) 
       args = items.finish();
     }
   }
-  if (lenient) {
-    for (uint32_t i = 0; i < args.size(); ++i) {
-      if (args[i].variadic && i + 1 != args.size()) {
-        return Fail(call_error(p, args[i].meta.span,
-                               "VARIADIC only on the final argument: the array-spread marker must prefix the last "
-                               "argument of the call"));
-      }
-    }
-    if (quantifier) {
-      for (const FunctionArg& a : args) {
-        if (a.variadic) {
-          return Fail(call_error(p, a.meta.span,
-                                 "no ALL/DISTINCT quantifier: a VARIADIC argument cannot combine with an aggregate "
-                                 "ALL/DISTINCT quantifier"));
-        }
-      }
-    }
-  }
+  if (lenient) TRY_VOID(check_variadic_arguments(p, args, quantifier));
   List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
   std::optional<Literal> separator;
   std::optional<NullTreatment> null_treatment;
@@ -96,18 +79,7 @@ Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient) 
   FilterClause filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
   OptBox<WindowSpec> over = TRY(p.g.query.over(p));
   Span span = join_spans(start, p.prev_span());
-  if (within_group) {
-    if (!order_by.empty()) {
-      return Fail(
-          call_error(p, span, "a single ORDER BY: an in-parenthesis ORDER BY cannot combine with WITHIN GROUP"));
-    }
-    if (quantifier == SetQuantifier::Distinct) {
-      return Fail(call_error(p, span, "no DISTINCT: a WITHIN GROUP ordered-set aggregate cannot be DISTINCT"));
-    }
-  }
-  if (!wildcard && args.empty() && call_name_is_grouping(p.source(), name)) {
-    return Fail(call_error(p, span, "at least one argument: GROUPING requires a non-empty argument list"));
-  }
+  TRY_VOID(check_finished_call(p, span, name, quantifier, args, wildcard, order_by, within_group));
   return FunctionCall{.name = name,
                       .quantifier = quantifier,
                       .args = args,
@@ -141,6 +113,44 @@ Result<FilterClause> filter_clause(Parser& p, bool where_required) {
 }
 
 }  // namespace
+
+Result<void> check_variadic_arguments(Parser& p, List<FunctionArg> args, std::optional<SetQuantifier> quantifier) {
+  for (uint32_t i = 0; i < args.size(); ++i) {
+    if (args[i].variadic && i + 1 != args.size()) {
+      return Fail(call_error(p, args[i].meta.span,
+                             "VARIADIC only on the final argument: the array-spread marker must prefix the last "
+                             "argument of the call"));
+    }
+  }
+  if (quantifier) {
+    for (const FunctionArg& a : args) {
+      if (a.variadic) {
+        return Fail(call_error(p, a.meta.span,
+                               "no ALL/DISTINCT quantifier: a VARIADIC argument cannot combine with an aggregate "
+                               "ALL/DISTINCT quantifier"));
+      }
+    }
+  }
+  return {};
+}
+
+Result<void> check_finished_call(Parser& p, Span span, const ObjectName& name, std::optional<SetQuantifier> quantifier,
+                                 List<FunctionArg> args, bool wildcard, List<OrderByExpr> order_by,
+                                 const OptList<OrderByExpr>& within_group) {
+  if (within_group) {
+    if (!order_by.empty()) {
+      return Fail(
+          call_error(p, span, "a single ORDER BY: an in-parenthesis ORDER BY cannot combine with WITHIN GROUP"));
+    }
+    if (quantifier == SetQuantifier::Distinct) {
+      return Fail(call_error(p, span, "no DISTINCT: a WITHIN GROUP ordered-set aggregate cannot be DISTINCT"));
+    }
+  }
+  if (!wildcard && args.empty() && call_name_is_grouping(p.source(), name)) {
+    return Fail(call_error(p, span, "at least one argument: GROUPING requires a non-empty argument list"));
+  }
+  return {};
+}
 
 Result<List<OrderByExpr>> parse_call_order_by(Parser& p) {
   TRY_VOID(refuse_order_by_all(p));

@@ -111,6 +111,10 @@ Result<bool> peek_star_columns(Parser& p);
 // At a `(` that may open a query operand: the query with the caller's `)`
 // consumed, or none (the caller rewinds).
 Result<std::optional<Query>> try_parenthesized_query(Parser& p);
+// The same, with a query that gave up remembered under the trial `kind`
+// (query/query.h) and skipped, with the ids it took, when met again; the
+// position is back at the `(` when none is returned.
+Result<std::optional<Query>> try_remembered_parenthesized_query(Parser& p, TrialKind kind);
 
 // ---- words, names, parameters and literals --------------------------------------------
 Result<Expr> parse_word_or_literal_prefix_lenient(Parser& p, const Token& token);

@@ -75,11 +75,22 @@ std::optional<WindowFunctionArity> window_function_kind(std::string_view source,
 // The dialect's ORDER BY reader for the ORDER BY inside a call's (or an
 // aggregate's) parentheses; ORDER BY ALL, which a call cannot keep, is refused.
 Result<List<OrderByExpr>> parse_call_order_by(Parser& p);
+// VARIADIC only on the last argument and never with ALL / DISTINCT.
+Result<void> check_variadic_arguments(Parser& p, List<FunctionArg> args, std::optional<SetQuantifier> quantifier);
+// The checks on a whole call (span from its name on): WITHIN GROUP with an
+// in-call ORDER BY or DISTINCT, and GROUPING without arguments.
+Result<void> check_finished_call(Parser& p, Span span, const ObjectName& name, std::optional<SetQuantifier> quantifier,
+                                 List<FunctionArg> args, bool wildcard, List<OrderByExpr> order_by,
+                                 const OptList<OrderByExpr>& within_group);
 // Wraps a call as Expr::Function with the next id and the call's span.
 Expr wrap_call(Parser& p, FunctionCall call);
 
 // ---- keyword-led expressions ------------------------------------------------------------
 Result<Expr> parse_keyword_forms_lenient(Parser& p, const Token& keyword);
+// The default path of a keyword operand: a typed string, else a name or call.
+Result<Expr> parse_typed_string_or_name(Parser& p, const Token& keyword);
+// DATE, TIME, TIMESTAMP, INTERVAL: the dialect's typed literal, else a name or call.
+Result<Expr> parse_temporal_literal_or_name(Parser& p, const Token& keyword);
 Result<Expr> parse_keyword_forms_standard(Parser& p, const Token& keyword);
 Result<Expr> parse_special_function(Parser& p, const Token& keyword);
 std::optional<SpecialFunctionKind> special_function_keyword(KeywordId id);

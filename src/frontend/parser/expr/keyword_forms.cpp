@@ -18,17 +18,8 @@ namespace {
 
 Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
-Result<Expr> default_path(Parser& p, const Token& t) {
-  std::optional<Expr> typed = TRY(peek_typed_string_start(p));
-  if (typed) return std::move(*typed);
-  return parse_name_or_call(p, t);
-}
-
-Result<Expr> typed_temporal(Parser& p, const Token& t) {
-  std::optional<LiteralKind> kind = TRY(p.g.expr.try_temporal_literal(p, t.keyword));
-  if (!kind) return parse_name_or_call(p, t);
-  return make_literal_expr(p, *kind, join_spans(t.span, p.prev_span()));
-}
+Result<Expr> default_path(Parser& p, const Token& t) { return parse_typed_string_or_name(p, t); }
+Result<Expr> typed_temporal(Parser& p, const Token& t) { return parse_temporal_literal_or_name(p, t); }
 
 bool is_special_function(KeywordId k, bool standard) {
   switch (k) {
@@ -191,6 +182,18 @@ Result<Expr> keyword_forms(Parser& p, const Token& t, bool standard) {
 }
 
 }  // namespace
+
+Result<Expr> parse_typed_string_or_name(Parser& p, const Token& t) {
+  std::optional<Expr> typed = TRY(peek_typed_string_start(p));
+  if (typed) return std::move(*typed);
+  return parse_name_or_call(p, t);
+}
+
+Result<Expr> parse_temporal_literal_or_name(Parser& p, const Token& t) {
+  std::optional<LiteralKind> kind = TRY(p.g.expr.try_temporal_literal(p, t.keyword));
+  if (!kind) return parse_name_or_call(p, t);
+  return make_literal_expr(p, *kind, join_spans(t.span, p.prev_span()));
+}
 
 Result<Expr> parse_keyword_forms_lenient(Parser& p, const Token& t) { return keyword_forms(p, t, false); }
 Result<Expr> parse_keyword_forms_standard(Parser& p, const Token& t) { return keyword_forms(p, t, true); }

@@ -5,6 +5,7 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/query/query.h"
 
 namespace korvel {
 
@@ -188,13 +189,11 @@ Result<Expr> parse_infix_tail_lenient(Parser& p, Expr lhs, bool lhs_parenthesize
         return make_quantified_comparison(p, std::move(lhs), op, *q, std::move(query), span);
       }
       if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-        Mark before = p.mark();
-        std::optional<Query> query = TRY(try_parenthesized_query(p));
+        std::optional<Query> query = TRY(try_remembered_parenthesized_query(p, TrialKind::QuantifiedParenQuery));
         if (query) {
           Span span = join_spans(head, query->meta.span);
           return make_quantified_comparison(p, std::move(lhs), op, *q, std::move(*query), span);
         }
-        p.rewind(before);
       }
       Expr operand = TRY(parse_expr_unrestricted(p, 0));
       if (!TRY(p.eat_punct(PunctuationKind::RParen))) {

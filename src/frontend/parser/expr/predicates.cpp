@@ -3,6 +3,7 @@
 // keyword operator.
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
+#include "frontend/parser/query/query.h"
 
 namespace korvel {
 
@@ -95,10 +96,8 @@ Result<Expr> expr_support::parse_in_tail(Parser& p, Expr lhs, bool negated, bool
     return in_subquery(std::move(q));
   }
   if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-    Mark before = p.mark();
-    std::optional<Query> q = TRY(try_parenthesized_query(p));
+    std::optional<Query> q = TRY(try_remembered_parenthesized_query(p, TrialKind::InParenQuery));
     if (q) return in_subquery(std::move(*q));
-    p.rewind(before);
   }
   ListBuilder<Expr> items(p.arena());
   if (!(empty_and_trailing && TRY(p.peek()).is_punctuation(PunctuationKind::RParen))) {
@@ -127,7 +126,9 @@ Expr make_is_null(Parser& p, Expr lhs, bool negated, IsNullSpelling spelling) {
   return Expr{Expr::IsNull{l, negated, spelling, Meta{span, p.next_node_id()}}};
 }
 
-Result<Expr> is_tail(Parser& p, Expr lhs) {
+}  // namespace
+
+Result<Expr> expr_support::parse_is_tail(Parser& p, Expr lhs, bool null_required) {
   consume(p);  // IS
   const bool negated = TRY(p.eat_keyword(KW_NOT));
   Token t = TRY(p.peek());
@@ -156,8 +157,9 @@ Result<Expr> is_tail(Parser& p, Expr lhs) {
     Box<Expr> l = box_expr(p, std::move(lhs));
     return Expr{Expr::IsNormalized{l, nf.form, negated, Meta{span, p.next_node_id()}}};
   }
-  if (t.is_keyword(KW_NULL)) {
-    consume(p);
+  if (null_required) TRY_VOID(p.expect_keyword(KW_NULL));
+  if (null_required || t.is_keyword(KW_NULL)) {
+    if (!null_required) consume(p);
     return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
   }
   BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
@@ -167,8 +169,6 @@ Result<Expr> is_tail(Parser& p, Expr lhs) {
   Span span = join_spans(span_of(lhs), span_of(rhs));
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
-
-}  // namespace
 
 Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized) {
   Token t = TRY(p.peek());
@@ -184,7 +184,7 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized
     Span span = join_spans(span_of(lhs), span_of(rhs.expr));
     return make_binary(p, std::move(lhs), BinaryOperator{BinaryOperator::Overlaps{}}, std::move(rhs.expr), span);
   }
-  if (t.is_keyword(KW_IS)) return is_tail(p, std::move(lhs));
+  if (t.is_keyword(KW_IS)) return parse_is_tail(p, std::move(lhs), false);
   if (t.is_keyword(KW_ISNULL)) {
     consume(p);
     return make_is_null(p, std::move(lhs), false, IsNullSpelling::Postfix);

@@ -102,6 +102,29 @@ Result<std::optional<Query>> try_parenthesized_query(Parser& p) {
   return std::optional<Query>{std::move(*q)};
 }
 
+Result<std::optional<Query>> try_remembered_parenthesized_query(Parser& p, TrialKind kind) {
+  // In `((((SELECT ((((...` every rereading of an outer group as an
+  // expression meets the inner query attempts again, which would double the
+  // work per level: an attempt that gave up is remembered by position (and
+  // the state its outcome depends on) and skipped when met again, taking the
+  // same ids it took the first time.
+  const bool memo = p.owed_closing_angles == 0 && !p.paren_operand_closed && !p.query_opened_by_paren;
+  const TrialKey key = trial_key(p, kind, p.position());
+  if (memo) {
+    if (std::optional<TrialHit> hit = p.trials.find(key)) {
+      p.skip_node_ids(hit->ids);
+      return std::optional<Query>{};
+    }
+  }
+  Mark before = p.mark();
+  const uint32_t ids_before = p.peek_node_counter();
+  std::optional<Query> q = TRY(try_parenthesized_query(p));
+  if (q) return q;
+  p.rewind(before);
+  if (memo) p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before));
+  return std::optional<Query>{};
+}
+
 namespace {
 
 Expr make_subquery(Parser& p, Query q, Span span) {
@@ -119,25 +142,8 @@ Result<Primary> grouped(Parser& p, bool rows) {
     return Primary{make_subquery(p, std::move(q), join_spans(open.span, p.prev_span())), false};
   }
   if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-    // In `((((SELECT ((((...` every rereading of an outer group as an
-    // expression meets the inner query attempts again, which would double
-    // the work per level: an attempt that gave up is remembered by position
-    // (and the state its outcome depends on) and skipped when met again,
-    // taking the same ids it took the first time.
-    const bool memo = p.owed_closing_angles == 0 && !p.paren_operand_closed && !p.query_opened_by_paren;
-    const TrialKey key = trial_key(p, TrialKind::ParenQuery, p.position());
-    std::optional<TrialHit> hit;
-    if (memo) hit = p.trials.find(key);
-    if (hit) {
-      p.skip_node_ids(hit->ids);
-    } else {
-      Mark before = p.mark();
-      const uint32_t ids_before = p.peek_node_counter();
-      std::optional<Query> q = TRY(try_parenthesized_query(p));
-      if (q) return Primary{make_subquery(p, std::move(*q), join_spans(open.span, p.prev_span())), false};
-      p.rewind(before);
-      if (memo) p.trials.record(key, TrialOutcome(p.peek_node_counter() - ids_before));
-    }
+    std::optional<Query> q = TRY(try_remembered_parenthesized_query(p, TrialKind::ParenQuery));
+    if (q) return Primary{make_subquery(p, std::move(*q), join_spans(open.span, p.prev_span())), false};
   }
   Expr e = TRY(parse_expr_unrestricted(p, 0));
   if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) {

@@ -55,6 +55,10 @@ Result<Expr> like_node(Parser& p, Expr lhs, bool negated, LikeOperator op, uint8
 // After IN: `( query )`, `( (query) )` or `( list )`; the lenient list may be
 // empty and may end with a comma.
 Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, bool empty_and_trailing);
+// IS [NOT] ... at the current IS: DISTINCT FROM, TRUE / FALSE / UNKNOWN,
+// JSON, DOCUMENT, NORMALIZED, NULL; without NULL the lenient form reads
+// `IS [NOT] expr`, the `null_required` form fails with "`NULL`".
+Result<Expr> parse_is_tail(Parser& p, Expr lhs, bool null_required);
 // IS DISTINCT or IS NOT DISTINCT at the current IS.
 Result<bool> is_distinct_predicate(Parser& p);
 

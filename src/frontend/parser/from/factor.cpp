@@ -324,17 +324,19 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
   return parenthesized_join(p, start);
 }
 
-Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span start, bool) {
+Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span start, bool lateral) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
   MemoScope memo(p);
   TRY(p.bump_peeked());
   Mark after_paren = p.mark();
-  if (TRY(p.peek_is_query_start())) return derived_table(p, start, false);
+  if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, false));
+    std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, lateral));
     if (d) return *d;
     p.rewind(after_paren);
   }
+  // LATERAL may only precede a parenthesized query.
+  if (lateral) return Fail(p.error_expected("a query after `LATERAL (`"));
   return parenthesized_join(p, start);
 }
 

@@ -61,6 +61,8 @@ Result<Statement> parse_show_ref_statement(Parser& p);
 
 // ---- named tables and their suffixes (named.cpp) -------------------------------
 Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool lateral);
+// Without table versions, PARTITION, index or table hints (duckdb, postgres).
+Result<TableFactor> parse_named_or_function_factor(Parser& p, Span start, bool lateral);
 // clickhouse, ansi, hive, databricks, bigquery, redshift, snowflake.
 Result<TableFactor> parse_named_table_factor_restricted(Parser& p, Span start, bool lateral);
 // The first steps of that reduced form: the ONLY refusal, the name (at most

@@ -208,7 +208,11 @@ Result<TableHint> parse_table_hint(Parser& p) {
 
 }  // namespace
 
-Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool lateral) {
+namespace {
+
+// A named table or table function; `suffixes` adds the table version,
+// PARTITION, index hints and table hints of the lenient form.
+Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool suffixes) {
   if (TRY(peek_is_only_form(p))) {
     if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
     return only_form(p, start);
@@ -233,14 +237,30 @@ Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool
   if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
   TRY_VOID(check_name_parts(p, name));
   InheritanceSpelling inheritance = TRY(parse_inheritance_star(p));
-  OptBox<TableVersion> version = TRY(p.g.from.table_version(p));
-  List<Ident> partition = TRY(parse_partition_selection(p));
+  OptBox<TableVersion> version;
+  List<Ident> partition;
+  if (suffixes) {
+    version = TRY(p.g.from.table_version(p));
+    partition = TRY(parse_partition_selection(p));
+  }
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
-  List<IndexHint> index_hints = TRY(parse_index_hints(p));
+  List<IndexHint> index_hints;
+  if (suffixes) index_hints = TRY(parse_index_hints(p));
   OptBox<TableSample> sample = boxed_sample(p, TRY(parse_tablesample(p)));
-  List<TableHint> table_hints = TRY(parse_table_hints(p));
+  List<TableHint> table_hints;
+  if (suffixes) table_hints = TRY(parse_table_hints(p));
   return TableFactor{TableFactor::Table{name, inheritance, {}, version, partition, alias, nullptr, index_hints, sample,
                                         table_hints, p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<TableFactor> parse_named_table_factor_lenient(Parser& p, Span start, bool lateral) {
+  return named_or_function(p, start, lateral, true);
+}
+
+Result<TableFactor> parse_named_or_function_factor(Parser& p, Span start, bool lateral) {
+  return named_or_function(p, start, lateral, false);
 }
 
 Result<ObjectName> parse_restricted_table_name(Parser& p) {

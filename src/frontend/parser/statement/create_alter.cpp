@@ -28,6 +28,19 @@ Result<bool> parse_if_not_exists(Parser& p) {
   return true;
 }
 
+Result<SchemaHeader> parse_create_schema_header(Parser& p) {
+  const KeywordSet& reserved = p.features().reserved_identifiers;
+  SchemaHeader h{};
+  h.if_not_exists = TRY(parse_if_not_exists(p));
+  if (TRY(p.eat_contextual_keyword("authorization"))) {
+    h.authorization = TRY(parse_identifier(p, reserved, "an identifier"));
+    return h;
+  }
+  h.name = TRY(parse_qualified_name(p, reserved));
+  if (TRY(p.eat_contextual_keyword("authorization"))) h.authorization = TRY(parse_identifier(p, reserved, "an identifier"));
+  return h;
+}
+
 Result<bool> parse_if_exists(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("if"))) return false;
   TRY_VOID(p.expect_keyword(KW_EXISTS));

@@ -43,6 +43,14 @@ Result<std::optional<TemporarySpelling>> parse_temporary(Parser& p);    // TEMP 
 Result<bool> parse_if_not_exists(Parser& p);                            // IF NOT EXISTS
 Result<bool> parse_if_exists(Parser& p);                                // IF EXISTS
 
+// After CREATE SCHEMA: [IF NOT EXISTS] { name [AUTHORIZATION user] | AUTHORIZATION user }.
+struct SchemaHeader {
+  bool if_not_exists;
+  std::optional<ObjectName> name;
+  std::optional<Ident> authorization;
+};
+Result<SchemaHeader> parse_create_schema_header(Parser& p);
+
 // A data-changing statement as the body of a common table expression: the
 // payload and meta move over unchanged.
 CteBody cte_body_from_statement(const Statement& stmt);

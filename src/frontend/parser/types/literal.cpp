@@ -134,4 +134,9 @@ Result<std::optional<LiteralKind>> try_parse_temporal_literal_standard(Parser& p
   return temporal_literal(p, keyword, STANDARD_FORM);
 }
 
+Result<std::optional<LiteralKind>> parse_string_interval_literal(
+    Parser& p, const Mark& at_keyword, Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&)) {
+  return string_interval(p, at_keyword, LiteralForm{qualifier, false, true});
+}
+
 }  // namespace korvel

@@ -179,6 +179,10 @@ class IntervalAttemptWatch {
 Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword);
 // The ANSI-like families' form: INTERVAL takes only [(p)] 'string' [qualifier].
 Result<std::optional<LiteralKind>> try_parse_temporal_literal_standard(Parser& p, KeywordId keyword);
+// INTERVAL consumed: [( precision )] 'string' [qualifier], or none with the
+// position back at `at_keyword` when no string follows.
+Result<std::optional<LiteralKind>> parse_string_interval_literal(
+    Parser& p, const Mark& at_keyword, Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&));
 // A plain String token current: consumes it and the strings that continue it.
 Result<void> consume_string_run(Parser& p);
 

@@ -13,18 +13,7 @@ namespace {
 
 // CREATE SCHEMA [IF NOT EXISTS] { name [AUTHORIZATION user] | AUTHORIZATION user }
 Result<Statement> create_schema_header(Parser& p, Span lead) {
-  const KeywordSet& reserved = p.features().reserved_identifiers;
-  bool if_not_exists = TRY(parse_if_not_exists(p));
-  std::optional<ObjectName> name;
-  std::optional<Ident> authorization;
-  if (TRY(p.eat_contextual_keyword("authorization"))) {
-    authorization = TRY(parse_identifier(p, reserved, "an identifier"));
-  } else {
-    name = TRY(parse_qualified_name(p, reserved));
-    if (TRY(p.eat_contextual_keyword("authorization"))) {
-      authorization = TRY(parse_identifier(p, reserved, "an identifier"));
-    }
-  }
+  auto [if_not_exists, name, authorization] = TRY(parse_create_schema_header(p));
   Span span = join_spans(lead, p.prev_span());
   if (if_not_exists) {
     Token t = TRY(p.peek());

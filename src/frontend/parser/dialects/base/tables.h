@@ -10,6 +10,7 @@
 #pragma once
 #include <string_view>
 
+#include "frontend/parser/access/access.h"
 #include "frontend/parser/dialects/base/ansi_like.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/statement/dispatch.h"
@@ -22,6 +23,8 @@
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 #include "frontend/parser/statement/starts.h"
+#include "frontend/parser/session/session.h"
+#include "frontend/parser/transaction/transaction.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
@@ -171,16 +174,16 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.truncate = &not_built<"parsing of TRUNCATE">;
   g.stmt.update_extensions = &not_built<"parsing of UPDATE EXTENSIONS">;
   g.stmt.replication_statement = &not_built<"parsing of replication statements">;
-  g.stmt.transaction_statement = &not_built<"parsing of transaction statements">;
-  g.stmt.xa_statement = &not_built<"parsing of XA statements">;
+  g.stmt.transaction_statement = &parse_transaction_statement_full;
+  g.stmt.xa_statement = &parse_xa_statement;
   g.stmt.show_tables = &not_built<"parsing of SHOW TABLES">;
   g.stmt.show_columns = &not_built<"parsing of SHOW COLUMNS">;
   g.stmt.show_create_table = &not_built<"parsing of SHOW CREATE TABLE">;
   g.stmt.show_functions = &not_built<"parsing of SHOW FUNCTIONS">;
   g.stmt.show_routine_status = &not_built<"parsing of SHOW ROUTINE STATUS">;
   g.stmt.show_statement = &not_built<"parsing of SHOW statements">;
-  g.stmt.session_statement = &not_built<"parsing of SET, RESET and SHOW of settings">;
-  g.stmt.grant_revoke = &not_built<"parsing of GRANT and REVOKE">;
+  g.stmt.session_statement = &parse_session_statement_full;
+  g.stmt.grant_revoke = &parse_grant_revoke;
   g.stmt.copy = &not_built<"parsing of COPY">;
   g.stmt.copy_into = &not_built<"parsing of COPY INTO">;
   g.stmt.comment_on = &not_built<"parsing of COMMENT ON">;
@@ -205,8 +208,8 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.use = &not_built<"parsing of USE">;
   g.stmt.kill = &not_built<"parsing of KILL">;
   g.stmt.handler_statement = &not_built<"parsing of HANDLER">;
-  g.stmt.install = &not_built<"parsing of INSTALL">;
-  g.stmt.uninstall = &not_built<"parsing of UNINSTALL">;
+  g.stmt.install = &parse_install_statement;
+  g.stmt.uninstall = &parse_uninstall_statement;
   g.stmt.shutdown = &not_built<"parsing of SHUTDOWN">;
   g.stmt.restart = &not_built<"parsing of RESTART">;
   g.stmt.clone = &not_built<"parsing of CLONE">;
@@ -259,8 +262,8 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_stored_trigger = &not_built<"parsing of CREATE STORED TRIGGER">;
   g.stmt.create_event = &not_built<"parsing of CREATE EVENT">;
   g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
-  g.stmt.create_user = &not_built<"parsing of CREATE USER">;
-  g.stmt.create_or_drop_role = &not_built<"parsing of CREATE ROLE">;
+  g.stmt.create_user = &parse_create_user;
+  g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
   g.stmt.create_macro = &not_built<"parsing of CREATE MACRO">;
   g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
@@ -277,7 +280,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.alter_system = &not_built<"parsing of ALTER SYSTEM">;
   g.stmt.alter_event = &not_built<"parsing of ALTER EVENT">;
   g.stmt.alter_view = &not_built<"parsing of ALTER VIEW">;
-  g.stmt.alter_user = &not_built<"parsing of ALTER USER">;
+  g.stmt.alter_user = &parse_alter_user;
   g.stmt.alter_schema = &not_built<"parsing of ALTER SCHEMA">;
   g.stmt.alter_database = &not_built<"parsing of ALTER DATABASE">;
   g.stmt.alter_server = &not_built<"parsing of ALTER SERVER">;
@@ -309,6 +312,8 @@ constexpr DialectGrammar standard_table() {
   g.stmt.update = &parse_update_standard;
   g.stmt.delete_statement = &parse_delete_standard;
   g.stmt.merge = &parse_merge_standard;
+  g.stmt.transaction_statement = &parse_transaction_statement_standard;
+  g.stmt.session_statement = &parse_session_statement_standard;
   // query core and SELECT clauses: the forms the standard families share.
   g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
   g.query.core = &parse_query_core_standard;

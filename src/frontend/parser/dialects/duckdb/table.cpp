@@ -15,6 +15,8 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.stmt.update = &not_built<"parsing of UPDATE">;
   g.stmt.delete_statement = &parse_delete_short;
   g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.transaction_statement = &parse_transaction_statement_standard;
+  g.stmt.session_statement = &not_built<"parsing of SET, RESET and SHOW of settings">;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
   // FROM items
   g.from.joins = &not_built<"parsing of duckdb joins">;

@@ -16,6 +16,11 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.update = &not_built<"parsing of UPDATE">;
   g.stmt.delete_statement = &not_built<"parsing of DELETE">;
   g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.transaction_statement = &parse_transaction_statement_standard;
+  g.stmt.session_statement = &not_built<"parsing of SET, RESET and SHOW of settings">;
+  g.stmt.grant_revoke = &not_built<"parsing of GRANT and REVOKE">;
+  // INSTALL COMPONENT reads its SET elements with mysql's own element parser
+  g.stmt.install = &not_built<"parsing of INSTALL">;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
   // FROM items
   g.from.relation = &parse_relation_plain;

@@ -1,5 +1,7 @@
-// The postgres grammar: its own statement dispatcher and expressions.
+// The postgres grammar: its own statement dispatcher, expression loop,
+// keyword-led operands, calls and table factors.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/dml/dml.h"
 
 namespace korvel {
@@ -7,7 +9,7 @@ namespace korvel {
 constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Postgres;
-  g.stmt.dispatch = &not_built_dispatcher<"parsing of postgres statements">;
+  g.stmt.dispatch = &dispatch_postgres_statement;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_plain;
@@ -16,24 +18,47 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.update = &not_built<"parsing of UPDATE">;
   g.stmt.delete_statement = &parse_delete_short;
   g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.transaction_statement = &parse_transaction_statement_standard;
+  g.stmt.session_statement = &parse_session_statement_standard;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
-  // FROM items
+  // queries: its own core, CTEs, SELECT operand, items and sort items
+  g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
+  g.query.core = &parse_query_core_postgres;
+  g.query.set_operation_chain = &parse_set_operation_chain_standard;
+  g.query.select_operand = &parse_select_operand_postgres;
+  g.query.values = &parse_values_standard;
+  g.query.order_by_expr = &parse_order_by_expr_postgres;
+  g.query.order_by_clause = &parse_order_by_list_with_star_keys;
+  g.query.cte = &parse_cte_postgres;
+  g.query.select_list = &parse_select_list_postgres;
+  g.query.select_item = &parse_select_item_postgres;
+  g.query.select_clauses = &parse_select_clauses_postgres;
+  g.query.group_by_item = &parse_group_by_item_plain_lists;
+  // FROM items: its own factor; joins of the ANSI-like families; named
+  // tables and table functions without versions, partitions or hints
   g.from.relation = &parse_relation_plain;
   g.from.joins = &parse_joins_ansi_form;
-  g.from.table_factor_at = &not_built<"parsing of postgres table factors">;
-  g.from.parenthesized_table_factor = &not_built<"parsing of postgres parenthesized table factors">;
-  g.from.named_table_factor = &not_built<"parsing of postgres named tables">;
+  g.from.table_factor_at = &parse_table_factor_postgres;
+  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
+  g.from.named_table_factor = &parse_named_or_function_factor;
   g.from.table_alias = &parse_table_alias_ansi_like;
-  g.from.table_function_alias = &not_built<"parsing of postgres table function aliases">;
+  g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_no_table_version;
   g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
   g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
-  // expressions: the loop and primaries are its own; the row constructor and
-  // LIKE ANY (...) are the core forms
+  // expressions: the loop, the operator and keyword operands and the call
+  // tail are its own; the row constructor and LIKE ANY (...) are the core forms
   g.expr = shared_expr_forms();
-  g.expr.parse = &not_built<"parsing of postgres expressions">;
+  g.expr.parse = &parse_expr_postgres;
+  g.expr.keyword_expr = &parse_keyword_forms_postgres;
+  g.expr.prefix_operator = &parse_prefix_operator_postgres;
+  g.expr.postfix_access = &parse_postfix_access;
+  g.expr.function_call = &parse_function_call_postgres;
+  g.expr.try_temporal_literal = &try_parse_temporal_literal_postgres;
   g.expr.grouped = &parse_grouped_lenient;
   g.expr.like_tail = &parse_like_tail_lenient;
+  g.expr.is_json_tail = &parse_is_json_tail;
+  g.expr.finish_is_document = &finish_is_document;
   // types: the ANSI-like families' with signed DECIMAL precision and scale
   g.types = standard_type_forms();
   g.types.precision_scale_modifier = &parse_precision_scale_signed;

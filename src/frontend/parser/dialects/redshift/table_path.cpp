@@ -34,7 +34,7 @@ Result<Step> parse_semi_structured_step(Parser& p) {
   TRY(p.bump_peeked());
   Expr index = TRY(parse_unrestricted_expr(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the semi-structured path index"));
-  Span span = expr_support::span_of(index);
+  Span span = span_of(index);
   Box<Expr> boxed = expr_support::box_expr(p, std::move(index));
   return Step(SemiStructuredPathSegment{SemiStructuredPathSegment::Index{boxed, Meta{span, p.next_node_id()}}});
 }

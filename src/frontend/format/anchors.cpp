@@ -1,0 +1,48 @@
+// The comment-anchor walk: the generic tree walk, told of every node that
+// carries a Meta, records that node's id and span before its members.
+#include "frontend/format/comments.h"
+
+#include "syntax/meta_of.h"
+#include "syntax/walk/walk.h"
+
+namespace korvel {
+namespace {
+
+class AnchorCollector : public Visitor<AnchorCollector> {
+ public:
+  AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint32_t>& niladic)
+      : anchors_(anchors), niladic_(niladic) {}
+
+  template <class T>
+  bool node_entered(const T& node) {
+    if (const Meta* m = meta_of(node)) anchors_.push_back({m->node_id.value, m->span.start, m->span.end});
+    if constexpr (std::is_same_v<T, FunctionCall>) {
+      if (node.args.empty()) niladic_.insert(node.meta.node_id.value);
+    }
+    // A column of a table function and a field of a struct type: the name
+    // is no candidate for a comment, only the type is.
+    if constexpr (std::is_same_v<T, TableFunctionColumn>) {
+      visit_node(*this, node.data_type);
+      return false;
+    }
+    if constexpr (std::is_same_v<T, StructTypeField>) {
+      visit_node(*this, node.ty);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<CommentAnchor>& anchors_;
+  std::unordered_set<uint32_t>& niladic_;
+};
+
+}  // namespace
+
+void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint32_t>& niladic_calls,
+                             const Statement& statement) {
+  AnchorCollector collector(anchors, niladic_calls);
+  visit_node(collector, statement);
+}
+
+}  // namespace korvel

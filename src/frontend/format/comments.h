@@ -1,0 +1,58 @@
+// The comments of one format call and where each one was placed: before,
+// after or inside a node, found by node id (and by span, through the ids of
+// the innermost node of each span).
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "syntax/ast/statement.h"
+#include "syntax/vocab/token.h"
+
+namespace korvel {
+
+struct CommentSlots {
+  std::vector<Trivia> leading;
+  std::vector<Trivia> trailing;
+  std::vector<Trivia> dangling;
+};
+
+// Spans as keys: both offsets mixed, so that spans sharing a start spread
+// over the buckets.
+struct SpanKeyHash {
+  size_t operator()(uint64_t key) const { return size_t((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 16); }
+};
+
+struct CommentTable {
+  std::vector<Trivia> comments;  // source order
+  std::unordered_map<uint32_t, CommentSlots> slots;
+  std::unordered_map<uint64_t, uint32_t, SpanKeyHash> span_ids;  // (start << 32 | end) -> node id
+
+  // The slot of the innermost node with exactly this span, if it has one.
+  const CommentSlots* slot_of_span(uint32_t start, uint32_t end) const;
+};
+
+inline uint64_t span_key(uint32_t start, uint32_t end) { return (uint64_t(start) << 32) | end; }
+
+// One node's id and span.
+struct CommentAnchor {
+  uint32_t node_id;
+  uint32_t start;
+  uint32_t end;
+};
+
+// Appends an anchor for every node of the statement, in pre-order, and the
+// ids of the function calls written without arguments.
+void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint32_t>& niladic_calls,
+                             const Statement& statement);
+
+// Places every comment of `table.comments` in a slot. `clause_offsets` are
+// the start offsets of the clause keywords the parser met, ascending.
+void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
+                    std::span<const uint32_t> clause_offsets, std::string_view source,
+                    const std::unordered_set<uint32_t>& niladic_calls);
+
+}  // namespace korvel

@@ -1,0 +1,234 @@
+// Layout-document constructors and the printer: one pass over the document
+// with an explicit stack, a group printed flat when its content and what
+// follows up to the next line break fit in the rest of the line.
+#include "frontend/format/doc.h"
+
+#include <limits>
+
+namespace korvel {
+
+Doc doc_text(std::string text, bool line_comment) {
+  Doc d;
+  d.kind = Doc::Kind::Text;
+  d.text = std::move(text);
+  d.line_comment = line_comment;
+  return d;
+}
+
+namespace {
+
+Doc doc_of(Doc::Kind kind) {
+  Doc d;
+  d.kind = kind;
+  return d;
+}
+
+}  // namespace
+
+Doc doc_line() { return doc_of(Doc::Kind::Line); }
+Doc doc_soft_line() { return doc_of(Doc::Kind::SoftLine); }
+Doc doc_hard_line() { return doc_of(Doc::Kind::HardLine); }
+
+Doc doc_nest(uint64_t indent, Doc content) {
+  if (content.kind == Doc::Kind::Nil) return content;
+  Doc d = doc_of(Doc::Kind::Nest);
+  d.indent = indent;
+  d.parts.push_back(std::move(content));
+  return d;
+}
+
+Doc doc_group(Doc content) {
+  Doc d = doc_of(Doc::Kind::Group);
+  d.parts.push_back(std::move(content));
+  return d;
+}
+
+Doc doc_concat(std::vector<Doc> parts) {
+  std::vector<Doc> kept;
+  kept.reserve(parts.size());
+  for (Doc& part : parts)
+    if (part.kind != Doc::Kind::Nil) kept.push_back(std::move(part));
+  if (kept.empty()) return Doc{};
+  if (kept.size() == 1) return std::move(kept.front());
+  Doc d = doc_of(Doc::Kind::Concat);
+  d.parts = std::move(kept);
+  return d;
+}
+
+Doc doc_join(std::vector<Doc> items, const Doc& separator) {
+  std::vector<Doc> parts;
+  parts.reserve(items.size() * 2);
+  for (Doc& item : items) {
+    if (item.kind == Doc::Kind::Nil) continue;
+    if (!parts.empty()) parts.push_back(separator);
+    parts.push_back(std::move(item));
+  }
+  return doc_concat(std::move(parts));
+}
+
+bool doc_contains_hard_line(const Doc& doc) {
+  switch (doc.kind) {
+    case Doc::Kind::HardLine:
+      return true;
+    case Doc::Kind::Concat:
+    case Doc::Kind::Nest:
+    case Doc::Kind::Group:
+      for (const Doc& part : doc.parts)
+        if (doc_contains_hard_line(part)) return true;
+      return false;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+constexpr uint64_t U64_MAX = std::numeric_limits<uint64_t>::max();
+// The largest text the printer builds: beyond it the output could not be
+// handed back anyway.
+constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
+
+uint64_t add_sat(uint64_t a, uint64_t b) { return a > U64_MAX - b ? U64_MAX : a + b; }
+
+// Characters, not bytes: every byte that does not continue a UTF-8 sequence.
+uint64_t text_width(const std::string& text) {
+  uint64_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+struct Entry {
+  uint64_t indent;
+  bool flat;
+  const Doc* doc;
+};
+
+class Printer {
+ public:
+  explicit Printer(uint64_t width) : width_(width) {}
+
+  std::string run(const Doc& root) {
+    stack_.push_back({0, false, &root});
+    while (!stack_.empty()) {
+      Entry e = stack_.back();
+      stack_.pop_back();
+      step(e);
+    }
+    return std::move(out_);
+  }
+
+ private:
+  void step(const Entry& e) {
+    const Doc& d = *e.doc;
+    switch (d.kind) {
+      case Doc::Kind::Nil:
+        break;
+      case Doc::Kind::Text:
+        // A line comment runs to the end of its line: anything after it
+        // on the same line would become part of the comment.
+        if (open_line_comment_ && !d.text.empty()) line_break(e.indent);
+        append(d.text);
+        column_ = add_sat(column_, text_width(d.text));
+        open_line_comment_ = d.line_comment;
+        break;
+      case Doc::Kind::Line:
+        if (e.flat) {
+          append(" ");
+          column_ = add_sat(column_, 1);
+        } else {
+          line_break(e.indent);
+        }
+        break;
+      case Doc::Kind::SoftLine:
+        if (!e.flat) line_break(e.indent);
+        break;
+      case Doc::Kind::HardLine:
+        line_break(e.indent);
+        break;
+      case Doc::Kind::Concat:
+        for (size_t i = d.parts.size(); i-- > 0;) stack_.push_back({e.indent, e.flat, &d.parts[i]});
+        break;
+      case Doc::Kind::Nest:
+        stack_.push_back({add_sat(e.indent, d.indent), e.flat, &d.parts[0]});
+        break;
+      case Doc::Kind::Group:
+        stack_.push_back({e.indent, e.flat || fits(e), &d.parts[0]});
+        break;
+    }
+  }
+
+  // Does the group of `group` fit flat, together with what follows it up to
+  // the next line break that is taken anyway?
+  bool fits(const Entry& group) const {
+    if (column_ > width_) return false;
+    uint64_t remaining = width_ - column_;
+    uint64_t used = 0;
+    std::vector<Entry> probe{{group.indent, true, &group.doc->parts[0]}};
+    size_t next_outer = stack_.size();  // entries below the group's own, top down
+    while (true) {
+      if (probe.empty()) {
+        if (next_outer == 0) return true;
+        probe.push_back(stack_[--next_outer]);
+      }
+      Entry e = probe.back();
+      probe.pop_back();
+      const Doc& d = *e.doc;
+      switch (d.kind) {
+        case Doc::Kind::Nil:
+          break;
+        case Doc::Kind::Text:
+          used = add_sat(used, text_width(d.text));
+          break;
+        case Doc::Kind::Line:
+          if (!e.flat) return true;
+          used = add_sat(used, 1);
+          break;
+        case Doc::Kind::SoftLine:
+          if (!e.flat) return true;
+          break;
+        case Doc::Kind::HardLine:
+          return !e.flat;
+        case Doc::Kind::Concat:
+          for (size_t i = d.parts.size(); i-- > 0;) probe.push_back({e.indent, e.flat, &d.parts[i]});
+          break;
+        case Doc::Kind::Nest:
+          probe.push_back({add_sat(e.indent, d.indent), e.flat, &d.parts[0]});
+          break;
+        case Doc::Kind::Group:
+          probe.push_back({e.indent, true, &d.parts[0]});
+          break;
+      }
+      if (used > remaining) return false;
+    }
+  }
+
+  void append(const std::string& text) {
+    if (text.size() > OUTPUT_LIMIT - out_.size()) too_large();
+    out_.append(text);
+  }
+
+  void line_break(uint64_t indent) {
+    while (!out_.empty() && out_.back() == ' ') out_.pop_back();
+    if (indent >= OUTPUT_LIMIT - out_.size()) too_large();
+    out_.push_back('\n');
+    out_.append(static_cast<size_t>(indent), ' ');
+    column_ = indent;
+    open_line_comment_ = false;
+  }
+
+  [[noreturn]] static void too_large() {
+    throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
+  }
+
+  uint64_t width_;
+  uint64_t column_ = 0;
+  bool open_line_comment_ = false;
+  std::string out_;
+  std::vector<Entry> stack_;
+};
+
+}  // namespace
+
+std::string print_doc(const Doc& doc, uint64_t width) { return Printer(width).run(doc); }
+
+}  // namespace korvel

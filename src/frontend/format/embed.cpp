@@ -1,0 +1,95 @@
+// Subquery embedding: the subqueries of an item's one-line text are cut out
+// at their parentheses and replaced by their own layout, indented inside
+// the parentheses; the rest of the text stays as the renderer wrote it.
+#include <unordered_set>
+
+#include "frontend/format/layout.h"
+#include "frontend/tokenizer/scan.h"
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+
+std::string statement_text(const FormatContext& context, const Statement& statement) {
+  return rendered(context, statement, render_statement);
+}
+std::string query_text(const FormatContext& context, const Query& query) {
+  return rendered(context, query, render_query);
+}
+std::string expr_text(const FormatContext& context, const Expr& expr) { return rendered(context, expr, render_expr); }
+
+void collect_subqueries(const Expr& root, std::vector<const Query*>& out) {
+  // Operator chains can nest far deeper than the call stack: an explicit
+  // stack, left operand first.
+  std::vector<const Expr*> stack{&root};
+  while (!stack.empty()) {
+    const Expr& e = *stack.back();
+    stack.pop_back();
+    if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+      stack.push_back(&*b->right);
+      stack.push_back(&*b->left);
+    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      stack.push_back(&*u->expr);
+    } else if (const auto* in = std::get_if<Expr::InSubquery>(&e.v)) {
+      // the tested expression's subqueries come before this one
+      std::vector<const Query*> inner;
+      collect_subqueries(*in->expr, inner);
+      out.insert(out.end(), inner.begin(), inner.end());
+      out.push_back(&*in->subquery);
+    } else if (const auto* q = std::get_if<Expr::QuantifiedComparison>(&e.v)) {
+      std::vector<const Query*> inner;
+      collect_subqueries(*q->left, inner);
+      out.insert(out.end(), inner.begin(), inner.end());
+      out.push_back(&*q->subquery);
+    } else if (const auto* x = std::get_if<Expr::Exists>(&e.v)) {
+      out.push_back(&*x->query);
+    } else if (const auto* s = std::get_if<Expr::Subquery>(&e.v)) {
+      out.push_back(&*s->query);
+    }
+  }
+}
+
+namespace {
+
+// The offsets of the "(" tokens of a text, or nothing when it does not
+// tokenize in the call's dialect.
+std::optional<std::unordered_set<uint32_t>> lparen_offsets(std::string_view text, Dialect dialect) {
+  if (text.size() >= 0xFFFFFFFFu) return std::nullopt;
+  Scanner scanner{text, 0};
+  VersionedCommentState versioned;
+  std::vector<Token> tokens;
+  if (scan_all(scanner, features_of(dialect), versioned, tokens, nullptr)) return std::nullopt;
+  std::unordered_set<uint32_t> offsets;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::Punctuation && t.detail == uint8_t(PunctuationKind::LParen)) offsets.insert(t.span.start);
+  return offsets;
+}
+
+}  // namespace
+
+Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries) {
+  if (subqueries.empty()) return doc_text(std::move(text));
+  auto lparens = lparen_offsets(text, context.dialect);
+  if (!lparens) return doc_text(std::move(text));
+  std::vector<Doc> pieces;
+  size_t cursor = 0;
+  for (const Query* q : subqueries) {
+    const std::string needle = "(" + query_text(context, *q) + ")";
+    size_t p = text.find(needle, cursor);
+    while (p != std::string::npos && !lparens->contains(uint32_t(p))) p = text.find(needle, p + 1);
+    if (p == std::string::npos) continue;
+    const size_t mark = context.emitted.mark();
+    std::optional<Doc> d = layout_query(context, *q);
+    if (!d || !doc_contains_hard_line(*d)) {
+      context.emitted.rollback(mark);
+      continue;
+    }
+    if (p > cursor) pieces.push_back(doc_text(text.substr(cursor, p - cursor)));
+    pieces.push_back(parenthesized_block(context, std::move(*d)));
+    cursor = p + needle.size();
+  }
+  if (pieces.empty()) return doc_text(std::move(text));
+  if (cursor < text.size()) pieces.push_back(doc_text(text.substr(cursor)));
+  return doc_concat(std::move(pieces));
+}
+
+}  // namespace korvel

@@ -1,0 +1,52 @@
+// The format pipeline: parse with trivia, anchors and comment placement
+// (only when the source has comments), layout, printing, keyword case.
+#include "frontend/format/format.h"
+
+#include <algorithm>
+
+#include "frontend/format/keyword_case.h"
+#include "frontend/format/layout.h"
+#include "frontend/parser/statement/driver.h"
+
+namespace korvel {
+namespace {
+
+// The renderer's options for every piece of text: source spellings kept,
+// and the call dialect's binding powers, so that the parentheses the text
+// needs are those of the dialect it is re-read in.
+RenderOptions format_render_options(Dialect dialect) {
+  RenderOptions options = make_render_options(Dialect::Ansi, RenderMode::Canonical, false);
+  options.features.binding_powers = features_of(dialect).binding_powers;
+  return options;
+}
+
+void place_all(CommentTable& table, const ParseOutput& parsed) {
+  std::vector<CommentAnchor> anchors;
+  std::unordered_set<uint32_t> niladic;
+  for (const Statement& statement : parsed.statements) collect_comment_anchors(anchors, niladic, statement);
+  std::vector<uint32_t> clauses;
+  clauses.reserve(parsed.anchors.size());
+  for (const Anchor& a : parsed.anchors) clauses.push_back(a.offset);
+  std::sort(clauses.begin(), clauses.end());
+  place_comments(table, std::move(anchors), clauses, parsed.source, niladic);
+}
+
+}  // namespace
+
+std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect dialect,
+                                                   const FormatOptions& settings) {
+  Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
+  Result<ParseOutput> parsed = parse_driver(sql, dialect, ParseOptions{128, true, false}, arena);
+  if (!parsed) return std::unexpected(std::move(parsed.error()));
+  CommentTable table;
+  for (const Trivia& t : parsed->trivia)
+    if (t.kind != TriviaKind::Whitespace) table.comments.push_back(t);
+  if (!table.comments.empty()) place_all(table, *parsed);
+  FormatContext context{format_render_options(dialect), SymbolResolver(parsed->symbols), parsed->source, table, {},
+                        settings.indent_width, dialect};
+  Doc doc = build_statements_doc(context, parsed->statements);
+  std::string printed = print_doc(doc, settings.max_line_length);
+  return apply_keyword_case(std::move(printed), sql, dialect, settings.keyword_case);
+}
+
+}  // namespace korvel

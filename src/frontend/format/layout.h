@@ -1,0 +1,110 @@
+// What the layout of statements and queries shares: the format context,
+// the renderer's text of a node, the comment emitters and the list clause.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "frontend/format/comments.h"
+#include "frontend/format/doc.h"
+#include "syntax/meta_of.h"
+#include "syntax/render/context.h"
+#include "syntax/walk/walk.h"
+
+namespace korvel {
+
+// The start offsets of the comments written so far. A layout attempt that
+// is abandoned gives its comments back: insertions are journaled, so going
+// back to a mark costs what the attempt inserted, not the size of the set.
+class EmittedSet {
+ public:
+  bool contains(uint32_t start) const { return set_.contains(start); }
+  void insert(uint32_t start) {
+    if (set_.insert(start).second) journal_.push_back(start);
+  }
+  size_t mark() const { return journal_.size(); }
+  void rollback(size_t mark) {
+    while (journal_.size() > mark) {
+      set_.erase(journal_.back());
+      journal_.pop_back();
+    }
+  }
+
+ private:
+  std::unordered_set<uint32_t> set_;
+  std::vector<uint32_t> journal_;
+};
+
+struct FormatContext {
+  RenderOptions render_options;
+  SymbolResolver resolver;
+  std::string_view source;
+  const CommentTable& table;
+  EmittedSet emitted;
+  uint64_t indent_width;
+  Dialect dialect;
+
+  RenderContext render_context() const { return RenderContext{resolver, source, render_options, false}; }
+};
+
+// A node the renderer refuses (a printer not built yet): the format call
+// reports it instead of writing a partial text.
+struct RenderRefused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The renderer's one-line text of a node: `print(node, ctx, out)`.
+template <class T, class F>
+std::string rendered(const FormatContext& context, const T& node, F print) {
+  std::string text;
+  RenderOut out(text);
+  const RenderContext ctx = context.render_context();
+  if (!print(node, ctx, out)) {
+    auto failure = out.take_failure();
+    throw RenderRefused(failure ? failure->message : "render formatter failed");
+  }
+  return text;
+}
+
+// The span of a node from its Meta.
+template <class T>
+Span node_span(const T& node) {
+  const Meta* meta = meta_of(node);
+  return meta ? meta->span : Span{0xFFFFFFFFu, 0};
+}
+
+std::string statement_text(const FormatContext& context, const Statement& statement);
+std::string query_text(const FormatContext& context, const Query& query);
+std::string expr_text(const FormatContext& context, const Expr& expr);
+
+// ---- comments --------------------------------------------------------------
+// The comments whose start lies in [start, end), by binary search over the
+// comments in source order.
+std::span<const Trivia> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end);
+Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
+Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
+Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
+Doc comment_text_doc(const FormatContext& context, const Trivia& comment, bool leading_blank);
+
+// ---- list clauses ------------------------------------------------------------
+struct ListItem {
+  Doc doc;
+  Span span;
+};
+Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items);
+
+// ---- queries -------------------------------------------------------------------
+// Nothing when the layout declines the query.
+std::optional<Doc> layout_query(FormatContext& context, const Query& query);
+void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
+Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries);
+// "(", the content indented on the lines after it, ")" on a line of its own.
+Doc parenthesized_block(const FormatContext& context, Doc inner);
+
+Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements);
+
+}  // namespace korvel

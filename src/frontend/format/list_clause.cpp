@@ -1,0 +1,144 @@
+// The comment emitters and the list clause: the comments of a slot or of a
+// span turned into layout pieces, each recorded as emitted, and a keyword
+// with its comma-separated items, one line when it fits, else one item per
+// line.
+#include <algorithm>
+
+#include "frontend/format/layout.h"
+
+namespace korvel {
+
+Doc comment_text_doc(const FormatContext& context, const Trivia& comment, bool leading_blank) {
+  std::string text = leading_blank ? " " : "";
+  text.append(context.source.substr(comment.span.start, comment.span.end - comment.span.start));
+  return doc_text(std::move(text), comment.kind == TriviaKind::LineComment);
+}
+
+namespace {
+
+template <class Piece>
+Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, std::vector<Trivia> CommentSlots::*list,
+                      Piece piece) {
+  const CommentSlots* slot = context.table.slot_of_span(start, end);
+  if (!slot) return Doc{};
+  std::vector<Doc> pieces;
+  for (const Trivia& c : slot->*list) {
+    context.emitted.insert(c.span.start);
+    pieces.push_back(piece(c));
+  }
+  return doc_concat(std::move(pieces));
+}
+
+}  // namespace
+
+Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
+  return slot_comments_doc(context, start, end, &CommentSlots::leading, [&](const Trivia& c) {
+    return doc_concat({comment_text_doc(context, c, false), doc_hard_line()});
+  });
+}
+
+Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
+  return slot_comments_doc(context, start, end, &CommentSlots::trailing,
+                           [&](const Trivia& c) { return comment_text_doc(context, c, true); });
+}
+
+std::span<const Trivia> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
+  const std::vector<Trivia>& all = context.table.comments;
+  auto by_start = [](const Trivia& c, uint32_t offset) { return c.span.start < offset; };
+  auto first = std::lower_bound(all.begin(), all.end(), start, by_start);
+  auto last = std::lower_bound(first, all.end(), end, by_start);
+  return {first, last};
+}
+
+Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
+  std::vector<Doc> pieces;
+  for (const Trivia& c : comments_starting_in(context, start, end)) {
+    const uint32_t s = c.span.start;
+    if (context.emitted.contains(s)) continue;
+    context.emitted.insert(s);
+    Doc text = comment_text_doc(context, c, true);
+    pieces.push_back(c.kind == TriviaKind::LineComment ? doc_concat({std::move(text), doc_hard_line()})
+                                                       : std::move(text));
+  }
+  return doc_concat(std::move(pieces));
+}
+
+namespace {
+
+// The source offset of the comma after an item, passing over comments;
+// nothing before `limit`.
+std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from, uint32_t next_start) {
+  const uint64_t limit = std::min<uint64_t>(context.source.size(), next_start);
+  const std::vector<Trivia>& all = context.table.comments;
+  uint64_t p = from;
+  while (p < limit) {
+    // the last comment starting at or before p is the only one that can
+    // hold it: comments never overlap
+    auto after = std::upper_bound(all.begin(), all.end(), p,
+                                  [](uint64_t offset, const Trivia& c) { return offset < c.span.start; });
+    if (after != all.begin() && p < std::prev(after)->span.end) {
+      p = std::prev(after)->span.end;
+      continue;
+    }
+    if (context.source[p] == ',') return uint32_t(p);
+    ++p;
+  }
+  return std::nullopt;
+}
+
+// The comments that go with an item: those inside its span not yet written,
+// then its trailing ones, by start offset.
+std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
+  std::vector<Trivia> found;
+  for (const Trivia& c : comments_starting_in(context, span.start, span.end))
+    if (!context.emitted.contains(c.span.start)) found.push_back(c);
+  if (const CommentSlots* slot = context.table.slot_of_span(span.start, span.end))
+    for (const Trivia& c : slot->trailing)
+      if (!context.emitted.contains(c.span.start)) found.push_back(c);
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Trivia& a, const Trivia& b) { return a.span.start < b.span.start; });
+  return found;
+}
+
+}  // namespace
+
+Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items) {
+  const size_t n = items.size();
+  Doc first = n > 0 ? leading_comments_doc(context, items[0].span.start, items[0].span.end) : Doc{};
+  bool forced = first.kind != Doc::Kind::Nil;
+  std::vector<Doc> docs;
+  docs.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Span span = items[i].span;
+    Doc lead;
+    if (i > 0) {
+      lead = leading_comments_doc(context, span.start, span.end);
+      forced |= lead.kind != Doc::Kind::Nil;
+    }
+    const bool last = i + 1 == n;
+    std::vector<Trivia> comments = item_comments(context, span);
+    std::optional<uint32_t> comma;
+    if (!last && !comments.empty()) comma = comma_after(context, span.end, items[i + 1].span.start);
+    std::vector<Doc> before, after;
+    for (const Trivia& c : comments) {
+      context.emitted.insert(c.span.start);
+      const bool line = c.kind == TriviaKind::LineComment;
+      forced |= line;
+      Doc piece = comment_text_doc(context, c, true);
+      if (!comma || c.span.start >= *comma || line) {
+        after.push_back(std::move(piece));
+      } else {
+        before.push_back(std::move(piece));
+      }
+    }
+    docs.push_back(doc_concat({std::move(lead), std::move(items[i].doc), doc_concat(std::move(before)),
+                               doc_text(last ? "" : ","), doc_concat(std::move(after))}));
+  }
+  Doc separator = forced ? doc_hard_line() : doc_line();
+  Doc head = doc_concat({doc_text(std::move(keyword)),
+                         doc_nest(context.indent_width, doc_concat({doc_line(), doc_join(std::move(docs), separator)}))});
+  Doc clause = forced ? std::move(head) : doc_group(std::move(head));
+  return doc_concat({std::move(first), std::move(clause)});
+}
+
+}  // namespace korvel

@@ -1,0 +1,202 @@
+// Query layout: every clause on a line of its own, list clauses one line or
+// one item per line, CTE bodies and parenthesized bodies indented inside
+// their parentheses. A query with a clause the layout does not handle is
+// declined as a whole and written as the renderer's one-line text.
+#include "frontend/format/layout.h"
+#include "syntax/render/nodes.h"
+#include "syntax/stack_guard.h"
+
+namespace korvel {
+namespace {
+
+template <class T>
+List<T> one(const T& item) {
+  return List<T>{const_cast<T*>(&item), 1};
+}
+
+Doc condition_clause(FormatContext& context, std::string_view keyword, const Expr& expr) {
+  const Span span = node_span(expr);
+  Doc lead = leading_comments_doc(context, span.start, span.end);
+  std::vector<const Query*> subqueries;
+  collect_subqueries(expr, subqueries);
+  Doc body = embed_subqueries(context, expr_text(context, expr), subqueries);
+  Doc inner = inner_comments_doc(context, span.start, span.end);
+  Doc trail = trailing_comments_doc(context, span.start, span.end);
+  return doc_concat({std::move(lead), doc_text(std::string(keyword)), doc_text(" "), std::move(body),
+                     std::move(inner), std::move(trail)});
+}
+
+Doc order_by_clause(FormatContext& context, List<OrderByExpr> order_by) {
+  std::vector<ListItem> items;
+  for (const OrderByExpr& item : order_by)
+    items.push_back({doc_text(rendered(context, one(item), render_order_by_items)), item.meta.span});
+  return layout_list_clause(context, "ORDER BY", std::move(items));
+}
+
+void derived_subquery(const TableFactor& factor, std::vector<const Query*>& out) {
+  if (const auto* d = std::get_if<TableFactor::Derived>(&factor.v))
+    if (d->spelling == ValuesSpelling::Parenthesized) out.push_back(&*d->subquery);
+}
+
+std::vector<ListItem> from_list_items(FormatContext& context, List<TableWithJoins> from) {
+  std::vector<ListItem> items;
+  for (const TableWithJoins& item : from) {
+    std::vector<const Query*> subqueries;
+    derived_subquery(item.relation, subqueries);
+    for (const Join& join : item.joins) derived_subquery(join.relation, subqueries);
+    std::string text = rendered(context, item, render_table_with_joins);
+    items.push_back({embed_subqueries(context, std::move(text), subqueries), item.meta.span});
+  }
+  return items;
+}
+
+bool select_declines(const Select& s) {
+  return s.spelling != SelectSpelling::Select || s.straight_join || s.into || !s.lateral_views.empty() ||
+         s.connect_by || s.group_by_quantifier || s.group_by_all || !s.windows.empty() || s.qualify || s.sample;
+}
+
+std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
+  if (select_declines(s)) return std::nullopt;
+  std::string keyword = "SELECT";
+  if (s.distinct) {
+    keyword += ' ';
+    if (const auto* on = std::get_if<SelectDistinct::On>(&s.distinct->v)) {
+      keyword += "DISTINCT ON (";
+      keyword += rendered(context, on->exprs, render_expr_list);
+      keyword += ')';
+    } else {
+      const auto& q = std::get<SelectDistinct::Quantifier>(s.distinct->v);
+      keyword += q.quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL";
+    }
+  }
+  std::vector<Doc> clauses;
+  std::vector<ListItem> items;
+  for (const SelectItem& item : s.projection) {
+    std::vector<const Query*> subqueries;
+    if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
+    std::string text = rendered(context, item, render_select_item);
+    items.push_back({embed_subqueries(context, std::move(text), subqueries), node_span(item)});
+  }
+  clauses.push_back(layout_list_clause(context, std::move(keyword), std::move(items)));
+  if (!s.from.empty()) clauses.push_back(layout_list_clause(context, "FROM", from_list_items(context, s.from)));
+  if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
+  if (!s.group_by.empty()) {
+    std::vector<ListItem> groups;
+    for (const GroupByItem& item : s.group_by)
+      groups.push_back({doc_text(rendered(context, item, render_group_by_item)), node_span(item)});
+    clauses.push_back(layout_list_clause(context, "GROUP BY", std::move(groups)));
+  }
+  if (s.having) clauses.push_back(condition_clause(context, "HAVING", *s.having));
+  return doc_join(std::move(clauses), doc_hard_line());
+}
+
+std::string set_operator_text(const SetExpr::SetOperation& op) {
+  std::string text = op.op == SetOperator::Union ? "UNION" : op.op == SetOperator::Intersect ? "INTERSECT" : "EXCEPT";
+  if (op.all) text += " ALL";
+  if (op.by_name) text += " BY NAME";
+  return text;
+}
+
+std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body);
+
+// An operand of a set operation; one that binds looser than its place
+// needs keeps its parentheses.
+std::optional<Doc> layout_set_operand(FormatContext& context, const SetExpr& operand, SetOperator parent, bool left) {
+  auto doc = layout_set_expr(context, operand);
+  if (!doc) return std::nullopt;
+  const auto* child = std::get_if<SetExpr::SetOperation>(&operand.v);
+  if (child && set_operand_wants_parens(parent, child->op, left)) return parenthesized_block(context, std::move(*doc));
+  return doc;
+}
+
+// A chain of set operations nests to the left: its operands are laid out in
+// a loop, so a long chain deepens neither the call stack nor the document.
+std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& body) {
+  std::vector<const SetExpr::SetOperation*> chain;
+  const SetExpr* left = &body;
+  while (const auto* op = std::get_if<SetExpr::SetOperation>(&left->v)) {
+    const auto* child = std::get_if<SetExpr::SetOperation>(&op->left->v);
+    chain.push_back(op);
+    left = &*op->left;
+    if (child && set_operand_wants_parens(op->op, child->op, true)) break;
+  }
+  std::vector<Doc> parts;
+  auto first = layout_set_operand(context, *left, chain.back()->op, true);
+  if (!first) return std::nullopt;
+  parts.push_back(std::move(*first));
+  for (size_t i = chain.size(); i-- > 0;) {
+    auto right = layout_set_operand(context, *chain[i]->right, chain[i]->op, false);
+    if (!right) return std::nullopt;
+    parts.push_back(doc_text(set_operator_text(*chain[i])));
+    parts.push_back(std::move(*right));
+  }
+  return doc_join(std::move(parts), doc_hard_line());
+}
+
+std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body) {
+  if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return layout_select(context, *s->select);
+  if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) {
+    auto inner = layout_query(context, *q->query);
+    if (!inner) return std::nullopt;
+    return parenthesized_block(context, std::move(*inner));
+  }
+  if (std::holds_alternative<SetExpr::SetOperation>(body.v)) return layout_set_operation(context, body);
+  return std::nullopt;  // VALUES, PIVOT, UNPIVOT
+}
+
+std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
+  if (cte.search || cte.cycle || cte.using_key.ptr) return std::nullopt;
+  const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
+  if (!body) return std::nullopt;
+  auto inner = layout_query(context, *body->query);
+  if (!inner) return std::nullopt;
+  std::string header = rendered(context, cte.name, render_ident);
+  if (!cte.columns.empty()) {
+    header += " (";
+    header += rendered(context, cte.columns, render_ident_list);
+    header += ')';
+  }
+  header += " AS ";
+  if (cte.materialized) header += *cte.materialized ? "MATERIALIZED " : "NOT MATERIALIZED ";
+  header += '(';
+  return doc_concat({doc_text(std::move(header)), doc_nest(context.indent_width, doc_concat({doc_hard_line(), std::move(*inner)})),
+                     doc_hard_line(), doc_text(")")});
+}
+
+bool query_declines(const Query& q) {
+  return q.order_by_all || q.limit_by || !q.settings.empty() || q.format || !q.locking.empty() ||
+         !q.pipe_operators.empty() || q.for_clause;
+}
+
+}  // namespace
+
+Doc parenthesized_block(const FormatContext& context, Doc inner) {
+  return doc_concat({doc_text("("), doc_nest(context.indent_width, doc_concat({doc_hard_line(), std::move(inner)})),
+                     doc_hard_line(), doc_text(")")});
+}
+
+std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
+  if (query_declines(query)) return std::nullopt;
+  // A query nested beyond what the native stack holds is written as text.
+  StackGuard guard;
+  if (!guard.ok()) return std::nullopt;
+  std::vector<Doc> parts;
+  if (query.with) {
+    std::vector<Doc> ctes;
+    for (const Cte& cte : query.with->ctes) {
+      auto doc = layout_cte(context, cte);
+      if (!doc) return std::nullopt;
+      ctes.push_back(std::move(*doc));
+    }
+    parts.push_back(doc_concat({doc_text(query.with->recursive ? "WITH RECURSIVE " : "WITH "),
+                                doc_join(std::move(ctes), doc_concat({doc_text(","), doc_hard_line()}))}));
+  }
+  auto body = layout_set_expr(context, query.body);
+  if (!body) return std::nullopt;
+  parts.push_back(std::move(*body));
+  if (!query.order_by.empty()) parts.push_back(order_by_clause(context, query.order_by));
+  if (query.limit) parts.push_back(doc_text(rendered(context, *query.limit, render_limit)));
+  return doc_join(std::move(parts), doc_hard_line());
+}
+
+}  // namespace korvel

@@ -1,0 +1,51 @@
+// The statement list: each statement laid out (queries clause by clause,
+// everything else as one line of renderer text) with its comments, ";" and
+// an empty line between statements, and every comment no step wrote at the
+// very end.
+#include "frontend/format/layout.h"
+
+namespace korvel {
+namespace {
+
+Doc statement_body(FormatContext& context, const Statement& statement) {
+  if (const auto* q = std::get_if<Statement::Query>(&statement.v)) {
+    const size_t mark = context.emitted.mark();
+    if (std::optional<Doc> laid_out = layout_query(context, *q->query)) return std::move(*laid_out);
+    context.emitted.rollback(mark);
+    const Span span = q->query->meta.span;
+    return doc_concat({doc_text(query_text(context, *q->query)), inner_comments_doc(context, span.start, span.end)});
+  }
+  const Span span = node_span(statement);
+  return doc_concat({doc_text(statement_text(context, statement)), inner_comments_doc(context, span.start, span.end)});
+}
+
+Doc closing_run(FormatContext& context) {
+  std::vector<Doc> pieces;
+  for (const Trivia& c : context.table.comments) {
+    if (context.emitted.contains(c.span.start)) continue;
+    context.emitted.insert(c.span.start);
+    pieces.push_back(doc_concat({doc_hard_line(), comment_text_doc(context, c, false)}));
+  }
+  if (pieces.empty()) return Doc{};
+  pieces.insert(pieces.begin(), doc_hard_line());
+  return doc_concat(std::move(pieces));
+}
+
+}  // namespace
+
+Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements) {
+  std::vector<Doc> docs;
+  docs.reserve(statements.size());
+  for (const Statement& statement : statements) {
+    const Span span = node_span(statement);
+    Doc lead = leading_comments_doc(context, span.start, span.end);
+    Doc body = statement_body(context, statement);
+    Doc trail = trailing_comments_doc(context, span.start, span.end);
+    docs.push_back(doc_concat({std::move(lead), std::move(body), std::move(trail)}));
+  }
+  Doc separator = doc_concat({doc_text(";"), doc_hard_line(), doc_hard_line()});
+  Doc joined = doc_join(std::move(docs), separator);
+  return doc_concat({std::move(joined), closing_run(context)});
+}
+
+}  // namespace korvel

@@ -1,0 +1,235 @@
+// The clauses of CREATE USER and ALTER USER: authentication (IDENTIFIED ...),
+// the ALTER USER tail (REPLACE, RETAIN, DISCARD), the TLS requirement,
+// resource limits, password and lock options, and COMMENT / ATTRIBUTE.
+// Strings are taken one token each, as written.
+#include <array>
+
+#include "frontend/parser/access/access.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/session/session.h"
+
+namespace korvel {
+
+namespace {
+
+Result<AuthOption> parse_identified_with(Parser& p, Span start) {
+  TRY_VOID(p.expect_contextual_keyword("with"));
+  Ident plugin = TRY(parse_name_or_string(p));
+  if (TRY(p.eat_contextual_keyword("as"))) {
+    Literal auth = TRY(p.expect_string_literal("an authentication string after IDENTIFIED WITH … AS"));
+    return AuthOption{AuthOption::PluginAs{plugin, auth, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("by"))) {
+    if (TRY(p.eat_contextual_keyword("random"))) {
+      TRY_VOID(p.expect_contextual_keyword("password"));
+      return AuthOption{AuthOption::PluginByRandomPassword{plugin, p.finish_meta(start)}};
+    }
+    Literal password = TRY(p.expect_string_literal("a password string after IDENTIFIED WITH … BY"));
+    return AuthOption{AuthOption::PluginByPassword{plugin, password, p.finish_meta(start)}};
+  }
+  return AuthOption{AuthOption::Plugin{plugin, p.finish_meta(start)}};
+}
+
+Result<TlsOption> parse_tls_option(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("subject"))) {
+    Literal value = TRY(p.expect_string_literal("a subject string after SUBJECT"));
+    return TlsOption{TlsOption::Subject{value, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("issuer"))) {
+    Literal value = TRY(p.expect_string_literal("an issuer string after ISSUER"));
+    return TlsOption{TlsOption::Issuer{value, p.finish_meta(start)}};
+  }
+  TRY_VOID(p.expect_contextual_keyword("cipher"));
+  Literal value = TRY(p.expect_string_literal("a cipher string after CIPHER"));
+  return TlsOption{TlsOption::Cipher{value, p.finish_meta(start)}};
+}
+
+Result<bool> peek_is_tls_option(Parser& p) {
+  for (std::string_view w : {"subject", "issuer", "cipher"}) {
+    if (TRY(p.peek_is_contextual_keyword(w))) return true;
+  }
+  return false;
+}
+
+template <class Variant>
+ResourceLimit make_limit(Literal value, Meta meta) {
+  return ResourceLimit{Variant{value, meta}};
+}
+
+struct LimitWord {
+  std::string_view word;
+  std::string_view context;
+  ResourceLimit (*make)(Literal, Meta);
+};
+constexpr std::array<LimitWord, 4> LIMIT_WORDS{{
+    {"max_queries_per_hour", "a MAX_QUERIES_PER_HOUR value", &make_limit<ResourceLimit::MaxQueriesPerHour>},
+    {"max_updates_per_hour", "a MAX_UPDATES_PER_HOUR value", &make_limit<ResourceLimit::MaxUpdatesPerHour>},
+    {"max_connections_per_hour", "a MAX_CONNECTIONS_PER_HOUR value",
+     &make_limit<ResourceLimit::MaxConnectionsPerHour>},
+    {"max_user_connections", "a MAX_USER_CONNECTIONS value", &make_limit<ResourceLimit::MaxUserConnections>},
+}};
+
+// One resource limit, or none (nothing consumed).
+Result<std::optional<ResourceLimit>> parse_resource_limit(Parser& p) {
+  Span start = TRY(p.current_span());
+  for (const LimitWord& w : LIMIT_WORDS) {
+    if (!TRY(p.eat_contextual_keyword(w.word))) continue;
+    Literal value = TRY(parse_integer_literal(p, w.context));
+    return w.make(value, p.finish_meta(start));
+  }
+  return std::optional<ResourceLimit>();
+}
+
+template <class Variant>
+PasswordLockOption lock_option(Parser& p, Span start) {
+  return PasswordLockOption{Variant{p.finish_meta(start)}};
+}
+
+template <class Variant>
+PasswordLockOption counted_option(Parser& p, Span start, Literal value) {
+  return PasswordLockOption{Variant{value, p.finish_meta(start)}};
+}
+
+// An integer, then DAY.
+Result<Literal> parse_days(Parser& p, std::string_view context) {
+  Literal days = TRY(parse_integer_literal(p, context));
+  TRY_VOID(p.expect_contextual_keyword("day"));
+  return days;
+}
+
+// After PASSWORD.
+Result<PasswordLockOption> parse_password_option(Parser& p, Span start) {
+  using O = PasswordLockOption;
+  if (TRY(p.eat_contextual_keyword("expire"))) {
+    if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordExpireDefault>(p, start);
+    if (TRY(p.eat_contextual_keyword("never"))) return lock_option<O::PasswordExpireNever>(p, start);
+    if (TRY(p.eat_contextual_keyword("interval"))) {
+      Literal days = TRY(parse_days(p, "a PASSWORD EXPIRE INTERVAL value"));
+      return counted_option<O::PasswordExpireInterval>(p, start, days);
+    }
+    return lock_option<O::PasswordExpire>(p, start);
+  }
+  if (TRY(p.eat_contextual_keyword("history"))) {
+    if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordHistoryDefault>(p, start);
+    Literal count = TRY(parse_integer_literal(p, "a PASSWORD HISTORY value"));
+    return counted_option<O::PasswordHistory>(p, start, count);
+  }
+  if (TRY(p.eat_contextual_keyword("reuse"))) {
+    TRY_VOID(p.expect_contextual_keyword("interval"));
+    if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordReuseIntervalDefault>(p, start);
+    Literal days = TRY(parse_days(p, "a PASSWORD REUSE INTERVAL value"));
+    return counted_option<O::PasswordReuseInterval>(p, start, days);
+  }
+  TRY_VOID(p.expect_contextual_keyword("require"));
+  TRY_VOID(p.expect_contextual_keyword("current"));
+  if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordRequireCurrentDefault>(p, start);
+  if (TRY(p.eat_contextual_keyword("optional"))) return lock_option<O::PasswordRequireCurrentOptional>(p, start);
+  return lock_option<O::PasswordRequireCurrent>(p, start);
+}
+
+// One password or lock option, or none (nothing consumed).
+Result<std::optional<PasswordLockOption>> parse_password_lock_option(Parser& p) {
+  using O = PasswordLockOption;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("account"))) {
+    if (TRY(p.eat_contextual_keyword("lock"))) return lock_option<O::AccountLock>(p, start);
+    TRY_VOID(p.expect_contextual_keyword("unlock"));
+    return lock_option<O::AccountUnlock>(p, start);
+  }
+  if (TRY(p.eat_contextual_keyword("failed_login_attempts"))) {
+    Literal count = TRY(parse_integer_literal(p, "a FAILED_LOGIN_ATTEMPTS value"));
+    return counted_option<O::FailedLoginAttempts>(p, start, count);
+  }
+  if (TRY(p.eat_contextual_keyword("password_lock_time"))) {
+    if (TRY(p.eat_contextual_keyword("unbounded"))) return lock_option<O::PasswordLockTimeUnbounded>(p, start);
+    Literal days = TRY(parse_integer_literal(p, "a PASSWORD_LOCK_TIME value"));
+    return counted_option<O::PasswordLockTime>(p, start, days);
+  }
+  if (TRY(p.eat_contextual_keyword("password"))) return parse_password_option(p, start);
+  return std::optional<PasswordLockOption>();
+}
+
+}  // namespace
+
+Result<std::optional<AuthOption>> parse_auth_option(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (!TRY(p.eat_contextual_keyword("identified"))) return std::optional<AuthOption>();
+  if (!TRY(p.eat_contextual_keyword("by"))) return parse_identified_with(p, start);
+  if (TRY(p.eat_contextual_keyword("random"))) {
+    TRY_VOID(p.expect_contextual_keyword("password"));
+    return AuthOption{AuthOption::RandomPassword{p.finish_meta(start)}};
+  }
+  Literal password = TRY(p.expect_string_literal("a password string after IDENTIFIED BY"));
+  return AuthOption{AuthOption::Password{password, p.finish_meta(start)}};
+}
+
+Result<AlterUserSpec> parse_alter_user_spec(Parser& p, Span start, AccountName account) {
+  std::optional<AuthOption> auth = TRY(parse_auth_option(p));
+  std::optional<Literal> replace;
+  if (TRY(p.eat_contextual_keyword("replace"))) {
+    replace = TRY(p.expect_string_literal("the current password string after REPLACE"));
+  }
+  bool retain = TRY(p.eat_contextual_keyword("retain"));
+  if (retain) {
+    TRY_VOID(p.expect_contextual_keyword("current"));
+    TRY_VOID(p.expect_contextual_keyword("password"));
+  }
+  bool discard = TRY(p.eat_contextual_keyword("discard"));
+  if (discard) {
+    TRY_VOID(p.expect_contextual_keyword("old"));
+    TRY_VOID(p.expect_contextual_keyword("password"));
+  }
+  return AlterUserSpec{account, auth, replace, retain, discard, p.finish_meta(start)};
+}
+
+Result<AccountOptions> parse_account_options(Parser& p) {
+  AccountOptions options;
+  // REQUIRE NONE | SSL | X509 | option [[AND] option] ...
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("require"))) {
+    if (TRY(p.eat_contextual_keyword("none"))) {
+      options.require = TlsRequirement{TlsRequirement::None{p.finish_meta(start)}};
+    } else if (TRY(p.eat_contextual_keyword("ssl"))) {
+      options.require = TlsRequirement{TlsRequirement::Ssl{p.finish_meta(start)}};
+    } else if (TRY(p.eat_contextual_keyword("x509"))) {
+      options.require = TlsRequirement{TlsRequirement::X509{p.finish_meta(start)}};
+    } else {
+      ListBuilder<TlsOption, 4> tls(p.arena());
+      tls.push(TRY(parse_tls_option(p)));
+      for (;;) {
+        bool and_word = TRY(p.eat_contextual_keyword("and"));
+        if (TRY(peek_is_tls_option(p))) {
+          tls.push(TRY(parse_tls_option(p)));
+        } else if (and_word) {
+          return Fail(p.error_expected("a TLS option (SUBJECT / ISSUER / CIPHER) after AND"));
+        } else {
+          break;
+        }
+      }
+      options.require = TlsRequirement{TlsRequirement::Options{tls.finish(), p.finish_meta(start)}};
+    }
+  }
+  // WITH limit [limit] ...
+  if (TRY(p.eat_contextual_keyword("with"))) {
+    ListBuilder<ResourceLimit, 4> limits(p.arena());
+    while (std::optional<ResourceLimit> limit = TRY(parse_resource_limit(p))) limits.push(*limit);
+    if (limits.empty()) return Fail(p.error_expected("a resource limit (MAX_QUERIES_PER_HOUR, …) after WITH"));
+    options.resource_options = limits.finish();
+  }
+  ListBuilder<PasswordLockOption, 4> locks(p.arena());
+  while (std::optional<PasswordLockOption> option = TRY(parse_password_lock_option(p))) locks.push(*option);
+  options.password_lock_options = locks.finish();
+  // COMMENT 'text' | ATTRIBUTE 'json'
+  start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("comment"))) {
+    Literal comment = TRY(p.expect_string_literal("a comment string after COMMENT"));
+    options.attribute = UserAttribute{UserAttribute::Comment{comment, p.finish_meta(start)}};
+  } else if (TRY(p.eat_contextual_keyword("attribute"))) {
+    Literal attribute = TRY(p.expect_string_literal("a JSON attribute string after ATTRIBUTE"));
+    options.attribute = UserAttribute{UserAttribute::Attribute{attribute, p.finish_meta(start)}};
+  }
+  return options;
+}
+
+}  // namespace korvel

@@ -1,0 +1,269 @@
+// The postgres query grammar: the query core (ORDER BY, LIMIT / OFFSET /
+// FETCH, locking clauses and the WITH TIES checks), common table expressions,
+// the SELECT operand with its select list, items, aliases and the clauses
+// after FROM, and the sort item.
+#include <string>
+
+#include "frontend/parser/dialects/postgres/postgres.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/query/query.h"
+#include "frontend/parser/query/select.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr uint8_t ANCHOR_ORDER = 9;
+constexpr uint8_t ANCHOR_LIMIT = 10;
+constexpr uint8_t ANCHOR_OFFSET = 11;
+
+Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
+  if (!p.collect_anchors) return {};
+  Token t = TRY(p.peek());
+  if (t.is_keyword(keyword)) p.push_anchor(kind, t.span.start);
+  return {};
+}
+
+ParseError whole_query_error(Parser& p, Span first, std::string_view expected) {
+  Span s = join_spans(first, p.prev_span());
+  return error_at(s.start, s.end, expected, ErrorText::owned(std::string(p.source_slice(s.start, s.end))));
+}
+
+Result<Ident> cte_identifier(Parser& p) {
+  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+}
+
+SelectItem expr_item(Parser& p, Expr e, SelectAlias a) {
+  Span span = span_of(e);
+  if (a.alias) span = join_spans(span, a.alias->meta.span);
+  return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> select_item_expr(Parser& p) {
+  FlagScope restrict(p.restrict_and_or, false);
+  FlagScope select_item(p.in_select_item, true);
+  return p.g.expr.parse(p, 0);
+}
+
+// AS name, a bare label, or no alias; a string is never an alias here.
+Result<SelectAlias> select_alias(Parser& p) {
+  if (TRY(p.eat_keyword(KW_AS))) {
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias")), AliasSpelling::As};
+  }
+  if (TRY(p.peek_is_bare_label())) {
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")),
+                       AliasSpelling::Bare};
+  }
+  return SelectAlias{std::nullopt, AliasSpelling::As};
+}
+
+Result<Span> push_and_consume(Parser& p, uint8_t anchor) {
+  Span s = TRY(p.current_span());
+  p.push_anchor(anchor, s.start);
+  return p.bump_peeked();
+}
+
+Result<SetExpr> select_core(Parser& p) {
+  uint32_t anchor_mark = p.anchor_count();
+  Span start = TRY(p.bump_peeked());
+  Select s{};
+  s.distinct = TRY(parse_select_distinct(p));
+  s.projection = TRY(p.g.query.select_list(p, s.distinct));
+  s.into = TRY(parse_select_into(p));
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_FROM)) {
+    p.push_anchor(ANCHOR_FROM, t.span.start);
+    s.from = TRY(p.g.from.from_list(p));
+  }
+  TRY(p.g.query.select_clauses(p, !s.from.empty())).move_into(s);
+  s.spelling = SelectSpelling::Select;
+  s.meta = p.finish_meta(start);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, s.meta.node_id);
+  Meta wrapper{s.meta.span, p.next_node_id()};
+  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
+}
+
+bool is_identifier_token(const Parser& p, const Token& t) {
+  return is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword);
+}
+
+// TABLE [ONLY [(] name [)] | name [*]]: SELECT * FROM that one table. The
+// factor, its TableWithJoins, the wildcard, the Select and the SetExpr take
+// their ids in that order, all spanning from TABLE on.
+Result<SetExpr> table_command(Parser& p) {
+  Span table_kw = TRY(p.bump_peeked());
+  const KeywordSet& reserved = p.features().reserved_identifiers;
+  ObjectName name;
+  InheritanceSpelling inheritance{InheritanceSpelling::Plain{}};
+  Token next = TRY(p.peek_nth(1));
+  if (TRY(p.peek_is_keyword(KW_ONLY)) &&
+      (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next))) {
+    TRY(p.bump_peeked());
+    const bool paren = TRY(p.eat_punct(PunctuationKind::LParen));
+    name = TRY(parse_qualified_name(p, reserved));
+    if (paren) TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` table name"));
+    inheritance = InheritanceSpelling{InheritanceSpelling::Only{paren ? OnlySpelling::Parenthesized : OnlySpelling::Bare}};
+  } else {
+    if (!is_identifier_token(p, TRY(p.peek()))) return Fail(p.error_expected("a table name after `TABLE`"));
+    name = TRY(parse_qualified_name(p, reserved));
+    if (name.size() > 3) {
+      uint32_t start = name.parts.front().meta.span.start;
+      uint32_t end = name.parts.back().meta.span.end;
+      return Fail(error_at(start, end, "a relation name of at most three parts (catalog.schema.table)",
+                           ErrorText::owned(std::string(p.source_slice(start, end)))));
+    }
+    if (TRY(p.eat_op(OperatorKind::Star))) inheritance = InheritanceSpelling{InheritanceSpelling::Descendants{}};
+  }
+  TableFactor::Table table{};
+  table.name = name;
+  table.inheritance = inheritance;
+  table.meta = p.finish_meta(table_kw);
+  Span span = table.meta.span;
+  TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{span, p.next_node_id()}};
+  SelectItem wildcard{
+      SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As, Meta{span, p.next_node_id()}}};
+  Select s{};
+  s.projection = copy_list(p.arena(), &wildcard, 1);
+  s.from = copy_list(p.arena(), &twj, 1);
+  s.spelling = SelectSpelling::TableCommand;
+  s.meta = Meta{span, p.next_node_id()};
+  Meta wrapper{span, p.next_node_id()};
+  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
+}
+
+}  // namespace
+
+Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<With> with) {
+  uint32_t anchor_mark = p.anchor_count();
+  Query q{};
+  q.with = std::move(with);
+  q.body = TRY(p.g.query.set_operation_chain(p, 0));
+  bool closed = p.paren_operand_closed;
+  p.paren_operand_closed = false;
+  if (!closed) {
+    TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
+    q.order_by = TRY(parse_order_by_list(p, false));
+    TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
+    TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
+    q.limit = TRY(parse_limit_fetch_standard(p));
+    q.locking = TRY(parse_locking_clauses(p));
+    if (q.limit && q.limit->with_ties == std::optional<bool>(true)) {
+      if (q.order_by.empty()) {
+        return Fail(whole_query_error(
+            p, first, "an ORDER BY clause: `FETCH … WITH TIES` cannot be specified without `ORDER BY`"));
+      }
+      for (const LockingClause& c : q.locking) {
+        if (c.wait == LockWaitPolicy::SkipLocked) {
+          return Fail(whole_query_error(
+              p, first, "no `SKIP LOCKED`: `FETCH … WITH TIES` and `SKIP LOCKED` cannot be used together"));
+        }
+      }
+    }
+  }
+  q.meta = p.finish_meta(first);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
+  return q;
+}
+
+Result<Cte> parse_cte_postgres(Parser& p) {
+  Span start = TRY(p.current_span());
+  Cte cte{};
+  cte.name = TRY(cte_identifier(p));
+  if (TRY(p.eat_punct(PunctuationKind::LParen))) {
+    cte.columns = TRY(comma_list(p, cte_identifier));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE column list"));
+  }
+  TRY_VOID(p.expect_keyword(KW_AS));
+  if (TRY(p.eat_keyword(KW_MATERIALIZED))) {
+    cte.materialized = true;
+  } else if (TRY(p.eat_keyword(KW_NOT))) {
+    TRY_VOID(p.expect_keyword(KW_MATERIALIZED));
+    cte.materialized = false;
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the CTE query"));
+  cte.body = TRY(parse_cte_body(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE query"));
+  cte.search = TRY(parse_cte_search_clause(p));
+  cte.cycle = TRY(parse_cte_cycle_clause(p));
+  cte.meta = p.finish_meta(start);
+  return cte;
+}
+
+Result<SetExpr> parse_select_operand_postgres(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_SELECT)) return select_core(p);
+  if (t.is_keyword(KW_TABLE)) return table_command(p);
+  // FROM-first queries, PIVOT and UNPIVOT do not start a postgres operand.
+  if (t.is_keyword(KW_FROM) || t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) {
+    return Fail(p.error_expected("`SELECT`, `TABLE`, `VALUES`, or `(`"));
+  }
+  return parse_select_operand_lenient(p);
+}
+
+Result<List<SelectItem>> parse_select_list_postgres(Parser& p, const std::optional<SelectDistinct>& quantifier) {
+  bool may_be_empty = !quantifier;
+  if (quantifier) {
+    const auto* q = std::get_if<SelectDistinct::Quantifier>(&quantifier->v);
+    may_be_empty = q != nullptr && q->quantifier == SetQuantifier::All;
+  }
+  if (may_be_empty && TRY(peek_is_select_list_end(p))) return List<SelectItem>{};
+  return comma_list(p, [](Parser& q) { return q.g.query.select_item(q); });
+}
+
+Result<SelectItem> parse_select_item_postgres(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star)) {
+    Span star = TRY(p.bump_peeked());
+    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
+                                           Meta{star, p.next_node_id()}}};
+  }
+  Expr e = TRY(select_item_expr(p));
+  if (TRY(p.peek_is_punct(PunctuationKind::Dot)) && TRY(p.peek_nth_is_op(1, OperatorKind::Star))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    if (auto* col = std::get_if<Expr::Column>(&e.v)) {
+      ObjectName name = col->name;
+      SelectAlias a = TRY(select_alias(p));
+      Span name_span = join_spans(name.parts.front().meta.span, name.parts.back().meta.span);
+      return SelectItem{SelectItem::QualifiedWildcard{name, OptBox<WildcardOptions>{}, a.alias, a.spelling,
+                                                      p.finish_meta(name_span)}};
+    }
+    e = TRY(finish_field_selection(p, std::move(e)));
+  }
+  SelectAlias a = TRY(select_alias(p));
+  return expr_item(p, std::move(e), a);
+}
+
+Result<SelectClauses> parse_select_clauses_postgres(Parser& p, bool) {
+  SelectClauses c{};
+  if (TRY(p.peek_is_keyword(KW_WHERE))) {
+    TRY(push_and_consume(p, ANCHOR_WHERE));
+    c.selection = TRY(parse_expr_unrestricted(p, 0));
+  }
+  if (TRY(p.peek_is_keyword(KW_GROUP))) {
+    TRY(push_and_consume(p, ANCHOR_GROUP_BY));
+    TRY_VOID(p.expect_keyword(KW_BY));
+    if (TRY(p.eat_keyword(KW_DISTINCT))) {
+      c.group_by_quantifier = SetQuantifier::Distinct;
+    } else if (TRY(p.eat_keyword(KW_ALL))) {
+      c.group_by_quantifier = SetQuantifier::All;
+    }
+    c.group_by = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }));
+  }
+  if (TRY(p.peek_is_keyword(KW_HAVING))) {
+    TRY(push_and_consume(p, ANCHOR_HAVING));
+    c.having = TRY(parse_expr_unrestricted(p, 0));
+  }
+  if (TRY(p.peek_is_keyword(KW_WINDOW))) {
+    TRY(push_and_consume(p, ANCHOR_WINDOW));
+    c.windows = TRY(comma_list(p, parse_named_window));
+  }
+  return c;
+}
+
+// The sort item: always an expression, then USING op or ASC / DESC, then NULLS.
+Result<OrderByExpr> parse_order_by_expr_postgres(Parser& p, bool) { return parse_order_by_expr_lenient(p, false); }
+
+}  // namespace korvel

@@ -1,0 +1,140 @@
+// SET, RESET and SHOW of a setting: the general SET, SET CONSTRAINTS and
+// SET NAMES, and the entry into the special SET forms (set_forms.cpp).
+#include "frontend/parser/session/session.h"
+
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+
+namespace korvel {
+
+namespace {
+
+// The switches that tell the full grammar from the standard one.
+struct SessionGrammar {
+  bool resource_group;  // SET RESOURCE GROUP
+  bool reset_scope;     // RESET SESSION | LOCAL | GLOBAL name
+  bool show_verbose;    // SHOW name VERBOSE
+};
+
+Result<ObjectName> parse_setting_name(Parser& p) {
+  return parse_qualified_name(p, p.features().reserved_identifiers);
+}
+
+// After CONSTRAINTS: ALL | name, ... then DEFERRED | IMMEDIATE.
+Result<SessionStatement> parse_set_constraints(Parser& p) {
+  TRY_VOID(p.expect_contextual_keyword("constraints"));
+  Span target_start = TRY(p.current_span());
+  ConstraintsTarget target;
+  if (TRY(p.eat_contextual_keyword("all"))) {
+    target = ConstraintsTarget{ConstraintsTarget::All{p.finish_meta(target_start)}};
+  } else {
+    List<ObjectName> names = TRY(comma_list(p, parse_setting_name));
+    target = ConstraintsTarget{ConstraintsTarget::Names{names, p.finish_meta(target_start)}};
+  }
+  ConstraintCheckTime check_time;
+  if (TRY(p.eat_contextual_keyword("deferred"))) {
+    check_time = ConstraintCheckTime::Deferred;
+  } else if (TRY(p.eat_contextual_keyword("immediate"))) {
+    check_time = ConstraintCheckTime::Immediate;
+  } else {
+    return Fail(p.error_expected("`DEFERRED` or `IMMEDIATE` after the constraint list"));
+  }
+  return SessionStatement{SessionStatement::SetConstraints{target, check_time, {}}};
+}
+
+// After NAMES: DEFAULT | charset [COLLATE name].
+Result<SessionStatement> parse_set_names(Parser& p) {
+  TRY_VOID(p.expect_contextual_keyword("names"));
+  Span value_start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("default"))) {
+    return SessionStatement{SessionStatement::SetNames{SetNamesValue{SetNamesValue::Default{p.finish_meta(value_start)}}, {}}};
+  }
+  SetParameterValue charset = TRY(parse_set_parameter_value(p));
+  std::optional<Ident> collation;
+  if (TRY(p.eat_contextual_keyword("collate"))) {
+    collation = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  }
+  SetNamesValue value{SetNamesValue::Charset{charset, collation, p.finish_meta(value_start)}};
+  return SessionStatement{SessionStatement::SetNames{value, {}}};
+}
+
+// After SET. The special forms give their payload with its meta set.
+Result<SessionStatement> parse_set(Parser& p, Span start, const SessionGrammar& grammar) {
+  if (TRY(p.peek_is_contextual_keyword("constraints"))) return parse_set_constraints(p);
+  if (TRY(p.peek_is_contextual_keyword("names"))) return parse_set_names(p);
+  if (TRY(p.peek_is_contextual_keyword("session")) &&
+      TRY(p.peek_nth_is_contextual_keyword(1, "characteristics"))) {
+    return parse_set_session_characteristics(p, start);
+  }
+  if (grammar.resource_group && TRY(p.peek_is_contextual_keyword("resource")) &&
+      TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
+    return parse_set_resource_group(p, start);
+  }
+  std::optional<SetScope> scope = TRY(parse_set_scope(p));
+  if (TRY(p.peek_is_contextual_keyword("time")) && TRY(p.peek_nth_is_contextual_keyword(1, "zone"))) {
+    return parse_set_time_zone(p, start, scope);
+  }
+  if (TRY(p.peek_is_contextual_keyword("role"))) return parse_set_role(p, start, scope);
+  if (TRY(p.peek_is_contextual_keyword("session")) &&
+      TRY(p.peek_nth_is_contextual_keyword(1, "authorization"))) {
+    return parse_set_session_authorization(p, start, scope);
+  }
+  ObjectName name = TRY(parse_setting_name(p));
+  AssignmentSpelling assignment = TRY(parse_assignment_operator(p));
+  SetValue value = TRY(parse_set_value(p));
+  return SessionStatement{SessionStatement::Set{scope, name, assignment, value, {}}};
+}
+
+// SESSION, LOCAL or GLOBAL after RESET, when a name can follow it.
+Result<std::optional<SetScope>> parse_reset_scope(Parser& p) {
+  std::optional<SetScope> scope;
+  if (TRY(p.peek_is_contextual_keyword("session"))) {
+    scope = SetScope::Session;
+  } else if (TRY(p.peek_is_contextual_keyword("local"))) {
+    scope = SetScope::Local;
+  } else if (TRY(p.peek_is_contextual_keyword("global"))) {
+    scope = SetScope::Global;
+  } else {
+    return scope;
+  }
+  Mark m = p.mark();
+  TRY(p.bump_peeked());
+  if (TRY(p.peek_is_col_id())) return scope;
+  p.rewind(m);
+  return std::optional<SetScope>();
+}
+
+Result<Statement> parse_session_statement(Parser& p, const SessionGrammar& grammar) {
+  Span start = TRY(p.current_span());
+  SessionStatement session;
+  bool meta_set = false;  // the special SET forms finish their own payload
+  if (TRY(p.eat_contextual_keyword("set"))) {
+    session = TRY(parse_set(p, start, grammar));
+    meta_set = std::visit([](const auto& v) { return v.meta.node_id.is_set(); }, session.v);
+  } else if (TRY(p.eat_contextual_keyword("reset"))) {
+    std::optional<SetScope> scope;
+    if (grammar.reset_scope) scope = TRY(parse_reset_scope(p));
+    ConfigParameter target = TRY(parse_config_parameter(p));
+    session = SessionStatement{SessionStatement::Reset{scope, target, {}}};
+  } else if (TRY(p.eat_contextual_keyword("show"))) {
+    ConfigParameter target = TRY(parse_config_parameter(p));
+    bool verbose = grammar.show_verbose && TRY(p.eat_contextual_keyword("verbose"));
+    session = SessionStatement{SessionStatement::Show{target, verbose, {}}};
+  } else {
+    return Fail(p.error_expected("a session statement"));
+  }
+  Span span = join_spans(start, p.prev_span());
+  if (!meta_set) std::visit([&](auto& v) { v.meta = Meta{span, p.next_node_id()}; }, session.v);
+  Box<SessionStatement> payload = box<SessionStatement>(p.arena(), session);
+  return Statement{Statement::Session{payload, Meta{span, p.next_node_id()}}};
+}
+
+constexpr SessionGrammar FULL{true, true, true};
+constexpr SessionGrammar STANDARD{false, false, false};
+
+}  // namespace
+
+Result<Statement> parse_session_statement_full(Parser& p) { return parse_session_statement(p, FULL); }
+Result<Statement> parse_session_statement_standard(Parser& p) { return parse_session_statement(p, STANDARD); }
+
+}  // namespace korvel

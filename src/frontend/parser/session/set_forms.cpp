@@ -1,0 +1,79 @@
+// The special forms of SET entered after the SET token: the scope word,
+// SET ROLE, SET TIME ZONE, SET SESSION AUTHORIZATION, SET SESSION
+// CHARACTERISTICS AS TRANSACTION and SET RESOURCE GROUP.
+#include "frontend/parser/session/session.h"
+
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/transaction/transaction.h"
+
+namespace korvel {
+
+namespace {
+
+template <class Variant>
+SessionStatement finish(Parser& p, Span start, Variant v) {
+  v.meta = p.finish_meta(start);
+  return SessionStatement{v};
+}
+
+}  // namespace
+
+Result<std::optional<SetScope>> parse_set_scope(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("local"))) return SetScope::Local;
+  if (TRY(p.peek_is_contextual_keyword("session")) && !TRY(p.peek_nth_is_contextual_keyword(1, "authorization"))) {
+    TRY(p.bump_peeked());
+    return SetScope::Session;
+  }
+  return std::optional<SetScope>();
+}
+
+Result<SessionStatement> parse_set_role(Parser& p, Span start, std::optional<SetScope> scope) {
+  TRY_VOID(p.expect_contextual_keyword("role"));
+  SpecialSetValue role = TRY(parse_special_set_value(p, {SpecialWord::None}));
+  return finish(p, start, SessionStatement::SetRole{scope, role, {}});
+}
+
+Result<SessionStatement> parse_set_time_zone(Parser& p, Span start, std::optional<SetScope> scope) {
+  TRY_VOID(p.expect_contextual_keyword("time"));
+  TRY_VOID(p.expect_contextual_keyword("zone"));
+  SpecialSetValue value = TRY(parse_special_set_value(p, {SpecialWord::Local, SpecialWord::Default}));
+  return finish(p, start, SessionStatement::SetTimeZone{scope, value, {}});
+}
+
+Result<SessionStatement> parse_set_session_authorization(Parser& p, Span start, std::optional<SetScope> scope) {
+  TRY_VOID(p.expect_contextual_keyword("session"));
+  TRY_VOID(p.expect_contextual_keyword("authorization"));
+  SpecialSetValue user = TRY(parse_special_set_value(p, {SpecialWord::Default}));
+  return finish(p, start, SessionStatement::SetSessionAuthorization{scope, user, {}});
+}
+
+Result<SessionStatement> parse_set_session_characteristics(Parser& p, Span start) {
+  for (std::string_view w : {"session", "characteristics", "as", "transaction"}) {
+    TRY_VOID(p.expect_contextual_keyword(w));
+  }
+  List<TransactionMode> modes = TRY(parse_transaction_modes(p));
+  if (modes.size() == 0) {
+    return Fail(p.error_expected("a transaction mode after `SET SESSION CHARACTERISTICS AS TRANSACTION`"));
+  }
+  return finish(p, start, SessionStatement::SetSessionCharacteristics{modes, {}});
+}
+
+Result<SessionStatement> parse_set_resource_group(Parser& p, Span start) {
+  TRY_VOID(p.expect_contextual_keyword("resource"));
+  TRY_VOID(p.expect_contextual_keyword("group"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  OptList<Literal> thread_ids;
+  if (TRY(p.eat_keyword(KW_FOR))) {
+    ListBuilder<Literal, 4> ids(p.arena());
+    for (;;) {
+      ids.push(TRY(parse_integer_literal(p, "FOR")));
+      bool comma = TRY(p.eat_punct(PunctuationKind::Comma));
+      if (!comma && TRY(p.peek()).kind != TokenKind::Number) break;
+    }
+    thread_ids = ids.finish();
+  }
+  return finish(p, start, SessionStatement::SetResourceGroup{name, thread_ids, {}});
+}
+
+}  // namespace korvel

@@ -1,0 +1,146 @@
+// BEGIN / START TRANSACTION, COMMIT, ROLLBACK, SAVEPOINT, RELEASE and
+// SET TRANSACTION, and the transaction-mode list. Every word is matched by
+// spelling.
+#include "frontend/parser/transaction/transaction.h"
+
+#include "frontend/parser/engine/ident.h"
+
+namespace korvel {
+
+namespace {
+
+Result<Ident> parse_savepoint_name(Parser& p) {
+  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+}
+
+// ISOLATION LEVEL <level>, after ISOLATION.
+Result<IsolationLevel> parse_isolation_level(Parser& p) {
+  TRY_VOID(p.expect_contextual_keyword("level"));
+  if (TRY(p.eat_contextual_keyword("read"))) {
+    if (TRY(p.eat_contextual_keyword("uncommitted"))) return IsolationLevel::ReadUncommitted;
+    if (TRY(p.eat_contextual_keyword("committed"))) return IsolationLevel::ReadCommitted;
+    return Fail(p.error_expected("`UNCOMMITTED` or `COMMITTED` after `READ`"));
+  }
+  if (TRY(p.eat_contextual_keyword("repeatable"))) {
+    TRY_VOID(p.expect_contextual_keyword("read"));
+    return IsolationLevel::RepeatableRead;
+  }
+  if (TRY(p.eat_contextual_keyword("serializable"))) return IsolationLevel::Serializable;
+  return Fail(p.error_expected("an isolation level"));
+}
+
+// One mode, or none (nothing consumed) at a token that begins no mode.
+Result<std::optional<TransactionMode>> parse_transaction_mode(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("isolation"))) {
+    IsolationLevel level = TRY(parse_isolation_level(p));
+    return TransactionMode{TransactionMode::IsolationLevel{level, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("read"))) {
+    TransactionAccessMode access;
+    if (TRY(p.eat_contextual_keyword("only"))) {
+      access = TransactionAccessMode::ReadOnly;
+    } else if (TRY(p.eat_contextual_keyword("write"))) {
+      access = TransactionAccessMode::ReadWrite;
+    } else {
+      return Fail(p.error_expected("`ONLY` or `WRITE` after `READ`"));
+    }
+    return TransactionMode{TransactionMode::AccessMode{access, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("deferrable"))) {
+    return TransactionMode{TransactionMode::Deferrable{true, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("not"))) {
+    TRY_VOID(p.expect_contextual_keyword("deferrable"));
+    return TransactionMode{TransactionMode::Deferrable{false, p.finish_meta(start)}};
+  }
+  return std::optional<TransactionMode>();
+}
+
+Statement transaction(Parser& p, Span start, TransactionStatement stmt) {
+  Span span = join_spans(start, p.prev_span());
+  std::visit([&](auto& v) { v.meta = Meta{span, p.next_node_id()}; }, stmt.v);
+  Box<TransactionStatement> payload = box<TransactionStatement>(p.arena(), stmt);
+  return Statement{Statement::Transaction{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<Statement> parse_transaction_statement(Parser& p, bool behaviour_words) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("begin"))) {
+    std::optional<TransactionBehavior> mode;
+    if (behaviour_words) {
+      if (TRY(p.eat_contextual_keyword("deferred"))) {
+        mode = TransactionBehavior::Deferred;
+      } else if (TRY(p.eat_contextual_keyword("immediate"))) {
+        mode = TransactionBehavior::Immediate;
+      } else if (TRY(p.eat_contextual_keyword("exclusive"))) {
+        mode = TransactionBehavior::Exclusive;
+      }
+    }
+    std::optional<TransactionKeyword> block = TRY(parse_optional_transaction_keyword(p));
+    List<TransactionMode> modes = TRY(parse_transaction_modes(p));
+    return transaction(p, start,
+                       TransactionStatement{TransactionStatement::Begin{BeginSpelling::Begin, mode, block, modes, {}}});
+  }
+  if (TRY(p.eat_contextual_keyword("start"))) {
+    TRY_VOID(p.expect_contextual_keyword("transaction"));
+    List<TransactionMode> modes = TRY(parse_transaction_modes(p));
+    return transaction(
+        p, start,
+        TransactionStatement{TransactionStatement::Begin{BeginSpelling::Start, std::nullopt, std::nullopt, modes, {}}});
+  }
+  if (TRY(p.eat_contextual_keyword("commit"))) {
+    std::optional<TransactionKeyword> block = TRY(parse_optional_transaction_keyword(p));
+    return transaction(p, start, TransactionStatement{TransactionStatement::Commit{block, {}}});
+  }
+  if (TRY(p.eat_contextual_keyword("rollback"))) {
+    std::optional<TransactionKeyword> block = TRY(parse_optional_transaction_keyword(p));
+    bool savepoint_keyword = false;
+    std::optional<Ident> to;
+    if (TRY(p.eat_contextual_keyword("to"))) {
+      savepoint_keyword = TRY(p.eat_contextual_keyword("savepoint"));
+      to = TRY(parse_savepoint_name(p));
+    }
+    return transaction(p, start, TransactionStatement{TransactionStatement::Rollback{block, savepoint_keyword, to, {}}});
+  }
+  if (TRY(p.eat_contextual_keyword("savepoint"))) {
+    Ident name = TRY(parse_savepoint_name(p));
+    return transaction(p, start, TransactionStatement{TransactionStatement::Savepoint{name, {}}});
+  }
+  if (TRY(p.eat_contextual_keyword("release"))) {
+    bool savepoint_keyword = TRY(p.eat_contextual_keyword("savepoint"));
+    Ident name = TRY(parse_savepoint_name(p));
+    return transaction(p, start, TransactionStatement{TransactionStatement::Release{savepoint_keyword, name, {}}});
+  }
+  if (TRY(p.eat_contextual_keyword("set"))) {
+    TRY_VOID(p.expect_contextual_keyword("transaction"));
+    List<TransactionMode> modes = TRY(parse_transaction_modes(p));
+    if (modes.size() == 0) return Fail(p.error_expected("a transaction mode after `SET TRANSACTION`"));
+    return transaction(p, start, TransactionStatement{TransactionStatement::SetCharacteristics{modes, {}}});
+  }
+  return Fail(p.error_expected("a transaction-control statement"));
+}
+
+}  // namespace
+
+Result<std::optional<TransactionKeyword>> parse_optional_transaction_keyword(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("work"))) return TransactionKeyword::Work;
+  if (TRY(p.eat_contextual_keyword("transaction"))) return TransactionKeyword::Transaction;
+  return std::optional<TransactionKeyword>();
+}
+
+Result<List<TransactionMode>> parse_transaction_modes(Parser& p) {
+  ListBuilder<TransactionMode, 4> modes(p.arena());
+  for (;;) {
+    std::optional<TransactionMode> mode = TRY(parse_transaction_mode(p));
+    if (!mode) break;
+    modes.push(*mode);
+    TRY(p.eat_punct(PunctuationKind::Comma));
+  }
+  return modes.finish();
+}
+
+Result<Statement> parse_transaction_statement_full(Parser& p) { return parse_transaction_statement(p, true); }
+Result<Statement> parse_transaction_statement_standard(Parser& p) { return parse_transaction_statement(p, false); }
+
+}  // namespace korvel

@@ -1,0 +1,62 @@
+// The comment-anchor walk: one anchor per node that carries a Meta, in
+// pre-order, with the names of table-function columns and struct-type
+// fields left out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/format/comments.h"
+#include "frontend/parser/statement/driver.h"
+
+namespace korvel {
+namespace {
+
+// The source text under each anchor, in walk order.
+std::vector<std::string> anchor_texts(std::string_view sql) {
+  Arena arena(4096);
+  Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
+  EXPECT_TRUE(out.has_value());
+  std::vector<CommentAnchor> anchors;
+  std::unordered_set<uint32_t> niladic;
+  for (const Statement& s : out->statements) collect_comment_anchors(anchors, niladic, s);
+  std::vector<std::string> texts;
+  for (const CommentAnchor& a : anchors) texts.emplace_back(sql.substr(a.start, a.end - a.start));
+  return texts;
+}
+
+struct Case {
+  const char* sql;
+  std::vector<std::string> texts;
+};
+
+TEST(CommentAnchors, PreOrderOverEveryNodeWithAMeta) {
+  const Case cases[] = {
+      {"SELECT 1", {"SELECT 1", "SELECT 1", "SELECT 1", "SELECT 1", "1", "1", "1"}},
+      {"SELECT a.b FROM t",
+       {"SELECT a.b FROM t", "SELECT a.b FROM t", "SELECT a.b FROM t", "SELECT a.b FROM t", "a.b", "a.b", "a", "b", "t",
+        "t", "t"}},
+      {"SELECT 1 + 2",
+       {"SELECT 1 + 2", "SELECT 1 + 2", "SELECT 1 + 2", "SELECT 1 + 2", "1 + 2", "1 + 2", "1", "1", "2", "2"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(anchor_texts(c.sql), c.texts) << c.sql;
+}
+
+TEST(CommentAnchors, StructTypeFieldNamesGetNone) {
+  std::vector<std::string> texts = anchor_texts("SELECT CAST(x AS STRUCT(f INT))");
+  for (const std::string& t : texts) EXPECT_NE(t, "f");
+}
+
+TEST(CommentAnchors, CallsWithoutArgumentsAreCollected) {
+  Arena arena(4096);
+  std::string_view sql = "SELECT now(), f(x)";
+  Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
+  ASSERT_TRUE(out.has_value());
+  std::vector<CommentAnchor> anchors;
+  std::unordered_set<uint32_t> niladic;
+  collect_comment_anchors(anchors, niladic, out->statements[0]);
+  EXPECT_EQ(niladic.size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,32 @@
+"""Helpers of the document tests: the node ids a parse document carries, and
+a document edited by hand the way a caller may edit one before reading it
+back."""
+
+import json
+
+
+def node_ids(document):
+    """Every node id of the document's statements, in document order."""
+    ids = []
+
+    def walk(value):
+        if isinstance(value, dict):
+            meta = value.get("meta")
+            if isinstance(meta, dict) and "node_id" in meta:
+                ids.append(meta["node_id"])
+            for key, member in value.items():
+                if key != "meta":
+                    walk(member)
+        elif isinstance(value, list):
+            for member in value:
+                walk(member)
+
+    walk(json.loads(document)["statements"])
+    return ids
+
+
+def edit_document(document, edit):
+    """The document with `edit` applied to its list of statements."""
+    doc = json.loads(document)
+    edit(doc["statements"])
+    return json.dumps(doc)

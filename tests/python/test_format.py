@@ -1,0 +1,221 @@
+"""format(): layout of statements and queries, comments kept, keyword case.
+
+Every output must re-parse to the tree of its input in the same dialect, and
+every comment of the input must appear in it exactly once.
+"""
+
+import re
+
+import pytest
+
+import korvel
+from test_round_trip import HARVEST, DIALECTS, _comparable, _parse
+
+LAYOUTS = [
+    ("", ""),
+    ("   \n ", ""),
+    ("select a, b from t where x = 1", "SELECT a, b\nFROM t\nWHERE x = 1"),
+    ("SELECT 1; SELECT 2", "SELECT 1;\n\nSELECT 2"),
+    ("SELECT 1;; ; SELECT 2", "SELECT 1;\n\nSELECT 2"),
+    ("select 1 union all select 2", "SELECT 1\nUNION ALL\nSELECT 2"),
+    ("with c as (select 1) select * from c", "WITH c AS (\n  SELECT 1\n)\nSELECT *\nFROM c"),
+    (
+        "with c as (select 1), d as (select 2) select * from c",
+        "WITH c AS (\n  SELECT 1\n),\nd AS (\n  SELECT 2\n)\nSELECT *\nFROM c",
+    ),
+    ("with c (x, y) as (select 1, 2) select x from c", "WITH c (x, y) AS (\n  SELECT 1, 2\n)\nSELECT x\nFROM c"),
+    ("select distinct on (a) a, b from t", "SELECT DISTINCT ON (a) a, b\nFROM t"),
+    ("select all a from t", "SELECT ALL a\nFROM t"),
+    ("select a from t order by a desc limit 10", "SELECT a\nFROM t\nORDER BY a DESC\nLIMIT 10"),
+    ("select a, count(*) from t group by a having count(*) > 1", "SELECT a, count(*)\nFROM t\nGROUP BY a\nHAVING count(*) > 1"),
+    ("(select 1 union select 2) intersect select 3", "(\n  SELECT 1\n  UNION\n  SELECT 2\n)\nINTERSECT\nSELECT 3"),
+    ("select 1 union (select 2 union select 3)", "SELECT 1\nUNION\n(\n  SELECT 2\n  UNION\n  SELECT 3\n)"),
+    ("select 1 union select 2 except select 3", "SELECT 1\nUNION\nSELECT 2\nEXCEPT\nSELECT 3"),
+    (
+        "(select a from t limit 1) union select b from u",
+        "(\n  SELECT a\n  FROM t\n  LIMIT 1\n)\nUNION\nSELECT b\nFROM u",
+    ),
+    (
+        "select a from t where x in (select y from u)",
+        "SELECT a\nFROM t\nWHERE x IN (\n  SELECT y\n  FROM u\n)",
+    ),
+    ("select a from t where exists (select 1)", "SELECT a\nFROM t\nWHERE EXISTS (SELECT 1)"),
+    (
+        "select (select max(x) from u) as m from t",
+        "SELECT\n  (\n    SELECT max(x)\n    FROM u\n  ) AS m\nFROM t",
+    ),
+    (
+        "select * from (select a from t) as s",
+        "SELECT *\nFROM\n  (\n    SELECT a\n    FROM t\n  ) AS s",
+    ),
+    (
+        "select a from t where a in (select b from u) and c in (select d from v)",
+        "SELECT a\nFROM t\nWHERE a IN (\n  SELECT b\n  FROM u\n) AND c IN (\n  SELECT d\n  FROM v\n)",
+    ),
+    (
+        "select aaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbbbb, cccccccccccccccccccccccc, dddddddddddddddddd from t",
+        "SELECT\n  aaaaaaaaaaaaaaaaaaaa,\n  bbbbbbbbbbbbbbbbbbbbbbbbb,\n  cccccccccccccccccccccccc,\n  dddddddddddddddddd\nFROM t",
+    ),
+    # a query the layout declines is one line of renderer text
+    ("select a from t window w as (order by a)", "SELECT a FROM t WINDOW w AS (ORDER BY a)"),
+    ("values (1), (2)", "VALUES (1), (2)"),
+    ("insert into t values (1)", "INSERT INTO t VALUES (1)"),
+]
+
+
+# forms ansi does not have, laid out in a dialect that has them
+LAYOUT_DIALECT = {"select distinct on (a) a, b from t": "lenient"}
+
+
+@pytest.mark.parametrize("sql,expected", LAYOUTS)
+def test_layout(sql, expected):
+    assert korvel.format(sql, dialect=LAYOUT_DIALECT.get(sql, "ansi")) == expected
+
+
+COMMENTS = [
+    ("select a /* x */, b", "SELECT a /* x */, b"),
+    ("select a, /* y */ b", "SELECT a, /* y */ b"),
+    ("select a -- z\n, b", "SELECT\n  a, -- z\n  b"),
+    ("select a, -- z\nb", "SELECT\n  a, -- z\n  b"),
+    ("select a, b -- z\nfrom t", "SELECT\n  a,\n  b -- z\nFROM t"),
+    ("select a, b -- z", "SELECT a, b -- z"),
+    ("-- lead\nselect a, b from t", "-- lead\nSELECT a, b\nFROM t"),
+    ("select -- c\na, b from t", "-- c\nSELECT\n  a,\n  b\nFROM t"),
+    ("select a from t where /* c */ x = 1", "SELECT a\nFROM t\n/* c */\nWHERE x = 1"),
+    ("select 1; -- c\nselect 2", "SELECT 1;\n\n-- c\nSELECT 2"),
+    ("select 1 -- c", "SELECT 1 -- c"),
+    ("-- only\n/* comments */", "\n\n-- only\n/* comments */"),
+    ("insert into t /* c */ values (1); select 2", "INSERT INTO t VALUES (1) /* c */;\n\nSELECT 2"),
+    ("insert into t -- c\nvalues (1); select 2", "INSERT INTO t VALUES (1) -- c\n;\n\nSELECT 2"),
+    ("select now(/* c */) from t", "SELECT now() /* c */\nFROM t"),
+    ("select a from t limit /* c */ 1", "SELECT a\nFROM t\nLIMIT 1\n\n/* c */"),
+    # a line comment never swallows the separator or what follows it
+    ("SELECT f(a -- c\n); SELECT 2", "SELECT\n  f(a) -- c\n;\n\nSELECT 2"),
+]
+
+
+@pytest.mark.parametrize("sql,expected", COMMENTS)
+def test_comments(sql, expected):
+    assert korvel.format(sql) == expected
+
+
+@pytest.mark.parametrize(
+    "sql,kwargs,expected",
+    [
+        ("SELECT value FROM t", {"keyword_case": "upper"}, "SELECT value\nFROM t"),
+        ("SELECT VALUE, \"FROM\", 'AND' FROM t -- WHERE", {"keyword_case": "lower"}, "select value, \"FROM\", 'AND'\nfrom t -- WHERE"),
+        ("select a from t where x = 1 AND y = 2", {"keyword_case": "preserve"}, "select a\nfrom t\nwhere x = 1 and y = 2"),
+        ("select x FROM y", {"keyword_case": "Preserve"}, "SELECT x\nFROM y"),
+        ("Select x From y", {"keyword_case": "PRESERVE"}, "SELECT x\nFROM y"),
+        ("select x", {"keyword_case": "preserve"}, "select x"),
+        ("Select VALUE From y", {"keyword_case": "preserve"}, "SELECT VALUE\nFROM y"),
+        ("select 1", {"keyword_case": "LOWER"}, "select 1"),
+        ("select aaaa, bbbb from t", {"max_line_length": 10}, "SELECT\n  aaaa,\n  bbbb\nFROM t"),
+        ("select aaaa, bbbb from t", {"max_line_length": 10, "indent_width": 4}, "SELECT\n    aaaa,\n    bbbb\nFROM t"),
+        ("select aaaa, bbbb from t", {"max_line_length": 10, "indent_width": 0}, "SELECT\naaaa,\nbbbb\nFROM t"),
+        ("select a, b from t", {"max_line_length": 0}, "SELECT\n  a,\n  b\nFROM\n  t"),
+        ("select a, b from t", {"indent_width": 2**64 - 1}, "SELECT a, b\nFROM t"),
+        ("select a, b from t", {"max_line_length": 2**64 - 1}, "SELECT a, b\nFROM t"),
+    ],
+)
+def test_options(sql, kwargs, expected):
+    assert korvel.format(sql, **kwargs) == expected
+
+
+def test_huge_indent_that_must_be_written_fails_cleanly():
+    with pytest.raises((korvel.FormatError, MemoryError)):
+        korvel.format("select a, b from t", indent_width=2**63, max_line_length=0)
+
+
+@pytest.mark.parametrize(
+    "dialect,sql,kept",
+    [
+        ("mysql", "SELECT (a | b) & c", "(a | b) & c"),
+        ("mysql", "SELECT a ^ (b + c)", "a ^ (b + c)"),
+        ("duckdb", "SELECT (a -> 'k') = c", "(a -> 'k') = c"),
+    ],
+)
+def test_parentheses_follow_the_call_dialect(dialect, sql, kept):
+    try:
+        out = korvel.format(sql, dialect=dialect)
+    except NotImplementedError:
+        pytest.skip(f"{dialect} does not parse yet")
+    assert kept in out
+    assert _comparable(korvel.parse(out, dialect=dialect)) == _comparable(korvel.parse(sql, dialect=dialect))
+
+
+@pytest.mark.parametrize("bad", ["up", "upper ", "", 'x"y'])
+def test_unknown_keyword_case(bad):
+    with pytest.raises(korvel.FormatError) as e:
+        korvel.format("select 1", keyword_case=bad)
+    assert str(e.value).startswith('unknown keyword_case "')
+    assert str(e.value).endswith('"; valid values are upper, lower, preserve')
+
+
+def test_dialect_is_checked_before_keyword_case():
+    with pytest.raises(korvel.DialectError):
+        korvel.format("select 1", dialect="nope", keyword_case="bad")
+
+
+def test_parse_errors_are_sql_parse_errors():
+    with pytest.raises(korvel.SqlParseError):
+        korvel.format("select from from")
+    with pytest.raises(korvel.SqlParseError) as e:
+        korvel.format("select " + "(" * 200 + "1" + ")" * 200)
+    assert e.value.code == "recursion_limit_exceeded"
+
+
+_COMMENT = re.compile(r"--[^\n]*|/\*.*?\*/", re.S)
+
+
+def _format_fault(sql, document, dialect):
+    try:
+        out = korvel.format(sql, dialect=dialect)
+    except korvel.FormatError as e:
+        if "is not available yet" in str(e):
+            return None
+        return f"format failed: {e}"
+    reparsed = _parse(out, dialect)
+    if reparsed is None:
+        return f"formatted text does not parse: {out!r}"
+    if _comparable(reparsed) != _comparable(document):
+        return f"formatted text parses to another tree: {out!r}"
+    # comments may settle elsewhere on a second pass; text without them is a fixpoint
+    again = korvel.format(out, dialect=dialect)
+    if again != out and not _COMMENT.search(sql):
+        return f"formatting is not stable: {out!r} then {again!r}"
+    return None
+
+
+@pytest.mark.parametrize("dialect", DIALECTS)
+def test_format_round_trip_over_the_suite(dialect):
+    faults, checked = [], 0
+    seen = set()
+    for text in HARVEST:
+        document = _parse(text, dialect)
+        if document is None or text in seen:
+            continue
+        seen.add(text)
+        checked += 1
+        fault = _format_fault(text, document, dialect)
+        if fault:
+            faults.append(f"{text!r}: {fault}")
+    if checked == 0:
+        pytest.skip(f"no statement of the suite parses under {dialect}")
+    assert not faults, f"{len(faults)} of {checked} fail:\n" + "\n".join(faults[:40])
+
+
+COMMENTED = [
+    "-- a\nselect a, -- b\n  b /* c */ from t -- d\nwhere x = 1 /* e */; /* f */ select 2 -- g",
+    "select (select 1 /* in */ from u) from t where a in (select b -- q\n from u)",
+    "with c as (select 1 -- x\n) select * /* y */ from c order by 1 -- z",
+    "insert into t -- c\nvalues (1)",
+]
+
+
+@pytest.mark.parametrize("sql", COMMENTED)
+def test_every_comment_once(sql):
+    out = korvel.format(sql)
+    for comment in _COMMENT.findall(sql):
+        assert out.count(comment) == 1, (comment, out)
+    assert _comparable(korvel.parse(out)) == _comparable(korvel.parse(sql))
