@@ -22,7 +22,7 @@ import re
 import pytest
 
 import korvel
-from tree_compare import parse_or_none as _parse, round_trip_fault as _round_trip_fault
+from tree_compare import comparable as _comparable, parse_or_none as _parse, round_trip_fault as _round_trip_fault  # noqa: F401
 
 TESTS = pathlib.Path(__file__).resolve().parent.parent
 DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
