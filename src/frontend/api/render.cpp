@@ -6,6 +6,7 @@
 
 #include "frontend/api/api.h"
 #include "frontend/api/parse_error.h"
+#include "frontend/api/tree_compare.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/json/reader_document.h"
 #include "syntax/render/fragment.h"
@@ -63,7 +64,27 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
   StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
-  return render_input(input, target, RenderMode::Canonical);
+  Outcome text = render_input(input, target, RenderMode::Canonical);
+  if (!text) return text;
+  // Quote styles and literal spellings are kept as written, so the target
+  // may read the text otherwise than the source meant it: read it back in
+  // the target and refuse the text unless it is the same tree.
+  Arena reread_arena(arena_size(*text));
+  Result<ParseOutput> reread = parse_driver(*text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
+  if (!reread) {
+    // The target's grammar for this text is not built yet: the text stands
+    // unchecked, as before the check, until that grammar lands.
+    if (reread.error().is_not_available()) return text;
+    return std::unexpected(pending(ErrorClass::RenderError,
+                                   "the target dialect does not read the transpiled text `" + *text +
+                                       "`: " + reread.error().message()));
+  }
+  const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
+  std::optional<std::string> difference =
+      first_tree_difference(ComparedTrees{parsed->statements, parsed->symbols, parsed->source},
+                            ComparedTrees{reread->statements, reread->symbols, reread->source}, options);
+  if (difference) return std::unexpected(pending(ErrorClass::RenderError, std::move(*difference)));
+  return text;
 }
 
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode) {

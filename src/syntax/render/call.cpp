@@ -1,12 +1,30 @@
 // Call-like expression forms: function calls with their clauses, CASE,
 // EXTRACT, the argument-less special functions, the keyword-syntax string
 // functions, and the SQL/JSON and SQL/XML functions.
+#include <algorithm>
 #include <initializer_list>
 
 #include "syntax/render/nodes.h"
 
 namespace korvel {
 namespace {
+
+// An operand between the keywords of a keyword form is read back only up to
+// the predicates: the parser stops it at AND and OR (POSITION) or at its own
+// keywords (IN, FROM, FOR), so a predicate, a logical form or NOT written bare
+// would be cut short or swallow the keyword. Such an operand is wrapped.
+bool render_keyword_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const DialectFeatures& f = ctx.features();
+  uint8_t loosest = 0;
+  for (size_t i : {size_t{3}, size_t{20}, size_t{21}}) {  // comparisons, range and IS predicates
+    if (f.binding_powers[i].assoc != Assoc::Absent) loosest = std::max(loosest, f.binding_powers[i].left);
+  }
+  const BindingPower above_predicates{Assoc::Left, 0, static_cast<uint8_t>(loosest + 1)};
+  bool wrap = !ctx.parenthesized() && child_needs_parens(f, above_predicates, operand, false);
+  if (wrap) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
+  return wrap ? out.put(')') : true;
+}
 
 bool render_arg(const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
   if (arg.variadic) out.put("VARIADIC ");
@@ -172,7 +190,7 @@ bool render_extract(const ExtractExpr& expr, const RenderContext& ctx, RenderOut
   out.put("EXTRACT(");
   KORVEL_RENDER_TRY(render_ident(expr.field, ctx, out));
   out.put(" FROM ");
-  KORVEL_RENDER_TRY(render_expr(*expr.source, ctx, out));
+  KORVEL_RENDER_TRY(render_keyword_operand(*expr.source, ctx, out));
   return out.put(')');
 }
 
@@ -203,7 +221,7 @@ bool render_keyword_form(std::string_view opening, std::initializer_list<Keyword
   for (const KeywordOperand& operand : operands) {
     if (operand.expr == nullptr) continue;
     out.put(operand.lead);
-    KORVEL_RENDER_TRY(render_expr(*operand.expr, ctx, out));
+    KORVEL_RENDER_TRY(render_keyword_operand(*operand.expr, ctx, out));
   }
   return out.put(')');
 }
@@ -237,7 +255,7 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
       out.put(' ');
     }
     if (f->trim_chars) {
-      KORVEL_RENDER_TRY(render_expr(*f->trim_chars, ctx, out));
+      KORVEL_RENDER_TRY(render_keyword_operand(*f->trim_chars, ctx, out));
       out.put(' ');
     }
     if (f->from) out.put("FROM ");
@@ -249,7 +267,7 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
   }
   if (const auto* f = std::get_if<StringFunc::ConvertUsing>(&func.v)) {
     out.put("CONVERT(");
-    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
+    KORVEL_RENDER_TRY(render_keyword_operand(*f->expr, ctx, out));
     out.put(" USING ");
     KORVEL_RENDER_TRY(render_ident(f->charset, ctx, out));
     return out.put(')');
@@ -267,14 +285,14 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
   }
   if (const auto* f = std::get_if<StringFunc::CeilTo>(&func.v)) {
     out.put(f->spelling == CeilSpelling::Ceiling ? "CEILING(" : "CEIL(");
-    KORVEL_RENDER_TRY(render_expr(*f->expr, ctx, out));
+    KORVEL_RENDER_TRY(render_keyword_operand(*f->expr, ctx, out));
     out.put(" TO ");
     KORVEL_RENDER_TRY(render_ident(f->field, ctx, out));
     return out.put(')');
   }
   const auto& f = std::get<StringFunc::FloorTo>(func.v);
   out.put("FLOOR(");
-  KORVEL_RENDER_TRY(render_expr(*f.expr, ctx, out));
+  KORVEL_RENDER_TRY(render_keyword_operand(*f.expr, ctx, out));
   out.put(" TO ");
   KORVEL_RENDER_TRY(render_ident(f.field, ctx, out));
   return out.put(')');

@@ -171,8 +171,15 @@ bool render_interval_type(const DataType::Interval& t, RenderOut& out) {
     case DateTimeField::YearToMonth:
     case DateTimeField::DayToHour:
     case DateTimeField::DayToMinute:
-    case DateTimeField::HourToMinute:
-      return out.put(interval_unit_keyword(*t.fields));
+    case DateTimeField::HourToMinute: {
+      // The precision belongs to the leading field (`YEAR(2) TO MONTH`), where
+      // the parser reads it back.
+      std::string_view words = interval_unit_keyword(*t.fields);  // " X TO Y"
+      size_t to = words.find(" TO ");
+      out.put(words.substr(0, to));
+      put_precision(t.precision, out);
+      return out.put(words.substr(to));
+    }
     case DateTimeField::DayToSecond:
     case DateTimeField::HourToSecond:
     case DateTimeField::MinuteToSecond: {

@@ -81,7 +81,10 @@ TEST(RenderType, ShapesWithoutStyle) {
       {DataType{DataType::Array{f.bx(integer), std::nullopt, ArraySpelling::AngleBracket, NO_META}}, "ARRAY<INTEGER>"},
       {DataType{DataType::Interval{DateTimeField::DayToSecond, 3u, NO_META}}, "INTERVAL DAY TO SECOND(3)"},
       {DataType{DataType::Interval{std::nullopt, 3u, NO_META}}, "INTERVAL(3)"},
-      {DataType{DataType::Interval{DateTimeField::YearToMonth, 3u, NO_META}}, "INTERVAL YEAR TO MONTH"},
+      // the leading field's precision is written after it, where it reads back
+      {DataType{DataType::Interval{DateTimeField::YearToMonth, 3u, NO_META}}, "INTERVAL YEAR(3) TO MONTH"},
+      {DataType{DataType::Interval{DateTimeField::HourToMinute, 2u, NO_META}}, "INTERVAL HOUR(2) TO MINUTE"},
+      {DataType{DataType::Interval{DateTimeField::DayToHour, std::nullopt, NO_META}}, "INTERVAL DAY TO HOUR"},
       {DataType{DataType::Interval{DateTimeField::Second, 6u, NO_META}}, "INTERVAL SECOND(6)"},
       {DataType{DataType::NumericModifier{Box<DataType>{}, Signedness::Unsigned, true, NO_META}}, "UNSIGNED ZEROFILL"},
       {DataType{DataType::NumericModifier{f.bx(integer), Signedness::Signed, false, NO_META}}, "INTEGER SIGNED"},

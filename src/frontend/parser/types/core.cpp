@@ -224,6 +224,17 @@ Result<DataType> parse_nested_data_type(Parser& p) {
   return p.g.types.parse(p);
 }
 
+namespace {
+
+// Back to the end of a strict type parse, keeping its type.
+Result<DataType> keep_strict_type(Parser& p, const Mark& strict_end, uint32_t owed, Result<DataType> strict) {
+  p.rewind(strict_end);
+  p.owed_closing_angles = owed;
+  return strict;
+}
+
+}  // namespace
+
 Result<DataType> parse_data_type_lenient(Parser& p) {
   Span start = TRY(p.current_span());
   Mark m = p.mark();
@@ -235,6 +246,8 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
   } else if (ends_trial_parse(strict.error())) {
     return strict;
   }
+  const Mark strict_end = p.mark();
+  const uint32_t owed_after_strict = p.owed_closing_angles;
   p.rewind(m);
   p.owed_closing_angles = owed;
 
@@ -248,6 +261,10 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
     if (TRY(p.eat_punct(PunctuationKind::Comma))) args.push(TRY(parse_unsigned_type_modifier(p)));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the type modifier"));
   }
+  // Read no further than the strict type (`foo(2)` before a word that stays
+  // unread): it is that type, as the same text reads alone.
+  if (strict && p.position() <= strict_end.position)
+    return keep_strict_type(p, strict_end, owed_after_strict, std::move(strict));
   List<Ident> word_list = words.finish();
   List<uint32_t> arg_list = args.finish();
   return DataType{DataType::Liberal{word_list, arg_list, p.finish_meta(start)}};

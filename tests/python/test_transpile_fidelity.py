@@ -1,0 +1,120 @@
+"""Render and transpile fidelity: nothing the tree holds is dropped from the
+text, nothing is written so that it reads back as something else, and
+transpile refuses, rather than returns, text the target reads differently."""
+
+import json
+
+import pytest
+
+import korvel
+from tree_compare import comparable
+
+
+# ---------------------------------------------------------------------------
+# The leading-field precision of an interval type
+# ---------------------------------------------------------------------------
+
+@pytest.mark.parametrize("dialect", ["lenient", "ansi"])
+@pytest.mark.parametrize(
+    "sql",
+    [
+        "SELECT CAST(a AS INTERVAL YEAR(2) TO MONTH)",
+        "SELECT CAST(a AS INTERVAL DAY(3) TO HOUR)",
+        "SELECT CAST(a AS INTERVAL DAY(3) TO MINUTE)",
+        "SELECT CAST(a AS INTERVAL HOUR(4) TO MINUTE)",
+        "SELECT CAST(a AS INTERVAL YEAR TO MONTH)",
+        "SELECT CAST(a AS INTERVAL DAY TO SECOND(3))",
+    ],
+)
+def test_interval_leading_precision_is_written_after_the_leading_field(sql, dialect):
+    assert korvel.render_sql(sql, dialect=dialect) == sql
+    assert comparable(korvel.parse(korvel.render_sql(sql, dialect=dialect), dialect=dialect)) == comparable(
+        korvel.parse(sql, dialect=dialect))
+
+
+# ---------------------------------------------------------------------------
+# Operands of the keyword-syntax forms
+# ---------------------------------------------------------------------------
+
+@pytest.mark.parametrize("dialect", ["lenient", "ansi"])
+@pytest.mark.parametrize(
+    "sql, expected",
+    [
+        ("SELECT POSITION(c IN (a AND b))", "SELECT POSITION(c IN (a AND b))"),
+        ("SELECT POSITION((a OR b) IN c)", "SELECT POSITION((a OR b) IN c)"),
+        ("SELECT POSITION((a IN (b)) IN c)", "SELECT POSITION((a IN (b)) IN c)"),
+        ("SELECT POSITION((a || b) IN c)", "SELECT POSITION(a || b IN c)"),
+        ("SELECT SUBSTRING((a = b) FROM 1 FOR 2)", "SELECT SUBSTRING((a = b) FROM 1 FOR 2)"),
+        ("SELECT SUBSTRING(a FROM (b + 1) FOR 2)", "SELECT SUBSTRING(a FROM b + 1 FOR 2)"),
+        ("SELECT TRIM(BOTH (a OR b) FROM c)", "SELECT TRIM(BOTH (a OR b) FROM c)"),
+        ("SELECT EXTRACT(YEAR FROM (a AND b))", "SELECT EXTRACT(YEAR FROM (a AND b))"),
+        ("SELECT OVERLAY((a AND b) PLACING c FROM 1)", "SELECT OVERLAY((a AND b) PLACING c FROM 1)"),
+        ("SELECT OVERLAY(a PLACING (NOT c) FROM 1 FOR 2)", "SELECT OVERLAY(a PLACING (NOT c) FROM 1 FOR 2)"),
+    ],
+)
+def test_keyword_form_operands_are_wrapped_only_when_they_would_not_read_back(sql, expected, dialect):
+    text = korvel.render_sql(sql, dialect=dialect)
+    assert text == expected
+    assert comparable(korvel.parse(text, dialect=dialect)) == comparable(korvel.parse(sql, dialect=dialect))
+
+
+# ---------------------------------------------------------------------------
+# Free-form type names
+# ---------------------------------------------------------------------------
+
+def _cast_type(sql):
+    item = json.loads(korvel.parse(sql, dialect="lenient"))["statements"][0]
+    return json.dumps(item)
+
+
+@pytest.mark.parametrize(
+    "sql, rendered, kind",
+    [
+        # the free-form reading stops at the modifier and reads no further:
+        # the type is the user-defined foo(2), as the same text reads alone
+        ("SELECT c::foo(2) [x]", "SELECT c::foo(2) AS [x]", "UserDefined"),
+        ("SELECT c::foo bar(2)", "SELECT c::foo bar(2)", "Liberal"),
+        ("SELECT c::foo bar baz", "SELECT c::foo bar baz", "Liberal"),
+    ],
+)
+def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
+    assert f'"{kind}"' in _cast_type(sql)
+    text = korvel.render_sql(sql, dialect="lenient")
+    assert text == rendered
+    assert comparable(korvel.parse(text, dialect="lenient")) == comparable(korvel.parse(sql, dialect="lenient"))
+
+
+# ---------------------------------------------------------------------------
+# transpile checks its own output
+# ---------------------------------------------------------------------------
+
+@pytest.mark.parametrize(
+    "sql, source, target, message",
+    [
+        ('SELECT "col"', "ansi", "bigquery", 'the target dialect reads `"col"` as a string literal, not a name'),
+        ("SELECT 'a\\'", "ansi", "lenient",
+         "the target dialect does not read the transpiled text `SELECT 'a\\'`: expected a well-formed SQL token, "
+         "found unterminated string literal at bytes 7..11"),
+        ("SELECT a::TEXT", "lenient", "ansi",
+         "the target dialect does not read the transpiled text `SELECT a::TEXT`: expected `;` or end of input "
+         "after a statement, found :: at bytes 8..10"),
+    ],
+)
+def test_transpile_refuses_text_the_target_reads_differently(sql, source, target, message):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    assert str(info.value) == message
+
+
+@pytest.mark.parametrize(
+    "sql, source, target, expected",
+    [
+        ("SELECT a FROM t", "ansi", "lenient", "SELECT a FROM t"),
+        ("SELECT CAST(a AS VARCHAR(10)) FROM t", "lenient", "ansi", "SELECT CAST(a AS CHARACTER VARYING(10)) FROM t"),
+        ("SELECT CAST(a AS TIMESTAMPTZ)", "lenient", "ansi", "SELECT CAST(a AS TIMESTAMP WITH TIME ZONE)"),
+        ("SELECT POSITION(c IN (a AND b))", "lenient", "ansi", "SELECT POSITION(c IN (a AND b))"),
+        ("SELECT a x FROM t WHERE b != 1", "lenient", "ansi", "SELECT a AS x FROM t WHERE b <> 1"),
+    ],
+)
+def test_transpile_returns_correct_output_unchanged(sql, source, target, expected):
+    assert korvel.transpile(sql, source_dialect=source, target_dialect=target) == expected

@@ -1,0 +1,108 @@
+"""Comparing parse documents apart from what canonical rendering may change:
+spans, node ids, symbol numbering and the source spellings it writes one way.
+Shared by the round-trip test and the transpile-fidelity tests."""
+
+import json
+
+import korvel
+
+# Members that only record how the source spelt something; canonical
+# rendering writes one spelling for each (AS before aliases, INTEGER for INT,
+# `<>` for `!=`, LEFT JOIN for LEFT OUTER JOIN, ...) and drops character-set
+# annotations of types; the noise words of transaction statements (WORK,
+# TRANSACTION, SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET; ALTER
+# TABLE always writes COLUMN and SET DATA TYPE, and a foreign key writes ON
+# DELETE before ON UPDATE.
+SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "charset", "block",
+             "savepoint_keyword", "privileges_keyword", "assignment", "column_keyword", "set_data",
+             "update_before_delete"}
+# Spelling values that sit beside real content: member -> {source: canonical}.
+CANONICAL_VALUES = {
+    "quote": {"UnicodeDouble": "Double"},
+    "group_by_all": {"Star": "Keyword"},
+    "syntax": {"CommaOffset": "LimitOffset"},
+}
+# Members holding a Symbol: compared by text, since numbering follows the
+# order names are first met.
+SYMBOL_MEMBERS = {"sym", "name", "op", "key", "text"}
+
+
+def comparable(document):
+    """The statements of a parse document with positions, ids, symbol
+    numbers and canonical spellings taken out."""
+    doc = json.loads(document)
+    base = doc["resolver"]["dynamic_base"]
+    words = {e["symbol"]: e["text"] for e in doc["resolver"]["keyword_symbols"]}
+    names = doc["symbols"]
+
+    def text(symbol):
+        return words[symbol] if symbol < base else names[symbol - base]
+
+    def strip(value, member=None):
+        if isinstance(value, dict):
+            if "NotEq" in value:
+                return "NotEq"
+            return {k: strip(v, k) for k, v in value.items() if k != "meta" and k not in SPELLINGS}
+        if isinstance(value, list):
+            return [strip(v) for v in value]
+        if isinstance(value, int) and not isinstance(value, bool) and member in SYMBOL_MEMBERS:
+            return ("symbol", text(value))
+        if isinstance(value, str) and member in CANONICAL_VALUES:
+            return CANONICAL_VALUES[member].get(value, value)
+        return value
+
+    return strip(doc["statements"])
+
+
+def parse_or_none(sql, dialect):
+    """The parse document of `sql` under `dialect`, or None when it does not parse."""
+    try:
+        return korvel.parse(sql, dialect=dialect)
+    except (korvel.KorvelError, NotImplementedError, UnicodeError):
+        return None
+
+
+def round_trip_fault(sql, document, dialect):
+    """None when `sql`, whose parse document under `dialect` is `document`,
+    renders back faithfully, else a description of the fault."""
+    try:
+        text = korvel.render_sql(sql, dialect=dialect)
+    except korvel.RenderError as e:
+        if "is not available yet" in str(e):
+            return None  # statement kinds whose renderers are still to come
+        return f"render_sql failed: {e}"
+    reparsed = parse_or_none(text, dialect)
+    if reparsed is None:
+        return f"rendered text does not parse: {text!r}"
+    if comparable(reparsed) != comparable(document):
+        return f"rendered text parses to another tree: {text!r}"
+    again = korvel.render_sql(text, dialect=dialect)
+    if again != text:
+        return f"rendering is not stable: {text!r} then {again!r}"
+    from_document = korvel.render_document(document, dialect=dialect)
+    if from_document != text:
+        return f"render_document gives {from_document!r}, render_sql {text!r}"
+    wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    reparsed = parse_or_none(wrapped, dialect)
+    if reparsed is None or comparable(reparsed) != comparable(document):
+        return f"parenthesized text does not read back as the same tree: {wrapped!r}"
+    return None
+
+
+def transpile_fault(sql, document, source, target):
+    """None when transpiling `sql` (whose parse document under `source` is
+    `document`) to `target` either gives text the target reads as the same
+    tree or refuses with RenderError; else a description of the fault."""
+    try:
+        text = korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    except (korvel.RenderError, NotImplementedError):
+        return None
+    try:
+        reparsed = korvel.parse(text, dialect=target)
+    except NotImplementedError:
+        return None  # the target's grammar for it is not built yet: transpile could not check either
+    except korvel.KorvelError:
+        return f"transpiled text does not parse in {target}: {text!r}"
+    if comparable(reparsed) != comparable(document):
+        return f"{target} reads the transpiled text as another tree: {text!r}"
+    return None
