@@ -39,24 +39,4 @@ Result<AlterColumnTarget> wrap_node_with_meta(Parser& p) {
   return AlterColumnTarget{parts.parts, p.finish_meta(start)};
 }
 
-namespace {
-
-// A Number token whose text reads as an integer; none, nothing consumed, otherwise.
-Result<std::optional<Literal>> eat_integer_literal(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Number) return std::optional<Literal>();
-  LiteralKind kind = literal_text_kind(p.token_text(t), p.parse_float_as_decimal);
-  if (!std::holds_alternative<LiteralKind::Integer>(kind.v)) return std::optional<Literal>();
-  TRY(p.bump_peeked());
-  return std::optional(Literal{kind, Meta{t.span, p.next_node_id()}});
-}
-
-}  // namespace
-
-Result<Literal> parse_integer_literal(Parser& p, std::string_view word) {
-  std::optional<Literal> literal = TRY(eat_integer_literal(p));
-  if (!literal) return Fail(p.error_expected_owned("an integer literal after `" + std::string(word) + "`"));
-  return *literal;
-}
-
 }  // namespace korvel

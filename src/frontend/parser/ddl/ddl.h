@@ -115,7 +115,8 @@ Result<bool> peek_is_element_end(Parser& p);
 Result<std::optional<DropBehavior>> parse_drop_behavior(Parser& p);
 // A dotted column path with a meta of its own.
 Result<AlterColumnTarget> wrap_node_with_meta(Parser& p);
-// A Number token that reads as an integer, else "an integer literal after `word`".
+// A Number token that reads as an integer, else "an integer literal after `word`"
+// (one routine with the SET values, session/set_values.cpp).
 Result<Literal> parse_integer_literal(Parser& p, std::string_view word);
 // WITH [NO] DATA: true, false, or none without WITH.
 Result<std::optional<bool>> parse_with_data(Parser& p);
