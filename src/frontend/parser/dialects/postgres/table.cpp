@@ -21,6 +21,9 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_standard;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
+  // DDL: CREATE TABLE and CREATE SEQUENCE are postgres's own forms
+  g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
+  g.stmt.create_sequence = &not_built<"parsing of CREATE SEQUENCE">;
   // queries: its own core, CTEs, SELECT operand, items and sort items
   g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
   g.query.core = &parse_query_core_postgres;
