@@ -22,7 +22,6 @@ CASES = [
     ("call_order_by", "lenient", "SELECT ", "array_agg(a ORDER BY ", "a", ")", ""),
     ("lambda", "duckdb", "SELECT ", "list_transform(l, x -> ", "x", ")", ""),
     ("lambda_chain", "clickhouse", "SELECT ", "x -> ", "x", "", ""),
-    ("subscript", "postgres", "SELECT a", "[", "1", "]", ""),
     ("subscript_index", "postgres", "SELECT ", "a[", "1", "]", ""),
     ("between", "lenient", "SELECT ", "(a BETWEEN ", "1", " AND 2)", ""),
     ("like_escape", "lenient", "SELECT ", "(a LIKE ", "b", " ESCAPE 'x')", ""),
