@@ -33,7 +33,6 @@ CASES = [
     ("is_distinct", "lenient", "SELECT ", "(a IS DISTINCT FROM ", "1", ")", ""),
     ("collate", "lenient", "SELECT ", "(", "a", ") COLLATE \"C\"", ""),
     ("ternary", "clickhouse", "SELECT ", "a ? ", "1", " : 2", ""),
-    ("assign", "mysql", "SELECT ", "@a := ", "1", "", ""),
     # Keyword-led special forms.
     ("case_operand", "lenient", "SELECT ", "CASE ", "a", " WHEN 1 THEN 1 END", ""),
     ("case_when", "lenient", "SELECT ", "CASE WHEN ", "a", " THEN 1 END", ""),

@@ -420,4 +420,4 @@ def test_recovering_trivia_cover_skipped_text():
 
 def test_recovering_refuses_unbuilt_grammar():
     with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; alter table t add c int", dialect="ansi")
+        korvel.parse_recovering("foo; drop table t", dialect="ansi")

@@ -8,10 +8,12 @@
 #include <type_traits>
 
 #include "syntax/ast/all_types.h"
+#include "syntax/ast/spine.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
 #include "syntax/render/nodes.h"
+#include "syntax/stack_guard.h"
 
 namespace korvel {
 namespace {
@@ -71,6 +73,21 @@ class Comparer {
 
   template <class T>
   bool same(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, Expr>) {
+      if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
+        return same_spine<Expr, Expr::BinaryOp>(a, b);
+    } else if constexpr (std::is_same_v<T, SetExpr>) {
+      if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
+        return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
+    }
+    if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
+      // A tree nested deeper than the native stack allows cannot be checked:
+      // it is reported as read differently rather than overflowing.
+      if (!guard_.ok()) {
+        too_deep_ = true;
+        return false;
+      }
+    }
     if constexpr (std::is_same_v<T, Meta> || std::is_same_v<T, NodeId> || std::is_same_v<T, Span>) {
       return true;
     } else if constexpr (is_symbol_v<T>) {
@@ -127,6 +144,7 @@ class Comparer {
 
   // The sentence naming the first difference, once one was found.
   std::string message(std::string_view fallback) const {
+    if (too_deep_) return "the statement nests too deeply to check what the target dialect reads";
     if (!found_) return std::string(fallback);
     std::string text = "the target dialect reads `";
     text += found_text_;
@@ -136,6 +154,26 @@ class Comparer {
   }
 
  private:
+  // A chain `a OP b OP c ...` compared link by link in a loop: the leftmost
+  // operand first, then each link's other members from the bottom up, as the
+  // recursive comparison would meet them.
+  template <class E, class P>
+  bool same_spine(const E& a, const E& b) {
+    LeftSpine<E, P> sa(a), sb(b);
+    const auto& la = sa.links();
+    const auto& lb = sb.links();
+    if (la.size() != lb.size()) return differs(span_of(a), span_of(b));
+    bool ok = same(*sa.leaf(), *sb.leaf());
+    for (size_t i = la.size(); ok && i-- > 0;) {
+      ok = Reflect<P>::for_each_member([&](std::string_view key, auto member) -> bool {
+        if (key == "left" || is_spelling_member(key)) return true;
+        return same(la[i]->*member, lb[i]->*member);
+      });
+      if (!ok) differs(la[i]->meta.span, lb[i]->meta.span);
+    }
+    return ok || differs(span_of(a), span_of(b));
+  }
+
   template <class T>
   bool same_record(const T& a, const T& b) {
     return Reflect<T>::for_each_member([&](std::string_view key, auto member) -> bool {
@@ -186,6 +224,8 @@ class Comparer {
   const Side& a_;
   const Side& b_;
   const RenderOptions& target_;
+  StackGuard guard_;
+  bool too_deep_ = false;
   bool found_ = false;
   std::string found_text_;
   std::string found_how_;

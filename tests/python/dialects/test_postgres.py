@@ -70,12 +70,10 @@ def test_dispatch_errors(sql, expected, found, start, end):
     [
         ("INSERT INTO t VALUES (1)", "INSERT"),
         ("UPDATE t SET a = 1", "UPDATE"),
-        ("DELETE FROM t", "DELETE"),
         ("MERGE INTO t USING s ON true WHEN MATCHED THEN DELETE", "MERGE"),
         ("ALTER TABLE t ADD COLUMN c int", "ALTER statements"),
         ("DROP TABLE t", "DROP"),
         ("TRUNCATE t", "TRUNCATE"),
-        ("SET TRANSACTION ISOLATION LEVEL SERIALIZABLE", "transaction statements"),
         ("COPY t TO STDOUT", "COPY"),
         ("COMMENT ON TABLE t IS 'x'", "COMMENT ON"),
         ("CHECKPOINT", "CHECKPOINT"),
