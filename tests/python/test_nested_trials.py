@@ -17,6 +17,7 @@ are exactly those of reading every trial again:
 
 import hashlib
 import re
+import threading
 
 import pytest
 
@@ -44,11 +45,29 @@ def sql(family, n):
     return template.format(o=opener * n, c=")" * n)
 
 
-def output(family, n, limit=HUGE):
+# The deep cases must not meet the native stack guard, whatever a frame costs
+# in this build (sanitizer builds take several times the stack): each parse
+# runs on a thread with a large stack.
+BIG_STACK = 1 << 30
+
+
+def _parse(family, n, limit):
     try:
         return korvel.parse(sql(family, n), FAMILIES[family][0], recursion_limit=limit)
     except korvel.KorvelError as e:
         return f"{type(e).__name__}: {e}"
+
+
+def output(family, n, limit=HUGE):
+    result = []
+    old = threading.stack_size(BIG_STACK)
+    try:
+        worker = threading.Thread(target=lambda: result.append(_parse(family, n, limit)))
+        worker.start()
+        worker.join()
+    finally:
+        threading.stack_size(old)
+    return result[0]
 
 
 def digest(text):
