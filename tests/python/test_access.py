@@ -14,8 +14,8 @@ def access(sql, dialect="lenient"):
     return stmt["access"], stmt["meta"]
 
 
-def name_grantee(sym, ident_meta, spec_meta, meta, group=False):
-    return {"group": group, "spec": {"Name": {"name": ident(sym, ident_meta), "meta": spec_meta}}, "meta": meta}
+def name_grantee(sym, ident_meta, role_meta, meta, group=False):
+    return {"group": group, "spec": {"Name": {"name": ident(sym, ident_meta), "meta": role_meta}}, "meta": meta}
 
 
 TREES = [

@@ -325,9 +325,9 @@ def test_partition_of_ids_and_spans():
 
 
 def test_partition_keys():
-    spec = create("CREATE TABLE t (a INT) PARTITION BY HASH ((a + b), lower(c) COLLATE \"C\" ops1, d)")["partition_by"]
-    assert spec["strategy"] == "Hash"
-    first, second, third = spec["columns"]
+    partition = create("CREATE TABLE t (a INT) PARTITION BY HASH ((a + b), lower(c) COLLATE \"C\" ops1, d)")["partition_by"]
+    assert partition["strategy"] == "Hash"
+    first, second, third = partition["columns"]
     assert first["parenthesized"] is True and "BinaryOp" in first["expr"]
     assert (len(second["collation"]), len(second["opclass"])) == (1, 1)
     assert (third["collation"], third["opclass"]) == (None, None)

@@ -80,13 +80,13 @@ bool render_grant_object(const GrantObject& object, const RenderContext& ctx, Re
   return render_qualified_name_list(a.schemas, ctx, out);
 }
 
-bool render_role_spec(const RoleSpec& spec, const RenderContext& ctx, RenderOut& out) {
-  switch (spec.v.index()) {
+bool render_role_spec(const RoleSpec& role, const RenderContext& ctx, RenderOut& out) {
+  switch (role.v.index()) {
     case 0: return out.put("PUBLIC");
     case 1: return out.put("CURRENT_ROLE");
     case 2: return out.put("CURRENT_USER");
     case 3: return out.put("SESSION_USER");
-    default: return render_ident(std::get<RoleSpec::Name>(spec.v).name, ctx, out);
+    default: return render_ident(std::get<RoleSpec::Name>(role.v).name, ctx, out);
   }
 }
 
@@ -128,15 +128,15 @@ bool render_grant_as(const GrantAs& as, const RenderContext& ctx, RenderOut& out
   KORVEL_RENDER_TRY(render_account_name(as.user, ctx, out));
   if (!as.with_role) return true;
   out.put(" WITH ROLE ");
-  const WithRoleSpec& spec = *as.with_role;
-  if (const auto* r = std::get_if<WithRoleSpec::Roles>(&spec.v)) return render_account_name_list(r->roles, ctx, out);
-  if (const auto* a = std::get_if<WithRoleSpec::All>(&spec.v)) {
+  const WithRoleSpec& with_role = *as.with_role;
+  if (const auto* r = std::get_if<WithRoleSpec::Roles>(&with_role.v)) return render_account_name_list(r->roles, ctx, out);
+  if (const auto* a = std::get_if<WithRoleSpec::All>(&with_role.v)) {
     out.put("ALL");
     if (a->except.size() == 0) return true;
     out.put(" EXCEPT ");
     return render_account_name_list(a->except, ctx, out);
   }
-  return out.put(std::holds_alternative<WithRoleSpec::None>(spec.v) ? "NONE" : "DEFAULT");
+  return out.put(std::holds_alternative<WithRoleSpec::None>(with_role.v) ? "NONE" : "DEFAULT");
 }
 
 bool render_behavior_and_granted_by(const std::optional<RoleSpec>& granted_by,

@@ -188,12 +188,12 @@ bool render_create_table_body(const CreateTableBody& body, const RenderContext& 
   return like.parenthesized ? out.put(')') : true;
 }
 
-bool render_partition_by(const PartitionSpec& spec, const RenderContext& ctx, RenderOut& out) {
+bool render_partition_by(const PartitionSpec& partition, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view strategies[] = {" PARTITION BY LIST (", " PARTITION BY RANGE (",
                                                     " PARTITION BY HASH ("};
-  out.put(strategies[static_cast<size_t>(spec.strategy)]);
-  for (uint32_t i = 0; i < spec.columns.size(); ++i) {
-    const PartitionElem& key = spec.columns[i];
+  out.put(strategies[static_cast<size_t>(partition.strategy)]);
+  for (uint32_t i = 0; i < partition.columns.size(); ++i) {
+    const PartitionElem& key = partition.columns[i];
     if (i != 0) out.put(", ");
     if (key.parenthesized) out.put('(');
     KORVEL_RENDER_TRY(render_expr(*key.expr, ctx, out));

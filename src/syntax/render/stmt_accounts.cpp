@@ -147,18 +147,18 @@ bool render_account_option_tail(const std::optional<TlsRequirement>& require, Li
   return render_literal(std::get<UserAttribute::Attribute>(attribute->v).attribute, ctx, out);
 }
 
-bool render_alter_user_spec(const AlterUserSpec& spec, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_account_name(spec.account, ctx, out));
-  if (spec.auth) {
+bool render_alter_user_spec(const AlterUserSpec& change, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_account_name(change.account, ctx, out));
+  if (change.auth) {
     out.put(' ');
-    KORVEL_RENDER_TRY(render_auth_option(*spec.auth, ctx, out));
+    KORVEL_RENDER_TRY(render_auth_option(*change.auth, ctx, out));
   }
-  if (spec.replace) {
+  if (change.replace) {
     out.put(" REPLACE ");
-    KORVEL_RENDER_TRY(render_literal(*spec.replace, ctx, out));
+    KORVEL_RENDER_TRY(render_literal(*change.replace, ctx, out));
   }
-  if (spec.retain_current_password) out.put(" RETAIN CURRENT PASSWORD");
-  if (spec.discard_old_password) out.put(" DISCARD OLD PASSWORD");
+  if (change.retain_current_password) out.put(" RETAIN CURRENT PASSWORD");
+  if (change.discard_old_password) out.put(" DISCARD OLD PASSWORD");
   return true;
 }
 

@@ -13,8 +13,8 @@ namespace {
 Result<Grantee> parse_grantee(Parser& p) {
   Span start = TRY(p.current_span());
   bool group = TRY(p.eat_contextual_keyword("group"));
-  RoleSpec spec = TRY(parse_role_spec(p));
-  return Grantee{group, spec, p.finish_meta(start)};
+  RoleSpec role = TRY(parse_role_spec(p));
+  return Grantee{group, role, p.finish_meta(start)};
 }
 
 Result<std::optional<DropBehavior>> parse_drop_behavior(Parser& p) {
