@@ -31,11 +31,9 @@ def build(b, limit):
         # Cut at an arbitrary point.
         text = nest(b.pick(CASES), n)
         return text[: b.int(3) % (len(text) + 1)]
-    # Interleaved families. Kept below 80 openings for now: past about 100,
-    # `a IN ((SELECT ((` takes minutes (see the skipped test
-    # test_nested_in_subquery_groups_end_promptly); lift when that passes.
+    # Interleaved families.
     chosen = [b.pick(STACKABLE) for _ in range(1 + b.byte() % 8)]
-    reps = 1 + min(n // len(chosen) // 4, 80 // len(chosen))
+    reps = 1 + n // len(chosen) // 4
     opening = "".join(c[3] for c in chosen) * reps
     closing = "".join(c[5] for c in reversed(chosen)) * reps
     return "SELECT " + opening + "1" + closing

@@ -118,10 +118,8 @@ def test_primary_cycles_end_at_the_default_limit(sql):
         assert_clean_failure(outcome, returns_document=name == "parse_recovering")
 
 
-@pytest.mark.skip(reason="takes minutes today: nested `a IN ((SELECT ((` re-reads every abandoned attempt "
-                         "once the node ids run out; enable when the trial memo keeps those attempts")
 def test_nested_in_subquery_groups_end_promptly():
-    # Found by the nesting fuzzer: 528 bytes, 139 s before it fails.
+    # Found by the nesting fuzzer: 528 bytes that once took 139 s to fail.
     sql = "SELECT " + "a IN ((SELECT ((" * 26 + "1" + "))))" * 26
     with pytest.raises(korvel.SqlParseError) as info:
         korvel.parse(sql, "lenient")

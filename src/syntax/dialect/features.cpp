@@ -157,7 +157,9 @@ constexpr DialectFeatures make_features(D d) {
   f.question_numbered_parameters = in(d, {D::Sqlite, D::Lenient});
 
   f.containment_operators = in(d, {D::Postgres, D::Duckdb});
-  f.arrow_operators = in(d, {D::Postgres, D::Sqlite, D::Duckdb});
+  // MySQL reads JSON paths with -> and ->> too; without the tokens its
+  // expression grammar could never see them.
+  f.arrow_operators = in(d, {D::Postgres, D::Sqlite, D::Duckdb, D::Mysql});
   f.jsonb_operators = d == D::Postgres;
   f.double_equals_operator = in(d, {D::Sqlite, D::Duckdb, D::Lenient});
   f.double_slash_operator = in(d, {D::Duckdb, D::Lenient});

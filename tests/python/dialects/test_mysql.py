@@ -168,6 +168,8 @@ def test_operand_errors(sql, expected):
     ("a RLIKE b", {"Regexp": "Rlike"}),
     ("a DIV b", {"IntegerDivide": "Div"}),
     ("a XOR b", "Xor"),
+    ("doc->'$.a'", "JsonGet"),
+    ("doc->>'$.a'", "JsonGetText"),
 ])
 def test_mysql_operators(sql, op):
     assert item(sql)["BinaryOp"]["op"] == op
@@ -391,6 +393,7 @@ def test_type_errors(sql, expected):
 
 
 REAL_WORLD = [
+    "SELECT doc->>'$.name' AS name FROM events WHERE doc->'$.kind' = 'click'",
     "SELECT `id`, `name` FROM `users` WHERE `age` > 30 ORDER BY `name` LIMIT 5, 10",
     "SELECT STRAIGHT_JOIN u.id FROM users u STRAIGHT_JOIN orders o ON o.user_id = u.id",
     "SELECT * FROM t FORCE INDEX (idx_a) WHERE a REGEXP '^x' AND b DIV 2 = 1",

@@ -1,6 +1,6 @@
-// The postgres statement dispatcher: the leading words of a statement, tested
-// in a fixed order, choose the routine that reads it. It builds two statements
-// itself: the plain query and CREATE SCHEMA.
+// The postgres statement rules, in the order its dispatcher tries them, and
+// the two statements the dispatcher builds itself: the plain query and
+// CREATE SCHEMA. Every other routine is the table's entry for it.
 #include <string>
 
 #include "frontend/parser/dialects/postgres/postgres.h"
@@ -10,6 +10,11 @@
 namespace korvel {
 
 namespace {
+
+template <size_t N>
+constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
+  return std::to_array(rows);
+}
 
 // A schema element starts with CREATE, GRANT or REVOKE.
 Result<bool> peek_is_schema_element(Parser& p) {
@@ -43,21 +48,20 @@ Result<Statement> create_schema(Parser& p, Span lead) {
   return Statement{Statement::CreateSchema{schema, p.finish_meta(lead)}};
 }
 
-// After CREATE: the object words in their fixed order.
-Result<Statement> dispatch_create(Parser& p) {
+// The words right after CREATE; any other goes to the OR REPLACE / TEMP /
+// UNLOGGED forms of create_other.
+constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
+    {"schema", nullptr, &create_schema, EATS_WORD},
+    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
+    {"extension", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_extension(p, lead); }, EATS_WORD},
+    {"materialized", nullptr, &create_materialized_view, EATS_WORD},
+    {"unique", nullptr, &create_index},
+    {"index", nullptr, &create_index},
+}));
+constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+
+Result<Statement> create_other(Parser& p, Span lead) {
   const StatementForms& s = p.g.stmt;
-  Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_keyword(KW_CREATE));
-  if (TRY(p.eat_contextual_keyword("schema"))) return create_schema(p, lead);
-  if (TRY(p.eat_contextual_keyword("database"))) return s.create_database(p, lead);
-  if (TRY(p.eat_contextual_keyword("extension"))) return s.create_extension(p, lead);
-  if (TRY(p.eat_contextual_keyword("materialized"))) {
-    TRY_VOID(p.expect_contextual_keyword("view"));
-    return s.create_view(p, lead, CreateViewArgs{std::nullopt, std::nullopt, false, true, false});
-  }
-  if (TRY(p.peek_is_contextual_keyword("unique")) || TRY(p.peek_is_contextual_keyword("index"))) {
-    return s.create_index(p, lead);
-  }
   bool or_replace = TRY(parse_or_replace(p));
   std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
   if (!temporary && TRY(p.eat_contextual_keyword("unlogged"))) {
@@ -78,39 +82,69 @@ Result<Statement> dispatch_create(Parser& p) {
   return s.create_table(p, lead, false, temporary, false);
 }
 
+Result<Statement> dispatch_create(Parser& p) {
+  Span lead = TRY(p.current_span());
+  TRY(p.bump_peeked());
+  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
+  return create_other(p, lead);
+}
+
+Result<Statement> transaction_statement(Parser& p) { return p.g.stmt.transaction_statement(p); }
+Result<bool> is_transaction_start(Parser& p) { return p.g.stmt.peek_is_transaction_start(p); }
+Result<Statement> session_statement(Parser& p) { return p.g.stmt.session_statement(p); }
+Result<bool> is_set_reset_show(Parser& p) { return p.g.stmt.peek_is_set_reset_show(p); }
+Result<Statement> grant_revoke(Parser& p) { return p.g.stmt.grant_revoke(p); }
+Result<bool> is_grant_or_revoke(Parser& p) { return p.g.stmt.peek_is_grant_or_revoke(p); }
+
+constexpr auto DEFINITIONS_AND_DATA = part({
+    {"create", nullptr, &dispatch_create},
+    {"alter", nullptr, [](Parser& p) { return p.g.stmt.alter(p); }},
+    {"drop", nullptr, [](Parser& p) { return p.g.stmt.drop(p); }},
+    {"truncate", nullptr, [](Parser& p) { return p.g.stmt.truncate(p); }},
+    {"insert", nullptr,
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.insert(p, TRY(p.current_span()), std::nullopt); }},
+    {"update", nullptr,
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.update(p, TRY(p.current_span()), std::nullopt); }},
+    {"delete", nullptr,
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.delete_statement(p, TRY(p.current_span()), std::nullopt); }},
+    {"merge", nullptr,
+     [](Parser& p) -> Result<Statement> { return p.g.stmt.merge(p, TRY(p.current_span()), std::nullopt); }},
+    {"with", nullptr, [](Parser& p) { return p.g.stmt.starting_with_with(p); }},
+});
+
+// The table's transaction-start test decides on these words; SET that is
+// not SET TRANSACTION goes on to the session rules.
+constexpr auto TRANSACTIONS_SESSION_ACCESS = part({
+    {"begin", &is_transaction_start, &transaction_statement},
+    {"start", &is_transaction_start, &transaction_statement},
+    {"commit", &is_transaction_start, &transaction_statement},
+    {"rollback", &is_transaction_start, &transaction_statement},
+    {"savepoint", &is_transaction_start, &transaction_statement},
+    {"release", &is_transaction_start, &transaction_statement},
+    {"set", &is_transaction_start, &transaction_statement},
+    {"set", &is_set_reset_show, &session_statement},
+    {"reset", &is_set_reset_show, &session_statement},
+    {"show", &is_set_reset_show, &session_statement},
+    {"grant", &is_grant_or_revoke, &grant_revoke},
+    {"revoke", &is_grant_or_revoke, &grant_revoke},
+});
+
+constexpr auto UTILITY = part({
+    {"copy", nullptr, [](Parser& p) { return p.g.stmt.copy(p); }},
+    {"comment", nullptr, [](Parser& p) { return p.g.stmt.comment_on(p); }},
+    {"checkpoint", nullptr, [](Parser& p) { return p.g.stmt.checkpoint(p); }},
+    {"load", nullptr, [](Parser& p) { return p.g.stmt.load_extension(p); }},
+    {"prepare", nullptr, [](Parser& p) { return p.g.stmt.prepare(p); }},
+    {"execute", nullptr, [](Parser& p) { return p.g.stmt.execute(p); }},
+    {"deallocate", nullptr, [](Parser& p) { return p.g.stmt.deallocate(p); }},
+    {"do", nullptr, [](Parser& p) { return p.g.stmt.do_statement(p); }},
+    {"explain", nullptr, [](Parser& p) { return p.g.stmt.explain(p); }},
+});
+
+constexpr auto POSTGRES = rule_table(DEFINITIONS_AND_DATA, TRANSACTIONS_SESSION_ACCESS, UTILITY);
+
 }  // namespace
 
-Result<Statement> dispatch_postgres_statement(Parser& p) {
-  const StatementForms& s = p.g.stmt;
-  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
-  auto keyword = [&p](KeywordId id) { return p.peek_is_keyword(id); };
-
-  TRY(p.peek());
-  if (TRY(keyword(KW_CREATE))) return dispatch_create(p);
-  if (TRY(word("alter"))) return s.alter(p);
-  if (TRY(word("drop"))) return s.drop(p);
-  if (TRY(word("truncate"))) return s.truncate(p);
-  if (TRY(keyword(KW_INSERT))) return s.insert(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(word("update"))) return s.update(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(word("delete"))) return s.delete_statement(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(keyword(KW_MERGE))) return s.merge(p, TRY(p.current_span()), std::nullopt);
-  if (TRY(keyword(KW_WITH))) return s.starting_with_with(p);
-  if (TRY(s.peek_is_transaction_start(p))) return s.transaction_statement(p);
-  if (TRY(s.peek_is_set_reset_show(p))) return s.session_statement(p);
-  if (TRY(s.peek_is_grant_or_revoke(p))) return s.grant_revoke(p);
-  if (TRY(word("copy"))) return s.copy(p);
-  if (TRY(word("comment"))) return s.comment_on(p);
-  if (TRY(word("checkpoint"))) return s.checkpoint(p);
-  if (TRY(word("load"))) return s.load_extension(p);
-  if (TRY(word("prepare"))) return s.prepare(p);
-  if (TRY(word("execute"))) return s.execute(p);
-  if (TRY(word("deallocate"))) return s.deallocate(p);
-  if (TRY(word("do"))) return s.do_statement(p);
-  if (TRY(word("explain"))) return s.explain(p);
-  if (TRY(p.peek_is_query_start()) || TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    return parse_query_statement(p);
-  }
-  return Fail(p.error_expected("a statement"));
-}
+constinit const StatementRules POSTGRES_STATEMENT_RULES = POSTGRES.list();
 
 }  // namespace korvel

@@ -6,13 +6,14 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/dispatch.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {
 
 // ---- statements (dispatch.cpp) -----------------------------------------------
-Result<Statement> dispatch_postgres_statement(Parser& p);
+extern const StatementRules POSTGRES_STATEMENT_RULES;
 
 // ---- expressions (expr_loop.cpp, primary.cpp, keyword_forms.cpp) -----------------
 Result<Expr> parse_expr_postgres(Parser& p, uint8_t min_bp);

@@ -9,7 +9,8 @@ namespace korvel {
 constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Postgres;
-  g.stmt.dispatch = &dispatch_postgres_statement;
+  g.stmt.dispatch = &dispatch_statement_by_rules;
+  g.stmt.rules = &POSTGRES_STATEMENT_RULES;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_plain;
