@@ -10,14 +10,14 @@ namespace {
 
 class AnchorCollector : public Visitor<AnchorCollector> {
  public:
-  AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint32_t>& niladic)
+  AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic)
       : anchors_(anchors), niladic_(niladic) {}
 
   template <class T>
   bool node_entered(const T& node) {
-    if (const Meta* m = meta_of(node)) anchors_.push_back({m->node_id.value, m->span.start, m->span.end});
+    if (const Meta* m = meta_of(node)) anchors_.push_back({m->span.start, m->span.end});
     if constexpr (std::is_same_v<T, FunctionCall>) {
-      if (node.args.empty()) niladic_.insert(node.meta.node_id.value);
+      if (node.args.empty()) niladic_.insert(span_key(node.meta.span.start, node.meta.span.end));
     }
     // A column of a table function and a field of a struct type: the name
     // is no candidate for a comment, only the type is.
@@ -34,12 +34,12 @@ class AnchorCollector : public Visitor<AnchorCollector> {
 
  private:
   std::vector<CommentAnchor>& anchors_;
-  std::unordered_set<uint32_t>& niladic_;
+  std::unordered_set<uint64_t>& niladic_;
 };
 
 }  // namespace
 
-void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint32_t>& niladic_calls,
+void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
                              const Statement& statement) {
   AnchorCollector collector(anchors, niladic_calls);
   visit_node(collector, statement);

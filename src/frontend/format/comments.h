@@ -1,6 +1,6 @@
 // The comments of one format call and where each one was placed: before,
-// after or inside a node, found by node id (and by span, through the ids of
-// the innermost node of each span).
+// after or inside a node, found by the node's span (nodes that share a span
+// share its slot: the innermost of them is the one printed with it).
 #pragma once
 #include <cstdint>
 #include <span>
@@ -28,31 +28,31 @@ struct SpanKeyHash {
 
 struct CommentTable {
   std::vector<Trivia> comments;  // source order
-  std::unordered_map<uint32_t, CommentSlots> slots;
-  std::unordered_map<uint64_t, uint32_t, SpanKeyHash> span_ids;  // (start << 32 | end) -> node id
+  // (start << 32 | end) -> the comments placed at nodes of that span; only
+  // spans that received a comment are here, so a lookup is mostly a miss.
+  std::unordered_map<uint64_t, CommentSlots, SpanKeyHash> slots;
 
-  // The slot of the innermost node with exactly this span, if it has one.
+  // The slot of the nodes with exactly this span, if they have one.
   const CommentSlots* slot_of_span(uint32_t start, uint32_t end) const;
 };
 
 inline uint64_t span_key(uint32_t start, uint32_t end) { return (uint64_t(start) << 32) | end; }
 
-// One node's id and span.
+// One node's span.
 struct CommentAnchor {
-  uint32_t node_id;
   uint32_t start;
   uint32_t end;
 };
 
 // Appends an anchor for every node of the statement, in pre-order, and the
-// ids of the function calls written without arguments.
-void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint32_t>& niladic_calls,
+// span keys of the function calls written without arguments.
+void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
                              const Statement& statement);
 
 // Places every comment of `table.comments` in a slot. `clause_offsets` are
 // the start offsets of the clause keywords the parser met, ascending.
 void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
-                    const std::unordered_set<uint32_t>& niladic_calls);
+                    const std::unordered_set<uint64_t>& niladic_calls);
 
 }  // namespace korvel

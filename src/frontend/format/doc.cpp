@@ -159,11 +159,13 @@ class Printer {
 
   // Does the group of `group` fit flat, together with what follows it up to
   // the next line break that is taken anyway?
-  bool fits(const Entry& group) const {
+  bool fits(const Entry& group) {
     if (column_ > width_) return false;
     uint64_t remaining = width_ - column_;
     uint64_t used = 0;
-    std::vector<Entry> probe{{group.indent, true, &group.doc->parts[0]}};
+    std::vector<Entry>& probe = probe_;  // reused: a group is probed once per printed group
+    probe.clear();
+    probe.push_back({group.indent, true, &group.doc->parts[0]});
     size_t next_outer = stack_.size();  // entries below the group's own, top down
     while (true) {
       if (probe.empty()) {
@@ -225,6 +227,7 @@ class Printer {
   bool open_line_comment_ = false;
   std::string out_;
   std::vector<Entry> stack_;
+  std::vector<Entry> probe_;
 };
 
 }  // namespace

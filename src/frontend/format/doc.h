@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -28,6 +30,16 @@ Doc doc_nest(uint64_t indent, Doc content);
 Doc doc_group(Doc content);
 // Drops Nil parts; no part left gives Nil, one part gives that part.
 Doc doc_concat(std::vector<Doc> parts);
+// The same over parts given one by one, each moved in (a braced list would
+// copy every part, and with it the whole subtree below).
+template <class... Parts>
+  requires(sizeof...(Parts) > 1 && (std::is_same_v<std::remove_cvref_t<Parts>, Doc> && ...))
+Doc doc_concat(Parts&&... parts) {
+  std::vector<Doc> list;
+  list.reserve(sizeof...(Parts));
+  (list.push_back(std::forward<Parts>(parts)), ...);
+  return doc_concat(std::move(list));
+}
 // The kept items with a copy of the separator between each two.
 Doc doc_join(std::vector<Doc> items, const Doc& separator);
 

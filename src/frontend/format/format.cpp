@@ -22,7 +22,7 @@ RenderOptions format_render_options(Dialect dialect) {
 
 void place_all(CommentTable& table, const ParseOutput& parsed) {
   std::vector<CommentAnchor> anchors;
-  std::unordered_set<uint32_t> niladic;
+  std::unordered_set<uint64_t> niladic;
   for (const Statement& statement : parsed.statements) collect_comment_anchors(anchors, niladic, statement);
   std::vector<uint32_t> clauses;
   clauses.reserve(parsed.anchors.size());

@@ -33,7 +33,7 @@ Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, std:
 
 Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   return slot_comments_doc(context, start, end, &CommentSlots::leading, [&](const Trivia& c) {
-    return doc_concat({comment_text_doc(context, c, false), doc_hard_line()});
+    return doc_concat(comment_text_doc(context, c, false), doc_hard_line());
   });
 }
 
@@ -57,7 +57,7 @@ Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
     if (context.emitted.contains(s)) continue;
     context.emitted.insert(s);
     Doc text = comment_text_doc(context, c, true);
-    pieces.push_back(c.kind == TriviaKind::LineComment ? doc_concat({std::move(text), doc_hard_line()})
+    pieces.push_back(c.kind == TriviaKind::LineComment ? doc_concat(std::move(text), doc_hard_line())
                                                        : std::move(text));
   }
   return doc_concat(std::move(pieces));
@@ -131,14 +131,14 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
         before.push_back(std::move(piece));
       }
     }
-    docs.push_back(doc_concat({std::move(lead), std::move(items[i].doc), doc_concat(std::move(before)),
-                               doc_text(last ? "" : ","), doc_concat(std::move(after))}));
+    docs.push_back(doc_concat(std::move(lead), std::move(items[i].doc), doc_concat(std::move(before)),
+                               doc_text(last ? "" : ","), doc_concat(std::move(after))));
   }
   Doc separator = forced ? doc_hard_line() : doc_line();
-  Doc head = doc_concat({doc_text(std::move(keyword)),
-                         doc_nest(context.indent_width, doc_concat({doc_line(), doc_join(std::move(docs), separator)}))});
+  Doc head = doc_concat(doc_text(std::move(keyword)),
+                         doc_nest(context.indent_width, doc_concat(doc_line(), doc_join(std::move(docs), separator))));
   Doc clause = forced ? std::move(head) : doc_group(std::move(head));
-  return doc_concat({std::move(first), std::move(clause)});
+  return doc_concat(std::move(first), std::move(clause));
 }
 
 }  // namespace korvel

@@ -8,9 +8,8 @@
 namespace korvel {
 
 const CommentSlots* CommentTable::slot_of_span(uint32_t start, uint32_t end) const {
-  auto id = span_ids.find(span_key(start, end));
-  if (id == span_ids.end()) return nullptr;
-  auto slot = slots.find(id->second);
+  if (slots.empty()) return nullptr;
+  auto slot = slots.find(span_key(start, end));
   return slot == slots.end() ? nullptr : &slot->second;
 }
 
@@ -46,7 +45,7 @@ AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
 class Placer {
  public:
   Placer(CommentTable& table, const std::vector<CommentAnchor>& anchors, const AnchorTree& tree,
-         std::span<const uint32_t> clauses, std::string_view source, const std::unordered_set<uint32_t>& niladic)
+         std::span<const uint32_t> clauses, std::string_view source, const std::unordered_set<uint64_t>& niladic)
       : table_(table), anchors_(anchors), tree_(tree), clauses_(clauses), source_(source), niladic_(niladic) {}
 
   void place(const Trivia& c) {
@@ -66,16 +65,16 @@ class Placer {
       if (a.end <= cs && (preceding < 0 || a.end > anchors_[preceding].end)) preceding = child;
       if (a.start >= ce && (following < 0 || a.start < anchors_[following].start)) following = child;
     }
-    if (preceding < 0 && following < 0) return put(id_of(k), &CommentSlots::dangling, c);
-    if (preceding < 0) return put(id_of(uint32_t(following)), &CommentSlots::leading, c);
+    if (preceding < 0 && following < 0) return put(key_of(k), &CommentSlots::dangling, c);
+    if (preceding < 0) return put(key_of(uint32_t(following)), &CommentSlots::leading, c);
     if (following < 0) {
-      if (niladic_.contains(id_of(k))) return put(id_of(k), &CommentSlots::dangling, c);
-      return put(id_of(uint32_t(preceding)), &CommentSlots::trailing, c);
+      if (niladic_.contains(key_of(k))) return put(key_of(k), &CommentSlots::dangling, c);
+      return put(key_of(uint32_t(preceding)), &CommentSlots::trailing, c);
     }
     const uint32_t prev_end = anchors_[preceding].end;
     if (!clause_between(anchors_[k], prev_end, cs) && !line_feed_between(prev_end, cs))
-      return put(id_of(uint32_t(preceding)), &CommentSlots::trailing, c);
-    put(id_of(uint32_t(following)), &CommentSlots::leading, c);
+      return put(key_of(uint32_t(preceding)), &CommentSlots::trailing, c);
+    put(key_of(uint32_t(following)), &CommentSlots::leading, c);
   }
 
  private:
@@ -95,13 +94,10 @@ class Placer {
 
   uint32_t length(uint32_t i) const { return anchors_[i].end - anchors_[i].start; }
 
-  uint32_t id_of(uint32_t i) const {
-    auto it = table_.span_ids.find(span_key(anchors_[i].start, anchors_[i].end));
-    return it == table_.span_ids.end() ? anchors_[i].node_id : it->second;
-  }
+  uint64_t key_of(uint32_t i) const { return span_key(anchors_[i].start, anchors_[i].end); }
 
-  void put(uint32_t id, std::vector<Trivia> CommentSlots::*list, const Trivia& c) {
-    (table_.slots[id].*list).push_back(c);
+  void put(uint64_t key, std::vector<Trivia> CommentSlots::*list, const Trivia& c) {
+    (table_.slots[key].*list).push_back(c);
   }
 
   // A clause keyword inside the container, at or after `from` and before `to`.
@@ -142,8 +138,8 @@ class Placer {
         if (a.end <= c.span.start && (preceding < 0 || a.end > anchors_[preceding].end)) preceding = root;
       }
     }
-    if (following >= 0) return put(id_of(uint32_t(following)), &CommentSlots::leading, c);
-    if (preceding >= 0) put(id_of(uint32_t(preceding)), &CommentSlots::trailing, c);
+    if (following >= 0) return put(key_of(uint32_t(following)), &CommentSlots::leading, c);
+    if (preceding >= 0) put(key_of(uint32_t(preceding)), &CommentSlots::trailing, c);
   }
 
   CommentTable& table_;
@@ -151,18 +147,16 @@ class Placer {
   const AnchorTree& tree_;
   std::span<const uint32_t> clauses_;
   std::string_view source_;
-  const std::unordered_set<uint32_t>& niladic_;
+  const std::unordered_set<uint64_t>& niladic_;
 };
 
 }  // namespace
 
 void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
-                    const std::unordered_set<uint32_t>& niladic_calls) {
+                    const std::unordered_set<uint64_t>& niladic_calls) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
   const AnchorTree tree = build_tree(anchors);
-  table.span_ids.reserve(anchors.size());
-  for (const CommentAnchor& a : anchors) table.span_ids[span_key(a.start, a.end)] = a.node_id;
   Placer placer(table, anchors, tree, clause_offsets, source, niladic_calls);
   for (const Trivia& c : table.comments) placer.place(c);
 }

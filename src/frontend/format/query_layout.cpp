@@ -22,8 +22,8 @@ Doc condition_clause(FormatContext& context, std::string_view keyword, const Exp
   Doc body = embed_subqueries(context, expr_text(context, expr), subqueries);
   Doc inner = inner_comments_doc(context, span.start, span.end);
   Doc trail = trailing_comments_doc(context, span.start, span.end);
-  return doc_concat({std::move(lead), doc_text(std::string(keyword)), doc_text(" "), std::move(body),
-                     std::move(inner), std::move(trail)});
+  return doc_concat(std::move(lead), doc_text(std::string(keyword)), doc_text(" "), std::move(body),
+                     std::move(inner), std::move(trail));
 }
 
 Doc order_by_clause(FormatContext& context, List<OrderByExpr> order_by) {
@@ -159,8 +159,8 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
   header += " AS ";
   if (cte.materialized) header += *cte.materialized ? "MATERIALIZED " : "NOT MATERIALIZED ";
   header += '(';
-  return doc_concat({doc_text(std::move(header)), doc_nest(context.indent_width, doc_concat({doc_hard_line(), std::move(*inner)})),
-                     doc_hard_line(), doc_text(")")});
+  return doc_concat(doc_text(std::move(header)), doc_nest(context.indent_width, doc_concat(doc_hard_line(), std::move(*inner))),
+                     doc_hard_line(), doc_text(")"));
 }
 
 bool query_declines(const Query& q) {
@@ -171,8 +171,8 @@ bool query_declines(const Query& q) {
 }  // namespace
 
 Doc parenthesized_block(const FormatContext& context, Doc inner) {
-  return doc_concat({doc_text("("), doc_nest(context.indent_width, doc_concat({doc_hard_line(), std::move(inner)})),
-                     doc_hard_line(), doc_text(")")});
+  return doc_concat(doc_text("("), doc_nest(context.indent_width, doc_concat(doc_hard_line(), std::move(inner))),
+                     doc_hard_line(), doc_text(")"));
 }
 
 std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
@@ -188,8 +188,8 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
       if (!doc) return std::nullopt;
       ctes.push_back(std::move(*doc));
     }
-    parts.push_back(doc_concat({doc_text(query.with->recursive ? "WITH RECURSIVE " : "WITH "),
-                                doc_join(std::move(ctes), doc_concat({doc_text(","), doc_hard_line()}))}));
+    parts.push_back(doc_concat(doc_text(query.with->recursive ? "WITH RECURSIVE " : "WITH "),
+                                doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line()))));
   }
   auto body = layout_set_expr(context, query.body);
   if (!body) return std::nullopt;

@@ -13,10 +13,10 @@ Doc statement_body(FormatContext& context, const Statement& statement) {
     if (std::optional<Doc> laid_out = layout_query(context, *q->query)) return std::move(*laid_out);
     context.emitted.rollback(mark);
     const Span span = q->query->meta.span;
-    return doc_concat({doc_text(query_text(context, *q->query)), inner_comments_doc(context, span.start, span.end)});
+    return doc_concat(doc_text(query_text(context, *q->query)), inner_comments_doc(context, span.start, span.end));
   }
   const Span span = node_span(statement);
-  return doc_concat({doc_text(statement_text(context, statement)), inner_comments_doc(context, span.start, span.end)});
+  return doc_concat(doc_text(statement_text(context, statement)), inner_comments_doc(context, span.start, span.end));
 }
 
 Doc closing_run(FormatContext& context) {
@@ -24,7 +24,7 @@ Doc closing_run(FormatContext& context) {
   for (const Trivia& c : context.table.comments) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
-    pieces.push_back(doc_concat({doc_hard_line(), comment_text_doc(context, c, false)}));
+    pieces.push_back(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
   }
   if (pieces.empty()) return Doc{};
   pieces.insert(pieces.begin(), doc_hard_line());
@@ -41,11 +41,11 @@ Doc build_statements_doc(FormatContext& context, std::span<const Statement> stat
     Doc lead = leading_comments_doc(context, span.start, span.end);
     Doc body = statement_body(context, statement);
     Doc trail = trailing_comments_doc(context, span.start, span.end);
-    docs.push_back(doc_concat({std::move(lead), std::move(body), std::move(trail)}));
+    docs.push_back(doc_concat(std::move(lead), std::move(body), std::move(trail)));
   }
-  Doc separator = doc_concat({doc_text(";"), doc_hard_line(), doc_hard_line()});
+  Doc separator = doc_concat(doc_text(";"), doc_hard_line(), doc_hard_line());
   Doc joined = doc_join(std::move(docs), separator);
-  return doc_concat({std::move(joined), closing_run(context)});
+  return doc_concat(std::move(joined), closing_run(context));
 }
 
 }  // namespace korvel

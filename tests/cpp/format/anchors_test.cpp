@@ -18,7 +18,7 @@ std::vector<std::string> anchor_texts(std::string_view sql) {
   Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
   EXPECT_TRUE(out.has_value());
   std::vector<CommentAnchor> anchors;
-  std::unordered_set<uint32_t> niladic;
+  std::unordered_set<uint64_t> niladic;
   for (const Statement& s : out->statements) collect_comment_anchors(anchors, niladic, s);
   std::vector<std::string> texts;
   for (const CommentAnchor& a : anchors) texts.emplace_back(sql.substr(a.start, a.end - a.start));
@@ -53,9 +53,10 @@ TEST(CommentAnchors, CallsWithoutArgumentsAreCollected) {
   Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
   ASSERT_TRUE(out.has_value());
   std::vector<CommentAnchor> anchors;
-  std::unordered_set<uint32_t> niladic;
+  std::unordered_set<uint64_t> niladic;
   collect_comment_anchors(anchors, niladic, out->statements[0]);
-  EXPECT_EQ(niladic.size(), 1u);
+  ASSERT_EQ(niladic.size(), 1u);
+  EXPECT_TRUE(niladic.contains(span_key(7, 12)));  // now()
 }
 
 }  // namespace
