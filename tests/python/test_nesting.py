@@ -124,3 +124,14 @@ def test_nested_in_subquery_groups_end_promptly():
     with pytest.raises(korvel.SqlParseError) as info:
         korvel.parse(sql, "lenient")
     assert (info.value.code, info.value.span_start) == ("recursion_limit_exceeded", 413)
+
+
+def test_a_statement_past_the_native_stack_leaves_the_next_one_readable():
+    # Once the native stack runs short inside a statement, the rest of that
+    # statement is refused at once; the next statement starts afresh.
+    deep = "SELECT " + "(" * 20_000 + "1" + ")" * 20_000
+    kind, value = on_small_stack(korvel.parse_recovering, deep + "; SELECT (((2)))", "lenient", 10**9)
+    assert kind == "ok", value
+    doc = json.loads(value)
+    assert [e["kind"] for e in doc["errors"]] == ["recursion_limit_exceeded"]
+    assert korvel.render_document(value) == "SELECT 2"

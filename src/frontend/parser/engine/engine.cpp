@@ -326,7 +326,8 @@ ParseError Parser::recursion_limit_error(Span at) {
 Result<RecursionLevel> Parser::enter_recursion(Span at) {
   // A large configured limit must not overflow the native stack: running out
   // of head-room is the same clean failure as reaching the limit.
-  if (depth_ >= limit_ || !PARSER_STACK.ok()) {
+  if (depth_ < limit_ && !stack_exhausted_ && !PARSER_STACK.ok()) stack_exhausted_ = true;
+  if (depth_ >= limit_ || stack_exhausted_) {
     recursion_reach_ = UINT64_MAX;
     return Fail(recursion_limit_error(at));
   }

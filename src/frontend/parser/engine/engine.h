@@ -310,13 +310,18 @@ class Parser {
   Peeked cache_value_;
   uint64_t depth_ = 0;
   uint64_t recursion_reach_ = 0;
+  // The native stack ran short in the reading now in flight: every deeper
+  // level is refused at once until the parser is back at depth 0, so the
+  // alternatives tried on the way out fail fast instead of each going as
+  // deep again (which made the levels near the stack's end quadratic).
+  bool stack_exhausted_ = false;
   uint64_t limit_;
   std::optional<Span> ids_ran_out_at_;
   uint32_t next_id_ = 1;
 };
 
 inline RecursionLevel::~RecursionLevel() {
-  if (p_ != nullptr) --p_->depth_;
+  if (p_ != nullptr && --p_->depth_ == 0) p_->stack_exhausted_ = false;
 }
 
 }  // namespace korvel
