@@ -150,32 +150,45 @@ bool render_case_statement(const CaseStatement& s, const RenderContext& ctx, Ren
   return render_else_and_end(s.else_body, " END CASE", ctx, out);
 }
 
+namespace {
+
+// [label: ]<head> statements<tail> END <word>[ end_label]; `head` and `tail`
+// write what stands around the statements.
+template <class Head, class Tail>
+bool render_labelled_loop(const std::optional<Ident>& label, Head head, List<Statement> body, Tail tail,
+                          std::string_view end, const std::optional<Ident>& end_label, const RenderContext& ctx,
+                          RenderOut& out) {
+  KORVEL_RENDER_TRY(render_label(label, ctx, out));
+  KORVEL_RENDER_TRY(head());
+  KORVEL_RENDER_TRY(render_body(body, ctx, out));
+  KORVEL_RENDER_TRY(tail());
+  out.put(end);
+  return render_end_label(end_label, ctx, out);
+}
+
+}  // namespace
+
 bool render_loop(const LoopStatement& s, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_label(s.label, ctx, out));
-  out.put("LOOP");
-  KORVEL_RENDER_TRY(render_body(s.body, ctx, out));
-  out.put(" END LOOP");
-  return render_end_label(s.end_label, ctx, out);
+  return render_labelled_loop(
+      s.label, [&] { return out.put("LOOP"); }, s.body, [] { return true; }, " END LOOP", s.end_label, ctx, out);
 }
 
 bool render_while(const WhileStatement& s, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_label(s.label, ctx, out));
-  out.put("WHILE ");
-  KORVEL_RENDER_TRY(render_expr(s.condition, ctx, out));
-  out.put(" DO");
-  KORVEL_RENDER_TRY(render_body(s.body, ctx, out));
-  out.put(" END WHILE");
-  return render_end_label(s.end_label, ctx, out);
+  auto head = [&] {
+    out.put("WHILE ");
+    KORVEL_RENDER_TRY(render_expr(s.condition, ctx, out));
+    return out.put(" DO");
+  };
+  return render_labelled_loop(s.label, head, s.body, [] { return true; }, " END WHILE", s.end_label, ctx, out);
 }
 
 bool render_repeat(const RepeatStatement& s, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_label(s.label, ctx, out));
-  out.put("REPEAT");
-  KORVEL_RENDER_TRY(render_body(s.body, ctx, out));
-  out.put(" UNTIL ");
-  KORVEL_RENDER_TRY(render_expr(s.condition, ctx, out));
-  out.put(" END REPEAT");
-  return render_end_label(s.end_label, ctx, out);
+  auto tail = [&] {
+    out.put(" UNTIL ");
+    return render_expr(s.condition, ctx, out);
+  };
+  return render_labelled_loop(
+      s.label, [&] { return out.put("REPEAT"); }, s.body, tail, " END REPEAT", s.end_label, ctx, out);
 }
 
 bool render_fetch_cursor(const FetchCursorStatement& s, const RenderContext& ctx, RenderOut& out) {

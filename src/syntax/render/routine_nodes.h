@@ -7,6 +7,9 @@
 namespace korvel {
 
 bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut& out);
+// <verb> [definer ]<object> [IF NOT EXISTS ]name, e.g. "CREATE DEFINER = u TRIGGER t".
+bool render_definer_head(std::string_view verb, const OptBox<Definer>& definer, std::string_view object,
+                         bool if_not_exists, const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 bool render_create_function(const CreateFunction& f, const RenderContext& ctx, RenderOut& out);
 bool render_create_procedure(const CreateProcedure& p, const RenderContext& ctx, RenderOut& out);
 bool render_alter_routine(const AlterRoutine& a, const RenderContext& ctx, RenderOut& out);

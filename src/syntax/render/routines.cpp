@@ -94,17 +94,11 @@ bool render_function_option(const FunctionOption& option, const RenderContext& c
       option.v);
 }
 
-// CREATE [definer] <word> [IF NOT EXISTS] name(params)
-bool render_routine_head(std::string_view word, const OptBox<Definer>& definer, bool if_not_exists,
-                         const ObjectName& name, List<FunctionParam> params, const RenderContext& ctx,
-                         RenderOut& out) {
-  if (definer) {
-    KORVEL_RENDER_TRY(render_definer(*definer, ctx, out));
-    out.put(' ');
-  }
-  out.put(word);
-  if (if_not_exists) out.put("IF NOT EXISTS ");
-  KORVEL_RENDER_TRY(render_qualified_name(name, ctx, out));
+// <verb> [definer ]<word> [IF NOT EXISTS ]name(params)
+bool render_routine_head(std::string_view verb, std::string_view word, const OptBox<Definer>& definer,
+                         bool if_not_exists, const ObjectName& name, List<FunctionParam> params,
+                         const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_definer_head(verb, definer, word, if_not_exists, name, ctx, out));
   return render_function_params(params, ctx, out);
 }
 
@@ -122,10 +116,22 @@ bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut&
   return render_ident(*account.host, ctx, out);
 }
 
+// <verb> [definer ]<object> [IF NOT EXISTS ]name
+bool render_definer_head(std::string_view verb, const OptBox<Definer>& definer, std::string_view object,
+                         bool if_not_exists, const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  out.put(verb);
+  if (definer) {
+    KORVEL_RENDER_TRY(render_definer(*definer, ctx, out));
+    out.put(' ');
+  }
+  out.put(object);
+  if (if_not_exists) out.put("IF NOT EXISTS ");
+  return render_qualified_name(name, ctx, out);
+}
+
 bool render_create_function(const CreateFunction& f, const RenderContext& ctx, RenderOut& out) {
-  out.put("CREATE ");
-  if (f.or_replace) out.put("OR REPLACE ");
-  KORVEL_RENDER_TRY(render_routine_head("FUNCTION ", f.definer, f.if_not_exists, f.name, f.params, ctx, out));
+  std::string_view verb = f.or_replace ? "CREATE OR REPLACE " : "CREATE ";
+  KORVEL_RENDER_TRY(render_routine_head(verb, "FUNCTION ", f.definer, f.if_not_exists, f.name, f.params, ctx, out));
   if (f.returns) {
     out.put(" RETURNS ");
     KORVEL_RENDER_TRY(render_data_type(*f.returns, ctx, out));
@@ -140,8 +146,8 @@ bool render_create_function(const CreateFunction& f, const RenderContext& ctx, R
 }
 
 bool render_create_procedure(const CreateProcedure& p, const RenderContext& ctx, RenderOut& out) {
-  out.put("CREATE ");
-  KORVEL_RENDER_TRY(render_routine_head("PROCEDURE ", p.definer, p.if_not_exists, p.name, p.params, ctx, out));
+  KORVEL_RENDER_TRY(
+      render_routine_head("CREATE ", "PROCEDURE ", p.definer, p.if_not_exists, p.name, p.params, ctx, out));
   out.put(' ');
   for (const FunctionOption& c : p.characteristics) {
     KORVEL_RENDER_TRY(render_function_option(c, ctx, out));

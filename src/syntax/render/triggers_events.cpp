@@ -80,15 +80,6 @@ bool render_event_comment(const std::optional<Literal>& comment, const RenderCon
   return render_literal(*comment, ctx, out);
 }
 
-// <word> [definer ]
-bool render_definer_head(std::string_view word, const OptBox<Definer>& definer, const RenderContext& ctx,
-                         RenderOut& out) {
-  out.put(word);
-  if (!definer) return true;
-  KORVEL_RENDER_TRY(render_definer(*definer, ctx, out));
-  return out.put(' ');
-}
-
 }  // namespace
 
 bool render_create_trigger(const CreateTrigger& t, const RenderContext& ctx, RenderOut& out) {
@@ -119,10 +110,7 @@ bool render_create_trigger(const CreateTrigger& t, const RenderContext& ctx, Ren
 }
 
 bool render_create_stored_trigger(const CreateStoredTrigger& t, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_definer_head("CREATE ", t.definer, ctx, out));
-  out.put("TRIGGER ");
-  if (t.if_not_exists) out.put("IF NOT EXISTS ");
-  KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
+  KORVEL_RENDER_TRY(render_definer_head("CREATE ", t.definer, "TRIGGER ", t.if_not_exists, t.name, ctx, out));
   out.put(' ');
   out.put(timing_text(t.timing));
   out.put(' ');
@@ -138,10 +126,7 @@ bool render_create_stored_trigger(const CreateStoredTrigger& t, const RenderCont
 }
 
 bool render_create_event(const CreateEvent& e, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_definer_head("CREATE ", e.definer, ctx, out));
-  out.put("EVENT ");
-  if (e.if_not_exists) out.put("IF NOT EXISTS ");
-  KORVEL_RENDER_TRY(render_qualified_name(e.name, ctx, out));
+  KORVEL_RENDER_TRY(render_definer_head("CREATE ", e.definer, "EVENT ", e.if_not_exists, e.name, ctx, out));
   out.put(" ON SCHEDULE ");
   KORVEL_RENDER_TRY(render_event_schedule(e.schedule, ctx, out));
   render_event_completion(e.on_completion, out);
@@ -152,9 +137,7 @@ bool render_create_event(const CreateEvent& e, const RenderContext& ctx, RenderO
 }
 
 bool render_alter_event(const AlterEvent& e, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_definer_head("ALTER ", e.definer, ctx, out));
-  out.put("EVENT ");
-  KORVEL_RENDER_TRY(render_qualified_name(e.name, ctx, out));
+  KORVEL_RENDER_TRY(render_definer_head("ALTER ", e.definer, "EVENT ", false, e.name, ctx, out));
   if (e.schedule) {
     out.put(" ON SCHEDULE ");
     KORVEL_RENDER_TRY(render_event_schedule(*e.schedule, ctx, out));

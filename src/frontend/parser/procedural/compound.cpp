@@ -112,7 +112,8 @@ Result<Statement> parse_block(Parser& p, Span start, ActiveLabels& labels, std::
     Declaration d = TRY(parse_declaration(p, declare, labels));
     int rank = declaration_rank(d);
     if (rank == 0 && phase != 0) {
-      return Fail(error_at_source(p, declare, "a variable or condition declaration to precede every cursor and handler declaration"));
+      return Fail(error_at_source(
+          p, declare, "a variable or condition declaration to precede every cursor and handler declaration"));
     }
     if (rank == 1 && phase == 2) {
       return Fail(error_at_source(p, declare, "a cursor declaration to precede every handler declaration"));
@@ -139,7 +140,8 @@ Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
     Ident label = TRY(parse_name(p));
     TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a block or loop label"));
     if (label_is_active(p, labels, label.meta.span, false)) {
-      return Fail(error_at_source(p, label.meta.span, "a block or loop label not already active in an enclosing scope"));
+      return Fail(
+          error_at_source(p, label.meta.span, "a block or loop label not already active in an enclosing scope"));
     }
     LabelScope scope(labels, ActiveLabel{label.meta.span, TRY(word("begin"))});
     if (TRY(word("begin"))) return parse_block(p, start, labels, label);

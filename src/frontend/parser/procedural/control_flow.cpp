@@ -107,15 +107,16 @@ Result<Statement> parse_repeat_statement(Parser& p, Span start, ActiveLabels& la
 
 Result<Statement> parse_leave_statement(Parser& p, Span start, const ActiveLabels& labels) {
   TRY_VOID(p.expect_contextual_keyword("leave"));
-  Ident target =
-      TRY(parse_jump_target(p, labels, false, "a LEAVE target naming a block or loop label active in an enclosing scope"));
+  Ident target = TRY(
+      parse_jump_target(p, labels, false, "a LEAVE target naming a block or loop label active in an enclosing scope"));
   auto [payload, statement] = finish_compound_node(p, start);
   return Statement{Statement::Leave{box<LeaveStatement>(p.arena(), target, payload), statement}};
 }
 
 Result<Statement> parse_iterate_statement(Parser& p, Span start, const ActiveLabels& labels) {
   TRY_VOID(p.expect_contextual_keyword("iterate"));
-  Ident target = TRY(parse_jump_target(p, labels, true, "an ITERATE target naming a loop label active in an enclosing scope"));
+  Ident target =
+      TRY(parse_jump_target(p, labels, true, "an ITERATE target naming a loop label active in an enclosing scope"));
   auto [payload, statement] = finish_compound_node(p, start);
   return Statement{Statement::Iterate{box<IterateStatement>(p.arena(), target, payload), statement}};
 }
