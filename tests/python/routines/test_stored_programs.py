@@ -87,6 +87,8 @@ def test_handler_conditions(condition, expected):
     ("l1: LOOP ITERATE l1; END LOOP", {"Loop": {"body": ["Iterate"]}}),
     ("l1: BEGIN LEAVE l1; END", {"Compound": {"body": ["Leave"]}}),
     ("BEGIN OPEN c; FETCH c INTO a; CLOSE c; END", {"Compound": {"body": ["OpenCursor", "FetchCursor", "CloseCursor"]}}),
+    # A handler's body sees the labels around its block.
+    ("l1: BEGIN DECLARE EXIT HANDLER FOR SQLWARNING LEAVE l1; END", {"Compound": {"body": []}}),
     # Two sibling blocks may carry the same label.
     ("BEGIN l1: BEGIN END; l1: BEGIN END; END", {"Compound": {"body": [{"Compound": {"body": []}}] * 2}}),
 ])
