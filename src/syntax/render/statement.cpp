@@ -12,6 +12,7 @@
 #include "syntax/render/capability.h"
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/routine_nodes.h"
 
 namespace korvel {
 
@@ -110,6 +111,83 @@ bool render_payload(const Statement::ShowRef& s, const RenderContext& ctx, Rende
   return render_show_ref(*s.show, ctx, out);
 }
 
+// Routines, triggers, events and stored-program statements (routines.cpp,
+// triggers_events.cpp, procedural.cpp).
+bool render_payload(const Statement::CreateFunction& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_function(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateProcedure& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_procedure(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterRoutine& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_routine(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::CreateMacro& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_macro(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateTrigger& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_trigger(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateStoredTrigger& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_stored_trigger(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateEvent& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_event(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterEvent& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_event(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::Compound& s, const RenderContext& ctx, RenderOut& out) {
+  return render_compound(*s.compound, ctx, out);
+}
+bool render_payload(const Statement::If& s, const RenderContext& ctx, RenderOut& out) {
+  return render_if(*s.if_statement, ctx, out);
+}
+bool render_payload(const Statement::Case& s, const RenderContext& ctx, RenderOut& out) {
+  return render_case_statement(*s.case_statement, ctx, out);
+}
+bool render_payload(const Statement::Loop& s, const RenderContext& ctx, RenderOut& out) {
+  return render_loop(*s.loop_statement, ctx, out);
+}
+bool render_payload(const Statement::While& s, const RenderContext& ctx, RenderOut& out) {
+  return render_while(*s.while_statement, ctx, out);
+}
+bool render_payload(const Statement::Repeat& s, const RenderContext& ctx, RenderOut& out) {
+  return render_repeat(*s.repeat, ctx, out);
+}
+bool render_payload(const Statement::Leave& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("LEAVE ");
+  return render_ident(s.leave->label, ctx, out);
+}
+bool render_payload(const Statement::Iterate& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("ITERATE ");
+  return render_ident(s.iterate->label, ctx, out);
+}
+bool render_payload(const Statement::Return& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("RETURN ");
+  return render_expr(s.return_statement->value, ctx, out);
+}
+bool render_payload(const Statement::OpenCursor& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("OPEN ");
+  return render_ident(s.open->cursor, ctx, out);
+}
+bool render_payload(const Statement::CloseCursor& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CLOSE ");
+  return render_ident(s.close->cursor, ctx, out);
+}
+bool render_payload(const Statement::FetchCursor& s, const RenderContext& ctx, RenderOut& out) {
+  return render_fetch_cursor(*s.fetch, ctx, out);
+}
+bool render_payload(const Statement::Signal& s, const RenderContext& ctx, RenderOut& out) {
+  return render_signal(*s.signal, "SIGNAL", ctx, out);
+}
+bool render_payload(const Statement::Resignal& s, const RenderContext& ctx, RenderOut& out) {
+  return render_signal(*s.resignal, "RESIGNAL", ctx, out);
+}
+bool render_payload(const Statement::GetDiagnostics& s, const RenderContext& ctx, RenderOut& out) {
+  return render_get_diagnostics(*s.get_diagnostics, ctx, out);
+}
+
 // The variants whose printer is not built yet: refused by their name rather
 // than written half.
 #define KORVEL_RENDER_REFUSED_(V)                                                                  \
@@ -118,8 +196,7 @@ bool render_payload(const Statement::ShowRef& s, const RenderContext& ctx, Rende
   }
 KORVEL_RENDER_REFUSED_(Drop)
 KORVEL_RENDER_REFUSED_(CreateSchema) KORVEL_RENDER_REFUSED_(CreateView) KORVEL_RENDER_REFUSED_(AlterView)
-KORVEL_RENDER_REFUSED_(CreateIndex) KORVEL_RENDER_REFUSED_(CreateFunction) KORVEL_RENDER_REFUSED_(CreateProcedure)
-KORVEL_RENDER_REFUSED_(AlterRoutine) KORVEL_RENDER_REFUSED_(CreateEvent) KORVEL_RENDER_REFUSED_(AlterEvent)
+KORVEL_RENDER_REFUSED_(CreateIndex)
 KORVEL_RENDER_REFUSED_(DropEvent) KORVEL_RENDER_REFUSED_(DropDatabase) KORVEL_RENDER_REFUSED_(DropIndex)
 KORVEL_RENDER_REFUSED_(CreateDatabase) KORVEL_RENDER_REFUSED_(DropTransform)
 KORVEL_RENDER_REFUSED_(Copy) KORVEL_RENDER_REFUSED_(CopyInto)
@@ -134,8 +211,7 @@ KORVEL_RENDER_REFUSED_(Reindex) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_RE
 KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(LoadIndex) KORVEL_RENDER_REFUSED_(Rename)
 KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Purge) KORVEL_RENDER_REFUSED_(Replication)
 KORVEL_RENDER_REFUSED_(Use)
-KORVEL_RENDER_REFUSED_(CreateTrigger) KORVEL_RENDER_REFUSED_(CreateStoredTrigger)
-KORVEL_RENDER_REFUSED_(CreateMacro) KORVEL_RENDER_REFUSED_(CreateSecret) KORVEL_RENDER_REFUSED_(DropSecret)
+KORVEL_RENDER_REFUSED_(CreateSecret) KORVEL_RENDER_REFUSED_(DropSecret)
 KORVEL_RENDER_REFUSED_(CreateType) KORVEL_RENDER_REFUSED_(CreateVirtualTable)
 KORVEL_RENDER_REFUSED_(CreateExtension)
 KORVEL_RENDER_REFUSED_(AlterExtension) KORVEL_RENDER_REFUSED_(CreateTablespace)
@@ -152,11 +228,6 @@ KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
 KORVEL_RENDER_REFUSED_(PrepareFrom) KORVEL_RENDER_REFUSED_(ExecuteUsing) KORVEL_RENDER_REFUSED_(Deallocate)
 KORVEL_RENDER_REFUSED_(Call) KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions)
 KORVEL_RENDER_REFUSED_(LockTables) KORVEL_RENDER_REFUSED_(UnlockTables) KORVEL_RENDER_REFUSED_(InstanceLock)
-KORVEL_RENDER_REFUSED_(Compound) KORVEL_RENDER_REFUSED_(If) KORVEL_RENDER_REFUSED_(Case)
-KORVEL_RENDER_REFUSED_(Loop) KORVEL_RENDER_REFUSED_(While) KORVEL_RENDER_REFUSED_(Repeat)
-KORVEL_RENDER_REFUSED_(Leave) KORVEL_RENDER_REFUSED_(Iterate) KORVEL_RENDER_REFUSED_(Return)
-KORVEL_RENDER_REFUSED_(OpenCursor) KORVEL_RENDER_REFUSED_(FetchCursor) KORVEL_RENDER_REFUSED_(CloseCursor)
-KORVEL_RENDER_REFUSED_(Signal) KORVEL_RENDER_REFUSED_(Resignal) KORVEL_RENDER_REFUSED_(GetDiagnostics)
 #undef KORVEL_RENDER_REFUSED_
 
 }  // namespace

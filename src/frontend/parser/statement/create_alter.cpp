@@ -170,6 +170,9 @@ Result<Statement> dispatch_create_lenient(Parser& p) {
   }
   if (TRY(eat("type"))) return g.stmt.create_type(p, lead);
   if (or_replace) {
+    // No form keeps TEMP on a function that is not macro-shaped: refused as
+    // without OR REPLACE, rather than read as a permanent function.
+    if (temporary && TRY(word("function"))) TRY_VOID(p.expect_keyword(KW_TABLE));
     if (TRY(eat("function"))) return g.stmt.create_function(p, lead, true, nullptr);
     if (!temporary && TRY(word("spatial")) && TRY(second("reference"))) {
       TRY(p.bump_peeked());

@@ -23,6 +23,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
+#include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/starts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/transaction/transaction.h"
@@ -259,27 +260,19 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_view = &not_built<"parsing of CREATE VIEW">;
   g.stmt.create_index = &not_built<"parsing of CREATE INDEX">;
   g.stmt.create_virtual_table = &not_built<"parsing of CREATE VIRTUAL TABLE">;
-  g.stmt.create_procedure = &not_built<"parsing of CREATE PROCEDURE">;
-  g.stmt.create_stored_trigger = &not_built<"parsing of CREATE STORED TRIGGER">;
-  g.stmt.create_event = &not_built<"parsing of CREATE EVENT">;
-  g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
   g.stmt.create_user = &parse_create_user;
   g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.create_table = &parse_create_table;
-  g.stmt.create_macro = &not_built<"parsing of CREATE MACRO">;
   g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
-  g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
   g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
   g.stmt.create_sequence = &parse_create_sequence;
   g.stmt.definer_clause = &not_built<"parsing of DEFINER clauses">;
   g.stmt.view_options = &not_built<"parsing of view options">;
   g.stmt.sql_security = &not_built<"parsing of SQL SECURITY clauses">;
-  g.stmt.peek_macro_style_function = &not_built<"parsing of CREATE FUNCTION">;
   g.stmt.alter_extension = &not_built<"parsing of ALTER EXTENSION">;
   g.stmt.depends_object = &no_depends_object_yet;
   g.stmt.alter_object_depends = &not_built<"parsing of ALTER ... DEPENDS ON EXTENSION">;
   g.stmt.alter_system = &not_built<"parsing of ALTER SYSTEM">;
-  g.stmt.alter_event = &not_built<"parsing of ALTER EVENT">;
   g.stmt.alter_view = &not_built<"parsing of ALTER VIEW">;
   g.stmt.alter_user = &parse_alter_user;
   g.stmt.alter_schema = &not_built<"parsing of ALTER SCHEMA">;
@@ -295,6 +288,17 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.attach_detach_partition = &parse_partition_attach_detach;
   g.stmt.alter_table_action = &parse_alter_table_action;
   g.stmt.column_def_body = &parse_column_def;
+  // routines, macros, triggers and events (routine/)
+  g.stmt.create_function = &parse_create_function;
+  g.stmt.create_procedure = &parse_create_procedure;
+  g.stmt.create_macro = &parse_create_macro;
+  g.stmt.peek_macro_style_function = &peek_macro_style_function;
+  g.stmt.create_trigger = &parse_create_trigger;
+  g.stmt.create_stored_trigger = [](Parser& p, Span lead, Box<Definer> definer) {
+    return parse_create_stored_trigger(p, lead, definer);
+  };
+  g.stmt.create_event = &parse_create_event;
+  g.stmt.alter_event = &parse_alter_event;
   return g;
 }
 
@@ -310,6 +314,7 @@ constexpr DialectGrammar standard_table() {
   g.types = standard_type_forms();
   g.stmt.object_name = &parse_object_name_plain;
   g.stmt.create_table = &parse_create_table_standard;
+  g.stmt.create_function = &parse_create_function_standard;
   g.stmt.alter = &parse_alter_table_standard;
   g.stmt.column_def_body = &parse_column_def_tail_standard;
   g.stmt.insert = &parse_insert_standard;

@@ -25,6 +25,7 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   // DDL: CREATE TABLE and CREATE SEQUENCE are postgres's own forms
   g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
   g.stmt.create_sequence = &not_built<"parsing of CREATE SEQUENCE">;
+  g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
   // queries: its own core, CTEs, SELECT operand, items and sort items
   g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
   g.query.core = &parse_query_core_postgres;

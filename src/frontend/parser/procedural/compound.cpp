@@ -1,0 +1,240 @@
+// Stored-program bodies: the compound-statement start test, the body
+// statement, labels, and the BEGIN ... END block with its declarations.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/procedural/procedural.h"
+#include "frontend/parser/query/query.h"
+#include "frontend/parser/statement/driver.h"
+#include "frontend/parser/types/types.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+namespace {
+
+Result<Ident> parse_name(Parser& p) { return parse_identifier(p, p.features().reserved_identifiers, "an identifier"); }
+
+ParseError error_at_source(Parser& p, Span span, std::string_view expected) {
+  return error_at(span.start, span.end, expected,
+                  ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
+}
+
+// A label pushed for the statement it opens, popped on every way out.
+class LabelScope {
+ public:
+  LabelScope(ActiveLabels& labels, ActiveLabel label) : labels_(labels) { labels_.push_back(label); }
+  ~LabelScope() { labels_.pop_back(); }
+  LabelScope(const LabelScope&) = delete;
+  LabelScope& operator=(const LabelScope&) = delete;
+
+ private:
+  ActiveLabels& labels_;
+};
+
+// One condition of DECLARE ... HANDLER FOR.
+Result<HandlerCondition> parse_handler_condition(Parser& p) {
+  using H = HandlerCondition;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("sqlstate"))) {
+    bool value_keyword = TRY(p.eat_contextual_keyword("value"));
+    std::optional<Literal> state = TRY(p.eat_string_literal());
+    if (!state) return Fail(p.error_expected("a SQLSTATE string literal"));
+    return H{H::SqlState{value_keyword, *state, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("sqlwarning"))) return H{H::SqlWarning{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword("sqlexception"))) return H{H::SqlException{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword("not"))) {
+    TRY_VOID(p.expect_contextual_keyword("found"));
+    return H{H::NotFound{p.finish_meta(start)}};
+  }
+  if (TRY(p.peek()).kind == TokenKind::Number) {
+    Literal code = TRY(parse_integer_literal(p, "a MySQL error code"));
+    return H{H::ErrorCode{code, p.finish_meta(start)}};
+  }
+  Ident name = TRY(parse_name(p));
+  return H{H::ConditionName{name, p.finish_meta(start)}};
+}
+
+// DECLARE ... after the DECLARE word (at `declare`): a handler, a condition,
+// a cursor or variables.
+Result<Declaration> parse_declaration(Parser& p, Span declare, ActiveLabels& labels) {
+  using D = Declaration;
+  std::optional<HandlerAction> action;
+  if (TRY(p.eat_contextual_keyword("continue"))) {
+    action = HandlerAction::Continue;
+  } else if (TRY(p.eat_contextual_keyword("exit"))) {
+    action = HandlerAction::Exit;
+  } else if (TRY(p.eat_contextual_keyword("undo"))) {
+    action = HandlerAction::Undo;
+  }
+  if (action) {
+    TRY_VOID(p.expect_contextual_keyword("handler"));
+    TRY_VOID(p.expect_contextual_keyword("for"));
+    List<HandlerCondition> conditions = TRY(comma_list(p, &parse_handler_condition));
+    Statement body = TRY(parse_compound_body_statement(p, labels));
+    return D{D::Handler{*action, conditions, box<Statement>(p.arena(), body), p.finish_meta(declare)}};
+  }
+  Ident name = TRY(parse_name(p));
+  if (TRY(p.eat_contextual_keyword("condition"))) {
+    TRY_VOID(p.expect_contextual_keyword("for"));
+    ConditionValue value = TRY(parse_condition_value(p));
+    return D{D::Condition{name, value, p.finish_meta(declare)}};
+  }
+  if (TRY(p.eat_contextual_keyword("cursor"))) {
+    TRY_VOID(p.expect_contextual_keyword("for"));
+    Query query = TRY(parse_query(p));
+    return D{D::Cursor{name, box<Query>(p.arena(), query), p.finish_meta(declare)}};
+  }
+  ListBuilder<Ident, 4> names(p.arena());
+  names.push(name);
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) names.push(TRY(parse_name(p)));
+  DataType type = TRY(parse_data_type(p));
+  std::optional<Expr> default_value;
+  if (TRY(p.eat_contextual_keyword("default"))) default_value = TRY(parse_unrestricted_expr(p));
+  return D{D::Variable{names.finish(), type, default_value, p.finish_meta(declare)}};
+}
+
+// Variables and conditions come first, then cursors, then handlers.
+int declaration_rank(const Declaration& d) {
+  if (std::holds_alternative<Declaration::Cursor>(d.v)) return 1;
+  if (std::holds_alternative<Declaration::Handler>(d.v)) return 2;
+  return 0;
+}
+
+// BEGIN [declarations] [statements] END [label], on BEGIN.
+Result<Statement> parse_block(Parser& p, Span start, ActiveLabels& labels, std::optional<Ident> label) {
+  TRY_VOID(p.expect_contextual_keyword("begin"));
+  ListBuilder<Declaration, 4> declarations(p.arena());
+  int phase = 0;
+  while (TRY(p.peek_is_contextual_keyword("declare"))) {
+    Span declare = TRY(p.bump_peeked());
+    Declaration d = TRY(parse_declaration(p, declare, labels));
+    int rank = declaration_rank(d);
+    if (rank == 0 && phase != 0) {
+      return Fail(error_at_source(
+          p, declare, "a variable or condition declaration to precede every cursor and handler declaration"));
+    }
+    if (rank == 1 && phase == 2) {
+      return Fail(error_at_source(p, declare, "a cursor declaration to precede every handler declaration"));
+    }
+    phase = std::max(phase, rank);
+    declarations.push(d);
+    TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, "`;` after a declaration"));
+  }
+  List<Statement> body = TRY(parse_compound_body_list(p, labels, {"end"}));
+  TRY_VOID(p.expect_contextual_keyword("end"));
+  std::optional<Ident> end_label = TRY(parse_optional_end_label(p));
+  TRY_VOID(check_end_label(p, label, end_label));
+  auto [payload, statement] = finish_compound_node(p, start);
+  Box<CompoundStatement> block =
+      box<CompoundStatement>(p.arena(), label, declarations.finish(), body, end_label, payload);
+  return Statement{Statement::Compound{block, statement}};
+}
+
+// A compound statement at the current token (the start test holds).
+Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
+  Span start = TRY(p.current_span());
+  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
+  if (TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
+    Ident label = TRY(parse_name(p));
+    TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a block or loop label"));
+    if (label_is_active(p, labels, label.meta.span, false)) {
+      return Fail(
+          error_at_source(p, label.meta.span, "a block or loop label not already active in an enclosing scope"));
+    }
+    LabelScope scope(labels, ActiveLabel{label.meta.span, TRY(word("begin"))});
+    if (TRY(word("begin"))) return parse_block(p, start, labels, label);
+    if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, label);
+    if (TRY(word("while"))) return parse_while_statement(p, start, labels, label);
+    if (TRY(word("repeat"))) return parse_repeat_statement(p, start, labels, label);
+    return Fail(p.error_expected("`BEGIN`, `LOOP`, `WHILE`, or `REPEAT` after a label"));
+  }
+  if (TRY(word("begin"))) return parse_block(p, start, labels, std::nullopt);
+  if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, std::nullopt);
+  if (TRY(word("while"))) return parse_while_statement(p, start, labels, std::nullopt);
+  if (TRY(word("repeat"))) return parse_repeat_statement(p, start, labels, std::nullopt);
+  if (TRY(word("if"))) return parse_if_statement(p, start, labels);
+  if (TRY(word("case"))) return parse_case_statement(p, start, labels);
+  if (TRY(word("leave"))) return parse_leave_statement(p, start, labels);
+  if (TRY(word("iterate"))) return parse_iterate_statement(p, start, labels);
+  if (TRY(word("return"))) return parse_return_statement(p, start);
+  if (TRY(word("open"))) return parse_open_cursor(p, start);
+  if (TRY(word("fetch"))) return parse_fetch_cursor(p, start);
+  if (TRY(word("close"))) return parse_close_cursor(p, start);
+  return Fail(p.error_expected("a compound-body statement"));
+}
+
+}  // namespace
+
+Result<bool> peek_is_compound_statement_start(Parser& p) {
+  if (TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) return true;
+  for (std::string_view w : {"begin", "if", "case", "loop", "while", "repeat", "leave", "iterate", "return", "open",
+                             "fetch", "close"}) {
+    if (TRY(p.peek_is_contextual_keyword(w))) return true;
+  }
+  return false;
+}
+
+Result<Statement> parse_compound_body_statement(Parser& p, ActiveLabels& labels) {
+  if (!TRY(peek_is_compound_statement_start(p))) return parse_statement(p);
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+  return parse_compound_statement(p, labels);
+}
+
+Result<Statement> parse_routine_body(Parser& p) {
+  ActiveLabels labels;
+  return parse_compound_body_statement(p, labels);
+}
+
+Result<List<Statement>> parse_compound_body_list(Parser& p, ActiveLabels& labels, Terminators terminators) {
+  ListBuilder<Statement, 4> statements(p.arena());
+  while (!p.at_end()) {
+    bool stop = false;
+    for (std::string_view w : terminators) {
+      if (TRY(p.peek_is_contextual_keyword(w))) stop = true;
+    }
+    if (stop) break;
+    statements.push(TRY(parse_compound_body_statement(p, labels)));
+    TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, "`;` to terminate a compound-body statement"));
+  }
+  return statements.finish();
+}
+
+Result<std::optional<Ident>> parse_optional_end_label(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword && t.kind != TokenKind::QuotedIdent) {
+    return std::optional<Ident>();
+  }
+  return std::optional(TRY(parse_name(p)));
+}
+
+namespace {
+
+bool same_label_text(Parser& p, Span a, Span b) {
+  return ascii_iequals(p.source_slice(a.start, a.end), p.source_slice(b.start, b.end));
+}
+
+}  // namespace
+
+Result<void> check_end_label(Parser& p, const std::optional<Ident>& label, const std::optional<Ident>& end_label) {
+  if (!label || !end_label) return {};
+  if (same_label_text(p, label->meta.span, end_label->meta.span)) return {};
+  return Fail(error_at_source(p, end_label->meta.span, "an end label matching the opening block label"));
+}
+
+bool label_is_active(Parser& p, const ActiveLabels& labels, Span label, bool loops_only) {
+  for (const ActiveLabel& active : labels) {
+    if (loops_only && active.is_block) continue;
+    if (same_label_text(p, active.span, label)) return true;
+  }
+  return false;
+}
+
+CompoundMetas finish_compound_node(Parser& p, Span start) {
+  Span span = join_spans(start, p.prev_span());
+  Meta payload{span, p.next_node_id()};
+  return CompoundMetas{payload, Meta{span, p.next_node_id()}};
+}
+
+}  // namespace korvel

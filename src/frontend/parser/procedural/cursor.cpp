@@ -1,0 +1,51 @@
+// Cursor statements of stored programs (OPEN, FETCH, CLOSE) and the value of
+// DECLARE ... CONDITION FOR. Cursors are not checked against declarations.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/procedural/procedural.h"
+
+namespace korvel {
+
+Result<Statement> parse_open_cursor(Parser& p, Span start) {
+  TRY_VOID(p.expect_contextual_keyword("open"));
+  Ident cursor = TRY(parse_identifier_item(p));
+  auto [payload, statement] = finish_compound_node(p, start);
+  return Statement{Statement::OpenCursor{box<OpenCursorStatement>(p.arena(), cursor, payload), statement}};
+}
+
+Result<Statement> parse_close_cursor(Parser& p, Span start) {
+  TRY_VOID(p.expect_contextual_keyword("close"));
+  Ident cursor = TRY(parse_identifier_item(p));
+  auto [payload, statement] = finish_compound_node(p, start);
+  return Statement{Statement::CloseCursor{box<CloseCursorStatement>(p.arena(), cursor, payload), statement}};
+}
+
+// FETCH [NEXT FROM | FROM] cursor INTO target, ...
+Result<Statement> parse_fetch_cursor(Parser& p, Span start) {
+  TRY_VOID(p.expect_contextual_keyword("fetch"));
+  bool next = TRY(p.eat_contextual_keyword("next"));
+  bool from = TRY(p.eat_contextual_keyword("from"));
+  if (next && !from) return Fail(p.error_expected("`FROM` after `NEXT`"));
+  Ident cursor = TRY(parse_identifier_item(p));
+  TRY_VOID(p.expect_contextual_keyword("into"));
+  List<Ident> targets = TRY(comma_list(p, &parse_identifier_item));
+  auto [payload, statement] = finish_compound_node(p, start);
+  return Statement{
+      Statement::FetchCursor{box<FetchCursorStatement>(p.arena(), next, from, cursor, targets, payload), statement}};
+}
+
+Result<ConditionValue> parse_condition_value(Parser& p) {
+  using C = ConditionValue;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("sqlstate"))) {
+    bool value_keyword = TRY(p.eat_contextual_keyword("value"));
+    std::optional<Literal> state = TRY(p.eat_string_literal());
+    if (!state) return Fail(p.error_expected("a SQLSTATE string literal"));
+    return C{C::SqlState{value_keyword, *state, p.finish_meta(start)}};
+  }
+  Literal code = TRY(parse_integer_literal(p, "a MySQL error code"));
+  return C{C::ErrorCode{code, p.finish_meta(start)}};
+}
+
+}  // namespace korvel

@@ -1,0 +1,71 @@
+// The grammar of stored-program bodies: BEGIN ... END blocks with their
+// declarations and handlers, the control-flow statements (IF, CASE, LOOP,
+// WHILE, REPEAT, LEAVE, ITERATE, RETURN) and the cursor statements (OPEN,
+// FETCH, CLOSE). A body is one statement: a compound statement when its
+// first words say so, else an ordinary statement of the dialect.
+//
+// Whether RETURN is accepted is the parser's `return_allowed` flag, which
+// the routine, trigger and event statements set around their bodies.
+#pragma once
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "frontend/parser/engine/engine.h"
+#include "syntax/ast/statement.h"
+
+namespace korvel {
+
+// A label of an enclosing labelled statement, looked up by its source text.
+struct ActiveLabel {
+  Span span;      // the label's Ident
+  bool is_block;  // BEGIN ... END (true) or a loop (false)
+};
+// The labels of the statements around the current position, outermost
+// first; one fresh stack per body.
+using ActiveLabels = std::vector<ActiveLabel>;
+using Terminators = std::initializer_list<std::string_view>;
+
+// ---- bodies and blocks (compound.cpp) -----------------------------------
+// A label (`x :`) or BEGIN, IF, CASE, LOOP, WHILE, REPEAT, LEAVE, ITERATE,
+// RETURN, OPEN, FETCH or CLOSE at the current token; consumes nothing.
+Result<bool> peek_is_compound_statement_start(Parser& p);
+// One body statement: a compound statement under the recursion guard, or an
+// ordinary statement through the dialect's dispatcher.
+Result<Statement> parse_compound_body_statement(Parser& p, ActiveLabels& labels);
+// One body statement with a fresh label stack.
+Result<Statement> parse_routine_body(Parser& p);
+// Statements each ended by `;` until the end of input or a terminator word.
+Result<List<Statement>> parse_compound_body_list(Parser& p, ActiveLabels& labels, Terminators terminators);
+// An identifier after END (a Word, Keyword or quoted identifier); none otherwise.
+Result<std::optional<Ident>> parse_optional_end_label(Parser& p);
+// Both labels present: the same text (ASCII case ignored), else the error at the end label.
+Result<void> check_end_label(Parser& p, const std::optional<Ident>& label, const std::optional<Ident>& end_label);
+bool label_is_active(Parser& p, const ActiveLabels& labels, Span label, bool loops_only);
+// The metas of a compound payload (id n) and its statement (id n + 1), both
+// spanning from `start` to the last consumed token.
+struct CompoundMetas {
+  Meta payload;
+  Meta statement;
+};
+CompoundMetas finish_compound_node(Parser& p, Span start);
+
+// ---- control flow (control_flow.cpp) ---------------------------------------
+// Each on its word; `start` is the statement's first token (its label, if any).
+Result<Statement> parse_if_statement(Parser& p, Span start, ActiveLabels& labels);
+Result<Statement> parse_case_statement(Parser& p, Span start, ActiveLabels& labels);
+Result<Statement> parse_loop_statement(Parser& p, Span start, ActiveLabels& labels, std::optional<Ident> label);
+Result<Statement> parse_while_statement(Parser& p, Span start, ActiveLabels& labels, std::optional<Ident> label);
+Result<Statement> parse_repeat_statement(Parser& p, Span start, ActiveLabels& labels, std::optional<Ident> label);
+Result<Statement> parse_leave_statement(Parser& p, Span start, const ActiveLabels& labels);
+Result<Statement> parse_iterate_statement(Parser& p, Span start, const ActiveLabels& labels);
+Result<Statement> parse_return_statement(Parser& p, Span start);
+
+// ---- cursors and conditions (cursor.cpp) ------------------------------------
+Result<Statement> parse_open_cursor(Parser& p, Span start);
+Result<Statement> parse_close_cursor(Parser& p, Span start);
+Result<Statement> parse_fetch_cursor(Parser& p, Span start);
+// After DECLARE name CONDITION FOR: SQLSTATE [VALUE] 'xxxxx' or an error code.
+Result<ConditionValue> parse_condition_value(Parser& p);
+
+}  // namespace korvel

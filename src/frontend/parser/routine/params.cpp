@@ -1,0 +1,72 @@
+// The parameter list of CREATE FUNCTION and CREATE PROCEDURE:
+// ( [IN | OUT | INOUT | VARIADIC] [name] type [DEFAULT expr | = expr], ... )
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/routine/routine.h"
+#include "frontend/parser/types/types.h"
+
+namespace korvel {
+
+namespace {
+
+struct NamedType {
+  std::optional<Ident> name;
+  DataType type;
+};
+
+// A name and a type; when that reading fails, the type alone from the same
+// place. The ids the first reading took stay taken.
+Result<NamedType> parse_param_name_and_type(Parser& p) {
+  Mark m = p.mark();
+  Result<Ident> name = parse_identifier(p, p.features().reserved_parameter_names, "a parameter name");
+  if (name) {
+    Result<DataType> type = parse_data_type(p);
+    if (type) return NamedType{*name, *type};
+  }
+  p.rewind(m);
+  return NamedType{std::nullopt, TRY(parse_data_type(p))};
+}
+
+}  // namespace
+
+Result<List<FunctionParam>> parse_function_params(Parser& p) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
+    return Fail(p.error_expected("`(` to open the function parameter list"));
+  }
+  List<FunctionParam> params;
+  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) params = TRY(comma_list(p, &parse_function_param));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
+    return Fail(p.error_expected("`)` to close the function parameter list"));
+  }
+  return params;
+}
+
+Result<FunctionParam> parse_function_param(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<ParamMode> mode;
+  if (TRY(p.eat_keyword(KW_IN))) {
+    mode = ParamMode::In;
+  } else if (TRY(p.eat_keyword(KW_OUT))) {
+    mode = ParamMode::Out;
+  } else if (TRY(p.eat_keyword(KW_INOUT))) {
+    mode = ParamMode::InOut;
+  } else if (TRY(p.eat_keyword(KW_VARIADIC))) {
+    mode = ParamMode::Variadic;
+  }
+  auto [name, type] = TRY(parse_param_name_and_type(p));
+  OptBox<FunctionParamDefault> default_value;
+  Span default_start = TRY(p.current_span());
+  std::optional<ParamDefaultSpelling> spelling;
+  if (TRY(p.eat_keyword(KW_DEFAULT))) {
+    spelling = ParamDefaultSpelling::Default;
+  } else if (TRY(p.eat_op(OperatorKind::Eq))) {
+    spelling = ParamDefaultSpelling::Equals;
+  }
+  if (spelling) {
+    Expr value = TRY(parse_unrestricted_expr(p));
+    default_value = box<FunctionParamDefault>(p.arena(), *spelling, value, p.finish_meta(default_start));
+  }
+  return FunctionParam{mode, name, type, default_value, p.finish_meta(start)};
+}
+
+}  // namespace korvel

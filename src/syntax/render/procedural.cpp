@@ -1,0 +1,243 @@
+// Statements of stored-program bodies: BEGIN ... END with its declarations,
+// IF, CASE, LOOP, WHILE, REPEAT, the cursor statements, GET DIAGNOSTICS,
+// SIGNAL and RESIGNAL. Every statement list is written as " " + statement +
+// ";" per statement.
+#include "syntax/render/nodes.h"
+#include "syntax/render/routine_nodes.h"
+
+namespace korvel {
+
+namespace {
+
+bool render_body(List<Statement> body, const RenderContext& ctx, RenderOut& out) {
+  for (const Statement& s : body) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_statement(s, ctx, out));
+    out.put(';');
+  }
+  return true;
+}
+
+// [label: ]
+bool render_label(const std::optional<Ident>& label, const RenderContext& ctx, RenderOut& out) {
+  if (!label) return true;
+  KORVEL_RENDER_TRY(render_ident(*label, ctx, out));
+  return out.put(": ");
+}
+
+// [ label]
+bool render_end_label(const std::optional<Ident>& label, const RenderContext& ctx, RenderOut& out) {
+  if (!label) return true;
+  out.put(' ');
+  return render_ident(*label, ctx, out);
+}
+
+bool render_branch(std::string_view word, const ConditionalBranch& branch, const RenderContext& ctx, RenderOut& out) {
+  out.put(word);
+  KORVEL_RENDER_TRY(render_expr(branch.guard, ctx, out));
+  out.put(" THEN");
+  return render_body(branch.body, ctx, out);
+}
+
+// [ ELSE statements] END <word>
+bool render_else_and_end(const OptList<Statement>& else_body, std::string_view end, const RenderContext& ctx,
+                         RenderOut& out) {
+  if (else_body) {
+    out.put(" ELSE");
+    KORVEL_RENDER_TRY(render_body(*else_body, ctx, out));
+  }
+  return out.put(end);
+}
+
+bool render_handler_condition(const HandlerCondition& c, const RenderContext& ctx, RenderOut& out) {
+  using H = HandlerCondition;
+  if (const auto* s = std::get_if<H::SqlState>(&c.v)) {
+    out.put(s->value_keyword ? "SQLSTATE VALUE " : "SQLSTATE ");
+    return render_literal(s->sqlstate, ctx, out);
+  }
+  if (const auto* e = std::get_if<H::ErrorCode>(&c.v)) return render_literal(e->code, ctx, out);
+  if (const auto* n = std::get_if<H::ConditionName>(&c.v)) return render_ident(n->name, ctx, out);
+  if (std::holds_alternative<H::SqlWarning>(c.v)) return out.put("SQLWARNING");
+  if (std::holds_alternative<H::NotFound>(c.v)) return out.put("NOT FOUND");
+  return out.put("SQLEXCEPTION");
+}
+
+std::string_view handler_action_word(HandlerAction action) {
+  switch (action) {
+    case HandlerAction::Continue: return "DECLARE CONTINUE HANDLER FOR ";
+    case HandlerAction::Exit: return "DECLARE EXIT HANDLER FOR ";
+    case HandlerAction::Undo: return "DECLARE UNDO HANDLER FOR ";
+  }
+  return "";
+}
+
+bool render_declaration(const Declaration& d, const RenderContext& ctx, RenderOut& out) {
+  using D = Declaration;
+  if (const auto* v = std::get_if<D::Variable>(&d.v)) {
+    out.put("DECLARE ");
+    KORVEL_RENDER_TRY(render_ident_list(v->names, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_data_type(v->data_type, ctx, out));
+    if (!v->default_) return true;
+    out.put(" DEFAULT ");
+    return render_expr(*v->default_, ctx, out);
+  }
+  if (const auto* c = std::get_if<D::Condition>(&d.v)) {
+    out.put("DECLARE ");
+    KORVEL_RENDER_TRY(render_ident(c->name, ctx, out));
+    out.put(" CONDITION FOR ");
+    return render_condition_value(c->value, ctx, out);
+  }
+  if (const auto* c = std::get_if<D::Cursor>(&d.v)) {
+    out.put("DECLARE ");
+    KORVEL_RENDER_TRY(render_ident(c->name, ctx, out));
+    out.put(" CURSOR FOR ");
+    return render_query(*c->query, ctx, out);
+  }
+  const auto& h = std::get<D::Handler>(d.v);
+  out.put(handler_action_word(h.action));
+  for (uint32_t i = 0; i < h.conditions.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_handler_condition(h.conditions[i], ctx, out));
+  }
+  out.put(' ');
+  return render_statement(*h.body, ctx, out);
+}
+
+constexpr std::string_view ITEM_NAMES[] = {
+    "CLASS_ORIGIN", "SUBCLASS_ORIGIN", "CONSTRAINT_CATALOG", "CONSTRAINT_SCHEMA", "CONSTRAINT_NAME",
+    "CATALOG_NAME", "SCHEMA_NAME",     "TABLE_NAME",         "COLUMN_NAME",       "CURSOR_NAME",
+    "MESSAGE_TEXT", "MYSQL_ERRNO",     "RETURNED_SQLSTATE"};
+
+}  // namespace
+
+bool render_condition_value(const ConditionValue& v, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* s = std::get_if<ConditionValue::SqlState>(&v.v)) {
+    out.put(s->value_keyword ? "SQLSTATE VALUE " : "SQLSTATE ");
+    return render_literal(s->sqlstate, ctx, out);
+  }
+  if (const auto* e = std::get_if<ConditionValue::ErrorCode>(&v.v)) return render_literal(e->code, ctx, out);
+  return render_ident(std::get<ConditionValue::ConditionName>(v.v).name, ctx, out);
+}
+
+bool render_compound(const CompoundStatement& c, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_label(c.label, ctx, out));
+  out.put("BEGIN");
+  for (const Declaration& d : c.declarations) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_declaration(d, ctx, out));
+    out.put(';');
+  }
+  KORVEL_RENDER_TRY(render_body(c.body, ctx, out));
+  out.put(" END");
+  return render_end_label(c.end_label, ctx, out);
+}
+
+bool render_if(const IfStatement& s, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < s.branches.size(); ++i) {
+    KORVEL_RENDER_TRY(render_branch(i == 0 ? "IF " : " ELSEIF ", s.branches[i], ctx, out));
+  }
+  return render_else_and_end(s.else_body, " END IF", ctx, out);
+}
+
+bool render_case_statement(const CaseStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CASE");
+  if (s.operand) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_expr(*s.operand, ctx, out));
+  }
+  for (const ConditionalBranch& b : s.when_branches) KORVEL_RENDER_TRY(render_branch(" WHEN ", b, ctx, out));
+  return render_else_and_end(s.else_body, " END CASE", ctx, out);
+}
+
+namespace {
+
+// [label: ]<head> statements<tail> END <word>[ end_label]; `head` and `tail`
+// write what stands around the statements.
+template <class Head, class Tail>
+bool render_labelled_loop(const std::optional<Ident>& label, Head head, List<Statement> body, Tail tail,
+                          std::string_view end, const std::optional<Ident>& end_label, const RenderContext& ctx,
+                          RenderOut& out) {
+  KORVEL_RENDER_TRY(render_label(label, ctx, out));
+  KORVEL_RENDER_TRY(head());
+  KORVEL_RENDER_TRY(render_body(body, ctx, out));
+  KORVEL_RENDER_TRY(tail());
+  out.put(end);
+  return render_end_label(end_label, ctx, out);
+}
+
+}  // namespace
+
+bool render_loop(const LoopStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return render_labelled_loop(
+      s.label, [&] { return out.put("LOOP"); }, s.body, [] { return true; }, " END LOOP", s.end_label, ctx, out);
+}
+
+bool render_while(const WhileStatement& s, const RenderContext& ctx, RenderOut& out) {
+  auto head = [&] {
+    out.put("WHILE ");
+    KORVEL_RENDER_TRY(render_expr(s.condition, ctx, out));
+    return out.put(" DO");
+  };
+  return render_labelled_loop(s.label, head, s.body, [] { return true; }, " END WHILE", s.end_label, ctx, out);
+}
+
+bool render_repeat(const RepeatStatement& s, const RenderContext& ctx, RenderOut& out) {
+  auto tail = [&] {
+    out.put(" UNTIL ");
+    return render_expr(s.condition, ctx, out);
+  };
+  return render_labelled_loop(
+      s.label, [&] { return out.put("REPEAT"); }, s.body, tail, " END REPEAT", s.end_label, ctx, out);
+}
+
+bool render_fetch_cursor(const FetchCursorStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("FETCH ");
+  if (s.next_keyword) out.put("NEXT ");
+  if (s.from_keyword) out.put("FROM ");
+  KORVEL_RENDER_TRY(render_ident(s.cursor, ctx, out));
+  out.put(" INTO ");
+  return render_ident_list(s.targets, ctx, out);
+}
+
+bool render_get_diagnostics(const GetDiagnosticsStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("GET");
+  if (s.area == DiagnosticsArea::Current) out.put(" CURRENT");
+  if (s.area == DiagnosticsArea::Stacked) out.put(" STACKED");
+  out.put(" DIAGNOSTICS ");
+  if (const auto* info = std::get_if<DiagnosticsInfo::Statement>(&s.info.v)) {
+    for (uint32_t i = 0; i < info->items.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_expr(info->items[i].target, ctx, out));
+      out.put(info->items[i].name == StatementInfoItemName::Number ? " = NUMBER" : " = ROW_COUNT");
+    }
+    return true;
+  }
+  const auto& condition = std::get<DiagnosticsInfo::Condition>(s.info.v);
+  out.put("CONDITION ");
+  KORVEL_RENDER_TRY(render_expr(condition.number, ctx, out));
+  for (uint32_t i = 0; i < condition.items.size(); ++i) {
+    out.put(i == 0 ? " " : ", ");
+    KORVEL_RENDER_TRY(render_expr(condition.items[i].target, ctx, out));
+    out.put(" = ");
+    out.put(ITEM_NAMES[static_cast<size_t>(condition.items[i].name)]);
+  }
+  return true;
+}
+
+bool render_signal(const SignalStatement& s, std::string_view keyword, const RenderContext& ctx, RenderOut& out) {
+  out.put(keyword);
+  if (s.condition) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_condition_value(*s.condition, ctx, out));
+  }
+  for (uint32_t i = 0; i < s.set_items.size(); ++i) {
+    out.put(i == 0 ? " SET " : ", ");
+    out.put(ITEM_NAMES[static_cast<size_t>(s.set_items[i].name)]);
+    out.put(" = ");
+    KORVEL_RENDER_TRY(render_expr(s.set_items[i].value, ctx, out));
+  }
+  return true;
+}
+
+}  // namespace korvel

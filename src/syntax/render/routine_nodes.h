@@ -1,0 +1,35 @@
+// The printers of stored routines, macros, triggers, events and the
+// statements of stored-program bodies (routines.cpp, triggers_events.cpp,
+// procedural.cpp).
+#pragma once
+#include "syntax/render/context.h"
+
+namespace korvel {
+
+bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut& out);
+// <verb> [definer ]<object> [IF NOT EXISTS ]name, e.g. "CREATE DEFINER = u TRIGGER t".
+bool render_definer_head(std::string_view verb, const OptBox<Definer>& definer, std::string_view object,
+                         bool if_not_exists, const ObjectName& name, const RenderContext& ctx, RenderOut& out);
+bool render_create_function(const CreateFunction& f, const RenderContext& ctx, RenderOut& out);
+bool render_create_procedure(const CreateProcedure& p, const RenderContext& ctx, RenderOut& out);
+bool render_alter_routine(const AlterRoutine& a, const RenderContext& ctx, RenderOut& out);
+bool render_create_macro(const CreateMacro& m, const RenderContext& ctx, RenderOut& out);
+
+bool render_create_trigger(const CreateTrigger& t, const RenderContext& ctx, RenderOut& out);
+bool render_create_stored_trigger(const CreateStoredTrigger& t, const RenderContext& ctx, RenderOut& out);
+bool render_create_event(const CreateEvent& e, const RenderContext& ctx, RenderOut& out);
+bool render_alter_event(const AlterEvent& e, const RenderContext& ctx, RenderOut& out);
+
+bool render_compound(const CompoundStatement& c, const RenderContext& ctx, RenderOut& out);
+bool render_if(const IfStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_case_statement(const CaseStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_loop(const LoopStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_while(const WhileStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_repeat(const RepeatStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_fetch_cursor(const FetchCursorStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_condition_value(const ConditionValue& v, const RenderContext& ctx, RenderOut& out);
+bool render_get_diagnostics(const GetDiagnosticsStatement& s, const RenderContext& ctx, RenderOut& out);
+// `keyword` is "SIGNAL" or "RESIGNAL".
+bool render_signal(const SignalStatement& s, std::string_view keyword, const RenderContext& ctx, RenderOut& out);
+
+}  // namespace korvel
