@@ -114,6 +114,7 @@ def test_payload_members(schema, enum):
     for variant, spec in table.items():
         keys, optional = members_of(schema, f"{enum}::{variant}")
         check("members", f"{enum}::{variant}", keys, spec["members"])
-        check("optional", f"{enum}::{variant}", optional, spec["optional"])
+        if spec["optional"] is not None:  # null: the table gives optionality elsewhere
+            check("optional", f"{enum}::{variant}", optional, spec["optional"])
         if spec["count"] is not None:
             check("element_counts", f"{enum}::{variant}", len(keys), spec["count"])
