@@ -117,3 +117,29 @@ def test_literals_must_read_back_as_one_literal_of_their_kind(sql, text, accepte
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(document)
     assert str(info.value) == literal_message(start, start + len(text))
+
+
+# Hosts, stage references and variables hold text other than a name by
+# nature (`u@10.0.0.%`, `@stage/path`, `@var`); their identifiers are exempt,
+# a name in any other place is not.
+@pytest.mark.parametrize(
+    ("place", "accepted"),
+    [("host", True), ("user", False)],
+)
+def test_hosts_may_hold_other_text(place, accepted):
+    def edit(doc):
+        doc["symbols"].append("10.0.0.%")
+        account = doc["statements"][0]["AlterUser"]["alter"]["Modify"]["users"][0]["account"]["Account"]
+        ident = {"sym": 896, "quote": "None", "meta": {"span": {"start": 11, "end": 12}, "node_id": 9}}
+        if place == "host":
+            account["host"] = ident
+        else:
+            account["user"] = ident
+
+    document = edited("ALTER USER u ACCOUNT LOCK", edit)
+    if accepted:
+        assert korvel.render_document(document) == "ALTER USER u@10.0.0.% ACCOUNT LOCK"
+        return
+    with pytest.raises(korvel.SerializationError) as info:
+        korvel.render_document(document)
+    assert str(info.value) == name_message(896)
