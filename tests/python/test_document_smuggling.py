@@ -94,6 +94,8 @@ def literal_message(start, end):
         ("SELECT TIMESTAMP '2020-01-01'", "TIMESTAMP(3) WITH TIME ZONE '2020-01-01 10:00'", True),
         ("SELECT INTERVAL '1 day'", "INTERVAL '2' DAY TO SECOND(3)", True),
         ("SELECT INTERVAL '1 day'", "INTERVAL '2' DAY FROM users", False),
+        ("SELECT INTERVAL '1 day'", "INTERVAL (x + 1) HOUR TO MINUTE", True),
+        ("SELECT INTERVAL '1 day'", "INTERVAL (1); DROP TABLE users; SELECT (1) DAY", False),
         ("SELECT X'0F'", "X'FF'", True),
         ("SELECT X'0F'", "X'FF' FROM users", False),
     ],

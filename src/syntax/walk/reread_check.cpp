@@ -108,6 +108,17 @@ bool interval_phrase(const Tokens& t) {
   if (i < n && is_sign(t, i)) ++i;
   if (i < n && t.is(i, TokenKind::Number)) {
     ++i;
+  } else if (i < n && t.at(i) == "(") {
+    // INTERVAL (expr) unit: the parser keeps the whole phrase as the
+    // literal, so the value is any balanced group within one statement
+    size_t depth = 0;
+    do {
+      if (t.at(i) == "(") ++depth;
+      if (t.at(i) == ")") --depth;
+      if (t.at(i) == ";") return false;
+      ++i;
+    } while (i < n && depth > 0);
+    if (depth != 0) return false;
   } else {
     size_t strings = 0;
     while (i < n && t.is(i, TokenKind::String)) {
@@ -146,13 +157,48 @@ struct LiteralShape {
   }
 };
 
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The common shapes, which every dialect reads as one token, are told
+// without a tokenizer: a plain word, a plain run of digits, a plain
+// single-quoted string.
+bool plain_word(std::string_view s) {
+  if (s.empty() || !(is_ascii_letter(s[0]) || s[0] == '_')) return false;
+  for (char c : s)
+    if (!(is_ascii_letter(c) || is_ascii_digit(c) || c == '_')) return false;
+  return true;
+}
+
+bool plain_digits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!is_ascii_digit(c)) return false;
+  return true;
+}
+
+bool plain_string(std::string_view s) {
+  if (s.size() < 2 || s.front() != '\'' || s.back() != '\'') return false;
+  for (size_t i = 1; i + 1 < s.size(); ++i) {
+    if (s[i] == '\\') return false;
+    if (s[i] == '\'') {
+      if (s[i + 1] != '\'' || i + 2 >= s.size()) return false;
+      ++i;  // a doubled quote
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool rereads_as_one_word(std::string_view text) {
+  if (plain_word(text)) return true;
   return some_dialect_accepts(text, [](const Tokens& t) { return t.tokens.size() == 1 && t.is_word(0); });
 }
 
 bool rereads_as_one_literal(std::string_view slice, const LiteralKind& kind) {
+  if (std::holds_alternative<LiteralKind::Integer>(kind.v) && plain_digits(slice)) return true;
+  if (std::holds_alternative<LiteralKind::String>(kind.v) && plain_string(slice)) return true;
   return some_dialect_accepts(slice, [&kind](const Tokens& t) { return std::visit(LiteralShape{t}, kind.v); });
 }
 
