@@ -95,6 +95,8 @@ def literal_message(start, end):
         ("SELECT INTERVAL '1 day'", "INTERVAL '2' DAY TO SECOND(3)", True),
         ("SELECT INTERVAL '1 day'", "INTERVAL '2' DAY FROM users", False),
         ("SELECT INTERVAL '1 day'", "INTERVAL (x + 1) HOUR TO MINUTE", True),
+        ("SELECT INTERVAL '1 day'", "INTERVAL(2) DAY(3)", True),
+        ("SELECT INTERVAL '1 day'", "INTERVAL (3) '1' SECOND", True),
         ("SELECT INTERVAL '1 day'", "INTERVAL (1); DROP TABLE users; SELECT (1) DAY", False),
         ("SELECT X'0F'", "X'FF'", True),
         ("SELECT X'0F'", "X'FF' FROM users", False),

@@ -101,10 +101,9 @@ bool is_unit_word(std::string_view w) {
   return true;
 }
 
-bool interval_phrase(const Tokens& t) {
+// The value and unit words of an interval, from token `i` to the end.
+bool interval_value_from(const Tokens& t, size_t i) {
   const size_t n = t.tokens.size();
-  size_t i = 0;
-  if (i < n && t.word_is(i, "interval")) i = after_precision(t, i + 1);
   if (i < n && is_sign(t, i)) ++i;
   if (i < n && t.is(i, TokenKind::Number)) {
     ++i;
@@ -133,6 +132,14 @@ bool interval_phrase(const Tokens& t) {
     i = after_precision(t, i + 1);
   }
   return true;
+}
+
+// [INTERVAL [(precision)]] value [unit words]; `INTERVAL (2) DAY` reads the
+// group as the value, `INTERVAL (3) '1'` as a precision.
+bool interval_phrase(const Tokens& t) {
+  if (t.tokens.empty() || !t.word_is(0, "interval")) return interval_value_from(t, 0);
+  const size_t after = after_precision(t, 1);
+  return (after != 1 && interval_value_from(t, after)) || interval_value_from(t, 1);
 }
 
 struct LiteralShape {
