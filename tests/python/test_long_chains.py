@@ -3,11 +3,9 @@
 Generated SQL holds chains of hundreds of thousands of links (`a = 0 OR a = 1
 OR ...`, `SELECT 1 UNION ALL SELECT 2 UNION ALL ...`, long join lists). The
 tree of an operator or set-operation chain nests one level per link down its
-left side; writing, rendering, transpiling and checking it loop over that
-spine, so a long chain costs no native stack. Short chains keep their exact
-output; a document is read back (render_document) within the reading budget
-of the document reader, so the round trip through a document is checked on
-chains that fit it.
+left side; writing, reading back, rendering, transpiling and checking it loop
+over that spine, so a long chain costs no native stack. Short chains keep
+their exact output, and a chain of any length reads back from its document.
 """
 
 import pytest
@@ -97,7 +95,7 @@ def test_short_chains_in_parenthesized_mode(sql, expected):
 
 
 @pytest.mark.parametrize("family", sorted(FAMILIES))
-def test_chains_that_fit_the_reading_budget_round_trip(family):
+def test_short_chains_round_trip(family):
     build, _, _ = FAMILIES[family]
     sql = build(20)
     rendered = korvel.render_sql(sql, "ansi")
@@ -120,6 +118,6 @@ def test_big_chains_parse_write_render_and_transpile(big_chain):
     assert korvel.transpile(sql, "ansi", "postgres") == sql
 
 
-def test_big_chain_documents_are_refused_by_the_reading_budget_cleanly():
-    with pytest.raises(korvel.SerializationError, match="recursion limit exceeded"):
-        korvel.render_document(korvel.parse(or_chain(BIG), "ansi"))
+def test_big_chain_documents_read_back(big_chain):
+    sql, _, _ = big_chain
+    assert korvel.render_document(korvel.parse(sql, "ansi")) == sql

@@ -110,7 +110,7 @@ void PullReader::fix_position(ReadError& e) const {
 }
 
 ReadResult<void> PullReader::enter_bracket() {
-  if (--brackets_ == 0) {
+  if (--brackets_ == 0 || !guard_.ok()) {
     ++brackets_;
     return std::unexpected(peek_error(json_msg::RECURSION_LIMIT));
   }

@@ -6,7 +6,10 @@
 // text is malformed. Skipping a value of an unknown member is iterative, so
 // no input nests deep enough to exhaust the stack; the readers that do recurse
 // open their arrays and objects through the bracket counter, which stops them
-// after 127 levels.
+// after 127 levels, and through the native-stack guard, which stops them
+// before the thread's stack runs short. A parse document lifts the counter
+// and keeps the guard alone, so every document the writer wrote (the writer
+// is bounded by the same guard) reads back.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "syntax/stack_guard.h"
 
 namespace korvel {
 
@@ -82,6 +87,8 @@ class PullReader {
  public:
   // Brackets a reader may hold open at once: 127 (the counter fails at 0).
   static constexpr uint32_t BRACKET_COUNTER_START = 128;
+  // The counter of a reader whose nesting only the native stack bounds.
+  static constexpr uint32_t NO_BRACKET_LIMIT = 0xFFFFFFFFu;
 
   explicit PullReader(std::string_view text) : text_(text) {}
   PullReader(const PullReader&) = delete;
@@ -115,9 +122,14 @@ class PullReader {
   ReadError positioned(std::string_view message, size_t offset) const;
 
   // --- bracket counter -----------------------------------------------------
-  // Enters the `[` or `{` that is the next byte: lowers the counter (at 0:
-  // "recursion limit exceeded", placed at the bracket) and consumes it.
+  // Enters the `[` or `{` that is the next byte: lowers the counter and
+  // consumes it. At a counter of 0, or when the native stack would run short,
+  // it fails with "recursion limit exceeded", placed at the bracket.
   ReadResult<void> enter_bracket();
+  // From here on only the native-stack guard bounds the nesting: the limit
+  // of a whole parse document, which must read back whatever the writer
+  // (bounded by the same guard) wrote.
+  void lift_bracket_limit() { brackets_ = NO_BRACKET_LIMIT; }
   void leave_bracket() { ++brackets_; }
   uint32_t brackets_left() const { return brackets_; }
 
@@ -173,6 +185,7 @@ class PullReader {
   std::string_view text_;
   size_t pos_ = 0;
   uint32_t brackets_ = BRACKET_COUNTER_START;
+  StackGuard guard_;
   std::string scratch_;
   std::vector<uint8_t> skip_stack_;
 };

@@ -152,8 +152,13 @@ ReadResult<void> read_variant_enum(ReadContext& cx, DepthBudget b, void* e, cons
   if (b == 0) return std::unexpected(depth_limit_error());
   auto head = read_enum_head(cx.json, desc.names);
   if (!head) return std::unexpected(std::move(head.error()));
-  const VariantDesc& v = desc.variants[head->index];
-  if (!head->braced) {
+  return read_variant_after_head(cx, b, e, desc, *head);
+}
+
+ReadResult<void> read_variant_after_head(ReadContext& cx, DepthBudget b, void* e, const EnumDesc& desc,
+                                         const EnumHead& head) {
+  const VariantDesc& v = desc.variants[head.index];
+  if (!head.braced) {
     // a bare name: only a variant without members
     switch (v.shape) {
       case Shape::Unit: v.emplace(e); return {};
@@ -163,7 +168,7 @@ ReadResult<void> read_variant_enum(ReadContext& cx, DepthBudget b, void* e, cons
       case Shape::Uninhabited: return std::unexpected(unit_variant_mismatch("struct variant"));
     }
   }
-  return finish_enum_object(cx.json, read_payload(cx, b - 1, e, desc, head->index));
+  return finish_enum_object(cx.json, read_payload(cx, b - 1, e, desc, head.index));
 }
 
 ReadResult<void> read_no_extension(PullReader& j, DepthBudget b) {

@@ -54,16 +54,22 @@ struct ReadOutOfLine : std::false_type {};
   ReadResult<void> read_json_list(ReadContext& cx, DepthBudget b, List<T>& out); \
   T* read_json_new(Arena& arena, T*);
 
+// The list and allocation functions of an out-of-line type; a type read by
+// a hand-written read_json_value (a left spine) uses this line alone.
+#define KORVEL_READ_DEFINE_OUT_OF_LINE_LIST(T)                                    \
+  ReadResult<void> read_json_list(ReadContext& cx, DepthBudget b, List<T>& out) { \
+    return read_list_inline(cx, b, out);                                          \
+  }                                                                               \
+  T* read_json_new(Arena& arena, T*) { return ::new (arena.allocate(sizeof(T), alignof(T))) T{}; }
+
 #define KORVEL_READ_DEFINE_OUT_OF_LINE(T)                                                                  \
   ReadResult<void> read_json_value(ReadContext& cx, DepthBudget b, T& out) { return read_inline(cx, b, out); } \
-  ReadResult<void> read_json_list(ReadContext& cx, DepthBudget b, List<T>& out) {                        \
-    return read_list_inline(cx, b, out);                                                                 \
-  }                                                                                                      \
-  T* read_json_new(Arena& arena, T*) { return ::new (arena.allocate(sizeof(T), alignof(T))) T{}; }
+  KORVEL_READ_DEFINE_OUT_OF_LINE_LIST(T)
 
 KORVEL_READ_OUT_OF_LINE(Expr)
 KORVEL_READ_OUT_OF_LINE(DataType)
 KORVEL_READ_OUT_OF_LINE(Query)
+KORVEL_READ_OUT_OF_LINE(SetExpr)
 KORVEL_READ_OUT_OF_LINE(Statement)
 KORVEL_READ_OUT_OF_LINE(WindowSpec)
 KORVEL_READ_OUT_OF_LINE(OrderByExpr)
@@ -109,6 +115,11 @@ struct EnumDesc {
 };
 
 ReadResult<void> read_variant_enum(ReadContext& cx, DepthBudget b, void* e, const EnumDesc& desc);
+// The rest of an enumeration value after its head (the unit of budget spent
+// by the caller, `b` the value's budget): a bare name makes a variant without
+// members, a one-key object reads the payload and closes the object.
+ReadResult<void> read_variant_after_head(ReadContext& cx, DepthBudget b, void* e, const EnumDesc& desc,
+                                         const EnumHead& head);
 
 // A `NoExtension` value: fails for every input.
 ReadResult<void> read_no_extension(PullReader& j, DepthBudget b);
@@ -185,6 +196,12 @@ struct EnumTables {
 
 template <class U>
 inline constexpr auto unit_names = NameTable<UnitInfo<U>::count>(UnitInfo<U>::names);
+
+template <class E>
+const EnumDesc& enum_desc() {
+  static constexpr EnumDesc desc{reflected_name<E>(), EnumTables<E>::names.index(), EnumTables<E>::variants.data()};
+  return desc;
+}
 
 }  // namespace reader_detail
 
@@ -320,9 +337,7 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
     out = static_cast<T>(*v);
     return {};
   } else if constexpr (EnumInfo<T>::declared) {
-    static constexpr EnumDesc desc{reflected_name<T>(), EnumTables<T>::names.index(),
-                                   EnumTables<T>::variants.data()};
-    return read_variant_enum(cx, b, &out, desc);
+    return read_variant_enum(cx, b, &out, enum_desc<T>());
   } else if constexpr (Reflect<T>::declared && Reflect<T>::shape == Shape::Newtype) {
     // a transparent wrapper is written exactly as its one member
     ReadResult<void> r;

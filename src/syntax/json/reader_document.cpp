@@ -96,8 +96,13 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
       {"string_literals", &read_string_literals_member, offset_in(&raw, &raw.string_literals), false},
       {"statements", &read_statements_member, offset_in(&raw, &raw.statements), false},
   };
-  // The root spends one unit of the document's budget: its members get 127.
-  auto r = read_record_body(cx, DOCUMENT_DEPTH_BUDGET - 1, &raw, RecordDesc{members, 4},
+  // A document nests as deep as its writer nested it: only the native stack
+  // bounds the reading ("recursion limit exceeded" at the bracket where it
+  // would run short), never a fixed count of brackets or levels, so every
+  // document the writer wrote reads back. Chains down a left operand are
+  // read in a loop and cost no stack at all.
+  cx.json.lift_bracket_limit();
+  auto r = read_record_body(cx, UNBOUNDED_DEPTH_BUDGET - 1, &raw, RecordDesc{members, 4},
                             TypeText{TypeText::Kind::Record, "ParsedData", {}, 4});
   if (!r) {
     cx.json.fix_position(r.error());

@@ -3,10 +3,14 @@
 #include "syntax/ast/expr.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/ast/json_xml.h"
-#include "syntax/json/reader.h"
+#include "syntax/json/reader_spine.h"
 
 namespace korvel {
 
-KORVEL_READ_DEFINE_OUT_OF_LINE(Expr)
+// A chain of binary operations down the left operand is read in a loop.
+ReadResult<void> read_json_value(ReadContext& cx, DepthBudget b, Expr& out) {
+  return read_left_spine<Expr, Expr::BinaryOp>(cx, b, out);
+}
+KORVEL_READ_DEFINE_OUT_OF_LINE_LIST(Expr)
 
 }  // namespace korvel

@@ -1,8 +1,15 @@
-// Reading of queries, windows, ordering items and wildcard options.
+// Reading of queries, set expressions, windows, ordering items and wildcard
+// options.
 #include "syntax/ast/all_types.h"
-#include "syntax/json/reader.h"
+#include "syntax/json/reader_spine.h"
 
 namespace korvel {
+
+// A chain of set operations down the left operand is read in a loop.
+ReadResult<void> read_json_value(ReadContext& cx, DepthBudget b, SetExpr& out) {
+  return read_left_spine<SetExpr, SetExpr::SetOperation>(cx, b, out);
+}
+KORVEL_READ_DEFINE_OUT_OF_LINE_LIST(SetExpr)
 
 KORVEL_READ_DEFINE_OUT_OF_LINE(Query)
 KORVEL_READ_DEFINE_OUT_OF_LINE(WindowSpec)

@@ -17,7 +17,12 @@ namespace korvel {
 
 // Levels of records, enumeration values and lists a read may still enter.
 using DepthBudget = uint32_t;
+// The budget of a value read on its own (read_json_text).
 inline constexpr DepthBudget DOCUMENT_DEPTH_BUDGET = 128;
+// The budget of a whole parse document: no fixed count, since the document
+// must read back however deep the writer nested it; the native-stack guard
+// of the JSON reader bounds the nesting instead (pull_reader.h).
+inline constexpr DepthBudget UNBOUNDED_DEPTH_BUDGET = 0xFFFFFFFFu;
 
 // One read of one document: the JSON reader and the arena the tree goes into.
 struct ReadContext {

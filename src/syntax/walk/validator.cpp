@@ -1,6 +1,9 @@
 #include "syntax/walk/validator.h"
 
+#include <algorithm>
 #include <string>
+
+#include "syntax/walk/reread_check.h"
 
 namespace korvel {
 
@@ -14,6 +17,64 @@ std::string decimal(uint64_t n) { return std::to_string(n); }
 
 DocumentValidator::DocumentValidator(size_t symbol_count, std::string_view source)
     : symbol_count_(symbol_count), source_(source) {}
+
+DocumentValidator::DocumentValidator(std::span<const std::string> symbols, std::string_view source)
+    : symbol_count_(symbols.size()),
+      source_(source),
+      check_rereads_(true),
+      symbols_(symbols),
+      name_checked_(symbols.size(), 0) {}
+
+void DocumentValidator::check_name(std::string_view label, const Ident& ident) {
+  if (error_ || ident.quote != QuoteStyle::None) return;
+  auto held = std::find(free_text_.begin(), free_text_.end(), &ident);
+  if (held != free_text_.end()) {
+    free_text_.erase(held);
+    return;
+  }
+  // vocabulary words are names; a symbol outside the table is refused by
+  // the symbol check that follows
+  if (ident.sym < DYNAMIC_SYMBOL_BASE || size_t(ident.sym - DYNAMIC_SYMBOL_BASE) >= symbols_.size()) return;
+  const size_t entry = ident.sym - DYNAMIC_SYMBOL_BASE;
+  if (name_checked_[entry] == 0) name_checked_[entry] = rereads_as_one_word(symbols_[entry]) ? 1 : 2;
+  if (name_checked_[entry] == 1) return;
+  std::string m = "node ";
+  m += label;
+  m += " carries the unquoted name of symbol " + decimal(ident.sym) +
+       ", whose text would not read back as one name (quote it, or give it a quote style)";
+  error_ = std::move(m);
+}
+
+void DocumentValidator::check_literal_text(std::string_view label, const Literal& literal) {
+  if (error_ || !check_rereads_) return;
+  auto text = literal_text(source_, literal);
+  if (!text || rereads_as_one_literal(*text, literal.kind)) return;
+  const Span span = literal.meta.span;
+  std::string m = "node ";
+  m += label;
+  m += " carries span " + decimal(span.start) + ".." + decimal(span.end) +
+       ", whose source text would not read back as one literal of its kind";
+  error_ = std::move(m);
+}
+
+void DocumentValidator::note_free_text(const AccountName& node) {
+  if (auto* a = std::get_if<AccountName::Account>(&node.v); a && a->host) free_text_.push_back(&*a->host);
+}
+void DocumentValidator::note_free_text(const Definer& node) {
+  if (auto* a = std::get_if<Definer::Account>(&node.v); a && a->host) free_text_.push_back(&*a->host);
+}
+void DocumentValidator::note_free_text(const CopyIntoTarget& node) {
+  if (auto* s = std::get_if<CopyIntoTarget::Stage>(&node.v)) free_text_.push_back(&s->reference);
+}
+void DocumentValidator::note_free_text(const CopyIntoSource& node) {
+  if (auto* s = std::get_if<CopyIntoSource::Stage>(&node.v)) free_text_.push_back(&s->reference);
+}
+void DocumentValidator::note_free_text(const PrepareSource& node) {
+  if (auto* v = std::get_if<PrepareSource::Variable>(&node.v)) free_text_.push_back(&v->name);
+}
+void DocumentValidator::note_free_text(const ExecuteUsingStatement& node) {
+  for (const Ident& variable : node.using_) free_text_.push_back(&variable);
+}
 
 void DocumentValidator::check_span(std::string_view label, Span span) {
   if (error_) return;
@@ -37,7 +98,7 @@ void DocumentValidator::check_literal(std::string_view label, const Literal& lit
   check_span(label, literal.meta.span);
   if (error_) return;
   auto text = literal_text(source_, literal);
-  if (text) return;
+  if (text) return check_literal_text(label, literal);
   const Span span = literal.meta.span;
   std::string m = "node ";
   m += label;
@@ -60,6 +121,9 @@ bool DocumentValidator::check_node(std::string_view label, const T& node) {
   } else if (const Meta* meta = meta_of(node)) {
     check_span(label, meta->span);
   }
+  if constexpr (std::is_same_v<T, Ident>) {
+    if (check_rereads_) check_name(label, node);
+  }
   return !error_;
 }
 
@@ -70,9 +134,9 @@ bool DocumentValidator::check_node(std::string_view label, const T& node) {
 KORVEL_VISIT_OPERATIONS(KORVEL_VALIDATOR_OP_)
 #undef KORVEL_VALIDATOR_OP_
 
-std::expected<void, std::string> validate_document(std::span<const Statement> statements, size_t symbol_count,
-                                                   std::string_view source) {
-  DocumentValidator validator(symbol_count, source);
+namespace {
+
+std::expected<void, std::string> validate_with(DocumentValidator& validator, std::span<const Statement> statements) {
   for (const Statement& statement : statements) {
     validator.visit_statement(statement);
     if (validator.error()) return std::unexpected(*validator.error());
@@ -81,9 +145,18 @@ std::expected<void, std::string> validate_document(std::span<const Statement> st
   return {};
 }
 
+}  // namespace
+
+std::expected<void, std::string> validate_document(std::span<const Statement> statements, size_t symbol_count,
+                                                   std::string_view source) {
+  DocumentValidator validator(symbol_count, source);
+  return validate_with(validator, statements);
+}
+
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
                                                    std::span<const std::string> symbols, std::string_view source) {
-  return validate_document(statements, symbols.size(), source);
+  DocumentValidator validator(symbols, source);
+  return validate_with(validator, statements);
 }
 
 }  // namespace korvel

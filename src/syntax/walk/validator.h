@@ -1,8 +1,12 @@
 // The document validator: before a parse document read back from JSON is
 // rendered, every span the walk reaches must lie inside the source, every
 // symbol must name an entry of the document's symbol table, and every
-// literal's text must be readable from the source. Only the first failure,
-// in walk order, is reported.
+// literal's text must be readable from the source. A document read from
+// outside is checked further, since the renderer copies such text as it is:
+// an unquoted name must read back as that one name, and a literal's source
+// text as that one literal (reread_check.h); the nodes whose names hold
+// other text by nature (hosts, stage references, variables) are exempt.
+// Only the first failure, in walk order, is reported.
 #pragma once
 #include <cstddef>
 #include <expected>
@@ -10,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "syntax/walk/literal_text.h"
 #include "syntax/walk/walk.h"
@@ -21,6 +26,9 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   // `symbol_count`: entries of the document's symbol table; `source`: the
   // document's source text (shorter than 2^32 bytes: the reader refused longer).
   DocumentValidator(size_t symbol_count, std::string_view source);
+  // The same, and the re-read checks of names and literals, which need the
+  // symbols' texts.
+  DocumentValidator(std::span<const std::string> symbols, std::string_view source);
 
   // Every operation checks its node's span under its own name, then walks on.
 #define KORVEL_VALIDATOR_OP_(T, op) void op(const T& node);
@@ -45,18 +53,42 @@ class DocumentValidator : public Visitor<DocumentValidator> {
 
   const std::optional<std::string>& error() const { return error_; }
 
+  // Notes the identifiers of a node that hold text other than a name.
+  template <class T>
+  bool node_entered(const T& node) {
+    if (check_rereads_) note_free_text(node);
+    return true;
+  }
+
  private:
   template <class T>
   bool check_node(std::string_view label, const T& node);
+  void check_name(std::string_view label, const Ident& ident);
+  void check_literal_text(std::string_view label, const Literal& literal);
+
+  template <class T>
+  void note_free_text(const T&) {}
+  void note_free_text(const AccountName& node);
+  void note_free_text(const Definer& node);
+  void note_free_text(const CopyIntoTarget& node);
+  void note_free_text(const CopyIntoSource& node);
+  void note_free_text(const PrepareSource& node);
+  void note_free_text(const ExecuteUsingStatement& node);
 
   std::optional<std::string> error_;
   size_t symbol_count_;
   std::string_view source_;
+  bool check_rereads_ = false;
+  std::span<const std::string> symbols_;
+  // Per symbol-table entry: 0 not checked yet, 1 reads as one name, 2 not.
+  std::vector<uint8_t> name_checked_;
+  // Identifiers met inside a node that holds free text, not yet visited.
+  std::vector<const Ident*> free_text_;
 };
 
 // Validates the statements of a document in order and returns the first
 // failure's message. A tree too deep for the native stack fails cleanly with
-// its own message.
+// its own message. Given the symbols' texts, the re-read checks run as well.
 std::expected<void, std::string> validate_document(std::span<const Statement> statements, size_t symbol_count,
                                                    std::string_view source);
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,

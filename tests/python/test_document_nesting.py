@@ -1,0 +1,135 @@
+"""How deep a parse document may nest when it is read back.
+
+Every document the writer wrote reads back: the reader is bounded by the
+native stack, as the writer is, not by a fixed count of brackets, and chains
+down a left operand (`a + b + ...`, `a OR b OR ...`, `q1 UNION q2 ...`) are
+read in a loop at no stack cost. A hand-made document nested past what the
+stack allows is refused cleanly with "recursion limit exceeded" at the
+bracket where reading stopped.
+"""
+
+import json
+import re
+
+import pytest
+
+import korvel
+
+from document_forms import FORMS, rewritten_document
+
+
+def nested_calls(n):
+    return "SELECT " + "f(" * n + "1" + ")" * n
+
+
+def nested_subqueries(n):
+    return "SELECT " + "(SELECT " * n + "1" + ")" * n
+
+
+def nested_cases(n):
+    return "SELECT " + "CASE WHEN " * n + "a" + " THEN 1 END" * n
+
+
+def chain(op, n):
+    return "SELECT " + f" {op} ".join(f"c{i}" for i in range(n))
+
+
+def union_chain(n):
+    return " UNION ALL ".join(f"SELECT {i}" for i in range(n))
+
+
+@pytest.mark.parametrize(
+    ("sql", "limit"),
+    [
+        (chain("+", 60), None),
+        (chain("+", 5000), None),
+        (chain("AND", 5000), None),
+        (chain("OR", 70), None),
+        (union_chain(70), None),
+        (union_chain(5000), None),
+        (nested_calls(30), None),
+        (nested_calls(1000), 100_000),
+        (nested_subqueries(40), 1000),
+        (nested_cases(60), None),
+        ("SELECT (" + chain("+", 300)[7:] + ") * (" + chain("OR", 300)[7:] + ")", None),
+        ("SELECT * FROM (" + union_chain(300) + ") AS u WHERE " + chain("AND", 300)[7:], None),
+    ],
+    ids=lambda v: v[:30] if isinstance(v, str) else str(v),
+)
+def test_deep_documents_read_back(sql, limit):
+    expected = korvel.render_sql(sql, "lenient", recursion_limit=limit)
+    assert korvel.render_document(korvel.parse(sql, "lenient", recursion_limit=limit)) == expected
+
+
+@pytest.mark.parametrize("form", sorted(FORMS))
+@pytest.mark.parametrize(
+    "sql",
+    [
+        chain("+", 80),
+        "SELECT a - b * c + d - e OR f AND g OR h",
+        union_chain(80),
+        "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3 EXCEPT ALL SELECT 4 UNION BY NAME SELECT 5",
+    ],
+    ids=lambda v: v[:30],
+)
+def test_chains_read_back_in_every_form(sql, form):
+    expected = korvel.render_sql(sql, "lenient")
+    assert korvel.render_document(rewritten_document(korvel.parse(sql, "lenient"), form)) == expected
+
+
+def document_around(expr_json):
+    base = json.loads(korvel.parse("SELECT 1"))
+    compact = {"separators": (",", ":")}
+    text = json.dumps(base, **compact)
+    select = base["statements"][0]["Query"]["query"]["body"]["Select"]["select"]
+    literal = json.dumps(select["projection"][0]["Expr"]["expr"], **compact)
+    head, tail = text.split(literal)
+    return head + expr_json + tail
+
+
+def test_a_document_nested_past_the_stack_is_refused_at_a_bracket():
+    level = '{"UnaryOp":{"op":"Minus","expr":'
+    with pytest.raises(korvel.SerializationError) as info:
+        korvel.render_document(document_around(level * 2_000_000))
+    message = str(info.value)
+    match = re.fullmatch(
+        r"failed to deserialize parse document: recursion limit exceeded at line 1 column (\d+)", message)
+    assert match, message
+    # the position is that of a bracket opened by the expression's levels
+    column = int(match.group(1))
+    start = document_around("").index('"expr":') + len('"expr":')
+    assert (column - start) % len(level) in (1, len('{"UnaryOp":') + 1)
+
+
+LINK = '{"BinaryOp":{"left":'
+META = '"meta":{"span":{"start":7,"end":8},"node_id":3}'
+ONE = '{"Literal":{"literal":{"kind":"Integer","meta":{"span":{"start":7,"end":8},"node_id":1}},' + META + "}}"
+
+
+# Errors inside a chain: the message and position are those the reader of
+# one link gives, however deep in the chain the link sits. Positions are
+# columns counted from the start of the expression.
+@pytest.mark.parametrize(
+    ("links", "tail", "message", "column"),
+    [
+        (3, "", "expected value", 1),
+        (3, '"BinaryOp"', "invalid type: unit variant, expected struct variant", 0),
+        (3, "[]", "expected value", 1 - 2),
+        (3, '{"BinaryOp":5}', "invalid type: integer `5`, expected struct variant Expr::BinaryOp", -1),
+        (2, '{"Column":{"name":[],' + META + '}},"left":1', "duplicate field `left`", -2),
+        (1, ONE + ',"op":"Plus",' + META + "}}", "missing field `right`", -1),
+        (1, ONE + ',"op":"Plus",' + META + ',"right":' + ONE + "}}", None, None),
+        (1, ONE + ',"op":"Plus",' + META + ',"right":' + ONE + ',"zz":[[{}]]}}', None, None),
+    ],
+)
+def test_malformed_chain_links(links, tail, message, column):
+    text = LINK * links + tail
+    doc = document_around(text)
+    if message is None:
+        assert korvel.render_document(doc) == "SELECT 1 + 1"
+        return
+    start = document_around("").index('"expr":') + len('"expr":')
+    with pytest.raises(korvel.SerializationError) as info:
+        korvel.render_document(doc)
+    expected = f"failed to deserialize parse document: {message} at line 1 column {start + len(text) + column}"
+    assert str(info.value) == expected
