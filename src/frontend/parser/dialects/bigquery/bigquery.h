@@ -15,6 +15,9 @@ namespace korvel {
 
 // ---- expressions (atoms.cpp) ------------------------------------
 Result<Expr> parse_word_or_literal_prefix_bigquery(Parser& p, const Token& token);
+// The ANSI-like keyword forms, with the words of the dialect's own reserved
+// sets refused as names ("an expression"); snowflake's too.
+Result<Expr> parse_keyword_expr_reserving(Parser& p, const Token& keyword);
 
 // ---- FROM items (from.cpp, unnest.cpp) -------------------------------------
 Result<TableFactor> parse_table_factor_bigquery(Parser& p, Span start);

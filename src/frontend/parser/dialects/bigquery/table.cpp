@@ -11,6 +11,7 @@ constexpr DialectGrammar BIGQUERY_GRAMMAR = [] {
   g.dialect = Dialect::Bigquery;
   // expressions
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_bigquery;
+  g.expr.keyword_expr = &parse_keyword_expr_reserving;
   // FROM items
   g.from.table_factor_at = &parse_table_factor_bigquery;
   g.from.table_version = &parse_table_version_41;

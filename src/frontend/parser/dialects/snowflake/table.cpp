@@ -1,6 +1,7 @@
 // The snowflake grammar: the forms of the ANSI-like families with the
 // `expr:key` path, COPY INTO, its own SELECT clauses and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/bigquery/bigquery.h"
 #include "frontend/parser/dialects/redshift/redshift.h"
 #include "frontend/parser/dialects/snowflake/snowflake.h"
 
@@ -21,6 +22,7 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   // expressions: `expr:key.path[0]`, read with the core postfix routine
   g.expr.parse = &parse_expr_standard_colon;
   g.expr.postfix_access = &parse_postfix_access;
+  g.expr.keyword_expr = &parse_keyword_expr_reserving;
   return g;
 }();
 
