@@ -204,3 +204,16 @@ def test_errors(sql, expected):
 ])
 def test_bigquery_round_trips(sql):
     round_trips(sql, BQ)
+
+
+@pytest.mark.parametrize("depth, expected", [
+    (20, None),
+    (200, "input within the configured recursion-depth limit"),
+])
+def test_nested_constructor_types_take_the_recursion_guard(depth, expected):
+    # every `>>` closes two levels, leaving one `>` owed to the level above
+    sql = "SELECT " + "STRUCT<a ARRAY<" * depth + "INT64" + ">>" * depth + "(1)"
+    if expected is None:
+        assert list(item(sql)) == ["StructConstructor"]
+    else:
+        assert error(sql, BQ)[0] == expected

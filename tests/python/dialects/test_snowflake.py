@@ -211,3 +211,49 @@ def test_factor_kinds(sql, kind):
 ])
 def test_snowflake_round_trips(sql):
     round_trips(sql, SF)
+
+
+# ---- forms both dialects share ----------------------------------------------------
+
+@pytest.mark.parametrize("dialect", ["bigquery", "snowflake"])
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT GROUPING() FROM t",
+     ("at least one argument: GROUPING requires a non-empty argument list", "GROUPING()", 7, 17)),
+    ("SELECT ARRAY_AGG(x ORDER BY x) WITHIN GROUP (ORDER BY y) FROM t",
+     ("a single ORDER BY: an in-parenthesis ORDER BY cannot combine with WITHIN GROUP",
+      "ARRAY_AGG(x ORDER BY x) WITHIN GROUP (ORDER BY y)", 7, 56)),
+    ("SELECT LISTAGG(DISTINCT x) WITHIN GROUP (ORDER BY x) FROM t",
+     ("no DISTINCT: a WITHIN GROUP ordered-set aggregate cannot be DISTINCT",
+      "LISTAGG(DISTINCT x) WITHIN GROUP (ORDER BY x)", 7, 52)),
+    ("SELECT LISTAGG(x) WITHIN GROUP () FROM t", ("`ORDER BY` inside `WITHIN GROUP (…)`", ")", 32, 33)),
+    ("SELECT COUNT(*, x) FROM t", ("`)` to close the function call", ",", 14, 15)),
+    ("SELECT SUM(a) OVER (ROWS BETWEEN UNBOUNDED FOLLOWING AND CURRENT ROW) FROM t",
+     ("a frame start bound before UNBOUNDED FOLLOWING: the frame start cannot be UNBOUNDED FOLLOWING",
+      "ROWS BETWEEN UNBOUNDED FOLLOWING AND CURRENT ROW", 20, 68)),
+    ("SELECT NULLIF(a) FROM t", ("a `NULLIF(a, b)` call with exactly two arguments", "NULLIF(a)", 7, 16)),
+    ("SELECT CASE x END", ("`WHEN` after `CASE`", "END", 14, 17)),
+    ("SELECT EXISTS (1)", ("a subquery", "1", 15, 16)),
+    ("SELECT INTERVAL (2) '1' SECOND (3)", ("only one interval precision", "end of input", 34, 34)),
+    ("SELECT TRIM(s, 'x')", ("`FROM` after the `TRIM` operand", ",", 13, 14)),
+    ("SELECT ARRAY[1, 2]", ("an expression", "ARRAY", 7, 12)),
+    ("SELECT JSON_VALUE(x)", ("an expression", "JSON_VALUE", 7, 17)),
+    ("SELECT DECIMAL(10,2)", ("an expression", "DECIMAL", 7, 14)),
+    ("ALTER TABLE t RENAME TO s.u", ("`;` or end of input after a statement", ".", 25, 26)),
+    ("DELETE FROM t WHERE CURRENT OF c", ("`;` or end of input after a statement", "OF", 28, 30)),
+    ("INSERT INTO t (a) DEFAULT VALUES",
+     ("`VALUES` or a query to populate the column list", "`DEFAULT VALUES`", 18, 32)),
+])
+def test_shared_form_errors(dialect, sql, expected):
+    assert error(sql, dialect) == expected
+
+
+@pytest.mark.parametrize("dialect", ["bigquery", "snowflake"])
+@pytest.mark.parametrize("sql", [
+    "SELECT LISTAGG(ALL x, ',') WITHIN GROUP (ORDER BY x), SUM(x) FILTER (WHERE x > 0), GROUPING(*) FROM t",
+    "SELECT SUM(a) OVER (PARTITION BY b ORDER BY c DESC NULLS LAST ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)",
+    "SELECT NUMBER(10,2) '1.5', DECIMAL(10,2) '1.5', s.my_type 'abc', CURRENT_TIMESTAMP(3), CURRENT_SCHEMA()",
+    "SELECT TRIM(BOTH 'x' FROM s), SUBSTRING(s FROM 2 FOR 3), SUBSTRING(s, 2, 3), EXTRACT(year FROM d)",
+    "INSERT INTO t (SELECT 1)",
+])
+def test_shared_forms_round_trip(dialect, sql):
+    round_trips(sql, dialect)
