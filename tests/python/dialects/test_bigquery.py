@@ -217,3 +217,21 @@ def test_nested_constructor_types_take_the_recursion_guard(depth, expected):
         assert list(item(sql)) == ["StructConstructor"]
     else:
         assert error(sql, BQ)[0] == expected
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT CAST(x AS STRUCT<>)", ("`)` to close the cast", "<>", 23, 25)),
+    ("SELECT CAST(x AS ARRAY)", ("a data type", "ARRAY", 17, 22)),
+    ("SELECT STRUCT<>()", ("an expression", ")", 16, 17)),
+])
+def test_angle_bracket_type_errors(sql, expected):
+    assert error(sql, BQ) == expected
+
+
+@pytest.mark.parametrize("sql, kind", [
+    ("SELECT CAST(x AS STRUCT)", "UserDefined"),
+    ("SELECT CAST(x AS ARRAY<ARRAY<INT64>>)", "Array"),
+    ("SELECT CAST(x AS STRUCT<a STRUCT<b INT64>, c INT64>)", "Struct"),
+])
+def test_angle_bracket_types(sql, kind):
+    assert list(item(sql)["Cast"]["data_type"]) == [kind]
