@@ -71,7 +71,8 @@ CASES = [
     ("map_literal", "duckdb", "SELECT ", "MAP {1: ", "1", "}", ""),
     ("map_call", "lenient", "SELECT ", "MAP(1, ", "1", ")", ""),
     ("struct_call", "lenient", "SELECT ", "STRUCT(", "1", ")", ""),
-    ("array_bigquery", "bigquery", "SELECT ", "ARRAY(SELECT ", "1", ")", ""),
+    # ARRAY is a reserved function name in bigquery: its nesting call is STRUCT
+    ("struct_bigquery", "bigquery", "SELECT ", "STRUCT<a INT64>(", "1", ")", ""),
     ("typed_struct", "lenient", "SELECT ", "STRUCT<a INT64>(", "1", ")", ""),
     ("json_call", "lenient", "SELECT ", "JSON(", "'1'", ")", ""),
     ("json_scalar", "lenient", "SELECT ", "JSON_SCALAR(", "1", ")", ""),
@@ -152,7 +153,8 @@ CASES = [
     ("type_tuple", "clickhouse", "SELECT CAST(a AS ", "Tuple(", "Int32", ")", ")"),
     ("type_low_cardinality", "lenient", "SELECT CAST(a AS ", "LowCardinality(", "String", ")", ")"),
     ("type_bigquery_array", "lenient", "SELECT CAST(a AS ", "ARRAY<", "INT64", ">", ")"),
-    ("type_bigquery_struct", "bigquery", "SELECT CAST(a AS ", "STRUCT<", "INT64", ">", ")"),
+    # a bigquery STRUCT type's fields are named
+    ("type_bigquery_struct", "bigquery", "SELECT CAST(a AS ", "STRUCT<a ", "INT64", ">", ")"),
     ("type_in_create", "lenient", "CREATE TABLE t (a ", "ARRAY<", "INT", ">", ")"),
     # Statements that contain statements or expressions.
     ("explain", "lenient", "", "EXPLAIN ", "SELECT 1", "", ""),

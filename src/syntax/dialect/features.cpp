@@ -196,8 +196,10 @@ constexpr DialectFeatures make_features(D d) {
   f.supports_table_functions = in(d, {D::Postgres, D::Sqlite, D::Duckdb, D::Lenient});
   f.supports_unnest = in(d, {D::Postgres, D::Duckdb, D::Bigquery, D::Lenient});
   f.supports_unnest_with_offset = d == D::Bigquery;
-  f.supports_pivot = in(d, {D::Duckdb, D::Lenient});
-  f.supports_unpivot = in(d, {D::Duckdb, D::Lenient});
+  // bigquery and snowflake read PIVOT and UNPIVOT after a table factor, so
+  // they render them too.
+  f.supports_pivot = in(d, {D::Duckdb, D::Bigquery, D::Snowflake, D::Lenient});
+  f.supports_unpivot = in(d, {D::Duckdb, D::Bigquery, D::Snowflake, D::Lenient});
   f.supports_describe_as_table = in(d, {D::Duckdb, D::Lenient});
   f.supports_bare_from_values = in(d, {D::Duckdb, D::Lenient});
   f.supports_json_table = in(d, {D::Postgres, D::Lenient});

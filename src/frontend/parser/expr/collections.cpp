@@ -69,7 +69,9 @@ Result<StructConstructorField> parse_struct_constructor_field(Parser& p) {
       name = TRY(parse_identifier(p, features_of(Dialect::Lenient).reserved_identifiers, "an identifier"));
     }
   }
-  DataType ty = TRY(parse_data_type(p));
+  // The nested entry keeps the `>` owed by a closing `>>`: the constructor's
+  // own list takes it, as a STRUCT type's list does.
+  DataType ty = TRY(parse_nested_data_type(p));
   Span span = join_spans(first.span, p.prev_span());
   return StructConstructorField{name, std::move(ty), Meta{span, p.next_node_id()}};
 }
@@ -87,8 +89,16 @@ Result<Expr> parse_struct_constructor(Parser& p, const Token& token) {
   consume(p);  // STRUCT
   ListBuilder<StructConstructorField, 4> fields(p.arena());
   if (TRY(p.eat_op(OperatorKind::Lt))) {
-    fields.push(TRY(parse_struct_constructor_field(p)));
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_struct_constructor_field(p)));
+    for (;;) {
+      Result<StructConstructorField> field = parse_struct_constructor_field(p);
+      if (!field) {
+        p.owed_closing_angles = 0;
+        return Fail(field.error());
+      }
+      fields.push(std::move(*field));
+      // A field ending in `>>` closed the list too: no `,` can follow it.
+      if (p.owed_closing_angles > 0 || !TRY(p.eat_punct(PunctuationKind::Comma))) break;
+    }
     if (!TRY(eat_closing_angle(p))) return Fail(p.error_expected("`>` to close the STRUCT type parameters"));
   }
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the STRUCT constructor"));

@@ -98,6 +98,8 @@ Result<DataType> parse_table_function_column_type(Parser& p);
 
 // ---- PIVOT and UNPIVOT (pivot.cpp) ----------------------------------------------------------
 Result<TableFactor> parse_pivot_suffix(Parser& p, Span start, TableFactor source);
+// With exactly one FOR ... IN clause (bigquery, snowflake).
+Result<TableFactor> parse_pivot_suffix_one_column(Parser& p, Span start, TableFactor source);
 Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor source);
 Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with);
 Result<Unpivot> parse_unpivot_body(Parser& p, Span start, std::optional<With> with);

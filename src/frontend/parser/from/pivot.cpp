@@ -130,14 +130,18 @@ Result<Expr> parse_column_name_expr(Parser& p) {
   return Expr{Expr::Column{name, p.finish_meta(start)}};
 }
 
-Result<TableFactor> parse_pivot_suffix(Parser& p, Span start, TableFactor source) {
+namespace {
+
+// The PIVOT suffix; with `several_columns` the FOR clauses repeat until `)`,
+// GROUP or DEFAULT, otherwise exactly one is read.
+Result<TableFactor> pivot_suffix(Parser& p, Span start, TableFactor source, bool several_columns) {
   TRY_VOID(p.expect_keyword(KW_PIVOT));
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `PIVOT`"));
   List<PivotExpr> aggregates = TRY(comma_list(p, parse_pivot_expr));
   TRY_VOID(p.expect_keyword(KW_FOR));
   ListBuilder<PivotColumn, 2> columns(p.arena());
   columns.push(TRY(parse_pivot_lists(p)));
-  while (true) {
+  while (several_columns) {
     Token t = TRY(p.peek());
     if (t.is_punctuation(PunctuationKind::RParen) || t.is_keyword(KW_GROUP) || t.is_keyword(KW_DEFAULT)) break;
     columns.push(TRY(parse_pivot_lists(p)));
@@ -151,6 +155,16 @@ Result<TableFactor> parse_pivot_suffix(Parser& p, Span start, TableFactor source
                                 PivotPlacement::TableFactor, p.finish_meta(start));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::Pivot{pivot, alias, p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<TableFactor> parse_pivot_suffix(Parser& p, Span start, TableFactor source) {
+  return pivot_suffix(p, start, source, true);
+}
+
+Result<TableFactor> parse_pivot_suffix_one_column(Parser& p, Span start, TableFactor source) {
+  return pivot_suffix(p, start, source, false);
 }
 
 Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor source) {

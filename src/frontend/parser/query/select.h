@@ -50,6 +50,10 @@ Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool has_from);
 // One LATERAL VIEW clause, LATERAL current and VIEW after it.
 Result<LateralView> parse_lateral_view(Parser& p);
 Result<OptBox<Expr>> parse_qualify(Parser& p);
+// START WITH ... CONNECT BY ... in either order; none when neither begins here.
+Result<OptBox<HierarchicalClause>> parse_start_with_connect_by(Parser& p);
+// A clause keyword (current, consumed, its comment anchor noted) and its condition.
+Result<Expr> parse_keyword_condition(Parser& p, uint8_t anchor);
 // True at end of input, `)`, `;` and the keywords that end a clause list;
 // `offset` 0 tests the current token, 1 the next one.
 Result<bool> peek_is_clause_end(Parser& p, uint64_t offset);

@@ -183,6 +183,10 @@ Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool) {
   return c;
 }
 
+Result<OptBox<HierarchicalClause>> parse_start_with_connect_by(Parser& p) { return parse_hierarchical_clause(p); }
+
+Result<Expr> parse_keyword_condition(Parser& p, uint8_t anchor) { return keyword_condition(p, anchor); }
+
 Result<OptBox<Expr>> parse_qualify(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_QUALIFY))) return OptBox<Expr>{};
   Expr e = TRY(keyword_condition(p, ANCHOR_QUALIFY));

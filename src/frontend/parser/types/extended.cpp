@@ -114,6 +114,10 @@ Result<std::optional<DataType>> parse_nested_type(Parser& p, Span start) {
 
 }  // namespace
 
+Result<std::optional<DataType>> parse_angle_bracket_type_name(Parser& p, Span start) {
+  return parse_angle_bracket_type(p, start);
+}
+
 Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) {
   using R = std::optional<DataType>;
   if (TRY(p.eat_contextual_keyword("tinyint"))) {

@@ -114,6 +114,9 @@ Result<std::optional<Ident>> parse_charset_name_clause(Parser& p);
 
 // ---- extended type names (lenient) ------------------------------------------------
 Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start);
+// STRUCT < fields > and ARRAY < type > (bigquery's own type names); none,
+// nothing consumed, for any other name.
+Result<std::optional<DataType>> parse_angle_bracket_type_name(Parser& p, Span start);
 Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p);
 Result<std::optional<BlobSpelling>> parse_blob_spelling(Parser& p);
 Result<List<Literal>> parse_enum_value_list(Parser& p);

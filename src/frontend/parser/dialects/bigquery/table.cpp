@@ -1,18 +1,23 @@
-// The bigquery grammar: the forms of the ANSI-like families, its own table
-// factors, FOR SYSTEM_TIME AS OF, and its own type names.
+// The bigquery grammar: the forms of the ANSI-like families, STRUCT
+// constructors, STRUCT<...> / ARRAY<...> types, its own table factors
+// (UNNEST with WITH OFFSET, one-column PIVOT) and FOR SYSTEM_TIME AS OF.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/bigquery/bigquery.h"
 
 namespace korvel {
 
 constexpr DialectGrammar BIGQUERY_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Bigquery;
+  // expressions
+  g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_bigquery;
+  g.expr.keyword_expr = &parse_keyword_expr_reserving;
   // FROM items
-  g.from.table_factor_at = &not_built<"parsing of bigquery table factors">;
+  g.from.table_factor_at = &parse_table_factor_bigquery;
   g.from.table_version = &parse_table_version_41;
   // types
   g.types.parse = &parse_data_type_shared;
-  g.types.dialect_type_name = &not_built<"parsing of bigquery type names">;
+  g.types.dialect_type_name = &parse_angle_bracket_type_name;
   return g;
 }();
 

@@ -1,6 +1,9 @@
 // The snowflake grammar: the forms of the ANSI-like families with the
 // `expr:key` path, COPY INTO, its own SELECT clauses and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/bigquery/bigquery.h"
+#include "frontend/parser/dialects/redshift/redshift.h"
+#include "frontend/parser/dialects/snowflake/snowflake.h"
 
 namespace korvel {
 
@@ -9,13 +12,17 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   g.dialect = Dialect::Snowflake;
   g.stmt.copy_into_statement = true;
   // SELECT clauses
-  g.query.select_clauses = &not_built<"parsing of this dialect's SELECT clauses">;
-  // FROM items
-  g.from.table_factor_at = &not_built<"parsing of snowflake table factors">;
-  g.from.parenthesized_table_factor = &not_built<"parsing of snowflake parenthesized table factors">;
+  g.query.select_clauses = &parse_select_clauses_snowflake;
+  g.query.group_by_item = &parse_group_by_item_lenient;
+  // FROM items; a table name takes a semi-structured path as in redshift
+  g.from.table_factor_at = &parse_table_factor_snowflake;
+  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
+  g.from.named_table_factor = &parse_named_table_factor_redshift;
   g.from.table_alias = &parse_table_alias_snowflake;
-  // expressions
+  // expressions: `expr:key.path[0]`, read with the core postfix routine
   g.expr.parse = &parse_expr_standard_colon;
+  g.expr.postfix_access = &parse_postfix_access;
+  g.expr.keyword_expr = &parse_keyword_expr_reserving;
   return g;
 }();
 
