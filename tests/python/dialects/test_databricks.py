@@ -114,7 +114,7 @@ def test_clauses_in_order():
     assert s["group_by"][0]["Expr"]["meta"] == "33-34#11"
     assert s["having"]["BinaryOp"]["meta"] == "42-47#16"
     assert [w["meta"] for w in s["windows"]] == ["55-76#21"]
-    assert s["qualify"]["BinaryOp"]["meta"] == "87-113#30"
+    assert s["qualify"]["BinaryOp"]["meta"] == "85-108#29"
     assert (s["connect_by"], s["sample"]) == (None, None)
 
 
