@@ -325,3 +325,54 @@ def test_add_column_reads_if_as_the_name():
 ])
 def test_round_trip(sql):
     round_trips(sql, D)
+
+
+# ---- MERGE clauses, session targets, column types in CREATE TABLE -------------------------
+# (clickhouse and databricks share the MERGE clause forms)
+
+MERGE = "MERGE INTO t USING s ON t.a = s.a "
+
+
+@pytest.mark.parametrize("dialect", ["clickhouse", "databricks"])
+@pytest.mark.parametrize("clauses, expected", [
+    # no BY after NOT MATCHED
+    ("WHEN NOT MATCHED BY TARGET THEN INSERT VALUES (1)", ("`THEN`", "BY", 51, 53)),
+    ("WHEN MATCHED THEN INSERT VALUES (1)",
+     ("`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "INSERT", 52, 58)),
+    ("WHEN NOT MATCHED THEN UPDATE SET a = 1",
+     ("`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`", "UPDATE", 56, 62)),
+    # a star is no column name
+    ("WHEN MATCHED THEN UPDATE SET *", ("an identifier", "*", 63, 64)),
+    ("WHEN MATCHED THEN ERROR", ("`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "ERROR", 52, 57)),
+])
+def test_merge_clause_refusals(dialect, clauses, expected):
+    assert error(MERGE + clauses, dialect) == expected
+
+
+@pytest.mark.parametrize("dialect", ["clickhouse", "databricks"])
+def test_merge_clauses(dialect):
+    (stmt,) = statements(MERGE + "WHEN MATCHED AND t.x > 0 THEN DELETE WHEN NOT MATCHED THEN DO NOTHING", dialect)
+    first, second = stmt["Merge"]["merge"]["clauses"]
+    assert (first["match_kind"], first["condition"]["BinaryOp"]["meta"], first["action"], first["meta"]) == (
+        "Matched", "51-58#18", {"Delete": {"meta": "64-70#19"}}, "34-70#20")
+    assert (second["match_kind"], second["condition"], second["action"], second["meta"]) == (
+        "NotMatchedByTarget", None, {"DoNothing": {"meta": "93-103#21"}}, "71-103#22")
+    assert (stmt["Merge"]["merge"]["meta"], stmt["Merge"]["meta"]) == ("0-103#23", "0-103#24")
+
+
+@pytest.mark.parametrize("sql, session", [
+    ("RESET ALL", {"Reset": {"scope": None, "target": {"All": {"meta": "6-9#1"}}, "meta": "0-9#2"}}),
+    ("SHOW ALL", {"Show": {"target": {"All": {"meta": "5-8#1"}}, "verbose": False, "meta": "0-8#2"}}),
+    ("RESET a.b", {"Reset": {"scope": None,
+                             "target": {"Named": {"name": [sym((1, "6-7#1")), sym((895, "8-9#2"))], "meta": "6-9#3"}},
+                             "meta": "0-9#4"}}),
+])
+def test_session_targets(sql, session):
+    (stmt,) = statements(sql, D)
+    assert stmt["Session"]["session"] == session
+
+
+def test_column_types_in_create_table():
+    (stmt,) = statements("CREATE TABLE t (a Nullable(Int8), b FixedString(4))", D)
+    columns = [e["Column"]["column"] for e in stmt["CreateTable"]["create"]["body"]["Definition"]["elements"]]
+    assert [next(iter(c["data_type"])) for c in columns] == ["Wrapped", "FixedString"]

@@ -253,3 +253,17 @@ def test_show_functions_refusals(sql, expected):
 ])
 def test_round_trip(sql):
     round_trips(sql, D)
+
+
+def test_storage_parameters():
+    (stmt,) = statements("CREATE TABLE t (a INT) WITH (x = 1, y.z)", D)
+    (option,) = stmt["CreateTable"]["create"]["options"]
+    first, second = option["kind"]["With"]["params"]
+    assert (first["name"], first["value"]["Literal"]["meta"], first["meta"]) == (
+        [sym(895, "29-30#8")], "33-34#10", "29-34#11")
+    assert (second["name"], second["value"], second["meta"]) == ([sym(896, "36-37#12"), sym(897, "38-39#13")], None,
+                                                                 "36-39#14")
+
+
+def test_clickhouse_type_names_are_not_databricks_ones():
+    assert error("CREATE TABLE t (a Nullable(Int8))", D) == ("an unsigned integer type modifier", "Int8", 27, 31)
