@@ -1,6 +1,6 @@
-// clickhouse's own forms: its query core (LIMIT ... BY, SETTINGS, FORMAT),
-// its select item and its table alias, which leave a query-level SETTINGS or
-// FORMAT clause alone, and its type names. Named only by
+// clickhouse's own query core (LIMIT ... BY, SETTINGS, FORMAT). Its other
+// forms sit beside the forms they vary: the select item (query/select.h), the
+// table alias (from/from.h) and the type names (types/types.h). Named only by
 // dialects/clickhouse/table.cpp.
 #pragma once
 #include <optional>
