@@ -341,7 +341,6 @@ def test_lenient_word_that_no_rule_takes(sql):
 @pytest.mark.parametrize(
     "dialect, sql, construct",
     [
-        ("databricks", "show functions", "databricks SHOW FUNCTIONS"),
         ("snowflake", "copy into t from @s", "COPY INTO"),
         ("ansi", "create view v as select 1", "CREATE VIEW"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),

@@ -140,6 +140,10 @@ Result<OptBox<TableAlias>> parse_table_alias_ansi_like(Parser& p) {
   return table_alias(p, AliasRule{false, false, false, false});
 }
 
+Result<OptBox<TableAlias>> parse_table_alias_clickhouse(Parser& p) {
+  return table_alias(p, AliasRule{false, true, false, false});
+}
+
 Result<bool> peek_is_hierarchical_clause(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_START)) return p.peek_nth_is_keyword(1, KW_WITH);

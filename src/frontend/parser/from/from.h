@@ -38,6 +38,8 @@ Result<void> expected_table_expression(Parser& p);
 Result<OptBox<TableAlias>> parse_table_alias_lenient(Parser& p);
 Result<OptBox<TableAlias>> parse_table_alias_snowflake(Parser& p);
 Result<OptBox<TableAlias>> parse_table_alias_ansi_like(Parser& p);
+// The same, declining before a query-level SETTINGS or FORMAT clause.
+Result<OptBox<TableAlias>> parse_table_alias_clickhouse(Parser& p);
 Result<bool> peek_is_hierarchical_clause(Parser& p);
 Result<TableFunctionAlias> parse_table_function_alias_lenient(Parser& p);
 Result<List<TableFunctionColumn>> parse_column_definition_list(Parser& p);

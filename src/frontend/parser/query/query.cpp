@@ -12,6 +12,8 @@ constexpr uint8_t ANCHOR_ORDER = 9;
 constexpr uint8_t ANCHOR_LIMIT = 10;
 constexpr uint8_t ANCHOR_OFFSET = 11;
 
+}  // namespace
+
 // LIMIT count [OFFSET offset] BY expr, ... — tried at LIMIT. When no BY
 // follows (or the count does not parse), the attempt is abandoned: the cursor
 // goes back to LIMIT and the ids it took stay used; parse_limit_fetch then
@@ -70,13 +72,19 @@ Result<void> push_order_anchor(Parser& p) {
   return {};
 }
 
+Result<Query> parse_query_body(Parser& p, std::optional<With> with) {
+  Query q{};
+  q.with = std::move(with);
+  q.body = TRY(p.g.query.set_operation_chain(p, 0));
+  return q;
+}
+
 Query finish_query(Parser& p, Query q, Span first, uint32_t anchor_mark) {
   q.meta = p.finish_meta(first);
   if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
   return q;
 }
 
-}  // namespace
 
 Result<Query> parse_query(Parser& p) {
   Span first = TRY(p.current_span());

@@ -38,6 +38,17 @@ using QueryClosing = Result<void> (*)(Parser&, Query&);
 Result<Query> parse_query_core_standard_closed_by(Parser& p, Span first, std::optional<With> with,
                                                   QueryClosing closing);
 
+// The pieces a dialect's own query core assembles a Query from: the comment
+// anchors of ORDER BY and of LIMIT / OFFSET, the LIMIT ... BY attempt (none,
+// the cursor back at LIMIT, when no BY follows), and the Query's meta.
+Result<void> push_order_anchor(Parser& p);
+Result<void> push_limit_anchor(Parser& p);
+Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p);
+// A Query holding the WITH clause given and the body read by the dialect's
+// set-operation chain; its closing clauses are the caller's.
+Result<Query> parse_query_body(Parser& p, std::optional<With> with);
+Query finish_query(Parser& p, Query q, Span first, uint32_t anchor_mark);
+
 // ---- set operations and operands (setops.cpp) ----------------------------
 Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp);  // with UNION BY NAME
 Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp);
@@ -71,6 +82,9 @@ Result<std::optional<bool>> parse_nulls_order(Parser& p);
 Result<std::optional<Limit>> parse_limit_fetch(Parser& p);
 // The standard query core's form: no comma form, no PERCENT.
 Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p);
+// The same with its failures remembered as parse_limit_fetch's are: the form
+// read after a LIMIT ... BY attempt, which meets the clause again.
+Result<std::optional<Limit>> parse_limit_fetch_standard_remembered(Parser& p);
 struct FetchClause {
   std::optional<Expr> count;
   bool with_ties;

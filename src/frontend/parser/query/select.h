@@ -30,6 +30,8 @@ Result<bool> peek_is_select_list_end(Parser& p);
 Result<SelectItem> parse_select_item_lenient(Parser& p);
 // ansi, hive, mssql, redshift, databricks, bigquery, snowflake.
 Result<SelectItem> parse_select_item_standard(Parser& p);
+// clickhouse: the same, with no bare alias before a query-level SETTINGS or FORMAT.
+Result<SelectItem> parse_select_item_clickhouse(Parser& p);
 Result<SelectItem> parse_select_expr_item(Parser& p);
 struct SelectAlias {
   std::optional<Ident> alias;
@@ -49,6 +51,8 @@ Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from);
 Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool has_from);
 // One LATERAL VIEW clause, LATERAL current and VIEW after it.
 Result<LateralView> parse_lateral_view(Parser& p);
+// The LATERAL VIEW clauses in source order; empty when LATERAL VIEW does not follow.
+Result<List<LateralView>> parse_lateral_views(Parser& p);
 Result<OptBox<Expr>> parse_qualify(Parser& p);
 // START WITH ... CONNECT BY ... in either order; none when neither begins here.
 Result<OptBox<HierarchicalClause>> parse_start_with_connect_by(Parser& p);

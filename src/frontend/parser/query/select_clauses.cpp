@@ -113,6 +113,12 @@ Result<LateralView> parse_lateral_view(Parser& p) {
   return v;
 }
 
+Result<List<LateralView>> parse_lateral_views(Parser& p) {
+  ListBuilder<LateralView, 2> views(p.arena());
+  while (TRY(peek_pair(p, KW_LATERAL, KW_VIEW))) views.push(TRY(parse_lateral_view(p)));
+  return views.finish();
+}
+
 Result<std::optional<SelectDistinct>> parse_select_distinct(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_ALL)) {
@@ -145,11 +151,7 @@ Result<OptBox<IntoTarget>> parse_select_into(Parser& p) {
 
 Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from) {
   SelectClauses c{};
-  if (has_from) {
-    ListBuilder<LateralView, 2> views(p.arena());
-    while (TRY(peek_pair(p, KW_LATERAL, KW_VIEW))) views.push(TRY(parse_lateral_view(p)));
-    c.lateral_views = views.finish();
-  }
+  if (has_from) c.lateral_views = TRY(parse_lateral_views(p));
   if (TRY(p.peek_is_keyword(KW_WHERE))) c.selection = TRY(keyword_condition(p, ANCHOR_WHERE));
   c.connect_by = TRY(parse_hierarchical_clause(p));
   if (TRY(p.peek_is_keyword(KW_GROUP))) {

@@ -85,6 +85,32 @@ SelectItem expr_item(Parser& p, Expr e, SelectAlias a) {
   return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
 }
 
+// The ANSI-like item: `*`, name.*, or an expression with an optional alias
+// (AS and an identifier, or a bare label). With `clause_lookahead` a bare
+// SETTINGS or FORMAT that opens the query's clause is no alias.
+Result<SelectItem> plain_select_item(Parser& p, bool clause_lookahead) {
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star)) {
+    Span star = TRY(p.bump_peeked());
+    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
+                                           Meta{star, p.next_node_id()}}};
+  }
+  Expr e = TRY(select_item_expr(p));
+  if (TRY(peek_dot_star(p))) {
+    if (auto* col = std::get_if<Expr::Column>(&e.v)) return qualified_wildcard(p, col->name, false);
+  }
+  SelectAlias a{std::nullopt, AliasSpelling::As};
+  if (TRY(p.eat_keyword(KW_AS))) {
+    a.alias = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  } else if (clause_lookahead && (TRY(peek_is_settings_clause(p)) || TRY(peek_is_format_clause(p)))) {
+    // the query's SETTINGS or FORMAT clause
+  } else if (TRY(p.peek_is_bare_label())) {
+    a.alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+    a.spelling = AliasSpelling::Bare;
+  }
+  return expr_item(p, std::move(e), a);
+}
+
 }  // namespace
 
 Result<bool> peek_is_select_list_end(Parser& p) {
@@ -156,26 +182,8 @@ Result<SelectItem> parse_select_expr_item(Parser& p) {
   return expr_item(p, std::move(e), a);
 }
 
-Result<SelectItem> parse_select_item_standard(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.is_operator(OperatorKind::Star)) {
-    Span star = TRY(p.bump_peeked());
-    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{star, p.next_node_id()}}};
-  }
-  Expr e = TRY(select_item_expr(p));
-  if (TRY(peek_dot_star(p))) {
-    if (auto* col = std::get_if<Expr::Column>(&e.v)) return qualified_wildcard(p, col->name, false);
-  }
-  SelectAlias a{std::nullopt, AliasSpelling::As};
-  if (TRY(p.eat_keyword(KW_AS))) {
-    a.alias = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
-  } else if (TRY(p.peek_is_bare_label())) {
-    a.alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
-    a.spelling = AliasSpelling::Bare;
-  }
-  return expr_item(p, std::move(e), a);
-}
+Result<SelectItem> parse_select_item_standard(Parser& p) { return plain_select_item(p, false); }
+Result<SelectItem> parse_select_item_clickhouse(Parser& p) { return plain_select_item(p, true); }
 
 Result<SelectAlias> parse_select_alias(Parser& p) {
   if (TRY(p.eat_keyword(KW_AS))) {

@@ -187,6 +187,19 @@ Result<std::optional<Limit>> limit_fetch_lenient(Parser& p) {
   return std::optional<Limit>{};
 }
 
+// A dialect's LIMIT / OFFSET / FETCH reader with its failures remembered
+// by position (see parse_limit_fetch).
+Result<std::optional<Limit>> remembered_limit_fetch(Parser& p, Result<std::optional<Limit>> (*read)(Parser&)) {
+  if (auto hit = find_trial(p, TrialKind::LimitFetch, p.position()); hit && hit->error) {
+    p.skip_node_ids(hit->ids);
+    return Fail(*hit->error);
+  }
+  TrialWatch watch(p, TrialKind::LimitFetch, p.position());
+  Result<std::optional<Limit>> r = read(p);
+  if (!r) watch.record(r.error());
+  return r;
+}
+
 }  // namespace
 
 // ---- VALUES ----------------------------------------------------------------------
@@ -265,15 +278,10 @@ Result<List<OrderByExpr>> parse_order_by_list_with_star_keys(Parser& p) { return
 // A failure is remembered by position: a LIMIT clause inside an abandoned
 // LIMIT ... BY attempt is met again by the enclosing query's second reading,
 // and a failing clause fails the same way every time.
-Result<std::optional<Limit>> parse_limit_fetch(Parser& p) {
-  if (auto hit = find_trial(p, TrialKind::LimitFetch, p.position()); hit && hit->error) {
-    p.skip_node_ids(hit->ids);
-    return Fail(*hit->error);
-  }
-  TrialWatch watch(p, TrialKind::LimitFetch, p.position());
-  Result<std::optional<Limit>> r = limit_fetch_lenient(p);
-  if (!r) watch.record(r.error());
-  return r;
+Result<std::optional<Limit>> parse_limit_fetch(Parser& p) { return remembered_limit_fetch(p, &limit_fetch_lenient); }
+
+Result<std::optional<Limit>> parse_limit_fetch_standard_remembered(Parser& p) {
+  return remembered_limit_fetch(p, &parse_limit_fetch_standard);
 }
 
 Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p) {

@@ -26,6 +26,16 @@ constexpr FixedWidthName FIXED_WIDTH_INTS[] = {
 
 Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
+// One of the twelve fixed-width integer words, taken alone.
+Result<std::optional<DataType>> parse_fixed_width_int(Parser& p, Span start) {
+  for (const FixedWidthName& row : FIXED_WIDTH_INTS) {
+    if (TRY(p.eat_contextual_keyword(row.name))) {
+      return std::optional<DataType>(DataType{DataType::FixedWidthInt{row.signed_, row.width, p.finish_meta(start)}});
+    }
+  }
+  return std::optional<DataType>();
+}
+
 // SIGNED [INT | INTEGER] or UNSIGNED [INT | INTEGER] standing for a type.
 Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start) {
   Signedness s = TRY(parse_signedness(p));
@@ -143,11 +153,7 @@ Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) 
   if (std::optional<BlobSpelling> blob = TRY(parse_blob_spelling(p))) {
     return R(DataType{DataType::Blob{*blob, p.finish_meta(start)}});
   }
-  for (const FixedWidthName& row : FIXED_WIDTH_INTS) {
-    if (TRY(p.eat_contextual_keyword(row.name))) {
-      return R(DataType{DataType::FixedWidthInt{row.signed_, row.width, p.finish_meta(start)}});
-    }
-  }
+  if (R ty = TRY(parse_fixed_width_int(p, start))) return ty;
   if (TRY(p.eat_contextual_keyword("enum"))) {
     List<Literal> values = TRY(parse_enum_value_list(p));
     std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
@@ -161,6 +167,17 @@ Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) 
   using Form = Result<R> (*)(Parser&, Span);
   for (Form form : {&parse_signedness_type, &parse_parenthesized_composite_type, &parse_angle_bracket_type,
                     &parse_fixed_string_type, &parse_datetime64_type, &parse_nested_type, &parse_wrapper_type}) {
+    R ty = TRY(form(p, start));
+    if (ty) return ty;
+  }
+  return R();
+}
+
+Result<std::optional<DataType>> parse_clickhouse_type_name(Parser& p, Span start) {
+  using R = std::optional<DataType>;
+  if (R ty = TRY(parse_fixed_width_int(p, start))) return ty;
+  using Form = Result<R> (*)(Parser&, Span);
+  for (Form form : {&parse_fixed_string_type, &parse_datetime64_type, &parse_nested_type, &parse_wrapper_type}) {
     R ty = TRY(form(p, start));
     if (ty) return ty;
   }

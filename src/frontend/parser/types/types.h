@@ -117,6 +117,9 @@ Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start);
 // STRUCT < fields > and ARRAY < type > (bigquery's own type names); none,
 // nothing consumed, for any other name.
 Result<std::optional<DataType>> parse_angle_bracket_type_name(Parser& p, Span start);
+// clickhouse's share of them: Int8 ... UInt256, FixedString(n),
+// DateTime64(p [, 'zone']), Nested(...), Nullable(...) and LowCardinality(...).
+Result<std::optional<DataType>> parse_clickhouse_type_name(Parser& p, Span start);
 Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p);
 Result<std::optional<BlobSpelling>> parse_blob_spelling(Parser& p);
 Result<List<Literal>> parse_enum_value_list(Parser& p);

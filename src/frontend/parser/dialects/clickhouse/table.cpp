@@ -1,21 +1,21 @@
 // The clickhouse grammar: the forms of the ANSI-like families, its own query
-// clauses, select items and statements after WITH, and its own type names.
+// clauses, select items and table aliases, and its own type names.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/clickhouse/clickhouse.h"
 
 namespace korvel {
 
 constexpr DialectGrammar CLICKHOUSE_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Clickhouse;
-  g.stmt.starting_with_with = &not_built<"parsing of clickhouse statements that begin with WITH">;
   // query core and SELECT clauses
-  g.query.core = &not_built<"parsing of this dialect's query clauses">;
-  g.query.select_item = &not_built<"parsing of this dialect's select items">;
+  g.query.core = &parse_query_core_clickhouse;
+  g.query.select_item = &parse_select_item_clickhouse;
   // FROM items
-  g.from.table_alias = &not_built<"parsing of clickhouse table aliases">;
+  g.from.table_alias = &parse_table_alias_clickhouse;
   // types
   g.types.parse = &parse_data_type_shared;
-  g.types.dialect_type_name = &not_built<"parsing of clickhouse type names">;
+  g.types.dialect_type_name = &parse_clickhouse_type_name;
   return g;
 }();
 

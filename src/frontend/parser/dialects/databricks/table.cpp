@@ -1,7 +1,7 @@
 // The databricks grammar: the forms of the ANSI-like families with the
-// `expr:key` path, SHOW FUNCTIONS, its own query clauses and statements after
-// WITH.
+// `expr:key` path, SHOW FUNCTIONS, its own query clauses and SELECT clauses.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/databricks/databricks.h"
 
 namespace korvel {
 
@@ -9,11 +9,10 @@ constexpr DialectGrammar DATABRICKS_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Databricks;
   g.stmt.show_functions_statement = true;
-  g.stmt.show_functions = &not_built<"parsing of databricks SHOW FUNCTIONS">;
-  g.stmt.starting_with_with = &not_built<"parsing of databricks statements that begin with WITH">;
+  g.stmt.show_functions = &parse_show_functions_databricks;
   // query core and SELECT clauses
-  g.query.core = &not_built<"parsing of this dialect's query clauses">;
-  g.query.select_clauses = &not_built<"parsing of this dialect's SELECT clauses">;
+  g.query.core = &parse_query_core_databricks;
+  g.query.select_clauses = &parse_select_clauses_databricks;
   // FROM items
   g.from.joins = &parse_joins_databricks_form;
   g.from.table_version = &parse_table_version_41;
