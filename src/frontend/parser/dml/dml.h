@@ -75,6 +75,8 @@ Result<UpdateValue> parse_update_assignment_value(Parser& p);
 // ---- targets, WHERE and the ORDER BY / LIMIT tail (target.cpp) ------------------
 Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const std::string_view> refused_alias_words);
 Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const std::string_view> refused_alias_words);
+// The standard target with its name read by the dialect's object-name routine.
+Result<DmlTarget> parse_dml_target_dialect_name(Parser& p, std::span<const std::string_view> refused_alias_words);
 // WHERE condition | WHERE CURRENT OF cursor; none without WHERE.
 Result<std::optional<DmlSelection>> parse_dml_selection_lenient(Parser& p);
 Result<std::optional<DmlSelection>> parse_dml_selection_standard(Parser& p);
