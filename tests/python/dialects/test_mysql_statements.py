@@ -502,6 +502,9 @@ def test_start_transaction_read_only():
     ("grant select (a), usage on db.* to 'u'@'%' with grant option",
      "GRANT SELECT (a), USAGE ON db.* TO 'u'@'%' WITH GRANT OPTION"),
     ("revoke if exists r1, r2 from u ignore unknown user", "REVOKE IF EXISTS r1, r2 FROM u IGNORE UNKNOWN USER"),
+    ("prepare s from 'SELECT 1'", "PREPARE s FROM 'SELECT 1'"),
+    ("prepare s from @'q r'", "PREPARE s FROM @'q r'"),
+    ("execute s using @a, @b", "EXECUTE s USING @a, @b"),
 ])
 def test_canonical_rendering(sql, text):
     assert render(sql) == text

@@ -29,6 +29,9 @@ Result<Statement> parse_insert_lenient(Parser& p, Span start, std::optional<With
 Result<Statement> parse_insert_standard(Parser& p, Span start, std::optional<With> with);
 // REPLACE [INTO] target source, with the lenient target and source.
 Result<Statement> parse_replace(Parser& p, Span start);
+// The same with the dialect's source (mysql).
+using InsertSourceFn = Result<InsertSource> (*)(Parser&);
+Result<Statement> parse_replace_with_source(Parser& p, Span start, InsertSourceFn source);
 // The last step of every INSERT and REPLACE: refuses a column list with
 // DEFAULT VALUES, then gives the `Insert` (its meta unset on entry) and its
 // `Statement` their span and ids.

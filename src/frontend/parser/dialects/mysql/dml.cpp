@@ -69,13 +69,7 @@ Result<Statement> parse_insert_mysql(Parser& p, Span start, std::optional<With> 
 }
 
 Result<Statement> parse_replace_mysql(Parser& p, Span start) {
-  TRY_VOID(p.expect_keyword(KW_REPLACE));
-  TRY(p.eat_keyword(KW_INTO));
-  Insert insert{};
-  insert.verb = InsertVerb::Replace;
-  insert.target = TRY(parse_insert_target_lenient(p));
-  insert.source = TRY(parse_insert_source_mysql(p));
-  return finish_insert(p, start, std::move(insert));
+  return parse_replace_with_source(p, start, parse_insert_source_mysql);
 }
 
 Result<Statement> parse_update_mysql(Parser& p, Span start, std::optional<With> with) {

@@ -149,18 +149,7 @@ Result<AccessControlStatement> parse_revoke(Parser& p, Span start) {
 }  // namespace
 
 Result<Statement> parse_grant_revoke_mysql(Parser& p) {
-  Span start = TRY(p.current_span());
-  AccessControlStatement access;
-  if (TRY(p.eat_contextual_keyword("grant"))) {
-    access = TRY(parse_grant(p, start));
-  } else if (TRY(p.eat_contextual_keyword("revoke"))) {
-    access = TRY(parse_revoke(p, start));
-  } else {
-    return Fail(p.error_expected("`GRANT` or `REVOKE`"));
-  }
-  Span span = std::visit([](const auto& v) { return v.meta.span; }, access.v);
-  Box<AccessControlStatement> payload = box<AccessControlStatement>(p.arena(), access);
-  return Statement{Statement::AccessControl{payload, Meta{span, p.next_node_id()}}};
+  return parse_grant_or_revoke_with(p, parse_grant, parse_revoke);
 }
 
 }  // namespace korvel
