@@ -296,6 +296,10 @@ def test_resource_group_thread_ids(sql, ids):
     assert [t["meta"] for t in group["thread_ids"]] == ids
 
 
+def test_install_component_session_is_a_variable_name():
+    assert error("INSTALL COMPONENT 'a' SET SESSION x = 1") == ("`=` or `:=` in a MySQL SET assignment", "x", 34, 35)
+
+
 def test_install_component_set_element():
     (component,) = statement("INSTALL COMPONENT 'c' SET GLOBAL c.x = ON")["Install"]["install"].values()
     (element,) = component["set"]
@@ -480,6 +484,26 @@ def test_prepared_statement_and_use_errors(sql, expected):
 ])
 def test_transaction_errors(sql, expected):
     assert error(sql) == expected
+
+
+@pytest.mark.parametrize("sql, payload", [
+    ("BEGIN", {"Begin": {"syntax": "Begin", "mode": None, "block": None, "modes": [], "meta": "0-5#1"}}),
+    ("COMMIT", {"Commit": {"block": None, "meta": "0-6#1"}}),
+    ("SAVEPOINT s", {"Savepoint": {"name": ident(895, 10, 11, 1), "meta": "0-11#2"}}),
+    ("RELEASE SAVEPOINT s",
+     {"Release": {"savepoint_keyword": True, "savepoint": ident(895, 18, 19, 1), "meta": "0-19#2"}}),
+    ("ROLLBACK TO SAVEPOINT s",
+     {"Rollback": {"block": None, "savepoint_keyword": True, "to_savepoint": ident(895, 22, 23, 1),
+                   "meta": "0-23#2"}}),
+])
+def test_transaction_statements(sql, payload):
+    assert statement(sql)["Transaction"]["transaction"] == payload
+
+
+def test_xa_gtrid_takes_a_hexadecimal_number():
+    xid = statement("XA START 0x61, 'b', 1")["Xa"]["xa"]["Start"]["xid"]
+    assert [xid["gtrid"], xid["bqual"], xid["meta"]] == [
+        {"kind": "Integer", "meta": "9-13#1"}, {"kind": "String", "meta": "15-18#2"}, "9-21#5"]
 
 
 def test_start_transaction_read_only():
