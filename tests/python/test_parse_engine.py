@@ -321,7 +321,8 @@ def test_lenient_routing(sql, construct):
 @pytest.mark.parametrize(
     "dialect, sql, variant",
     [("lenient", "show search_path", "Session"), ("lenient", "start transaction", "Transaction"),
-     ("lenient", "XA start 'x'", "Xa"), ("ansi", "show functions", "Session")],
+     ("lenient", "XA start 'x'", "Xa"), ("ansi", "show functions", "Session"),
+     ("mysql", "insert into t values (1)", "Insert")],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
     (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]
@@ -345,7 +346,6 @@ def test_lenient_word_that_no_rule_takes(sql):
         ("ansi", "create view v as select 1", "CREATE VIEW"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
         ("mysql", "create table t (a int)", "mysql CREATE statements"),
-        ("mysql", "insert into t values (1)", "INSERT"),
         ("postgres", "insert into t values (1)", "INSERT"),
     ],
 )

@@ -25,6 +25,9 @@ bool render_transaction(const TransactionStatement& stmt, const RenderContext& c
 bool render_xa(const XaStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_transaction_modes(List<TransactionMode> modes, RenderOut& out);
 bool render_transaction_keyword(const std::optional<TransactionKeyword>& keyword, RenderOut& out);
+// mysql's PREPARE ... FROM and EXECUTE ... USING (prepared_mysql.cpp)
+bool render_prepare_from(const PrepareFromStatement& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_execute_using(const ExecuteUsingStatement& stmt, const RenderContext& ctx, RenderOut& out);
 // GRANT and REVOKE (access.cpp)
 bool render_access_control(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out);
 // session statements and SET pieces (session.cpp)

@@ -80,6 +80,12 @@ bool render_payload(const Statement::Transaction& s, const RenderContext& ctx, R
 bool render_payload(const Statement::Xa& s, const RenderContext& ctx, RenderOut& out) {
   return render_xa(*s.xa, ctx, out);
 }
+bool render_payload(const Statement::PrepareFrom& s, const RenderContext& ctx, RenderOut& out) {
+  return render_prepare_from(*s.prepare_from, ctx, out);
+}
+bool render_payload(const Statement::ExecuteUsing& s, const RenderContext& ctx, RenderOut& out) {
+  return render_execute_using(*s.execute_using, ctx, out);
+}
 bool render_payload(const Statement::AccessControl& s, const RenderContext& ctx, RenderOut& out) {
   return render_access_control(*s.access, ctx, out);
 }
@@ -225,7 +231,7 @@ KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(Drop
 KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(AlterResourceGroup)
 KORVEL_RENDER_REFUSED_(DropResourceGroup) 
 KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
-KORVEL_RENDER_REFUSED_(PrepareFrom) KORVEL_RENDER_REFUSED_(ExecuteUsing) KORVEL_RENDER_REFUSED_(Deallocate)
+KORVEL_RENDER_REFUSED_(Deallocate)
 KORVEL_RENDER_REFUSED_(Call) KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions)
 KORVEL_RENDER_REFUSED_(LockTables) KORVEL_RENDER_REFUSED_(UnlockTables) KORVEL_RENDER_REFUSED_(InstanceLock)
 #undef KORVEL_RENDER_REFUSED_

@@ -37,10 +37,6 @@ def test_do_takes_the_statement_id_before_its_payload():
 @pytest.mark.parametrize("sql, construct", [
     ("CREATE TABLE t (a INT)", "mysql CREATE statements"),
     ("ALTER TABLE t ADD c INT", "mysql ALTER statements"),
-    ("INSERT INTO t VALUES (1)", "INSERT"),
-    ("UPDATE t SET a = 1", "UPDATE"),
-    ("DELETE FROM t", "DELETE"),
-    ("USE db", "USE"),
     ("SHOW TABLES", "SHOW TABLES"),
     ("LOCK TABLES t READ", "LOCK TABLES"),
     ("EXPLAIN SELECT 1", "EXPLAIN and DESCRIBE"),

@@ -14,6 +14,10 @@
 namespace korvel {
 
 Result<Statement> parse_grant_revoke(Parser& p);
+// GRANT or REVOKE at the current token, the rest read by the dialect's
+// routines, each called after its verb with the verb's span (mysql).
+using AccessFn = Result<AccessControlStatement> (*)(Parser&, Span start);
+Result<Statement> parse_grant_or_revoke_with(Parser& p, AccessFn grant, AccessFn revoke);
 
 // ---- grantees and options (grant_revoke.cpp) -------------------------------
 Result<RoleSpec> parse_role_spec(Parser& p);

@@ -131,13 +131,13 @@ Result<bool> parse_optional_option_for(Parser& p, std::string_view word) {
   return true;
 }
 
-Result<Statement> parse_grant_revoke(Parser& p) {
+Result<Statement> parse_grant_or_revoke_with(Parser& p, AccessFn grant, AccessFn revoke) {
   Span start = TRY(p.current_span());
   AccessControlStatement access;
   if (TRY(p.eat_contextual_keyword("grant"))) {
-    access = TRY(parse_grant(p, start));
+    access = TRY(grant(p, start));
   } else if (TRY(p.eat_contextual_keyword("revoke"))) {
-    access = TRY(parse_revoke(p, start));
+    access = TRY(revoke(p, start));
   } else {
     return Fail(p.error_expected("`GRANT` or `REVOKE`"));
   }
@@ -145,5 +145,7 @@ Result<Statement> parse_grant_revoke(Parser& p) {
   Box<AccessControlStatement> payload = box<AccessControlStatement>(p.arena(), access);
   return Statement{Statement::AccessControl{payload, Meta{span, p.next_node_id()}}};
 }
+
+Result<Statement> parse_grant_revoke(Parser& p) { return parse_grant_or_revoke_with(p, parse_grant, parse_revoke); }
 
 }  // namespace korvel

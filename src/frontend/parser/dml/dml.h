@@ -29,6 +29,9 @@ Result<Statement> parse_insert_lenient(Parser& p, Span start, std::optional<With
 Result<Statement> parse_insert_standard(Parser& p, Span start, std::optional<With> with);
 // REPLACE [INTO] target source, with the lenient target and source.
 Result<Statement> parse_replace(Parser& p, Span start);
+// The same with the dialect's source (mysql).
+using InsertSourceFn = Result<InsertSource> (*)(Parser&);
+Result<Statement> parse_replace_with_source(Parser& p, Span start, InsertSourceFn source);
 // The last step of every INSERT and REPLACE: refuses a column list with
 // DEFAULT VALUES, then gives the `Insert` (its meta unset on entry) and its
 // `Statement` their span and ids.
@@ -75,6 +78,8 @@ Result<UpdateValue> parse_update_assignment_value(Parser& p);
 // ---- targets, WHERE and the ORDER BY / LIMIT tail (target.cpp) ------------------
 Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const std::string_view> refused_alias_words);
 Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const std::string_view> refused_alias_words);
+// The standard target with its name read by the dialect's object-name routine.
+Result<DmlTarget> parse_dml_target_dialect_name(Parser& p, std::span<const std::string_view> refused_alias_words);
 // WHERE condition | WHERE CURRENT OF cursor; none without WHERE.
 Result<std::optional<DmlSelection>> parse_dml_selection_lenient(Parser& p);
 Result<std::optional<DmlSelection>> parse_dml_selection_standard(Parser& p);

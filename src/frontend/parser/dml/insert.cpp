@@ -71,14 +71,18 @@ Result<Statement> parse_insert_standard(Parser& p, Span start, std::optional<Wit
   return finish_insert(p, start, std::move(insert));
 }
 
-Result<Statement> parse_replace(Parser& p, Span start) {
+Result<Statement> parse_replace_with_source(Parser& p, Span start, InsertSourceFn source) {
   TRY_VOID(p.expect_keyword(KW_REPLACE));
   TRY(p.eat_keyword(KW_INTO));
   Insert insert{};
   insert.verb = InsertVerb::Replace;
   insert.target = TRY(parse_insert_target_lenient(p));
-  insert.source = TRY(parse_insert_source_lenient(p));
+  insert.source = TRY(source(p));
   return finish_insert(p, start, std::move(insert));
+}
+
+Result<Statement> parse_replace(Parser& p, Span start) {
+  return parse_replace_with_source(p, start, parse_insert_source_lenient);
 }
 
 }  // namespace korvel

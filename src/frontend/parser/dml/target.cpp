@@ -67,13 +67,15 @@ Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const std::strin
   return target;
 }
 
-Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const std::string_view> refused_alias_words) {
+// The standard target: no ONLY and no `*`, the name read by `name`.
+static Result<DmlTarget> parse_plain_dml_target(Parser& p, std::span<const std::string_view> refused_alias_words,
+                                                Result<ObjectName> (*name)(Parser&)) {
   Span start = TRY(p.current_span());
   if (TRY(p.peek_is_keyword(KW_ONLY))) {
     return Fail(p.error_expected("a target table supported by this dialect (without `ONLY`)"));
   }
   DmlTarget target{};
-  target.name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  target.name = TRY(name(p));
   if (TRY(p.peek_is_op(OperatorKind::Star))) {
     return Fail(p.error_expected("a table relation supported by this dialect"));
   }
@@ -81,6 +83,16 @@ Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const std::stri
   TRY_VOID(parse_dml_target_alias(p, target, refused_alias_words));
   target.meta = p.finish_meta(start);
   return target;
+}
+
+Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const std::string_view> refused_alias_words) {
+  return parse_plain_dml_target(p, refused_alias_words, [](Parser& q) {
+    return parse_qualified_name(q, q.features().reserved_identifiers);
+  });
+}
+
+Result<DmlTarget> parse_dml_target_dialect_name(Parser& p, std::span<const std::string_view> refused_alias_words) {
+  return parse_plain_dml_target(p, refused_alias_words, [](Parser& q) { return q.g.stmt.object_name(q); });
 }
 
 Result<std::optional<DmlSelection>> parse_dml_selection_lenient(Parser& p) { return parse_dml_selection(p, true); }

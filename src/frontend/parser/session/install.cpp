@@ -12,20 +12,6 @@ Result<Literal> parse_component_urn(Parser& p) { return p.expect_string_literal(
 
 Result<List<Literal>> parse_component_urns(Parser& p) { return comma_list(p, parse_component_urn); }
 
-// DEFAULT.name, or a dotted name.
-Result<ObjectName> parse_component_variable_name(Parser& p) {
-  Token t = TRY(p.peek());
-  if (!p.token_text_eq_ignore_case(t, "default") || !TRY(p.peek_nth_is_punct(1, PunctuationKind::Dot))) {
-    return parse_qualified_name(p, p.features().reserved_identifiers);
-  }
-  TRY(p.bump_peeked());
-  Ident first{p.intern_text("default"), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
-  TRY_VOID(p.expect_punct(PunctuationKind::Dot, "`.` after `DEFAULT` in a SET variable name"));
-  Ident second = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-  Ident parts[2] = {first, second};
-  return ObjectName{copy_list(p.arena(), parts, 2)};
-}
-
 Result<InstallComponentSetElement> parse_install_component_set_element(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<ComponentVariableScope> scope;
@@ -64,6 +50,20 @@ Result<Ident> parse_plugin_name(Parser& p) {
 }
 
 }  // namespace
+
+// DEFAULT.name, or a dotted name.
+Result<ObjectName> parse_component_variable_name(Parser& p) {
+  Token t = TRY(p.peek());
+  if (!p.token_text_eq_ignore_case(t, "default") || !TRY(p.peek_nth_is_punct(1, PunctuationKind::Dot))) {
+    return parse_qualified_name(p, p.features().reserved_identifiers);
+  }
+  TRY(p.bump_peeked());
+  Ident first{p.intern_text("default"), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
+  TRY_VOID(p.expect_punct(PunctuationKind::Dot, "`.` after `DEFAULT` in a SET variable name"));
+  Ident second = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident parts[2] = {first, second};
+  return ObjectName{copy_list(p.arena(), parts, 2)};
+}
 
 Result<Statement> parse_install_statement(Parser& p) {
   Span start = TRY(p.current_span());

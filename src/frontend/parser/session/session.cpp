@@ -20,44 +20,6 @@ Result<ObjectName> parse_setting_name(Parser& p) {
   return parse_qualified_name(p, p.features().reserved_identifiers);
 }
 
-// After CONSTRAINTS: ALL | name, ... then DEFERRED | IMMEDIATE.
-Result<SessionStatement> parse_set_constraints(Parser& p) {
-  TRY_VOID(p.expect_contextual_keyword("constraints"));
-  Span target_start = TRY(p.current_span());
-  ConstraintsTarget target;
-  if (TRY(p.eat_contextual_keyword("all"))) {
-    target = ConstraintsTarget{ConstraintsTarget::All{p.finish_meta(target_start)}};
-  } else {
-    List<ObjectName> names = TRY(comma_list(p, parse_setting_name));
-    target = ConstraintsTarget{ConstraintsTarget::Names{names, p.finish_meta(target_start)}};
-  }
-  ConstraintCheckTime check_time;
-  if (TRY(p.eat_contextual_keyword("deferred"))) {
-    check_time = ConstraintCheckTime::Deferred;
-  } else if (TRY(p.eat_contextual_keyword("immediate"))) {
-    check_time = ConstraintCheckTime::Immediate;
-  } else {
-    return Fail(p.error_expected("`DEFERRED` or `IMMEDIATE` after the constraint list"));
-  }
-  return SessionStatement{SessionStatement::SetConstraints{target, check_time, {}}};
-}
-
-// After NAMES: DEFAULT | charset [COLLATE name].
-Result<SessionStatement> parse_set_names(Parser& p) {
-  TRY_VOID(p.expect_contextual_keyword("names"));
-  Span value_start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("default"))) {
-    return SessionStatement{SessionStatement::SetNames{SetNamesValue{SetNamesValue::Default{p.finish_meta(value_start)}}, {}}};
-  }
-  SetParameterValue charset = TRY(parse_set_parameter_value(p));
-  std::optional<Ident> collation;
-  if (TRY(p.eat_contextual_keyword("collate"))) {
-    collation = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-  }
-  SetNamesValue value{SetNamesValue::Charset{charset, collation, p.finish_meta(value_start)}};
-  return SessionStatement{SessionStatement::SetNames{value, {}}};
-}
-
 // After SET. The special forms give their payload with its meta set.
 Result<SessionStatement> parse_set(Parser& p, Span start, const SessionGrammar& grammar) {
   if (TRY(p.peek_is_contextual_keyword("constraints"))) return parse_set_constraints(p);
@@ -133,6 +95,44 @@ constexpr SessionGrammar FULL{true, true, true};
 constexpr SessionGrammar STANDARD{false, false, false};
 
 }  // namespace
+
+// After CONSTRAINTS: ALL | name, ... then DEFERRED | IMMEDIATE.
+Result<SessionStatement> parse_set_constraints(Parser& p) {
+  TRY_VOID(p.expect_contextual_keyword("constraints"));
+  Span target_start = TRY(p.current_span());
+  ConstraintsTarget target;
+  if (TRY(p.eat_contextual_keyword("all"))) {
+    target = ConstraintsTarget{ConstraintsTarget::All{p.finish_meta(target_start)}};
+  } else {
+    List<ObjectName> names = TRY(comma_list(p, parse_setting_name));
+    target = ConstraintsTarget{ConstraintsTarget::Names{names, p.finish_meta(target_start)}};
+  }
+  ConstraintCheckTime check_time;
+  if (TRY(p.eat_contextual_keyword("deferred"))) {
+    check_time = ConstraintCheckTime::Deferred;
+  } else if (TRY(p.eat_contextual_keyword("immediate"))) {
+    check_time = ConstraintCheckTime::Immediate;
+  } else {
+    return Fail(p.error_expected("`DEFERRED` or `IMMEDIATE` after the constraint list"));
+  }
+  return SessionStatement{SessionStatement::SetConstraints{target, check_time, {}}};
+}
+
+// After NAMES: DEFAULT | charset [COLLATE name].
+Result<SessionStatement> parse_set_names(Parser& p) {
+  TRY_VOID(p.expect_contextual_keyword("names"));
+  Span value_start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("default"))) {
+    return SessionStatement{SessionStatement::SetNames{SetNamesValue{SetNamesValue::Default{p.finish_meta(value_start)}}, {}}};
+  }
+  SetParameterValue charset = TRY(parse_set_parameter_value(p));
+  std::optional<Ident> collation;
+  if (TRY(p.eat_contextual_keyword("collate"))) {
+    collation = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  }
+  SetNamesValue value{SetNamesValue::Charset{charset, collation, p.finish_meta(value_start)}};
+  return SessionStatement{SessionStatement::SetNames{value, {}}};
+}
 
 Result<Statement> parse_session_statement_full(Parser& p) { return parse_session_statement(p, FULL); }
 Result<Statement> parse_session_statement_standard(Parser& p) { return parse_session_statement(p, STANDARD); }

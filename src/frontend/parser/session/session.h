@@ -22,6 +22,14 @@ Result<Statement> parse_session_statement_standard(Parser& p);
 Result<Statement> parse_install_statement(Parser& p);
 Result<Statement> parse_uninstall_statement(Parser& p);
 
+// ---- SET CONSTRAINTS and SET NAMES (session.cpp), entered on their word ----
+// CONSTRAINTS ALL | name, ... DEFERRED | IMMEDIATE; the payload's meta unset.
+Result<SessionStatement> parse_set_constraints(Parser& p);
+// NAMES DEFAULT | charset [COLLATE name]; the payload's meta unset.
+Result<SessionStatement> parse_set_names(Parser& p);
+// DEFAULT.name, or a dotted name: a system variable's name (install.cpp).
+Result<ObjectName> parse_component_variable_name(Parser& p);
+
 // ---- SET forms after SET (set_forms.cpp); `start` is the SET token's span --
 // LOCAL, or SESSION when AUTHORIZATION does not follow; none otherwise.
 Result<std::optional<SetScope>> parse_set_scope(Parser& p);

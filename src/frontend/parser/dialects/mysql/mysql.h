@@ -48,6 +48,40 @@ Result<ObjectName> parse_object_name_mysql(Parser& p);
 // Everything of a call after its name (call.cpp).
 Result<FunctionCall> parse_function_call_mysql(Parser& p, ObjectName name, Span start);
 
+// INSERT, REPLACE, UPDATE and DELETE (dml.cpp).
+Result<Statement> parse_insert_mysql(Parser& p, Span start, std::optional<With> with);
+Result<InsertSource> parse_insert_source_mysql(Parser& p);
+Result<Statement> parse_replace_mysql(Parser& p, Span start);
+Result<Statement> parse_update_mysql(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_delete_mysql(Parser& p, Span start, std::optional<With> with);
+
+// SET, RESET and SHOW of a setting (session.cpp) and the SET list of
+// variable assignments (set_variables.cpp); `start` is the SET token's span.
+Result<Statement> parse_session_statement_mysql(Parser& p);
+Result<SessionStatement> parse_set_variable_list(Parser& p, Span start);
+
+// GRANT and REVOKE on privilege levels, of roles and of proxies (grant.cpp),
+// with the grant elements and the level after ON (grant_elements.cpp).
+Result<Statement> parse_grant_revoke_mysql(Parser& p);
+// One privilege or account read before the word after the list says which.
+struct GrantElement {
+  std::optional<PrivilegeKind> kind;
+  std::optional<AccountName> account;
+  List<Ident> columns;
+  Meta meta;
+};
+Result<List<GrantElement>> parse_grant_element_list(Parser& p);
+Result<Privileges> grant_elements_to_privileges(Parser& p, const List<GrantElement>& elements, Span start);
+Result<List<AccountName>> grant_elements_to_roles(Parser& p, const List<GrantElement>& elements);
+Result<PrivilegeLevelObject> parse_privilege_level(Parser& p);
+
+// PREPARE ... FROM, EXECUTE ... USING, DEALLOCATE PREPARE and USE (prepared.cpp).
+Result<Statement> parse_prepare_from(Parser& p);
+Result<Statement> parse_execute_using(Parser& p);
+Result<Statement> parse_deallocate_mysql(Parser& p);
+Result<Statement> parse_deallocate_prepare_name(Parser& p, Span start, DeallocateKeyword keyword);
+Result<Statement> parse_use_mysql(Parser& p);
+
 // The type grammar (types.cpp).
 Result<DataType> parse_data_type_mysql(Parser& p);
 

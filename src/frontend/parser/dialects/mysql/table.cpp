@@ -16,16 +16,21 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_mysql;
   // DML: every statement is mysql's own; there is no MERGE
-  g.stmt.insert = &not_built<"parsing of INSERT">;
-  g.stmt.update = &not_built<"parsing of UPDATE">;
-  g.stmt.delete_statement = &not_built<"parsing of DELETE">;
+  g.stmt.insert = &parse_insert_mysql;
+  g.stmt.update = &parse_update_mysql;
+  g.stmt.delete_statement = &parse_delete_mysql;
   g.stmt.merge = &not_built<"parsing of MERGE">;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
-  g.stmt.session_statement = &not_built<"parsing of SET, RESET and SHOW of settings">;
-  g.stmt.grant_revoke = &not_built<"parsing of GRANT and REVOKE">;
+  g.stmt.session_statement = &parse_session_statement_mysql;
+  g.stmt.grant_revoke = &parse_grant_revoke_mysql;
+  // prepared statements and USE: mysql's own forms
+  g.stmt.prepare = &parse_prepare_from;
+  g.stmt.execute = &parse_execute_using;
+  g.stmt.deallocate = &parse_deallocate_mysql;
+  g.stmt.use = &parse_use_mysql;
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
-  g.stmt.install = &not_built<"parsing of INSTALL">;
-  g.stmt.replace = &not_built<"parsing of REPLACE">;
+  g.stmt.install = &parse_install_statement;
+  g.stmt.replace = &parse_replace_mysql;
   // query core: LIMIT with integer counts, one locking clause, WITH before DML
   g.stmt.starting_with_with = &parse_statement_starting_with_with_mysql;
   g.query.core = &parse_query_core_mysql;
