@@ -27,6 +27,7 @@
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/transaction/transaction.h"
 #include "frontend/parser/types/types.h"
+#include "frontend/parser/utility/utility.h"
 
 namespace korvel {
 
@@ -174,10 +175,10 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.drop = &not_built<"parsing of DROP">;
   g.stmt.truncate = &not_built<"parsing of TRUNCATE">;
   g.stmt.update_extensions = &not_built<"parsing of UPDATE EXTENSIONS">;
-  g.stmt.replication_statement = &not_built<"parsing of replication statements">;
+  g.stmt.replication_statement = &parse_replication_statement;
   g.stmt.transaction_statement = &parse_transaction_statement_full;
   g.stmt.xa_statement = &parse_xa_statement;
-  g.stmt.show_tables = &not_built<"parsing of SHOW TABLES">;
+  g.stmt.show_tables = &parse_show_tables_statement;
   g.stmt.show_columns = &not_built<"parsing of SHOW COLUMNS">;
   g.stmt.show_create_table = &not_built<"parsing of SHOW CREATE TABLE">;
   g.stmt.show_functions = &not_built<"parsing of SHOW FUNCTIONS">;
@@ -188,43 +189,43 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.copy = &not_built<"parsing of COPY">;
   g.stmt.copy_into = &not_built<"parsing of COPY INTO">;
   g.stmt.comment_on = &not_built<"parsing of COMMENT ON">;
-  g.stmt.pragma = &not_built<"parsing of PRAGMA">;
-  g.stmt.attach = &not_built<"parsing of ATTACH">;
-  g.stmt.detach = &not_built<"parsing of DETACH">;
-  g.stmt.export_database = &not_built<"parsing of EXPORT DATABASE">;
+  g.stmt.pragma = &parse_pragma;
+  g.stmt.attach = &parse_attach;
+  g.stmt.detach = &parse_detach;
+  g.stmt.export_database = &parse_export_database;
   g.stmt.import_table = &not_built<"parsing of IMPORT TABLE">;
-  g.stmt.import_database = &not_built<"parsing of IMPORT DATABASE">;
+  g.stmt.import_database = &parse_import_database;
   g.stmt.checkpoint = &not_built<"parsing of CHECKPOINT">;
   g.stmt.load_data = &not_built<"parsing of LOAD DATA">;
   g.stmt.cache_index = &not_built<"parsing of CACHE INDEX">;
   g.stmt.load_index = &not_built<"parsing of LOAD INDEX">;
-  g.stmt.load_extension = &not_built<"parsing of LOAD">;
+  g.stmt.load_extension = &parse_load;
   g.stmt.vacuum = &not_built<"parsing of VACUUM">;
   g.stmt.reindex = &not_built<"parsing of REINDEX">;
   g.stmt.table_maintenance = &not_built<"parsing of table maintenance statements">;
   g.stmt.analyze = &not_built<"parsing of ANALYZE">;
   g.stmt.rename = &not_built<"parsing of RENAME">;
-  g.stmt.flush = &not_built<"parsing of FLUSH">;
-  g.stmt.purge = &not_built<"parsing of PURGE">;
-  g.stmt.use = &not_built<"parsing of USE">;
-  g.stmt.kill = &not_built<"parsing of KILL">;
+  g.stmt.flush = &parse_flush_statement;
+  g.stmt.purge = &parse_purge_binary_logs;
+  g.stmt.use = &parse_use;
+  g.stmt.kill = &parse_kill;
   g.stmt.handler_statement = &not_built<"parsing of HANDLER">;
   g.stmt.install = &parse_install_statement;
   g.stmt.uninstall = &parse_uninstall_statement;
-  g.stmt.shutdown = &not_built<"parsing of SHUTDOWN">;
-  g.stmt.restart = &not_built<"parsing of RESTART">;
-  g.stmt.clone = &not_built<"parsing of CLONE">;
-  g.stmt.help = &not_built<"parsing of HELP">;
-  g.stmt.binlog = &not_built<"parsing of BINLOG">;
+  g.stmt.shutdown = &parse_shutdown;
+  g.stmt.restart = &parse_restart;
+  g.stmt.clone = &parse_clone;
+  g.stmt.help = &parse_help;
+  g.stmt.binlog = &parse_binlog;
   g.stmt.prepare = &not_built<"parsing of PREPARE">;
   g.stmt.execute = &not_built<"parsing of EXECUTE">;
   g.stmt.deallocate = &not_built<"parsing of DEALLOCATE">;
-  g.stmt.call = &not_built<"parsing of CALL">;
-  g.stmt.do_statement = &not_built<"parsing of DO">;
+  g.stmt.call = &parse_call;
+  g.stmt.do_statement = &parse_do_block;
   g.stmt.lock_tables = &not_built<"parsing of LOCK TABLES">;
   g.stmt.lock_instance = &not_built<"parsing of LOCK INSTANCE">;
-  g.stmt.unlock_tables = &not_built<"parsing of UNLOCK TABLES">;
-  g.stmt.unlock_instance = &not_built<"parsing of UNLOCK INSTANCE">;
+  g.stmt.unlock_tables = &parse_unlock_tables;
+  g.stmt.unlock_instance = &parse_unlock_instance;
   g.stmt.signal = &not_built<"parsing of SIGNAL">;
   g.stmt.resignal = &not_built<"parsing of RESIGNAL">;
   g.stmt.get_diagnostics = &not_built<"parsing of GET DIAGNOSTICS">;
@@ -336,6 +337,7 @@ constexpr DialectGrammar standard_table() {
   g.stmt.pivot_statement = &not_built<"parsing of PIVOT statements">;
   g.stmt.unpivot_statement = &not_built<"parsing of UNPIVOT statements">;
   g.stmt.show_ref_statement = &not_built<"parsing of SUMMARIZE">;
+  g.stmt.explain = &parse_standard_explain;
   g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
   g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
   g.from.relation = &parse_relation_plain;
