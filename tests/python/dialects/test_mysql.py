@@ -41,7 +41,6 @@ def test_do_takes_the_statement_id_before_its_payload():
     ("UPDATE t SET a = 1", "UPDATE"),
     ("DELETE FROM t", "DELETE"),
     ("USE db", "USE"),
-    ("SHOW TABLES", "SHOW TABLES"),
     ("LOCK TABLES t READ", "LOCK TABLES"),
     ("EXPLAIN SELECT 1", "EXPLAIN and DESCRIBE"),
 ])

@@ -1,0 +1,95 @@
+"""START and STOP REPLICA, START and STOP GROUP_REPLICATION in lenient and
+mysql: thread options, UNTIL conditions, connection options, FOR CHANNEL,
+node ids (the payload before the Statement) and error texts."""
+
+import pytest
+
+from statement_trees import END, error, statement
+
+BOTH = ["lenient", "mysql"]
+
+
+def lit(kind, meta):
+    return {"kind": kind, "meta": meta}
+
+
+def replication(sql, dialect="lenient"):
+    stmt = statement(sql, dialect)["Replication"]
+    return stmt["replication"], stmt["meta"]
+
+
+TREES = [
+    ("STOP REPLICA", {"StopReplica": {"threads": [], "channel": None, "meta": "0-12#1"}}, "0-12#2"),
+    ("STOP REPLICA IO_THREAD, SQL_THREAD FOR CHANNEL 'c'",
+     {"StopReplica": {"threads": [{"Io": {"keyword": "Io", "meta": "13-22#1"}}, {"Sql": {"meta": "24-34#2"}}],
+                      "channel": lit("String", "47-50#3"), "meta": "0-50#4"}}, "0-50#5"),
+    ("START REPLICA",
+     {"StartReplica": {"threads": [], "until": [], "user": None, "password": None, "default_auth": None,
+                       "plugin_dir": None, "channel": None, "meta": "0-13#1"}}, "0-13#2"),
+    ("START REPLICA RELAY_THREAD UNTIL SQL_AFTER_MTS_GAPS, SOURCE_LOG_POS = 4 USER = 'u' PASSWORD = 'p'",
+     {"StartReplica": {"threads": [{"Io": {"keyword": "Relay", "meta": "14-26#1"}}],
+                       "until": [{"SqlAfterMtsGaps": {"meta": "33-51#2"}},
+                                 {"SourceLogPos": {"value": lit("Integer", "70-71#3"), "meta": "53-71#4"}}],
+                       "user": lit("String", "79-82#5"), "password": lit("String", "94-97#6"),
+                       "default_auth": None, "plugin_dir": None, "channel": None, "meta": "0-97#7"}}, "0-97#8"),
+    ("start replica until sql_after_gtids = 'g' default_auth = 'a' plugin_dir = 'd' for channel 'c'",
+     {"StartReplica": {"threads": [], "until": [{"SqlAfterGtids": {"value": lit("String", "38-41#1"),
+                                                                   "meta": "20-41#2"}}],
+                       "user": None, "password": None, "default_auth": lit("String", "57-60#3"),
+                       "plugin_dir": lit("String", "74-77#4"), "channel": lit("String", "90-93#5"),
+                       "meta": "0-93#6"}}, "0-93#7"),
+    ("STOP GROUP_REPLICATION", {"StopGroupReplication": {"meta": "0-22#1"}}, "0-22#2"),
+    ("START GROUP_REPLICATION", {"StartGroupReplication": {"options": [], "meta": "0-23#1"}}, "0-23#2"),
+    ("START GROUP_REPLICATION USER='u', PASSWORD='p', DEFAULT_AUTH='a'",
+     {"StartGroupReplication": {"options": [{"User": {"value": lit("String", "29-32#1"), "meta": "24-32#2"}},
+                                            {"Password": {"value": lit("String", "43-46#3"), "meta": "34-46#4"}},
+                                            {"DefaultAuth": {"value": lit("String", "61-64#5"),
+                                                             "meta": "48-64#6"}}],
+                                "meta": "0-64#7"}}, "0-64#8"),
+]
+
+
+@pytest.mark.parametrize("dialect", BOTH)
+@pytest.mark.parametrize("sql,payload,meta", TREES)
+def test_replication_trees(sql, payload, meta, dialect):
+    assert replication(sql, dialect) == (payload, meta)
+
+
+@pytest.mark.parametrize("condition,variant,kind", [
+    ("SOURCE_LOG_FILE = 'f'", "SourceLogFile", "String"),
+    ("RELAY_LOG_FILE = 'f'", "RelayLogFile", "String"),
+    ("RELAY_LOG_POS = 10", "RelayLogPos", "Integer"),
+    ("SQL_BEFORE_GTIDS = 'g'", "SqlBeforeGtids", "String"),
+])
+def test_until_conditions(condition, variant, kind):
+    (until,) = replication("START REPLICA UNTIL " + condition)[0]["StartReplica"]["until"]
+    assert list(until) == [variant]
+    assert until[variant]["value"]["kind"] == kind
+
+
+ERRORS = [
+    ("START REPLICA IO_THREAD,", ("SQL_THREAD, IO_THREAD, or RELAY_THREAD after `,`", "end of input", 24, 24)),
+    ("START REPLICA PASSWORD = 'p' USER = 'u'", (END, "USER", 29, 33)),
+    ("START REPLICA USER 'u'", ("`=` after a START REPLICA connection option", "'u'", 19, 22)),
+    ("START REPLICA USER = u", ("a string value after `=`", "u", 21, 22)),
+    ("START REPLICA UNTIL SOURCE_LOG_FILE = 'f', SQL_AFTER_MTS_GAPS",
+     ("a log-file/position UNTIL condition after `,` (a GTID/gaps condition may only lead the list)",
+      "SQL_AFTER_MTS_GAPS", 43, 61)),
+    ("START REPLICA UNTIL SOURCE_LOG_POS = 'x'", ("a log position after `=`", "'x'", 37, 40)),
+    ("START REPLICA UNTIL SOURCE_LOG_POS = -4", ("a log position after `=`", "-", 37, 38)),
+    ("START REPLICA UNTIL SOURCE_LOG_POS 4", ("`=` after SOURCE_LOG_POS", "4", 35, 36)),
+    ("START REPLICA UNTIL RELAY_LOG_FILE = 1", ("a relay-log file name after `=`", "1", 37, 38)),
+    ("START REPLICA UNTIL SQL_AFTER_GTIDS = 1", ("a GTID set after `=`", "1", 38, 39)),
+    ("START REPLICA UNTIL x", ("a START REPLICA UNTIL condition", "x", 20, 21)),
+    ("STOP REPLICA FOR CHANNEL c1", ("a channel-name string after `FOR CHANNEL`", "c1", 25, 27)),
+    ("STOP REPLICA FOR c1", ("`CHANNEL`", "c1", 17, 19)),
+    ("START GROUP_REPLICATION USER='u',", ("USER, PASSWORD, or DEFAULT_AUTH after `,`", "end of input", 33, 33)),
+    ("START GROUP_REPLICATION PASSWORD 'p'", ("`=` after PASSWORD", "'p'", 33, 36)),
+    ("START GROUP_REPLICATION DEFAULT_AUTH = 1", ("an auth-plugin string after `=`", "1", 39, 40)),
+]
+
+
+@pytest.mark.parametrize("dialect", BOTH)
+@pytest.mark.parametrize("sql,expected", ERRORS)
+def test_replication_errors(sql, expected, dialect):
+    assert error(sql, dialect) == expected
