@@ -16,6 +16,9 @@ namespace korvel {
 // ---- EXPLAIN (explain.cpp) ---------------------------------------------------
 // EXPLAIN [( option, ... ) | ANALYZE|ANALYSE [VERBOSE]] statement
 Result<Statement> parse_standard_explain(Parser& p);
+// EXPLAIN | DESCRIBE | DESC: the statement form, or DESCRIBE table [column]
+// when a name follows the word (lenient and mysql).
+Result<Statement> parse_explain(Parser& p);
 // ANALYZE or ANALYSE, then VERBOSE, each optional, in that order only.
 Result<List<ExplainOption>> parse_bare_explain_options(Parser& p);
 // TEXT | XML | JSON | YAML; takes no node id.
@@ -28,6 +31,9 @@ Result<ExplainOption> parse_explain_option(Parser& p);
 // one replacing the earlier.
 Result<LoadDataFields> parse_load_data_fields(Parser& p);
 Result<LoadDataLines> parse_load_data_lines(Parser& p);
+// LOAD DATA | XML ... and IMPORT TABLE FROM 'file', ... (load_data.cpp).
+Result<Statement> parse_load_data(Parser& p);
+Result<Statement> parse_import_table(Parser& p);
 
 // ---- clauses SHOW and its neighbours share (show_clauses.cpp) -----------------
 // A Number token as an Integer literal; otherwise fails with `expected`.
@@ -57,6 +63,13 @@ Result<ShowTarget> parse_show_log_events(Parser& p, Span show, bool relay);
 ShowTarget make_show_bare_target(Parser& p, Span show, ShowBare kind);
 Result<ShowTarget> parse_show_listing_tail(Parser& p, Span show, ShowListing kind, std::optional<ShowFrom> from);
 Result<std::optional<ProfileType>> parse_profile_type(Parser& p);
+// The SHOW statements the statement-start tests send on (show_dispatch.cpp),
+// each with SHOW current.
+Result<Statement> parse_show_statement(Parser& p);
+Result<Statement> parse_show_columns(Parser& p);
+Result<Statement> parse_show_create_table(Parser& p);
+Result<Statement> parse_show_routine_status(Parser& p);
+Result<Statement> parse_show_functions(Parser& p);
 
 // ---- table maintenance pieces, UNLOCK and FLUSH (maintenance.cpp, flush.cpp) ----
 // TABLES (true) or TABLE (false; "`TABLE`" when missing).
@@ -68,8 +81,19 @@ Result<List<RepairOption>> parse_repair_options(Parser& p);
 Result<std::optional<ChecksumOption>> parse_checksum_option(Parser& p);
 Result<Statement> parse_unlock_tables(Parser& p);
 Result<Statement> parse_unlock_instance(Parser& p);
+// LOCK TABLE[S] ... and LOCK INSTANCE FOR BACKUP (lock.cpp).
+Result<Statement> parse_lock_tables(Parser& p);
+Result<Statement> parse_lock_instance(Parser& p);
 Result<Statement> parse_flush_statement(Parser& p);
 Result<FlushOption> parse_flush_option(Parser& p);
+// VACUUM, ANALYZE, REINDEX, [FORCE] CHECKPOINT, ANALYZE|OPTIMIZE|REPAIR|
+// CHECK|CHECKSUM ... TABLE, UPDATE EXTENSIONS (maintenance_statements.cpp).
+Result<Statement> parse_vacuum(Parser& p);
+Result<Statement> parse_analyze(Parser& p);
+Result<Statement> parse_reindex(Parser& p);
+Result<Statement> parse_checkpoint(Parser& p);
+Result<Statement> parse_table_maintenance(Parser& p);
+Result<Statement> parse_update_extensions(Parser& p);
 
 // ---- replication clauses (replication_clauses.cpp) -----------------------------
 Result<std::optional<ReplicaThreadOption>> parse_replica_thread_option(Parser& p);
