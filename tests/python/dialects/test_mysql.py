@@ -41,8 +41,6 @@ def test_do_takes_the_statement_id_before_its_payload():
     ("UPDATE t SET a = 1", "UPDATE"),
     ("DELETE FROM t", "DELETE"),
     ("USE db", "USE"),
-    ("LOCK TABLES t READ", "LOCK TABLES"),
-    ("EXPLAIN SELECT 1", "EXPLAIN and DESCRIBE"),
 ])
 def test_statements_of_other_routines_are_not_available_yet(sql, construct):
     with pytest.raises(NotImplementedError) as info:

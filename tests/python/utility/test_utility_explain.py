@@ -4,7 +4,7 @@ before its payload) and error texts."""
 
 import pytest
 
-from statement_trees import error, statement
+from statement_trees import END, error, ident, statement
 
 SELECT_1_AT_8 = {"Query": {"query": {
     "with": None, "body": {"Select": {"select": {
@@ -74,3 +74,62 @@ ERRORS = [
 @pytest.mark.parametrize("sql,expected", ERRORS)
 def test_explain_errors(sql, expected):
     assert error(sql, "ansi") == expected
+
+
+# ---- the lenient and mysql form: EXPLAIN, DESCRIBE and DESC, and the table form ----
+
+
+@pytest.mark.parametrize("dialect", ["lenient", "mysql"])
+@pytest.mark.parametrize("sql,spelling", [("EXPLAIN SELECT 1", "Explain"), ("DESCRIBE SELECT 1", "Describe"),
+                                          ("DESC SELECT 1", "Desc")])
+def test_explain_words_of_the_statement_form(sql, spelling, dialect):
+    e = statement(sql, dialect)["Explain"]
+    assert (e["explain"]["spelling"], e["explain"]["parenthesized"], e["explain"]["options"]) == (spelling, False, [])
+
+
+DESCRIBE = [
+    ("DESCRIBE t", {"keyword": "Describe", "table": [ident("t", "9-10#1")], "column": None, "meta": "0-10#3"},
+     "0-10#2"),
+    ("EXPLAIN t c",
+     {"keyword": "Explain", "table": [ident("t", "8-9#1")],
+      "column": {"Name": {"name": ident("c", "10-11#2"), "meta": "10-11#3"}}, "meta": "0-11#5"}, "0-11#4"),
+    ("DESC db.t 'c%'",
+     {"keyword": "Desc", "table": [ident("db", "5-7#1"), ident("t", "8-9#2")],
+      "column": {"Wild": {"pattern": {"kind": "String", "meta": "10-14#3"}, "meta": "10-14#4"}}, "meta": "0-14#6"},
+     "0-14#5"),
+]
+
+
+@pytest.mark.parametrize("dialect", ["lenient", "mysql"])
+@pytest.mark.parametrize("sql,payload,meta", DESCRIBE)
+def test_describe_table_form(sql, payload, meta, dialect):
+    assert statement(sql, dialect) == {"Describe": {"describe": payload, "meta": meta}}
+
+
+@pytest.mark.parametrize("sql,parenthesized,options", [
+    ("EXPLAIN (ANALYZE true) SELECT 1", True,
+     [{"Analyze": {"value": ident("true", "17-21#1"), "meta": "9-21#2"}}]),
+    ("EXPLAIN (COSTS off) SELECT 1", True,
+     [{"Other": {"name": ident("COSTS", "9-14#1"), "value": ident("off", "15-18#2"), "meta": "9-18#3"}}]),
+    ("EXPLAIN ANALYSE VERBOSE SELECT 1", False,
+     [{"Analyze": {"value": None, "meta": "8-15#1"}}, {"Verbose": {"value": None, "meta": "16-23#2"}}]),
+])
+def test_lenient_explain_options(sql, parenthesized, options):
+    e = statement(sql)["Explain"]["explain"]
+    assert (e["parenthesized"], e["options"]) == (parenthesized, options)
+
+
+LENIENT_ERRORS = [
+    # A keyword outside the refused set after the word is a table name.
+    ("EXPLAIN UPDATE t SET a = 1", (END, "SET", 17, 20)),
+    ("EXPLAIN (FORMAT = JSON) SELECT 1", ("a format: `TEXT`, `XML`, `JSON`, or `YAML`", "=", 16, 17)),
+    ("EXPLAIN (ANALYZE 1) SELECT 1", ("an alias", "1", 17, 18)),
+    ("EXPLAIN (ANALYZE SELECT 1", ("`)` to close the EXPLAIN option list", "1", 24, 25)),
+    ("EXPLAIN (SELECT 1)", ("an identifier", "SELECT", 9, 15)),
+    ("DESCRIBE t c d", (END, "d", 13, 14)),
+]
+
+
+@pytest.mark.parametrize("sql,expected", LENIENT_ERRORS)
+def test_lenient_explain_errors(sql, expected):
+    assert error(sql) == expected
