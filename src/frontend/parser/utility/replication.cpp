@@ -1,6 +1,5 @@
 // The replication statements: START and STOP REPLICA, START and STOP
 // GROUP_REPLICATION, and CHANGE REPLICATION SOURCE | FILTER.
-#include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -48,7 +47,12 @@ Result<ReplicationStatement> parse_group_replication_options(Parser& p, Span sta
 Result<ReplicationStatement> parse_replication_body(Parser& p, Span start) {
   if (TRY(p.eat_contextual_keyword("change"))) {
     TRY_VOID(p.expect_contextual_keyword("replication"));
-    return Fail(not_built_error<"parsing of CHANGE REPLICATION">(p));
+    if (TRY(p.eat_contextual_keyword("source"))) {
+      TRY_VOID(p.expect_contextual_keyword("to"));
+      return parse_change_replication_source(p, start);
+    }
+    TRY_VOID(p.expect_contextual_keyword("filter"));
+    return parse_change_replication_filter(p, start);
   }
   if (TRY(p.eat_contextual_keyword("start"))) {
     if (TRY(p.eat_contextual_keyword("group_replication"))) return parse_group_replication_options(p, start);

@@ -95,6 +95,9 @@ Result<Statement> parse_checkpoint(Parser& p);
 Result<Statement> parse_table_maintenance(Parser& p);
 Result<Statement> parse_update_extensions(Parser& p);
 
+// RENAME USER ... TO ..., RENAME TABLE[S] ... TO ... (rename.cpp).
+Result<Statement> parse_rename_statement(Parser& p);
+
 // ---- replication clauses (replication_clauses.cpp) -----------------------------
 Result<std::optional<ReplicaThreadOption>> parse_replica_thread_option(Parser& p);
 Result<List<ReplicaThreadOption>> parse_replica_thread_list(Parser& p);
@@ -107,12 +110,20 @@ Result<Literal> parse_wildcard_pattern_item(Parser& p);
 Result<ReplicaUntilCondition> parse_replica_until_condition(Parser& p, bool leading);
 // word = 'string'; none when the word is not there.
 Result<std::optional<Literal>> parse_replica_connection_option(Parser& p, std::string_view word);
+// After CHANGE REPLICATION SOURCE TO / CHANGE REPLICATION FILTER
+// (change_replication.cpp); `start` is CHANGE's span.
+Result<ReplicationStatement> parse_change_replication_source(Parser& p, Span start);
+Result<ReplicationStatement> parse_change_replication_filter(Parser& p, Span start);
 // START | STOP REPLICA, START | STOP GROUP_REPLICATION, CHANGE REPLICATION.
 Result<Statement> parse_replication_statement(Parser& p);
 
 // ---- COPY (copy.cpp, copy_options.cpp) ------------------------------------------
 // The COPY statement of duckdb and postgres.
 Result<Statement> parse_copy_statement(Parser& p);
+// COPY of lenient: the stage form COPY INTO ... when INTO follows COPY, else
+// the table-or-query form (copy_into.cpp).
+Result<Statement> parse_copy(Parser& p);
+Result<Statement> parse_copy_into_statement(Parser& p);
 // One option value: *, ( values ), a signed or plain number, a string, a word.
 Result<CopyOptionValue> parse_copy_option_value(Parser& p);
 // A string value of an unparenthesized option.
@@ -134,6 +145,13 @@ Result<CopyOption> parse_copy_option(Parser& p);
 Result<CopyOption> parse_copy_into_option(Parser& p);
 // WHERE condition after COPY; only COPY table FROM has one.
 Result<std::optional<Expr>> parse_copy_where_filter(Parser& p, CopyDirection direction, bool source_is_table);
+
+// ---- PREPARE, EXECUTE, DEALLOCATE (prepared.cpp) ---------------------------------
+Result<Statement> parse_prepare(Parser& p);
+Result<Statement> parse_execute(Parser& p);
+// After the word EXECUTE; `start` is where the EXECUTE construct began.
+Result<ExecuteStatement> parse_execute_body(Parser& p, Span start);
+Result<Statement> parse_deallocate(Parser& p);
 
 // ---- database attachment and extensions (attach.cpp) -----------------------------
 Result<Statement> parse_use(Parser& p);

@@ -186,7 +186,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.show_statement = &parse_show_statement;
   g.stmt.session_statement = &parse_session_statement_full;
   g.stmt.grant_revoke = &parse_grant_revoke;
-  g.stmt.copy = &not_built<"parsing of COPY">;
+  g.stmt.copy = &parse_copy;
   g.stmt.copy_into = &not_built<"parsing of COPY INTO">;
   g.stmt.comment_on = &not_built<"parsing of COMMENT ON">;
   g.stmt.pragma = &parse_pragma;
@@ -204,7 +204,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.reindex = &parse_reindex;
   g.stmt.table_maintenance = &parse_table_maintenance;
   g.stmt.analyze = &parse_analyze;
-  g.stmt.rename = &not_built<"parsing of RENAME">;
+  g.stmt.rename = &parse_rename_statement;
   g.stmt.flush = &parse_flush_statement;
   g.stmt.purge = &parse_purge_binary_logs;
   g.stmt.use = &parse_use;
@@ -217,9 +217,9 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.clone = &parse_clone;
   g.stmt.help = &parse_help;
   g.stmt.binlog = &parse_binlog;
-  g.stmt.prepare = &not_built<"parsing of PREPARE">;
-  g.stmt.execute = &not_built<"parsing of EXECUTE">;
-  g.stmt.deallocate = &not_built<"parsing of DEALLOCATE">;
+  g.stmt.prepare = &parse_prepare;
+  g.stmt.execute = &parse_execute;
+  g.stmt.deallocate = &parse_deallocate;
   g.stmt.call = &parse_call;
   g.stmt.do_statement = &parse_do_block;
   g.stmt.lock_tables = &parse_lock_tables;

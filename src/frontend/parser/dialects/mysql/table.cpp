@@ -26,8 +26,11 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
   g.stmt.install = &not_built<"parsing of INSTALL">;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
-  // utility: USE is mysql's own
+  // utility: USE, PREPARE, EXECUTE and DEALLOCATE are mysql's own
   g.stmt.use = &not_built<"parsing of USE">;
+  g.stmt.prepare = &not_built<"parsing of PREPARE">;
+  g.stmt.execute = &not_built<"parsing of EXECUTE">;
+  g.stmt.deallocate = &not_built<"parsing of DEALLOCATE">;
   // query core: LIMIT with integer counts, one locking clause, WITH before DML
   g.stmt.starting_with_with = &parse_statement_starting_with_with_mysql;
   g.query.core = &parse_query_core_mysql;
