@@ -282,7 +282,6 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
     [
         ("create table t as execute p", "EXECUTE"),
         ("CREATE INDEX i ON t (a)", "CREATE INDEX"),
-        ("load index into cache t", "LOAD INDEX"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
         ("alter view v rename to w", "ALTER VIEW"),
         ("create or replace view v as select 1", "view options"),
@@ -320,6 +319,7 @@ def test_lenient_routing(sql, construct):
      ("lenient", "analyze t", "Analyze"),
      ("lenient", "describe t", "Describe"),
      ("lenient", "FORCE CHECKPOINT", "Checkpoint"),
+     ("lenient", "load index into cache t", "LoadIndex"),
      ],
 )
 def test_routing_to_built_statements(dialect, sql, variant):

@@ -4,7 +4,7 @@ node ids (the payload before the Statement) and error texts."""
 
 import pytest
 
-from statement_trees import END, error, statement
+from statement_trees import END, error, ident, statement
 
 BOTH = ["lenient", "mysql"]
 
@@ -92,4 +92,93 @@ ERRORS = [
 @pytest.mark.parametrize("dialect", BOTH)
 @pytest.mark.parametrize("sql,expected", ERRORS)
 def test_replication_errors(sql, expected, dialect):
+    assert error(sql, dialect) == expected
+
+
+# ---- CHANGE REPLICATION SOURCE TO and CHANGE REPLICATION FILTER -------------------
+
+
+def test_change_source_ids():
+    assert replication("CHANGE REPLICATION SOURCE TO SOURCE_HOST = 'h', SOURCE_PORT = 3306 FOR CHANNEL 'c'") == (
+        {"ChangeSource": {"options": [
+            {"name": "SourceHost", "value": {"String": {"value": lit("String", "43-46#1"), "meta": "43-46#2"}},
+             "meta": "29-46#3"},
+            {"name": "SourcePort", "value": {"Number": {"value": lit("Integer", "62-66#4"), "meta": "62-66#5"}},
+             "meta": "48-66#6"}],
+            "channel": lit("String", "79-82#7"), "meta": "0-82#8"}},
+        "0-82#9")
+
+
+def source_value(option):
+    (o,) = replication("CHANGE REPLICATION SOURCE TO " + option)[0]["ChangeSource"]["options"]
+    return o["name"], o["value"]
+
+
+@pytest.mark.parametrize("option,name,value", [
+    ("SOURCE_TLS_CIPHERSUITES = NULL", "SourceTlsCiphersuites", {"NullableString": {"value": None, "meta": "55-59#1"}}),
+    ("PRIVILEGE_CHECKS_USER = NULL", "PrivilegeChecksUser", {"User": {"account": None, "meta": "53-57#1"}}),
+    ("IGNORE_SERVER_IDS = ()", "IgnoreServerIds", {"ServerIds": {"ids": [], "meta": "49-51#1"}}),
+    ("IGNORE_SERVER_IDS = (1, 2)", "IgnoreServerIds",
+     {"ServerIds": {"ids": [lit("Integer", "50-51#1"), lit("Integer", "53-54#2")], "meta": "49-55#3"}}),
+    ("require_table_primary_key_check = generate", "RequireTablePrimaryKeyCheck",
+     {"PrimaryKeyCheck": {"check": "Generate", "meta": "63-71#1"}}),
+    ("ASSIGN_GTIDS_TO_ANONYMOUS_TRANSACTIONS = LOCAL", "AssignGtidsToAnonymousTransactions",
+     {"AssignGtids": {"kind": "Local", "uuid": None, "meta": "70-75#1"}}),
+    ("ASSIGN_GTIDS_TO_ANONYMOUS_TRANSACTIONS = 'not-a-uuid'", "AssignGtidsToAnonymousTransactions",
+     {"AssignGtids": {"kind": "Uuid", "uuid": lit("String", "70-82#1"), "meta": "70-82#2"}}),
+    ("GTID_ONLY = 1", "GtidOnly", {"Number": {"value": lit("Integer", "41-42#1"), "meta": "41-42#2"}}),
+])
+def test_change_source_values(option, name, value):
+    assert source_value(option) == (name, value)
+
+
+def test_privilege_checks_account():
+    assert source_value("PRIVILEGE_CHECKS_USER = 'admin'") == ("PrivilegeChecksUser", {"User": {
+        "account": {"Account": {"user": ident("admin", "53-60#1", "Single"), "host": None, "meta": "53-60#2"}},
+        "meta": "53-60#3"}})
+
+
+def test_change_filter_rules():
+    rules = replication("CHANGE REPLICATION FILTER REPLICATE_DO_DB = (d1, d2), REPLICATE_IGNORE_TABLE = (d1.t1), "
+                        "REPLICATE_WILD_DO_TABLE = ('d%.t%'), REPLICATE_REWRITE_DB = ((a, b), (c, d))")[0]
+    assert [list(r)[0] for r in rules["ChangeFilter"]["rules"]] == ["DoDb", "IgnoreTable", "WildDoTable", "RewriteDb"]
+    assert rules["ChangeFilter"]["rules"][3] == {"RewriteDb": {"pairs": [
+        {"from": ident("a", "150-151#9"), "to": ident("b", "153-154#10"), "meta": "149-155#11"},
+        {"from": ident("c", "158-159#12"), "to": ident("d", "161-162#13"), "meta": "157-163#14"}],
+        "meta": "125-164#15"}}
+
+
+CHANGE_ERRORS = [
+    ("CHANGE REPLICATION SOURCE TO", ("a CHANGE REPLICATION SOURCE TO option name", "end of input", 28, 28)),
+    ("CHANGE REPLICATION SOURCE TO SOURCE_PORT = 1,",
+     ("a CHANGE REPLICATION SOURCE TO option name", "end of input", 45, 45)),
+    ("CHANGE REPLICATION SOURCE TO SOURCE_HOST 'h'",
+     ("`=` after a CHANGE REPLICATION SOURCE option name", "'h'", 41, 44)),
+    ("CHANGE REPLICATION SOURCE TO SOURCE_PORT = '3306'", ("a numeric value after `=`", "'3306'", 43, 49)),
+    ("CHANGE REPLICATION SOURCE TO SOURCE_HOST = 3", ("a string value after `=`", "3", 43, 44)),
+    ("CHANGE REPLICATION SOURCE TO SOURCE_TLS_CIPHERSUITES = 1",
+     ("a string value or `NULL` after `=`", "1", 55, 56)),
+    ("CHANGE REPLICATION SOURCE TO IGNORE_SERVER_IDS = (1, x)", ("a server id", "x", 53, 54)),
+    ("CHANGE REPLICATION SOURCE TO REQUIRE_TABLE_PRIMARY_KEY_CHECK = MAYBE_NOT",
+     ("ON, OFF, STREAM, or GENERATE after REQUIRE_TABLE_PRIMARY_KEY_CHECK =", "MAYBE_NOT", 63, 72)),
+    ("CHANGE REPLICATION SOURCE TO ASSIGN_GTIDS_TO_ANONYMOUS_TRANSACTIONS = 1",
+     ("OFF, LOCAL, or a UUID string after ASSIGN_GTIDS_TO_ANONYMOUS_TRANSACTIONS =", "1", 70, 71)),
+    ("CHANGE REPLICATION SOURCE x", ("`TO`", "x", 26, 27)),
+    ("CHANGE REPLICATION x", ("`FILTER`", "x", 19, 20)),
+    ("CHANGE REPLICATION FILTER REPLICATE_DO_TABLE = (t1)",
+     ("a schema-qualified `db.table` name in a CHANGE REPLICATION FILTER table rule", ")", 50, 51)),
+    ("CHANGE REPLICATION FILTER REPLICATE_REWRITE_DB = (a, b)",
+     ("`(` to open a REPLICATE_REWRITE_DB pair", "a", 50, 51)),
+    ("CHANGE REPLICATION FILTER REPLICATE_REWRITE_DB = ((a b))",
+     ("`,` between the two databases of a rewrite pair", "b", 53, 54)),
+    ("CHANGE REPLICATION FILTER REPLICATE_REWRITE_DB = ((a, b)", ("`)` to close the list", "end of input", 56, 56)),
+    ("CHANGE REPLICATION FILTER REPLICATE_WILD_IGNORE_TABLE = (x)", ("a wildcard pattern string", "x", 57, 58)),
+    ("CHANGE REPLICATION FILTER REPLICATE_DO_DB (a)", ("`=` after REPLICATE_DO_DB", "(", 42, 43)),
+    ("CHANGE REPLICATION FILTER REPLICATE_FOO = ()", ("a CHANGE REPLICATION FILTER rule name", "REPLICATE_FOO", 26, 39)),
+]
+
+
+@pytest.mark.parametrize("dialect", BOTH)
+@pytest.mark.parametrize("sql,expected", CHANGE_ERRORS)
+def test_change_replication_errors(sql, expected, dialect):
     assert error(sql, dialect) == expected

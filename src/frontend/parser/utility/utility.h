@@ -95,6 +95,11 @@ Result<Statement> parse_checkpoint(Parser& p);
 Result<Statement> parse_table_maintenance(Parser& p);
 Result<Statement> parse_update_extensions(Parser& p);
 
+// CACHE INDEX ... IN cache and LOAD INDEX INTO CACHE ... (key_cache.cpp).
+Result<Statement> parse_cache_index(Parser& p);
+Result<Statement> parse_load_index(Parser& p);
+// HANDLER table OPEN | READ | CLOSE (handler.cpp).
+Result<Statement> parse_handler_statement(Parser& p);
 // RENAME USER ... TO ..., RENAME TABLE[S] ... TO ... (rename.cpp).
 Result<Statement> parse_rename_statement(Parser& p);
 

@@ -197,8 +197,8 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.import_database = &parse_import_database;
   g.stmt.checkpoint = &parse_checkpoint;
   g.stmt.load_data = &parse_load_data;
-  g.stmt.cache_index = &not_built<"parsing of CACHE INDEX">;
-  g.stmt.load_index = &not_built<"parsing of LOAD INDEX">;
+  g.stmt.cache_index = &parse_cache_index;
+  g.stmt.load_index = &parse_load_index;
   g.stmt.load_extension = &parse_load;
   g.stmt.vacuum = &parse_vacuum;
   g.stmt.reindex = &parse_reindex;
@@ -209,7 +209,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.purge = &parse_purge_binary_logs;
   g.stmt.use = &parse_use;
   g.stmt.kill = &parse_kill;
-  g.stmt.handler_statement = &not_built<"parsing of HANDLER">;
+  g.stmt.handler_statement = &parse_handler_statement;
   g.stmt.install = &parse_install_statement;
   g.stmt.uninstall = &parse_uninstall_statement;
   g.stmt.shutdown = &parse_shutdown;
