@@ -320,6 +320,7 @@ def test_lenient_routing(sql, construct):
      ("lenient", "describe t", "Describe"),
      ("lenient", "FORCE CHECKPOINT", "Checkpoint"),
      ("lenient", "load index into cache t", "LoadIndex"),
+     ("snowflake", "copy into t from @s", "CopyInto"),
      ],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
@@ -341,7 +342,6 @@ def test_lenient_word_that_no_rule_takes(sql):
     "dialect, sql, construct",
     [
         ("databricks", "show functions", "databricks SHOW FUNCTIONS"),
-        ("snowflake", "copy into t from @s", "COPY INTO"),
         ("ansi", "create view v as select 1", "CREATE VIEW"),
         ("mysql", "create table t (a int)", "mysql CREATE statements"),
         ("mysql", "insert into t values (1)", "INSERT"),

@@ -99,3 +99,42 @@ def test_deep_copy_into_option_lists_end_in_the_recursion_limit():
         korvel.parse(sql, dialect="lenient")
     assert info.value.code == "recursion_limit_exceeded"
     assert korvel.parse("COPY INTO t FROM s " + "a = (" * 20 + "b = 1" + ")" * 20, dialect="lenient")
+
+
+# ---- snowflake: COPY INTO only, stage references, nested lists closed by `)` ----
+
+
+def test_snowflake_stage_source():
+    assert statement("COPY INTO t FROM @s/p pat = '.*'", "snowflake") == {"CopyInto": {
+        "copy": {"target": {"Table": {"table": [ident("t", "10-11#1")], "columns": [], "meta": "10-11#2"}},
+                 "source": {"Stage": {"reference": ident("@s/p", "17-21#3"), "meta": "17-21#4"}},
+                 "options": [{"name": ident("pat", "22-25#5"),
+                              "value": {"String": {"value": lit("String", "28-32#6"), "meta": "28-32#7"}},
+                              "meta": "22-32#8"}],
+                 "meta": "0-32#9"},
+        "meta": "0-32#10"}}
+
+
+def test_snowflake_nested_option_list():
+    (option,) = statement("COPY INTO @s FROM t fmt = (kind = csv skip = 1)", "snowflake")["CopyInto"]["copy"]["options"]
+    assert [o["name"]["sym"] for o in option["value"]["OptionList"]["options"]] == ["kind", "skip"]
+
+
+SNOWFLAKE_ERRORS = [
+    ("COPY t FROM 'f'", ("`INTO` after `COPY`", "COPY", 0, 4)),
+    ("COPY INTO t FROM s fmt = (kind = csv, skip = 1)",
+     ("`)` to close the COPY INTO nested option list", ",", 36, 37)),
+    ("COPY INTO t FROM s fmt = (kind = csv", ("`)` to close the COPY INTO nested option list", "end of input", 36, 36)),
+]
+
+
+@pytest.mark.parametrize("sql,expected", SNOWFLAKE_ERRORS)
+def test_snowflake_copy_errors(sql, expected):
+    assert error(sql, "snowflake") == expected
+
+
+def test_deep_snowflake_option_lists_end_in_the_recursion_limit():
+    sql = "COPY INTO t FROM s " + "a = (" * 5000 + "b = 1" + ")" * 5000
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, dialect="snowflake")
+    assert info.value.code == "recursion_limit_exceeded"

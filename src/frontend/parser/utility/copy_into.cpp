@@ -58,16 +58,9 @@ Result<CopyIntoSource> parse_copy_into_source(Parser& p) {
   return CopyIntoSource{CopyIntoSource::Table{table, p.finish_meta(start)}};
 }
 
-// `name =` starts an option.
-Result<bool> peek_is_copy_into_option(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return false;
-  return p.peek_nth_is_op(1, OperatorKind::Eq);
-}
-
-}  // namespace
-
-Result<Statement> parse_copy_into_statement(Parser& p) {
+// COPY INTO target FROM source, then the `name = value` options read by
+// `option`.
+Result<Statement> copy_into_statement(Parser& p, Result<CopyOption> (*option)(Parser&)) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("copy"));
   TRY_VOID(p.expect_contextual_keyword("into"));
@@ -75,17 +68,28 @@ Result<Statement> parse_copy_into_statement(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("from"));
   CopyIntoSource source = TRY(parse_copy_into_source(p));
   ListBuilder<CopyOption, 4> options(p.arena());
-  while (TRY(peek_is_copy_into_option(p))) options.push(TRY(parse_copy_into_option(p)));
+  while (TRY(peek_is_copy_into_option(p))) options.push(TRY(option(p)));
   Box<CopyIntoStatement> payload =
       box<CopyIntoStatement>(p.arena(), CopyIntoStatement{target, source, options.finish(), p.finish_meta(start)});
   return Statement{Statement::CopyInto{payload, p.finish_meta(start)}};
 }
 
-Result<Statement> parse_copy(Parser& p) {
+Result<bool> peek_is_into_after_copy(Parser& p) {
   Token next = TRY(p.peek_nth(1));
-  if ((next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) && p.token_text_eq_ignore_case(next, "into")) {
-    return parse_copy_into_statement(p);
-  }
+  return (next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) && p.token_text_eq_ignore_case(next, "into");
+}
+
+}  // namespace
+
+Result<Statement> parse_copy_into_statement(Parser& p) { return copy_into_statement(p, &parse_copy_into_option); }
+
+Result<Statement> parse_snowflake_copy_into(Parser& p) {
+  if (!TRY(peek_is_into_after_copy(p))) return Fail(p.error_expected("`INTO` after `COPY`"));
+  return copy_into_statement(p, &parse_snowflake_copy_into_option);
+}
+
+Result<Statement> parse_copy(Parser& p) {
+  if (TRY(peek_is_into_after_copy(p))) return parse_copy_into_statement(p);
   return parse_copy_statement(p);
 }
 

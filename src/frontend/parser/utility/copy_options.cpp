@@ -152,24 +152,45 @@ Result<CopyOptionList> parse_copy_options(Parser& p) {
   return parse_copy_option_list(p, "`)` to close the COPY option list");
 }
 
-Result<CopyOption> parse_copy_into_option(Parser& p) {
+Result<bool> peek_is_copy_into_option(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return false;
+  return p.peek_nth_is_op(1, OperatorKind::Eq);
+}
+
+namespace {
+
+// One `NAME = value` pair. A nested `( NAME = ... )` list reads pairs up to
+// its `)` (lenient), or while pairs follow and then requires the `)`
+// (snowflake).
+Result<CopyOption> copy_into_option(Parser& p, bool pairs_then_close) {
   Span start = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(start));
   Ident name = TRY(parse_option_word(p));
   if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` after a COPY INTO option name"));
-  CopyOptionValue value;
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen)) && TRY(p.peek_nth_is_op(2, OperatorKind::Eq))) {
-    Span open = TRY(p.current_span());
-    TRY(p.bump_peeked());
-    ListBuilder<CopyOption, 4> options(p.arena());
-    while (!TRY(p.peek_is_punct(PunctuationKind::RParen))) options.push(TRY(parse_copy_into_option(p)));
-    TRY(p.bump_peeked());
-    value = CopyOptionValue{CopyOptionValue::OptionList{options.finish(), p.finish_meta(open)}};
-  } else {
-    value = TRY(parse_copy_option_value(p));
+  if (!TRY(p.peek_is_punct(PunctuationKind::LParen)) || !TRY(p.peek_nth_is_op(2, OperatorKind::Eq))) {
+    CopyOptionValue value = TRY(parse_copy_option_value(p));
+    return CopyOption{name, value, p.finish_meta(start)};
   }
+  Span open = TRY(p.current_span());
+  TRY(p.bump_peeked());
+  ListBuilder<CopyOption, 4> options(p.arena());
+  if (pairs_then_close) {
+    while (TRY(peek_is_copy_into_option(p))) options.push(TRY(copy_into_option(p, true)));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the COPY INTO nested option list"));
+  } else {
+    while (!TRY(p.peek_is_punct(PunctuationKind::RParen))) options.push(TRY(copy_into_option(p, false)));
+    TRY(p.bump_peeked());
+  }
+  CopyOptionValue value{CopyOptionValue::OptionList{options.finish(), p.finish_meta(open)}};
   return CopyOption{name, value, p.finish_meta(start)};
 }
+
+}  // namespace
+
+Result<CopyOption> parse_copy_into_option(Parser& p) { return copy_into_option(p, false); }
+
+Result<CopyOption> parse_snowflake_copy_into_option(Parser& p) { return copy_into_option(p, true); }
 
 Result<std::optional<Expr>> parse_copy_where_filter(Parser& p, CopyDirection direction, bool source_is_table) {
   if (!TRY(p.peek_is_keyword(KW_WHERE))) return std::optional<Expr>();

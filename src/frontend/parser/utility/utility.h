@@ -129,6 +129,9 @@ Result<Statement> parse_copy_statement(Parser& p);
 // the table-or-query form (copy_into.cpp).
 Result<Statement> parse_copy(Parser& p);
 Result<Statement> parse_copy_into_statement(Parser& p);
+// Snowflake's COPY: only COPY INTO, whose nested option lists read pairs
+// while they follow and then require their `)`.
+Result<Statement> parse_snowflake_copy_into(Parser& p);
 // One option value: *, ( values ), a signed or plain number, a string, a word.
 Result<CopyOptionValue> parse_copy_option_value(Parser& p);
 // A string value of an unparenthesized option.
@@ -146,8 +149,12 @@ Result<CopyOptionList> parse_copy_option_list(Parser& p, std::string_view close_
 Result<CopyOptionList> parse_copy_options(Parser& p);
 // One `name [value]` item of a parenthesized list.
 Result<CopyOption> parse_copy_option(Parser& p);
-// One `NAME = value` pair of COPY INTO; nested `( NAME = ... )` lists recurse.
+// One `NAME = value` pair of COPY INTO; nested `( NAME = ... )` lists recurse,
+// one recursion level each.
 Result<CopyOption> parse_copy_into_option(Parser& p);
+Result<CopyOption> parse_snowflake_copy_into_option(Parser& p);
+// `name =` starts a COPY INTO option.
+Result<bool> peek_is_copy_into_option(Parser& p);
 // WHERE condition after COPY; only COPY table FROM has one.
 Result<std::optional<Expr>> parse_copy_where_filter(Parser& p, CopyDirection direction, bool source_is_table);
 

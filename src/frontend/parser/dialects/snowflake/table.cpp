@@ -1,6 +1,7 @@
 // The snowflake grammar: the forms of the ANSI-like families with the
 // `expr:key` path, COPY INTO, its own SELECT clauses and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/utility/utility.h"
 
 namespace korvel {
 
@@ -8,6 +9,7 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Snowflake;
   g.stmt.copy_into_statement = true;
+  g.stmt.copy_into = &parse_snowflake_copy_into;
   // SELECT clauses
   g.query.select_clauses = &not_built<"parsing of this dialect's SELECT clauses">;
   // FROM items
