@@ -25,20 +25,23 @@ Result<TableRename> parse_table_rename(Parser& p) {
   return TableRename{from, to, p.finish_meta(start)};
 }
 
+// USER pairs or TABLE[S] pairs, after RENAME.
+Result<RenameStatement> parse_rename_body(Parser& p, Span start) {
+  if (TRY(p.eat_contextual_keyword("user"))) {
+    List<UserRename> renames = TRY(comma_list(p, parse_user_rename));
+    return RenameStatement{RenameStatement::User{renames, p.finish_meta(start)}};
+  }
+  TableKeyword table_keyword = TRY(parse_table_keyword(p)) ? TableKeyword::Tables : TableKeyword::Table;
+  List<TableRename> renames = TRY(comma_list(p, parse_table_rename));
+  return RenameStatement{RenameStatement::Table{table_keyword, renames, p.finish_meta(start)}};
+}
+
 }  // namespace
 
 Result<Statement> parse_rename_statement(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("rename"));
-  RenameStatement rename;
-  if (TRY(p.eat_contextual_keyword("user"))) {
-    List<UserRename> renames = TRY(comma_list(p, parse_user_rename));
-    rename = RenameStatement{RenameStatement::User{renames, p.finish_meta(start)}};
-  } else {
-    TableKeyword table_keyword = TRY(parse_table_keyword(p)) ? TableKeyword::Tables : TableKeyword::Table;
-    List<TableRename> renames = TRY(comma_list(p, parse_table_rename));
-    rename = RenameStatement{RenameStatement::Table{table_keyword, renames, p.finish_meta(start)}};
-  }
+  RenameStatement rename = TRY(parse_rename_body(p, start));
   Box<RenameStatement> payload = box<RenameStatement>(p.arena(), rename);
   return Statement{Statement::Rename{payload, p.finish_meta(start)}};
 }
