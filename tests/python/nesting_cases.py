@@ -157,7 +157,8 @@ CASES = [
     ("type_bigquery_struct", "bigquery", "SELECT CAST(a AS ", "STRUCT<a ", "INT64", ">", ")"),
     ("type_in_create", "lenient", "CREATE TABLE t (a ", "ARRAY<", "INT", ">", ")"),
     # Statements that contain statements or expressions.
-    ("explain", "lenient", "", "EXPLAIN ", "SELECT 1", "", ""),
+    # ANALYZE keeps the statement form: a bare name after EXPLAIN is a table.
+    ("explain", "lenient", "", "EXPLAIN ANALYZE ", "SELECT 1", "", ""),
     ("create_view", "lenient", "CREATE VIEW v AS ", "(", "SELECT 1", ")", ""),
     ("insert_select", "lenient", "INSERT INTO t SELECT ", "(", "SELECT 1", ")", ""),
     ("update_set", "lenient", "UPDATE t SET a = ", "(", "1", ")", ""),

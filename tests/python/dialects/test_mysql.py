@@ -37,9 +37,6 @@ def test_do_takes_the_statement_id_before_its_payload():
 @pytest.mark.parametrize("sql, construct", [
     ("CREATE TABLE t (a INT)", "mysql CREATE statements"),
     ("ALTER TABLE t ADD c INT", "mysql ALTER statements"),
-    ("SHOW TABLES", "SHOW TABLES"),
-    ("LOCK TABLES t READ", "LOCK TABLES"),
-    ("EXPLAIN SELECT 1", "EXPLAIN and DESCRIBE"),
 ])
 def test_statements_of_other_routines_are_not_available_yet(sql, construct):
     with pytest.raises(NotImplementedError) as info:

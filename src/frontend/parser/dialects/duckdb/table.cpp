@@ -18,6 +18,10 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &not_built<"parsing of SET, RESET and SHOW of settings">;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
+  // utility: the shared EXPLAIN and COPY; PRAGMA reads duckdb's own SET values
+  g.stmt.explain = &parse_standard_explain;
+  g.stmt.copy = &parse_copy_statement;
+  g.stmt.pragma = &not_built<"parsing of PRAGMA">;
   // FROM items
   g.from.joins = &not_built<"parsing of duckdb joins">;
   g.from.table_factor_at = &not_built<"parsing of duckdb table factors">;

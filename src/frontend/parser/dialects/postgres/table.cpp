@@ -22,6 +22,14 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_standard;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
+  // utility: the shared EXPLAIN, COPY and DO; LOAD, CHECKPOINT and the prepared statements are postgres's own
+  g.stmt.explain = &parse_standard_explain;
+  g.stmt.copy = &parse_copy_statement;
+  g.stmt.load_extension = &not_built<"parsing of LOAD">;
+  g.stmt.checkpoint = &not_built<"parsing of CHECKPOINT">;
+  g.stmt.prepare = &not_built<"parsing of PREPARE">;
+  g.stmt.execute = &not_built<"parsing of EXECUTE">;
+  g.stmt.deallocate = &not_built<"parsing of DEALLOCATE">;
   // DDL: CREATE TABLE and CREATE SEQUENCE are postgres's own forms
   g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
   g.stmt.create_sequence = &not_built<"parsing of CREATE SEQUENCE">;

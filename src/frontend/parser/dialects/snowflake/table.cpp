@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/bigquery/bigquery.h"
 #include "frontend/parser/dialects/redshift/redshift.h"
 #include "frontend/parser/dialects/snowflake/snowflake.h"
+#include "frontend/parser/utility/utility.h"
 
 namespace korvel {
 
@@ -11,6 +12,7 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Snowflake;
   g.stmt.copy_into_statement = true;
+  g.stmt.copy_into = &parse_snowflake_copy_into;
   // SELECT clauses
   g.query.select_clauses = &parse_select_clauses_snowflake;
   g.query.group_by_item = &parse_group_by_item_lenient;

@@ -17,6 +17,10 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.stmt.delete_statement = &not_built<"parsing of DELETE">;
   g.stmt.merge = &not_built<"parsing of MERGE">;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
+  // utility: the shared EXPLAIN and PRAGMA; ATTACH and DETACH are sqlite's own
+  g.stmt.explain = &parse_standard_explain;
+  g.stmt.attach = &not_built<"parsing of ATTACH">;
+  g.stmt.detach = &not_built<"parsing of DETACH">;
   // FROM items
   g.from.table_with_joins = &not_built<"parsing of sqlite FROM items">;
   g.from.relation = &parse_relation_plain;

@@ -1,0 +1,72 @@
+// CLONE LOCAL DATA DIRECTORY [=] 'dir' and CLONE INSTANCE FROM user@host:port
+// IDENTIFIED BY 'password' [DATA DIRECTORY [=] 'dir'] [REQUIRE [NO] SSL].
+#include <string>
+
+#include "frontend/parser/access/access.h"
+#include "frontend/parser/session/session.h"
+#include "frontend/parser/utility/utility.h"
+
+namespace korvel {
+
+Result<CloneDataDirectory> parse_clone_data_directory(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("data"));
+  TRY_VOID(p.expect_contextual_keyword("directory"));
+  bool equals = TRY(p.eat_op(OperatorKind::Eq));
+  Literal path = TRY(p.expect_string_literal("a directory path string after `DATA DIRECTORY`"));
+  return CloneDataDirectory{equals, path, p.finish_meta(start)};
+}
+
+Result<CloneSslMode> parse_clone_ssl_mode(Parser& p) {
+  if (!TRY(p.eat_contextual_keyword("require"))) return CloneSslMode::Unspecified;
+  bool no = TRY(p.eat_contextual_keyword("no"));
+  TRY_VOID(p.expect_contextual_keyword("ssl"));
+  return no ? CloneSslMode::RequireNo : CloneSslMode::Require;
+}
+
+namespace {
+
+// FROM user@host:port IDENTIFIED BY 'password' [DATA DIRECTORY ...] [REQUIRE [NO] SSL]
+Result<CloneStatement> parse_clone_instance(Parser& p, Span start) {
+  TRY_VOID(p.expect_contextual_keyword("from"));
+  AccountName source = TRY(parse_account_name(p));
+  uint32_t account_end = p.prev_span().end;
+  Span colon = TRY(p.current_span());
+  TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` before the CLONE INSTANCE donor port"));
+  uint32_t port_start = TRY(p.current_span()).start;
+  Literal port = TRY(parse_integer_literal(p, "the CLONE INSTANCE donor port"));
+  if (colon.start != account_end || port_start != colon.end) {
+    uint32_t end = p.prev_span().end;
+    return Fail(error_at(colon.start, end,
+                         "a CLONE INSTANCE `<user>:<port>` with the port abutting the colon (no surrounding whitespace)",
+                         ErrorText::owned(std::string(p.source_slice(colon.start, end)))));
+  }
+  TRY_VOID(p.expect_contextual_keyword("identified"));
+  TRY_VOID(p.expect_contextual_keyword("by"));
+  Literal password = TRY(p.expect_string_literal("a password string after CLONE INSTANCE `IDENTIFIED BY`"));
+  std::optional<CloneDataDirectory> data_directory;
+  if (TRY(p.peek_is_contextual_keyword("data"))) data_directory = TRY(parse_clone_data_directory(p));
+  CloneSslMode ssl = TRY(parse_clone_ssl_mode(p));
+  return CloneStatement{
+      CloneStatement::Instance{source, port, password, data_directory, ssl, p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<Statement> parse_clone(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("clone"));
+  CloneStatement clone;
+  if (TRY(p.eat_contextual_keyword("local"))) {
+    CloneDataDirectory data_directory = TRY(parse_clone_data_directory(p));
+    clone = CloneStatement{CloneStatement::Local{data_directory, p.finish_meta(start)}};
+  } else if (TRY(p.eat_contextual_keyword("instance"))) {
+    clone = TRY(parse_clone_instance(p, start));
+  } else {
+    return Fail(p.error_expected("`LOCAL` or `INSTANCE` after `CLONE`"));
+  }
+  Box<CloneStatement> payload = box<CloneStatement>(p.arena(), clone);
+  return Statement{Statement::Clone{payload, p.finish_meta(start)}};
+}
+
+}  // namespace korvel

@@ -1,0 +1,132 @@
+// LOAD DATA | LOAD XML ... INFILE 'file' ... INTO TABLE t ..., and IMPORT
+// TABLE FROM 'a.sdi' [, ...]. The clauses of LOAD come in one fixed order;
+// one written out of order is left for the statement end to refuse.
+#include "frontend/parser/dml/dml.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/utility/utility.h"
+
+namespace korvel {
+
+namespace {
+
+Result<LoadDataIgnoreRows> parse_ignore_rows(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("ignore"));
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Number) return Fail(p.error_expected("a row count after `IGNORE`"));
+  TRY(p.bump_peeked());
+  Literal count{LiteralKind{LiteralKind::Integer{}}, Meta{t.span, p.next_node_id()}};
+  IgnoreRowsUnit unit;
+  if (TRY(p.eat_contextual_keyword("lines"))) {
+    unit = IgnoreRowsUnit::Lines;
+  } else if (TRY(p.eat_contextual_keyword("rows"))) {
+    unit = IgnoreRowsUnit::Rows;
+  } else {
+    return Fail(p.error_expected("`LINES` or `ROWS` after the `IGNORE <n>` count"));
+  }
+  return LoadDataIgnoreRows{count, unit, p.finish_meta(start)};
+}
+
+Result<LoadDataFieldOrVar> parse_load_data_column_or_variable(Parser& p) {
+  Span start = TRY(p.current_span());
+  Token t = TRY(p.peek());
+  if (t.is_punctuation(PunctuationKind::At)) {
+    TRY(p.bump_peeked());
+    std::optional<Ident> name = TRY(eat_string_name(p));
+    if (!name) name = TRY(parse_identifier_item(p));
+    return LoadDataFieldOrVar{LoadDataFieldOrVar::Variable{*name, p.finish_meta(start)}};
+  }
+  if (t.kind == TokenKind::Variable) {
+    std::string_view text = p.token_text(t);
+    if (text.starts_with("@@")) return Fail(p.error_expected("a column name or `@user_variable`"));
+    TRY(p.bump_peeked());
+    Ident name{p.intern_text(text.substr(1)), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
+    return LoadDataFieldOrVar{LoadDataFieldOrVar::Variable{name, p.finish_meta(start)}};
+  }
+  Ident name = TRY(parse_identifier_item(p));
+  return LoadDataFieldOrVar{LoadDataFieldOrVar::Column{name, p.finish_meta(start)}};
+}
+
+Result<List<LoadDataFieldOrVar>> parse_load_data_columns(Parser& p) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the column list"));
+  if (TRY(p.eat_punct(PunctuationKind::RParen))) return List<LoadDataFieldOrVar>();
+  List<LoadDataFieldOrVar> items = TRY(comma_list(p, parse_load_data_column_or_variable));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the column list"));
+  return items;
+}
+
+}  // namespace
+
+Result<Statement> parse_load_data(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("load"));
+  LoadDataStatement s{};
+  if (TRY(p.eat_contextual_keyword("data"))) {
+    s.format = LoadFormat::Data;
+  } else {
+    TRY_VOID(p.expect_contextual_keyword("xml"));
+    s.format = LoadFormat::Xml;
+  }
+  if (TRY(p.eat_contextual_keyword("low_priority"))) {
+    s.concurrency = LoadPriority::LowPriority;
+  } else if (TRY(p.eat_contextual_keyword("concurrent"))) {
+    s.concurrency = LoadPriority::Concurrent;
+  }
+  s.local = TRY(p.eat_contextual_keyword("local"));
+  TRY_VOID(p.expect_contextual_keyword("infile"));
+  s.file = TRY(p.expect_string_literal("a file-path string after `INFILE`"));
+  if (TRY(p.eat_contextual_keyword("replace"))) {
+    s.on_duplicate = DuplicateHandling::Replace;
+  } else if (TRY(p.eat_contextual_keyword("ignore"))) {
+    s.on_duplicate = DuplicateHandling::Ignore;
+  }
+  TRY_VOID(p.expect_contextual_keyword("into"));
+  TRY_VOID(p.expect_contextual_keyword("table"));
+  s.table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  if (TRY(p.eat_contextual_keyword("partition"))) {
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition list"));
+    s.partitions = TRY(comma_list(p, parse_identifier_item));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition list"));
+  }
+  bool character_set =
+      TRY(p.peek_is_contextual_keyword("character")) && TRY(p.peek_nth_is_contextual_keyword(1, "set"));
+  if (character_set || TRY(p.peek_is_contextual_keyword("charset"))) {
+    if (character_set) {
+      TRY(p.bump_peeked());
+      TRY_VOID(p.expect_contextual_keyword("set"));
+    } else {
+      TRY(p.bump_peeked());
+    }
+    s.charset = TRY(parse_name_or_string(p));
+  }
+  if (TRY(p.peek_is_contextual_keyword("rows")) && TRY(p.peek_nth_is_contextual_keyword(1, "identified"))) {
+    TRY(p.bump_peeked());
+    TRY_VOID(p.expect_contextual_keyword("identified"));
+    TRY_VOID(p.expect_contextual_keyword("by"));
+    s.rows_identified_by = TRY(p.expect_string_literal("a row-tag string after `ROWS IDENTIFIED BY`"));
+  }
+  if (TRY(p.peek_is_contextual_keyword("fields")) || TRY(p.peek_is_contextual_keyword("columns"))) {
+    s.fields = TRY(parse_load_data_fields(p));
+  }
+  if (TRY(p.peek_is_contextual_keyword("lines"))) s.lines = TRY(parse_load_data_lines(p));
+  if (TRY(p.peek_is_contextual_keyword("ignore"))) s.ignore_rows = TRY(parse_ignore_rows(p));
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) s.columns = TRY(parse_load_data_columns(p));
+  if (TRY(p.eat_contextual_keyword("set"))) {
+    s.set = TRY(comma_list(p, [](Parser& q) { return parse_update_assignment_lenient(q); }));
+  }
+  return finish_statement_first<Statement::LoadData>(p, start, s);
+}
+
+Result<Statement> parse_import_table(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("import"));
+  TRY_VOID(p.expect_contextual_keyword("table"));
+  TRY_VOID(p.expect_contextual_keyword("from"));
+  List<Literal> files = TRY(comma_list(p, [](Parser& q) {
+    return q.expect_string_literal("a `.sdi` file path string after `IMPORT TABLE FROM`");
+  }));
+  return finish_statement_first<Statement::ImportTable>(p, start, ImportTableStatement{files, Meta{}});
+}
+
+}  // namespace korvel

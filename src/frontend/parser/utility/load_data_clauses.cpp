@@ -1,0 +1,77 @@
+// The FIELDS (or COLUMNS) and LINES clauses of LOAD DATA. Sub-clauses come in
+// any order; one written twice replaces the earlier value.
+#include "frontend/parser/utility/utility.h"
+
+namespace korvel {
+
+namespace {
+
+// BY and the string after a sub-clause word already consumed.
+Result<Literal> parse_by_string(Parser& p, std::string_view expected) {
+  TRY_VOID(p.expect_contextual_keyword("by"));
+  std::optional<Literal> value = TRY(p.eat_string_literal());
+  if (!value) return Fail(p.error_expected(expected));
+  return *value;
+}
+
+}  // namespace
+
+Result<LoadDataFields> parse_load_data_fields(Parser& p) {
+  Span start = TRY(p.current_span());
+  FieldsKeyword spelling = FieldsKeyword::Columns;
+  if (TRY(p.eat_contextual_keyword("fields"))) {
+    spelling = FieldsKeyword::Fields;
+  } else {
+    TRY_VOID(p.expect_contextual_keyword("columns"));
+  }
+  LoadDataFields fields{spelling, std::nullopt, std::nullopt, std::nullopt, Meta{}};
+  bool any = false;
+  for (;; any = true) {
+    if (TRY(p.eat_contextual_keyword("terminated"))) {
+      fields.terminated_by = TRY(parse_by_string(p, "a string after `TERMINATED BY`"));
+      continue;
+    }
+    if (TRY(p.peek_is_contextual_keyword("optionally")) || TRY(p.peek_is_contextual_keyword("enclosed"))) {
+      Span at = TRY(p.current_span());
+      bool optionally = TRY(p.eat_contextual_keyword("optionally"));
+      TRY_VOID(p.expect_contextual_keyword("enclosed"));
+      Literal value = TRY(parse_by_string(p, "a string after `ENCLOSED BY`"));
+      fields.enclosed_by = LoadDataEnclosed{optionally, value, p.finish_meta(at)};
+      continue;
+    }
+    if (TRY(p.eat_contextual_keyword("escaped"))) {
+      fields.escaped_by = TRY(parse_by_string(p, "a string after `ESCAPED BY`"));
+      continue;
+    }
+    if (!any) {
+      return Fail(p.error_expected(
+          "a `FIELDS`/`COLUMNS` sub-clause (`TERMINATED BY`, `[OPTIONALLY] ENCLOSED BY`, or `ESCAPED BY`)"));
+    }
+    break;
+  }
+  fields.meta = p.finish_meta(start);
+  return fields;
+}
+
+Result<LoadDataLines> parse_load_data_lines(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("lines"));
+  LoadDataLines lines{std::nullopt, std::nullopt, Meta{}};
+  bool any = false;
+  for (;; any = true) {
+    if (TRY(p.eat_contextual_keyword("starting"))) {
+      lines.starting_by = TRY(parse_by_string(p, "a string after `STARTING BY`"));
+      continue;
+    }
+    if (TRY(p.eat_contextual_keyword("terminated"))) {
+      lines.terminated_by = TRY(parse_by_string(p, "a string after `TERMINATED BY`"));
+      continue;
+    }
+    if (!any) return Fail(p.error_expected("a `LINES` sub-clause (`STARTING BY` or `TERMINATED BY`)"));
+    break;
+  }
+  lines.meta = p.finish_meta(start);
+  return lines;
+}
+
+}  // namespace korvel

@@ -1,0 +1,79 @@
+// The replication statements: START and STOP REPLICA, START and STOP
+// GROUP_REPLICATION, and CHANGE REPLICATION SOURCE | FILTER.
+#include "frontend/parser/utility/utility.h"
+
+namespace korvel {
+
+namespace {
+
+Result<std::optional<GroupReplicationOption>> parse_group_replication_option(Parser& p) {
+  using O = GroupReplicationOption;
+  using R = std::optional<O>;
+  Span start = TRY(p.current_span());
+  auto equals_string = [&p](std::string_view after, std::string_view expected) -> Result<Literal> {
+    if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(after));
+    std::optional<Literal> value = TRY(p.eat_string_literal());
+    if (!value) return Fail(p.error_expected(expected));
+    return *value;
+  };
+  if (TRY(p.eat_contextual_keyword("user"))) {
+    Literal v = TRY(equals_string("`=` after USER", "a user string after `=`"));
+    return R(O{O::User{v, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("password"))) {
+    Literal v = TRY(equals_string("`=` after PASSWORD", "a password string after `=`"));
+    return R(O{O::Password{v, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("default_auth"))) {
+    Literal v = TRY(equals_string("`=` after DEFAULT_AUTH", "an auth-plugin string after `=`"));
+    return R(O{O::DefaultAuth{v, p.finish_meta(start)}});
+  }
+  return R();
+}
+
+Result<ReplicationStatement> parse_group_replication_options(Parser& p, Span start) {
+  ListBuilder<GroupReplicationOption, 4> options(p.arena());
+  if (std::optional<GroupReplicationOption> first = TRY(parse_group_replication_option(p))) {
+    options.push(*first);
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+      std::optional<GroupReplicationOption> next = TRY(parse_group_replication_option(p));
+      if (!next) return Fail(p.error_expected("USER, PASSWORD, or DEFAULT_AUTH after `,`"));
+      options.push(*next);
+    }
+  }
+  return ReplicationStatement{ReplicationStatement::StartGroupReplication{options.finish(), p.finish_meta(start)}};
+}
+
+Result<ReplicationStatement> parse_replication_body(Parser& p, Span start) {
+  if (TRY(p.eat_contextual_keyword("change"))) {
+    TRY_VOID(p.expect_contextual_keyword("replication"));
+    if (TRY(p.eat_contextual_keyword("source"))) {
+      TRY_VOID(p.expect_contextual_keyword("to"));
+      return parse_change_replication_source(p, start);
+    }
+    TRY_VOID(p.expect_contextual_keyword("filter"));
+    return parse_change_replication_filter(p, start);
+  }
+  if (TRY(p.eat_contextual_keyword("start"))) {
+    if (TRY(p.eat_contextual_keyword("group_replication"))) return parse_group_replication_options(p, start);
+    TRY_VOID(p.expect_contextual_keyword("replica"));
+    return parse_start_replica_tail(p, start);
+  }
+  TRY_VOID(p.expect_contextual_keyword("stop"));
+  if (TRY(p.eat_contextual_keyword("group_replication"))) {
+    return ReplicationStatement{ReplicationStatement::StopGroupReplication{p.finish_meta(start)}};
+  }
+  TRY_VOID(p.expect_contextual_keyword("replica"));
+  return parse_stop_replica_tail(p, start);
+}
+
+}  // namespace
+
+Result<Statement> parse_replication_statement(Parser& p) {
+  Span start = TRY(p.current_span());
+  ReplicationStatement body = TRY(parse_replication_body(p, start));
+  Box<ReplicationStatement> payload = box<ReplicationStatement>(p.arena(), body);
+  return Statement{Statement::Replication{payload, p.finish_meta(start)}};
+}
+
+}  // namespace korvel
