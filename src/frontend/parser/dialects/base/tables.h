@@ -13,6 +13,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/dialects/base/ansi_like.h"
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
@@ -171,8 +172,8 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.merge = &parse_merge_lenient;
   g.stmt.replace = &parse_replace;
   g.stmt.alter = &not_built<"parsing of ALTER statements">;
-  g.stmt.drop = &not_built<"parsing of DROP">;
-  g.stmt.truncate = &not_built<"parsing of TRUNCATE">;
+  g.stmt.drop = &parse_drop;
+  g.stmt.truncate = &parse_truncate;
   g.stmt.update_extensions = &not_built<"parsing of UPDATE EXTENSIONS">;
   g.stmt.replication_statement = &not_built<"parsing of replication statements">;
   g.stmt.transaction_statement = &parse_transaction_statement_full;
@@ -187,7 +188,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.grant_revoke = &parse_grant_revoke;
   g.stmt.copy = &not_built<"parsing of COPY">;
   g.stmt.copy_into = &not_built<"parsing of COPY INTO">;
-  g.stmt.comment_on = &not_built<"parsing of COMMENT ON">;
+  g.stmt.comment_on = &parse_comment_on;
   g.stmt.pragma = &not_built<"parsing of PRAGMA">;
   g.stmt.attach = &not_built<"parsing of ATTACH">;
   g.stmt.detach = &not_built<"parsing of DETACH">;
@@ -248,16 +249,16 @@ constexpr DialectGrammar lenient_table() {
   g.from.table_alias = &parse_table_alias_lenient;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_table_version_43;
-  g.stmt.create_schema = &not_built<"parsing of CREATE SCHEMA">;
-  g.stmt.create_database = &not_built<"parsing of CREATE DATABASE">;
+  g.stmt.create_schema = &parse_create_schema;
+  g.stmt.create_database = &parse_create_database;
   g.stmt.create_extension = &not_built<"parsing of CREATE EXTENSION">;
   g.stmt.create_server = &not_built<"parsing of CREATE SERVER">;
   g.stmt.create_tablespace = &not_built<"parsing of CREATE TABLESPACE">;
   g.stmt.create_logfile_group = &not_built<"parsing of CREATE LOGFILE GROUP">;
   g.stmt.create_spatial_reference_system = &not_built<"parsing of CREATE SPATIAL REFERENCE SYSTEM">;
   g.stmt.create_resource_group = &not_built<"parsing of CREATE RESOURCE GROUP">;
-  g.stmt.create_view = &not_built<"parsing of CREATE VIEW">;
-  g.stmt.create_index = &not_built<"parsing of CREATE INDEX">;
+  g.stmt.create_view = &parse_create_view;
+  g.stmt.create_index = &parse_create_index;
   g.stmt.create_virtual_table = &not_built<"parsing of CREATE VIRTUAL TABLE">;
   g.stmt.create_procedure = &not_built<"parsing of CREATE PROCEDURE">;
   g.stmt.create_stored_trigger = &not_built<"parsing of CREATE STORED TRIGGER">;
@@ -271,19 +272,19 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
   g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
   g.stmt.create_sequence = &parse_create_sequence;
-  g.stmt.definer_clause = &not_built<"parsing of DEFINER clauses">;
-  g.stmt.view_options = &not_built<"parsing of view options">;
-  g.stmt.sql_security = &not_built<"parsing of SQL SECURITY clauses">;
+  g.stmt.definer_clause = &parse_definer_clause;
+  g.stmt.view_options = &parse_view_options;
+  g.stmt.sql_security = &parse_sql_security;
   g.stmt.peek_macro_style_function = &not_built<"parsing of CREATE FUNCTION">;
   g.stmt.alter_extension = &not_built<"parsing of ALTER EXTENSION">;
   g.stmt.depends_object = &no_depends_object_yet;
   g.stmt.alter_object_depends = &not_built<"parsing of ALTER ... DEPENDS ON EXTENSION">;
   g.stmt.alter_system = &not_built<"parsing of ALTER SYSTEM">;
   g.stmt.alter_event = &not_built<"parsing of ALTER EVENT">;
-  g.stmt.alter_view = &not_built<"parsing of ALTER VIEW">;
+  g.stmt.alter_view = &parse_alter_view;
   g.stmt.alter_user = &parse_alter_user;
-  g.stmt.alter_schema = &not_built<"parsing of ALTER SCHEMA">;
-  g.stmt.alter_database = &not_built<"parsing of ALTER DATABASE">;
+  g.stmt.alter_schema = &parse_alter_schema;
+  g.stmt.alter_database = &parse_alter_database;
   g.stmt.alter_server = &not_built<"parsing of ALTER SERVER">;
   g.stmt.alter_instance = &not_built<"parsing of ALTER INSTANCE">;
   g.stmt.alter_resource_group = &not_built<"parsing of ALTER RESOURCE GROUP">;
@@ -310,6 +311,10 @@ constexpr DialectGrammar standard_table() {
   g.types = standard_type_forms();
   g.stmt.object_name = &parse_object_name_plain;
   g.stmt.create_table = &parse_create_table_standard;
+  // views, indexes, DROP and databases: the shared narrower forms
+  g.stmt.create_index = &parse_create_index_standard;
+  g.stmt.drop = &parse_drop_standard;
+  g.stmt.create_database = &parse_create_database_standard;
   g.stmt.alter = &parse_alter_table_standard;
   g.stmt.column_def_body = &parse_column_def_tail_standard;
   g.stmt.insert = &parse_insert_standard;

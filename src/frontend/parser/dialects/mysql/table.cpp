@@ -26,6 +26,8 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
   g.stmt.install = &not_built<"parsing of INSTALL">;
   g.stmt.replace = &not_built<"parsing of REPLACE">;
+  // DDL: DROP is mysql's own form
+  g.stmt.drop = &not_built<"parsing of DROP">;
   // query core: LIMIT with integer counts, one locking clause, WITH before DML
   g.stmt.starting_with_with = &parse_statement_starting_with_with_mysql;
   g.query.core = &parse_query_core_mysql;
