@@ -281,7 +281,6 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
     "sql, construct",
     [
         ("create table t as execute p", "EXECUTE"),
-        ("CREATE INDEX i ON t (a)", "CREATE INDEX"),
         ("update extensions", "UPDATE EXTENSIONS"),
         ("update extensions;", "UPDATE EXTENSIONS"),
         ("show tables", "SHOW TABLES"),
@@ -302,8 +301,6 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
         ("analyze t", "ANALYZE"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
         ("describe t", "EXPLAIN and DESCRIBE"),
-        ("alter view v rename to w", "ALTER VIEW"),
-        ("create or replace view v as select 1", "view options"),
         ("Flush tables", "FLUSH"),
         ("FORCE CHECKPOINT", "CHECKPOINT"),
         ("create LOGFILE group g", "CREATE LOGFILE GROUP"),
@@ -321,7 +318,10 @@ def test_lenient_routing(sql, construct):
 @pytest.mark.parametrize(
     "dialect, sql, variant",
     [("lenient", "show search_path", "Session"), ("lenient", "start transaction", "Transaction"),
-     ("lenient", "XA start 'x'", "Xa"), ("ansi", "show functions", "Session")],
+     ("lenient", "XA start 'x'", "Xa"), ("ansi", "show functions", "Session"),
+     ("lenient", "CREATE INDEX i ON t (a)", "CreateIndex"), ("lenient", "alter view v as select 1", "AlterView"),
+     ("lenient", "create or replace view v as select 1", "CreateView"),
+     ("ansi", "create view v as select 1", "CreateView")],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
     (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]
@@ -343,7 +343,6 @@ def test_lenient_word_that_no_rule_takes(sql):
     [
         ("databricks", "show functions", "databricks SHOW FUNCTIONS"),
         ("snowflake", "copy into t from @s", "COPY INTO"),
-        ("ansi", "create view v as select 1", "CREATE VIEW"),
         ("bigquery", "explain select 1", "EXPLAIN and DESCRIBE"),
         ("mysql", "create table t (a int)", "mysql CREATE statements"),
         ("mysql", "insert into t values (1)", "INSERT"),
@@ -420,4 +419,4 @@ def test_recovering_trivia_cover_skipped_text():
 
 def test_recovering_refuses_unbuilt_grammar():
     with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; drop table t", dialect="ansi")
+        korvel.parse_recovering("foo; drop table t", dialect="postgres")
