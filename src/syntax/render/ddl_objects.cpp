@@ -7,19 +7,15 @@ namespace korvel {
 
 namespace {
 
+// A definer prints as the account it names.
 bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut& out) {
   out.put("DEFINER = ");
   if (const auto* account = std::get_if<Definer::Account>(&definer.v)) {
-    KORVEL_RENDER_TRY(render_ident(account->user, ctx, out));
-    if (account->host) {
-      out.put('@');
-      KORVEL_RENDER_TRY(render_ident(*account->host, ctx, out));
-    }
-    return true;
+    return render_account_name(AccountName{AccountName::Account{account->user, account->host, account->meta}}, ctx,
+                               out);
   }
-  out.put("CURRENT_USER");
-  if (std::get<Definer::CurrentUser>(definer.v).parens) out.put("()");
-  return true;
+  const auto& current = std::get<Definer::CurrentUser>(definer.v);
+  return render_account_name(AccountName{AccountName::CurrentUser{current.parens, current.meta}}, ctx, out);
 }
 
 // Each present option with its own leading blank.

@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -14,22 +15,8 @@ namespace {
 Result<IndexColumn> parse_index_column(Parser& p) {
   Span start = TRY(p.current_span());
   Expr expr = TRY(parse_unrestricted_expr(p));
-  std::optional<bool> asc;
-  if (TRY(p.eat_keyword(KW_ASC))) {
-    asc = true;
-  } else if (TRY(p.eat_keyword(KW_DESC))) {
-    asc = false;
-  }
-  std::optional<bool> nulls_first;
-  if (TRY(p.eat_keyword(KW_NULLS))) {
-    if (TRY(p.eat_keyword(KW_FIRST))) {
-      nulls_first = true;
-    } else if (TRY(p.eat_keyword(KW_LAST))) {
-      nulls_first = false;
-    } else {
-      return Fail(p.error_expected("`FIRST` or `LAST`"));
-    }
-  }
+  std::optional<bool> asc = TRY(parse_sort_direction(p));
+  std::optional<bool> nulls_first = TRY(parse_nulls_order(p));
   return IndexColumn{box<Expr>(p.arena(), expr), asc, nulls_first, p.finish_meta(start)};
 }
 
