@@ -1,6 +1,6 @@
 // CREATE DATABASE, ALTER DATABASE (SET ALIAS and options) and ALTER SCHEMA,
-// and the DROP forms of secrets, servers, spatial reference systems and
-// resource groups.
+// CREATE SECRET, CREATE VIRTUAL TABLE, and the DROP forms of secrets,
+// servers, spatial reference systems and resource groups.
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -62,6 +62,34 @@ bool render_alter_database_options(const AlterDatabaseOptions& s, const RenderCo
     KORVEL_RENDER_TRY(render_database_option(option, ctx, out));
   }
   return true;
+}
+
+bool render_create_secret(const CreateSecret& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.persistent ? "CREATE PERSISTENT SECRET " : "CREATE SECRET ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" (");
+  for (uint32_t i = 0; i < s.options.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_ident(s.options[i].name, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_expr(s.options[i].value, ctx, out));
+  }
+  return out.put(')');
+}
+
+// The module arguments are written as their source text, or `?` redacted.
+bool render_create_virtual_table(const CreateVirtualTable& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_not_exists ? "CREATE VIRTUAL TABLE IF NOT EXISTS " : "CREATE VIRTUAL TABLE ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" USING ");
+  KORVEL_RENDER_TRY(render_ident(s.module, ctx, out));
+  if (!s.args) return true;
+  out.put('(');
+  for (uint32_t i = 0; i < s.args.size(); ++i) {
+    if (i != 0) out.put(", ");
+    out.put(ctx.redacted() ? std::string_view("?") : resolve_symbol_text(ctx, s.args.begin()[i].text));
+  }
+  return out.put(')');
 }
 
 bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, RenderOut& out) {

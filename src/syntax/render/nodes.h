@@ -32,6 +32,8 @@ bool render_drop_transform(const DropTransform& s, const RenderContext& ctx, Ren
 bool render_create_database(const CreateDatabase& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_database(const AlterDatabase& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_database_options(const AlterDatabaseOptions& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_secret(const CreateSecret& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_virtual_table(const CreateVirtualTable& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_server(const DropServer& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_srs(const DropSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out);

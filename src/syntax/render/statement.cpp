@@ -86,6 +86,12 @@ bool render_payload(const Statement::AlterDatabase& s, const RenderContext& ctx,
 bool render_payload(const Statement::AlterDatabaseOptions& s, const RenderContext& ctx, RenderOut& out) {
   return render_alter_database_options(*s.alter, ctx, out);
 }
+bool render_payload(const Statement::CreateSecret& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_secret(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateVirtualTable& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_virtual_table(*s.create, ctx, out);
+}
 bool render_payload(const Statement::DropSecret& s, const RenderContext& ctx, RenderOut& out) {
   return render_drop_secret(*s.drop, ctx, out);
 }
@@ -174,8 +180,8 @@ KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(LoadIndex) KORVEL_REND
 KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Purge) KORVEL_RENDER_REFUSED_(Replication)
 KORVEL_RENDER_REFUSED_(Use)
 KORVEL_RENDER_REFUSED_(CreateTrigger) KORVEL_RENDER_REFUSED_(CreateStoredTrigger)
-KORVEL_RENDER_REFUSED_(CreateMacro) KORVEL_RENDER_REFUSED_(CreateSecret)
-KORVEL_RENDER_REFUSED_(CreateType) KORVEL_RENDER_REFUSED_(CreateVirtualTable)
+KORVEL_RENDER_REFUSED_(CreateMacro)
+KORVEL_RENDER_REFUSED_(CreateType)
 KORVEL_RENDER_REFUSED_(CreateExtension)
 KORVEL_RENDER_REFUSED_(AlterExtension) KORVEL_RENDER_REFUSED_(CreateTablespace)
 KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(DropTablespace)

@@ -45,6 +45,12 @@ Result<Statement> parse_drop_resource_group(Parser& p, Span lead);        // aft
 Result<Statement> parse_truncate(Parser& p);
 Result<Statement> parse_comment_on(Parser& p);
 
+// ---- secrets and virtual tables (secret_virtual.cpp) -----------------------
+// After CREATE, on PERSISTENT or SECRET.
+Result<Statement> parse_create_secret(Parser& p, Span lead);
+// After CREATE VIRTUAL.
+Result<Statement> parse_create_virtual_table(Parser& p, Span lead);
+
 // ---- object signatures (object_signature.cpp) -------------------------------
 // `( types )` after a routine's name; none when no `(` follows.
 Result<OptList<DataType>> parse_routine_arg_types(Parser& p);

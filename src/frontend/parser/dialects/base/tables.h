@@ -259,7 +259,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_resource_group = &not_built<"parsing of CREATE RESOURCE GROUP">;
   g.stmt.create_view = &parse_create_view;
   g.stmt.create_index = &parse_create_index;
-  g.stmt.create_virtual_table = &not_built<"parsing of CREATE VIRTUAL TABLE">;
+  g.stmt.create_virtual_table = &parse_create_virtual_table;
   g.stmt.create_procedure = &not_built<"parsing of CREATE PROCEDURE">;
   g.stmt.create_stored_trigger = &not_built<"parsing of CREATE STORED TRIGGER">;
   g.stmt.create_event = &not_built<"parsing of CREATE EVENT">;
@@ -270,7 +270,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_macro = &not_built<"parsing of CREATE MACRO">;
   g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
   g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
-  g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
+  g.stmt.create_secret = &parse_create_secret;
   g.stmt.create_sequence = &parse_create_sequence;
   g.stmt.definer_clause = &parse_definer_clause;
   g.stmt.view_options = &parse_view_options;
