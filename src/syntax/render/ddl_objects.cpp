@@ -1,5 +1,5 @@
 // CREATE SCHEMA, CREATE / ALTER VIEW with their view options, CREATE INDEX,
-// the generic DROP, DROP EVENT and DROP TRANSFORM.
+// CREATE TYPE, the generic DROP, DROP EVENT and DROP TRANSFORM.
 #include "syntax/fault.h"
 #include "syntax/render/nodes.h"
 
@@ -130,6 +130,16 @@ bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderO
     KORVEL_RENDER_TRY(render_expr(*s.predicate, ctx, out));
   }
   return true;
+}
+
+bool render_create_type(const CreateType& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CREATE");
+  if (s.or_replace) out.put(" OR REPLACE");
+  if (s.temporary) out.put(*s.temporary == TemporarySpelling::Temp ? " TEMP" : " TEMPORARY");
+  out.put(s.if_not_exists ? " TYPE IF NOT EXISTS " : " TYPE ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" AS ");
+  return render_type_definition(s.definition, ctx, out);
 }
 
 bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& out) {

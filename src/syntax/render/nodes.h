@@ -25,9 +25,16 @@ bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, Rende
 bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_type(const CreateType& s, const RenderContext& ctx, RenderOut& out);
+bool render_type_definition(const CreateTypeDefinition& definition, const RenderContext& ctx, RenderOut& out);
 bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_event(const DropEvent& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_transform(const DropTransform& s, const RenderContext& ctx, RenderOut& out);
+// extensions and object references (ddl_extensions.cpp)
+bool render_object_reference(const ObjectReference& ref, const RenderContext& ctx, RenderOut& out);
+bool render_create_extension(const CreateExtension& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_extension(const AlterExtension& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_object_depends(const AlterObjectDepends& s, const RenderContext& ctx, RenderOut& out);
 // databases and the DROP of secrets, servers and the like (ddl_databases.cpp)
 bool render_create_database(const CreateDatabase& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_database(const AlterDatabase& s, const RenderContext& ctx, RenderOut& out);

@@ -71,6 +71,18 @@ bool render_payload(const Statement::AlterView& s, const RenderContext& ctx, Ren
 bool render_payload(const Statement::CreateIndex& s, const RenderContext& ctx, RenderOut& out) {
   return render_create_index(*s.index, ctx, out);
 }
+bool render_payload(const Statement::CreateType& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_type(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateExtension& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_extension(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterExtension& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_extension(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::AlterObjectDepends& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_object_depends(*s.alter, ctx, out);
+}
 bool render_payload(const Statement::DropEvent& s, const RenderContext& ctx, RenderOut& out) {
   return render_drop_event(*s.drop, ctx, out);
 }
@@ -181,12 +193,10 @@ KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Purge) KORVEL_RENDER_REFUSE
 KORVEL_RENDER_REFUSED_(Use)
 KORVEL_RENDER_REFUSED_(CreateTrigger) KORVEL_RENDER_REFUSED_(CreateStoredTrigger)
 KORVEL_RENDER_REFUSED_(CreateMacro)
-KORVEL_RENDER_REFUSED_(CreateType)
-KORVEL_RENDER_REFUSED_(CreateExtension)
-KORVEL_RENDER_REFUSED_(AlterExtension) KORVEL_RENDER_REFUSED_(CreateTablespace)
+KORVEL_RENDER_REFUSED_(CreateTablespace)
 KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(DropTablespace)
 KORVEL_RENDER_REFUSED_(CreateLogfileGroup) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
-KORVEL_RENDER_REFUSED_(DropLogfileGroup) KORVEL_RENDER_REFUSED_(AlterObjectDepends)
+KORVEL_RENDER_REFUSED_(DropLogfileGroup)
 KORVEL_RENDER_REFUSED_(CreateServer)
 KORVEL_RENDER_REFUSED_(AlterServer) KORVEL_RENDER_REFUSED_(AlterInstance)
 KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem)

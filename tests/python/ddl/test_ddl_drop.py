@@ -148,6 +148,7 @@ def test_truncate_in_every_family(dialect):
     ("CREATE MATERIALIZED VIEW v AS SELECT 1", "CreateView"),
     ("CREATE UNIQUE INDEX i ON t (a)", "CreateIndex"),
     ("CREATE DATABASE d", "CreateDatabase"),
+    ("CREATE EXTENSION hstore", "CreateExtension"),
 ])
 def test_postgres_shared_routines(sql, variant):
     (stmt,) = statements(sql, "postgres")

@@ -85,7 +85,6 @@ def test_dispatch_errors(sql, expected, found, start, end):
         ("CREATE TABLE t (a int)", "CREATE TABLE"),
         ("CREATE UNLOGGED TABLE t (a int)", "CREATE TABLE"),
         ("CREATE TEMP SEQUENCE s", "CREATE SEQUENCE"),
-        ("CREATE EXTENSION hstore", "CREATE EXTENSION"),
         ("CREATE FUNCTION f() RETURNS int AS 'select 1' LANGUAGE sql", "CREATE FUNCTION"),
         ("CREATE SCHEMA s CREATE TABLE t (a int)", "CREATE SCHEMA elements"),
     ],

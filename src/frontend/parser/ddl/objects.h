@@ -51,9 +51,24 @@ Result<Statement> parse_create_secret(Parser& p, Span lead);
 // After CREATE VIRTUAL.
 Result<Statement> parse_create_virtual_table(Parser& p, Span lead);
 
-// ---- object signatures (object_signature.cpp) -------------------------------
+// ---- object references and signatures (object_reference.cpp, object_signature.cpp)
 // `( types )` after a routine's name; none when no `(` follows.
 Result<OptList<DataType>> parse_routine_arg_types(Parser& p);
+// FUNCTION, PROCEDURE or ROUTINE, consumed; none otherwise.
+Result<std::optional<RoutineKind>> eat_routine_kind_word(Parser& p);
+// name [( types )] after the kind word, which `start` spans.
+Result<ObjectReference> parse_routine_reference(Parser& p, Span start, RoutineKind kind);
+// The member object of ALTER EXTENSION ADD / DROP.
+Result<ObjectReference> parse_object_reference(Parser& p);
+
+// ---- extensions (extension.cpp) ---------------------------------------------
+// After CREATE EXTENSION / ALTER EXTENSION.
+Result<Statement> parse_create_extension(Parser& p, Span lead);
+Result<Statement> parse_alter_extension(Parser& p, Span lead);
+// Right after ALTER: the object of a DEPENDS ON EXTENSION form; none, nothing
+// consumed, when no such object starts here.
+Result<std::optional<ObjectReference>> parse_depends_object(Parser& p);
+Result<Statement> parse_depends_on_extension(Parser& p, Span lead, ObjectReference object);
 
 // ---- schemas and databases (schema.cpp, database.cpp) -----------------------
 // After CREATE SCHEMA.

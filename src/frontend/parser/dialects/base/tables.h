@@ -251,7 +251,7 @@ constexpr DialectGrammar lenient_table() {
   g.from.table_version = &parse_table_version_43;
   g.stmt.create_schema = &parse_create_schema;
   g.stmt.create_database = &parse_create_database;
-  g.stmt.create_extension = &not_built<"parsing of CREATE EXTENSION">;
+  g.stmt.create_extension = &parse_create_extension;
   g.stmt.create_server = &not_built<"parsing of CREATE SERVER">;
   g.stmt.create_tablespace = &not_built<"parsing of CREATE TABLESPACE">;
   g.stmt.create_logfile_group = &not_built<"parsing of CREATE LOGFILE GROUP">;
@@ -276,9 +276,9 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.view_options = &parse_view_options;
   g.stmt.sql_security = &parse_sql_security;
   g.stmt.peek_macro_style_function = &not_built<"parsing of CREATE FUNCTION">;
-  g.stmt.alter_extension = &not_built<"parsing of ALTER EXTENSION">;
-  g.stmt.depends_object = &no_depends_object_yet;
-  g.stmt.alter_object_depends = &not_built<"parsing of ALTER ... DEPENDS ON EXTENSION">;
+  g.stmt.alter_extension = &parse_alter_extension;
+  g.stmt.depends_object = &parse_depends_object;
+  g.stmt.alter_object_depends = &parse_depends_on_extension;
   g.stmt.alter_system = &not_built<"parsing of ALTER SYSTEM">;
   g.stmt.alter_event = &not_built<"parsing of ALTER EVENT">;
   g.stmt.alter_view = &parse_alter_view;
