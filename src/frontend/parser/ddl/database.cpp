@@ -2,6 +2,7 @@
 // ALTER SCHEMA (database options).
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -12,10 +13,6 @@ using O = AlterDatabaseOption;
 
 constexpr std::string_view OPTION_EXPECTED =
     "a database option (`[DEFAULT] {CHARACTER SET | CHARSET | COLLATE | ENCRYPTION}` or `READ ONLY`)";
-
-Result<Ident> parse_name_ident(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
-}
 
 Statement finish_create_database(Parser& p, Span lead, bool if_not_exists, ObjectName name) {
   Meta meta = p.finish_meta(lead);
@@ -39,7 +36,7 @@ Result<Ident> parse_charset_name(Parser& p) {
     return Ident{p.intern_token(t), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
   }
   if (std::optional<Ident> quoted = TRY(eat_string_name(p))) return *quoted;
-  return parse_name_ident(p);
+  return parse_identifier_item(p);
 }
 
 Result<ReadOnlyValue> parse_read_only_value(Parser& p) {
@@ -103,7 +100,7 @@ Result<Statement> parse_set_alias(Parser& p, Span lead, bool if_exists, Ident na
   TRY_VOID(p.expect_keyword(KW_SET));
   TRY_VOID(p.expect_contextual_keyword("alias"));
   TRY_VOID(p.expect_keyword(KW_TO));
-  Ident new_name = TRY(parse_name_ident(p));
+  Ident new_name = TRY(parse_identifier_item(p));
   AlterDatabaseAction action{AlterDatabaseAction::SetAlias{new_name, p.finish_meta(start)}};
   Meta meta = p.finish_meta(lead);
   Box<AlterDatabase> alter = box<AlterDatabase>(p.arena(), AlterDatabase{if_exists, name, action, meta});
@@ -126,18 +123,18 @@ Result<Statement> parse_create_database_standard(Parser& p, Span lead) {
 Result<Statement> parse_alter_database(Parser& p, Span lead) {
   if (TRY(p.peek_is_keyword(KW_IF))) {
     bool if_exists = TRY(parse_if_exists(p));
-    Ident name = TRY(parse_name_ident(p));
+    Ident name = TRY(parse_identifier_item(p));
     return parse_set_alias(p, lead, if_exists, name);
   }
   if (TRY(peek_is_database_option(p))) return parse_database_options(p, lead, DatabaseKeyword::Database, std::nullopt);
-  Ident name = TRY(parse_name_ident(p));
+  Ident name = TRY(parse_identifier_item(p));
   if (TRY(p.peek_is_keyword(KW_SET))) return parse_set_alias(p, lead, false, name);
   return parse_database_options(p, lead, DatabaseKeyword::Database, name);
 }
 
 Result<Statement> parse_alter_schema(Parser& p, Span lead) {
   if (TRY(peek_is_database_option(p))) return parse_database_options(p, lead, DatabaseKeyword::Schema, std::nullopt);
-  Ident name = TRY(parse_name_ident(p));
+  Ident name = TRY(parse_identifier_item(p));
   return parse_database_options(p, lead, DatabaseKeyword::Schema, name);
 }
 

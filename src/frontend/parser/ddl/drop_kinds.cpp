@@ -5,16 +5,13 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
 
 namespace {
-
-Result<Ident> parse_name_ident(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
-}
 
 // The statement around a finished payload (its meta unset): the payload
 // takes the next id, the statement the one after; both span from DROP.
@@ -35,7 +32,7 @@ Result<Statement> parse_drop_transform(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword("for"));
   DataType type_name = TRY(parse_data_type(p));
   TRY_VOID(p.expect_contextual_keyword("language"));
-  Ident language = TRY(parse_name_ident(p));
+  Ident language = TRY(parse_identifier_item(p));
   ObjectReference object{ObjectReference::Transform{type_name, language, p.finish_meta(start)}};
   std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
   return finish_drop<Statement::DropTransform>(p, lead, DropTransform{object, if_exists, behavior, Meta{}});
@@ -60,16 +57,16 @@ Result<Statement> parse_drop_secret(Parser& p, Span lead) {
     TRY_VOID(p.expect_keyword(KW_EXISTS));
     if_exists = true;
   }
-  Ident name = TRY(parse_name_ident(p));
+  Ident name = TRY(parse_identifier_item(p));
   std::optional<Ident> storage;
-  if (TRY(p.eat_contextual_keyword("from"))) storage = TRY(parse_name_ident(p));
+  if (TRY(p.eat_contextual_keyword("from"))) storage = TRY(parse_identifier_item(p));
   return finish_drop<Statement::DropSecret>(p, lead, DropSecretStmt{persistence, if_exists, name, storage, Meta{}});
 }
 
 Result<Statement> parse_drop_server(Parser& p, Span lead) {
   bool if_exists = TRY(parse_if_exists(p));
   std::optional<Ident> name = TRY(eat_string_name(p));
-  if (!name) name = TRY(parse_name_ident(p));
+  if (!name) name = TRY(parse_identifier_item(p));
   return finish_drop<Statement::DropServer>(p, lead, DropServer{if_exists, *name, Meta{}});
 }
 
@@ -81,7 +78,7 @@ Result<Statement> parse_drop_spatial_reference_system(Parser& p, Span lead) {
 }
 
 Result<Statement> parse_drop_resource_group(Parser& p, Span lead) {
-  Ident name = TRY(parse_name_ident(p));
+  Ident name = TRY(parse_identifier_item(p));
   bool force = TRY(p.eat_contextual_keyword("force"));
   return finish_drop<Statement::DropResourceGroup>(p, lead, DropResourceGroup{name, force, Meta{}});
 }

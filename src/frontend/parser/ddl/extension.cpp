@@ -12,10 +12,6 @@ namespace {
 
 using O = CreateExtensionOption;
 
-Result<Ident> parse_name_ident(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
-}
-
 // A plain quoted string, or an identifier.
 Result<ExtensionVersion> parse_extension_version(Parser& p) {
   Token t = TRY(p.peek());
@@ -29,7 +25,7 @@ Result<ExtensionVersion> parse_extension_version(Parser& p) {
       return ExtensionVersion{ExtensionVersion::String{value, Meta{t.span, p.next_node_id()}}};
     }
   }
-  Ident word = TRY(parse_name_ident(p));
+  Ident word = TRY(parse_identifier_item(p));
   return ExtensionVersion{ExtensionVersion::Word{word, Meta{t.span, p.next_node_id()}}};
 }
 
@@ -37,7 +33,7 @@ Result<ExtensionVersion> parse_extension_version(Parser& p) {
 Result<std::optional<CreateExtensionOption>> parse_extension_option(Parser& p) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("schema"))) {
-    Ident name = TRY(parse_name_ident(p));
+    Ident name = TRY(parse_identifier_item(p));
     return std::optional(O{O::Schema{name, p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("version"))) {
@@ -68,7 +64,7 @@ Result<AlterExtensionAction> parse_alter_extension_action(Parser& p) {
 
 Result<Statement> parse_create_extension(Parser& p, Span lead) {
   bool if_not_exists = TRY(parse_if_not_exists(p));
-  Ident name = TRY(parse_name_ident(p));
+  Ident name = TRY(parse_identifier_item(p));
   bool with = TRY(p.eat_keyword(KW_WITH));
   ListBuilder<CreateExtensionOption, 4> options(p.arena());
   while (std::optional<CreateExtensionOption> option = TRY(parse_extension_option(p))) options.push(*option);
@@ -79,7 +75,7 @@ Result<Statement> parse_create_extension(Parser& p, Span lead) {
 }
 
 Result<Statement> parse_alter_extension(Parser& p, Span lead) {
-  Ident name = TRY(parse_name_ident(p));
+  Ident name = TRY(parse_identifier_item(p));
   AlterExtensionAction action = TRY(parse_alter_extension_action(p));
   Meta meta = p.finish_meta(lead);
   Box<AlterExtension> alter = box<AlterExtension>(p.arena(), AlterExtension{name, action, meta});
@@ -93,7 +89,7 @@ Result<std::optional<ObjectReference>> parse_depends_object(Parser& p) {
     return std::optional(TRY(parse_routine_reference(p, start, *kind)));
   }
   if (TRY(p.eat_contextual_keyword("trigger"))) {
-    Ident name = TRY(parse_name_ident(p));
+    Ident name = TRY(parse_identifier_item(p));
     TRY_VOID(p.expect_keyword(KW_ON));
     ObjectName table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     return std::optional(R{R::Trigger{name, table, p.finish_meta(start)}});
@@ -116,7 +112,7 @@ Result<Statement> parse_depends_on_extension(Parser& p, Span lead, ObjectReferen
   TRY_VOID(p.expect_contextual_keyword("depends"));
   TRY_VOID(p.expect_keyword(KW_ON));
   TRY_VOID(p.expect_contextual_keyword("extension"));
-  Ident extension = TRY(parse_name_ident(p));
+  Ident extension = TRY(parse_identifier_item(p));
   Meta meta = p.finish_meta(lead);
   Box<AlterObjectDepends> alter = box<AlterObjectDepends>(p.arena(), AlterObjectDepends{object, no, extension, meta});
   return Statement{Statement::AlterObjectDepends{alter, meta}};

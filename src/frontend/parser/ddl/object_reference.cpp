@@ -16,10 +16,6 @@ namespace {
 using R = ObjectReference;
 using K = NamedObjectKind;
 
-Result<Ident> parse_name_ident(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
-}
-
 // One word after a first one, required.
 Result<K> then(Parser& p, std::string_view word, K kind) {
   TRY_VOID(p.expect_contextual_keyword(word));
@@ -119,12 +115,12 @@ Result<ObjectReference> parse_operator_reference(Parser& p, Span start) {
     bool family = p.token_text_eq_ignore_case(word, "family");
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     TRY_VOID(p.expect_contextual_keyword("using"));
-    Ident method = TRY(parse_name_ident(p));
+    Ident method = TRY(parse_identifier_item(p));
     return R{R::OperatorClass{family, name, method, p.finish_meta(start)}};
   }
   ListBuilder<Ident, 2> schema(p.arena());
   while (TRY(peek_is_schema_part(p))) {
-    schema.push(TRY(parse_name_ident(p)));
+    schema.push(TRY(parse_identifier_item(p)));
     TRY(p.bump_peeked());
   }
   Symbol op = TRY(parse_qualified_operator(p));
@@ -176,7 +172,7 @@ Result<ObjectReference> parse_object_reference(Parser& p) {
     TRY_VOID(p.expect_contextual_keyword("for"));
     DataType type_name = TRY(parse_data_type(p));
     TRY_VOID(p.expect_contextual_keyword("language"));
-    Ident language = TRY(parse_name_ident(p));
+    Ident language = TRY(parse_identifier_item(p));
     return R{R::Transform{type_name, language, p.finish_meta(start)}};
   }
   K kind = TRY(parse_named_object_kind(p));
@@ -184,7 +180,7 @@ Result<ObjectReference> parse_object_reference(Parser& p) {
   if (kind <= K::TextSearchConfiguration) {
     name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   } else {
-    Ident part = TRY(parse_name_ident(p));
+    Ident part = TRY(parse_identifier_item(p));
     name = ObjectName{copy_list(p.arena(), &part, 1)};
   }
   return R{R::Named{kind, name, p.finish_meta(start)}};
