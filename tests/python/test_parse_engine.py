@@ -281,10 +281,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
     "sql, construct",
     [
         ("create table t as execute p", "EXECUTE"),
-        ("CREATE INDEX i ON t (a)", "CREATE INDEX"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
-        ("alter view v rename to w", "ALTER VIEW"),
-        ("create or replace view v as select 1", "view options"),
         ("create LOGFILE group g", "CREATE LOGFILE GROUP"),
         ("alter Logfile Group g", "ALTER LOGFILE GROUP"),
     ],
@@ -322,7 +319,9 @@ def test_lenient_routing(sql, construct):
      ("lenient", "FORCE CHECKPOINT", "Checkpoint"),
      ("lenient", "load index into cache t", "LoadIndex"),
      ("snowflake", "copy into t from @s", "CopyInto"),
-     ],
+     ("lenient", "CREATE INDEX i ON t (a)", "CreateIndex"), ("lenient", "alter view v as select 1", "AlterView"),
+     ("lenient", "create or replace view v as select 1", "CreateView"),
+     ("ansi", "create view v as select 1", "CreateView")],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
     (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]
@@ -342,7 +341,6 @@ def test_lenient_word_that_no_rule_takes(sql):
 @pytest.mark.parametrize(
     "dialect, sql, construct",
     [
-        ("ansi", "create view v as select 1", "CREATE VIEW"),
         ("mysql", "create table t (a int)", "mysql CREATE statements"),
         ("postgres", "insert into t values (1)", "INSERT"),
     ],
@@ -417,4 +415,4 @@ def test_recovering_trivia_cover_skipped_text():
 
 def test_recovering_refuses_unbuilt_grammar():
     with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; drop table t", dialect="ansi")
+        korvel.parse_recovering("foo; drop table t", dialect="postgres")

@@ -12,10 +12,10 @@ import korvel
 # annotations of types; the noise words of transaction statements (WORK,
 # TRANSACTION, SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET; ALTER
 # TABLE always writes COLUMN and SET DATA TYPE, and a foreign key writes ON
-# DELETE before ON UPDATE.
+# DELETE before ON UPDATE; TRUNCATE always writes TABLE.
 SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "charset", "block",
              "savepoint_keyword", "privileges_keyword", "assignment", "column_keyword", "set_data",
-             "update_before_delete"}
+             "update_before_delete", "table_keyword"}
 # Spelling values that sit beside real content: member -> {source: canonical}.
 CANONICAL_VALUES = {
     "quote": {"UnicodeDouble": "Double"},

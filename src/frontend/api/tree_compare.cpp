@@ -22,11 +22,12 @@ namespace {
 // rendering writes one spelling for each and drops character-set annotations
 // of types; the noise words of transaction statements (WORK, TRANSACTION,
 // SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET; ALTER TABLE always
-// writes COLUMN and SET DATA TYPE, and a foreign key ON DELETE before ON UPDATE.
-constexpr std::array<std::string_view, 13> SPELLING_MEMBERS = {
+// writes COLUMN and SET DATA TYPE, and a foreign key ON DELETE before ON UPDATE;
+// TRUNCATE always writes TABLE.
+constexpr std::array<std::string_view, 14> SPELLING_MEMBERS = {
     "spelling",          "alias_spelling",     "fetch_spelling", "inner",          "outer",
     "charset",           "block",              "savepoint_keyword", "privileges_keyword", "assignment",
-    "column_keyword",    "set_data",           "update_before_delete"};
+    "column_keyword",    "set_data",           "update_before_delete", "table_keyword"};
 
 bool is_spelling_member(std::string_view key) {
   return std::find(SPELLING_MEMBERS.begin(), SPELLING_MEMBERS.end(), key) != SPELLING_MEMBERS.end();

@@ -20,6 +20,31 @@ bool render_data_type_list(List<DataType> types, const RenderContext& ctx, Rende
 bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out);
 bool render_drop_routine(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out);
 bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out);
+// views, indexes, schemas and DROP (ddl_objects.cpp)
+bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_type(const CreateType& s, const RenderContext& ctx, RenderOut& out);
+bool render_type_definition(const CreateTypeDefinition& definition, const RenderContext& ctx, RenderOut& out);
+bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_event(const DropEvent& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_transform(const DropTransform& s, const RenderContext& ctx, RenderOut& out);
+// extensions and object references (ddl_extensions.cpp)
+bool render_object_reference(const ObjectReference& ref, const RenderContext& ctx, RenderOut& out);
+bool render_create_extension(const CreateExtension& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_extension(const AlterExtension& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_object_depends(const AlterObjectDepends& s, const RenderContext& ctx, RenderOut& out);
+// databases and the DROP of secrets, servers and the like (ddl_databases.cpp)
+bool render_create_database(const CreateDatabase& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_database(const AlterDatabase& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_database_options(const AlterDatabaseOptions& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_secret(const CreateSecret& s, const RenderContext& ctx, RenderOut& out);
+bool render_create_virtual_table(const CreateVirtualTable& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_server(const DropServer& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_srs(const DropSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_resource_group(const DropResourceGroup& s, const RenderContext& ctx, RenderOut& out);
 // transactions (transaction.cpp)
 bool render_transaction(const TransactionStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_xa(const XaStatement& stmt, const RenderContext& ctx, RenderOut& out);

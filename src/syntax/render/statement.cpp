@@ -57,6 +57,66 @@ bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, Rend
 bool render_payload(const Statement::CommentOn& s, const RenderContext& ctx, RenderOut& out) {
   return render_comment_on(*s.comment, ctx, out);
 }
+bool render_payload(const Statement::Drop& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::CreateSchema& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_schema(*s.schema, ctx, out);
+}
+bool render_payload(const Statement::CreateView& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_view(*s.view, ctx, out);
+}
+bool render_payload(const Statement::AlterView& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_view(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::CreateIndex& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_index(*s.index, ctx, out);
+}
+bool render_payload(const Statement::CreateType& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_type(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateExtension& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_extension(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterExtension& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_extension(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::AlterObjectDepends& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_object_depends(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::DropEvent& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_event(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::DropTransform& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_transform(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::CreateDatabase& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_database(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterDatabase& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_database(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::AlterDatabaseOptions& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_database_options(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::CreateSecret& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_secret(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateVirtualTable& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_virtual_table(*s.create, ctx, out);
+}
+bool render_payload(const Statement::DropSecret& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_secret(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::DropServer& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_server(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::DropSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_srs(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::DropResourceGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_resource_group(*s.drop, ctx, out);
+}
 bool render_payload(const Statement::Shutdown&, const RenderContext&, RenderOut& out) { return out.put("SHUTDOWN"); }
 bool render_payload(const Statement::Restart&, const RenderContext&, RenderOut& out) { return out.put("RESTART"); }
 bool render_payload(const Statement::UserRoleList& s, const RenderContext& ctx, RenderOut& out) {
@@ -199,41 +259,26 @@ bool render_payload(const Statement::GetDiagnostics& s, const RenderContext& ctx
 #define KORVEL_RENDER_REFUSED_(V)                                                                  \
   bool render_payload(const Statement::V&, const RenderContext&, RenderOut& out) {                \
     return out.unavailable(EnumInfo<Statement>::names[variant_index_v<Statement, Statement::V>]); \
-  }
-KORVEL_RENDER_REFUSED_(Drop)
-KORVEL_RENDER_REFUSED_(CreateSchema) KORVEL_RENDER_REFUSED_(CreateView) KORVEL_RENDER_REFUSED_(AlterView)
-KORVEL_RENDER_REFUSED_(CreateIndex)
-KORVEL_RENDER_REFUSED_(DropEvent) KORVEL_RENDER_REFUSED_(DropDatabase) KORVEL_RENDER_REFUSED_(DropIndex)
-KORVEL_RENDER_REFUSED_(CreateDatabase) KORVEL_RENDER_REFUSED_(DropTransform)
-KORVEL_RENDER_REFUSED_(Copy) KORVEL_RENDER_REFUSED_(CopyInto)
-KORVEL_RENDER_REFUSED_(Export) KORVEL_RENDER_REFUSED_(Import) KORVEL_RENDER_REFUSED_(Explain)
-KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Show) KORVEL_RENDER_REFUSED_(Kill)
-KORVEL_RENDER_REFUSED_(Handler)
-KORVEL_RENDER_REFUSED_(Clone) KORVEL_RENDER_REFUSED_(ImportTable) KORVEL_RENDER_REFUSED_(Help)
-KORVEL_RENDER_REFUSED_(Binlog) KORVEL_RENDER_REFUSED_(Pragma) KORVEL_RENDER_REFUSED_(Attach)
-KORVEL_RENDER_REFUSED_(Detach) KORVEL_RENDER_REFUSED_(Checkpoint) KORVEL_RENDER_REFUSED_(Load)
-KORVEL_RENDER_REFUSED_(LoadData) KORVEL_RENDER_REFUSED_(UpdateExtensions) KORVEL_RENDER_REFUSED_(Vacuum)
-KORVEL_RENDER_REFUSED_(Reindex) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(TableMaintenance)
-KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(LoadIndex) KORVEL_RENDER_REFUSED_(Rename)
-KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Purge) KORVEL_RENDER_REFUSED_(Replication)
-KORVEL_RENDER_REFUSED_(Use)
-KORVEL_RENDER_REFUSED_(CreateSecret) KORVEL_RENDER_REFUSED_(DropSecret)
-KORVEL_RENDER_REFUSED_(CreateType) KORVEL_RENDER_REFUSED_(CreateVirtualTable)
-KORVEL_RENDER_REFUSED_(CreateExtension)
-KORVEL_RENDER_REFUSED_(AlterExtension) KORVEL_RENDER_REFUSED_(CreateTablespace)
-KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(DropTablespace)
-KORVEL_RENDER_REFUSED_(CreateLogfileGroup) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
-KORVEL_RENDER_REFUSED_(DropLogfileGroup) KORVEL_RENDER_REFUSED_(AlterObjectDepends)
-KORVEL_RENDER_REFUSED_(AlterDatabase)
-KORVEL_RENDER_REFUSED_(AlterDatabaseOptions) KORVEL_RENDER_REFUSED_(CreateServer)
-KORVEL_RENDER_REFUSED_(AlterServer) KORVEL_RENDER_REFUSED_(DropServer) KORVEL_RENDER_REFUSED_(AlterInstance)
-KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(DropSpatialReferenceSystem)
-KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(AlterResourceGroup)
-KORVEL_RENDER_REFUSED_(DropResourceGroup) 
-KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Execute)
-KORVEL_RENDER_REFUSED_(Deallocate)
-KORVEL_RENDER_REFUSED_(Call) KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions)
-KORVEL_RENDER_REFUSED_(LockTables) KORVEL_RENDER_REFUSED_(UnlockTables) KORVEL_RENDER_REFUSED_(InstanceLock)
+KORVEL_RENDER_REFUSED_(AlterInstance) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
+KORVEL_RENDER_REFUSED_(AlterResourceGroup) KORVEL_RENDER_REFUSED_(AlterServer)
+KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(Attach)
+KORVEL_RENDER_REFUSED_(Binlog) KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(Call)
+KORVEL_RENDER_REFUSED_(Checkpoint) KORVEL_RENDER_REFUSED_(Clone) KORVEL_RENDER_REFUSED_(Copy)
+KORVEL_RENDER_REFUSED_(CopyInto) KORVEL_RENDER_REFUSED_(CreateLogfileGroup)
+KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(CreateServer)
+KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(CreateTablespace)
+KORVEL_RENDER_REFUSED_(Deallocate) KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Detach)
+KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions) KORVEL_RENDER_REFUSED_(DropDatabase)
+KORVEL_RENDER_REFUSED_(DropIndex) KORVEL_RENDER_REFUSED_(DropLogfileGroup)
+KORVEL_RENDER_REFUSED_(DropTablespace) KORVEL_RENDER_REFUSED_(Execute) KORVEL_RENDER_REFUSED_(Explain)
+KORVEL_RENDER_REFUSED_(Export) KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Handler)
+KORVEL_RENDER_REFUSED_(Help) KORVEL_RENDER_REFUSED_(Import) KORVEL_RENDER_REFUSED_(ImportTable)
+KORVEL_RENDER_REFUSED_(InstanceLock) KORVEL_RENDER_REFUSED_(Kill) KORVEL_RENDER_REFUSED_(Load)
+KORVEL_RENDER_REFUSED_(LoadData) KORVEL_RENDER_REFUSED_(LoadIndex) KORVEL_RENDER_REFUSED_(LockTables)
+KORVEL_RENDER_REFUSED_(Pragma) KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Purge)
+KORVEL_RENDER_REFUSED_(Reindex) KORVEL_RENDER_REFUSED_(Rename) KORVEL_RENDER_REFUSED_(Replication)
+KORVEL_RENDER_REFUSED_(Show) KORVEL_RENDER_REFUSED_(TableMaintenance) KORVEL_RENDER_REFUSED_(UnlockTables)
+KORVEL_RENDER_REFUSED_(UpdateExtensions) KORVEL_RENDER_REFUSED_(Use) KORVEL_RENDER_REFUSED_(Vacuum)
 #undef KORVEL_RENDER_REFUSED_
 
 }  // namespace

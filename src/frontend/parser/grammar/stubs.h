@@ -62,17 +62,6 @@ Result<Statement> not_built_dispatcher(Parser& p) {
   return Fail(not_built_error<What>(p));
 }
 
-// The object of ALTER ... DEPENDS ON EXTENSION is not readable yet: the
-// words that would start one are refused, any other ALTER goes on.
-inline Result<std::optional<ObjectReference>> no_depends_object_yet(Parser& p) {
-  for (std::string_view w : {"function", "procedure", "routine", "trigger", "materialized", "index"}) {
-    if (TRY(p.peek_is_contextual_keyword(w))) {
-      return Fail(not_built_error<"parsing of ALTER ... DEPENDS ON EXTENSION">(p));
-    }
-  }
-  return std::optional<ObjectReference>();
-}
-
 // Wildcard options, until their grammar is built: absent when their leading
 // words are not there, refused otherwise.
 inline Result<OptBox<WildcardOptions>> wildcard_options_not_built_yet(Parser& p, Span) {

@@ -13,6 +13,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/dialects/base/ansi_like.h"
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
@@ -173,8 +174,8 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.merge = &parse_merge_lenient;
   g.stmt.replace = &parse_replace;
   g.stmt.alter = &not_built<"parsing of ALTER statements">;
-  g.stmt.drop = &not_built<"parsing of DROP">;
-  g.stmt.truncate = &not_built<"parsing of TRUNCATE">;
+  g.stmt.drop = &parse_drop;
+  g.stmt.truncate = &parse_truncate;
   g.stmt.update_extensions = &parse_update_extensions;
   g.stmt.replication_statement = &parse_replication_statement;
   g.stmt.transaction_statement = &parse_transaction_statement_full;
@@ -189,7 +190,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.grant_revoke = &parse_grant_revoke;
   g.stmt.copy = &parse_copy;
   g.stmt.copy_into = &not_built<"parsing of COPY INTO">;
-  g.stmt.comment_on = &not_built<"parsing of COMMENT ON">;
+  g.stmt.comment_on = &parse_comment_on;
   g.stmt.pragma = &parse_pragma;
   g.stmt.attach = &parse_attach;
   g.stmt.detach = &parse_detach;
@@ -250,34 +251,34 @@ constexpr DialectGrammar lenient_table() {
   g.from.table_alias = &parse_table_alias_lenient;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_table_version_43;
-  g.stmt.create_schema = &not_built<"parsing of CREATE SCHEMA">;
-  g.stmt.create_database = &not_built<"parsing of CREATE DATABASE">;
-  g.stmt.create_extension = &not_built<"parsing of CREATE EXTENSION">;
+  g.stmt.create_schema = &parse_create_schema;
+  g.stmt.create_database = &parse_create_database;
+  g.stmt.create_extension = &parse_create_extension;
   g.stmt.create_server = &not_built<"parsing of CREATE SERVER">;
   g.stmt.create_tablespace = &not_built<"parsing of CREATE TABLESPACE">;
   g.stmt.create_logfile_group = &not_built<"parsing of CREATE LOGFILE GROUP">;
   g.stmt.create_spatial_reference_system = &not_built<"parsing of CREATE SPATIAL REFERENCE SYSTEM">;
   g.stmt.create_resource_group = &not_built<"parsing of CREATE RESOURCE GROUP">;
-  g.stmt.create_view = &not_built<"parsing of CREATE VIEW">;
-  g.stmt.create_index = &not_built<"parsing of CREATE INDEX">;
-  g.stmt.create_virtual_table = &not_built<"parsing of CREATE VIRTUAL TABLE">;
+  g.stmt.create_view = &parse_create_view;
+  g.stmt.create_index = &parse_create_index;
+  g.stmt.create_virtual_table = &parse_create_virtual_table;
   g.stmt.create_user = &parse_create_user;
   g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.create_table = &parse_create_table;
   g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
-  g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
+  g.stmt.create_secret = &parse_create_secret;
   g.stmt.create_sequence = &parse_create_sequence;
-  g.stmt.definer_clause = &not_built<"parsing of DEFINER clauses">;
-  g.stmt.view_options = &not_built<"parsing of view options">;
-  g.stmt.sql_security = &not_built<"parsing of SQL SECURITY clauses">;
-  g.stmt.alter_extension = &not_built<"parsing of ALTER EXTENSION">;
+  g.stmt.definer_clause = &parse_definer_clause;
+  g.stmt.view_options = &parse_view_options;
+  g.stmt.sql_security = &parse_sql_security;
+  g.stmt.alter_extension = &parse_alter_extension;
   g.stmt.depends_object = &no_depends_object_yet;
-  g.stmt.alter_object_depends = &not_built<"parsing of ALTER ... DEPENDS ON EXTENSION">;
+  g.stmt.alter_object_depends = &parse_depends_on_extension;
   g.stmt.alter_system = &not_built<"parsing of ALTER SYSTEM">;
-  g.stmt.alter_view = &not_built<"parsing of ALTER VIEW">;
+  g.stmt.alter_view = &parse_alter_view;
   g.stmt.alter_user = &parse_alter_user;
-  g.stmt.alter_schema = &not_built<"parsing of ALTER SCHEMA">;
-  g.stmt.alter_database = &not_built<"parsing of ALTER DATABASE">;
+  g.stmt.alter_schema = &parse_alter_schema;
+  g.stmt.alter_database = &parse_alter_database;
   g.stmt.alter_server = &not_built<"parsing of ALTER SERVER">;
   g.stmt.alter_instance = &not_built<"parsing of ALTER INSTANCE">;
   g.stmt.alter_resource_group = &not_built<"parsing of ALTER RESOURCE GROUP">;
@@ -316,6 +317,10 @@ constexpr DialectGrammar standard_table() {
   g.stmt.object_name = &parse_object_name_plain;
   g.stmt.create_table = &parse_create_table_standard;
   g.stmt.create_function = &parse_create_function_standard;
+  // views, indexes, DROP and databases: the shared narrower forms
+  g.stmt.create_index = &parse_create_index_standard;
+  g.stmt.drop = &parse_drop_standard;
+  g.stmt.create_database = &parse_create_database_standard;
   g.stmt.alter = &parse_alter_table_standard;
   g.stmt.column_def_body = &parse_column_def_tail_standard;
   g.stmt.insert = &parse_insert_standard;

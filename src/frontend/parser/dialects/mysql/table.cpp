@@ -31,6 +31,8 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
   g.stmt.install = &parse_install_statement;
   g.stmt.replace = &parse_replace_mysql;
+  // DDL: DROP is mysql's own form
+  g.stmt.drop = &not_built<"parsing of DROP">;
   // query core: LIMIT with integer counts, one locking clause, WITH before DML
   g.stmt.starting_with_with = &parse_statement_starting_with_with_mysql;
   g.query.core = &parse_query_core_mysql;

@@ -34,6 +34,10 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
   g.stmt.create_sequence = &not_built<"parsing of CREATE SEQUENCE">;
   g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
+  // DROP and COMMENT ON are postgres's own forms; CREATE DATABASE the shared one
+  g.stmt.drop = &not_built<"parsing of DROP">;
+  g.stmt.comment_on = &not_built<"parsing of COMMENT ON">;
+  g.stmt.create_database = &parse_create_database_standard;
   // queries: its own core, CTEs, SELECT operand, items and sort items
   g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
   g.query.core = &parse_query_core_postgres;

@@ -1,0 +1,50 @@
+// COMMENT ON TABLE | COLUMN | DATABASE | PROCEDURE name IS 'text' | NULL
+#include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/engine/ident.h"
+
+namespace korvel {
+
+namespace {
+
+Result<CommentTarget> parse_comment_target(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("table"))) return CommentTarget{CommentTarget::Table{}};
+  if (TRY(p.eat_contextual_keyword("column"))) return CommentTarget{CommentTarget::Column{}};
+  if (TRY(p.eat_contextual_keyword("database"))) return CommentTarget{CommentTarget::Database{}};
+  if (TRY(p.eat_contextual_keyword("procedure"))) return CommentTarget{CommentTarget::Procedure{}};
+  return Fail(p.error_expected("a COMMENT ON object kind (TABLE, COLUMN, DATABASE, or PROCEDURE)"));
+}
+
+// NULL, or a plain string: quoted, dollar-quoted or E'...'.
+Result<std::optional<Literal>> parse_comment_text(Parser& p) {
+  if (TRY(p.eat_keyword(KW_NULL))) return std::optional<Literal>();
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::String) {
+    return Fail(p.error_expected("a comment string constant or NULL after `IS`"));
+  }
+  std::string_view text = p.token_text(t);
+  bool plain = !text.empty() && (text[0] == '\'' || text[0] == '$' ||
+                                 ((text[0] == 'E' || text[0] == 'e') && text.size() > 1 && text[1] == '\''));
+  if (!plain) return Fail(p.error_expected("a plain string constant or NULL after `IS`"));
+  return p.eat_string_literal();
+}
+
+}  // namespace
+
+Result<Statement> parse_comment_on(Parser& p) {
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("comment"));
+  TRY_VOID(p.expect_contextual_keyword("on"));
+  CommentTarget target = TRY(parse_comment_target(p));
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  if (auto* procedure = std::get_if<CommentTarget::Procedure>(&target.v)) {
+    procedure->arg_types = TRY(parse_routine_arg_types(p));
+  }
+  TRY_VOID(p.expect_keyword(KW_IS));
+  std::optional<Literal> comment = TRY(parse_comment_text(p));
+  // The record and the statement share one id.
+  Meta meta = p.finish_meta(lead);
+  Box<CommentOnStatement> payload = box<CommentOnStatement>(p.arena(), CommentOnStatement{target, name, comment, meta});
+  return Statement{Statement::CommentOn{payload, meta}};
+}
+
+}  // namespace korvel

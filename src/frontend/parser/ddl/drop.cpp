@@ -1,0 +1,122 @@
+// DROP: the kind after DROP decides the statement. Routines, the special
+// kinds (each its own statement) and the ten generic kinds of DropStatement
+// in the lenient form; routines and five generic kinds in the form the
+// ANSI-like families share.
+#include "frontend/parser/access/access.h"
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/grammar/stubs.h"
+#include "frontend/parser/statement/dispatch.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr std::string_view DROP_KIND_EXPECTED =
+    "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`";
+
+// TABLE, [MATERIALIZED] VIEW, INDEX, SCHEMA; with `all_kinds` also TYPE,
+// SEQUENCE, MACRO [TABLE] and TRIGGER. The phrase names all ten either way.
+Result<DropObjectKind> parse_drop_object_kind(Parser& p, bool all_kinds) {
+  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  if (TRY(eat("table"))) return DropObjectKind::Table;
+  if (TRY(eat("materialized"))) {
+    TRY_VOID(p.expect_contextual_keyword("view"));
+    return DropObjectKind::MaterializedView;
+  }
+  if (TRY(eat("view"))) return DropObjectKind::View;
+  if (TRY(eat("index"))) return DropObjectKind::Index;
+  if (TRY(eat("schema"))) return DropObjectKind::Schema;
+  if (all_kinds) {
+    if (TRY(eat("type"))) return DropObjectKind::Type;
+    if (TRY(eat("sequence"))) return DropObjectKind::Sequence;
+    if (TRY(eat("macro"))) return TRY(eat("table")) ? DropObjectKind::MacroTable : DropObjectKind::Macro;
+    if (TRY(eat("trigger"))) return DropObjectKind::Trigger;
+  }
+  return Fail(p.error_expected(DROP_KIND_EXPECTED));
+}
+
+// After FUNCTION, PROCEDURE or ROUTINE: signatures and the drop behavior.
+// The statement holds the routine list itself and takes one id.
+Result<Statement> finish_drop_routine(Parser& p, Span lead, RoutineKind kind, bool if_exists) {
+  List<RoutineSignature> routines = TRY(parse_routine_signature_list(p));
+  std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
+  return Statement{Statement::DropRoutine{kind, if_exists, routines, behavior, p.finish_meta(lead)}};
+}
+
+// The names after the kind (and IF EXISTS), then the drop behavior.
+Result<Statement> finish_generic_drop(Parser& p, Span lead, DropObjectKind kind, bool if_exists,
+                                      Result<ObjectName> (*name)(Parser&)) {
+  List<ObjectName> names = TRY(comma_list(p, name));
+  std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
+  Meta meta = p.finish_meta(lead);
+  Box<DropStatement> drop = box<DropStatement>(p.arena(), DropStatement{kind, if_exists, names, behavior, meta});
+  return Statement{Statement::Drop{drop, Meta{meta.span, p.next_node_id()}}};
+}
+
+// SECRET, or PERSISTENT / TEMPORARY followed by SECRET.
+Result<bool> peek_is_drop_secret(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("secret"))) return true;
+  if (TRY(p.peek_is_contextual_keyword("persistent")) || TRY(p.peek_is_contextual_keyword("temporary"))) {
+    return p.peek_nth_is_contextual_keyword(1, "secret");
+  }
+  return false;
+}
+
+Result<Statement> drop_spatial_reference_system(Parser& p, Span lead) {
+  TRY_VOID(p.expect_contextual_keyword("spatial"));
+  TRY_VOID(p.expect_contextual_keyword("reference"));
+  TRY_VOID(p.expect_contextual_keyword("system"));
+  return parse_drop_spatial_reference_system(p, lead);
+}
+
+Result<Statement> drop_resource_group(Parser& p, Span lead) {
+  TRY_VOID(p.expect_contextual_keyword("resource"));
+  TRY_VOID(p.expect_contextual_keyword("group"));
+  return parse_drop_resource_group(p, lead);
+}
+
+}  // namespace
+
+Result<Statement> parse_drop(Parser& p) {
+  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
+  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("drop"));
+  if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
+    bool if_exists = TRY(parse_if_exists(p));
+    return finish_drop_routine(p, lead, *kind, if_exists);
+  }
+  if (TRY(word("transform"))) return parse_drop_transform(p, lead);
+  if (TRY(eat("event"))) return parse_drop_event(p, lead);
+  if (TRY(peek_is_drop_secret(p))) return parse_drop_secret(p, lead);
+  if (TRY(eat("user"))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropUser);
+  if (TRY(eat("role"))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropRole);
+  if (TRY(eat("server"))) return parse_drop_server(p, lead);
+  if (TRY(word("spatial"))) return drop_spatial_reference_system(p, lead);
+  if (TRY(word("resource"))) return drop_resource_group(p, lead);
+  // The tablespace and logfile-group option lists are not read yet.
+  if (TRY(word("undo")) || TRY(word("tablespace"))) {
+    return Fail(not_built_error<"parsing of DROP TABLESPACE">(p));
+  }
+  if (TRY(word("logfile")) && TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
+    return Fail(not_built_error<"parsing of DROP LOGFILE GROUP">(p));
+  }
+  DropObjectKind kind = TRY(parse_drop_object_kind(p, true));
+  bool if_exists = TRY(parse_if_exists(p));
+  return finish_generic_drop(p, lead, kind, if_exists, &parse_object_name);
+}
+
+Result<Statement> parse_drop_standard(Parser& p) {
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("drop"));
+  if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
+    return finish_drop_routine(p, lead, *kind, false);
+  }
+  DropObjectKind kind = TRY(parse_drop_object_kind(p, false));
+  return finish_generic_drop(p, lead, kind, false, &parse_qualified_name_item);
+}
+
+}  // namespace korvel

@@ -1,0 +1,189 @@
+// Objects named by kind and identity: the member objects of ALTER EXTENSION
+// ADD / DROP (routines with their argument types, aggregates, operators and
+// operator classes, casts, types, transforms and the plainly named kinds)
+// and the argument types of a routine named as an object.
+#include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/types/types.h"
+
+namespace korvel {
+
+namespace {
+
+using R = ObjectReference;
+using K = NamedObjectKind;
+
+// One word after a first one, required.
+Result<K> then(Parser& p, std::string_view word, K kind) {
+  TRY_VOID(p.expect_contextual_keyword(word));
+  return kind;
+}
+
+Result<K> parse_named_object_kind(Parser& p) {
+  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  if (TRY(eat("table"))) return K::Table;
+  if (TRY(eat("sequence"))) return K::Sequence;
+  if (TRY(eat("materialized"))) return then(p, "view", K::MaterializedView);
+  if (TRY(eat("view"))) return K::View;
+  if (TRY(eat("index"))) return K::Index;
+  if (TRY(eat("foreign"))) {
+    if (TRY(eat("table"))) return K::ForeignTable;
+    TRY_VOID(p.expect_contextual_keyword("data"));
+    return then(p, "wrapper", K::ForeignDataWrapper);
+  }
+  if (TRY(eat("collation"))) return K::Collation;
+  if (TRY(eat("conversion"))) return K::Conversion;
+  if (TRY(eat("statistics"))) return K::Statistics;
+  if (TRY(eat("text"))) {
+    TRY_VOID(p.expect_contextual_keyword("search"));
+    if (TRY(eat("parser"))) return K::TextSearchParser;
+    if (TRY(eat("dictionary"))) return K::TextSearchDictionary;
+    if (TRY(eat("template"))) return K::TextSearchTemplate;
+    return then(p, "configuration", K::TextSearchConfiguration);
+  }
+  if (TRY(eat("access"))) return then(p, "method", K::AccessMethod);
+  if (TRY(eat("event"))) return then(p, "trigger", K::EventTrigger);
+  if (TRY(eat("extension"))) return K::Extension;
+  if (TRY(eat("procedural"))) return then(p, "language", K::Language);
+  if (TRY(eat("language"))) return K::Language;
+  if (TRY(eat("publication"))) return K::Publication;
+  if (TRY(eat("schema"))) return K::Schema;
+  if (TRY(eat("server"))) return K::Server;
+  if (TRY(eat("database"))) return K::Database;
+  if (TRY(eat("role"))) return K::Role;
+  if (TRY(eat("tablespace"))) return K::Tablespace;
+  return Fail(p.error_expected("an object kind after `ADD`/`DROP`"));
+}
+
+Result<List<DataType>> parse_data_type_list(Parser& p) { return comma_list(p, parse_data_type); }
+
+// AGGREGATE name ( * | [types] [ORDER BY types] )
+Result<ObjectReference> parse_aggregate_reference(Parser& p, Span start) {
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  Span args_start = TRY(p.current_span());
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` in the aggregate signature"));
+  AggregateArgs args;
+  if (TRY(p.eat_op(OperatorKind::Star))) {
+    args = AggregateArgs{AggregateArgs::Star{p.finish_meta(args_start)}};
+  } else {
+    List<DataType> direct;
+    if (!TRY(p.peek_is_contextual_keyword("order"))) direct = TRY(parse_data_type_list(p));
+    OptList<DataType> order_by;
+    if (TRY(p.eat_contextual_keyword("order"))) {
+      TRY_VOID(p.expect_contextual_keyword("by"));
+      order_by = TRY(parse_data_type_list(p));
+    }
+    args = AggregateArgs{AggregateArgs::Types{direct, order_by, p.finish_meta(args_start)}};
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the aggregate signature"));
+  return R{R::Aggregate{name, args, p.finish_meta(start)}};
+}
+
+// NONE, or a data type.
+Result<std::optional<DataType>> parse_operator_operand_type(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("none"))) return std::optional<DataType>();
+  return std::optional<DataType>(TRY(parse_data_type(p)));
+}
+
+Result<OperatorArgs> parse_operator_args(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` in the operator signature"));
+  std::optional<DataType> left = TRY(parse_operator_operand_type(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::Comma, "`,` in the operator signature"));
+  std::optional<DataType> right = TRY(parse_operator_operand_type(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the operator signature"));
+  if (!left && !right) return Fail(p.error_expected("at least one operand type in the operator signature"));
+  return OperatorArgs{left, right, p.finish_meta(start)};
+}
+
+// An identifier followed by `.`: a part of the operator's schema.
+Result<bool> peek_is_schema_part(Parser& p) {
+  Token t = TRY(p.peek());
+  bool word = t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent ||
+              (t.kind == TokenKind::Keyword && !p.features().reserved_identifiers.contains(t.keyword));
+  return word && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::Dot);
+}
+
+// OPERATOR CLASS | FAMILY name USING method, or OPERATOR [schema.]op (left, right)
+Result<ObjectReference> parse_operator_reference(Parser& p, Span start) {
+  if (TRY(p.peek_is_contextual_keyword("class")) || TRY(p.peek_is_contextual_keyword("family"))) {
+    Token word = TRY(p.peek());
+    TRY(p.bump_peeked());
+    bool family = p.token_text_eq_ignore_case(word, "family");
+    ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+    TRY_VOID(p.expect_contextual_keyword("using"));
+    Ident method = TRY(parse_identifier_item(p));
+    return R{R::OperatorClass{family, name, method, p.finish_meta(start)}};
+  }
+  ListBuilder<Ident, 2> schema(p.arena());
+  while (TRY(peek_is_schema_part(p))) {
+    schema.push(TRY(parse_identifier_item(p)));
+    TRY(p.bump_peeked());
+  }
+  Symbol op = TRY(parse_qualified_operator(p));
+  OperatorArgs args = TRY(parse_operator_args(p));
+  return R{R::Operator{ObjectName{schema.finish()}, op, args, p.finish_meta(start)}};
+}
+
+// CAST ( type AS type )
+Result<ObjectReference> parse_cast_reference(Parser& p, Span start) {
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `CAST`"));
+  DataType from = TRY(parse_data_type(p));
+  TRY_VOID(p.expect_contextual_keyword("as"));
+  DataType to = TRY(parse_data_type(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the cast signature"));
+  return R{R::Cast{from, to, p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<ObjectReference> parse_routine_reference(Parser& p, Span start, RoutineKind kind) {
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  OptList<DataType> arg_types = TRY(parse_routine_arg_types(p));
+  // The signature and the reference share one id and one span.
+  Meta meta = p.finish_meta(start);
+  return R{R::Routine{kind, RoutineSignature{name, arg_types, meta}, meta}};
+}
+
+Result<std::optional<RoutineKind>> eat_routine_kind_word(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("function"))) return std::optional(RoutineKind::Function);
+  if (TRY(p.eat_contextual_keyword("procedure"))) return std::optional(RoutineKind::Procedure);
+  if (TRY(p.eat_contextual_keyword("routine"))) return std::optional(RoutineKind::Routine);
+  return std::optional<RoutineKind>();
+}
+
+Result<ObjectReference> parse_object_reference(Parser& p) {
+  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  Span start = TRY(p.current_span());
+  if (std::optional<RoutineKind> kind = TRY(eat_routine_kind_word(p))) return parse_routine_reference(p, start, *kind);
+  if (TRY(eat("aggregate"))) return parse_aggregate_reference(p, start);
+  if (TRY(eat("operator"))) return parse_operator_reference(p, start);
+  if (TRY(eat("cast"))) return parse_cast_reference(p, start);
+  if (TRY(p.peek_is_contextual_keyword("domain")) || TRY(p.peek_is_contextual_keyword("type"))) {
+    bool domain = TRY(eat("domain"));
+    if (!domain) TRY(p.bump_peeked());
+    DataType name = TRY(parse_data_type(p));
+    return R{R::Type{domain, name, p.finish_meta(start)}};
+  }
+  if (TRY(eat("transform"))) {
+    TRY_VOID(p.expect_contextual_keyword("for"));
+    DataType type_name = TRY(parse_data_type(p));
+    TRY_VOID(p.expect_contextual_keyword("language"));
+    Ident language = TRY(parse_identifier_item(p));
+    return R{R::Transform{type_name, language, p.finish_meta(start)}};
+  }
+  K kind = TRY(parse_named_object_kind(p));
+  ObjectName name;
+  if (kind <= K::TextSearchConfiguration) {
+    name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  } else {
+    Ident part = TRY(parse_identifier_item(p));
+    name = ObjectName{copy_list(p.arena(), &part, 1)};
+  }
+  return R{R::Named{kind, name, p.finish_meta(start)}};
+}
+
+}  // namespace korvel

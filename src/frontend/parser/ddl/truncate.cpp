@@ -1,0 +1,31 @@
+// TRUNCATE [TABLE] name, ... [RESTART | CONTINUE IDENTITY] [CASCADE | RESTRICT]
+#include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+
+namespace korvel {
+
+Result<Statement> parse_truncate(Parser& p) {
+  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("truncate"));
+  bool table_keyword = TRY(eat("table"));
+  List<ObjectName> tables = TRY(comma_list(p, parse_qualified_name_item));
+  std::optional<bool> restart_identity;
+  if (TRY(eat("restart"))) {
+    TRY_VOID(p.expect_contextual_keyword("identity"));
+    restart_identity = true;
+  } else if (TRY(eat("continue"))) {
+    TRY_VOID(p.expect_contextual_keyword("identity"));
+    restart_identity = false;
+  }
+  std::optional<DropBehavior> behavior;
+  if (TRY(eat("cascade"))) {
+    behavior = DropBehavior::Cascade;
+  } else if (TRY(eat("restrict"))) {
+    behavior = DropBehavior::Restrict;
+  }
+  return Statement{Statement::Truncate{tables, table_keyword, restart_identity, behavior, p.finish_meta(lead)}};
+}
+
+}  // namespace korvel

@@ -1,0 +1,124 @@
+// CREATE DATABASE, ALTER DATABASE (SET ALIAS and options) and ALTER SCHEMA,
+// CREATE SECRET, CREATE VIRTUAL TABLE, and the DROP forms of secrets,
+// servers, spatial reference systems and resource groups.
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+
+namespace {
+
+// " = " when the option was written with `=`, " " otherwise.
+void put_separator(bool equals, RenderOut& out) { out.put(equals ? " = " : " "); }
+
+bool render_database_option(const AlterDatabaseOption& option, const RenderContext& ctx, RenderOut& out) {
+  using O = AlterDatabaseOption;
+  if (const auto* o = std::get_if<O::CharacterSet>(&option.v)) {
+    if (o->default_) out.put("DEFAULT ");
+    out.put(o->keyword == DatabaseCharsetSpelling::CharacterSet ? "CHARACTER SET" : "CHARSET");
+    put_separator(o->equals, out);
+    return render_ident(o->charset, ctx, out);
+  }
+  if (const auto* o = std::get_if<O::Collate>(&option.v)) {
+    if (o->default_) out.put("DEFAULT ");
+    out.put("COLLATE");
+    put_separator(o->equals, out);
+    return render_ident(o->collation, ctx, out);
+  }
+  if (const auto* o = std::get_if<O::Encryption>(&option.v)) {
+    if (o->default_) out.put("DEFAULT ");
+    out.put("ENCRYPTION");
+    put_separator(o->equals, out);
+    return render_literal(o->value, ctx, out);
+  }
+  const auto& o = std::get<O::ReadOnly>(option.v);
+  out.put("READ ONLY");
+  put_separator(o.equals, out);
+  static constexpr std::string_view values[] = {"DEFAULT", "0", "1"};
+  return out.put(values[size_t(o.value)]);
+}
+
+}  // namespace
+
+bool render_create_database(const CreateDatabase& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_not_exists ? "CREATE DATABASE IF NOT EXISTS " : "CREATE DATABASE ");
+  return render_qualified_name(s.name, ctx, out);
+}
+
+bool render_alter_database(const AlterDatabase& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_exists ? "ALTER DATABASE IF EXISTS " : "ALTER DATABASE ");
+  KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
+  out.put(" SET ALIAS TO ");
+  return render_ident(std::get<AlterDatabaseAction::SetAlias>(s.action.v).new_name, ctx, out);
+}
+
+bool render_alter_database_options(const AlterDatabaseOptions& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.spelling == DatabaseKeyword::Database ? "ALTER DATABASE" : "ALTER SCHEMA");
+  if (s.name) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_ident(*s.name, ctx, out));
+  }
+  for (const AlterDatabaseOption& option : s.options) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_database_option(option, ctx, out));
+  }
+  return true;
+}
+
+bool render_create_secret(const CreateSecret& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.persistent ? "CREATE PERSISTENT SECRET " : "CREATE SECRET ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" (");
+  for (uint32_t i = 0; i < s.options.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_ident(s.options[i].name, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_expr(s.options[i].value, ctx, out));
+  }
+  return out.put(')');
+}
+
+// The module arguments are written as their source text, or `?` redacted.
+bool render_create_virtual_table(const CreateVirtualTable& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_not_exists ? "CREATE VIRTUAL TABLE IF NOT EXISTS " : "CREATE VIRTUAL TABLE ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" USING ");
+  KORVEL_RENDER_TRY(render_ident(s.module, ctx, out));
+  if (!s.args) return true;
+  out.put('(');
+  for (uint32_t i = 0; i < s.args.size(); ++i) {
+    if (i != 0) out.put(", ");
+    out.put(ctx.redacted() ? std::string_view("?") : resolve_symbol_text(ctx, s.args.begin()[i].text));
+  }
+  return out.put(')');
+}
+
+bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view heads[] = {"DROP SECRET ", "DROP TEMPORARY SECRET ", "DROP PERSISTENT SECRET "};
+  out.put(heads[size_t(s.persistence)]);
+  if (s.if_exists) out.put("IF EXISTS ");
+  KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
+  if (s.storage) {
+    out.put(" FROM ");
+    KORVEL_RENDER_TRY(render_ident(*s.storage, ctx, out));
+  }
+  return true;
+}
+
+bool render_drop_server(const DropServer& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_exists ? "DROP SERVER IF EXISTS " : "DROP SERVER ");
+  return render_ident(s.name, ctx, out);
+}
+
+bool render_drop_srs(const DropSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_exists ? "DROP SPATIAL REFERENCE SYSTEM IF EXISTS " : "DROP SPATIAL REFERENCE SYSTEM ");
+  return render_literal(s.srid, ctx, out);
+}
+
+bool render_drop_resource_group(const DropResourceGroup& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("DROP RESOURCE GROUP ");
+  KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
+  if (s.force) out.put(" FORCE");
+  return true;
+}
+
+}  // namespace korvel

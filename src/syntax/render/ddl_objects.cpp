@@ -1,0 +1,174 @@
+// CREATE SCHEMA, CREATE / ALTER VIEW with their view options, CREATE INDEX,
+// CREATE TYPE, the generic DROP, DROP EVENT and DROP TRANSFORM.
+#include "syntax/fault.h"
+#include "syntax/render/nodes.h"
+
+namespace korvel {
+
+namespace {
+
+// A definer prints as the account it names.
+bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut& out) {
+  out.put("DEFINER = ");
+  if (const auto* account = std::get_if<Definer::Account>(&definer.v)) {
+    return render_account_name(AccountName{AccountName::Account{account->user, account->host, account->meta}}, ctx,
+                               out);
+  }
+  const auto& current = std::get<Definer::CurrentUser>(definer.v);
+  return render_account_name(AccountName{AccountName::CurrentUser{current.parens, current.meta}}, ctx, out);
+}
+
+// Each present option with its own leading blank.
+bool render_view_options(const ViewOptions& options, const RenderContext& ctx, RenderOut& out) {
+  if (options.algorithm) {
+    static constexpr std::string_view algorithms[] = {" ALGORITHM = UNDEFINED", " ALGORITHM = MERGE",
+                                                      " ALGORITHM = TEMPTABLE"};
+    out.put(algorithms[size_t(*options.algorithm)]);
+  }
+  if (options.definer) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_definer(*options.definer, ctx, out));
+  }
+  if (options.sql_security) {
+    out.put(*options.sql_security == SqlSecurity::Definer ? " SQL SECURITY DEFINER" : " SQL SECURITY INVOKER");
+  }
+  return true;
+}
+
+// [" (" columns ")"] " AS " query [" " check option]
+bool render_view_body(List<Ident> columns, const Query& query, std::optional<ViewCheckOption> check_option,
+                      const RenderContext& ctx, RenderOut& out) {
+  if (columns.size() != 0) {
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_ident_list(columns, ctx, out));
+    out.put(')');
+  }
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_query(query, ctx, out));
+  if (check_option) {
+    static constexpr std::string_view options[] = {" WITH CHECK OPTION", " WITH CASCADED CHECK OPTION",
+                                                   " WITH LOCAL CHECK OPTION"};
+    out.put(options[size_t(*check_option)]);
+  }
+  return true;
+}
+
+bool render_index_columns(List<IndexColumn> columns, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(*columns[i].expr, ctx, out));
+    render_sort_suffix(columns[i].asc, columns[i].nulls_first, out);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CREATE SCHEMA");
+  if (s.if_not_exists) out.put(" IF NOT EXISTS");
+  if (s.name) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_qualified_name(*s.name, ctx, out));
+  }
+  if (s.authorization) {
+    out.put(" AUTHORIZATION ");
+    KORVEL_RENDER_TRY(render_ident(*s.authorization, ctx, out));
+  }
+  for (const Statement& element : s.elements) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_statement(element, ctx, out));
+  }
+  return true;
+}
+
+bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CREATE");
+  if (s.or_replace) out.put(" OR REPLACE");
+  if (s.temporary) out.put(*s.temporary == TemporarySpelling::Temp ? " TEMP" : " TEMPORARY");
+  if (s.materialized) out.put(" MATERIALIZED");
+  if (s.recursive) out.put(" RECURSIVE");
+  KORVEL_RENDER_TRY(render_view_options(s.options, ctx, out));
+  out.put(" VIEW");
+  if (s.if_not_exists) out.put(" IF NOT EXISTS");
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  KORVEL_RENDER_TRY(render_view_body(s.columns, *s.query, s.check_option, ctx, out));
+  if (s.with_data) out.put(*s.with_data ? " WITH DATA" : " WITH NO DATA");
+  return true;
+}
+
+bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("ALTER");
+  KORVEL_RENDER_TRY(render_view_options(s.options, ctx, out));
+  out.put(" VIEW ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  return render_view_body(s.columns, *s.query, s.check_option, ctx, out);
+}
+
+bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CREATE");
+  if (s.unique) out.put(" UNIQUE");
+  out.put(" INDEX");
+  if (s.concurrently) out.put(" CONCURRENTLY");
+  if (s.if_not_exists) out.put(" IF NOT EXISTS");
+  if (s.name) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_ident(*s.name, ctx, out));
+  }
+  out.put(" ON ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.table, ctx, out));
+  if (s.using_) {
+    out.put(" USING ");
+    KORVEL_RENDER_TRY(render_ident(*s.using_, ctx, out));
+  }
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_index_columns(s.columns, ctx, out));
+  out.put(')');
+  if (s.predicate) {
+    out.put(" WHERE ");
+    KORVEL_RENDER_TRY(render_expr(*s.predicate, ctx, out));
+  }
+  return true;
+}
+
+bool render_create_type(const CreateType& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CREATE");
+  if (s.or_replace) out.put(" OR REPLACE");
+  if (s.temporary) out.put(*s.temporary == TemporarySpelling::Temp ? " TEMP" : " TEMPORARY");
+  out.put(s.if_not_exists ? " TYPE IF NOT EXISTS " : " TYPE ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" AS ");
+  return render_type_definition(s.definition, ctx, out);
+}
+
+bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view kinds[] = {"DROP TABLE",  "DROP VIEW",     "DROP MATERIALIZED VIEW",
+                                               "DROP INDEX",  "DROP SCHEMA",   "DROP TYPE",
+                                               "DROP SEQUENCE", "DROP MACRO",  "DROP MACRO TABLE",
+                                               "DROP TRIGGER"};
+  out.put(kinds[size_t(s.object_kind)]);
+  if (s.if_exists) out.put(" IF EXISTS");
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_qualified_name_list(s.names, ctx, out));
+  return render_drop_behavior(s.behavior, out);
+}
+
+bool render_drop_event(const DropEvent& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_exists ? "DROP EVENT IF EXISTS " : "DROP EVENT ");
+  return render_qualified_name(s.name, ctx, out);
+}
+
+bool render_drop_transform(const DropTransform& s, const RenderContext& ctx, RenderOut& out) {
+  const auto* transform = std::get_if<ObjectReference::Transform>(&s.object.v);
+  if (!transform) {
+    internal_fault("internal error: entered unreachable code: DROP TRANSFORM always carries an ObjectReference::Transform");
+  }
+  out.put(s.if_exists ? "DROP TRANSFORM IF EXISTS FOR " : "DROP TRANSFORM FOR ");
+  KORVEL_RENDER_TRY(render_data_type(transform->type_name, ctx, out));
+  out.put(" LANGUAGE ");
+  KORVEL_RENDER_TRY(render_ident(transform->language, ctx, out));
+  return render_drop_behavior(s.behavior, out);
+}
+
+}  // namespace korvel

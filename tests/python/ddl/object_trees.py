@@ -1,0 +1,24 @@
+"""Helpers of the tests of views, indexes, DROP and the other object
+statements: the squeezed payload of a statement, and the shared DDL helpers.
+"""
+
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+
+from ddl_trees import assert_renders, by_id  # noqa: E402,F401
+from query_trees import error, statements  # noqa: E402,F401
+
+
+def payload(sql, dialect="lenient"):
+    """The statement's variant name and its payload record (or the variant itself when it has none)."""
+    (stmt,) = statements(sql, dialect)
+    ((variant, body),) = stmt.items()
+    records = [v for k, v in body.items() if k != "meta"]
+    return variant, records[0] if len(records) == 1 and isinstance(records[0], dict) else body
+
+
+def names(name_list):
+    """Object names as dotted texts of their symbols (vocabulary words by number)."""
+    return [".".join(str(part["sym"]) for part in name) for name in name_list]
