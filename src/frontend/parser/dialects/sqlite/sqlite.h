@@ -40,6 +40,17 @@ Result<OptBox<TableAlias>> parse_table_alias_sqlite(Parser& p);
 Result<TableFunctionAlias> parse_table_function_alias_sqlite(Parser& p);
 Result<ObjectName> parse_object_name_sqlite(Parser& p);
 
+// CREATE TABLE, column definitions and table constraints (create_table.cpp).
+Result<Statement> parse_create_table_sqlite(Parser& p, Span lead, bool or_replace,
+                                            std::optional<TemporarySpelling> temporary, bool unlogged);
+Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name);
+Result<TableConstraintDef> parse_table_constraint_sqlite(Parser& p);
+
+// INSERT, REPLACE and DELETE (dml.cpp).
+Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_replace_sqlite(Parser& p, Span start);
+Result<Statement> parse_delete_sqlite(Parser& p, Span start, std::optional<With> with);
+
 // The type grammar (types.cpp).
 Result<DataType> parse_data_type_sqlite(Parser& p);
 

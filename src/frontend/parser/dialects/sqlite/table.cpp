@@ -19,12 +19,13 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.stmt.merge = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after "
                                     "`WITH`",
                                     Result<Statement>, Span, std::optional<With>>;
-  g.stmt.create_table = &not_built<"parsing of sqlite CREATE TABLE">;
+  g.stmt.create_table = &parse_create_table_sqlite;
+  g.stmt.column_def_body = &parse_column_def_sqlite;
   // DML: INSERT, REPLACE and DELETE are sqlite's own
-  g.stmt.insert = &not_built<"parsing of INSERT">;
+  g.stmt.insert = &parse_insert_sqlite;
   g.stmt.update = &parse_update_short_standard_pieces;
-  g.stmt.delete_statement = &not_built<"parsing of DELETE">;
-  g.stmt.replace = &not_built<"parsing of REPLACE">;
+  g.stmt.delete_statement = &parse_delete_sqlite;
+  g.stmt.replace = &parse_replace_sqlite;
   // query core: ORDER BY and LIMIT only; a parenthesized operand is a whole subquery
   g.query.core = &parse_query_core_sqlite;
   g.query.set_operation_chain = &parse_set_operation_chain_standard;
