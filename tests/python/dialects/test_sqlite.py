@@ -107,12 +107,11 @@ def test_statement_starts_sqlite_refuses(sql, expected):
     ("CREATE VIEW v AS SELECT 1", "CREATE VIEW"),
     ("CREATE TEMP TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END", "CREATE TRIGGER"),
     ("CREATE VIRTUAL TABLE v USING fts5(x)", "CREATE VIRTUAL TABLE"),
-    ("alter table t rename to u", "ALTER statements"),
-    ("DROP TABLE t", "DROP"),
     ("PRAGMA foreign_keys = ON", "PRAGMA"),
     ("ATTACH 'x.db' AS x", "ATTACH"),
-    ("VACUUM", "VACUUM"),
     ("EXPLAIN SELECT 1", "EXPLAIN and DESCRIBE"),
+    ("TRUNCATE TABLE t", "TRUNCATE"),
+    ("REINDEX t", "REINDEX"),
 ])
 def test_statements_of_other_routines_are_not_available_yet(sql, construct):
     with pytest.raises(NotImplementedError) as info:
@@ -726,3 +725,88 @@ def test_real_statements_parse_and_round_trip(sql):
     korvel.parse(sql, dialect="sqlite")
     canonical = render(sql)
     assert render(canonical) == canonical
+
+
+# ---- ALTER TABLE, DROP, DETACH, VACUUM, ANALYZE ---------------------------------------------
+
+
+def test_alter_and_drop_take_their_ids_after_their_parts():
+    (alter,) = statements("ALTER TABLE t RENAME COLUMN a TO b")
+    assert alter == {"AlterTable": {"alter": {
+        "if_exists": False, "name": [{"sym": 758, "quote": "None", "meta": "12-13#1"}],
+        "actions": [{"RenameColumn": {
+            "column_keyword": True, "name": {"parts": [{"sym": 1, "quote": "None", "meta": "28-29#2"}],
+                                             "meta": "28-29#3"},
+            "new_name": {"sym": 895, "quote": "None", "meta": "33-34#4"}, "meta": "14-34#5"}}],
+        "meta": "0-34#6"}, "meta": "0-34#7"}}
+    (drop,) = statements("DROP TABLE IF EXISTS a, main.b")
+    assert drop["Drop"]["drop"]["object_kind"] == "Table" and drop["Drop"]["drop"]["if_exists"]
+    assert [[p["meta"] for p in n] for n in drop["Drop"]["drop"]["names"]] == [["21-22#1"], ["24-28#2", "29-30#3"]]
+    assert (drop["Drop"]["drop"]["meta"], drop["Drop"]["meta"]) == ("0-30#4", "0-30#5")
+
+
+@pytest.mark.parametrize("sql, action", [
+    ("ALTER TABLE t ADD c", ("AddColumn", False)),
+    ("ALTER TABLE t ADD COLUMN c INTEGER NOT NULL", ("AddColumn", True)),
+    ("ALTER TABLE t ADD CHECK (x > 0)", ("AddConstraint", None)),
+    ("ALTER TABLE t ADD CONSTRAINT ck CHECK (x > 0)", ("AddConstraint", None)),
+    ("ALTER TABLE t DROP a", ("DropColumn", False)),
+    ("ALTER TABLE t DROP CONSTRAINT ck", ("DropConstraint", None)),
+    ("ALTER TABLE t RENAME a TO b", ("RenameColumn", False)),
+    ("ALTER TABLE t RENAME TO u", ("RenameTable", None)),
+])
+def test_alter_actions(sql, action):
+    (stmt,) = statements(sql)
+    (a,) = stmt["AlterTable"]["alter"]["actions"]
+    (kind, body), = a.items()
+    assert (kind, body.get("column_keyword")) == action
+
+
+def test_utility_statements_take_the_statement_id_first():
+    assert statements("DETACH aux") == [{"Detach": {"detach": {
+        "database_keyword": False, "if_exists": False, "schema": {"sym": 895, "quote": "None", "meta": "7-10#1"},
+        "meta": "0-10#3"}, "meta": "0-10#2"}}]
+    (analyze,) = statements("ANALYZE main.t")
+    assert (analyze["Analyze"]["meta"], analyze["Analyze"]["analyze"]["meta"]) == ("0-14#3", "0-14#4")
+    (vacuum,) = statements("VACUUM main INTO 'b.db'")
+    v = vacuum["Vacuum"]["vacuum"]
+    assert (v["schema"]["meta"], v["into"]["Literal"]["meta"], v["meta"]) == ("7-11#1", "17-23#3", "0-23#5")
+
+
+@pytest.mark.parametrize("sql, schema, into", [
+    ("VACUUM", None, False),
+    ("VACUUM INTO 'b.db'", None, True),
+    ("VACUUM ANALYZE", 895, False),
+    ("DETACH DATABASE aux", None, None),
+])
+def test_vacuum_and_detach_forms(sql, schema, into):
+    (stmt,) = statements(sql)
+    if "Vacuum" in stmt:
+        v = stmt["Vacuum"]["vacuum"]
+        assert (v["schema"] and v["schema"]["sym"], v["into"] is not None, v["analyze"], v["table"]) == (
+            schema, into, None, None)
+    else:
+        assert stmt["Detach"]["detach"]["database_keyword"]
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("DROP TABLE t CASCADE", ("`;` or end of input after a statement", "CASCADE", 13, 20)),
+    ("DROP SCHEMA s", ("`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or "
+                       "`TRIGGER`", "SCHEMA", 5, 11)),
+    ("DROP MATERIALIZED VIEW v", ("`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, "
+                                  "`MACRO`, or `TRIGGER`", "MATERIALIZED", 5, 17)),
+    ("ALTER TABLE t ADD CONSTRAINT u UNIQUE (x)", ("an identifier", "CONSTRAINT", 18, 28)),
+    ("ALTER TABLE t ADD COLUMN c INTEGER, ADD COLUMN d", ("`;` or end of input after a statement", ",", 34, 35)),
+    ("ALTER TABLE t ALTER COLUMN c SET DEFAULT 1", ("`ADD`, `DROP`, `ALTER`, or `RENAME`", "ALTER", 14, 19)),
+    ("ALTER TABLE t DROP COLUMN a.b", ("`;` or end of input after a statement", ".", 27, 28)),
+    ("ALTER TABLE t RENAME column TO b", ("an identifier", "TO", 28, 30)),
+    ("ALTER TABLE IF EXISTS t RENAME TO u", ("`ADD`, `DROP`, `ALTER`, or `RENAME`", "EXISTS", 15, 21)),
+    ("ALTER VIEW v RENAME TO w", ("`TABLE`", "VIEW", 6, 10)),
+    ("DETACH DATABASE IF EXISTS aux", ("`;` or end of input after a statement", "EXISTS", 19, 25)),
+    ("DETACH DATABASE", ("an alias", "end of input", 15, 15)),
+    ("VACUUM 'x'", ("`;` or end of input after a statement", "'x'", 7, 10)),
+    ("VACUUM INTO", ("an expression", "end of input", 11, 11)),
+    ("ANALYZE t (a)", ("`;` or end of input after a statement", "(", 10, 11)),
+])
+def test_alter_drop_and_utility_errors(sql, expected):
+    assert error(sql) == expected

@@ -51,6 +51,13 @@ Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With>
 Result<Statement> parse_replace_sqlite(Parser& p, Span start);
 Result<Statement> parse_delete_sqlite(Parser& p, Span start, std::optional<With> with);
 
+// DROP and ALTER TABLE (alter_drop.cpp); DETACH, VACUUM and ANALYZE (utility.cpp).
+Result<Statement> parse_drop_sqlite(Parser& p);
+Result<Statement> parse_alter_table_sqlite(Parser& p);
+Result<Statement> parse_detach_sqlite(Parser& p);
+Result<Statement> parse_vacuum_sqlite(Parser& p);
+Result<Statement> parse_analyze_sqlite(Parser& p);
+
 // The type grammar (types.cpp).
 Result<DataType> parse_data_type_sqlite(Parser& p);
 

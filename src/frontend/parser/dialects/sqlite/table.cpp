@@ -20,6 +20,12 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
                                     "`WITH`",
                                     Result<Statement>, Span, std::optional<With>>;
   g.stmt.create_table = &parse_create_table_sqlite;
+  g.stmt.alter = &parse_alter_table_sqlite;
+  g.stmt.drop = &parse_drop_sqlite;
+  // utility statements: DETACH, VACUUM and ANALYZE are sqlite's own
+  g.stmt.detach = &parse_detach_sqlite;
+  g.stmt.vacuum = &parse_vacuum_sqlite;
+  g.stmt.analyze = &parse_analyze_sqlite;
   g.stmt.column_def_body = &parse_column_def_sqlite;
   // DML: INSERT, REPLACE and DELETE are sqlite's own
   g.stmt.insert = &parse_insert_sqlite;
