@@ -6,6 +6,7 @@ query_trees.py), so the fragments pin spans and node ids exactly, gaps left
 by abandoned attempts included.
 """
 
+import json
 import pathlib
 import sqlite3
 import sys
@@ -810,3 +811,20 @@ def test_vacuum_and_detach_forms(sql, schema, into):
 ])
 def test_alter_drop_and_utility_errors(sql, expected):
     assert error(sql) == expected
+
+
+# ---- nested parenthesized queries -----------------------------------------------------------
+
+
+@pytest.mark.parametrize("prefix, opening, core, closing", [
+    ("SELECT * FROM ", "((SELECT 1 FROM ", "t", "))"),
+    ("SELECT ", "a IN ((SELECT ", "1", "))"),
+    ("SELECT ", "(SELECT ", "1", ")"),
+])
+def test_deeply_nested_parenthesized_queries_are_read_once_per_level(prefix, opening, core, closing):
+    # Every `((` is first tried as a query and given up where it is not one;
+    # the attempts are remembered, so 60 levels read in a moment, and the
+    # statement still takes the last id of all.
+    sql = prefix + opening * 60 + core + closing * 60
+    (stmt,) = json.loads(korvel.parse(sql, dialect="sqlite", recursion_limit=5000))["statements"]
+    assert stmt["Query"]["meta"]["span"] == {"start": 0, "end": len(sql)}

@@ -44,6 +44,10 @@ Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp);
 Result<SetExpr> parse_parenthesized_set_operand(Parser& p);
 Result<SetExpr> parse_select_operand_lenient(Parser& p);
 Result<SetExpr> parse_select_operand_standard(Parser& p);
+// The Select the TABLE command builds around its table (one wildcard item,
+// the table as its FROM), wrapped as a set operand.
+SetExpr table_command_select(Parser& p, Span table_kw, Span relation_start, ObjectName name,
+                             InheritanceSpelling inheritance);
 
 // ---- VALUES, ORDER BY, LIMIT (tail.cpp) ----------------------------------
 Result<Values> parse_values_lenient(Parser& p);   // trailing commas after rows and items

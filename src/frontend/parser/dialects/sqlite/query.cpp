@@ -71,21 +71,7 @@ Result<SetExpr> parse_table_command(Parser& p) {
                          ErrorText::owned(std::string(p.source_slice(start, end)))));
   }
   if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(NOT_A_RELATION));
-  TableFactor::Table table{};
-  table.name = name;
-  table.inheritance = InheritanceSpelling{InheritanceSpelling::Plain{}};
-  table.meta = p.finish_meta(relation_start);
-  Span table_span = table.meta.span;
-  SelectItem wildcard{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{table_kw, p.next_node_id()}}};
-  TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{table_span, p.next_node_id()}};
-  Select s{};
-  s.projection = copy_list(p.arena(), &wildcard, 1);
-  s.from = copy_list(p.arena(), &twj, 1);
-  s.spelling = SelectSpelling::TableCommand;
-  s.meta = p.finish_meta(table_kw);
-  Meta wrapper{s.meta.span, p.next_node_id()};
-  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
+  return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
 }
 
 // The alias of a select item: after AS a string or a name refused by the
