@@ -71,6 +71,9 @@ Result<List<OrderByExpr>> parse_order_by_list_with_star_keys(Parser& p);
 Result<std::optional<bool>> parse_sort_direction(Parser& p);
 Result<std::optional<bool>> parse_nulls_order(Parser& p);
 
+// LIMIT count [OFFSET offset] | LIMIT offset, count, every value read by
+// `value`; none (nothing consumed) without LIMIT (mysql, sqlite).
+Result<std::optional<Limit>> parse_limit_offset_or_comma(Parser& p, Result<Expr> (*value)(Parser&));
 // LIMIT / OFFSET / FETCH of the lenient form (PERCENT, `%`, `LIMIT a, b`).
 Result<std::optional<Limit>> parse_limit_fetch(Parser& p);
 // The standard query core's form: no comma form, no PERCENT.

@@ -27,27 +27,6 @@ Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
   return {};
 }
 
-// LIMIT count [OFFSET offset] | LIMIT offset, count; none without LIMIT (an
-// OFFSET alone is left to the caller).
-Result<std::optional<Limit>> parse_limit(Parser& p) {
-  Span start = TRY(p.current_span());
-  if (!TRY(p.eat_keyword(KW_LIMIT))) return std::optional<Limit>{};
-  Expr first = TRY(parse_unrestricted_expr(p));
-  std::optional<Expr> limit;
-  std::optional<Expr> offset;
-  LimitSyntax syntax = LimitSyntax::LimitOffset;
-  if (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    limit = TRY(parse_unrestricted_expr(p));
-    offset = std::move(first);
-    syntax = LimitSyntax::CommaOffset;
-  } else {
-    limit = std::move(first);
-    if (TRY(p.eat_keyword(KW_OFFSET))) offset = TRY(parse_unrestricted_expr(p));
-  }
-  return std::optional<Limit>(Limit{std::move(limit), std::move(offset), syntax, std::nullopt, std::nullopt,
-                                    FetchSpelling::FirstRows, p.finish_meta(start)});
-}
-
 bool is_identifier_token(const Parser& p, const Token& t) {
   return is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword);
 }
@@ -109,7 +88,8 @@ Result<Query> parse_query_core_sqlite(Parser& p, Span first, std::optional<With>
     q.order_by = TRY(parse_order_by_list(p, false));
     TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
     TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
-    q.limit = TRY(parse_limit(p));
+    // LIMIT without OFFSET-first, FETCH or PERCENT; an OFFSET alone ends the query.
+    q.limit = TRY(parse_limit_offset_or_comma(p, parse_unrestricted_expr));
   }
   q.meta = p.finish_meta(first);
   if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
@@ -168,17 +148,7 @@ Result<SelectItem> parse_select_item_sqlite(Parser& p) {
     FlagScope select_item(p.in_select_item, true);
     e = TRY(p.g.expr.parse(p, 0));
   }
-  if (const auto* col = std::get_if<Expr::Column>(&e.v)) {
-    if (TRY(p.peek_is_punct(PunctuationKind::Dot)) && TRY(p.peek_nth_is_op(1, OperatorKind::Star))) {
-      TRY(p.bump_peeked());
-      TRY(p.bump_peeked());
-      SelectItem::QualifiedWildcard w{};
-      w.name = col->name;
-      w.alias_spelling = AliasSpelling::As;
-      w.meta = p.finish_meta(col->meta.span);
-      return SelectItem{std::move(w)};
-    }
-  }
+  if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;
   ItemAlias alias = TRY(parse_item_alias(p));
   Span span = span_of(e);
   if (alias.name) span = join_spans(span, alias.name->meta.span);
