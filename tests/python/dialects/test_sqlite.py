@@ -668,6 +668,15 @@ def test_default_values_ids():
                                                                     "meta": "14-28#4"}}
 
 
+def test_update_reads_or_action_from_and_returning():
+    (stmt,) = statements("UPDATE OR FAIL t SET a = 1 FROM u WHERE t.b = u.b RETURNING a AS x")
+    u = stmt["Update"]["update"]
+    assert (u["or_action"], len(u["from"]), u["order_by"], u["limit"]) == ("Fail", 1, [], None)
+    (it,) = u["returning"]["items"]
+    assert (it["Expr"]["alias"]["meta"], it["Expr"]["alias_spelling"]) == ("65-66#21", "As")
+    assert (u["meta"], stmt["Update"]["meta"]) == ("0-66#24", "0-66#25")
+
+
 def test_delete_has_no_using_order_or_limit():
     (stmt,) = statements("DELETE FROM t WHERE a = 1 RETURNING a, *")
     d = stmt["Delete"]["delete"]
@@ -694,6 +703,8 @@ def test_delete_has_no_using_order_or_limit():
     ("DELETE FROM t ORDER BY a LIMIT 1", ("`;` or end of input after a statement", "ORDER", 14, 19)),
     ("DELETE FROM t INDEXED BY i", ("`;` or end of input after a statement", "BY", 22, 24)),
     ("UPDATE ONLY t SET a = 1", ("a target table supported by this dialect (without `ONLY`)", "ONLY", 7, 11)),
+    ("UPDATE t INDEXED BY i SET a = 1", ("`SET`", "BY", 17, 19)),
+    ("UPDATE t SET a = 1 RETURNING * AS x", ("`;` or end of input after a statement", "AS", 31, 33)),
 ])
 def test_dml_errors(sql, expected):
     assert error(sql) == expected

@@ -1,6 +1,7 @@
-// sqlite INSERT, REPLACE and DELETE: INSERT [OR action] INTO target
+// sqlite INSERT, REPLACE, UPDATE and DELETE: INSERT [OR action] INTO target
 // [OVERRIDING ...] source [ON CONFLICT ...] [RETURNING ...], with VALUES rows
-// of one width and no SET source; REPLACE [INTO] target source; DELETE FROM
+// of one width and no SET source; REPLACE [INTO] target source; UPDATE [OR
+// action] target SET ... [FROM ...] [WHERE ...] [RETURNING ...]; DELETE FROM
 // target [WHERE ...] [RETURNING ...], with no USING, ORDER BY or LIMIT.
 // RETURNING items are sqlite's select items.
 #include <string>
@@ -13,6 +14,7 @@ namespace korvel {
 
 namespace {
 
+constexpr std::string_view UPDATE_REFUSED_ALIASES[] = {"set"};
 constexpr std::string_view DELETE_REFUSED_ALIASES[] = {"using", "where", "returning"};
 
 // DEFAULT VALUES, VALUES rows (every row as wide as the first) or a query.
@@ -65,6 +67,20 @@ Result<Statement> parse_replace_sqlite(Parser& p, Span start) {
   insert.target = TRY(parse_insert_target_lenient(p));
   insert.source = TRY(insert_source(p));
   return finish_insert(p, start, std::move(insert));
+}
+
+Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With> with) {
+  TRY_VOID(p.expect_contextual_keyword("update"));
+  Update update{};
+  update.with = std::move(with);
+  update.or_action = TRY(parse_or_action(p));
+  update.target = TRY(parse_dml_target_standard(p, std::span<const std::string_view>(UPDATE_REFUSED_ALIASES)));
+  TRY_VOID(p.expect_contextual_keyword("set"));
+  update.assignments = TRY(parse_update_assignments(p, parse_update_assignment_standard));
+  if (TRY(p.eat_keyword(KW_FROM))) update.from = TRY(parse_dml_from_items(p));
+  update.selection = TRY(parse_dml_selection_standard(p));
+  update.returning = TRY(returning(p));
+  return finish_update(p, start, std::move(update));
 }
 
 Result<Statement> parse_delete_sqlite(Parser& p, Span start, std::optional<With> with) {

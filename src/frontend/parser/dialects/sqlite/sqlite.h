@@ -46,9 +46,10 @@ Result<Statement> parse_create_table_sqlite(Parser& p, Span lead, bool or_replac
 Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name);
 Result<TableConstraintDef> parse_table_constraint_sqlite(Parser& p);
 
-// INSERT, REPLACE and DELETE (dml.cpp).
+// INSERT, REPLACE, UPDATE and DELETE (dml.cpp).
 Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_replace_sqlite(Parser& p, Span start);
+Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_delete_sqlite(Parser& p, Span start, std::optional<With> with);
 
 // DROP and ALTER TABLE (alter_drop.cpp); DETACH, VACUUM and ANALYZE (utility.cpp).

@@ -27,9 +27,9 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.stmt.vacuum = &parse_vacuum_sqlite;
   g.stmt.analyze = &parse_analyze_sqlite;
   g.stmt.column_def_body = &parse_column_def_sqlite;
-  // DML: INSERT, REPLACE and DELETE are sqlite's own
+  // DML: RETURNING items are sqlite's select items
   g.stmt.insert = &parse_insert_sqlite;
-  g.stmt.update = &parse_update_short_standard_pieces;
+  g.stmt.update = &parse_update_sqlite;
   g.stmt.delete_statement = &parse_delete_sqlite;
   g.stmt.replace = &parse_replace_sqlite;
   // query core: ORDER BY and LIMIT only; a parenthesized operand is a whole subquery
