@@ -102,8 +102,6 @@ struct ShortUpdateForms {
   DmlSelectionFn selection;
 };
 Result<Statement> parse_update_short(Parser& p, Span start, std::optional<With> with, const ShortUpdateForms& forms);
-// sqlite's pieces: the standard target, assignment and WHERE clause.
-Result<Statement> parse_update_short_standard_pieces(Parser& p, Span start, std::optional<With> with);
 Result<Statement> finish_update(Parser& p, Span start, Update update);
 Result<Statement> parse_delete_lenient(Parser& p, Span start, std::optional<With> with);
 // duckdb and postgres: no ORDER BY or LIMIT.

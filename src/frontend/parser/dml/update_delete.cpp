@@ -67,12 +67,6 @@ Result<Statement> parse_update_short(Parser& p, Span start, std::optional<With> 
   return finish_update(p, start, std::move(update));
 }
 
-Result<Statement> parse_update_short_standard_pieces(Parser& p, Span start, std::optional<With> with) {
-  static constexpr ShortUpdateForms forms{parse_dml_target_standard, parse_update_assignment_standard,
-                                          parse_dml_selection_standard};
-  return parse_update_short(p, start, std::move(with), forms);
-}
-
 Result<Statement> parse_update_standard(Parser& p, Span start, std::optional<With> with) {
   Update update =
       TRY(parse_update_head(p, std::move(with), false, parse_dml_target_standard, parse_update_assignment_standard));

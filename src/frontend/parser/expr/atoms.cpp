@@ -65,29 +65,6 @@ bool is_name_token(const Token& t) {
   return t.kind == TokenKind::Word || t.kind == TokenKind::Keyword || t.kind == TokenKind::QuotedIdent;
 }
 
-Result<Expr> parse_parameter(Parser& p, const Token& t) {
-  consume(p);
-  std::string_view text = p.token_text(t);
-  ParameterKind kind{ParameterKind::Anonymous{}};
-  const char c0 = text.empty() ? '\0' : text[0];
-  if (c0 == '$' && text.size() >= 2 && text[1] >= '0' && text[1] <= '9') {
-    std::optional<uint32_t> n = read_u32(text.substr(1), false);
-    if (!n) return Fail(error_positional_index(t.span, text));
-    kind = ParameterKind{ParameterKind::Positional{*n}};
-  } else if (c0 == '$' || c0 == ':' || c0 == '@') {
-    ParameterSigil sigil = c0 == '$' ? ParameterSigil::Dollar : c0 == ':' ? ParameterSigil::Colon : ParameterSigil::At;
-    kind = ParameterKind{ParameterKind::Named{p.intern_text(text.substr(1)), sigil}};
-  } else if (c0 == '?' && text.size() > 1) {
-    std::optional<uint32_t> n = read_u32(text.substr(1), true);
-    if (!n || *n == 0 || *n > 32766) {
-      return Fail(error_at(t.span.start, t.span.end, "a numbered parameter index between ?1 and ?32766",
-                           ErrorText::owned(std::string(text))));
-    }
-    kind = ParameterKind{ParameterKind::Numbered{*n}};
-  }
-  return Expr{Expr::Parameter{kind, Meta{t.span, p.next_node_id()}}};
-}
-
 Result<Expr> parse_positional_column(Parser& p, const Token& t) {
   consume(p);
   std::string_view text = p.token_text(t);
@@ -111,6 +88,29 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token);
 
 const KeywordSet& reserved_function_names() { return RESERVED_FUNCTION_NAMES; }
 const KeywordSet& reserved_column_names() { return RESERVED_COLUMN_NAMES; }
+
+Result<Expr> parse_parameter(Parser& p, const Token& t) {
+  consume(p);
+  std::string_view text = p.token_text(t);
+  ParameterKind kind{ParameterKind::Anonymous{}};
+  const char c0 = text.empty() ? '\0' : text[0];
+  if (c0 == '$' && text.size() >= 2 && text[1] >= '0' && text[1] <= '9') {
+    std::optional<uint32_t> n = read_u32(text.substr(1), false);
+    if (!n) return Fail(error_positional_index(t.span, text));
+    kind = ParameterKind{ParameterKind::Positional{*n}};
+  } else if (c0 == '$' || c0 == ':' || c0 == '@') {
+    ParameterSigil sigil = c0 == '$' ? ParameterSigil::Dollar : c0 == ':' ? ParameterSigil::Colon : ParameterSigil::At;
+    kind = ParameterKind{ParameterKind::Named{p.intern_text(text.substr(1)), sigil}};
+  } else if (c0 == '?' && text.size() > 1) {
+    std::optional<uint32_t> n = read_u32(text.substr(1), true);
+    if (!n || *n == 0 || *n > 32766) {
+      return Fail(error_at(t.span.start, t.span.end, "a numbered parameter index between ?1 and ?32766",
+                           ErrorText::owned(std::string(text))));
+    }
+    kind = ParameterKind{ParameterKind::Numbered{*n}};
+  }
+  return Expr{Expr::Parameter{kind, Meta{t.span, p.next_node_id()}}};
+}
 
 Result<Expr> parse_variable(Parser& p, Span span) {
   Token t = TRY(p.peek());

@@ -124,6 +124,8 @@ Result<Expr> parse_name_or_call(Parser& p, const Token& token);
 Result<std::optional<Expr>> peek_typed_string_start(Parser& p);
 Result<std::optional<Expr>> parse_typed_string(Parser& p, Mark rewind_position, Span first_span);
 Result<Expr> parse_variable(Parser& p, Span span);
+// The current Parameter token: `?`, `?N`, `$N`, or `:name`, `@name`, `$name`.
+Result<Expr> parse_parameter(Parser& p, const Token& t);
 Result<Expr> parse_literal_keyword(Parser& p, LiteralKind kind);
 const KeywordSet& reserved_function_names();
 const KeywordSet& reserved_column_names();

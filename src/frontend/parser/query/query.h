@@ -55,6 +55,10 @@ Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp);
 Result<SetExpr> parse_parenthesized_set_operand(Parser& p);
 Result<SetExpr> parse_select_operand_lenient(Parser& p);
 Result<SetExpr> parse_select_operand_standard(Parser& p);
+// The Select the TABLE command builds around its table (one wildcard item,
+// the table as its FROM), wrapped as a set operand.
+SetExpr table_command_select(Parser& p, Span table_kw, Span relation_start, ObjectName name,
+                             InheritanceSpelling inheritance);
 
 // ---- VALUES, ORDER BY, LIMIT (tail.cpp) ----------------------------------
 Result<Values> parse_values_lenient(Parser& p);   // trailing commas after rows and items
@@ -78,6 +82,9 @@ Result<List<OrderByExpr>> parse_order_by_list_with_star_keys(Parser& p);
 Result<std::optional<bool>> parse_sort_direction(Parser& p);
 Result<std::optional<bool>> parse_nulls_order(Parser& p);
 
+// LIMIT count [OFFSET offset] | LIMIT offset, count, every value read by
+// `value`; none (nothing consumed) without LIMIT (mysql, sqlite).
+Result<std::optional<Limit>> parse_limit_offset_or_comma(Parser& p, Result<Expr> (*value)(Parser&));
 // LIMIT / OFFSET / FETCH of the lenient form (PERCENT, `%`, `LIMIT a, b`).
 Result<std::optional<Limit>> parse_limit_fetch(Parser& p);
 // The standard query core's form: no comma form, no PERCENT.

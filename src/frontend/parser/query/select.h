@@ -38,6 +38,9 @@ struct SelectAlias {
   AliasSpelling spelling;
 };
 Result<SelectAlias> parse_select_alias(Parser& p);
+// `.*` after a column reference `e` just read: the QualifiedWildcard item over
+// its name, with no options and no alias; none (nothing consumed) otherwise.
+Result<std::optional<SelectItem>> parse_qualified_wildcard_after(Parser& p, const Expr& e);
 Result<bool> peek_is_settings_clause(Parser& p);
 Result<bool> peek_is_format_clause(Parser& p);
 // EXCLUDE / REPLACE / RENAME after a `*` whose span is given.

@@ -224,4 +224,18 @@ Result<OptBox<WildcardOptions>> parse_wildcard_options(Parser& p, Span star) {
   return OptBox<WildcardOptions>(box<WildcardOptions>(p.arena(), o));
 }
 
+Result<std::optional<SelectItem>> parse_qualified_wildcard_after(Parser& p, const Expr& e) {
+  const auto* col = std::get_if<Expr::Column>(&e.v);
+  if (col == nullptr || !TRY(p.peek_is_punct(PunctuationKind::Dot)) || !TRY(p.peek_nth_is_op(1, OperatorKind::Star))) {
+    return std::optional<SelectItem>();
+  }
+  TRY(p.bump_peeked());
+  TRY(p.bump_peeked());
+  SelectItem::QualifiedWildcard w{};
+  w.name = col->name;
+  w.alias_spelling = AliasSpelling::As;
+  w.meta = p.finish_meta(col->meta.span);
+  return std::optional<SelectItem>(SelectItem{std::move(w)});
+}
+
 }  // namespace korvel

@@ -48,26 +48,6 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
   return left;
 }
 
-// The member of the Select that the TABLE command builds around its table.
-SetExpr table_command_select(Parser& p, Span table_kw, Span relation_start, ObjectName name,
-                             InheritanceSpelling inheritance) {
-  TableFactor::Table table{};
-  table.name = name;
-  table.inheritance = inheritance;
-  table.meta = p.finish_meta(relation_start);
-  Span table_span = table.meta.span;
-  SelectItem wildcard{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{table_kw, p.next_node_id()}}};
-  TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{table_span, p.next_node_id()}};
-  Select s{};
-  s.projection = copy_list(p.arena(), &wildcard, 1);
-  s.from = copy_list(p.arena(), &twj, 1);
-  s.spelling = SelectSpelling::TableCommand;
-  s.meta = p.finish_meta(table_kw);
-  Meta wrapper{s.meta.span, p.next_node_id()};
-  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
-}
-
 bool is_identifier_token(const Parser& p, const Token& t) {
   if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) return true;
   return t.kind == TokenKind::Keyword && !p.features().reserved_identifiers.contains(t.keyword);
@@ -184,6 +164,25 @@ SetExpr wrap_values(Parser& p, Values v) {
 constexpr std::string_view OPERAND_EXPECTED = "`SELECT`, `TABLE`, `VALUES`, or `(`";
 
 }  // namespace
+
+SetExpr table_command_select(Parser& p, Span table_kw, Span relation_start, ObjectName name,
+                             InheritanceSpelling inheritance) {
+  TableFactor::Table table{};
+  table.name = name;
+  table.inheritance = inheritance;
+  table.meta = p.finish_meta(relation_start);
+  Span table_span = table.meta.span;
+  SelectItem wildcard{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
+                                           Meta{table_kw, p.next_node_id()}}};
+  TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{table_span, p.next_node_id()}};
+  Select s{};
+  s.projection = copy_list(p.arena(), &wildcard, 1);
+  s.from = copy_list(p.arena(), &twj, 1);
+  s.spelling = SelectSpelling::TableCommand;
+  s.meta = p.finish_meta(table_kw);
+  Meta wrapper{s.meta.span, p.next_node_id()};
+  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
+}
 
 Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp) {
   return set_operation_chain(p, min_bp, true);

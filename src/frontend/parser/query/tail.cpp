@@ -202,6 +202,27 @@ Result<std::optional<Limit>> remembered_limit_fetch(Parser& p, Result<std::optio
 
 }  // namespace
 
+// ---- LIMIT count [OFFSET offset] | LIMIT offset, count ------------------------------
+
+Result<std::optional<Limit>> parse_limit_offset_or_comma(Parser& p, Result<Expr> (*value)(Parser&)) {
+  Span start = TRY(p.current_span());
+  if (!TRY(p.eat_keyword(KW_LIMIT))) return std::optional<Limit>{};
+  Expr first = TRY(value(p));
+  std::optional<Expr> limit;
+  std::optional<Expr> offset;
+  LimitSyntax syntax = LimitSyntax::LimitOffset;
+  if (TRY(p.eat_punct(PunctuationKind::Comma))) {
+    limit = TRY(value(p));
+    offset = std::move(first);
+    syntax = LimitSyntax::CommaOffset;
+  } else {
+    limit = std::move(first);
+    if (TRY(p.eat_keyword(KW_OFFSET))) offset = TRY(value(p));
+  }
+  return std::optional<Limit>(Limit{std::move(limit), std::move(offset), syntax, std::nullopt, std::nullopt,
+                                    FetchSpelling::FirstRows, p.finish_meta(start)});
+}
+
 // ---- VALUES ----------------------------------------------------------------------
 
 Result<Values> parse_values_lenient(Parser& p) { return values_list(p, true); }

@@ -251,6 +251,15 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
   p.rewind(m);
   p.owed_closing_angles = owed;
 
+  TypeNameWords words = TRY(parse_type_name_words(p));
+  // Read no further than the strict type (`foo(2)` before a word that stays
+  // unread): it is that type, as the same text reads alone.
+  if (strict && p.position() <= strict_end.position)
+    return keep_strict_type(p, strict_end, owed_after_strict, std::move(strict));
+  return DataType{DataType::Liberal{words.words, words.modifiers, p.finish_meta(start)}};
+}
+
+Result<TypeNameWords> parse_type_name_words(Parser& p) {
   const KeywordSet& refused = p.features().reserved_parameter_names;
   ListBuilder<Ident, 4> words(p.arena());
   while (TRY(peek_is_type_name_word(p))) words.push(TRY(parse_identifier(p, refused, "a type name word")));
@@ -261,13 +270,7 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
     if (TRY(p.eat_punct(PunctuationKind::Comma))) args.push(TRY(parse_unsigned_type_modifier(p)));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the type modifier"));
   }
-  // Read no further than the strict type (`foo(2)` before a word that stays
-  // unread): it is that type, as the same text reads alone.
-  if (strict && p.position() <= strict_end.position)
-    return keep_strict_type(p, strict_end, owed_after_strict, std::move(strict));
-  List<Ident> word_list = words.finish();
-  List<uint32_t> arg_list = args.finish();
-  return DataType{DataType::Liberal{word_list, arg_list, p.finish_meta(start)}};
+  return TypeNameWords{words.finish(), args.finish()};
 }
 
 Result<DataType> parse_type_core(Parser& p) {

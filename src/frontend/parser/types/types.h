@@ -54,6 +54,13 @@ Result<DataType> parse_data_type_shared(Parser& p);
 Result<DataType> parse_type_core(Parser& p);
 // Whether the current token may be a free type-name word; consumes nothing.
 Result<bool> peek_is_type_name_word(Parser& p);
+// Free type-name words and up to two unsigned modifiers in `( )`: the parts
+// of a Liberal type ("a data type" when no word is there).
+struct TypeNameWords {
+  List<Ident> words;
+  List<uint32_t> modifiers;
+};
+Result<TypeNameWords> parse_type_name_words(Parser& p);
 // INTERVAL consumed (its span is `start`): [ (p) ] [qualifier] with the
 // dialect's qualifier.
 Result<DataType> parse_interval_type(Parser& p, Span start);

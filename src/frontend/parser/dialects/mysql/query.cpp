@@ -82,22 +82,7 @@ Result<std::optional<LockingClause>> parse_locking_clause_mysql(Parser& p) {
 }  // namespace
 
 Result<std::optional<Limit>> parse_limit_fetch_mysql(Parser& p) {
-  Span start = TRY(p.current_span());
-  if (!TRY(p.eat_keyword(KW_LIMIT))) return std::optional<Limit>{};
-  Expr first = TRY(parse_limit_value(p));
-  std::optional<Expr> limit;
-  std::optional<Expr> offset;
-  LimitSyntax syntax = LimitSyntax::LimitOffset;
-  if (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    limit = TRY(parse_limit_value(p));
-    offset = std::move(first);
-    syntax = LimitSyntax::CommaOffset;
-  } else {
-    limit = std::move(first);
-    if (TRY(p.eat_keyword(KW_OFFSET))) offset = TRY(parse_limit_value(p));
-  }
-  return std::optional<Limit>(Limit{std::move(limit), std::move(offset), syntax, std::nullopt, std::nullopt,
-                                    FetchSpelling::FirstRows, p.finish_meta(start)});
+  return parse_limit_offset_or_comma(p, parse_limit_value);
 }
 
 Result<Query> parse_query_core_mysql(Parser& p, Span first, std::optional<With> with) {

@@ -140,17 +140,7 @@ Result<SelectItem> parse_select_item_mysql(Parser& p) {
     FlagScope select_item(p.in_select_item, true);
     e = TRY(p.g.expr.parse(p, 0));
   }
-  if (const auto* col = std::get_if<Expr::Column>(&e.v)) {
-    if (TRY(p.peek_is_punct(PunctuationKind::Dot)) && TRY(p.peek_nth_is_op(1, OperatorKind::Star))) {
-      TRY(p.bump_peeked());
-      TRY(p.bump_peeked());
-      SelectItem::QualifiedWildcard w{};
-      w.name = col->name;
-      w.alias_spelling = AliasSpelling::As;
-      w.meta = p.finish_meta(col->meta.span);
-      return SelectItem{std::move(w)};
-    }
-  }
+  if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;
   std::optional<Ident> alias;
   AliasSpelling spelling = AliasSpelling::As;
   if (TRY(p.eat_keyword(KW_AS))) {

@@ -1,5 +1,7 @@
-// The sqlite grammar: its own statement dispatcher, expressions and types.
+// The sqlite grammar: its own statement rules, query core, operands,
+// expression loop, keyword forms, calls and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/dml/dml.h"
 
 namespace korvel {
@@ -7,39 +9,70 @@ namespace korvel {
 constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Sqlite;
-  g.stmt.dispatch = &not_built_dispatcher<"parsing of sqlite statements">;
+  g.stmt.dispatch = &dispatch_statement_by_rules;
+  g.stmt.rules = &SQLITE_STATEMENT_RULES;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
-  g.stmt.object_name = &not_built<"parsing of sqlite object names">;
-  // DML: INSERT, REPLACE and DELETE are sqlite's own; there is no MERGE
-  g.stmt.insert = &not_built<"parsing of INSERT">;
-  g.stmt.update = &parse_update_short_standard_pieces;
-  g.stmt.delete_statement = &not_built<"parsing of DELETE">;
-  g.stmt.merge = &not_built<"parsing of MERGE">;
-  g.stmt.replace = &not_built<"parsing of REPLACE">;
-  // utility: the shared EXPLAIN and PRAGMA; ATTACH and DETACH are sqlite's own
+  g.stmt.object_name = &parse_object_name_sqlite;
+  // WITH opens a query, INSERT, UPDATE or DELETE; MERGE is refused after it
+  g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
+  g.stmt.merge = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after "
+                                    "`WITH`",
+                                    Result<Statement>, Span, std::optional<With>>;
+  g.stmt.create_table = &parse_create_table_sqlite;
+  g.stmt.alter = &parse_alter_table_sqlite;
+  g.stmt.drop = &parse_drop_sqlite;
+  // utility statements: the shared EXPLAIN and PRAGMA; ATTACH, DETACH, VACUUM
+  // and ANALYZE are sqlite's own
   g.stmt.explain = &parse_standard_explain;
   g.stmt.attach = &not_built<"parsing of ATTACH">;
-  g.stmt.detach = &not_built<"parsing of DETACH">;
+  g.stmt.detach = &parse_detach_sqlite;
+  g.stmt.vacuum = &parse_vacuum_sqlite;
+  g.stmt.analyze = &parse_analyze_sqlite;
+  g.stmt.column_def_body = &parse_column_def_sqlite;
+  // DML: RETURNING items are sqlite's select items
+  g.stmt.insert = &parse_insert_sqlite;
+  g.stmt.update = &parse_update_sqlite;
+  g.stmt.delete_statement = &parse_delete_sqlite;
+  g.stmt.replace = &parse_replace_sqlite;
+  // query core: ORDER BY and LIMIT only; a parenthesized operand is a whole subquery
+  g.query.core = &parse_query_core_sqlite;
+  g.query.set_operation_chain = &parse_set_operation_chain_standard;
+  g.query.select_operand = &parse_select_operand_sqlite;
+  g.query.parenthesized_set_operand = &parse_parenthesized_set_operand_sqlite;
+  g.query.values = &parse_values_sqlite;
+  g.query.order_by_expr = &parse_order_by_expr_plain;
+  g.query.cte = &parse_cte_standard;
+  g.query.select_list = &parse_select_list_plain;
+  g.query.select_item = &parse_select_item_sqlite;
+  g.query.select_clauses = &parse_narrow_select_clauses;
+  g.query.group_by_item = &parse_group_by_item_expr_only;
+  g.query.order_by_clause = &parse_order_by_list_with_star_keys;
+  g.query.wildcard_options = &wildcard_options_not_built_yet;
   // FROM items
-  g.from.table_with_joins = &not_built<"parsing of sqlite FROM items">;
+  g.from.table_with_joins = &parse_table_with_joins_sqlite;
   g.from.relation = &parse_relation_plain;
-  g.from.joins = &not_built<"parsing of sqlite joins">;
-  g.from.join_constraint = &not_built<"parsing of sqlite join constraints">;
+  g.from.joins = &parse_joins_sqlite;
+  g.from.join_constraint = &parse_join_constraint_narrow;
   g.from.table_factor_at = &parse_table_factor_narrow;
   g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
-  g.from.named_table_factor = &not_built<"parsing of sqlite named tables">;
-  g.from.finish_derived_table = &not_built<"parsing of sqlite derived tables">;
-  g.from.table_alias = &not_built<"parsing of sqlite table aliases">;
+  g.from.named_table_factor = &parse_named_table_factor_sqlite;
+  g.from.finish_derived_table = &finish_derived_table;
+  g.from.table_alias = &parse_table_alias_sqlite;
+  g.from.table_function_alias = &parse_table_function_alias_sqlite;
   g.from.table_version = &parse_no_table_version;
   g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
   g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
   // expressions: the loop is its own
   g.expr = mysql_like_expr_forms();
-  g.expr.parse = &not_built<"parsing of sqlite expressions">;
-  // types: INTERVAL is read with the standard interval qualifier
+  g.expr.parse = &parse_expr_sqlite;
+  g.expr.keyword_expr = &parse_keyword_forms_sqlite;
+  g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_sqlite;
+  g.expr.function_call = &parse_function_call_sqlite;
+  g.expr.postfix_access = &parse_postfix_access;
+  // types: strict words, else free type-name words; INTERVAL with the standard qualifier
   g.types = standard_type_forms();
-  g.types.parse = &not_built<"parsing of sqlite data types">;
+  g.types.parse = &parse_data_type_sqlite;
   return g;
 }();
 

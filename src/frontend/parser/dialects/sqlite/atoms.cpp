@@ -1,0 +1,99 @@
+// sqlite operands: the few keyword-led forms (CASE, CAST, EXISTS, NULLIF,
+// the niladic special functions, TRUE, FALSE, NULL), names and calls (every
+// other keyword that may be a name reads as one), literals and parameters.
+#include "frontend/parser/dialects/sqlite/sqlite.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/forms.h"
+#include "frontend/parser/expr/support.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+namespace {
+
+bool is_sqlite_special_function(KeywordId id) {
+  switch (id) {
+    case KW_CURRENT_CATALOG:
+    case KW_CURRENT_DATE:
+    case KW_CURRENT_ROLE:
+    case KW_CURRENT_SCHEMA:
+    case KW_CURRENT_TIME:
+    case KW_CURRENT_TIMESTAMP:
+    case KW_CURRENT_USER:
+    case KW_LOCALTIME:
+    case KW_LOCALTIMESTAMP:
+    case KW_SESSION_USER:
+    case KW_SYSTEM_USER:
+    case KW_USER: return true;
+    default: return false;
+  }
+}
+
+Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
+
+// EXISTS ( query ): only a query start may follow the `(`.
+Result<Expr> parse_exists_sqlite(Parser& p, const Token& t) {
+  consume(p);
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `EXISTS`"));
+  if (!TRY(p.peek_is_query_start())) return Fail(p.error_expected("a subquery"));
+  Query q = TRY(p.g.query.parse(p));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `EXISTS` subquery"));
+  Span span = join_spans(t.span, p.prev_span());
+  return Expr{Expr::Exists{box<Query>(p.arena(), std::move(q)), Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace
+
+Result<Expr> parse_keyword_forms_sqlite(Parser& p, const Token& t) {
+  switch (t.keyword) {
+    case KW_CASE: return parse_case(p);
+    case KW_CAST: return parse_cast(p);
+    case KW_EXISTS:
+      if (TRY(next_is_lparen(p))) return parse_exists_sqlite(p, t);
+      break;
+    case KW_FALSE: return parse_literal_keyword(p, LiteralKind{LiteralKind::Boolean{false}});
+    case KW_TRUE: return parse_literal_keyword(p, LiteralKind{LiteralKind::Boolean{true}});
+    case KW_NULL: return parse_literal_keyword(p, LiteralKind{LiteralKind::Null{}});
+    case KW_NULLIF:
+      if (TRY(next_is_lparen(p))) return parse_nullif(p, t);
+      break;
+    case KW_CURRENT_SCHEMA:
+      if (TRY(next_is_lparen(p))) break;
+      return parse_special_function(p, t);
+    default:
+      if (is_sqlite_special_function(t.keyword)) return parse_special_function(p, t);
+      break;
+  }
+  return parse_name_or_call_sqlite(p, t);
+}
+
+Result<Expr> parse_name_or_call_sqlite(Parser& p, const Token& t) {
+  if (t.is_keyword(KW_AND) || t.is_keyword(KW_OR)) return Fail(p.error_expected("an expression"));
+  if (t.is_keyword(KW_NOT)) return p.g.expr.unary(p, UnaryOperator::Not);
+  TRY(p.peek_nth(1));
+  const KeywordSet& reserved = p.features().reserved_identifiers;
+  if (!is_identifier_token_with(reserved, t.kind, t.keyword)) return Fail(p.error_expected("an expression"));
+  ObjectName name = TRY(parse_qualified_name(p, reserved));
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    return wrap_call(p, TRY(p.g.expr.function_call(p, name, t.span)));
+  }
+  Span span = span_of_parts(name, [](const Ident& i) { return i.meta.span; });
+  return Expr{Expr::Column{name, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> parse_word_or_literal_prefix_sqlite(Parser& p, const Token& t) {
+  switch (t.kind) {
+    case TokenKind::Word:
+    case TokenKind::QuotedIdent: return parse_name_or_call_sqlite(p, t);
+    case TokenKind::Number:
+      consume(p);
+      return make_literal_expr(p, literal_text_kind(p.token_text(t), p.parse_float_as_decimal), t.span);
+    case TokenKind::String: return parse_escaped_string(p, t.span);
+    case TokenKind::Parameter: return parse_parameter(p, t);
+    default: return Fail(p.error_expected("an expression"));
+  }
+}
+
+}  // namespace korvel

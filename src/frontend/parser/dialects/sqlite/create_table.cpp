@@ -1,0 +1,286 @@
+// sqlite CREATE TABLE: an AS query (with an optional column list) or an
+// element list of column definitions and table constraints, then WITHOUT
+// ROWID / STRICT / TABLESPACE options. Every column option is a constraint
+// of its own, with its own CONSTRAINT name, ON CONFLICT clause and
+// characteristics; a CHECK expression holds no subquery.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/subquery.h"
+#include "frontend/parser/dialects/sqlite/sqlite.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/types/types.h"
+#include "syntax/meta_of.h"
+
+namespace korvel {
+
+// Shared with the core column grammar (ddl/identity.cpp).
+Result<ColumnOption> parse_generated_column(Parser& p, Span start, GeneratedSpelling spelling);
+
+namespace {
+
+using O = ColumnOption;
+using C = TableConstraint;
+
+Result<Ident> identifier(Parser& p) {
+  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+}
+
+Result<bool> peek_word(Parser& p, uint64_t n, std::string_view word) {
+  Token t = TRY(p.peek_nth(n));
+  return (t.kind == TokenKind::Word || t.kind == TokenKind::Keyword) && p.token_text_eq_ignore_case(t, word);
+}
+
+// CHECK ( expression ) without a subquery in it.
+Result<Box<Expr>> check_body(Parser& p) {
+  Expr e = TRY(parse_check_expression(p));
+  TRY_VOID(reject_subquery_in_check(p, e));
+  return box<Expr>(p.arena(), e);
+}
+
+// GENERATED ALWAYS AS ( expression ) [STORED | VIRTUAL]; identity columns
+// are refused.
+Result<ColumnOption> generated_always(Parser& p) {
+  Span start = TRY(p.bump_peeked());
+  if (TRY(p.eat_contextual_keyword("always"))) {
+    TRY_VOID(p.expect_keyword(KW_AS));
+    return parse_generated_column(p, start, GeneratedSpelling::GeneratedAlways);
+  }
+  if (TRY(p.eat_keyword(KW_BY))) {
+    TRY_VOID(p.expect_contextual_keyword("default"));
+    TRY_VOID(p.expect_keyword(KW_AS));
+    return Fail(p.error_expected("`IDENTITY`"));
+  }
+  return Fail(p.error_expected("`ALWAYS` or `BY DEFAULT`"));
+}
+
+// The option of a column constraint; none (nothing consumed) when no
+// constraint word is current.
+Result<std::optional<ColumnOption>> column_option(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.peek_is_keyword(KW_NULL)) || TRY(p.peek_is_keyword(KW_NOT)) ||
+      TRY(p.peek_is_contextual_keyword("default"))) {
+    return parse_leading_column_option(p, start);
+  }
+  if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(generated_always(p)));
+  if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+    return std::optional(TRY(parse_generated_shorthand(p)));
+  }
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    std::optional<bool> ascending;
+    if (TRY(p.eat_keyword(KW_ASC))) {
+      ascending = true;
+    } else if (TRY(p.eat_keyword(KW_DESC))) {
+      ascending = false;
+    }
+    return std::optional(O{O::PrimaryKey{ascending, std::nullopt, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    return std::optional(O{O::Unique{std::nullopt, std::nullopt, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("autoincrement"))) {
+    return std::optional(O{O::AutoIncrement{AutoIncrementSpelling::Joined, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("collate"))) {
+    ObjectName collation = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+    return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("check"))) {
+    Box<Expr> e = TRY(check_body(p));
+    return std::optional(O{O::Check{e, false, p.finish_meta(start)}});
+  }
+  if (TRY(p.peek_is_contextual_keyword("references"))) {
+    ForeignKeyRef reference = TRY(parse_references(p));
+    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
+    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
+  }
+  return std::optional<O>();
+}
+
+bool takes_conflict_clause(const ColumnOption& o) {
+  return std::holds_alternative<O::NotNull>(o.v) || std::holds_alternative<O::PrimaryKey>(o.v) ||
+         std::holds_alternative<O::Unique>(o.v) || std::holds_alternative<O::Check>(o.v);
+}
+
+// ON CONFLICT resolution; none without ON.
+Result<std::optional<ConflictResolution>> conflict_clause(Parser& p) {
+  if (!TRY(p.eat_keyword(KW_ON))) return std::optional<ConflictResolution>();
+  TRY_VOID(p.expect_contextual_keyword("conflict"));
+  constexpr std::pair<std::string_view, ConflictResolution> WORDS[] = {
+      {"rollback", ConflictResolution::Rollback}, {"abort", ConflictResolution::Abort},
+      {"fail", ConflictResolution::Fail},         {"ignore", ConflictResolution::Ignore},
+      {"replace", ConflictResolution::Replace},
+  };
+  for (const auto& [word, value] : WORDS) {
+    if (TRY(p.eat_contextual_keyword(word))) return std::optional(value);
+  }
+  return Fail(p.error_expected("a conflict resolution (`ROLLBACK`, `ABORT`, `FAIL`, `IGNORE`, or `REPLACE`)"));
+}
+
+Result<ColumnConstraint> column_constraint(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<Ident> name;
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(identifier(p));
+  std::optional<ColumnOption> option = TRY(column_option(p));
+  if (!option) {
+    if (!name) return Fail(p.error_expected("a column constraint"));
+    Meta bare = p.finish_meta(start);
+    return ColumnConstraint{name, O{O::Bare{bare}}, std::nullopt, std::nullopt, p.finish_meta(start)};
+  }
+  std::optional<ConflictResolution> conflict;
+  if (takes_conflict_clause(*option)) conflict = TRY(conflict_clause(p));
+  std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
+  return ColumnConstraint{name, *option, conflict, characteristics, p.finish_meta(start)};
+}
+
+// No type before these words, nor at the end of the element.
+Result<bool> peek_no_type(Parser& p) {
+  if (TRY(peek_is_element_end(p))) return true;
+  if (TRY(p.peek_is_keyword(KW_NULL)) || TRY(p.peek_is_keyword(KW_NOT)) || TRY(p.peek_is_keyword(KW_AS))) return true;
+  for (std::string_view w : {"constraint", "default", "generated", "primary", "unique", "check", "references",
+                             "collate", "autoincrement"}) {
+    if (TRY(p.peek_is_contextual_keyword(w))) return true;
+  }
+  return false;
+}
+
+Result<bool> peek_constraint_start(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("constraint"))) return true;
+  if (TRY(p.peek_is_contextual_keyword("primary"))) return peek_word(p, 1, "key");
+  for (std::string_view w : {"unique", "check", "foreign"}) {
+    if (TRY(p.peek_is_contextual_keyword(w))) return true;
+  }
+  return false;
+}
+
+Result<TableConstraint> table_constraint_kind(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("check"))) return C{C::Check{TRY(check_body(p)), p.finish_meta(start)}};
+  if (std::optional<C> foreign = TRY(parse_check_or_foreign_key(p, start))) return *foreign;
+  return Fail(p.error_expected("a table constraint"));
+}
+
+Result<TableElement> table_element(Parser& p) {
+  if (TRY(peek_constraint_start(p))) {
+    TableConstraintDef def = TRY(parse_table_constraint_sqlite(p));
+    Span span = def.meta.span;
+    return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
+  }
+  Span start = TRY(p.current_span());
+  Ident name = TRY(identifier(p));
+  ColumnDef column = TRY(parse_column_def_sqlite(p, start, name));
+  Span span = column.meta.span;
+  return TableElement{TableElement::Column{column, Meta{span, p.next_node_id()}}};
+}
+
+// A bare named constraint may follow a table constraint without a `,`.
+Result<bool> peek_bare_constraint_after(Parser& p, const TableElement& last) {
+  if (!std::holds_alternative<TableElement::Constraint>(last.v)) return false;
+  if (!TRY(p.peek_is_contextual_keyword("constraint"))) return false;
+  Token t = TRY(p.peek_nth(2));
+  return t.is_end() || t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen);
+}
+
+Result<CreateTableBody> definition(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
+  ListBuilder<TableElement, 8> elements(p.arena());
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
+    for (;;) {
+      TableElement element = TRY(table_element(p));
+      elements.push(element);
+      if (TRY(p.eat_punct(PunctuationKind::Comma))) continue;
+      if (TRY(peek_bare_constraint_after(p, element))) continue;
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
+      break;
+    }
+  }
+  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+}
+
+// TABLESPACE name | WITHOUT ROWID | STRICT; none otherwise.
+Result<std::optional<CreateTableOption>> table_option(Parser& p) {
+  Span start = TRY(p.current_span());
+  CreateTableOptionKind kind;
+  if (TRY(p.eat_contextual_keyword("tablespace"))) {
+    Ident name = TRY(identifier(p));
+    kind = CreateTableOptionKind{CreateTableOptionKind::Tablespace{name, p.finish_meta(start)}};
+  } else if (TRY(p.eat_contextual_keyword("without"))) {
+    TRY_VOID(p.expect_contextual_keyword("rowid"));
+    kind = CreateTableOptionKind{CreateTableOptionKind::WithoutRowid{p.finish_meta(start)}};
+  } else if (TRY(p.eat_contextual_keyword("strict"))) {
+    kind = CreateTableOptionKind{CreateTableOptionKind::Strict{p.finish_meta(start)}};
+  } else {
+    return std::optional<CreateTableOption>();
+  }
+  return std::optional(CreateTableOption{kind, p.finish_meta(start)});
+}
+
+Result<List<CreateTableOption>> table_options(Parser& p) {
+  ListBuilder<CreateTableOption, 4> options(p.arena());
+  while (std::optional<CreateTableOption> option = TRY(table_option(p))) {
+    options.push(*option);
+    if (std::holds_alternative<CreateTableOptionKind::Tablespace>(option->kind.v)) continue;
+    if (TRY(p.peek_is_punct(PunctuationKind::Comma)) &&
+        (TRY(peek_word(p, 1, "without")) || TRY(peek_word(p, 1, "strict")))) {
+      TRY(p.bump_peeked());
+    }
+  }
+  return options.finish();
+}
+
+}  // namespace
+
+Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name) {
+  std::optional<DataType> data_type;
+  if (!TRY(peek_no_type(p))) data_type = TRY(parse_data_type(p));
+  ListBuilder<ColumnConstraint, 4> constraints(p.arena());
+  while (!TRY(peek_is_element_end(p))) constraints.push(TRY(column_constraint(p)));
+  return ColumnDef{name, data_type, std::nullopt, std::nullopt, constraints.finish(), p.finish_meta(start)};
+}
+
+Result<TableConstraintDef> parse_table_constraint_sqlite(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<Ident> name;
+  if (TRY(p.eat_contextual_keyword("constraint"))) {
+    name = TRY(identifier(p));
+    if (TRY(peek_is_element_end(p))) {
+      Meta bare = p.finish_meta(start);
+      return TableConstraintDef{name, C{C::Bare{bare}}, false, false, std::nullopt, p.finish_meta(start)};
+    }
+  }
+  TableConstraint kind = TRY(table_constraint_kind(p));
+  std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
+  return TableConstraintDef{name, kind, false, false, characteristics, p.finish_meta(start)};
+}
+
+Result<Statement> parse_create_table_sqlite(Parser& p, Span lead, bool, std::optional<TemporarySpelling> temporary,
+                                            bool) {
+  bool if_not_exists = TRY(parse_if_not_exists(p));
+  ObjectName name = TRY(parse_object_name(p));
+  List<CreateTableOption> options;
+  std::optional<CreateTableBody> body;
+  if (std::optional<CtasHead> head = TRY(parse_ctas_head(p))) {
+    options = TRY(table_options(p));
+    body = TRY(finish_ctas(p, *head));
+    if (!body) options = List<CreateTableOption>{};
+  }
+  if (!body) {
+    body = TRY(definition(p));
+    options = TRY(table_options(p));
+  }
+  return finish_create_table(p, lead,
+                             CreateTable{false, temporary, false, if_not_exists, name, *body, List<ObjectName>{},
+                                         nullptr, std::nullopt, options, Meta{}});
+}
+
+}  // namespace korvel

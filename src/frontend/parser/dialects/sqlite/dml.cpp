@@ -1,0 +1,97 @@
+// sqlite INSERT, REPLACE, UPDATE and DELETE: INSERT [OR action] INTO target
+// [OVERRIDING ...] source [ON CONFLICT ...] [RETURNING ...], with VALUES rows
+// of one width and no SET source; REPLACE [INTO] target source; UPDATE [OR
+// action] target SET ... [FROM ...] [WHERE ...] [RETURNING ...]; DELETE FROM
+// target [WHERE ...] [RETURNING ...], with no USING, ORDER BY or LIMIT.
+// RETURNING items are sqlite's select items.
+#include <string>
+
+#include "frontend/parser/dialects/sqlite/sqlite.h"
+#include "frontend/parser/dml/dml.h"
+#include "frontend/parser/engine/list.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr std::string_view UPDATE_REFUSED_ALIASES[] = {"set"};
+constexpr std::string_view DELETE_REFUSED_ALIASES[] = {"using", "where", "returning"};
+
+// DEFAULT VALUES, VALUES rows (every row as wide as the first) or a query.
+Result<InsertSource> insert_source(Parser& p) {
+  InsertSource source = TRY(parse_insert_source_standard(p));
+  const auto* values = std::get_if<InsertSource::Values>(&source.v);
+  if (values == nullptr) return source;
+  const List<List<InsertValue>>& rows = values->values->rows;
+  const uint32_t width = rows.front().size();
+  for (const List<InsertValue>& row : rows) {
+    if (row.size() == width) continue;
+    Span s = values->meta.span;
+    return Fail(error_at(s.start, s.end, "every VALUES row to have the same number of columns",
+                         ErrorText::owned("a row with " + std::to_string(row.size()) + " columns after a row with " +
+                                          std::to_string(width))));
+  }
+  return source;
+}
+
+// RETURNING item, ...: sqlite's select items (`*` takes no alias).
+Result<OptBox<Returning>> returning(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (!TRY(p.eat_keyword(KW_RETURNING))) return OptBox<Returning>();
+  List<SelectItem> items = TRY(comma_list(p, [](Parser& q) { return q.g.query.select_item(q); }));
+  return OptBox<Returning>(box<Returning>(p.arena(), Returning{items, p.finish_meta(start)}));
+}
+
+}  // namespace
+
+Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With> with) {
+  TRY_VOID(p.expect_keyword(KW_INSERT));
+  Insert insert{};
+  insert.verb = InsertVerb::Insert;
+  insert.with = std::move(with);
+  insert.or_action = TRY(parse_or_action(p));
+  TRY_VOID(p.expect_keyword(KW_INTO));
+  insert.target = TRY(parse_insert_target_lenient(p));
+  insert.overriding = TRY(parse_overriding_clause(p));
+  insert.source = TRY(insert_source(p));
+  insert.upsert = TRY(parse_upsert_on_conflict(p, parse_update_assignment_standard));
+  insert.returning = TRY(returning(p));
+  return finish_insert(p, start, std::move(insert));
+}
+
+Result<Statement> parse_replace_sqlite(Parser& p, Span start) {
+  TRY_VOID(p.expect_keyword(KW_REPLACE));
+  TRY(p.eat_keyword(KW_INTO));
+  Insert insert{};
+  insert.verb = InsertVerb::Replace;
+  insert.target = TRY(parse_insert_target_lenient(p));
+  insert.source = TRY(insert_source(p));
+  return finish_insert(p, start, std::move(insert));
+}
+
+Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With> with) {
+  TRY_VOID(p.expect_contextual_keyword("update"));
+  Update update{};
+  update.with = std::move(with);
+  update.or_action = TRY(parse_or_action(p));
+  update.target = TRY(parse_dml_target_standard(p, std::span<const std::string_view>(UPDATE_REFUSED_ALIASES)));
+  TRY_VOID(p.expect_contextual_keyword("set"));
+  update.assignments = TRY(parse_update_assignments(p, parse_update_assignment_standard));
+  if (TRY(p.eat_keyword(KW_FROM))) update.from = TRY(parse_dml_from_items(p));
+  update.selection = TRY(parse_dml_selection_standard(p));
+  update.returning = TRY(returning(p));
+  return finish_update(p, start, std::move(update));
+}
+
+Result<Statement> parse_delete_sqlite(Parser& p, Span start, std::optional<With> with) {
+  TRY_VOID(p.expect_contextual_keyword("delete"));
+  TRY_VOID(p.expect_keyword(KW_FROM));
+  Delete del{};
+  del.with = std::move(with);
+  del.target = TRY(parse_dml_target_standard(p, std::span<const std::string_view>(DELETE_REFUSED_ALIASES)));
+  del.selection = TRY(parse_dml_selection_standard(p));
+  del.returning = TRY(returning(p));
+  return finish_delete(p, start, std::move(del));
+}
+
+}  // namespace korvel

@@ -1,0 +1,158 @@
+// The sqlite query core: the set-operation body, ORDER BY and LIMIT (with
+// `LIMIT offset, count`); the TABLE command of a two-part name; VALUES rows
+// of one width; a parenthesized set operand only as a whole subquery; and
+// select items.
+#include <string>
+
+#include "frontend/parser/dialects/sqlite/sqlite.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/query/query.h"
+#include "frontend/parser/query/select.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr uint8_t ANCHOR_ORDER = 9;
+constexpr uint8_t ANCHOR_LIMIT = 10;
+constexpr uint8_t ANCHOR_OFFSET = 11;
+
+constexpr std::string_view NOT_A_RELATION = "a table relation supported by this dialect";
+
+Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
+  if (!p.collect_anchors) return {};
+  Token t = TRY(p.peek());
+  if (t.is_keyword(keyword)) p.push_anchor(kind, t.span.start);
+  return {};
+}
+
+bool is_identifier_token(const Parser& p, const Token& t) {
+  return is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword);
+}
+
+// TABLE name: no ONLY, no `*`, at most schema.table.
+Result<SetExpr> parse_table_command(Parser& p) {
+  Span table_kw = TRY(p.bump_peeked());
+  Span relation_start = TRY(p.current_span());
+  if (TRY(p.peek_is_keyword(KW_ONLY))) {
+    Token next = TRY(p.peek_nth(1));
+    if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
+      return Fail(p.error_expected(NOT_A_RELATION));
+    }
+  }
+  if (!is_identifier_token(p, TRY(p.peek()))) return Fail(p.error_expected("a table name after `TABLE`"));
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  if (name.size() > 2) {
+    uint32_t start = name.parts.front().meta.span.start;
+    uint32_t end = name.parts.back().meta.span.end;
+    return Fail(error_at(start, end, "a relation name of at most two parts (schema.table)",
+                         ErrorText::owned(std::string(p.source_slice(start, end)))));
+  }
+  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(NOT_A_RELATION));
+  return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
+}
+
+// The alias of a select item: after AS a string or a name refused by the
+// table-alias set; without AS a string, or a bare label.
+struct ItemAlias {
+  std::optional<Ident> name;
+  AliasSpelling spelling = AliasSpelling::As;
+};
+
+Result<ItemAlias> parse_item_alias(Parser& p) {
+  if (TRY(p.eat_keyword(KW_AS))) {
+    std::optional<Ident> s = TRY(eat_string_name(p));
+    if (!s) s = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+    return ItemAlias{s, AliasSpelling::As};
+  }
+  if (std::optional<Ident> s = TRY(eat_string_name(p))) return ItemAlias{s, AliasSpelling::Bare};
+  if (TRY(p.peek_is_bare_label())) {
+    return ItemAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")), AliasSpelling::Bare};
+  }
+  return ItemAlias{};
+}
+
+}  // namespace
+
+Result<Query> parse_query_core_sqlite(Parser& p, Span first, std::optional<With> with) {
+  uint32_t anchor_mark = p.anchor_count();
+  Query q{};
+  q.with = std::move(with);
+  q.body = TRY(p.g.query.set_operation_chain(p, 0));
+  // A parenthesized operand stands for the whole query: nothing follows it.
+  bool closed = p.paren_operand_closed;
+  p.paren_operand_closed = false;
+  if (!closed) {
+    TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
+    q.order_by = TRY(parse_order_by_list(p, false));
+    TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
+    TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
+    // LIMIT without OFFSET-first, FETCH or PERCENT; an OFFSET alone ends the query.
+    q.limit = TRY(parse_limit_offset_or_comma(p, parse_unrestricted_expr));
+  }
+  q.meta = p.finish_meta(first);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
+  return q;
+}
+
+Result<SetExpr> parse_select_operand_sqlite(Parser& p) {
+  if (TRY(p.peek_is_keyword(KW_TABLE))) return parse_table_command(p);
+  return parse_select_operand_standard(p);
+}
+
+// `( query )` only where a `(` opened a query just before it; the query then
+// ends at its `)`.
+Result<SetExpr> parse_parenthesized_set_operand_sqlite(Parser& p) {
+  bool opened_by_paren = p.query_opened_by_paren;
+  p.query_opened_by_paren = false;
+  if (!opened_by_paren) return Fail(p.error_expected("`SELECT`, `TABLE`, or `VALUES`"));
+  Span start = TRY(p.bump_peeked());
+  if (!TRY(p.peek_is_query_start()) && !TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    return Fail(p.error_expected("a query inside the set-operation parentheses"));
+  }
+  Query inner = TRY(parse_query_after_paren(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the set-operation operand"));
+  p.paren_operand_closed = true;
+  bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit && inner.locking.empty();
+  if (bare) return inner.body;
+  Meta meta = p.finish_meta(start);
+  return SetExpr{SetExpr::Query{box<Query>(p.arena(), std::move(inner)), meta}};
+}
+
+// VALUES rows, every row as wide as the first.
+Result<Values> parse_values_sqlite(Parser& p) {
+  Values v = TRY(parse_values_standard(p));
+  const uint32_t width = v.rows.front().size();
+  for (const List<ValuesItem>& row : v.rows) {
+    if (row.size() == width) continue;
+    Span s = v.meta.span;
+    return Fail(error_at(s.start, s.end, "every VALUES row to have the same number of columns",
+                         ErrorText::owned("a row with " + std::to_string(row.size()) + " columns after a row with " +
+                                          std::to_string(width))));
+  }
+  return v;
+}
+
+// `*`, `name.*`, or an expression with an optional alias.
+Result<SelectItem> parse_select_item_sqlite(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star)) {
+    Span star = TRY(p.bump_peeked());
+    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
+                                           Meta{star, p.next_node_id()}}};
+  }
+  Expr e;
+  {
+    FlagScope restrict(p.restrict_and_or, false);
+    FlagScope select_item(p.in_select_item, true);
+    e = TRY(p.g.expr.parse(p, 0));
+  }
+  if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;
+  ItemAlias alias = TRY(parse_item_alias(p));
+  Span span = span_of(e);
+  if (alias.name) span = join_spans(span, alias.name->meta.span);
+  return SelectItem{SelectItem::Expr{std::move(e), alias.name, alias.spelling, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace korvel
