@@ -138,34 +138,10 @@ Result<TableFactor> parse_table_factor_here(Parser& p) {
   return p.g.from.table_factor_at(p, TRY(p.current_span()));
 }
 
-Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) {
-  bool lateral = TRY(p.eat_keyword(KW_LATERAL));
-  Token t = TRY(p.peek());
-  auto lparen_next = [&p]() { return p.peek_nth_is_punct(1, PunctuationKind::LParen); };
-  TableFactor f;
-  if (t.is_keyword(KW_ROWS) && TRY(p.peek_nth_is_keyword(1, KW_FROM))) {
-    f = TRY(parse_rows_from(p, start, lateral));
-  } else if (t.is_keyword(KW_UNNEST) && TRY(lparen_next())) {
-    f = TRY(parse_unnest(p, start, lateral));
-  } else if (t.is_keyword(KW_JSON_TABLE) && TRY(lparen_next())) {
-    f = TRY(parse_json_table(p, start, lateral));
-  } else if (t.is_keyword(KW_XMLTABLE) && TRY(lparen_next())) {
-    f = TRY(parse_xmltable(p, start, lateral));
-  } else if (t.is_keyword(KW_OPENJSON) && TRY(lparen_next())) {
-    f = TRY(parse_openjson(p, start, lateral));
-  } else if (t.is_keyword(KW_TABLE) && TRY(lparen_next())) {
-    f = TRY(parse_table_expr_factor(p, start, lateral));
-  } else if (t.is_keyword(KW_VALUES)) {
-    f = TRY(parse_from_values(p, start, lateral));
-  } else if (t.is_punctuation(PunctuationKind::LParen)) {
-    f = TRY(p.g.from.parenthesized_table_factor(p, start, lateral));
-  } else {
-    f = TRY(special_or_named(p, start, lateral, t));
-  }
-  return parse_table_factor_suffixes(p, start, f);
-}
+namespace {
 
-Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFactor factor) {
+// PIVOT, UNPIVOT and (with `match_recognize`) MATCH_RECOGNIZE after a factor.
+Result<TableFactor> suffixes(Parser& p, Span start, TableFactor factor, bool match_recognize) {
   while (true) {
     Token t = TRY(p.peek());
     if (t.is_keyword(KW_PIVOT) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
@@ -174,12 +150,51 @@ Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFact
                (TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen)) || TRY(p.peek_nth_is_keyword(1, KW_INCLUDE)) ||
                 TRY(p.peek_nth_is_keyword(1, KW_EXCLUDE)))) {
       factor = TRY(parse_unpivot_suffix(p, start, factor));
-    } else if (t.is_keyword(KW_MATCH_RECOGNIZE) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+    } else if (match_recognize && t.is_keyword(KW_MATCH_RECOGNIZE) &&
+               TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
       factor = TRY(parse_match_recognize(p, start, factor));
     } else {
       return factor;
     }
   }
+}
+
+// The lenient factor; `table_functions` adds JSON_TABLE, XMLTABLE, OPENJSON,
+// TABLE ( ... ) and the MATCH_RECOGNIZE suffix.
+Result<TableFactor> table_factor(Parser& p, Span start, bool table_functions) {
+  bool lateral = TRY(p.eat_keyword(KW_LATERAL));
+  Token t = TRY(p.peek());
+  auto lparen_next = [&p]() { return p.peek_nth_is_punct(1, PunctuationKind::LParen); };
+  TableFactor f;
+  if (t.is_keyword(KW_ROWS) && TRY(p.peek_nth_is_keyword(1, KW_FROM))) {
+    f = TRY(parse_rows_from(p, start, lateral));
+  } else if (t.is_keyword(KW_UNNEST) && TRY(lparen_next())) {
+    f = TRY(parse_unnest(p, start, lateral));
+  } else if (table_functions && t.is_keyword(KW_JSON_TABLE) && TRY(lparen_next())) {
+    f = TRY(parse_json_table(p, start, lateral));
+  } else if (table_functions && t.is_keyword(KW_XMLTABLE) && TRY(lparen_next())) {
+    f = TRY(parse_xmltable(p, start, lateral));
+  } else if (table_functions && t.is_keyword(KW_OPENJSON) && TRY(lparen_next())) {
+    f = TRY(parse_openjson(p, start, lateral));
+  } else if (table_functions && t.is_keyword(KW_TABLE) && TRY(lparen_next())) {
+    f = TRY(parse_table_expr_factor(p, start, lateral));
+  } else if (t.is_keyword(KW_VALUES)) {
+    f = TRY(parse_from_values(p, start, lateral));
+  } else if (t.is_punctuation(PunctuationKind::LParen)) {
+    f = TRY(p.g.from.parenthesized_table_factor(p, start, lateral));
+  } else {
+    f = TRY(special_or_named(p, start, lateral, t));
+  }
+  return suffixes(p, start, f, table_functions);
+}
+
+}  // namespace
+
+Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) { return table_factor(p, start, true); }
+Result<TableFactor> parse_table_factor_duckdb_form(Parser& p, Span start) { return table_factor(p, start, false); }
+
+Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFactor factor) {
+  return suffixes(p, start, factor, true);
 }
 
 Result<TableFactor> parse_table_factor_narrow(Parser& p, Span) {

@@ -135,6 +135,24 @@ Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With
   return finish_query(p, std::move(q), first, anchor_mark);
 }
 
+Result<Query> parse_query_core_unclosed(Parser& p, Span first, std::optional<With> with) {
+  uint32_t anchor_mark = p.anchor_count();
+  Query q{};
+  q.with = std::move(with);
+  q.body = TRY(p.g.query.set_operation_chain(p, 0));
+  bool closed = p.paren_operand_closed;
+  p.paren_operand_closed = false;
+  if (!closed) {
+    TRY_VOID(push_order_anchor(p));
+    QueryOrderBy order = TRY(parse_query_order_by(p));
+    q.order_by = order.order_by;
+    q.order_by_all = order.all;
+    TRY_VOID(push_limit_anchor(p));
+    q.limit = TRY(parse_limit_fetch_without_comma(p));
+  }
+  return finish_query(p, std::move(q), first, anchor_mark);
+}
+
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with) {
   return parse_query_core_standard_closed_by(p, first, std::move(with), nullptr);
 }

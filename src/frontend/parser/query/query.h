@@ -30,6 +30,9 @@ Result<Query> parse_query(Parser& p);
 // it fails at once the same way, so nesting costs one reading per level.
 Result<Query> parse_query_after_paren(Parser& p);
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with);
+// The lenient core without LIMIT ... BY, SETTINGS, FORMAT, locking and FOR
+// XML / JSON, its LIMIT without the comma form (duckdb).
+Result<Query> parse_query_core_unclosed(Parser& p, Span first, std::optional<With> with);
 // ansi, hive, bigquery, redshift, snowflake.
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with);
 // The same form with a dialect's closing clause read after the Limit, before
@@ -69,6 +72,8 @@ Result<std::optional<bool>> parse_nulls_order(Parser& p);
 
 // LIMIT / OFFSET / FETCH of the lenient form (PERCENT, `%`, `LIMIT a, b`).
 Result<std::optional<Limit>> parse_limit_fetch(Parser& p);
+// The same without the comma form (duckdb): a `,` after the count is left.
+Result<std::optional<Limit>> parse_limit_fetch_without_comma(Parser& p);
 // The standard query core's form: no comma form, no PERCENT.
 Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p);
 struct FetchClause {

@@ -162,14 +162,14 @@ Result<Limit> fetch_only(Parser& p, Span start) {
                              std::nullopt, f.spelling);
 }
 
-Result<std::optional<Limit>> limit_fetch_lenient(Parser& p) {
+Result<std::optional<Limit>> limit_fetch_lenient(Parser& p, bool comma_form) {
   Token t = TRY(p.peek());
   Span start = t.is_end() ? Span{p.source_len(), p.source_len()} : t.span;
   if (t.is_keyword(KW_LIMIT)) {
     TRY(p.bump_peeked());
     LimitCount c = TRY(parse_limit_count_lenient(p));
     if (!c.percent && is_numeric_literal(c.count) && TRY(p.eat_keyword(KW_PERCENT))) c.percent = LimitSpelling::Keyword;
-    if (!c.percent && TRY(p.eat_punct(PunctuationKind::Comma))) {
+    if (comma_form && !c.percent && TRY(p.eat_punct(PunctuationKind::Comma))) {
       Expr second = TRY(parse_unrestricted_expr(p));
       return finish_limit_clause(p, start, std::move(second), std::move(c.count), LimitSyntax::CommaOffset,
                                  std::nullopt, std::nullopt);
@@ -271,10 +271,12 @@ Result<std::optional<Limit>> parse_limit_fetch(Parser& p) {
     return Fail(*hit->error);
   }
   TrialWatch watch(p, TrialKind::LimitFetch, p.position());
-  Result<std::optional<Limit>> r = limit_fetch_lenient(p);
+  Result<std::optional<Limit>> r = limit_fetch_lenient(p, true);
   if (!r) watch.record(r.error());
   return r;
 }
+
+Result<std::optional<Limit>> parse_limit_fetch_without_comma(Parser& p) { return limit_fetch_lenient(p, false); }
 
 Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p) {
   Token t = TRY(p.peek());
