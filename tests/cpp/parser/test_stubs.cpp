@@ -14,7 +14,7 @@ namespace korvel {
 namespace {
 
 // The number of constructs whose routines are not built yet.
-constexpr size_t NOT_BUILT_CEILING = 150;
+constexpr size_t NOT_BUILT_CEILING = 144;
 
 constexpr Dialect ALL_DIALECTS[] = {Dialect::Lenient, Dialect::Ansi,       Dialect::Postgres, Dialect::Mysql,
                                     Dialect::Sqlite,  Dialect::Duckdb,     Dialect::Bigquery, Dialect::Hive,
@@ -36,10 +36,11 @@ TEST(NotBuiltStubs, CountNeverRises) {
 TEST(NotBuiltStubs, TablesFeedTheRegistry) {
   for (std::string_view what : {"parsing of INSERT", "parsing of sqlite expressions", "parsing of duckdb type names",
                                 "parsing of this dialect's query clauses", "parsing of wildcard options",
-                                "parsing of duckdb statements"}) {
+                                "parsing of duckdb type modifiers"}) {
     EXPECT_TRUE(noted(what)) << what;
   }
   EXPECT_FALSE(noted("parsing of SELECT"));
+  EXPECT_FALSE(noted("parsing of duckdb statements"));
 }
 
 // A not_built entry refuses with the construct's not-available error at the
