@@ -24,6 +24,8 @@ Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOpera
 Result<Primary> parse_primary_duckdb(Parser& p);
 Result<Expr> parse_prefix_operator_duckdb(Parser& p, OperatorKind kind);
 Result<Expr> parse_word_or_literal_prefix_duckdb(Parser& p, const Token& token);
+// A keyword in operand position, with ARRAY [...] / ( query ) and MAP {...} (keyword_forms.cpp).
+Result<Expr> parse_keyword_forms_duckdb(Parser& p, const Token& keyword);
 // `{key: value, ...}` (collections.cpp).
 Result<Expr> parse_struct_literal(Parser& p);
 // `[a, b]` or `[element FOR vars IN source IF filter]` (collections.cpp).

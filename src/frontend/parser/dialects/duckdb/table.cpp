@@ -43,6 +43,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_duckdb;
   g.expr.postfix_access = &parse_postfix_access_duckdb;
   g.expr.like_tail = &parse_like_tail_duckdb;
+  g.expr.keyword_expr = &parse_keyword_forms_duckdb;
   // types
   g.types.parse = &parse_data_type_shared;
   g.types.precision_scale_modifier = &parse_precision_scale_empty_unsigned;
