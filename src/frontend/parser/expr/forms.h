@@ -44,6 +44,8 @@ Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form);
 
 // ---- function calls ------------------------------------------------------------------
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start);
+// The lenient call without the in-call SEPARATOR clause (duckdb).
+Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start);
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start);
 Result<FunctionArg> parse_call_argument(Parser& p);
 Result<FunctionArg> parse_standard_call_argument(Parser& p);

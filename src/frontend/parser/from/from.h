@@ -52,8 +52,8 @@ Result<TableFunctionColumn> parse_table_function_column(Parser& p);
 // The dialect's table factor starting at the current token.
 Result<TableFactor> parse_table_factor_here(Parser& p);
 Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start);
-// The lenient factor without JSON_TABLE, XMLTABLE, OPENJSON, TABLE ( ... )
-// and the MATCH_RECOGNIZE suffix.
+// The lenient factor without JSON_TABLE, XMLTABLE, OPENJSON, TABLE ( ... ),
+// the MATCH_RECOGNIZE suffix, and PIVOT's DEFAULT ON NULL and IN sources.
 Result<TableFactor> parse_table_factor_duckdb_form(Parser& p, Span start);
 // clickhouse, databricks, ansi, hive, sqlite, redshift: takes its own start.
 Result<TableFactor> parse_table_factor_narrow(Parser& p, Span start);
@@ -106,6 +106,8 @@ Result<DataType> parse_table_function_column_type(Parser& p);
 
 // ---- PIVOT and UNPIVOT (pivot.cpp) ----------------------------------------------------------
 Result<TableFactor> parse_pivot_suffix(Parser& p, Span start, TableFactor source);
+// Without DEFAULT ON NULL, its IN lists always lists of values (duckdb).
+Result<TableFactor> parse_pivot_suffix_of_values(Parser& p, Span start, TableFactor source);
 Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor source);
 Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with);
 Result<Unpivot> parse_unpivot_body(Parser& p, Span start, std::optional<With> with);

@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/expr/forms.h"
 
 namespace korvel {
 
@@ -44,6 +45,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.expr.postfix_access = &parse_postfix_access_duckdb;
   g.expr.like_tail = &parse_like_tail_duckdb;
   g.expr.keyword_expr = &parse_keyword_forms_duckdb;
+  g.expr.function_call = &parse_function_call_without_separator;
   // types
   g.types.parse = &parse_data_type_shared;
   g.types.precision_scale_modifier = &parse_precision_scale_empty_unsigned;
