@@ -103,10 +103,32 @@ Expr make_is_null(Parser& p, Expr lhs, bool negated, IsNullSpelling spelling) {
   return Expr{Expr::IsNull{l, negated, spelling, Meta{span, p.next_node_id()}}};
 }
 
+// IS [NOT] DISTINCT FROM | TRUE | FALSE | UNKNOWN | NULL; no IS JSON,
+// DOCUMENT or NORMALIZED, and no `IS expr`.
+Result<Expr> parse_is(Parser& p, Expr lhs) {
+  if (TRY(p.peek_nth_is_keyword(1, KW_DISTINCT)) ||
+      (TRY(p.peek_nth_is_keyword(1, KW_NOT)) && TRY(p.peek_nth_is_keyword(2, KW_DISTINCT)))) {
+    return parse_is_tail(p, std::move(lhs), true);
+  }
+  consume(p);  // IS
+  const bool negated = TRY(p.eat_keyword(KW_NOT));
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_TRUE) || t.is_keyword(KW_FALSE) || t.is_keyword(KW_UNKNOWN)) {
+    consume(p);
+    TruthValue v = t.is_keyword(KW_TRUE) ? TruthValue::True : t.is_keyword(KW_FALSE) ? TruthValue::False
+                                                                                      : TruthValue::Unknown;
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
+  }
+  TRY_VOID(p.expect_keyword(KW_NULL));
+  return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
+}
+
 // The predicate at the current token (the loop has checked its level).
 Result<Expr> parse_predicate(Parser& p, Expr lhs) {
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_IS)) return parse_is_tail(p, std::move(lhs), true);
+  if (t.is_keyword(KW_IS)) return parse_is(p, std::move(lhs));
   if (t.is_keyword(KW_ISNULL) || t.is_keyword(KW_NOTNULL)) {
     consume(p);
     return make_is_null(p, std::move(lhs), t.is_keyword(KW_NOTNULL), IsNullSpelling::Postfix);

@@ -99,6 +99,8 @@ Result<Expr> parse_keyword_forms_duckdb(Parser& p, const Token& t) {
       if (next.is_punctuation(PunctuationKind::LBrace)) return parse_map_literal(p, t);
       return parse_name_or_call(p, t);
     case KW_INTERVAL: return parse_temporal_literal_or_name(p, t);
+    // NOT names no type, so `NOT 'x'` is never a typed string: straight to the operator.
+    case KW_NOT: return parse_name_or_call(p, t);
     case KW_OVERLAY:
       if (paren) return parse_overlay_standard(p, t);
       return parse_typed_string_or_name(p, t);

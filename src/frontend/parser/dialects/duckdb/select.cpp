@@ -70,8 +70,11 @@ Result<SelectItem> parse_select_item_duckdb(Parser& p) {
     return SelectItem{
         SelectItem::Expr{std::move(e), alias, AliasSpelling::PrefixColon, p.finish_meta(alias.meta.span)}};
   }
+  Token first = TRY(p.peek());
   Expr e = TRY(select_item_expr(p));
+  // A column in parentheses, `(s).*`, is no qualified wildcard.
   const auto* column = std::get_if<Expr::Column>(&e.v);
+  if (column && span_of(e).start != first.span.start) column = nullptr;
   if (column && TRY(p.peek_is_punct(PunctuationKind::Dot)) && TRY(p.peek_nth_is_op(1, OperatorKind::Star))) {
     TRY(p.bump_peeked());  // .
     Span star = TRY(p.bump_peeked());
