@@ -20,36 +20,6 @@ bool is_member_name(const Token& t) {
   return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent || t.kind == TokenKind::Keyword;
 }
 
-// Whether `IN` (at `in_offset`) needs its parenthesis rather than being the
-// bare `x IN rhs` form.
-Result<bool> ordinary_in(Parser& p, uint64_t in_offset) {
-  Token t1 = TRY(p.peek_nth(in_offset + 1));
-  switch (t1.kind) {
-    case TokenKind::EndOfInput:
-    case TokenKind::Number:
-    case TokenKind::String: return true;
-    case TokenKind::Punctuation: return t1.is_punctuation(PunctuationKind::LParen);
-    case TokenKind::Operator:
-      return t1.is_operator(OperatorKind::Plus) || t1.is_operator(OperatorKind::Minus) ||
-             t1.is_operator(OperatorKind::Star) || t1.is_operator(OperatorKind::Tilde);
-    case TokenKind::Keyword:
-      if (t1.is_keyword(KW_EXISTS) || t1.is_keyword(KW_FALSE) || t1.is_keyword(KW_NULL) || t1.is_keyword(KW_TRUE)) {
-        return true;
-      }
-      [[fallthrough]];
-    case TokenKind::Word:
-    case TokenKind::QuotedIdent: {
-      Token t2 = TRY(p.peek_nth(in_offset + 2));
-      if (t2.kind == TokenKind::String) return true;
-      if (t1.is_keyword(KW_COLUMNS) || t1.is_keyword(KW_GROUPING) || t1.is_keyword(KW_ROW)) {
-        return t2.is_punctuation(PunctuationKind::LParen);
-      }
-      return false;
-    }
-    default: return false;
-  }
-}
-
 bool starts_range_form(const Token& t) {
   return t.is_keyword(KW_IN) || t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE) || t.is_keyword(KW_ILIKE);
 }
@@ -310,7 +280,7 @@ Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp) {
 
     if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
       const bool negated = t.is_keyword(KW_NOT);
-      if (!TRY(ordinary_in(p, negated ? 1 : 0))) {
+      if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
         if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
         TRY_VOID(apply(parse_bare_in(p, std::move(lhs), negated)));
         continue;
