@@ -208,6 +208,11 @@ def test_trailing_comma_before_a_clause_word(sql):
     assert len(select(sql, DK)["projection"]) == 2
 
 
+def test_straight_join_is_no_select_modifier():
+    s = select("SELECT straight_join FROM t", DK)
+    assert (s["straight_join"], s["projection"][0]["Expr"]["expr"]) == (False, col("straight_join", 7, 20, 1))
+
+
 def test_a_quoted_word_does_not_end_the_select_list():
     assert len(select('SELECT a, "from" FROM t', DK)["projection"]) == 2
 

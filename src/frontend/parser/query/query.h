@@ -46,6 +46,8 @@ Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp);  /
 Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp);
 Result<SetExpr> parse_parenthesized_set_operand(Parser& p);
 Result<SetExpr> parse_select_operand_lenient(Parser& p);
+// Without STRAIGHT_JOIN after SELECT and without PIVOT / UNPIVOT operands (duckdb).
+Result<SetExpr> parse_select_operand_without_pivot(Parser& p);
 Result<SetExpr> parse_select_operand_standard(Parser& p);
 
 // ---- VALUES, ORDER BY, LIMIT (tail.cpp) ----------------------------------

@@ -27,6 +27,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   // queries: no LIMIT ... BY or closing clauses, at least one select item,
   // GROUP BY without quantifiers
   g.query.core = &parse_query_core_unclosed;
+  g.query.select_operand = &parse_select_operand_without_pivot;
   g.query.select_list = &parse_select_list_duckdb;
   g.query.select_item = &parse_select_item_duckdb;
   g.query.select_clauses = &parse_select_clauses_unquantified;
