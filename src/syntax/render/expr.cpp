@@ -201,9 +201,11 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
   return true;
 }
 
-bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOut& out) {
+// `own_parens`: the parenthesized-mode pair around the subscript, which the
+// right side of a bare `x IN rhs` cannot take (`x IN (a[1])` reads as a list).
+bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOut& out, bool own_parens = true) {
   const DialectFeatures& f = ctx.features();
-  open_p(ctx, out);
+  if (own_parens) open_p(ctx, out);
   bool wrap = false;
   if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v)) wrap = cast->syntax == CastSyntax::DoubleColon;
   wrap = wrap || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
@@ -213,6 +215,8 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
     out.put('(');
     KORVEL_RENDER_TRY(render_expr(*s.base, ctx, out));
     out.put(')');
+  } else if (const auto* inner = std::get_if<Expr::Subscript>(&s.base->v); inner && !own_parens) {
+    KORVEL_RENDER_TRY(render_subscript(*inner->subscript, ctx, out, false));
   } else {
     KORVEL_RENDER_TRY(render_wrapped(*s.base, wrap, ctx, out));
   }
@@ -239,7 +243,7 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
       break;
   }
   out.put(']');
-  return close_p(ctx, out);
+  return own_parens ? close_p(ctx, out) : true;
 }
 
 bool render_semi_structured(const SemiStructuredAccessExpr& s, const RenderContext& ctx, RenderOut& out) {
@@ -482,6 +486,8 @@ struct ExprPrinter {
       KORVEL_RENDER_TRY(unary(*u, false));
     } else if (const auto* p = std::get_if<Expr::PrefixOperator>(&e.rhs->v)) {
       KORVEL_RENDER_TRY(prefix(*p, false));
+    } else if (const auto* sub = std::get_if<Expr::Subscript>(&e.rhs->v)) {
+      KORVEL_RENDER_TRY(render_subscript(*sub->subscript, ctx, out, false));
     } else {
       bool wrap = !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
       KORVEL_RENDER_TRY(render_wrapped(*e.rhs, wrap, ctx, out));

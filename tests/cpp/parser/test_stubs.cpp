@@ -40,6 +40,7 @@ TEST(NotBuiltStubs, TablesFeedTheRegistry) {
     EXPECT_TRUE(noted(what)) << what;
   }
   EXPECT_FALSE(noted("parsing of SELECT"));
+  EXPECT_FALSE(noted("parsing of duckdb statements"));
 }
 
 // A not_built entry refuses with the construct's not-available error at the

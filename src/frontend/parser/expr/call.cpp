@@ -32,7 +32,8 @@ ParseError call_error(Parser& p, Span span, std::string_view expected) {
   return error_at(span.start, span.end, expected, ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
 }
 
-Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient) {
+// `separator`: the in-call SEPARATOR 'text' of the lenient form.
+Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient, bool separator_clause) {
   consume(p);  // the `(` the caller has seen
   std::optional<SetQuantifier> quantifier;
   bool wildcard = false;
@@ -71,7 +72,7 @@ Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient) 
   std::optional<Literal> separator;
   std::optional<NullTreatment> null_treatment;
   if (lenient) {
-    separator = TRY(parse_separator_clause(p));
+    if (separator_clause) separator = TRY(parse_separator_clause(p));
     null_treatment = TRY(parse_null_treatment(p));
   }
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
@@ -164,11 +165,15 @@ Expr wrap_call(Parser& p, FunctionCall fc) {
 }
 
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start) {
-  return call(p, name, start, true);
+  return call(p, name, start, true, true);
+}
+
+Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start) {
+  return call(p, name, start, true, false);
 }
 
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start) {
-  return call(p, name, start, false);
+  return call(p, name, start, false, false);
 }
 
 Result<FunctionArg> parse_call_argument(Parser& p) {

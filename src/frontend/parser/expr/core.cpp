@@ -10,11 +10,7 @@ namespace korvel {
 
 using namespace expr_support;
 
-namespace {
-
-// Whether `IN` (at `in_offset`) is the ordinary IN predicate rather than the
-// bare `x IN rhs` form.
-Result<bool> ordinary_in(Parser& p, uint64_t in_offset) {
+Result<bool> peek_is_ordinary_in(Parser& p, uint64_t in_offset) {
   Token t1 = TRY(p.peek_nth(in_offset + 1));
   switch (t1.kind) {
     case TokenKind::EndOfInput:
@@ -45,6 +41,8 @@ Result<bool> ordinary_in(Parser& p, uint64_t in_offset) {
     default: return false;
   }
 }
+
+namespace {
 
 // The level of a keyword predicate at the current token (the look-ahead
 // has confirmed one starts here).
@@ -95,7 +93,7 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
     // a. The bare IN form.
     if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
       const bool negated = t.is_keyword(KW_NOT);
-      if (!TRY(ordinary_in(p, negated ? 1 : 0))) {
+      if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
         if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
         if (negated) consume(p);
         consume(p);

@@ -38,6 +38,10 @@ Result<Primary> parse_nested_primary(Parser& p);
 // `base.*` right after the `*` was consumed.
 Result<Expr> finish_field_selection(Parser& p, Expr base);
 
+// Whether `IN` (at `in_offset`) is the ordinary IN predicate, which needs its
+// parenthesis, rather than the bare `x IN rhs` form.
+Result<bool> peek_is_ordinary_in(Parser& p, uint64_t in_offset);
+
 // ---- operators ---------------------------------------------------------------
 // The binding-power lookup's view of an operator: its code and spelling byte.
 OperatorCode operator_code(const BinaryOperator& op);

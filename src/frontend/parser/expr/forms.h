@@ -44,6 +44,8 @@ Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form);
 
 // ---- function calls ------------------------------------------------------------------
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start);
+// The lenient call without the in-call SEPARATOR clause (duckdb).
+Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start);
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start);
 Result<FunctionArg> parse_call_argument(Parser& p);
 Result<FunctionArg> parse_standard_call_argument(Parser& p);
@@ -117,6 +119,8 @@ Result<Expr> parse_overlay_standard(Parser& p, const Token& keyword);
 Result<Expr> parse_position(Parser& p, Span keyword);
 Result<Expr> parse_substring(Parser& p, const Token& keyword);  // also the word SUBSTR
 Result<Expr> parse_substring_standard(Parser& p, const Token& keyword);
+// FROM / FOR in either order, no SIMILAR form (duckdb).
+Result<Expr> parse_substring_without_similar(Parser& p, const Token& keyword);
 Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand, OptBox<Expr> from, OptBox<Expr> count);
 Result<Expr> parse_ceil_floor(Parser& p, const Token& keyword);
 Result<Expr> parse_collation_for(Parser& p, Span keyword);

@@ -150,7 +150,8 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
   return make_string_func(p, t.span, StringFunc{StringFunc::Overlay{target, replacement, start, count, {}}});
 }
 
-Result<Expr> substring(Parser& p, const Token& t, bool standard) {
+// `standard`: FROM first only and no SIMILAR; `similar`: the SIMILAR form.
+Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
   if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) return parse_name_or_call(p, t);
   Attempt attempt(p, TrialKind::Substring);
   consume(p);
@@ -164,7 +165,7 @@ Result<Expr> substring(Parser& p, const Token& t, bool standard) {
   } else if (!standard && TRY(p.eat_keyword(KW_FOR))) {
     count = TRY(boxed_operand(p));
     if (TRY(p.eat_keyword(KW_FROM))) start = TRY(boxed_operand(p));
-  } else if (!standard && TRY(p.eat_keyword(KW_SIMILAR))) {
+  } else if (!standard && similar && TRY(p.eat_keyword(KW_SIMILAR))) {
     Box<Expr> pattern = TRY(boxed_operand(p));
     TRY_VOID(p.expect_keyword(KW_ESCAPE));
     Box<Expr> escape = TRY(boxed_operand(p));
@@ -182,8 +183,9 @@ Result<Expr> substring(Parser& p, const Token& t, bool standard) {
 
 Result<Expr> parse_overlay(Parser& p, const Token& t) { return overlay(p, t, false); }
 Result<Expr> parse_overlay_standard(Parser& p, const Token& t) { return overlay(p, t, true); }
-Result<Expr> parse_substring(Parser& p, const Token& t) { return substring(p, t, false); }
-Result<Expr> parse_substring_standard(Parser& p, const Token& t) { return substring(p, t, true); }
+Result<Expr> parse_substring(Parser& p, const Token& t) { return substring(p, t, false, true); }
+Result<Expr> parse_substring_standard(Parser& p, const Token& t) { return substring(p, t, true, false); }
+Result<Expr> parse_substring_without_similar(Parser& p, const Token& t) { return substring(p, t, false, false); }
 
 Result<Expr> parse_position(Parser& p, Span keyword) {
   TRY(p.peek());

@@ -132,6 +132,10 @@ Result<TableFunctionAlias> alias_columns_or_definitions(Parser& p, Span start, I
 
 Result<OptBox<TableAlias>> parse_table_alias_lenient(Parser& p) { return table_alias(p, AliasRule{true, true, true, true}); }
 
+Result<OptBox<TableAlias>> parse_table_alias_duckdb_form(Parser& p) {
+  return table_alias(p, AliasRule{true, false, false, false});
+}
+
 Result<OptBox<TableAlias>> parse_table_alias_snowflake(Parser& p) {
   return table_alias(p, AliasRule{false, false, true, false});
 }

@@ -138,7 +138,31 @@ Result<TableFactor> parse_table_factor_here(Parser& p) {
   return p.g.from.table_factor_at(p, TRY(p.current_span()));
 }
 
-Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) {
+namespace {
+
+// PIVOT, UNPIVOT and MATCH_RECOGNIZE after a factor; without `core`, no
+// MATCH_RECOGNIZE and the PIVOT of value lists only.
+Result<TableFactor> suffixes(Parser& p, Span start, TableFactor factor, bool core) {
+  while (true) {
+    Token t = TRY(p.peek());
+    if (t.is_keyword(KW_PIVOT) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+      factor = core ? TRY(parse_pivot_suffix(p, start, factor)) : TRY(parse_pivot_suffix_of_values(p, start, factor));
+    } else if (t.is_keyword(KW_UNPIVOT) &&
+               (TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen)) || TRY(p.peek_nth_is_keyword(1, KW_INCLUDE)) ||
+                TRY(p.peek_nth_is_keyword(1, KW_EXCLUDE)))) {
+      factor = TRY(parse_unpivot_suffix(p, start, factor));
+    } else if (core && t.is_keyword(KW_MATCH_RECOGNIZE) &&
+               TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+      factor = TRY(parse_match_recognize(p, start, factor));
+    } else {
+      return factor;
+    }
+  }
+}
+
+// The lenient factor; without `core` (duckdb), no JSON_TABLE, XMLTABLE,
+// OPENJSON or TABLE ( ... ), and the suffixes without `core`.
+Result<TableFactor> table_factor(Parser& p, Span start, bool core) {
   bool lateral = TRY(p.eat_keyword(KW_LATERAL));
   Token t = TRY(p.peek());
   auto lparen_next = [&p]() { return p.peek_nth_is_punct(1, PunctuationKind::LParen); };
@@ -147,13 +171,13 @@ Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) {
     f = TRY(parse_rows_from(p, start, lateral));
   } else if (t.is_keyword(KW_UNNEST) && TRY(lparen_next())) {
     f = TRY(parse_unnest(p, start, lateral));
-  } else if (t.is_keyword(KW_JSON_TABLE) && TRY(lparen_next())) {
+  } else if (core && t.is_keyword(KW_JSON_TABLE) && TRY(lparen_next())) {
     f = TRY(parse_json_table(p, start, lateral));
-  } else if (t.is_keyword(KW_XMLTABLE) && TRY(lparen_next())) {
+  } else if (core && t.is_keyword(KW_XMLTABLE) && TRY(lparen_next())) {
     f = TRY(parse_xmltable(p, start, lateral));
-  } else if (t.is_keyword(KW_OPENJSON) && TRY(lparen_next())) {
+  } else if (core && t.is_keyword(KW_OPENJSON) && TRY(lparen_next())) {
     f = TRY(parse_openjson(p, start, lateral));
-  } else if (t.is_keyword(KW_TABLE) && TRY(lparen_next())) {
+  } else if (core && t.is_keyword(KW_TABLE) && TRY(lparen_next())) {
     f = TRY(parse_table_expr_factor(p, start, lateral));
   } else if (t.is_keyword(KW_VALUES)) {
     f = TRY(parse_from_values(p, start, lateral));
@@ -162,24 +186,16 @@ Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) {
   } else {
     f = TRY(special_or_named(p, start, lateral, t));
   }
-  return parse_table_factor_suffixes(p, start, f);
+  return suffixes(p, start, f, core);
 }
 
+}  // namespace
+
+Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) { return table_factor(p, start, true); }
+Result<TableFactor> parse_table_factor_duckdb_form(Parser& p, Span start) { return table_factor(p, start, false); }
+
 Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFactor factor) {
-  while (true) {
-    Token t = TRY(p.peek());
-    if (t.is_keyword(KW_PIVOT) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
-      factor = TRY(parse_pivot_suffix(p, start, factor));
-    } else if (t.is_keyword(KW_UNPIVOT) &&
-               (TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen)) || TRY(p.peek_nth_is_keyword(1, KW_INCLUDE)) ||
-                TRY(p.peek_nth_is_keyword(1, KW_EXCLUDE)))) {
-      factor = TRY(parse_unpivot_suffix(p, start, factor));
-    } else if (t.is_keyword(KW_MATCH_RECOGNIZE) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
-      factor = TRY(parse_match_recognize(p, start, factor));
-    } else {
-      return factor;
-    }
-  }
+  return suffixes(p, start, factor, true);
 }
 
 Result<TableFactor> parse_table_factor_narrow(Parser& p, Span) {

@@ -27,6 +27,8 @@ Result<TableFactor> parse_relation_plain(Parser& p);
 Result<std::optional<Join>> parse_joins_lenient(Parser& p);
 Result<std::optional<Join>> parse_joins_ansi_form(Parser& p);
 Result<std::optional<Join>> parse_joins_databricks_form(Parser& p);
+// The lenient joins without APPLY, STRAIGHT_JOIN, NATURAL CROSS and the sided SEMI / ANTI.
+Result<std::optional<Join>> parse_joins_duckdb_form(Parser& p);
 Result<TableFactor> nest_trailing_joins(Parser& p, TableFactor relation);
 Result<JoinConstraint> parse_join_constraint_lenient(Parser& p);
 Result<JoinConstraint> parse_join_constraint_narrow(Parser& p);
@@ -37,6 +39,9 @@ Result<void> expected_table_expression(Parser& p);
 // ---- aliases and column definitions (alias.cpp) ----------------------------
 Result<OptBox<TableAlias>> parse_table_alias_lenient(Parser& p);
 Result<OptBox<TableAlias>> parse_table_alias_snowflake(Parser& p);
+// The lenient alias without the SETTINGS, FORMAT, START WITH / CONNECT BY and
+// factor-suffix look-aheads.
+Result<OptBox<TableAlias>> parse_table_alias_duckdb_form(Parser& p);
 Result<OptBox<TableAlias>> parse_table_alias_ansi_like(Parser& p);
 // The same, declining before a query-level SETTINGS or FORMAT clause.
 Result<OptBox<TableAlias>> parse_table_alias_clickhouse(Parser& p);
@@ -49,6 +54,9 @@ Result<TableFunctionColumn> parse_table_function_column(Parser& p);
 // The dialect's table factor starting at the current token.
 Result<TableFactor> parse_table_factor_here(Parser& p);
 Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start);
+// The lenient factor without JSON_TABLE, XMLTABLE, OPENJSON, TABLE ( ... ),
+// the MATCH_RECOGNIZE suffix, and PIVOT's DEFAULT ON NULL and IN sources.
+Result<TableFactor> parse_table_factor_duckdb_form(Parser& p, Span start);
 // clickhouse, databricks, ansi, hive, sqlite, redshift: takes its own start.
 Result<TableFactor> parse_table_factor_narrow(Parser& p, Span start);
 bool is_special_function_keyword(KeywordId id);
@@ -102,6 +110,8 @@ Result<DataType> parse_table_function_column_type(Parser& p);
 Result<TableFactor> parse_pivot_suffix(Parser& p, Span start, TableFactor source);
 // With exactly one FOR ... IN clause (bigquery, snowflake).
 Result<TableFactor> parse_pivot_suffix_one_column(Parser& p, Span start, TableFactor source);
+// Without DEFAULT ON NULL, its IN lists always lists of values (duckdb).
+Result<TableFactor> parse_pivot_suffix_of_values(Parser& p, Span start, TableFactor source);
 Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor source);
 Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with);
 Result<Unpivot> parse_unpivot_body(Parser& p, Span start, std::optional<With> with);

@@ -269,7 +269,12 @@ Result<TableFactor> nest_trailing_joins(Parser& p, TableFactor relation) {
 // Join loops
 // ---------------------------------------------------------------------------
 
-Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
+namespace {
+
+// The lenient joins; `apply_and_sided` adds CROSS / OUTER APPLY,
+// STRAIGHT_JOIN, NATURAL CROSS and LEFT / RIGHT SEMI / ANTI, which duckdb's
+// form lacks.
+Result<std::optional<Join>> joins(Parser& p, bool apply_and_sided) {
   Span start = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(start));
   const DialectGrammar& g = p.g;
@@ -282,7 +287,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
     std::optional<OuterJoinKind> outer;
     if (!sa) {
       inner = TRY(p.eat_keyword(KW_INNER));
-      if (!inner && !TRY(p.eat_keyword(KW_CROSS))) outer = TRY(parse_outer_join_kind(p));
+      if (!inner && !(apply_and_sided && TRY(p.eat_keyword(KW_CROSS)))) outer = TRY(parse_outer_join_kind(p));
     }
     TRY_VOID(p.expect_keyword(KW_JOIN));
     Span op_span = join_spans(start, p.prev_span());
@@ -302,7 +307,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
   }
   // B: CROSS APPLY | CROSS JOIN
   if (TRY(p.eat_keyword(KW_CROSS))) {
-    if (TRY(p.eat_keyword(KW_APPLY))) {
+    if (apply_and_sided && TRY(p.eat_keyword(KW_APPLY))) {
       Span op_span = join_spans(start, p.prev_span());
       TableFactor rel = TRY(g.from.relation(p));
       return finish_join(p, start, rel,
@@ -311,7 +316,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
     return cross_join_narrow(p, start);
   }
   // C: OUTER APPLY
-  if (TRY(p.peek_is_keyword(KW_OUTER)) && TRY(p.peek_nth_is_keyword(1, KW_APPLY))) {
+  if (apply_and_sided && TRY(p.peek_is_keyword(KW_OUTER)) && TRY(p.peek_nth_is_keyword(1, KW_APPLY))) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
     Span op_span = join_spans(start, p.prev_span());
@@ -320,7 +325,7 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
                        JoinOperator{JoinOperator::Apply{ApplyKind::Outer, Meta{op_span, p.next_node_id()}}});
   }
   // D: STRAIGHT_JOIN relation [constraint]
-  if (TRY(p.eat_keyword(KW_STRAIGHT_JOIN))) {
+  if (apply_and_sided && TRY(p.eat_keyword(KW_STRAIGHT_JOIN))) {
     TableFactor rel = TRY(g.from.relation(p));
     JoinConstraint c = TRY(g.from.join_constraint(p));
     Meta m = operator_meta(p, start, c);
@@ -376,10 +381,15 @@ Result<std::optional<Join>> parse_joins_lenient(Parser& p) {
     return finish_join(p, start, rel, op);
   }
   // H: LEFT / RIGHT SEMI / ANTI JOIN
-  if (TRY(peek_sided_semi_anti(p))) return sided_semi_anti_join(p, start);
+  if (apply_and_sided && TRY(peek_sided_semi_anti(p))) return sided_semi_anti_join(p, start);
   // I, J, K
   return common_joins(p, start);
 }
+
+}  // namespace
+
+Result<std::optional<Join>> parse_joins_lenient(Parser& p) { return joins(p, true); }
+Result<std::optional<Join>> parse_joins_duckdb_form(Parser& p) { return joins(p, false); }
 
 Result<std::optional<Join>> parse_joins_ansi_form(Parser& p) {
   Span start = TRY(p.current_span());

@@ -54,8 +54,9 @@ Result<OptBox<PivotValueSource>> parse_pivot_value_source(Parser& p) {
   return OptBox<PivotValueSource>();
 }
 
-// One column of the suffix's FOR list: `col IN (...)`, `(a, b) IN (...)`, `col IN name`.
-Result<PivotColumn> parse_pivot_lists(Parser& p) {
+// One column of the suffix's FOR list: `col IN (...)`, `(a, b) IN (...)`, `col IN name`;
+// with `sources`, also `col IN (ANY ...)` and `col IN (query)`.
+Result<PivotColumn> pivot_lists(Parser& p, bool sources) {
   Span start = TRY(p.current_span());
   Expr expr;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
@@ -76,7 +77,7 @@ Result<PivotColumn> parse_pivot_lists(Parser& p) {
     enum_source = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
   } else {
     TRY(p.bump_peeked());
-    value_source = TRY(parse_pivot_value_source(p));
+    if (sources) value_source = TRY(parse_pivot_value_source(p));
     if (value_source) {
       TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the pivot IN source"));
     } else {
@@ -133,22 +134,24 @@ Result<Expr> parse_column_name_expr(Parser& p) {
 namespace {
 
 // The PIVOT suffix; with `several_columns` the FOR clauses repeat until `)`,
-// GROUP or DEFAULT, otherwise exactly one is read.
-Result<TableFactor> pivot_suffix(Parser& p, Span start, TableFactor source, bool several_columns) {
+// GROUP or DEFAULT, otherwise exactly one is read. `core`: DEFAULT ON NULL and
+// the ANY / query sources of an IN list.
+Result<TableFactor> pivot_suffix(Parser& p, Span start, TableFactor source, bool several_columns, bool core) {
   TRY_VOID(p.expect_keyword(KW_PIVOT));
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `PIVOT`"));
   List<PivotExpr> aggregates = TRY(comma_list(p, parse_pivot_expr));
   TRY_VOID(p.expect_keyword(KW_FOR));
   ListBuilder<PivotColumn, 2> columns(p.arena());
-  columns.push(TRY(parse_pivot_lists(p)));
+  columns.push(TRY(pivot_lists(p, core)));
   while (several_columns) {
     Token t = TRY(p.peek());
     if (t.is_punctuation(PunctuationKind::RParen) || t.is_keyword(KW_GROUP) || t.is_keyword(KW_DEFAULT)) break;
-    columns.push(TRY(parse_pivot_lists(p)));
+    columns.push(TRY(pivot_lists(p, core)));
   }
   List<PivotColumn> pivot_on = columns.finish();
   List<Expr> group_by = TRY(parse_pivot_group_by(p));
-  OptBox<Expr> default_on_null = TRY(parse_pivot_default_on_null(p));
+  OptBox<Expr> default_on_null;
+  if (core) default_on_null = TRY(parse_pivot_default_on_null(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `PIVOT`"));
   Box<Pivot> pivot = box<Pivot>(p.arena(), box<TableFactor>(p.arena(), source), aggregates, pivot_on, group_by,
                                 std::nullopt, List<OrderByExpr>{}, nullptr, nullptr, default_on_null,
@@ -160,11 +163,15 @@ Result<TableFactor> pivot_suffix(Parser& p, Span start, TableFactor source, bool
 }  // namespace
 
 Result<TableFactor> parse_pivot_suffix(Parser& p, Span start, TableFactor source) {
-  return pivot_suffix(p, start, source, true);
+  return pivot_suffix(p, start, std::move(source), true, true);
 }
 
 Result<TableFactor> parse_pivot_suffix_one_column(Parser& p, Span start, TableFactor source) {
-  return pivot_suffix(p, start, source, false);
+  return pivot_suffix(p, start, std::move(source), false, true);
+}
+
+Result<TableFactor> parse_pivot_suffix_of_values(Parser& p, Span start, TableFactor source) {
+  return pivot_suffix(p, start, std::move(source), true, false);
 }
 
 Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor source) {

@@ -104,6 +104,21 @@ Result<GroupBy> parse_group_by(Parser& p) {
   return GroupBy{TRY(parse_group_by_list(p)), std::nullopt, std::nullopt};
 }
 
+Result<GroupBy> parse_group_by_unquantified(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star) && TRY(peek_is_clause_end(p, 1))) {
+    TRY(p.bump_peeked());
+    return GroupBy{List<GroupByItem>{}, std::nullopt, SelectStarSpelling::Star};
+  }
+  if (t.is_keyword(KW_ALL) && TRY(peek_is_clause_end(p, 1))) {
+    TRY(p.bump_peeked());
+    return GroupBy{List<GroupByItem>{}, std::nullopt, SelectStarSpelling::Keyword};
+  }
+  auto element = [](Parser& q) { return q.g.query.group_by_item(q); };
+  auto clause_end = [](Parser& q) { return peek_is_clause_end(q, 0); };
+  return GroupBy{TRY(comma_list_with_trailing(p, element, clause_end)), std::nullopt, std::nullopt};
+}
+
 Result<GroupByItem> parse_group_by_item_lenient(Parser& p) { return group_by_item(p, true); }
 Result<GroupByItem> parse_group_by_item_plain_lists(Parser& p) { return group_by_item(p, false); }
 

@@ -120,7 +120,11 @@ Result<Query> parse_query_after_paren(Parser& p) {
   return q;
 }
 
-Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with) {
+namespace {
+
+// The lenient core; without `closing` (duckdb) no LIMIT ... BY, no comma
+// form of LIMIT, and none of SETTINGS, FORMAT, locking and FOR XML / JSON.
+Result<Query> lenient_core(Parser& p, Span first, std::optional<With> with, bool closing) {
   uint32_t anchor_mark = p.anchor_count();
   Query q{};
   q.with = std::move(with);
@@ -133,6 +137,10 @@ Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With
     q.order_by = order.order_by;
     q.order_by_all = order.all;
     TRY_VOID(push_limit_anchor(p));
+    if (!closing) {
+      q.limit = TRY(parse_limit_fetch_without_comma(p));
+      return finish_query(p, std::move(q), first, anchor_mark);
+    }
     q.limit_by = TRY(parse_limit_by_attempt(p));
     q.limit = TRY(parse_limit_fetch(p));
     q.settings = TRY(parse_settings_clause(p));
@@ -141,6 +149,16 @@ Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With
     q.for_clause = TRY(parse_for_clause(p));
   }
   return finish_query(p, std::move(q), first, anchor_mark);
+}
+
+}  // namespace
+
+Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with) {
+  return lenient_core(p, first, std::move(with), true);
+}
+
+Result<Query> parse_query_core_unclosed(Parser& p, Span first, std::optional<With> with) {
+  return lenient_core(p, first, std::move(with), false);
 }
 
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with) {

@@ -30,6 +30,9 @@ Result<Query> parse_query(Parser& p);
 // it fails at once the same way, so nesting costs one reading per level.
 Result<Query> parse_query_after_paren(Parser& p);
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with);
+// The lenient core without LIMIT ... BY, SETTINGS, FORMAT, locking and FOR
+// XML / JSON, its LIMIT without the comma form (duckdb).
+Result<Query> parse_query_core_unclosed(Parser& p, Span first, std::optional<With> with);
 // ansi, hive, bigquery, redshift, snowflake.
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with);
 // The same form with a dialect's closing clause read after the Limit, before
@@ -54,6 +57,8 @@ Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp);  /
 Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp);
 Result<SetExpr> parse_parenthesized_set_operand(Parser& p);
 Result<SetExpr> parse_select_operand_lenient(Parser& p);
+// Without STRAIGHT_JOIN after SELECT and without PIVOT / UNPIVOT operands (duckdb).
+Result<SetExpr> parse_select_operand_without_pivot(Parser& p);
 Result<SetExpr> parse_select_operand_standard(Parser& p);
 // The Select the TABLE command builds around its table (one wildcard item,
 // the table as its FROM), wrapped as a set operand.
@@ -87,6 +92,8 @@ Result<std::optional<bool>> parse_nulls_order(Parser& p);
 Result<std::optional<Limit>> parse_limit_offset_or_comma(Parser& p, Result<Expr> (*value)(Parser&));
 // LIMIT / OFFSET / FETCH of the lenient form (PERCENT, `%`, `LIMIT a, b`).
 Result<std::optional<Limit>> parse_limit_fetch(Parser& p);
+// The same without the comma form (duckdb): a `,` after the count is left.
+Result<std::optional<Limit>> parse_limit_fetch_without_comma(Parser& p);
 // The standard query core's form: no comma form, no PERCENT.
 Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p);
 // The same with its failures remembered as parse_limit_fetch's are: the form

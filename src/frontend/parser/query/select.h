@@ -50,6 +50,9 @@ Result<OptBox<WildcardOptions>> parse_wildcard_options(Parser& p, Span star);
 Result<std::optional<SelectDistinct>> parse_select_distinct(Parser& p);
 Result<OptBox<IntoTarget>> parse_select_into(Parser& p);
 Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from);
+// WHERE, GROUP BY without quantifiers or WITH ROLLUP, HAVING, WINDOW, QUALIFY
+// and SAMPLE; no LATERAL VIEW or CONNECT BY (duckdb).
+Result<SelectClauses> parse_select_clauses_unquantified(Parser& p, bool has_from);
 // ansi, mssql, redshift, clickhouse, bigquery, sqlite: WHERE, GROUP BY, HAVING, WINDOW.
 Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool has_from);
 // One LATERAL VIEW clause, LATERAL current and VIEW after it.
@@ -75,6 +78,9 @@ struct GroupBy {
   std::optional<SelectStarSpelling> all;
 };
 Result<GroupBy> parse_group_by(Parser& p);  // after GROUP BY
+// After GROUP BY: `*` or ALL before a clause end, else a grouping list with
+// a trailing comma allowed; no DISTINCT / ALL quantifier, no WITH ROLLUP.
+Result<GroupBy> parse_group_by_unquantified(Parser& p);
 Result<GroupByItem> parse_group_by_item_lenient(Parser& p);
 // The full element rule with plain (no trailing comma) inner lists.
 Result<GroupByItem> parse_group_by_item_plain_lists(Parser& p);

@@ -169,6 +169,23 @@ Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from) {
   return c;
 }
 
+Result<SelectClauses> parse_select_clauses_unquantified(Parser& p, bool) {
+  SelectClauses c{};
+  if (TRY(p.peek_is_keyword(KW_WHERE))) c.selection = TRY(keyword_condition(p, ANCHOR_WHERE));
+  if (TRY(p.peek_is_keyword(KW_GROUP))) {
+    TRY(push_and_consume(p, ANCHOR_GROUP_BY));
+    TRY_VOID(p.expect_keyword(KW_BY));
+    GroupBy g = TRY(parse_group_by_unquantified(p));
+    c.group_by = g.items;
+    c.group_by_all = g.all;
+  }
+  if (TRY(p.peek_is_keyword(KW_HAVING))) c.having = TRY(keyword_condition(p, ANCHOR_HAVING));
+  c.windows = TRY(parse_window_clause(p));
+  c.qualify = TRY(parse_qualify(p));
+  c.sample = TRY(parse_sample_clause(p));
+  return c;
+}
+
 Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool) {
   SelectClauses c{};
   if (TRY(p.peek_is_keyword(KW_WHERE))) c.selection = TRY(keyword_condition(p, ANCHOR_WHERE));

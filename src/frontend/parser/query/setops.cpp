@@ -123,12 +123,13 @@ Result<void> parse_from_and_clauses(Parser& p, Select& s) {
   return {};
 }
 
-Result<SetExpr> parse_select_lenient(Parser& p) {
+// `straight_join`: the word STRAIGHT_JOIN after the quantifier.
+Result<SetExpr> parse_select_lenient(Parser& p, bool straight_join) {
   uint32_t anchor_mark = p.anchor_count();
   Span start = TRY(p.bump_peeked());
   Select s{};
   s.distinct = TRY(parse_select_distinct(p));
-  s.straight_join = TRY(p.eat_keyword(KW_STRAIGHT_JOIN));
+  s.straight_join = straight_join && TRY(p.eat_keyword(KW_STRAIGHT_JOIN));
   s.projection = TRY(p.g.query.select_list(p, s.distinct));
   s.into = TRY(parse_select_into(p));
   TRY_VOID(parse_from_and_clauses(p, s));
@@ -212,12 +213,20 @@ Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {
   return SetExpr{SetExpr::Query{box<Query>(p.arena(), std::move(inner)), meta}};
 }
 
-Result<SetExpr> parse_select_operand_lenient(Parser& p) {
+namespace {
+
+// The lenient operands; without `core` (duckdb) no STRAIGHT_JOIN after SELECT
+// and no PIVOT or UNPIVOT operand.
+Result<SetExpr> select_operand(Parser& p, bool core) {
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_SELECT)) return parse_select_lenient(p);
+  if (t.is_keyword(KW_SELECT)) return parse_select_lenient(p, core);
   if (t.is_keyword(KW_TABLE)) return parse_table_command_lenient(p);
   if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.g.query.values(p)));
   if (t.is_keyword(KW_FROM)) return wrap_select(p, TRY(parse_from_first_select(p)));
+  if (!core) {
+    if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
+    return Fail(p.error_expected(OPERAND_EXPECTED));
+  }
   if (t.is_keyword(KW_PIVOT)) {
     Pivot pivot = TRY(p.g.from.pivot_query(p, t.span, std::nullopt));
     Meta meta = p.finish_meta(t.span);
@@ -231,6 +240,11 @@ Result<SetExpr> parse_select_operand_lenient(Parser& p) {
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
   return Fail(p.error_expected(OPERAND_EXPECTED));
 }
+
+}  // namespace
+
+Result<SetExpr> parse_select_operand_lenient(Parser& p) { return select_operand(p, true); }
+Result<SetExpr> parse_select_operand_without_pivot(Parser& p) { return select_operand(p, false); }
 
 Result<SetExpr> parse_select_operand_standard(Parser& p) {
   Token t = TRY(p.peek());

@@ -162,14 +162,14 @@ Result<Limit> fetch_only(Parser& p, Span start) {
                              std::nullopt, f.spelling);
 }
 
-Result<std::optional<Limit>> limit_fetch_lenient(Parser& p) {
+Result<std::optional<Limit>> limit_fetch_lenient(Parser& p, bool comma_form) {
   Token t = TRY(p.peek());
   Span start = t.is_end() ? Span{p.source_len(), p.source_len()} : t.span;
   if (t.is_keyword(KW_LIMIT)) {
     TRY(p.bump_peeked());
     LimitCount c = TRY(parse_limit_count_lenient(p));
     if (!c.percent && is_numeric_literal(c.count) && TRY(p.eat_keyword(KW_PERCENT))) c.percent = LimitSpelling::Keyword;
-    if (!c.percent && TRY(p.eat_punct(PunctuationKind::Comma))) {
+    if (comma_form && !c.percent && TRY(p.eat_punct(PunctuationKind::Comma))) {
       Expr second = TRY(parse_unrestricted_expr(p));
       return finish_limit_clause(p, start, std::move(second), std::move(c.count), LimitSyntax::CommaOffset,
                                  std::nullopt, std::nullopt);
@@ -299,11 +299,15 @@ Result<List<OrderByExpr>> parse_order_by_list_with_star_keys(Parser& p) { return
 // A failure is remembered by position: a LIMIT clause inside an abandoned
 // LIMIT ... BY attempt is met again by the enclosing query's second reading,
 // and a failing clause fails the same way every time.
-Result<std::optional<Limit>> parse_limit_fetch(Parser& p) { return remembered_limit_fetch(p, &limit_fetch_lenient); }
+Result<std::optional<Limit>> parse_limit_fetch(Parser& p) {
+  return remembered_limit_fetch(p, [](Parser& q) { return limit_fetch_lenient(q, true); });
+}
 
 Result<std::optional<Limit>> parse_limit_fetch_standard_remembered(Parser& p) {
   return remembered_limit_fetch(p, &parse_limit_fetch_standard);
 }
+
+Result<std::optional<Limit>> parse_limit_fetch_without_comma(Parser& p) { return limit_fetch_lenient(p, false); }
 
 Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p) {
   Token t = TRY(p.peek());

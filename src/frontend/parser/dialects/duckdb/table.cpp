@@ -1,15 +1,21 @@
-// The duckdb grammar: its own statement dispatcher, expressions and type names.
+// The duckdb grammar: its own statement rules, query core, select list and
+// items, expression loop, operands, collections and postfix forms, and the
+// lenient FROM items without the forms duckdb lacks.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/expr/forms.h"
 
 namespace korvel {
 
 constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Duckdb;
-  g.stmt.dispatch = &not_built_dispatcher<"parsing of duckdb statements">;
+  g.stmt.dispatch = &dispatch_statement_by_rules;
+  g.stmt.rules = &DUCKDB_STATEMENT_RULES;
   g.query.from_first_queries = true;
   g.stmt.object_name = &parse_object_name_plain;
+  g.stmt.alter = &not_built<"parsing of duckdb ALTER statements">;
   // DML: INSERT, UPDATE assignments and the MERGE INSERT action are duckdb's own
   g.stmt.insert = &not_built<"parsing of INSERT">;
   g.stmt.update = &not_built<"parsing of UPDATE">;
@@ -22,17 +28,29 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.stmt.explain = &parse_standard_explain;
   g.stmt.copy = &parse_copy_statement;
   g.stmt.pragma = &not_built<"parsing of PRAGMA">;
+  // queries: no LIMIT ... BY or closing clauses, at least one select item,
+  // GROUP BY without quantifiers
+  g.query.core = &parse_query_core_unclosed;
+  g.query.select_operand = &parse_select_operand_without_pivot;
+  g.query.select_list = &parse_select_list_duckdb;
+  g.query.select_item = &parse_select_item_duckdb;
+  g.query.select_clauses = &parse_select_clauses_unquantified;
   // FROM items
-  g.from.joins = &not_built<"parsing of duckdb joins">;
-  g.from.table_factor_at = &not_built<"parsing of duckdb table factors">;
-  g.from.named_table_factor = &not_built<"parsing of duckdb named tables">;
-  g.from.table_alias = &not_built<"parsing of duckdb table aliases">;
+  g.from.joins = &parse_joins_duckdb_form;
+  g.from.table_factor_at = &parse_table_factor_duckdb_form;
+  g.from.named_table_factor = &parse_named_or_function_factor;
+  g.from.table_alias = &parse_table_alias_duckdb_form;
   g.from.table_version = &parse_no_table_version;
-  // expressions: the loop, primaries and LIKE are its own; the row constructor is the core form
-  g.expr = shared_expr_forms();
-  g.expr.parse = &not_built<"parsing of duckdb expressions">;
-  g.expr.grouped = &parse_grouped_lenient;
-  g.expr.like_tail = &not_built<"parsing of duckdb LIKE">;
+  // expressions: the loop, operands, collections, subscripts and LIKE are its own
+  g.expr = lenient_expr_forms();
+  g.expr.parse = &parse_expr_duckdb;
+  g.expr.primary = &parse_primary_duckdb;
+  g.expr.prefix_operator = &parse_prefix_operator_duckdb;
+  g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_duckdb;
+  g.expr.postfix_access = &parse_postfix_access_duckdb;
+  g.expr.like_tail = &parse_like_tail_duckdb;
+  g.expr.keyword_expr = &parse_keyword_forms_duckdb;
+  g.expr.function_call = &parse_function_call_without_separator;
   // types
   g.types.parse = &parse_data_type_shared;
   g.types.precision_scale_modifier = &parse_precision_scale_empty_unsigned;

@@ -1,5 +1,5 @@
-// The postgres grammar's own routines, named in its table (table.cpp) and
-// referenced from nowhere else.
+// The postgres grammar's own routines, named in its table (table.cpp); the
+// prefix operators are duckdb's too.
 #pragma once
 #include <cstdint>
 #include <optional>

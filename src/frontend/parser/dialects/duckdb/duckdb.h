@@ -1,0 +1,40 @@
+// The duckdb grammar's own routines, named in its table (table.cpp) and
+// referenced from nowhere else.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/dispatch.h"
+#include "syntax/ast/expr.h"
+#include "syntax/ast/statement.h"
+
+namespace korvel {
+
+// ---- statements (statements.cpp) ------------------------------------------------
+extern const StatementRules DUCKDB_STATEMENT_RULES;
+
+// ---- expressions ------------------------------------------------------------------
+// The precedence loop with its predicates and infix tail (expr_loop.cpp).
+Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp);
+// After LIKE, ILIKE or SIMILAR TO: one pattern, no quantified pattern list.
+Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op);
+// Operands: `[`, `{` and the generic prefix operators besides the core's (primary.cpp).
+Result<Primary> parse_primary_duckdb(Parser& p);
+Result<Expr> parse_prefix_operator_duckdb(Parser& p, OperatorKind kind);
+Result<Expr> parse_word_or_literal_prefix_duckdb(Parser& p, const Token& token);
+// A keyword in operand position, with ARRAY [...] / ( query ) and MAP {...} (keyword_forms.cpp).
+Result<Expr> parse_keyword_forms_duckdb(Parser& p, const Token& keyword);
+// `{key: value, ...}` (collections.cpp).
+Result<Expr> parse_struct_literal(Parser& p);
+// `[a, b]` or `[element FOR vars IN source IF filter]` (collections.cpp).
+Result<Expr> parse_list_literal(Parser& p);
+// The postfix forms, with slices that take a step (postfix.cpp).
+Result<Expr> parse_postfix_access_duckdb(Parser& p, Expr operand, PostfixForm form);
+
+// ---- queries (select.cpp) -------------------------------------------------------------
+Result<List<SelectItem>> parse_select_list_duckdb(Parser& p, const std::optional<SelectDistinct>& quantifier);
+Result<SelectItem> parse_select_item_duckdb(Parser& p);
+
+}  // namespace korvel

@@ -1,0 +1,353 @@
+// The duckdb precedence loop: one operand, then the unparenthesised IN, the
+// keyword-led predicates (at the comparison level, so they do not chain with
+// comparisons), the postfix forms with the subscript, OPERATOR(...), the bare
+// named operators and the infix operators, whose tail builds `x -> body`
+// lambdas and takes ANY / ALL / SOME only after a comparison.
+#include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/support.h"
+
+namespace korvel {
+
+using namespace expr_support;
+
+namespace {
+
+constexpr uint8_t RANGE_LEVEL = power::COMPARE_LEFT;  // IN, BETWEEN, LIKE, ILIKE, SIMILAR TO
+constexpr uint8_t RANGE_OPERAND = power::COMPARE_RIGHT;
+
+bool is_member_name(const Token& t) {
+  return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent || t.kind == TokenKind::Keyword;
+}
+
+bool starts_range_form(const Token& t) {
+  return t.is_keyword(KW_IN) || t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE) || t.is_keyword(KW_ILIKE);
+}
+
+// GLOB is duckdb's one keyword operator.
+std::optional<BinaryOperator> keyword_operator(const Token& t) {
+  if (t.is_keyword(KW_GLOB)) return BinaryOperator{BinaryOperator::Glob{}};
+  return std::nullopt;
+}
+
+// Whether a keyword-led predicate starts at the current token.
+Result<bool> peek_predicate_start(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Keyword) return false;
+  switch (t.keyword) {
+    case KW_IS:
+    case KW_IN:
+    case KW_BETWEEN:
+    case KW_ISNULL:
+    case KW_NOTNULL:
+    case KW_LIKE:
+    case KW_ILIKE: return true;
+    case KW_SIMILAR: return p.peek_nth_is_keyword(1, KW_TO);
+    case KW_NOT: {
+      Token t1 = TRY(p.peek_nth(1));
+      if (starts_range_form(t1) || t1.is_keyword(KW_NULL)) return true;
+      if (t1.is_keyword(KW_SIMILAR)) return p.peek_nth_is_keyword(2, KW_TO);
+      return keyword_operator(t1).has_value();
+    }
+    default: return false;
+  }
+}
+
+Result<uint8_t> predicate_level(Parser& p, const Token& t) {
+  if (starts_range_form(t) || t.is_keyword(KW_SIMILAR)) return RANGE_LEVEL;
+  if (t.is_keyword(KW_NOT)) {
+    Token t1 = TRY(p.peek_nth(1));
+    if (starts_range_form(t1) || t1.is_keyword(KW_SIMILAR)) return RANGE_LEVEL;
+    if (keyword_operator(t1)) return binding_power(p.features(), OperatorCode{binop::Eq, 0}).left;
+  }
+  return power::IS_LEFT;
+}
+
+std::optional<uint8_t> chain_level(const Parser& p, const Expr& e) {
+  return comparison_level(p.features(), e, power::IS_LEFT, RANGE_LEVEL);
+}
+
+Expr make_is_null(Parser& p, Expr lhs, bool negated, IsNullSpelling spelling) {
+  Span span = join_spans(span_of(lhs), p.prev_span());
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  return Expr{Expr::IsNull{l, negated, spelling, Meta{span, p.next_node_id()}}};
+}
+
+// IS [NOT] DISTINCT FROM | TRUE | FALSE | UNKNOWN | NULL; no IS JSON,
+// DOCUMENT or NORMALIZED, and no `IS expr`.
+Result<Expr> parse_is(Parser& p, Expr lhs) {
+  if (TRY(p.peek_nth_is_keyword(1, KW_DISTINCT)) ||
+      (TRY(p.peek_nth_is_keyword(1, KW_NOT)) && TRY(p.peek_nth_is_keyword(2, KW_DISTINCT)))) {
+    return parse_is_tail(p, std::move(lhs), true);
+  }
+  consume(p);  // IS
+  const bool negated = TRY(p.eat_keyword(KW_NOT));
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_TRUE) || t.is_keyword(KW_FALSE) || t.is_keyword(KW_UNKNOWN)) {
+    consume(p);
+    TruthValue v = t.is_keyword(KW_TRUE) ? TruthValue::True : t.is_keyword(KW_FALSE) ? TruthValue::False
+                                                                                      : TruthValue::Unknown;
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
+  }
+  TRY_VOID(p.expect_keyword(KW_NULL));
+  return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
+}
+
+// The predicate at the current token (the loop has checked its level).
+Result<Expr> parse_predicate(Parser& p, Expr lhs) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_IS)) return parse_is(p, std::move(lhs));
+  if (t.is_keyword(KW_ISNULL) || t.is_keyword(KW_NOTNULL)) {
+    consume(p);
+    return make_is_null(p, std::move(lhs), t.is_keyword(KW_NOTNULL), IsNullSpelling::Postfix);
+  }
+  bool negated = false;
+  if (t.is_keyword(KW_NOT)) {
+    consume(p);
+    negated = true;
+    if (TRY(p.eat_keyword(KW_NULL))) return make_is_null(p, std::move(lhs), true, IsNullSpelling::PostfixNotNull);
+  }
+  Token k = TRY(p.peek());
+  if (k.is_keyword(KW_BETWEEN)) {
+    consume(p);
+    Expr low = TRY(p.g.expr.parse(p, RANGE_OPERAND));
+    TRY_VOID(p.expect_keyword(KW_AND));
+    Expr high = TRY(p.g.expr.parse(p, RANGE_OPERAND));
+    Span span = join_spans(span_of(lhs), span_of(high));
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    Box<Expr> lo = box_expr(p, std::move(low));
+    Box<Expr> hi = box_expr(p, std::move(high));
+    return Expr{Expr::Between{l, lo, hi, negated, false, Meta{span, p.next_node_id()}}};
+  }
+  if (k.is_keyword(KW_LIKE) || k.is_keyword(KW_ILIKE)) {
+    consume(p);
+    return p.g.expr.like_tail(p, std::move(lhs), negated,
+                              k.is_keyword(KW_LIKE) ? LikeOperator::Like : LikeOperator::ILike);
+  }
+  if (k.is_keyword(KW_SIMILAR)) {
+    consume(p);
+    consume(p);  // TO
+    return p.g.expr.like_tail(p, std::move(lhs), negated, LikeOperator::SimilarTo);
+  }
+  if (negated) {
+    if (std::optional<BinaryOperator> op = keyword_operator(k)) {
+      consume(p);
+      BindingPower bp = binding_power(p.features(), operator_code(*op));
+      Expr rhs = TRY(p.g.expr.parse(p, bp.right));
+      Span span = join_spans(span_of(lhs), span_of(rhs));
+      Expr bin = make_binary(p, std::move(lhs), *op, std::move(rhs), span);
+      Box<Expr> inner = box_expr(p, std::move(bin));
+      return Expr{Expr::UnaryOp{UnaryOperator::Not, inner, Meta{span, p.next_node_id()}}};
+    }
+  }
+  // IN: the only predicate left that the look-ahead admits. The list may end
+  // with a comma but is never empty.
+  consume(p);
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::RParen))) {
+    consume(p);
+    return Fail(p.error_expected("an expression"));
+  }
+  return parse_in_tail(p, std::move(lhs), negated, true);
+}
+
+// `x [NOT] IN rhs` without parentheses: one operand, which takes subscripts.
+Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated) {
+  if (negated) consume(p);
+  consume(p);  // IN
+  Primary rhs = TRY(p.g.expr.primary(p));
+  Expr r = std::move(rhs.expr);
+  while (TRY(p.peek_is_punct(PunctuationKind::LBracket))) {
+    r = TRY(p.g.expr.postfix_access(p, std::move(r), PostfixForm::Subscript));
+  }
+  Span span = join_spans(span_of(lhs), span_of(r));
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  Box<Expr> b = box_expr(p, std::move(r));
+  return Expr{Expr::InExpr{l, b, negated, Meta{span, p.next_node_id()}}};
+}
+
+// The infix operator at the current token: AND, OR, GLOB or an operator token.
+Result<std::optional<BinaryOperator>> peek_infix_operator_duckdb(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.kind == TokenKind::Operator) return punctuation_operator(t.operator_kind(), p.features());
+  if (t.is_keyword(KW_AND)) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::And{}}};
+  if (t.is_keyword(KW_OR)) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::Or{}}};
+  return keyword_operator(t);
+}
+
+bool is_comparison(const BinaryOperator& op) {
+  return std::holds_alternative<BinaryOperator::Eq>(op.v) || std::holds_alternative<BinaryOperator::NotEq>(op.v) ||
+         std::holds_alternative<BinaryOperator::Lt>(op.v) || std::holds_alternative<BinaryOperator::LtEq>(op.v) ||
+         std::holds_alternative<BinaryOperator::Gt>(op.v) || std::holds_alternative<BinaryOperator::GtEq>(op.v);
+}
+
+// A one-part column name as a lambda parameter, or none.
+std::optional<Ident> single_name(const Expr& e) {
+  const auto* c = std::get_if<Expr::Column>(&e.v);
+  if (c == nullptr || c->name.size() != 1) return std::nullopt;
+  return c->name.parts[0];
+}
+
+// The parameters of `lhs -> body` when the left side can be a lambda's.
+std::optional<std::pair<List<Ident>, LambdaSpelling>> lambda_params(Parser& p, const Expr& lhs, bool parenthesized) {
+  if (std::optional<Ident> one = single_name(lhs)) {
+    return std::pair{copy_list(p.arena(), &*one, 1), parenthesized ? LambdaSpelling::Parenthesized : LambdaSpelling::Bare};
+  }
+  const auto* row = std::get_if<Expr::Row>(&lhs.v);
+  if (row == nullptr || row->row->fields.empty()) return std::nullopt;
+  ListBuilder<Ident, 4> params(p.arena());
+  for (const Expr& field : row->row->fields) {
+    std::optional<Ident> name = single_name(field);
+    if (!name) return std::nullopt;
+    params.push(*name);
+  }
+  return std::pair{params.finish(), row->row->explicit_ ? LambdaSpelling::RowKeyword : LambdaSpelling::Parenthesized};
+}
+
+Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Span head) {
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `ANY`, `ALL`, or `SOME`"));
+  if (TRY(p.peek_is_query_start())) {
+    Query query = TRY(p.g.query.parse(p));
+    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the quantified subquery"));
+    Span span = join_spans(head, query.meta.span);
+    return make_quantified_comparison(p, std::move(lhs), op, q, std::move(query), span);
+  }
+  if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
+    std::optional<Query> query = TRY(try_remembered_parenthesized_query(p, TrialKind::QuantifiedParenQuery));
+    if (query) {
+      Span span = join_spans(head, query->meta.span);
+      return make_quantified_comparison(p, std::move(lhs), op, q, std::move(*query), span);
+    }
+  }
+  Expr operand = TRY(parse_expr_unrestricted(p, 0));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the quantified list operand"));
+  Span span = join_spans(head, span_of(operand));
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  Box<Expr> a = box_expr(p, std::move(operand));
+  return Expr{Expr::QuantifiedList{l, op, q, a, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op, BindingPower bp) {
+  if (bp.assoc == Assoc::None && !lhs_parenthesized && chain_level(p, lhs) == std::optional<uint8_t>(bp.left)) {
+    return Fail(p.error_expected("the end of the comparison"));
+  }
+  Token optok = TRY(consume_operator_token(p, op));
+  if (std::holds_alternative<BinaryOperator::JsonGet>(op.v)) {
+    if (auto params = lambda_params(p, lhs, lhs_parenthesized)) {
+      Expr body = TRY(p.g.expr.parse(p, bp.right));
+      Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(body));
+      Box<Expr> b = box_expr(p, std::move(body));
+      NodeId payload_id = p.next_node_id();
+      Box<LambdaExpr> payload =
+          box<LambdaExpr>(p.arena(), LambdaExpr{params->first, params->second, b, Meta{span, payload_id}});
+      return Expr{Expr::Lambda{payload, Meta{span, p.next_node_id()}}};
+    }
+  }
+  if (is_comparison(op) && !p.restrict_and_or) {
+    if (std::optional<ComparisonQuantifier> q = TRY(eat_comparison_quantifier(p))) {
+      return quantified_operand(p, std::move(lhs), op, *q, join_spans(span_of(lhs), optok.span));
+    }
+  }
+  Expr rhs = TRY(p.g.expr.parse(p, bp.right));
+  Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
+  return make_binary(p, std::move(lhs), op, std::move(rhs), span);
+}
+
+}  // namespace
+
+Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op) {
+  return like_node(p, std::move(lhs), negated, op, RANGE_OPERAND);
+}
+
+Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp) {
+  TRY(p.peek());
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+
+  Primary primary = TRY(p.g.expr.primary(p));
+  Expr lhs = std::move(primary.expr);
+  bool lhs_parenthesized = primary.parenthesized;
+
+  auto apply = [&](Result<Expr> next) -> Result<void> {
+    if (!next) return Fail(std::move(next).error());
+    lhs = std::move(*next);
+    lhs_parenthesized = false;
+    return {};
+  };
+
+  for (;;) {
+    Token t = TRY(p.peek());
+
+    if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
+      const bool negated = t.is_keyword(KW_NOT);
+      if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
+        if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
+        TRY_VOID(apply(parse_bare_in(p, std::move(lhs), negated)));
+        continue;
+      }
+    }
+
+    if (TRY(peek_predicate_start(p))) {
+      if (p.restrict_and_or && !(t.is_keyword(KW_IS) && TRY(is_distinct_predicate(p)))) break;
+      const uint8_t level_bp = TRY(predicate_level(p, t));
+      if (min_bp > level_bp) break;
+      if (!lhs_parenthesized && chain_level(p, lhs) == std::optional<uint8_t>(level_bp)) {
+        return Fail(p.error_expected("the end of the comparison"));
+      }
+      TRY_VOID(apply(parse_predicate(p, std::move(lhs))));
+      continue;
+    }
+
+    if (min_bp <= power::CAST_LEFT && t.is_punctuation(PunctuationKind::DoubleColon)) {
+      TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Cast)));
+      continue;
+    }
+    if (min_bp <= power::SUBSCRIPT_LEFT && t.is_punctuation(PunctuationKind::LBracket)) {
+      if (!lhs_parenthesized && std::holds_alternative<Expr::Case>(lhs.v)) {
+        return Fail(p.error_expected("`(` around the `CASE` expression before subscripting it"));
+      }
+      TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Subscript)));
+      continue;
+    }
+    if (min_bp <= power::COLLATE_LEFT && t.is_keyword(KW_COLLATE)) {
+      Token t1 = TRY(p.peek_nth(1));
+      if (is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) {
+        TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Collate)));
+        continue;
+      }
+    }
+    if (min_bp <= power::AT_TIME_ZONE_LEFT && t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) &&
+        TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) {
+      if (p.restrict_and_or) break;
+      TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::AtTimeZone)));
+      continue;
+    }
+    if (min_bp <= power::FIELD_LEFT && t.is_punctuation(PunctuationKind::Dot) && is_member_name(TRY(p.peek_nth(1)))) {
+      TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Member)));
+      continue;
+    }
+    if (TRY(peek_postfix_symbolic_operator(p, min_bp))) {
+      TRY_VOID(apply(parse_postfix_symbolic_tail(p, std::move(lhs))));
+      continue;
+    }
+    if (t.is_keyword(KW_OPERATOR) && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::LParen)) {
+      if (min_bp > power::SYMBOLIC_LEFT) break;
+      TRY_VOID(apply(parse_operator_keyword_form(p, std::move(lhs))));
+      continue;
+    }
+    if (TRY(peek_bare_infix_operator(p))) {
+      if (min_bp > power::SYMBOLIC_LEFT) break;
+      TRY_VOID(apply(parse_bare_infix_tail(p, std::move(lhs), power::SYMBOLIC_RIGHT)));
+      continue;
+    }
+
+    std::optional<BinaryOperator> op = TRY(peek_infix_operator_duckdb(p));
+    if (!op) break;
+    std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
+    if (!bp) break;
+    TRY_VOID(apply(parse_infix_tail_duckdb(p, std::move(lhs), lhs_parenthesized, *op, *bp)));
+  }
+  return lhs;
+}
+
+}  // namespace korvel

@@ -1,0 +1,36 @@
+// duckdb's operands: the core's, with the list literal at `[`, the struct
+// literal at `{`, most symbolic operators as generic prefix operators (as
+// postgres reads them), and SUBSTR and STRUCT read as ordinary function names.
+#include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/dialects/postgres/postgres.h"
+#include "frontend/parser/expr/expr.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+Result<Primary> parse_primary_duckdb(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_punctuation(PunctuationKind::LBracket)) return Primary{TRY(parse_list_literal(p)), false};
+  if (t.is_punctuation(PunctuationKind::LBrace)) return Primary{TRY(parse_struct_literal(p)), false};
+  return parse_primary(p);
+}
+
+// postgres's prefix operators (signs, `~` and the generic ones), with the
+// `*COLUMNS(...)` unpack of the core grammar.
+Result<Expr> parse_prefix_operator_duckdb(Parser& p, OperatorKind kind) {
+  if (kind == OperatorKind::Star) return parse_prefix_operator_lenient(p, kind);
+  return parse_prefix_operator_postgres(p, kind);
+}
+
+Result<Expr> parse_word_or_literal_prefix_duckdb(Parser& p, const Token& t) {
+  if (t.kind == TokenKind::Word) {
+    std::string_view text = p.token_text(t);
+    if (ascii_iequals(text, "try_cast") && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+      return p.g.expr.try_cast(p, t);
+    }
+    if (ascii_iequals(text, "lambda")) return parse_keyword_lambda(p, t.span);
+  }
+  return parse_word_or_literal_prefix_standard(p, t);
+}
+
+}  // namespace korvel
