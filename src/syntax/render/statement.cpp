@@ -259,6 +259,7 @@ bool render_payload(const Statement::GetDiagnostics& s, const RenderContext& ctx
 #define KORVEL_RENDER_REFUSED_(V)                                                                  \
   bool render_payload(const Statement::V&, const RenderContext&, RenderOut& out) {                \
     return out.unavailable(EnumInfo<Statement>::names[variant_index_v<Statement, Statement::V>]); \
+  }
 KORVEL_RENDER_REFUSED_(AlterInstance) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
 KORVEL_RENDER_REFUSED_(AlterResourceGroup) KORVEL_RENDER_REFUSED_(AlterServer)
 KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(Attach)

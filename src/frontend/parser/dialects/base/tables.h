@@ -272,7 +272,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.view_options = &parse_view_options;
   g.stmt.sql_security = &parse_sql_security;
   g.stmt.alter_extension = &parse_alter_extension;
-  g.stmt.depends_object = &no_depends_object_yet;
+  g.stmt.depends_object = &parse_depends_object;
   g.stmt.alter_object_depends = &parse_depends_on_extension;
   g.stmt.alter_system = &not_built<"parsing of ALTER SYSTEM">;
   g.stmt.alter_view = &parse_alter_view;
