@@ -21,7 +21,7 @@ CASES = [
     ("call_within_group", "lenient", "SELECT ", "percentile_cont(0.5) WITHIN GROUP (ORDER BY ", "a", ")", ""),
     ("call_order_by", "lenient", "SELECT ", "array_agg(a ORDER BY ", "a", ")", ""),
     ("lambda", "duckdb", "SELECT ", "list_transform(l, x -> ", "x", ")", ""),
-    ("lambda_chain", "duckdb", "SELECT ", "x -> ", "x", "", ""),
+    ("lambda_chain", "duckdb", "SELECT ", "(x -> ", "x", ")", ""),
     ("subscript_index", "postgres", "SELECT ", "a[", "1", "]", ""),
     ("between", "lenient", "SELECT ", "(a BETWEEN ", "1", " AND 2)", ""),
     ("like_escape", "lenient", "SELECT ", "(a LIKE ", "b", " ESCAPE 'x')", ""),

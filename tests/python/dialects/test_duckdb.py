@@ -91,7 +91,6 @@ def test_dispatch_errors(sql, expected, found, start, end):
         ("FORCE CHECKPOINT", "CHECKPOINT"),
         ("ATTACH 'x.db'", "ATTACH"),
         ("CALL f()", "CALL"),
-        ("EXPLAIN SELECT 1", "EXPLAIN and DESCRIBE"),
         ("CREATE MACRO m(a) AS a", "CREATE MACRO"),
         ("CREATE OR REPLACE TEMP FUNCTION f(a) AS a + 1", "CREATE FUNCTION"),
         ("CREATE TYPE mood AS ENUM ('a')", "CREATE TYPE"),

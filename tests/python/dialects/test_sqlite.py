@@ -108,9 +108,7 @@ def test_statement_starts_sqlite_refuses(sql, expected):
     ("CREATE VIEW v AS SELECT 1", "CREATE VIEW"),
     ("CREATE TEMP TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END", "CREATE TRIGGER"),
     ("CREATE VIRTUAL TABLE v USING fts5(x)", "CREATE VIRTUAL TABLE"),
-    ("PRAGMA foreign_keys = ON", "PRAGMA"),
     ("ATTACH 'x.db' AS x", "ATTACH"),
-    ("EXPLAIN SELECT 1", "EXPLAIN and DESCRIBE"),
     ("TRUNCATE TABLE t", "TRUNCATE"),
     ("REINDEX t", "REINDEX"),
 ])

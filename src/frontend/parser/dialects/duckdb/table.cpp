@@ -35,6 +35,20 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.query.select_list = &parse_select_list_duckdb;
   g.query.select_item = &parse_select_item_duckdb;
   g.query.select_clauses = &parse_select_clauses_unquantified;
+  // statements whose duckdb forms are not built yet: refused rather than read
+  // with the lenient forms the table inherits
+  g.stmt.drop = &not_built<"parsing of DROP">;
+  g.stmt.show_tables = &not_built<"parsing of SHOW TABLES">;
+  g.stmt.update_extensions = &not_built<"parsing of UPDATE EXTENSIONS">;
+  g.stmt.checkpoint = &not_built<"parsing of CHECKPOINT">;
+  g.stmt.attach = &not_built<"parsing of ATTACH">;
+  g.stmt.call = &not_built<"parsing of CALL">;
+  g.stmt.create_macro = &not_built<"parsing of CREATE MACRO">;
+  g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
+  g.stmt.peek_macro_style_function = &not_built<"parsing of CREATE FUNCTION">;
+  g.stmt.create_index = &not_built<"parsing of CREATE INDEX">;
+  g.stmt.create_view = &not_built<"parsing of CREATE VIEW">;
+  g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
   // FROM items
   g.from.joins = &parse_joins_duckdb_form;
   g.from.table_factor_at = &parse_table_factor_duckdb_form;

@@ -49,6 +49,14 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.query.group_by_item = &parse_group_by_item_expr_only;
   g.query.order_by_clause = &parse_order_by_list_with_star_keys;
   g.query.wildcard_options = &wildcard_options_not_built_yet;
+  // statements whose sqlite forms are not built yet: refused rather than read
+  // with the lenient forms the table inherits
+  g.stmt.create_index = &not_built<"parsing of CREATE INDEX">;
+  g.stmt.create_view = &not_built<"parsing of CREATE VIEW">;
+  g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
+  g.stmt.create_virtual_table = &not_built<"parsing of CREATE VIRTUAL TABLE">;
+  g.stmt.truncate = &not_built<"parsing of TRUNCATE">;
+  g.stmt.reindex = &not_built<"parsing of REINDEX">;
   // FROM items
   g.from.table_with_joins = &parse_table_with_joins_sqlite;
   g.from.relation = &parse_relation_plain;
