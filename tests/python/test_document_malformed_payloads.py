@@ -65,6 +65,9 @@ CASES = [
     (JOIN, OPERATOR, lambda op: {"AsOf": {"kind": "Cross", **{k: v for k, v in op["Inner"].items()
                                                           if k in ("constraint", "meta")}}},
      f"unknown variant `Cross`, expected {one_of('JoinKind')}", len('{"AsOf":{"kind":"Cross"')),
+    # a key that differs from a member name only in letter case is unknown
+    (JOIN, OPERATOR, edit_variant(lambda m: {k.capitalize() if k == "straight" else k: v for k, v in m.items()}),
+     "missing field `straight`", -1),
     # table versions
     (VERSIONED, VERSION, edit_variant(values(1)),
      "invalid length 1, expected struct variant TableVersion::ForSystemTimeAsOf with 2 elements", -1),
@@ -118,3 +121,23 @@ def test_the_documents_as_written_read():
     for sql, path, _, _, _ in CASES:
         document, _, _ = document_with(sql, path, lambda value: value)
         korvel.render_document(document, "lenient")
+
+
+# Edits a reader must accept: the document still renders the given SQL.
+READS = [
+    # `constraint` is no member of `Apply`: skipped unread, however malformed
+    ("SELECT * FROM t CROSS APPLY f(t.a)", OPERATOR,
+     edit_variant(lambda m: {**m, "constraint": {"On": {"expr": None}}}), "SELECT * FROM t CROSS APPLY f(t.a)"),
+    # a name-valued member may be written as a one-key object holding null
+    ("SELECT * FROM t LEFT SEMI JOIN u ON t.a = u.a", OPERATOR + ["Semi", "side"], const({"Left": None}),
+     "SELECT * FROM t LEFT SEMI JOIN u ON t.a = u.a"),
+    ("SELECT * FROM t LEFT SEMI JOIN u ON t.a = u.a", OPERATOR + ["Semi", "side"], const({"Right": None}),
+     "SELECT * FROM t RIGHT SEMI JOIN u ON t.a = u.a"),
+    (CROSS, OPERATOR, edit_variant(lambda m: list(m.values())), "SELECT a FROM t CROSS JOIN u"),
+]
+
+
+@pytest.mark.parametrize(("sql", "path", "edit", "expected"), READS, ids=[r[3][:40] for r in READS])
+def test_accepted_payload(sql, path, edit, expected):
+    document, _, _ = document_with(sql, path, edit)
+    assert korvel.render_document(document, "lenient") == expected
