@@ -38,6 +38,8 @@ VERSIONED = "SELECT a FROM t FOR SYSTEM_TIME AS OF '2020-01-01'"
 VERSION = FROM + ["relation", "Table", "version"]
 UPSERT = "INSERT INTO t VALUES (1, 2) ON CONFLICT (a) DO NOTHING"
 CONFLICT = ["Insert", "insert", "upsert", "OnConflict", "conflict"]
+ROWS_SQL = "INSERT INTO t VALUES (1, 2), (3, DEFAULT)"
+ROWS = ["Insert", "insert", "source", "Values", "values"]
 TRIM = "SELECT TRIM(BOTH 'x' FROM a)"
 SUBSTRING = "SELECT SUBSTRING(a FROM 1 FOR 2)"
 STRING_FUNC = EXPR + ["StringFunc", "string_func"]
@@ -81,6 +83,11 @@ CASES = [
      "unknown variant `Bogus`, expected `Nothing` or `Update`", len('{"Bogus"')),
     (UPSERT, CONFLICT + ["action"], const("Nothing"), "invalid type: unit variant, expected struct variant", END),
     (UPSERT, CONFLICT + ["target", "Index", "columns"], const({}), "invalid type: map, expected a sequence", 0),
+    # INSERT VALUES rows
+    (ROWS_SQL, ROWS, without("rows"), "missing field `rows`", END),
+    (ROWS_SQL, ROWS, values(1), "invalid length 1, expected struct InsertValues with 2 elements", END),
+    (ROWS_SQL, ROWS + ["rows"], const([1, 2]), "invalid type: integer `1`, expected a sequence", len("[1")),
+    (ROWS_SQL, ROWS + ["rows"], const({}), "invalid type: map, expected a sequence", 0),
     # string functions
     (TRIM, STRING_FUNC, edit_variant(values(4)),
      "invalid length 4, expected struct variant StringFunc::Trim with 5 elements", -1),
@@ -134,6 +141,9 @@ READS = [
     ("SELECT * FROM t LEFT SEMI JOIN u ON t.a = u.a", OPERATOR + ["Semi", "side"], const({"Right": None}),
      "SELECT * FROM t RIGHT SEMI JOIN u ON t.a = u.a"),
     (CROSS, OPERATOR, edit_variant(lambda m: list(m.values())), "SELECT a FROM t CROSS JOIN u"),
+    # an empty row, and rows of different lengths, are read as they stand
+    (ROWS_SQL, ROWS + ["rows"], const([[]]), "INSERT INTO t VALUES ()"),
+    (ROWS_SQL, ROWS + ["rows"], lambda rows: [rows[0], rows[1][:1]], "INSERT INTO t VALUES (1, 2), (3)"),
 ]
 
 
