@@ -100,6 +100,9 @@ CASES = [
     (CASE, EXPR + ["Case", "case", "when_clauses"], const({}), "invalid type: map, expected a sequence", 0),
     (CASE, EXPR + ["Case", "case"], without("when_clauses"), "missing field `when_clauses`", END),
     (CASE, EXPR + ["Case", "case"], values(3), "invalid length 3, expected struct CaseExpr with 4 elements", END),
+    (CASE, EXPR + ["Case", "case", "when_clauses", 0], without("result"), "missing field `result`", END),
+    ("SELECT ROW(1, 2)", EXPR + ["Row", "row", "explicit"], const(None), "invalid type: null, expected a boolean", END),
+    ("SELECT ROW(1, 2)", EXPR + ["Row", "row"], without("explicit"), "missing field `explicit`", END),
     # XML and SQL/JSON functions
     (XML, XML_FUNC, rename_variant("Elem"), f"unknown variant `Elem`, expected {one_of('XmlFunc')}", len('{"Elem"')),
     (XML, XML_FUNC, edit_variant(values(3)),
@@ -141,6 +144,9 @@ READS = [
     ("SELECT * FROM t LEFT SEMI JOIN u ON t.a = u.a", OPERATOR + ["Semi", "side"], const({"Right": None}),
      "SELECT * FROM t RIGHT SEMI JOIN u ON t.a = u.a"),
     (CROSS, OPERATOR, edit_variant(lambda m: list(m.values())), "SELECT a FROM t CROSS JOIN u"),
+    # optional members of CASE may be left out
+    (CASE, EXPR + ["Case", "case"], without("operand"), "SELECT CASE WHEN a THEN 1 ELSE 2 END"),
+    (CASE, EXPR + ["Case", "case"], without("else_result"), "SELECT CASE WHEN a THEN 1 END"),
     # an empty row, and rows of different lengths, are read as they stand
     (ROWS_SQL, ROWS + ["rows"], const([[]]), "INSERT INTO t VALUES ()"),
     (ROWS_SQL, ROWS + ["rows"], lambda rows: [rows[0], rows[1][:1]], "INSERT INTO t VALUES (1, 2), (3)"),
