@@ -65,6 +65,66 @@ FAMILIES = {
         "COPY t (a, b) FROM STDIN WITH (FORMAT csv)",
         "SHOW TABLES FROM db LIKE 'a%'",
     ],
+    "joins and table versions": [
+        "SELECT * FROM t NATURAL FULL OUTER JOIN u RIGHT JOIN v ON v.a = u.a",
+        "SELECT * FROM t ASOF JOIN u ON t.a = u.a AND t.ts >= u.ts",
+        "SELECT * FROM t POSITIONAL JOIN u",
+        "SELECT * FROM t SEMI JOIN u ON t.a = u.a ANTI JOIN v USING (a)",
+        "SELECT * FROM t CROSS APPLY f(t.a) OUTER APPLY g(t.b)",
+        "SELECT a FROM t FOR SYSTEM_TIME FROM '2020-01-01' TO '2021-01-01'",
+        "SELECT a FROM t FOR SYSTEM_TIME BETWEEN 1 AND 2",
+        "SELECT a FROM t FOR SYSTEM_TIME ALL",
+        "SELECT a FROM t VERSION AS OF 3",
+    ],
+    "MATCH_RECOGNIZE": [
+        "SELECT * FROM t MATCH_RECOGNIZE (PARTITION BY a ORDER BY b MEASURES FIRST(x.c) AS f ONE ROW PER MATCH "
+        "AFTER MATCH SKIP PAST LAST ROW PATTERN (x y+ z*) DEFINE x AS x.c > 0, y AS y.c < 1)",
+    ],
+    "INSERT VALUES rows and conflicts": [
+        "INSERT INTO t (a) VALUES (1) ON CONFLICT ON CONSTRAINT c DO UPDATE SET a = 2 WHERE a > 0",
+        "INSERT INTO t (a) VALUES (1) ON DUPLICATE KEY UPDATE a = 2",
+    ],
+    "string functions": [
+        "SELECT SUBSTRING(a FROM 1 FOR 2), TRIM(BOTH 'x' FROM a), POSITION('a' IN b), "
+        "OVERLAY(a PLACING 'b' FROM 1 FOR 2)",
+        "SELECT SUBSTRING(a SIMILAR 'x' ESCAPE '#'), CONVERT(a USING utf8), COLLATION FOR (a)",
+        "SELECT MATCH (a, b) AGAINST ('x' IN BOOLEAN MODE)",
+    ],
+    "expression payloads": [
+        "SELECT CASE a WHEN 1 THEN 'x' WHEN 2 THEN 'y' END, ROW(1, 2), a AT TIME ZONE 'UTC', a COLLATE \"C\", "
+        "EXTRACT(YEAR FROM a)",
+        "SELECT a[1], a[1:2], STRUCT(1 AS a) FROM t",
+        "SELECT a OPERATOR(pg_catalog.+) b, -a, a!, NOT a",
+        "SELECT INTERVAL '1' DAY, CAST(a AS BIGINT UNSIGNED), CAST(a AS DECIMAL(10, 2)), "
+        "CAST(a AS TIMESTAMP(3) WITH TIME ZONE), CAST(a AS INT ARRAY), CAST(a AS INTERVAL DAY TO SECOND)",
+    ],
+    "SQL/JSON and XML functions": [
+        "SELECT JSON_VALUE(a, '$.b' RETURNING INT NULL ON EMPTY), JSON_QUERY(a, '$' WITH WRAPPER), "
+        "JSON_EXISTS(a, '$.x')",
+        "SELECT JSON_OBJECT('a': 1, 'b': 2 ABSENT ON NULL), JSON_ARRAY(1, 2), JSON_ARRAY(SELECT 1), a IS JSON OBJECT",
+        "SELECT JSON_OBJECTAGG(k VALUE v), JSON_ARRAYAGG(v ORDER BY v), JSON('x'), JSON_SCALAR(1)",
+        "SELECT XMLELEMENT(NAME x, XMLATTRIBUTES(a AS b), c), XMLFOREST(a, b AS c), XMLCONCAT(a, b), "
+        "XMLPARSE(DOCUMENT a), XMLPI(NAME p, 'x'), XMLROOT(a, VERSION '1.0'), XMLSERIALIZE(CONTENT a AS TEXT), "
+        "XMLEXISTS('/x' PASSING a), a IS DOCUMENT",
+    ],
+    "maintenance, FLUSH, COPY options and SHOW targets": [
+        "ANALYZE TABLE t",
+        "CHECK TABLE t QUICK",
+        "FLUSH TABLES t WITH READ LOCK",
+        "COPY t FROM 'f' WITH (FORMAT csv, HEADER true, FORCE_QUOTE (a))",
+        "SHOW COLUMNS FROM t",
+        "SHOW CREATE TABLE t",
+        "SHOW GRANTS FOR u",
+        "SHOW ENGINE INNODB STATUS",
+    ],
+    "routines, triggers, events and schemas": [
+        "CREATE FUNCTION f(a INT) RETURNS INT DETERMINISTIC RETURN a + 1",
+        "CREATE PROCEDURE p() BEGIN DECLARE x INT DEFAULT 0; IF x > 0 THEN SET x = 1; ELSEIF x < 0 THEN SET x = 2; "
+        "ELSE SET x = 3; END IF; WHILE x < 3 DO SET x = x + 1; END WHILE; END",
+        "CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1",
+        "CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t",
+        "CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t (a INT)",
+    ],
     "replication": [
         "CHANGE REPLICATION SOURCE TO SOURCE_HOST = 'h', SOURCE_PORT = 3306, IGNORE_SERVER_IDS = (1, 2)",
         "CHANGE REPLICATION FILTER REPLICATE_DO_DB = (d1, d2), REPLICATE_REWRITE_DB = ((a, b))",

@@ -103,7 +103,8 @@ def test_record_members(schema, name):
     keys, optional = members_of(schema, name)
     table = TABLES["records"][name]
     check("members", name, keys, table["members"])
-    check("optional", name, optional, table["optional"])
+    if table["optional"] is not None:  # null: the table lists members without optionality
+        check("optional", name, optional, table["optional"])
 
 
 @pytest.mark.parametrize("enum", sorted(TABLES["variants"]))
