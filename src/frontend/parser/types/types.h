@@ -114,6 +114,12 @@ Result<std::optional<Ident>> parse_charset_name_clause(Parser& p);
 
 // ---- extended type names (lenient) ------------------------------------------------
 Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start);
+// The names the lenient and mysql grammars share, each none with nothing
+// consumed at any other word: TINYINT, MEDIUMINT, DOUBLE, DATETIME and the
+// TEXT and BLOB sizes; ENUM and SET lists; SIGNED or UNSIGNED alone.
+Result<std::optional<DataType>> parse_mysql_family_type_name(Parser& p, Span start);
+Result<std::optional<DataType>> parse_enum_or_set_type(Parser& p, Span start);
+Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start);
 Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p);
 Result<std::optional<BlobSpelling>> parse_blob_spelling(Parser& p);
 Result<List<Literal>> parse_enum_value_list(Parser& p);
