@@ -130,8 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SELECT", "error: expected a data type, found SELECT at bytes 0..6 [syntax]"},
         Case{"5", "error: expected a data type, found 5 at bytes 0..1 [syntax]"},
         Case{"", "error: expected a data type, found end of input at bytes 0..0 [syntax]"},
-        // A type without its own node cannot be built yet: refused, never misread.
-        Case{"UNSIGNED", "error: SIGNED or UNSIGNED as a type name is not available yet [not_available]"}));
+        // SIGNED or UNSIGNED alone stands for a type: a modifier without an element.
+        Case{"UNSIGNED",
+             R"({"NumericModifier":{"element":null,"signedness":"Unsigned","zerofill":false,"@":"0-8#1"}})"},
+        Case{"SIGNED INTEGER",
+             R"({"NumericModifier":{"element":null,"signedness":"Signed","zerofill":false,"@":"0-14#1"}})"},
+        Case{"unsigned int",
+             R"({"NumericModifier":{"element":null,"signedness":"Unsigned","zerofill":false,"@":"0-12#1"}})"},
+        // The word after it is left to the caller.
+        Case{"SIGNED BIGINT",
+             R"({"NumericModifier":{"element":null,"signedness":"Signed","zerofill":false,"@":"0-6#1"}} rest@7)"}));
 
 class DialectType : public testing::TestWithParam<DialectCase> {};
 

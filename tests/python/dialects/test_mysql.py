@@ -149,6 +149,55 @@ def test_operand_errors(sql, expected):
     assert error(sql) == expected
 
 
+# ---- sort items, set operations and common table expressions ----------------------------
+
+
+@pytest.mark.parametrize("sql, asc, nulls_first, meta", [
+    ("SELECT a FROM t ORDER BY a DESC NULLS LAST", False, False, "25-42#11"),
+    ("SELECT a FROM t ORDER BY a", None, None, "25-26#11"),
+    ("SELECT a FROM t ORDER BY a NULLS FIRST", None, True, "25-38#11"),
+    ("SELECT a FROM t ORDER BY a ASC", True, None, "25-30#11"),
+])
+def test_sort_items(sql, asc, nulls_first, meta):
+    (sort,) = query(sql)["order_by"]
+    assert sort == {"expr": col(25, 26, 9, 10, 1), "asc": asc, "using": None, "nulls_first": nulls_first,
+                    "meta": meta}
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT a FROM t ORDER BY a NULLS x", ("`FIRST` or `LAST`", "x", 33, 34)),
+    ("SELECT a FROM t ORDER BY a NULLS", ("`FIRST` or `LAST`", "end of input", 32, 32)),
+    ("SELECT a FROM t ORDER BY a USING <", ("`;` or end of input after a statement", "USING", 27, 32)),
+    ("SELECT a FROM t ORDER BY a ASC DESC", ("`;` or end of input after a statement", "DESC", 31, 35)),
+    ("SELECT a FROM t ORDER BY ALL", ("an expression", "ALL", 25, 28)),
+    ("SELECT ROW_NUMBER() OVER (ORDER BY a USING <) FROM t",
+     ("`)` to close the window definition", "USING", 37, 42)),
+    ("SELECT 1 UNION BY NAME SELECT 2", ("`SELECT`, `TABLE`, `VALUES`, or `(`", "BY", 15, 17)),
+    ("SELECT 1 UNION DISTINCT SELECT 2", ("`SELECT`, `TABLE`, `VALUES`, or `(`", "DISTINCT", 15, 23)),
+    ("WITH c USING KEY (a) AS (SELECT 1) SELECT 1", ("`AS`", "USING", 7, 12)),
+    ("WITH c AS (DELETE FROM t) SELECT 1", ("`SELECT`, `TABLE`, `VALUES`, or `(`", "DELETE", 11, 17)),
+    ("WITH c AS (SELECT 1) SEARCH DEPTH FIRST BY a SET b SELECT 1",
+     ("`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after `WITH`", "SEARCH", 21, 27)),
+])
+def test_sort_set_operation_and_cte_errors(sql, expected):
+    assert error(sql) == expected
+
+
+def test_sort_items_of_calls_and_windows():
+    call = item("f(a ORDER BY b DESC NULLS FIRST)")["Function"]["call"]
+    assert call["order_by"] == [{"expr": col(20, 21, 5, 6, 896), "asc": False, "using": None,
+                                 "nulls_first": True, "meta": "20-38#7"}]
+    over = item("ROW_NUMBER() OVER (ORDER BY a NULLS LAST)")["Function"]["call"]["over"]
+    assert over["Inline"]["definition"]["order_by"] == [
+        {"expr": col(35, 36, 2, 3, 1), "asc": None, "using": None, "nulls_first": False, "meta": "35-47#4"}]
+
+
+def test_union_all_binds_looser_than_intersect():
+    body = query("SELECT 1 UNION ALL SELECT 2 INTERSECT SELECT 3")["body"]["SetOperation"]
+    assert (body["op"], body["all"], body["by_name"]) == ("Union", True, False)
+    assert body["right"]["SetOperation"]["op"] == "Intersect"
+
+
 # ---- the expression loop ----------------------------------------------------------------
 
 
@@ -409,3 +458,12 @@ def test_real_world_queries_round_trip(sql):
     text = render(sql)
     assert render(text) == text
     assert korvel.parse(text, dialect="mysql")
+
+
+@pytest.mark.parametrize("sql, canonical", [
+    ("SELECT CAST(x AS unsigned)", "SELECT CAST(x AS UNSIGNED)"),
+    ("SELECT CAST(x AS SIGNED INTEGER)", "SELECT CAST(x AS SIGNED)"),
+    ("SELECT CAST(x AS UNSIGNED INT)", "SELECT CAST(x AS UNSIGNED)"),
+])
+def test_lenient_reads_signedness_alone_as_mysql_does(sql, canonical):
+    assert korvel.render_sql(sql, dialect="lenient") == canonical == render(sql)

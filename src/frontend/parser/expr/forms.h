@@ -99,6 +99,8 @@ Result<Expr> parse_cast(Parser& p);
 Result<Expr> parse_try_cast(Parser& p, const Token& word);
 Result<Expr> parse_cast_body(Parser& p, Span keyword, bool try_cast);
 Result<Expr> parse_convert(Parser& p);
+// CONVERT with the dialect's own reader of the target type after `,`.
+Result<Expr> parse_convert_with(Parser& p, Result<DataType> (*target_type)(Parser&));
 Result<Expr> parse_extract(Parser& p);           // lenient: the field may be a string name
 Result<Expr> parse_extract_standard(Parser& p);  // the field is an identifier
 

@@ -297,7 +297,9 @@ Result<Expr> parse_cast_body(Parser& p, Span keyword, bool try_cast) {
   return Expr{Expr::Cast{e, dt, CastSyntax::Call, try_cast, Meta{span, p.next_node_id()}}};
 }
 
-Result<Expr> parse_convert(Parser& p) {
+Result<Expr> parse_convert(Parser& p) { return parse_convert_with(p, parse_data_type); }
+
+Result<Expr> parse_convert_with(Parser& p, Result<DataType> (*target_type)(Parser&)) {
   Token t = TRY(p.peek());
   consume(p);
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after CONVERT"));
@@ -320,7 +322,7 @@ Result<Expr> parse_convert(Parser& p) {
     return Expr{Expr::StringFunc{payload, meta}};
   }
   if (!TRY(p.eat_punct(PunctuationKind::Comma))) return Fail(p.error_expected("`,` or `USING` in CONVERT"));
-  DataType ty = TRY(parse_data_type(p));
+  DataType ty = TRY(target_type(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close CONVERT"));
   Span span = join_spans(t.span, p.prev_span());
   Box<Expr> e = box_expr(p, std::move(operand));

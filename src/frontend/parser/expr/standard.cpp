@@ -14,6 +14,39 @@ namespace {
 constexpr uint8_t PREDICATE_LEVEL = power::COMPARE_LEFT;
 constexpr uint8_t PREDICATE_OPERAND = power::COMPARE_RIGHT;
 
+}  // namespace
+
+Result<Expr> expr_support::parse_is_tail(Parser& p, Expr lhs, uint8_t operand_bp) {
+  consume(p);
+  const bool negated = TRY(p.eat_keyword(KW_NOT));
+  Token k = TRY(p.peek());
+  if (k.is_keyword(KW_DISTINCT)) {
+    consume(p);
+    TRY_VOID(p.expect_keyword(KW_FROM));
+    Expr rhs = TRY(p.g.expr.parse(p, operand_bp));
+    BinaryOperator op = negated
+                            ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
+                            : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    return make_binary(p, std::move(lhs), op, std::move(rhs), span);
+  }
+  if (k.is_keyword(KW_TRUE) || k.is_keyword(KW_FALSE) || k.is_keyword(KW_UNKNOWN)) {
+    consume(p);
+    TruthValue v = k.is_keyword(KW_TRUE)    ? TruthValue::True
+                   : k.is_keyword(KW_FALSE) ? TruthValue::False
+                                            : TruthValue::Unknown;
+    Span span = join_spans(span_of(lhs), p.prev_span());
+    Box<Expr> l = box_expr(p, std::move(lhs));
+    return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
+  }
+  TRY_VOID(p.expect_keyword(KW_NULL));
+  Span span = join_spans(span_of(lhs), p.prev_span());
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  return Expr{Expr::IsNull{l, negated, IsNullSpelling::Is, Meta{span, p.next_node_id()}}};
+}
+
+namespace {
+
 bool is_comparison(const BinaryOperator& op) {
   uint8_t c = op.code();
   return c >= binop::Eq && c <= binop::GtEq;
@@ -21,33 +54,7 @@ bool is_comparison(const BinaryOperator& op) {
 
 Result<Expr> standard_predicate(Parser& p, Expr lhs) {
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_IS)) {
-    consume(p);
-    const bool negated = TRY(p.eat_keyword(KW_NOT));
-    Token k = TRY(p.peek());
-    if (k.is_keyword(KW_DISTINCT)) {
-      consume(p);
-      TRY_VOID(p.expect_keyword(KW_FROM));
-      Expr rhs = TRY(p.g.expr.parse(p, PREDICATE_OPERAND));
-      BinaryOperator op = negated
-                              ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
-                              : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
-      Span span = join_spans(span_of(lhs), p.prev_span());
-      return make_binary(p, std::move(lhs), op, std::move(rhs), span);
-    }
-    if (k.is_keyword(KW_TRUE) || k.is_keyword(KW_FALSE) || k.is_keyword(KW_UNKNOWN)) {
-      consume(p);
-      TruthValue v = k.is_keyword(KW_TRUE) ? TruthValue::True : k.is_keyword(KW_FALSE) ? TruthValue::False
-                                                                                        : TruthValue::Unknown;
-      Span span = join_spans(span_of(lhs), p.prev_span());
-      Box<Expr> l = box_expr(p, std::move(lhs));
-      return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
-    }
-    TRY_VOID(p.expect_keyword(KW_NULL));
-    Span span = join_spans(span_of(lhs), p.prev_span());
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    return Expr{Expr::IsNull{l, negated, IsNullSpelling::Is, Meta{span, p.next_node_id()}}};
-  }
+  if (t.is_keyword(KW_IS)) return parse_is_tail(p, std::move(lhs), PREDICATE_OPERAND);
   const bool negated = TRY(p.eat_keyword(KW_NOT));
   Token k = TRY(p.peek());
   consume(p);

@@ -55,6 +55,9 @@ Result<Expr> like_node(Parser& p, Expr lhs, bool negated, LikeOperator op, uint8
 // After IN: `( query )`, `( (query) )` or `( list )`; the lenient list may be
 // empty and may end with a comma.
 Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, bool empty_and_trailing);
+// IS [NOT] DISTINCT FROM, IS [NOT] TRUE | FALSE | UNKNOWN, IS [NOT] NULL at
+// the IS token; the DISTINCT FROM operand is read at `operand_bp`.
+Result<Expr> parse_is_tail(Parser& p, Expr lhs, uint8_t operand_bp);
 // IS [NOT] ... at the current IS: DISTINCT FROM, TRUE / FALSE / UNKNOWN,
 // JSON, DOCUMENT, NORMALIZED, NULL; without NULL the lenient form reads
 // `IS [NOT] expr`, the `null_required` form fails with "`NULL`".

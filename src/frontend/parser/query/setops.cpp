@@ -53,16 +53,17 @@ bool is_identifier_token(const Parser& p, const Token& t) {
   return t.kind == TokenKind::Keyword && !p.features().reserved_identifiers.contains(t.keyword);
 }
 
-// TABLE name: the name, refused past three parts.
-Result<ObjectName> table_command_name(Parser& p) {
+constexpr std::string_view THREE_PARTS = "a relation name of at most three parts (catalog.schema.table)";
+
+// TABLE name: the name, refused past `max_parts` parts with `too_long`.
+Result<ObjectName> table_command_name(Parser& p, size_t max_parts, std::string_view too_long) {
   Token t = TRY(p.peek());
   if (!is_identifier_token(p, t)) return Fail(p.error_expected("a table name after `TABLE`"));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  if (name.size() > 3) {
+  if (name.size() > max_parts) {
     uint32_t start = name.parts.front().meta.span.start;
     uint32_t end = name.parts.back().meta.span.end;
-    return Fail(error_at(start, end, "a relation name of at most three parts (catalog.schema.table)",
-                         ErrorText::owned(std::string(p.source_slice(start, end)))));
+    return Fail(error_at(start, end, too_long, ErrorText::owned(std::string(p.source_slice(start, end)))));
   }
   return name;
 }
@@ -87,24 +88,10 @@ Result<SetExpr> parse_table_command_lenient(Parser& p) {
                                   InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Bare}});
     }
   }
-  ObjectName name = TRY(table_command_name(p));
+  ObjectName name = TRY(table_command_name(p, 3, THREE_PARTS));
   InheritanceSpelling inheritance{InheritanceSpelling::Plain{}};
   if (TRY(p.eat_op(OperatorKind::Star))) inheritance = InheritanceSpelling{InheritanceSpelling::Descendants{}};
   return table_command_select(p, table_kw, relation_start, name, inheritance);
-}
-
-Result<SetExpr> parse_table_command_standard(Parser& p) {
-  Span table_kw = TRY(p.bump_peeked());
-  Span relation_start = TRY(p.current_span());
-  if (TRY(p.peek_is_keyword(KW_ONLY))) {
-    Token next = TRY(p.peek_nth(1));
-    if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
-      return Fail(p.error_expected("a table relation supported by this dialect"));
-    }
-  }
-  ObjectName name = TRY(table_command_name(p));
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected("a table relation supported by this dialect"));
-  return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
 }
 
 SetExpr wrap_select(Parser& p, Select s) {
@@ -191,6 +178,24 @@ Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp) {
 
 Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp) {
   return set_operation_chain(p, min_bp, false);
+}
+
+Result<SetExpr> parse_table_command_limited(Parser& p, size_t max_parts, std::string_view too_long) {
+  Span table_kw = TRY(p.bump_peeked());
+  Span relation_start = TRY(p.current_span());
+  if (TRY(p.peek_is_keyword(KW_ONLY))) {
+    Token next = TRY(p.peek_nth(1));
+    if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
+      return Fail(p.error_expected("a table relation supported by this dialect"));
+    }
+  }
+  ObjectName name = TRY(table_command_name(p, max_parts, too_long));
+  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected("a table relation supported by this dialect"));
+  return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
+}
+
+Result<SetExpr> parse_table_command_standard(Parser& p) {
+  return parse_table_command_limited(p, 3, THREE_PARTS);
 }
 
 Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {

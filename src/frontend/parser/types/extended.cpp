@@ -36,16 +36,6 @@ Result<std::optional<DataType>> parse_fixed_width_int(Parser& p, Span start) {
   return std::optional<DataType>();
 }
 
-// SIGNED [INT | INTEGER] or UNSIGNED [INT | INTEGER] standing for a type.
-Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start) {
-  Signedness s = TRY(parse_signedness(p));
-  if (s == Signedness::Unspecified) return std::optional<DataType>();
-  if (!TRY(p.eat_contextual_keyword("integer"))) TRY(p.eat_contextual_keyword("int"));
-  // The tree's NumericModifier always holds an element type, so this form
-  // (which has none) cannot be represented yet: refused, never misread.
-  return Fail(not_available_error("SIGNED or UNSIGNED as a type name", join_spans(start, p.prev_span())));
-}
-
 Result<std::optional<DataType>> parse_parenthesized_composite_type(Parser& p, Span start) {
   if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
   if (TRY(p.eat_contextual_keyword("struct"))) {
@@ -128,7 +118,17 @@ Result<std::optional<DataType>> parse_angle_bracket_type_name(Parser& p, Span st
   return parse_angle_bracket_type(p, start);
 }
 
-Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) {
+// SIGNED [INT | INTEGER] or UNSIGNED [INT | INTEGER] standing for a type:
+// a NumericModifier without an element type.
+Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start) {
+  Signedness s = TRY(parse_signedness(p));
+  if (s == Signedness::Unspecified) return std::optional<DataType>();
+  if (!TRY(p.eat_contextual_keyword("integer"))) TRY(p.eat_contextual_keyword("int"));
+  return std::optional<DataType>(
+      DataType{DataType::NumericModifier{OptBox<DataType>{}, s, false, p.finish_meta(start)}});
+}
+
+Result<std::optional<DataType>> parse_mysql_family_type_name(Parser& p, Span start) {
   using R = std::optional<DataType>;
   if (TRY(p.eat_contextual_keyword("tinyint"))) {
     std::optional<uint32_t> width = TRY(parse_length_modifier(p));
@@ -153,17 +153,24 @@ Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) 
   if (std::optional<BlobSpelling> blob = TRY(parse_blob_spelling(p))) {
     return R(DataType{DataType::Blob{*blob, p.finish_meta(start)}});
   }
+  return R();
+}
+
+Result<std::optional<DataType>> parse_enum_or_set_type(Parser& p, Span start) {
+  using R = std::optional<DataType>;
+  const bool is_enum = TRY(p.eat_contextual_keyword("enum"));
+  if (!is_enum && !TRY(p.eat_contextual_keyword("set"))) return R();
+  List<Literal> values = TRY(parse_enum_value_list(p));
+  std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
+  if (is_enum) return R(DataType{DataType::Enum{values, charset, p.finish_meta(start)}});
+  return R(DataType{DataType::Set{values, charset, p.finish_meta(start)}});
+}
+
+Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) {
+  using R = std::optional<DataType>;
+  if (R ty = TRY(parse_mysql_family_type_name(p, start))) return ty;
   if (R ty = TRY(parse_fixed_width_int(p, start))) return ty;
-  if (TRY(p.eat_contextual_keyword("enum"))) {
-    List<Literal> values = TRY(parse_enum_value_list(p));
-    std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
-    return R(DataType{DataType::Enum{values, charset, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("set"))) {
-    List<Literal> values = TRY(parse_enum_value_list(p));
-    std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
-    return R(DataType{DataType::Set{values, charset, p.finish_meta(start)}});
-  }
+  if (R ty = TRY(parse_enum_or_set_type(p, start))) return ty;
   using Form = Result<R> (*)(Parser&, Span);
   for (Form form : {&parse_signedness_type, &parse_parenthesized_composite_type, &parse_angle_bracket_type,
                     &parse_fixed_string_type, &parse_datetime64_type, &parse_nested_type, &parse_wrapper_type}) {

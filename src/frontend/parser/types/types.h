@@ -127,6 +127,12 @@ Result<std::optional<DataType>> parse_angle_bracket_type_name(Parser& p, Span st
 // clickhouse's share of them: Int8 ... UInt256, FixedString(n),
 // DateTime64(p [, 'zone']), Nested(...), Nullable(...) and LowCardinality(...).
 Result<std::optional<DataType>> parse_clickhouse_type_name(Parser& p, Span start);
+// The names the lenient and mysql grammars share, each none with nothing
+// consumed at any other word: TINYINT, MEDIUMINT, DOUBLE, DATETIME and the
+// TEXT and BLOB sizes; ENUM and SET lists; SIGNED or UNSIGNED alone.
+Result<std::optional<DataType>> parse_mysql_family_type_name(Parser& p, Span start);
+Result<std::optional<DataType>> parse_enum_or_set_type(Parser& p, Span start);
+Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start);
 Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p);
 Result<std::optional<BlobSpelling>> parse_blob_spelling(Parser& p);
 Result<List<Literal>> parse_enum_value_list(Parser& p);

@@ -28,35 +28,6 @@ Result<Predicate> peek_predicate(Parser& p, const Token& t) {
   return Predicate::None;
 }
 
-Result<Expr> is_tail(Parser& p, Expr lhs) {
-  consume(p);
-  const bool negated = TRY(p.eat_keyword(KW_NOT));
-  Token k = TRY(p.peek());
-  if (k.is_keyword(KW_DISTINCT)) {
-    consume(p);
-    TRY_VOID(p.expect_keyword(KW_FROM));
-    Expr rhs = TRY(p.g.expr.parse(p, PREDICATE_OPERAND));
-    BinaryOperator op = negated
-                            ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
-                            : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
-    Span span = join_spans(span_of(lhs), p.prev_span());
-    return make_binary(p, std::move(lhs), op, std::move(rhs), span);
-  }
-  if (k.is_keyword(KW_TRUE) || k.is_keyword(KW_FALSE) || k.is_keyword(KW_UNKNOWN)) {
-    consume(p);
-    TruthValue v = k.is_keyword(KW_TRUE)    ? TruthValue::True
-                   : k.is_keyword(KW_FALSE) ? TruthValue::False
-                                            : TruthValue::Unknown;
-    Span span = join_spans(span_of(lhs), p.prev_span());
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
-  }
-  TRY_VOID(p.expect_keyword(KW_NULL));
-  Span span = join_spans(span_of(lhs), p.prev_span());
-  Box<Expr> l = box_expr(p, std::move(lhs));
-  return Expr{Expr::IsNull{l, negated, IsNullSpelling::Is, Meta{span, p.next_node_id()}}};
-}
-
 // After NOT: a keyword operator (REGEXP, RLIKE, DIV, MOD, XOR), negated as
 // a whole: the BinaryOp takes its id, then the UnaryOp.
 Result<Expr> not_operator_tail(Parser& p, Expr lhs, BinaryOperator op) {
@@ -69,7 +40,7 @@ Result<Expr> not_operator_tail(Parser& p, Expr lhs, BinaryOperator op) {
 }
 
 Result<Expr> predicate_tail(Parser& p, Expr lhs) {
-  if (TRY(p.peek_is_keyword(KW_IS))) return is_tail(p, std::move(lhs));
+  if (TRY(p.peek_is_keyword(KW_IS))) return parse_is_tail(p, std::move(lhs), PREDICATE_OPERAND);
   const bool negated = TRY(p.eat_keyword(KW_NOT));
   Token k = TRY(p.peek());
   if (k.is_keyword(KW_BETWEEN)) {

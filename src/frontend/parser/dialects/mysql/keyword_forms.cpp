@@ -105,36 +105,6 @@ Result<Expr> cast(Parser& p, const Token& t) {
   return Expr{Expr::Cast{e, dt, CastSyntax::Call, false, Meta{span, p.next_node_id()}}};
 }
 
-// CONVERT(expr USING charset) or CONVERT(expr, type).
-Result<Expr> convert(Parser& p, const Token& t) {
-  TRY(p.bump_peeked());
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after CONVERT"));
-  Expr operand = TRY(parse_expr_unrestricted(p, 0));
-  if (TRY(p.eat_keyword(KW_USING))) {
-    std::optional<Ident> charset;
-    if (TRY(p.peek_is_contextual_keyword("binary"))) {
-      Token b = TRY(p.peek());
-      TRY(p.bump_peeked());
-      charset = Ident{p.intern_token(b), QuoteStyle::None, Meta{b.span, p.next_node_id()}};
-    } else {
-      charset = TRY(eat_string_name(p));
-      if (!charset) charset = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-    }
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close CONVERT"));
-    Meta meta{join_spans(t.span, p.prev_span()), p.next_node_id()};
-    Box<Expr> e = box_expr(p, std::move(operand));
-    Box<StringFunc> payload = box<StringFunc>(p.arena(), StringFunc{StringFunc::ConvertUsing{e, *charset, meta}});
-    return Expr{Expr::StringFunc{payload, meta}};
-  }
-  if (!TRY(p.eat_punct(PunctuationKind::Comma))) return Fail(p.error_expected("`,` or `USING` in CONVERT"));
-  DataType ty = TRY(parse_cast_target(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close CONVERT"));
-  Span span = join_spans(t.span, p.prev_span());
-  Box<Expr> e = box_expr(p, std::move(operand));
-  Box<DataType> dt = box<DataType>(p.arena(), std::move(ty));
-  return Expr{Expr::Cast{e, dt, CastSyntax::Convert, false, Meta{span, p.next_node_id()}}};
-}
-
 // EXTRACT(field FROM source), the `(` right after the keyword; EXTRACT not
 // before `(` is a column.
 Result<Expr> extract(Parser& p, const Token& t) {
@@ -190,7 +160,7 @@ Result<Expr> parse_keyword_forms_mysql(Parser& p, const Token& t) {
     case KW_CASE: return parse_case(p);
     case KW_CAST: return cast(p, t);
     case KW_CONVERT:
-      if (TRY(next_is_lparen(p))) return convert(p, t);
+      if (TRY(next_is_lparen(p))) return parse_convert_with(p, parse_cast_target);
       break;
     case KW_DATE:
     case KW_TIME:

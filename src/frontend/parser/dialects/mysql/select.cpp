@@ -40,46 +40,6 @@ Result<SetExpr> parse_select_mysql(Parser& p) {
   return wrap_select(p, std::move(s));
 }
 
-bool is_identifier_token(const Parser& p, const Token& t) {
-  if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) return true;
-  return t.kind == TokenKind::Keyword && !p.features().reserved_identifiers.contains(t.keyword);
-}
-
-// TABLE name: no ONLY, no `*`, at most schema.table.
-Result<SetExpr> parse_table_command_mysql(Parser& p) {
-  Span table_kw = TRY(p.bump_peeked());
-  Span relation_start = TRY(p.current_span());
-  if (TRY(p.peek_is_keyword(KW_ONLY))) {
-    Token next = TRY(p.peek_nth(1));
-    if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
-      return Fail(p.error_expected("a table relation supported by this dialect"));
-    }
-  }
-  if (!is_identifier_token(p, TRY(p.peek()))) return Fail(p.error_expected("a table name after `TABLE`"));
-  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  if (name.size() > 2) {
-    uint32_t start = name.parts.front().meta.span.start;
-    uint32_t end = name.parts.back().meta.span.end;
-    return Fail(error_at(start, end, "a relation name of at most two parts (schema.table)",
-                         ErrorText::owned(std::string(p.source_slice(start, end)))));
-  }
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected("a table relation supported by this dialect"));
-  TableFactor::Table table{};
-  table.name = name;
-  table.inheritance = InheritanceSpelling{InheritanceSpelling::Plain{}};
-  table.meta = p.finish_meta(relation_start);
-  Span table_span = table.meta.span;
-  SelectItem wildcard{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{table_kw, p.next_node_id()}}};
-  TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{table_span, p.next_node_id()}};
-  Select s{};
-  s.projection = copy_list(p.arena(), &wildcard, 1);
-  s.from = copy_list(p.arena(), &twj, 1);
-  s.spelling = SelectSpelling::TableCommand;
-  s.meta = p.finish_meta(table_kw);
-  return wrap_select(p, std::move(s));
-}
-
 // ROW(item, ...): a query-position VALUES row.
 Result<List<ValuesItem>> parse_values_row(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_ROW))) {
@@ -160,7 +120,9 @@ Result<SelectItem> parse_select_item_mysql(Parser& p) {
 Result<SetExpr> parse_select_operand_mysql(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_SELECT)) return parse_select_mysql(p);
-  if (t.is_keyword(KW_TABLE)) return parse_table_command_mysql(p);
+  if (t.is_keyword(KW_TABLE)) {
+    return parse_table_command_limited(p, 2, "a relation name of at most two parts (schema.table)");
+  }
   if (t.is_keyword(KW_VALUES)) {
     Values v = TRY(p.g.query.values(p));
     Meta wrapper{v.meta.span, p.next_node_id()};

@@ -31,43 +31,9 @@ Result<std::optional<DataType>> parse_varying_with_length(Parser& p, Span start)
 // mysql's names beyond the core words.
 Result<std::optional<DataType>> parse_mysql_type_name(Parser& p, Span start) {
   using R = std::optional<DataType>;
-  if (TRY(p.eat_contextual_keyword("tinyint"))) {
-    std::optional<uint32_t> width = TRY(parse_length_modifier(p));
-    return R(DataType{DataType::TinyInt{width, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("mediumint"))) {
-    std::optional<uint32_t> width = TRY(parse_length_modifier(p));
-    return R(DataType{DataType::MediumInt{width, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("double"))) {
-    return R(DataType{DataType::Double{DoubleSpelling::Double, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("datetime"))) {
-    std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
-    return R(DataType{
-        DataType::Timestamp{TimestampSpelling::Datetime, precision, TimeZoneSpec::Unspecified, p.finish_meta(start)}});
-  }
-  if (std::optional<TextSpelling> text = TRY(parse_text_size_spelling(p))) {
-    std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
-    return R(DataType{DataType::Text{*text, charset, p.finish_meta(start)}});
-  }
-  if (std::optional<BlobSpelling> blob = TRY(parse_blob_spelling(p))) {
-    return R(DataType{DataType::Blob{*blob, p.finish_meta(start)}});
-  }
-  const bool is_enum = TRY(p.peek_is_contextual_keyword("enum"));
-  if (is_enum || TRY(p.peek_is_contextual_keyword("set"))) {
-    TRY(p.bump_peeked());
-    List<Literal> values = TRY(parse_enum_value_list(p));
-    std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
-    if (is_enum) return R(DataType{DataType::Enum{values, charset, p.finish_meta(start)}});
-    return R(DataType{DataType::Set{values, charset, p.finish_meta(start)}});
-  }
-  Signedness s = TRY(parse_signedness(p));
-  if (s != Signedness::Unspecified) {
-    if (!TRY(p.eat_contextual_keyword("integer"))) TRY(p.eat_contextual_keyword("int"));
-    return R(DataType{DataType::NumericModifier{OptBox<DataType>{}, s, false, p.finish_meta(start)}});
-  }
-  return R();
+  if (R ty = TRY(parse_mysql_family_type_name(p, start))) return ty;
+  if (R ty = TRY(parse_enum_or_set_type(p, start))) return ty;
+  return parse_signedness_type(p, start);
 }
 
 bool is_zoned(const DataType& ty) {
