@@ -1,6 +1,8 @@
 // The snowflake grammar: the forms of the ANSI-like families with the
-// `expr:key` path, COPY INTO, its own SELECT clauses and FROM items.
+// `expr:key` path and the other postfix forms, COPY INTO, its own SELECT
+// clauses and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
+#include "frontend/parser/dialects/snowflake/snowflake.h"
 
 namespace korvel {
 
@@ -15,7 +17,8 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   g.from.parenthesized_table_factor = &not_built<"parsing of snowflake parenthesized table factors">;
   g.from.table_alias = &parse_table_alias_snowflake;
   // expressions
-  g.expr.parse = &parse_expr_standard_colon;
+  g.expr.parse = &parse_expr_standard_postfix;
+  g.expr.postfix_access = &parse_postfix_access_snowflake;
   return g;
 }();
 
