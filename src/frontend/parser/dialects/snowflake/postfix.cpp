@@ -6,6 +6,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/expr/postfix_nodes.h"
 #include "frontend/parser/expr/support.h"
 
 namespace korvel {
@@ -28,38 +29,13 @@ Result<Expr> path(Parser& p, Expr operand) {
   while (std::optional<SemiStructuredPathSegment> segment = TRY(parse_semi_structured_segment(p))) {
     segments.push(std::move(*segment));
   }
-  Span span = join_spans(span_of(operand), p.prev_span());
-  Box<Expr> base = box_expr(p, std::move(operand));
-  NodeId payload_id = p.next_node_id();
-  Box<SemiStructuredAccessExpr> payload = box<SemiStructuredAccessExpr>(
-      p.arena(), SemiStructuredAccessExpr{base, segments.finish(), Meta{span, payload_id}});
-  return Expr{Expr::SemiStructuredAccess{payload, Meta{span, p.next_node_id()}}};
-}
-
-Result<Expr> at_time_zone(Parser& p, Expr operand) {
-  consume(p);  // AT
-  TRY_VOID(p.expect_keyword(KW_TIME));
-  TRY_VOID(p.expect_keyword(KW_ZONE));
-  Expr zone = TRY(p.g.expr.parse(p, power::AT_TIME_ZONE_RIGHT));
-  Span span = join_spans(span_of(operand), span_of(zone));
-  Box<Expr> e = box_expr(p, std::move(operand));
-  Box<Expr> z = box_expr(p, std::move(zone));
-  NodeId payload_id = p.next_node_id();
-  Box<AtTimeZoneExpr> payload = box<AtTimeZoneExpr>(p.arena(), AtTimeZoneExpr{e, z, Meta{span, payload_id}});
-  return Expr{Expr::AtTimeZone{payload, Meta{span, p.next_node_id()}}};
+  return finish_semi_structured_access(p, std::move(operand), segments.finish());
 }
 
 Result<Expr> field(Parser& p, Expr operand) {
   consume(p);  // .
   Ident name = TRY(key_name(p));
-  NodeId selector_id = p.next_node_id();
-  Span span = join_spans(span_of(operand), p.prev_span());
-  Box<Expr> base = box_expr(p, std::move(operand));
-  NodeId payload_id = p.next_node_id();
-  FieldSelector selector{FieldSelector::Field{name, Meta{name.meta.span, selector_id}}};
-  Box<FieldSelectionExpr> payload =
-      box<FieldSelectionExpr>(p.arena(), FieldSelectionExpr{base, selector, Meta{span, payload_id}});
-  return Expr{Expr::FieldSelection{payload, Meta{span, p.next_node_id()}}};
+  return finish_field(p, std::move(operand), name);
 }
 
 }  // namespace
@@ -86,10 +62,10 @@ Result<std::optional<SemiStructuredPathSegment>> parse_semi_structured_segment(P
 Result<Expr> parse_postfix_access_snowflake(Parser& p, Expr operand, PostfixForm form) {
   switch (form) {
     case PostfixForm::Path: return path(p, std::move(operand));
-    case PostfixForm::AtTimeZone: return at_time_zone(p, std::move(operand));
     case PostfixForm::Member: return field(p, std::move(operand));
-    // `::`, subscripts (whose slices have no step), COLLATE and `.*` are the
-    // shared forms.
+    // `::`, subscripts (whose slices have no step), COLLATE, AT TIME ZONE
+    // (the loop has seen all three words) and `.*` are the shared forms.
+    case PostfixForm::AtTimeZone:
     case PostfixForm::Cast:
     case PostfixForm::Subscript:
     case PostfixForm::Collate:
