@@ -26,6 +26,9 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);
 Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp);
 // databricks, snowflake: with the `expr:key` path
 Result<Expr> parse_expr_standard_colon(Parser& p, uint8_t min_bp);
+// snowflake: the `expr:key` path and the postfix forms (`::`, `[`, COLLATE,
+// AT TIME ZONE, `.name`, `.*`)
+Result<Expr> parse_expr_standard_postfix(Parser& p, uint8_t min_bp);
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
 // its run (an operand closed by its own delimiter).
 Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp);

@@ -3,6 +3,7 @@
 // access and method calls after `.`, and `.*`. The loop has chosen the form;
 // the routine consumes it and returns the new operand.
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/expr/postfix_nodes.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
@@ -82,12 +83,7 @@ Result<Expr> path(Parser& p, Expr operand) {
       break;
     }
   }
-  Span span = join_spans(span_of(operand), p.prev_span());
-  Box<Expr> base = box_expr(p, std::move(operand));
-  NodeId payload_id = p.next_node_id();
-  Box<SemiStructuredAccessExpr> payload = box<SemiStructuredAccessExpr>(
-      p.arena(), SemiStructuredAccessExpr{base, segments.finish(), Meta{span, payload_id}});
-  return Expr{Expr::SemiStructuredAccess{payload, Meta{span, p.next_node_id()}}};
+  return finish_semi_structured_access(p, std::move(operand), segments.finish());
 }
 
 Result<Expr> collate(Parser& p, Expr operand) {
@@ -129,8 +125,23 @@ Result<Expr> member(Parser& p, Expr operand) {
     fc.args = args.finish();
     return wrap_call(p, std::move(fc));
   }
+  return finish_field(p, std::move(operand), field);
+}
+
+}  // namespace
+
+Result<Expr> finish_semi_structured_access(Parser& p, Expr operand, List<SemiStructuredPathSegment> path) {
+  Span span = join_spans(span_of(operand), p.prev_span());
+  Box<Expr> base = box_expr(p, std::move(operand));
+  NodeId payload_id = p.next_node_id();
+  Box<SemiStructuredAccessExpr> payload =
+      box<SemiStructuredAccessExpr>(p.arena(), SemiStructuredAccessExpr{base, path, Meta{span, payload_id}});
+  return Expr{Expr::SemiStructuredAccess{payload, Meta{span, p.next_node_id()}}};
+}
+
+Result<Expr> finish_field(Parser& p, Expr operand, Ident field) {
   NodeId selector_id = p.next_node_id();
-  Span span = join_spans(operand_span, p.prev_span());
+  Span span = join_spans(span_of(operand), p.prev_span());
   Box<Expr> base = box_expr(p, std::move(operand));
   NodeId payload_id = p.next_node_id();
   FieldSelector selector{FieldSelector::Field{field, Meta{field.meta.span, selector_id}}};
@@ -138,8 +149,6 @@ Result<Expr> member(Parser& p, Expr operand) {
       box<FieldSelectionExpr>(p.arena(), FieldSelectionExpr{base, selector, Meta{span, payload_id}});
   return Expr{Expr::FieldSelection{payload, Meta{span, p.next_node_id()}}};
 }
-
-}  // namespace
 
 Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form) {
   TRY(p.peek());

@@ -1,7 +1,8 @@
 // The reduced precedence loop of the standard dialect family (ansi, hive,
 // mssql, redshift, clickhouse, bigquery; databricks and snowflake add the
 // `expr:key` path): IS, [NOT] BETWEEN, [NOT] LIKE, [NOT] IN and the mapped
-// binary operators, every predicate at one level.
+// binary operators, every predicate at one level. Snowflake's loop adds the
+// postfix forms: `::`, subscripts, COLLATE, AT TIME ZONE, `.name` and `.*`.
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 
@@ -110,7 +111,54 @@ Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, Bi
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
-template <bool Colon>
+bool is_name_token(const Token& t) {
+  return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent || t.kind == TokenKind::Keyword;
+}
+
+// The postfix form a loop takes at the current token, or none.
+using PostfixPeek = Result<std::optional<PostfixForm>> (*)(Parser&, const Token&, uint8_t min_bp);
+
+// The semi-structured path `expr:key`: `:` followed by a name of any kind.
+Result<std::optional<PostfixForm>> peek_colon_path(Parser& p, const Token& t, uint8_t min_bp) {
+  if (min_bp > power::SUBSCRIPT_LEFT || !t.is_punctuation(PunctuationKind::Colon)) return std::nullopt;
+  if (!is_name_token(TRY(p.peek_nth(1)))) return std::nullopt;
+  return PostfixForm::Path;
+}
+
+// The colon path and the other postfix forms, each while `min_bp` is at most
+// its threshold: `::`, `[`, COLLATE before a name, AT TIME ZONE (not in a
+// restricted operand), `.name` and `.*` (not where a select item defers it).
+Result<std::optional<PostfixForm>> peek_postfix_form(Parser& p, const Token& t, uint8_t min_bp) {
+  if (t.is_punctuation(PunctuationKind::DoubleColon)) {
+    if (min_bp <= power::CAST_LEFT) return PostfixForm::Cast;
+    return std::nullopt;
+  }
+  if (t.is_punctuation(PunctuationKind::LBracket)) {
+    if (min_bp <= power::SUBSCRIPT_LEFT) return PostfixForm::Subscript;
+    return std::nullopt;
+  }
+  if (t.is_punctuation(PunctuationKind::Colon)) return peek_colon_path(p, t, min_bp);
+  if (t.is_keyword(KW_COLLATE)) {
+    if (min_bp > power::COLLATE_LEFT) return std::nullopt;
+    Token t1 = TRY(p.peek_nth(1));
+    if (!is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) return std::nullopt;
+    return PostfixForm::Collate;
+  }
+  if (t.is_keyword(KW_AT)) {
+    if (min_bp > power::AT_TIME_ZONE_LEFT || p.restrict_and_or) return std::nullopt;
+    if (!TRY(p.peek_nth(1)).is_keyword(KW_TIME) || !TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) return std::nullopt;
+    return PostfixForm::AtTimeZone;
+  }
+  if (t.is_punctuation(PunctuationKind::Dot)) {
+    if (min_bp > power::FIELD_LEFT) return std::nullopt;
+    Token t1 = TRY(p.peek_nth(1));
+    if (is_name_token(t1)) return PostfixForm::Member;
+    if (t1.is_operator(OperatorKind::Star) && !p.in_select_item) return PostfixForm::Star;
+  }
+  return std::nullopt;
+}
+
+template <PostfixPeek Peek>
 Result<Expr> standard_loop(Parser& p, uint8_t min_bp) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
 
@@ -139,15 +187,13 @@ Result<Expr> standard_loop(Parser& p, uint8_t min_bp) {
       continue;
     }
 
-    // The semi-structured path `expr:key`.
-    if constexpr (Colon) {
-      if (min_bp <= power::SUBSCRIPT_LEFT && t.is_punctuation(PunctuationKind::Colon)) {
-        Token t1 = TRY(p.peek_nth(1));
-        if (t1.kind == TokenKind::Word || t1.kind == TokenKind::QuotedIdent || t1.kind == TokenKind::Keyword) {
-          lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Path));
-          lhs_parenthesized = false;
-          continue;
-        }
+    // Postfix forms.
+    if constexpr (Peek != nullptr) {
+      std::optional<PostfixForm> form = TRY(Peek(p, t, min_bp));
+      if (form) {
+        lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), *form));
+        lhs_parenthesized = false;
+        continue;
       }
     }
 
@@ -171,8 +217,11 @@ Result<Expr> standard_loop(Parser& p, uint8_t min_bp) {
 
 }  // namespace
 
-Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp) { return standard_loop<false>(p, min_bp); }
-Result<Expr> parse_expr_standard_colon(Parser& p, uint8_t min_bp) { return standard_loop<true>(p, min_bp); }
+Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp) { return standard_loop<nullptr>(p, min_bp); }
+Result<Expr> parse_expr_standard_colon(Parser& p, uint8_t min_bp) { return standard_loop<&peek_colon_path>(p, min_bp); }
+Result<Expr> parse_expr_standard_postfix(Parser& p, uint8_t min_bp) {
+  return standard_loop<&peek_postfix_form>(p, min_bp);
+}
 
 Result<Expr> parse_like_tail_standard(Parser& p, Expr lhs, bool negated, LikeOperator) {
   return like_node(p, std::move(lhs), negated, LikeOperator::Like, PREDICATE_OPERAND);

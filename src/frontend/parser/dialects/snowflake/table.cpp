@@ -1,5 +1,6 @@
 // The snowflake grammar: the forms of the ANSI-like families with the
-// `expr:key` path, COPY INTO, its own SELECT clauses and FROM items.
+// `expr:key` path and the other postfix forms, COPY INTO, its own SELECT
+// clauses and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/bigquery/bigquery.h"
 #include "frontend/parser/dialects/redshift/redshift.h"
@@ -21,9 +22,9 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
   g.from.named_table_factor = &parse_named_table_factor_redshift;
   g.from.table_alias = &parse_table_alias_snowflake;
-  // expressions: `expr:key.path[0]`, read with the core postfix routine
-  g.expr.parse = &parse_expr_standard_colon;
-  g.expr.postfix_access = &parse_postfix_access;
+  // expressions: `expr:key.path[0]` and the other postfix forms
+  g.expr.parse = &parse_expr_standard_postfix;
+  g.expr.postfix_access = &parse_postfix_access_snowflake;
   g.expr.keyword_expr = &parse_keyword_expr_reserving;
   return g;
 }();
