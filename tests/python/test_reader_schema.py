@@ -20,18 +20,29 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 TABLES = json.loads((pathlib.Path(__file__).with_name("reader_tables.json")).read_text())
 
 
+# The install command builds the tool in build/wheel, a developer build in
+# build/dev; KORVEL_SCHEMA_DUMP names another.
+BUILDS = ("wheel", "dev")
+
+
 def schema_dump_path():
     configured = os.environ.get("KORVEL_SCHEMA_DUMP")
     if configured:
         return pathlib.Path(configured)
-    return ROOT / "build" / "dev" / "schema_dump"
+    for build in BUILDS:
+        tool = ROOT / "build" / build / "schema_dump"
+        if tool.exists():
+            return tool
+    return ROOT / "build" / BUILDS[0] / "schema_dump"
 
 
 @pytest.fixture(scope="module")
 def schema():
     tool = schema_dump_path()
     if not tool.exists():
-        pytest.skip(f"schema_dump is not built at {tool} (configure with -DKORVEL_BUILD_TESTS=ON)")
+        # Never a silent skip: the comparison is part of the suite.
+        pytest.fail(f"schema_dump is not built at {tool}: run the install command of README.md "
+                    "(or configure with -DKORVEL_BUILD_TESTS=ON and set KORVEL_SCHEMA_DUMP)")
     types = json.loads(subprocess.run([str(tool)], check=True, capture_output=True, text=True).stdout)
     return {t["type"]: t for t in types}
 
