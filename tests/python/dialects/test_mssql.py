@@ -78,6 +78,12 @@ def test_from_item_errors(sql, dialect, expected):
     assert error(sql, dialect) == expected
 
 
+def test_top_is_not_a_select_clause():
+    # The tree has no member for a row-count clause before the select list:
+    # TOP reads as a column name and the count after it ends the statement.
+    assert error("SELECT TOP 5 a FROM t", "mssql") == ("`;` or end of input after a statement", "5", 11, 12)
+
+
 def test_apply_is_an_alias_elsewhere():
     assert relation("SELECT * FROM a APPLY", "ansi")["Table"]["alias"]["name"]["meta"] == "16-21#3"
 
