@@ -103,21 +103,6 @@ def test_statement_starts_sqlite_refuses(sql, expected):
     assert error(sql) == expected
 
 
-@pytest.mark.parametrize("sql, construct", [
-    ("CREATE INDEX i ON t (a)", "CREATE INDEX"),
-    ("CREATE VIEW v AS SELECT 1", "CREATE VIEW"),
-    ("CREATE TEMP TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END", "CREATE TRIGGER"),
-    ("CREATE VIRTUAL TABLE v USING fts5(x)", "CREATE VIRTUAL TABLE"),
-    ("ATTACH 'x.db' AS x", "ATTACH"),
-    ("TRUNCATE TABLE t", "TRUNCATE"),
-    ("REINDEX t", "REINDEX"),
-])
-def test_statements_of_other_routines_are_not_available_yet(sql, construct):
-    with pytest.raises(NotImplementedError) as info:
-        korvel.parse(sql, dialect="sqlite")
-    assert str(info.value).startswith(f"parsing of {construct} is not available yet")
-
-
 def test_query_statement_takes_the_last_id_and_the_query_span():
     (stmt,) = statements("SELECT 1")
     assert stmt["Query"]["meta"] == "0-8#7"

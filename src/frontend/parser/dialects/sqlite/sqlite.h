@@ -46,6 +46,9 @@ Result<Statement> parse_create_table_sqlite(Parser& p, Span lead, bool or_replac
 Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name);
 Result<TableConstraintDef> parse_table_constraint_sqlite(Parser& p);
 
+// CREATE [UNIQUE] INDEX, on UNIQUE or INDEX (index.cpp).
+Result<Statement> parse_create_index_sqlite(Parser& p, Span lead);
+
 // INSERT, REPLACE, UPDATE and DELETE (dml.cpp).
 Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_replace_sqlite(Parser& p, Span start);

@@ -22,10 +22,12 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.stmt.create_table = &parse_create_table_sqlite;
   g.stmt.alter = &parse_alter_table_sqlite;
   g.stmt.drop = &parse_drop_sqlite;
-  // utility statements: the shared EXPLAIN and PRAGMA; ATTACH, DETACH, VACUUM
-  // and ANALYZE are sqlite's own
+  // utility statements: the shared EXPLAIN, PRAGMA, ATTACH and REINDEX;
+  // DETACH, VACUUM and ANALYZE are sqlite's own
   g.stmt.explain = &parse_standard_explain;
-  g.stmt.attach = &not_built<"parsing of ATTACH">;
+  g.stmt.pragma = &parse_pragma;
+  g.stmt.attach = &parse_attach;
+  g.stmt.reindex = &parse_reindex;
   g.stmt.detach = &parse_detach_sqlite;
   g.stmt.vacuum = &parse_vacuum_sqlite;
   g.stmt.analyze = &parse_analyze_sqlite;
@@ -48,15 +50,17 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.query.select_clauses = &parse_narrow_select_clauses;
   g.query.group_by_item = &parse_group_by_item_expr_only;
   g.query.order_by_clause = &parse_order_by_list_with_star_keys;
-  g.query.wildcard_options = &wildcard_options_not_built_yet;
-  // statements whose sqlite forms are not built yet: refused rather than read
-  // with the lenient forms the table inherits
-  g.stmt.create_index = &not_built<"parsing of CREATE INDEX">;
-  g.stmt.create_view = &not_built<"parsing of CREATE VIEW">;
-  g.stmt.create_trigger = &not_built<"parsing of CREATE TRIGGER">;
-  g.stmt.create_virtual_table = &not_built<"parsing of CREATE VIRTUAL TABLE">;
-  g.stmt.truncate = &not_built<"parsing of TRUNCATE">;
-  g.stmt.reindex = &not_built<"parsing of REINDEX">;
+  // `*` takes no EXCLUDE, REPLACE or RENAME: what follows it is left unread
+  g.query.wildcard_options = [](Parser&, Span) -> Result<OptBox<WildcardOptions>> {
+    return OptBox<WildcardOptions>();
+  };
+  // the other schema objects: its own CREATE INDEX; views, triggers with a
+  // BEGIN ... END body, virtual tables and TRUNCATE in their core forms
+  g.stmt.create_index = &parse_create_index_sqlite;
+  g.stmt.create_view = &parse_create_view;
+  g.stmt.create_trigger = &parse_create_trigger;
+  g.stmt.create_virtual_table = &parse_create_virtual_table;
+  g.stmt.truncate = &parse_truncate;
   // FROM items
   g.from.table_with_joins = &parse_table_with_joins_sqlite;
   g.from.relation = &parse_relation_plain;
@@ -69,8 +73,11 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.from.table_alias = &parse_table_alias_sqlite;
   g.from.table_function_alias = &parse_table_function_alias_sqlite;
   g.from.table_version = &parse_no_table_version;
-  g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
-  g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
+  // no PIVOT or UNPIVOT operand: its operands are SELECT, TABLE, VALUES and `(`
+  g.from.pivot_query = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, or `(`", Result<Pivot>, Span,
+                                          std::optional<With>>;
+  g.from.unpivot_query = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, or `(`", Result<Unpivot>, Span,
+                                            std::optional<With>>;
   // expressions: the loop is its own
   g.expr = mysql_like_expr_forms();
   g.expr.parse = &parse_expr_sqlite;
