@@ -31,8 +31,20 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
   g.stmt.install = &parse_install_statement;
   g.stmt.replace = &parse_replace_mysql;
-  // DDL: DROP is mysql's own form
-  g.stmt.drop = &not_built<"parsing of DROP">;
+  // DDL: CREATE TABLE, views, indexes, schemas, routines, DROP and the
+  // ALTER TABLE actions are mysql's own forms
+  g.stmt.drop = &parse_drop_mysql;
+  g.stmt.create_table = &parse_create_table_mysql;
+  g.stmt.column_def_body = &parse_column_def_after_name_mysql;
+  g.stmt.alter_table_action = &parse_alter_table_action_mysql;
+  g.stmt.create_view = &parse_create_view_mysql;
+  g.stmt.create_index = &parse_create_index_mysql;
+  g.stmt.create_schema = &parse_create_schema_standard;
+  g.stmt.create_procedure = &parse_create_procedure_mysql;
+  g.stmt.create_function = &parse_create_function_mysql;
+  g.stmt.create_trigger = [](Parser& p, Span lead, std::optional<TemporarySpelling>) {
+    return parse_create_stored_trigger(p, lead, nullptr);
+  };
   // query core: LIMIT with integer counts, one locking clause, WITH before DML
   g.stmt.starting_with_with = &parse_statement_starting_with_with_mysql;
   g.query.core = &parse_query_core_mysql;
