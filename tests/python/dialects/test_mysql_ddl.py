@@ -63,7 +63,7 @@ def test_definition_with_options_keeps_no_default_word():
     document = korvel.parse(sql, dialect="mysql")
     create = json.loads(document)["statements"][0]["CreateTable"]["create"]
     assert len(create["body"]["Definition"]["elements"]) == 2
-    assert [(sym(document, s), kind) for s, kind in options(create)] == [("engine", "Word"), ("charset", "Word")]
+    assert [(sym(document, s), kind) for s, kind in options(create)] == [("ENGINE", "Word"), ("CHARSET", "Word")]
     assert korvel.render_sql(sql, dialect="mysql") == "CREATE TABLE t (a INTEGER, b TEXT) ENGINE = InnoDB CHARSET = utf8mb4"
 
 
@@ -96,7 +96,7 @@ def test_empty_definition_and_ids_of_the_statement():
     ("CREATE TABLE t (a INT) ENGINE=InnoDB, DEFAULT CHARSET=latin1", (END, ",", 36, 37)),
     ("CREATE TABLE t ENGINE=InnoDB", ("`(` to open the table definition", "ENGINE", 15, 21)),
     ("CREATE TABLE a.b.c (x INT)", (TWO_PARTS, "a.b.c", 13, 18)),
-    ("CREATE TABLE t (a INT) ENGINE=", ("an alias", None, 30, 30)),
+    ("CREATE TABLE t (a INT) ENGINE=", ("an alias", "end of input", 30, 30)),
     ("CREATE TABLE t (a INT,)", ("an identifier", ")", 22, 23)),
 ])
 def test_create_table_errors(sql, expected):
@@ -240,7 +240,7 @@ def test_schema_and_database_forms():
      ("the end of the statement: `CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema element",
       "CREATE SCHEMA IF NOT EXISTS s", 0, 29)),
     ("ALTER DATABASE d",
-     ("a database option (`[DEFAULT] {CHARACTER SET | CHARSET | COLLATE | ENCRYPTION}` or `READ ONLY`)", None, 16, 16)),
+     ("a database option (`[DEFAULT] {CHARACTER SET | CHARSET | COLLATE | ENCRYPTION}` or `READ ONLY`)", "end of input", 16, 16)),
     ("ALTER DATABASE IF EXISTS d CHARSET x", ("an identifier", "IF", 15, 17)),
 ])
 def test_schema_errors(sql, expected):
@@ -280,7 +280,7 @@ def test_definer_reaches_the_routine():
     ("CREATE FUNCTION f(a INT DEFAULT 1) RETURNS INT RETURN a",
      ("`)` to close the function parameter list", "DEFAULT", 24, 31)),
     ("CREATE FUNCTION f(IN a INT) RETURNS INT RETURN a", ("a data type", "IN", 18, 20)),
-    ("CREATE PROCEDURE p(VARIADIC a INT) BEGIN END", ("a data type", "a", 28, 29)),
+    ("CREATE PROCEDURE p(VARIADIC a INT) BEGIN END", ("`)` to close the function parameter list", "INT", 30, 33)),
     ("CREATE PROCEDURE p() LANGUAGE 'SQL' BEGIN END", ("a routine language name", "'SQL'", 30, 35)),
     ("CREATE PROCEDURE a.b.c() BEGIN END", (TWO_PARTS, "a.b.c", 17, 22)),
 ])
@@ -319,7 +319,7 @@ def test_drop_index_options(sql, options):
     ("DROP INDEX i ON t ALGORITHM DEFAULT ALGORITHM COPY", (END, "ALGORITHM", 36, 45)),
     ("DROP INDEX i ON t ALGORITHM = FAST", ("an ALGORITHM value (DEFAULT, INPLACE, INSTANT, or COPY)", "FAST", 30, 34)),
     ("DROP INDEX i ON t LOCK = ALL", ("a LOCK value (DEFAULT, NONE, SHARED, or EXCLUSIVE)", "ALL", 25, 28)),
-    ("DROP INDEX i", ("`ON`", None, 12, 12)),
+    ("DROP INDEX i", ("`ON`", "end of input", 12, 12)),
     ("DROP INDEX IF EXISTS i ON t", ("an identifier", "IF", 11, 13)),
     ("DROP FUNCTION f(INT)", (END, "(", 15, 16)),
     ("DROP TABLE a.b.c", (TWO_PARTS, "a.b.c", 11, 16)),
@@ -342,7 +342,7 @@ def test_alter_table_column_actions():
     actions = alter["actions"]
     assert [next(iter(a)) for a in actions] == ["AlterColumn", "AlterColumn", "DropColumn", "RenameColumn", "AddColumn",
                                                "AddConstraint"]
-    assert "SetDefault" in actions[0]["AlterColumn"]["action"] and "DropDefault" in actions[1]["AlterColumn"]["action"]
+    assert "SetDefault" in actions[0]["AlterColumn"]["change"] and "DropDefault" in actions[1]["AlterColumn"]["change"]
     assert len(actions[2]["DropColumn"]["name"]["parts"]) == 1
     assert alter["if_exists"] is False
 
@@ -371,6 +371,8 @@ def test_alter_and_dispatch_errors(sql, expected):
     ("drop schema if exists s", "DROP SCHEMA IF EXISTS s"),
     ("drop database d", "DROP DATABASE d"),
     ("CREATE TABLE t (a INT DEFAULT (1 + 2) AUTO_INCREMENT)", "CREATE TABLE t (a INTEGER DEFAULT (1 + 2) AUTO_INCREMENT)"),
+    ("CREATE TABLE t (a INT DEFAULT (uuid()), b INT DEFAULT -1, c INT DEFAULT (1))",
+     "CREATE TABLE t (a INTEGER DEFAULT (uuid()), b INTEGER DEFAULT -1, c INTEGER DEFAULT 1)"),
 ])
 def test_render(sql, text):
     assert korvel.render_sql(sql, dialect="mysql") == text
@@ -386,6 +388,7 @@ ROUND_TRIPS = [
     "CREATE TABLE t LIKE s",
     "CREATE TABLE t (LIKE s)",
     "CREATE TABLE t (a INT) COMMENT 'x' AUTO_INCREMENT=10 TABLESPACE ts",
+    "CREATE TABLE t (a INT DEFAULT (a + 1), b DATETIME DEFAULT NOW(), c TEXT DEFAULT (uuid()))",
     "CREATE VIEW v (a, b) AS SELECT 1, 2 WITH LOCAL CHECK OPTION",
     "CREATE ALGORITHM = TEMPTABLE DEFINER = CURRENT_USER SQL SECURITY DEFINER VIEW v AS SELECT 1",
     "CREATE UNIQUE INDEX i ON t (a DESC, (b + 1) ASC, c(10))",

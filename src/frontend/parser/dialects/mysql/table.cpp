@@ -15,11 +15,14 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_mysql;
-  // DML: every statement is mysql's own; there is no MERGE
+  // DML: every statement is mysql's own; MERGE is no statement (its dispatcher
+  // has no MERGE, and WITH refuses it)
   g.stmt.insert = &parse_insert_mysql;
   g.stmt.update = &parse_update_mysql;
   g.stmt.delete_statement = &parse_delete_mysql;
-  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.merge = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after "
+                                    "`WITH`",
+                                    Result<Statement>, Span, std::optional<With>>;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_mysql;
   g.stmt.grant_revoke = &parse_grant_revoke_mysql;
