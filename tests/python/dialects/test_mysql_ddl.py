@@ -429,3 +429,22 @@ def test_schema_dump_parses_and_round_trips():
 ])
 def test_dump_forms_the_grammar_refuses(sql, expected):
     assert error(sql) == expected
+
+
+@pytest.mark.parametrize("sql, variant", [
+    ("CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1", "CreateStoredTrigger"),
+    ("CREATE DEFINER = u TRIGGER tr BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1", "CreateStoredTrigger"),
+    ("CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO SELECT 1", "CreateEvent"),
+    ("CREATE USER u", "CreateUser"),
+    ("CREATE ROLE r", "UserRoleList"),
+    ("CREATE DATABASE d", "CreateDatabase"),
+    ("CREATE OR REPLACE FUNCTION f() RETURNS INT RETURN 1", "CreateFunction"),
+    ("ALTER PROCEDURE p COMMENT 'x'", "AlterRoutine"),
+    ("ALTER ALGORITHM = MERGE VIEW v AS SELECT 1", "AlterView"),
+    ("ALTER DEFINER = u SQL SECURITY INVOKER VIEW v AS SELECT 1", "AlterView"),
+    ("ALTER USER u ACCOUNT LOCK", "AlterUser"),
+    ("DROP EVENT IF EXISTS e", "DropEvent"),
+    ("DROP USER u", "UserRoleList"),
+])
+def test_create_alter_and_drop_route_to_their_statements(sql, variant):
+    assert list(statement(sql)) == [variant]
