@@ -321,7 +321,9 @@ def test_lenient_routing(sql, construct):
      ("snowflake", "copy into t from @s", "CopyInto"),
      ("lenient", "CREATE INDEX i ON t (a)", "CreateIndex"), ("lenient", "alter view v as select 1", "AlterView"),
      ("lenient", "create or replace view v as select 1", "CreateView"),
-     ("ansi", "create view v as select 1", "CreateView")],
+     ("ansi", "create view v as select 1", "CreateView"),
+     ("mysql", "create table t (a int)", "CreateTable"), ("mysql", "alter table t add c int", "AlterTable"),
+     ("mysql", "drop table t", "Drop")],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
     (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]
@@ -341,7 +343,6 @@ def test_lenient_word_that_no_rule_takes(sql):
 @pytest.mark.parametrize(
     "dialect, sql, construct",
     [
-        ("mysql", "create table t (a int)", "mysql CREATE statements"),
         ("postgres", "insert into t values (1)", "INSERT"),
     ],
 )

@@ -43,9 +43,16 @@ bool render_column_option(const ColumnOption& option, const RenderContext& ctx, 
       return out.put("NULL");
     case variant_index_v<O, O::NotNull>:
       return out.put("NOT NULL");
-    case variant_index_v<O, O::Default>:
-      out.put("DEFAULT ");
-      return render_expr(*std::get<O::Default>(option.v).expr, ctx, out);
+    case variant_index_v<O, O::Default>: {
+      // A computed default is written in parentheses: mysql reads an
+      // operator or a function call after DEFAULT only that way, and every
+      // dialect reads the parenthesized form as the same default.
+      const Expr& e = *std::get<O::Default>(option.v).expr;
+      bool wrap = std::holds_alternative<Expr::BinaryOp>(e.v) || std::holds_alternative<Expr::Function>(e.v);
+      out.put(wrap ? "DEFAULT (" : "DEFAULT ");
+      KORVEL_RENDER_TRY(render_expr(e, ctx, out));
+      return wrap ? out.put(')') : true;
+    }
     case variant_index_v<O, O::Generated>: {
       const GeneratedColumn& g = *std::get<O::Generated>(option.v).generated;
       out.put(g.spelling == GeneratedSpelling::GeneratedAlways ? "GENERATED ALWAYS AS (" : "AS (");

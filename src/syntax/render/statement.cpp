@@ -60,6 +60,34 @@ bool render_payload(const Statement::CommentOn& s, const RenderContext& ctx, Ren
 bool render_payload(const Statement::Drop& s, const RenderContext& ctx, RenderOut& out) {
   return render_drop(*s.drop, ctx, out);
 }
+bool render_payload(const Statement::DropDatabase& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.drop->spelling == DatabaseKeyword::Database ? "DROP DATABASE " : "DROP SCHEMA ");
+  if (s.drop->if_exists) out.put("IF EXISTS ");
+  return render_ident(s.drop->name, ctx, out);
+}
+// DROP INDEX name ON table, then ALGORITHM and LOCK as written.
+bool render_payload(const Statement::DropIndex& s, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view algorithms[] = {"DEFAULT", "INPLACE", "INSTANT", "COPY"};
+  static constexpr std::string_view locks[] = {"DEFAULT", "NONE", "SHARED", "EXCLUSIVE"};
+  const DropIndexOnTable& d = *s.drop;
+  out.put("DROP INDEX ");
+  KORVEL_RENDER_TRY(render_ident(d.name, ctx, out));
+  out.put(" ON ");
+  KORVEL_RENDER_TRY(render_qualified_name(d.table, ctx, out));
+  for (const IndexLockAlgorithmOption& option : d.options) {
+    if (const auto* a = std::get_if<IndexLockAlgorithmOption::Algorithm>(&option.v)) {
+      out.put(" ALGORITHM");
+      out.put(a->equals ? " = " : " ");
+      out.put(algorithms[size_t(a->value)]);
+    } else {
+      const auto& l = std::get<IndexLockAlgorithmOption::Lock>(option.v);
+      out.put(" LOCK");
+      out.put(l.equals ? " = " : " ");
+      out.put(locks[size_t(l.value)]);
+    }
+  }
+  return true;
+}
 bool render_payload(const Statement::CreateSchema& s, const RenderContext& ctx, RenderOut& out) {
   return render_create_schema(*s.schema, ctx, out);
 }
@@ -269,8 +297,7 @@ KORVEL_RENDER_REFUSED_(CopyInto) KORVEL_RENDER_REFUSED_(CreateLogfileGroup)
 KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(CreateServer)
 KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(CreateTablespace)
 KORVEL_RENDER_REFUSED_(Deallocate) KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Detach)
-KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions) KORVEL_RENDER_REFUSED_(DropDatabase)
-KORVEL_RENDER_REFUSED_(DropIndex) KORVEL_RENDER_REFUSED_(DropLogfileGroup)
+KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions) KORVEL_RENDER_REFUSED_(DropLogfileGroup)
 KORVEL_RENDER_REFUSED_(DropTablespace) KORVEL_RENDER_REFUSED_(Execute) KORVEL_RENDER_REFUSED_(Explain)
 KORVEL_RENDER_REFUSED_(Export) KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Handler)
 KORVEL_RENDER_REFUSED_(Help) KORVEL_RENDER_REFUSED_(Import) KORVEL_RENDER_REFUSED_(ImportTable)

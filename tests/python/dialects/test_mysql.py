@@ -34,16 +34,6 @@ def test_do_takes_the_statement_id_before_its_payload():
     assert [i["Expr"]["meta"] for i in do["do_expressions"]["items"]] == ["3-4#3", "6-15#11"]
 
 
-@pytest.mark.parametrize("sql, construct", [
-    ("CREATE TABLE t (a INT)", "mysql CREATE statements"),
-    ("ALTER TABLE t ADD c INT", "mysql ALTER statements"),
-])
-def test_statements_of_other_routines_are_not_available_yet(sql, construct):
-    with pytest.raises(NotImplementedError) as info:
-        korvel.parse(sql, dialect="mysql")
-    assert str(info.value).startswith(f"parsing of {construct} is not available yet")
-
-
 @pytest.mark.parametrize("sql, expected", [
     ("MERGE INTO t USING u ON 1 WHEN MATCHED THEN DELETE", ("a statement", "MERGE", 0, 5)),
     ("PRAGMA x", ("a statement", "PRAGMA", 0, 6)),

@@ -18,13 +18,10 @@ using A = AlterTableAction;
 // The two forms of the action grammar: the lenient one, and the one the
 // ANSI-like families share (no IF [NOT] EXISTS, a one-part ADD COLUMN name,
 // their own table constraint).
-struct ActionForm {
-  bool lenient;
-  Result<bool> (*constraint_start)(Parser&);
-  Result<TableConstraintDef> (*constraint)(Parser&);
-};
-constexpr ActionForm LENIENT_FORM{true, &peek_table_constraint_start, &parse_table_constraint};
-constexpr ActionForm SHARED_FORM{false, &peek_table_constraint_start_standard, &parse_table_constraint_standard};
+constexpr AlterActionForm LENIENT_FORM{true, &peek_table_constraint_start, &parse_table_constraint,
+                                       &wrap_node_with_meta, &parse_alter_column_action};
+constexpr AlterActionForm SHARED_FORM{false, &peek_table_constraint_start_standard, &parse_table_constraint_standard,
+                                      &wrap_node_with_meta, &parse_alter_column_action};
 
 const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
 
@@ -38,7 +35,7 @@ Result<AlterColumnAction> parse_set_data_type(Parser& p, Span start, bool set_da
 // [IF NOT EXISTS] path column-definition; a dotted path keeps its wrapper as
 // the target, whose last part is also the column's name. The shared form
 // reads one name and no IF NOT EXISTS.
-Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_keyword, const ActionForm& form) {
+Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_keyword, const AlterActionForm& form) {
   bool if_not_exists = false;
   if (form.lenient && TRY(p.eat_contextual_keyword("if"))) {
     TRY_VOID(p.expect_keyword(KW_NOT));
@@ -60,19 +57,19 @@ Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_key
   return A{A::AddColumn{if_not_exists, column_keyword, target, column, p.finish_meta(start)}};
 }
 
-Result<AlterTableAction> parse_rename_action(Parser& p, Span start) {
+Result<AlterTableAction> parse_rename_action(Parser& p, Span start, const AlterActionForm& form) {
   if (TRY(p.eat_contextual_keyword("to"))) {
     Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
     return A{A::RenameTable{new_name, p.finish_meta(start)}};
   }
   bool column_keyword = TRY(p.eat_contextual_keyword("column"));
-  AlterColumnTarget name = TRY(wrap_node_with_meta(p));
+  AlterColumnTarget name = TRY(form.column_target(p));
   TRY_VOID(p.expect_contextual_keyword("to"));
   Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
   return A{A::RenameColumn{column_keyword, name, new_name, p.finish_meta(start)}};
 }
 
-Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const ActionForm& form) {
+Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const AlterActionForm& form) {
   if (TRY(p.eat_contextual_keyword("constraint"))) {
     bool if_exists = form.lenient && TRY(parse_if_exists(p));
     Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
@@ -81,12 +78,14 @@ Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const ActionFo
   }
   bool column_keyword = TRY(p.eat_contextual_keyword("column"));
   bool if_exists = form.lenient && TRY(parse_if_exists(p));
-  AlterColumnTarget name = TRY(wrap_node_with_meta(p));
+  AlterColumnTarget name = TRY(form.column_target(p));
   std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
   return A{A::DropColumn{if_exists, column_keyword, name, behavior, p.finish_meta(start)}};
 }
 
-Result<AlterTableAction> parse_action(Parser& p, const ActionForm& form) {
+}  // namespace
+
+Result<AlterTableAction> parse_alter_table_action_in(Parser& p, const AlterActionForm& form) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("add"))) {
     if (TRY(p.eat_contextual_keyword("column"))) return parse_add_column(p, start, true, form);
@@ -100,18 +99,20 @@ Result<AlterTableAction> parse_action(Parser& p, const ActionForm& form) {
   if (TRY(p.eat_contextual_keyword("alter"))) {
     bool column_keyword = TRY(p.eat_contextual_keyword("column"));
     Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
-    AlterColumnAction change = TRY(parse_alter_column_action(p));
+    AlterColumnAction change = TRY(form.column_action(p));
     return A{A::AlterColumn{column_keyword, name, change, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("rename"))) return parse_rename_action(p, start);
+  if (TRY(p.eat_contextual_keyword("rename"))) return parse_rename_action(p, start, form);
   return Fail(p.error_expected("`ADD`, `DROP`, `ALTER`, or `RENAME`"));
 }
 
-Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_action(p, SHARED_FORM); }
+namespace {
+
+Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_alter_table_action_in(p, SHARED_FORM); }
 
 }  // namespace
 
-Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_action(p, LENIENT_FORM); }
+Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_alter_table_action_in(p, LENIENT_FORM); }
 
 Result<Statement> parse_alter_table_standard(Parser& p) {
   Span lead = TRY(p.current_span());
@@ -119,6 +120,10 @@ Result<Statement> parse_alter_table_standard(Parser& p) {
   TRY_VOID(p.expect_keyword(KW_TABLE));
   ObjectName name = TRY(parse_qualified_name(p, refused(p)));
   List<AlterTableAction> actions = TRY(comma_list(p, &parse_action_shared));
+  return finish_alter_table(p, lead, name, actions);
+}
+
+Statement finish_alter_table(Parser& p, Span lead, ObjectName name, List<AlterTableAction> actions) {
   Span span = join_spans(lead, p.prev_span());
   NodeId payload_id = p.next_node_id();
   NodeId stmt_id = p.next_node_id();

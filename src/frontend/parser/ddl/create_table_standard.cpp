@@ -37,23 +37,6 @@ Result<List<IndexColumn>> parse_key_columns_standard(Parser& p, std::string_view
   return columns.finish();
 }
 
-Result<TableConstraint> parse_table_constraint_kind_standard(Parser& p) {
-  using C = TableConstraint;
-  Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns =
-        TRY(parse_key_columns_standard(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    List<IndexColumn> columns = TRY(parse_key_columns_standard(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
-  return Fail(p.error_expected("a table constraint"));
-}
-
 Result<TableElement> parse_table_element_standard(Parser& p) {
   if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start_standard(p))) {
     TableConstraintDef def = TRY(parse_table_constraint_standard(p));
@@ -72,6 +55,13 @@ Result<std::optional<ColumnOption>> parse_column_option_standard(Parser& p) {
   using O = ColumnOption;
   Span start = TRY(p.current_span());
   if (std::optional<O> leading = TRY(parse_leading_column_option(p, start))) return leading;
+  return parse_key_check_or_references_option(p, start);
+}
+
+}  // namespace
+
+Result<std::optional<ColumnOption>> parse_key_check_or_references_option(Parser& p, Span start) {
+  using O = ColumnOption;
   if (TRY(p.eat_contextual_keyword("primary"))) {
     TRY_VOID(p.expect_contextual_keyword("key"));
     return std::optional(O{O::PrimaryKey{std::nullopt, std::nullopt, p.finish_meta(start)}});
@@ -90,6 +80,8 @@ Result<std::optional<ColumnOption>> parse_column_option_standard(Parser& p) {
   }
   return std::optional<O>();
 }
+
+namespace {
 
 // WITH ( parameters ), ON COMMIT ..., TABLESPACE name: the lenient readers
 // of these three, and nothing else.
@@ -125,6 +117,23 @@ Result<CreateTableBody> parse_definition_standard(Parser& p) {
 }
 
 }  // namespace
+
+Result<TableConstraint> parse_table_constraint_kind_standard(Parser& p) {
+  using C = TableConstraint;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<IndexColumn> columns =
+        TRY(parse_key_columns_standard(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    List<IndexColumn> columns = TRY(parse_key_columns_standard(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
+  }
+  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
+  return Fail(p.error_expected("a table constraint"));
+}
 
 Result<bool> peek_table_constraint_start_standard(Parser& p) {
   if (TRY(p.peek_is_contextual_keyword("primary"))) return p.peek_nth_is_contextual_keyword(1, "key");

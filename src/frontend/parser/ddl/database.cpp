@@ -133,9 +133,13 @@ Result<Statement> parse_alter_database(Parser& p, Span lead) {
 }
 
 Result<Statement> parse_alter_schema(Parser& p, Span lead) {
-  if (TRY(peek_is_database_option(p))) return parse_database_options(p, lead, DatabaseKeyword::Schema, std::nullopt);
+  return parse_alter_database_options(p, lead, DatabaseKeyword::Schema);
+}
+
+Result<Statement> parse_alter_database_options(Parser& p, Span lead, DatabaseKeyword spelling) {
+  if (TRY(peek_is_database_option(p))) return parse_database_options(p, lead, spelling, std::nullopt);
   Ident name = TRY(parse_identifier_item(p));
-  return parse_database_options(p, lead, DatabaseKeyword::Schema, name);
+  return parse_database_options(p, lead, spelling, name);
 }
 
 }  // namespace korvel

@@ -92,6 +92,21 @@ Result<ColumnOption> parse_identity_column(Parser& p) {
   return Fail(p.error_expected("`IDENTITY`"));
 }
 
+Result<ColumnOption> parse_generated_always(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("generated"));
+  if (TRY(p.eat_contextual_keyword("always"))) {
+    TRY_VOID(p.expect_keyword(KW_AS));
+    return parse_generated_column(p, start, GeneratedSpelling::GeneratedAlways);
+  }
+  if (TRY(p.eat_keyword(KW_BY))) {
+    TRY_VOID(p.expect_contextual_keyword("default"));
+    TRY_VOID(p.expect_keyword(KW_AS));
+    return Fail(p.error_expected("`IDENTITY`"));
+  }
+  return Fail(p.error_expected("`ALWAYS` or `BY DEFAULT`"));
+}
+
 Result<ColumnOption> parse_generated_shorthand(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_keyword(KW_AS));

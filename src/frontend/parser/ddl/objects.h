@@ -79,5 +79,7 @@ Result<Statement> parse_create_database_standard(Parser& p, Span lead);
 // After ALTER DATABASE / ALTER SCHEMA.
 Result<Statement> parse_alter_database(Parser& p, Span lead);
 Result<Statement> parse_alter_schema(Parser& p, Span lead);
+// [name] options, no IF EXISTS and no SET ALIAS; `spelling` is the word after ALTER.
+Result<Statement> parse_alter_database_options(Parser& p, Span lead, DatabaseKeyword spelling);
 
 }  // namespace korvel

@@ -83,6 +83,8 @@ Result<TableOptionValue> parse_option_value(Parser& p) {
   return V{V::Word{word, Meta{span, p.next_node_id()}}};
 }
 
+}  // namespace
+
 Result<CreateTableOption> parse_table_option_pair(Parser& p) {
   Span start = TRY(p.current_span());
   TRY(p.eat_contextual_keyword("default"));
@@ -93,8 +95,6 @@ Result<CreateTableOption> parse_table_option_pair(Parser& p) {
   K kind{K::KeyValue{option, p.finish_meta(start)}};
   return CreateTableOption{kind, p.finish_meta(start)};
 }
-
-}  // namespace
 
 Result<TableStorageParameter> parse_storage_parameter(Parser& p) {
   Span start = TRY(p.current_span());

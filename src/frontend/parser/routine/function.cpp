@@ -110,15 +110,17 @@ Result<Statement> parse_create_function(Parser& p, Span lead, bool or_replace, O
   ListBuilder<FunctionOption, 4> options(p.arena());
   while (std::optional<FunctionOption> option = TRY(parse_function_option(p))) options.push(*option);
   f.options = options.finish();
-  Span body_start = TRY(p.current_span());
-  if (std::optional<FunctionBody> body = TRY(parse_return_body(p))) {
-    f.body = box<FunctionBody>(p.arena(), *body);
-  } else if (TRY(peek_is_compound_statement_start(p))) {
-    Statement block = TRY(parse_stored_function_body(p, true));
-    FunctionBody b{FunctionBody::Block{box<Statement>(p.arena(), block), p.finish_meta(body_start)}};
-    f.body = box<FunctionBody>(p.arena(), b);
-  }
+  f.body = TRY(parse_function_body(p));
   return finish_create_function(p, lead, f);
+}
+
+Result<OptBox<FunctionBody>> parse_function_body(Parser& p) {
+  Span body_start = TRY(p.current_span());
+  if (std::optional<FunctionBody> body = TRY(parse_return_body(p))) return box<FunctionBody>(p.arena(), *body);
+  if (!TRY(peek_is_compound_statement_start(p))) return OptBox<FunctionBody>();
+  Statement block = TRY(parse_stored_function_body(p, true));
+  FunctionBody b{FunctionBody::Block{box<Statement>(p.arena(), block), p.finish_meta(body_start)}};
+  return box<FunctionBody>(p.arena(), b);
 }
 
 Result<std::optional<FunctionOption>> parse_routine_characteristic(Parser& p, bool allow_deterministic) {

@@ -19,6 +19,8 @@ Result<std::optional<FunctionOption>> parse_function_core_option(Parser& p, Lang
 Result<std::optional<FunctionBody>> parse_return_body(Parser& p);
 // A plain string literal, else an identifier outside `refused`.
 Result<LanguageName> parse_language_name_with(Parser& p, const KeywordSet& refused);
+// RETURN expression or a compound statement; none, nothing consumed, otherwise.
+Result<OptBox<FunctionBody>> parse_function_body(Parser& p);
 // The record takes the next id, the statement the one after; both span from CREATE.
 Statement finish_create_function(Parser& p, Span lead, CreateFunction record);
 

@@ -7,6 +7,29 @@
 
 namespace korvel {
 
+// DEFINER = account, then VIEW (with SQL SECURITY) or EVENT.
+Result<Statement> alter_with_definer(Parser& p, Span lead) {
+  const DialectGrammar& g = p.g;
+  Definer definer = TRY(g.stmt.definer_clause(p));
+  Box<Definer> boxed = box<Definer>(p.arena(), definer);
+  if (TRY(p.peek_is_contextual_keyword("view")) || TRY(p.peek_is_contextual_keyword("sql"))) {
+    std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
+    TRY_VOID(p.expect_contextual_keyword("view"));
+    ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+    return g.stmt.alter_view(p, lead, ViewOptions{std::nullopt, boxed, security}, name);
+  }
+  TRY_VOID(p.expect_contextual_keyword("event"));
+  return g.stmt.alter_event(p, lead, boxed);
+}
+
+// ALGORITHM / SQL SECURITY view options (not consumed), then VIEW name.
+Result<Statement> alter_view_with_options(Parser& p, Span lead) {
+  std::optional<ViewOptions> options = TRY(p.g.stmt.view_options(p));
+  TRY_VOID(p.expect_contextual_keyword("view"));
+  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+  return p.g.stmt.alter_view(p, lead, options, name);
+}
+
 namespace {
 
 Result<Statement> alter_table(Parser& p, Span lead) {
@@ -29,29 +52,6 @@ Result<Statement> alter_table(Parser& p, Span lead) {
   NodeId stmt_id = p.next_node_id();
   Box<AlterTable> payload = box<AlterTable>(p.arena(), if_exists, name, actions, Meta{span, payload_id});
   return Statement{Statement::AlterTable{payload, Meta{span, stmt_id}}};
-}
-
-// DEFINER = account, then VIEW (with SQL SECURITY) or EVENT.
-Result<Statement> alter_with_definer(Parser& p, Span lead) {
-  const DialectGrammar& g = p.g;
-  Definer definer = TRY(g.stmt.definer_clause(p));
-  Box<Definer> boxed = box<Definer>(p.arena(), definer);
-  if (TRY(p.peek_is_contextual_keyword("view")) || TRY(p.peek_is_contextual_keyword("sql"))) {
-    std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
-    TRY_VOID(p.expect_contextual_keyword("view"));
-    ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-    return g.stmt.alter_view(p, lead, ViewOptions{std::nullopt, boxed, security}, name);
-  }
-  TRY_VOID(p.expect_contextual_keyword("event"));
-  return g.stmt.alter_event(p, lead, boxed);
-}
-
-// ALGORITHM / SQL SECURITY view options (not consumed), then VIEW name.
-Result<Statement> alter_view_with_options(Parser& p, Span lead) {
-  std::optional<ViewOptions> options = TRY(p.g.stmt.view_options(p));
-  TRY_VOID(p.expect_contextual_keyword("view"));
-  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  return p.g.stmt.alter_view(p, lead, options, name);
 }
 
 // After VIEW: IF EXISTS name SET SCHEMA, name SET SCHEMA, or the view's own change.

@@ -56,8 +56,6 @@ Result<Statement> create_materialized_view(Parser& p, Span lead) {
 
 Result<Statement> create_index(Parser& p, Span lead) { return p.g.stmt.create_index(p, lead); }
 
-namespace {
-
 // DEFINER = account, then the object it belongs to.
 Result<Statement> create_with_definer(Parser& p, Span lead) {
   const DialectGrammar& g = p.g;
@@ -84,6 +82,8 @@ Result<Statement> create_view_with_options(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword("view"));
   return p.g.stmt.create_view(p, lead, args);
 }
+
+namespace {
 
 // SPATIAL REFERENCE SYSTEM after SPATIAL; `or_replace` from before it.
 Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {

@@ -32,6 +32,14 @@ Result<Statement> dispatch_create_standard(Parser& p);
 // an index on UNIQUE or INDEX (not eaten).
 Result<Statement> create_materialized_view(Parser& p, Span lead);
 Result<Statement> create_index(Parser& p, Span lead);
+// On DEFINER after CREATE / ALTER: the clause, then the object it belongs to
+// (CREATE: PROCEDURE, TRIGGER, EVENT, [SQL SECURITY ...] VIEW or FUNCTION;
+// ALTER: [SQL SECURITY ...] VIEW name or EVENT).
+Result<Statement> create_with_definer(Parser& p, Span lead);
+Result<Statement> alter_with_definer(Parser& p, Span lead);
+// On ALGORITHM or SQL SECURITY: the view options, then VIEW (and the name after ALTER).
+Result<Statement> create_view_with_options(Parser& p, Span lead);
+Result<Statement> alter_view_with_options(Parser& p, Span lead);
 
 // A query as a statement: Statement::Query with the query's span and an id
 // taken after every id of the query.

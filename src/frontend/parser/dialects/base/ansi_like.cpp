@@ -9,10 +9,8 @@
 
 namespace korvel {
 
-namespace {
-
 // CREATE SCHEMA [IF NOT EXISTS] { name [AUTHORIZATION user] | AUTHORIZATION user }
-Result<Statement> create_schema_header(Parser& p, Span lead) {
+Result<Statement> parse_create_schema_standard(Parser& p, Span lead) {
   auto [if_not_exists, name, authorization] = TRY(parse_create_schema_header(p));
   Span span = join_spans(lead, p.prev_span());
   if (if_not_exists) {
@@ -31,10 +29,12 @@ Result<Statement> create_schema_header(Parser& p, Span lead) {
   return Statement{Statement::CreateSchema{payload, Meta{span, stmt_id}}};
 }
 
+namespace {
+
 // The words right after CREATE; any other goes to the OR REPLACE / TEMP
 // forms below.
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, &create_schema_header, EATS_WORD},
+    {"schema", nullptr, &parse_create_schema_standard, EATS_WORD},
     {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
     {"materialized", nullptr, &create_materialized_view, EATS_WORD},
     {"unique", nullptr, &create_index},

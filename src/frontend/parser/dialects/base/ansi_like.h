@@ -5,6 +5,8 @@
 
 namespace korvel {
 
+// After CREATE SCHEMA: the header and nothing after it (no schema elements).
+Result<Statement> parse_create_schema_standard(Parser& p, Span lead);
 // One identifier as an ALTER TABLE column target (a following `.` is left).
 Result<AlterColumnTarget> parse_single_column_target(Parser& p);
 // ADD [COLUMN] name type options: after ADD (and COLUMN when written);

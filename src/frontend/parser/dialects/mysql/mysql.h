@@ -85,4 +85,33 @@ Result<Statement> parse_use_mysql(Parser& p);
 // The type grammar (types.cpp).
 Result<DataType> parse_data_type_mysql(Parser& p);
 
+// ---- data definition ---------------------------------------------------------
+// CREATE and ALTER after their leading word (create_alter.cpp), with the
+// ALTER TABLE actions' mysql column target and column change.
+Result<Statement> dispatch_create_mysql(Parser& p);
+Result<Statement> dispatch_alter_mysql(Parser& p);
+Result<AlterTableAction> parse_alter_table_action_mysql(Parser& p);
+
+// CREATE TABLE, its options, columns and table constraints (create_table.cpp,
+// columns.cpp).
+Result<Statement> parse_create_table_mysql(Parser& p, Span lead, bool or_replace,
+                                           std::optional<TemporarySpelling> temporary, bool unlogged);
+Result<List<CreateTableOption>> parse_table_options_mysql(Parser& p);
+Result<ColumnDef> parse_column_def_after_name_mysql(Parser& p, Span start, Ident name);
+Result<TableConstraintDef> parse_table_constraint_mysql(Parser& p);
+// Whether a DEFAULT value written without parentheses is refused.
+bool default_needs_parentheses(std::string_view source, const Expr& expr);
+
+// CREATE VIEW, CREATE INDEX, CREATE SCHEMA and ALTER DATABASE / SCHEMA (objects.cpp).
+Result<Statement> parse_create_view_mysql(Parser& p, Span lead, const CreateViewArgs& args);
+Result<Statement> parse_create_index_mysql(Parser& p, Span lead);
+Result<IndexColumn> parse_index_column_mysql(Parser& p);
+
+// DROP (drop.cpp).
+Result<Statement> parse_drop_mysql(Parser& p);
+
+// CREATE PROCEDURE and CREATE FUNCTION (routines.cpp).
+Result<Statement> parse_create_procedure_mysql(Parser& p, Span lead, OptBox<Definer> definer);
+Result<Statement> parse_create_function_mysql(Parser& p, Span lead, bool or_replace, OptBox<Definer> definer);
+
 }  // namespace korvel

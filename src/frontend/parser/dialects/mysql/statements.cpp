@@ -43,8 +43,8 @@ Result<Statement> parse_do_expressions(Parser& p) {
 }
 
 constexpr auto HEAD = part({
-    {"create", nullptr, &not_built_dispatcher<"parsing of mysql CREATE statements">},
-    {"alter", nullptr, &not_built_dispatcher<"parsing of mysql ALTER statements">},
+    {"create", nullptr, &dispatch_create_mysql},
+    {"alter", nullptr, &dispatch_alter_mysql},
     {"drop", nullptr, [](Parser& p) { return p.g.stmt.drop(p); }},
     {"truncate", nullptr, [](Parser& p) { return p.g.stmt.truncate(p); }},
     {"insert", nullptr,

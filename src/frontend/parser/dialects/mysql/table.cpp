@@ -15,11 +15,14 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_mysql;
-  // DML: every statement is mysql's own; there is no MERGE
+  // DML: every statement is mysql's own; MERGE is no statement (its dispatcher
+  // has no MERGE, and WITH refuses it)
   g.stmt.insert = &parse_insert_mysql;
   g.stmt.update = &parse_update_mysql;
   g.stmt.delete_statement = &parse_delete_mysql;
-  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.merge = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after "
+                                    "`WITH`",
+                                    Result<Statement>, Span, std::optional<With>>;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_mysql;
   g.stmt.grant_revoke = &parse_grant_revoke_mysql;
@@ -31,8 +34,20 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
   g.stmt.install = &parse_install_statement;
   g.stmt.replace = &parse_replace_mysql;
-  // DDL: DROP is mysql's own form
-  g.stmt.drop = &not_built<"parsing of DROP">;
+  // DDL: CREATE TABLE, views, indexes, schemas, routines, DROP and the
+  // ALTER TABLE actions are mysql's own forms
+  g.stmt.drop = &parse_drop_mysql;
+  g.stmt.create_table = &parse_create_table_mysql;
+  g.stmt.column_def_body = &parse_column_def_after_name_mysql;
+  g.stmt.alter_table_action = &parse_alter_table_action_mysql;
+  g.stmt.create_view = &parse_create_view_mysql;
+  g.stmt.create_index = &parse_create_index_mysql;
+  g.stmt.create_schema = &parse_create_schema_standard;
+  g.stmt.create_procedure = &parse_create_procedure_mysql;
+  g.stmt.create_function = &parse_create_function_mysql;
+  g.stmt.create_trigger = [](Parser& p, Span lead, std::optional<TemporarySpelling>) {
+    return parse_create_stored_trigger(p, lead, nullptr);
+  };
   // query core: LIMIT with integer counts, one locking clause, WITH before DML
   g.stmt.starting_with_with = &parse_statement_starting_with_with_mysql;
   g.query.core = &parse_query_core_mysql;

@@ -1,0 +1,178 @@
+// mysql's CREATE and ALTER: the word after CREATE or ALTER picks the object
+// routine (the table's entry for it), OR REPLACE and TEMP / TEMPORARY lead
+// to functions, views and tables, and ALTER of anything else is ALTER TABLE,
+// built here with mysql's column target and column change.
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/dialects/base/ansi_like.h"
+#include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/routine/routine.h"
+#include "frontend/parser/statement/dispatch.h"
+#include "syntax/meta_of.h"
+
+namespace korvel {
+
+namespace {
+
+Result<bool> second_is_group(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); }
+Result<bool> second_is_reference(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "reference"); }
+Result<bool> second_is_security(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }
+
+Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
+  TRY_VOID(p.expect_contextual_keyword("spatial"));
+  TRY_VOID(p.expect_contextual_keyword("reference"));
+  TRY_VOID(p.expect_contextual_keyword("system"));
+  return p.g.stmt.create_spatial_reference_system(p, lead, or_replace);
+}
+
+constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
+    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_schema(p, lead); }, EATS_WORD},
+    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
+    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_server(p, lead); }, EATS_WORD},
+    {"undo", nullptr,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY_VOID(p.expect_contextual_keyword("tablespace"));
+       return p.g.stmt.create_tablespace(p, lead, true);
+     },
+     EATS_WORD},
+    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_tablespace(p, lead, false); },
+     EATS_WORD},
+    {"logfile", &second_is_group,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY(p.bump_peeked());
+       return p.g.stmt.create_logfile_group(p, lead);
+     },
+     EATS_WORD},
+    {"spatial", &second_is_reference,
+     [](Parser& p, Span lead) { return create_spatial_reference_system(p, lead, false); }},
+    {"resource", nullptr,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY_VOID(p.expect_contextual_keyword("group"));
+       return p.g.stmt.create_resource_group(p, lead);
+     },
+     EATS_WORD},
+    {"unique", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_index(p, lead); }},
+    {"index", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_index(p, lead); }},
+    {"definer", nullptr, &create_with_definer},
+    {"procedure", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); },
+     EATS_WORD},
+    {"trigger", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_trigger(p, lead, std::nullopt); }},
+    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); }, EATS_WORD},
+    {"algorithm", nullptr, &create_view_with_options},
+    {"sql", &second_is_security, &create_view_with_options},
+    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_user(p, lead); }, EATS_WORD},
+    {"role", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); },
+     EATS_WORD},
+}));
+constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+
+constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
+    {"procedure", nullptr,
+     [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Procedure); }, EATS_WORD},
+    {"function", nullptr,
+     [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Function); }, EATS_WORD},
+    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); }, EATS_WORD},
+    {"definer", nullptr, &alter_with_definer},
+    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_user(p, lead); }, EATS_WORD},
+    {"schema", nullptr,
+     [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Schema); }, EATS_WORD},
+    {"database", nullptr,
+     [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Database); },
+     EATS_WORD},
+    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_server(p, lead); }, EATS_WORD},
+    {"instance", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_instance(p, lead); }, EATS_WORD},
+    {"resource", nullptr,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY_VOID(p.expect_contextual_keyword("resource"));
+       TRY_VOID(p.expect_contextual_keyword("group"));
+       return p.g.stmt.alter_resource_group(p, lead);
+     }},
+    {"algorithm", nullptr, &alter_view_with_options},
+    {"sql", &second_is_security, &alter_view_with_options},
+    {"view", nullptr,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+       return p.g.stmt.alter_view(p, lead, std::nullopt, name);
+     },
+     EATS_WORD},
+    {"undo", nullptr,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY_VOID(p.expect_contextual_keyword("tablespace"));
+       return p.g.stmt.alter_undo_tablespace(p, lead);
+     },
+     EATS_WORD},
+    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_tablespace(p, lead); }, EATS_WORD},
+    {"logfile", &second_is_group,
+     [](Parser& p, Span lead) -> Result<Statement> {
+       TRY(p.bump_peeked());
+       return p.g.stmt.alter_logfile_group(p, lead);
+     },
+     EATS_WORD},
+}));
+constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
+
+// SET DEFAULT expr or DROP DEFAULT after ALTER [COLUMN] name.
+Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {
+  using C = AlterColumnAction;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("set"))) {
+    TRY_VOID(p.expect_contextual_keyword("default"));
+    Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
+    Span span = join_spans(start, span_of(*expr));
+    return C{C::SetDefault{expr, Meta{span, p.next_node_id()}}};
+  }
+  if (TRY(p.eat_contextual_keyword("drop"))) {
+    TRY_VOID(p.expect_contextual_keyword("default"));
+    return C{C::DropDefault{p.finish_meta(start)}};
+  }
+  return Fail(p.error_expected("`SET` or `DROP`"));
+}
+
+constexpr AlterActionForm MYSQL_ACTIONS{false, &peek_table_constraint_start_standard, &parse_table_constraint_mysql,
+                                        &parse_single_column_target, &parse_alter_column_action_mysql};
+
+}  // namespace
+
+Result<Statement> dispatch_create_mysql(Parser& p) {
+  const DialectGrammar& g = p.g;
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_keyword(KW_CREATE));
+  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
+  bool or_replace = TRY(parse_or_replace(p));
+  std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
+  CreateViewArgs args;
+  args.temporary = temporary;
+  if (or_replace) {
+    if (TRY(p.eat_contextual_keyword("function"))) return g.stmt.create_function(p, lead, true, nullptr);
+    if (!temporary && TRY(p.peek_is_contextual_keyword("spatial")) &&
+        TRY(p.peek_nth_is_contextual_keyword(1, "reference"))) {
+      return create_spatial_reference_system(p, lead, true);
+    }
+    args.or_replace = true;
+    args.options = TRY(g.stmt.view_options(p));
+    TRY_VOID(p.expect_contextual_keyword("view"));
+    return g.stmt.create_view(p, lead, args);
+  }
+  if (!temporary && TRY(p.eat_contextual_keyword("function"))) return g.stmt.create_function(p, lead, false, nullptr);
+  if (TRY(p.eat_contextual_keyword("view"))) return g.stmt.create_view(p, lead, args);
+  TRY_VOID(p.expect_keyword(KW_TABLE));
+  return g.stmt.create_table(p, lead, false, temporary, false);
+}
+
+Result<Statement> dispatch_alter_mysql(Parser& p) {
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("alter"));
+  if (const ObjectRule* rule = TRY(take_rule(p, ALTER_RULES))) return rule->routine(p, lead);
+  TRY_VOID(p.expect_keyword(KW_TABLE));
+  ObjectName name = TRY(parse_object_name(p));
+  List<AlterTableAction> actions = TRY(comma_list(p, p.g.stmt.alter_table_action));
+  return finish_alter_table(p, lead, name, actions);
+}
+
+Result<AlterTableAction> parse_alter_table_action_mysql(Parser& p) {
+  return parse_alter_table_action_in(p, MYSQL_ACTIONS);
+}
+
+}  // namespace korvel

@@ -1,0 +1,149 @@
+// mysql's DROP: routines by bare name, EVENT, USER, ROLE, PREPARE, DATABASE
+// and SCHEMA (one database name), SERVER, SPATIAL REFERENCE SYSTEM,
+// RESOURCE GROUP, INDEX name ON table [ALGORITHM ...] [LOCK ...],
+// tablespaces and logfile groups, then TABLE, VIEW or TRIGGER names.
+#include "frontend/parser/access/access.h"
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/grammar/stubs.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr std::string_view DROP_KIND_EXPECTED =
+    "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`";
+
+const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
+
+// The payload takes the next id, the statement the one after; both span from DROP.
+template <class V, class Payload>
+Statement finish_drop(Parser& p, Span lead, Payload payload) {
+  payload.meta = p.finish_meta(lead);
+  Span span = payload.meta.span;
+  return Statement{V{box<Payload>(p.arena(), payload), Meta{span, p.next_node_id()}}};
+}
+
+// A routine by its name alone: no argument types.
+Result<RoutineSignature> parse_routine_name(Parser& p) {
+  Span start = TRY(p.current_span());
+  ObjectName name = TRY(parse_object_name(p));
+  return RoutineSignature{name, OptList<DataType>(), p.finish_meta(start)};
+}
+
+Result<Statement> drop_routine(Parser& p, Span lead, RoutineKind kind) {
+  bool if_exists = TRY(parse_if_exists(p));
+  List<RoutineSignature> routines = TRY(comma_list(p, &parse_routine_name));
+  std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
+  return Statement{Statement::DropRoutine{kind, if_exists, routines, behavior, p.finish_meta(lead)}};
+}
+
+Result<Statement> drop_database(Parser& p, Span lead, DatabaseKeyword spelling) {
+  bool if_exists = TRY(parse_if_exists(p));
+  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  return finish_drop<Statement::DropDatabase>(p, lead, DropDatabase{spelling, if_exists, name, Meta{}});
+}
+
+template <class Value>
+struct ValueWord {
+  std::string_view word;
+  Value value;
+};
+constexpr ValueWord<AlterAlgorithm> ALGORITHM_VALUES[] = {
+    {"inplace", AlterAlgorithm::Inplace}, {"instant", AlterAlgorithm::Instant}, {"copy", AlterAlgorithm::Copy}};
+constexpr ValueWord<AlterLockMode> LOCK_VALUES[] = {
+    {"none", AlterLockMode::None}, {"shared", AlterLockMode::Shared}, {"exclusive", AlterLockMode::Exclusive}};
+
+// [=] then DEFAULT or one of `words`; `expected` when none follows.
+template <class Value, size_t N>
+Result<Value> parse_option_value(Parser& p, bool& equals, const ValueWord<Value> (&words)[N],
+                                 std::string_view expected) {
+  equals = TRY(p.eat_op(OperatorKind::Eq));
+  if (TRY(p.eat_keyword(KW_DEFAULT))) return Value::Default;
+  for (const auto& [word, value] : words) {
+    if (TRY(p.eat_contextual_keyword(word))) return value;
+  }
+  return Fail(p.error_expected(expected));
+}
+
+// INDEX name ON table, then ALGORITHM and LOCK, each at most once, either order.
+Result<Statement> drop_index_on_table(Parser& p, Span lead) {
+  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  TRY_VOID(p.expect_keyword(KW_ON));
+  ObjectName table = TRY(parse_qualified_name(p, refused(p)));
+  using L = IndexLockAlgorithmOption;
+  ListBuilder<L, 2> options(p.arena());
+  bool algorithm_taken = false;
+  bool lock_taken = false;
+  for (;;) {
+    if (!algorithm_taken && TRY(p.eat_contextual_keyword("algorithm"))) {
+      algorithm_taken = true;
+      bool equals = false;
+      AlterAlgorithm value = TRY(parse_option_value(p, equals, ALGORITHM_VALUES,
+                                                    "an ALGORITHM value (DEFAULT, INPLACE, INSTANT, or COPY)"));
+      options.push(L{L::Algorithm{equals, value}});
+    }
+    if (lock_taken || !TRY(p.eat_contextual_keyword("lock"))) break;
+    lock_taken = true;
+    bool equals = false;
+    AlterLockMode value =
+        TRY(parse_option_value(p, equals, LOCK_VALUES, "a LOCK value (DEFAULT, NONE, SHARED, or EXCLUSIVE)"));
+    options.push(L{L::Lock{equals, value}});
+  }
+  return finish_drop<Statement::DropIndex>(p, lead, DropIndexOnTable{name, table, options.finish(), Meta{}});
+}
+
+Result<DropObjectKind> parse_drop_object_kind_mysql(Parser& p) {
+  if (TRY(p.eat_contextual_keyword("table"))) return DropObjectKind::Table;
+  if (TRY(p.eat_contextual_keyword("view"))) return DropObjectKind::View;
+  if (TRY(p.eat_contextual_keyword("trigger"))) return DropObjectKind::Trigger;
+  return Fail(p.error_expected(DROP_KIND_EXPECTED));
+}
+
+}  // namespace
+
+Result<Statement> parse_drop_mysql(Parser& p) {
+  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
+  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("drop"));
+  if (TRY(eat("function"))) return drop_routine(p, lead, RoutineKind::Function);
+  if (TRY(eat("procedure"))) return drop_routine(p, lead, RoutineKind::Procedure);
+  if (TRY(eat("routine"))) return drop_routine(p, lead, RoutineKind::Routine);
+  if (TRY(eat("event"))) return parse_drop_event(p, lead);
+  if (TRY(eat("user"))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropUser);
+  if (TRY(eat("role"))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropRole);
+  if (TRY(word("prepare"))) return parse_deallocate_prepare_name(p, lead, DeallocateKeyword::Drop);
+  if (TRY(eat("database"))) return drop_database(p, lead, DatabaseKeyword::Database);
+  if (TRY(eat("schema"))) return drop_database(p, lead, DatabaseKeyword::Schema);
+  if (TRY(eat("server"))) return parse_drop_server(p, lead);
+  if (TRY(word("spatial"))) {
+    TRY_VOID(p.expect_contextual_keyword("spatial"));
+    TRY_VOID(p.expect_contextual_keyword("reference"));
+    TRY_VOID(p.expect_contextual_keyword("system"));
+    return parse_drop_spatial_reference_system(p, lead);
+  }
+  if (TRY(word("resource"))) {
+    TRY_VOID(p.expect_contextual_keyword("resource"));
+    TRY_VOID(p.expect_contextual_keyword("group"));
+    return parse_drop_resource_group(p, lead);
+  }
+  if (TRY(eat("index"))) return drop_index_on_table(p, lead);
+  // The tablespace and logfile-group option lists are not read yet.
+  if (TRY(word("undo")) || TRY(word("tablespace"))) return Fail(not_built_error<"parsing of DROP TABLESPACE">(p));
+  if (TRY(word("logfile")) && TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
+    return Fail(not_built_error<"parsing of DROP LOGFILE GROUP">(p));
+  }
+  DropObjectKind kind = TRY(parse_drop_object_kind_mysql(p));
+  bool if_exists = TRY(parse_if_exists(p));
+  List<ObjectName> names = TRY(comma_list(p, &parse_object_name));
+  std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
+  Meta meta = p.finish_meta(lead);
+  Box<DropStatement> drop = box<DropStatement>(p.arena(), DropStatement{kind, if_exists, names, behavior, meta});
+  return Statement{Statement::Drop{drop, Meta{meta.span, p.next_node_id()}}};
+}
+
+}  // namespace korvel
