@@ -7,8 +7,12 @@
 #include "syntax/render/nodes.h"
 
 namespace korvel {
-
 namespace {
+
+template <class... Kinds, class Variant>
+bool holds_any_of(const Variant& v) {
+  return (std::holds_alternative<Kinds>(v) || ...);
+}
 
 bool render_referential_action(const ReferentialAction& action, const RenderContext& ctx, RenderOut& out) {
   using A = ReferentialAction;
@@ -45,10 +49,15 @@ bool render_column_option(const ColumnOption& option, const RenderContext& ctx, 
       return out.put("NOT NULL");
     case variant_index_v<O, O::Default>: {
       // A computed default is written in parentheses: mysql reads an
-      // operator or a function call after DEFAULT only that way, and every
-      // dialect reads the parenthesized form as the same default.
+      // operator or a function call after DEFAULT only that way, a default
+      // ends before a keyword predicate (`DEFAULT 0 NOT NULL` is two
+      // constraints), and every dialect reads the parenthesized form as the
+      // same default.
       const Expr& e = *std::get<O::Default>(option.v).expr;
-      bool wrap = std::holds_alternative<Expr::BinaryOp>(e.v) || std::holds_alternative<Expr::Function>(e.v);
+      const bool wrap = holds_any_of<Expr::BinaryOp, Expr::Function, Expr::IsNull, Expr::IsTruth,
+                                     Expr::IsNormalized, Expr::Between, Expr::Like, Expr::InList,
+                                     Expr::InSubquery, Expr::InExpr, Expr::QuantifiedComparison,
+                                     Expr::QuantifiedList, Expr::QuantifiedLike, Expr::IsJson, Expr::IsDocument>(e.v);
       out.put(wrap ? "DEFAULT (" : "DEFAULT ");
       KORVEL_RENDER_TRY(render_expr(e, ctx, out));
       return wrap ? out.put(')') : true;

@@ -369,16 +369,26 @@ def test_rendered_schema_builds_the_same_database(schema_sql):
     assert rebuilt.execute(listing).fetchall() == original.execute(listing).fetchall()
 
 
-@pytest.mark.xfail(strict=True, reason="a column DEFAULT reads a whole expression and renders it bare; sqlite "
-                   "takes a literal, a signed number or a parenthesized expression there")
-@pytest.mark.parametrize("sql", [
-    "CREATE TABLE t (a INTEGER DEFAULT 0 NOT NULL)",
-    "CREATE TABLE t (at DEFAULT (datetime('now')))",
+@pytest.mark.parametrize("sql, options", [
+    ("CREATE TABLE t (a INTEGER DEFAULT 0 NOT NULL)", ["Default", "NotNull"]),
+    ("CREATE TABLE t (a INTEGER DEFAULT -1 NULL UNIQUE)", ["Default", "Null", "Unique"]),
+    ("CREATE TABLE t (a TEXT DEFAULT 'x' NOT NULL CHECK (a <> ''))", ["Default", "NotNull", "Check"]),
+    ("CREATE TABLE t (at DEFAULT (datetime('now')))", ["Default"]),
+    ("CREATE TABLE t (a DEFAULT (1 IS NOT NULL) NOT NULL)", ["Default", "NotNull"]),
 ])
-def test_column_defaults_as_sqlite_reads_them(sql):
+def test_column_defaults_as_sqlite_reads_them(sql, options):
     c = statement(sql)["CreateTable"]["create"]["body"]["Definition"]["elements"][0]["Column"]["column"]
-    assert [next(iter(k["option"])) for k in c["constraints"]][-1] != "Default" or "NOT NULL" not in sql
+    assert [next(iter(k["option"])) for k in c["constraints"]] == options
     sqlite3.connect(":memory:").execute(korvel.render_sql(sql, dialect="sqlite"))
+
+
+@pytest.mark.parametrize("dialect", ["lenient", "duckdb", "sqlite"])
+def test_a_default_stops_before_a_keyword_predicate(dialect):
+    doc = json.loads(korvel.parse("CREATE TABLE t (a INT DEFAULT 0 NOT NULL)", dialect))
+    c = doc["statements"][0]["CreateTable"]["create"]["body"]["Definition"]["elements"][0]["Column"]["column"]
+    assert [next(iter(k["option"])) for k in c["constraints"]] == ["Default", "NotNull"]
+    with pytest.raises(korvel.SqlParseError, match="found IS"):
+        korvel.parse("CREATE TABLE t (b INT DEFAULT 1 IS NULL)", dialect)
 
 
 # ---- utility statements as sqlite reads them ----------------------------------------------------------

@@ -116,6 +116,18 @@ bool takes_conflict_clause(const ColumnOption& option) {
          std::holds_alternative<ColumnOption::Check>(option.v);
 }
 
+// The expression after a column's DEFAULT. It stops before the keyword
+// predicates (and, in dialects that bind comparisons with them, before the
+// comparisons): `INTEGER DEFAULT 0 NOT NULL` is a default of 0 and a NOT NULL
+// constraint, as every engine reads it, not the default `0 NOT NULL`. A
+// predicate as a default is written in parentheses.
+Result<Expr> parse_default_expr(Parser& p) {
+  constexpr uint8_t ABOVE_KEYWORD_PREDICATES = 43;
+  FlagScope restrict(p.restrict_and_or, false);
+  FlagScope select_item(p.in_select_item, false);
+  return p.g.expr.parse(p, ABOVE_KEYWORD_PREDICATES);
+}
+
 }  // namespace
 
 Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span start) {
@@ -126,7 +138,7 @@ Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span 
     return std::optional(O{O::NotNull{p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("default"))) {
-    Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
+    Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_default_expr(p)));
     Span span = join_spans(start, span_of(*expr));
     return std::optional(O{O::Default{expr, Meta{span, p.next_node_id()}}});
   }
