@@ -46,7 +46,7 @@ def root_message(document):
 
 def root_probes():
     """The hand-read records: the document itself and one string-literal rule."""
-    literal = '{"source":"","symbols":[],"string_literals":[%s],"statements":[]}'
+    literal = '{"source":"","symbols":[],"string_literals":%s,"statements":[]}'
     source = '{"source":null,"symbols":[],"string_literals":[],"statements":[]}'
     return [
         {"reads": "ParsedData::source", "input": source, "message": root_message(source)},
