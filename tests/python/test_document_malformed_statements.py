@@ -67,6 +67,12 @@ FRAME = EXPR + ["Function", "call", "over", "Inline", "definition", "frame"]
 IF = "CREATE PROCEDURE p() BEGIN IF x > 0 THEN SET x = 1; END IF; END"
 IF_BRANCH = ["CreateProcedure", "create", "body", "Compound", "compound", "body", 0, "If", "if_statement", "branches"]
 PIPES = QUERY + ["pipe_operators"]
+EVENT = "CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t"
+EVENT_CREATE = ["CreateEvent", "create"]
+FUNCTION = "CREATE FUNCTION f(a INT) RETURNS INT DETERMINISTIC RETURN a + 1"
+FUNCTION_CREATE = ["CreateFunction", "create"]
+DECIMAL = "SELECT CAST(a AS DECIMAL(10, 2))"
+PIVOT = "SELECT * FROM t PIVOT (sum(a) FOR b IN (1, 2)) AS p"
 LOAD = ("LOAD DATA LOCAL INFILE 'f' REPLACE INTO TABLE t FIELDS TERMINATED BY ',' "
         "LINES TERMINATED BY '\\n' IGNORE 1 LINES (a, b) SET c = 1")
 
@@ -173,6 +179,31 @@ CASES = [
     ("lenient", "SELECT a", PIPES, const([{"Drop": []}]),
      "invalid length 0, expected struct variant PipeOperator::Drop with 2 elements", len('[{"Drop":[]')),
     ("lenient", "SELECT a", PIPES, const([5]), "expected value", 2),
+    # events and routines
+    ("lenient", EVENT, EVENT_CREATE + ["schedule"], const("Every"),
+     "invalid type: unit variant, expected struct variant", END),
+    ("lenient", EVENT, EVENT_CREATE + ["schedule"], rename_variant("EVERY"),
+     "unknown variant `EVERY`, expected `At` or `Every`", len('{"EVERY"')),
+    ("lenient", EVENT, EVENT_CREATE + ["schedule", "Every"], values(4),
+     "invalid length 4, expected struct variant EventSchedule::Every with 5 elements", END),
+    ("lenient", FUNCTION, FUNCTION_CREATE + ["body"], const("Return"),
+     "invalid type: unit variant, expected struct variant", END),
+    ("lenient", FUNCTION, FUNCTION_CREATE + ["body"], rename_variant("Returns"),
+     "unknown variant `Returns`, expected one of `Definition`, `Return`, `Block`", len('{"Returns"')),
+    ("lenient", FUNCTION, FUNCTION_CREATE + ["options", 0, "Deterministic"], without("not"), "missing field `not`", END),
+    # data types and table factors
+    ("lenient", DECIMAL, EXPR + ["Cast", "data_type", "Decimal"], values(3),
+     "invalid length 3, expected struct variant DataType::Decimal with 4 elements", END),
+    ("lenient", DECIMAL, EXPR + ["Cast", "data_type", "Decimal", "precision"], const(4294967296),
+     "invalid value: integer `4294967296`, expected i32", END),
+    ("lenient", DECIMAL, EXPR + ["Cast", "data_type", "Decimal", "precision"], const(1.5),
+     "invalid type: floating point `1.5`, expected i32", END),
+    ("lenient", "SELECT a FROM t", SELECT + ["from", 0, "relation", "Table"], values(10),
+     "invalid length 10, expected struct variant TableFactor::Table with 11 elements", END),
+    ("lenient", PIVOT, SELECT + ["from", 0, "relation", "Pivot", "pivot"], without("source", "aggregates"),
+     "missing field `source`", END),
+    ("lenient", PIVOT, SELECT + ["from", 0, "relation", "Pivot", "pivot", "spelling"], const("Inline"),
+     "unknown variant `Inline`, expected `Statement` or `TableFactor`", END),
     # WITH, LIMIT BY, SETTINGS
     ("lenient", "WITH c AS (SELECT 1) SELECT * FROM c", QUERY + ["with", "ctes", 0], values(7),
      "invalid length 7, expected struct Cte with 8 elements", END),
