@@ -4,7 +4,9 @@
 the enumerations (in declaration order, with the kinds of the variants that
 carry members where the table gives them), the element counts that name
 records and variants in "invalid length" messages, and the member lists
-(order and optionality) of the records and payloads the tables spell out.
+(order and optionality) of the records and payloads the tables spell out;
+its "expectation_texts" are the reader's full list of texts, which
+test_reader_expectations compares with what the reader raises.
 The tree's reflection, printed by the schema_dump tool, must agree: the
 reader is generated from it.
 """
