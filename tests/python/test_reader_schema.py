@@ -1,10 +1,12 @@
 """The document reader's types against the reader's own tables.
 
 `reader_tables.json` holds, per type the reader reads: the variant names of
-every enumeration with four or more variants (in declaration order, with the
-kinds of the variants that carry members), the element counts that name
+the enumerations (in declaration order, with the kinds of the variants that
+carry members where the table gives them), the element counts that name
 records and variants in "invalid length" messages, and the member lists
-(order and optionality) of the records and payloads the tables spell out.
+(order and optionality) of the records and payloads the tables spell out;
+its "expectation_texts" are the reader's full list of texts, which
+test_reader_expectations compares with what the reader raises.
 The tree's reflection, printed by the schema_dump tool, must agree: the
 reader is generated from it.
 """
@@ -90,6 +92,8 @@ def test_variant_names_and_kinds(schema, enum):
         names = [v["name"] for v in entry["variants"]]
         kinds = {variant_kind(v) for v in entry["variants"] if v["kind"] != "unit"}
     check("variant_names", enum, names, table["names"])
+    if table["kinds"] is None:  # the table lists the names alone
+        return
     expected_kinds = set() if table["kinds"] == "none" else {k.strip() for k in table["kinds"].split(",")}
     check("variant_kinds", enum, sorted(kinds), sorted(expected_kinds))
 

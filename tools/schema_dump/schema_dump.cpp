@@ -2,8 +2,10 @@
 // order with their JSON keys and C++ types, its variants and their kinds.
 // The types are those reachable from the roots listed in all_types.h.
 //
-//   schema_dump            the whole schema, one type per line inside an array
-//   schema_dump Expr ...   only the named types
+//   schema_dump                 the whole schema, one type per line inside an array
+//   schema_dump Expr ...        only the named types
+//   schema_dump --expectations  the reader's messages for inputs of the wrong
+//                               shape, one probe per line (expectations.h)
 #include <cstdio>
 #include <set>
 #include <string>
@@ -16,6 +18,7 @@
 #include "syntax/ast/all_types.h"
 #include "syntax/member_kind.h"
 #include "syntax/vocab/json_escape.h"
+#include "expectations.h"
 
 namespace korvel {
 namespace {
@@ -59,17 +62,26 @@ std::string label() {
 
 class Dumper {
  public:
-  explicit Dumper(std::set<std::string> only) : only_(std::move(only)) {}
+  Dumper(std::set<std::string> only, bool probes) : only_(std::move(only)), probes_(probes) {}
 
   template <class T>
   void type() {
     if constexpr (is_wrapper_v<T>) {
+      if constexpr (is_list_v<T>) {
+        if (probes_ && seen_.insert(label<T>()).second) expectations::probes_of<T>(entries_, label<T>());
+      }
       type<wrapped_t<T>>();
     } else if constexpr (is_reflected_type_v<T>) {
       std::string name = label<T>();
       if (!seen_.insert(name).second) return;
-      if (only_.empty() || only_.count(name) != 0) entries_.push_back(describe<T>(name));
+      if (probes_) {
+        expectations::probes_of<T>(entries_, reflected_name<T>());
+      } else if (only_.empty() || only_.count(name) != 0) {
+        entries_.push_back(describe<T>(name));
+      }
       reach<T>();
+    } else {
+      if (probes_ && seen_.insert(label<T>()).second) expectations::probes_of<T>(entries_, label<T>());
     }
   }
 
@@ -189,6 +201,7 @@ class Dumper {
   }
 
   std::set<std::string> only_;
+  bool probes_;
   std::set<std::string> seen_;
   std::vector<std::string> entries_;
 };
@@ -203,8 +216,15 @@ void dump_roots(Dumper& d, TypeList<T...>) {
 
 int main(int argc, char** argv) {
   std::set<std::string> only;
-  for (int i = 1; i < argc; ++i) only.insert(argv[i]);
-  korvel::Dumper d(only);
+  bool probes = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--expectations") {
+      probes = true;
+    } else {
+      only.insert(argv[i]);
+    }
+  }
+  korvel::Dumper d(only, probes);
   korvel::dump_roots(d, korvel::TreeRoots{});
   std::string out = "[\n";
   for (size_t i = 0; i < d.entries().size(); ++i) {
