@@ -4,6 +4,8 @@ statements that move data. Each text renders as written (or as the second
 column gives it), reads back as the same tree, and is a fixpoint; redacted
 mode hides names, values and secrets."""
 
+import json
+
 import pytest
 
 import korvel
@@ -230,3 +232,44 @@ def test_nested_copy_into_option_lists_end_in_the_recursion_error(dialect):
     with pytest.raises(korvel.SqlParseError) as e:
         korvel.parse(sql, dialect=dialect)
     assert e.value.code == "recursion_limit_exceeded"
+
+
+
+def _render_statement(build):
+    """Renders the statement `build(sym)` makes, where sym(text) is the
+    symbol of a name of the document's own table."""
+    document = json.loads(korvel.parse("SELECT d, ix, tx", dialect="lenient"))
+    base = document["resolver"]["dynamic_base"]
+
+    def sym(text):
+        return base + document["symbols"].index(text)
+
+    document["statements"] = [build(sym)]
+    return korvel.render_document(json.dumps(document), dialect="lenient")
+
+
+def _meta(node_id):
+    return {"span": {"start": 0, "end": 14}, "node_id": node_id}
+
+
+def _ident(sym, node_id):
+    return {"sym": sym, "quote": "None", "meta": _meta(node_id)}
+
+
+@pytest.mark.parametrize(("spelling", "if_exists", "expected"), [
+    ("Database", True, "DROP DATABASE IF EXISTS d"),
+    ("Schema", False, "DROP SCHEMA d"),
+])
+def test_drop_database_renders_its_spelling(spelling, if_exists, expected):
+    def build(sym):
+        drop = {"spelling": spelling, "if_exists": if_exists, "name": _ident(sym("d"), 1), "meta": _meta(2)}
+        return {"DropDatabase": {"drop": drop, "meta": _meta(3)}}
+    assert _render_statement(build) == expected
+
+
+def test_drop_index_on_a_table_writes_its_options_as_recorded():
+    def build(sym):
+        options = [{"Algorithm": {"equals": True, "value": "Inplace"}}, {"Lock": {"equals": False, "value": "None"}}]
+        drop = {"name": _ident(sym("ix"), 1), "table": [_ident(sym("tx"), 2)], "options": options, "meta": _meta(3)}
+        return {"DropIndex": {"drop": drop, "meta": _meta(4)}}
+    assert _render_statement(build) == "DROP INDEX ix ON tx ALGORITHM = INPLACE LOCK NONE"
