@@ -7,6 +7,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/procedural/condition.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -36,12 +37,7 @@ Result<std::optional<size_t>> eat_item_word(Parser& p, size_t count) {
 Result<ConditionValue> parse_signal_condition(Parser& p) {
   using C = ConditionValue;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("sqlstate"))) {
-    bool value_keyword = TRY(p.eat_contextual_keyword("value"));
-    std::optional<Literal> state = TRY(p.eat_string_literal());
-    if (!state) return Fail(p.error_expected("a SQLSTATE string literal"));
-    return C{C::SqlState{value_keyword, *state, p.finish_meta(start)}};
-  }
+  if (std::optional<C> state = TRY(parse_sqlstate_condition(p, start))) return std::move(*state);
   Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
   return C{C::ConditionName{name, p.finish_meta(start)}};
 }
