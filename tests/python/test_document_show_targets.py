@@ -53,13 +53,7 @@ READS = [
 @pytest.mark.parametrize("target", READS)
 def test_target_reads(target):
     text, _ = document(target)
-    try:
-        korvel.render_document(text, "lenient")
-    except korvel.SerializationError:
-        raise
-    except korvel.RenderError as e:
-        # the document was read whole; only SHOW's rendering is still to come
-        assert str(e).startswith("rendering of Show is not available yet")
+    assert korvel.render_document(text, "lenient").startswith("SHOW ")
 
 
 SHOW_TARGETS = ("one of `Tables`, `Columns`, `Create`, `Functions`, `RoutineStatus`, `Listing`, `Bare`, `Grants`, "

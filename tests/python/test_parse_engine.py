@@ -281,7 +281,6 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
     "sql, construct",
     [
         ("create table t as execute p", "EXECUTE"),
-        ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
         ("create LOGFILE group g", "CREATE LOGFILE GROUP"),
         ("alter Logfile Group g", "ALTER LOGFILE GROUP"),
     ],
@@ -316,6 +315,10 @@ def test_lenient_routing(sql, construct):
      ("lenient", "analyze table t", "TableMaintenance"),
      ("lenient", "analyze t", "Analyze"),
      ("lenient", "describe t", "Describe"),
+     ("duckdb", "describe t", "ShowRef"),
+     ("lenient", "get diagnostics x = row_count", "GetDiagnostics"),
+     ("mysql", "get current diagnostics x = row_count", "GetDiagnostics"),
+     ("lenient", "signal c", "Signal"), ("mysql", "resignal", "Resignal"),
      ("lenient", "FORCE CHECKPOINT", "Checkpoint"),
      ("lenient", "load index into cache t", "LoadIndex"),
      ("snowflake", "copy into t from @s", "CopyInto"),

@@ -232,9 +232,9 @@ def test_unknown_mode_is_reported_before_a_missing_node():
         fragment("SELECT 1", 999, mode="pretty")
 
 
-def test_printer_refusal_is_the_renderers_render_error():
-    # KILL 5 as a document: the statement's printer is not built, the
-    # expression inside it prints alone all the same
+def test_a_statement_and_the_expression_inside_it_render_as_fragments():
+    # KILL 5 as a document: the statement and its id expression render
+    # alone; the payload record is no renderable node
     statement = {
         "Kill": {
             "kill": {
@@ -255,11 +255,23 @@ def test_printer_refusal_is_the_renderers_render_error():
     document["statements"] = [statement]
     document = json.dumps(document)
     assert korvel.render_fragment(document, 2) == "5"
-    with pytest.raises(korvel.RenderError) as info:
-        korvel.render_fragment(document, 4)
-    assert str(info.value) == "rendering of Kill is not available yet"
+    assert korvel.render_fragment(document, 4) == "KILL 5"
     with pytest.raises(korvel.UnsupportedNodeRenderError):
         korvel.render_fragment(document, 3)
+
+
+def test_printer_refusal_is_the_renderers_render_error():
+    # DROP LOGFILE GROUP g as a document: the statement's printer is not
+    # built yet, so the statement is refused by its variant's name
+    meta = {"span": {"start": 0, "end": 20}, "node_id": 2}
+    drop = {"name": {"sym": 1, "quote": "None", "meta": {"span": {"start": 19, "end": 20}, "node_id": 1}},
+            "options": [], "meta": meta}
+    document = json.loads(korvel.parse(""))
+    document["source"] = "DROP LOGFILE GROUP g"
+    document["statements"] = [{"DropLogfileGroup": {"drop": drop, "meta": {**meta, "node_id": 3}}}]
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.render_fragment(json.dumps(document), 3)
+    assert str(info.value) == "rendering of DropLogfileGroup is not available yet"
 
 
 def test_statement_inside_explain_renders_alone():

@@ -13,6 +13,7 @@
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/routine_nodes.h"
+#include "syntax/render/utility_nodes.h"
 
 namespace korvel {
 
@@ -59,34 +60,6 @@ bool render_payload(const Statement::CommentOn& s, const RenderContext& ctx, Ren
 }
 bool render_payload(const Statement::Drop& s, const RenderContext& ctx, RenderOut& out) {
   return render_drop(*s.drop, ctx, out);
-}
-bool render_payload(const Statement::DropDatabase& s, const RenderContext& ctx, RenderOut& out) {
-  out.put(s.drop->spelling == DatabaseKeyword::Database ? "DROP DATABASE " : "DROP SCHEMA ");
-  if (s.drop->if_exists) out.put("IF EXISTS ");
-  return render_ident(s.drop->name, ctx, out);
-}
-// DROP INDEX name ON table, then ALGORITHM and LOCK as written.
-bool render_payload(const Statement::DropIndex& s, const RenderContext& ctx, RenderOut& out) {
-  static constexpr std::string_view algorithms[] = {"DEFAULT", "INPLACE", "INSTANT", "COPY"};
-  static constexpr std::string_view locks[] = {"DEFAULT", "NONE", "SHARED", "EXCLUSIVE"};
-  const DropIndexOnTable& d = *s.drop;
-  out.put("DROP INDEX ");
-  KORVEL_RENDER_TRY(render_ident(d.name, ctx, out));
-  out.put(" ON ");
-  KORVEL_RENDER_TRY(render_qualified_name(d.table, ctx, out));
-  for (const IndexLockAlgorithmOption& option : d.options) {
-    if (const auto* a = std::get_if<IndexLockAlgorithmOption::Algorithm>(&option.v)) {
-      out.put(" ALGORITHM");
-      out.put(a->equals ? " = " : " ");
-      out.put(algorithms[size_t(a->value)]);
-    } else {
-      const auto& l = std::get<IndexLockAlgorithmOption::Lock>(option.v);
-      out.put(" LOCK");
-      out.put(l.equals ? " = " : " ");
-      out.put(locks[size_t(l.value)]);
-    }
-  }
-  return true;
 }
 bool render_payload(const Statement::CreateSchema& s, const RenderContext& ctx, RenderOut& out) {
   return render_create_schema(*s.schema, ctx, out);
@@ -290,23 +263,12 @@ bool render_payload(const Statement::GetDiagnostics& s, const RenderContext& ctx
   }
 KORVEL_RENDER_REFUSED_(AlterInstance) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
 KORVEL_RENDER_REFUSED_(AlterResourceGroup) KORVEL_RENDER_REFUSED_(AlterServer)
-KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(Attach)
-KORVEL_RENDER_REFUSED_(Binlog) KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(Call)
-KORVEL_RENDER_REFUSED_(Checkpoint) KORVEL_RENDER_REFUSED_(Clone) KORVEL_RENDER_REFUSED_(Copy)
-KORVEL_RENDER_REFUSED_(CopyInto) KORVEL_RENDER_REFUSED_(CreateLogfileGroup)
+KORVEL_RENDER_REFUSED_(AlterTablespace)
+KORVEL_RENDER_REFUSED_(CreateLogfileGroup)
 KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(CreateServer)
 KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(CreateTablespace)
-KORVEL_RENDER_REFUSED_(Deallocate) KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Detach)
-KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions) KORVEL_RENDER_REFUSED_(DropLogfileGroup)
-KORVEL_RENDER_REFUSED_(DropTablespace) KORVEL_RENDER_REFUSED_(Execute) KORVEL_RENDER_REFUSED_(Explain)
-KORVEL_RENDER_REFUSED_(Export) KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Handler)
-KORVEL_RENDER_REFUSED_(Help) KORVEL_RENDER_REFUSED_(Import) KORVEL_RENDER_REFUSED_(ImportTable)
-KORVEL_RENDER_REFUSED_(InstanceLock) KORVEL_RENDER_REFUSED_(Kill) KORVEL_RENDER_REFUSED_(Load)
-KORVEL_RENDER_REFUSED_(LoadData) KORVEL_RENDER_REFUSED_(LoadIndex) KORVEL_RENDER_REFUSED_(LockTables)
-KORVEL_RENDER_REFUSED_(Pragma) KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Purge)
-KORVEL_RENDER_REFUSED_(Reindex) KORVEL_RENDER_REFUSED_(Rename) KORVEL_RENDER_REFUSED_(Replication)
-KORVEL_RENDER_REFUSED_(Show) KORVEL_RENDER_REFUSED_(TableMaintenance) KORVEL_RENDER_REFUSED_(UnlockTables)
-KORVEL_RENDER_REFUSED_(UpdateExtensions) KORVEL_RENDER_REFUSED_(Use) KORVEL_RENDER_REFUSED_(Vacuum)
+KORVEL_RENDER_REFUSED_(DropLogfileGroup)
+KORVEL_RENDER_REFUSED_(DropTablespace)
 #undef KORVEL_RENDER_REFUSED_
 
 }  // namespace

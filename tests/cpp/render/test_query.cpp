@@ -235,10 +235,12 @@ TEST(RenderStatement, FormsWrittenByTheDispatcher) {
 
 TEST(RenderStatement, KindsWithoutPrinterAreRefusedByName) {
   Fixture f;
-  Statement s{Statement::Use{f.bx(UseStatement{f.name({"db"}), NO_META}), NO_META}};
-  EXPECT_EQ(f.statement(s), "FAILED: rendering of Use is not available yet");
+  Statement use{Statement::Use{f.bx(UseStatement{f.name({"db"}), NO_META}), NO_META}};
+  EXPECT_EQ(f.statement(use), "USE db");
+  Statement s{Statement::DropLogfileGroup{f.bx(DropLogfileGroup{f.id("g"), {}, NO_META}), NO_META}};
+  EXPECT_EQ(f.statement(s), "FAILED: rendering of DropLogfileGroup is not available yet");
   EXPECT_EQ(f.list_text({f.stmt(f.query(f.select({f.item(f.num("1"))}))), s}, Dialect::Ansi),
-            "FAILED: rendering of Use is not available yet");
+            "FAILED: rendering of DropLogfileGroup is not available yet");
 }
 
 TEST(RenderStatementList, JoinsWithSemicolonBlank) {

@@ -1,6 +1,6 @@
-"""Statements written from parse documents that the lenient grammar does not
-read yet: SIGNAL, RESIGNAL, GET DIAGNOSTICS, and CREATE TRIGGER and ALTER
-EVENT with a DEFINER. Each recorded choice (VALUE, CURRENT / STACKED, the
+"""Statements written from hand-built parse documents: SIGNAL, RESIGNAL,
+GET DIAGNOSTICS, and CREATE TRIGGER and ALTER EVENT with a DEFINER. Each
+recorded choice (VALUE, CURRENT / STACKED, the
 item names, the definer's host and parentheses) is written back as stored.
 """
 

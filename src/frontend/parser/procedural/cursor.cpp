@@ -3,6 +3,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/procedural/condition.h"
 #include "frontend/parser/procedural/procedural.h"
 
 namespace korvel {
@@ -35,15 +36,19 @@ Result<Statement> parse_fetch_cursor(Parser& p, Span start) {
       Statement::FetchCursor{box<FetchCursorStatement>(p.arena(), next, from, cursor, targets, payload), statement}};
 }
 
+Result<std::optional<ConditionValue>> parse_sqlstate_condition(Parser& p, Span start) {
+  using C = ConditionValue;
+  if (!TRY(p.eat_contextual_keyword("sqlstate"))) return std::optional<C>();
+  bool value_keyword = TRY(p.eat_contextual_keyword("value"));
+  std::optional<Literal> state = TRY(p.eat_string_literal());
+  if (!state) return Fail(p.error_expected("a SQLSTATE string literal"));
+  return std::optional<C>(C{C::SqlState{value_keyword, *state, p.finish_meta(start)}});
+}
+
 Result<ConditionValue> parse_condition_value(Parser& p) {
   using C = ConditionValue;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("sqlstate"))) {
-    bool value_keyword = TRY(p.eat_contextual_keyword("value"));
-    std::optional<Literal> state = TRY(p.eat_string_literal());
-    if (!state) return Fail(p.error_expected("a SQLSTATE string literal"));
-    return C{C::SqlState{value_keyword, *state, p.finish_meta(start)}};
-  }
+  if (std::optional<C> state = TRY(parse_sqlstate_condition(p, start))) return std::move(*state);
   Literal code = TRY(parse_integer_literal(p, "a MySQL error code"));
   return C{C::ErrorCode{code, p.finish_meta(start)}};
 }

@@ -68,4 +68,9 @@ Result<Statement> parse_fetch_cursor(Parser& p, Span start);
 // After DECLARE name CONDITION FOR: SQLSTATE [VALUE] 'xxxxx' or an error code.
 Result<ConditionValue> parse_condition_value(Parser& p);
 
+// ---- SIGNAL, RESIGNAL and GET DIAGNOSTICS (signal.cpp), each on its first word
+Result<Statement> parse_signal(Parser& p);
+Result<Statement> parse_resignal(Parser& p);
+Result<Statement> parse_get_diagnostics(Parser& p);
+
 }  // namespace korvel

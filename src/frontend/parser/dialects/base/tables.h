@@ -23,6 +23,7 @@
 #include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
+#include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/query/select.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/starts.h"
@@ -228,9 +229,9 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.lock_instance = &parse_lock_instance;
   g.stmt.unlock_tables = &parse_unlock_tables;
   g.stmt.unlock_instance = &parse_unlock_instance;
-  g.stmt.signal = &not_built<"parsing of SIGNAL">;
-  g.stmt.resignal = &not_built<"parsing of RESIGNAL">;
-  g.stmt.get_diagnostics = &not_built<"parsing of GET DIAGNOSTICS">;
+  g.stmt.signal = &parse_signal;
+  g.stmt.resignal = &parse_resignal;
+  g.stmt.get_diagnostics = &parse_get_diagnostics;
   g.stmt.explain = &parse_explain;
   g.stmt.show_ref_statement = &parse_show_ref_statement;
   g.stmt.pivot_statement = &parse_pivot_statement;

@@ -1,0 +1,325 @@
+// FLUSH, the table-maintenance family, VACUUM, ANALYZE, REINDEX, CHECKPOINT,
+// LOAD, UPDATE EXTENSIONS, the key-cache statements, LOCK and UNLOCK TABLES
+// or INSTANCE, RENAME TABLE / USER, and the DROP forms of databases and of
+// an index on a table.
+#include "syntax/render/utility_nodes.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+namespace {
+
+bool render_binlog_suppression(const std::optional<BinlogSuppression>& suppression, RenderOut& out) {
+  if (!suppression) return true;
+  return out.put(*suppression == BinlogSuppression::NoWriteToBinlog ? " NO_WRITE_TO_BINLOG" : " LOCAL");
+}
+
+std::string_view table_keyword(TableKeyword keyword) { return keyword == TableKeyword::Table ? "TABLE" : "TABLES"; }
+
+bool render_flush_option(const FlushOption& option, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view WORDS[] = {"PRIVILEGES", "LOGS",       "BINARY LOGS", "ENGINE LOGS",
+                                               "ERROR LOGS", "GENERAL LOGS", "SLOW LOGS",  "RELAY LOGS",
+                                               "STATUS",     "USER_RESOURCES", "OPTIMIZER_COSTS"};
+  static_assert(std::size(WORDS) == EnumInfo<FlushOption>::count);
+  out.put(WORDS[option.v.index()]);
+  if (const auto* relay = std::get_if<FlushOption::RelayLogs>(&option.v)) return render_for_channel(relay->channel, ctx, out);
+  return true;
+}
+
+bool render_histogram(const AnalyzeHistogram& histogram, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* update = std::get_if<AnalyzeHistogram::Update>(&histogram.v)) {
+    out.put("UPDATE HISTOGRAM ON ");
+    KORVEL_RENDER_TRY(render_ident_list(update->columns, ctx, out));
+    if (!update->buckets) return true;
+    out.put(" WITH ");
+    KORVEL_RENDER_TRY(render_literal(*update->buckets, ctx, out));
+    return out.put(" BUCKETS");
+  }
+  out.put("DROP HISTOGRAM ON ");
+  return render_ident_list(std::get<AnalyzeHistogram::Drop>(histogram.v).columns, ctx, out);
+}
+
+// The words after the table list, by verb.
+bool render_maintenance_tail(const TableMaintenanceKind& kind, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* analyze = std::get_if<TableMaintenanceKind::Analyze>(&kind.v)) {
+    if (!analyze->histogram) return true;
+    out.put(' ');
+    return render_histogram(*analyze->histogram, ctx, out);
+  }
+  if (const auto* check = std::get_if<TableMaintenanceKind::Check>(&kind.v)) {
+    static constexpr std::string_view WORDS[] = {" FOR UPGRADE", " QUICK", " FAST", " MEDIUM", " EXTENDED",
+                                                 " CHANGED"};
+    for (CheckTableOption option : check->options) out.put(WORDS[static_cast<size_t>(option)]);
+    return true;
+  }
+  if (const auto* checksum = std::get_if<TableMaintenanceKind::Checksum>(&kind.v)) {
+    if (checksum->option) out.put(*checksum->option == ChecksumOption::Quick ? " QUICK" : " EXTENDED");
+    return true;
+  }
+  if (const auto* repair = std::get_if<TableMaintenanceKind::Repair>(&kind.v)) {
+    static constexpr std::string_view WORDS[] = {" QUICK", " EXTENDED", " USE_FRM"};
+    for (RepairOption option : repair->options) out.put(WORDS[static_cast<size_t>(option)]);
+  }
+  return true;
+}
+
+bool render_index_list(const std::optional<CacheIndexKeyList>& keys, const RenderContext& ctx, RenderOut& out) {
+  if (!keys) return true;
+  out.put(keys->keyword == IndexKeyword::Index ? " INDEX (" : " KEY (");
+  KORVEL_RENDER_TRY(render_ident_list(keys->keys, ctx, out));
+  return out.put(')');
+}
+
+bool render_partition_selection(const PartitionSelection& selection, const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<PartitionSelection::All>(selection.v)) return out.put(" PARTITION (ALL)");
+  out.put(" PARTITION (");
+  KORVEL_RENDER_TRY(render_ident_list(std::get<PartitionSelection::Names>(selection.v).names, ctx, out));
+  return out.put(')');
+}
+
+bool render_cache_index(const CacheIndexStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CACHE INDEX ");
+  if (const auto* tables = std::get_if<CacheIndexTargets::Tables>(&s.targets.v)) {
+    for (uint32_t i = 0; i < tables->tables.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_qualified_name(tables->tables[i].table, ctx, out));
+      KORVEL_RENDER_TRY(render_index_list(tables->tables[i].keys, ctx, out));
+    }
+  } else {
+    const auto& partition = std::get<CacheIndexTargets::Partition>(s.targets.v);
+    KORVEL_RENDER_TRY(render_qualified_name(partition.table, ctx, out));
+    KORVEL_RENDER_TRY(render_partition_selection(partition.partition, ctx, out));
+    KORVEL_RENDER_TRY(render_index_list(partition.keys, ctx, out));
+  }
+  out.put(" IN ");
+  if (const auto* named = std::get_if<KeyCacheName::Named>(&s.cache.v)) return render_ident(named->name, ctx, out);
+  return out.put("DEFAULT");
+}
+
+bool render_load_index(const LoadIndexStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("LOAD INDEX INTO CACHE ");
+  if (const auto* tables = std::get_if<LoadIndexTargets::Tables>(&s.targets.v)) {
+    for (uint32_t i = 0; i < tables->tables.size(); ++i) {
+      const LoadIndexTable& table = tables->tables[i];
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_qualified_name(table.table, ctx, out));
+      KORVEL_RENDER_TRY(render_index_list(table.keys, ctx, out));
+      if (table.ignore_leaves) out.put(" IGNORE LEAVES");
+    }
+    return true;
+  }
+  const auto& partition = std::get<LoadIndexTargets::Partition>(s.targets.v);
+  KORVEL_RENDER_TRY(render_qualified_name(partition.table, ctx, out));
+  KORVEL_RENDER_TRY(render_partition_selection(partition.partition, ctx, out));
+  KORVEL_RENDER_TRY(render_index_list(partition.keys, ctx, out));
+  if (partition.ignore_leaves) out.put(" IGNORE LEAVES");
+  return true;
+}
+
+// An alias spelt READ or WRITE would read back as the lock kind: it keeps
+// its place only behind AS.
+bool alias_reads_as_lock_word(const Ident& alias, const RenderContext& ctx) {
+  if (alias.quote != QuoteStyle::None || ctx.redacted()) return false;
+  std::string_view text = resolve_symbol_text(ctx, alias.sym);
+  return ascii_iequals(text, "read") || ascii_iequals(text, "write");
+}
+
+bool render_lock_table_item(const TableLock& lock, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_qualified_name(lock.name, ctx, out));
+  if (lock.alias) {
+    out.put(alias_reads_as_lock_word(*lock.alias, ctx) ? " AS " : " ");
+    KORVEL_RENDER_TRY(render_ident(*lock.alias, ctx, out));
+  }
+  static constexpr std::string_view MODES[] = {" READ", " READ LOCAL", " WRITE"};
+  return out.put(MODES[static_cast<size_t>(lock.kind)]);
+}
+
+bool render_vacuum(const VacuumStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("VACUUM");
+  if (s.analyze) out.put(*s.analyze == VacuumOptionSyntax::Keyword ? " ANALYZE" : " (ANALYZE)");
+  if (s.schema) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_ident(*s.schema, ctx, out));
+  }
+  if (s.table) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_qualified_name(*s.table, ctx, out));
+  }
+  if (s.columns) {
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_ident_list(*s.columns, ctx, out));
+    out.put(')');
+  }
+  if (!s.into) return true;
+  out.put(" INTO ");
+  return render_expr(*s.into, ctx, out);
+}
+
+bool render_analyze(const AnalyzeStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("ANALYZE");
+  if (s.target) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_qualified_name(*s.target, ctx, out));
+  }
+  if (!s.columns) return true;
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_ident_list(*s.columns, ctx, out));
+  return out.put(')');
+}
+
+bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* tables = std::get_if<RenameStatement::Table>(&s.v)) {
+    out.put("RENAME ");
+    out.put(table_keyword(tables->table_keyword));
+    for (uint32_t i = 0; i < tables->renames.size(); ++i) {
+      out.put(i == 0 ? " " : ", ");
+      KORVEL_RENDER_TRY(render_qualified_name(tables->renames[i].from, ctx, out));
+      out.put(" TO ");
+      KORVEL_RENDER_TRY(render_qualified_name(tables->renames[i].to, ctx, out));
+    }
+    return true;
+  }
+  const auto& users = std::get<RenameStatement::User>(s.v);
+  out.put("RENAME USER ");
+  for (uint32_t i = 0; i < users.renames.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_account_name(users.renames[i].from, ctx, out));
+    out.put(" TO ");
+    KORVEL_RENDER_TRY(render_account_name(users.renames[i].to, ctx, out));
+  }
+  return true;
+}
+
+bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view ALGORITHMS[] = {"DEFAULT", "INPLACE", "INSTANT", "COPY"};
+  static constexpr std::string_view LOCKS[] = {"DEFAULT", "NONE", "SHARED", "EXCLUSIVE"};
+  out.put("DROP INDEX ");
+  KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
+  out.put(" ON ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.table, ctx, out));
+  for (const IndexLockAlgorithmOption& option : s.options) {
+    if (const auto* algorithm = std::get_if<IndexLockAlgorithmOption::Algorithm>(&option.v)) {
+      out.put(algorithm->equals ? " ALGORITHM = " : " ALGORITHM ");
+      out.put(ALGORITHMS[static_cast<size_t>(algorithm->value)]);
+    } else {
+      const auto& lock = std::get<IndexLockAlgorithmOption::Lock>(option.v);
+      out.put(lock.equals ? " LOCK = " : " LOCK ");
+      out.put(LOCKS[static_cast<size_t>(lock.value)]);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put("FLUSH");
+  render_binlog_suppression(stmt.no_write_to_binlog, out);
+  out.put(' ');
+  if (const auto* options = std::get_if<FlushTarget::Options>(&stmt.target.v)) {
+    for (uint32_t i = 0; i < options->options.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_flush_option(options->options[i], ctx, out));
+    }
+    return true;
+  }
+  const auto& tables = std::get<FlushTarget::Tables>(stmt.target.v);
+  out.put(table_keyword(tables.table_keyword));
+  if (!tables.tables.empty()) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_qualified_name_list(tables.tables, ctx, out));
+  }
+  if (tables.lock) out.put(*tables.lock == FlushTablesOption::WithReadLock ? " WITH READ LOCK" : " FOR EXPORT");
+  return true;
+}
+
+bool render_table_maintenance(const TableMaintenanceStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view VERBS[] = {"ANALYZE", "CHECK", "CHECKSUM", "OPTIMIZE", "REPAIR"};
+  out.put(VERBS[stmt.kind.v.index()]);
+  if (const auto* analyze = std::get_if<TableMaintenanceKind::Analyze>(&stmt.kind.v)) {
+    render_binlog_suppression(analyze->no_write_to_binlog, out);
+  } else if (const auto* optimize = std::get_if<TableMaintenanceKind::Optimize>(&stmt.kind.v)) {
+    render_binlog_suppression(optimize->no_write_to_binlog, out);
+  } else if (const auto* repair = std::get_if<TableMaintenanceKind::Repair>(&stmt.kind.v)) {
+    render_binlog_suppression(repair->no_write_to_binlog, out);
+  }
+  out.put(' ');
+  out.put(table_keyword(stmt.table_keyword));
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_qualified_name_list(stmt.tables, ctx, out));
+  return render_maintenance_tail(stmt.kind, ctx, out);
+}
+
+bool render_lock_tables(const LockTablesStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put(stmt.plural ? "LOCK TABLES " : "LOCK TABLE ");
+  for (uint32_t i = 0; i < stmt.tables.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_lock_table_item(stmt.tables[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_payload(const Statement::Flush& s, const RenderContext& ctx, RenderOut& out) {
+  return render_flush(*s.flush, ctx, out);
+}
+bool render_payload(const Statement::TableMaintenance& s, const RenderContext& ctx, RenderOut& out) {
+  return render_table_maintenance(*s.table_maintenance, ctx, out);
+}
+bool render_payload(const Statement::Vacuum& s, const RenderContext& ctx, RenderOut& out) {
+  return render_vacuum(*s.vacuum, ctx, out);
+}
+bool render_payload(const Statement::Analyze& s, const RenderContext& ctx, RenderOut& out) {
+  return render_analyze(*s.analyze, ctx, out);
+}
+bool render_payload(const Statement::Reindex& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("REINDEX");
+  if (!s.reindex->target) return true;
+  out.put(' ');
+  return render_qualified_name(*s.reindex->target, ctx, out);
+}
+bool render_payload(const Statement::Checkpoint& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.checkpoint->force ? "FORCE CHECKPOINT" : "CHECKPOINT");
+  if (!s.checkpoint->database) return true;
+  out.put(' ');
+  return render_ident(*s.checkpoint->database, ctx, out);
+}
+bool render_payload(const Statement::Load& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("LOAD ");
+  if (const auto* name = std::get_if<LoadTarget::Name>(&s.load->target.v)) return render_ident(name->name, ctx, out);
+  return render_literal(std::get<LoadTarget::Path>(s.load->target.v).path, ctx, out);
+}
+bool render_payload(const Statement::UpdateExtensions& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("UPDATE EXTENSIONS");
+  if (s.update_extensions->extensions.empty()) return true;
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_ident_list(s.update_extensions->extensions, ctx, out));
+  return out.put(')');
+}
+bool render_payload(const Statement::CacheIndex& s, const RenderContext& ctx, RenderOut& out) {
+  return render_cache_index(*s.cache_index, ctx, out);
+}
+bool render_payload(const Statement::LoadIndex& s, const RenderContext& ctx, RenderOut& out) {
+  return render_load_index(*s.load_index, ctx, out);
+}
+bool render_payload(const Statement::LockTables& s, const RenderContext& ctx, RenderOut& out) {
+  return render_lock_tables(*s.lock_tables, ctx, out);
+}
+bool render_payload(const Statement::UnlockTables& s, const RenderContext&, RenderOut& out) {
+  return out.put(s.unlock_tables->plural ? "UNLOCK TABLES" : "UNLOCK TABLE");
+}
+bool render_payload(const Statement::InstanceLock& s, const RenderContext&, RenderOut& out) {
+  return out.put(s.instance_lock->acquire ? "LOCK INSTANCE FOR BACKUP" : "UNLOCK INSTANCE");
+}
+bool render_payload(const Statement::Rename& s, const RenderContext& ctx, RenderOut& out) {
+  return render_rename(*s.rename, ctx, out);
+}
+bool render_payload(const Statement::DropDatabase& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.drop->spelling == DatabaseKeyword::Database ? "DROP DATABASE " : "DROP SCHEMA ");
+  if (s.drop->if_exists) out.put("IF EXISTS ");
+  return render_ident(s.drop->name, ctx, out);
+}
+bool render_payload(const Statement::DropIndex& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_index(*s.drop, ctx, out);
+}
+
+}  // namespace korvel

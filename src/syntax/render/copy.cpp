@@ -1,0 +1,179 @@
+// COPY with its option styles, COPY INTO, and EXPORT / IMPORT DATABASE.
+// Options are written in two styles: the COPY style (name, a blank, the
+// value; joined by ", " inside parentheses or by blanks) and the COPY INTO
+// style (name = value, joined by single blanks).
+#include "syntax/render/utility_nodes.h"
+
+namespace korvel {
+
+namespace {
+
+bool render_copy_option_value(const CopyOptionValue& value, const RenderContext& ctx, RenderOut& out);
+
+bool render_copy_option(const CopyOption& option, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_ident(option.name, ctx, out));
+  if (!option.value) return true;
+  out.put(' ');
+  return render_copy_option_value(*option.value, ctx, out);
+}
+
+bool render_copy_into_options(List<CopyOption> options, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < options.size(); ++i) {
+    if (i != 0) out.put(' ');
+    KORVEL_RENDER_TRY(render_ident(options[i].name, ctx, out));
+    if (!options[i].value) continue;
+    out.put(" = ");
+    KORVEL_RENDER_TRY(render_copy_option_value(*options[i].value, ctx, out));
+  }
+  return true;
+}
+
+bool render_copy_option_value(const CopyOptionValue& value, const RenderContext& ctx, RenderOut& out) {
+  using V = CopyOptionValue;
+  if (const auto* word = std::get_if<V::Word>(&value.v)) return render_ident(word->word, ctx, out);
+  if (const auto* string = std::get_if<V::String>(&value.v)) return render_literal(string->value, ctx, out);
+  if (const auto* number = std::get_if<V::Number>(&value.v)) return render_literal(number->value, ctx, out);
+  if (std::holds_alternative<V::Star>(value.v)) return out.put('*');
+  if (const auto* force = std::get_if<V::Force>(&value.v)) {
+    static constexpr std::string_view KINDS[] = {"QUOTE ", "NULL ", "NOT NULL "};
+    out.put(KINDS[static_cast<size_t>(force->kind)]);
+    if (force->columns.empty()) return out.put('*');
+    return render_ident_list(force->columns, ctx, out);
+  }
+  // Lists and option lists nest: each level asks the stack first.
+  KORVEL_RENDER_TRY(out.deeper());
+  out.put('(');
+  if (const auto* list = std::get_if<V::List>(&value.v)) {
+    for (uint32_t i = 0; i < list->values.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_copy_option_value(list->values[i], ctx, out));
+    }
+  } else {
+    KORVEL_RENDER_TRY(render_copy_into_options(std::get<V::OptionList>(value.v).options, ctx, out));
+  }
+  return out.put(')');
+}
+
+// Each option preceded by one blank (the unparenthesized style).
+bool render_spaced_options(List<CopyOption> options, const RenderContext& ctx, RenderOut& out) {
+  for (const CopyOption& option : options) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_copy_option(option, ctx, out));
+  }
+  return true;
+}
+
+bool render_table_and_columns(const ObjectName& table, List<Ident> columns, const RenderContext& ctx,
+                              RenderOut& out) {
+  KORVEL_RENDER_TRY(render_qualified_name(table, ctx, out));
+  if (columns.empty()) return true;
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_ident_list(columns, ctx, out));
+  return out.put(')');
+}
+
+bool render_nested_statement(const Statement& statement, const RenderContext& ctx, RenderOut& out) {
+  out.put('(');
+  KORVEL_RENDER_TRY(render_statement(statement, ctx, out));
+  return out.put(')');
+}
+
+bool render_export(const ExportStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("EXPORT DATABASE ");
+  if (s.database) {
+    KORVEL_RENDER_TRY(render_ident(*s.database, ctx, out));
+    out.put(" TO ");
+  }
+  KORVEL_RENDER_TRY(render_literal(s.path, ctx, out));
+  if (s.options.empty()) return true;
+  if (!s.parenthesized) return render_spaced_options(s.options, ctx, out);
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_copy_option_list(s.options, ctx, out));
+  return out.put(')');
+}
+
+}  // namespace
+
+bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < options.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_copy_option(options[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put(stmt.binary ? "COPY BINARY " : "COPY ");
+  if (const auto* table = std::get_if<CopySource::Table>(&stmt.source.v)) {
+    KORVEL_RENDER_TRY(render_table_and_columns(table->table, table->columns, ctx, out));
+  } else {
+    KORVEL_RENDER_TRY(render_nested_statement(*std::get<CopySource::Query>(stmt.source.v).query, ctx, out));
+  }
+  out.put(stmt.direction == CopyDirection::From ? " FROM " : " TO ");
+  if (const auto* file = std::get_if<CopyTarget::File>(&stmt.target.v)) {
+    KORVEL_RENDER_TRY(render_literal(file->path, ctx, out));
+  } else if (std::holds_alternative<CopyTarget::Stdin>(stmt.target.v)) {
+    out.put("STDIN");
+  } else if (std::holds_alternative<CopyTarget::Stdout>(stmt.target.v)) {
+    out.put("STDOUT");
+  } else {
+    out.put("PROGRAM ");
+    KORVEL_RENDER_TRY(render_literal(std::get<CopyTarget::Program>(stmt.target.v).command, ctx, out));
+  }
+  if (stmt.delimiters) {
+    out.put(" DELIMITERS ");
+    KORVEL_RENDER_TRY(render_literal(*stmt.delimiters, ctx, out));
+  }
+  if (!stmt.options.empty()) {
+    if (stmt.parenthesized) {
+      out.put(" WITH (");
+      KORVEL_RENDER_TRY(render_copy_option_list(stmt.options, ctx, out));
+      out.put(')');
+    } else {
+      KORVEL_RENDER_TRY(render_spaced_options(stmt.options, ctx, out));
+    }
+  }
+  if (!stmt.filter) return true;
+  out.put(" WHERE ");
+  return render_expr(*stmt.filter, ctx, out);
+}
+
+bool render_copy_into(const CopyIntoStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put("COPY INTO ");
+  if (const auto* table = std::get_if<CopyIntoTarget::Table>(&stmt.target.v)) {
+    KORVEL_RENDER_TRY(render_table_and_columns(table->table, table->columns, ctx, out));
+  } else if (const auto* external = std::get_if<CopyIntoTarget::External>(&stmt.target.v)) {
+    KORVEL_RENDER_TRY(render_literal(external->location, ctx, out));
+  } else {
+    KORVEL_RENDER_TRY(render_ident(std::get<CopyIntoTarget::Stage>(stmt.target.v).reference, ctx, out));
+  }
+  out.put(" FROM ");
+  if (const auto* table = std::get_if<CopyIntoSource::Table>(&stmt.source.v)) {
+    KORVEL_RENDER_TRY(render_qualified_name(table->table, ctx, out));
+  } else if (const auto* external = std::get_if<CopyIntoSource::External>(&stmt.source.v)) {
+    KORVEL_RENDER_TRY(render_literal(external->location, ctx, out));
+  } else if (const auto* stage = std::get_if<CopyIntoSource::Stage>(&stmt.source.v)) {
+    KORVEL_RENDER_TRY(render_ident(stage->reference, ctx, out));
+  } else {
+    KORVEL_RENDER_TRY(render_nested_statement(*std::get<CopyIntoSource::Query>(stmt.source.v).query, ctx, out));
+  }
+  if (stmt.options.empty()) return true;
+  out.put(' ');
+  return render_copy_into_options(stmt.options, ctx, out);
+}
+
+bool render_payload(const Statement::Copy& s, const RenderContext& ctx, RenderOut& out) {
+  return render_copy(*s.copy, ctx, out);
+}
+bool render_payload(const Statement::CopyInto& s, const RenderContext& ctx, RenderOut& out) {
+  return render_copy_into(*s.copy, ctx, out);
+}
+bool render_payload(const Statement::Export& s, const RenderContext& ctx, RenderOut& out) {
+  return render_export(*s.export_, ctx, out);
+}
+bool render_payload(const Statement::Import& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("IMPORT DATABASE ");
+  return render_literal(s.import->path, ctx, out);
+}
+
+}  // namespace korvel

@@ -1,0 +1,116 @@
+// LOAD DATA and LOAD XML with their clauses in the fixed order, IMPORT TABLE
+// and CLONE.
+#include "syntax/render/utility_nodes.h"
+
+namespace korvel {
+
+namespace {
+
+bool render_optional_literal(std::string_view words, const std::optional<Literal>& value, const RenderContext& ctx,
+                             RenderOut& out) {
+  if (!value) return true;
+  out.put(words);
+  return render_literal(*value, ctx, out);
+}
+
+bool render_load_data_fields(const LoadDataFields& fields, const RenderContext& ctx, RenderOut& out) {
+  out.put(fields.spelling == FieldsKeyword::Fields ? " FIELDS" : " COLUMNS");
+  KORVEL_RENDER_TRY(render_optional_literal(" TERMINATED BY ", fields.terminated_by, ctx, out));
+  if (fields.enclosed_by) {
+    out.put(fields.enclosed_by->optionally ? " OPTIONALLY ENCLOSED BY " : " ENCLOSED BY ");
+    KORVEL_RENDER_TRY(render_literal(fields.enclosed_by->value, ctx, out));
+  }
+  return render_optional_literal(" ESCAPED BY ", fields.escaped_by, ctx, out);
+}
+
+bool render_load_data_lines(const LoadDataLines& lines, const RenderContext& ctx, RenderOut& out) {
+  out.put(" LINES");
+  KORVEL_RENDER_TRY(render_optional_literal(" STARTING BY ", lines.starting_by, ctx, out));
+  return render_optional_literal(" TERMINATED BY ", lines.terminated_by, ctx, out);
+}
+
+bool render_load_data_column_list(List<LoadDataFieldOrVar> columns, const RenderContext& ctx, RenderOut& out) {
+  out.put(" (");
+  for (uint32_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out.put(", ");
+    if (const auto* column = std::get_if<LoadDataFieldOrVar::Column>(&columns[i].v)) {
+      KORVEL_RENDER_TRY(render_ident(column->name, ctx, out));
+    } else {
+      out.put('@');
+      KORVEL_RENDER_TRY(render_ident(std::get<LoadDataFieldOrVar::Variable>(columns[i].v).name, ctx, out));
+    }
+  }
+  return out.put(')');
+}
+
+bool render_clone_data_directory(const CloneDataDirectory& directory, const RenderContext& ctx, RenderOut& out) {
+  out.put(directory.equals ? "DATA DIRECTORY = " : "DATA DIRECTORY ");
+  return render_literal(directory.path, ctx, out);
+}
+
+bool render_clone(const CloneStatement& s, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* local = std::get_if<CloneStatement::Local>(&s.v)) {
+    out.put("CLONE LOCAL ");
+    return render_clone_data_directory(local->data_directory, ctx, out);
+  }
+  const auto& instance = std::get<CloneStatement::Instance>(s.v);
+  out.put("CLONE INSTANCE FROM ");
+  KORVEL_RENDER_TRY(render_account_name(instance.source, ctx, out));
+  out.put(':');
+  KORVEL_RENDER_TRY(render_literal(instance.port, ctx, out));
+  out.put(" IDENTIFIED BY ");
+  KORVEL_RENDER_TRY(render_literal(instance.password, ctx, out));
+  if (instance.data_directory) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_clone_data_directory(*instance.data_directory, ctx, out));
+  }
+  if (instance.ssl == CloneSslMode::Require) out.put(" REQUIRE SSL");
+  if (instance.ssl == CloneSslMode::RequireNo) out.put(" REQUIRE NO SSL");
+  return true;
+}
+
+}  // namespace
+
+bool render_load_data(const LoadDataStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put(stmt.format == LoadFormat::Data ? "LOAD DATA" : "LOAD XML");
+  if (stmt.concurrency) out.put(*stmt.concurrency == LoadPriority::LowPriority ? " LOW_PRIORITY" : " CONCURRENT");
+  out.put(stmt.local ? " LOCAL INFILE " : " INFILE ");
+  KORVEL_RENDER_TRY(render_literal(stmt.file, ctx, out));
+  if (stmt.on_duplicate) out.put(*stmt.on_duplicate == DuplicateHandling::Replace ? " REPLACE" : " IGNORE");
+  out.put(" INTO TABLE ");
+  KORVEL_RENDER_TRY(render_qualified_name(stmt.table, ctx, out));
+  if (!stmt.partitions.empty()) {
+    out.put(" PARTITION (");
+    KORVEL_RENDER_TRY(render_ident_list(stmt.partitions, ctx, out));
+    out.put(')');
+  }
+  if (stmt.charset) {
+    out.put(" CHARACTER SET ");
+    KORVEL_RENDER_TRY(render_ident(*stmt.charset, ctx, out));
+  }
+  KORVEL_RENDER_TRY(render_optional_literal(" ROWS IDENTIFIED BY ", stmt.rows_identified_by, ctx, out));
+  if (stmt.fields) KORVEL_RENDER_TRY(render_load_data_fields(*stmt.fields, ctx, out));
+  if (stmt.lines) KORVEL_RENDER_TRY(render_load_data_lines(*stmt.lines, ctx, out));
+  if (stmt.ignore_rows) {
+    out.put(" IGNORE ");
+    KORVEL_RENDER_TRY(render_literal(stmt.ignore_rows->count, ctx, out));
+    out.put(stmt.ignore_rows->unit == IgnoreRowsUnit::Lines ? " LINES" : " ROWS");
+  }
+  if (!stmt.columns.empty()) KORVEL_RENDER_TRY(render_load_data_column_list(stmt.columns, ctx, out));
+  if (stmt.set.empty()) return true;
+  out.put(" SET ");
+  return render_update_assignments(stmt.set, ctx, out);
+}
+
+bool render_payload(const Statement::LoadData& s, const RenderContext& ctx, RenderOut& out) {
+  return render_load_data(*s.load_data, ctx, out);
+}
+bool render_payload(const Statement::ImportTable& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("IMPORT TABLE FROM ");
+  return render_literal_list(s.import_table->files, ctx, out);
+}
+bool render_payload(const Statement::Clone& s, const RenderContext& ctx, RenderOut& out) {
+  return render_clone(*s.clone, ctx, out);
+}
+
+}  // namespace korvel

@@ -1,0 +1,272 @@
+// EXPLAIN and DESCRIBE, and the small utility statements: KILL, HELP, USE,
+// BINLOG, PRAGMA, PREPARE / EXECUTE / DEALLOCATE, CALL, the two DO forms,
+// HANDLER, PURGE BINARY LOGS, ATTACH and DETACH.
+#include "syntax/render/utility_nodes.h"
+
+namespace korvel {
+
+namespace {
+
+std::string_view explain_keyword(ExplainKeyword keyword) {
+  switch (keyword) {
+    case ExplainKeyword::Explain: return "EXPLAIN";
+    case ExplainKeyword::Describe: return "DESCRIBE";
+    case ExplainKeyword::Desc: return "DESC";
+  }
+  return "EXPLAIN";
+}
+
+bool render_optional_value(const std::optional<Ident>& value, const RenderContext& ctx, RenderOut& out) {
+  if (!value) return true;
+  out.put(' ');
+  return render_ident(*value, ctx, out);
+}
+
+bool render_explain_option(const ExplainOption& option, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* a = std::get_if<ExplainOption::Analyze>(&option.v)) {
+    out.put("ANALYZE");
+    return render_optional_value(a->value, ctx, out);
+  }
+  if (const auto* v = std::get_if<ExplainOption::Verbose>(&option.v)) {
+    out.put("VERBOSE");
+    return render_optional_value(v->value, ctx, out);
+  }
+  if (const auto* f = std::get_if<ExplainOption::Format>(&option.v)) {
+    static constexpr std::string_view FORMATS[] = {"FORMAT TEXT", "FORMAT XML", "FORMAT JSON", "FORMAT YAML"};
+    return out.put(FORMATS[static_cast<size_t>(f->format)]);
+  }
+  const auto& other = std::get<ExplainOption::Other>(option.v);
+  KORVEL_RENDER_TRY(render_ident(other.name, ctx, out));
+  return render_optional_value(other.value, ctx, out);
+}
+
+bool render_kill(const KillStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("KILL");
+  if (s.target == KillTarget::Connection) out.put(" CONNECTION");
+  if (s.target == KillTarget::Query) out.put(" QUERY");
+  out.put(' ');
+  return render_expr(s.id, ctx, out);
+}
+
+bool render_pragma(const PragmaStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("PRAGMA ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  if (!s.value) return true;
+  out.put(s.parenthesized ? "(" : " = ");
+  KORVEL_RENDER_TRY(render_setting_value(*s.value, ctx, out));
+  if (s.parenthesized) out.put(')');
+  return true;
+}
+
+bool render_deallocate(const DeallocateStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.keyword == DeallocateKeyword::Deallocate ? "DEALLOCATE " : "DROP ");
+  if (s.prepare_keyword) out.put("PREPARE ");
+  return render_ident(s.name, ctx, out);
+}
+
+bool render_call(const CallStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CALL ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  if (!s.parenthesized) return true;
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr_list(s.args, ctx, out));
+  return out.put(')');
+}
+
+bool render_do(const DoStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("DO");
+  for (const DoArg& arg : s.args) {
+    out.put(' ');
+    if (const auto* body = std::get_if<DoArg::Body>(&arg.v)) {
+      KORVEL_RENDER_TRY(render_literal(body->body, ctx, out));
+      continue;
+    }
+    out.put("LANGUAGE ");
+    const LanguageName& name = std::get<DoArg::Language>(arg.v).name;
+    if (const auto* word = std::get_if<LanguageName::Word>(&name.v)) {
+      KORVEL_RENDER_TRY(render_ident(word->word, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_literal(std::get<LanguageName::String>(name.v).value, ctx, out));
+    }
+  }
+  return true;
+}
+
+bool render_handler_selector(const HandlerReadSelector& selector, const RenderContext& ctx, RenderOut& out) {
+  if (const auto* scan = std::get_if<HandlerReadSelector::Scan>(&selector.v))
+    return out.put(scan->direction == HandlerScanDirection::First ? "FIRST" : "NEXT");
+  if (const auto* index = std::get_if<HandlerReadSelector::Index>(&selector.v)) {
+    static constexpr std::string_view DIRECTIONS[] = {" FIRST", " NEXT", " PREV", " LAST"};
+    KORVEL_RENDER_TRY(render_ident(index->index, ctx, out));
+    return out.put(DIRECTIONS[static_cast<size_t>(index->direction)]);
+  }
+  const auto& key = std::get<HandlerReadSelector::Key>(selector.v);
+  static constexpr std::string_view COMPARISONS[] = {" = (", " >= (", " <= (", " > (", " < ("};
+  KORVEL_RENDER_TRY(render_ident(key.index, ctx, out));
+  out.put(COMPARISONS[static_cast<size_t>(key.comparison)]);
+  for (uint32_t i = 0; i < key.key.size(); ++i) {
+    if (i != 0) out.put(", ");
+    if (const auto* e = std::get_if<ValuesItem::Expr>(&key.key[i].v)) {
+      KORVEL_RENDER_TRY(render_expr(e->expr, ctx, out));
+    } else {
+      out.put("DEFAULT");
+    }
+  }
+  return out.put(')');
+}
+
+bool render_purge(const PurgeStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("PURGE BINARY LOGS ");
+  if (const auto* to = std::get_if<PurgeTarget::To>(&s.target.v)) {
+    out.put("TO ");
+    return render_literal(to->log, ctx, out);
+  }
+  out.put("BEFORE ");
+  return render_expr(std::get<PurgeTarget::Before>(s.target.v).datetime, ctx, out);
+}
+
+bool render_attach(const AttachStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.database_keyword ? "ATTACH DATABASE " : "ATTACH ");
+  KORVEL_RENDER_TRY(render_expr(s.target, ctx, out));
+  out.put(" AS ");
+  return render_ident(s.schema, ctx, out);
+}
+
+bool render_detach(const DetachStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.database_keyword ? "DETACH DATABASE " : "DETACH ");
+  if (s.if_exists) out.put("IF EXISTS ");
+  return render_ident(s.schema, ctx, out);
+}
+
+}  // namespace
+
+bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put(explain_keyword(stmt.spelling));
+  if (stmt.parenthesized) {
+    out.put(" (");
+    for (uint32_t i = 0; i < stmt.options.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_explain_option(stmt.options[i], ctx, out));
+    }
+    out.put(')');
+  } else {
+    for (const ExplainOption& option : stmt.options) {
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_explain_option(option, ctx, out));
+    }
+  }
+  out.put(' ');
+  return render_statement(*stmt.statement, ctx, out);
+}
+
+bool render_describe(const DescribeStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put(explain_keyword(stmt.keyword));
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_qualified_name(stmt.table, ctx, out));
+  if (!stmt.column) return true;
+  out.put(' ');
+  if (const auto* name = std::get_if<DescribeColumn::Name>(&stmt.column->v)) return render_ident(name->name, ctx, out);
+  return render_literal(std::get<DescribeColumn::Wild>(stmt.column->v).pattern, ctx, out);
+}
+
+bool render_prepare(const PrepareStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put("PREPARE ");
+  KORVEL_RENDER_TRY(render_ident(stmt.name, ctx, out));
+  if (!stmt.parameter_types.empty()) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_data_type_list(stmt.parameter_types, ctx, out));
+    out.put(')');
+  }
+  out.put(" AS ");
+  return render_statement(*stmt.statement, ctx, out);
+}
+
+bool render_execute(const ExecuteStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put("EXECUTE ");
+  KORVEL_RENDER_TRY(render_ident(stmt.name, ctx, out));
+  if (stmt.args.empty()) return true;
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr_list(stmt.args, ctx, out));
+  return out.put(')');
+}
+
+bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put("HANDLER ");
+  KORVEL_RENDER_TRY(render_qualified_name(stmt.table, ctx, out));
+  out.put(' ');
+  if (const auto* open = std::get_if<HandlerOperation::Open>(&stmt.operation.v)) {
+    out.put("OPEN");
+    if (!open->alias) return true;
+    out.put(open->as_keyword ? " AS " : " ");
+    return render_ident(*open->alias, ctx, out);
+  }
+  if (std::holds_alternative<HandlerOperation::Close>(stmt.operation.v)) return out.put("CLOSE");
+  const auto& read = std::get<HandlerOperation::Read>(stmt.operation.v);
+  out.put("READ ");
+  KORVEL_RENDER_TRY(render_handler_selector(read.selector, ctx, out));
+  if (read.selection) {
+    out.put(" WHERE ");
+    KORVEL_RENDER_TRY(render_expr(*read.selection, ctx, out));
+  }
+  if (!read.limit) return true;
+  out.put(' ');
+  return render_limit(*read.limit, ctx, out);
+}
+
+bool render_payload(const Statement::Explain& s, const RenderContext& ctx, RenderOut& out) {
+  return render_explain(*s.explain, ctx, out);
+}
+bool render_payload(const Statement::Describe& s, const RenderContext& ctx, RenderOut& out) {
+  return render_describe(*s.describe, ctx, out);
+}
+bool render_payload(const Statement::Kill& s, const RenderContext& ctx, RenderOut& out) {
+  return render_kill(*s.kill, ctx, out);
+}
+bool render_payload(const Statement::Help& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("HELP ");
+  return render_ident(s.help->topic, ctx, out);
+}
+bool render_payload(const Statement::Use& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("USE ");
+  return render_qualified_name(s.use_statement->name, ctx, out);
+}
+bool render_payload(const Statement::Binlog& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("BINLOG ");
+  return render_literal(s.binlog->event, ctx, out);
+}
+bool render_payload(const Statement::Pragma& s, const RenderContext& ctx, RenderOut& out) {
+  return render_pragma(*s.pragma, ctx, out);
+}
+bool render_payload(const Statement::Prepare& s, const RenderContext& ctx, RenderOut& out) {
+  return render_prepare(*s.prepare, ctx, out);
+}
+bool render_payload(const Statement::Execute& s, const RenderContext& ctx, RenderOut& out) {
+  return render_execute(*s.execute, ctx, out);
+}
+bool render_payload(const Statement::Deallocate& s, const RenderContext& ctx, RenderOut& out) {
+  return render_deallocate(*s.deallocate, ctx, out);
+}
+bool render_payload(const Statement::Call& s, const RenderContext& ctx, RenderOut& out) {
+  return render_call(*s.call, ctx, out);
+}
+bool render_payload(const Statement::Do& s, const RenderContext& ctx, RenderOut& out) {
+  return render_do(*s.do_block, ctx, out);
+}
+bool render_payload(const Statement::DoExpressions& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("DO ");
+  return render_select_items(s.do_expressions->items, ctx, out);
+}
+bool render_payload(const Statement::Handler& s, const RenderContext& ctx, RenderOut& out) {
+  return render_handler(*s.handler, ctx, out);
+}
+bool render_payload(const Statement::Purge& s, const RenderContext& ctx, RenderOut& out) {
+  return render_purge(*s.purge, ctx, out);
+}
+bool render_payload(const Statement::Attach& s, const RenderContext& ctx, RenderOut& out) {
+  return render_attach(*s.attach, ctx, out);
+}
+bool render_payload(const Statement::Detach& s, const RenderContext& ctx, RenderOut& out) {
+  return render_detach(*s.detach, ctx, out);
+}
+
+}  // namespace korvel
