@@ -34,7 +34,7 @@ TEST(NotBuiltStubs, CountNeverRises) {
 }
 
 TEST(NotBuiltStubs, TablesFeedTheRegistry) {
-  for (std::string_view what : {"parsing of INSERT", "parsing of PIVOT queries", "parsing of duckdb type names",
+  for (std::string_view what : {"parsing of INSERT", "parsing of PIVOT queries", "parsing of COPY INTO",
                                 "parsing of table function aliases in this dialect", "parsing of wildcard options"}) {
     EXPECT_TRUE(noted(what)) << what;
   }
