@@ -554,6 +554,11 @@ def test_call_ids_statement_first():
         ("SHOW FULL FULL TABLES", "`TABLES`", "FULL"),
         ("INSTALL httpfs", "a statement", "INSTALL"),
         ("REPLACE INTO t VALUES (1)", "a statement", "REPLACE"),
+        # the PIVOT statement's LIMIT has no comma form; LAMBDA parameters are
+        # read under duckdb's reserved words
+        ("PIVOT t ON y USING sum(v) LIMIT 1, 2", "`;` or end of input after a statement", ","),
+        ("UNPIVOT t ON a, b INTO NAME k VALUE v LIMIT 1, 2", "`;` or end of input after a statement", ","),
+        ("SELECT lambda asof: 1", "an identifier", "asof"),
     ],
 )
 def test_utility_errors(sql, expected, found):
