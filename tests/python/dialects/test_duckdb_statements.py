@@ -250,6 +250,20 @@ def test_tuple_sources_without_width_rule(sql):
     assert head(statement(sql, DK)) == "Update"
 
 
+@pytest.mark.parametrize(
+    "sql",
+    [
+        "INSERT INTO t VALUES (1) RETURNING 1 'x'",
+        "UPDATE t SET a = 1 RETURNING 1 'x'",
+        "DELETE FROM t RETURNING 1 'x'",
+        "MERGE INTO t USING s ON true WHEN MATCHED THEN DELETE RETURNING 1 'x'",
+    ],
+)
+def test_returning_items_are_duckdb_select_items(sql):
+    # duckdb takes no string as an alias without AS
+    assert error(sql, DK)[:2] == ("`;` or end of input after a statement", "'x'")
+
+
 def test_delete_returning():
     delete = payload("DELETE FROM t WHERE a = 1 RETURNING *, a AS x")
     assert [head(i) for i in delete["returning"]["items"]] == ["Wildcard", "Expr"]

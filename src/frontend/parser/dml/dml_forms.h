@@ -25,9 +25,10 @@ Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> w
 // RETURNING with each item read by the dialect's select-item routine (upsert.cpp).
 Result<OptBox<Returning>> parse_returning_select_items(Parser& p);
 
-// The short UPDATE with the dialect's RETURNING (update_delete.cpp).
+// The short UPDATE and DELETE with the dialect's RETURNING (update_delete.cpp).
 Result<Statement> parse_update_short_with(Parser& p, Span start, std::optional<With> with,
                                           const ShortUpdateForms& forms, ReturningFn returning);
+Result<Statement> parse_delete_short_with(Parser& p, Span start, std::optional<With> with, ReturningFn returning);
 
 // MERGE with the lenient WHEN clauses, the dialect's action after THEN and
 // its RETURNING; the lenient action with the dialect's assignment and INSERT

@@ -91,9 +91,13 @@ Result<Statement> parse_delete_lenient(Parser& p, Span start, std::optional<With
 }
 
 Result<Statement> parse_delete_short(Parser& p, Span start, std::optional<With> with) {
+  return parse_delete_short_with(p, start, std::move(with), parse_returning);
+}
+
+Result<Statement> parse_delete_short_with(Parser& p, Span start, std::optional<With> with, ReturningFn returning) {
   Delete del = TRY(parse_delete_head(p, std::move(with), parse_dml_target_lenient));
   del.selection = TRY(parse_dml_selection_lenient(p));
-  del.returning = TRY(parse_returning(p));
+  del.returning = TRY(returning(p));
   return finish_delete(p, start, std::move(del));
 }
 

@@ -88,6 +88,10 @@ Result<Statement> parse_update_duckdb(Parser& p, Span start, std::optional<With>
   return parse_update_short_with(p, start, std::move(with), forms, parse_returning_select_items);
 }
 
+Result<Statement> parse_delete_duckdb(Parser& p, Span start, std::optional<With> with) {
+  return parse_delete_short_with(p, start, std::move(with), parse_returning_select_items);
+}
+
 Result<Statement> parse_merge_duckdb(Parser& p, Span start, std::optional<With> with) {
   return parse_merge_with_action(p, start, std::move(with), parse_merge_action_duckdb, parse_returning_select_items);
 }

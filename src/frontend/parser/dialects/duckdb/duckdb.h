@@ -49,6 +49,7 @@ Result<Literal> parse_type_modifier_duckdb(Parser& p);
 // ---- DML (dml.cpp) --------------------------------------------------------------------
 Result<Statement> parse_insert_duckdb(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_update_duckdb(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_delete_duckdb(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_merge_duckdb(Parser& p, Span start, std::optional<With> with);
 Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p);
 

@@ -29,7 +29,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   // DML: INSERT, UPDATE assignments and the MERGE INSERT action are duckdb's own
   g.stmt.insert = &parse_insert_duckdb;
   g.stmt.update = &parse_update_duckdb;
-  g.stmt.delete_statement = &parse_delete_short;
+  g.stmt.delete_statement = &parse_delete_duckdb;
   g.stmt.merge = &parse_merge_duckdb;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_duckdb;
