@@ -14,7 +14,7 @@ namespace korvel {
 namespace {
 
 // The number of constructs whose routines are not built yet.
-constexpr size_t NOT_BUILT_CEILING = 63;
+constexpr size_t NOT_BUILT_CEILING = 53;
 
 constexpr Dialect ALL_DIALECTS[] = {Dialect::Lenient, Dialect::Ansi,       Dialect::Postgres, Dialect::Mysql,
                                     Dialect::Sqlite,  Dialect::Duckdb,     Dialect::Bigquery, Dialect::Hive,
@@ -34,7 +34,7 @@ TEST(NotBuiltStubs, CountNeverRises) {
 }
 
 TEST(NotBuiltStubs, TablesFeedTheRegistry) {
-  for (std::string_view what : {"parsing of INSERT", "parsing of PIVOT queries", "parsing of duckdb type names",
+  for (std::string_view what : {"parsing of INSERT", "parsing of PIVOT queries", "parsing of COPY INTO",
                                 "parsing of table function aliases in this dialect", "parsing of wildcard options"}) {
     EXPECT_TRUE(noted(what)) << what;
   }

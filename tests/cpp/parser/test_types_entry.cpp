@@ -233,9 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
         DialectCase{D::Duckdb, "INTERVAL YEARS", R"({"Interval":{"fields":"Year","precision":null,"@":"0-14#1"}})"},
         DialectCase{D::Clickhouse, "INTERVAL YEARS",
                     R"({"Interval":{"fields":null,"precision":null,"@":"0-8#1"}} rest@9)"},
-        // Names outside the core words go to the dialect's own type names,
-        // which its own rules provide.
-        DialectCase{D::Duckdb, "my_type", "error: parsing of duckdb type names is not available yet [not_available]"},
+        // Names outside the core words and duckdb's own (ENUM, STRUCT, ROW,
+        // UNION, MAP before `(`) are user-defined types.
+        DialectCase{D::Duckdb, "my_type",
+                    R"({"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-7#1"}],"modifiers":[],"@":"0-7#2"}})"},
         // mysql reads the core words with display widths.
         DialectCase{D::Mysql, "INT", R"({"Integer":{"spelling":"Int","display_width":null,"@":"0-3#1"}})"}));
 

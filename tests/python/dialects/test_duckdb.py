@@ -77,26 +77,8 @@ def test_dispatch_errors(sql, expected, found, start, end):
 @pytest.mark.parametrize(
     "sql, construct",
     [
-        ("INSERT INTO t VALUES (1)", "INSERT"),
-        ("UPDATE t SET a = 1", "UPDATE"),
-        ("MERGE INTO t USING s ON true WHEN MATCHED THEN DELETE", "MERGE"),
-        ("ALTER TABLE t ADD COLUMN c INT", "duckdb ALTER statements"),
-        ("DROP TABLE t", "DROP"),
-        ("SET threads = 4", "SET, RESET and SHOW of settings"),
-        ("SHOW search_path", "SET, RESET and SHOW of settings"),
-        ("SHOW TABLES", "SHOW TABLES"),
-        ("SHOW ALL TABLES", "SHOW TABLES"),
-        ("UPDATE EXTENSIONS", "UPDATE EXTENSIONS"),
-        ("CHECKPOINT", "CHECKPOINT"),
-        ("FORCE CHECKPOINT", "CHECKPOINT"),
-        ("ATTACH 'x.db'", "ATTACH"),
-        ("CALL f()", "CALL"),
-        ("CREATE MACRO m(a) AS a", "CREATE MACRO"),
-        ("CREATE OR REPLACE TEMP FUNCTION f(a) AS a + 1", "CREATE FUNCTION"),
+        ("CREATE OR REPLACE TEMP FUNCTION f(a INTEGER) RETURNS INTEGER AS 'SELECT 1'", "CREATE FUNCTION"),
         ("CREATE TYPE mood AS ENUM ('a')", "CREATE TYPE"),
-        ("CREATE UNIQUE INDEX i ON t (a)", "CREATE INDEX"),
-        ("CREATE RECURSIVE VIEW v AS SELECT 1", "CREATE VIEW"),
-        ("CREATE SECRET s (TYPE s3)", "CREATE SECRET"),
     ],
 )
 def test_statements_of_other_grammars_are_not_available_yet(sql, construct):

@@ -2,6 +2,7 @@
 // [COLUMN] / DROP CONSTRAINT, ALTER [COLUMN] change, RENAME, and the column
 // changes (SET / DROP DEFAULT, SET / DROP NOT NULL, [SET DATA] TYPE).
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"
@@ -113,6 +114,10 @@ Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_alter_tab
 }  // namespace
 
 Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_alter_table_action_in(p, LENIENT_FORM); }
+
+Result<AlterTableAction> parse_alter_table_action_with(Parser& p, TableConstraintFn constraint) {
+  return parse_action(p, ActionForm{true, &peek_table_constraint_start_standard, constraint});
+}
 
 Result<Statement> parse_alter_table_standard(Parser& p) {
   Span lead = TRY(p.current_span());

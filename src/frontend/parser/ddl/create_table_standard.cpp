@@ -3,6 +3,7 @@
 // the data type and a narrower set of constraints; table constraints have
 // no bare form, no INCLUDE, no NULLS [NOT] DISTINCT and no markers.
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"
@@ -37,9 +38,9 @@ Result<List<IndexColumn>> parse_key_columns_standard(Parser& p, std::string_view
   return columns.finish();
 }
 
-Result<TableElement> parse_table_element_standard(Parser& p) {
+Result<TableElement> parse_table_element_standard(Parser& p, TableConstraintFn constraint) {
   if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start_standard(p))) {
-    TableConstraintDef def = TRY(parse_table_constraint_standard(p));
+    TableConstraintDef def = TRY(constraint(p));
     Span span = def.meta.span;
     return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
   }
@@ -101,15 +102,15 @@ Result<std::optional<CreateTableBody>> parse_create_table_as_standard(Parser& p,
   return body;
 }
 
-Result<CreateTableBody> parse_definition_standard(Parser& p) {
+Result<CreateTableBody> parse_definition_standard(Parser& p, TableConstraintFn constraint) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
   ListBuilder<TableElement, 8> elements(p.arena());
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    elements.push(TRY(parse_table_element_standard(p)));
+    elements.push(TRY(parse_table_element_standard(p, constraint)));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {
       if (TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
-      elements.push(TRY(parse_table_element_standard(p)));
+      elements.push(TRY(parse_table_element_standard(p, constraint)));
     }
   }
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
@@ -169,12 +170,18 @@ Result<ColumnDef> parse_column_def_tail_standard(Parser& p, Span start, Ident na
 
 Result<Statement> parse_create_table_standard(Parser& p, Span lead, bool or_replace,
                                               std::optional<TemporarySpelling> temporary, bool unlogged) {
+  return parse_create_table_standard_with(p, lead, or_replace, temporary, unlogged, parse_table_constraint_standard);
+}
+
+Result<Statement> parse_create_table_standard_with(Parser& p, Span lead, bool or_replace,
+                                                   std::optional<TemporarySpelling> temporary, bool unlogged,
+                                                   TableConstraintFn constraint) {
   bool if_not_exists = or_replace ? false : TRY(parse_if_not_exists(p));
   ObjectName name = TRY(parse_qualified_name(p, refused(p)));
   List<CreateTableOption> options;
   std::optional<CreateTableBody> body = TRY(parse_create_table_as_standard(p, options));
   if (!body) {
-    body = TRY(parse_definition_standard(p));
+    body = TRY(parse_definition_standard(p, constraint));
     options = TRY(parse_table_options_standard(p));
   }
   return finish_create_table(p, lead,

@@ -4,6 +4,7 @@
 // ANSI-like families share.
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -18,8 +19,9 @@ constexpr std::string_view DROP_KIND_EXPECTED =
     "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`";
 
 // TABLE, [MATERIALIZED] VIEW, INDEX, SCHEMA; with `all_kinds` also TYPE,
-// SEQUENCE, MACRO [TABLE] and TRIGGER. The phrase names all ten either way.
-Result<DropObjectKind> parse_drop_object_kind(Parser& p, bool all_kinds) {
+// SEQUENCE, MACRO [TABLE] and, unless `trigger` is false, TRIGGER. The
+// phrase names all ten either way.
+Result<DropObjectKind> parse_drop_object_kind(Parser& p, bool all_kinds, bool trigger = true) {
   auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
   if (TRY(eat("table"))) return DropObjectKind::Table;
   if (TRY(eat("materialized"))) {
@@ -33,7 +35,7 @@ Result<DropObjectKind> parse_drop_object_kind(Parser& p, bool all_kinds) {
     if (TRY(eat("type"))) return DropObjectKind::Type;
     if (TRY(eat("sequence"))) return DropObjectKind::Sequence;
     if (TRY(eat("macro"))) return TRY(eat("table")) ? DropObjectKind::MacroTable : DropObjectKind::Macro;
-    if (TRY(eat("trigger"))) return DropObjectKind::Trigger;
+    if (trigger && TRY(eat("trigger"))) return DropObjectKind::Trigger;
   }
   return Fail(p.error_expected(DROP_KIND_EXPECTED));
 }
@@ -117,6 +119,19 @@ Result<Statement> parse_drop_standard(Parser& p) {
   }
   DropObjectKind kind = TRY(parse_drop_object_kind(p, false));
   return finish_generic_drop(p, lead, kind, false, &parse_qualified_name_item);
+}
+
+Result<Statement> parse_drop_short(Parser& p) {
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("drop"));
+  if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
+    bool if_exists = TRY(parse_if_exists(p));
+    return finish_drop_routine(p, lead, *kind, if_exists);
+  }
+  if (TRY(peek_is_drop_secret(p))) return parse_drop_secret(p, lead);
+  DropObjectKind kind = TRY(parse_drop_object_kind(p, true, false));
+  bool if_exists = TRY(parse_if_exists(p));
+  return finish_generic_drop(p, lead, kind, if_exists, &parse_qualified_name_item);
 }
 
 }  // namespace korvel

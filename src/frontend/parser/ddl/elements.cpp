@@ -1,6 +1,7 @@
 // The elements of a CREATE TABLE definition list: columns, table
 // constraints (PRIMARY KEY, UNIQUE, CHECK, FOREIGN KEY) and LIKE sources.
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/ddl/exclude.h"
 #include "syntax/ast/items.h"
@@ -78,7 +79,28 @@ Result<IndexColumn> parse_key_column(Parser& p) {
   return IndexColumn{box<Expr>(p.arena(), column), asc, std::nullopt, p.finish_meta(start)};
 }
 
-// NO INHERIT / NOT VALID after the constraint, each at most once.
+Result<TableConstraint> parse_table_constraint_kind(Parser& p) {
+  using C = TableConstraint;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    List<Ident> include = TRY(parse_include_columns(p));
+    return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
+    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    List<Ident> include = TRY(parse_include_columns(p));
+    return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
+  }
+  if (TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
+  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
+  return Fail(p.error_expected("a table constraint"));
+}
+
+}  // namespace
+
 Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bool& no_inherit, bool& not_valid) {
   bool is_check = std::holds_alternative<TableConstraint::Check>(kind.v);
   bool is_foreign_key = std::holds_alternative<TableConstraint::ForeignKey>(kind.v);
@@ -112,28 +134,6 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
   }
   return {};
 }
-
-Result<TableConstraint> parse_table_constraint_kind(Parser& p) {
-  using C = TableConstraint;
-  Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    List<Ident> include = TRY(parse_include_columns(p));
-    return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    List<Ident> include = TRY(parse_include_columns(p));
-    return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
-  }
-  if (TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
-  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
-  return Fail(p.error_expected("a table constraint"));
-}
-
-}  // namespace
 
 Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start) {
   using C = TableConstraint;

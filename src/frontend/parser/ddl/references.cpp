@@ -1,6 +1,7 @@
 // The referenced side of a foreign key: REFERENCES table [( columns )]
 // [MATCH FULL | SIMPLE] [ON DELETE action] [ON UPDATE action].
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/engine/ident.h"
 
 namespace korvel {
@@ -49,7 +50,9 @@ Result<ReferentialAction> parse_referential_action(Parser& p, bool columns_allow
 
 }  // namespace
 
-Result<ForeignKeyRef> parse_references(Parser& p) {
+Result<ForeignKeyRef> parse_references(Parser& p) { return parse_references_with(p, parse_referential_action); }
+
+Result<ForeignKeyRef> parse_references_with(Parser& p, ReferentialActionFn action) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("references"));
   ObjectName table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
@@ -69,13 +72,13 @@ Result<ForeignKeyRef> parse_references(Parser& p) {
     if (!on_delete && TRY(p.peek_is_contextual_keyword("on")) && TRY(p.peek_nth_is_contextual_keyword(1, "delete"))) {
       TRY(p.eat_contextual_keyword("on"));
       TRY(p.eat_contextual_keyword("delete"));
-      on_delete = TRY(parse_referential_action(p, true));
+      on_delete = TRY(action(p, true));
       progress = true;
     }
     if (!on_update && TRY(p.peek_is_contextual_keyword("on")) && TRY(p.peek_nth_is_contextual_keyword(1, "update"))) {
       TRY(p.eat_contextual_keyword("on"));
       TRY(p.eat_contextual_keyword("update"));
-      on_update = TRY(parse_referential_action(p, false));
+      on_update = TRY(action(p, false));
       if (!on_delete) update_before_delete = true;
       progress = true;
     }

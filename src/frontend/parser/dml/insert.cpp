@@ -2,6 +2,7 @@
 // OR action, BY NAME / BY POSITION, and the finishing step every dialect's
 // INSERT ends with.
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
 
 namespace korvel {
 
@@ -41,21 +42,27 @@ Result<Statement> finish_insert(Parser& p, Span start, Insert insert) {
   return Statement{Statement::Insert{box<Insert>(p.arena(), std::move(insert)), meta}};
 }
 
-Result<Statement> parse_insert_lenient(Parser& p, Span start, std::optional<With> with) {
+Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> with, const InsertForms& forms) {
   TRY_VOID(p.expect_keyword(KW_INSERT));
   Insert insert{};
   insert.verb = InsertVerb::Insert;
   insert.or_action = TRY(parse_or_action(p));
   TRY_VOID(p.expect_keyword(KW_INTO));
   insert.with = std::move(with);
-  insert.target = TRY(parse_insert_target_lenient(p));
+  insert.target = TRY(forms.target(p));
   insert.column_matching = TRY(parse_column_matching(p, insert.target));
   insert.overriding = TRY(parse_overriding_clause(p));
-  insert.source = TRY(parse_insert_source_lenient(p));
-  insert.row_alias = TRY(parse_insert_row_alias(p));
-  insert.upsert = TRY(parse_upsert_lenient(p));
-  insert.returning = TRY(parse_returning(p));
+  insert.source = TRY(forms.source(p));
+  if (forms.row_alias) insert.row_alias = TRY(parse_insert_row_alias(p));
+  insert.upsert = TRY(forms.upsert(p));
+  insert.returning = TRY(forms.returning(p));
   return finish_insert(p, start, std::move(insert));
+}
+
+Result<Statement> parse_insert_lenient(Parser& p, Span start, std::optional<With> with) {
+  static constexpr InsertForms forms{parse_insert_target_lenient, parse_insert_source_lenient, true,
+                                     parse_upsert_lenient, parse_returning};
+  return parse_insert_with(p, start, std::move(with), forms);
 }
 
 Result<Statement> parse_insert_standard(Parser& p, Span start, std::optional<With> with) {

@@ -2,6 +2,7 @@
 // statement, the WHEN clause, the action after THEN and the INSERT action,
 // each in the lenient and the standard form.
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
 
 namespace korvel {
@@ -57,10 +58,10 @@ Result<MergeAction> parse_do_nothing(Parser& p, Span start) {
 
 // [( columns )] [OVERRIDING ...] VALUES row, after INSERT.
 template <class Row>
-Result<MergeAction> parse_insert_values_action(Parser& p, Span start, Row&& row) {
+Result<MergeAction> parse_insert_values_action(Parser& p, Span start, Row&& row, bool overriding = true) {
   MergeAction::Insert insert{};
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) insert.columns = TRY(parse_insert_column_list(p));
-  insert.overriding = TRY(parse_overriding_clause(p));
+  if (overriding) insert.overriding = TRY(parse_overriding_clause(p));
   TRY_VOID(p.expect_keyword(KW_VALUES));
   insert.values = TRY(row(p));
   insert.meta = p.finish_meta(start);
@@ -76,13 +77,42 @@ Result<MergeAction> parse_update_action(Parser& p, Span start, bool star, Assign
   return MergeAction{MergeAction::Update{assignments, p.finish_meta(start)}};
 }
 
+// INSERT *, BY NAME [*], DEFAULT VALUES or the VALUES form, with or without
+// OVERRIDING before VALUES.
+Result<MergeAction> parse_merge_insert_action(Parser& p, Span start, bool overriding) {
+  TRY_VOID(p.expect_keyword(KW_INSERT));
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star)) {
+    TRY(p.bump_peeked());
+    return MergeAction{MergeAction::InsertStar{p.finish_meta(start)}};
+  }
+  if (p.token_text_eq_ignore_case(t, "by")) {
+    TRY(p.bump_peeked());
+    TRY_VOID(p.expect_contextual_keyword("name"));
+    bool star = TRY(p.eat_op(OperatorKind::Star));
+    return MergeAction{MergeAction::InsertByName{star, p.finish_meta(start)}};
+  }
+  if (p.token_text_eq_ignore_case(t, "default")) {
+    Span at = TRY(p.bump_peeked());
+    DefaultValue dv{Meta{at, p.next_node_id()}};
+    TRY_VOID(p.expect_keyword(KW_VALUES));
+    return MergeAction{MergeAction::InsertDefault{dv, p.finish_meta(start)}};
+  }
+  return parse_insert_values_action(p, start, parse_insert_values_row_lenient, overriding);
+}
+
 }  // namespace
 
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with) {
-  Merge merge = TRY(parse_merge_body(p, std::move(with), parse_dml_target_lenient, [](Parser& q) {
-    return parse_merge_when_clauses_lenient(q, parse_merge_action_lenient);
+  return parse_merge_with_action(p, start, std::move(with), parse_merge_action_lenient, parse_returning);
+}
+
+Result<Statement> parse_merge_with_action(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
+                                          ReturningFn returning) {
+  Merge merge = TRY(parse_merge_body(p, std::move(with), parse_dml_target_lenient, [action](Parser& q) {
+    return parse_merge_when_clauses_lenient(q, action);
   }));
-  merge.returning = TRY(parse_returning(p));
+  merge.returning = TRY(returning(p));
   return finish_merge(p, start, std::move(merge));
 }
 
@@ -134,15 +164,20 @@ Result<MergeWhenClause> parse_merge_when_clauses_standard(Parser& p) {
 }
 
 Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
+  return parse_merge_action_with(p, kind, parse_update_assignment_lenient, parse_merge_insert_action_lenient);
+}
+
+Result<MergeAction> parse_merge_action_with(Parser& p, MergeMatchKind kind, AssignmentFn assignment,
+                                            MergeInsertFn insert) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_DO)) return parse_do_nothing(p, start);
   if (kind == MergeMatchKind::NotMatchedByTarget) {
-    if (t.is_keyword(KW_INSERT)) return parse_merge_insert_action_lenient(p, start);
+    if (t.is_keyword(KW_INSERT)) return insert(p, start);
     return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
   }
   if (p.token_text_eq_ignore_case(t, "update")) {
-    return parse_update_action(p, start, true, parse_update_assignment_lenient);
+    return parse_update_action(p, start, true, assignment);
   }
   if (p.token_text_eq_ignore_case(t, "error")) {
     TRY(p.bump_peeked());
@@ -174,25 +209,11 @@ Result<MergeAction> parse_merge_action_standard(Parser& p, bool not_matched) {
 }
 
 Result<MergeAction> parse_merge_insert_action_lenient(Parser& p, Span start) {
-  TRY_VOID(p.expect_keyword(KW_INSERT));
-  Token t = TRY(p.peek());
-  if (t.is_operator(OperatorKind::Star)) {
-    TRY(p.bump_peeked());
-    return MergeAction{MergeAction::InsertStar{p.finish_meta(start)}};
-  }
-  if (p.token_text_eq_ignore_case(t, "by")) {
-    TRY(p.bump_peeked());
-    TRY_VOID(p.expect_contextual_keyword("name"));
-    bool star = TRY(p.eat_op(OperatorKind::Star));
-    return MergeAction{MergeAction::InsertByName{star, p.finish_meta(start)}};
-  }
-  if (p.token_text_eq_ignore_case(t, "default")) {
-    Span at = TRY(p.bump_peeked());
-    DefaultValue dv{Meta{at, p.next_node_id()}};
-    TRY_VOID(p.expect_keyword(KW_VALUES));
-    return MergeAction{MergeAction::InsertDefault{dv, p.finish_meta(start)}};
-  }
-  return parse_insert_values_action(p, start, parse_insert_values_row_lenient);
+  return parse_merge_insert_action(p, start, true);
+}
+
+Result<MergeAction> parse_merge_insert_action_short(Parser& p, Span start) {
+  return parse_merge_insert_action(p, start, false);
 }
 
 Result<MergeAction> parse_merge_insert_action_standard(Parser& p, Span start) {

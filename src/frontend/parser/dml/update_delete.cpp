@@ -2,6 +2,7 @@
 // (duckdb, sqlite, postgres: no ORDER BY or LIMIT) and standard (no OR
 // action, ORDER BY, LIMIT or RETURNING).
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
 
 namespace korvel {
 namespace {
@@ -61,9 +62,14 @@ Result<Statement> parse_update_lenient(Parser& p, Span start, std::optional<With
 }
 
 Result<Statement> parse_update_short(Parser& p, Span start, std::optional<With> with, const ShortUpdateForms& forms) {
+  return parse_update_short_with(p, start, std::move(with), forms, parse_returning);
+}
+
+Result<Statement> parse_update_short_with(Parser& p, Span start, std::optional<With> with,
+                                          const ShortUpdateForms& forms, ReturningFn returning) {
   Update update = TRY(parse_update_head(p, std::move(with), true, forms.target, forms.assignment));
   update.selection = TRY(forms.selection(p));
-  update.returning = TRY(parse_returning(p));
+  update.returning = TRY(returning(p));
   return finish_update(p, start, std::move(update));
 }
 
@@ -85,9 +91,13 @@ Result<Statement> parse_delete_lenient(Parser& p, Span start, std::optional<With
 }
 
 Result<Statement> parse_delete_short(Parser& p, Span start, std::optional<With> with) {
+  return parse_delete_short_with(p, start, std::move(with), parse_returning);
+}
+
+Result<Statement> parse_delete_short_with(Parser& p, Span start, std::optional<With> with, ReturningFn returning) {
   Delete del = TRY(parse_delete_head(p, std::move(with), parse_dml_target_lenient));
   del.selection = TRY(parse_dml_selection_lenient(p));
-  del.returning = TRY(parse_returning(p));
+  del.returning = TRY(returning(p));
   return finish_delete(p, start, std::move(del));
 }
 

@@ -2,6 +2,7 @@
 // DUPLICATE KEY UPDATE ..., and RETURNING (which UPDATE, DELETE and MERGE
 // share).
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/select.h"
@@ -103,6 +104,13 @@ Result<SelectItem> parse_returning_item(Parser& p) {
   w.alias_spelling = a.spelling;
   w.meta = p.finish_meta(star);
   return SelectItem{std::move(w)};
+}
+
+Result<OptBox<Returning>> parse_returning_select_items(Parser& p) {
+  Span start = TRY(p.current_span());
+  if (!TRY(p.eat_keyword(KW_RETURNING))) return OptBox<Returning>();
+  List<SelectItem> items = TRY(comma_list(p, [](Parser& q) { return q.g.query.select_item(q); }));
+  return OptBox<Returning>(box<Returning>(p.arena(), Returning{items, p.finish_meta(start)}));
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 // Constructors that start with a word or keyword: ROW(...), the keyword
 // lambda `lambda x, y: body` and STRUCT(...) / STRUCT<name type, ...>(...).
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/keyword_lambda.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
@@ -45,8 +46,11 @@ Result<Expr> parse_row(Parser& p, const Token& token) {
 // and field names are read under the lenient reserved words, whatever
 // dialect's table names those atoms.
 Result<Expr> parse_keyword_lambda(Parser& p, Span span) {
+  return parse_keyword_lambda_with(p, span, features_of(Dialect::Lenient).reserved_identifiers);
+}
+
+Result<Expr> parse_keyword_lambda_with(Parser& p, Span span, const KeywordSet& reserved) {
   consume(p);  // LAMBDA
-  const KeywordSet& reserved = features_of(Dialect::Lenient).reserved_identifiers;
   ListBuilder<Ident> params(p.arena());
   params.push(TRY(parse_identifier(p, reserved, "an identifier")));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) params.push(TRY(parse_identifier(p, reserved, "an identifier")));

@@ -1,6 +1,7 @@
 // PIVOT and UNPIVOT: the suffixes after a table factor and the statement /
 // query-operand forms (`PIVOT relation ON ... USING ...`).
 #include "frontend/parser/from/from.h"
+#include "frontend/parser/from/pivot_statement.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/query.h"
@@ -208,7 +209,12 @@ Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor sour
   return TableFactor{TableFactor::Unpivot{unpivot, alias, p.finish_meta(start)}};
 }
 
-Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with) {
+namespace {
+
+// The statement forms read their LIMIT tail with the dialect's routine.
+using LimitFetchFn = Result<std::optional<Limit>> (*)(Parser&);
+
+Result<Pivot> pivot_body(Parser& p, Span start, std::optional<With> with, LimitFetchFn limit_fetch) {
   TRY_VOID(p.expect_keyword(KW_PIVOT));
   TableFactor source = TRY(p.g.from.relation(p));
   List<PivotColumn> pivot_on;
@@ -217,14 +223,14 @@ Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with) 
   if (TRY(p.eat_keyword(KW_USING))) aggregates = TRY(comma_list(p, parse_pivot_expr));
   List<Expr> group_by = TRY(parse_pivot_group_by(p));
   QueryOrderBy order = TRY(parse_query_order_by(p));
-  std::optional<Limit> limit = TRY(parse_limit_fetch(p));
+  std::optional<Limit> limit = TRY(limit_fetch(p));
   OptBox<Limit> limit_box;
   if (limit) limit_box = box<Limit>(p.arena(), *limit);
   return Pivot{box<TableFactor>(p.arena(), source), aggregates, pivot_on, group_by, with, order.order_by, order.all,
                limit_box, nullptr, PivotPlacement::Statement, p.finish_meta(start)};
 }
 
-Result<Unpivot> parse_unpivot_body(Parser& p, Span start, std::optional<With> with) {
+Result<Unpivot> unpivot_body(Parser& p, Span start, std::optional<With> with, LimitFetchFn limit_fetch) {
   TRY_VOID(p.expect_keyword(KW_UNPIVOT));
   TableFactor source = TRY(p.g.from.relation(p));
   TRY_VOID(p.expect_keyword(KW_ON));
@@ -239,21 +245,47 @@ Result<Unpivot> parse_unpivot_body(Parser& p, Span start, std::optional<With> wi
     value = TRY(comma_list(p, identifier));
   }
   QueryOrderBy order = TRY(parse_query_order_by(p));
-  std::optional<Limit> limit = TRY(parse_limit_fetch(p));
+  std::optional<Limit> limit = TRY(limit_fetch(p));
   OptBox<Limit> limit_box;
   if (limit) limit_box = box<Limit>(p.arena(), *limit);
   return Unpivot{box<TableFactor>(p.arena(), source), value, name, columns, std::nullopt, with, order.order_by,
                  order.all, limit_box, UnpivotPlacement::Statement, p.finish_meta(start)};
 }
 
-Result<Statement> parse_pivot_statement(Parser& p, Span start, std::optional<With> with) {
-  Pivot body = TRY(parse_pivot_body(p, start, std::move(with)));
+Result<Statement> pivot_statement(Parser& p, Span start, std::optional<With> with, LimitFetchFn limit_fetch) {
+  Pivot body = TRY(pivot_body(p, start, std::move(with), limit_fetch));
   return Statement{Statement::Pivot{box<Pivot>(p.arena(), body), p.finish_meta(start)}};
 }
 
-Result<Statement> parse_unpivot_statement(Parser& p, Span start, std::optional<With> with) {
-  Unpivot body = TRY(parse_unpivot_body(p, start, std::move(with)));
+Result<Statement> unpivot_statement(Parser& p, Span start, std::optional<With> with, LimitFetchFn limit_fetch) {
+  Unpivot body = TRY(unpivot_body(p, start, std::move(with), limit_fetch));
   return Statement{Statement::Unpivot{box<Unpivot>(p.arena(), body), p.finish_meta(start)}};
+}
+
+}  // namespace
+
+Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with) {
+  return pivot_body(p, start, std::move(with), parse_limit_fetch);
+}
+
+Result<Unpivot> parse_unpivot_body(Parser& p, Span start, std::optional<With> with) {
+  return unpivot_body(p, start, std::move(with), parse_limit_fetch);
+}
+
+Result<Statement> parse_pivot_statement(Parser& p, Span start, std::optional<With> with) {
+  return pivot_statement(p, start, std::move(with), parse_limit_fetch);
+}
+
+Result<Statement> parse_unpivot_statement(Parser& p, Span start, std::optional<With> with) {
+  return unpivot_statement(p, start, std::move(with), parse_limit_fetch);
+}
+
+Result<Statement> parse_pivot_statement_without_limit_comma(Parser& p, Span start, std::optional<With> with) {
+  return pivot_statement(p, start, std::move(with), parse_limit_fetch_without_comma);
+}
+
+Result<Statement> parse_unpivot_statement_without_limit_comma(Parser& p, Span start, std::optional<With> with) {
+  return unpivot_statement(p, start, std::move(with), parse_limit_fetch_without_comma);
 }
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
+#include "frontend/parser/query/cte_keyed.h"
 
 namespace korvel {
 
@@ -103,9 +104,10 @@ Result<std::optional<With>> parse_with_clause(Parser& p) {
   return std::optional<With>(With{recursive, ctes, p.finish_meta(start)});
 }
 
-Result<Cte> parse_cte_lenient(Parser& p) {
-  Span start = TRY(p.current_span());
-  Cte cte{};
+namespace {
+
+// name [( columns )] [USING KEY ( columns )] AS [[NOT] MATERIALIZED] ( body ).
+Result<void> parse_cte_keyed(Parser& p, Cte& cte, Result<CteBody> (*body)(Parser&)) {
   TRY_VOID(parse_cte_head(p, cte));
   if (TRY(p.eat_keyword(KW_USING))) {
     TRY_VOID(p.expect_keyword(KW_KEY));
@@ -114,10 +116,27 @@ Result<Cte> parse_cte_lenient(Parser& p) {
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the USING KEY column list"));
   }
   TRY_VOID(parse_cte_as(p, cte));
-  cte.body = TRY(parse_cte_body(p));
+  cte.body = TRY(body(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE query"));
+  return {};
+}
+
+}  // namespace
+
+Result<Cte> parse_cte_lenient(Parser& p) {
+  Span start = TRY(p.current_span());
+  Cte cte{};
+  TRY_VOID(parse_cte_keyed(p, cte, parse_cte_body));
   cte.search = TRY(parse_cte_search_clause(p));
   cte.cycle = TRY(parse_cte_cycle_clause(p));
+  cte.meta = p.finish_meta(start);
+  return cte;
+}
+
+Result<Cte> parse_cte_keyed_query(Parser& p) {
+  Span start = TRY(p.current_span());
+  Cte cte{};
+  TRY_VOID(parse_cte_keyed(p, cte, parse_cte_query_body));
   cte.meta = p.finish_meta(start);
   return cte;
 }

@@ -1,6 +1,7 @@
 // SET, RESET and SHOW of a setting: the general SET, SET CONSTRAINTS and
 // SET NAMES, and the entry into the special SET forms (set_forms.cpp).
 #include "frontend/parser/session/session.h"
+#include "frontend/parser/session/set_value_forms.h"
 
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -14,6 +15,7 @@ struct SessionGrammar {
   bool resource_group;  // SET RESOURCE GROUP
   bool reset_scope;     // RESET SESSION | LOCAL | GLOBAL name
   bool show_verbose;    // SHOW name VERBOSE
+  SetParameterValueFn value;
 };
 
 Result<ObjectName> parse_setting_name(Parser& p) {
@@ -23,7 +25,7 @@ Result<ObjectName> parse_setting_name(Parser& p) {
 // After SET. The special forms give their payload with its meta set.
 Result<SessionStatement> parse_set(Parser& p, Span start, const SessionGrammar& grammar) {
   if (TRY(p.peek_is_contextual_keyword("constraints"))) return parse_set_constraints(p);
-  if (TRY(p.peek_is_contextual_keyword("names"))) return parse_set_names(p);
+  if (TRY(p.peek_is_contextual_keyword("names"))) return parse_set_names_with(p, grammar.value);
   if (TRY(p.peek_is_contextual_keyword("session")) &&
       TRY(p.peek_nth_is_contextual_keyword(1, "characteristics"))) {
     return parse_set_session_characteristics(p, start);
@@ -34,16 +36,16 @@ Result<SessionStatement> parse_set(Parser& p, Span start, const SessionGrammar& 
   }
   std::optional<SetScope> scope = TRY(parse_set_scope(p));
   if (TRY(p.peek_is_contextual_keyword("time")) && TRY(p.peek_nth_is_contextual_keyword(1, "zone"))) {
-    return parse_set_time_zone(p, start, scope);
+    return parse_set_time_zone_with(p, start, scope, grammar.value);
   }
-  if (TRY(p.peek_is_contextual_keyword("role"))) return parse_set_role(p, start, scope);
+  if (TRY(p.peek_is_contextual_keyword("role"))) return parse_set_role_with(p, start, scope, grammar.value);
   if (TRY(p.peek_is_contextual_keyword("session")) &&
       TRY(p.peek_nth_is_contextual_keyword(1, "authorization"))) {
-    return parse_set_session_authorization(p, start, scope);
+    return parse_set_session_authorization_with(p, start, scope, grammar.value);
   }
   ObjectName name = TRY(parse_setting_name(p));
   AssignmentSpelling assignment = TRY(parse_assignment_operator(p));
-  SetValue value = TRY(parse_set_value(p));
+  SetValue value = TRY(parse_set_value_with(p, grammar.value));
   return SessionStatement{SessionStatement::Set{scope, name, assignment, value, {}}};
 }
 
@@ -91,8 +93,8 @@ Result<Statement> parse_session_statement(Parser& p, const SessionGrammar& gramm
   return Statement{Statement::Session{payload, Meta{span, p.next_node_id()}}};
 }
 
-constexpr SessionGrammar FULL{true, true, true};
-constexpr SessionGrammar STANDARD{false, false, false};
+constexpr SessionGrammar FULL{true, true, true, &parse_set_parameter_value};
+constexpr SessionGrammar STANDARD{false, false, false, &parse_set_parameter_value};
 
 }  // namespace
 
@@ -119,13 +121,15 @@ Result<SessionStatement> parse_set_constraints(Parser& p) {
 }
 
 // After NAMES: DEFAULT | charset [COLLATE name].
-Result<SessionStatement> parse_set_names(Parser& p) {
+Result<SessionStatement> parse_set_names(Parser& p) { return parse_set_names_with(p, parse_set_parameter_value); }
+
+Result<SessionStatement> parse_set_names_with(Parser& p, SetParameterValueFn read_value) {
   TRY_VOID(p.expect_contextual_keyword("names"));
   Span value_start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("default"))) {
     return SessionStatement{SessionStatement::SetNames{SetNamesValue{SetNamesValue::Default{p.finish_meta(value_start)}}, {}}};
   }
-  SetParameterValue charset = TRY(parse_set_parameter_value(p));
+  SetParameterValue charset = TRY(read_value(p));
   std::optional<Ident> collation;
   if (TRY(p.eat_contextual_keyword("collate"))) {
     collation = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
@@ -136,5 +140,9 @@ Result<SessionStatement> parse_set_names(Parser& p) {
 
 Result<Statement> parse_session_statement_full(Parser& p) { return parse_session_statement(p, FULL); }
 Result<Statement> parse_session_statement_standard(Parser& p) { return parse_session_statement(p, STANDARD); }
+
+Result<Statement> parse_session_statement_scoped_reset(Parser& p, SetParameterValueFn value) {
+  return parse_session_statement(p, SessionGrammar{false, true, false, value});
+}
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 // SET ROLE, SET TIME ZONE, SET SESSION AUTHORIZATION, SET SESSION
 // CHARACTERISTICS AS TRANSACTION and SET RESOURCE GROUP.
 #include "frontend/parser/session/session.h"
+#include "frontend/parser/session/set_value_forms.h"
 
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expr/expr.h"
@@ -29,22 +30,37 @@ Result<std::optional<SetScope>> parse_set_scope(Parser& p) {
 }
 
 Result<SessionStatement> parse_set_role(Parser& p, Span start, std::optional<SetScope> scope) {
+  return parse_set_role_with(p, start, scope, parse_set_parameter_value);
+}
+
+Result<SessionStatement> parse_set_role_with(Parser& p, Span start, std::optional<SetScope> scope,
+                                             SetParameterValueFn value) {
   TRY_VOID(p.expect_contextual_keyword("role"));
-  SpecialSetValue role = TRY(parse_special_set_value(p, {SpecialWord::None}));
+  SpecialSetValue role = TRY(parse_special_set_value_with(p, {SpecialWord::None}, value));
   return finish(p, start, SessionStatement::SetRole{scope, role, {}});
 }
 
 Result<SessionStatement> parse_set_time_zone(Parser& p, Span start, std::optional<SetScope> scope) {
+  return parse_set_time_zone_with(p, start, scope, parse_set_parameter_value);
+}
+
+Result<SessionStatement> parse_set_time_zone_with(Parser& p, Span start, std::optional<SetScope> scope,
+                                                  SetParameterValueFn value) {
   TRY_VOID(p.expect_contextual_keyword("time"));
   TRY_VOID(p.expect_contextual_keyword("zone"));
-  SpecialSetValue value = TRY(parse_special_set_value(p, {SpecialWord::Local, SpecialWord::Default}));
-  return finish(p, start, SessionStatement::SetTimeZone{scope, value, {}});
+  SpecialSetValue zone = TRY(parse_special_set_value_with(p, {SpecialWord::Local, SpecialWord::Default}, value));
+  return finish(p, start, SessionStatement::SetTimeZone{scope, zone, {}});
 }
 
 Result<SessionStatement> parse_set_session_authorization(Parser& p, Span start, std::optional<SetScope> scope) {
+  return parse_set_session_authorization_with(p, start, scope, parse_set_parameter_value);
+}
+
+Result<SessionStatement> parse_set_session_authorization_with(Parser& p, Span start, std::optional<SetScope> scope,
+                                                              SetParameterValueFn value) {
   TRY_VOID(p.expect_contextual_keyword("session"));
   TRY_VOID(p.expect_contextual_keyword("authorization"));
-  SpecialSetValue user = TRY(parse_special_set_value(p, {SpecialWord::Default}));
+  SpecialSetValue user = TRY(parse_special_set_value_with(p, {SpecialWord::Default}, value));
   return finish(p, start, SessionStatement::SetSessionAuthorization{scope, user, {}});
 }
 

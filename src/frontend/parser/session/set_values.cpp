@@ -2,6 +2,7 @@
 // general SET, the values with special words, the target of RESET and SHOW,
 // and the assignment operator.
 #include "frontend/parser/session/session.h"
+#include "frontend/parser/session/set_value_forms.h"
 
 #include <string>
 
@@ -44,14 +45,21 @@ Result<SetParameterValue> parse_set_parameter_value(Parser& p) {
   }
 }
 
-Result<SetValue> parse_set_value(Parser& p) {
+Result<SetValue> parse_set_value(Parser& p) { return parse_set_value_with(p, parse_set_parameter_value); }
+
+Result<SetValue> parse_set_value_with(Parser& p, SetParameterValueFn value) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("default"))) return SetValue{SetValue::Default{p.finish_meta(start)}};
-  List<SetParameterValue> values = TRY(comma_list(p, parse_set_parameter_value));
+  List<SetParameterValue> values = TRY(comma_list(p, value));
   return SetValue{SetValue::Values{values, p.finish_meta(start)}};
 }
 
 Result<SpecialSetValue> parse_special_set_value(Parser& p, std::initializer_list<SpecialWord> words) {
+  return parse_special_set_value_with(p, words, parse_set_parameter_value);
+}
+
+Result<SpecialSetValue> parse_special_set_value_with(Parser& p, std::initializer_list<SpecialWord> words,
+                                                     SetParameterValueFn read_value) {
   Span start = TRY(p.current_span());
   for (SpecialWord w : words) {
     switch (w) {
@@ -66,7 +74,7 @@ Result<SpecialSetValue> parse_special_set_value(Parser& p, std::initializer_list
         break;
     }
   }
-  SetParameterValue value = TRY(parse_set_parameter_value(p));
+  SetParameterValue value = TRY(read_value(p));
   return SpecialSetValue{SpecialSetValue::Value{value, p.finish_meta(start)}};
 }
 

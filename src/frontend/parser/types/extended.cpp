@@ -4,6 +4,7 @@
 // form, FixedString, DateTime64, Nullable and LowCardinality.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"
+#include "frontend/parser/types/composite.h"
 
 namespace korvel {
 
@@ -33,24 +34,6 @@ Result<std::optional<DataType>> parse_fixed_width_int(Parser& p, Span start) {
       return std::optional<DataType>(DataType{DataType::FixedWidthInt{row.signed_, row.width, p.finish_meta(start)}});
     }
   }
-  return std::optional<DataType>();
-}
-
-Result<std::optional<DataType>> parse_parenthesized_composite_type(Parser& p, Span start) {
-  if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
-  if (TRY(p.eat_contextual_keyword("struct"))) {
-    List<StructTypeField> fields = TRY(parse_composite_field_list(p));
-    return std::optional<DataType>(DataType{DataType::Struct{fields, StructSpelling::Struct, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("row"))) {
-    List<StructTypeField> fields = TRY(parse_composite_field_list(p));
-    return std::optional<DataType>(DataType{DataType::Struct{fields, StructSpelling::Row, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("union"))) {
-    List<StructTypeField> members = TRY(parse_composite_field_list(p));
-    return std::optional<DataType>(DataType{DataType::Union{members, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("map"))) return std::optional<DataType>(TRY(parse_map_type(p, start)));
   return std::optional<DataType>();
 }
 
@@ -113,6 +96,24 @@ Result<std::optional<DataType>> parse_nested_type(Parser& p, Span start) {
 }
 
 }  // namespace
+
+Result<std::optional<DataType>> parse_parenthesized_composite_type(Parser& p, Span start) {
+  if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
+  if (TRY(p.eat_contextual_keyword("struct"))) {
+    List<StructTypeField> fields = TRY(parse_composite_field_list(p));
+    return std::optional<DataType>(DataType{DataType::Struct{fields, StructSpelling::Struct, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("row"))) {
+    List<StructTypeField> fields = TRY(parse_composite_field_list(p));
+    return std::optional<DataType>(DataType{DataType::Struct{fields, StructSpelling::Row, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("union"))) {
+    List<StructTypeField> members = TRY(parse_composite_field_list(p));
+    return std::optional<DataType>(DataType{DataType::Union{members, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("map"))) return std::optional<DataType>(TRY(parse_map_type(p, start)));
+  return std::optional<DataType>();
+}
 
 Result<std::optional<DataType>> parse_angle_bracket_type_name(Parser& p, Span start) {
   return parse_angle_bracket_type(p, start);

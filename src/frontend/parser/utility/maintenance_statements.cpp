@@ -5,18 +5,18 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/utility/utility.h"
+#include "frontend/parser/utility/vacuum_forms.h"
 
 namespace korvel {
 
-namespace {
-
-// ( name, ... ); none without `(`.
 Result<OptList<Ident>> parse_optional_column_list(Parser& p, std::string_view close_phrase) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return OptList<Ident>();
   List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, close_phrase));
   return OptList<Ident>(columns);
 }
+
+namespace {
 
 // UPDATE HISTOGRAM ON cols [WITH n BUCKETS] | DROP HISTOGRAM ON cols; none otherwise.
 Result<std::optional<AnalyzeHistogram>> parse_analyze_histogram(Parser& p) {
@@ -38,19 +38,26 @@ Result<std::optional<AnalyzeHistogram>> parse_analyze_histogram(Parser& p) {
 
 }  // namespace
 
-Result<Statement> parse_vacuum(Parser& p) {
-  Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("vacuum"));
-  VacuumStatement v{std::nullopt, std::nullopt, std::nullopt, std::nullopt, OptList<Ident>(), Meta{}};
+Result<std::optional<VacuumOptionSyntax>> parse_vacuum_options(Parser& p, bool analyze_before_into) {
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     TRY_VOID(p.expect_contextual_keyword("analyze"));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) TRY_VOID(p.expect_contextual_keyword("analyze"));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the VACUUM option list"));
-    v.analyze = VacuumOptionSyntax::Parenthesized;
-  } else if (TRY(p.peek_is_contextual_keyword("analyze")) && !TRY(p.peek_nth_is_contextual_keyword(1, "into"))) {
-    TRY(p.bump_peeked());
-    v.analyze = VacuumOptionSyntax::Keyword;
+    return VacuumOptionSyntax::Parenthesized;
   }
+  if (TRY(p.peek_is_contextual_keyword("analyze")) &&
+      (analyze_before_into || !TRY(p.peek_nth_is_contextual_keyword(1, "into")))) {
+    TRY(p.bump_peeked());
+    return VacuumOptionSyntax::Keyword;
+  }
+  return std::optional<VacuumOptionSyntax>();
+}
+
+Result<Statement> parse_vacuum(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("vacuum"));
+  VacuumStatement v{std::nullopt, std::nullopt, std::nullopt, std::nullopt, OptList<Ident>(), Meta{}};
+  v.analyze = TRY(parse_vacuum_options(p, false));
   bool into = false;
   if (TRY(p.peek_is_contextual_keyword("into"))) {
     into = !v.analyze;

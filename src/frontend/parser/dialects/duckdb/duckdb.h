@@ -36,5 +36,37 @@ Result<Expr> parse_postfix_access_duckdb(Parser& p, Expr operand, PostfixForm fo
 // ---- queries (select.cpp) -------------------------------------------------------------
 Result<List<SelectItem>> parse_select_list_duckdb(Parser& p, const std::optional<SelectDistinct>& quantifier);
 Result<SelectItem> parse_select_item_duckdb(Parser& p);
+// VALUES rows of one width (dml.cpp); the recursive UNION rule after WITH (with.cpp).
+Result<Values> parse_values_duckdb(Parser& p);
+Result<std::optional<With>> parse_with_clause_duckdb(Parser& p);
+
+// ---- types (types.cpp) --------------------------------------------------------------
+// ENUM ( labels ), then STRUCT, ROW, UNION or MAP before `(`; none otherwise.
+Result<std::optional<DataType>> parse_type_name_duckdb(Parser& p, Span start);
+// An unsigned integer or a string.
+Result<Literal> parse_type_modifier_duckdb(Parser& p);
+
+// ---- DML (dml.cpp) --------------------------------------------------------------------
+Result<Statement> parse_insert_duckdb(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_update_duckdb(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_delete_duckdb(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_merge_duckdb(Parser& p, Span start, std::optional<With> with);
+Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p);
+
+// ---- DDL (ddl.cpp, alter.cpp) ---------------------------------------------------------
+Result<Statement> parse_create_table_duckdb(Parser& p, Span lead, bool or_replace,
+                                            std::optional<TemporarySpelling> temporary, bool unlogged);
+Result<ColumnDef> parse_column_def_duckdb(Parser& p, Span start, Ident name);
+Result<TableConstraintDef> parse_table_constraint_duckdb(Parser& p);
+Result<AlterTableAction> parse_alter_table_action_duckdb(Parser& p);
+Result<Statement> parse_alter_statement_duckdb(Parser& p);
+
+// ---- session and utility statements (session.cpp, utility.cpp) ----------------------
+Result<SetParameterValue> parse_set_parameter_value_duckdb(Parser& p);
+Result<Statement> parse_session_statement_duckdb(Parser& p);
+Result<Statement> parse_pragma_duckdb(Parser& p);
+Result<Statement> parse_call_duckdb(Parser& p);
+Result<Statement> parse_vacuum_duckdb(Parser& p);
+Result<Statement> parse_prepare_duckdb(Parser& p);
 
 }  // namespace korvel

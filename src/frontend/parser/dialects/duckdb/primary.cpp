@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/keyword_lambda.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -28,7 +29,9 @@ Result<Expr> parse_word_or_literal_prefix_duckdb(Parser& p, const Token& t) {
     if (ascii_iequals(text, "try_cast") && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
       return p.g.expr.try_cast(p, t);
     }
-    if (ascii_iequals(text, "lambda")) return parse_keyword_lambda(p, t.span);
+    if (ascii_iequals(text, "lambda")) {
+      return parse_keyword_lambda_with(p, t.span, p.features().reserved_identifiers);
+    }
   }
   return parse_word_or_literal_prefix_standard(p, t);
 }

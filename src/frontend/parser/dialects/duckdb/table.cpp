@@ -4,6 +4,10 @@
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/ddl/ddl_forms.h"
+#include "frontend/parser/query/cte_keyed.h"
+#include "frontend/parser/from/pivot_statement.h"
+#include "frontend/parser/query/query.h"
 #include "frontend/parser/expr/forms.h"
 
 namespace korvel {
@@ -15,40 +19,43 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.stmt.rules = &DUCKDB_STATEMENT_RULES;
   g.query.from_first_queries = true;
   g.stmt.object_name = &parse_object_name_plain;
-  g.stmt.alter = &not_built<"parsing of duckdb ALTER statements">;
+  // DDL: the shared CREATE TABLE with duckdb's columns and table constraints;
+  // ALTER and DROP are duckdb's own
+  g.stmt.alter = &parse_alter_statement_duckdb;
+  g.stmt.alter_table_action = &parse_alter_table_action_duckdb;
+  g.stmt.column_def_body = &parse_column_def_duckdb;
+  g.stmt.create_table = &parse_create_table_duckdb;
+  g.stmt.drop = &parse_drop_short;
   // DML: INSERT, UPDATE assignments and the MERGE INSERT action are duckdb's own
-  g.stmt.insert = &not_built<"parsing of INSERT">;
-  g.stmt.update = &not_built<"parsing of UPDATE">;
-  g.stmt.delete_statement = &parse_delete_short;
-  g.stmt.merge = &not_built<"parsing of MERGE">;
+  g.stmt.insert = &parse_insert_duckdb;
+  g.stmt.update = &parse_update_duckdb;
+  g.stmt.delete_statement = &parse_delete_duckdb;
+  g.stmt.merge = &parse_merge_duckdb;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
-  g.stmt.session_statement = &not_built<"parsing of SET, RESET and SHOW of settings">;
-  g.stmt.replace = &not_built<"parsing of REPLACE">;
+  g.stmt.session_statement = &parse_session_statement_duckdb;
+  g.stmt.replace = &absent_in_dialect<"a statement", Result<Statement>, Span>;
   // utility: the shared EXPLAIN and COPY; PRAGMA reads duckdb's own SET values
   g.stmt.explain = &parse_standard_explain;
   g.stmt.copy = &parse_copy_statement;
-  g.stmt.pragma = &not_built<"parsing of PRAGMA">;
+  g.stmt.pragma = &parse_pragma_duckdb;
+  g.stmt.call = &parse_call_duckdb;
+  g.stmt.vacuum = &parse_vacuum_duckdb;
+  g.stmt.prepare = &parse_prepare_duckdb;
+  g.stmt.pivot_statement = &parse_pivot_statement_without_limit_comma;
+  g.stmt.unpivot_statement = &parse_unpivot_statement_without_limit_comma;
   // queries: no LIMIT ... BY or closing clauses, at least one select item,
-  // GROUP BY without quantifiers
+  // GROUP BY without quantifiers; VALUES rows of one width; CTEs with only
+  // a query body and no SEARCH or CYCLE
   g.query.core = &parse_query_core_unclosed;
   g.query.select_operand = &parse_select_operand_without_pivot;
   g.query.select_list = &parse_select_list_duckdb;
   g.query.select_item = &parse_select_item_duckdb;
   g.query.select_clauses = &parse_select_clauses_unquantified;
-  // statements whose duckdb forms are not built yet: refused rather than read
-  // with the lenient forms the table inherits
-  g.stmt.drop = &not_built<"parsing of DROP">;
-  g.stmt.show_tables = &not_built<"parsing of SHOW TABLES">;
-  g.stmt.update_extensions = &not_built<"parsing of UPDATE EXTENSIONS">;
-  g.stmt.checkpoint = &not_built<"parsing of CHECKPOINT">;
-  g.stmt.attach = &not_built<"parsing of ATTACH">;
-  g.stmt.call = &not_built<"parsing of CALL">;
-  g.stmt.create_macro = &not_built<"parsing of CREATE MACRO">;
+  g.query.values = &parse_values_duckdb;
+  g.query.with_clause = &parse_with_clause_duckdb;
+  g.query.cte = &parse_cte_keyed_query;
+  // the routine forms shared with postgres are not built yet
   g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
-  g.stmt.peek_macro_style_function = &not_built<"parsing of CREATE FUNCTION">;
-  g.stmt.create_index = &not_built<"parsing of CREATE INDEX">;
-  g.stmt.create_view = &not_built<"parsing of CREATE VIEW">;
-  g.stmt.create_secret = &not_built<"parsing of CREATE SECRET">;
   // FROM items
   g.from.joins = &parse_joins_duckdb_form;
   g.from.table_factor_at = &parse_table_factor_duckdb_form;
@@ -68,8 +75,8 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   // types
   g.types.parse = &parse_data_type_shared;
   g.types.precision_scale_modifier = &parse_precision_scale_empty_unsigned;
-  g.types.dialect_type_name = &not_built<"parsing of duckdb type names">;
-  g.types.user_type_modifier = &not_built<"parsing of duckdb type modifiers">;
+  g.types.dialect_type_name = &parse_type_name_duckdb;
+  g.types.user_type_modifier = &parse_type_modifier_duckdb;
   return g;
 }();
 

@@ -1,0 +1,166 @@
+// duckdb's table grammar: the shared CREATE TABLE with duckdb's column
+// definitions and table constraints, referential actions limited to NO
+// ACTION and RESTRICT, and CHECK expressions without subqueries.
+#include <string>
+
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/ddl_forms.h"
+#include "frontend/parser/ddl/subquery.h"
+#include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/types/types.h"
+
+namespace korvel {
+
+namespace {
+
+const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
+
+// The word consumed, then the refusal at the token after it.
+Result<ReferentialAction> refuse_after_word(Parser& p, std::string_view expected) {
+  TRY(p.bump_peeked());
+  return Fail(p.error_expected(expected));
+}
+
+Result<ReferentialAction> parse_referential_action_duckdb(Parser& p, bool) {
+  using A = ReferentialAction;
+  Span start = TRY(p.current_span());
+  if (TRY(p.peek_is_contextual_keyword("cascade"))) {
+    return refuse_after_word(p, "RESTRICT or NO ACTION (CASCADE is not admitted under this dialect)");
+  }
+  if (TRY(p.eat_contextual_keyword("restrict"))) return A{A::Restrict{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword("no"))) {
+    TRY_VOID(p.expect_contextual_keyword("action"));
+    return A{A::NoAction{p.finish_meta(start)}};
+  }
+  if (TRY(p.peek_is_contextual_keyword("set"))) {
+    return refuse_after_word(p, "RESTRICT or NO ACTION (SET NULL / SET DEFAULT are not admitted under this dialect)");
+  }
+  return Fail(p.error_expected("a referential action (`NO ACTION` or `RESTRICT`)"));
+}
+
+Result<ForeignKeyRef> parse_references_duckdb(Parser& p) {
+  return parse_references_with(p, parse_referential_action_duckdb);
+}
+
+Result<Expr> parse_check_without_subquery(Parser& p) {
+  Expr e = TRY(parse_check_expression(p));
+  TRY_VOID(reject_subquery_in_check(p, e));
+  return e;
+}
+
+Result<TableConstraint> parse_table_constraint_kind_duckdb(Parser& p) {
+  using C = TableConstraint;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("check"))) {
+    Expr e = TRY(parse_check_without_subquery(p));
+    return C{C::Check{box<Expr>(p.arena(), e), p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("foreign"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<Ident> columns = TRY(paren_ident_list(p, "`(` after `FOREIGN KEY`", "`)` to close `FOREIGN KEY`"));
+    ForeignKeyRef reference = TRY(parse_references_duckdb(p));
+    return C{C::ForeignKey{columns, box<ForeignKeyRef>(p.arena(), reference), p.finish_meta(start)}};
+  }
+  return Fail(p.error_expected("a table constraint"));
+}
+
+// The option of one column constraint, in duckdb's order; none when no
+// option starts here.
+Result<std::optional<ColumnOption>> parse_column_option_duckdb(Parser& p) {
+  using O = ColumnOption;
+  Span start = TRY(p.current_span());
+  if (std::optional<O> leading = TRY(parse_leading_column_option(p, start))) return leading;
+  if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+    return std::optional(TRY(parse_generated_shorthand(p)));
+  }
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    return std::optional(O{O::PrimaryKey{std::nullopt, std::nullopt, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    return std::optional(O{O::Unique{std::nullopt, std::nullopt, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("collate"))) {
+    ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
+    return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("check"))) {
+    Expr e = TRY(parse_check_without_subquery(p));
+    bool no_inherit = false;
+    if (TRY(p.peek_is_contextual_keyword("no")) && TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
+      TRY(p.bump_peeked());
+      TRY(p.bump_peeked());
+      no_inherit = true;
+    }
+    return std::optional(O{O::Check{box<Expr>(p.arena(), e), no_inherit, p.finish_meta(start)}});
+  }
+  if (TRY(p.peek_is_contextual_keyword("references"))) {
+    ForeignKeyRef reference = TRY(parse_references_duckdb(p));
+    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
+    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
+  }
+  return std::optional<O>();
+}
+
+// The column has no type only before GENERATED or AS (.
+Result<bool> column_type_omitted(Parser& p) {
+  if (TRY(p.peek_is_contextual_keyword("generated"))) return true;
+  return TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen));
+}
+
+}  // namespace
+
+Result<TableConstraintDef> parse_table_constraint_duckdb(Parser& p) {
+  Span start = TRY(p.current_span());
+  std::optional<Ident> name;
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  TableConstraint kind = TRY(parse_table_constraint_kind_duckdb(p));
+  bool no_inherit = false;
+  bool not_valid = false;
+  TRY_VOID(parse_constraint_markers(p, kind, no_inherit, not_valid));
+  std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
+  return TableConstraintDef{name, kind, no_inherit, not_valid, characteristics, p.finish_meta(start)};
+}
+
+Result<ColumnDef> parse_column_def_duckdb(Parser& p, Span start, Ident name) {
+  std::optional<DataType> data_type;
+  if (!TRY(column_type_omitted(p))) data_type = TRY(parse_data_type(p));
+  ListBuilder<ColumnConstraint, 4> constraints(p.arena());
+  while (!TRY(peek_is_element_end(p))) {
+    Span c_start = TRY(p.current_span());
+    std::optional<Ident> c_name;
+    if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    std::optional<ColumnOption> option = TRY(parse_column_option_duckdb(p));
+    if (!option) return Fail(p.error_expected("a column constraint"));
+    if (c_name && std::holds_alternative<ColumnOption::Collate>(option->v)) {
+      Span s = join_spans(c_start, p.prev_span());
+      return Fail(error_at(s.start, s.end, "no `CONSTRAINT <name>` prefix on a column COLLATE clause",
+                           ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
+    }
+    std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
+    constraints.push(ColumnConstraint{c_name, *option, std::nullopt, characteristics, p.finish_meta(c_start)});
+  }
+  return ColumnDef{name, data_type, std::nullopt, std::nullopt, constraints.finish(), p.finish_meta(start)};
+}
+
+Result<Statement> parse_create_table_duckdb(Parser& p, Span lead, bool or_replace,
+                                            std::optional<TemporarySpelling> temporary, bool unlogged) {
+  return parse_create_table_standard_with(p, lead, or_replace, temporary, unlogged, parse_table_constraint_duckdb);
+}
+
+Result<AlterTableAction> parse_alter_table_action_duckdb(Parser& p) {
+  return parse_alter_table_action_with(p, parse_table_constraint_duckdb);
+}
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+// DML statement routines that take a dialect's own pieces: the INSERT clauses,
+// the MERGE action, and RETURNING read with the dialect's select items.
+#pragma once
+#include <optional>
+
+#include "frontend/parser/dml/dml.h"
+
+namespace korvel {
+
+using MergeInsertFn = Result<MergeAction> (*)(Parser&, Span);
+using ReturningFn = Result<OptBox<Returning>> (*)(Parser&);
+
+// INSERT [OR action] INTO target [BY NAME | BY POSITION] [OVERRIDING ...]
+// source [row alias] [upsert] [RETURNING ...] with the dialect's pieces
+// (insert.cpp).
+struct InsertForms {
+  Result<InsertTarget> (*target)(Parser&);
+  InsertSourceFn source;
+  bool row_alias;
+  Result<OptBox<Upsert>> (*upsert)(Parser&);
+  ReturningFn returning;
+};
+Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> with, const InsertForms& forms);
+
+// RETURNING with each item read by the dialect's select-item routine (upsert.cpp).
+Result<OptBox<Returning>> parse_returning_select_items(Parser& p);
+
+// The short UPDATE and DELETE with the dialect's RETURNING (update_delete.cpp).
+Result<Statement> parse_update_short_with(Parser& p, Span start, std::optional<With> with,
+                                          const ShortUpdateForms& forms, ReturningFn returning);
+Result<Statement> parse_delete_short_with(Parser& p, Span start, std::optional<With> with, ReturningFn returning);
+
+// MERGE with the lenient WHEN clauses, the dialect's action after THEN and
+// its RETURNING; the lenient action with the dialect's assignment and INSERT
+// action; INSERT *, BY NAME, DEFAULT VALUES or [( columns )] VALUES row
+// without OVERRIDING (merge.cpp).
+Result<Statement> parse_merge_with_action(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
+                                          ReturningFn returning);
+Result<MergeAction> parse_merge_action_with(Parser& p, MergeMatchKind kind, AssignmentFn assignment,
+                                            MergeInsertFn insert);
+Result<MergeAction> parse_merge_insert_action_short(Parser& p, Span start);
+
+}  // namespace korvel

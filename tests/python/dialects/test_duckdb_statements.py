@@ -1,0 +1,696 @@
+"""The duckdb statements: data types, VALUES and WITH rules, INSERT, UPDATE,
+DELETE and MERGE, CREATE TABLE with duckdb's columns and constraints, ALTER,
+DROP, SET / RESET / SHOW, and the utility statements, with exact fragments
+and error texts, round trips, and the duckdb package (duckdb's own parser)
+as an oracle where it is installed.
+"""
+
+import json
+
+import pytest
+
+import korvel
+from document_helpers import error, projection, statement
+from tree_compare import round_trip_fault
+
+DK = "duckdb"
+
+
+def head(o):
+    (name,) = o.keys()
+    return name
+
+
+def cast_type(type_sql):
+    (expr,) = projection(f"SELECT CAST(x AS {type_sql})", DK)
+    return expr["Cast"]["data_type"]
+
+
+def payload(sql):
+    """The payload of the one statement: the single member that is no meta."""
+    stmt = statement(sql, DK)
+    (body,) = stmt.values()
+    (value,) = [v for k, v in body.items() if k != "meta"]
+    return value
+
+
+# ---------------------------------------------------------------------------
+# Data types
+# ---------------------------------------------------------------------------
+
+
+def test_enum_type_labels_take_ids_before_the_enum():
+    assert cast_type("ENUM('a', 'b')") == {"Enum": {
+        "values": [{"kind": "String", "meta": "22-25#3"}, {"kind": "String", "meta": "27-30#4"}],
+        "charset": None, "meta": "17-31#5"}}
+
+
+@pytest.mark.parametrize(
+    "type_sql, variant",
+    [
+        ("enum ('x')", "Enum"),
+        ("STRUCT(a INTEGER, b VARCHAR)", "Struct"),
+        ("ROW(a INTEGER)", "Struct"),
+        ("UNION(a INTEGER, b VARCHAR)", "Union"),
+        ("MAP(VARCHAR, INTEGER)", "Map"),
+        ("INTEGER[]", "Array"),
+        ("STRUCT(a INTEGER[], m MAP(VARCHAR, STRUCT(x INT)))[3]", "Array"),
+        ("STRUCT", "UserDefined"),
+    ],
+)
+def test_composite_types(type_sql, variant):
+    assert head(cast_type(type_sql)) == variant
+
+
+def test_struct_spellings_and_fields():
+    struct = cast_type("ROW(a INTEGER, b VARCHAR)")["Struct"]
+    assert (struct["spelling"], [f["name"]["sym"] for f in struct["fields"]]) == ("Row", ["a", "b"])
+    assert cast_type("STRUCT(a INT)")["Struct"]["spelling"] == "Struct"
+
+
+def test_user_type_modifiers_may_be_strings():
+    assert cast_type("geometry(10, 'x')")["UserDefined"]["modifiers"] == [
+        {"kind": "Integer", "meta": "26-28#4"}, {"kind": "String", "meta": "30-33#5"}]
+
+
+@pytest.mark.parametrize(
+    "type_sql, expected, found",
+    [
+        ("ENUM x", "`(` to open the value list", "x"),
+        ("ENUM()", "a string literal value", ")"),
+        ("ENUM(1)", "a string literal value", "1"),
+        ("STRUCT(a INTEGER,)", "an identifier", ")"),
+        ("geometry(-1)", "an unsigned integer type modifier", "-"),
+        ("geometry(x)", "an unsigned integer type modifier", "x"),
+        ("MAP(VARCHAR)", "`,` between the MAP key and value types", ")"),
+    ],
+)
+def test_type_errors(type_sql, expected, found):
+    assert error(f"SELECT CAST(x AS {type_sql})", DK)[:2] == (expected, found)
+
+
+# ---------------------------------------------------------------------------
+# VALUES and WITH
+# ---------------------------------------------------------------------------
+
+WIDTH = "every VALUES row to have the same number of columns"
+
+
+@pytest.mark.parametrize(
+    "sql, found, start, end",
+    [
+        ("VALUES (1, 2), (3)", "a row with 1 columns after a row with 2", 0, 18),
+        ("VALUES (1), (2, 3), (4, 5, 6)", "a row with 2 columns after a row with 1", 0, 29),
+        ("SELECT * FROM (VALUES (1), (2, 3)) t", "a row with 2 columns after a row with 1", 15, 33),
+        ("SELECT * FROM VALUES (1), (2, 3) AS t(a)", "a row with 2 columns after a row with 1", 14, 32),
+        ("INSERT INTO t VALUES (1, 2), (3)", "a row with 1 columns after a row with 2", 14, 32),
+    ],
+)
+def test_values_rows_have_one_width(sql, found, start, end):
+    assert error(sql, DK) == (WIDTH, found, start, end)
+
+
+@pytest.mark.parametrize("sql", ["VALUES (1, DEFAULT), (2, 3)", "VALUES (1), (2),", "VALUES (1, 2,), (3, 4)",
+                                 "VALUES (1, 2, 3)"])
+def test_values_rows_accepted(sql):
+    assert head(statement(sql, DK)) == "Query"
+
+
+RECURSIVE = ("no ORDER BY/LIMIT/OFFSET on a recursive CTE's UNION query (a recursive query cannot carry these "
+             "modifiers)")
+
+
+@pytest.mark.parametrize("tail", ["ORDER BY n", "LIMIT 10", "OFFSET 1", "ORDER BY ALL"])
+def test_recursive_union_takes_no_modifiers(tail):
+    body = f"SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3 {tail}"
+    sql = f"WITH RECURSIVE r(n) AS ({body}) SELECT * FROM r"
+    start = sql.index(body)
+    assert error(sql, DK) == (RECURSIVE, body, start, start + len(body))
+
+
+@pytest.mark.parametrize(
+    "sql",
+    [
+        "WITH r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r ORDER BY n) SELECT * FROM r",
+        "WITH RECURSIVE r AS (SELECT 1 ORDER BY 1) SELECT * FROM r",
+        "WITH RECURSIVE r AS (SELECT 1 INTERSECT SELECT 2 ORDER BY 1) SELECT * FROM r",
+        "WITH RECURSIVE r(n) USING KEY (n) AS (SELECT 1 UNION SELECT n + 1 FROM r) SELECT * FROM r",
+    ],
+)
+def test_ctes_accepted(sql):
+    assert head(statement(sql, DK)) == "Query"
+
+
+def test_first_breaking_cte_is_reported():
+    sql = "WITH RECURSIVE a AS (SELECT 1 UNION SELECT 2 LIMIT 1), b AS (SELECT 3 UNION SELECT 4 LIMIT 2) SELECT 5"
+    assert error(sql, DK)[1] == "SELECT 1 UNION SELECT 2 LIMIT 1"
+
+
+@pytest.mark.parametrize(
+    "sql, found",
+    [
+        ("WITH t AS (INSERT INTO x VALUES (1) RETURNING *) SELECT * FROM t", "INSERT"),
+        ("WITH t AS (SELECT 1) SEARCH DEPTH FIRST BY a SET o SELECT * FROM t", "SEARCH"),
+    ],
+)
+def test_cte_bodies_are_queries_without_search_or_cycle(sql, found):
+    assert error(sql, DK)[1] == found
+
+
+# ---------------------------------------------------------------------------
+# INSERT, UPDATE, DELETE and MERGE
+# ---------------------------------------------------------------------------
+
+
+def test_insert_or_replace_by_name():
+    insert = payload("INSERT OR REPLACE INTO t BY NAME SELECT 1 AS a RETURNING *")
+    assert (insert["or_action"], insert["column_matching"], head(insert["source"])) == ("Replace", "ByName", "Query")
+    assert head(insert["returning"]["items"][0]) == "Wildcard"
+
+
+def test_insert_ids_target_source_insert_statement():
+    stmt = statement("INSERT INTO t (a) VALUES (1)", DK)
+    insert = stmt["Insert"]["insert"]
+    assert insert["target"]["meta"] == "12-17#3"
+    assert insert["source"] == {"Values": {"values": {"rows": [[{"Expr": {"expr": {"Literal": {
+        "literal": {"kind": "Integer", "meta": "26-27#4"}, "meta": "26-27#5"}}, "meta": "26-27#6"}}]],
+        "meta": "18-28#7"}, "meta": "18-28#8"}}
+    assert (insert["meta"], stmt["Insert"]["meta"]) == ("0-28#9", "0-28#10")
+
+
+@pytest.mark.parametrize(
+    "sql, expected, found",
+    [
+        ("INSERT INTO t SET a = 1", "`DEFAULT VALUES`, `VALUES`, or a query", "SET"),
+        ("INSERT INTO 'out.csv' VALUES (1)", "an identifier", "'out.csv'"),
+        ("INSERT INTO t (a) BY NAME SELECT 1", "INSERT BY NAME without an explicit column list (DuckDB forbids both)",
+         "SELECT"),
+        ("INSERT INTO t VALUES (1) AS new", "`;` or end of input after a statement", "AS"),
+        ("INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1", "`;` or end of input after a statement", "ON"),
+        ("INSERT INTO t VALUES (1), (2, 3), (4", "`)` to close the INSERT VALUES row", "end of input"),
+        ("INSERT INTO t (a) DEFAULT VALUES", "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`"),
+        ("INSERT INTO t VALUES (1) ON CONFLICT (id) DO UPDATE SET t.a = 1",
+         "a bare column name as the SET target (qualified names are not admitted under this dialect)", "="),
+    ],
+)
+def test_insert_errors(sql, expected, found):
+    assert error(sql, DK)[:2] == (expected, found)
+
+
+@pytest.mark.parametrize(
+    "sql",
+    [
+        "INSERT INTO t (SELECT 1)",
+        "INSERT INTO t VALUES (1), (2),",
+        "INSERT INTO s.t AS x (a, b) VALUES (1, DEFAULT) ON CONFLICT (a) DO UPDATE SET b = excluded.b RETURNING a AS c",
+        "INSERT INTO t DEFAULT VALUES",
+        "INSERT INTO t BY POSITION VALUES (1)",
+    ],
+)
+def test_inserts_accepted(sql):
+    assert head(statement(sql, DK)) == "Insert"
+
+
+def test_insert_query_source_has_no_column_list():
+    insert = payload("INSERT INTO t (SELECT 1)")
+    assert (insert["target"]["columns"], head(insert["source"])) == ([], "Query")
+
+
+@pytest.mark.parametrize(
+    "sql, expected, found",
+    [
+        ("UPDATE t SET t.a = 1",
+         "a bare column name as the SET target (qualified names are not admitted under this dialect)", "="),
+        ("UPDATE t SET (a, t.b) = (1, 2)",
+         "bare column names as SET targets (qualified names are not admitted under this dialect)", ")"),
+        ("UPDATE t SET (a, b) = (1, 2, 3)", "a value row with 2 element(s) (matching the column list)", "3 value(s)"),
+        ("UPDATE t SET (a, b) = ROW(1)", "a value row with 2 element(s) (matching the column list)", "1 value(s)"),
+        ("MERGE INTO t USING s ON t.k = s.k WHEN NOT MATCHED THEN INSERT (a) OVERRIDING SYSTEM VALUE VALUES (1)",
+         "`VALUES`", "OVERRIDING"),
+    ],
+)
+def test_assignment_and_merge_errors(sql, expected, found):
+    assert error(sql, DK)[:2] == (expected, found)
+
+
+def test_tuple_width_error_spans_the_row():
+    sql = "UPDATE t SET (a, b) = (1, 2, 3)"
+    assert error(sql, DK)[2:] == (22, 31)
+
+
+def test_update_assignments():
+    update = payload("UPDATE t SET a = 1, b = DEFAULT FROM u WHERE t.k = u.k RETURNING *, a AS x")
+    assert [head(a["Single"]["value"]) for a in update["assignments"]] == ["Expr", "Default"]
+    assert [head(i) for i in update["returning"]["items"]] == ["Wildcard", "Expr"]
+
+
+@pytest.mark.parametrize("sql", ["UPDATE t SET (a, b) = (SELECT 1, 2)", "UPDATE t SET (a, b) = DEFAULT",
+                                 "UPDATE t SET (a, b) = ROW(1, 2)"])
+def test_tuple_sources_without_width_rule(sql):
+    assert head(statement(sql, DK)) == "Update"
+
+
+@pytest.mark.parametrize(
+    "sql",
+    [
+        "INSERT INTO t VALUES (1) RETURNING 1 'x'",
+        "UPDATE t SET a = 1 RETURNING 1 'x'",
+        "DELETE FROM t RETURNING 1 'x'",
+        "MERGE INTO t USING s ON true WHEN MATCHED THEN DELETE RETURNING 1 'x'",
+    ],
+)
+def test_returning_items_are_duckdb_select_items(sql):
+    # duckdb takes no string as an alias without AS
+    assert error(sql, DK)[:2] == ("`;` or end of input after a statement", "'x'")
+
+
+def test_delete_returning():
+    delete = payload("DELETE FROM t WHERE a = 1 RETURNING *, a AS x")
+    assert [head(i) for i in delete["returning"]["items"]] == ["Wildcard", "Expr"]
+
+
+def test_merge_actions():
+    merge = payload("MERGE INTO t USING s ON t.k = s.k "
+                    "WHEN MATCHED AND s.d THEN DELETE "
+                    "WHEN MATCHED THEN UPDATE SET v = s.v "
+                    "WHEN NOT MATCHED BY SOURCE THEN UPDATE SET * "
+                    "WHEN NOT MATCHED THEN INSERT (k, v) VALUES (s.k, s.v) "
+                    "RETURNING *")
+    actions = [head(c["action"]) for c in merge["clauses"]]
+    assert actions == ["Delete", "Update", "UpdateStar", "Insert"]
+    assert merge["clauses"][3]["action"]["Insert"]["overriding"] is None
+    assert [head(payload(f"MERGE INTO t USING s ON true WHEN NOT MATCHED THEN {a}")["clauses"][0]["action"])
+            for a in ("INSERT *", "INSERT BY NAME", "INSERT DEFAULT VALUES")] == [
+        "InsertStar", "InsertByName", "InsertDefault"]
+
+
+# ---------------------------------------------------------------------------
+# CREATE TABLE, columns and constraints
+# ---------------------------------------------------------------------------
+
+
+def test_create_or_replace_table_as():
+    create = payload("CREATE OR REPLACE TEMP TABLE t AS SELECT 1 AS a")
+    assert (create["or_replace"], create["temporary"], create["if_not_exists"]) == (True, "Temp", False)
+    assert head(create["body"]) == "AsQuery"
+
+
+def column(sql):
+    (element,) = payload(f"CREATE TABLE t ({sql})")["body"]["Definition"]["elements"]
+    return element["Column"]["column"]
+
+
+def test_column_constraints_in_order():
+    c = column("a INTEGER NOT NULL DEFAULT 0 PRIMARY KEY DEFERRABLE INITIALLY DEFERRED")
+    assert [head(k["option"]) for k in c["constraints"]] == ["NotNull", "Default", "PrimaryKey"]
+    assert c["constraints"][2]["characteristics"]["initially_deferred"] is True
+
+
+@pytest.mark.parametrize(
+    "sql, data_type, options",
+    [
+        ("a GENERATED ALWAYS AS (b + 1)", False, ["Generated"]),
+        ("a AS (b + 1)", False, ["Generated"]),
+        ("a INTEGER AS (b + 1)", True, ["Generated"]),
+        ("a VARCHAR COLLATE de", True, ["Collate"]),
+        ("a INTEGER CONSTRAINT nn NOT NULL UNIQUE CHECK (a > 0) NO INHERIT", True, ["NotNull", "Unique", "Check"]),
+        ("a INTEGER REFERENCES u (id) ON DELETE RESTRICT ON UPDATE NO ACTION", True, ["References"]),
+        ("a ENUM('x', 'y') NULL", True, ["Null"]),
+    ],
+)
+def test_column_definitions(sql, data_type, options):
+    c = column(sql)
+    assert (c["data_type"] is not None, [head(k["option"]) for k in c["constraints"]]) == (data_type, options)
+
+
+def test_referential_actions():
+    ref = column("a INTEGER REFERENCES u (id) ON DELETE RESTRICT ON UPDATE NO ACTION")["constraints"][0]["option"]
+    reference = ref["References"]["reference"]
+    assert (head(reference["on_delete"]), head(reference["on_update"])) == ("Restrict", "NoAction")
+
+
+CASCADE = "RESTRICT or NO ACTION (CASCADE is not admitted under this dialect)"
+SET_ACTION = "RESTRICT or NO ACTION (SET NULL / SET DEFAULT are not admitted under this dialect)"
+SUBQUERY = "a CHECK expression without a subquery (subqueries are not admitted in CHECK under this dialect)"
+
+
+@pytest.mark.parametrize(
+    "element, expected, found",
+    [
+        ("a", "a data type", ")"),
+        ("a INTEGER REFERENCES u (id) ON DELETE CASCADE", CASCADE, ")"),
+        ("a INTEGER REFERENCES u (id) ON UPDATE SET NULL", SET_ACTION, "NULL"),
+        ("a INTEGER REFERENCES u (id) ON UPDATE SET DEFAULT", SET_ACTION, "DEFAULT"),
+        ("a INTEGER REFERENCES u (id) ON DELETE foo", "a referential action (`NO ACTION` or `RESTRICT`)", "foo"),
+        ("a INTEGER REFERENCES u (id) ON DELETE NO x", "`ACTION`", "x"),
+        ("a INTEGER CHECK (a IN (SELECT 1))", SUBQUERY, ")"),
+        ("a INTEGER AUTOINCREMENT", "a column constraint", "AUTOINCREMENT"),
+        ("a INTEGER STORAGE PLAIN", "a column constraint", "STORAGE"),
+        ("a INTEGER UNIQUE NULLS NOT DISTINCT", "a column constraint", "NULLS"),
+        ("a INTEGER NOT NULL ON CONFLICT ABORT", "a column constraint", "ON"),
+        ("a INTEGER CONSTRAINT c, b INT", "a column constraint", ","),
+        ("a VARCHAR CONSTRAINT c COLLATE x", "no `CONSTRAINT <name>` prefix on a column COLLATE clause",
+         "CONSTRAINT c COLLATE x"),
+        ("a INT, CONSTRAINT c", "a table constraint", ")"),
+        ("a INT, CONSTRAINT c EXCLUDE USING gist (a WITH =)", "a table constraint", "EXCLUDE"),
+        ("a INT, UNIQUE NULLS NOT DISTINCT (a)", "`(` after `UNIQUE`", "NULLS"),
+        ("a INT, CHECK (EXISTS (SELECT 1))", SUBQUERY, ")"),
+        ("a INT, UNIQUE (a) NO INHERIT", "a `NO INHERIT` marker only on a CHECK constraint", "NO INHERIT"),
+        ("a INT, FOREIGN KEY (a) REFERENCES u (id) ON DELETE CASCADE", CASCADE, ")"),
+    ],
+)
+def test_create_table_errors(element, expected, found):
+    assert error(f"CREATE TABLE t ({element})", DK)[:2] == (expected, found)
+
+
+def test_table_constraints():
+    elements = payload("CREATE TABLE t (a INT, b INT, CONSTRAINT pk PRIMARY KEY (a, b), UNIQUE (a), "
+                       "CHECK (a > 0) NO INHERIT, FOREIGN KEY (b) REFERENCES u (id) ON DELETE RESTRICT)")[
+        "body"]["Definition"]["elements"]
+    constraints = [e["Constraint"]["constraint"] for e in elements[2:]]
+    assert [head(c["constraint"]) for c in constraints] == ["PrimaryKey", "Unique", "Check", "ForeignKey"]
+    assert (constraints[0]["name"]["sym"], constraints[2]["no_inherit"]) == ("pk", True)
+
+
+# ---------------------------------------------------------------------------
+# ALTER and DROP
+# ---------------------------------------------------------------------------
+
+
+@pytest.mark.parametrize(
+    "sql, variant",
+    [
+        ("ALTER DATABASE IF EXISTS d SET ALIAS TO e", "AlterDatabase"),
+        ("ALTER VIEW v SET SCHEMA s", "AlterObjectSchema"),
+        ("ALTER TABLE t SET SCHEMA s", "AlterObjectSchema"),
+        ("ALTER TABLE IF EXISTS t ADD COLUMN c INTEGER NOT NULL", "AlterTable"),
+        ("ALTER TABLE t ADD PRIMARY KEY (a)", "AlterTable"),
+        ("ALTER TABLE t RENAME COLUMN a TO b", "AlterTable"),
+        ("ALTER TABLE t ALTER COLUMN a SET DATA TYPE BIGINT", "AlterTable"),
+        ("ALTER TABLE t DROP COLUMN IF EXISTS a CASCADE", "AlterTable"),
+        ("ALTER SEQUENCE s RESTART", "AlterSequence"),
+    ],
+)
+def test_alter_forms(sql, variant):
+    assert head(statement(sql, DK)) == variant
+
+
+def test_alter_database_ids():
+    assert statement("ALTER DATABASE IF EXISTS d SET ALIAS TO e", DK) == {"AlterDatabase": {"alter": {
+        "if_exists": True, "name": {"sym": "d", "quote": "None", "meta": "25-26#1"},
+        "action": {"SetAlias": {"new_name": {"sym": "e", "quote": "None", "meta": "40-41#2"}, "meta": "27-41#3"}},
+        "meta": "0-41#4"}, "meta": "0-41#5"}}
+
+
+def test_alter_object_schema_kinds():
+    assert payload("ALTER VIEW v SET SCHEMA s")["object_type"] == "View"
+    assert payload("ALTER TABLE t SET SCHEMA s")["object_type"] == "Table"
+
+
+@pytest.mark.parametrize(
+    "sql, expected, found",
+    [
+        ("ALTER DATABASE d SET x", "`ALIAS`", "x"),
+        ("ALTER VIEW v RENAME TO w", "`SET`", "RENAME"),
+        ("ALTER TABLE t ADD c INTEGER, ADD d INTEGER", "`;` or end of input after a statement", ","),
+        ("ALTER TABLE t ADD CONSTRAINT c CHECK (a IN (SELECT 1))", SUBQUERY, "end of input"),
+        ("ALTER INDEX i RENAME TO j", "`TABLE`", "INDEX"),
+        ("ALTER TABLE t ADD EXCLUDE USING gist (a WITH =)", "a data type", "USING"),
+    ],
+)
+def test_alter_errors(sql, expected, found):
+    assert error(sql, DK)[:2] == (expected, found)
+
+
+def test_drop_generic():
+    stmt = statement("DROP TABLE IF EXISTS a, s.b CASCADE", DK)
+    drop = stmt["Drop"]["drop"]
+    assert (drop["object_kind"], drop["if_exists"], len(drop["names"]), drop["behavior"]) == (
+        "Table", True, 2, "Cascade")
+    assert int(drop["meta"].split("#")[1]) + 1 == int(stmt["Drop"]["meta"].split("#")[1])
+
+
+@pytest.mark.parametrize(
+    "sql, variant, kind",
+    [
+        ("DROP MACRO TABLE m", "Drop", "MacroTable"),
+        ("DROP MACRO m", "Drop", "Macro"),
+        ("DROP MATERIALIZED VIEW v", "Drop", "MaterializedView"),
+        ("DROP TYPE t", "Drop", "Type"),
+        ("DROP SEQUENCE s", "Drop", "Sequence"),
+        ("DROP FUNCTION IF EXISTS f", "DropRoutine", None),
+        ("DROP PERSISTENT SECRET s", "DropSecret", None),
+        ("DROP TEMPORARY SECRET s", "DropSecret", None),
+        ("DROP SECRET IF EXISTS s", "DropSecret", None),
+    ],
+)
+def test_drop_forms(sql, variant, kind):
+    stmt = statement(sql, DK)
+    assert head(stmt) == variant
+    if kind:
+        assert stmt["Drop"]["drop"]["object_kind"] == kind
+
+
+DROP_KINDS = "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`"
+
+
+@pytest.mark.parametrize(
+    "sql, expected, found",
+    [
+        ("DROP MATERIALIZED v", "`VIEW`", "v"),
+        ("DROP TRIGGER t", DROP_KINDS, "TRIGGER"),
+        ("DROP USER u", DROP_KINDS, "USER"),
+        ("DROP ROLE r", DROP_KINDS, "ROLE"),
+        ("DROP EVENT e", DROP_KINDS, "EVENT"),
+        ("DROP SERVER s", DROP_KINDS, "SERVER"),
+        ("DROP TABLESPACE t", DROP_KINDS, "TABLESPACE"),
+        ("DROP TEMPORARY TABLE t", DROP_KINDS, "TEMPORARY"),
+        ("DROP TABLE 'a'", "an identifier", "'a'"),
+    ],
+)
+def test_drop_errors(sql, expected, found):
+    assert error(sql, DK)[:2] == (expected, found)
+
+
+# ---------------------------------------------------------------------------
+# SET, RESET, SHOW
+# ---------------------------------------------------------------------------
+
+
+def session(sql):
+    return payload(sql)
+
+
+def test_set_list_value_ids():
+    s = session("SET x = ['a', 'b']")["Set"]
+    (value,) = s["value"]["Values"]["values"]
+    assert value == {"List": {"values": [
+        {"Literal": {"literal": {"kind": "String", "meta": "9-12#2"}, "meta": "9-12#3"}},
+        {"Literal": {"literal": {"kind": "String", "meta": "14-17#4"}, "meta": "14-17#5"}}], "meta": "8-18#6"}}
+
+
+@pytest.mark.parametrize(
+    "sql, shape",
+    [
+        ("SET threads = 4", ["Literal"]),
+        ("SET x = []", ["List"]),
+        ("SET x TO [[1], 2]", ["List"]),
+        ("SET search_path = a, b", ["Name", "Name"]),
+    ],
+)
+def test_set_values(sql, shape):
+    assert [head(v) for v in session(sql)["Set"]["value"]["Values"]["values"]] == shape
+
+
+def test_nested_set_list():
+    (value,) = session("SET x = [[1], 2]")["Set"]["value"]["Values"]["values"]
+    assert [head(v) for v in value["List"]["values"]] == ["List", "Literal"]
+
+
+@pytest.mark.parametrize(
+    "sql, variant",
+    [
+        ("SET x = DEFAULT", "Set"),
+        ("SET SESSION x = 1", "Set"),
+        ("RESET x", "Reset"),
+        ("RESET SESSION x", "Reset"),
+        ("SHOW ALL", "Show"),
+        ("SHOW search_path", "Show"),
+        ("SET TIME ZONE 'UTC'", "SetTimeZone"),
+    ],
+)
+def test_session_forms(sql, variant):
+    assert head(session(sql)) == variant
+
+
+def test_show_is_never_verbose():
+    assert session("SHOW ALL") ["Show"]["verbose"] is False
+
+
+@pytest.mark.parametrize(
+    "sql, expected, found",
+    [
+        ("SET x = [1,]", "a SET value", "]"),
+        ("SET x = [1", "`]` to close the SET list value", "end of input"),
+        ("SHOW x VERBOSE", "`;` or end of input after a statement", "VERBOSE"),
+        ("SET RESOURCE GROUP g", "`=` or `TO` in a `SET` statement", "GROUP"),
+    ],
+)
+def test_session_errors(sql, expected, found):
+    assert error(sql, DK)[:2] == (expected, found)
+
+
+def test_pragma_reads_list_values():
+    pragma = payload("PRAGMA enable_profiling = ['json']")
+    assert head(pragma["value"]) == "List"
+
+
+# ---------------------------------------------------------------------------
+# Utility statements
+# ---------------------------------------------------------------------------
+
+
+def test_call_ids_statement_first():
+    stmt = statement("CALL p()", DK)
+    assert stmt == {"Call": {"call": {"name": [{"sym": "p", "quote": "None", "meta": "5-6#1"}], "args": [],
+                                      "parenthesized": True, "meta": "0-8#3"}, "meta": "0-8#2"}}
+
+
+@pytest.mark.parametrize(
+    "sql, expected, found",
+    [
+        ("CALL p", "`(` to open the CALL argument list", "end of input"),
+        ("CALL 'p'(1)", "an identifier", "'p'"),
+        ("PREPARE q (INT) AS SELECT 1", "`AS`", "("),
+        ("VACUUM INTO 'f.db'", "`;` or end of input after a statement", "INTO"),
+        ("VACUUM main INTO 'f.db'", "`;` or end of input after a statement", "INTO"),
+        ("VACUUM ANALYZE INTO 'f.db'", "`;` or end of input after a statement", "INTO"),
+        ("SHOW FULL FULL TABLES", "`TABLES`", "FULL"),
+        ("INSTALL httpfs", "a statement", "INSTALL"),
+        ("REPLACE INTO t VALUES (1)", "a statement", "REPLACE"),
+        # the PIVOT statement's LIMIT has no comma form; LAMBDA parameters are
+        # read under duckdb's reserved words
+        ("PIVOT t ON y USING sum(v) LIMIT 1, 2", "`;` or end of input after a statement", ","),
+        ("UNPIVOT t ON a, b INTO NAME k VALUE v LIMIT 1, 2", "`;` or end of input after a statement", ","),
+        ("SELECT lambda asof: 1", "an identifier", "asof"),
+    ],
+)
+def test_utility_errors(sql, expected, found):
+    assert error(sql, DK)[:2] == (expected, found)
+
+
+def test_vacuum_analyze_table():
+    vacuum = payload("VACUUM ANALYZE t")
+    assert (vacuum["analyze"], vacuum["table"][0]["sym"], vacuum["schema"], vacuum["into"]) == (
+        "Keyword", "t", None, None)
+
+
+def test_prepare_has_no_parameter_types():
+    prepare = payload("PREPARE q AS SELECT 1")
+    assert prepare["parameter_types"] == []
+
+
+@pytest.mark.parametrize(
+    "sql, variant",
+    [
+        ("CALL s.p(1, 'x')", "Call"),
+        ("SHOW TABLES", "Show"),
+        ("SHOW ALL TABLES", "Show"),
+        ("SHOW FULL EXTENDED TABLES FROM db LIKE 't%'", "Show"),
+        ("SHOW TABLES IN s WHERE name = 'x'", "Show"),
+        ("VACUUM", "Vacuum"),
+        ("VACUUM (ANALYZE, ANALYZE) t (a, b)", "Vacuum"),
+        ("EXECUTE q(1, 2)", "Execute"),
+        ("EXECUTE q", "Execute"),
+        ("UPDATE EXTENSIONS", "UpdateExtensions"),
+        ("UPDATE EXTENSIONS (httpfs)", "UpdateExtensions"),
+        ("CHECKPOINT", "Checkpoint"),
+        ("FORCE CHECKPOINT db", "Checkpoint"),
+        ("ATTACH 'x.db' AS x", "Attach"),
+        ("DETACH x", "Detach"),
+        ("LOAD httpfs", "Load"),
+        ("PRAGMA table_info('t')", "Pragma"),
+        ("SUMMARIZE t", "ShowRef"),
+        ("DESCRIBE t", "ShowRef"),
+        ("COPY t TO 'out.parquet' (FORMAT parquet)", "Copy"),
+        ("USE db", "Use"),
+    ],
+)
+def test_utility_statements(sql, variant):
+    assert head(statement(sql, DK)) == variant
+
+
+# ---------------------------------------------------------------------------
+# Real DuckDB statements: they round trip, and DuckDB's own parser agrees
+# ---------------------------------------------------------------------------
+
+REAL_STATEMENTS = [
+    "INSERT OR REPLACE INTO t VALUES (1, 'a')",
+    "INSERT OR IGNORE INTO t (a, b) SELECT a, b FROM u",
+    "INSERT INTO t BY NAME SELECT 1 AS a",
+    "INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING",
+    "INSERT INTO t VALUES (1, 2) ON CONFLICT (a) DO UPDATE SET b = excluded.b WHERE b > 0 RETURNING *",
+    "UPDATE t SET a = a + 1, b = DEFAULT WHERE c",
+    "UPDATE t SET a = u.a FROM u WHERE t.k = u.k",
+    "DELETE FROM t WHERE a IN (SELECT a FROM u) RETURNING a",
+    "MERGE INTO t USING s ON t.k = s.k WHEN MATCHED THEN UPDATE SET v = s.v WHEN NOT MATCHED THEN INSERT VALUES (s.k)",
+    "CREATE TABLE t (a INTEGER PRIMARY KEY, b VARCHAR NOT NULL DEFAULT 'x', c DOUBLE CHECK (c > 0))",
+    "CREATE TABLE t (s STRUCT(a INTEGER, b VARCHAR), m MAP(VARCHAR, INTEGER), l INTEGER[], e ENUM('a', 'b'))",
+    "CREATE TABLE t (a INTEGER, b INTEGER, PRIMARY KEY (a, b), FOREIGN KEY (b) REFERENCES u (id))",
+    "CREATE OR REPLACE TABLE t AS SELECT 1 AS a",
+    "CREATE TABLE IF NOT EXISTS t (a UNION(i INTEGER, s VARCHAR))",
+    "CREATE TEMP TABLE t (a INTEGER GENERATED ALWAYS AS (1) VIRTUAL)",
+    "CREATE VIEW v AS SELECT 1",
+    "CREATE OR REPLACE VIEW v (a) AS SELECT 1",
+    "CREATE UNIQUE INDEX i ON t (a, b)",
+    "CREATE SEQUENCE s START WITH 1 INCREMENT BY 2",
+    "CREATE MACRO add(a, b) AS a + b",
+    "CREATE OR REPLACE MACRO m(x, y := 2) AS TABLE SELECT x + y",
+    "CREATE SCHEMA IF NOT EXISTS s",
+    "DROP TABLE IF EXISTS t CASCADE",
+    "DROP VIEW v",
+    "DROP MACRO TABLE m",
+    "ALTER TABLE t ADD COLUMN c INTEGER DEFAULT 1",
+    "ALTER TABLE t RENAME TO u",
+    "ALTER TABLE t ALTER COLUMN a SET DEFAULT 0",
+    "SET threads = 4",
+    "SET memory_limit = '1GB'",
+    "RESET threads",
+    "SHOW TABLES",
+    "CALL pragma_version()",
+    "PRAGMA table_info('t')",
+    "ATTACH 'x.db' AS x",
+    "DETACH x",
+    "LOAD httpfs",
+    "COPY t TO 'out.parquet' (FORMAT parquet)",
+    "COPY t FROM 'in.csv' (HEADER, DELIMITER ',')",
+    "EXPORT DATABASE 'dir' (FORMAT parquet)",
+    "DESCRIBE t",
+    "SUMMARIZE SELECT * FROM t",
+    "CHECKPOINT",
+    "VACUUM ANALYZE t",
+    "PREPARE q AS SELECT $1",
+    "EXECUTE q(1)",
+    "SELECT CAST(x AS STRUCT(a INTEGER)), y::MAP(VARCHAR, INTEGER), z::INTEGER[] FROM t",
+    "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3) SELECT * FROM r",
+    "SELECT a FROM t WHERE a GLOB 'x*'",
+    "SELECT x FROM t WHERE a = ANY (SELECT b FROM u)",
+]
+
+
+@pytest.mark.parametrize("sql", REAL_STATEMENTS)
+def test_real_statements_round_trip(sql):
+    document = korvel.parse(sql, dialect=DK)
+    assert json.loads(document)["statements"]
+    assert round_trip_fault(sql, document, DK) is None
+
+
+@pytest.mark.parametrize("sql", REAL_STATEMENTS)
+def test_duckdb_accepts_the_real_statements_and_their_rendering(sql):
+    duckdb = pytest.importorskip("duckdb")
+    duckdb.extract_statements(sql)
+    try:
+        rendered = korvel.render_sql(sql, DK)
+    except korvel.RenderError:
+        return  # a statement whose renderer is still to come
+    duckdb.extract_statements(rendered)
