@@ -116,7 +116,9 @@ Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_alter_tab
 Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_alter_table_action_in(p, LENIENT_FORM); }
 
 Result<AlterTableAction> parse_alter_table_action_with(Parser& p, TableConstraintFn constraint) {
-  return parse_action(p, ActionForm{true, &peek_table_constraint_start_standard, constraint});
+  const AlterActionForm form{true, &peek_table_constraint_start_standard, constraint, &wrap_node_with_meta,
+                             &parse_alter_column_action};
+  return parse_alter_table_action_in(p, form);
 }
 
 Result<Statement> parse_alter_table_standard(Parser& p) {
