@@ -146,6 +146,21 @@ bool render_payload(const Statement::PrepareFrom& s, const RenderContext& ctx, R
 bool render_payload(const Statement::ExecuteUsing& s, const RenderContext& ctx, RenderOut& out) {
   return render_execute_using(*s.execute_using, ctx, out);
 }
+bool render_payload(const Statement::Prepare& s, const RenderContext& ctx, RenderOut& out) {
+  return render_prepare(*s.prepare, ctx, out);
+}
+bool render_payload(const Statement::Execute& s, const RenderContext& ctx, RenderOut& out) {
+  return render_execute(*s.execute, ctx, out);
+}
+bool render_payload(const Statement::Deallocate& s, const RenderContext& ctx, RenderOut& out) {
+  return render_deallocate(*s.deallocate, ctx, out);
+}
+bool render_payload(const Statement::Load& s, const RenderContext& ctx, RenderOut& out) {
+  return render_load(*s.load, ctx, out);
+}
+bool render_payload(const Statement::Checkpoint& s, const RenderContext& ctx, RenderOut& out) {
+  return render_checkpoint(*s.checkpoint, ctx, out);
+}
 bool render_payload(const Statement::AccessControl& s, const RenderContext& ctx, RenderOut& out) {
   return render_access_control(*s.access, ctx, out);
 }
@@ -264,19 +279,19 @@ KORVEL_RENDER_REFUSED_(AlterInstance) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
 KORVEL_RENDER_REFUSED_(AlterResourceGroup) KORVEL_RENDER_REFUSED_(AlterServer)
 KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(Attach)
 KORVEL_RENDER_REFUSED_(Binlog) KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(Call)
-KORVEL_RENDER_REFUSED_(Checkpoint) KORVEL_RENDER_REFUSED_(Clone) KORVEL_RENDER_REFUSED_(Copy)
+KORVEL_RENDER_REFUSED_(Clone) KORVEL_RENDER_REFUSED_(Copy)
 KORVEL_RENDER_REFUSED_(CopyInto) KORVEL_RENDER_REFUSED_(CreateLogfileGroup)
 KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(CreateServer)
 KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(CreateTablespace)
-KORVEL_RENDER_REFUSED_(Deallocate) KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Detach)
+KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Detach)
 KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions) KORVEL_RENDER_REFUSED_(DropDatabase)
 KORVEL_RENDER_REFUSED_(DropIndex) KORVEL_RENDER_REFUSED_(DropLogfileGroup)
-KORVEL_RENDER_REFUSED_(DropTablespace) KORVEL_RENDER_REFUSED_(Execute) KORVEL_RENDER_REFUSED_(Explain)
+KORVEL_RENDER_REFUSED_(DropTablespace) KORVEL_RENDER_REFUSED_(Explain)
 KORVEL_RENDER_REFUSED_(Export) KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Handler)
 KORVEL_RENDER_REFUSED_(Help) KORVEL_RENDER_REFUSED_(Import) KORVEL_RENDER_REFUSED_(ImportTable)
-KORVEL_RENDER_REFUSED_(InstanceLock) KORVEL_RENDER_REFUSED_(Kill) KORVEL_RENDER_REFUSED_(Load)
+KORVEL_RENDER_REFUSED_(InstanceLock) KORVEL_RENDER_REFUSED_(Kill)
 KORVEL_RENDER_REFUSED_(LoadData) KORVEL_RENDER_REFUSED_(LoadIndex) KORVEL_RENDER_REFUSED_(LockTables)
-KORVEL_RENDER_REFUSED_(Pragma) KORVEL_RENDER_REFUSED_(Prepare) KORVEL_RENDER_REFUSED_(Purge)
+KORVEL_RENDER_REFUSED_(Pragma) KORVEL_RENDER_REFUSED_(Purge)
 KORVEL_RENDER_REFUSED_(Reindex) KORVEL_RENDER_REFUSED_(Rename) KORVEL_RENDER_REFUSED_(Replication)
 KORVEL_RENDER_REFUSED_(Show) KORVEL_RENDER_REFUSED_(TableMaintenance) KORVEL_RENDER_REFUSED_(UnlockTables)
 KORVEL_RENDER_REFUSED_(UpdateExtensions) KORVEL_RENDER_REFUSED_(Use) KORVEL_RENDER_REFUSED_(Vacuum)

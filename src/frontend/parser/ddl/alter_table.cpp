@@ -15,16 +15,13 @@ namespace {
 
 using A = AlterTableAction;
 
-// The two forms of the action grammar: the lenient one, and the one the
-// ANSI-like families share (no IF [NOT] EXISTS, a one-part ADD COLUMN name,
-// their own table constraint).
-struct ActionForm {
-  bool lenient;
-  Result<bool> (*constraint_start)(Parser&);
-  Result<TableConstraintDef> (*constraint)(Parser&);
-};
-constexpr ActionForm LENIENT_FORM{true, &peek_table_constraint_start, &parse_table_constraint};
-constexpr ActionForm SHARED_FORM{false, &peek_table_constraint_start_standard, &parse_table_constraint_standard};
+using ActionForm = AlterActionForm;
+
+// The lenient form, and the one the ANSI-like families share (no IF [NOT]
+// EXISTS, a one-part ADD COLUMN name, their own table constraint).
+constexpr ActionForm LENIENT_FORM{true, true, true, &peek_table_constraint_start, &parse_table_constraint};
+constexpr ActionForm SHARED_FORM{false, false, true, &peek_table_constraint_start_standard,
+                                 &parse_table_constraint_standard};
 
 const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
 
@@ -40,7 +37,7 @@ Result<AlterColumnAction> parse_set_data_type(Parser& p, Span start, bool set_da
 // reads one name and no IF NOT EXISTS.
 Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_keyword, const ActionForm& form) {
   bool if_not_exists = false;
-  if (form.lenient && TRY(p.eat_contextual_keyword("if"))) {
+  if (form.if_exists && TRY(p.eat_contextual_keyword("if"))) {
     TRY_VOID(p.expect_keyword(KW_NOT));
     TRY_VOID(p.expect_keyword(KW_EXISTS));
     if_not_exists = true;
@@ -48,7 +45,7 @@ Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_key
   Span path_start = TRY(p.current_span());
   std::optional<AlterColumnTarget> target;
   Ident name;
-  if (form.lenient) {
+  if (form.dotted_add) {
     AlterColumnTarget path = TRY(wrap_node_with_meta(p));
     if (path.parts.empty()) internal_fault("alter column target has at least one part");
     name = path.parts[path.parts.size() - 1];
@@ -60,13 +57,20 @@ Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_key
   return A{A::AddColumn{if_not_exists, column_keyword, target, column, p.finish_meta(start)}};
 }
 
-Result<AlterTableAction> parse_rename_action(Parser& p, Span start) {
+// A one-part column target with a meta of its own.
+Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
+  Span start = TRY(p.current_span());
+  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  return AlterColumnTarget{copy_list(p.arena(), &name, 1), p.finish_meta(start)};
+}
+
+Result<AlterTableAction> parse_rename_action(Parser& p, Span start, const ActionForm& form) {
   if (TRY(p.eat_contextual_keyword("to"))) {
     Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
     return A{A::RenameTable{new_name, p.finish_meta(start)}};
   }
   bool column_keyword = TRY(p.eat_contextual_keyword("column"));
-  AlterColumnTarget name = TRY(wrap_node_with_meta(p));
+  AlterColumnTarget name = form.dotted_rename ? TRY(wrap_node_with_meta(p)) : TRY(parse_single_column_target(p));
   TRY_VOID(p.expect_contextual_keyword("to"));
   Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
   return A{A::RenameColumn{column_keyword, name, new_name, p.finish_meta(start)}};
@@ -74,13 +78,13 @@ Result<AlterTableAction> parse_rename_action(Parser& p, Span start) {
 
 Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const ActionForm& form) {
   if (TRY(p.eat_contextual_keyword("constraint"))) {
-    bool if_exists = form.lenient && TRY(parse_if_exists(p));
+    bool if_exists = form.if_exists && TRY(parse_if_exists(p));
     Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
     std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
     return A{A::DropConstraint{if_exists, name, behavior, p.finish_meta(start)}};
   }
   bool column_keyword = TRY(p.eat_contextual_keyword("column"));
-  bool if_exists = form.lenient && TRY(parse_if_exists(p));
+  bool if_exists = form.if_exists && TRY(parse_if_exists(p));
   AlterColumnTarget name = TRY(wrap_node_with_meta(p));
   std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
   return A{A::DropColumn{if_exists, column_keyword, name, behavior, p.finish_meta(start)}};
@@ -103,7 +107,7 @@ Result<AlterTableAction> parse_action(Parser& p, const ActionForm& form) {
     AlterColumnAction change = TRY(parse_alter_column_action(p));
     return A{A::AlterColumn{column_keyword, name, change, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("rename"))) return parse_rename_action(p, start);
+  if (TRY(p.eat_contextual_keyword("rename"))) return parse_rename_action(p, start, form);
   return Fail(p.error_expected("`ADD`, `DROP`, `ALTER`, or `RENAME`"));
 }
 
@@ -112,6 +116,10 @@ Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_action(p,
 }  // namespace
 
 Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_action(p, LENIENT_FORM); }
+
+Result<AlterTableAction> parse_alter_table_action_with(Parser& p, const AlterActionForm& form) {
+  return parse_action(p, form);
+}
 
 Result<Statement> parse_alter_table_standard(Parser& p) {
   Span lead = TRY(p.current_span());

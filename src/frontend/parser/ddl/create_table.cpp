@@ -19,6 +19,8 @@ struct AsBody {
   List<CreateTableOption> options;
 };
 
+}  // namespace
+
 Result<std::optional<Ident>> parse_access_method(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("using"))) return std::optional<Ident>();
   return std::optional(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
@@ -35,15 +37,17 @@ Result<List<ObjectName>> parse_inherits(Parser& p) {
   return parents.finish();
 }
 
-Result<List<TableElement>> parse_augmentation_list(Parser& p) {
+Result<List<TableElement>> parse_partition_elements(Parser& p, const ConstraintForms& forms) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return List<TableElement>{};
   ListBuilder<TableElement, 4> elements(p.arena());
   do {
-    elements.push(TRY(parse_augmentation_element(p)));
+    elements.push(TRY(parse_augmentation_element(p, forms)));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition augmentation list"));
   return elements.finish();
 }
+
+namespace {
 
 // CONSTRAINT name followed by the end of the element: the next element may
 // follow without a comma.
@@ -78,7 +82,7 @@ Result<CreateTableBody> parse_partition_of(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("partition"));
   TRY_VOID(p.expect_contextual_keyword("of"));
   ObjectName parent = TRY(parse_object_name(p));
-  List<TableElement> elements = TRY(parse_augmentation_list(p));
+  List<TableElement> elements = TRY(parse_partition_elements(p, LENIENT_CONSTRAINTS));
   PartitionBound bound = TRY(parse_partition_bound(p));
   return CreateTableBody{CreateTableBody::PartitionOf{parent, elements, bound, p.finish_meta(start)}};
 }
@@ -87,7 +91,7 @@ Result<CreateTableBody> parse_of_type(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("of"));
   ObjectName type_name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  List<TableElement> elements = TRY(parse_augmentation_list(p));
+  List<TableElement> elements = TRY(parse_partition_elements(p, LENIENT_CONSTRAINTS));
   return CreateTableBody{CreateTableBody::OfType{type_name, elements, p.finish_meta(start)}};
 }
 

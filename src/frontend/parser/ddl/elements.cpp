@@ -7,6 +7,9 @@
 
 namespace korvel {
 
+const ConstraintForms LENIENT_CONSTRAINTS{&parse_column_constraint, &peek_table_constraint_start,
+                                          &parse_table_constraint};
+
 namespace {
 
 const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
@@ -19,7 +22,8 @@ constexpr std::pair<std::string_view, LikeOptionKind> LIKE_OPTION_WORDS[] = {
     {"storage", LikeOptionKind::Storage},       {"all", LikeOptionKind::All},
 };
 
-// LIKE source [INCLUDING | EXCLUDING option] ...
+}  // namespace
+
 Result<TableElement> parse_like_element(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("like"));
@@ -48,14 +52,12 @@ Result<TableElement> parse_like_element(Parser& p) {
   return TableElement{TableElement::Like{source, options.finish(), p.finish_meta(start)}};
 }
 
-Result<TableElement> constraint_element(Parser& p) {
-  TableConstraintDef def = TRY(parse_table_constraint(p));
+namespace {
+
+Result<TableElement> constraint_element(Parser& p, const ConstraintForms& forms) {
+  TableConstraintDef def = TRY(forms.table_constraint(p));
   Span span = def.meta.span;
   return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
-}
-
-Result<bool> peek_constraint_element(Parser& p) {
-  return TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start(p));
 }
 
 // A key column: a name (or a quoted string), [COLLATE name], [ASC | DESC].
@@ -78,7 +80,8 @@ Result<IndexColumn> parse_key_column(Parser& p) {
   return IndexColumn{box<Expr>(p.arena(), column), asc, std::nullopt, p.finish_meta(start)};
 }
 
-// NO INHERIT / NOT VALID after the constraint, each at most once.
+}  // namespace
+
 Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bool& no_inherit, bool& not_valid) {
   bool is_check = std::holds_alternative<TableConstraint::Check>(kind.v);
   bool is_foreign_key = std::holds_alternative<TableConstraint::ForeignKey>(kind.v);
@@ -113,18 +116,18 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
   return {};
 }
 
-Result<TableConstraint> parse_table_constraint_kind(Parser& p) {
+Result<TableConstraint> parse_table_constraint_kind(Parser& p, KeyColumnListFn key_columns) {
   using C = TableConstraint;
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("primary"))) {
     TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    List<IndexColumn> columns = TRY(key_columns(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
     List<Ident> include = TRY(parse_include_columns(p));
     return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("unique"))) {
     std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    List<IndexColumn> columns = TRY(key_columns(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
     List<Ident> include = TRY(parse_include_columns(p));
     return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
   }
@@ -132,8 +135,6 @@ Result<TableConstraint> parse_table_constraint_kind(Parser& p) {
   if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
   return Fail(p.error_expected("a table constraint"));
 }
-
-}  // namespace
 
 Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start) {
   using C = TableConstraint;
@@ -159,22 +160,28 @@ Result<bool> peek_table_constraint_start(Parser& p) {
   return false;
 }
 
+Result<bool> peek_constraint_element(Parser& p) {
+  return TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start(p));
+}
+
 Result<TableElement> parse_table_element(Parser& p) {
   if (TRY(p.peek_is_contextual_keyword("like"))) return parse_like_element(p);
-  if (TRY(peek_constraint_element(p))) return constraint_element(p);
+  if (TRY(peek_constraint_element(p))) return constraint_element(p, LENIENT_CONSTRAINTS);
   ColumnDef column = TRY(parse_column_definition(p));
   Span span = column.meta.span;
   return TableElement{TableElement::Column{column, Meta{span, p.next_node_id()}}};
 }
 
-Result<TableElement> parse_augmentation_element(Parser& p) {
-  if (TRY(peek_constraint_element(p))) return constraint_element(p);
+Result<TableElement> parse_augmentation_element(Parser& p, const ConstraintForms& forms) {
+  if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(forms.table_constraint_start(p))) {
+    return constraint_element(p, forms);
+  }
   Span start = TRY(p.current_span());
   Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
   if (TRY(p.eat_keyword(KW_WITH))) TRY_VOID(p.expect_contextual_keyword("options"));
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
-    std::optional<ColumnConstraint> c = TRY(parse_column_constraint(p));
+    std::optional<ColumnConstraint> c = TRY(forms.column_constraint(p));
     if (!c) return Fail(p.error_expected("a column constraint"));
     constraints.push(*c);
   }
@@ -193,7 +200,7 @@ Result<TableConstraintDef> parse_table_constraint(Parser& p) {
       return TableConstraintDef{name, bare, false, false, std::nullopt, p.finish_meta(start)};
     }
   }
-  TableConstraint kind = TRY(parse_table_constraint_kind(p));
+  TableConstraint kind = TRY(parse_table_constraint_kind(p, parse_key_column_list));
   bool no_inherit = false;
   bool not_valid = false;
   TRY_VOID(parse_constraint_markers(p, kind, no_inherit, not_valid));

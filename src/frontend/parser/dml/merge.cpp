@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::string_view MERGE_REFUSED_ALIASES[] = {"using"};
 
-constexpr std::string_view NOT_MATCHED_ACTIONS = "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`";
-constexpr std::string_view MATCHED_ACTIONS = "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`";
-constexpr std::string_view NOT_MATCHED_BY_SOURCE_ACTIONS =
-    "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`";
-
 // MERGE INTO target USING source ON condition WHEN ... [WHEN ...]; the
 // returning clause and the statement's ids are the caller's.
 template <class Clause>
@@ -34,11 +29,15 @@ Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn 
   return merge;
 }
 
+}  // namespace
+
 Result<Statement> finish_merge(Parser& p, Span start, Merge merge) {
   merge.meta = p.finish_meta(start);
   Meta meta{merge.meta.span, p.next_node_id()};
   return Statement{Statement::Merge{box<Merge>(p.arena(), std::move(merge)), meta}};
 }
+
+namespace {
 
 // [AND condition] THEN: what follows the match kind in every form.
 Result<std::optional<Expr>> parse_when_condition(Parser& p) {
@@ -48,16 +47,15 @@ Result<std::optional<Expr>> parse_when_condition(Parser& p) {
   return condition;
 }
 
-// DO NOTHING, on DO.
-Result<MergeAction> parse_do_nothing(Parser& p, Span start) {
+}  // namespace
+
+Result<MergeAction> parse_merge_do_nothing(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_DO));
   TRY_VOID(p.expect_keyword(KW_NOTHING));
   return MergeAction{MergeAction::DoNothing{p.finish_meta(start)}};
 }
 
-// [( columns )] [OVERRIDING ...] VALUES row, after INSERT.
-template <class Row>
-Result<MergeAction> parse_insert_values_action(Parser& p, Span start, Row&& row) {
+Result<MergeAction> parse_merge_insert_values(Parser& p, Span start, InsertRowFn row) {
   MergeAction::Insert insert{};
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) insert.columns = TRY(parse_insert_column_list(p));
   insert.overriding = TRY(parse_overriding_clause(p));
@@ -67,8 +65,7 @@ Result<MergeAction> parse_insert_values_action(Parser& p, Span start, Row&& row)
   return MergeAction{std::move(insert)};
 }
 
-// UPDATE SET assignments, on UPDATE; `star` allows UPDATE SET *.
-Result<MergeAction> parse_update_action(Parser& p, Span start, bool star, AssignmentFn assignment) {
+Result<MergeAction> parse_merge_update_action(Parser& p, Span start, bool star, AssignmentFn assignment) {
   TRY(p.bump_peeked());
   TRY_VOID(p.expect_contextual_keyword("set"));
   if (star && TRY(p.eat_op(OperatorKind::Star))) return MergeAction{MergeAction::UpdateStar{p.finish_meta(start)}};
@@ -76,7 +73,10 @@ Result<MergeAction> parse_update_action(Parser& p, Span start, bool star, Assign
   return MergeAction{MergeAction::Update{assignments, p.finish_meta(start)}};
 }
 
-}  // namespace
+Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action) {
+  return parse_merge_body(p, std::move(with), target,
+                          [action](Parser& q) { return parse_merge_when_clauses_lenient(q, action); });
+}
 
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with) {
   Merge merge = TRY(parse_merge_body(p, std::move(with), parse_dml_target_lenient, [](Parser& q) {
@@ -136,13 +136,13 @@ Result<MergeWhenClause> parse_merge_when_clauses_standard(Parser& p) {
 Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_DO)) return parse_do_nothing(p, start);
+  if (t.is_keyword(KW_DO)) return parse_merge_do_nothing(p, start);
   if (kind == MergeMatchKind::NotMatchedByTarget) {
     if (t.is_keyword(KW_INSERT)) return parse_merge_insert_action_lenient(p, start);
     return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
   }
   if (p.token_text_eq_ignore_case(t, "update")) {
-    return parse_update_action(p, start, true, parse_update_assignment_lenient);
+    return parse_merge_update_action(p, start, true, parse_update_assignment_lenient);
   }
   if (p.token_text_eq_ignore_case(t, "error")) {
     TRY(p.bump_peeked());
@@ -158,13 +158,13 @@ Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
 Result<MergeAction> parse_merge_action_standard(Parser& p, bool not_matched) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_DO)) return parse_do_nothing(p, start);
+  if (t.is_keyword(KW_DO)) return parse_merge_do_nothing(p, start);
   if (not_matched) {
     if (t.is_keyword(KW_INSERT)) return parse_merge_insert_action_standard(p, start);
     return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
   }
   if (p.token_text_eq_ignore_case(t, "update")) {
-    return parse_update_action(p, start, false, parse_update_assignment_standard);
+    return parse_merge_update_action(p, start, false, parse_update_assignment_standard);
   }
   if (p.token_text_eq_ignore_case(t, "delete")) {
     TRY(p.bump_peeked());
@@ -192,12 +192,12 @@ Result<MergeAction> parse_merge_insert_action_lenient(Parser& p, Span start) {
     TRY_VOID(p.expect_keyword(KW_VALUES));
     return MergeAction{MergeAction::InsertDefault{dv, p.finish_meta(start)}};
   }
-  return parse_insert_values_action(p, start, parse_insert_values_row_lenient);
+  return parse_merge_insert_values(p, start, parse_insert_values_row_lenient);
 }
 
 Result<MergeAction> parse_merge_insert_action_standard(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_INSERT));
-  return parse_insert_values_action(p, start, parse_insert_values_row_standard);
+  return parse_merge_insert_values(p, start, parse_insert_values_row_standard);
 }
 
 }  // namespace korvel
