@@ -342,7 +342,7 @@ def test_lenient_word_that_no_rule_takes(sql):
     "dialect, sql, construct",
     [
         ("mysql", "create table t (a int)", "mysql CREATE statements"),
-        ("postgres", "insert into t values (1)", "INSERT"),
+        ("duckdb", "insert into t values (1)", "INSERT"),
     ],
 )
 def test_dialect_routing(dialect, sql, construct):
@@ -415,4 +415,4 @@ def test_recovering_trivia_cover_skipped_text():
 
 def test_recovering_refuses_unbuilt_grammar():
     with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; drop table t", dialect="postgres")
+        korvel.parse_recovering("foo; alter system set x = 1", dialect="postgres")
