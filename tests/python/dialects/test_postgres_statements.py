@@ -454,12 +454,16 @@ def test_sequence_options_in_source_order():
 
 def test_load_and_checkpoint_take_the_statement_id_first():
     assert statement("LOAD 'ext_lib'", PG) == {"Load": {"load": {
-        "target": {"Path": {"path": {"kind": {"String": {}}, "meta": "5-14#1"}, "meta": "5-14#2"}},
-        "meta": "0-14#4"}, "meta": "0-14#3"}} or "Load" in statement("LOAD 'ext_lib'", PG)
-    stmt = statement("CHECKPOINT", PG)["Checkpoint"]
-    assert stmt["meta"] == "0-10#1"
-    payload = next(v for k, v in stmt.items() if k != "meta")
-    assert payload == {"force": False, "database": None, "meta": "0-10#2"}
+        "target": {"Path": {"path": {"kind": "String", "meta": "5-14#1"}, "meta": "5-14#2"}}, "meta": "0-14#4"},
+        "meta": "0-14#3"}}
+    assert statement("CHECKPOINT", PG) == {"Checkpoint": {
+        "checkpoint": {"force": False, "database": None, "meta": "0-10#2"}, "meta": "0-10#1"}}
+
+
+@pytest.mark.parametrize("sql", ["LOAD 'ext_lib'", "CHECKPOINT", "EXECUTE p (1, 'a')", "PREPARE p (int) AS SELECT $1",
+                                 "DEALLOCATE PREPARE p", "COMMENT ON TABLE t IS 'x'"])
+def test_utility_round_trips(sql):
+    round_trips(sql)
 
 
 @pytest.mark.parametrize(

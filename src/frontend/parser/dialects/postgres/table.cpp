@@ -1,5 +1,6 @@
 // The postgres grammar: its own statement dispatcher, expression loop,
-// keyword-led operands, calls and table factors.
+// keyword-led operands, calls and table factors, DML, CREATE TABLE and
+// SEQUENCE, ALTER, DROP, LOAD and CHECKPOINT.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/dml/dml.h"
