@@ -146,11 +146,16 @@ Result<ColumnDef> parse_column_definition(Parser& p) {
 Result<ColumnDef> parse_column_def(Parser& p, Span start, Ident name) {
   std::optional<DataType> data_type;
   if (!TRY(data_type_omitted(p))) data_type = TRY(parse_data_type(p));
+  return finish_column_def(p, start, name, data_type, parse_column_constraint);
+}
+
+Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::optional<DataType> data_type,
+                                    Result<std::optional<ColumnConstraint>> (*constraint)(Parser&)) {
   std::optional<Ident> storage = TRY(parse_column_storage_clause(p, "storage"));
   std::optional<Ident> compression = TRY(parse_column_storage_clause(p, "compression"));
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
-    std::optional<ColumnConstraint> c = TRY(parse_column_constraint(p));
+    std::optional<ColumnConstraint> c = TRY(constraint(p));
     if (!c) return Fail(p.error_expected("a column constraint"));
     constraints.push(*c);
   }

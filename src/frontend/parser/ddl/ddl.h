@@ -84,10 +84,16 @@ Result<bool> peek_constraint_element(Parser& p);
 Result<TableElement> parse_augmentation_element(Parser& p, const ConstraintForms& forms);
 // `( element, ... )` after PARTITION OF parent / OF type; [] without `(`.
 Result<List<TableElement>> parse_partition_elements(Parser& p, const ConstraintForms& forms);
+// PARTITION OF parent [( elements )] bound, on PARTITION; OF type [( elements )], on OF.
+Result<CreateTableBody> parse_partition_of(Parser& p, const ConstraintForms& forms);
+Result<CreateTableBody> parse_of_type(Parser& p, const ConstraintForms& forms);
 // PRIMARY KEY ( ... ) [INCLUDE], UNIQUE ..., EXCLUDE, CHECK or FOREIGN KEY,
 // the key columns read by `key_columns`.
 using KeyColumnListFn = Result<List<IndexColumn>> (*)(Parser&, std::string_view open, std::string_view close);
 Result<TableConstraint> parse_table_constraint_kind(Parser& p, KeyColumnListFn key_columns);
+// [CONSTRAINT name] constraint [markers] [characteristics]; `bare` admits a
+// CONSTRAINT name with no constraint after it.
+Result<TableConstraintDef> parse_table_constraint_with(Parser& p, bool bare, KeyColumnListFn key_columns);
 // NO INHERIT / NOT VALID after the constraint, each at most once.
 Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bool& no_inherit, bool& not_valid);
 // PRIMARY KEY, UNIQUE, CHECK, EXCLUDE or FOREIGN at the current token.
@@ -104,6 +110,10 @@ Result<List<Ident>> parse_include_columns(Parser& p);
 Result<ColumnDef> parse_column_definition(Parser& p);
 // The rest of a column definition after its name.
 Result<ColumnDef> parse_column_def(Parser& p, Span start, Ident name);
+// After the data type: [STORAGE name] [COMPRESSION name], then constraints
+// read by `constraint` up to the end of the element.
+Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::optional<DataType> data_type,
+                                    Result<std::optional<ColumnConstraint>> (*constraint)(Parser&));
 // NULL, NOT NULL, DEFAULT expr or GENERATED ...: the options every form
 // tests first; none, nothing consumed, otherwise.
 Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span start);

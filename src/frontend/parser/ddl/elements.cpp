@@ -191,16 +191,20 @@ Result<TableElement> parse_augmentation_element(Parser& p, const ConstraintForms
 }
 
 Result<TableConstraintDef> parse_table_constraint(Parser& p) {
+  return parse_table_constraint_with(p, true, parse_key_column_list);
+}
+
+Result<TableConstraintDef> parse_table_constraint_with(Parser& p, bool bare, KeyColumnListFn key_columns) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
   if (TRY(p.eat_contextual_keyword("constraint"))) {
     name = TRY(parse_identifier(p, refused(p), "an identifier"));
-    if (TRY(peek_is_element_end(p))) {
+    if (bare && TRY(peek_is_element_end(p))) {
       TableConstraint bare{TableConstraint::Bare{p.finish_meta(start)}};
       return TableConstraintDef{name, bare, false, false, std::nullopt, p.finish_meta(start)};
     }
   }
-  TableConstraint kind = TRY(parse_table_constraint_kind(p, parse_key_column_list));
+  TableConstraint kind = TRY(parse_table_constraint_kind(p, key_columns));
   bool no_inherit = false;
   bool not_valid = false;
   TRY_VOID(parse_constraint_markers(p, kind, no_inherit, not_valid));

@@ -68,24 +68,6 @@ Result<CreateTableBody> parse_definition(Parser& p) {
   return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
 }
 
-Result<CreateTableBody> parse_partition_of(Parser& p) {
-  Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("partition"));
-  TRY_VOID(p.expect_contextual_keyword("of"));
-  ObjectName parent = TRY(parse_object_name_plain(p));
-  List<TableElement> elements = TRY(parse_partition_elements(p, POSTGRES_CONSTRAINTS));
-  PartitionBound bound = TRY(parse_partition_bound(p));
-  return CreateTableBody{CreateTableBody::PartitionOf{parent, elements, bound, p.finish_meta(start)}};
-}
-
-Result<CreateTableBody> parse_of_type(Parser& p) {
-  Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("of"));
-  ObjectName type_name = TRY(parse_qualified_name(p, refused(p)));
-  List<TableElement> elements = TRY(parse_partition_elements(p, POSTGRES_CONSTRAINTS));
-  return CreateTableBody{CreateTableBody::OfType{type_name, elements, p.finish_meta(start)}};
-}
-
 // [( columns )] [USING m] [options] AS query | AS EXECUTE ...; none, with
 // the cursor back after the name, when the column list fails or AS is missing.
 Result<std::optional<CreateTableBody>> parse_as_form(Parser& p, Tail& tail) {
@@ -184,10 +166,10 @@ Result<Statement> parse_postgres_create_table(Parser& p, Span lead, bool or_repl
   Tail tail{};
   std::optional<CreateTableBody> body;
   if (TRY(p.peek_is_contextual_keyword("partition"))) {
-    body = TRY(parse_partition_of(p));
+    body = TRY(parse_partition_of(p, POSTGRES_CONSTRAINTS));
     tail = TRY(parse_tail(p, false));
   } else if (TRY(p.peek_is_contextual_keyword("of"))) {
-    body = TRY(parse_of_type(p));
+    body = TRY(parse_of_type(p, POSTGRES_CONSTRAINTS));
     tail = TRY(parse_tail(p, false));
   } else {
     body = TRY(parse_as_form(p, tail));
@@ -203,15 +185,7 @@ Result<Statement> parse_postgres_create_table(Parser& p, Span lead, bool or_repl
 
 Result<ColumnDef> parse_postgres_column_def(Parser& p, Span start, Ident name) {
   DataType data_type = TRY(p.g.types.parse(p));
-  std::optional<Ident> storage = TRY(parse_column_storage_clause(p, "storage"));
-  std::optional<Ident> compression = TRY(parse_column_storage_clause(p, "compression"));
-  ListBuilder<ColumnConstraint, 4> constraints(p.arena());
-  while (!TRY(peek_is_element_end(p))) {
-    std::optional<ColumnConstraint> c = TRY(parse_postgres_column_constraint(p));
-    if (!c) return Fail(p.error_expected("a column constraint"));
-    constraints.push(*c);
-  }
-  return ColumnDef{name, data_type, storage, compression, constraints.finish(), p.finish_meta(start)};
+  return finish_column_def(p, start, name, data_type, parse_postgres_column_constraint);
 }
 
 Result<std::optional<ColumnConstraint>> parse_postgres_column_constraint(Parser& p) {
@@ -241,15 +215,7 @@ Result<bool> peek_postgres_table_constraint_start(Parser& p) {
 }
 
 Result<TableConstraintDef> parse_postgres_table_constraint(Parser& p) {
-  Span start = TRY(p.current_span());
-  std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
-  TableConstraint kind = TRY(parse_table_constraint_kind(p, parse_key_column_list_plain));
-  bool no_inherit = false;
-  bool not_valid = false;
-  TRY_VOID(parse_constraint_markers(p, kind, no_inherit, not_valid));
-  std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
-  return TableConstraintDef{name, kind, no_inherit, not_valid, characteristics, p.finish_meta(start)};
+  return parse_table_constraint_with(p, false, parse_key_column_list_plain);
 }
 
 Result<List<CreateTableOption>> parse_postgres_table_options(Parser& p) {
