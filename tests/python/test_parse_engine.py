@@ -346,7 +346,7 @@ def test_lenient_word_that_no_rule_takes(sql):
 @pytest.mark.parametrize(
     "dialect, sql, construct",
     [
-        ("postgres", "insert into t values (1)", "INSERT"),
+        ("postgres", "alter system set work_mem = 1", "ALTER SYSTEM"),
     ],
 )
 def test_dialect_routing(dialect, sql, construct):
@@ -419,4 +419,4 @@ def test_recovering_trivia_cover_skipped_text():
 
 def test_recovering_refuses_unbuilt_grammar():
     with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; drop table t", dialect="postgres")
+        korvel.parse_recovering("foo; alter system set x = 1", dialect="postgres")

@@ -44,6 +44,15 @@ bool render_insert_row(List<InsertValue> row, const RenderContext& ctx, RenderOu
   return out.put(')');
 }
 
+// A query source that starts with VALUES would read back as a VALUES
+// source: it keeps its parentheses.
+bool starts_with_values(const Query& query) {
+  if (query.with) return false;
+  const SetExpr* body = &query.body;
+  while (const auto* op = std::get_if<SetExpr::SetOperation>(&body->v)) body = &*op->left;
+  return std::holds_alternative<SetExpr::Values>(body->v);
+}
+
 bool render_insert_source(const InsertSource& source, const RenderContext& ctx, RenderOut& out) {
   if (std::holds_alternative<InsertSource::DefaultValues>(source.v)) return out.put("DEFAULT VALUES");
   if (const auto* v = std::get_if<InsertSource::Values>(&source.v)) {
@@ -55,7 +64,12 @@ bool render_insert_source(const InsertSource& source, const RenderContext& ctx, 
     }
     return true;
   }
-  if (const auto* q = std::get_if<InsertSource::Query>(&source.v)) return render_query(*q->query, ctx, out);
+  if (const auto* q = std::get_if<InsertSource::Query>(&source.v)) {
+    if (!starts_with_values(*q->query)) return render_query(*q->query, ctx, out);
+    out.put('(');
+    KORVEL_RENDER_TRY(render_query(*q->query, ctx, out));
+    return out.put(')');
+  }
   out.put("SET ");
   return render_update_assignments(std::get<InsertSource::Set>(source.v).assignments, ctx, out);
 }

@@ -9,7 +9,7 @@ import json
 import pytest
 
 import korvel
-from document_helpers import error, kinds, not_available, projection, query, select, statement
+from document_helpers import error, kinds, projection, query, select, statement
 
 PG = "postgres"
 
@@ -63,31 +63,6 @@ def symbol_text(sql, number):
 )
 def test_dispatch_errors(sql, expected, found, start, end):
     assert error(sql, PG) == (expected, found, start, end)
-
-
-@pytest.mark.parametrize(
-    "sql, construct",
-    [
-        ("INSERT INTO t VALUES (1)", "INSERT"),
-        ("UPDATE t SET a = 1", "UPDATE"),
-        ("MERGE INTO t USING s ON true WHEN MATCHED THEN DELETE", "MERGE"),
-        ("ALTER TABLE t ADD COLUMN c int", "ALTER statements"),
-        ("DROP TABLE t", "DROP"),
-        ("COMMENT ON TABLE t IS 'x'", "COMMENT ON"),
-        ("CHECKPOINT", "CHECKPOINT"),
-        ("LOAD 'ext_lib'", "LOAD"),
-        ("PREPARE p AS SELECT 1", "PREPARE"),
-        ("EXECUTE p (1)", "EXECUTE"),
-        ("DEALLOCATE p", "DEALLOCATE"),
-        ("CREATE TABLE t (a int)", "CREATE TABLE"),
-        ("CREATE UNLOGGED TABLE t (a int)", "CREATE TABLE"),
-        ("CREATE TEMP SEQUENCE s", "CREATE SEQUENCE"),
-        ("CREATE FUNCTION f() RETURNS int AS 'select 1' LANGUAGE sql", "CREATE FUNCTION"),
-        ("CREATE SCHEMA s CREATE TABLE t (a int)", "CREATE SCHEMA elements"),
-    ],
-)
-def test_statements_of_other_grammars_are_not_available_yet(sql, construct):
-    assert not_available(sql, PG) == f"parsing of {construct} is not available yet"
 
 
 @pytest.mark.parametrize(

@@ -19,10 +19,11 @@ using A = AlterTableAction;
 // The two forms of the action grammar: the lenient one, and the one the
 // ANSI-like families share (no IF [NOT] EXISTS, a one-part ADD COLUMN name,
 // their own table constraint).
-constexpr AlterActionForm LENIENT_FORM{true, &peek_table_constraint_start, &parse_table_constraint,
-                                       &wrap_node_with_meta, &parse_alter_column_action};
-constexpr AlterActionForm SHARED_FORM{false, &peek_table_constraint_start_standard, &parse_table_constraint_standard,
-                                      &wrap_node_with_meta, &parse_alter_column_action};
+constexpr AlterActionForm LENIENT_FORM{true, true, &peek_table_constraint_start, &parse_table_constraint,
+                                       &wrap_node_with_meta, &wrap_node_with_meta, &parse_alter_column_action};
+constexpr AlterActionForm SHARED_FORM{false, false, &peek_table_constraint_start_standard,
+                                      &parse_table_constraint_standard, &wrap_node_with_meta, &wrap_node_with_meta,
+                                      &parse_alter_column_action};
 
 const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
 
@@ -38,7 +39,7 @@ Result<AlterColumnAction> parse_set_data_type(Parser& p, Span start, bool set_da
 // reads one name and no IF NOT EXISTS.
 Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_keyword, const AlterActionForm& form) {
   bool if_not_exists = false;
-  if (form.lenient && TRY(p.eat_contextual_keyword("if"))) {
+  if (form.if_exists && TRY(p.eat_contextual_keyword("if"))) {
     TRY_VOID(p.expect_keyword(KW_NOT));
     TRY_VOID(p.expect_keyword(KW_EXISTS));
     if_not_exists = true;
@@ -46,7 +47,7 @@ Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_key
   Span path_start = TRY(p.current_span());
   std::optional<AlterColumnTarget> target;
   Ident name;
-  if (form.lenient) {
+  if (form.dotted_add) {
     AlterColumnTarget path = TRY(wrap_node_with_meta(p));
     if (path.parts.empty()) internal_fault("alter column target has at least one part");
     name = path.parts[path.parts.size() - 1];
@@ -64,7 +65,7 @@ Result<AlterTableAction> parse_rename_action(Parser& p, Span start, const AlterA
     return A{A::RenameTable{new_name, p.finish_meta(start)}};
   }
   bool column_keyword = TRY(p.eat_contextual_keyword("column"));
-  AlterColumnTarget name = TRY(form.column_target(p));
+  AlterColumnTarget name = TRY(form.rename_target(p));
   TRY_VOID(p.expect_contextual_keyword("to"));
   Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
   return A{A::RenameColumn{column_keyword, name, new_name, p.finish_meta(start)}};
@@ -72,14 +73,14 @@ Result<AlterTableAction> parse_rename_action(Parser& p, Span start, const AlterA
 
 Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const AlterActionForm& form) {
   if (TRY(p.eat_contextual_keyword("constraint"))) {
-    bool if_exists = form.lenient && TRY(parse_if_exists(p));
+    bool if_exists = form.if_exists && TRY(parse_if_exists(p));
     Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
     std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
     return A{A::DropConstraint{if_exists, name, behavior, p.finish_meta(start)}};
   }
   bool column_keyword = TRY(p.eat_contextual_keyword("column"));
-  bool if_exists = form.lenient && TRY(parse_if_exists(p));
-  AlterColumnTarget name = TRY(form.column_target(p));
+  bool if_exists = form.if_exists && TRY(parse_if_exists(p));
+  AlterColumnTarget name = TRY(form.drop_target(p));
   std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
   return A{A::DropColumn{if_exists, column_keyword, name, behavior, p.finish_meta(start)}};
 }
@@ -116,8 +117,8 @@ Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_alter_tab
 Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_alter_table_action_in(p, LENIENT_FORM); }
 
 Result<AlterTableAction> parse_alter_table_action_with(Parser& p, TableConstraintFn constraint) {
-  const AlterActionForm form{true, &peek_table_constraint_start_standard, constraint, &wrap_node_with_meta,
-                             &parse_alter_column_action};
+  const AlterActionForm form{true,       true, &peek_table_constraint_start_standard, constraint, &wrap_node_with_meta,
+                             &wrap_node_with_meta, &parse_alter_column_action};
   return parse_alter_table_action_in(p, form);
 }
 

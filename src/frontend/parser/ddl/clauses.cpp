@@ -17,7 +17,9 @@ Result<List<Ident>> paren_ident_list(Parser& p, std::string_view open, std::stri
 
 Result<bool> peek_is_element_end(Parser& p) {
   Token t = TRY(p.peek());
-  return t.is_end() || t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen);
+  // A `;` ends the statement, so it ends a column of ALTER TABLE ... ADD too.
+  return t.is_end() || t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen) ||
+         t.is_punctuation(PunctuationKind::Semicolon);
 }
 
 Result<std::optional<bool>> parse_with_data(Parser& p) {

@@ -27,8 +27,9 @@ Result<bool> data_type_omitted(Parser& p) {
   return false;
 }
 
-// STORAGE name / COMPRESSION name: DEFAULT is admitted as the name.
-Result<std::optional<Ident>> parse_named_clause(Parser& p, std::string_view word) {
+}  // namespace
+
+Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, std::string_view word) {
   if (!TRY(p.eat_contextual_keyword(word))) return std::optional<Ident>();
   if (TRY(p.peek_is_contextual_keyword("default"))) {
     return std::optional(TRY(parse_identifier(p, p.features().reserved_table_aliases, "an identifier")));
@@ -42,6 +43,8 @@ Result<std::optional<Ident>> parse_index_tablespace(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("tablespace"));
   return std::optional(TRY(parse_identifier(p, refused(p), "an identifier")));
 }
+
+namespace {
 
 Result<std::optional<AutoIncrementSpelling>> parse_auto_increment(Parser& p) {
   if (TRY(p.eat_contextual_keyword("autoincrement"))) return std::optional(AutoIncrementSpelling::Joined);
@@ -155,11 +158,16 @@ Result<ColumnDef> parse_column_definition(Parser& p) {
 Result<ColumnDef> parse_column_def(Parser& p, Span start, Ident name) {
   std::optional<DataType> data_type;
   if (!TRY(data_type_omitted(p))) data_type = TRY(parse_data_type(p));
-  std::optional<Ident> storage = TRY(parse_named_clause(p, "storage"));
-  std::optional<Ident> compression = TRY(parse_named_clause(p, "compression"));
+  return finish_column_def(p, start, name, data_type, parse_column_constraint);
+}
+
+Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::optional<DataType> data_type,
+                                    Result<std::optional<ColumnConstraint>> (*constraint)(Parser&)) {
+  std::optional<Ident> storage = TRY(parse_column_storage_clause(p, "storage"));
+  std::optional<Ident> compression = TRY(parse_column_storage_clause(p, "compression"));
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
-    std::optional<ColumnConstraint> c = TRY(parse_column_constraint(p));
+    std::optional<ColumnConstraint> c = TRY(constraint(p));
     if (!c) return Fail(p.error_expected("a column constraint"));
     constraints.push(*c);
   }

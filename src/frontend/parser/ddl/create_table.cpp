@@ -19,6 +19,8 @@ struct AsBody {
   List<CreateTableOption> options;
 };
 
+}  // namespace
+
 Result<std::optional<Ident>> parse_access_method(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("using"))) return std::optional<Ident>();
   return std::optional(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
@@ -35,15 +37,17 @@ Result<List<ObjectName>> parse_inherits(Parser& p) {
   return parents.finish();
 }
 
-Result<List<TableElement>> parse_augmentation_list(Parser& p) {
+Result<List<TableElement>> parse_partition_elements(Parser& p, const ConstraintForms& forms) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return List<TableElement>{};
   ListBuilder<TableElement, 4> elements(p.arena());
   do {
-    elements.push(TRY(parse_augmentation_element(p)));
+    elements.push(TRY(parse_augmentation_element(p, forms)));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition augmentation list"));
   return elements.finish();
 }
+
+namespace {
 
 // CONSTRAINT name followed by the end of the element: the next element may
 // follow without a comma.
@@ -73,23 +77,27 @@ Result<CreateTableBody> parse_definition(Parser& p) {
   return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
 }
 
-Result<CreateTableBody> parse_partition_of(Parser& p) {
+}  // namespace
+
+Result<CreateTableBody> parse_partition_of(Parser& p, const ConstraintForms& forms) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("partition"));
   TRY_VOID(p.expect_contextual_keyword("of"));
   ObjectName parent = TRY(parse_object_name(p));
-  List<TableElement> elements = TRY(parse_augmentation_list(p));
+  List<TableElement> elements = TRY(parse_partition_elements(p, forms));
   PartitionBound bound = TRY(parse_partition_bound(p));
   return CreateTableBody{CreateTableBody::PartitionOf{parent, elements, bound, p.finish_meta(start)}};
 }
 
-Result<CreateTableBody> parse_of_type(Parser& p) {
+Result<CreateTableBody> parse_of_type(Parser& p, const ConstraintForms& forms) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("of"));
   ObjectName type_name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  List<TableElement> elements = TRY(parse_augmentation_list(p));
+  List<TableElement> elements = TRY(parse_partition_elements(p, forms));
   return CreateTableBody{CreateTableBody::OfType{type_name, elements, p.finish_meta(start)}};
 }
+
+namespace {
 
 Result<CreateTableBody> parse_like_source(Parser& p) {
   Span start = TRY(p.current_span());
@@ -128,9 +136,9 @@ Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
   std::optional<CreateTableBody> body;
   bool trailing_clauses = true;
   if (TRY(p.peek_is_contextual_keyword("partition"))) {
-    body = TRY(parse_partition_of(p));
+    body = TRY(parse_partition_of(p, LENIENT_CONSTRAINTS));
   } else if (TRY(p.peek_is_contextual_keyword("of"))) {
-    body = TRY(parse_of_type(p));
+    body = TRY(parse_of_type(p, LENIENT_CONSTRAINTS));
   } else if (TRY(p.peek_is_contextual_keyword("like"))) {
     body = TRY(parse_like_source(p));
     trailing_clauses = false;

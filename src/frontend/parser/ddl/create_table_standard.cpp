@@ -28,7 +28,9 @@ Result<IndexColumn> parse_key_column_standard(Parser& p) {
   return IndexColumn{box<Expr>(p.arena(), column), std::nullopt, std::nullopt, p.finish_meta(start)};
 }
 
-Result<List<IndexColumn>> parse_key_columns_standard(Parser& p, std::string_view open, std::string_view close) {
+}  // namespace
+
+Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, std::string_view open, std::string_view close) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));
   ListBuilder<IndexColumn, 4> columns(p.arena());
   do {
@@ -37,6 +39,8 @@ Result<List<IndexColumn>> parse_key_columns_standard(Parser& p, std::string_view
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close));
   return columns.finish();
 }
+
+namespace {
 
 Result<TableElement> parse_table_element_standard(Parser& p, TableConstraintFn constraint) {
   if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start_standard(p))) {
@@ -125,11 +129,11 @@ Result<TableConstraint> parse_table_constraint_kind_standard(Parser& p) {
   if (TRY(p.eat_contextual_keyword("primary"))) {
     TRY_VOID(p.expect_contextual_keyword("key"));
     List<IndexColumn> columns =
-        TRY(parse_key_columns_standard(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+        TRY(parse_key_column_list_plain(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
     return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("unique"))) {
-    List<IndexColumn> columns = TRY(parse_key_columns_standard(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    List<IndexColumn> columns = TRY(parse_key_column_list_plain(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
     return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
   }
   if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;

@@ -14,6 +14,10 @@
 namespace korvel {
 
 // ---- CREATE TABLE (create_table.cpp) ----------------------------------------
+// USING method; none without USING.
+Result<std::optional<Ident>> parse_access_method(Parser& p);
+// INHERITS ( parents ); [] without INHERITS.
+Result<List<ObjectName>> parse_inherits(Parser& p);
 // After CREATE [OR REPLACE] [TEMP | TEMPORARY | UNLOGGED] TABLE.
 Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
                                      std::optional<TemporarySpelling> temporary, bool unlogged);
@@ -47,13 +51,14 @@ Result<std::optional<ColumnOption>> parse_key_check_or_references_option(Parser&
 
 // ---- ALTER TABLE actions (alter_table.cpp) ----------------------------------
 Result<AlterTableAction> parse_alter_table_action(Parser& p);
-// The routines one form of the action grammar calls: `lenient` admits
-// IF [NOT] EXISTS and a dotted ADD COLUMN path.
+// The pieces of the action grammar that differ by dialect.
 struct AlterActionForm {
-  bool lenient;
+  bool if_exists;   // IF NOT EXISTS after ADD [COLUMN], IF EXISTS after DROP [COLUMN | CONSTRAINT]
+  bool dotted_add;  // ADD [COLUMN] takes a dotted column path
   Result<bool> (*constraint_start)(Parser&);
   Result<TableConstraintDef> (*constraint)(Parser&);
-  Result<AlterColumnTarget> (*column_target)(Parser&);  // DROP [COLUMN] and RENAME COLUMN
+  Result<AlterColumnTarget> (*drop_target)(Parser&);    // after DROP [COLUMN] [IF EXISTS]
+  Result<AlterColumnTarget> (*rename_target)(Parser&);  // after RENAME [COLUMN]
   Result<AlterColumnAction> (*column_action)(Parser&);  // after ALTER [COLUMN] name
 };
 Result<AlterTableAction> parse_alter_table_action_in(Parser& p, const AlterActionForm& form);
@@ -73,21 +78,54 @@ Statement finish_alter_table(Parser& p, Span lead, ObjectName name, List<AlterTa
 Statement finish_create_table(Parser& p, Span lead, CreateTable record);
 
 // ---- table elements and table constraints (elements.cpp) --------------------
+// The constraint grammar of a dialect's table elements.
+struct ConstraintForms {
+  // One column constraint; none, nothing consumed, when none starts here.
+  Result<std::optional<ColumnConstraint>> (*column_constraint)(Parser&);
+  // A table-constraint start word (not CONSTRAINT) at the current token.
+  Result<bool> (*table_constraint_start)(Parser&);
+  Result<TableConstraintDef> (*table_constraint)(Parser&);
+};
+extern const ConstraintForms LENIENT_CONSTRAINTS;
 Result<TableElement> parse_table_element(Parser& p);
+// LIKE source [INCLUDING | EXCLUDING option] ...
+Result<TableElement> parse_like_element(Parser& p);
+// CONSTRAINT or a table-constraint start word at the current token.
+Result<bool> peek_constraint_element(Parser& p);
 // A column given by name and constraints only, or a table constraint.
-Result<TableElement> parse_augmentation_element(Parser& p);
+Result<TableElement> parse_augmentation_element(Parser& p, const ConstraintForms& forms);
+// `( element, ... )` after PARTITION OF parent / OF type; [] without `(`.
+Result<List<TableElement>> parse_partition_elements(Parser& p, const ConstraintForms& forms);
+// PARTITION OF parent [( elements )] bound, on PARTITION; OF type [( elements )], on OF.
+Result<CreateTableBody> parse_partition_of(Parser& p, const ConstraintForms& forms);
+Result<CreateTableBody> parse_of_type(Parser& p, const ConstraintForms& forms);
+// PRIMARY KEY ( ... ) [INCLUDE], UNIQUE ..., EXCLUDE, CHECK or FOREIGN KEY,
+// the key columns read by `key_columns`.
+using KeyColumnListFn = Result<List<IndexColumn>> (*)(Parser&, std::string_view open, std::string_view close);
+Result<TableConstraint> parse_table_constraint_kind(Parser& p, KeyColumnListFn key_columns);
+// [CONSTRAINT name] constraint [markers] [characteristics]; `bare` admits a
+// CONSTRAINT name with no constraint after it.
+Result<TableConstraintDef> parse_table_constraint_with(Parser& p, bool bare, KeyColumnListFn key_columns);
+// NO INHERIT / NOT VALID after the constraint, each at most once.
+Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bool& no_inherit, bool& not_valid);
 // PRIMARY KEY, UNIQUE, CHECK, EXCLUDE or FOREIGN at the current token.
 Result<bool> peek_table_constraint_start(Parser& p);
 Result<TableConstraintDef> parse_table_constraint(Parser& p);
 // CHECK ( expr ) or FOREIGN KEY ( names ) REFERENCES ...; none otherwise.
 Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start);
 Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open, std::string_view close);
+// Key columns that are plain identifiers, nothing after them.
+Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, std::string_view open, std::string_view close);
 Result<List<Ident>> parse_include_columns(Parser& p);
 
 // ---- column definitions and column constraints (column.cpp) -----------------
 Result<ColumnDef> parse_column_definition(Parser& p);
 // The rest of a column definition after its name.
 Result<ColumnDef> parse_column_def(Parser& p, Span start, Ident name);
+// After the data type: [STORAGE name] [COMPRESSION name], then constraints
+// read by `constraint` up to the end of the element.
+Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::optional<DataType> data_type,
+                                    Result<std::optional<ColumnConstraint>> (*constraint)(Parser&));
 // NULL, NOT NULL, DEFAULT expr or GENERATED ...: the options every form
 // tests first; none, nothing consumed, otherwise.
 Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span start);
@@ -96,6 +134,10 @@ Result<std::optional<ColumnConstraint>> parse_column_constraint(Parser& p);
 // `(` expression `)` after CHECK.
 Result<Expr> parse_check_expression(Parser& p);
 Result<std::optional<bool>> parse_nulls_distinct(Parser& p);
+// USING INDEX TABLESPACE name; none without USING.
+Result<std::optional<Ident>> parse_index_tablespace(Parser& p);
+// STORAGE name / COMPRESSION name (`word`), DEFAULT admitted as the name; none without the word.
+Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, std::string_view word);
 Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristics(Parser& p);
 
 // ---- generated and identity columns (identity.cpp) --------------------------
@@ -120,6 +162,9 @@ Result<PartitionBound> parse_partition_bound(Parser& p);
 // ---- sequences (sequence.cpp) -----------------------------------------------
 // After CREATE [TEMP | TEMPORARY] SEQUENCE.
 Result<Statement> parse_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary);
+// The same; `cache` admits the CACHE option.
+Result<Statement> parse_create_sequence_with(Parser& p, Span lead, std::optional<TemporarySpelling> temporary,
+                                             bool cache);
 // After ALTER SEQUENCE.
 Result<Statement> parse_alter_sequence(Parser& p, Span lead);
 

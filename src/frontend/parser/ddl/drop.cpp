@@ -15,9 +15,6 @@ namespace korvel {
 
 namespace {
 
-constexpr std::string_view DROP_KIND_EXPECTED =
-    "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`";
-
 // TABLE, [MATERIALIZED] VIEW, INDEX, SCHEMA; with `all_kinds` also TYPE,
 // SEQUENCE, MACRO [TABLE] and, unless `trigger` is false, TRIGGER. The
 // phrase names all ten either way.
@@ -40,15 +37,14 @@ Result<DropObjectKind> parse_drop_object_kind(Parser& p, bool all_kinds, bool tr
   return Fail(p.error_expected(DROP_KIND_EXPECTED));
 }
 
-// After FUNCTION, PROCEDURE or ROUTINE: signatures and the drop behavior.
-// The statement holds the routine list itself and takes one id.
+}  // namespace
+
 Result<Statement> finish_drop_routine(Parser& p, Span lead, RoutineKind kind, bool if_exists) {
   List<RoutineSignature> routines = TRY(parse_routine_signature_list(p));
   std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
   return Statement{Statement::DropRoutine{kind, if_exists, routines, behavior, p.finish_meta(lead)}};
 }
 
-// The names after the kind (and IF EXISTS), then the drop behavior.
 Result<Statement> finish_generic_drop(Parser& p, Span lead, DropObjectKind kind, bool if_exists,
                                       Result<ObjectName> (*name)(Parser&)) {
   List<ObjectName> names = TRY(comma_list(p, name));
@@ -57,6 +53,8 @@ Result<Statement> finish_generic_drop(Parser& p, Span lead, DropObjectKind kind,
   Box<DropStatement> drop = box<DropStatement>(p.arena(), DropStatement{kind, if_exists, names, behavior, meta});
   return Statement{Statement::Drop{drop, Meta{meta.span, p.next_node_id()}}};
 }
+
+namespace {
 
 // SECRET, or PERSISTENT / TEMPORARY followed by SECRET.
 Result<bool> peek_is_drop_secret(Parser& p) {

@@ -8,6 +8,9 @@
 
 namespace korvel {
 
+const ConstraintForms LENIENT_CONSTRAINTS{&parse_column_constraint, &peek_table_constraint_start,
+                                          &parse_table_constraint};
+
 namespace {
 
 const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
@@ -20,7 +23,8 @@ constexpr std::pair<std::string_view, LikeOptionKind> LIKE_OPTION_WORDS[] = {
     {"storage", LikeOptionKind::Storage},       {"all", LikeOptionKind::All},
 };
 
-// LIKE source [INCLUDING | EXCLUDING option] ...
+}  // namespace
+
 Result<TableElement> parse_like_element(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("like"));
@@ -49,14 +53,12 @@ Result<TableElement> parse_like_element(Parser& p) {
   return TableElement{TableElement::Like{source, options.finish(), p.finish_meta(start)}};
 }
 
-Result<TableElement> constraint_element(Parser& p) {
-  TableConstraintDef def = TRY(parse_table_constraint(p));
+namespace {
+
+Result<TableElement> constraint_element(Parser& p, const ConstraintForms& forms) {
+  TableConstraintDef def = TRY(forms.table_constraint(p));
   Span span = def.meta.span;
   return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
-}
-
-Result<bool> peek_constraint_element(Parser& p) {
-  return TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start(p));
 }
 
 // A key column: a name (or a quoted string), [COLLATE name], [ASC | DESC].
@@ -77,26 +79,6 @@ Result<IndexColumn> parse_key_column(Parser& p) {
   if (TRY(p.eat_keyword(KW_ASC))) asc = true;
   else if (TRY(p.eat_keyword(KW_DESC))) asc = false;
   return IndexColumn{box<Expr>(p.arena(), column), asc, std::nullopt, p.finish_meta(start)};
-}
-
-Result<TableConstraint> parse_table_constraint_kind(Parser& p) {
-  using C = TableConstraint;
-  Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    List<Ident> include = TRY(parse_include_columns(p));
-    return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    List<Ident> include = TRY(parse_include_columns(p));
-    return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
-  }
-  if (TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
-  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
-  return Fail(p.error_expected("a table constraint"));
 }
 
 }  // namespace
@@ -135,6 +117,26 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
   return {};
 }
 
+Result<TableConstraint> parse_table_constraint_kind(Parser& p, KeyColumnListFn key_columns) {
+  using C = TableConstraint;
+  Span start = TRY(p.current_span());
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<IndexColumn> columns = TRY(key_columns(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    List<Ident> include = TRY(parse_include_columns(p));
+    return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
+    List<IndexColumn> columns = TRY(key_columns(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    List<Ident> include = TRY(parse_include_columns(p));
+    return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
+  }
+  if (TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
+  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
+  return Fail(p.error_expected("a table constraint"));
+}
+
 Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start) {
   using C = TableConstraint;
   if (TRY(p.eat_contextual_keyword("check"))) {
@@ -159,22 +161,28 @@ Result<bool> peek_table_constraint_start(Parser& p) {
   return false;
 }
 
+Result<bool> peek_constraint_element(Parser& p) {
+  return TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start(p));
+}
+
 Result<TableElement> parse_table_element(Parser& p) {
   if (TRY(p.peek_is_contextual_keyword("like"))) return parse_like_element(p);
-  if (TRY(peek_constraint_element(p))) return constraint_element(p);
+  if (TRY(peek_constraint_element(p))) return constraint_element(p, LENIENT_CONSTRAINTS);
   ColumnDef column = TRY(parse_column_definition(p));
   Span span = column.meta.span;
   return TableElement{TableElement::Column{column, Meta{span, p.next_node_id()}}};
 }
 
-Result<TableElement> parse_augmentation_element(Parser& p) {
-  if (TRY(peek_constraint_element(p))) return constraint_element(p);
+Result<TableElement> parse_augmentation_element(Parser& p, const ConstraintForms& forms) {
+  if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(forms.table_constraint_start(p))) {
+    return constraint_element(p, forms);
+  }
   Span start = TRY(p.current_span());
   Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
   if (TRY(p.eat_keyword(KW_WITH))) TRY_VOID(p.expect_contextual_keyword("options"));
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
-    std::optional<ColumnConstraint> c = TRY(parse_column_constraint(p));
+    std::optional<ColumnConstraint> c = TRY(forms.column_constraint(p));
     if (!c) return Fail(p.error_expected("a column constraint"));
     constraints.push(*c);
   }
@@ -184,16 +192,20 @@ Result<TableElement> parse_augmentation_element(Parser& p) {
 }
 
 Result<TableConstraintDef> parse_table_constraint(Parser& p) {
+  return parse_table_constraint_with(p, true, parse_key_column_list);
+}
+
+Result<TableConstraintDef> parse_table_constraint_with(Parser& p, bool bare, KeyColumnListFn key_columns) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
   if (TRY(p.eat_contextual_keyword("constraint"))) {
     name = TRY(parse_identifier(p, refused(p), "an identifier"));
-    if (TRY(peek_is_element_end(p))) {
+    if (bare && TRY(peek_is_element_end(p))) {
       TableConstraint bare{TableConstraint::Bare{p.finish_meta(start)}};
       return TableConstraintDef{name, bare, false, false, std::nullopt, p.finish_meta(start)};
     }
   }
-  TableConstraint kind = TRY(parse_table_constraint_kind(p));
+  TableConstraint kind = TRY(parse_table_constraint_kind(p, key_columns));
   bool no_inherit = false;
   bool not_valid = false;
   TRY_VOID(parse_constraint_markers(p, kind, no_inherit, not_valid));

@@ -4,6 +4,7 @@
 // ANSI-like families share).
 #pragma once
 #include <optional>
+#include <string_view>
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/statement_forms.h"
@@ -29,6 +30,15 @@ Result<Statement> parse_create_index_standard(Parser& p, Span lead);
 Result<List<IndexColumn>> parse_index_column_list(Parser& p);
 
 // ---- DROP (drop.cpp, drop_kinds.cpp) ----------------------------------------
+// What every dialect's DROP expects where the object kind is missing.
+constexpr std::string_view DROP_KIND_EXPECTED =
+    "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`";
+// After DROP FUNCTION | PROCEDURE | ROUTINE [IF EXISTS]: signatures and the
+// drop behavior; the statement holds the routine list itself and takes one id.
+Result<Statement> finish_drop_routine(Parser& p, Span lead, RoutineKind kind, bool if_exists);
+// After the kind and IF EXISTS: the names (each read by `name`), then the drop behavior.
+Result<Statement> finish_generic_drop(Parser& p, Span lead, DropObjectKind kind, bool if_exists,
+                                      Result<ObjectName> (*name)(Parser&));
 // From the word DROP.
 Result<Statement> parse_drop(Parser& p);
 Result<Statement> parse_drop_standard(Parser& p);

@@ -66,10 +66,17 @@ Result<std::optional<AlterSequenceOption>> parse_alter_sequence_option(Parser& p
 }  // namespace
 
 Result<Statement> parse_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary) {
+  return parse_create_sequence_with(p, lead, temporary, false);
+}
+
+Result<Statement> parse_create_sequence_with(Parser& p, Span lead, std::optional<TemporarySpelling> temporary,
+                                             bool cache) {
   bool if_not_exists = TRY(parse_if_not_exists(p));
   ObjectName name = TRY(parse_object_name(p));
   ListBuilder<IdentityOption, 4> options(p.arena());
-  while (TRY(peek_is_identity_option_start(p))) options.push(TRY(parse_identity_options(p, false)));
+  while (TRY(peek_is_identity_option_start(p)) || (cache && TRY(p.peek_is_contextual_keyword("cache")))) {
+    options.push(TRY(parse_identity_options(p, cache)));
+  }
   Meta meta = p.finish_meta(lead);
   Box<CreateSequence> payload = box<CreateSequence>(p.arena(), temporary, if_not_exists, name, options.finish(), meta);
   return Statement{Statement::CreateSequence{payload, Meta{meta.span, p.next_node_id()}}};

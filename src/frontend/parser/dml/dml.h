@@ -103,6 +103,12 @@ struct ShortUpdateForms {
 };
 Result<Statement> parse_update_short(Parser& p, Span start, std::optional<With> with, const ShortUpdateForms& forms);
 Result<Statement> finish_update(Parser& p, Span start, Update update);
+// UPDATE [OR action] target SET assignments [FROM items], on UPDATE;
+// `or_action` says whether the grammar has the OR action.
+Result<Update> parse_update_head(Parser& p, std::optional<With> with, bool or_action, DmlTargetFn target,
+                                 AssignmentFn assignment);
+// DELETE FROM target [USING items], on DELETE.
+Result<Delete> parse_delete_head(Parser& p, std::optional<With> with, DmlTargetFn target);
 Result<Statement> parse_delete_lenient(Parser& p, Span start, std::optional<With> with);
 // duckdb and postgres: no ORDER BY or LIMIT.
 Result<Statement> parse_delete_short(Parser& p, Span start, std::optional<With> with);
@@ -110,11 +116,27 @@ Result<Statement> parse_delete_standard(Parser& p, Span start, std::optional<Wit
 Result<Statement> finish_delete(Parser& p, Span start, Delete del);
 
 // ---- MERGE (merge.cpp) -------------------------------------------------------------
+// What a WHEN clause of each match kind expects after THEN.
+constexpr std::string_view NOT_MATCHED_ACTIONS = "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`";
+constexpr std::string_view MATCHED_ACTIONS = "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`";
+constexpr std::string_view NOT_MATCHED_BY_SOURCE_ACTIONS =
+    "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`";
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_merge_standard(Parser& p, Span start, std::optional<With> with);
 // One WHEN clause with MATCHED, NOT MATCHED [BY SOURCE | BY TARGET]; the
 // action after THEN is the dialect's.
 Result<MergeWhenClause> parse_merge_when_clauses_lenient(Parser& p, MergeActionFn action);
+// MERGE INTO target USING source ON condition and the WHEN clauses of the
+// lenient form with the dialect's action; RETURNING and the ids are the caller's.
+Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action);
+Result<Statement> finish_merge(Parser& p, Span start, Merge merge);
+// The actions the dialects share, each from its first word, which `start` spans.
+Result<MergeAction> parse_merge_do_nothing(Parser& p, Span start);
+// UPDATE SET assignments; `star` allows UPDATE SET *.
+Result<MergeAction> parse_merge_update_action(Parser& p, Span start, bool star, AssignmentFn assignment);
+// After INSERT: [( columns )] [OVERRIDING ...] VALUES row, the row read by `row`.
+using InsertRowFn = Result<List<InsertValue>> (*)(Parser&);
+Result<MergeAction> parse_merge_insert_values(Parser& p, Span start, InsertRowFn row);
 // One WHEN clause without BY.
 Result<MergeWhenClause> parse_merge_when_clauses_standard(Parser& p);
 Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind);

@@ -10,11 +10,6 @@ namespace {
 
 constexpr std::string_view MERGE_REFUSED_ALIASES[] = {"using"};
 
-constexpr std::string_view NOT_MATCHED_ACTIONS = "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`";
-constexpr std::string_view MATCHED_ACTIONS = "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`";
-constexpr std::string_view NOT_MATCHED_BY_SOURCE_ACTIONS =
-    "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`";
-
 // MERGE INTO target USING source ON condition WHEN ... [WHEN ...]; the
 // returning clause and the statement's ids are the caller's.
 template <class Clause>
@@ -35,11 +30,15 @@ Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn 
   return merge;
 }
 
+}  // namespace
+
 Result<Statement> finish_merge(Parser& p, Span start, Merge merge) {
   merge.meta = p.finish_meta(start);
   Meta meta{merge.meta.span, p.next_node_id()};
   return Statement{Statement::Merge{box<Merge>(p.arena(), std::move(merge)), meta}};
 }
+
+namespace {
 
 // [AND condition] THEN: what follows the match kind in every form.
 Result<std::optional<Expr>> parse_when_condition(Parser& p) {
@@ -49,16 +48,18 @@ Result<std::optional<Expr>> parse_when_condition(Parser& p) {
   return condition;
 }
 
-// DO NOTHING, on DO.
-Result<MergeAction> parse_do_nothing(Parser& p, Span start) {
+}  // namespace
+
+Result<MergeAction> parse_merge_do_nothing(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_DO));
   TRY_VOID(p.expect_keyword(KW_NOTHING));
   return MergeAction{MergeAction::DoNothing{p.finish_meta(start)}};
 }
 
+namespace {
+
 // [( columns )] [OVERRIDING ...] VALUES row, after INSERT.
-template <class Row>
-Result<MergeAction> parse_insert_values_action(Parser& p, Span start, Row&& row, bool overriding = true) {
+Result<MergeAction> parse_insert_values_action(Parser& p, Span start, InsertRowFn row, bool overriding) {
   MergeAction::Insert insert{};
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) insert.columns = TRY(parse_insert_column_list(p));
   if (overriding) insert.overriding = TRY(parse_overriding_clause(p));
@@ -68,14 +69,21 @@ Result<MergeAction> parse_insert_values_action(Parser& p, Span start, Row&& row,
   return MergeAction{std::move(insert)};
 }
 
-// UPDATE SET assignments, on UPDATE; `star` allows UPDATE SET *.
-Result<MergeAction> parse_update_action(Parser& p, Span start, bool star, AssignmentFn assignment) {
+}  // namespace
+
+Result<MergeAction> parse_merge_insert_values(Parser& p, Span start, InsertRowFn row) {
+  return parse_insert_values_action(p, start, row, true);
+}
+
+Result<MergeAction> parse_merge_update_action(Parser& p, Span start, bool star, AssignmentFn assignment) {
   TRY(p.bump_peeked());
   TRY_VOID(p.expect_contextual_keyword("set"));
   if (star && TRY(p.eat_op(OperatorKind::Star))) return MergeAction{MergeAction::UpdateStar{p.finish_meta(start)}};
   List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, assignment));
   return MergeAction{MergeAction::Update{assignments, p.finish_meta(start)}};
 }
+
+namespace {
 
 // INSERT *, BY NAME [*], DEFAULT VALUES or the VALUES form, with or without
 // OVERRIDING before VALUES.
@@ -102,6 +110,11 @@ Result<MergeAction> parse_merge_insert_action(Parser& p, Span start, bool overri
 }
 
 }  // namespace
+
+Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action) {
+  return parse_merge_body(p, std::move(with), target,
+                          [action](Parser& q) { return parse_merge_when_clauses_lenient(q, action); });
+}
 
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with) {
   return parse_merge_with_action(p, start, std::move(with), parse_merge_action_lenient, parse_returning);
@@ -171,13 +184,13 @@ Result<MergeAction> parse_merge_action_with(Parser& p, MergeMatchKind kind, Assi
                                             MergeInsertFn insert) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_DO)) return parse_do_nothing(p, start);
+  if (t.is_keyword(KW_DO)) return parse_merge_do_nothing(p, start);
   if (kind == MergeMatchKind::NotMatchedByTarget) {
     if (t.is_keyword(KW_INSERT)) return insert(p, start);
     return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
   }
   if (p.token_text_eq_ignore_case(t, "update")) {
-    return parse_update_action(p, start, true, assignment);
+    return parse_merge_update_action(p, start, true, assignment);
   }
   if (p.token_text_eq_ignore_case(t, "error")) {
     TRY(p.bump_peeked());
@@ -193,13 +206,13 @@ Result<MergeAction> parse_merge_action_with(Parser& p, MergeMatchKind kind, Assi
 Result<MergeAction> parse_merge_action_standard(Parser& p, bool not_matched) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_DO)) return parse_do_nothing(p, start);
+  if (t.is_keyword(KW_DO)) return parse_merge_do_nothing(p, start);
   if (not_matched) {
     if (t.is_keyword(KW_INSERT)) return parse_merge_insert_action_standard(p, start);
     return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
   }
   if (p.token_text_eq_ignore_case(t, "update")) {
-    return parse_update_action(p, start, false, parse_update_assignment_standard);
+    return parse_merge_update_action(p, start, false, parse_update_assignment_standard);
   }
   if (p.token_text_eq_ignore_case(t, "delete")) {
     TRY(p.bump_peeked());
@@ -218,7 +231,7 @@ Result<MergeAction> parse_merge_insert_action_short(Parser& p, Span start) {
 
 Result<MergeAction> parse_merge_insert_action_standard(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_INSERT));
-  return parse_insert_values_action(p, start, parse_insert_values_row_standard);
+  return parse_merge_insert_values(p, start, parse_insert_values_row_standard);
 }
 
 }  // namespace korvel

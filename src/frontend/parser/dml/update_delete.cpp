@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view UPDATE_REFUSED_ALIASES[] = {"set"};
 constexpr std::string_view DELETE_REFUSED_ALIASES[] = {"using", "where", "returning"};
 
-// UPDATE [OR action] target SET assignments [FROM items]: the head every
-// grammar shares; `or_action` says whether the grammar has the OR action.
+}  // namespace
+
 Result<Update> parse_update_head(Parser& p, std::optional<With> with, bool or_action, DmlTargetFn target,
                                  AssignmentFn assignment) {
   TRY_VOID(p.expect_contextual_keyword("update"));
@@ -25,7 +25,6 @@ Result<Update> parse_update_head(Parser& p, std::optional<With> with, bool or_ac
   return update;
 }
 
-// DELETE FROM target [USING items].
 Result<Delete> parse_delete_head(Parser& p, std::optional<With> with, DmlTargetFn target) {
   TRY_VOID(p.expect_contextual_keyword("delete"));
   TRY_VOID(p.expect_keyword(KW_FROM));
@@ -35,8 +34,6 @@ Result<Delete> parse_delete_head(Parser& p, std::optional<With> with, DmlTargetF
   if (TRY(p.eat_keyword(KW_USING))) del.using_ = TRY(parse_dml_from_items(p));
   return del;
 }
-
-}  // namespace
 
 Result<Statement> finish_update(Parser& p, Span start, Update update) {
   update.meta = p.finish_meta(start);

@@ -30,14 +30,12 @@ Result<Statement> alter_view_with_options(Parser& p, Span lead) {
   return p.g.stmt.alter_view(p, lead, options, name);
 }
 
-namespace {
-
-Result<Statement> alter_table(Parser& p, Span lead) {
+Result<Statement> parse_alter_table_after_alter(Parser& p, Span lead, bool set_schema) {
   const DialectGrammar& g = p.g;
   TRY_VOID(p.expect_keyword(KW_TABLE));
   bool if_exists = TRY(parse_if_exists(p));
   ObjectName name = TRY(parse_object_name(p));
-  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
+  if (set_schema && TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
     return g.stmt.set_schema(p, lead, SchemaObjectType::Table, if_exists, name);
   }
   List<AlterTableAction> actions;
@@ -53,6 +51,8 @@ Result<Statement> alter_table(Parser& p, Span lead) {
   Box<AlterTable> payload = box<AlterTable>(p.arena(), if_exists, name, actions, Meta{span, payload_id});
   return Statement{Statement::AlterTable{payload, Meta{span, stmt_id}}};
 }
+
+namespace {
 
 // After VIEW: IF EXISTS name SET SCHEMA, name SET SCHEMA, or the view's own change.
 Result<Statement> alter_view(Parser& p, Span lead) {
@@ -123,7 +123,7 @@ Result<Statement> dispatch_alter_lenient(Parser& p) {
   std::optional<ObjectReference> object = TRY(g.stmt.depends_object(p));
   if (object) return g.stmt.alter_object_depends(p, lead, *object);
   if (const ObjectRule* rule = TRY(take_rule(p, ALTER_RULES))) return rule->routine(p, lead);
-  return alter_table(p, lead);
+  return parse_alter_table_after_alter(p, lead, true);
 }
 
 }  // namespace korvel

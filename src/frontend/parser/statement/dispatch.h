@@ -27,6 +27,9 @@ Result<Statement> dispatch_statement_by_rules(Parser& p);
 // CREATE of the ANSI-like families (dialects/base/ansi_like.cpp).
 Result<Statement> dispatch_create_lenient(Parser& p);
 Result<Statement> dispatch_alter_lenient(Parser& p);
+// After ALTER, on TABLE: [IF EXISTS] name, then ATTACH / DETACH PARTITION or
+// the dialect's actions; `set_schema` admits SET SCHEMA name.
+Result<Statement> parse_alter_table_after_alter(Parser& p, Span lead, bool set_schema);
 Result<Statement> dispatch_create_standard(Parser& p);
 // CREATE rules both CREATE dispatchers have: MATERIALIZED (eaten) VIEW, and
 // an index on UNIQUE or INDEX (not eaten).

@@ -130,8 +130,13 @@ Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {
   return Fail(p.error_expected("`SET` or `DROP`"));
 }
 
-constexpr AlterActionForm MYSQL_ACTIONS{false, &peek_table_constraint_start_standard, &parse_table_constraint_mysql,
-                                        &parse_single_column_target, &parse_alter_column_action_mysql};
+constexpr AlterActionForm MYSQL_ACTIONS{false,
+                                        false,
+                                        &peek_table_constraint_start_standard,
+                                        &parse_table_constraint_mysql,
+                                        &parse_single_column_target,
+                                        &parse_single_column_target,
+                                        &parse_alter_column_action_mysql};
 
 }  // namespace
 

@@ -1,10 +1,7 @@
-// The postgres statement rules, in the order its dispatcher tries them, and
-// the two statements the dispatcher builds itself: the plain query and
-// CREATE SCHEMA. Every other routine is the table's entry for it.
-#include <string>
-
+// The postgres statement rules, in the order its dispatcher tries them.
+// Every routine is the table's entry for it; CREATE SCHEMA is the shared
+// one, whose elements this dispatcher parses.
 #include "frontend/parser/dialects/postgres/postgres.h"
-#include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -16,42 +13,10 @@ constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
   return std::to_array(rows);
 }
 
-// A schema element starts with CREATE, GRANT or REVOKE.
-Result<bool> peek_is_schema_element(Parser& p) {
-  if (TRY(p.peek_is_keyword(KW_CREATE))) return true;
-  if (TRY(p.peek_is_contextual_keyword("grant"))) return true;
-  return p.peek_is_contextual_keyword("revoke");
-}
-
-// CREATE SCHEMA, after both words were consumed.
-Result<Statement> create_schema(Parser& p, Span lead) {
-  auto [if_not_exists, name, authorization] = TRY(parse_create_schema_header(p));
-  ListBuilder<Statement, 4> elements(p.arena());
-  if (!if_not_exists && TRY(peek_is_schema_element(p))) {
-    // The elements' own grammar is not built yet: refuse rather than guess.
-    return Fail(not_built_error<"parsing of CREATE SCHEMA elements">(p));
-  }
-  Token t = TRY(p.peek());
-  if (!t.is_end() && !t.is_punctuation(PunctuationKind::Semicolon)) {
-    Span so_far = join_spans(lead, p.prev_span());
-    std::string_view expected =
-        if_not_exists
-            ? "the end of the statement: `CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema element"
-            : "the end of the statement: a `CREATE SCHEMA` element must be a CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER "
-              "or GRANT";
-    return Fail(error_at(so_far.start, so_far.end, expected,
-                         ErrorText::owned(std::string(p.source_slice(so_far.start, so_far.end)))));
-  }
-  Meta payload = p.finish_meta(lead);
-  Box<CreateSchema> schema =
-      box<CreateSchema>(p.arena(), CreateSchema{if_not_exists, name, authorization, elements.finish(), payload});
-  return Statement{Statement::CreateSchema{schema, p.finish_meta(lead)}};
-}
-
 // The words right after CREATE; any other goes to the OR REPLACE / TEMP /
 // UNLOGGED forms of create_other.
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, &create_schema, EATS_WORD},
+    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_schema(p, lead); }, EATS_WORD},
     {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
     {"extension", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_extension(p, lead); }, EATS_WORD},
     {"materialized", nullptr, &create_materialized_view, EATS_WORD},

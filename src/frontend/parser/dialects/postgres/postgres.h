@@ -33,6 +33,32 @@ Result<SelectItem> parse_select_item_postgres(Parser& p);
 Result<SelectClauses> parse_select_clauses_postgres(Parser& p, bool has_from);
 Result<OrderByExpr> parse_order_by_expr_postgres(Parser& p, bool star_keys);
 
+// ---- INSERT, UPDATE, DELETE, MERGE (dml.cpp) ------------------------------------------
+Result<Statement> parse_insert_postgres(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_update_postgres(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_delete_postgres(Parser& p, Span start, std::optional<With> with);
+Result<Statement> parse_merge_postgres(Parser& p, Span start, std::optional<With> with);
+
+// ---- CREATE TABLE, columns, constraints, table options (create_table.cpp) ----------
+Result<Statement> parse_postgres_create_table(Parser& p, Span lead, bool or_replace,
+                                              std::optional<TemporarySpelling> temporary, bool unlogged);
+// After the column's name, which `start` spans.
+Result<ColumnDef> parse_postgres_column_def(Parser& p, Span start, Ident name);
+// One column constraint; none, nothing consumed, when none starts here.
+Result<std::optional<ColumnConstraint>> parse_postgres_column_constraint(Parser& p);
+// PRIMARY KEY, UNIQUE, CHECK, EXCLUDE or FOREIGN at the current token.
+Result<bool> peek_postgres_table_constraint_start(Parser& p);
+Result<TableConstraintDef> parse_postgres_table_constraint(Parser& p);
+Result<List<CreateTableOption>> parse_postgres_table_options(Parser& p);
+
+// ---- ALTER, DROP, CREATE SEQUENCE, LOAD, CHECKPOINT (statements.cpp) ----------------
+Result<Statement> parse_postgres_alter(Parser& p);
+Result<AlterTableAction> parse_alter_table_action_postgres(Parser& p);
+Result<Statement> parse_postgres_drop(Parser& p);
+Result<Statement> parse_postgres_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary);
+Result<Statement> parse_postgres_load(Parser& p);
+Result<Statement> parse_postgres_checkpoint(Parser& p);
+
 // ---- FROM items (from.cpp) ---------------------------------------------------------
 Result<TableFactor> parse_table_factor_postgres(Parser& p, Span start);
 

@@ -1,5 +1,6 @@
 // The postgres grammar: its own statement dispatcher, expression loop,
-// keyword-led operands, calls and table factors.
+// keyword-led operands, calls and table factors, DML, CREATE TABLE and
+// SEQUENCE, ALTER, DROP, LOAD and CHECKPOINT.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/dml/dml.h"
@@ -14,29 +15,26 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_plain;
-  // DML: INSERT, UPDATE and the MERGE action are postgres's own
-  g.stmt.insert = &not_built<"parsing of INSERT">;
-  g.stmt.update = &not_built<"parsing of UPDATE">;
-  g.stmt.delete_statement = &parse_delete_short;
-  g.stmt.merge = &not_built<"parsing of MERGE">;
+  // DML: INSERT, UPDATE, DELETE and MERGE are postgres's own
+  g.stmt.insert = &parse_insert_postgres;
+  g.stmt.update = &parse_update_postgres;
+  g.stmt.delete_statement = &parse_delete_postgres;
+  g.stmt.merge = &parse_merge_postgres;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_standard;
-  g.stmt.replace = &not_built<"parsing of REPLACE">;
-  // utility: the shared EXPLAIN, COPY and DO; LOAD, CHECKPOINT and the prepared statements are postgres's own
+  // utility: the shared EXPLAIN, COPY, DO and prepared statements; LOAD and CHECKPOINT are postgres's own
   g.stmt.explain = &parse_standard_explain;
   g.stmt.copy = &parse_copy_statement;
-  g.stmt.load_extension = &not_built<"parsing of LOAD">;
-  g.stmt.checkpoint = &not_built<"parsing of CHECKPOINT">;
-  g.stmt.prepare = &not_built<"parsing of PREPARE">;
-  g.stmt.execute = &not_built<"parsing of EXECUTE">;
-  g.stmt.deallocate = &not_built<"parsing of DEALLOCATE">;
-  // DDL: CREATE TABLE and CREATE SEQUENCE are postgres's own forms
-  g.stmt.create_table = &not_built<"parsing of CREATE TABLE">;
-  g.stmt.create_sequence = &not_built<"parsing of CREATE SEQUENCE">;
-  g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
-  // DROP and COMMENT ON are postgres's own forms; CREATE DATABASE the shared one
-  g.stmt.drop = &not_built<"parsing of DROP">;
-  g.stmt.comment_on = &not_built<"parsing of COMMENT ON">;
+  g.stmt.load_extension = &parse_postgres_load;
+  g.stmt.checkpoint = &parse_postgres_checkpoint;
+  // DDL: CREATE TABLE, CREATE SEQUENCE, ALTER and DROP are postgres's own
+  // forms; CREATE FUNCTION, COMMENT ON and CREATE DATABASE the shared ones
+  g.stmt.create_table = &parse_postgres_create_table;
+  g.stmt.column_def_body = &parse_postgres_column_def;
+  g.stmt.create_sequence = &parse_postgres_create_sequence;
+  g.stmt.alter = &parse_postgres_alter;
+  g.stmt.alter_table_action = &parse_alter_table_action_postgres;
+  g.stmt.drop = &parse_postgres_drop;
   g.stmt.create_database = &parse_create_database_standard;
   // queries: its own core, CTEs, SELECT operand, items and sort items
   g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;

@@ -1,0 +1,93 @@
+// postgres ALTER, DROP, CREATE SEQUENCE, LOAD and CHECKPOINT.
+//
+// ALTER takes EXTENSION, a routine / trigger / materialized view / index
+// with [NO] DEPENDS ON EXTENSION, SYSTEM and TABLE; any other word is
+// refused with "`TABLE`". DROP takes routines, TRANSFORM and six object
+// kinds. Names are identifiers only.
+#include "frontend/parser/access/access.h"
+#include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/dialects/base/ansi_like.h"
+#include "frontend/parser/dialects/postgres/postgres.h"
+#include "frontend/parser/engine/ident.h"
+#include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/utility/utility.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr AlterActionForm POSTGRES_ACTIONS{true,
+                                           false,
+                                           &peek_postgres_table_constraint_start,
+                                           &parse_postgres_table_constraint,
+                                           &wrap_node_with_meta,
+                                           &parse_single_column_target,
+                                           &parse_alter_column_action};
+
+Result<DropObjectKind> parse_drop_object_kind(Parser& p) {
+  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  if (TRY(eat("table"))) return DropObjectKind::Table;
+  if (TRY(eat("materialized"))) {
+    TRY_VOID(p.expect_contextual_keyword("view"));
+    return DropObjectKind::MaterializedView;
+  }
+  if (TRY(eat("view"))) return DropObjectKind::View;
+  if (TRY(eat("index"))) return DropObjectKind::Index;
+  if (TRY(eat("schema"))) return DropObjectKind::Schema;
+  if (TRY(eat("sequence"))) return DropObjectKind::Sequence;
+  return Fail(p.error_expected(DROP_KIND_EXPECTED));
+}
+
+}  // namespace
+
+Result<AlterTableAction> parse_alter_table_action_postgres(Parser& p) {
+  return parse_alter_table_action_in(p, POSTGRES_ACTIONS);
+}
+
+Result<Statement> parse_postgres_alter(Parser& p) {
+  const StatementForms& s = p.g.stmt;
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("alter"));
+  if (TRY(p.eat_contextual_keyword("extension"))) return s.alter_extension(p, lead);
+  if (std::optional<ObjectReference> object = TRY(s.depends_object(p))) {
+    return s.alter_object_depends(p, lead, *object);
+  }
+  if (TRY(p.eat_contextual_keyword("system"))) return s.alter_system(p, lead);
+  return parse_alter_table_after_alter(p, lead, false);
+}
+
+Result<Statement> parse_postgres_drop(Parser& p) {
+  Span lead = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("drop"));
+  if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
+    bool if_exists = TRY(parse_if_exists(p));
+    return finish_drop_routine(p, lead, *kind, if_exists);
+  }
+  if (TRY(p.peek_is_contextual_keyword("transform"))) return parse_drop_transform(p, lead);
+  DropObjectKind kind = TRY(parse_drop_object_kind(p));
+  bool if_exists = TRY(parse_if_exists(p));
+  return finish_generic_drop(p, lead, kind, if_exists, &parse_object_name_plain);
+}
+
+Result<Statement> parse_postgres_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary) {
+  return parse_create_sequence_with(p, lead, temporary, true);
+}
+
+Result<Statement> parse_postgres_load(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("load"));
+  Span at = TRY(p.current_span());
+  std::optional<Literal> path = TRY(p.eat_string_literal());
+  if (!path) return Fail(p.error_expected("a string extension path after `LOAD`"));
+  LoadTarget target{LoadTarget::Path{*path, p.finish_meta(at)}};
+  return finish_statement_first<Statement::Load>(p, start, LoadStatement{target, Meta{}});
+}
+
+Result<Statement> parse_postgres_checkpoint(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("checkpoint"));
+  return finish_statement_first<Statement::Checkpoint>(p, start, CheckpointStatement{false, std::nullopt, Meta{}});
+}
+
+}  // namespace korvel
