@@ -280,10 +280,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
 @pytest.mark.parametrize(
     "sql, construct",
     [
-        ("create table t as execute p", "EXECUTE"),
         ("get diagnostics x = row_count", "GET DIAGNOSTICS"),
-        ("create LOGFILE group g", "CREATE LOGFILE GROUP"),
-        ("alter Logfile Group g", "ALTER LOGFILE GROUP"),
     ],
 )
 def test_lenient_routing(sql, construct):
@@ -321,7 +318,10 @@ def test_lenient_routing(sql, construct):
      ("snowflake", "copy into t from @s", "CopyInto"),
      ("lenient", "CREATE INDEX i ON t (a)", "CreateIndex"), ("lenient", "alter view v as select 1", "AlterView"),
      ("lenient", "create or replace view v as select 1", "CreateView"),
-     ("ansi", "create view v as select 1", "CreateView")],
+     ("ansi", "create view v as select 1", "CreateView"),
+     ("lenient", "create LOGFILE group g add undofile 'u'", "CreateLogfileGroup"),
+     ("lenient", "alter Logfile Group g add undofile 'u'", "AlterLogfileGroup"),
+     ("lenient", "create table t as execute p", "CreateTable")],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
     (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]

@@ -282,6 +282,16 @@ bool render_with_data(const std::optional<bool>& with_data, RenderOut& out) {
   return out.put(*with_data ? " WITH DATA" : " WITH NO DATA");
 }
 
+// EXECUTE name [(args)]: the prepared statement whose result fills the table.
+bool render_execute_body(const ExecuteStatement& execute, const RenderContext& ctx, RenderOut& out) {
+  out.put("EXECUTE ");
+  KORVEL_RENDER_TRY(render_ident(execute.name, ctx, out));
+  if (execute.args.empty()) return true;
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr_list(execute.args, ctx, out));
+  return out.put(')');
+}
+
 }  // namespace
 
 bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out) {
@@ -340,8 +350,8 @@ bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderO
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
   using B = CreateTableBody;
   const auto* as_query = std::get_if<B::AsQuery>(&s.body.v);
-  if (as_query == nullptr) {
-    if (std::holds_alternative<B::AsExecute>(s.body.v)) return out.unavailable("CreateTableBody::AsExecute");
+  const auto* as_execute = std::get_if<B::AsExecute>(&s.body.v);
+  if (as_query == nullptr && as_execute == nullptr) {
     KORVEL_RENDER_TRY(render_create_table_body(s.body, ctx, out));
     if (!s.inherits.empty()) {
       out.put(" INHERITS (");
@@ -352,14 +362,19 @@ bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderO
     KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
     return render_table_options(s.options, ctx, out);
   }
-  if (!as_query->columns.empty()) {
+  List<Ident> columns = as_query ? as_query->columns : as_execute->columns;
+  if (!columns.empty()) {
     out.put(" (");
-    KORVEL_RENDER_TRY(render_ident_list(as_query->columns, ctx, out));
+    KORVEL_RENDER_TRY(render_ident_list(columns, ctx, out));
     out.put(')');
   }
   KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
   KORVEL_RENDER_TRY(render_table_options(s.options, ctx, out));
   out.put(" AS ");
+  if (as_execute) {
+    KORVEL_RENDER_TRY(render_execute_body(as_execute->execute, ctx, out));
+    return render_with_data(as_execute->with_data, out);
+  }
   KORVEL_RENDER_TRY(render_query(*as_query->query, ctx, out));
   return render_with_data(as_query->with_data, out);
 }

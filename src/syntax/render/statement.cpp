@@ -13,6 +13,7 @@
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/routine_nodes.h"
+#include "syntax/render/storage_nodes.h"
 
 namespace korvel {
 
@@ -177,6 +178,45 @@ bool render_payload(const Statement::ShowRef& s, const RenderContext& ctx, Rende
   return render_show_ref(*s.show, ctx, out);
 }
 
+// Tablespaces, logfile groups, servers, spatial reference systems, resource
+// groups and ALTER INSTANCE (ddl_storage.cpp).
+bool render_payload(const Statement::CreateTablespace& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_tablespace(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterTablespace& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_tablespace(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::DropTablespace& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_tablespace(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::CreateLogfileGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_logfile_group(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterLogfileGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_logfile_group(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::DropLogfileGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_logfile_group(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::CreateServer& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_server(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterServer& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_server(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::CreateSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_srs(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateResourceGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_resource_group(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterResourceGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_resource_group(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::AlterInstance& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_instance(*s.alter, ctx, out);
+}
+
 // Routines, triggers, events and stored-program statements (routines.cpp,
 // triggers_events.cpp, procedural.cpp).
 bool render_payload(const Statement::CreateFunction& s, const RenderContext& ctx, RenderOut& out) {
@@ -260,18 +300,14 @@ bool render_payload(const Statement::GetDiagnostics& s, const RenderContext& ctx
   bool render_payload(const Statement::V&, const RenderContext&, RenderOut& out) {                \
     return out.unavailable(EnumInfo<Statement>::names[variant_index_v<Statement, Statement::V>]); \
   }
-KORVEL_RENDER_REFUSED_(AlterInstance) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
-KORVEL_RENDER_REFUSED_(AlterResourceGroup) KORVEL_RENDER_REFUSED_(AlterServer)
-KORVEL_RENDER_REFUSED_(AlterTablespace) KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(Attach)
+KORVEL_RENDER_REFUSED_(Analyze) KORVEL_RENDER_REFUSED_(Attach)
 KORVEL_RENDER_REFUSED_(Binlog) KORVEL_RENDER_REFUSED_(CacheIndex) KORVEL_RENDER_REFUSED_(Call)
 KORVEL_RENDER_REFUSED_(Checkpoint) KORVEL_RENDER_REFUSED_(Clone) KORVEL_RENDER_REFUSED_(Copy)
-KORVEL_RENDER_REFUSED_(CopyInto) KORVEL_RENDER_REFUSED_(CreateLogfileGroup)
-KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(CreateServer)
-KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(CreateTablespace)
+KORVEL_RENDER_REFUSED_(CopyInto)
 KORVEL_RENDER_REFUSED_(Deallocate) KORVEL_RENDER_REFUSED_(Describe) KORVEL_RENDER_REFUSED_(Detach)
 KORVEL_RENDER_REFUSED_(Do) KORVEL_RENDER_REFUSED_(DoExpressions) KORVEL_RENDER_REFUSED_(DropDatabase)
-KORVEL_RENDER_REFUSED_(DropIndex) KORVEL_RENDER_REFUSED_(DropLogfileGroup)
-KORVEL_RENDER_REFUSED_(DropTablespace) KORVEL_RENDER_REFUSED_(Execute) KORVEL_RENDER_REFUSED_(Explain)
+KORVEL_RENDER_REFUSED_(DropIndex)
+KORVEL_RENDER_REFUSED_(Execute) KORVEL_RENDER_REFUSED_(Explain)
 KORVEL_RENDER_REFUSED_(Export) KORVEL_RENDER_REFUSED_(Flush) KORVEL_RENDER_REFUSED_(Handler)
 KORVEL_RENDER_REFUSED_(Help) KORVEL_RENDER_REFUSED_(Import) KORVEL_RENDER_REFUSED_(ImportTable)
 KORVEL_RENDER_REFUSED_(InstanceLock) KORVEL_RENDER_REFUSED_(Kill) KORVEL_RENDER_REFUSED_(Load)
