@@ -8,19 +8,6 @@ import korvel
 from object_trees import assert_renders, by_id, error, payload, statements
 
 
-def _create_type_is_wired():
-    try:
-        korvel.parse("CREATE TYPE t AS TEXT", dialect="lenient")
-    except NotImplementedError:
-        return False
-    return True
-
-
-# The routine is written; the dialect tables reach it once the CREATE TYPE
-# slot carries the OR REPLACE and TEMP words the dispatcher read.
-pytestmark = pytest.mark.skipif(not _create_type_is_wired(), reason="CREATE TYPE is not routed to its grammar yet")
-
-
 def test_enum_labels_and_ids():
     (stmt,) = statements("CREATE TYPE t AS ENUM ('a', 'b', 'c')")
     create = stmt["CreateType"]["create"]
@@ -65,7 +52,7 @@ def test_qualified_name():
 
 
 @pytest.mark.parametrize("sql, expected", [
-    ("CREATE TYPE e AS ENUM ('a',)", ("a string literal value", ")", 26, 27)),
+    ("CREATE TYPE e AS ENUM ('a',)", ("a string literal value", ")", 27, 28)),
     ("CREATE TYPE e AS ENUM ('a', b)", ("a string literal value", "b", 28, 29)),
     ("CREATE TYPE e AS ENUM ('a'", ("`)` to close the enum label list", "end of input", 26, 26)),
     ("CREATE TYPE e AS ENUM (SELECT x FROM t", ("`)` to close the enum label query", "end of input", 38, 38)),

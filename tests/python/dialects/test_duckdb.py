@@ -93,7 +93,6 @@ def test_dispatch_errors(sql, expected, found, start, end):
         ("CALL f()", "CALL"),
         ("CREATE MACRO m(a) AS a", "CREATE MACRO"),
         ("CREATE OR REPLACE TEMP FUNCTION f(a) AS a + 1", "CREATE FUNCTION"),
-        ("CREATE TYPE mood AS ENUM ('a')", "CREATE TYPE"),
         ("CREATE UNIQUE INDEX i ON t (a)", "CREATE INDEX"),
         ("CREATE RECURSIVE VIEW v AS SELECT 1", "CREATE VIEW"),
         ("CREATE SECRET s (TYPE s3)", "CREATE SECRET"),

@@ -266,7 +266,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_user = &parse_create_user;
   g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.create_table = &parse_create_table;
-  g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
+  g.stmt.create_type = &parse_create_type;
   g.stmt.create_secret = &parse_create_secret;
   g.stmt.create_sequence = &parse_create_sequence;
   g.stmt.definer_clause = &parse_definer_clause;
