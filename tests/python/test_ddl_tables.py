@@ -157,6 +157,26 @@ def test_as_query_bodies_and_abandoned_attempt_ids():
     assert (a["name"]["meta"], b["name"]["meta"]) == ("16-17#4", "19-20#7")
 
 
+def test_as_execute_bodies():
+    body = create("CREATE TABLE t AS EXECUTE p (1, 2)")["body"]["AsExecute"]
+    assert (body["columns"], body["with_data"], body["meta"]) == ([], None, "15-34#8")
+    assert (body["execute"]["name"]["meta"], len(body["execute"]["args"]), body["execute"]["meta"]) == (
+        "26-27#2", 2, "18-34#7")
+    body = create("CREATE TABLE t (a, b) AS EXECUTE p WITH NO DATA")["body"]["AsExecute"]
+    assert ([c["meta"] for c in body["columns"]], body["execute"]["args"], body["with_data"], body["meta"]) == (
+        ["16-17#2", "19-20#3"], [], False, "15-47#6")
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("CREATE TABLE t AS EXECUTE", ("an identifier", "end of input", 25, 25)),
+    ("CREATE TABLE t AS EXECUTE p (", ("an expression", "end of input", 29, 29)),
+    ("CREATE TABLE t AS EXECUTE p (1", ("`)` to close the EXECUTE argument list", "end of input", 30, 30)),
+    ("CREATE TABLE t AS EXECUTE p USING x", ("`;` or end of input after a statement", "USING", 28, 33)),
+])
+def test_as_execute_errors(sql, expected):
+    assert error(sql) == expected
+
+
 @pytest.mark.parametrize("sql, kinds", [
     ("CREATE TABLE t (a INT) WITH (a = 1, b) TABLESPACE ts ON COMMIT DROP", ["With", "Tablespace", "OnCommit"]),
     ("CREATE TABLE t (a INT) WITHOUT ROWID, STRICT", ["WithoutRowid", "Strict"]),
@@ -260,6 +280,9 @@ ROUND_TRIPS = [
     ("CREATE TABLE t (a, b) WITH (x = 1) AS SELECT 1, 2 WITH DATA",
      "CREATE TABLE t (a, b) WITH (x = 1) AS SELECT 1, 2 WITH DATA"),
     ("CREATE UNLOGGED TABLE t AS SELECT * FROM s", "CREATE UNLOGGED TABLE t AS SELECT * FROM s"),
+    ("create table t as execute p", "CREATE TABLE t AS EXECUTE p"),
+    ("create table t (a) using heap with (x = 1) as execute p (1, x + 1) with data",
+     "CREATE TABLE t (a) USING heap WITH (x = 1) AS EXECUTE p(1, x + 1) WITH DATA"),
 ]
 
 

@@ -272,23 +272,6 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
     assert (e.expected, e.found, e.span_start) == (expected, found, start)
 
 
-# ---------------------------------------------------------------------------
-# Routing: rows whose statement grammar is not built yet refuse clearly
-# ---------------------------------------------------------------------------
-
-
-@pytest.mark.parametrize(
-    "sql, construct",
-    [
-        ("create table t as execute p", "EXECUTE"),
-        ("create LOGFILE group g", "CREATE LOGFILE GROUP"),
-        ("alter Logfile Group g", "ALTER LOGFILE GROUP"),
-    ],
-)
-def test_lenient_routing(sql, construct):
-    assert not_available(sql, "lenient") == f"parsing of {construct} is not available yet"
-
-
 # The same dispatch order, for statements whose routines are built: in
 # lenient the administrative SHOW words first, then the setting, and
 # replication before transactions on START; outside databricks SHOW
@@ -326,7 +309,10 @@ def test_lenient_routing(sql, construct):
      ("lenient", "create or replace view v as select 1", "CreateView"),
      ("ansi", "create view v as select 1", "CreateView"),
      ("mysql", "create table t (a int)", "CreateTable"), ("mysql", "alter table t add c int", "AlterTable"),
-     ("mysql", "drop table t", "Drop")],
+     ("mysql", "drop table t", "Drop"),
+     ("lenient", "create LOGFILE group g add undofile 'u'", "CreateLogfileGroup"),
+     ("lenient", "alter Logfile Group g add undofile 'u'", "AlterLogfileGroup"),
+     ("lenient", "create table t as execute p", "CreateTable")],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
     (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]

@@ -260,18 +260,16 @@ def test_a_statement_and_the_expression_inside_it_render_as_fragments():
         korvel.render_fragment(document, 3)
 
 
-def test_printer_refusal_is_the_renderers_render_error():
-    # DROP LOGFILE GROUP g as a document: the statement's printer is not
-    # built yet, so the statement is refused by its variant's name
+def test_hand_written_storage_statement_renders_as_a_fragment():
+    # DROP LOGFILE GROUP written by hand as a document; its name is symbol 1,
+    # the resolver's first keyword symbol `a`
     meta = {"span": {"start": 0, "end": 20}, "node_id": 2}
     drop = {"name": {"sym": 1, "quote": "None", "meta": {"span": {"start": 19, "end": 20}, "node_id": 1}},
             "options": [], "meta": meta}
     document = json.loads(korvel.parse(""))
     document["source"] = "DROP LOGFILE GROUP g"
     document["statements"] = [{"DropLogfileGroup": {"drop": drop, "meta": {**meta, "node_id": 3}}}]
-    with pytest.raises(korvel.RenderError) as info:
-        korvel.render_fragment(json.dumps(document), 3)
-    assert str(info.value) == "rendering of DropLogfileGroup is not available yet"
+    assert korvel.render_fragment(json.dumps(document), 3) == "DROP LOGFILE GROUP a"
 
 
 def test_statement_inside_explain_renders_alone():

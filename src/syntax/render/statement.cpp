@@ -14,6 +14,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/routine_nodes.h"
 #include "syntax/render/utility_nodes.h"
+#include "syntax/render/storage_nodes.h"
 
 namespace korvel {
 
@@ -178,6 +179,45 @@ bool render_payload(const Statement::ShowRef& s, const RenderContext& ctx, Rende
   return render_show_ref(*s.show, ctx, out);
 }
 
+// Tablespaces, logfile groups, servers, spatial reference systems, resource
+// groups and ALTER INSTANCE (ddl_storage.cpp).
+bool render_payload(const Statement::CreateTablespace& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_tablespace(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterTablespace& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_tablespace(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::DropTablespace& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_tablespace(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::CreateLogfileGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_logfile_group(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterLogfileGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_logfile_group(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::DropLogfileGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_logfile_group(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::CreateServer& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_server(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterServer& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_server(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::CreateSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_srs(*s.create, ctx, out);
+}
+bool render_payload(const Statement::CreateResourceGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_create_resource_group(*s.create, ctx, out);
+}
+bool render_payload(const Statement::AlterResourceGroup& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_resource_group(*s.alter, ctx, out);
+}
+bool render_payload(const Statement::AlterInstance& s, const RenderContext& ctx, RenderOut& out) {
+  return render_alter_instance(*s.alter, ctx, out);
+}
+
 // Routines, triggers, events and stored-program statements (routines.cpp,
 // triggers_events.cpp, procedural.cpp).
 bool render_payload(const Statement::CreateFunction& s, const RenderContext& ctx, RenderOut& out) {
@@ -255,21 +295,6 @@ bool render_payload(const Statement::GetDiagnostics& s, const RenderContext& ctx
   return render_get_diagnostics(*s.get_diagnostics, ctx, out);
 }
 
-// The variants whose printer is not built yet: refused by their name rather
-// than written half.
-#define KORVEL_RENDER_REFUSED_(V)                                                                  \
-  bool render_payload(const Statement::V&, const RenderContext&, RenderOut& out) {                \
-    return out.unavailable(EnumInfo<Statement>::names[variant_index_v<Statement, Statement::V>]); \
-  }
-KORVEL_RENDER_REFUSED_(AlterInstance) KORVEL_RENDER_REFUSED_(AlterLogfileGroup)
-KORVEL_RENDER_REFUSED_(AlterResourceGroup) KORVEL_RENDER_REFUSED_(AlterServer)
-KORVEL_RENDER_REFUSED_(AlterTablespace)
-KORVEL_RENDER_REFUSED_(CreateLogfileGroup)
-KORVEL_RENDER_REFUSED_(CreateResourceGroup) KORVEL_RENDER_REFUSED_(CreateServer)
-KORVEL_RENDER_REFUSED_(CreateSpatialReferenceSystem) KORVEL_RENDER_REFUSED_(CreateTablespace)
-KORVEL_RENDER_REFUSED_(DropLogfileGroup)
-KORVEL_RENDER_REFUSED_(DropTablespace)
-#undef KORVEL_RENDER_REFUSED_
 
 }  // namespace
 

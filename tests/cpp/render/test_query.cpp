@@ -233,14 +233,14 @@ TEST(RenderStatement, FormsWrittenByTheDispatcher) {
   EXPECT_EQ(f.statement(Statement{Statement::Shutdown{NO_META}}), "SHUTDOWN");
 }
 
-TEST(RenderStatement, KindsWithoutPrinterAreRefusedByName) {
+TEST(RenderStatement, UtilityAndStorageKindsRenderAloneAndInAList) {
   Fixture f;
   Statement use{Statement::Use{f.bx(UseStatement{f.name({"db"}), NO_META}), NO_META}};
   EXPECT_EQ(f.statement(use), "USE db");
   Statement s{Statement::DropLogfileGroup{f.bx(DropLogfileGroup{f.id("g"), {}, NO_META}), NO_META}};
-  EXPECT_EQ(f.statement(s), "FAILED: rendering of DropLogfileGroup is not available yet");
+  EXPECT_EQ(f.statement(s), "DROP LOGFILE GROUP g");
   EXPECT_EQ(f.list_text({f.stmt(f.query(f.select({f.item(f.num("1"))}))), s}, Dialect::Ansi),
-            "FAILED: rendering of DropLogfileGroup is not available yet");
+            "SELECT 1; DROP LOGFILE GROUP g");
 }
 
 TEST(RenderStatementList, JoinsWithSemicolonBlank) {

@@ -78,7 +78,6 @@ def test_dispatch_errors(sql, expected, found, start, end):
     "sql, construct",
     [
         ("CREATE OR REPLACE TEMP FUNCTION f(a INTEGER) RETURNS INTEGER AS 'SELECT 1'", "CREATE FUNCTION"),
-        ("CREATE TYPE mood AS ENUM ('a')", "CREATE TYPE"),
     ],
 )
 def test_statements_of_other_grammars_are_not_available_yet(sql, construct):

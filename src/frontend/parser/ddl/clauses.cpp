@@ -1,7 +1,11 @@
 // Small clause readers every DDL statement shares.
+#include <string>
+
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expr/expr.h"
+#include "syntax/vocab/literal_text.h"
 
 namespace korvel {
 
@@ -39,6 +43,18 @@ Result<AlterColumnTarget> wrap_node_with_meta(Parser& p) {
   Span start = TRY(p.current_span());
   ObjectName parts = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   return AlterColumnTarget{parts.parts, p.finish_meta(start)};
+}
+
+Result<Literal> parse_numeric_option_value(Parser& p, std::string_view word) {
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Number || split_radix_prefix(p.token_text(t)).radix != 10 ||
+      !std::holds_alternative<LiteralKind::Integer>(literal_text_kind(p.token_text(t), false).v)) {
+    std::string expected = "a decimal integer literal after `";
+    expected.append(word).append("`");
+    return Fail(p.error_expected_owned(std::move(expected)));
+  }
+  TRY(p.bump_peeked());
+  return Literal{LiteralKind{LiteralKind::Integer{}}, Meta{t.span, p.next_node_id()}};
 }
 
 }  // namespace korvel

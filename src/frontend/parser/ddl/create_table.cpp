@@ -4,9 +4,9 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/grammar/grammar.h"
-#include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/utility/utility.h"
 
 namespace korvel {
 
@@ -106,6 +106,17 @@ Result<CreateTableBody> parse_like_source(Parser& p) {
   return CreateTableBody{CreateTableBody::LikeSource{source, false, p.finish_meta(start)}};
 }
 
+// AS EXECUTE name [( args )] [WITH [NO] DATA], on AS.
+Result<CreateTableBody> finish_ctas_execute(Parser& p, const CtasHead& head) {
+  Span as_span = TRY(p.bump_peeked());
+  Span execute_span = TRY(p.bump_peeked());
+  ExecuteStatement execute = TRY(parse_execute_body(p, execute_span));
+  std::optional<bool> with_data = TRY(parse_with_data(p));
+  Span start = head.column_list ? head.start : as_span;
+  return CreateTableBody{CreateTableBody::AsExecute{
+      head.columns, execute, with_data, p.finish_meta(start)}};
+}
+
 // [( names )] [USING m] [options] AS query | AS EXECUTE ...; none, with the
 // cursor where it was, when no AS follows.
 Result<std::optional<AsBody>> parse_create_table_as(Parser& p) {
@@ -114,11 +125,12 @@ Result<std::optional<AsBody>> parse_create_table_as(Parser& p) {
   if (!head) return std::optional<AsBody>();
   std::optional<Ident> access_method = TRY(parse_access_method(p));
   List<CreateTableOption> options = TRY(parse_table_options(p));
+  std::optional<CreateTableBody> body;
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_contextual_keyword(1, "execute"))) {
-    TRY(p.eat_keyword(KW_AS));
-    return Fail(not_built_error<"parsing of EXECUTE">(p));
+    body = TRY(finish_ctas_execute(p, *head));
+  } else {
+    body = TRY(finish_ctas(p, *head));
   }
-  std::optional<CreateTableBody> body = TRY(finish_ctas(p, *head));
   if (!body) return std::optional<AsBody>();
   return std::optional(AsBody{*body, access_method, options});
 }

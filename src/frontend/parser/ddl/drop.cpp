@@ -6,9 +6,9 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -97,12 +97,15 @@ Result<Statement> parse_drop(Parser& p) {
   if (TRY(eat("server"))) return parse_drop_server(p, lead);
   if (TRY(word("spatial"))) return drop_spatial_reference_system(p, lead);
   if (TRY(word("resource"))) return drop_resource_group(p, lead);
-  // The tablespace and logfile-group option lists are not read yet.
-  if (TRY(word("undo")) || TRY(word("tablespace"))) {
-    return Fail(not_built_error<"parsing of DROP TABLESPACE">(p));
+  if (TRY(eat("undo"))) {
+    TRY_VOID(p.expect_contextual_keyword("tablespace"));
+    return parse_drop_tablespace(p, lead, true);
   }
+  if (TRY(eat("tablespace"))) return parse_drop_tablespace(p, lead, false);
   if (TRY(word("logfile")) && TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
-    return Fail(not_built_error<"parsing of DROP LOGFILE GROUP">(p));
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    return parse_drop_logfile_group(p, lead);
   }
   DropObjectKind kind = TRY(parse_drop_object_kind(p, true));
   bool if_exists = TRY(parse_if_exists(p));

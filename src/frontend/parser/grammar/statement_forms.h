@@ -157,7 +157,8 @@ struct StatementForms {
                                           std::optional<TemporarySpelling> temporary, bool unlogged);
   Result<Statement> (*create_macro)(Parser&, Span lead, bool or_replace,
                                           std::optional<TemporarySpelling> temporary, MacroSpelling word);
-  SpanStmtFn create_type;
+  Result<Statement> (*create_type)(Parser&, Span lead, bool or_replace,
+                                   std::optional<TemporarySpelling> temporary);
   Result<Statement> (*create_trigger)(Parser&, Span lead,
                                             std::optional<TemporarySpelling> temporary);  // on TRIGGER
   SpanStmtFn create_secret;  // on PERSISTENT or SECRET

@@ -168,7 +168,7 @@ Result<Statement> dispatch_create_lenient(Parser& p) {
     TRY(p.bump_peeked());
     return g.stmt.create_macro(p, lead, or_replace, temporary, MacroSpelling::Function);
   }
-  if (TRY(eat("type"))) return g.stmt.create_type(p, lead);
+  if (TRY(eat("type"))) return g.stmt.create_type(p, lead, or_replace, temporary);
   if (or_replace) {
     // No form keeps TEMP on a function that is not macro-shaped: refused as
     // without OR REPLACE, rather than read as a permanent function.

@@ -14,6 +14,7 @@
 #include "frontend/parser/dialects/base/ansi_like.h"
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
@@ -255,18 +256,18 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.create_schema = &parse_create_schema;
   g.stmt.create_database = &parse_create_database;
   g.stmt.create_extension = &parse_create_extension;
-  g.stmt.create_server = &not_built<"parsing of CREATE SERVER">;
-  g.stmt.create_tablespace = &not_built<"parsing of CREATE TABLESPACE">;
-  g.stmt.create_logfile_group = &not_built<"parsing of CREATE LOGFILE GROUP">;
-  g.stmt.create_spatial_reference_system = &not_built<"parsing of CREATE SPATIAL REFERENCE SYSTEM">;
-  g.stmt.create_resource_group = &not_built<"parsing of CREATE RESOURCE GROUP">;
+  g.stmt.create_server = &parse_create_server;
+  g.stmt.create_tablespace = &parse_create_tablespace;
+  g.stmt.create_logfile_group = &parse_create_logfile_group;
+  g.stmt.create_spatial_reference_system = &parse_create_spatial_reference_system;
+  g.stmt.create_resource_group = &parse_create_resource_group;
   g.stmt.create_view = &parse_create_view;
   g.stmt.create_index = &parse_create_index;
   g.stmt.create_virtual_table = &parse_create_virtual_table;
   g.stmt.create_user = &parse_create_user;
   g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.create_table = &parse_create_table;
-  g.stmt.create_type = &not_built<"parsing of CREATE TYPE">;
+  g.stmt.create_type = &parse_create_type;
   g.stmt.create_secret = &parse_create_secret;
   g.stmt.create_sequence = &parse_create_sequence;
   g.stmt.definer_clause = &parse_definer_clause;
@@ -275,18 +276,18 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.alter_extension = &parse_alter_extension;
   g.stmt.depends_object = &parse_depends_object;
   g.stmt.alter_object_depends = &parse_depends_on_extension;
-  g.stmt.alter_system = &not_built<"parsing of ALTER SYSTEM">;
+  g.stmt.alter_system = &parse_alter_system;
   g.stmt.alter_view = &parse_alter_view;
   g.stmt.alter_user = &parse_alter_user;
   g.stmt.alter_schema = &parse_alter_schema;
   g.stmt.alter_database = &parse_alter_database;
-  g.stmt.alter_server = &not_built<"parsing of ALTER SERVER">;
-  g.stmt.alter_instance = &not_built<"parsing of ALTER INSTANCE">;
-  g.stmt.alter_resource_group = &not_built<"parsing of ALTER RESOURCE GROUP">;
+  g.stmt.alter_server = &parse_alter_server;
+  g.stmt.alter_instance = &parse_alter_instance;
+  g.stmt.alter_resource_group = &parse_alter_resource_group;
   g.stmt.alter_sequence = &parse_alter_sequence;
-  g.stmt.alter_undo_tablespace = &not_built<"parsing of ALTER UNDO TABLESPACE">;
-  g.stmt.alter_tablespace = &not_built<"parsing of ALTER TABLESPACE">;
-  g.stmt.alter_logfile_group = &not_built<"parsing of ALTER LOGFILE GROUP">;
+  g.stmt.alter_undo_tablespace = &parse_alter_undo_tablespace;
+  g.stmt.alter_tablespace = &parse_alter_tablespace;
+  g.stmt.alter_logfile_group = &parse_alter_logfile_group;
   g.stmt.set_schema = &parse_set_schema;
   g.stmt.attach_detach_partition = &parse_partition_attach_detach;
   g.stmt.alter_table_action = &parse_alter_table_action;

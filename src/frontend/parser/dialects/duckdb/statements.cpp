@@ -68,7 +68,7 @@ Result<Statement> dispatch_create(Parser& p) {
     TRY(p.bump_peeked());
     return s.create_macro(p, lead, or_replace, temporary, MacroSpelling::Function);
   }
-  if (TRY(eat("type"))) return s.create_type(p, lead);
+  if (TRY(eat("type"))) return s.create_type(p, lead, or_replace, temporary);
   if (or_replace) {
     if (TRY(eat("function"))) return s.create_function(p, lead, true, nullptr);
     if (TRY(p.eat_keyword(KW_TABLE))) return s.create_table(p, lead, true, temporary, false);
