@@ -332,7 +332,7 @@ def test_lenient_word_that_no_rule_takes(sql):
 @pytest.mark.parametrize(
     "dialect, sql, construct",
     [
-        ("postgres", "alter system set work_mem = 1", "ALTER SYSTEM"),
+        ("duckdb", "create function f(a integer) returns integer as 'select 1'", "CREATE FUNCTION"),
     ],
 )
 def test_dialect_routing(dialect, sql, construct):
@@ -405,4 +405,4 @@ def test_recovering_trivia_cover_skipped_text():
 
 def test_recovering_refuses_unbuilt_grammar():
     with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; alter system set x = 1", dialect="postgres")
+        korvel.parse_recovering("foo; create function f(a integer) returns integer as 'select 1'", dialect="duckdb")
