@@ -97,16 +97,7 @@ Result<Statement> parse_drop(Parser& p) {
   if (TRY(eat("server"))) return parse_drop_server(p, lead);
   if (TRY(word("spatial"))) return drop_spatial_reference_system(p, lead);
   if (TRY(word("resource"))) return drop_resource_group(p, lead);
-  if (TRY(eat("undo"))) {
-    TRY_VOID(p.expect_contextual_keyword("tablespace"));
-    return parse_drop_tablespace(p, lead, true);
-  }
-  if (TRY(eat("tablespace"))) return parse_drop_tablespace(p, lead, false);
-  if (TRY(word("logfile")) && TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
-    TRY(p.bump_peeked());
-    TRY(p.bump_peeked());
-    return parse_drop_logfile_group(p, lead);
-  }
+  if (std::optional<Statement> storage = TRY(parse_drop_storage_object(p, lead))) return std::move(*storage);
   DropObjectKind kind = TRY(parse_drop_object_kind(p, true));
   bool if_exists = TRY(parse_if_exists(p));
   return finish_generic_drop(p, lead, kind, if_exists, &parse_object_name);
@@ -133,6 +124,20 @@ Result<Statement> parse_drop_short(Parser& p) {
   DropObjectKind kind = TRY(parse_drop_object_kind(p, true, false));
   bool if_exists = TRY(parse_if_exists(p));
   return finish_generic_drop(p, lead, kind, if_exists, &parse_qualified_name_item);
+}
+
+Result<std::optional<Statement>> parse_drop_storage_object(Parser& p, Span lead) {
+  if (TRY(p.eat_contextual_keyword("undo"))) {
+    TRY_VOID(p.expect_contextual_keyword("tablespace"));
+    return std::optional(TRY(parse_drop_tablespace(p, lead, true)));
+  }
+  if (TRY(p.eat_contextual_keyword("tablespace"))) return std::optional(TRY(parse_drop_tablespace(p, lead, false)));
+  if (TRY(p.peek_is_contextual_keyword("logfile")) && TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    return std::optional(TRY(parse_drop_logfile_group(p, lead)));
+  }
+  return std::optional<Statement>();
 }
 
 }  // namespace korvel

@@ -51,6 +51,9 @@ Result<Statement> parse_alter_undo_tablespace(Parser& p, Span lead);
 // After DROP [UNDO] TABLESPACE / DROP LOGFILE GROUP.
 Result<Statement> parse_drop_tablespace(Parser& p, Span lead, bool undo);
 Result<Statement> parse_drop_logfile_group(Parser& p, Span lead);
+// After DROP: [UNDO] TABLESPACE or LOGFILE GROUP and what follows them; none,
+// nothing consumed, when neither starts here.
+Result<std::optional<Statement>> parse_drop_storage_object(Parser& p, Span lead);
 // After CREATE / ALTER LOGFILE GROUP.
 Result<Statement> parse_create_logfile_group(Parser& p, Span lead);
 Result<Statement> parse_alter_logfile_group(Parser& p, Span lead);

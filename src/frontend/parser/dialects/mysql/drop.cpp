@@ -5,10 +5,10 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/grammar/stubs.h"
 
 namespace korvel {
 
@@ -132,11 +132,7 @@ Result<Statement> parse_drop_mysql(Parser& p) {
     return parse_drop_resource_group(p, lead);
   }
   if (TRY(eat("index"))) return drop_index_on_table(p, lead);
-  // The tablespace and logfile-group option lists are not read yet.
-  if (TRY(word("undo")) || TRY(word("tablespace"))) return Fail(not_built_error<"parsing of DROP TABLESPACE">(p));
-  if (TRY(word("logfile")) && TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
-    return Fail(not_built_error<"parsing of DROP LOGFILE GROUP">(p));
-  }
+  if (std::optional<Statement> storage = TRY(parse_drop_storage_object(p, lead))) return std::move(*storage);
   DropObjectKind kind = TRY(parse_drop_object_kind_mysql(p));
   bool if_exists = TRY(parse_if_exists(p));
   List<ObjectName> names = TRY(comma_list(p, &parse_object_name));
