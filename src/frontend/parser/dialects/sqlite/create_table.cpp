@@ -13,9 +13,6 @@
 
 namespace korvel {
 
-// Shared with the core column grammar (ddl/identity.cpp).
-Result<ColumnOption> parse_generated_column(Parser& p, Span start, GeneratedSpelling spelling);
-
 namespace {
 
 using O = ColumnOption;
@@ -37,22 +34,6 @@ Result<Box<Expr>> check_body(Parser& p) {
   return box<Expr>(p.arena(), e);
 }
 
-// GENERATED ALWAYS AS ( expression ) [STORED | VIRTUAL]; identity columns
-// are refused.
-Result<ColumnOption> generated_always(Parser& p) {
-  Span start = TRY(p.bump_peeked());
-  if (TRY(p.eat_contextual_keyword("always"))) {
-    TRY_VOID(p.expect_keyword(KW_AS));
-    return parse_generated_column(p, start, GeneratedSpelling::GeneratedAlways);
-  }
-  if (TRY(p.eat_keyword(KW_BY))) {
-    TRY_VOID(p.expect_contextual_keyword("default"));
-    TRY_VOID(p.expect_keyword(KW_AS));
-    return Fail(p.error_expected("`IDENTITY`"));
-  }
-  return Fail(p.error_expected("`ALWAYS` or `BY DEFAULT`"));
-}
-
 // The option of a column constraint; none (nothing consumed) when no
 // constraint word is current.
 Result<std::optional<ColumnOption>> column_option(Parser& p) {
@@ -61,7 +42,7 @@ Result<std::optional<ColumnOption>> column_option(Parser& p) {
       TRY(p.peek_is_contextual_keyword("default"))) {
     return parse_leading_column_option(p, start);
   }
-  if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(generated_always(p)));
+  if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(parse_generated_always(p)));
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     return std::optional(TRY(parse_generated_shorthand(p)));
   }
