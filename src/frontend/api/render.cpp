@@ -11,7 +11,7 @@
 #include "syntax/json/reader_document.h"
 #include "syntax/render/fragment.h"
 #include "syntax/render/statement.h"
-#include "syntax/walk/validator.h"
+#include "frontend/api/validator.h"
 
 namespace korvel {
 namespace {

@@ -11,7 +11,7 @@
 #include "syntax/json/document.h"
 #include "syntax/json/reader.h"
 #include "syntax/json/reader_document.h"
-#include "syntax/walk/validator.h"
+#include "frontend/api/validator.h"
 
 namespace korvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "syntax/walk/reread_check.h"
+#include "frontend/api/reread_check.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 // Text a document carries reads back as what the document says it is: an
 // unquoted name as one name, a literal's source text as one literal of its
 // kind, in some dialect.
-#include "syntax/walk/reread_check.h"
+#include "frontend/api/reread_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The document validator on hand-built trees.
-#include "syntax/walk/validator.h"
+#include "frontend/api/validator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tree_build.h"
+#include "walk/tree_build.h"
 
 namespace korvel {
 namespace {

@@ -1,9 +1,9 @@
-#include "syntax/walk/validator.h"
+#include "frontend/api/validator.h"
 
 #include <algorithm>
 #include <string>
 
-#include "syntax/walk/reread_check.h"
+#include "frontend/api/reread_check.h"
 
 namespace korvel {
 
