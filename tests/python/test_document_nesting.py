@@ -15,6 +15,7 @@ import pytest
 
 import korvel
 
+from big_stack import on_big_stack
 from document_forms import FORMS, rewritten_document
 
 
@@ -57,8 +58,13 @@ def union_chain(n):
     ids=lambda v: v[:30] if isinstance(v, str) else str(v),
 )
 def test_deep_documents_read_back(sql, limit):
-    expected = korvel.render_sql(sql, "lenient", recursion_limit=limit)
-    assert korvel.render_document(korvel.parse(sql, "lenient", recursion_limit=limit)) == expected
+    # on a large stack, so that builds with bigger frames meet no stack guard
+    def both():
+        expected = korvel.render_sql(sql, "lenient", recursion_limit=limit)
+        return korvel.render_document(korvel.parse(sql, "lenient", recursion_limit=limit)), expected
+
+    document_text, expected = on_big_stack(both)
+    assert document_text == expected
 
 
 @pytest.mark.parametrize("form", sorted(FORMS))

@@ -17,11 +17,11 @@ are exactly those of reading every trial again:
 
 import hashlib
 import re
-import threading
 
 import pytest
 
 import korvel
+from big_stack import on_big_stack
 
 HUGE = 10**9
 
@@ -46,11 +46,7 @@ def sql(family, n):
 
 
 # The deep cases must not meet the native stack guard, whatever a frame costs
-# in this build (sanitizer builds take several times the stack): each parse
-# runs on a thread with a large stack.
-BIG_STACK = 1 << 30
-
-
+# in this build: each parse runs on a thread with a large stack.
 def _parse(family, n, limit):
     try:
         return korvel.parse(sql(family, n), FAMILIES[family][0], recursion_limit=limit)
@@ -59,15 +55,7 @@ def _parse(family, n, limit):
 
 
 def output(family, n, limit=HUGE):
-    result = []
-    old = threading.stack_size(BIG_STACK)
-    try:
-        worker = threading.Thread(target=lambda: result.append(_parse(family, n, limit)))
-        worker.start()
-        worker.join()
-    finally:
-        threading.stack_size(old)
-    return result[0]
+    return on_big_stack(_parse, family, n, limit)
 
 
 def digest(text):

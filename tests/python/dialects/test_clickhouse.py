@@ -7,13 +7,13 @@ Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 """
 
 import json
-import threading
 
 import pytest
 
 import korvel
 from standard_cases import error, query, round_trips, select, statements
 from query_trees import col, lit
+from big_stack import on_big_stack
 
 D = "clickhouse"
 
@@ -94,20 +94,6 @@ def test_order_by_items():
 def test_nested_limit_subqueries_read_as_lenient_ones(n):
     sql = "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1" + ")" * n
     assert json.loads(korvel.parse(sql, D))["statements"] == json.loads(korvel.parse(sql, "lenient"))["statements"]
-
-
-def on_big_stack(fn):
-    """fn() on a thread with a large native stack, so that a build with
-    bigger frames meets no stack guard either."""
-    result = []
-    old = threading.stack_size(1 << 30)
-    try:
-        worker = threading.Thread(target=lambda: result.append(fn()))
-        worker.start()
-        worker.join()
-    finally:
-        threading.stack_size(old)
-    return result[0]
 
 
 @pytest.mark.parametrize("n", [1, 2, 1000])
