@@ -380,6 +380,9 @@ OTHER_DDL = [
     "CREATE SCHEMA s CREATE TABLE t (a int) CREATE INDEX i ON t (a) GRANT SELECT ON t TO u",
     "CREATE SCHEMA s REVOKE SELECT ON t FROM u",
     "CREATE SCHEMA s CREATE SEQUENCE q",
+    "CREATE FUNCTION f(a int) RETURNS int LANGUAGE 'sql' AS 'select a'",
+    "CREATE OR REPLACE FUNCTION s.f() RETURNS int LANGUAGE plpgsql AS $$ begin return 1; end $$",
+    "CREATE FUNCTION f() RETURNS int STRICT RETURN 1",
 ]
 
 
@@ -407,6 +410,11 @@ def test_other_ddl_round_trips(sql):
         ("DROP TABLE a,", "an identifier", "end of input"),
         ("DROP FUNCTION f(integer text)", "`)` to close the routine argument list", "text"),
         ("DROP FUNCTION 'f'()", "an identifier", "'f'"),
+        # CREATE FUNCTION has the shared core form: no IF NOT EXISTS, no
+        # characteristics beyond LANGUAGE, AS and the null-input options
+        ("CREATE FUNCTION IF NOT EXISTS f() RETURN 1", "`(` to open the function parameter list", "NOT"),
+        ("CREATE FUNCTION f() DETERMINISTIC RETURN 1", "`;` or end of input after a statement", "DETERMINISTIC"),
+        ("CREATE FUNCTION 'f'() RETURN 1", "an identifier", "'f'"),
         ("CREATE SCHEMA s CREATE MATERIALIZED VIEW mv AS SELECT 1",
          "an admissible `CREATE SCHEMA` element (CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER or GRANT)",
          "CREATE MATERIALIZED VIEW mv AS SELECT 1"),

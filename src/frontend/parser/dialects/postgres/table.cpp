@@ -32,6 +32,7 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.create_table = &parse_postgres_create_table;
   g.stmt.column_def_body = &parse_postgres_column_def;
   g.stmt.create_sequence = &parse_postgres_create_sequence;
+  g.stmt.create_function = &parse_create_function_string_language;
   g.stmt.alter = &parse_postgres_alter;
   g.stmt.alter_table_action = &parse_alter_table_action_postgres;
   g.stmt.drop = &parse_postgres_drop;
