@@ -821,6 +821,7 @@ REAL_STATEMENTS = [
     "LOAD httpfs",
     "COPY t TO 'out.parquet' (FORMAT parquet)",
     "COPY t FROM 'in.csv' (HEADER, DELIMITER ',')",
+    "COPY t FROM 'in.csv' (FORMAT csv, HEADER)",
     "EXPORT DATABASE 'dir' (FORMAT parquet)",
     "COPY t TO 'out.csv' (\"format\" csv, header, select 1)",
     "DROP FUNCTION IF EXISTS s.f CASCADE",
