@@ -38,12 +38,6 @@ def parse_error(sql, dialect="ansi", **kw):
     return info.value
 
 
-def not_available(sql, dialect):
-    with pytest.raises(NotImplementedError) as info:
-        korvel.parse(sql, dialect=dialect)
-    return str(info.value)
-
-
 # ---------------------------------------------------------------------------
 # Documents without statements
 # ---------------------------------------------------------------------------
@@ -310,6 +304,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
      ("ansi", "create view v as select 1", "CreateView"),
      ("mysql", "create table t (a int)", "CreateTable"), ("mysql", "alter table t add c int", "AlterTable"),
      ("mysql", "drop table t", "Drop"),
+     ("duckdb", "create function f(a integer) returns integer as 'select 1'", "CreateFunction"),
      ("lenient", "create LOGFILE group g add undofile 'u'", "CreateLogfileGroup"),
      ("lenient", "alter Logfile Group g add undofile 'u'", "AlterLogfileGroup"),
      ("lenient", "create table t as execute p", "CreateTable")],
@@ -327,16 +322,6 @@ def test_lenient_word_that_no_rule_takes(sql):
     e = parse_error(sql, "lenient")
     assert e.args == (f"expected a statement, found {first} at bytes 0..{len(first)}", 0, len(first), "syntax",
                       "a statement", first)
-
-
-@pytest.mark.parametrize(
-    "dialect, sql, construct",
-    [
-        ("duckdb", "create function f(a integer) returns integer as 'select 1'", "CREATE FUNCTION"),
-    ],
-)
-def test_dialect_routing(dialect, sql, construct):
-    assert not_available(sql, dialect) == f"parsing of {construct} is not available yet"
 
 
 def test_copy_outside_snowflake_is_no_statement():
@@ -401,8 +386,3 @@ def test_recovering_gets_full_budget_after_recursion_failure():
 def test_recovering_trivia_cover_skipped_text():
     d = rdoc("foo /* c */ bar; ", "ansi", capture_trivia=True)
     assert [t["text"] for t in d["trivia"]] == [" ", "/* c */", " ", " "]
-
-
-def test_recovering_refuses_unbuilt_grammar():
-    with pytest.raises(NotImplementedError):
-        korvel.parse_recovering("foo; create function f(a integer) returns integer as 'select 1'", dialect="duckdb")

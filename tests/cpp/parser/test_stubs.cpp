@@ -14,7 +14,7 @@ namespace korvel {
 namespace {
 
 // The number of constructs whose routines are not built yet.
-constexpr size_t NOT_BUILT_CEILING = 31;
+constexpr size_t NOT_BUILT_CEILING = 21;
 
 constexpr Dialect ALL_DIALECTS[] = {Dialect::Lenient, Dialect::Ansi,       Dialect::Postgres, Dialect::Mysql,
                                     Dialect::Sqlite,  Dialect::Duckdb,     Dialect::Bigquery, Dialect::Hive,

@@ -10,7 +10,7 @@ import json
 import pytest
 
 import korvel
-from document_helpers import error, not_available, projection, query, select, statement
+from document_helpers import error, projection, query, select, statement
 
 DK = "duckdb"
 
@@ -74,14 +74,19 @@ def test_dispatch_errors(sql, expected, found, start, end):
     assert error(sql, DK) == (expected, found, start, end)
 
 
+# FUNCTION is a macro when the look-ahead sees its shape, a function otherwise;
+# OR REPLACE takes FUNCTION after TEMP, which is not passed on.
 @pytest.mark.parametrize(
-    "sql, construct",
+    "sql, variant",
     [
-        ("CREATE OR REPLACE TEMP FUNCTION f(a INTEGER) RETURNS INTEGER AS 'SELECT 1'", "CREATE FUNCTION"),
+        ("CREATE OR REPLACE TEMP FUNCTION f(a INTEGER) RETURNS INTEGER AS 'SELECT 1'", "CreateFunction"),
+        ("CREATE FUNCTION f(a INTEGER) RETURNS INTEGER RETURN a", "CreateFunction"),
+        ("CREATE FUNCTION f(a) AS a + 1", "CreateMacro"),
+        ("CREATE TEMP FUNCTION f(a) AS a", "CreateMacro"),
     ],
 )
-def test_statements_of_other_grammars_are_not_available_yet(sql, construct):
-    assert not_available(sql, DK) == f"parsing of {construct} is not available yet"
+def test_create_function_or_macro_routing(sql, variant):
+    assert list(statement(sql, DK)) == [variant]
 
 
 @pytest.mark.parametrize(

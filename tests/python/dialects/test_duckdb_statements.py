@@ -621,6 +621,163 @@ def test_utility_statements(sql, variant):
 
 
 # ---------------------------------------------------------------------------
+# CREATE FUNCTION that is no macro
+# ---------------------------------------------------------------------------
+
+
+def test_create_function_document():
+    # the macro look-ahead numbered f and a (1 and 2) before the function's reading
+    stmt = statement("CREATE FUNCTION f(a INTEGER) RETURNS INTEGER AS 'select 1' LANGUAGE 'sql' STRICT", DK)
+    integer = {"Integer": {"spelling": "Integer", "display_width": None, "meta": "20-27#5"}}
+    assert stmt == {"CreateFunction": {"create": {
+        "or_replace": False, "definer": None, "if_not_exists": False,
+        "name": [{"sym": "f", "quote": "None", "meta": "16-17#3"}],
+        "params": [{"mode": None, "name": {"sym": "a", "quote": "None", "meta": "18-19#4"}, "data_type": integer,
+                    "default": None, "meta": "18-27#6"}],
+        "returns": {"Integer": {"spelling": "Integer", "display_width": None, "meta": "37-44#7"}},
+        "options": [
+            {"As": {"body": {"Definition": {"definition": {"kind": "String", "meta": "48-58#8"}, "meta": "48-58#9"}},
+                    "meta": "45-58#10"}},
+            {"Language": {"name": {"String": {"value": {"kind": "String", "meta": "68-73#11"}, "meta": "68-73#12"}},
+                          "meta": "59-73#13"}},
+            {"NullBehavior": {"behavior": "Strict", "meta": "74-80#14"}}],
+        "body": None, "meta": "0-80#15"}, "meta": "0-80#16"}}
+
+
+@pytest.mark.parametrize(
+    "sql, or_replace, name, options, body",
+    [
+        ("CREATE OR REPLACE TEMP FUNCTION s.f() RETURNS NULL ON NULL INPUT CALLED ON NULL INPUT LANGUAGE plpgsql "
+         "RETURN 1", True, ["s", "f"], ["NullBehavior", "NullBehavior", "Language"], "Return"),
+        ("CREATE FUNCTION f(a INT, b VARCHAR[]) RETURNS STRUCT(x INT) LANGUAGE sql RETURN {'x': a}", False, ["f"],
+         ["Language"], "Return"),
+        ("CREATE FUNCTION \"select\".asof() AS 'x'", False, ["select", "asof"], ["As"], None),
+        ("CREATE FUNCTION f()", False, ["f"], [], None),
+    ],
+)
+def test_create_function_shapes(sql, or_replace, name, options, body):
+    f = payload(sql)
+    assert (f["or_replace"], f["definer"], f["if_not_exists"]) == (or_replace, None, False)
+    assert [part["sym"] for part in f["name"]] == name
+    assert [head(o) for o in f["options"]] == options
+    assert (f["body"] and head(f["body"])) == body
+
+
+def test_create_function_language_word_or_string():
+    def language(sql):
+        (option,) = payload(sql)["options"]
+        return head(option["Language"]["name"])
+
+    assert language("CREATE FUNCTION f() LANGUAGE 'sql'") == "String"
+    assert language("CREATE FUNCTION f() LANGUAGE sql") == "Word"
+
+
+END = "`;` or end of input after a statement"
+
+
+@pytest.mark.parametrize(
+    "sql, expected, found",
+    [
+        ("CREATE FUNCTION IF NOT EXISTS f() RETURN 1", "`(` to open the function parameter list", "NOT"),
+        ("CREATE FUNCTION 'f'() RETURN 1", "an identifier", "'f'"),
+        ("CREATE FUNCTION from() RETURN 1", "an identifier", "from"),
+        ("CREATE FUNCTION f(a INTEGER RETURN 1", "`)` to close the function parameter list", "RETURN"),
+        ("CREATE FUNCTION f() RETURNS INT COMMENT 'x' RETURN 1", END, "COMMENT"),
+        ("CREATE FUNCTION f() DETERMINISTIC RETURN 1", END, "DETERMINISTIC"),
+        ("CREATE FUNCTION f() BEGIN RETURN 1; END", END, "BEGIN"),
+        ("CREATE FUNCTION f() RETURNS INT AS 1", "a string function body after `AS`", "1"),
+        ("CREATE FUNCTION f() LANGUAGE select", "a routine language name", "select"),
+        ("CREATE FUNCTION f() CALLED ON x INPUT", "`NULL`", "x"),
+        ("CREATE FUNCTION f() RETURNS NULL ON NULL", "`INPUT`", "end of input"),
+        ("CREATE TEMP FUNCTION f(a INTEGER) RETURN 1", "`TABLE`", "FUNCTION"),
+    ],
+)
+def test_create_function_errors(sql, expected, found):
+    assert error(sql, DK)[:2] == (expected, found)
+
+
+# ---------------------------------------------------------------------------
+# Routine names and COPY option names: identifiers only, never strings
+# ---------------------------------------------------------------------------
+
+
+def test_routine_signatures_of_drop():
+    stmt = statement("DROP FUNCTION IF EXISTS s.f(VARCHAR[]), g() CASCADE", DK)
+    assert stmt == {"DropRoutine": {"kind": "Function", "if_exists": True, "routines": [
+        {"name": [{"sym": "s", "quote": "None", "meta": "24-25#1"}, {"sym": "f", "quote": "None", "meta": "26-27#2"}],
+         "arg_types": [{"Array": {"element": {"Character": {"spelling": "Varchar", "size": None, "charset": None,
+                                                            "meta": "28-35#3"}},
+                                  "size": None, "spelling": "Bracket", "meta": "28-37#4"}}],
+         "meta": "24-38#5"},
+        {"name": [{"sym": "g", "quote": "None", "meta": "40-41#6"}], "arg_types": [], "meta": "40-43#7"}],
+        "behavior": "Cascade", "meta": "0-51#8"}}
+
+
+@pytest.mark.parametrize(
+    "sql, names, arg_types",
+    [
+        ("GRANT EXECUTE ON FUNCTION f(INTEGER) TO r", [["f"]], [["Integer"]]),
+        # a part after the dot is read under duckdb's (empty) alias set
+        ("REVOKE EXECUTE ON PROCEDURE s.select, \"g\"() FROM r", [["s", "select"], ["g"]], [None, []]),
+        ("DROP ROUTINE s.asof(MAP(VARCHAR, INT))", [["s", "asof"]], [["Map"]]),
+    ],
+)
+def test_routine_signatures(sql, names, arg_types):
+    stmt = statement(sql, DK)
+    if "DropRoutine" in stmt:
+        routines = stmt["DropRoutine"]["routines"]
+    else:
+        (grant,) = stmt["AccessControl"]["access"].values()
+        routines = grant["object"]["Routines"]["routines"]
+    assert [[part["sym"] for part in r["name"]] for r in routines] == names
+    assert [r["arg_types"] if r["arg_types"] is None else [head(t) for t in r["arg_types"]]
+            for r in routines] == arg_types
+
+
+# Strings are no name parts: a string first part fails as "an identifier"; a
+# string after a dot ends the name before the dot.
+@pytest.mark.parametrize(
+    "sql, expected, found",
+    [
+        ("GRANT EXECUTE ON FUNCTION 'f'(INTEGER) TO r", "an identifier", "'f'"),
+        ("REVOKE EXECUTE ON FUNCTION s.'f' FROM r", "`FROM`", "."),
+        ("DROP FUNCTION 'f'", "an identifier", "'f'"),
+        ("DROP PROCEDURE s.'f'", END, "."),
+        ("DROP ROUTINE select", "an identifier", "select"),
+        ("DROP FUNCTION f(INTEGER, 'x')", "a data type", "'x'"),
+        ("GRANT EXECUTE ON FUNCTION f(INTEGER TO r", "`)` to close the routine argument list", "TO"),
+        ("COPY t TO 'x' ('format' parquet)", "an alias", "'format'"),
+        ("COPY t TO 'x' (FORMAT parquet, 'c' 1)", "an alias", "'c'"),
+        ("COPY t TO 'x' ()", "an alias", ")"),
+        ("COPY t TO 'x' (a, )", "an alias", ")"),
+        ("EXPORT DATABASE 'd' ('format' parquet)", "an alias", "'format'"),
+    ],
+)
+def test_name_errors(sql, expected, found):
+    assert error(sql, DK)[:2] == (expected, found)
+
+
+def test_copy_option_names_are_aliases():
+    # duckdb refuses no keyword as an alias, and a quoted name keeps its quotes
+    copy = payload("COPY t FROM 'x' (HEADER, asof true, \"format\" csv, select 1)")
+    assert [(o["name"]["sym"], o["name"]["quote"], o["value"] and head(o["value"])) for o in copy["options"]] == [
+        ("HEADER", "None", None), ("asof", "None", "Word"), ("format", "Double", "Word"), ("select", "None", "Number")]
+
+
+@pytest.mark.parametrize(
+    "sql",
+    ["DROP FUNCTION 'f'", "DROP FUNCTION s.'f'", "COPY t TO 'x' ('format' parquet)",
+     "EXPORT DATABASE 'd' ('format' parquet)", "COPY t TO 'x' ()"],
+)
+def test_duckdb_refuses_string_names_too(sql):
+    duckdb = pytest.importorskip("duckdb")
+    with pytest.raises(korvel.SqlParseError):
+        korvel.parse(sql, dialect=DK)
+    with pytest.raises(duckdb.ParserException):
+        duckdb.extract_statements(sql)
+
+
+# ---------------------------------------------------------------------------
 # Real DuckDB statements: they round trip, and DuckDB's own parser agrees
 # ---------------------------------------------------------------------------
 
@@ -664,7 +821,11 @@ REAL_STATEMENTS = [
     "LOAD httpfs",
     "COPY t TO 'out.parquet' (FORMAT parquet)",
     "COPY t FROM 'in.csv' (HEADER, DELIMITER ',')",
+    "COPY t FROM 'in.csv' (FORMAT csv, HEADER)",
     "EXPORT DATABASE 'dir' (FORMAT parquet)",
+    "COPY t TO 'out.csv' (\"format\" csv, header, select 1)",
+    "DROP FUNCTION IF EXISTS s.f CASCADE",
+    "CREATE OR REPLACE FUNCTION f(a, b := 2) AS a + b",
     "DESCRIBE t",
     "SUMMARIZE SELECT * FROM t",
     "CHECKPOINT",
@@ -678,7 +839,19 @@ REAL_STATEMENTS = [
 ]
 
 
-@pytest.mark.parametrize("sql", REAL_STATEMENTS)
+# Statements the grammar reads that DuckDB's own parser refuses.
+GRAMMAR_ONLY_STATEMENTS = [
+    "CREATE FUNCTION f(a INTEGER) RETURNS INTEGER AS 'select 1' LANGUAGE 'sql' STRICT",
+    "CREATE OR REPLACE TEMP FUNCTION s.f(a INT, b VARCHAR[]) RETURNS NULL ON NULL INPUT LANGUAGE sql RETURN a + 1",
+    "CREATE FUNCTION f() CALLED ON NULL INPUT AS 'x'",
+    "CREATE FUNCTION f(IN a INT DEFAULT 1, VARIADIC b INT[], INT = 2) RETURN a",
+    "GRANT EXECUTE ON FUNCTION s.f(INTEGER, MAP(VARCHAR, INT)) TO r WITH GRANT OPTION",
+    "REVOKE EXECUTE ON PROCEDURE s.select, \"g\"() FROM r",
+    "DROP FUNCTION IF EXISTS s.f(VARCHAR[]), g() CASCADE",
+]
+
+
+@pytest.mark.parametrize("sql", REAL_STATEMENTS + GRAMMAR_ONLY_STATEMENTS)
 def test_real_statements_round_trip(sql):
     document = korvel.parse(sql, dialect=DK)
     assert json.loads(document)["statements"]

@@ -8,6 +8,7 @@
 #include "frontend/parser/query/cte_keyed.h"
 #include "frontend/parser/from/pivot_statement.h"
 #include "frontend/parser/query/query.h"
+#include "frontend/parser/routine/routine.h"
 #include "frontend/parser/expr/forms.h"
 
 namespace korvel {
@@ -54,8 +55,8 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.query.values = &parse_values_duckdb;
   g.query.with_clause = &parse_with_clause_duckdb;
   g.query.cte = &parse_cte_keyed_query;
-  // the routine forms shared with postgres are not built yet
-  g.stmt.create_function = &not_built<"parsing of CREATE FUNCTION">;
+  // CREATE FUNCTION that is no macro: the strict form whose LANGUAGE may be a string
+  g.stmt.create_function = &parse_create_function_string_language;
   // FROM items
   g.from.joins = &parse_joins_duckdb_form;
   g.from.table_factor_at = &parse_table_factor_duckdb_form;
