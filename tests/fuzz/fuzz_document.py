@@ -3,6 +3,7 @@ types, huge or negative numbers, spans outside the source or inside a
 multi-byte character, duplicate keys, deep junk, truncation) through
 render_document and render_fragment, in every dialect and mode."""
 
+import copy
 import json
 import sys
 
@@ -29,17 +30,27 @@ NUMBERS = [0, -1, 1, 2**31, 2**32 - 1, 2**32, 2**63, 2**64 + 5, -(2**63), 10**30
 JUNK = [None, True, "", "x", [], {}, [1, "a"], {"a": 1}, "é", "\u00e9\U0001f600"]
 
 
-def containers(node, path=()):
-    """Every (container, key) pair of the document, depth first."""
+def containers(node):
+    """Every (container, key) pair of the document, depth first, in a loop
+    with its own stack (however deep the document nests)."""
     out = []
-    if isinstance(node, dict):
-        for k, v in node.items():
-            out.append((node, k))
-            out.extend(containers(v))
-    elif isinstance(node, list):
-        for i, v in enumerate(node):
-            out.append((node, i))
-            out.extend(containers(v))
+
+    def children(node):
+        if isinstance(node, dict):
+            return ((node, k, v) for k, v in node.items())
+        if isinstance(node, list):
+            return ((node, i, v) for i, v in enumerate(node))
+        return iter(())
+
+    stack = [children(node)]
+    while stack:
+        step = next(stack[-1], None)
+        if step is None:
+            stack.pop()
+            continue
+        container, key, value = step
+        out.append((container, key))
+        stack.append(children(value))
     return out
 
 
@@ -66,7 +77,9 @@ def mutate(doc, b):
         if op == 0 and isinstance(container, dict):
             del container[key]
         elif op == 1:
-            container[key] = b.pick(JUNK)
+            # a copy: a shared junk value, mutated later, could come to
+            # hold itself and make the document cyclic
+            container[key] = copy.deepcopy(b.pick(JUNK))
         elif op == 2:
             container[key] = b.pick(NUMBERS)
         elif op == 3:
