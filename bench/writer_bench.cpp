@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/api/api.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/memory_pool.h"
 #include "syntax/json/document.h"
 
 using namespace korvel;
@@ -63,6 +65,26 @@ std::vector<Workload> workloads() {
 
 int main() {
   for (const Workload& w : workloads()) {
+    // the parse itself, timed the same way, for scale
+    double parse_best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+      auto t0 = std::chrono::steady_clock::now();
+      Arena scratch(w.sql.size() * 2);
+      Result<ParseOutput> p = parse_driver(w.sql, Dialect::Lenient, ParseOptions{100000, false, false}, scratch);
+      if (!p) break;
+      double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      if (s < parse_best) parse_best = s;
+    }
+    // the whole call: parse and the complete document
+    double doc_best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+      auto t0 = std::chrono::steady_clock::now();
+      Outcome doc = parse_document(w.sql, Dialect::Lenient, ParseOptions{100000, false, false}, false);
+      if (!doc) break;
+      double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      give_back_output_buffer(std::move(*doc));
+      if (s < doc_best) doc_best = s;
+    }
     Arena arena(w.sql.size() * 2);
     Result<ParseOutput> parsed = parse_driver(w.sql, Dialect::Lenient, ParseOptions{100000, false, false}, arena);
     if (!parsed) {
@@ -84,7 +106,8 @@ int main() {
       double s = std::chrono::duration<double>(t1 - t0).count();
       if (s < best) best = s;
     }
-    std::printf("%-28s %10zu bytes %8.1f MB/s\n", w.name, bytes, bytes / best / 1e6);
+    std::printf("%-28s %10zu bytes %8.1f MB/s  write %8.2f ms  parse %8.2f ms  document %8.2f ms\n", w.name, bytes,
+                bytes / best / 1e6, best * 1e3, parse_best * 1e3, doc_best * 1e3);
   }
   return 0;
 }
