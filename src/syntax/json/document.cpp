@@ -72,23 +72,28 @@ bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> 
 
 namespace {
 
-// The keyword half of the resolver is the same in every document (the
-// vocabulary is fixed): it is written once and copied afterwards, since at
-// about 26 KB it is most of a short statement's document.
-const std::string& keyword_symbols_json() {
+// The resolver is the same in every document (the vocabulary is fixed): it is
+// written once, as the member that follows "statements", and copied
+// afterwards, since at about 26 KB it is most of a short statement's document.
+const std::string& resolver_member_text() {
   static const std::string text = [] {
     JsonOut out;
-    out.put('[');
+    out.put(std::string_view(",\"resolver\":"));
+    ObjectWriter o(out);
+    o.member("dynamic_base").u64(keyword_symbol_table().dynamic_base);
+    JsonOut& list = o.member("keyword_symbols");
+    list.put('[');
     bool first = true;
     for (const KeywordSymbol& k : keyword_symbol_table().keyword_symbols) {
-      if (!first) out.put(',');
+      if (!first) list.put(',');
       first = false;
-      ObjectWriter e(out);
+      ObjectWriter e(list);
       e.member("symbol").u64(k.symbol);
       e.member("text").string(k.text);
       e.close();
     }
-    out.put(']');
+    list.put(']');
+    o.close();
     std::string t = out.take();
     t.shrink_to_fit();  // the writer's buffer may be a large pooled one
     return t;
@@ -96,14 +101,15 @@ const std::string& keyword_symbols_json() {
   return text;
 }
 
+constexpr size_t RESOLVER_KEY_LEN = std::string_view(",\"resolver\":").size();
+
 }  // namespace
 
+std::string_view resolver_member_json() { return resolver_member_text(); }
+
 bool serialize_resolver(ObjectWriter& doc) {
-  ObjectWriter o(doc.member("resolver"));
-  o.member("dynamic_base").u64(keyword_symbol_table().dynamic_base);
-  JsonOut& out = o.member("keyword_symbols");
-  out.put(keyword_symbols_json());
-  o.close();
+  JsonOut& out = doc.member("resolver");
+  out.put(resolver_member_json().substr(RESOLVER_KEY_LEN));
   return !out.failed();
 }
 
