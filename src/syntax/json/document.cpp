@@ -141,9 +141,11 @@ constexpr size_t RESOLVER_KEY_LEN = std::string_view(",\"resolver\":").size();
 
 std::string_view resolver_member_json() { return resolver_member_text(); }
 
+std::string_view resolver_value_json() { return resolver_member_json().substr(RESOLVER_KEY_LEN); }
+
 bool serialize_resolver(ObjectWriter& doc) {
   JsonOut& out = doc.member("resolver");
-  out.put(resolver_member_json().substr(RESOLVER_KEY_LEN));
+  out.put(resolver_value_json());
   return !out.failed();
 }
 

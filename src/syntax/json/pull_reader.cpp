@@ -228,11 +228,12 @@ ReadResult<void> PullReader::parse_unicode_escape(std::string& out) {
 ReadResult<void> PullReader::ignore_string() {
   const size_t n = text_.size();
   for (;;) {
-    while (pos_ < n) {
-      unsigned char c = static_cast<unsigned char>(text_[pos_]);
-      if (c == '"' || c == '\\' || c < 0x20) break;
-      ++pos_;
-    }
+    // the scan runs on locals: a store to pos_ per byte could alias the text
+    const auto* base = reinterpret_cast<const unsigned char*>(text_.data());
+    const auto* p = base + pos_;
+    const auto* end = base + n;
+    while (p < end && *p != '"' && *p != '\\' && *p >= 0x20) ++p;
+    pos_ = static_cast<size_t>(p - base);
     if (pos_ == n) return std::unexpected(error(json_msg::EOF_STRING));
     char c = text_[pos_++];
     if (c == '"') return {};

@@ -145,6 +145,16 @@ class PullReader {
   // Skips one whole value (whitespace before it allowed), checking JSON
   // syntax only; iterative, the bracket counter untouched.
   ReadResult<void> skip_value();
+  // Skips the value ahead when its text (after whitespace) is exactly
+  // `value`, a complete well-formed JSON value known in advance; false, with
+  // nothing consumed but whitespace, otherwise. Spares the byte-by-byte scan
+  // of a large fixed value.
+  bool skip_exact(std::string_view value) {
+    if (peek_ws() < 0) return false;
+    if (text_.size() - pos_ < value.size() || text_.compare(pos_, value.size(), value) != 0) return false;
+    pos_ += value.size();
+    return true;
+  }
 
   // The wrong-kind message for the value ahead, naming `expected`: scalars
   // are consumed and described ("integer `5`", "string \"x\"", "null"); an
