@@ -109,5 +109,36 @@ int main() {
     std::printf("%-28s %10zu bytes %8.1f MB/s  write %8.2f ms  parse %8.2f ms  document %8.2f ms\n", w.name, bytes,
                 bytes / best / 1e6, best * 1e3, parse_best * 1e3, doc_best * 1e3);
   }
+  // The fixed cost of one call: the shortest statement, parsed alone and
+  // then written as a whole document (its resolver included).
+  {
+    const std::string_view sql = "SELECT 1";
+    auto per_call = [](auto&& body) {
+      double best = 1e9;
+      for (int round = 0; round < 7; ++round) {
+        constexpr int N = 20000;
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < N; ++i) body();
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / N;
+        if (s < best) best = s;
+      }
+      return best * 1e6;
+    };
+    double parse_us = per_call([&] {
+      Arena arena(4096);
+      (void)parse_driver(sql, Dialect::Ansi, ParseOptions{}, arena);
+    });
+    double doc_us = per_call([&] {
+      Outcome doc = parse_document(sql, Dialect::Ansi, ParseOptions{}, false);
+      if (doc) give_back_output_buffer(std::move(*doc));
+    });
+    double spliced_us = per_call([&] {
+      size_t resolver_at = NO_SPLICE;
+      Outcome doc = parse_document(sql, Dialect::Ansi, ParseOptions{}, false, &resolver_at);
+      if (doc) give_back_output_buffer(std::move(*doc));
+    });
+    std::printf("%-28s parse %6.2f us  document %6.2f us  without the resolver %6.2f us\n", "SELECT 1", parse_us,
+                doc_us, spliced_us);
+  }
   return 0;
 }
