@@ -43,7 +43,8 @@ ModuleState& state_of(PyObject* module) { return *static_cast<ModuleState*>(PyMo
 // alone) joined into one str.
 PyObject* to_python_spliced(Outcome&& r, size_t at, const ModuleState& st) {
   if (!r) return raise_pending(r.error());
-  if (at == NO_SPLICE || at > r->size()) return to_python(std::move(r));
+  if (at == NO_SPLICE) return to_python(std::move(r));
+  if (at > r->size()) internal_fault("the resolver's place lies outside the parse document");
   std::string_view text = *r;
   PyObject* head = PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(at));
   PyObject* out = nullptr;
