@@ -188,6 +188,9 @@ class PullReader {
   ReadResult<void> parse_unicode_escape(std::string& out);
   ReadResult<uint16_t> decode_hex_escape();
   ReadResult<void> ignore_string();
+  // Where the bytes a string holds as they are, from pos_, end: at `"`, `\`,
+  // a control character or the end of the text.
+  size_t string_run_end() const;
   ReadResult<void> ignore_escape();
   ReadResult<void> ignore_number();
   ReadResult<double> finish_float(bool negative, size_t start);
