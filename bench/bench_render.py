@@ -5,7 +5,9 @@ and `transpile` (parse under one dialect, render for another) are timed, then
 sqlglot's `transpile` on the same text and the same pair of dialects. The
 table prints MB/s of input SQL, µs per call and sqlglot's time as a multiple
 of korvel's. A workload korvel cannot read or write yet is reported and
-skipped.
+skipped. Then `render_document` on the parse documents of the same texts
+(MB/s of document read) and of the shortest statement, whose document is
+mostly the fixed resolver member.
 
     PYTHONPATH=python python bench/bench_render.py
 """
@@ -91,6 +93,19 @@ def main() -> None:
             continue
         t = measure(lambda: peer(sql, source, target))
         print(row("  sqlglot.transpile", len(sql), t, base, width=W))
+
+    print()
+    documents = [(f"{name} ({source})", source, sql) for name, source, target, sql in WORKLOADS if source == target]
+    documents.append(("SELECT 1 (ansi)", "ansi", "SELECT 1"))
+    for label, dialect, sql in documents:
+        try:
+            doc = korvel.parse(sql, dialect=dialect)
+            korvel.render_document(doc, dialect=dialect)
+        except (NotImplementedError, korvel.KorvelError) as e:
+            print(f"{label:<{W}} not available yet ({type(e).__name__}: {e})")
+            continue
+        t = measure(lambda: korvel.render_document(doc, dialect=dialect))
+        print(row(f"korvel.render_document: {label}", len(doc), t, width=W))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/api/api.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/memory_pool.h"
 #include "syntax/json/document.h"
 
 using namespace korvel;
@@ -63,6 +65,26 @@ std::vector<Workload> workloads() {
 
 int main() {
   for (const Workload& w : workloads()) {
+    // the parse itself, timed the same way, for scale
+    double parse_best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+      auto t0 = std::chrono::steady_clock::now();
+      Arena scratch(w.sql.size() * 2);
+      Result<ParseOutput> p = parse_driver(w.sql, Dialect::Lenient, ParseOptions{100000, false, false}, scratch);
+      if (!p) break;
+      double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      if (s < parse_best) parse_best = s;
+    }
+    // the whole call: parse and the complete document
+    double doc_best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+      auto t0 = std::chrono::steady_clock::now();
+      Outcome doc = parse_document(w.sql, Dialect::Lenient, ParseOptions{100000, false, false}, false);
+      if (!doc) break;
+      double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      give_back_output_buffer(std::move(*doc));
+      if (s < doc_best) doc_best = s;
+    }
     Arena arena(w.sql.size() * 2);
     Result<ParseOutput> parsed = parse_driver(w.sql, Dialect::Lenient, ParseOptions{100000, false, false}, arena);
     if (!parsed) {
@@ -84,7 +106,39 @@ int main() {
       double s = std::chrono::duration<double>(t1 - t0).count();
       if (s < best) best = s;
     }
-    std::printf("%-28s %10zu bytes %8.1f MB/s\n", w.name, bytes, bytes / best / 1e6);
+    std::printf("%-28s %10zu bytes %8.1f MB/s  write %8.2f ms  parse %8.2f ms  document %8.2f ms\n", w.name, bytes,
+                bytes / best / 1e6, best * 1e3, parse_best * 1e3, doc_best * 1e3);
+  }
+  // The fixed cost of one call: the shortest statement, parsed alone and
+  // then written as a whole document (its resolver included).
+  {
+    const std::string_view sql = "SELECT 1";
+    auto per_call = [](auto&& body) {
+      double best = 1e9;
+      for (int round = 0; round < 7; ++round) {
+        constexpr int N = 20000;
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < N; ++i) body();
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / N;
+        if (s < best) best = s;
+      }
+      return best * 1e6;
+    };
+    double parse_us = per_call([&] {
+      Arena arena(4096);
+      (void)parse_driver(sql, Dialect::Ansi, ParseOptions{}, arena);
+    });
+    double doc_us = per_call([&] {
+      Outcome doc = parse_document(sql, Dialect::Ansi, ParseOptions{}, false);
+      if (doc) give_back_output_buffer(std::move(*doc));
+    });
+    double spliced_us = per_call([&] {
+      size_t resolver_at = NO_SPLICE;
+      Outcome doc = parse_document(sql, Dialect::Ansi, ParseOptions{}, false, &resolver_at);
+      if (doc) give_back_output_buffer(std::move(*doc));
+    });
+    std::printf("%-28s parse %6.2f us  document %6.2f us  without the resolver %6.2f us\n", "SELECT 1", parse_us,
+                doc_us, spliced_us);
   }
   return 0;
 }

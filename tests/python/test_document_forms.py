@@ -331,3 +331,29 @@ def test_documents_read_back_in_every_form(family, dialect, sql, form):
             raise
         pytest.skip(f"not rendered yet: {e}")
     assert korvel.render_document(rewritten_document(document, form), dialect) == expected
+
+
+# The resolver member, skipped on reading, is recognised whole when it is the
+# fixed text every document carries; any other form of it is skipped by
+# scanning, with the same result, and a malformed one is still refused.
+@pytest.mark.parametrize("form", ["exact", "spaced", "edited", "absent", "truncated"])
+def test_resolver_member_forms_on_reading(form):
+    text = korvel.parse("SELECT a FROM t", dialect="ansi")
+    start = text.index(',"resolver":')
+    value = text[start + len(',"resolver":'):-1]
+    head = text[:start]
+    if form == "exact":
+        doc = text
+    elif form == "spaced":
+        doc = head + ', "resolver" : ' + value.replace(",", ", ") + " }"
+    elif form == "edited":
+        doc = head + ',"resolver":' + value.replace('"text":"zone"', '"text":"zones"') + "}"
+    elif form == "absent":
+        doc = head + "}"
+    else:
+        doc = head + ',"resolver":' + value[:-2] + "}"
+    if form == "truncated":
+        with pytest.raises(korvel.SerializationError, match="expected `,` or `]` at line 1 column"):
+            korvel.render_document(doc, dialect="ansi")
+    else:
+        assert korvel.render_document(doc, dialect="ansi") == "SELECT a FROM t"

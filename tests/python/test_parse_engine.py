@@ -63,6 +63,23 @@ def test_document_text_is_compact_and_ordered():
     assert " " not in text
 
 
+# Short and long sources reach the document's text by different routes (a
+# short one's fixed resolver member is spliced in as a prebuilt str); the
+# text is the same either way, recovered errors after it included.
+@pytest.mark.parametrize("pad", [0, 1000, 1017, 1018, 1019, 5000])
+@pytest.mark.parametrize("head", ["SELECT 1", "SELECT 'é😀'", "creat x; SELECT 2"])
+def test_resolver_member_is_the_same_at_every_size(head, pad):
+    sql = head + " " * pad
+    text = korvel.parse_recovering(sql, dialect="ansi")
+    reference = korvel.parse("", dialect="ansi")
+    resolver = reference[reference.index(',"resolver":'):-1]
+    start = text.index(',"resolver":')
+    assert text[start:start + len(resolver)] == resolver
+    errors = json.loads(text)["errors"]
+    assert json.loads("{" + text[start + len(resolver) + 1:]) == {"errors": errors}
+    assert korvel.parse("SELECT 1" + " " * pad, dialect="ansi").endswith(resolver + "}")
+
+
 def test_string_literal_flags_of_mysql():
     flags = doc("", "mysql")["string_literals"]
     assert [k for k, v in flags.items() if v] == [

@@ -2,6 +2,7 @@
 // Arguments arrive converted and dialect names resolved; each operation does
 // the remaining checks in the module's fixed order.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -14,7 +15,12 @@ namespace korvel {
 
 Outcome supported_dialects_document();
 Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia);
-Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering);
+// With `resolver_at`, a short source's document may leave out its fixed
+// "resolver" member (resolver_member_json()) for the caller to splice in at
+// that offset; NO_SPLICE when the document is whole.
+inline constexpr size_t NO_SPLICE = static_cast<size_t>(-1);
+Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering,
+                       size_t* resolver_at = nullptr);
 // `mode` is resolved after the SQL parses (or the document reads).
 Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit);
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode);

@@ -1,5 +1,8 @@
 #include "syntax/json/document.h"
 
+#include <cstring>
+#include <iterator>
+
 #include "syntax/dialect/features.h"
 #include "syntax/fault.h"
 #include "syntax/vocab/keywords.h"
@@ -28,20 +31,51 @@ bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols) 
   return !out.failed();
 }
 
+namespace {
+
+// `"name":true` and `"name":false` of each flag, comma first but for the
+// first, so the object is ten plain copies.
+struct FlagText {
+  std::string_view on;
+  std::string_view off;
+};
+constexpr FlagText STRING_LITERAL_FLAGS[] = {
+    {"\"escape_strings\":true", "\"escape_strings\":false"},
+    {",\"dollar_quoted_strings\":true", ",\"dollar_quoted_strings\":false"},
+    {",\"national_strings\":true", ",\"national_strings\":false"},
+    {",\"double_quoted_strings\":true", ",\"double_quoted_strings\":false"},
+    {",\"backslash_escapes\":true", ",\"backslash_escapes\":false"},
+    {",\"unicode_strings\":true", ",\"unicode_strings\":false"},
+    {",\"bit_string_literals\":true", ",\"bit_string_literals\":false"},
+    {",\"blob_literals\":true", ",\"blob_literals\":false"},
+    {",\"charset_introducers\":true", ",\"charset_introducers\":false"},
+    {",\"same_line_adjacent_concat\":true", ",\"same_line_adjacent_concat\":false"},
+};
+
+constexpr size_t string_literal_flags_room() {
+  size_t n = 2;
+  for (const FlagText& f : STRING_LITERAL_FLAGS) n += f.off.size();
+  return n;
+}
+
+}  // namespace
+
 bool serialize_string_literals(ObjectWriter& doc, const StringLiteralSyntax& s) {
-  ObjectWriter o(doc.member("string_literals"));
-  o.member("escape_strings").boolean(s.escape_strings);
-  o.member("dollar_quoted_strings").boolean(s.dollar_quoted_strings);
-  o.member("national_strings").boolean(s.national_strings);
-  o.member("double_quoted_strings").boolean(s.double_quoted_strings);
-  o.member("backslash_escapes").boolean(s.backslash_escapes);
-  o.member("unicode_strings").boolean(s.unicode_strings);
-  o.member("bit_string_literals").boolean(s.bit_string_literals);
-  o.member("blob_literals").boolean(s.blob_literals);
-  o.member("charset_introducers").boolean(s.charset_introducers);
-  o.member("same_line_adjacent_concat").boolean(s.same_line_adjacent_concat);
-  o.close();
-  return !doc.out().failed();
+  const bool flags[] = {s.escape_strings,     s.dollar_quoted_strings, s.national_strings,    s.double_quoted_strings,
+                        s.backslash_escapes,  s.unicode_strings,       s.bit_string_literals, s.blob_literals,
+                        s.charset_introducers, s.same_line_adjacent_concat};
+  static_assert(std::size(flags) == std::size(STRING_LITERAL_FLAGS));
+  JsonOut& out = doc.member("string_literals");
+  char* p = out.room(string_literal_flags_room());
+  *p++ = '{';
+  for (size_t i = 0; i < std::size(flags); ++i) {
+    std::string_view t = flags[i] ? STRING_LITERAL_FLAGS[i].on : STRING_LITERAL_FLAGS[i].off;
+    std::memcpy(p, t.data(), t.size());
+    p += t.size();
+  }
+  *p++ = '}';
+  out.advance_to(p);
+  return !out.failed();
 }
 
 bool serialize_statements(ObjectWriter& doc, const Statement* items, uint32_t count) {
@@ -72,23 +106,28 @@ bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> 
 
 namespace {
 
-// The keyword half of the resolver is the same in every document (the
-// vocabulary is fixed): it is written once and copied afterwards, since at
-// about 26 KB it is most of a short statement's document.
-const std::string& keyword_symbols_json() {
+// The resolver is the same in every document (the vocabulary is fixed): it is
+// written once, as the member that follows "statements", and copied
+// afterwards, since at about 26 KB it is most of a short statement's document.
+const std::string& resolver_member_text() {
   static const std::string text = [] {
     JsonOut out;
-    out.put('[');
+    out.put(std::string_view(",\"resolver\":"));
+    ObjectWriter o(out);
+    o.member("dynamic_base").u64(keyword_symbol_table().dynamic_base);
+    JsonOut& list = o.member("keyword_symbols");
+    list.put('[');
     bool first = true;
     for (const KeywordSymbol& k : keyword_symbol_table().keyword_symbols) {
-      if (!first) out.put(',');
+      if (!first) list.put(',');
       first = false;
-      ObjectWriter e(out);
+      ObjectWriter e(list);
       e.member("symbol").u64(k.symbol);
       e.member("text").string(k.text);
       e.close();
     }
-    out.put(']');
+    list.put(']');
+    o.close();
     std::string t = out.take();
     t.shrink_to_fit();  // the writer's buffer may be a large pooled one
     return t;
@@ -96,14 +135,17 @@ const std::string& keyword_symbols_json() {
   return text;
 }
 
+constexpr size_t RESOLVER_KEY_LEN = std::string_view(",\"resolver\":").size();
+
 }  // namespace
 
+std::string_view resolver_member_json() { return resolver_member_text(); }
+
+std::string_view resolver_value_json() { return resolver_member_json().substr(RESOLVER_KEY_LEN); }
+
 bool serialize_resolver(ObjectWriter& doc) {
-  ObjectWriter o(doc.member("resolver"));
-  o.member("dynamic_base").u64(keyword_symbol_table().dynamic_base);
-  JsonOut& out = o.member("keyword_symbols");
-  out.put(keyword_symbols_json());
-  o.close();
+  JsonOut& out = doc.member("resolver");
+  out.put(resolver_value_json());
   return !out.failed();
 }
 

@@ -47,6 +47,12 @@ bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> 
 
 // "resolver": {"dynamic_base":895,"keyword_symbols":[{"symbol":1,"text":"a"},...]}.
 bool serialize_resolver(ObjectWriter& doc);
+// The same member as it follows "statements" in a parse document, comma
+// first: `,"resolver":{...}`. Built once; a caller that keeps its own copy
+// (the Python boundary keeps it as a str) can splice it in instead.
+std::string_view resolver_member_json();
+// Its value alone: `{"dynamic_base":...,"keyword_symbols":[...]}`.
+std::string_view resolver_value_json();
 
 // Small member writers.
 void serialize_field_span(ObjectWriter& obj, Span span);                         // "span":{"start":S,"end":E}

@@ -131,17 +131,23 @@ ReadResult<void> PullReader::parse_ident(std::string_view rest) {
   return {};
 }
 
+// The scan runs on locals: a store to pos_ per byte could alias the text,
+// so the compiler would reload and store it at every byte.
+size_t PullReader::string_run_end() const {
+  const auto* base = reinterpret_cast<const unsigned char*>(text_.data());
+  const auto* p = base + pos_;
+  const auto* end = base + text_.size();
+  while (p < end && *p != '"' && *p != '\\' && *p >= 0x20) ++p;
+  return static_cast<size_t>(p - base);
+}
+
 ReadResult<std::string_view> PullReader::parse_string() {
   size_t start = pos_;
   bool copied = false;
   scratch_.clear();
   const size_t n = text_.size();
   for (;;) {
-    while (pos_ < n) {
-      unsigned char c = static_cast<unsigned char>(text_[pos_]);
-      if (c == '"' || c == '\\' || c < 0x20) break;
-      ++pos_;
-    }
+    pos_ = string_run_end();
     if (pos_ == n) return std::unexpected(error(json_msg::EOF_STRING));
     char c = text_[pos_];
     if (c == '"') {
@@ -228,11 +234,7 @@ ReadResult<void> PullReader::parse_unicode_escape(std::string& out) {
 ReadResult<void> PullReader::ignore_string() {
   const size_t n = text_.size();
   for (;;) {
-    while (pos_ < n) {
-      unsigned char c = static_cast<unsigned char>(text_[pos_]);
-      if (c == '"' || c == '\\' || c < 0x20) break;
-      ++pos_;
-    }
+    pos_ = string_run_end();
     if (pos_ == n) return std::unexpected(error(json_msg::EOF_STRING));
     char c = text_[pos_++];
     if (c == '"') return {};

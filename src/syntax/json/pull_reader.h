@@ -145,6 +145,16 @@ class PullReader {
   // Skips one whole value (whitespace before it allowed), checking JSON
   // syntax only; iterative, the bracket counter untouched.
   ReadResult<void> skip_value();
+  // Skips the value ahead when its text (after whitespace) is exactly
+  // `value`, a complete well-formed JSON value known in advance; false, with
+  // nothing consumed but whitespace, otherwise. Spares the byte-by-byte scan
+  // of a large fixed value.
+  bool skip_exact(std::string_view value) {
+    if (peek_ws() < 0) return false;
+    if (text_.size() - pos_ < value.size() || text_.compare(pos_, value.size(), value) != 0) return false;
+    pos_ += value.size();
+    return true;
+  }
 
   // The wrong-kind message for the value ahead, naming `expected`: scalars
   // are consumed and described ("integer `5`", "string \"x\"", "null"); an
@@ -178,6 +188,9 @@ class PullReader {
   ReadResult<void> parse_unicode_escape(std::string& out);
   ReadResult<uint16_t> decode_hex_escape();
   ReadResult<void> ignore_string();
+  // Where the bytes a string holds as they are, from pos_, end: at `"`, `\`,
+  // a control character or the end of the text.
+  size_t string_run_end() const;
   ReadResult<void> ignore_escape();
   ReadResult<void> ignore_number();
   ReadResult<double> finish_float(bool negative, size_t start);

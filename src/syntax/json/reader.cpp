@@ -22,24 +22,41 @@ ReadResult<void> read_members_array(ReadContext& cx, DepthBudget b, void* obj, c
   return {};
 }
 
+namespace {
+
+// The index of the member named `key` (desc.count when none is). Documents
+// list members in declaration order, so the search starts at the member
+// after the last one read and usually succeeds at once.
+uint32_t find_member(const RecordDesc& desc, std::string_view key, uint32_t from) {
+  if (from > desc.count) from = desc.count;
+  for (uint32_t i = from; i < desc.count; ++i)
+    if (desc.members[i].key == key) return i;
+  for (uint32_t i = 0; i < from; ++i)
+    if (desc.members[i].key == key) return i;
+  return desc.count;
+}
+
+}  // namespace
+
 // The members after the record's `{`: any order, unknown keys skipped, each
 // member at most once, every required member present.
 ReadResult<void> read_members_object(ReadContext& cx, DepthBudget b, void* obj, const RecordDesc& desc) {
   PullReader& j = cx.json;
   uint64_t seen = 0;
   bool first = true;
+  uint32_t expected = 0;
   for (;;) {
     auto more = j.has_next_key(first);
     if (!more) return std::unexpected(std::move(more.error()));
     if (!*more) break;
     auto key = j.parse_key();
     if (!key) return std::unexpected(std::move(key.error()));
-    uint32_t i = 0;
-    while (i < desc.count && desc.members[i].key != *key) ++i;
+    uint32_t i = find_member(desc, *key, expected);
     if (i == desc.count) {
       if (auto r = skip_member_value(j, b); !r) return r;
       continue;
     }
+    expected = i + 1;
     const MemberDesc& m = desc.members[i];
     if (seen & (uint64_t{1} << i)) return std::unexpected(duplicate_field(m.key));
     seen |= uint64_t{1} << i;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "syntax/json/document.h"
+
 namespace korvel {
 
 // ---------------------------------------------------------------------------
@@ -265,6 +267,9 @@ ReadResult<void> finish_map(PullReader& j, ReadResult<void> body) {
 ReadResult<void> skip_member_value(PullReader& j, DepthBudget b) {
   if (auto r = j.parse_colon(); !r) return r;
   if (b == 0) return std::unexpected(depth_limit_error());
+  // a parse document's resolver, the same in every document, is most of a
+  // short one: compared whole rather than scanned
+  if (j.skip_exact(resolver_value_json())) return {};
   return j.skip_value();
 }
 
