@@ -66,24 +66,8 @@ Result<std::optional<ColumnOption>> parse_column_option_standard(Parser& p) {
 }  // namespace
 
 Result<std::optional<ColumnOption>> parse_key_check_or_references_option(Parser& p, Span start) {
-  using O = ColumnOption;
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    return std::optional(O{O::PrimaryKey{std::nullopt, std::nullopt, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    return std::optional(O{O::Unique{std::nullopt, std::nullopt, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Expr e = TRY(parse_check_expression(p));
-    return std::optional(O{O::Check{box<Expr>(p.arena(), e), false, p.finish_meta(start)}});
-  }
-  if (TRY(p.peek_is_contextual_keyword("references"))) {
-    ForeignKeyRef reference = TRY(parse_references(p));
-    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
-    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
-  }
-  return std::optional<O>();
+  static constexpr ColumnKeyForms STANDARD_KEYS{false, false, false, &parse_check_expression, false, &parse_references};
+  return parse_column_key_option(p, start, STANDARD_KEYS);
 }
 
 namespace {

@@ -131,6 +131,23 @@ Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::opti
 Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span start);
 // One column constraint; none, nothing consumed, when none starts here.
 Result<std::optional<ColumnConstraint>> parse_column_constraint(Parser& p);
+// [CONSTRAINT name] option [ON CONFLICT resolution] [characteristics], the
+// option read by `option`; none, nothing consumed, when neither starts here.
+Result<std::optional<ColumnConstraint>> parse_column_constraint_with(
+    Parser& p, Result<std::optional<ColumnOption>> (*option)(Parser&));
+// A constraint word or the element's end after the column's name: no data type.
+Result<bool> peek_column_type_omitted(Parser& p);
+// The key, COLLATE, CHECK and REFERENCES column options as a dialect reads them.
+struct ColumnKeyForms {
+  bool key_order;      // PRIMARY KEY [ASC | DESC]
+  bool index_clauses;  // [NULLS [NOT] DISTINCT] after UNIQUE, [USING INDEX TABLESPACE name] after either key
+  bool collate;        // COLLATE name
+  Result<Expr> (*check)(Parser&);  // `(` expression `)` after CHECK
+  bool no_inherit;                 // CHECK ( expression ) [NO INHERIT]
+  Result<ForeignKeyRef> (*references)(Parser&);
+};
+// One of those options, `start` where it began; none, nothing consumed, otherwise.
+Result<std::optional<ColumnOption>> parse_column_key_option(Parser& p, Span start, const ColumnKeyForms& forms);
 // `(` expression `)` after CHECK.
 Result<Expr> parse_check_expression(Parser& p);
 Result<std::optional<bool>> parse_nulls_distinct(Parser& p);
