@@ -111,8 +111,15 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
 // PRIMARY KEY, UNIQUE, CHECK, EXCLUDE or FOREIGN at the current token.
 Result<bool> peek_table_constraint_start(Parser& p);
 Result<TableConstraintDef> parse_table_constraint(Parser& p);
-// CHECK ( expr ) or FOREIGN KEY ( names ) REFERENCES ...; none otherwise.
-Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start);
+// PRIMARY KEY, UNIQUE, CHECK and FOREIGN KEY table constraints as a dialect reads them.
+struct TableKeyForms {
+  KeyColumnListFn key_columns;
+  bool index_clauses;  // UNIQUE [NULLS [NOT] DISTINCT], [INCLUDE ( names )] after either key, EXCLUDE
+  Result<Expr> (*check)(Parser&);  // `(` expression `)` after CHECK
+  Result<ForeignKeyRef> (*references)(Parser&);
+};
+// One of those constraints, nothing before or after it; "a table constraint" otherwise.
+Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKeyForms& forms);
 Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open, std::string_view close);
 // Key columns that are plain identifiers, nothing after them.
 Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, std::string_view open, std::string_view close);

@@ -45,28 +45,9 @@ Result<ForeignKeyRef> parse_references_duckdb(Parser& p) {
 }
 
 Result<TableConstraint> parse_table_constraint_kind_duckdb(Parser& p) {
-  using C = TableConstraint;
-  Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Expr e = TRY(parse_check_expression_without_subquery(p));
-    return C{C::Check{box<Expr>(p.arena(), e), p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("foreign"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<Ident> columns = TRY(paren_ident_list(p, "`(` after `FOREIGN KEY`", "`)` to close `FOREIGN KEY`"));
-    ForeignKeyRef reference = TRY(parse_references_duckdb(p));
-    return C{C::ForeignKey{columns, box<ForeignKeyRef>(p.arena(), reference), p.finish_meta(start)}};
-  }
-  return Fail(p.error_expected("a table constraint"));
+  static constexpr TableKeyForms DUCKDB_TABLE_KEYS{&parse_key_column_list, false,
+                                                   &parse_check_expression_without_subquery, &parse_references_duckdb};
+  return parse_table_constraint_kind_in(p, DUCKDB_TABLE_KEYS);
 }
 
 // The option of one column constraint, in duckdb's order; none when no

@@ -57,22 +57,9 @@ Result<bool> peek_constraint_start(Parser& p) {
 }
 
 Result<TableConstraint> table_constraint_kind(Parser& p) {
-  Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Box<Expr> e = box<Expr>(p.arena(), TRY(parse_check_expression_without_subquery(p)));
-    return C{C::Check{e, p.finish_meta(start)}};
-  }
-  if (std::optional<C> foreign = TRY(parse_check_or_foreign_key(p, start))) return *foreign;
-  return Fail(p.error_expected("a table constraint"));
+  static constexpr TableKeyForms SQLITE_TABLE_KEYS{&parse_key_column_list, false,
+                                                   &parse_check_expression_without_subquery, &parse_references};
+  return parse_table_constraint_kind_in(p, SQLITE_TABLE_KEYS);
 }
 
 Result<TableElement> table_element(Parser& p) {
