@@ -73,27 +73,21 @@ Result<ItemAlias> parse_item_alias(Parser& p) {
   return ItemAlias{};
 }
 
+// The clauses after the set-operation chain.
+Result<void> query_tail_sqlite(Parser& p, Query& q, Span) {
+  TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
+  q.order_by = TRY(parse_order_by_list(p, false));
+  TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
+  TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
+  // LIMIT without OFFSET-first, FETCH or PERCENT; an OFFSET alone ends the query.
+  q.limit = TRY(parse_limit_offset_or_comma(p, parse_unrestricted_expr));
+  return {};
+}
+
 }  // namespace
 
 Result<Query> parse_query_core_sqlite(Parser& p, Span first, std::optional<With> with) {
-  uint32_t anchor_mark = p.anchor_count();
-  Query q{};
-  q.with = std::move(with);
-  q.body = TRY(p.g.query.set_operation_chain(p, 0));
-  // A parenthesized operand stands for the whole query: nothing follows it.
-  bool closed = p.paren_operand_closed;
-  p.paren_operand_closed = false;
-  if (!closed) {
-    TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
-    q.order_by = TRY(parse_order_by_list(p, false));
-    TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
-    TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
-    // LIMIT without OFFSET-first, FETCH or PERCENT; an OFFSET alone ends the query.
-    q.limit = TRY(parse_limit_offset_or_comma(p, parse_unrestricted_expr));
-  }
-  q.meta = p.finish_meta(first);
-  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
-  return q;
+  return parse_query_core_with(p, first, std::move(with), &query_tail_sqlite);
 }
 
 Result<SetExpr> parse_select_operand_sqlite(Parser& p) {
