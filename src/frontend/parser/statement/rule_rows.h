@@ -50,6 +50,42 @@ inline Result<bool> load_index_next(Parser& p) { return p.peek_nth_is_keyword(1,
 inline Result<bool> checkpoint_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "checkpoint"); }
 inline Result<bool> instance_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "instance"); }
 
+// ---- object rules, after CREATE or ALTER --------------------------------------
+// The dialect's form `Routine`, with the span of CREATE or ALTER.
+template <SpanStmtFn StatementForms::*Routine>
+Result<Statement> object(Parser& p, Span lead) {
+  return (p.g.stmt.*Routine)(p, lead);
+}
+inline Result<bool> group_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); }
+inline Result<bool> reference_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "reference"); }
+inline Result<bool> security_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }
+// After CREATE UNDO: TABLESPACE ...; after CREATE TABLESPACE.
+inline Result<Statement> create_undo_tablespace(Parser& p, Span lead) {
+  TRY_VOID(p.expect_contextual_keyword("tablespace"));
+  return p.g.stmt.create_tablespace(p, lead, true);
+}
+inline Result<Statement> create_tablespace(Parser& p, Span lead) { return p.g.stmt.create_tablespace(p, lead, false); }
+// On LOGFILE GROUP, LOGFILE eaten.
+inline Result<Statement> create_logfile_group(Parser& p, Span lead) {
+  TRY(p.bump_peeked());
+  return p.g.stmt.create_logfile_group(p, lead);
+}
+// After CREATE RESOURCE: GROUP ...
+inline Result<Statement> create_resource_group(Parser& p, Span lead) {
+  TRY_VOID(p.expect_contextual_keyword("group"));
+  return p.g.stmt.create_resource_group(p, lead);
+}
+// REFERENCE SYSTEM ... after SPATIAL; `or_replace` from before it.
+inline Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
+  TRY_VOID(p.expect_contextual_keyword("reference"));
+  TRY_VOID(p.expect_contextual_keyword("system"));
+  return p.g.stmt.create_spatial_reference_system(p, lead, or_replace);
+}
+inline Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
+  return create_spatial_reference_system(p, lead, false);
+}
+
+// ---- statement families -----------------------------------------------------
 // The table's transaction-start test decides on these words.
 inline constexpr auto TRANSACTION_RULES = part({
     {"begin", &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
