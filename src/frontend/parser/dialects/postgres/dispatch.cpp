@@ -14,9 +14,9 @@ using namespace rule_rows;
 // The words right after CREATE; any other goes to the OR REPLACE / TEMP /
 // UNLOGGED forms of create_other.
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_schema(p, lead); }, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
-    {"extension", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_extension(p, lead); }, EATS_WORD},
+    {"schema", nullptr, &object<&F::create_schema>, EATS_WORD},
+    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
+    {"extension", nullptr, &object<&F::create_extension>, EATS_WORD},
     {"materialized", nullptr, &create_materialized_view, EATS_WORD},
     {"unique", nullptr, &create_index},
     {"index", nullptr, &create_index},
