@@ -55,22 +55,17 @@ Result<SetExpr> parse_table_command(Parser& p) {
 
 // The alias of a select item: after AS a string or a name refused by the
 // table-alias set; without AS a string, or a bare label.
-struct ItemAlias {
-  std::optional<Ident> name;
-  AliasSpelling spelling = AliasSpelling::As;
-};
-
-Result<ItemAlias> parse_item_alias(Parser& p) {
+Result<SelectAlias> parse_item_alias(Parser& p) {
   if (TRY(p.eat_keyword(KW_AS))) {
     std::optional<Ident> s = TRY(eat_string_name(p));
     if (!s) s = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
-    return ItemAlias{s, AliasSpelling::As};
+    return SelectAlias{s, AliasSpelling::As};
   }
-  if (std::optional<Ident> s = TRY(eat_string_name(p))) return ItemAlias{s, AliasSpelling::Bare};
+  if (std::optional<Ident> s = TRY(eat_string_name(p))) return SelectAlias{s, AliasSpelling::Bare};
   if (TRY(p.peek_is_bare_label())) {
-    return ItemAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")), AliasSpelling::Bare};
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")), AliasSpelling::Bare};
   }
-  return ItemAlias{};
+  return SelectAlias{std::nullopt, AliasSpelling::As};
 }
 
 // The clauses after the set-operation chain.
@@ -130,23 +125,7 @@ Result<Values> parse_values_sqlite(Parser& p) {
 
 // `*`, `name.*`, or an expression with an optional alias.
 Result<SelectItem> parse_select_item_sqlite(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.is_operator(OperatorKind::Star)) {
-    Span star = TRY(p.bump_peeked());
-    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{star, p.next_node_id()}}};
-  }
-  Expr e;
-  {
-    FlagScope restrict(p.restrict_and_or, false);
-    FlagScope select_item(p.in_select_item, true);
-    e = TRY(p.g.expr.parse(p, 0));
-  }
-  if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;
-  ItemAlias alias = TRY(parse_item_alias(p));
-  Span span = span_of(e);
-  if (alias.name) span = join_spans(span, alias.name->meta.span);
-  return SelectItem{SelectItem::Expr{std::move(e), alias.name, alias.spelling, Meta{span, p.next_node_id()}}};
+  return parse_select_item_aliased_by(p, &parse_item_alias);
 }
 
 }  // namespace korvel
