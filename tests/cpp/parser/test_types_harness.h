@@ -149,4 +149,14 @@ struct DialectCase {
   }
 };
 
+// A case of a table run through one routine: the routine's text for `sql`.
+using Routine = std::string (*)(std::string_view);
+
+struct RoutineCase {
+  Routine routine;
+  std::string_view sql;
+  std::string_view expected;
+  friend std::ostream& operator<<(std::ostream& os, const RoutineCase& c) { return os << c.sql; }
+};
+
 }  // namespace korvel::types_test

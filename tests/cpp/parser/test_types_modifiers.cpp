@@ -5,15 +5,6 @@
 namespace korvel::types_test {
 namespace {
 
-using Routine = std::string (*)(std::string_view);
-
-struct RoutineCase {
-  Routine routine;
-  std::string_view sql;
-  std::string_view expected;
-  friend std::ostream& operator<<(std::ostream& os, const RoutineCase& c) { return os << c.sql; }
-};
-
 class Routines : public testing::TestWithParam<RoutineCase> {};
 
 TEST_P(Routines, Parse) { EXPECT_EQ(GetParam().routine(GetParam().sql), GetParam().expected); }

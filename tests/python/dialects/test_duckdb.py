@@ -44,34 +44,29 @@ def head(o):
 # ---------------------------------------------------------------------------
 
 
-@pytest.mark.parametrize(
-    "sql, expected, found, start, end",
-    [
-        ("DESC t", "a statement", "DESC", 0, 4),
-        ("REPLACE INTO t VALUES (1)", "a statement", "REPLACE", 0, 7),
-        ("KILL 1", "a statement", "KILL", 0, 4),
-        ("FORCE", "a statement", "FORCE", 0, 5),
-        ("LOCK TABLES t READ", "a statement", "LOCK", 0, 4),
-        ("CREATE", "`TABLE`", "end of input", 6, 6),
-        ("CREATE USER u", "`TABLE`", "USER", 7, 11),
-        ("CREATE DATABASE d", "`TABLE`", "DATABASE", 7, 15),
-        ("CREATE OR REPLACE SEQUENCE s", "`VIEW`", "SEQUENCE", 18, 26),
-        ("CREATE TEMP SECRET x (TYPE s3)", "`TABLE`", "SECRET", 12, 18),
-        ("CREATE TEMP UNLOGGED TABLE t (a INT)", "`TABLE`", "UNLOGGED", 12, 20),
-        ("CREATE UNLOGGED VIEW v", "`TABLE`", "VIEW", 16, 20),
-        ("CREATE OR REPLACE MATERIALIZED VIEW v AS SELECT 1", "`VIEW`", "MATERIALIZED", 18, 30),
-        ("CREATE TEMP MATERIALIZED VIEW v AS SELECT 1", "`TABLE`", "MATERIALIZED", 12, 24),
-        ("CREATE MATERIALIZED TABLE t", "`VIEW`", "TABLE", 20, 25),
-        ("CREATE RECURSIVE TABLE t", "`VIEW`", "TABLE", 17, 22),
-        ("CREATE SCHEMA IF NOT EXISTS s CREATE TABLE t (a INT)",
-         "the end of the statement: `CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema element",
-         "CREATE SCHEMA IF NOT EXISTS s", 0, 29),
-        ("CREATE SCHEMA s CREATE TABLE t (a INT)", "`;` or end of input after a statement", "CREATE", 16, 22),
-        ("CREATE SCHEMA AUTHORIZATION", "an identifier", "end of input", 27, 27),
-    ],
-)
-def test_dispatch_errors(sql, expected, found, start, end):
-    assert error(sql, DK) == (expected, found, start, end)
+DISPATCH_ERRORS = [
+    ("DESC t", "a statement", "DESC", 0, 4),
+    ("REPLACE INTO t VALUES (1)", "a statement", "REPLACE", 0, 7),
+    ("KILL 1", "a statement", "KILL", 0, 4),
+    ("FORCE", "a statement", "FORCE", 0, 5),
+    ("LOCK TABLES t READ", "a statement", "LOCK", 0, 4),
+    ("CREATE", "`TABLE`", "end of input", 6, 6),
+    ("CREATE USER u", "`TABLE`", "USER", 7, 11),
+    ("CREATE DATABASE d", "`TABLE`", "DATABASE", 7, 15),
+    ("CREATE OR REPLACE SEQUENCE s", "`VIEW`", "SEQUENCE", 18, 26),
+    ("CREATE TEMP SECRET x (TYPE s3)", "`TABLE`", "SECRET", 12, 18),
+    ("CREATE TEMP UNLOGGED TABLE t (a INT)", "`TABLE`", "UNLOGGED", 12, 20),
+    ("CREATE UNLOGGED VIEW v", "`TABLE`", "VIEW", 16, 20),
+    ("CREATE OR REPLACE MATERIALIZED VIEW v AS SELECT 1", "`VIEW`", "MATERIALIZED", 18, 30),
+    ("CREATE TEMP MATERIALIZED VIEW v AS SELECT 1", "`TABLE`", "MATERIALIZED", 12, 24),
+    ("CREATE MATERIALIZED TABLE t", "`VIEW`", "TABLE", 20, 25),
+    ("CREATE RECURSIVE TABLE t", "`VIEW`", "TABLE", 17, 22),
+    ("CREATE SCHEMA IF NOT EXISTS s CREATE TABLE t (a INT)",
+     "the end of the statement: `CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema element",
+     "CREATE SCHEMA IF NOT EXISTS s", 0, 29),
+    ("CREATE SCHEMA s CREATE TABLE t (a INT)", "`;` or end of input after a statement", "CREATE", 16, 22),
+    ("CREATE SCHEMA AUTHORIZATION", "an identifier", "end of input", 27, 27),
+]
 
 
 # FUNCTION is a macro when the look-ahead sees its shape, a function otherwise;
@@ -160,18 +155,13 @@ def test_from_first_select_numbers_from_items_then_items_then_clauses():
     assert s["meta"] == "0-23#9"
 
 
-@pytest.mark.parametrize(
-    "sql, expected, found, start, end",
-    [
-        ("FROM t SELECT", "an expression", "end of input", 13, 13),
-        ("FROM t SELECT WHERE a", "an expression", "WHERE", 14, 19),
-        ("SELECT FROM t", "an expression", "FROM", 7, 11),
-        ("SELECT a,, b", "an expression", ",", 9, 10),
-        ("SELECT a FROM t GROUP a", "`BY`", "a", 22, 23),
-    ],
-)
-def test_select_list_and_clause_errors(sql, expected, found, start, end):
-    assert error(sql, DK) == (expected, found, start, end)
+SELECT_LIST_AND_CLAUSE_ERRORS = [
+    ("FROM t SELECT", "an expression", "end of input", 13, 13),
+    ("FROM t SELECT WHERE a", "an expression", "WHERE", 14, 19),
+    ("SELECT FROM t", "an expression", "FROM", 7, 11),
+    ("SELECT a,, b", "an expression", ",", 9, 10),
+    ("SELECT a FROM t GROUP a", "`BY`", "a", 22, 23),
+]
 
 
 @pytest.mark.parametrize(
@@ -383,24 +373,19 @@ def test_like_pattern_takes_concatenation_and_escape():
     assert (head(like["pattern"]), head(like["escape"])) == ("BinaryOp", "Literal")
 
 
-@pytest.mark.parametrize(
-    "expr, expected, found, start, end",
-    [
-        ("x IS 5", "`NULL`", "5", 12, 13),
-        ("x IS JSON", "`NULL`", "JSON", 12, 16),
-        ("x IN ()", "an expression", ")", 13, 14),
-        ("x IN 5", "`(` after `IN`", "5", 12, 13),
-        ("x BETWEEN 1 OR 2", "`AND`", "OR", 19, 21),
-        ("x IS NOT DISTINCT y", "`FROM`", "y", 25, 26),
-        ("CASE WHEN x THEN [1] END[1]", "`(` around the `CASE` expression before subscripting it", "[", 31, 32),
-        ("/ x", "an expression", "/", 7, 8),
-        ("(*)", "an expression", "*", 8, 9),
-        ("lambda x x", "`:` after the lambda parameters", "x", 16, 17),
-        ("#0", "a positional column index of at least 1", "#0", 7, 9),
-    ],
-)
-def test_expression_errors(expr, expected, found, start, end):
-    assert error("SELECT " + expr, DK) == (expected, found, start, end)
+EXPRESSION_ERRORS = [
+    ("x IS 5", "`NULL`", "5", 12, 13),
+    ("x IS JSON", "`NULL`", "JSON", 12, 16),
+    ("x IN ()", "an expression", ")", 13, 14),
+    ("x IN 5", "`(` after `IN`", "5", 12, 13),
+    ("x BETWEEN 1 OR 2", "`AND`", "OR", 19, 21),
+    ("x IS NOT DISTINCT y", "`FROM`", "y", 25, 26),
+    ("CASE WHEN x THEN [1] END[1]", "`(` around the `CASE` expression before subscripting it", "[", 31, 32),
+    ("/ x", "an expression", "/", 7, 8),
+    ("(*)", "an expression", "*", 8, 9),
+    ("lambda x x", "`:` after the lambda parameters", "x", 16, 17),
+    ("#0", "a positional column index of at least 1", "#0", 7, 9),
+]
 
 
 @pytest.mark.parametrize("expr, stop", [("x OVERLAPS y", "OVERLAPS"), ("x DIV 2", "DIV"), ("x XOR y", "XOR"),
@@ -459,17 +444,12 @@ def test_slice_ids_rise_through_bounds_and_step():
         "step": col("c", 13, 14, 7), "kind": "SliceWithStep", "meta": "7-15#9"}, "meta": "7-15#10"}}
 
 
-@pytest.mark.parametrize(
-    "expr, expected, found, start, end",
-    [
-        ("l[]", "an array subscript index", "]", 9, 10),
-        ("l[: :2]", "a slice upper bound or `-` before the step", "2", 12, 13),
-        ("l[:-]", "an expression", "]", 11, 12),
-        ("l[1:-:2:3]", "`]` to close the subscript", ":", 14, 15),
-    ],
-)
-def test_subscript_errors(expr, expected, found, start, end):
-    assert error("SELECT " + expr, DK) == (expected, found, start, end)
+SUBSCRIPT_ERRORS = [
+    ("l[]", "an array subscript index", "]", 9, 10),
+    ("l[: :2]", "a slice upper bound or `-` before the step", "2", 12, 13),
+    ("l[:-]", "an expression", "]", 11, 12),
+    ("l[1:-:2:3]", "`]` to close the subscript", ":", 14, 15),
+]
 
 
 # ---------------------------------------------------------------------------
@@ -502,30 +482,25 @@ def test_struct_fields(expr, spellings):
     assert [f["key_spelling"] for f in item(expr)["Struct"]["struct"]["fields"]] == spellings
 
 
-@pytest.mark.parametrize(
-    "expr, expected, found, start, end",
-    [
-        ("{}", "a struct field key", "}", 8, 9),
-        ("{'a': 1,,}", "a struct field key", ",", 15, 16),
-        ("{'a': 1 'b': 2}", "`}` to close the struct literal", "'b'", 15, 18),
-        ("{select: 1}", "a struct field key", "select", 8, 14),
-        ("{1: 'x'}", "a struct field key", "1", 8, 9),
-        ("{E'a': 1}", "a struct field key", "E'a'", 8, 12),
-        ("{'a' 1}", "`:` after the struct field key", "1", 12, 13),
-        ("[1 2]", "`]` to close the list literal", "2", 10, 11),
-        ("[,1]", "an expression", ",", 8, 9),
-        ("[1, x FOR x IN y]", "`]` to close the list literal", "FOR", 13, 16),
-        ("[x FOR IN xs]", "an identifier", "IN", 14, 16),
-        ("[x FOR x xs]", "`IN`", "xs", 16, 18),
-        ("[x FOR x IN xs IF]", "an expression", "]", 24, 25),
-        ("[x FOR x IN (* EXCLUDE (a)]", "`)` to close the star source", "]", 33, 34),
-        ("ARRAY(1)", "a subquery", "1", 13, 14),
-        ("MAP {'a' 1}", "`:` after the map entry key", "1", 16, 17),
-        ("MAP {'a': 1 'b': 2}", "`}` to close the map literal", "'b'", 19, 22),
-    ],
-)
-def test_collection_errors(expr, expected, found, start, end):
-    assert error("SELECT " + expr, DK) == (expected, found, start, end)
+COLLECTION_ERRORS = [
+    ("{}", "a struct field key", "}", 8, 9),
+    ("{'a': 1,,}", "a struct field key", ",", 15, 16),
+    ("{'a': 1 'b': 2}", "`}` to close the struct literal", "'b'", 15, 18),
+    ("{select: 1}", "a struct field key", "select", 8, 14),
+    ("{1: 'x'}", "a struct field key", "1", 8, 9),
+    ("{E'a': 1}", "a struct field key", "E'a'", 8, 12),
+    ("{'a' 1}", "`:` after the struct field key", "1", 12, 13),
+    ("[1 2]", "`]` to close the list literal", "2", 10, 11),
+    ("[,1]", "an expression", ",", 8, 9),
+    ("[1, x FOR x IN y]", "`]` to close the list literal", "FOR", 13, 16),
+    ("[x FOR IN xs]", "an identifier", "IN", 14, 16),
+    ("[x FOR x xs]", "`IN`", "xs", 16, 18),
+    ("[x FOR x IN xs IF]", "an expression", "]", 24, 25),
+    ("[x FOR x IN (* EXCLUDE (a)]", "`)` to close the star source", "]", 33, 34),
+    ("ARRAY(1)", "a subquery", "1", 13, 14),
+    ("MAP {'a' 1}", "`:` after the map entry key", "1", 16, 17),
+    ("MAP {'a': 1 'b': 2}", "`}` to close the map literal", "'b'", 19, 22),
+]
 
 
 def test_list_literals():
@@ -571,31 +546,26 @@ def test_array_and_map():
 # ---------------------------------------------------------------------------
 
 
-@pytest.mark.parametrize(
-    "sql, expected, found, start, end",
-    [
-        ("SELECT * FROM json_table(doc, '$' COLUMNS (a INT PATH '$.a'))", "a table name, function call, or `(`",
-         "json_table", 14, 24),
-        ("SELECT * FROM table(f(x))", "a table name, function call, or `(`", "table", 14, 19),
-        ("SELECT * FROM pivot", "a table name, function call, or `(`", "pivot", 14, 19),
-        ("SELECT * FROM asof", "a table name, function call, or `(`", "asof", 14, 18),
-        ("SELECT * FROM 'data.csv'", "a table name, function call, or `(`", "'data.csv'", 14, 24),
-        ("SELECT * FROM t MATCH_RECOGNIZE (PARTITION BY a ORDER BY b)", "`)` to close the table alias column list",
-         "BY", 43, 45),
-        ("SELECT * FROM a AS x CROSS APPLY f(x.c)", "`JOIN`", "APPLY", 27, 32),
-        ("SELECT * FROM a NATURAL CROSS JOIN b", "`JOIN`", "CROSS", 24, 29),
-        ("SELECT * FROM a LEFT SEMI JOIN b ON a.k = b.k", "`JOIN`", "SEMI", 21, 25),
-        ("SELECT * FROM a ANTI JOIN b", "an `ON` or `USING` constraint after `SEMI`/`ANTI JOIN`", "end of input", 27, 27),
-        ("SELECT * FROM a ASOF LEFT JOIN b", "an `ON` or `USING` constraint after `ASOF JOIN`", "end of input", 32, 32),
-        ("SELECT * FROM a AS x OUTER APPLY f(x.c)", "`;` or end of input after a statement", "OUTER", 21, 26),
-        ("SELECT * FROM a AS x STRAIGHT_JOIN b", "`;` or end of input after a statement", "STRAIGHT_JOIN", 21, 34),
-        ("SELECT * FROM t PIVOT (sum(v) FOR k IN ('a') DEFAULT ON NULL (0))", "`)` to close `PIVOT`", "DEFAULT",
-         45, 52),
-        ("SELECT * FROM t PIVOT (sum(v) FOR k IN (ANY))", "an expression", "ANY", 40, 43),
-    ],
-)
-def test_from_errors(sql, expected, found, start, end):
-    assert error(sql, DK) == (expected, found, start, end)
+FROM_ERRORS = [
+    ("SELECT * FROM json_table(doc, '$' COLUMNS (a INT PATH '$.a'))", "a table name, function call, or `(`",
+     "json_table", 14, 24),
+    ("SELECT * FROM table(f(x))", "a table name, function call, or `(`", "table", 14, 19),
+    ("SELECT * FROM pivot", "a table name, function call, or `(`", "pivot", 14, 19),
+    ("SELECT * FROM asof", "a table name, function call, or `(`", "asof", 14, 18),
+    ("SELECT * FROM 'data.csv'", "a table name, function call, or `(`", "'data.csv'", 14, 24),
+    ("SELECT * FROM t MATCH_RECOGNIZE (PARTITION BY a ORDER BY b)", "`)` to close the table alias column list",
+     "BY", 43, 45),
+    ("SELECT * FROM a AS x CROSS APPLY f(x.c)", "`JOIN`", "APPLY", 27, 32),
+    ("SELECT * FROM a NATURAL CROSS JOIN b", "`JOIN`", "CROSS", 24, 29),
+    ("SELECT * FROM a LEFT SEMI JOIN b ON a.k = b.k", "`JOIN`", "SEMI", 21, 25),
+    ("SELECT * FROM a ANTI JOIN b", "an `ON` or `USING` constraint after `SEMI`/`ANTI JOIN`", "end of input", 27, 27),
+    ("SELECT * FROM a ASOF LEFT JOIN b", "an `ON` or `USING` constraint after `ASOF JOIN`", "end of input", 32, 32),
+    ("SELECT * FROM a AS x OUTER APPLY f(x.c)", "`;` or end of input after a statement", "OUTER", 21, 26),
+    ("SELECT * FROM a AS x STRAIGHT_JOIN b", "`;` or end of input after a statement", "STRAIGHT_JOIN", 21, 34),
+    ("SELECT * FROM t PIVOT (sum(v) FOR k IN ('a') DEFAULT ON NULL (0))", "`)` to close `PIVOT`", "DEFAULT",
+     45, 52),
+    ("SELECT * FROM t PIVOT (sum(v) FOR k IN (ANY))", "an expression", "ANY", 40, 43),
+]
 
 
 @pytest.mark.parametrize(
@@ -746,3 +716,18 @@ def test_duckdb_accepts_the_real_queries_and_their_rendering(sql):
     duckdb = pytest.importorskip("duckdb")
     duckdb.extract_statements(sql)
     duckdb.extract_statements(korvel.render_sql(sql, DK))
+
+
+# ---------------------------------------------------------------------------
+# Errors: every table above, as statements and as expressions after SELECT
+# ---------------------------------------------------------------------------
+
+
+@pytest.mark.parametrize("sql, expected, found, start, end", DISPATCH_ERRORS + SELECT_LIST_AND_CLAUSE_ERRORS + FROM_ERRORS)
+def test_statement_errors(sql, expected, found, start, end):
+    assert error(sql, DK) == (expected, found, start, end)
+
+
+@pytest.mark.parametrize("expr, expected, found, start, end", EXPRESSION_ERRORS + SUBSCRIPT_ERRORS + COLLECTION_ERRORS)
+def test_expression_errors(expr, expected, found, start, end):
+    assert error("SELECT " + expr, DK) == (expected, found, start, end)

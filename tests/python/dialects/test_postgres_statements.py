@@ -65,41 +65,31 @@ DML = [
 ]
 
 
-@pytest.mark.parametrize("sql", DML)
-def test_dml_round_trips(sql):
-    round_trips(sql)
-
-
-@pytest.mark.parametrize(
-    "sql, expected, found",
-    [
-        ("INSERT INTO t (a) DEFAULT VALUES", "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`"),
-        ("INSERT INTO t x VALUES (1)", "`DEFAULT VALUES`, `VALUES`, or a query", "x"),
-        ("INSERT INTO t VALUES (1),", "`(` to open the INSERT VALUES row", "end of input"),
-        ("INSERT INTO t SET a = 1", "`DEFAULT VALUES`, `VALUES`, or a query", "SET"),
-        ("INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1", "`;` or end of input after a statement", "ON"),
-        ("INSERT OR REPLACE INTO t VALUES (1)", "`INTO`", "OR"),
-        ("INSERT INTO t VALUES (1) RETURNING * EXCLUDE (a)", "`;` or end of input after a statement", "EXCLUDE"),
-        ("INSERT INTO t VALUES (1) RETURNING * AS x", "`;` or end of input after a statement", "AS"),
-        ("INSERT INTO t BY NAME SELECT 1", "`DEFAULT VALUES`, `VALUES`, or a query", "BY"),
-        ("UPDATE t SET a = 1 ORDER BY a LIMIT 1", "`;` or end of input after a statement", "ORDER"),
-        ("UPDATE OR REPLACE t SET a = 1", "an identifier", "OR"),
-        ("DELETE FROM t WHERE a = 1 LIMIT 1", "`;` or end of input after a statement", "LIMIT"),
-        ("MERGE INTO t USING s ON true WHEN NOT MATCHED THEN DELETE",
-         "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`", "DELETE"),
-        ("MERGE INTO t USING s ON true WHEN NOT MATCHED BY SOURCE THEN INSERT VALUES (1)",
-         "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`", "INSERT"),
-        ("MERGE INTO t USING s ON true WHEN MATCHED THEN INSERT VALUES (1)",
-         "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "INSERT"),
-        ("MERGE INTO t USING s ON true WHEN NOT MATCHED THEN INSERT *", "`VALUES`", "*"),
-        ("MERGE INTO t USING s ON true WHEN MATCHED THEN ERROR",
-         "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "ERROR"),
-        ("MERGE INTO t USING s ON true WHEN NOT MATCHED THEN INSERT VALUES (1), (2)",
-         "`;` or end of input after a statement", ","),
-    ],
-)
-def test_dml_errors(sql, expected, found):
-    assert error(sql, PG)[:2] == (expected, found)
+DML_ERRORS = [
+    ("INSERT INTO t (a) DEFAULT VALUES", "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`"),
+    ("INSERT INTO t x VALUES (1)", "`DEFAULT VALUES`, `VALUES`, or a query", "x"),
+    ("INSERT INTO t VALUES (1),", "`(` to open the INSERT VALUES row", "end of input"),
+    ("INSERT INTO t SET a = 1", "`DEFAULT VALUES`, `VALUES`, or a query", "SET"),
+    ("INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1", "`;` or end of input after a statement", "ON"),
+    ("INSERT OR REPLACE INTO t VALUES (1)", "`INTO`", "OR"),
+    ("INSERT INTO t VALUES (1) RETURNING * EXCLUDE (a)", "`;` or end of input after a statement", "EXCLUDE"),
+    ("INSERT INTO t VALUES (1) RETURNING * AS x", "`;` or end of input after a statement", "AS"),
+    ("INSERT INTO t BY NAME SELECT 1", "`DEFAULT VALUES`, `VALUES`, or a query", "BY"),
+    ("UPDATE t SET a = 1 ORDER BY a LIMIT 1", "`;` or end of input after a statement", "ORDER"),
+    ("UPDATE OR REPLACE t SET a = 1", "an identifier", "OR"),
+    ("DELETE FROM t WHERE a = 1 LIMIT 1", "`;` or end of input after a statement", "LIMIT"),
+    ("MERGE INTO t USING s ON true WHEN NOT MATCHED THEN DELETE",
+     "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`", "DELETE"),
+    ("MERGE INTO t USING s ON true WHEN NOT MATCHED BY SOURCE THEN INSERT VALUES (1)",
+     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`", "INSERT"),
+    ("MERGE INTO t USING s ON true WHEN MATCHED THEN INSERT VALUES (1)",
+     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "INSERT"),
+    ("MERGE INTO t USING s ON true WHEN NOT MATCHED THEN INSERT *", "`VALUES`", "*"),
+    ("MERGE INTO t USING s ON true WHEN MATCHED THEN ERROR",
+     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "ERROR"),
+    ("MERGE INTO t USING s ON true WHEN NOT MATCHED THEN INSERT VALUES (1), (2)",
+     "`;` or end of input after a statement", ","),
+]
 
 
 def test_insert_node_ids_follow_the_clauses():
@@ -183,47 +173,37 @@ CREATE_TABLE = [
 ]
 
 
-@pytest.mark.parametrize("sql", CREATE_TABLE)
-def test_create_table_round_trips(sql):
-    round_trips(sql)
-
-
-@pytest.mark.parametrize(
-    "sql, expected, found",
-    [
-        ("CREATE TABLE t", "`(` to open the table definition", "end of input"),
-        ("CREATE TABLE t LIKE s", "`(` to open the table definition", "LIKE"),
-        ("CREATE TABLE t WITH x", "`(` after `WITH`", "x"),
-        ("CREATE TABLE t AS SELECT 1 WITH x", "`DATA`", "x"),
-        ("CREATE TABLE t (a int,)", "an identifier", ")"),
-        ("CREATE TABLE t (a int b int)", "a column constraint", "b"),
-        ("CREATE TABLE t PARTITION BY RANGE (a)", "`OF`", "BY"),
-        ("CREATE TABLE 'x' (a int)", "an identifier", "'x'"),
-        ("CREATE TABLE t (a)", "a data type", ")"),
-        ("CREATE TABLE t (a bool DEFAULT x AND y)", "a column constraint", "AND"),
-        ("CREATE TABLE t (a int DEFAULT b IS NULL)", "a column constraint", "IS"),
-        ("CREATE TABLE t (a int CONSTRAINT c, b int)", "a column constraint", ","),
-        ("CREATE TABLE t (a text CONSTRAINT c COLLATE \"C\")", "no `CONSTRAINT <name>` prefix on a column COLLATE clause",
-         "CONSTRAINT c COLLATE \"C\""),
-        ("CREATE TABLE t (a int PRIMARY KEY DESC)", "a column constraint", "DESC"),
-        ("CREATE TABLE t (a int NOT NULL ON CONFLICT ROLLBACK)", "a column constraint", "ON"),
-        ("CREATE TABLE t (a int CHECK (a > 0) NO x)", "a column constraint", "NO"),
-        ("CREATE TABLE t (a int AUTOINCREMENT)", "a column constraint", "AUTOINCREMENT"),
-        ("CREATE TABLE t (a int, PRIMARY KEY (a DESC))", "`)` to close `PRIMARY KEY`", "DESC"),
-        ("CREATE TABLE t (a int, PRIMARY KEY (a) NOT VALID)",
-         "a `NOT VALID` marker only on a CHECK or FOREIGN KEY constraint", "NOT VALID"),
-        ("CREATE TABLE t (a int, UNIQUE (a) no inherit)", "a `NO INHERIT` marker only on a CHECK constraint",
-         "NO INHERIT"),
-        ("CREATE TABLE t (a int, CONSTRAINT c)", "a table constraint", ")"),
-        ("CREATE TABLE t (a int) WITHOUT ROWID", "`;` or end of input after a statement", "WITHOUT"),
-        ("CREATE TABLE t (a int) STRICT", "`;` or end of input after a statement", "STRICT"),
-        ("CREATE TABLE t (a int) TABLESPACE ts INHERITS (p)", "`;` or end of input after a statement", "INHERITS"),
-        ("CREATE TEMP TABLE t (a int) ON COMMIT DROP ROWS", "`;` or end of input after a statement", "ROWS"),
-        ("CREATE TEMP TABLE t (a int) ON COMMIT KEEP", "`PRESERVE ROWS`, `DELETE ROWS`, or `DROP`", "KEEP"),
-    ],
-)
-def test_create_table_errors(sql, expected, found):
-    assert error(sql, PG)[:2] == (expected, found)
+CREATE_TABLE_ERRORS = [
+    ("CREATE TABLE t", "`(` to open the table definition", "end of input"),
+    ("CREATE TABLE t LIKE s", "`(` to open the table definition", "LIKE"),
+    ("CREATE TABLE t WITH x", "`(` after `WITH`", "x"),
+    ("CREATE TABLE t AS SELECT 1 WITH x", "`DATA`", "x"),
+    ("CREATE TABLE t (a int,)", "an identifier", ")"),
+    ("CREATE TABLE t (a int b int)", "a column constraint", "b"),
+    ("CREATE TABLE t PARTITION BY RANGE (a)", "`OF`", "BY"),
+    ("CREATE TABLE 'x' (a int)", "an identifier", "'x'"),
+    ("CREATE TABLE t (a)", "a data type", ")"),
+    ("CREATE TABLE t (a bool DEFAULT x AND y)", "a column constraint", "AND"),
+    ("CREATE TABLE t (a int DEFAULT b IS NULL)", "a column constraint", "IS"),
+    ("CREATE TABLE t (a int CONSTRAINT c, b int)", "a column constraint", ","),
+    ("CREATE TABLE t (a text CONSTRAINT c COLLATE \"C\")", "no `CONSTRAINT <name>` prefix on a column COLLATE clause",
+     "CONSTRAINT c COLLATE \"C\""),
+    ("CREATE TABLE t (a int PRIMARY KEY DESC)", "a column constraint", "DESC"),
+    ("CREATE TABLE t (a int NOT NULL ON CONFLICT ROLLBACK)", "a column constraint", "ON"),
+    ("CREATE TABLE t (a int CHECK (a > 0) NO x)", "a column constraint", "NO"),
+    ("CREATE TABLE t (a int AUTOINCREMENT)", "a column constraint", "AUTOINCREMENT"),
+    ("CREATE TABLE t (a int, PRIMARY KEY (a DESC))", "`)` to close `PRIMARY KEY`", "DESC"),
+    ("CREATE TABLE t (a int, PRIMARY KEY (a) NOT VALID)",
+     "a `NOT VALID` marker only on a CHECK or FOREIGN KEY constraint", "NOT VALID"),
+    ("CREATE TABLE t (a int, UNIQUE (a) no inherit)", "a `NO INHERIT` marker only on a CHECK constraint",
+     "NO INHERIT"),
+    ("CREATE TABLE t (a int, CONSTRAINT c)", "a table constraint", ")"),
+    ("CREATE TABLE t (a int) WITHOUT ROWID", "`;` or end of input after a statement", "WITHOUT"),
+    ("CREATE TABLE t (a int) STRICT", "`;` or end of input after a statement", "STRICT"),
+    ("CREATE TABLE t (a int) TABLESPACE ts INHERITS (p)", "`;` or end of input after a statement", "INHERITS"),
+    ("CREATE TEMP TABLE t (a int) ON COMMIT DROP ROWS", "`;` or end of input after a statement", "ROWS"),
+    ("CREATE TEMP TABLE t (a int) ON COMMIT KEEP", "`PRESERVE ROWS`, `DELETE ROWS`, or `DROP`", "KEEP"),
+]
 
 
 def test_definition_after_an_abandoned_column_list_skips_its_ids():
@@ -317,30 +297,20 @@ ALTER = [
 ]
 
 
-@pytest.mark.parametrize("sql", ALTER)
-def test_alter_round_trips(sql):
-    round_trips(sql)
-
-
-@pytest.mark.parametrize(
-    "sql, expected, found",
-    [
-        ("ALTER TABLE t ALTER COLUMN s.c SET NOT NULL", "`SET`, `DROP`, or `TYPE`", "."),
-        ("ALTER TABLE t ADD c", "a data type", "end of input"),
-        ("ALTER TABLE t ADD s.c int", "a data type", "."),
-        ("ALTER TABLE t RENAME COLUMN s.c TO d", "`TO`", "."),
-        ("ALTER TABLE p ATTACH PARTITION p1 DEFAULT, ADD c int", "`;` or end of input after a statement", ","),
-        ("ALTER TABLE t SET SCHEMA s", "`ADD`, `DROP`, `ALTER`, or `RENAME`", "SET"),
-        ("ALTER EXTENSION e SET SCHEMA s", "`UPDATE`, `ADD`, or `DROP` after the extension name", "SET"),
-        ("ALTER FUNCTION f RENAME TO g", "`DEPENDS`", "RENAME"),
-        ("ALTER VIEW v RENAME TO w", "`TABLE`", "VIEW"),
-        ("ALTER SEQUENCE s RESTART", "`TABLE`", "SEQUENCE"),
-        ("ALTER DATABASE d OWNER TO u", "`TABLE`", "DATABASE"),
-        ("ALTER TABLE t ADD IF EXISTS c int", "`NOT`", "EXISTS"),
-    ],
-)
-def test_alter_errors(sql, expected, found):
-    assert error(sql, PG)[:2] == (expected, found)
+ALTER_ERRORS = [
+    ("ALTER TABLE t ALTER COLUMN s.c SET NOT NULL", "`SET`, `DROP`, or `TYPE`", "."),
+    ("ALTER TABLE t ADD c", "a data type", "end of input"),
+    ("ALTER TABLE t ADD s.c int", "a data type", "."),
+    ("ALTER TABLE t RENAME COLUMN s.c TO d", "`TO`", "."),
+    ("ALTER TABLE p ATTACH PARTITION p1 DEFAULT, ADD c int", "`;` or end of input after a statement", ","),
+    ("ALTER TABLE t SET SCHEMA s", "`ADD`, `DROP`, `ALTER`, or `RENAME`", "SET"),
+    ("ALTER EXTENSION e SET SCHEMA s", "`UPDATE`, `ADD`, or `DROP` after the extension name", "SET"),
+    ("ALTER FUNCTION f RENAME TO g", "`DEPENDS`", "RENAME"),
+    ("ALTER VIEW v RENAME TO w", "`TABLE`", "VIEW"),
+    ("ALTER SEQUENCE s RESTART", "`TABLE`", "SEQUENCE"),
+    ("ALTER DATABASE d OWNER TO u", "`TABLE`", "DATABASE"),
+    ("ALTER TABLE t ADD IF EXISTS c int", "`NOT`", "EXISTS"),
+]
 
 
 def test_alter_table_ids_and_targets():
@@ -386,49 +356,39 @@ OTHER_DDL = [
 ]
 
 
-@pytest.mark.parametrize("sql", OTHER_DDL)
-def test_other_ddl_round_trips(sql):
-    round_trips(sql)
-
-
-@pytest.mark.parametrize(
-    "sql, expected, found",
-    [
-        ("CREATE SEQUENCE s, START 1", "`;` or end of input after a statement", ","),
-        ("CREATE SEQUENCE s OWNED BY t.c", "`;` or end of input after a statement", "OWNED"),
-        ("CREATE SEQUENCE s AS bigint", "`;` or end of input after a statement", "AS"),
-        ("CREATE SEQUENCE 's'", "an identifier", "'s'"),
-        ("CREATE SEQUENCE s NO x", "`MINVALUE`, `MAXVALUE`, or `CYCLE`", "x"),
-        ("DROP MATERIALIZED mv", "`VIEW`", "mv"),
-        ("DROP TYPE t", "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or "
-                        "`TRIGGER`", "TYPE"),
-        ("DROP TRIGGER tr ON t", "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, "
-                                 "`MACRO`, or `TRIGGER`", "TRIGGER"),
-        ("DROP DATABASE d", "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or "
-                            "`TRIGGER`", "DATABASE"),
-        ("DROP TABLE", "an identifier", "end of input"),
-        ("DROP TABLE a,", "an identifier", "end of input"),
-        ("DROP FUNCTION f(integer text)", "`)` to close the routine argument list", "text"),
-        ("DROP FUNCTION 'f'()", "an identifier", "'f'"),
-        # CREATE FUNCTION has the shared core form: no IF NOT EXISTS, no
-        # characteristics beyond LANGUAGE, AS and the null-input options
-        ("CREATE FUNCTION IF NOT EXISTS f() RETURN 1", "`(` to open the function parameter list", "NOT"),
-        ("CREATE FUNCTION f() DETERMINISTIC RETURN 1", "`;` or end of input after a statement", "DETERMINISTIC"),
-        ("CREATE FUNCTION 'f'() RETURN 1", "an identifier", "'f'"),
-        ("CREATE SCHEMA s CREATE MATERIALIZED VIEW mv AS SELECT 1",
-         "an admissible `CREATE SCHEMA` element (CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER or GRANT)",
-         "CREATE MATERIALIZED VIEW mv AS SELECT 1"),
-        ("CREATE SCHEMA s CREATE SCHEMA t",
-         "an admissible `CREATE SCHEMA` element (CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER or GRANT)",
-         "CREATE SCHEMA t"),
-        ("CREATE SCHEMA s CREATE TRIGGER tr", "`TABLE`", "TRIGGER"),
-        ("CREATE SCHEMA s SELECT 1",
-         "the end of the statement: a `CREATE SCHEMA` element must be a CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER "
-         "or GRANT", "CREATE SCHEMA s"),
-    ],
-)
-def test_other_ddl_errors(sql, expected, found):
-    assert error(sql, PG)[:2] == (expected, found)
+OTHER_DDL_ERRORS = [
+    ("CREATE SEQUENCE s, START 1", "`;` or end of input after a statement", ","),
+    ("CREATE SEQUENCE s OWNED BY t.c", "`;` or end of input after a statement", "OWNED"),
+    ("CREATE SEQUENCE s AS bigint", "`;` or end of input after a statement", "AS"),
+    ("CREATE SEQUENCE 's'", "an identifier", "'s'"),
+    ("CREATE SEQUENCE s NO x", "`MINVALUE`, `MAXVALUE`, or `CYCLE`", "x"),
+    ("DROP MATERIALIZED mv", "`VIEW`", "mv"),
+    ("DROP TYPE t", "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or "
+                    "`TRIGGER`", "TYPE"),
+    ("DROP TRIGGER tr ON t", "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, "
+                             "`MACRO`, or `TRIGGER`", "TRIGGER"),
+    ("DROP DATABASE d", "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or "
+                        "`TRIGGER`", "DATABASE"),
+    ("DROP TABLE", "an identifier", "end of input"),
+    ("DROP TABLE a,", "an identifier", "end of input"),
+    ("DROP FUNCTION f(integer text)", "`)` to close the routine argument list", "text"),
+    ("DROP FUNCTION 'f'()", "an identifier", "'f'"),
+    # CREATE FUNCTION has the shared core form: no IF NOT EXISTS, no
+    # characteristics beyond LANGUAGE, AS and the null-input options
+    ("CREATE FUNCTION IF NOT EXISTS f() RETURN 1", "`(` to open the function parameter list", "NOT"),
+    ("CREATE FUNCTION f() DETERMINISTIC RETURN 1", "`;` or end of input after a statement", "DETERMINISTIC"),
+    ("CREATE FUNCTION 'f'() RETURN 1", "an identifier", "'f'"),
+    ("CREATE SCHEMA s CREATE MATERIALIZED VIEW mv AS SELECT 1",
+     "an admissible `CREATE SCHEMA` element (CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER or GRANT)",
+     "CREATE MATERIALIZED VIEW mv AS SELECT 1"),
+    ("CREATE SCHEMA s CREATE SCHEMA t",
+     "an admissible `CREATE SCHEMA` element (CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER or GRANT)",
+     "CREATE SCHEMA t"),
+    ("CREATE SCHEMA s CREATE TRIGGER tr", "`TABLE`", "TRIGGER"),
+    ("CREATE SCHEMA s SELECT 1",
+     "the end of the statement: a `CREATE SCHEMA` element must be a CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER "
+     "or GRANT", "CREATE SCHEMA s"),
+]
 
 
 def test_drop_routine_signatures():
@@ -468,21 +428,26 @@ def test_load_and_checkpoint_take_the_statement_id_first():
         "checkpoint": {"force": False, "database": None, "meta": "0-10#2"}, "meta": "0-10#1"}}
 
 
-@pytest.mark.parametrize("sql", ["LOAD 'ext_lib'", "CHECKPOINT", "EXECUTE p (1, 'a')", "PREPARE p (int) AS SELECT $1",
-                                 "DEALLOCATE PREPARE p", "COMMENT ON TABLE t IS 'x'"])
-def test_utility_round_trips(sql):
+UTILITY = ["LOAD 'ext_lib'", "CHECKPOINT", "EXECUTE p (1, 'a')", "PREPARE p (int) AS SELECT $1", "DEALLOCATE PREPARE p",
+           "COMMENT ON TABLE t IS 'x'"]
+
+
+UTILITY_ERRORS = [
+    ("LOAD ext_lib", "a string extension path after `LOAD`", "ext_lib"),
+    ("CHECKPOINT db", "`;` or end of input after a statement", "db"),
+    ("EXECUTE p (1", "`)` to close the EXECUTE argument list", "end of input"),
+]
+
+
+@pytest.mark.parametrize("sql", DML + CREATE_TABLE + ALTER + OTHER_DDL + UTILITY)
+def test_round_trips(sql):
     round_trips(sql)
 
 
 @pytest.mark.parametrize(
-    "sql, expected, found",
-    [
-        ("LOAD ext_lib", "a string extension path after `LOAD`", "ext_lib"),
-        ("CHECKPOINT db", "`;` or end of input after a statement", "db"),
-        ("EXECUTE p (1", "`)` to close the EXECUTE argument list", "end of input"),
-    ],
+    "sql, expected, found", DML_ERRORS + CREATE_TABLE_ERRORS + ALTER_ERRORS + OTHER_DDL_ERRORS + UTILITY_ERRORS
 )
-def test_utility_errors(sql, expected, found):
+def test_errors(sql, expected, found):
     assert error(sql, PG)[:2] == (expected, found)
 
 

@@ -16,17 +16,6 @@ namespace {
 
 const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
 
-// A data type is left out when a constraint or the element's end follows the name.
-Result<bool> data_type_omitted(Parser& p) {
-  if (TRY(peek_is_element_end(p))) return true;
-  if (TRY(p.peek_is_keyword(KW_NULL)) || TRY(p.peek_is_keyword(KW_NOT)) || TRY(p.peek_is_keyword(KW_AS))) return true;
-  for (std::string_view w : {"constraint", "default", "generated", "primary", "unique", "check", "references",
-                             "collate", "autoincrement"}) {
-    if (TRY(p.peek_is_contextual_keyword(w))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, std::string_view word) {
@@ -74,42 +63,11 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     return std::optional(TRY(parse_generated_shorthand(p)));
   }
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    std::optional<bool> ascending;
-    if (TRY(p.eat_keyword(KW_ASC))) ascending = true;
-    else if (TRY(p.eat_keyword(KW_DESC))) ascending = false;
-    std::optional<Ident> tablespace = TRY(parse_index_tablespace(p));
-    return std::optional(O{O::PrimaryKey{ascending, tablespace, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
-    std::optional<Ident> tablespace = TRY(parse_index_tablespace(p));
-    return std::optional(O{O::Unique{nulls, tablespace, p.finish_meta(start)}});
-  }
   if (std::optional<AutoIncrementSpelling> spelling = TRY(parse_auto_increment(p))) {
     return std::optional(O{O::AutoIncrement{*spelling, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("collate"))) {
-    ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
-    return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Expr e = TRY(parse_check_expression(p));
-    bool no_inherit = false;
-    if (TRY(p.peek_is_contextual_keyword("no")) && TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
-      TRY(p.eat_contextual_keyword("no"));
-      TRY(p.eat_contextual_keyword("inherit"));
-      no_inherit = true;
-    }
-    return std::optional(O{O::Check{box<Expr>(p.arena(), e), no_inherit, p.finish_meta(start)}});
-  }
-  if (TRY(p.peek_is_contextual_keyword("references"))) {
-    ForeignKeyRef reference = TRY(parse_references(p));
-    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
-    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
-  }
-  return std::optional<O>();
+  static constexpr ColumnKeyForms LENIENT_KEYS{true, true, true, &parse_check_expression, true, &parse_references};
+  return parse_column_key_option(p, start, LENIENT_KEYS);
 }
 
 bool takes_conflict_clause(const ColumnOption& option) {
@@ -149,6 +107,62 @@ Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span 
   return std::optional<O>();
 }
 
+Result<std::optional<ColumnOption>> parse_column_key_option(Parser& p, Span start, const ColumnKeyForms& forms) {
+  using O = ColumnOption;
+  if (TRY(p.eat_contextual_keyword("primary"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    std::optional<bool> ascending;
+    if (forms.key_order) {
+      if (TRY(p.eat_keyword(KW_ASC))) ascending = true;
+      else if (TRY(p.eat_keyword(KW_DESC))) ascending = false;
+    }
+    std::optional<Ident> tablespace;
+    if (forms.index_clauses) tablespace = TRY(parse_index_tablespace(p));
+    return std::optional(O{O::PrimaryKey{ascending, tablespace, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("unique"))) {
+    std::optional<bool> nulls;
+    std::optional<Ident> tablespace;
+    if (forms.index_clauses) {
+      nulls = TRY(parse_nulls_distinct(p));
+      tablespace = TRY(parse_index_tablespace(p));
+    }
+    return std::optional(O{O::Unique{nulls, tablespace, p.finish_meta(start)}});
+  }
+  if (forms.collate && TRY(p.eat_contextual_keyword("collate"))) {
+    ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
+    return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
+  }
+  if (TRY(p.eat_contextual_keyword("check"))) {
+    Expr e = TRY(forms.check(p));
+    bool no_inherit = false;
+    if (forms.no_inherit && TRY(p.peek_is_contextual_keyword("no")) &&
+        TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
+      TRY(p.bump_peeked());
+      TRY(p.bump_peeked());
+      no_inherit = true;
+    }
+    return std::optional(O{O::Check{box<Expr>(p.arena(), e), no_inherit, p.finish_meta(start)}});
+  }
+  if (TRY(p.peek_is_contextual_keyword("references"))) {
+    ForeignKeyRef reference = TRY(forms.references(p));
+    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
+    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
+  }
+  return std::optional<O>();
+}
+
+// A data type is left out when a constraint or the element's end follows the name.
+Result<bool> peek_column_type_omitted(Parser& p) {
+  if (TRY(peek_is_element_end(p))) return true;
+  if (TRY(p.peek_is_keyword(KW_NULL)) || TRY(p.peek_is_keyword(KW_NOT)) || TRY(p.peek_is_keyword(KW_AS))) return true;
+  for (std::string_view w : {"constraint", "default", "generated", "primary", "unique", "check", "references",
+                             "collate", "autoincrement"}) {
+    if (TRY(p.peek_is_contextual_keyword(w))) return true;
+  }
+  return false;
+}
+
 Result<ColumnDef> parse_column_definition(Parser& p) {
   Span start = TRY(p.current_span());
   Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
@@ -157,7 +171,7 @@ Result<ColumnDef> parse_column_definition(Parser& p) {
 
 Result<ColumnDef> parse_column_def(Parser& p, Span start, Ident name) {
   std::optional<DataType> data_type;
-  if (!TRY(data_type_omitted(p))) data_type = TRY(parse_data_type(p));
+  if (!TRY(peek_column_type_omitted(p))) data_type = TRY(parse_data_type(p));
   return finish_column_def(p, start, name, data_type, parse_column_constraint);
 }
 
@@ -175,10 +189,15 @@ Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::opti
 }
 
 Result<std::optional<ColumnConstraint>> parse_column_constraint(Parser& p) {
+  return parse_column_constraint_with(p, parse_column_option);
+}
+
+Result<std::optional<ColumnConstraint>> parse_column_constraint_with(
+    Parser& p, Result<std::optional<ColumnOption>> (*option_form)(Parser&)) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
   if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
-  std::optional<ColumnOption> option = TRY(parse_column_option(p));
+  std::optional<ColumnOption> option = TRY(option_form(p));
   if (!option) {
     if (!name) return std::optional<ColumnConstraint>();
     Meta bare = p.finish_meta(start);

@@ -66,24 +66,8 @@ Result<std::optional<ColumnOption>> parse_column_option_standard(Parser& p) {
 }  // namespace
 
 Result<std::optional<ColumnOption>> parse_key_check_or_references_option(Parser& p, Span start) {
-  using O = ColumnOption;
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    return std::optional(O{O::PrimaryKey{std::nullopt, std::nullopt, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    return std::optional(O{O::Unique{std::nullopt, std::nullopt, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Expr e = TRY(parse_check_expression(p));
-    return std::optional(O{O::Check{box<Expr>(p.arena(), e), false, p.finish_meta(start)}});
-  }
-  if (TRY(p.peek_is_contextual_keyword("references"))) {
-    ForeignKeyRef reference = TRY(parse_references(p));
-    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
-    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
-  }
-  return std::optional<O>();
+  static constexpr ColumnKeyForms STANDARD_KEYS{false, false, false, &parse_check_expression, false, &parse_references};
+  return parse_column_key_option(p, start, STANDARD_KEYS);
 }
 
 namespace {
@@ -124,20 +108,9 @@ Result<CreateTableBody> parse_definition_standard(Parser& p, TableConstraintFn c
 }  // namespace
 
 Result<TableConstraint> parse_table_constraint_kind_standard(Parser& p) {
-  using C = TableConstraint;
-  Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns =
-        TRY(parse_key_column_list_plain(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    List<IndexColumn> columns = TRY(parse_key_column_list_plain(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
-  return Fail(p.error_expected("a table constraint"));
+  static constexpr TableKeyForms STANDARD_KEYS{&parse_key_column_list_plain, false, &parse_check_expression,
+                                               &parse_references};
+  return parse_table_constraint_kind_in(p, STANDARD_KEYS);
 }
 
 Result<bool> peek_table_constraint_start_standard(Parser& p) {

@@ -111,8 +111,15 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
 // PRIMARY KEY, UNIQUE, CHECK, EXCLUDE or FOREIGN at the current token.
 Result<bool> peek_table_constraint_start(Parser& p);
 Result<TableConstraintDef> parse_table_constraint(Parser& p);
-// CHECK ( expr ) or FOREIGN KEY ( names ) REFERENCES ...; none otherwise.
-Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start);
+// PRIMARY KEY, UNIQUE, CHECK and FOREIGN KEY table constraints as a dialect reads them.
+struct TableKeyForms {
+  KeyColumnListFn key_columns;
+  bool index_clauses;  // UNIQUE [NULLS [NOT] DISTINCT], [INCLUDE ( names )] after either key, EXCLUDE
+  Result<Expr> (*check)(Parser&);  // `(` expression `)` after CHECK
+  Result<ForeignKeyRef> (*references)(Parser&);
+};
+// One of those constraints, nothing before or after it; "a table constraint" otherwise.
+Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKeyForms& forms);
 Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open, std::string_view close);
 // Key columns that are plain identifiers, nothing after them.
 Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, std::string_view open, std::string_view close);
@@ -131,6 +138,23 @@ Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::opti
 Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span start);
 // One column constraint; none, nothing consumed, when none starts here.
 Result<std::optional<ColumnConstraint>> parse_column_constraint(Parser& p);
+// [CONSTRAINT name] option [ON CONFLICT resolution] [characteristics], the
+// option read by `option`; none, nothing consumed, when neither starts here.
+Result<std::optional<ColumnConstraint>> parse_column_constraint_with(
+    Parser& p, Result<std::optional<ColumnOption>> (*option)(Parser&));
+// A constraint word or the element's end after the column's name: no data type.
+Result<bool> peek_column_type_omitted(Parser& p);
+// The key, COLLATE, CHECK and REFERENCES column options as a dialect reads them.
+struct ColumnKeyForms {
+  bool key_order;      // PRIMARY KEY [ASC | DESC]
+  bool index_clauses;  // [NULLS [NOT] DISTINCT] after UNIQUE, [USING INDEX TABLESPACE name] after either key
+  bool collate;        // COLLATE name
+  Result<Expr> (*check)(Parser&);  // `(` expression `)` after CHECK
+  bool no_inherit;                 // CHECK ( expression ) [NO INHERIT]
+  Result<ForeignKeyRef> (*references)(Parser&);
+};
+// One of those options, `start` where it began; none, nothing consumed, otherwise.
+Result<std::optional<ColumnOption>> parse_column_key_option(Parser& p, Span start, const ColumnKeyForms& forms);
 // `(` expression `)` after CHECK.
 Result<Expr> parse_check_expression(Parser& p);
 Result<std::optional<bool>> parse_nulls_distinct(Parser& p);

@@ -15,29 +15,29 @@ namespace korvel {
 
 namespace {
 
-// TABLE, [MATERIALIZED] VIEW, INDEX, SCHEMA; with `all_kinds` also TYPE,
-// SEQUENCE, MACRO [TABLE] and, unless `trigger` is false, TRIGGER. The
-// phrase names all ten either way.
-Result<DropObjectKind> parse_drop_object_kind(Parser& p, bool all_kinds, bool trigger = true) {
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
-  if (TRY(eat("table"))) return DropObjectKind::Table;
-  if (TRY(eat("materialized"))) {
+}  // namespace
+
+Result<DropObjectKind> parse_drop_object_kind(Parser& p, uint16_t admitted) {
+  auto eat = [&p, admitted](uint16_t bit, std::string_view w) -> Result<bool> {
+    if (!(admitted & bit)) return false;
+    return p.eat_contextual_keyword(w);
+  };
+  if (TRY(eat(DROP_TABLE, "table"))) return DropObjectKind::Table;
+  if (TRY(eat(DROP_MATERIALIZED_VIEW, "materialized"))) {
     TRY_VOID(p.expect_contextual_keyword("view"));
     return DropObjectKind::MaterializedView;
   }
-  if (TRY(eat("view"))) return DropObjectKind::View;
-  if (TRY(eat("index"))) return DropObjectKind::Index;
-  if (TRY(eat("schema"))) return DropObjectKind::Schema;
-  if (all_kinds) {
-    if (TRY(eat("type"))) return DropObjectKind::Type;
-    if (TRY(eat("sequence"))) return DropObjectKind::Sequence;
-    if (TRY(eat("macro"))) return TRY(eat("table")) ? DropObjectKind::MacroTable : DropObjectKind::Macro;
-    if (trigger && TRY(eat("trigger"))) return DropObjectKind::Trigger;
+  if (TRY(eat(DROP_VIEW, "view"))) return DropObjectKind::View;
+  if (TRY(eat(DROP_INDEX, "index"))) return DropObjectKind::Index;
+  if (TRY(eat(DROP_SCHEMA, "schema"))) return DropObjectKind::Schema;
+  if (TRY(eat(DROP_TYPE, "type"))) return DropObjectKind::Type;
+  if (TRY(eat(DROP_SEQUENCE, "sequence"))) return DropObjectKind::Sequence;
+  if (TRY(eat(DROP_MACRO, "macro"))) {
+    return TRY(p.eat_contextual_keyword("table")) ? DropObjectKind::MacroTable : DropObjectKind::Macro;
   }
+  if (TRY(eat(DROP_TRIGGER, "trigger"))) return DropObjectKind::Trigger;
   return Fail(p.error_expected(DROP_KIND_EXPECTED));
 }
-
-}  // namespace
 
 Result<Statement> finish_drop_routine(Parser& p, Span lead, RoutineKind kind, bool if_exists) {
   List<RoutineSignature> routines = TRY(parse_routine_signature_list(p));
@@ -55,6 +55,9 @@ Result<Statement> finish_generic_drop(Parser& p, Span lead, DropObjectKind kind,
 }
 
 namespace {
+
+// All ten kinds but TRIGGER, which the short form leaves out.
+constexpr uint16_t LENIENT_DROP_KINDS = DROP_CORE_KINDS | DROP_TYPE | DROP_SEQUENCE | DROP_MACRO;
 
 // SECRET, or PERSISTENT / TEMPORARY followed by SECRET.
 Result<bool> peek_is_drop_secret(Parser& p) {
@@ -98,7 +101,7 @@ Result<Statement> parse_drop(Parser& p) {
   if (TRY(word("spatial"))) return drop_spatial_reference_system(p, lead);
   if (TRY(word("resource"))) return drop_resource_group(p, lead);
   if (std::optional<Statement> storage = TRY(parse_drop_storage_object(p, lead))) return std::move(*storage);
-  DropObjectKind kind = TRY(parse_drop_object_kind(p, true));
+  DropObjectKind kind = TRY(parse_drop_object_kind(p, LENIENT_DROP_KINDS | DROP_TRIGGER));
   bool if_exists = TRY(parse_if_exists(p));
   return finish_generic_drop(p, lead, kind, if_exists, &parse_object_name);
 }
@@ -109,7 +112,7 @@ Result<Statement> parse_drop_standard(Parser& p) {
   if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
     return finish_drop_routine(p, lead, *kind, false);
   }
-  DropObjectKind kind = TRY(parse_drop_object_kind(p, false));
+  DropObjectKind kind = TRY(parse_drop_object_kind(p, DROP_CORE_KINDS));
   return finish_generic_drop(p, lead, kind, false, &parse_qualified_name_item);
 }
 
@@ -121,7 +124,7 @@ Result<Statement> parse_drop_short(Parser& p) {
     return finish_drop_routine(p, lead, *kind, if_exists);
   }
   if (TRY(peek_is_drop_secret(p))) return parse_drop_secret(p, lead);
-  DropObjectKind kind = TRY(parse_drop_object_kind(p, true, false));
+  DropObjectKind kind = TRY(parse_drop_object_kind(p, LENIENT_DROP_KINDS));
   bool if_exists = TRY(parse_if_exists(p));
   return finish_generic_drop(p, lead, kind, if_exists, &parse_qualified_name_item);
 }

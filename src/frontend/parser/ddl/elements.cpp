@@ -118,36 +118,39 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
 }
 
 Result<TableConstraint> parse_table_constraint_kind(Parser& p, KeyColumnListFn key_columns) {
+  return parse_table_constraint_kind_in(p, TableKeyForms{key_columns, true, &parse_check_expression, &parse_references});
+}
+
+Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKeyForms& forms) {
   using C = TableConstraint;
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("primary"))) {
     TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(key_columns(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    List<Ident> include = TRY(parse_include_columns(p));
+    List<IndexColumn> columns = TRY(forms.key_columns(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    List<Ident> include{};
+    if (forms.index_clauses) include = TRY(parse_include_columns(p));
     return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("unique"))) {
-    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
-    List<IndexColumn> columns = TRY(key_columns(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    List<Ident> include = TRY(parse_include_columns(p));
+    std::optional<bool> nulls;
+    if (forms.index_clauses) nulls = TRY(parse_nulls_distinct(p));
+    List<IndexColumn> columns = TRY(forms.key_columns(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    List<Ident> include{};
+    if (forms.index_clauses) include = TRY(parse_include_columns(p));
     return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
   }
-  if (TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
-  if (std::optional<C> kind = TRY(parse_check_or_foreign_key(p, start))) return *kind;
-  return Fail(p.error_expected("a table constraint"));
-}
-
-Result<std::optional<TableConstraint>> parse_check_or_foreign_key(Parser& p, Span start) {
-  using C = TableConstraint;
+  if (forms.index_clauses && TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
   if (TRY(p.eat_contextual_keyword("check"))) {
-    Expr e = TRY(parse_check_expression(p));
-    return std::optional(C{C::Check{box<Expr>(p.arena(), e), p.finish_meta(start)}});
+    Expr e = TRY(forms.check(p));
+    return C{C::Check{box<Expr>(p.arena(), e), p.finish_meta(start)}};
   }
-  if (!TRY(p.eat_contextual_keyword("foreign"))) return std::optional<C>();
-  TRY_VOID(p.expect_contextual_keyword("key"));
-  List<Ident> columns = TRY(paren_ident_list(p, "`(` after `FOREIGN KEY`", "`)` to close `FOREIGN KEY`"));
-  ForeignKeyRef reference = TRY(parse_references(p));
-  return std::optional(C{C::ForeignKey{columns, box<ForeignKeyRef>(p.arena(), reference), p.finish_meta(start)}});
+  if (TRY(p.eat_contextual_keyword("foreign"))) {
+    TRY_VOID(p.expect_contextual_keyword("key"));
+    List<Ident> columns = TRY(paren_ident_list(p, "`(` after `FOREIGN KEY`", "`)` to close `FOREIGN KEY`"));
+    ForeignKeyRef reference = TRY(forms.references(p));
+    return C{C::ForeignKey{columns, box<ForeignKeyRef>(p.arena(), reference), p.finish_meta(start)}};
+  }
+  return Fail(p.error_expected("a table constraint"));
 }
 
 Result<bool> peek_table_constraint_start(Parser& p) {

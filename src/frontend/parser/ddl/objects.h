@@ -33,6 +33,22 @@ Result<List<IndexColumn>> parse_index_column_list(Parser& p);
 // What every dialect's DROP expects where the object kind is missing.
 constexpr std::string_view DROP_KIND_EXPECTED =
     "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`";
+// The generic object kinds a DROP form admits, one bit each.
+enum DropKindBits : uint16_t {
+  DROP_TABLE = 1 << 0,
+  DROP_MATERIALIZED_VIEW = 1 << 1,
+  DROP_VIEW = 1 << 2,
+  DROP_INDEX = 1 << 3,
+  DROP_SCHEMA = 1 << 4,
+  DROP_TYPE = 1 << 5,
+  DROP_SEQUENCE = 1 << 6,
+  DROP_MACRO = 1 << 7,  // MACRO [TABLE]
+  DROP_TRIGGER = 1 << 8,
+};
+// TABLE, VIEW, INDEX, SCHEMA and MATERIALIZED VIEW.
+constexpr uint16_t DROP_CORE_KINDS = DROP_TABLE | DROP_MATERIALIZED_VIEW | DROP_VIEW | DROP_INDEX | DROP_SCHEMA;
+// One of the kinds `admitted` names; DROP_KIND_EXPECTED otherwise.
+Result<DropObjectKind> parse_drop_object_kind(Parser& p, uint16_t admitted);
 // After DROP FUNCTION | PROCEDURE | ROUTINE [IF EXISTS]: signatures and the
 // drop behavior; the statement holds the routine list itself and takes one id.
 Result<Statement> finish_drop_routine(Parser& p, Span lead, RoutineKind kind, bool if_exists);

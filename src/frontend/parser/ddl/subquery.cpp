@@ -3,6 +3,8 @@
 // CASE branch, any payload holding child expressions) is found.
 #include "frontend/parser/ddl/subquery.h"
 
+#include "frontend/parser/ddl/ddl.h"
+
 #include "syntax/walk/walk.h"
 
 namespace korvel {
@@ -32,6 +34,12 @@ Result<void> reject_subquery_in_check(Parser& p, const Expr& expr) {
   if (!contains_subquery(expr)) return {};
   return Fail(p.error_expected(
       "a CHECK expression without a subquery (subqueries are not admitted in CHECK under this dialect)"));
+}
+
+Result<Expr> parse_check_expression_without_subquery(Parser& p) {
+  Expr expr = TRY(parse_check_expression(p));
+  TRY_VOID(reject_subquery_in_check(p, expr));
+  return expr;
 }
 
 }  // namespace korvel

@@ -10,5 +10,8 @@ bool contains_subquery(const Expr& expr);
 // Fails at the current token (the one after the CHECK's `)`) when the
 // expression holds a subquery.
 Result<void> reject_subquery_in_check(Parser& p, const Expr& expr);
+// `(` expression `)` after CHECK; fails at the token after the `)` when the
+// expression holds a subquery.
+Result<Expr> parse_check_expression_without_subquery(Parser& p);
 
 }  // namespace korvel

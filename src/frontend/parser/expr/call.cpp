@@ -7,6 +7,8 @@
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/list.h"
+#include "frontend/parser/query/query.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -266,6 +268,21 @@ std::optional<WindowFunctionArity> window_function_kind(std::string_view source,
     if (ascii_iequals(text, r.name)) return WindowFunctionArity{r.min, r.max};
   }
   return std::nullopt;
+}
+
+Result<void> parse_plain_call_arguments(Parser& p, FunctionCall& fc) {
+  if (TRY(p.eat_keyword(KW_ALL))) {
+    fc.quantifier = SetQuantifier::All;
+  } else if (TRY(p.eat_keyword(KW_DISTINCT))) {
+    fc.quantifier = SetQuantifier::Distinct;
+  } else if (TRY(p.eat_op(OperatorKind::Star))) {
+    fc.wildcard = true;
+  }
+  if (!fc.wildcard && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
+    fc.args = TRY(comma_list(p, parse_standard_call_argument));
+  }
+  fc.order_by = TRY(parse_order_by_list(p, false));
+  return {};
 }
 
 }  // namespace korvel

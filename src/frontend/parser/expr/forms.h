@@ -49,6 +49,9 @@ Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start);
 Result<FunctionArg> parse_call_argument(Parser& p);
 Result<FunctionArg> parse_standard_call_argument(Parser& p);
+// After the call's `(`: [ALL | DISTINCT | `*`], the positional arguments
+// unless `*`, then an ORDER BY inside the parentheses (mysql, sqlite).
+Result<void> parse_plain_call_arguments(Parser& p, FunctionCall& fc);
 // The list of WITHIN GROUP ( ORDER BY ... ), or none with nothing consumed.
 Result<OptList<OrderByExpr>> parse_within_group(Parser& p);
 struct FilterClause {

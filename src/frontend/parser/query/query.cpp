@@ -122,65 +122,59 @@ Result<Query> parse_query_after_paren(Parser& p) {
 
 namespace {
 
-// The lenient core; without `closing` (duckdb) no LIMIT ... BY, no comma
+// The lenient tail; without `closing` (duckdb) no LIMIT ... BY, no comma
 // form of LIMIT, and none of SETTINGS, FORMAT, locking and FOR XML / JSON.
-Result<Query> lenient_core(Parser& p, Span first, std::optional<With> with, bool closing) {
-  uint32_t anchor_mark = p.anchor_count();
-  Query q{};
-  q.with = std::move(with);
-  q.body = TRY(p.g.query.set_operation_chain(p, 0));
-  bool closed = p.paren_operand_closed;
-  p.paren_operand_closed = false;
-  if (!closed) {
-    TRY_VOID(push_order_anchor(p));
-    QueryOrderBy order = TRY(parse_query_order_by(p));
-    q.order_by = order.order_by;
-    q.order_by_all = order.all;
-    TRY_VOID(push_limit_anchor(p));
-    if (!closing) {
-      q.limit = TRY(parse_limit_fetch_without_comma(p));
-      return finish_query(p, std::move(q), first, anchor_mark);
-    }
-    q.limit_by = TRY(parse_limit_by_attempt(p));
-    q.limit = TRY(parse_limit_fetch(p));
-    q.settings = TRY(parse_settings_clause(p));
-    q.format = TRY(parse_format_clause_tail(p));
-    q.locking = TRY(parse_locking_clauses(p));
-    q.for_clause = TRY(parse_for_clause(p));
+template <bool closing>
+Result<void> lenient_tail(Parser& p, Query& q, Span) {
+  TRY_VOID(push_order_anchor(p));
+  QueryOrderBy order = TRY(parse_query_order_by(p));
+  q.order_by = order.order_by;
+  q.order_by_all = order.all;
+  TRY_VOID(push_limit_anchor(p));
+  if constexpr (!closing) {
+    q.limit = TRY(parse_limit_fetch_without_comma(p));
+    return {};
   }
-  return finish_query(p, std::move(q), first, anchor_mark);
+  q.limit_by = TRY(parse_limit_by_attempt(p));
+  q.limit = TRY(parse_limit_fetch(p));
+  q.settings = TRY(parse_settings_clause(p));
+  q.format = TRY(parse_format_clause_tail(p));
+  q.locking = TRY(parse_locking_clauses(p));
+  q.for_clause = TRY(parse_for_clause(p));
+  return {};
 }
 
 }  // namespace
 
+Result<Query> parse_query_core_with(Parser& p, Span first, std::optional<With> with, QueryTail tail) {
+  uint32_t anchor_mark = p.anchor_count();
+  Query q = TRY(parse_query_body(p, std::move(with)));
+  // A parenthesized operand that closed the enclosing `(` (a speculative
+  // subquery read) stands for the whole query: nothing follows it.
+  bool closed = p.paren_operand_closed;
+  p.paren_operand_closed = false;
+  if (!closed) TRY_VOID(tail(p, q, first));
+  return finish_query(p, std::move(q), first, anchor_mark);
+}
+
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with) {
-  return lenient_core(p, first, std::move(with), true);
+  return parse_query_core_with(p, first, std::move(with), &lenient_tail<true>);
 }
 
 Result<Query> parse_query_core_unclosed(Parser& p, Span first, std::optional<With> with) {
-  return lenient_core(p, first, std::move(with), false);
+  return parse_query_core_with(p, first, std::move(with), &lenient_tail<false>);
 }
 
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with) {
-  return parse_query_core_standard_closed_by(p, first, std::move(with), nullptr);
+  return parse_query_core_with(p, first, std::move(with), &parse_query_tail_standard);
 }
 
-Result<Query> parse_query_core_standard_closed_by(Parser& p, Span first, std::optional<With> with,
-                                                  QueryClosing closing) {
-  uint32_t anchor_mark = p.anchor_count();
-  Query q{};
-  q.with = std::move(with);
-  q.body = TRY(p.g.query.set_operation_chain(p, 0));
-  bool closed = p.paren_operand_closed;
-  p.paren_operand_closed = false;
-  if (!closed) {
-    TRY_VOID(push_order_anchor(p));
-    q.order_by = TRY(parse_order_by_list(p, true));
-    TRY_VOID(push_limit_anchor(p));
-    q.limit = TRY(parse_limit_fetch_standard(p));
-    if (closing != nullptr) TRY_VOID(closing(p, q));
-  }
-  return finish_query(p, std::move(q), first, anchor_mark);
+Result<void> parse_query_tail_standard(Parser& p, Query& q, Span) {
+  TRY_VOID(push_order_anchor(p));
+  q.order_by = TRY(parse_order_by_list(p, true));
+  TRY_VOID(push_limit_anchor(p));
+  q.limit = TRY(parse_limit_fetch_standard(p));
+  return {};
 }
 
 }  // namespace korvel

@@ -35,11 +35,14 @@ Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With
 Result<Query> parse_query_core_unclosed(Parser& p, Span first, std::optional<With> with);
 // ansi, hive, bigquery, redshift, snowflake.
 Result<Query> parse_query_core_standard(Parser& p, Span first, std::optional<With> with);
-// The same form with a dialect's closing clause read after the Limit, before
-// the Query takes its id (mssql's FOR XML / FOR JSON).
-using QueryClosing = Result<void> (*)(Parser&, Query&);
-Result<Query> parse_query_core_standard_closed_by(Parser& p, Span first, std::optional<With> with,
-                                                  QueryClosing closing);
+// The clauses after the set-operation chain in that form: ORDER BY and the Limit.
+Result<void> parse_query_tail_standard(Parser& p, Query& q, Span first);
+// The frame of every query core that can close early: WITH and the dialect's
+// set-operation chain, then, unless a parenthesized operand closed the query,
+// the clauses `tail` reads (`first` is where the query began), then the
+// Query's meta as finish_query sets it.
+using QueryTail = Result<void> (*)(Parser& p, Query& q, Span first);
+Result<Query> parse_query_core_with(Parser& p, Span first, std::optional<With> with, QueryTail tail);
 
 // The pieces a dialect's own query core assembles a Query from: the comment
 // anchors of ORDER BY and of LIMIT / OFFSET, the LIMIT ... BY attempt (none,

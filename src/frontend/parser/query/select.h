@@ -38,6 +38,8 @@ struct SelectAlias {
   AliasSpelling spelling;
 };
 Result<SelectAlias> parse_select_alias(Parser& p);
+// `*`, `name.*`, or an expression with the alias `alias` reads (mysql, sqlite).
+Result<SelectItem> parse_select_item_aliased_by(Parser& p, Result<SelectAlias> (*alias)(Parser&));
 // `.*` after a column reference `e` just read: the QualifiedWildcard item over
 // its name, with no options and no alias; none (nothing consumed) otherwise.
 Result<std::optional<SelectItem>> parse_qualified_wildcard_after(Parser& p, const Expr& e);

@@ -149,18 +149,32 @@ Result<OptBox<IntoTarget>> parse_select_into(Parser& p) {
   return OptBox<IntoTarget>(box<IntoTarget>(p.arena(), into));
 }
 
-Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from) {
+namespace {
+
+// WHERE, GROUP BY, HAVING, WINDOW, QUALIFY and the sample clause; the
+// lenient form adds LATERAL VIEWs (after a FROM), the hierarchical clause and
+// the GROUP BY quantifier.
+template <bool lenient>
+Result<SelectClauses> select_clauses(Parser& p, bool has_from) {
   SelectClauses c{};
-  if (has_from) c.lateral_views = TRY(parse_lateral_views(p));
+  if constexpr (lenient) {
+    if (has_from) c.lateral_views = TRY(parse_lateral_views(p));
+  }
   if (TRY(p.peek_is_keyword(KW_WHERE))) c.selection = TRY(keyword_condition(p, ANCHOR_WHERE));
-  c.connect_by = TRY(parse_hierarchical_clause(p));
+  if constexpr (lenient) c.connect_by = TRY(parse_hierarchical_clause(p));
   if (TRY(p.peek_is_keyword(KW_GROUP))) {
     TRY(push_and_consume(p, ANCHOR_GROUP_BY));
     TRY_VOID(p.expect_keyword(KW_BY));
-    GroupBy g = TRY(parse_group_by(p));
-    c.group_by = g.items;
-    c.group_by_quantifier = g.quantifier;
-    c.group_by_all = g.all;
+    if constexpr (lenient) {
+      GroupBy g = TRY(parse_group_by(p));
+      c.group_by = g.items;
+      c.group_by_quantifier = g.quantifier;
+      c.group_by_all = g.all;
+    } else {
+      GroupBy g = TRY(parse_group_by_unquantified(p));
+      c.group_by = g.items;
+      c.group_by_all = g.all;
+    }
   }
   if (TRY(p.peek_is_keyword(KW_HAVING))) c.having = TRY(keyword_condition(p, ANCHOR_HAVING));
   c.windows = TRY(parse_window_clause(p));
@@ -169,21 +183,14 @@ Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from) {
   return c;
 }
 
-Result<SelectClauses> parse_select_clauses_unquantified(Parser& p, bool) {
-  SelectClauses c{};
-  if (TRY(p.peek_is_keyword(KW_WHERE))) c.selection = TRY(keyword_condition(p, ANCHOR_WHERE));
-  if (TRY(p.peek_is_keyword(KW_GROUP))) {
-    TRY(push_and_consume(p, ANCHOR_GROUP_BY));
-    TRY_VOID(p.expect_keyword(KW_BY));
-    GroupBy g = TRY(parse_group_by_unquantified(p));
-    c.group_by = g.items;
-    c.group_by_all = g.all;
-  }
-  if (TRY(p.peek_is_keyword(KW_HAVING))) c.having = TRY(keyword_condition(p, ANCHOR_HAVING));
-  c.windows = TRY(parse_window_clause(p));
-  c.qualify = TRY(parse_qualify(p));
-  c.sample = TRY(parse_sample_clause(p));
-  return c;
+}  // namespace
+
+Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from) {
+  return select_clauses<true>(p, has_from);
+}
+
+Result<SelectClauses> parse_select_clauses_unquantified(Parser& p, bool has_from) {
+  return select_clauses<false>(p, has_from);
 }
 
 Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool) {

@@ -163,6 +163,26 @@ Result<SelectItem> parse_select_item_lenient(Parser& p) {
   return parse_select_expr_item(p);
 }
 
+Result<SelectItem> parse_select_item_aliased_by(Parser& p, Result<SelectAlias> (*alias)(Parser&)) {
+  Token t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star)) {
+    Span star = TRY(p.bump_peeked());
+    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
+                                           Meta{star, p.next_node_id()}}};
+  }
+  Expr e;
+  {
+    FlagScope restrict(p.restrict_and_or, false);
+    FlagScope select_item(p.in_select_item, true);
+    e = TRY(p.g.expr.parse(p, 0));
+  }
+  if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;
+  SelectAlias a = TRY(alias(p));
+  Span span = span_of(e);
+  if (a.alias) span = join_spans(span, a.alias->meta.span);
+  return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
+}
+
 Result<SelectItem> parse_select_expr_item(Parser& p) {
   if (TRY(p.peek_is_bare_label()) && TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
     Ident alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));

@@ -4,6 +4,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {
 
@@ -54,6 +55,8 @@ Result<Statement> parse_alter_table_after_alter(Parser& p, Span lead, bool set_s
 
 namespace {
 
+using namespace rule_rows;
+
 // After VIEW: IF EXISTS name SET SCHEMA, name SET SCHEMA, or the view's own change.
 Result<Statement> alter_view(Parser& p, Span lead) {
   const DialectGrammar& g = p.g;
@@ -72,25 +75,22 @@ Result<Statement> alter_view(Parser& p, Span lead) {
 // The words after ALTER once ALTER EXTENSION and the DEPENDS ON EXTENSION
 // objects are ruled out; any other is ALTER TABLE.
 constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"system", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_system(p, lead); }, EATS_WORD},
+    {"system", nullptr, &object<&F::alter_system>, EATS_WORD},
     {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); },
      EATS_WORD},
     {"definer", nullptr, &alter_with_definer},
-    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_user(p, lead); }, EATS_WORD},
-    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_schema(p, lead); }, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_database(p, lead); },
-     EATS_WORD},
-    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_server(p, lead); }, EATS_WORD},
-    {"instance", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_instance(p, lead); },
-     EATS_WORD},
+    {"user", nullptr, &object<&F::alter_user>, EATS_WORD},
+    {"schema", nullptr, &object<&F::alter_schema>, EATS_WORD},
+    {"database", nullptr, &object<&F::alter_database>, EATS_WORD},
+    {"server", nullptr, &object<&F::alter_server>, EATS_WORD},
+    {"instance", nullptr, &object<&F::alter_instance>, EATS_WORD},
     {"resource", nullptr,
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY_VOID(p.expect_contextual_keyword("group"));
        return p.g.stmt.alter_resource_group(p, lead);
      },
      EATS_WORD},
-    {"sequence", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_sequence(p, lead); },
-     EATS_WORD},
+    {"sequence", nullptr, &object<&F::alter_sequence>, EATS_WORD},
     {"algorithm", nullptr, &alter_view_with_options},
     {"sql", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }, &alter_view_with_options},
     {"view", nullptr, &alter_view, EATS_WORD},
@@ -100,8 +100,7 @@ constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
        return p.g.stmt.alter_undo_tablespace(p, lead);
      },
      EATS_WORD},
-    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_tablespace(p, lead); },
-     EATS_WORD},
+    {"tablespace", nullptr, &object<&F::alter_tablespace>, EATS_WORD},
     {"logfile", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); },
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY(p.bump_peeked());

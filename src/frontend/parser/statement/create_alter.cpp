@@ -3,11 +3,14 @@
 // rules, and any other goes through OR REPLACE / TEMP to the object's
 // routine with the CREATE token's span.
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/rule_rows.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 
 namespace korvel {
+
+using namespace rule_rows;
 
 Result<bool> parse_or_replace(Parser& p) {
   if (!TRY(p.eat_keyword(KW_OR))) return false;
@@ -85,61 +88,30 @@ Result<Statement> create_view_with_options(Parser& p, Span lead) {
 
 namespace {
 
-// SPATIAL REFERENCE SYSTEM after SPATIAL; `or_replace` from before it.
-Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
-  TRY_VOID(p.expect_contextual_keyword("reference"));
-  TRY_VOID(p.expect_contextual_keyword("system"));
-  return p.g.stmt.create_spatial_reference_system(p, lead, or_replace);
-}
-
-Result<bool> second_is_group(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); }
-Result<bool> second_is_reference(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "reference"); }
-Result<bool> second_is_security(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }
-
 // The words right after CREATE that need nothing before them; any other goes
 // to the OR REPLACE / TEMP forms of dispatch_create_lenient.
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_schema(p, lead); }, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); },
-     EATS_WORD},
-    {"extension", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_extension(p, lead); },
-     EATS_WORD},
-    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_server(p, lead); }, EATS_WORD},
-    {"undo", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("tablespace"));
-       return p.g.stmt.create_tablespace(p, lead, true);
-     },
-     EATS_WORD},
-    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_tablespace(p, lead, false); },
-     EATS_WORD},
-    {"logfile", &second_is_group,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY(p.bump_peeked());
-       return p.g.stmt.create_logfile_group(p, lead);
-     },
-     EATS_WORD},
-    {"spatial", &second_is_reference,
-     [](Parser& p, Span lead) { return create_spatial_reference_system(p, lead, false); }, EATS_WORD},
-    {"resource", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("group"));
-       return p.g.stmt.create_resource_group(p, lead);
-     },
-     EATS_WORD},
+    {"schema", nullptr, &object<&F::create_schema>, EATS_WORD},
+    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
+    {"extension", nullptr, &object<&F::create_extension>, EATS_WORD},
+    {"server", nullptr, &object<&F::create_server>, EATS_WORD},
+    {"undo", nullptr, &create_undo_tablespace, EATS_WORD},
+    {"tablespace", nullptr, &create_tablespace, EATS_WORD},
+    {"logfile", &group_next, &create_logfile_group, EATS_WORD},
+    {"spatial", &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
+    {"resource", nullptr, &create_resource_group, EATS_WORD},
     {"materialized", nullptr, &create_materialized_view, EATS_WORD},
     {"unique", nullptr, &create_index},
     {"index", nullptr, &create_index},
-    {"virtual", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_virtual_table(p, lead); },
-     EATS_WORD},
+    {"virtual", nullptr, &object<&F::create_virtual_table>, EATS_WORD},
     {"definer", nullptr, &create_with_definer},
     {"procedure", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); },
      EATS_WORD},
     {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); },
      EATS_WORD},
     {"algorithm", nullptr, &create_view_with_options},
-    {"sql", &second_is_security, &create_view_with_options},
-    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_user(p, lead); }, EATS_WORD},
+    {"sql", &security_next, &create_view_with_options},
+    {"user", nullptr, &object<&F::create_user>, EATS_WORD},
     {"role", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); },
      EATS_WORD},
 }));

@@ -4,194 +4,124 @@
 // leading word. Adding a statement is one row here and its routine.
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {
 
 namespace {
 
-template <size_t N>
-constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
-  return std::to_array(rows);
-}
-
-Result<Statement> transaction_statement(Parser& p) { return p.g.stmt.transaction_statement(p); }
-Result<bool> is_transaction_start(Parser& p) { return p.g.stmt.peek_is_transaction_start(p); }
-Result<Statement> session_statement(Parser& p) { return p.g.stmt.session_statement(p); }
-Result<bool> is_set_reset_show(Parser& p) { return p.g.stmt.peek_is_set_reset_show(p); }
-Result<Statement> grant_revoke(Parser& p) { return p.g.stmt.grant_revoke(p); }
-Result<bool> is_grant_or_revoke(Parser& p) { return p.g.stmt.peek_is_grant_or_revoke(p); }
+using namespace rule_rows;
 
 // Data changes and WITH, in every chain dialect. DML routines take the
 // leading token's span and no WITH clause.
 constexpr auto DATA_CHANGES = part({
-    {"drop", nullptr, [](Parser& p) { return p.g.stmt.drop(p); }},
-    {"truncate", nullptr, [](Parser& p) { return p.g.stmt.truncate(p); }},
-    {"insert", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.insert(p, TRY(p.current_span()), std::nullopt); }},
-    {"update", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.update(p, TRY(p.current_span()), std::nullopt); }},
-    {"delete", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.delete_statement(p, TRY(p.current_span()), std::nullopt); }},
-    {"merge", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.merge(p, TRY(p.current_span()), std::nullopt); }},
-    {"with", nullptr, [](Parser& p) { return p.g.stmt.starting_with_with(p); }},
+    {"drop", nullptr, &forward<&F::drop>},
+    {"truncate", nullptr, &forward<&F::truncate>},
+    {"insert", nullptr, &lead<&F::insert>},
+    {"update", nullptr, &lead<&F::update>},
+    {"delete", nullptr, &lead<&F::delete_statement>},
+    {"merge", nullptr, &lead<&F::merge>},
+    {"with", nullptr, &forward<&F::starting_with_with>},
 });
-
-// The table's transaction-start test decides on these words.
-constexpr auto TRANSACTIONS = part({
-    {"begin", &is_transaction_start, &transaction_statement},
-    {"start", &is_transaction_start, &transaction_statement},
-    {"commit", &is_transaction_start, &transaction_statement},
-    {"rollback", &is_transaction_start, &transaction_statement},
-    {"savepoint", &is_transaction_start, &transaction_statement},
-    {"release", &is_transaction_start, &transaction_statement},
-    {"set", &is_transaction_start, &transaction_statement},
-});
-
-// SET, RESET and SHOW of settings, then GRANT and REVOKE.
-constexpr auto SESSION_AND_ACCESS = part({
-    {"set", &is_set_reset_show, &session_statement},
-    {"reset", &is_set_reset_show, &session_statement},
-    {"show", &is_set_reset_show, &session_statement},
-    {"grant", &is_grant_or_revoke, &grant_revoke},
-    {"revoke", &is_grant_or_revoke, &grant_revoke},
-});
-
-Result<Statement> explain(Parser& p) { return p.g.stmt.explain(p); }
-Result<Statement> checkpoint(Parser& p) { return p.g.stmt.checkpoint(p); }
-Result<Statement> table_maintenance(Parser& p) { return p.g.stmt.table_maintenance(p); }
-Result<bool> is_table_maintenance(Parser& p) { return p.g.stmt.peek_is_table_maintenance(p); }
-Result<Statement> replication_statement(Parser& p) { return p.g.stmt.replication_statement(p); }
-Result<bool> is_replication_statement(Parser& p) { return p.g.stmt.peek_is_replication_statement(p); }
-Result<bool> is_next_table_keyword(Parser& p) { return p.g.stmt.peek_is_next_table_keyword(p); }
-Result<bool> is_second_instance(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "instance"); }
 
 // UPDATE EXTENSIONS comes before the plain UPDATE of DATA_CHANGES.
 constexpr auto LENIENT_HEAD = part({
     {"create", nullptr, &dispatch_create_lenient},
     {"alter", nullptr, &dispatch_alter_lenient},
-    {"update", [](Parser& p) { return p.g.stmt.peek_is_update_extensions(p); },
-     [](Parser& p) { return p.g.stmt.update_extensions(p); }},
-    {"replace", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.replace(p, TRY(p.current_span())); }},
-});
-constexpr auto REPLICATION = part({
-    {"change", &is_replication_statement, &replication_statement},
-    {"start", &is_replication_statement, &replication_statement},
-    {"stop", &is_replication_statement, &replication_statement},
+    {"update", &when<&F::peek_is_update_extensions>, &forward<&F::update_extensions>},
+    {"replace", nullptr, &spanned<&F::replace>},
 });
 constexpr auto LENIENT_SHOW = part({
-    {"xa", nullptr, [](Parser& p) { return p.g.stmt.xa_statement(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_tables(p); },
-     [](Parser& p) { return p.g.stmt.show_tables(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_columns(p); },
-     [](Parser& p) { return p.g.stmt.show_columns(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_create_table(p); },
-     [](Parser& p) { return p.g.stmt.show_create_table(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_functions(p); },
-     [](Parser& p) { return p.g.stmt.show_functions(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_routine_status(p); },
-     [](Parser& p) { return p.g.stmt.show_routine_status(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_mysql_show(p); },
-     [](Parser& p) { return p.g.stmt.show_statement(p); }},
+    {"xa", nullptr, &forward<&F::xa_statement>},
+    {"show", &when<&F::peek_is_show_tables>, &forward<&F::show_tables>},
+    {"show", &when<&F::peek_is_show_columns>, &forward<&F::show_columns>},
+    {"show", &when<&F::peek_is_show_create_table>, &forward<&F::show_create_table>},
+    {"show", &when<&F::peek_is_show_functions>, &forward<&F::show_functions>},
+    {"show", &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
+    {"show", &when<&F::peek_is_mysql_show>, &forward<&F::show_statement>},
 });
 constexpr auto LENIENT_UTILITY = part({
-    {"copy", nullptr, [](Parser& p) { return p.g.stmt.copy(p); }},
-    {"comment", nullptr, [](Parser& p) { return p.g.stmt.comment_on(p); }},
-    {"pragma", nullptr, [](Parser& p) { return p.g.stmt.pragma(p); }},
-    {"attach", nullptr, [](Parser& p) { return p.g.stmt.attach(p); }},
-    {"detach", nullptr, [](Parser& p) { return p.g.stmt.detach(p); }},
-    {"export", nullptr, [](Parser& p) { return p.g.stmt.export_database(p); }},
-    {"import", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "table"); },
-     [](Parser& p) { return p.g.stmt.import_table(p); }},
-    {"import", nullptr, [](Parser& p) { return p.g.stmt.import_database(p); }},
-    {"checkpoint", nullptr, &checkpoint},
-    {"force", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "checkpoint"); }, &checkpoint},
-    {"load",
-     [](Parser& p) -> Result<bool> {
-       return TRY(p.peek_nth_is_contextual_keyword(1, "data")) || TRY(p.peek_nth_is_contextual_keyword(1, "xml"));
-     },
-     [](Parser& p) { return p.g.stmt.load_data(p); }},
-    {"cache", nullptr, [](Parser& p) { return p.g.stmt.cache_index(p); }},
-    {"load", [](Parser& p) { return p.peek_nth_is_keyword(1, KW_INDEX); },
-     [](Parser& p) { return p.g.stmt.load_index(p); }},
-    {"load", nullptr, [](Parser& p) { return p.g.stmt.load_extension(p); }},
-    {"vacuum", nullptr, [](Parser& p) { return p.g.stmt.vacuum(p); }},
-    {"reindex", nullptr, [](Parser& p) { return p.g.stmt.reindex(p); }},
-    {"analyze", &is_table_maintenance, &table_maintenance},
-    {"optimize", &is_table_maintenance, &table_maintenance},
-    {"repair", &is_table_maintenance, &table_maintenance},
-    {"check", &is_table_maintenance, &table_maintenance},
-    {"checksum", &is_table_maintenance, &table_maintenance},
-    {"analyze", nullptr, [](Parser& p) { return p.g.stmt.analyze(p); }},
+    {"copy", nullptr, &forward<&F::copy>},
+    {"comment", nullptr, &forward<&F::comment_on>},
+    {"pragma", nullptr, &forward<&F::pragma>},
+    {"attach", nullptr, &forward<&F::attach>},
+    {"detach", nullptr, &forward<&F::detach>},
+    {"export", nullptr, &forward<&F::export_database>},
+    {"import", &import_table_next, &forward<&F::import_table>},
+    {"import", nullptr, &forward<&F::import_database>},
+    {"checkpoint", nullptr, &forward<&F::checkpoint>},
+    {"force", &checkpoint_next, &forward<&F::checkpoint>},
+    {"load", &load_data_next, &forward<&F::load_data>},
+    {"cache", nullptr, &forward<&F::cache_index>},
+    {"load", &load_index_next, &forward<&F::load_index>},
+    {"load", nullptr, &forward<&F::load_extension>},
+    {"vacuum", nullptr, &forward<&F::vacuum>},
+    {"reindex", nullptr, &forward<&F::reindex>},
+});
+constexpr auto LENIENT_ANALYZE = part({
+    {"analyze", nullptr, &forward<&F::analyze>},
 });
 constexpr auto LENIENT_SERVER = part({
-    {"rename", nullptr, [](Parser& p) { return p.g.stmt.rename(p); }},
-    {"flush", nullptr, [](Parser& p) { return p.g.stmt.flush(p); }},
-    {"purge", nullptr, [](Parser& p) { return p.g.stmt.purge(p); }},
-    {"use", nullptr, [](Parser& p) { return p.g.stmt.use(p); }},
-    {"kill", nullptr, [](Parser& p) { return p.g.stmt.kill(p); }},
-    {"handler", nullptr, [](Parser& p) { return p.g.stmt.handler_statement(p); }},
-    {"install", nullptr, [](Parser& p) { return p.g.stmt.install(p); }},
-    {"uninstall", nullptr, [](Parser& p) { return p.g.stmt.uninstall(p); }},
-    {"shutdown", nullptr, [](Parser& p) { return p.g.stmt.shutdown(p); }},
-    {"restart", nullptr, [](Parser& p) { return p.g.stmt.restart(p); }},
-    {"clone", nullptr, [](Parser& p) { return p.g.stmt.clone(p); }},
-    {"help", nullptr, [](Parser& p) { return p.g.stmt.help(p); }},
-    {"binlog", nullptr, [](Parser& p) { return p.g.stmt.binlog(p); }},
-    {"prepare", nullptr, [](Parser& p) { return p.g.stmt.prepare(p); }},
-    {"execute", nullptr, [](Parser& p) { return p.g.stmt.execute(p); }},
-    {"deallocate", nullptr, [](Parser& p) { return p.g.stmt.deallocate(p); }},
-    {"call", nullptr, [](Parser& p) { return p.g.stmt.call(p); }},
-    {"do", nullptr, [](Parser& p) { return p.g.stmt.do_statement(p); }},
-    {"lock", &is_next_table_keyword, [](Parser& p) { return p.g.stmt.lock_tables(p); }},
-    {"lock", &is_second_instance, [](Parser& p) { return p.g.stmt.lock_instance(p); }},
-    {"unlock", &is_next_table_keyword, [](Parser& p) { return p.g.stmt.unlock_tables(p); }},
-    {"unlock", &is_second_instance, [](Parser& p) { return p.g.stmt.unlock_instance(p); }},
-    {"signal", nullptr, [](Parser& p) { return p.g.stmt.signal(p); }},
-    {"resignal", nullptr, [](Parser& p) { return p.g.stmt.resignal(p); }},
-    {"get", [](Parser& p) { return p.g.stmt.peek_is_get_diagnostics(p); },
-     [](Parser& p) { return p.g.stmt.get_diagnostics(p); }},
+    {"rename", nullptr, &forward<&F::rename>},
+    {"flush", nullptr, &forward<&F::flush>},
+    {"purge", nullptr, &forward<&F::purge>},
+    {"use", nullptr, &forward<&F::use>},
+    {"kill", nullptr, &forward<&F::kill>},
+    {"handler", nullptr, &forward<&F::handler_statement>},
+    {"install", nullptr, &forward<&F::install>},
+    {"uninstall", nullptr, &forward<&F::uninstall>},
+    {"shutdown", nullptr, &forward<&F::shutdown>},
+    {"restart", nullptr, &forward<&F::restart>},
+    {"clone", nullptr, &forward<&F::clone>},
+    {"help", nullptr, &forward<&F::help>},
+    {"binlog", nullptr, &forward<&F::binlog>},
+    {"prepare", nullptr, &forward<&F::prepare>},
+    {"execute", nullptr, &forward<&F::execute>},
+    {"deallocate", nullptr, &forward<&F::deallocate>},
+    {"call", nullptr, &forward<&F::call>},
+    {"do", nullptr, &forward<&F::do_statement>},
+    {"lock", &when<&F::peek_is_next_table_keyword>, &forward<&F::lock_tables>},
+    {"lock", &instance_next, &forward<&F::lock_instance>},
+    {"unlock", &when<&F::peek_is_next_table_keyword>, &forward<&F::unlock_tables>},
+    {"unlock", &instance_next, &forward<&F::unlock_instance>},
+    {"signal", nullptr, &forward<&F::signal>},
+    {"resignal", nullptr, &forward<&F::resignal>},
+    {"get", &when<&F::peek_is_get_diagnostics>, &forward<&F::get_diagnostics>},
 });
 constexpr auto LENIENT_TAIL = part({
-    {"pivot", nullptr,
-     [](Parser& p) -> Result<Statement> {
-       return p.g.stmt.pivot_statement(p, TRY(p.current_span()), std::nullopt);
-     }},
-    {"unpivot", nullptr,
-     [](Parser& p) -> Result<Statement> {
-       return p.g.stmt.unpivot_statement(p, TRY(p.current_span()), std::nullopt);
-     }},
-    {"explain", nullptr, &explain},
-    {"describe", nullptr, &explain},
-    {"desc", nullptr, &explain},
-    {"summarize", nullptr, [](Parser& p) { return p.g.stmt.show_ref_statement(p); }},
+    {"pivot", nullptr, &lead<&F::pivot_statement>},
+    {"unpivot", nullptr, &lead<&F::unpivot_statement>},
+    {"explain", nullptr, &forward<&F::explain>},
+    {"describe", nullptr, &forward<&F::explain>},
+    {"desc", nullptr, &forward<&F::explain>},
+    {"summarize", nullptr, &forward<&F::show_ref_statement>},
 });
 
-constexpr auto LENIENT = rule_table(LENIENT_HEAD, DATA_CHANGES, REPLICATION, TRANSACTIONS, LENIENT_SHOW,
-                                    SESSION_AND_ACCESS, LENIENT_UTILITY, LENIENT_SERVER, LENIENT_TAIL);
+constexpr auto LENIENT =
+    rule_table(LENIENT_HEAD, DATA_CHANGES, REPLICATION_RULES, TRANSACTION_RULES, LENIENT_SHOW, SESSION_RULES,
+               ACCESS_RULES, LENIENT_UTILITY, TABLE_MAINTENANCE_RULES, LENIENT_ANALYZE, LENIENT_SERVER, LENIENT_TAIL);
 
 // SHOW FUNCTIONS (databricks) and COPY INTO (snowflake) are rows of the
 // shared list that hold only where the table says the dialect has them.
 constexpr auto STANDARD_HEAD = part({
     {"create", nullptr, &dispatch_create_standard},
-    {"alter", nullptr, [](Parser& p) { return p.g.stmt.alter(p); }},
+    {"alter", nullptr, &forward<&F::alter>},
 });
 constexpr auto STANDARD_SHOW_FUNCTIONS = part({
     {"show",
      [](Parser& p) -> Result<bool> {
        return p.g.stmt.show_functions_statement && TRY(p.g.stmt.peek_is_show_functions(p));
      },
-     [](Parser& p) { return p.g.stmt.show_functions(p); }},
+     &forward<&F::show_functions>},
 });
 constexpr auto STANDARD_TAIL = part({
     {"copy", [](Parser& p) -> Result<bool> { return p.g.stmt.copy_into_statement; },
-     [](Parser& p) { return p.g.stmt.copy_into(p); }},
-    {"explain", nullptr, &explain},
+     &forward<&F::copy_into>},
+    {"explain", nullptr, &forward<&F::explain>},
 });
 
-constexpr auto STANDARD = rule_table(STANDARD_HEAD, DATA_CHANGES, TRANSACTIONS,
-                                     STANDARD_SHOW_FUNCTIONS, SESSION_AND_ACCESS, STANDARD_TAIL);
+constexpr auto STANDARD = rule_table(STANDARD_HEAD, DATA_CHANGES, TRANSACTION_RULES, STANDARD_SHOW_FUNCTIONS,
+                                     SESSION_RULES, ACCESS_RULES, STANDARD_TAIL);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/base/ansi_like.h"
 
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/rule_rows.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/ident.h"
 
@@ -31,11 +32,13 @@ Result<Statement> parse_create_schema_standard(Parser& p, Span lead) {
 
 namespace {
 
+using namespace rule_rows;
+
 // The words right after CREATE; any other goes to the OR REPLACE / TEMP
 // forms below.
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
     {"schema", nullptr, &parse_create_schema_standard, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
+    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
     {"materialized", nullptr, &create_materialized_view, EATS_WORD},
     {"unique", nullptr, &create_index},
     {"index", nullptr, &create_index},

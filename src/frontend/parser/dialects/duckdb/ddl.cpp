@@ -44,35 +44,10 @@ Result<ForeignKeyRef> parse_references_duckdb(Parser& p) {
   return parse_references_with(p, parse_referential_action_duckdb);
 }
 
-Result<Expr> parse_check_without_subquery(Parser& p) {
-  Expr e = TRY(parse_check_expression(p));
-  TRY_VOID(reject_subquery_in_check(p, e));
-  return e;
-}
-
 Result<TableConstraint> parse_table_constraint_kind_duckdb(Parser& p) {
-  using C = TableConstraint;
-  Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Expr e = TRY(parse_check_without_subquery(p));
-    return C{C::Check{box<Expr>(p.arena(), e), p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("foreign"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<Ident> columns = TRY(paren_ident_list(p, "`(` after `FOREIGN KEY`", "`)` to close `FOREIGN KEY`"));
-    ForeignKeyRef reference = TRY(parse_references_duckdb(p));
-    return C{C::ForeignKey{columns, box<ForeignKeyRef>(p.arena(), reference), p.finish_meta(start)}};
-  }
-  return Fail(p.error_expected("a table constraint"));
+  static constexpr TableKeyForms DUCKDB_TABLE_KEYS{&parse_key_column_list, false,
+                                                   &parse_check_expression_without_subquery, &parse_references_duckdb};
+  return parse_table_constraint_kind_in(p, DUCKDB_TABLE_KEYS);
 }
 
 // The option of one column constraint, in duckdb's order; none when no
@@ -84,33 +59,9 @@ Result<std::optional<ColumnOption>> parse_column_option_duckdb(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     return std::optional(TRY(parse_generated_shorthand(p)));
   }
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    return std::optional(O{O::PrimaryKey{std::nullopt, std::nullopt, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    return std::optional(O{O::Unique{std::nullopt, std::nullopt, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("collate"))) {
-    ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
-    return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Expr e = TRY(parse_check_without_subquery(p));
-    bool no_inherit = false;
-    if (TRY(p.peek_is_contextual_keyword("no")) && TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
-      TRY(p.bump_peeked());
-      TRY(p.bump_peeked());
-      no_inherit = true;
-    }
-    return std::optional(O{O::Check{box<Expr>(p.arena(), e), no_inherit, p.finish_meta(start)}});
-  }
-  if (TRY(p.peek_is_contextual_keyword("references"))) {
-    ForeignKeyRef reference = TRY(parse_references_duckdb(p));
-    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
-    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
-  }
-  return std::optional<O>();
+  static constexpr ColumnKeyForms DUCKDB_KEYS{false, false, true, &parse_check_expression_without_subquery, true,
+                                              &parse_references_duckdb};
+  return parse_column_key_option(p, start, DUCKDB_KEYS);
 }
 
 // The column has no type only before GENERATED or AS (.

@@ -9,7 +9,8 @@ namespace korvel {
 
 namespace {
 
-Result<void> read_for_clause(Parser& p, Query& q) {
+Result<void> tail_with_for_clause(Parser& p, Query& q, Span first) {
+  TRY_VOID(parse_query_tail_standard(p, q, first));
   q.for_clause = TRY(parse_for_clause(p));
   return {};
 }
@@ -17,7 +18,7 @@ Result<void> read_for_clause(Parser& p, Query& q) {
 }  // namespace
 
 Result<Query> parse_query_core_mssql(Parser& p, Span first, std::optional<With> with) {
-  return parse_query_core_standard_closed_by(p, first, std::move(with), &read_for_clause);
+  return parse_query_core_with(p, first, std::move(with), &tail_with_for_clause);
 }
 
 }  // namespace korvel

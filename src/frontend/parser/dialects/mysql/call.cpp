@@ -103,17 +103,7 @@ Result<FunctionCall> parse_function_call_mysql(Parser& p, ObjectName name, Span 
   const bool adjacent = open.start == name_end;
   FunctionCall fc{};
   fc.name = name;
-  if (TRY(p.eat_keyword(KW_ALL))) {
-    fc.quantifier = SetQuantifier::All;
-  } else if (TRY(p.eat_keyword(KW_DISTINCT))) {
-    fc.quantifier = SetQuantifier::Distinct;
-  } else if (TRY(p.eat_op(OperatorKind::Star))) {
-    fc.wildcard = true;
-  }
-  if (!fc.wildcard && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    fc.args = TRY(comma_list(p, parse_standard_call_argument));
-  }
-  fc.order_by = TRY(parse_order_by_list(p, false));
+  TRY_VOID(parse_plain_call_arguments(p, fc));
   fc.separator = TRY(parse_separator_clause(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
   // FROM FIRST and RESPECT NULLS stand after the parentheses: the tree keeps

@@ -10,59 +10,34 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/rule_rows.h"
 #include "syntax/meta_of.h"
 
 namespace korvel {
 
+using namespace rule_rows;
+
 namespace {
 
-Result<bool> second_is_group(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); }
-Result<bool> second_is_reference(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "reference"); }
-Result<bool> second_is_security(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }
-
-Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
-  TRY_VOID(p.expect_contextual_keyword("spatial"));
-  TRY_VOID(p.expect_contextual_keyword("reference"));
-  TRY_VOID(p.expect_contextual_keyword("system"));
-  return p.g.stmt.create_spatial_reference_system(p, lead, or_replace);
-}
-
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_schema(p, lead); }, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
-    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_server(p, lead); }, EATS_WORD},
-    {"undo", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("tablespace"));
-       return p.g.stmt.create_tablespace(p, lead, true);
-     },
-     EATS_WORD},
-    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_tablespace(p, lead, false); },
-     EATS_WORD},
-    {"logfile", &second_is_group,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY(p.bump_peeked());
-       return p.g.stmt.create_logfile_group(p, lead);
-     },
-     EATS_WORD},
-    {"spatial", &second_is_reference,
-     [](Parser& p, Span lead) { return create_spatial_reference_system(p, lead, false); }},
-    {"resource", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("group"));
-       return p.g.stmt.create_resource_group(p, lead);
-     },
-     EATS_WORD},
-    {"unique", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_index(p, lead); }},
-    {"index", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_index(p, lead); }},
+    {"schema", nullptr, &object<&F::create_schema>, EATS_WORD},
+    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
+    {"server", nullptr, &object<&F::create_server>, EATS_WORD},
+    {"undo", nullptr, &create_undo_tablespace, EATS_WORD},
+    {"tablespace", nullptr, &create_tablespace, EATS_WORD},
+    {"logfile", &group_next, &create_logfile_group, EATS_WORD},
+    {"spatial", &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
+    {"resource", nullptr, &create_resource_group, EATS_WORD},
+    {"unique", nullptr, &object<&F::create_index>},
+    {"index", nullptr, &object<&F::create_index>},
     {"definer", nullptr, &create_with_definer},
     {"procedure", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); },
      EATS_WORD},
     {"trigger", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_trigger(p, lead, std::nullopt); }},
     {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); }, EATS_WORD},
     {"algorithm", nullptr, &create_view_with_options},
-    {"sql", &second_is_security, &create_view_with_options},
-    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_user(p, lead); }, EATS_WORD},
+    {"sql", &security_next, &create_view_with_options},
+    {"user", nullptr, &object<&F::create_user>, EATS_WORD},
     {"role", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); },
      EATS_WORD},
 }));
@@ -75,14 +50,14 @@ constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
      [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Function); }, EATS_WORD},
     {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); }, EATS_WORD},
     {"definer", nullptr, &alter_with_definer},
-    {"user", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_user(p, lead); }, EATS_WORD},
+    {"user", nullptr, &object<&F::alter_user>, EATS_WORD},
     {"schema", nullptr,
      [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Schema); }, EATS_WORD},
     {"database", nullptr,
      [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Database); },
      EATS_WORD},
-    {"server", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_server(p, lead); }, EATS_WORD},
-    {"instance", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_instance(p, lead); }, EATS_WORD},
+    {"server", nullptr, &object<&F::alter_server>, EATS_WORD},
+    {"instance", nullptr, &object<&F::alter_instance>, EATS_WORD},
     {"resource", nullptr,
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY_VOID(p.expect_contextual_keyword("resource"));
@@ -90,7 +65,7 @@ constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
        return p.g.stmt.alter_resource_group(p, lead);
      }},
     {"algorithm", nullptr, &alter_view_with_options},
-    {"sql", &second_is_security, &alter_view_with_options},
+    {"sql", &security_next, &alter_view_with_options},
     {"view", nullptr,
      [](Parser& p, Span lead) -> Result<Statement> {
        ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
@@ -103,8 +78,8 @@ constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
        return p.g.stmt.alter_undo_tablespace(p, lead);
      },
      EATS_WORD},
-    {"tablespace", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_tablespace(p, lead); }, EATS_WORD},
-    {"logfile", &second_is_group,
+    {"tablespace", nullptr, &object<&F::alter_tablespace>, EATS_WORD},
+    {"logfile", &group_next,
      [](Parser& p, Span lead) -> Result<Statement> {
        TRY(p.bump_peeked());
        return p.g.stmt.alter_logfile_group(p, lead);
@@ -153,6 +128,7 @@ Result<Statement> dispatch_create_mysql(Parser& p) {
     if (TRY(p.eat_contextual_keyword("function"))) return g.stmt.create_function(p, lead, true, nullptr);
     if (!temporary && TRY(p.peek_is_contextual_keyword("spatial")) &&
         TRY(p.peek_nth_is_contextual_keyword(1, "reference"))) {
+      TRY(p.bump_peeked());
       return create_spatial_reference_system(p, lead, true);
     }
     args.or_replace = true;

@@ -14,9 +14,6 @@ namespace korvel {
 
 namespace {
 
-constexpr std::string_view DROP_KIND_EXPECTED =
-    "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`";
-
 const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
 
 // The payload takes the next id, the statement the one after; both span from DROP.
@@ -96,13 +93,6 @@ Result<Statement> drop_index_on_table(Parser& p, Span lead) {
   return finish_drop<Statement::DropIndex>(p, lead, DropIndexOnTable{name, table, options.finish(), Meta{}});
 }
 
-Result<DropObjectKind> parse_drop_object_kind_mysql(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("table"))) return DropObjectKind::Table;
-  if (TRY(p.eat_contextual_keyword("view"))) return DropObjectKind::View;
-  if (TRY(p.eat_contextual_keyword("trigger"))) return DropObjectKind::Trigger;
-  return Fail(p.error_expected(DROP_KIND_EXPECTED));
-}
-
 }  // namespace
 
 Result<Statement> parse_drop_mysql(Parser& p) {
@@ -133,13 +123,9 @@ Result<Statement> parse_drop_mysql(Parser& p) {
   }
   if (TRY(eat("index"))) return drop_index_on_table(p, lead);
   if (std::optional<Statement> storage = TRY(parse_drop_storage_object(p, lead))) return std::move(*storage);
-  DropObjectKind kind = TRY(parse_drop_object_kind_mysql(p));
+  DropObjectKind kind = TRY(parse_drop_object_kind(p, DROP_TABLE | DROP_VIEW | DROP_TRIGGER));
   bool if_exists = TRY(parse_if_exists(p));
-  List<ObjectName> names = TRY(comma_list(p, &parse_object_name));
-  std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
-  Meta meta = p.finish_meta(lead);
-  Box<DropStatement> drop = box<DropStatement>(p.arena(), DropStatement{kind, if_exists, names, behavior, meta});
-  return Statement{Statement::Drop{drop, Meta{meta.span, p.next_node_id()}}};
+  return finish_generic_drop(p, lead, kind, if_exists, &parse_object_name);
 }
 
 }  // namespace korvel

@@ -85,26 +85,23 @@ Result<std::optional<Limit>> parse_limit_fetch_mysql(Parser& p) {
   return parse_limit_offset_or_comma(p, parse_limit_value);
 }
 
+namespace {
+
+// The clauses after the set-operation chain.
+Result<void> query_tail_mysql(Parser& p, Query& q, Span) {
+  TRY_VOID(push_tail_anchors(p, true));
+  q.order_by = TRY(parse_order_by_list(p, false));
+  TRY_VOID(push_tail_anchors(p, false));
+  q.limit = TRY(parse_limit_fetch_mysql(p));
+  std::optional<LockingClause> lock = TRY(parse_locking_clause_mysql(p));
+  if (lock) q.locking = copy_list(p.arena(), &*lock, 1);
+  return {};
+}
+
+}  // namespace
+
 Result<Query> parse_query_core_mysql(Parser& p, Span first, std::optional<With> with) {
-  uint32_t anchor_mark = p.anchor_count();
-  Query q{};
-  q.with = std::move(with);
-  q.body = TRY(p.g.query.set_operation_chain(p, 0));
-  // A parenthesized operand that closed the enclosing `(` (a speculative
-  // subquery read) ends the query there.
-  bool closed = p.paren_operand_closed;
-  p.paren_operand_closed = false;
-  if (!closed) {
-    TRY_VOID(push_tail_anchors(p, true));
-    q.order_by = TRY(parse_order_by_list(p, false));
-    TRY_VOID(push_tail_anchors(p, false));
-    q.limit = TRY(parse_limit_fetch_mysql(p));
-    std::optional<LockingClause> lock = TRY(parse_locking_clause_mysql(p));
-    if (lock) q.locking = copy_list(p.arena(), &*lock, 1);
-  }
-  q.meta = p.finish_meta(first);
-  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
-  return q;
+  return parse_query_core_with(p, first, std::move(with), &query_tail_mysql);
 }
 
 }  // namespace korvel

@@ -83,38 +83,22 @@ Result<Ident> alias_name(Parser& p) {
   return parse_identifier(p, p.features().reserved_column_aliases, "an alias");
 }
 
+// A select item's alias: AS optional; a string is an alias too.
+Result<SelectAlias> item_alias(Parser& p) {
+  if (TRY(p.eat_keyword(KW_AS))) return SelectAlias{TRY(alias_name(p)), AliasSpelling::As};
+  if (std::optional<Ident> s = TRY(eat_string_name(p))) return SelectAlias{s, AliasSpelling::Bare};
+  if (TRY(p.peek_is_bare_label())) {
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")),
+                       AliasSpelling::Bare};
+  }
+  return SelectAlias{std::nullopt, AliasSpelling::As};
+}
+
 }  // namespace
 
-// `*`, `name.*`, or an expression with an optional alias (AS optional; a
-// string is an alias too).
+// `*`, `name.*`, or an expression with an optional alias.
 Result<SelectItem> parse_select_item_mysql(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.is_operator(OperatorKind::Star)) {
-    Span star = TRY(p.bump_peeked());
-    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{star, p.next_node_id()}}};
-  }
-  Expr e;
-  {
-    FlagScope restrict(p.restrict_and_or, false);
-    FlagScope select_item(p.in_select_item, true);
-    e = TRY(p.g.expr.parse(p, 0));
-  }
-  if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;
-  std::optional<Ident> alias;
-  AliasSpelling spelling = AliasSpelling::As;
-  if (TRY(p.eat_keyword(KW_AS))) {
-    alias = TRY(alias_name(p));
-  } else if (std::optional<Ident> s = TRY(eat_string_name(p))) {
-    alias = s;
-    spelling = AliasSpelling::Bare;
-  } else if (TRY(p.peek_is_bare_label())) {
-    alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
-    spelling = AliasSpelling::Bare;
-  }
-  Span span = span_of(e);
-  if (alias) span = join_spans(span, alias->meta.span);
-  return SelectItem{SelectItem::Expr{std::move(e), alias, spelling, Meta{span, p.next_node_id()}}};
+  return parse_select_item_aliased_by(p, &item_alias);
 }
 
 Result<SetExpr> parse_select_operand_mysql(Parser& p) {

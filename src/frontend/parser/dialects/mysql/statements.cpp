@@ -5,29 +5,13 @@
 #include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/query.h"
+#include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {
 
 namespace {
 
-template <size_t N>
-constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
-  return std::to_array(rows);
-}
-
-Result<Statement> transaction_statement(Parser& p) { return p.g.stmt.transaction_statement(p); }
-Result<bool> is_transaction_start(Parser& p) { return p.g.stmt.peek_is_transaction_start(p); }
-Result<Statement> replication_statement(Parser& p) { return p.g.stmt.replication_statement(p); }
-Result<bool> is_replication_statement(Parser& p) { return p.g.stmt.peek_is_replication_statement(p); }
-Result<Statement> session_statement(Parser& p) { return p.g.stmt.session_statement(p); }
-Result<bool> is_set_reset_show(Parser& p) { return p.g.stmt.peek_is_set_reset_show(p); }
-Result<Statement> grant_revoke(Parser& p) { return p.g.stmt.grant_revoke(p); }
-Result<bool> is_grant_or_revoke(Parser& p) { return p.g.stmt.peek_is_grant_or_revoke(p); }
-Result<Statement> table_maintenance(Parser& p) { return p.g.stmt.table_maintenance(p); }
-Result<bool> is_table_maintenance(Parser& p) { return p.g.stmt.peek_is_table_maintenance(p); }
-Result<bool> is_next_table_keyword(Parser& p) { return p.g.stmt.peek_is_next_table_keyword(p); }
-Result<bool> is_second_instance(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "instance"); }
-Result<Statement> explain(Parser& p) { return p.g.stmt.explain(p); }
+using namespace rule_rows;
 
 // DO item, ...: select items; the Statement takes its id before the
 // DoExpressionsStatement it wraps.
@@ -45,98 +29,67 @@ Result<Statement> parse_do_expressions(Parser& p) {
 constexpr auto HEAD = part({
     {"create", nullptr, &dispatch_create_mysql},
     {"alter", nullptr, &dispatch_alter_mysql},
-    {"drop", nullptr, [](Parser& p) { return p.g.stmt.drop(p); }},
-    {"truncate", nullptr, [](Parser& p) { return p.g.stmt.truncate(p); }},
-    {"insert", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.insert(p, TRY(p.current_span()), std::nullopt); }},
-    {"update", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.update(p, TRY(p.current_span()), std::nullopt); }},
-    {"delete", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.delete_statement(p, TRY(p.current_span()), std::nullopt); }},
-    {"replace", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.replace(p, TRY(p.current_span())); }},
-    {"with", nullptr, [](Parser& p) { return p.g.stmt.starting_with_with(p); }},
-    {"change", &is_replication_statement, &replication_statement},
-    {"start", &is_replication_statement, &replication_statement},
-    {"stop", &is_replication_statement, &replication_statement},
-    {"begin", &is_transaction_start, &transaction_statement},
-    {"start", &is_transaction_start, &transaction_statement},
-    {"commit", &is_transaction_start, &transaction_statement},
-    {"rollback", &is_transaction_start, &transaction_statement},
-    {"savepoint", &is_transaction_start, &transaction_statement},
-    {"release", &is_transaction_start, &transaction_statement},
-    {"set", &is_transaction_start, &transaction_statement},
-    {"xa", nullptr, [](Parser& p) { return p.g.stmt.xa_statement(p); }},
+    {"drop", nullptr, &forward<&F::drop>},
+    {"truncate", nullptr, &forward<&F::truncate>},
+    {"insert", nullptr, &lead<&F::insert>},
+    {"update", nullptr, &lead<&F::update>},
+    {"delete", nullptr, &lead<&F::delete_statement>},
+    {"replace", nullptr, &spanned<&F::replace>},
+    {"with", nullptr, &forward<&F::starting_with_with>},
+});
+constexpr auto XA = part({
+    {"xa", nullptr, &forward<&F::xa_statement>},
 });
 
 // SHOW: the table, column, CREATE TABLE, routine-status and other mysql
 // forms, then SHOW of a setting; no SHOW FUNCTIONS.
-constexpr auto SHOW_AND_ACCESS = part({
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_tables(p); },
-     [](Parser& p) { return p.g.stmt.show_tables(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_columns(p); },
-     [](Parser& p) { return p.g.stmt.show_columns(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_create_table(p); },
-     [](Parser& p) { return p.g.stmt.show_create_table(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_routine_status(p); },
-     [](Parser& p) { return p.g.stmt.show_routine_status(p); }},
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_mysql_show(p); },
-     [](Parser& p) { return p.g.stmt.show_statement(p); }},
-    {"set", &is_set_reset_show, &session_statement},
-    {"reset", &is_set_reset_show, &session_statement},
-    {"show", &is_set_reset_show, &session_statement},
-    {"grant", &is_grant_or_revoke, &grant_revoke},
-    {"revoke", &is_grant_or_revoke, &grant_revoke},
+constexpr auto SHOW = part({
+    {"show", &when<&F::peek_is_show_tables>, &forward<&F::show_tables>},
+    {"show", &when<&F::peek_is_show_columns>, &forward<&F::show_columns>},
+    {"show", &when<&F::peek_is_show_create_table>, &forward<&F::show_create_table>},
+    {"show", &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
+    {"show", &when<&F::peek_is_mysql_show>, &forward<&F::show_statement>},
 });
 
-constexpr auto UTILITY = part({
-    {"import", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "table"); },
-     [](Parser& p) { return p.g.stmt.import_table(p); }},
-    {"load",
-     [](Parser& p) -> Result<bool> {
-       return TRY(p.peek_nth_is_contextual_keyword(1, "data")) || TRY(p.peek_nth_is_contextual_keyword(1, "xml"));
-     },
-     [](Parser& p) { return p.g.stmt.load_data(p); }},
-    {"cache", nullptr, [](Parser& p) { return p.g.stmt.cache_index(p); }},
-    {"load", [](Parser& p) { return p.peek_nth_is_keyword(1, KW_INDEX); },
-     [](Parser& p) { return p.g.stmt.load_index(p); }},
-    {"analyze", &is_table_maintenance, &table_maintenance},
-    {"optimize", &is_table_maintenance, &table_maintenance},
-    {"repair", &is_table_maintenance, &table_maintenance},
-    {"check", &is_table_maintenance, &table_maintenance},
-    {"checksum", &is_table_maintenance, &table_maintenance},
-    {"rename", nullptr, [](Parser& p) { return p.g.stmt.rename(p); }},
-    {"flush", nullptr, [](Parser& p) { return p.g.stmt.flush(p); }},
-    {"purge", nullptr, [](Parser& p) { return p.g.stmt.purge(p); }},
-    {"use", nullptr, [](Parser& p) { return p.g.stmt.use(p); }},
-    {"kill", nullptr, [](Parser& p) { return p.g.stmt.kill(p); }},
-    {"handler", nullptr, [](Parser& p) { return p.g.stmt.handler_statement(p); }},
-    {"install", nullptr, [](Parser& p) { return p.g.stmt.install(p); }},
-    {"uninstall", nullptr, [](Parser& p) { return p.g.stmt.uninstall(p); }},
-    {"shutdown", nullptr, [](Parser& p) { return p.g.stmt.shutdown(p); }},
-    {"restart", nullptr, [](Parser& p) { return p.g.stmt.restart(p); }},
-    {"clone", nullptr, [](Parser& p) { return p.g.stmt.clone(p); }},
-    {"help", nullptr, [](Parser& p) { return p.g.stmt.help(p); }},
-    {"binlog", nullptr, [](Parser& p) { return p.g.stmt.binlog(p); }},
-    {"prepare", nullptr, [](Parser& p) { return p.g.stmt.prepare(p); }},
-    {"execute", nullptr, [](Parser& p) { return p.g.stmt.execute(p); }},
-    {"deallocate", nullptr, [](Parser& p) { return p.g.stmt.deallocate(p); }},
-    {"call", nullptr, [](Parser& p) { return p.g.stmt.call(p); }},
+constexpr auto LOAD = part({
+    {"import", &import_table_next, &forward<&F::import_table>},
+    {"load", &load_data_next, &forward<&F::load_data>},
+    {"cache", nullptr, &forward<&F::cache_index>},
+    {"load", &load_index_next, &forward<&F::load_index>},
+});
+constexpr auto SERVER = part({
+    {"rename", nullptr, &forward<&F::rename>},
+    {"flush", nullptr, &forward<&F::flush>},
+    {"purge", nullptr, &forward<&F::purge>},
+    {"use", nullptr, &forward<&F::use>},
+    {"kill", nullptr, &forward<&F::kill>},
+    {"handler", nullptr, &forward<&F::handler_statement>},
+    {"install", nullptr, &forward<&F::install>},
+    {"uninstall", nullptr, &forward<&F::uninstall>},
+    {"shutdown", nullptr, &forward<&F::shutdown>},
+    {"restart", nullptr, &forward<&F::restart>},
+    {"clone", nullptr, &forward<&F::clone>},
+    {"help", nullptr, &forward<&F::help>},
+    {"binlog", nullptr, &forward<&F::binlog>},
+    {"prepare", nullptr, &forward<&F::prepare>},
+    {"execute", nullptr, &forward<&F::execute>},
+    {"deallocate", nullptr, &forward<&F::deallocate>},
+    {"call", nullptr, &forward<&F::call>},
     {"do", nullptr, &parse_do_expressions},
-    {"lock", &is_next_table_keyword, [](Parser& p) { return p.g.stmt.lock_tables(p); }},
-    {"lock", &is_second_instance, [](Parser& p) { return p.g.stmt.lock_instance(p); }},
-    {"unlock", &is_next_table_keyword, [](Parser& p) { return p.g.stmt.unlock_tables(p); }},
-    {"unlock", &is_second_instance, [](Parser& p) { return p.g.stmt.unlock_instance(p); }},
-    {"signal", nullptr, [](Parser& p) { return p.g.stmt.signal(p); }},
-    {"resignal", nullptr, [](Parser& p) { return p.g.stmt.resignal(p); }},
-    {"get", [](Parser& p) { return p.g.stmt.peek_is_get_diagnostics(p); },
-     [](Parser& p) { return p.g.stmt.get_diagnostics(p); }},
-    {"explain", nullptr, &explain},
-    {"describe", nullptr, &explain},
-    {"desc", nullptr, &explain},
+    {"lock", &when<&F::peek_is_next_table_keyword>, &forward<&F::lock_tables>},
+    {"lock", &instance_next, &forward<&F::lock_instance>},
+    {"unlock", &when<&F::peek_is_next_table_keyword>, &forward<&F::unlock_tables>},
+    {"unlock", &instance_next, &forward<&F::unlock_instance>},
+    {"signal", nullptr, &forward<&F::signal>},
+    {"resignal", nullptr, &forward<&F::resignal>},
+    {"get", &when<&F::peek_is_get_diagnostics>, &forward<&F::get_diagnostics>},
+    {"explain", nullptr, &forward<&F::explain>},
+    {"describe", nullptr, &forward<&F::explain>},
+    {"desc", nullptr, &forward<&F::explain>},
 });
 
-constexpr auto MYSQL = rule_table(HEAD, SHOW_AND_ACCESS, UTILITY);
+constexpr auto MYSQL = rule_table(HEAD, REPLICATION_RULES, TRANSACTION_RULES, XA, SHOW, SESSION_RULES, ACCESS_RULES,
+                                  LOAD, TABLE_MAINTENANCE_RULES, SERVER);
 
 constexpr std::string_view AFTER_WITH_EXPECTED =
     "`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after `WITH`";

@@ -111,36 +111,8 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p, Span start) {
     return std::optional(O{O::Default{expr, Meta{span, p.next_node_id()}}});
   }
   if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(parse_identity_column(p)));
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    std::optional<Ident> tablespace = TRY(parse_index_tablespace(p));
-    return std::optional(O{O::PrimaryKey{std::nullopt, tablespace, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    std::optional<bool> nulls = TRY(parse_nulls_distinct(p));
-    std::optional<Ident> tablespace = TRY(parse_index_tablespace(p));
-    return std::optional(O{O::Unique{nulls, tablespace, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("collate"))) {
-    ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
-    return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Expr e = TRY(parse_check_expression(p));
-    bool no_inherit = false;
-    if (TRY(p.peek_is_contextual_keyword("no")) && TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
-      TRY(p.bump_peeked());
-      TRY(p.bump_peeked());
-      no_inherit = true;
-    }
-    return std::optional(O{O::Check{box<Expr>(p.arena(), e), no_inherit, p.finish_meta(start)}});
-  }
-  if (TRY(p.peek_is_contextual_keyword("references"))) {
-    ForeignKeyRef reference = TRY(parse_references(p));
-    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
-    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
-  }
-  return std::optional<O>();
+  static constexpr ColumnKeyForms POSTGRES_KEYS{false, true, true, &parse_check_expression, true, &parse_references};
+  return parse_column_key_option(p, start, POSTGRES_KEYS);
 }
 
 // One option of the loop after the body; none when none starts here.

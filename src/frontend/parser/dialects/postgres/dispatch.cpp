@@ -3,22 +3,20 @@
 // one, whose elements this dispatcher parses.
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {
 
 namespace {
 
-template <size_t N>
-constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
-  return std::to_array(rows);
-}
+using namespace rule_rows;
 
 // The words right after CREATE; any other goes to the OR REPLACE / TEMP /
 // UNLOGGED forms of create_other.
 constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_schema(p, lead); }, EATS_WORD},
-    {"database", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_database(p, lead); }, EATS_WORD},
-    {"extension", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_extension(p, lead); }, EATS_WORD},
+    {"schema", nullptr, &object<&F::create_schema>, EATS_WORD},
+    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
+    {"extension", nullptr, &object<&F::create_extension>, EATS_WORD},
     {"materialized", nullptr, &create_materialized_view, EATS_WORD},
     {"unique", nullptr, &create_index},
     {"index", nullptr, &create_index},
@@ -54,59 +52,32 @@ Result<Statement> dispatch_create(Parser& p) {
   return create_other(p, lead);
 }
 
-Result<Statement> transaction_statement(Parser& p) { return p.g.stmt.transaction_statement(p); }
-Result<bool> is_transaction_start(Parser& p) { return p.g.stmt.peek_is_transaction_start(p); }
-Result<Statement> session_statement(Parser& p) { return p.g.stmt.session_statement(p); }
-Result<bool> is_set_reset_show(Parser& p) { return p.g.stmt.peek_is_set_reset_show(p); }
-Result<Statement> grant_revoke(Parser& p) { return p.g.stmt.grant_revoke(p); }
-Result<bool> is_grant_or_revoke(Parser& p) { return p.g.stmt.peek_is_grant_or_revoke(p); }
-
 constexpr auto DEFINITIONS_AND_DATA = part({
     {"create", nullptr, &dispatch_create},
-    {"alter", nullptr, [](Parser& p) { return p.g.stmt.alter(p); }},
-    {"drop", nullptr, [](Parser& p) { return p.g.stmt.drop(p); }},
-    {"truncate", nullptr, [](Parser& p) { return p.g.stmt.truncate(p); }},
-    {"insert", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.insert(p, TRY(p.current_span()), std::nullopt); }},
-    {"update", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.update(p, TRY(p.current_span()), std::nullopt); }},
-    {"delete", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.delete_statement(p, TRY(p.current_span()), std::nullopt); }},
-    {"merge", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.merge(p, TRY(p.current_span()), std::nullopt); }},
-    {"with", nullptr, [](Parser& p) { return p.g.stmt.starting_with_with(p); }},
-});
-
-// The table's transaction-start test decides on these words; SET that is
-// not SET TRANSACTION goes on to the session rules.
-constexpr auto TRANSACTIONS_SESSION_ACCESS = part({
-    {"begin", &is_transaction_start, &transaction_statement},
-    {"start", &is_transaction_start, &transaction_statement},
-    {"commit", &is_transaction_start, &transaction_statement},
-    {"rollback", &is_transaction_start, &transaction_statement},
-    {"savepoint", &is_transaction_start, &transaction_statement},
-    {"release", &is_transaction_start, &transaction_statement},
-    {"set", &is_transaction_start, &transaction_statement},
-    {"set", &is_set_reset_show, &session_statement},
-    {"reset", &is_set_reset_show, &session_statement},
-    {"show", &is_set_reset_show, &session_statement},
-    {"grant", &is_grant_or_revoke, &grant_revoke},
-    {"revoke", &is_grant_or_revoke, &grant_revoke},
+    {"alter", nullptr, &forward<&F::alter>},
+    {"drop", nullptr, &forward<&F::drop>},
+    {"truncate", nullptr, &forward<&F::truncate>},
+    {"insert", nullptr, &lead<&F::insert>},
+    {"update", nullptr, &lead<&F::update>},
+    {"delete", nullptr, &lead<&F::delete_statement>},
+    {"merge", nullptr, &lead<&F::merge>},
+    {"with", nullptr, &forward<&F::starting_with_with>},
 });
 
 constexpr auto UTILITY = part({
-    {"copy", nullptr, [](Parser& p) { return p.g.stmt.copy(p); }},
-    {"comment", nullptr, [](Parser& p) { return p.g.stmt.comment_on(p); }},
-    {"checkpoint", nullptr, [](Parser& p) { return p.g.stmt.checkpoint(p); }},
-    {"load", nullptr, [](Parser& p) { return p.g.stmt.load_extension(p); }},
-    {"prepare", nullptr, [](Parser& p) { return p.g.stmt.prepare(p); }},
-    {"execute", nullptr, [](Parser& p) { return p.g.stmt.execute(p); }},
-    {"deallocate", nullptr, [](Parser& p) { return p.g.stmt.deallocate(p); }},
-    {"do", nullptr, [](Parser& p) { return p.g.stmt.do_statement(p); }},
-    {"explain", nullptr, [](Parser& p) { return p.g.stmt.explain(p); }},
+    {"copy", nullptr, &forward<&F::copy>},
+    {"comment", nullptr, &forward<&F::comment_on>},
+    {"checkpoint", nullptr, &forward<&F::checkpoint>},
+    {"load", nullptr, &forward<&F::load_extension>},
+    {"prepare", nullptr, &forward<&F::prepare>},
+    {"execute", nullptr, &forward<&F::execute>},
+    {"deallocate", nullptr, &forward<&F::deallocate>},
+    {"do", nullptr, &forward<&F::do_statement>},
+    {"explain", nullptr, &forward<&F::explain>},
 });
 
-constexpr auto POSTGRES = rule_table(DEFINITIONS_AND_DATA, TRANSACTIONS_SESSION_ACCESS, UTILITY);
+// SET that is not SET TRANSACTION goes on to the session rules.
+constexpr auto POSTGRES = rule_table(DEFINITIONS_AND_DATA, TRANSACTION_RULES, SESSION_RULES, ACCESS_RULES, UTILITY);
 
 }  // namespace
 

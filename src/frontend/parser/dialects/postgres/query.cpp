@@ -133,38 +133,33 @@ Result<SetExpr> table_command(Parser& p) {
   return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
 }
 
-}  // namespace
-
-Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<With> with) {
-  uint32_t anchor_mark = p.anchor_count();
-  Query q{};
-  q.with = std::move(with);
-  q.body = TRY(p.g.query.set_operation_chain(p, 0));
-  bool closed = p.paren_operand_closed;
-  p.paren_operand_closed = false;
-  if (!closed) {
-    TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
-    q.order_by = TRY(parse_order_by_list(p, false));
-    TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
-    TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
-    q.limit = TRY(parse_limit_fetch_standard(p));
-    q.locking = TRY(parse_locking_clauses(p));
-    if (q.limit && q.limit->with_ties == std::optional<bool>(true)) {
-      if (q.order_by.empty()) {
+// The clauses after the set-operation chain.
+Result<void> query_tail_postgres(Parser& p, Query& q, Span first) {
+  TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
+  q.order_by = TRY(parse_order_by_list(p, false));
+  TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
+  TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
+  q.limit = TRY(parse_limit_fetch_standard(p));
+  q.locking = TRY(parse_locking_clauses(p));
+  if (q.limit && q.limit->with_ties == std::optional<bool>(true)) {
+    if (q.order_by.empty()) {
+      return Fail(whole_query_error(
+          p, first, "an ORDER BY clause: `FETCH … WITH TIES` cannot be specified without `ORDER BY`"));
+    }
+    for (const LockingClause& c : q.locking) {
+      if (c.wait == LockWaitPolicy::SkipLocked) {
         return Fail(whole_query_error(
-            p, first, "an ORDER BY clause: `FETCH … WITH TIES` cannot be specified without `ORDER BY`"));
-      }
-      for (const LockingClause& c : q.locking) {
-        if (c.wait == LockWaitPolicy::SkipLocked) {
-          return Fail(whole_query_error(
-              p, first, "no `SKIP LOCKED`: `FETCH … WITH TIES` and `SKIP LOCKED` cannot be used together"));
-        }
+            p, first, "no `SKIP LOCKED`: `FETCH … WITH TIES` and `SKIP LOCKED` cannot be used together"));
       }
     }
   }
-  q.meta = p.finish_meta(first);
-  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
-  return q;
+  return {};
+}
+
+}  // namespace
+
+Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<With> with) {
+  return parse_query_core_with(p, first, std::move(with), &query_tail_postgres);
 }
 
 Result<Cte> parse_cte_postgres(Parser& p) {

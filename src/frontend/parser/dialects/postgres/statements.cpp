@@ -25,20 +25,6 @@ constexpr AlterActionForm POSTGRES_ACTIONS{true,
                                            &parse_single_column_target,
                                            &parse_alter_column_action};
 
-Result<DropObjectKind> parse_drop_object_kind(Parser& p) {
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
-  if (TRY(eat("table"))) return DropObjectKind::Table;
-  if (TRY(eat("materialized"))) {
-    TRY_VOID(p.expect_contextual_keyword("view"));
-    return DropObjectKind::MaterializedView;
-  }
-  if (TRY(eat("view"))) return DropObjectKind::View;
-  if (TRY(eat("index"))) return DropObjectKind::Index;
-  if (TRY(eat("schema"))) return DropObjectKind::Schema;
-  if (TRY(eat("sequence"))) return DropObjectKind::Sequence;
-  return Fail(p.error_expected(DROP_KIND_EXPECTED));
-}
-
 }  // namespace
 
 Result<AlterTableAction> parse_alter_table_action_postgres(Parser& p) {
@@ -65,7 +51,7 @@ Result<Statement> parse_postgres_drop(Parser& p) {
     return finish_drop_routine(p, lead, *kind, if_exists);
   }
   if (TRY(p.peek_is_contextual_keyword("transform"))) return parse_drop_transform(p, lead);
-  DropObjectKind kind = TRY(parse_drop_object_kind(p));
+  DropObjectKind kind = TRY(parse_drop_object_kind(p, DROP_CORE_KINDS | DROP_SEQUENCE));
   bool if_exists = TRY(parse_if_exists(p));
   return finish_generic_drop(p, lead, kind, if_exists, &parse_object_name_plain);
 }

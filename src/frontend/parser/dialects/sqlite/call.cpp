@@ -13,17 +13,7 @@ Result<FunctionCall> parse_function_call_sqlite(Parser& p, ObjectName name, Span
   TRY(p.bump_peeked());  // the `(` the caller has seen
   FunctionCall fc{};
   fc.name = name;
-  if (TRY(p.eat_keyword(KW_ALL))) {
-    fc.quantifier = SetQuantifier::All;
-  } else if (TRY(p.eat_keyword(KW_DISTINCT))) {
-    fc.quantifier = SetQuantifier::Distinct;
-  } else if (TRY(p.eat_op(OperatorKind::Star))) {
-    fc.wildcard = true;
-  }
-  if (!fc.wildcard && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    fc.args = TRY(comma_list(p, parse_standard_call_argument));
-  }
-  fc.order_by = TRY(parse_order_by_list(p, false));
+  TRY_VOID(parse_plain_call_arguments(p, fc));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
   FilterClause filter = TRY(parse_standard_filter_clause(p));
   fc.filter = filter.condition;

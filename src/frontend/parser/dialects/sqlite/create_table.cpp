@@ -27,13 +27,6 @@ Result<bool> peek_word(Parser& p, uint64_t n, std::string_view word) {
   return (t.kind == TokenKind::Word || t.kind == TokenKind::Keyword) && p.token_text_eq_ignore_case(t, word);
 }
 
-// CHECK ( expression ) without a subquery in it.
-Result<Box<Expr>> check_body(Parser& p) {
-  Expr e = TRY(parse_check_expression(p));
-  TRY_VOID(reject_subquery_in_check(p, e));
-  return box<Expr>(p.arena(), e);
-}
-
 // The option of a column constraint; none (nothing consumed) when no
 // constraint word is current.
 Result<std::optional<ColumnOption>> column_option(Parser& p) {
@@ -46,83 +39,12 @@ Result<std::optional<ColumnOption>> column_option(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     return std::optional(TRY(parse_generated_shorthand(p)));
   }
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    std::optional<bool> ascending;
-    if (TRY(p.eat_keyword(KW_ASC))) {
-      ascending = true;
-    } else if (TRY(p.eat_keyword(KW_DESC))) {
-      ascending = false;
-    }
-    return std::optional(O{O::PrimaryKey{ascending, std::nullopt, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    return std::optional(O{O::Unique{std::nullopt, std::nullopt, p.finish_meta(start)}});
-  }
   if (TRY(p.eat_contextual_keyword("autoincrement"))) {
     return std::optional(O{O::AutoIncrement{AutoIncrementSpelling::Joined, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("collate"))) {
-    ObjectName collation = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-    return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) {
-    Box<Expr> e = TRY(check_body(p));
-    return std::optional(O{O::Check{e, false, p.finish_meta(start)}});
-  }
-  if (TRY(p.peek_is_contextual_keyword("references"))) {
-    ForeignKeyRef reference = TRY(parse_references(p));
-    Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
-    return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
-  }
-  return std::optional<O>();
-}
-
-bool takes_conflict_clause(const ColumnOption& o) {
-  return std::holds_alternative<O::NotNull>(o.v) || std::holds_alternative<O::PrimaryKey>(o.v) ||
-         std::holds_alternative<O::Unique>(o.v) || std::holds_alternative<O::Check>(o.v);
-}
-
-// ON CONFLICT resolution; none without ON.
-Result<std::optional<ConflictResolution>> conflict_clause(Parser& p) {
-  if (!TRY(p.eat_keyword(KW_ON))) return std::optional<ConflictResolution>();
-  TRY_VOID(p.expect_contextual_keyword("conflict"));
-  constexpr std::pair<std::string_view, ConflictResolution> WORDS[] = {
-      {"rollback", ConflictResolution::Rollback}, {"abort", ConflictResolution::Abort},
-      {"fail", ConflictResolution::Fail},         {"ignore", ConflictResolution::Ignore},
-      {"replace", ConflictResolution::Replace},
-  };
-  for (const auto& [word, value] : WORDS) {
-    if (TRY(p.eat_contextual_keyword(word))) return std::optional(value);
-  }
-  return Fail(p.error_expected("a conflict resolution (`ROLLBACK`, `ABORT`, `FAIL`, `IGNORE`, or `REPLACE`)"));
-}
-
-Result<ColumnConstraint> column_constraint(Parser& p) {
-  Span start = TRY(p.current_span());
-  std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(identifier(p));
-  std::optional<ColumnOption> option = TRY(column_option(p));
-  if (!option) {
-    if (!name) return Fail(p.error_expected("a column constraint"));
-    Meta bare = p.finish_meta(start);
-    return ColumnConstraint{name, O{O::Bare{bare}}, std::nullopt, std::nullopt, p.finish_meta(start)};
-  }
-  std::optional<ConflictResolution> conflict;
-  if (takes_conflict_clause(*option)) conflict = TRY(conflict_clause(p));
-  std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
-  return ColumnConstraint{name, *option, conflict, characteristics, p.finish_meta(start)};
-}
-
-// No type before these words, nor at the end of the element.
-Result<bool> peek_no_type(Parser& p) {
-  if (TRY(peek_is_element_end(p))) return true;
-  if (TRY(p.peek_is_keyword(KW_NULL)) || TRY(p.peek_is_keyword(KW_NOT)) || TRY(p.peek_is_keyword(KW_AS))) return true;
-  for (std::string_view w : {"constraint", "default", "generated", "primary", "unique", "check", "references",
-                             "collate", "autoincrement"}) {
-    if (TRY(p.peek_is_contextual_keyword(w))) return true;
-  }
-  return false;
+  static constexpr ColumnKeyForms SQLITE_KEYS{true, false, true, &parse_check_expression_without_subquery, false,
+                                              &parse_references};
+  return parse_column_key_option(p, start, SQLITE_KEYS);
 }
 
 Result<bool> peek_constraint_start(Parser& p) {
@@ -135,19 +57,9 @@ Result<bool> peek_constraint_start(Parser& p) {
 }
 
 Result<TableConstraint> table_constraint_kind(Parser& p) {
-  Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
-    return C{C::PrimaryKey{columns, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
-    List<IndexColumn> columns = TRY(parse_key_column_list(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
-    return C{C::Unique{columns, std::nullopt, List<Ident>{}, p.finish_meta(start)}};
-  }
-  if (TRY(p.eat_contextual_keyword("check"))) return C{C::Check{TRY(check_body(p)), p.finish_meta(start)}};
-  if (std::optional<C> foreign = TRY(parse_check_or_foreign_key(p, start))) return *foreign;
-  return Fail(p.error_expected("a table constraint"));
+  static constexpr TableKeyForms SQLITE_TABLE_KEYS{&parse_key_column_list, false,
+                                                   &parse_check_expression_without_subquery, &parse_references};
+  return parse_table_constraint_kind_in(p, SQLITE_TABLE_KEYS);
 }
 
 Result<TableElement> table_element(Parser& p) {
@@ -223,9 +135,13 @@ Result<List<CreateTableOption>> table_options(Parser& p) {
 
 Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name) {
   std::optional<DataType> data_type;
-  if (!TRY(peek_no_type(p))) data_type = TRY(parse_data_type(p));
+  if (!TRY(peek_column_type_omitted(p))) data_type = TRY(parse_data_type(p));
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
-  while (!TRY(peek_is_element_end(p))) constraints.push(TRY(column_constraint(p)));
+  while (!TRY(peek_is_element_end(p))) {
+    std::optional<ColumnConstraint> c = TRY(parse_column_constraint_with(p, column_option));
+    if (!c) return Fail(p.error_expected("a column constraint"));
+    constraints.push(*c);
+  }
   return ColumnDef{name, data_type, std::nullopt, std::nullopt, constraints.finish(), p.finish_meta(start)};
 }
 

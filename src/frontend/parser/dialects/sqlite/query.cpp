@@ -55,45 +55,34 @@ Result<SetExpr> parse_table_command(Parser& p) {
 
 // The alias of a select item: after AS a string or a name refused by the
 // table-alias set; without AS a string, or a bare label.
-struct ItemAlias {
-  std::optional<Ident> name;
-  AliasSpelling spelling = AliasSpelling::As;
-};
-
-Result<ItemAlias> parse_item_alias(Parser& p) {
+Result<SelectAlias> parse_item_alias(Parser& p) {
   if (TRY(p.eat_keyword(KW_AS))) {
     std::optional<Ident> s = TRY(eat_string_name(p));
     if (!s) s = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
-    return ItemAlias{s, AliasSpelling::As};
+    return SelectAlias{s, AliasSpelling::As};
   }
-  if (std::optional<Ident> s = TRY(eat_string_name(p))) return ItemAlias{s, AliasSpelling::Bare};
+  if (std::optional<Ident> s = TRY(eat_string_name(p))) return SelectAlias{s, AliasSpelling::Bare};
   if (TRY(p.peek_is_bare_label())) {
-    return ItemAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")), AliasSpelling::Bare};
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")), AliasSpelling::Bare};
   }
-  return ItemAlias{};
+  return SelectAlias{std::nullopt, AliasSpelling::As};
+}
+
+// The clauses after the set-operation chain.
+Result<void> query_tail_sqlite(Parser& p, Query& q, Span) {
+  TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
+  q.order_by = TRY(parse_order_by_list(p, false));
+  TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
+  TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
+  // LIMIT without OFFSET-first, FETCH or PERCENT; an OFFSET alone ends the query.
+  q.limit = TRY(parse_limit_offset_or_comma(p, parse_unrestricted_expr));
+  return {};
 }
 
 }  // namespace
 
 Result<Query> parse_query_core_sqlite(Parser& p, Span first, std::optional<With> with) {
-  uint32_t anchor_mark = p.anchor_count();
-  Query q{};
-  q.with = std::move(with);
-  q.body = TRY(p.g.query.set_operation_chain(p, 0));
-  // A parenthesized operand stands for the whole query: nothing follows it.
-  bool closed = p.paren_operand_closed;
-  p.paren_operand_closed = false;
-  if (!closed) {
-    TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
-    q.order_by = TRY(parse_order_by_list(p, false));
-    TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
-    TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
-    // LIMIT without OFFSET-first, FETCH or PERCENT; an OFFSET alone ends the query.
-    q.limit = TRY(parse_limit_offset_or_comma(p, parse_unrestricted_expr));
-  }
-  q.meta = p.finish_meta(first);
-  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
-  return q;
+  return parse_query_core_with(p, first, std::move(with), &query_tail_sqlite);
 }
 
 Result<SetExpr> parse_select_operand_sqlite(Parser& p) {
@@ -136,23 +125,7 @@ Result<Values> parse_values_sqlite(Parser& p) {
 
 // `*`, `name.*`, or an expression with an optional alias.
 Result<SelectItem> parse_select_item_sqlite(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.is_operator(OperatorKind::Star)) {
-    Span star = TRY(p.bump_peeked());
-    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{star, p.next_node_id()}}};
-  }
-  Expr e;
-  {
-    FlagScope restrict(p.restrict_and_or, false);
-    FlagScope select_item(p.in_select_item, true);
-    e = TRY(p.g.expr.parse(p, 0));
-  }
-  if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;
-  ItemAlias alias = TRY(parse_item_alias(p));
-  Span span = span_of(e);
-  if (alias.name) span = join_spans(span, alias.name->meta.span);
-  return SelectItem{SelectItem::Expr{std::move(e), alias.name, alias.spelling, Meta{span, p.next_node_id()}}};
+  return parse_select_item_aliased_by(p, &parse_item_alias);
 }
 
 }  // namespace korvel

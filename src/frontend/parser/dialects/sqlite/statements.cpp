@@ -4,45 +4,36 @@
 // fails with "a statement".
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/grammar/stubs.h"
+#include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {
 
 namespace {
 
-Result<Statement> transaction_statement(Parser& p) { return p.g.stmt.transaction_statement(p); }
-Result<bool> is_transaction_start(Parser& p) { return p.g.stmt.peek_is_transaction_start(p); }
+using namespace rule_rows;
 
-template <LeadStmtFn StatementForms::*Routine>
-Result<Statement> lead_statement(Parser& p) {
-  return (p.g.stmt.*Routine)(p, TRY(p.current_span()), std::nullopt);
-}
-
-constexpr auto SQLITE = rule_table(std::to_array<StatementRule>({
+constexpr auto HEAD = part({
     {"create", nullptr, &dispatch_create_sqlite},
-    {"alter", nullptr, [](Parser& p) { return p.g.stmt.alter(p); }},
-    {"drop", nullptr, [](Parser& p) { return p.g.stmt.drop(p); }},
-    {"truncate", nullptr, [](Parser& p) { return p.g.stmt.truncate(p); }},
-    {"insert", nullptr, &lead_statement<&StatementForms::insert>},
-    {"update", nullptr, &lead_statement<&StatementForms::update>},
-    {"delete", nullptr, &lead_statement<&StatementForms::delete_statement>},
-    {"replace", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.replace(p, TRY(p.current_span())); }},
-    {"with", nullptr, [](Parser& p) { return p.g.stmt.starting_with_with(p); }},
-    {"begin", &is_transaction_start, &transaction_statement},
-    {"start", &is_transaction_start, &transaction_statement},
-    {"commit", &is_transaction_start, &transaction_statement},
-    {"rollback", &is_transaction_start, &transaction_statement},
-    {"savepoint", &is_transaction_start, &transaction_statement},
-    {"release", &is_transaction_start, &transaction_statement},
-    {"set", &is_transaction_start, &transaction_statement},
-    {"pragma", nullptr, [](Parser& p) { return p.g.stmt.pragma(p); }},
-    {"attach", nullptr, [](Parser& p) { return p.g.stmt.attach(p); }},
-    {"detach", nullptr, [](Parser& p) { return p.g.stmt.detach(p); }},
-    {"vacuum", nullptr, [](Parser& p) { return p.g.stmt.vacuum(p); }},
-    {"reindex", nullptr, [](Parser& p) { return p.g.stmt.reindex(p); }},
-    {"analyze", nullptr, [](Parser& p) { return p.g.stmt.analyze(p); }},
-    {"explain", nullptr, [](Parser& p) { return p.g.stmt.explain(p); }},
-}));
+    {"alter", nullptr, &forward<&F::alter>},
+    {"drop", nullptr, &forward<&F::drop>},
+    {"truncate", nullptr, &forward<&F::truncate>},
+    {"insert", nullptr, &lead<&F::insert>},
+    {"update", nullptr, &lead<&F::update>},
+    {"delete", nullptr, &lead<&F::delete_statement>},
+    {"replace", nullptr, &spanned<&F::replace>},
+    {"with", nullptr, &forward<&F::starting_with_with>},
+});
+constexpr auto UTILITY = part({
+    {"pragma", nullptr, &forward<&F::pragma>},
+    {"attach", nullptr, &forward<&F::attach>},
+    {"detach", nullptr, &forward<&F::detach>},
+    {"vacuum", nullptr, &forward<&F::vacuum>},
+    {"reindex", nullptr, &forward<&F::reindex>},
+    {"analyze", nullptr, &forward<&F::analyze>},
+    {"explain", nullptr, &forward<&F::explain>},
+});
+
+constexpr auto SQLITE = rule_table(HEAD, TRANSACTION_RULES, UTILITY);
 
 }  // namespace
 
