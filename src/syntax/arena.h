@@ -3,6 +3,14 @@
 // Every call owns one Arena; the tree, its lists and decoded strings live in
 // it and die with it. Nothing allocated here is ever destroyed one by one, so
 // every type placed in the arena must be trivially destructible.
+//
+// The one exception to "die with the call" is going back: `release_to(pos)`
+// hands back everything allocated after `pos` (the parser does this when it
+// abandons a trial parse). THE RULE: nothing allocated after a position may be
+// used once the arena went back to it; a value that must outlive the
+// going-back lives outside the arena or was allocated before the position.
+// Under AddressSanitizer the released memory is poisoned until it is handed
+// out again, so a use that breaks the rule fails loudly.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +22,20 @@
 
 #include "syntax/fault.h"
 #include "syntax/vocab/span.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVEL_ARENA_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVEL_ARENA_POISONS 1
+#endif
+#endif
+#if defined(KORVEL_ARENA_POISONS)
+#include <sanitizer/asan_interface.h>
+#define KORVEL_ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define KORVEL_ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace korvel {
 
@@ -33,6 +55,7 @@ class Arena {
     uintptr_t p = (reinterpret_cast<uintptr_t>(cur_) + (align - 1)) & ~uintptr_t(align - 1);
     if (p + size <= reinterpret_cast<uintptr_t>(end_) && cur_ != nullptr) {
       cur_ = reinterpret_cast<char*>(p + size);
+      KORVEL_ARENA_UNPOISON(reinterpret_cast<void*>(p), size);
       return reinterpret_cast<void*>(p);
     }
     return allocate_slow(size, align);
@@ -62,17 +85,35 @@ class Arena {
     return {p, s.size()};
   }
 
-  // Bytes handed out so far (for tests and output-size estimates).
+  // Bytes handed out so far, less those given back (for tests and
+  // output-size estimates).
   size_t used_bytes() const { return used_ + static_cast<size_t>(cur_ - block_start_); }
+
+  // Where the bump pointer stands; `release_to` goes back to it.
+  struct Position {
+    const void* block = nullptr;
+    const char* cur = nullptr;
+    size_t used = 0;
+  };
+  Position position() const { return Position{head_, cur_, used_}; }
+  // Gives back everything allocated after `pos` (see THE RULE above): the bump
+  // pointer goes back, and the blocks taken since are kept for the next
+  // allocations, so a loop that allocates and goes back never calls malloc
+  // again. A position that is not behind the current one (already given back
+  // past, or ahead) gives back nothing.
+  void release_to(const Position& pos);
 
  private:
   struct Block {
     Block* prev;
     size_t size;
+    size_t used_before;  // `used_` while this block is the current one
   };
   void* allocate_slow(size_t size, size_t align);
+  void* take_spare(size_t need);
 
   Block* head_ = nullptr;
+  Block* spare_ = nullptr;  // blocks given back by `release_to`, linked by `prev`
   char* cur_ = nullptr;
   char* end_ = nullptr;
   char* block_start_ = nullptr;

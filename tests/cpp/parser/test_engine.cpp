@@ -7,6 +7,8 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/starts.h"
+#include "syntax/json/writer.h"
+#include "thread_stack.h"
 
 namespace korvel {
 namespace {
@@ -209,6 +211,64 @@ TEST(Anchors, ResolveAndRewind) {
   p.resolve_anchors(0, NodeId{8});
   EXPECT_EQ(p.anchors()[0].owner, 8u);
   EXPECT_EQ(p.anchors()[1].owner, 7u);
+}
+
+std::string json_of(const Expr& e) {
+  JsonOut out;
+  EXPECT_TRUE(write_json(out, e));
+  return out.take();
+}
+
+TEST(TrialParses, RewindGivesTheAttemptsMemoryBackAndRewindKeepingKeepsIt) {
+  Fixture f("JSON_OBJECT('k' : TRIM(BOTH FROM s), 'l' : f(1, 2)) + CAST(x AS INT)");
+  Parser& p = f.p;
+  const Mark m = p.mark();
+  const size_t at_mark = f.arena.used_bytes();
+  ASSERT_TRUE(p.g.expr.parse(p, 0));
+  EXPECT_GT(f.arena.used_bytes(), at_mark);
+  p.rewind(m);
+  EXPECT_EQ(p.position(), m.position);
+  EXPECT_EQ(f.arena.used_bytes(), at_mark);
+
+  // A value kept across going back is not overwritten by the next reading.
+  Result<Expr> first = p.g.expr.parse(p, 0);
+  ASSERT_TRUE(first);
+  const std::string first_json = json_of(*first);
+  const size_t after_first = f.arena.used_bytes();
+  p.rewind_keeping(m);
+  EXPECT_EQ(p.position(), m.position);
+  EXPECT_EQ(f.arena.used_bytes(), after_first);
+  ASSERT_TRUE(p.g.expr.parse(p, 0));
+  EXPECT_EQ(json_of(*first), first_json);
+}
+
+// The arena bytes in use after reading `JSON_OBJECT(` x n `a` `)` x n. Every
+// level first tries a key-value member (whose key is the whole inside),
+// gives up and reads itself again as a call.
+size_t arena_bytes_after_nested_json_objects(int n) {
+  std::string sql;
+  for (int i = 0; i < n; ++i) sql += "JSON_OBJECT(";
+  sql += "a";
+  sql.append(size_t(n), ')');
+  size_t used = 0;
+  test::on_stack_of(size_t(1) << 29, [&] {
+    Arena arena;
+    Parser p(sql, Dialect::Lenient, grammar_of(Dialect::Lenient), arena, 1000000000, false, false, false);
+    Result<Expr> r = p.g.expr.parse(p, 0);
+    ASSERT_TRUE(r) << r.error().message();
+    EXPECT_TRUE(p.at_end());
+    used = arena.used_bytes();
+  });
+  return used;
+}
+
+TEST(TrialParses, AbandonedAttemptsOfNestedInputKeepNoMemory) {
+  // The tree grows linearly with the nesting, and so does the arena: the
+  // attempts given up at each level read everything inside it, but give
+  // that memory back.
+  const size_t half = arena_bytes_after_nested_json_objects(500);
+  const size_t full = arena_bytes_after_nested_json_objects(1000);
+  EXPECT_LT(full, half * 5 / 2) << half << " bytes for 500 levels, " << full << " for 1000";
 }
 
 TEST(Anchors, NotCollectedWithoutTrivia) {

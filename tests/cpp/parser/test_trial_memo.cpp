@@ -22,8 +22,7 @@ TrialKey key(uint64_t position, TrialKind kind = TrialKind::LimitBy, uint64_t de
 }
 
 TEST(TrialMemo, FindsOnlyTheRecordedKey) {
-  Arena arena;
-  TrialMemo memo(arena);
+  TrialMemo memo;
   EXPECT_FALSE(memo.find(key(3)));
   memo.record(key(3), TrialOutcome(7, 2));
   std::optional<TrialHit> hit = memo.find(key(3));
@@ -38,8 +37,7 @@ TEST(TrialMemo, FindsOnlyTheRecordedKey) {
 }
 
 TEST(TrialMemo, RecordReplacesAndRecordFirstKeeps) {
-  Arena arena;
-  TrialMemo memo(arena);
+  TrialMemo memo;
   memo.record(key(1), TrialOutcome(5));
   memo.record(key(1), TrialOutcome(9));
   EXPECT_EQ(memo.find(key(1))->ids, 9u);
@@ -49,8 +47,7 @@ TEST(TrialMemo, RecordReplacesAndRecordFirstKeeps) {
 }
 
 TEST(TrialMemo, KeepsTheErrorAcrossGrowth) {
-  Arena arena;
-  TrialMemo memo(arena);
+  TrialMemo memo;
   memo.record(key(0, TrialKind::LimitFetch),
               TrialOutcome(4, 0, error_at_texts(1, 2, "a row count", "x")));
   for (uint64_t i = 1; i < 1000; ++i) memo.record(key(i), TrialOutcome(uint32_t(i)));

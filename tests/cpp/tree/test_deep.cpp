@@ -1,12 +1,11 @@
 // Trees far deeper than the stack: writing succeeds or fails with the
 // writer's own error, never overflows.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
-#include <functional>
 #include <string>
 
 #include "syntax/stack_guard.h"
+#include "thread_stack.h"
 #include "tree_fixtures.h"
 
 namespace korvel {
@@ -102,28 +101,13 @@ TEST(DeepTrees, ModerateDepthIsWrittenCompletely) {
   EXPECT_EQ(s.back(), '}');
 }
 
-// Runs `f` on a thread whose stack is `bytes` large.
-void on_small_stack(size_t bytes, std::function<void()> f) {
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, bytes);
-  pthread_t th;
-  auto tramp = [](void* p) -> void* {
-    (*static_cast<std::function<void()>*>(p))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&th, &attr, tramp, &f), 0);
-  pthread_join(th, nullptr);
-  pthread_attr_destroy(&attr);
-}
-
 TEST(DeepTrees, TheGuardReadsTheRealBoundsOfEachThread) {
   Arena a;
   Expr deep = unary_chain(a, 200000);
   Expr shallow = unary_chain(a, 20);
   bool deep_failed = false, shallow_ok = false;
   size_t remaining = 0;
-  on_small_stack(size_t(1) << 20, [&] {
+  test::on_stack_of(size_t(1) << 20, [&] {
     remaining = StackGuard().remaining();
     JsonOut o1;
     deep_failed = !write_value(o1, deep) && o1.error() && o1.error()->message == WRITE_TOO_DEEP;

@@ -12,7 +12,6 @@ Parser::Parser(std::string_view source, Dialect dialect, const DialectGrammar& g
     : g(grammar),
       collect_anchors(collect),
       parse_float_as_decimal(float_as_decimal),
-      trials(arena),
       cursor_(source, features_of(dialect), capture_trivia),
       source_(source),
       dialect_(dialect),
@@ -347,7 +346,7 @@ void Parser::resolve_anchors(uint32_t mark, NodeId owner) {
   }
 }
 
-void Parser::rewind(const Mark& m) {
+void Parser::rewind_keeping(const Mark& m) {
   cursor_.rewind(m.position);
   // Anchors pushed by the abandoned attempt mark clauses that are no longer
   // part of the tree; the retry pushes its own.

@@ -45,11 +45,18 @@
 //   The level fails with ParseErrorKind::RecursionLimit past
 //   `recursion_limit` and also when the native stack runs low.
 // - Trial parses: `Mark m = p.mark(); ... p.rewind(m);` restores the token
-//   position and drops the comment anchors pushed since the mark; node ids,
-//   symbols and owed `>` stay taken. A trial that an enclosing reread can
-//   meet again remembers how it ended (engine/trial_memo.h), so that nested
-//   input costs one reading per level; add a TrialKind for the site (and say
-//   in `trial_key` what its reading depends on), then:
+//   position, drops the comment anchors pushed since the mark and gives back
+//   the arena memory allocated since the mark (Arena::release_to); node ids,
+//   symbols and owed `>` stay taken. So nothing the abandoned reading built
+//   may be used after `rewind`: a value kept across going back (a call read
+//   before the same text is tried as a typed string) needs
+//   `p.rewind_keeping(m)`, which restores tokens and anchors only. What the
+//   parser fills during a trial and keeps afterwards (the trial memo and its
+//   errors, symbols, anchors, returned errors) lives outside the arena.
+//   A trial that an enclosing reread can meet again remembers how it ended
+//   (engine/trial_memo.h), so that nested input costs one reading per level;
+//   add a TrialKind for the site (and say in `trial_key` what its reading
+//   depends on), then:
 //       if (auto hit = find_trial(p, TrialKind::Thing, p.position())) {
 //         p.skip_node_ids(hit->ids); return ...;
 //       }
@@ -94,6 +101,7 @@ inline constexpr uint32_t UNRESOLVED_ANCHOR = 0xFFFFFFFFu;
 struct Mark {
   uint64_t position;
   uint32_t anchors;
+  Arena::Position arena;
 };
 
 enum class RowOrRows : uint8_t { Neither, Row, Rows };
@@ -278,8 +286,14 @@ class Parser {
   const std::vector<Anchor>& anchors() const { return anchors_; }
 
   // --- trial parses ---
-  Mark mark() const { return Mark{cursor_.position(), anchor_count()}; }
-  void rewind(const Mark& m);
+  Mark mark() const { return Mark{cursor_.position(), anchor_count(), arena_->position()}; }
+  // Back to the mark, giving back what was allocated since (see above).
+  void rewind(const Mark& m) {
+    rewind_keeping(m);
+    arena_->release_to(m.arena);
+  }
+  // Back to the mark's tokens and anchors, keeping the values built since.
+  void rewind_keeping(const Mark& m);
 
   // --- used by the drivers ---
   // Drops the consumed tokens from the look-ahead buffer.

@@ -1,6 +1,5 @@
 #include "frontend/parser/engine/trial_memo.h"
 
-#include <cstring>
 
 #include "frontend/parser/engine/engine.h"
 
@@ -111,31 +110,28 @@ uint64_t hash_key(const TrialKey& k) {
 
 }  // namespace
 
-TrialMemo::Slot* TrialMemo::find_slot(const TrialKey& key) const {
-  uint32_t mask = capacity_ - 1;
-  uint32_t i = uint32_t(hash_key(key)) & mask;
+size_t TrialMemo::find_slot(const TrialKey& key) const {
+  const size_t mask = slots_.size() - 1;
+  size_t i = size_t(hash_key(key)) & mask;
   for (;;) {
-    Slot& s = slots_[i];
-    if (!s.used || s.key == key) return &s;
+    const Slot& s = slots_[i];
+    if (!s.used || s.key == key) return i;
     i = (i + 1) & mask;
   }
 }
 
 std::optional<TrialHit> TrialMemo::find(const TrialKey& key) const {
   if (count_ == 0) return std::nullopt;
-  const Slot* s = find_slot(key);
-  if (!s->used) return std::nullopt;
-  return TrialHit{s->ids, s->reach, s->error == NO_ERROR ? nullptr : &errors_[s->error]};
+  const Slot& s = slots_[find_slot(key)];
+  if (!s.used) return std::nullopt;
+  return TrialHit{s.ids, s.reach, s.error == NO_ERROR ? nullptr : &errors_[s.error]};
 }
 
 void TrialMemo::grow() {
-  Slot* old = slots_;
-  uint32_t old_capacity = capacity_;
-  capacity_ = old == nullptr ? 64 : capacity_ * 2;
-  slots_ = arena_->allocate_array<Slot>(capacity_);
-  std::memset(static_cast<void*>(slots_), 0, sizeof(Slot) * capacity_);
-  for (uint32_t i = 0; i < old_capacity; ++i) {
-    if (old[i].used) *find_slot(old[i].key) = old[i];
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  for (const Slot& s : old) {
+    if (s.used) slots_[find_slot(s.key)] = s;
   }
 }
 
@@ -150,14 +146,14 @@ void TrialMemo::store(Slot& s, const TrialKey& key, TrialOutcome&& outcome) {
 }
 
 void TrialMemo::record(const TrialKey& key, TrialOutcome outcome) {
-  if ((count_ + 1) * 2 > capacity_) grow();
-  store(*find_slot(key), key, std::move(outcome));
+  if ((size_t{count_} + 1) * 2 > slots_.size()) grow();
+  store(slots_[find_slot(key)], key, std::move(outcome));
 }
 
 void TrialMemo::record_first(const TrialKey& key, TrialOutcome outcome) {
-  if ((count_ + 1) * 2 > capacity_) grow();
-  Slot* s = find_slot(key);
-  if (!s->used) store(*s, key, std::move(outcome));
+  if ((size_t{count_} + 1) * 2 > slots_.size()) grow();
+  Slot& s = slots_[find_slot(key)];
+  if (!s.used) store(s, key, std::move(outcome));
 }
 
 }  // namespace korvel

@@ -18,7 +18,9 @@
 // limit, so the same text nested at another depth costs nothing more. A trial
 // that met a refused level is recorded under its depth. `TrialWatch` records,
 // `find_trial` looks up; both go through `trial_key`. The table is open
-// addressing in the parse's arena: a lookup allocates nothing.
+// addressing on the heap, not in the parse's arena: records are made while
+// trials run and must outlive the rewinds that give the trials' arena memory
+// back. A lookup allocates nothing.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -29,7 +31,6 @@
 
 namespace korvel {
 
-class Arena;
 class Parser;
 
 // Every site that remembers an abandoned trial.
@@ -119,7 +120,7 @@ class TrialWatch {
 
 class TrialMemo {
  public:
-  explicit TrialMemo(Arena& arena) : arena_(&arena) {}
+  TrialMemo() = default;
   TrialMemo(const TrialMemo&) = delete;
   TrialMemo& operator=(const TrialMemo&) = delete;
 
@@ -138,13 +139,12 @@ class TrialMemo {
     uint8_t used;
   };
   static constexpr uint32_t NO_ERROR = UINT32_MAX;
-  Slot* find_slot(const TrialKey& key) const;
+  // The index of the key's slot, or of the empty slot where it would go.
+  size_t find_slot(const TrialKey& key) const;
   void grow();
   void store(Slot& s, const TrialKey& key, TrialOutcome&& outcome);
 
-  Arena* arena_;
-  Slot* slots_ = nullptr;
-  uint32_t capacity_ = 0;  // a power of two once slots_ is set
+  std::vector<Slot> slots_;  // empty, or a power of two of them
   uint32_t count_ = 0;
   std::vector<ParseError> errors_;
 };

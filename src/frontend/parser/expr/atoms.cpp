@@ -227,9 +227,11 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
   if (after.is_punctuation(PunctuationKind::LParen)) {
     FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
     if (TRY(p.peek_is_string())) {
+      // The call stays in use when the typed-string reading fails: only
+      // that reading's memory is given back.
       Mark after_call = p.mark();
-      p.rewind(start_pos);
-      std::optional<Expr> typed = TRY(parse_typed_string(p, start_pos, token.span));
+      p.rewind_keeping(start_pos);
+      std::optional<Expr> typed = TRY(parse_typed_string(p, p.mark(), token.span));
       if (typed) return std::move(*typed);
       p.rewind(after_call);
     }

@@ -123,7 +123,7 @@ Result<DataType> parse_table_function_column_type(Parser& p) {
   if (ty && !liberal_takes_clause_word(p, *ty)) return ty;
   if (!ty && ends_trial_parse(ty.error())) return ty;
   Mark after = p.mark();
-  p.rewind(m);
+  p.rewind_keeping(m);  // the lenient type may still be the answer
   Result<DataType> strict = parse_type_core(p);
   if (strict && !closing_angle_owed(p)) {
     Result<Token> next = p.peek();

@@ -248,7 +248,7 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
   }
   const Mark strict_end = p.mark();
   const uint32_t owed_after_strict = p.owed_closing_angles;
-  p.rewind(m);
+  p.rewind_keeping(m);  // the strict type may still be the answer
   p.owed_closing_angles = owed;
 
   TypeNameWords words = TRY(parse_type_name_words(p));
