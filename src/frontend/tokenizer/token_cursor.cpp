@@ -33,6 +33,12 @@ ScanResult TokenCursor::peek_slow(uint64_t target) {
   return end_token(uint32_t(scanner_.source.size()));
 }
 
+ScanResult TokenCursor::advance_slow() {
+  ScanResult r = peek_slow(position_);
+  if (r && !r->is_end()) ++position_;
+  return r;
+}
+
 void TokenCursor::rewind(uint64_t mark) {
   if (mark < base_) internal_fault("token cursor rewound past dropped tokens");
   position_ = mark;

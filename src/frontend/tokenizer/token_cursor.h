@@ -31,12 +31,25 @@ class TokenCursor {
   }
   ScanResult peek() { return peek_nth(0); }
 
+  // The current token when it is already buffered (never the end marker or
+  // an error), else null: the parser's per-token fast path.
+  const Token* buffered_current() const {
+    // The position never falls below the base, so one unsigned compare
+    // covers both bounds.
+    uint64_t i = position_ - base_;
+    return i < lookahead_.size() ? &lookahead_[size_t(i)] : nullptr;
+  }
+  // Moves past the current token, which `buffered_current` has returned.
+  void step_buffered() { ++position_; }
+
   // Consumes the current token: the token (or the end marker, which does
   // not move the position) or the lexical error there.
   ScanResult advance() {
-    ScanResult r = peek_nth(0);
-    if (r && !r->is_end()) ++position_;
-    return r;
+    if (const Token* t = buffered_current()) {
+      ++position_;
+      return *t;
+    }
+    return advance_slow();
   }
 
   // Trial parses restore the position only; buffered tokens stay.
@@ -69,6 +82,7 @@ class TokenCursor {
 
  private:
   ScanResult peek_slow(uint64_t target);
+  ScanResult advance_slow();
 
   std::vector<Token> lookahead_;
   // The lexical error met after the buffered tokens, once one was met.

@@ -32,7 +32,7 @@ const Peeked& Parser::peek_raw() {
   return cache_value_;
 }
 
-Result<Token> Parser::peek() { return checked(peek_raw()); }
+Result<Token> Parser::peek_unbuffered() { return checked(peek_raw()); }
 
 bool Parser::at_end() {
   const Peeked& r = peek_raw();
@@ -133,7 +133,7 @@ Result<bool> Parser::peek_nth_is_contextual_keyword(uint64_t n, std::string_view
 // Consuming
 // ---------------------------------------------------------------------------
 
-Result<void> Parser::consume_current() {
+Result<void> Parser::consume_current_unbuffered() {
   Peeked r = cursor_.advance();
   if (!r) return Fail(parse_error_from_lex(r.error()));
   return {};
@@ -210,9 +210,7 @@ Result<void> Parser::expect_punct(PunctuationKind k, std::string_view expected) 
   return Fail(error_expected(expected));
 }
 
-Peeked Parser::advance() { return cursor_.advance(); }
-
-Result<Span> Parser::bump_peeked() {
+Result<Span> Parser::bump_peeked_unbuffered() {
   Peeked r = cursor_.advance();
   if (!r) return Fail(parse_error_from_lex(r.error()));
   if (r->is_end()) internal_fault("a preceding peek confirmed a token is present");
@@ -223,8 +221,8 @@ Result<Span> Parser::bump_peeked() {
 // Spans, text, symbols
 // ---------------------------------------------------------------------------
 
-Result<Span> Parser::current_span() {
-  Token t = TRY(peek());
+Result<Span> Parser::current_span_unbuffered() {
+  Token t = TRY(peek_unbuffered());
   if (t.is_end()) return make_span(source_len(), source_len());
   return t.span;
 }

@@ -181,7 +181,10 @@ class Parser {
   // The raw answer: token, end marker or lexical error.
   const Peeked& peek_raw();
   // The current token (kind EndOfInput at the end); a lexical error fails.
-  Result<Token> peek();
+  Result<Token> peek() {
+    if (const Token* t = cursor_.buffered_current()) return *t;
+    return peek_unbuffered();
+  }
   Result<bool> peek_is_keyword(KeywordId id);
   Result<bool> peek_is_punct(PunctuationKind k);
   Result<bool> peek_is_op(OperatorKind k);
@@ -220,13 +223,23 @@ class Parser {
   Result<void> expect_punct(PunctuationKind k, std::string_view expected);
   // Consumes and returns the current token; the end marker and a lexical
   // error are returned without moving.
-  Peeked advance();
+  Peeked advance() { return cursor_.advance(); }
   // Consumes a token a preceding test has seen; returns its span.
-  Result<Span> bump_peeked();
+  Result<Span> bump_peeked() {
+    if (const Token* t = cursor_.buffered_current()) {
+      Span span = t->span;
+      cursor_.step_buffered();
+      return span;
+    }
+    return bump_peeked_unbuffered();
+  }
 
   // --- spans, text, symbols ---
   // The current token's span; {L, L} at end of input.
-  Result<Span> current_span();
+  Result<Span> current_span() {
+    if (const Token* t = cursor_.buffered_current()) return t->span;
+    return current_span_unbuffered();
+  }
   // The last consumed token's span; {0, 0} when none is held.
   Span prev_span() const;
   std::string_view source_slice(uint32_t start, uint32_t end) const;
@@ -309,7 +322,19 @@ class Parser {
     return *r;
   }
   // Consumes the current token after a positive test.
-  Result<void> consume_current();
+  Result<void> consume_current() {
+    if (cursor_.buffered_current() != nullptr) {
+      cursor_.step_buffered();
+      return {};
+    }
+    return consume_current_unbuffered();
+  }
+  // The token primitives past the buffered tokens: scanning, the end
+  // marker, lexical errors.
+  Result<Token> peek_unbuffered();
+  Result<Span> current_span_unbuffered();
+  Result<void> consume_current_unbuffered();
+  Result<Span> bump_peeked_unbuffered();
   void run_out_of_node_ids();
   ParseError error_expected_text(ErrorText expected);
   static ParseError recursion_limit_error(Span at);
