@@ -4,11 +4,11 @@ with a small native stack. Each ends in the recursion-limit error or in the
 stack guard's clean error, never in a crash."""
 
 import json
-import threading
 
 import pytest
 
 import korvel
+from big_stack import outcome_on_stack
 from nesting_cases import CASES, nest
 
 LEVELS = 20_000
@@ -27,24 +27,9 @@ STACK_GUARD_ERRORS = {
 
 
 def on_small_stack(fn, *args):
-    """Runs fn(*args) on a new thread with a small native stack; returns
-    ("ok", value) or ("raised", exception)."""
-    out = {}
-
-    def run():
-        try:
-            out["ok"] = fn(*args)
-        except BaseException as e:  # noqa: BLE001 - handed back to the test
-            out["raised"] = e
-
-    old = threading.stack_size(SMALL_STACK)
-    try:
-        t = threading.Thread(target=run)
-        t.start()
-    finally:
-        threading.stack_size(old)
-    t.join()
-    return next(iter(out.items()))
+    """fn(*args) on a new thread with a small native stack: ("ok", value) or
+    ("raised", exception)."""
+    return outcome_on_stack(SMALL_STACK, fn, *args)
 
 
 def assert_clean_failure(outcome, returns_document=False):
