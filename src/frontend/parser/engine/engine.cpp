@@ -7,6 +7,14 @@
 
 namespace korvel {
 
+namespace {
+
+// Native stack kept free below the deepest parser frame: room for the frames
+// a grammar routine runs between two levels and for reporting the failure.
+uintptr_t parser_stack_floor() { return thread_stack_low() + StackGuard::DEFAULT_RESERVE; }
+
+}  // namespace
+
 Parser::Parser(std::string_view source, Dialect dialect, const DialectGrammar& grammar, Arena& arena,
                uint64_t recursion_limit, bool capture_trivia, bool collect, bool float_as_decimal)
     : g(grammar),
@@ -17,7 +25,8 @@ Parser::Parser(std::string_view source, Dialect dialect, const DialectGrammar& g
       dialect_(dialect),
       arena_(&arena),
       cache_value_(end_token(0)),
-      limit_(recursion_limit) {}
+      limit_(recursion_limit),
+      stack_floor_(parser_stack_floor()) {}
 
 // ---------------------------------------------------------------------------
 // Looking at tokens
@@ -39,18 +48,18 @@ bool Parser::at_end() {
   return r && r->is_end();
 }
 
-Result<bool> Parser::peek_is_keyword(KeywordId id) {
-  Token t = TRY(peek());
+Result<bool> Parser::peek_is_keyword_unbuffered(KeywordId id) {
+  Token t = TRY(peek_unbuffered());
   return t.is_keyword(id);
 }
 
-Result<bool> Parser::peek_is_punct(PunctuationKind k) {
-  Token t = TRY(peek());
+Result<bool> Parser::peek_is_punct_unbuffered(PunctuationKind k) {
+  Token t = TRY(peek_unbuffered());
   return t.is_punctuation(k);
 }
 
-Result<bool> Parser::peek_is_op(OperatorKind k) {
-  Token t = TRY(peek());
+Result<bool> Parser::peek_is_op_unbuffered(OperatorKind k) {
+  Token t = TRY(peek_unbuffered());
   return t.is_operator(k);
 }
 
@@ -103,23 +112,23 @@ Result<bool> Parser::peek_is_subquery_start() {
   return true;
 }
 
-Result<Token> Parser::peek_nth(uint64_t n) {
-  if (n == 0) return peek();
+Result<Token> Parser::peek_nth_unbuffered(uint64_t n) {
+  if (n == 0) return peek_unbuffered();
   return checked(cursor_.peek_nth(n));
 }
 
-Result<bool> Parser::peek_nth_is_keyword(uint64_t n, KeywordId id) {
+Result<bool> Parser::peek_nth_is_keyword_unbuffered(uint64_t n, KeywordId id) {
   Token t = TRY(checked(cursor_.peek_nth(n)));
   return t.is_keyword(id);
 }
 
-Result<bool> Parser::peek_nth_is_punct(uint64_t n, PunctuationKind k) {
-  if (n == 0) return peek_is_punct(k);
+Result<bool> Parser::peek_nth_is_punct_unbuffered(uint64_t n, PunctuationKind k) {
+  if (n == 0) return peek_is_punct_unbuffered(k);
   Token t = TRY(checked(cursor_.peek_nth(n)));
   return t.is_punctuation(k);
 }
 
-Result<bool> Parser::peek_nth_is_op(uint64_t n, OperatorKind k) {
+Result<bool> Parser::peek_nth_is_op_unbuffered(uint64_t n, OperatorKind k) {
   Token t = TRY(checked(cursor_.peek_nth(n)));
   return t.is_operator(k);
 }
@@ -139,20 +148,20 @@ Result<void> Parser::consume_current_unbuffered() {
   return {};
 }
 
-Result<bool> Parser::eat_keyword(KeywordId id) {
-  if (!TRY(peek_is_keyword(id))) return false;
+Result<bool> Parser::eat_keyword_unbuffered(KeywordId id) {
+  if (!TRY(peek_is_keyword_unbuffered(id))) return false;
   TRY_VOID(consume_current());
   return true;
 }
 
-Result<bool> Parser::eat_punct(PunctuationKind k) {
-  if (!TRY(peek_is_punct(k))) return false;
+Result<bool> Parser::eat_punct_unbuffered(PunctuationKind k) {
+  if (!TRY(peek_is_punct_unbuffered(k))) return false;
   TRY_VOID(consume_current());
   return true;
 }
 
-Result<bool> Parser::eat_op(OperatorKind k) {
-  if (!TRY(peek_is_op(k))) return false;
+Result<bool> Parser::eat_op_unbuffered(OperatorKind k) {
+  if (!TRY(peek_is_op_unbuffered(k))) return false;
   TRY_VOID(consume_current());
   return true;
 }
@@ -227,12 +236,6 @@ Result<Span> Parser::current_span_unbuffered() {
   return t.span;
 }
 
-Span Parser::prev_span() const {
-  std::optional<Token> t = cursor_.previous();
-  if (!t) return Span{0, 0};
-  return t->span;
-}
-
 namespace {
 
 bool is_char_boundary(std::string_view s, uint32_t at) {
@@ -266,14 +269,9 @@ Symbol Parser::intern_token(const Token& t) {
   }
 }
 
-NodeId Parser::next_node_id() {
-  if (next_id_ == 0) {
-    run_out_of_node_ids();
-    return NodeId{UINT32_MAX};
-  }
-  NodeId id{next_id_};
-  ++next_id_;  // wraps to 0 after u32::MAX so that the next taking runs out
-  return id;
+NodeId Parser::out_of_node_ids() {
+  run_out_of_node_ids();
+  return NodeId{UINT32_MAX};
 }
 
 void Parser::run_out_of_node_ids() {
@@ -307,30 +305,19 @@ ParseError Parser::not_available(std::string_view what) {
   return not_available_error(what, at);
 }
 
-namespace {
-
-// Native stack kept free below the deepest parser frame: room for the frames
-// a grammar routine runs between two levels and for reporting the failure.
-thread_local const StackGuard PARSER_STACK{StackGuard::DEFAULT_RESERVE};
-
-}  // namespace
-
 ParseError Parser::recursion_limit_error(Span at) {
   return ParseError(ErrorText::of("input within the configured recursion-depth limit"),
                     ErrorText::of("input nested past the recursion-depth limit"), at, ParseErrorKind::RecursionLimit);
 }
 
-Result<RecursionLevel> Parser::enter_recursion(Span at) {
-  // A large configured limit must not overflow the native stack: running out
-  // of head-room is the same clean failure as reaching the limit.
-  if (depth_ < limit_ && !stack_exhausted_ && !PARSER_STACK.ok()) stack_exhausted_ = true;
-  if (depth_ >= limit_ || stack_exhausted_) {
-    recursion_reach_ = UINT64_MAX;
-    return Fail(recursion_limit_error(at));
-  }
-  ++depth_;
-  if (depth_ > recursion_reach_) recursion_reach_ = depth_;
-  return RecursionLevel(this);
+// `enter_recursion` refused a level: the limit is reached or the native
+// stack runs low. A large configured limit must not overflow the native
+// stack: running out of head-room is the same clean failure as reaching the
+// limit.
+Result<RecursionLevel> Parser::refuse_recursion(Span at) {
+  if (depth_ < limit_) stack_exhausted_ = true;
+  recursion_reach_ = UINT64_MAX;
+  return Fail(recursion_limit_error(at));
 }
 
 // ---------------------------------------------------------------------------

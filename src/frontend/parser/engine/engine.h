@@ -185,9 +185,18 @@ class Parser {
     if (const Token* t = cursor_.buffered_current()) return *t;
     return peek_unbuffered();
   }
-  Result<bool> peek_is_keyword(KeywordId id);
-  Result<bool> peek_is_punct(PunctuationKind k);
-  Result<bool> peek_is_op(OperatorKind k);
+  Result<bool> peek_is_keyword(KeywordId id) {
+    if (const Token* t = cursor_.buffered_current()) return t->is_keyword(id);
+    return peek_is_keyword_unbuffered(id);
+  }
+  Result<bool> peek_is_punct(PunctuationKind k) {
+    if (const Token* t = cursor_.buffered_current()) return t->is_punctuation(k);
+    return peek_is_punct_unbuffered(k);
+  }
+  Result<bool> peek_is_op(OperatorKind k) {
+    if (const Token* t = cursor_.buffered_current()) return t->is_operator(k);
+    return peek_is_op_unbuffered(k);
+  }
   Result<bool> peek_is_string();
   Result<bool> peek_is_plain_string();
   Result<bool> peek_is_contextual_keyword(std::string_view text);
@@ -200,10 +209,22 @@ class Parser {
   bool at_end();  // true at end of input (a lexical error is not the end)
 
   // --- looking ahead (n = 0 is the current token) ---
-  Result<Token> peek_nth(uint64_t n);
-  Result<bool> peek_nth_is_keyword(uint64_t n, KeywordId id);
-  Result<bool> peek_nth_is_punct(uint64_t n, PunctuationKind k);
-  Result<bool> peek_nth_is_op(uint64_t n, OperatorKind k);
+  Result<Token> peek_nth(uint64_t n) {
+    if (const Token* t = buffered_at(n)) return *t;
+    return peek_nth_unbuffered(n);
+  }
+  Result<bool> peek_nth_is_keyword(uint64_t n, KeywordId id) {
+    if (const Token* t = buffered_at(n)) return t->is_keyword(id);
+    return peek_nth_is_keyword_unbuffered(n, id);
+  }
+  Result<bool> peek_nth_is_punct(uint64_t n, PunctuationKind k) {
+    if (const Token* t = buffered_at(n)) return t->is_punctuation(k);
+    return peek_nth_is_punct_unbuffered(n, k);
+  }
+  Result<bool> peek_nth_is_op(uint64_t n, OperatorKind k) {
+    if (const Token* t = buffered_at(n)) return t->is_operator(k);
+    return peek_nth_is_op_unbuffered(n, k);
+  }
   Result<bool> peek_nth_is_contextual_keyword(uint64_t n, std::string_view text);
   Result<bool> peek_next_is_op(OperatorKind k) { return peek_nth_is_op(1, k); }
   Result<bool> try_peek_is_contextual_keyword(std::string_view text) {
@@ -211,9 +232,30 @@ class Parser {
   }
 
   // --- consuming ---
-  Result<bool> eat_keyword(KeywordId id);
-  Result<bool> eat_punct(PunctuationKind k);
-  Result<bool> eat_op(OperatorKind k);
+  Result<bool> eat_keyword(KeywordId id) {
+    if (const Token* t = cursor_.buffered_current()) {
+      if (!t->is_keyword(id)) return false;
+      cursor_.step_buffered();
+      return true;
+    }
+    return eat_keyword_unbuffered(id);
+  }
+  Result<bool> eat_punct(PunctuationKind k) {
+    if (const Token* t = cursor_.buffered_current()) {
+      if (!t->is_punctuation(k)) return false;
+      cursor_.step_buffered();
+      return true;
+    }
+    return eat_punct_unbuffered(k);
+  }
+  Result<bool> eat_op(OperatorKind k) {
+    if (const Token* t = cursor_.buffered_current()) {
+      if (!t->is_operator(k)) return false;
+      cursor_.step_buffered();
+      return true;
+    }
+    return eat_op_unbuffered(k);
+  }
   Result<bool> eat_contextual_keyword(std::string_view text);
   Result<RowOrRows> eat_row_or_rows();
   Result<std::optional<Literal>> eat_string_literal();
@@ -241,7 +283,12 @@ class Parser {
     return current_span_unbuffered();
   }
   // The last consumed token's span; {0, 0} when none is held.
-  Span prev_span() const;
+  Span prev_span() const {
+    uint64_t i = cursor_.position() - cursor_.base() - 1;
+    const std::vector<Token>& la = cursor_.lookahead();
+    // position == base (nothing consumed is held) wraps to a huge index.
+    return i < la.size() ? la[size_t(i)].span : Span{0, 0};
+  }
   std::string_view source_slice(uint32_t start, uint32_t end) const;
   std::string_view token_text(const Token& t) const { return source_slice(t.span.start, t.span.end); }
   // A Word or Keyword token spelled as `text`, ASCII case ignored.
@@ -250,7 +297,10 @@ class Parser {
   Symbol intern_token(const Token& t);
 
   // --- node ids and metas ---
-  NodeId next_node_id();
+  NodeId next_node_id() {
+    if (next_id_ == 0) [[unlikely]] return out_of_node_ids();
+    return NodeId{next_id_++};  // wraps to 0 after u32::MAX so that the next taking runs out
+  }
   // {join(start, prev_span), next_node_id()}
   Meta finish_meta(Span start) { return Meta{join_spans(start, prev_span()), next_node_id()}; }
   uint32_t peek_node_counter() const { return next_id_; }
@@ -279,7 +329,15 @@ class Parser {
 
   // --- recursion guard ---
   // One level, or the recursion error at the span.
-  Result<RecursionLevel> enter_recursion(Span at);
+  Result<RecursionLevel> enter_recursion(Span at) {
+    if (depth_ < limit_ && !stack_exhausted_ &&
+        reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > stack_floor_) [[likely]] {
+      ++depth_;
+      if (depth_ > recursion_reach_) recursion_reach_ = depth_;
+      return RecursionLevel(this);
+    }
+    return refuse_recursion(at);
+  }
   // The guard's record of the deepest level asked for (UINT64_MAX once a
   // level was refused): sets it to `value`, returns the old one. A trial
   // reads it to remember how deep it went (types/interval.cpp).
@@ -332,6 +390,24 @@ class Parser {
   // The token primitives past the buffered tokens: scanning, the end
   // marker, lexical errors.
   Result<Token> peek_unbuffered();
+  // The token n places ahead when it is already buffered, else null.
+  const Token* buffered_at(uint64_t n) const {
+    uint64_t i = cursor_.position() - cursor_.base() + n;
+    const std::vector<Token>& la = cursor_.lookahead();
+    return i < la.size() && n < la.size() ? &la[size_t(i)] : nullptr;
+  }
+  Result<bool> peek_is_keyword_unbuffered(KeywordId id);
+  Result<bool> peek_is_punct_unbuffered(PunctuationKind k);
+  Result<bool> peek_is_op_unbuffered(OperatorKind k);
+  Result<Token> peek_nth_unbuffered(uint64_t n);
+  Result<bool> peek_nth_is_keyword_unbuffered(uint64_t n, KeywordId id);
+  Result<bool> peek_nth_is_punct_unbuffered(uint64_t n, PunctuationKind k);
+  Result<bool> peek_nth_is_op_unbuffered(uint64_t n, OperatorKind k);
+  Result<bool> eat_keyword_unbuffered(KeywordId id);
+  Result<bool> eat_punct_unbuffered(PunctuationKind k);
+  Result<bool> eat_op_unbuffered(OperatorKind k);
+  NodeId out_of_node_ids();
+  Result<RecursionLevel> refuse_recursion(Span at);
   Result<Span> current_span_unbuffered();
   Result<void> consume_current_unbuffered();
   Result<Span> bump_peeked_unbuffered();
@@ -355,6 +431,9 @@ class Parser {
   // deep again (which made the levels near the stack's end quadratic).
   bool stack_exhausted_ = false;
   uint64_t limit_;
+  // The lowest frame address a level may start from: the thread's stack
+  // bottom plus the head-room, read once per parse.
+  uintptr_t stack_floor_;
   std::optional<Span> ids_ran_out_at_;
   uint32_t next_id_ = 1;
 };
