@@ -233,27 +233,15 @@ class Parser {
 
   // --- consuming ---
   Result<bool> eat_keyword(KeywordId id) {
-    if (const Token* t = cursor_.buffered_current()) {
-      if (!t->is_keyword(id)) return false;
-      cursor_.step_buffered();
-      return true;
-    }
+    if (std::optional<bool> ate = eat_buffered([id](const Token& t) { return t.is_keyword(id); })) return *ate;
     return eat_keyword_unbuffered(id);
   }
   Result<bool> eat_punct(PunctuationKind k) {
-    if (const Token* t = cursor_.buffered_current()) {
-      if (!t->is_punctuation(k)) return false;
-      cursor_.step_buffered();
-      return true;
-    }
+    if (std::optional<bool> ate = eat_buffered([k](const Token& t) { return t.is_punctuation(k); })) return *ate;
     return eat_punct_unbuffered(k);
   }
   Result<bool> eat_op(OperatorKind k) {
-    if (const Token* t = cursor_.buffered_current()) {
-      if (!t->is_operator(k)) return false;
-      cursor_.step_buffered();
-      return true;
-    }
+    if (std::optional<bool> ate = eat_buffered([k](const Token& t) { return t.is_operator(k); })) return *ate;
     return eat_op_unbuffered(k);
   }
   Result<bool> eat_contextual_keyword(std::string_view text);
@@ -395,6 +383,16 @@ class Parser {
     uint64_t i = cursor_.position() - cursor_.base() + n;
     const std::vector<Token>& la = cursor_.lookahead();
     return i < la.size() && n < la.size() ? &la[size_t(i)] : nullptr;
+  }
+  // Whether the buffered current token passed `holds` (and was consumed);
+  // nothing when the current token is not buffered yet.
+  template <class Holds>
+  std::optional<bool> eat_buffered(Holds holds) {
+    const Token* t = cursor_.buffered_current();
+    if (t == nullptr) return std::nullopt;
+    if (!holds(*t)) return false;
+    cursor_.step_buffered();
+    return true;
   }
   Result<bool> peek_is_keyword_unbuffered(KeywordId id);
   Result<bool> peek_is_punct_unbuffered(PunctuationKind k);
