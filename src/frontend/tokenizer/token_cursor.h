@@ -33,14 +33,9 @@ class TokenCursor {
   // left the scanner would let a parse that backtracks over the error (a
   // trial reading, a reparse) step past the bad text and succeed.
   ScanResult peek_nth(uint64_t n) {
+    if (const Token* t = buffered_nth(n)) return *t;
     uint64_t target = position_ + n;
     if (target < position_) target = UINT64_MAX;
-    // The position never falls below the base, nor does the target.
-    uint64_t i = target - base_;
-    if (i < lookahead_.size()) {
-      give_out(i);
-      return lookahead_[size_t(i)];
-    }
     return peek_slow(target);
   }
   ScanResult peek() { return peek_nth(0); }
@@ -54,6 +49,18 @@ class TokenCursor {
     if (i >= lookahead_.size()) return nullptr;
     give_out(i);
     return &lookahead_[size_t(i)];
+  }
+  // The token n places after the current one when it is already buffered,
+  // else null: the look-ahead fast path, which builds no ScanResult (a
+  // copy the compiler assembles piecewise on the stack and reads back
+  // whole, stalling on the store forwarding).
+  const Token* buffered_nth(uint64_t n) const {
+    // The position never falls below the base nor past the buffer.
+    const uint64_t i = position_ - base_;
+    const uint64_t size = lookahead_.size();
+    if (i >= size || n >= size - i) return nullptr;
+    give_out(i + n);
+    return &lookahead_[size_t(i + n)];
   }
   // Moves past the current token, which `buffered_current` has returned.
   void step_buffered() { ++position_; }

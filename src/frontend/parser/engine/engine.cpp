@@ -105,26 +105,31 @@ Result<bool> Parser::peek_is_subquery_start() {
 
 Result<Token> Parser::peek_nth(uint64_t n) {
   if (n == 0) return peek();
+  if (const Token* t = cursor_.buffered_nth(n)) return *t;
   return checked(cursor_.peek_nth(n));
 }
 
 Result<bool> Parser::peek_nth_is_keyword(uint64_t n, KeywordId id) {
+  if (const Token* t = cursor_.buffered_nth(n)) return t->is_keyword(id);
   Token t = TRY(checked(cursor_.peek_nth(n)));
   return t.is_keyword(id);
 }
 
 Result<bool> Parser::peek_nth_is_punct(uint64_t n, PunctuationKind k) {
   if (n == 0) return peek_is_punct(k);
+  if (const Token* t = cursor_.buffered_nth(n)) return t->is_punctuation(k);
   Token t = TRY(checked(cursor_.peek_nth(n)));
   return t.is_punctuation(k);
 }
 
 Result<bool> Parser::peek_nth_is_op(uint64_t n, OperatorKind k) {
+  if (const Token* t = cursor_.buffered_nth(n)) return t->is_operator(k);
   Token t = TRY(checked(cursor_.peek_nth(n)));
   return t.is_operator(k);
 }
 
 Result<bool> Parser::peek_nth_is_contextual_keyword(uint64_t n, std::string_view text) {
+  if (const Token* t = cursor_.buffered_nth(n)) return token_text_eq_ignore_case(*t, text);
   Token t = TRY(checked(cursor_.peek_nth(n)));
   return token_text_eq_ignore_case(t, text);
 }
