@@ -1,6 +1,7 @@
 // The scanner: one step turns the next bytes of the source into a token,
 // the end marker or a lexical error, passing over whitespace and comments.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -45,6 +46,36 @@ using ScanResult = std::expected<Token, LexError>;
 ScanResult scan_token(Scanner& scanner, const DialectFeatures& features, VersionedCommentState& versioned);
 ScanResult scan_token(Scanner& scanner, const DialectFeatures& features, VersionedCommentState& versioned,
                       std::vector<Trivia>& trivia);
+
+// The dispatch tables of the batch scanner (scan_all, scan_batch): what a
+// token's first byte calls for in a dialect, and the quoted forms it scans
+// itself. Built once per dialect record.
+struct ScanTables {
+  struct Quote {
+    unsigned char close;  // the closing byte
+    TokenKind kind;
+    bool backslash;     // a backslash escapes the next byte
+    bool refuse_empty;  // "" is refused
+  };
+  std::array<uint8_t, 256> action;
+  std::array<uint8_t, 256> space_continues;
+  std::array<Quote, 5> quotes;
+};
+
+void build_scan_tables(const DialectFeatures& features, ScanTables& tables);
+// The shared tables of a registered dialect's record (features_of), or null
+// for any other record.
+const ScanTables* registered_scan_tables(const DialectFeatures& features);
+
+// Where scan_batch stopped.
+enum class BatchStop : uint8_t { Limit, End, Error };
+
+// Scans on from the scanner's position, appending tokens (no trivia) until
+// `tokens` holds `limit` of them, the source ends, or a lexical error,
+// which it stores in `error`. The tokens and the scanner's state between
+// them are those of scanning one step at a time.
+BatchStop scan_batch(Scanner& scanner, const DialectFeatures& features, const ScanTables& tables,
+                     VersionedCommentState& versioned, std::vector<Token>& tokens, size_t limit, LexError& error);
 
 // Scans from the scanner's position to the end, appending every token (and,
 // with `trivia`, every trivia item); stops at the first lexical error,

@@ -4,33 +4,74 @@
 
 namespace korvel {
 
+namespace {
+
+// How many tokens a batch scans past the one asked for. Between statements
+// the tokens scanned ahead move to the front of the buffer, so a batch is
+// kept short.
+constexpr size_t SCAN_AHEAD = 64;
+
+}  // namespace
+
 TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia)
-    : capture_trivia_(capture_trivia), scanner_{source, 0}, features_(features) {}
+    : capture_trivia_(capture_trivia),
+      scanner_{source, 0},
+      features_(features),
+      tables_(registered_scan_tables(features)) {
+  if (tables_ == nullptr && !capture_trivia_) {
+    own_tables_ = std::make_unique<ScanTables>();
+    build_scan_tables(features, *own_tables_);
+    tables_ = own_tables_.get();
+  }
+}
 
 ScanResult TokenCursor::peek_slow(uint64_t target) {
-  // The buffer never grows past an error, so the error sits at the first
+  const uint64_t i = target - base_;
+  // The buffer never grows past an error or the end, which sit at the first
   // index after it.
-  if (error_) return std::unexpected(*error_);
-  while (!at_end_ && base_ + lookahead_.size() <= target) {
-    ScanResult r = capture_trivia_ ? scan_token(scanner_, features_, versioned_, trivia_)
-                                   : scan_token(scanner_, features_, versioned_);
-    if (!r) {
-      error_ = r.error();
-      return r;
-    }
-    if (r->is_end()) {
-      at_end_ = true;
-      break;
-    }
-    if (lookahead_.capacity() == 0) {
-      // Small first: the buffer is cleared after each statement.
-      size_t quarter = scanner_.source.size() / 4;
-      lookahead_.reserve((quarter < 56 ? quarter : 56) + 8);
-    }
-    lookahead_.push_back(*r);
+  if (!error_ && !at_end_ && i >= lookahead_.size()) fill(i == UINT64_MAX ? i : i + 1);
+  if (i < lookahead_.size()) {
+    give_out(i);
+    return lookahead_[size_t(i)];
   }
-  if (target >= base_ && target - base_ < lookahead_.size()) return lookahead_[size_t(target - base_)];
+  given_ = lookahead_.size();
+  stop_given_ = true;
+  if (error_) return std::unexpected(*error_);
   return end_token(uint32_t(scanner_.source.size()));
+}
+
+void TokenCursor::fill(uint64_t count) {
+  const bool first = lookahead_.capacity() == 0;
+  if (first) {
+    // Small first: the buffer is cleared after each statement.
+    size_t quarter = scanner_.source.size() / 4;
+    lookahead_.reserve((quarter < 56 ? quarter : 56) + 8);
+  }
+  if (capture_trivia_) {
+    while (lookahead_.size() < count) {
+      ScanResult r = scan_token(scanner_, features_, versioned_, trivia_);
+      if (!r) {
+        error_ = r.error();
+        break;
+      }
+      if (r->is_end()) {
+        at_end_ = true;
+        break;
+      }
+      lookahead_.push_back(*r);
+    }
+  } else {
+    const size_t ahead = lookahead_.size() + SCAN_AHEAD;
+    const size_t limit = count > ahead ? size_t(count) : ahead;
+    LexError error{};
+    switch (scan_batch(scanner_, features_, *tables_, versioned_, lookahead_, limit, error)) {
+      case BatchStop::Limit: break;
+      case BatchStop::End: at_end_ = true; break;
+      case BatchStop::Error: error_ = error; break;
+    }
+  }
+  // A source without tokens keeps no buffer.
+  if (first && lookahead_.empty()) std::vector<Token>().swap(lookahead_);
 }
 
 ScanResult TokenCursor::advance_slow() {
@@ -47,11 +88,17 @@ void TokenCursor::rewind(uint64_t mark) {
 void TokenCursor::drop_consumed() {
   uint64_t consumed = position_ > base_ ? position_ - base_ : 0;
   if (consumed > lookahead_.size()) consumed = lookahead_.size();
+  if (consumed == 0) return;
+  if (given_ <= consumed) dropped_end_ = lookahead_[size_t(consumed - 1)].span.end;
   lookahead_.erase(lookahead_.begin(), lookahead_.begin() + ptrdiff_t(consumed));
   base_ += consumed;
-  if (lookahead_.empty() && lookahead_.capacity() > 4096) {
-    std::vector<Token>().swap(lookahead_);
-    lookahead_.reserve(64);
+  given_ = given_ > consumed ? given_ - consumed : 0;
+  // After a long statement the buffer goes back to a small one.
+  if (lookahead_.size() <= SCAN_AHEAD && lookahead_.capacity() > 4096) {
+    std::vector<Token> small;
+    small.reserve(SCAN_AHEAD);
+    small.assign(lookahead_.begin(), lookahead_.end());
+    lookahead_.swap(small);
   }
 }
 

@@ -1,9 +1,18 @@
-// The parser's view of the tokens: scans lazily as the parser looks ahead,
+// The parser's view of the tokens: scans as the parser looks ahead,
 // keeping the tokens of the current statement so that a mark can be
 // rewound to.
+//
+// Without trivia capture the scanner runs a batch of tokens ahead of what
+// was asked for, writing them straight into the buffer; the cursor gives
+// out exactly what a token-at-a-time scan would have, and its accessors
+// (lookahead, scan_offset, at_end) show the tokens given out so far, not
+// the batch. With capture the trivia must follow the tokens given out, so
+// it scans one token at a time.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +33,9 @@ class TokenCursor {
   // left the scanner would let a parse that backtracks over the error (a
   // trial reading, a reparse) step past the bad text and succeed.
   ScanResult peek_nth(uint64_t n) {
+    if (const Token* t = buffered_nth(n)) return *t;
     uint64_t target = position_ + n;
     if (target < position_) target = UINT64_MAX;
-    if (target >= base_ && target - base_ < lookahead_.size()) return lookahead_[size_t(target - base_)];
     return peek_slow(target);
   }
   ScanResult peek() { return peek_nth(0); }
@@ -37,7 +46,21 @@ class TokenCursor {
     // The position never falls below the base, so one unsigned compare
     // covers both bounds.
     uint64_t i = position_ - base_;
-    return i < lookahead_.size() ? &lookahead_[size_t(i)] : nullptr;
+    if (i >= lookahead_.size()) return nullptr;
+    give_out(i);
+    return &lookahead_[size_t(i)];
+  }
+  // The token n places after the current one when it is already buffered,
+  // else null: the look-ahead fast path, which builds no ScanResult (a
+  // copy the compiler assembles piecewise on the stack and reads back
+  // whole, stalling on the store forwarding).
+  const Token* buffered_nth(uint64_t n) const {
+    // The position never falls below the base nor past the buffer.
+    const uint64_t i = position_ - base_;
+    const uint64_t size = lookahead_.size();
+    if (i >= size || n >= size - i) return nullptr;
+    give_out(i + n);
+    return &lookahead_[size_t(i + n)];
   }
   // Moves past the current token, which `buffered_current` has returned.
   void step_buffered() { ++position_; }
@@ -61,7 +84,7 @@ class TokenCursor {
 
   // The last consumed token, while it is still buffered.
   std::optional<Token> previous() const {
-    if (position_ == 0 || position_ - 1 < base_ || position_ - 1 - base_ >= lookahead_.size()) return std::nullopt;
+    if (position_ == 0 || position_ - 1 < base_ || position_ - 1 - base_ >= given_) return std::nullopt;
     return lookahead_[size_t(position_ - 1 - base_)];
   }
 
@@ -70,10 +93,17 @@ class TokenCursor {
   const DialectFeatures& features() const { return features_; }
   uint64_t position() const { return position_; }
   uint64_t base() const { return base_; }
-  bool at_end() const { return at_end_; }
-  const std::vector<Token>& lookahead() const { return lookahead_; }
-  const VersionedCommentState& versioned_state() const { return versioned_; }
-  uint32_t scan_offset() const { return scanner_.position; }
+  // Whether the end was given out.
+  bool at_end() const { return at_end_ && stop_given_; }
+  // The buffered tokens given out so far.
+  std::span<const Token> lookahead() const { return {lookahead_.data(), size_t(given_)}; }
+  size_t lookahead_capacity() const { return lookahead_.capacity(); }
+  // Where a token-at-a-time scan would stand: after the last token given
+  // out, or where the end or the error was met once that was given out.
+  uint32_t scan_offset() const {
+    if (stop_given_) return scanner_.position;
+    return given_ > 0 ? lookahead_[size_t(given_ - 1)].span.end : dropped_end_;
+  }
 
   // Trivia captured so far (present only when capturing).
   bool captures_trivia() const { return capture_trivia_; }
@@ -83,8 +113,18 @@ class TokenCursor {
  private:
   ScanResult peek_slow(uint64_t target);
   ScanResult advance_slow();
+  void fill(uint64_t count);
+  // Notes that the buffered token at index i was given out.
+  void give_out(uint64_t i) const { given_ = i + 1 > given_ ? i + 1 : given_; }
 
+  // Tokens from index `base_`: the first `given_` were given out, the rest
+  // scanned ahead.
   std::vector<Token> lookahead_;
+  mutable uint64_t given_ = 0;
+  // The end of the last token dropped, for scan_offset.
+  uint32_t dropped_end_ = 0;
+  // Whether the end or the error after the buffer was given out.
+  bool stop_given_ = false;
   // The lexical error met after the buffered tokens, once one was met.
   std::optional<LexError> error_;
   uint64_t base_ = 0;
@@ -95,6 +135,8 @@ class TokenCursor {
   Scanner scanner_;
   bool at_end_ = false;
   DialectFeatures features_;
+  const ScanTables* tables_;
+  std::unique_ptr<ScanTables> own_tables_;
 };
 
 }  // namespace korvel

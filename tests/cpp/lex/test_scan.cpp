@@ -193,7 +193,7 @@ TEST(Cursor, EmptySourceIsAtEnd) {
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->is_end());
   EXPECT_TRUE(c.at_end());
-  EXPECT_EQ(c.lookahead().capacity(), 0u);
+  EXPECT_EQ(c.lookahead_capacity(), 0u);
 }
 
 TEST(Cursor, PeekAdvanceMarkRewind) {
@@ -201,7 +201,7 @@ TEST(Cursor, PeekAdvanceMarkRewind) {
   TokenCursor c(sql, features_of(Dialect::Ansi));
   EXPECT_EQ(c.peek_nth(2)->text(sql), ",");
   EXPECT_EQ(c.lookahead().size(), 3u);
-  EXPECT_EQ(c.lookahead().capacity(), 12u);  // sql.size() / 4 + 8
+  EXPECT_EQ(c.lookahead_capacity(), 12u);  // sql.size() / 4 + 8
   EXPECT_EQ(c.peek_nth(2)->text(sql), ",");  // from the buffer
   EXPECT_EQ(c.scan_offset(), 10u);
   EXPECT_EQ(c.advance()->text(sql), "SELECT");
@@ -272,8 +272,74 @@ TEST(Cursor, LargeBufferShrinksAfterAStatement) {
   c.drop_consumed();
   EXPECT_EQ(c.base(), 5000u);
   EXPECT_TRUE(c.lookahead().empty());
-  EXPECT_EQ(c.lookahead().capacity(), 64u);
+  EXPECT_EQ(c.lookahead_capacity(), 64u);
   EXPECT_TRUE(c.peek()->is_end());
+}
+
+// The cursor scans in batches; what it gives out, and where it says the
+// scan stands, must be what one step at a time gives.
+TEST(Cursor, BatchesGiveOutWhatSingleStepsGive) {
+  std::mt19937 rng(4242);
+  const std::vector<std::string> pieces = {
+      "select", " ", "  ", "\n", "FROM", "x1", "_y", "E'a\\'b'", "n'q'", "U&'d'", "x'0A'", "'s''t'", "\"q\"",
+      "`b`", "[c]", "1", "2.5e3", ".5", "0x1F", "1_000", "$1", "$$d$$", ":p", "::", "?", "@v", "@@g", "#t",
+      "-- c\n", "/* b */", "/*! 1 */", "/*!50000 k */", "*/", "(", ")", ",", ";", ".", "+", "-", "->>", "<=", "||",
+      "~", "!", "%", "a$b", "\xC3\xA9t"};
+  // Text that fails in some dialects; rare, so that most texts get far.
+  const std::vector<std::string> risky = {"\x85", "\xFF", std::string(1, '\0'), "'open", "/* open", "`", "$", "@"};
+  for (int d = 0; d < DIALECT_COUNT; ++d) {
+    const DialectFeatures& f = features_of(Dialect(d));
+    for (int round = 0; round < 400; ++round) {
+      std::string sql;
+      int n = int(rng() % 120);
+      for (int i = 0; i < n; ++i) sql += rng() % 60 ? pieces[rng() % pieces.size()] : risky[rng() % risky.size()];
+      // One step at a time: the tokens, where the scan stood after each,
+      // and how it ended.
+      Scanner scanner{sql, 0};
+      VersionedCommentState versioned;
+      std::vector<Token> tokens;
+      std::vector<uint32_t> offsets;
+      ScanResult last = end_token(0);
+      for (;;) {
+        last = scan_token(scanner, f, versioned);
+        if (!last || last->is_end()) break;
+        tokens.push_back(*last);
+        offsets.push_back(scanner.position);
+      }
+      TokenCursor c(sql, f);
+      size_t highest = 0;  // the furthest token given out
+      for (size_t i = 0; i <= tokens.size(); ++i) {
+        if (i < tokens.size() && rng() % 3 == 0) {
+          // Peeking ahead gives out no more than asked for.
+          size_t k = rng() % 4;
+          if (i + k < tokens.size()) {
+            ASSERT_EQ(*c.peek_nth(k), tokens[i + k]) << sql;
+            highest = std::max(highest, i + k);
+            ASSERT_EQ(c.scan_offset(), offsets[highest]) << sql;
+          }
+        }
+        if (rng() % 5 == 0) c.drop_consumed();
+        ScanResult r = c.advance();
+        if (i == tokens.size()) {
+          ASSERT_EQ(r.has_value(), last.has_value()) << sql;
+          if (r) {
+            EXPECT_EQ(*r, *last) << sql;
+            EXPECT_TRUE(c.at_end());
+          } else {
+            EXPECT_EQ(r.error(), last.error()) << sql;
+            EXPECT_FALSE(c.at_end());
+          }
+          EXPECT_EQ(c.scan_offset(), scanner.position) << sql;
+          break;
+        }
+        ASSERT_TRUE(r) << sql;
+        ASSERT_EQ(*r, tokens[i]) << sql;
+        highest = std::max(highest, i);
+        ASSERT_EQ(c.scan_offset(), offsets[highest]) << sql;
+        ASSERT_FALSE(c.at_end());
+      }
+    }
+  }
 }
 
 // --- hostile input -------------------------------------------------------------

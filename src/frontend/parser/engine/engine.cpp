@@ -134,6 +134,7 @@ Result<bool> Parser::peek_nth_is_op_unbuffered(uint64_t n, OperatorKind k) {
 }
 
 Result<bool> Parser::peek_nth_is_contextual_keyword(uint64_t n, std::string_view text) {
+  if (const Token* t = cursor_.buffered_nth(n)) return token_text_eq_ignore_case(*t, text);
   Token t = TRY(checked(cursor_.peek_nth(n)));
   return token_text_eq_ignore_case(t, text);
 }

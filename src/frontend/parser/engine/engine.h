@@ -210,19 +210,19 @@ class Parser {
 
   // --- looking ahead (n = 0 is the current token) ---
   Result<Token> peek_nth(uint64_t n) {
-    if (const Token* t = buffered_at(n)) return *t;
+    if (const Token* t = cursor_.buffered_nth(n)) return *t;
     return peek_nth_unbuffered(n);
   }
   Result<bool> peek_nth_is_keyword(uint64_t n, KeywordId id) {
-    if (const Token* t = buffered_at(n)) return t->is_keyword(id);
+    if (const Token* t = cursor_.buffered_nth(n)) return t->is_keyword(id);
     return peek_nth_is_keyword_unbuffered(n, id);
   }
   Result<bool> peek_nth_is_punct(uint64_t n, PunctuationKind k) {
-    if (const Token* t = buffered_at(n)) return t->is_punctuation(k);
+    if (const Token* t = cursor_.buffered_nth(n)) return t->is_punctuation(k);
     return peek_nth_is_punct_unbuffered(n, k);
   }
   Result<bool> peek_nth_is_op(uint64_t n, OperatorKind k) {
-    if (const Token* t = buffered_at(n)) return t->is_operator(k);
+    if (const Token* t = cursor_.buffered_nth(n)) return t->is_operator(k);
     return peek_nth_is_op_unbuffered(n, k);
   }
   Result<bool> peek_nth_is_contextual_keyword(uint64_t n, std::string_view text);
@@ -273,7 +273,7 @@ class Parser {
   // The last consumed token's span; {0, 0} when none is held.
   Span prev_span() const {
     uint64_t i = cursor_.position() - cursor_.base() - 1;
-    const std::vector<Token>& la = cursor_.lookahead();
+    std::span<const Token> la = cursor_.lookahead();
     // position == base (nothing consumed is held) wraps to a huge index.
     return i < la.size() ? la[size_t(i)].span : Span{0, 0};
   }
@@ -378,12 +378,6 @@ class Parser {
   // The token primitives past the buffered tokens: scanning, the end
   // marker, lexical errors.
   Result<Token> peek_unbuffered();
-  // The token n places ahead when it is already buffered, else null.
-  const Token* buffered_at(uint64_t n) const {
-    uint64_t i = cursor_.position() - cursor_.base() + n;
-    const std::vector<Token>& la = cursor_.lookahead();
-    return i < la.size() && n < la.size() ? &la[size_t(i)] : nullptr;
-  }
   // Whether the buffered current token passed `holds` (and was consumed);
   // nothing when the current token is not buffered yet.
   template <class Holds>

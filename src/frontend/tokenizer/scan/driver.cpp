@@ -221,66 +221,83 @@ Token Step::run(std::vector<Trivia>* trivia) {
   return scan_after_trivia();
 }
 
-// The loop of scan_all without trivia. The commonest tokens are scanned
-// here with the position in a register, dispatched on their first byte
-// through a table built for the dialect; everything else, and the last
-// sixteen bytes, go through the step, which then starts where the previous
-// token ended (so that it sees the whole stretch of trivia, as the
-// marked-whitespace rule needs).
-std::optional<LexError> Step::run_all(std::vector<Token>& tokens) {
-  enum : uint8_t { GENERAL, SPACE, WORD, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATOR, DIGIT, QUOTE };
-  // Quoted text the loop scans itself: the closing byte, the token kind,
-  // whether a backslash escapes the next byte, whether "" is refused.
-  struct Quote {
-    u8 close;
-    TokenKind kind;
-    bool backslash;
-    bool refuse_empty;
+// What the batch loop does with a token's first byte.
+enum : uint8_t { GENERAL, SPACE, WORD, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATOR, DIGIT, QUOTE };
+
+}  // namespace scan_detail
+
+void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
+  using namespace scan_detail;
+  using Quote = ScanTables::Quote;
+  const uint8_t* cls = f.byte_classes.data();
+  std::array<uint8_t, 256>& action = tables.action;
+  const StringLiteralSyntax& lit = f.string_literals;
+  for (int i = 0; i < 256; ++i) {
+    const u8 b = u8(i);
+    const uint8_t c = cls[b];
+    uint8_t a = GENERAL;
+    if (c & BC_WHITESPACE) a = SPACE;
+    else if (PLAIN_WORD_START[b] || (b == '_' && !lit.charset_introducers)) a = WORD;
+    // E, B, X, N and U begin a word unless a quote or '&' follows.
+    else if (WORD_START_UNLESS_QUOTED[b]) a = PREFIX_LETTER;
+    else if (b == '(' || b == ')' || b == ',' || b == ';') a = PUNCT;
+    else if (b == '.' && c == BC_PUNCTUATION) a = DOT;
+    else if (b == ':' && c == BC_PUNCTUATION) a = COLON;
+    else if (b >= '0' && b <= '9') a = DIGIT;
+    else if (c == BC_OPERATOR) a = OPERATOR;
+    // Marked whitespace needs the step's view of the whole stretch.
+    if (c & BC_MARKED_WHITESPACE) a = GENERAL;
+    action[i] = a;
+    tables.space_continues[i] = (c & (BC_WHITESPACE | BC_WHITESPACE_CONTINUE)) && !(c & BC_MARKED_WHITESPACE);
+  }
+  // Quoted text, in the step's order: strings, then the identifier quotes.
+  tables.quotes = {};
+  uint8_t count = 0;
+  auto add = [&](u8 open, Quote q) {
+    if (action[open] >= QUOTE) return;
+    action[open] = uint8_t(QUOTE + count);
+    tables.quotes[count++] = q;
   };
-  std::array<uint8_t, 256> action;
-  std::array<uint8_t, 256> space_continues;
-  std::array<Quote, 5> quotes{};
-  {
-    const StringLiteralSyntax& lit = f_.string_literals;
-    for (int i = 0; i < 256; ++i) {
-      const u8 b = u8(i);
-      const uint8_t c = cls_[b];
-      uint8_t a = GENERAL;
-      if (c & BC_WHITESPACE) a = SPACE;
-      else if (PLAIN_WORD_START[b] || (b == '_' && !lit.charset_introducers)) a = WORD;
-      // E, B, X, N and U begin a word unless a quote or '&' follows.
-      else if (WORD_START_UNLESS_QUOTED[b]) a = PREFIX_LETTER;
-      else if (b == '(' || b == ')' || b == ',' || b == ';') a = PUNCT;
-      else if (b == '.' && c == BC_PUNCTUATION) a = DOT;
-      else if (b == ':' && c == BC_PUNCTUATION) a = COLON;
-      else if (b >= '0' && b <= '9') a = DIGIT;
-      else if (c == BC_OPERATOR) a = OPERATOR;
-      // Marked whitespace needs the step's view of the whole stretch.
-      if (c & BC_MARKED_WHITESPACE) a = GENERAL;
-      action[i] = a;
-      space_continues[i] = (c & (BC_WHITESPACE | BC_WHITESPACE_CONTINUE)) && !(c & BC_MARKED_WHITESPACE);
-    }
-    // Quoted text, in the step's order: strings, then the identifier quotes.
-    uint8_t count = 0;
-    auto add = [&](u8 open, Quote q) {
-      if (action[open] >= QUOTE) return;
-      action[open] = uint8_t(QUOTE + count);
-      quotes[count++] = q;
-    };
-    add('\'', Quote{'\'', TokenKind::String, lit.backslash_escapes, false});
-    if (lit.double_quoted_strings) add('"', Quote{'"', TokenKind::String, lit.backslash_escapes, false});
-    for (const QuotePair& q : f_.identifier_quotes()) {
-      const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
-      if (open < 0x80 && q.close < 0x80) {
-        add(u8(open), Quote{u8(q.close), TokenKind::QuotedIdent, false, !f_.empty_quoted_identifiers});
-      }
-    }
-    // Any other opener the step must see.
-    for (const QuotePair& q : f_.identifier_quotes()) {
-      const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
-      if (open < 256 && action[open] < QUOTE) action[open] = GENERAL;
+  add('\'', Quote{'\'', TokenKind::String, lit.backslash_escapes, false});
+  if (lit.double_quoted_strings) add('"', Quote{'"', TokenKind::String, lit.backslash_escapes, false});
+  for (const QuotePair& q : f.identifier_quotes()) {
+    const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
+    if (open < 0x80 && q.close < 0x80) {
+      add(u8(open), Quote{u8(q.close), TokenKind::QuotedIdent, false, !f.empty_quoted_identifiers});
     }
   }
+  // Any other opener the step must see.
+  for (const QuotePair& q : f.identifier_quotes()) {
+    const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
+    if (open < 256 && action[open] < QUOTE) action[open] = GENERAL;
+  }
+}
+
+const ScanTables* registered_scan_tables(const DialectFeatures& features) {
+  static const std::array<ScanTables, DIALECT_COUNT> all = [] {
+    std::array<ScanTables, DIALECT_COUNT> t;
+    for (int d = 0; d < DIALECT_COUNT; ++d) build_scan_tables(features_of(Dialect(d)), t[size_t(d)]);
+    return t;
+  }();
+  for (int d = 0; d < DIALECT_COUNT; ++d) {
+    if (&features == &features_of(Dialect(d))) return &all[size_t(d)];
+  }
+  return nullptr;
+}
+
+namespace scan_detail {
+
+// The batch loop. The commonest tokens are scanned here with the position
+// in a register, dispatched on their first byte through the dialect's
+// tables; everything else, and the last sixteen bytes, go through the step,
+// which then starts where the previous token ended (so that it sees the
+// whole stretch of trivia, as the marked-whitespace rule needs). It stops
+// where the previous token ended, as a step would have.
+BatchStop Step::run_batch(const ScanTables& tables, std::vector<Token>& tokens, size_t limit) {
+  const std::array<uint8_t, 256>& action = tables.action;
+  const std::array<uint8_t, 256>& space_continues = tables.space_continues;
+  const std::array<ScanTables::Quote, 5>& quotes = tables.quotes;
+  if (tokens.size() >= limit) return BatchStop::Limit;
 
   // Short words enter the list as words and learn whether they are
   // keywords in batches: the lookups of a batch do not wait for each
@@ -333,6 +350,7 @@ std::optional<LexError> Step::run_all(std::vector<Token>& tokens) {
             tokens.push_back(t);
             resolve();
             q = after = p;
+            if (tokens.size() >= limit) goto full;
             continue;
           }
           break;
@@ -375,7 +393,7 @@ std::optional<LexError> Step::run_all(std::vector<Token>& tokens) {
         default: {
           // Quoted text; anything unusual (a NUL byte, no closing quote,
           // a refused "") is left to the step, which reports it.
-          const Quote& quote = quotes[a - QUOTE];
+          const ScanTables::Quote& quote = quotes[a - QUOTE];
           const uint32_t end = fast_quoted_end(q + 1, quote.close, quote.backslash);
           if (end == 0 || (quote.refuse_empty && end == q + 2)) goto general;
           t = make_token(quote.kind, q, end);
@@ -385,6 +403,7 @@ std::optional<LexError> Step::run_all(std::vector<Token>& tokens) {
       }
       tokens.push_back(t);
       q = after = p;
+      if (tokens.size() >= limit) break;
       continue;
     }
   general:
@@ -393,11 +412,15 @@ std::optional<LexError> Step::run_all(std::vector<Token>& tokens) {
     q = after = p;
     if (t.kind == TokenKind::EndOfInput || t.kind == FAILED) {
       resolve();
-      if (t.kind == FAILED) return error;
-      return std::nullopt;
+      return t.kind == FAILED ? BatchStop::Error : BatchStop::End;
     }
     tokens.push_back(t);
+    if (tokens.size() >= limit) break;
   }
+full:
+  resolve();
+  p = after;
+  return BatchStop::Limit;
 }
 
 }  // namespace scan_detail
@@ -438,10 +461,25 @@ std::optional<LexError> scan_all(Scanner& scanner, const DialectFeatures& featur
       tokens.push_back(t);
     }
   } else {
-    result = step.run_all(tokens);
+    ScanTables own;
+    const ScanTables* tables = registered_scan_tables(features);
+    if (tables == nullptr) {
+      build_scan_tables(features, own);
+      tables = &own;
+    }
+    if (step.run_batch(*tables, tokens, SIZE_MAX) == BatchStop::Error) result = step.error;
   }
   scanner.position = step.p;
   return result;
+}
+
+BatchStop scan_batch(Scanner& scanner, const DialectFeatures& features, const ScanTables& tables,
+                     VersionedCommentState& versioned, std::vector<Token>& tokens, size_t limit, LexError& error) {
+  Step step(scanner, features, versioned);
+  BatchStop stop = step.run_batch(tables, tokens, limit);
+  scanner.position = step.p;
+  if (stop == BatchStop::Error) error = step.error;
+  return stop;
 }
 
 uint32_t utf8_decode_at(const Scanner& scanner, uint32_t k) {

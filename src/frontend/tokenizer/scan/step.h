@@ -65,9 +65,9 @@ class Step {
   template <bool Collect>
   Token run(std::vector<Trivia>* trivia);
 
-  // Scans to the end (or the first error, which it returns) appending every
-  // token; no trivia.
-  std::optional<LexError> run_all(std::vector<Token>& tokens);
+  // Appends tokens until `tokens` holds `limit`, the end, or the first
+  // error (left in `error`); no trivia.
+  BatchStop run_batch(const ScanTables& tables, std::vector<Token>& tokens, size_t limit);
 
   LexError error{};
 
