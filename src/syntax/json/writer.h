@@ -93,7 +93,7 @@ class JsonOut {
     }
   }
   void boolean(bool b) { b ? put(std::string_view("true")) : put(std::string_view("false")); }
-  void null() { put(std::string_view("null")); }
+  [[gnu::always_inline]] void null() { put(std::string_view("null")); }
   // `"key":` for a key that needs no escaping (reflected keys, fixed keys).
   void key(std::string_view k) {
     ensure(k.size() + 3);
@@ -110,7 +110,9 @@ class JsonOut {
     ensure(n);
     return cur_;
   }
-  void advance_to(char* p) { cur_ = p; }
+  [[gnu::always_inline]] void advance_to(char* p) { cur_ = p; }
+  // Overwrites the byte written at offset `at`.
+  void patch(size_t at, char c) { begin_[at] = c; }
 
   // Writes v in decimal at p (room for 20 bytes); returns the end.
   static char* format_u64(char* p, uint64_t v) {
@@ -272,8 +274,8 @@ bool write_array_inline(JsonOut& out, const T* items, uint32_t n) {
 
 namespace json_detail {
 
-// Short fixed texts (`{"key":`, `,"key":`, `{"Name":`), each padded to SLOT
-// bytes so that writing one is a single fixed-size copy.
+// Short fixed texts (`{"Name":`), each padded to SLOT bytes so that writing
+// one is a single fixed-size copy.
 template <size_t N, size_t SLOT>
 struct Fragments {
   char text[(N + 1) * SLOT]{};
@@ -288,14 +290,13 @@ constexpr size_t fragment_slot(const std::array<std::string_view, N>& names) {
   return (longest + 4 + 15) / 16 * 16;
 }
 
-// Fragment i is `{"name":` for a variant name (members == false) and for the
-// first member; `,"name":` for every later member.
+// Fragment i is `{"name":` for variant name i.
 template <size_t SLOT, size_t N>
-constexpr Fragments<N, SLOT> make_fragments(const std::array<std::string_view, N>& names, bool members) {
+constexpr Fragments<N, SLOT> make_fragments(const std::array<std::string_view, N>& names) {
   Fragments<N, SLOT> f{};
   for (size_t i = 0; i < N; ++i) {
     size_t pos = i * SLOT;
-    f.text[pos++] = (members && i != 0) ? ',' : '{';
+    f.text[pos++] = '{';
     f.text[pos++] = '"';
     for (char c : names[i]) f.text[pos++] = c;
     f.text[pos++] = '"';
@@ -304,12 +305,6 @@ constexpr Fragments<N, SLOT> make_fragments(const std::array<std::string_view, N
   }
   return f;
 }
-
-template <class T>
-struct MemberFragments {
-  static constexpr size_t SLOT = fragment_slot(Reflect<T>::keys);
-  static constexpr auto table = make_fragments<SLOT>(Reflect<T>::keys, true);
-};
 
 // For a unit variant or unit enumeration value, `"Name"` is the fragment
 // without its first and last byte.
@@ -323,28 +318,87 @@ struct NameFragments {
     }
   }
   static constexpr size_t SLOT = fragment_slot(names());
-  static constexpr auto table = make_fragments<SLOT>(names(), false);
-  static void write_quoted(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i) + 1, table.len[i] - 2); }
-  static void write_open(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i), table.len[i]); }
+  static constexpr auto table = make_fragments<SLOT>(names());
+  [[gnu::always_inline]] static void write_quoted(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i) + 1, table.len[i] - 2); }
+  [[gnu::always_inline]] static void write_open(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i), table.len[i]); }
 };
 
 }  // namespace json_detail
 
-// A reflected struct as `{"key":value,...}` in declaration order.
+// `,"key":` for a member key: after inlining into a reflection walk the key
+// is a constant, so this is a few fixed stores. `extra` more bytes are made
+// room for (a value the caller writes unchecked).
+[[gnu::always_inline]] inline char* member_key(JsonOut& out, std::string_view key, size_t extra) {
+  char* p = out.room(key.size() + 4 + extra);
+  p[0] = ',';
+  p[1] = '"';
+  std::memcpy(p + 2, key.data(), key.size());
+  p += key.size() + 2;
+  p[0] = '"';
+  p[1] = ':';
+  return p + 2;
+}
+
+// One member as `,"key":value`. The values that are fixed texts (null, an
+// empty list, a flag) are written together with the key.
+template <class M>
+[[gnu::always_inline]] inline bool write_member_value(JsonOut& out, std::string_view key, const M& m) {
+  constexpr std::string_view NUL = "null";
+  if constexpr (std::is_same_v<M, bool>) {
+    char* p = member_key(out, key, 5);
+    if (m) {
+      std::memcpy(p, "true", 4);
+      out.advance_to(p + 4);
+    } else {
+      std::memcpy(p, "false", 5);
+      out.advance_to(p + 5);
+    }
+    return true;
+  } else if constexpr (is_optional_v<M> || is_opt_box_v<M> || is_opt_list_v<M> || is_list_v<M>) {
+    bool absent;
+    if constexpr (is_optional_v<M>) {
+      absent = !m.has_value();
+    } else if constexpr (is_opt_box_v<M>) {
+      absent = m.ptr == nullptr;
+    } else if constexpr (is_opt_list_v<M>) {
+      absent = !m.present;
+    } else {
+      absent = m.len == 0;
+    }
+    if (absent) {
+      char* p = member_key(out, key, NUL.size());
+      if constexpr (is_list_v<M>) {
+        p[0] = '[';
+        p[1] = ']';
+        out.advance_to(p + 2);
+      } else {
+        std::memcpy(p, NUL.data(), NUL.size());
+        out.advance_to(p + NUL.size());
+      }
+      return true;
+    }
+    out.advance_to(member_key(out, key, 0));
+    return write_value(out, m);
+  } else {
+    out.advance_to(member_key(out, key, 0));
+    return write_value(out, m);
+  }
+}
+
+// A reflected struct as `{"key":value,...}` in declaration order. Every
+// member is written comma first; the first member's comma then becomes the
+// opening brace, so the walk needs no counter.
 template <class T>
 bool write_object(JsonOut& out, const T& v) {
-  using F = json_detail::MemberFragments<T>;
   if constexpr (Reflect<T>::count == 0) {
     out.put(std::string_view("{}"));
     return true;
   } else {
-    uint32_t i = 0;
-    bool ok = Reflect<T>::for_each(v, [&out, &i](std::string_view, const auto& m) {
-      out.fragment<F::SLOT>(F::table.at(i), F::table.len[i]);
-      ++i;
-      return write_value(out, m);
-    });
+    const size_t open = out.size();
+    bool ok = Reflect<T>::for_each(
+        v, [&out](std::string_view key, const auto& m) { return write_member_value(out, key, m); });
     if (!ok) return false;
+    out.patch(open, '{');
     out.put('}');
     return true;
   }
