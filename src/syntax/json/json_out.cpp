@@ -54,17 +54,21 @@ void JsonOut::string(std::string_view s) {
   // Plain bytes are copied one for one, so room for the rest of the text and
   // the closing quote suffices until the next byte that needs escaping.
   ensure(s.size() + 2);
-  *cur_++ = '"';
+  char* dst = cur_;
+  *dst++ = '"';
   while (p < end) {
     size_t run = json_plain_run(p, end);
-    std::memcpy(cur_, p, run);
-    cur_ += run;
+    std::memcpy(dst, p, run);
+    dst += run;
     p += run;
     if (p == end) break;
+    cur_ = dst;
     ensure(JSON_ESCAPE_UNIT_MAX + static_cast<size_t>(end - p) + 1);
-    json_escape_unit(p, end, cur_);
+    dst = cur_;
+    json_escape_unit(p, end, dst);
   }
-  *cur_++ = '"';
+  *dst++ = '"';
+  cur_ = dst;
 }
 
 }  // namespace korvel

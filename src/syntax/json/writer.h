@@ -62,27 +62,38 @@ class JsonOut {
   [[gnu::always_inline]] void ensure(size_t n) {
     if (static_cast<size_t>(end_ - cur_) < n) grow(n);
   }
+  // The writes below go through a local pointer and store `cur_` once: a
+  // store through a char pointer may alias `cur_` itself, which would make
+  // the compiler reload it after every byte.
   [[gnu::always_inline]] void put(char c) {
     ensure(1);
-    *cur_++ = c;
+    char* p = cur_;
+    *p = c;
+    cur_ = p + 1;
   }
   [[gnu::always_inline]] void put(std::string_view s) {
     ensure(s.size());
-    if (!s.empty()) std::memcpy(cur_, s.data(), s.size());
-    cur_ += s.size();
+    char* p = cur_;
+    if (!s.empty()) std::memcpy(p, s.data(), s.size());
+    cur_ = p + s.size();
   }
   // Copies a precomputed fragment: always `Slot` bytes (the table is padded),
   // advancing by the fragment's real length `len`.
   template <size_t Slot>
   [[gnu::always_inline]] void fragment(const char* text, size_t len) {
     ensure(Slot);
-    std::memcpy(cur_, text, Slot);
-    cur_ += len;
+    char* p = cur_;
+    std::memcpy(p, text, Slot);
+    cur_ = p + len;
   }
   void string(std::string_view s);
   [[gnu::always_inline]] void u64(uint64_t v) {
     ensure(20);
     cur_ = format_u64(cur_, v);
+  }
+  [[gnu::always_inline]] void u32(uint32_t v) {
+    ensure(10);
+    cur_ = format_u32(cur_, v);
   }
   void i64(int64_t v) {
     if (v < 0) {
@@ -97,12 +108,13 @@ class JsonOut {
   // `"key":` for a key that needs no escaping (reflected keys, fixed keys).
   void key(std::string_view k) {
     ensure(k.size() + 3);
-    *cur_++ = '"';
-    std::memcpy(cur_, k.data(), k.size());
-    cur_ += k.size();
-    cur_[0] = '"';
-    cur_[1] = ':';
-    cur_ += 2;
+    char* p = cur_;
+    *p++ = '"';
+    std::memcpy(p, k.data(), k.size());
+    p += k.size();
+    p[0] = '"';
+    p[1] = ':';
+    cur_ = p + 2;
   }
 
   // Room for n bytes written directly; `advance_to` then marks their end.
@@ -115,7 +127,11 @@ class JsonOut {
   void patch(size_t at, char c) { begin_[at] = c; }
 
   // Writes v in decimal at p (room for 20 bytes); returns the end.
-  static char* format_u64(char* p, uint64_t v) {
+  static char* format_u64(char* p, uint64_t v) { return format_decimal(p, v); }
+  // The same with 32-bit arithmetic (room for 10 bytes).
+  static char* format_u32(char* p, uint32_t v) { return format_decimal(p, v); }
+  template <class U>
+  [[gnu::always_inline]] static char* format_decimal(char* p, U v) {
     static constexpr char PAIRS[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -125,7 +141,7 @@ class JsonOut {
       return p + 1;
     }
     unsigned n = 1;
-    uint64_t t = v;
+    U t = v;
     while (t >= 10000) {
       t /= 10000;
       n += 4;
@@ -444,11 +460,11 @@ struct JsonCustom<Meta> {
   static bool write(JsonOut& out, const Meta& m) {
     char* p = out.room(40 + 3 * 10);
     p = copy_fixed(p, "{\"span\":{\"start\":");
-    p = JsonOut::format_u64(p, m.span.start);
+    p = JsonOut::format_u32(p, m.span.start);
     p = copy_fixed(p, ",\"end\":");
-    p = JsonOut::format_u64(p, m.span.end);
+    p = JsonOut::format_u32(p, m.span.end);
     p = copy_fixed(p, "},\"node_id\":");
-    p = JsonOut::format_u64(p, m.node_id.value);
+    p = JsonOut::format_u32(p, m.node_id.value);
     *p++ = '}';
     out.advance_to(p);
     return true;
@@ -470,10 +486,18 @@ bool write_inline(JsonOut& out, const T& v) {
     out.boolean(v);
     return true;
   } else if constexpr (std::is_same_v<T, NodeId> || is_symbol_v<T>) {
-    out.u64(v.value);
+    if constexpr (sizeof(v.value) <= 4) {
+      out.u32(v.value);
+    } else {
+      out.u64(v.value);
+    }
     return true;
   } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
-    out.u64(v);
+    if constexpr (sizeof(T) <= 4) {
+      out.u32(v);
+    } else {
+      out.u64(v);
+    }
     return true;
   } else if constexpr (std::is_integral_v<T>) {
     out.i64(v);
@@ -527,9 +551,11 @@ bool write_inline(JsonOut& out, const T& v) {
   }
 }
 
+// Every write that fails returns false and every caller passes that straight
+// up, so nothing is written after a failure that matters: the value writers
+// do not test for an earlier failure themselves.
 template <class T>
 bool write_value(JsonOut& out, const T& v) {
-  if (out.failed()) return false;
   if constexpr (JsonOutOfLine<T>::value) {
     return write_json(out, v);
   } else {
