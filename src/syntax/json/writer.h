@@ -127,47 +127,69 @@ class JsonOut {
   void patch(size_t at, char c) { begin_[at] = c; }
 
   // Writes v in decimal at p (room for 20 bytes); returns the end.
-  static char* format_u64(char* p, uint64_t v) { return format_decimal(p, v); }
-  // The same with 32-bit arithmetic (room for 10 bytes).
-  static char* format_u32(char* p, uint32_t v) { return format_decimal(p, v); }
-  template <class U>
-  [[gnu::always_inline]] static char* format_decimal(char* p, U v) {
-    static constexpr char PAIRS[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+  static char* format_u64(char* p, uint64_t v) {
+    if (v <= UINT32_MAX) return format_u32(p, static_cast<uint32_t>(v));
+    const uint64_t hi = v / 100000000;
+    p = format_u64(p, hi);
+    const auto lo = static_cast<uint32_t>(v - hi * 100000000);
+    const uint32_t a = lo / 10000;
+    put4(p, a);
+    put4(p + 4, lo - a * 10000);
+    return p + 8;
+  }
+  // The same for 32 bits (room for 10 bytes). The number is cut into groups
+  // of four digits that are formatted independently of each other, so the
+  // divisions do not wait on one another as in a digit-by-digit loop.
+  [[gnu::always_inline]] static char* format_u32(char* p, uint32_t v) {
+    if (v < 10000) return put_upto4(p, v);
+    if (v < 100000000) {
+      const uint32_t hi = v / 10000;
+      p = put_upto4(p, hi);
+      put4(p, v - hi * 10000);
+      return p + 4;
+    }
+    const uint32_t hi = v / 100000000;
+    const uint32_t rest = v - hi * 100000000;
+    const uint32_t mid = rest / 10000;
+    p = put_upto4(p, hi);
+    put4(p, mid);
+    put4(p + 4, rest - mid * 10000);
+    return p + 8;
+  }
+
+ private:
+  static constexpr char DIGIT_PAIRS[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  // v < 10000 without leading zeros.
+  [[gnu::always_inline]] static char* put_upto4(char* p, uint32_t v) {
     if (v < 10) {
       *p = static_cast<char>('0' + v);
       return p + 1;
     }
-    unsigned n = 1;
-    U t = v;
-    while (t >= 10000) {
-      t /= 10000;
-      n += 4;
+    if (v < 100) {
+      std::memcpy(p, DIGIT_PAIRS + 2 * v, 2);
+      return p + 2;
     }
-    if (t >= 100) {
-      t /= 100;
-      n += 2;
+    const uint32_t a = v / 100;
+    if (v < 1000) {
+      *p = static_cast<char>('0' + a);
+      std::memcpy(p + 1, DIGIT_PAIRS + 2 * (v - a * 100), 2);
+      return p + 3;
     }
-    if (t >= 10) ++n;
-    char* e = p + n;
-    char* q = e;
-    while (v >= 100) {
-      unsigned r = static_cast<unsigned>(v % 100);
-      v /= 100;
-      q -= 2;
-      std::memcpy(q, PAIRS + 2 * r, 2);
-    }
-    if (v >= 10) {
-      q -= 2;
-      std::memcpy(q, PAIRS + 2 * v, 2);
-    } else {
-      *--q = static_cast<char>('0' + v);
-    }
-    return e;
+    std::memcpy(p, DIGIT_PAIRS + 2 * a, 2);
+    std::memcpy(p + 2, DIGIT_PAIRS + 2 * (v - a * 100), 2);
+    return p + 4;
+  }
+  // v < 10000 as exactly four digits.
+  [[gnu::always_inline]] static void put4(char* p, uint32_t v) {
+    const uint32_t a = v / 100;
+    std::memcpy(p, DIGIT_PAIRS + 2 * a, 2);
+    std::memcpy(p + 2, DIGIT_PAIRS + 2 * (v - a * 100), 2);
   }
 
+ public:
   // ---- failure -------------------------------------------------------------
   bool failed() const { return error_.has_value(); }
   const std::optional<WriteError>& error() const { return error_; }
