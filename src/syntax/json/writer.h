@@ -62,27 +62,38 @@ class JsonOut {
   [[gnu::always_inline]] void ensure(size_t n) {
     if (static_cast<size_t>(end_ - cur_) < n) grow(n);
   }
+  // The writes below go through a local pointer and store `cur_` once: a
+  // store through a char pointer may alias `cur_` itself, which would make
+  // the compiler reload it after every byte.
   [[gnu::always_inline]] void put(char c) {
     ensure(1);
-    *cur_++ = c;
+    char* p = cur_;
+    *p = c;
+    cur_ = p + 1;
   }
   [[gnu::always_inline]] void put(std::string_view s) {
     ensure(s.size());
-    if (!s.empty()) std::memcpy(cur_, s.data(), s.size());
-    cur_ += s.size();
+    char* p = cur_;
+    if (!s.empty()) std::memcpy(p, s.data(), s.size());
+    cur_ = p + s.size();
   }
   // Copies a precomputed fragment: always `Slot` bytes (the table is padded),
   // advancing by the fragment's real length `len`.
   template <size_t Slot>
   [[gnu::always_inline]] void fragment(const char* text, size_t len) {
     ensure(Slot);
-    std::memcpy(cur_, text, Slot);
-    cur_ += len;
+    char* p = cur_;
+    std::memcpy(p, text, Slot);
+    cur_ = p + len;
   }
   void string(std::string_view s);
   [[gnu::always_inline]] void u64(uint64_t v) {
     ensure(20);
     cur_ = format_u64(cur_, v);
+  }
+  [[gnu::always_inline]] void u32(uint32_t v) {
+    ensure(10);
+    cur_ = format_u32(cur_, v);
   }
   void i64(int64_t v) {
     if (v < 0) {
@@ -93,16 +104,17 @@ class JsonOut {
     }
   }
   void boolean(bool b) { b ? put(std::string_view("true")) : put(std::string_view("false")); }
-  void null() { put(std::string_view("null")); }
+  [[gnu::always_inline]] void null() { put(std::string_view("null")); }
   // `"key":` for a key that needs no escaping (reflected keys, fixed keys).
   void key(std::string_view k) {
     ensure(k.size() + 3);
-    *cur_++ = '"';
-    std::memcpy(cur_, k.data(), k.size());
-    cur_ += k.size();
-    cur_[0] = '"';
-    cur_[1] = ':';
-    cur_ += 2;
+    char* p = cur_;
+    *p++ = '"';
+    std::memcpy(p, k.data(), k.size());
+    p += k.size();
+    p[0] = '"';
+    p[1] = ':';
+    cur_ = p + 2;
   }
 
   // Room for n bytes written directly; `advance_to` then marks their end.
@@ -110,46 +122,74 @@ class JsonOut {
     ensure(n);
     return cur_;
   }
-  void advance_to(char* p) { cur_ = p; }
+  [[gnu::always_inline]] void advance_to(char* p) { cur_ = p; }
+  // Overwrites the byte written at offset `at`.
+  void patch(size_t at, char c) { begin_[at] = c; }
 
   // Writes v in decimal at p (room for 20 bytes); returns the end.
   static char* format_u64(char* p, uint64_t v) {
-    static constexpr char PAIRS[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    if (v <= UINT32_MAX) return format_u32(p, static_cast<uint32_t>(v));
+    const uint64_t hi = v / 100000000;
+    p = format_u64(p, hi);
+    const auto lo = static_cast<uint32_t>(v - hi * 100000000);
+    const uint32_t a = lo / 10000;
+    put4(p, a);
+    put4(p + 4, lo - a * 10000);
+    return p + 8;
+  }
+  // The same for 32 bits (room for 10 bytes). The number is cut into groups
+  // of four digits that are formatted independently of each other, so the
+  // divisions do not wait on one another as in a digit-by-digit loop.
+  [[gnu::always_inline]] static char* format_u32(char* p, uint32_t v) {
+    if (v < 10000) return put_upto4(p, v);
+    if (v < 100000000) {
+      const uint32_t hi = v / 10000;
+      p = put_upto4(p, hi);
+      put4(p, v - hi * 10000);
+      return p + 4;
+    }
+    const uint32_t hi = v / 100000000;
+    const uint32_t rest = v - hi * 100000000;
+    const uint32_t mid = rest / 10000;
+    p = put_upto4(p, hi);
+    put4(p, mid);
+    put4(p + 4, rest - mid * 10000);
+    return p + 8;
+  }
+
+ private:
+  static constexpr char DIGIT_PAIRS[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  // v < 10000 without leading zeros.
+  [[gnu::always_inline]] static char* put_upto4(char* p, uint32_t v) {
     if (v < 10) {
       *p = static_cast<char>('0' + v);
       return p + 1;
     }
-    unsigned n = 1;
-    uint64_t t = v;
-    while (t >= 10000) {
-      t /= 10000;
-      n += 4;
+    if (v < 100) {
+      std::memcpy(p, DIGIT_PAIRS + 2 * v, 2);
+      return p + 2;
     }
-    if (t >= 100) {
-      t /= 100;
-      n += 2;
+    const uint32_t a = v / 100;
+    if (v < 1000) {
+      *p = static_cast<char>('0' + a);
+      std::memcpy(p + 1, DIGIT_PAIRS + 2 * (v - a * 100), 2);
+      return p + 3;
     }
-    if (t >= 10) ++n;
-    char* e = p + n;
-    char* q = e;
-    while (v >= 100) {
-      unsigned r = static_cast<unsigned>(v % 100);
-      v /= 100;
-      q -= 2;
-      std::memcpy(q, PAIRS + 2 * r, 2);
-    }
-    if (v >= 10) {
-      q -= 2;
-      std::memcpy(q, PAIRS + 2 * v, 2);
-    } else {
-      *--q = static_cast<char>('0' + v);
-    }
-    return e;
+    std::memcpy(p, DIGIT_PAIRS + 2 * a, 2);
+    std::memcpy(p + 2, DIGIT_PAIRS + 2 * (v - a * 100), 2);
+    return p + 4;
+  }
+  // v < 10000 as exactly four digits.
+  [[gnu::always_inline]] static void put4(char* p, uint32_t v) {
+    const uint32_t a = v / 100;
+    std::memcpy(p, DIGIT_PAIRS + 2 * a, 2);
+    std::memcpy(p + 2, DIGIT_PAIRS + 2 * (v - a * 100), 2);
   }
 
+ public:
   // ---- failure -------------------------------------------------------------
   bool failed() const { return error_.has_value(); }
   const std::optional<WriteError>& error() const { return error_; }
@@ -272,8 +312,8 @@ bool write_array_inline(JsonOut& out, const T* items, uint32_t n) {
 
 namespace json_detail {
 
-// Short fixed texts (`{"key":`, `,"key":`, `{"Name":`), each padded to SLOT
-// bytes so that writing one is a single fixed-size copy.
+// Short fixed texts (`{"Name":`), each padded to SLOT bytes so that writing
+// one is a single fixed-size copy.
 template <size_t N, size_t SLOT>
 struct Fragments {
   char text[(N + 1) * SLOT]{};
@@ -288,14 +328,13 @@ constexpr size_t fragment_slot(const std::array<std::string_view, N>& names) {
   return (longest + 4 + 15) / 16 * 16;
 }
 
-// Fragment i is `{"name":` for a variant name (members == false) and for the
-// first member; `,"name":` for every later member.
+// Fragment i is `{"name":` for variant name i.
 template <size_t SLOT, size_t N>
-constexpr Fragments<N, SLOT> make_fragments(const std::array<std::string_view, N>& names, bool members) {
+constexpr Fragments<N, SLOT> make_fragments(const std::array<std::string_view, N>& names) {
   Fragments<N, SLOT> f{};
   for (size_t i = 0; i < N; ++i) {
     size_t pos = i * SLOT;
-    f.text[pos++] = (members && i != 0) ? ',' : '{';
+    f.text[pos++] = '{';
     f.text[pos++] = '"';
     for (char c : names[i]) f.text[pos++] = c;
     f.text[pos++] = '"';
@@ -304,12 +343,6 @@ constexpr Fragments<N, SLOT> make_fragments(const std::array<std::string_view, N
   }
   return f;
 }
-
-template <class T>
-struct MemberFragments {
-  static constexpr size_t SLOT = fragment_slot(Reflect<T>::keys);
-  static constexpr auto table = make_fragments<SLOT>(Reflect<T>::keys, true);
-};
 
 // For a unit variant or unit enumeration value, `"Name"` is the fragment
 // without its first and last byte.
@@ -323,28 +356,87 @@ struct NameFragments {
     }
   }
   static constexpr size_t SLOT = fragment_slot(names());
-  static constexpr auto table = make_fragments<SLOT>(names(), false);
-  static void write_quoted(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i) + 1, table.len[i] - 2); }
-  static void write_open(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i), table.len[i]); }
+  static constexpr auto table = make_fragments<SLOT>(names());
+  [[gnu::always_inline]] static void write_quoted(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i) + 1, table.len[i] - 2); }
+  [[gnu::always_inline]] static void write_open(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i), table.len[i]); }
 };
 
 }  // namespace json_detail
 
-// A reflected struct as `{"key":value,...}` in declaration order.
+// `,"key":` for a member key: after inlining into a reflection walk the key
+// is a constant, so this is a few fixed stores. `extra` more bytes are made
+// room for (a value the caller writes unchecked).
+[[gnu::always_inline]] inline char* member_key(JsonOut& out, std::string_view key, size_t extra) {
+  char* p = out.room(key.size() + 4 + extra);
+  p[0] = ',';
+  p[1] = '"';
+  std::memcpy(p + 2, key.data(), key.size());
+  p += key.size() + 2;
+  p[0] = '"';
+  p[1] = ':';
+  return p + 2;
+}
+
+// One member as `,"key":value`. The values that are fixed texts (null, an
+// empty list, a flag) are written together with the key.
+template <class M>
+[[gnu::always_inline]] inline bool write_member_value(JsonOut& out, std::string_view key, const M& m) {
+  constexpr std::string_view NUL = "null";
+  if constexpr (std::is_same_v<M, bool>) {
+    char* p = member_key(out, key, 5);
+    if (m) {
+      std::memcpy(p, "true", 4);
+      out.advance_to(p + 4);
+    } else {
+      std::memcpy(p, "false", 5);
+      out.advance_to(p + 5);
+    }
+    return true;
+  } else if constexpr (is_optional_v<M> || is_opt_box_v<M> || is_opt_list_v<M> || is_list_v<M>) {
+    bool absent;
+    if constexpr (is_optional_v<M>) {
+      absent = !m.has_value();
+    } else if constexpr (is_opt_box_v<M>) {
+      absent = m.ptr == nullptr;
+    } else if constexpr (is_opt_list_v<M>) {
+      absent = !m.present;
+    } else {
+      absent = m.len == 0;
+    }
+    if (absent) {
+      char* p = member_key(out, key, NUL.size());
+      if constexpr (is_list_v<M>) {
+        p[0] = '[';
+        p[1] = ']';
+        out.advance_to(p + 2);
+      } else {
+        std::memcpy(p, NUL.data(), NUL.size());
+        out.advance_to(p + NUL.size());
+      }
+      return true;
+    }
+    out.advance_to(member_key(out, key, 0));
+    return write_value(out, m);
+  } else {
+    out.advance_to(member_key(out, key, 0));
+    return write_value(out, m);
+  }
+}
+
+// A reflected struct as `{"key":value,...}` in declaration order. Every
+// member is written comma first; the first member's comma then becomes the
+// opening brace, so the walk needs no counter.
 template <class T>
 bool write_object(JsonOut& out, const T& v) {
-  using F = json_detail::MemberFragments<T>;
   if constexpr (Reflect<T>::count == 0) {
     out.put(std::string_view("{}"));
     return true;
   } else {
-    uint32_t i = 0;
-    bool ok = Reflect<T>::for_each(v, [&out, &i](std::string_view, const auto& m) {
-      out.fragment<F::SLOT>(F::table.at(i), F::table.len[i]);
-      ++i;
-      return write_value(out, m);
-    });
+    const size_t open = out.size();
+    bool ok = Reflect<T>::for_each(
+        v, [&out](std::string_view key, const auto& m) { return write_member_value(out, key, m); });
     if (!ok) return false;
+    out.patch(open, '{');
     out.put('}');
     return true;
   }
@@ -390,11 +482,11 @@ struct JsonCustom<Meta> {
   static bool write(JsonOut& out, const Meta& m) {
     char* p = out.room(40 + 3 * 10);
     p = copy_fixed(p, "{\"span\":{\"start\":");
-    p = JsonOut::format_u64(p, m.span.start);
+    p = JsonOut::format_u32(p, m.span.start);
     p = copy_fixed(p, ",\"end\":");
-    p = JsonOut::format_u64(p, m.span.end);
+    p = JsonOut::format_u32(p, m.span.end);
     p = copy_fixed(p, "},\"node_id\":");
-    p = JsonOut::format_u64(p, m.node_id.value);
+    p = JsonOut::format_u32(p, m.node_id.value);
     *p++ = '}';
     out.advance_to(p);
     return true;
@@ -416,10 +508,18 @@ bool write_inline(JsonOut& out, const T& v) {
     out.boolean(v);
     return true;
   } else if constexpr (std::is_same_v<T, NodeId> || is_symbol_v<T>) {
-    out.u64(v.value);
+    if constexpr (sizeof(v.value) <= 4) {
+      out.u32(v.value);
+    } else {
+      out.u64(v.value);
+    }
     return true;
   } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
-    out.u64(v);
+    if constexpr (sizeof(T) <= 4) {
+      out.u32(v);
+    } else {
+      out.u64(v);
+    }
     return true;
   } else if constexpr (std::is_integral_v<T>) {
     out.i64(v);
@@ -473,9 +573,11 @@ bool write_inline(JsonOut& out, const T& v) {
   }
 }
 
+// Every write that fails returns false and every caller passes that straight
+// up, so nothing is written after a failure that matters: the value writers
+// do not test for an earlier failure themselves.
 template <class T>
 bool write_value(JsonOut& out, const T& v) {
-  if (out.failed()) return false;
   if constexpr (JsonOutOfLine<T>::value) {
     return write_json(out, v);
   } else {

@@ -22,39 +22,37 @@ namespace korvel {
 // The variant P of E whose member `left` (a Box<E>) continues the spine.
 template <class E, class P>
 bool write_left_spine(JsonOut& out, const E& root) {
-  using F = json_detail::MemberFragments<P>;
   using N = json_detail::NameFragments<E>;
   constexpr size_t index = variant_index_of<P>(static_cast<const decltype(E::v)*>(nullptr));
   if (!out.enter()) return false;
   LeftSpine<E, P> spine(root);
   for (const P* link : spine.links()) {
     N::write_open(out, index);
-    uint32_t i = 0;
+    // Members are written comma first; the first comma becomes the brace.
+    const size_t open = out.size();
     // The members up to `left`; the walk stops there, or at a failed write.
-    Reflect<P>::for_each(*link, [&out, &i, link](std::string_view, const auto& m) {
-      if (static_cast<const void*>(&m) == static_cast<const void*>(&link->left)) return false;
-      out.fragment<F::SLOT>(F::table.at(i), F::table.len[i]);
-      ++i;
-      return write_value(out, m);
+    Reflect<P>::for_each(*link, [&out, link](std::string_view key, const auto& m) {
+      if (static_cast<const void*>(&m) == static_cast<const void*>(&link->left)) {
+        out.advance_to(member_key(out, key, 0));
+        return false;
+      }
+      return write_member_value(out, key, m);
     });
     if (out.failed()) return false;
-    out.fragment<F::SLOT>(F::table.at(i), F::table.len[i]);
+    out.patch(open, '{');
   }
   if (!write_value(out, *spine.leaf())) return false;
   const auto& links = spine.links();
   for (size_t k = links.size(); k-- > 0;) {
     const P* link = links[k];
-    uint32_t i = 0;
     bool past_left = false;
-    bool ok = Reflect<P>::for_each(*link, [&out, &i, &past_left, link](std::string_view, const auto& m) {
-      const uint32_t at = i++;
+    bool ok = Reflect<P>::for_each(*link, [&out, &past_left, link](std::string_view key, const auto& m) {
       if (static_cast<const void*>(&m) == static_cast<const void*>(&link->left)) {
         past_left = true;
         return true;
       }
       if (!past_left) return true;
-      out.fragment<F::SLOT>(F::table.at(at), F::table.len[at]);
-      return write_value(out, m);
+      return write_member_value(out, key, m);
     });
     if (!ok) return false;
     out.put('}');

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "syntax/arena.h"
 #include "syntax/json/writer.h"
@@ -32,6 +33,42 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, JsonOutU64,
                                            U64Case{100, "100"}, U64Case{9999, "9999"}, U64Case{10000, "10000"},
                                            U64Case{4294967295u, "4294967295"},
                                            U64Case{18446744073709551615u, "18446744073709551615"}));
+
+// Every digit count, at its edges, in both widths: the formatter works in
+// groups of four digits, so each group boundary is a case of its own.
+TEST(JsonOut, IntegersAtEveryDigitCount) {
+  std::vector<uint64_t> values = {0, UINT32_MAX, uint64_t(UINT32_MAX) + 1, UINT64_MAX, 4000000000u, 10000000001u};
+  for (uint64_t p = 1; p <= UINT64_MAX / 10; p *= 10) {
+    for (uint64_t v : {p - 1, p, p + 1, 2 * p - 1, 9 * p + (p - 1)}) values.push_back(v);
+  }
+  char buf[24];
+  for (uint64_t v : values) {
+    EXPECT_EQ(std::string(buf, JsonOut::format_u64(buf, v)), std::to_string(v));
+    if (v <= UINT32_MAX) {
+      EXPECT_EQ(std::string(buf, JsonOut::format_u32(buf, static_cast<uint32_t>(v))), std::to_string(v));
+    }
+  }
+}
+
+// Strings are scanned eight bytes at a time: every byte that needs a closer
+// look, at every position within and across those blocks, and at the end of
+// strings of every length, must come out as the reference escaper writes it.
+TEST(JsonOut, StringsEscapeAtEveryPosition) {
+  const std::string specials[] = {"\"", "\\", "\n", std::string(1, '\0'), "\x1f", "\x7f", "\xc3\xa9",
+                                  "\xe2\x98\x83", "\xf0\x9f\x98\x80", "\xff", "\xc3", " ", "~"};
+  for (const std::string& special : specials) {
+    for (size_t len = 0; len <= 20; ++len) {
+      for (size_t at = 0; at <= len; ++at) {
+        std::string text = std::string(at, 'a') + special + std::string(len - at, 'b');
+        std::string want;
+        write_json_string(want, text);
+        JsonOut out;
+        out.string(text);
+        EXPECT_EQ(out.take(), want) << "special at " << at << " of " << len;
+      }
+    }
+  }
+}
 
 TEST(JsonOut, NegativeIntegers) {
   JsonOut out;
