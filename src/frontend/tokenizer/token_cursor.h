@@ -82,10 +82,12 @@ class TokenCursor {
   // Between statements: drops the consumed tokens from the buffer.
   void drop_consumed();
 
-  // The last consumed token, while it is still buffered.
-  std::optional<Token> previous() const {
-    if (position_ == 0 || position_ - 1 < base_ || position_ - 1 - base_ >= given_) return std::nullopt;
-    return lookahead_[size_t(position_ - 1 - base_)];
+  // The last consumed token while it is still buffered, else null.
+  const Token* previous() const {
+    // Nothing consumed is held when the position is the base: the index
+    // wraps to a huge value.
+    const uint64_t i = position_ - base_ - 1;
+    return i < given_ ? &lookahead_[size_t(i)] : nullptr;
   }
 
   std::string_view source() const { return scanner_.source; }

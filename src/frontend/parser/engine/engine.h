@@ -272,10 +272,8 @@ class Parser {
   }
   // The last consumed token's span; {0, 0} when none is held.
   Span prev_span() const {
-    uint64_t i = cursor_.position() - cursor_.base() - 1;
-    std::span<const Token> la = cursor_.lookahead();
-    // position == base (nothing consumed is held) wraps to a huge index.
-    return i < la.size() ? la[size_t(i)].span : Span{0, 0};
+    const Token* t = cursor_.previous();
+    return t != nullptr ? t->span : Span{0, 0};
   }
   std::string_view source_slice(uint32_t start, uint32_t end) const;
   std::string_view token_text(const Token& t) const { return source_slice(t.span.start, t.span.end); }
