@@ -1,5 +1,6 @@
 #include "syntax/arena.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "syntax/memory_pool.h"
@@ -24,7 +25,55 @@ void poison(const void* p, size_t n) {
 
 Arena::Arena(size_t first_block) : next_size_(first_block < MIN_BLOCK ? MIN_BLOCK : first_block) {}
 
+// The header before a buffer from outside; 16 bytes keep the data aligned
+// as malloc aligns.
+struct Arena::Adopted {
+  Adopted* prev;
+  size_t unused;
+};
+
+void* Arena::regrow_outside(void* data, size_t new_size) {
+  static_assert(sizeof(Adopted) == 16);
+  void* raw = data == nullptr ? nullptr : static_cast<Adopted*>(data) - 1;
+  if (new_size > SIZE_MAX - sizeof(Adopted)) throw std::bad_alloc();
+  void* n = std::realloc(raw, sizeof(Adopted) + new_size);
+  if (n == nullptr) throw std::bad_alloc();  // `data` is still valid and still the caller's
+  return static_cast<Adopted*>(n) + 1;
+}
+
+void Arena::free_outside(void* data) {
+  if (data != nullptr) std::free(static_cast<Adopted*>(data) - 1);
+}
+
+void Arena::adopt(void* data) {
+  Adopted* a = static_cast<Adopted*>(data) - 1;
+  a->prev = adopted_;
+  adopted_ = a;
+}
+
+void Arena::free_adopted_after(const void* last_kept) {
+  // Only when `last_kept` is still adopted (or the arena's start): a position
+  // from before an earlier going-back may name a buffer freed since.
+  if (adopted_ == last_kept) return;
+  Adopted* a = adopted_;
+  while (a != nullptr && a != last_kept) a = a->prev;
+  if (a == nullptr && last_kept != nullptr) return;
+  while (adopted_ != last_kept) {
+    Adopted* prev = adopted_->prev;
+    std::free(adopted_);
+    adopted_ = prev;
+  }
+}
+
+void Arena::shrink(void* p, size_t size, size_t new_size) {
+  char* c = static_cast<char*>(p);
+  if (c + size != cur_) return;
+  cur_ = c + new_size;
+  poison(cur_, size - new_size);
+}
+
 Arena::~Arena() {
+  free_adopted_after(nullptr);
   for (Block* list : {head_, spare_}) {
     Block* b = list;
     while (b != nullptr) {
@@ -87,6 +136,7 @@ void Arena::release_to(const Position& pos) {
     const char* limit = target == head_ ? cur_ : reinterpret_cast<const char*>(target) + target->size;
     if (pos.used != target->used_before || pos.cur < start || pos.cur > limit) return;
   }
+  free_adopted_after(pos.adopted);
   // The blocks taken after it become spares. Only what was handed out is
   // poisoned (a block's part in use is what the next block's count adds),
   // so going back costs what the attempt allocated, not whole blocks.

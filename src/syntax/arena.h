@@ -85,8 +85,31 @@ class Arena {
     return {p, s.size()};
   }
 
+  // Grows the allocation of `size` bytes at `p` to `new_size` bytes where it
+  // stands, when it is the last one handed out and its block has room.
+  bool extend(void* p, size_t size, size_t new_size) {
+    char* c = static_cast<char*>(p);
+    if (c + size != cur_ || new_size > static_cast<size_t>(end_ - c)) return false;
+    KORVEL_ARENA_UNPOISON(cur_, new_size - size);
+    cur_ = c + new_size;
+    return true;
+  }
+  // Shrinks the allocation of `size` bytes at `p` to `new_size` bytes when it
+  // is the last one handed out (else keeps it whole).
+  void shrink(void* p, size_t size, size_t new_size);
+
+  // Memory outside the blocks for a buffer that grows by reallocation (a long
+  // list): the C allocator moves large buffers by remapping their pages, so
+  // growth neither copies them nor leaves the outgrown ones behind. The buffer
+  // stays the caller's until `adopt` hands it to the arena, which then frees
+  // it with its blocks (or when a `release_to` goes back past the adoption).
+  // `regrow_outside(nullptr, n)` starts one; data is aligned to 16.
+  static void* regrow_outside(void* data, size_t new_size);
+  static void free_outside(void* data);
+  void adopt(void* data);
+
   // Bytes handed out so far, less those given back (for tests and
-  // output-size estimates).
+  // output-size estimates); buffers adopted from outside are not counted.
   size_t used_bytes() const { return used_ + static_cast<size_t>(cur_ - block_start_); }
 
   // Where the bump pointer stands; `release_to` goes back to it.
@@ -94,13 +117,14 @@ class Arena {
     const void* block = nullptr;
     const char* cur = nullptr;
     size_t used = 0;
+    const void* adopted = nullptr;  // the last buffer adopted before it
   };
-  Position position() const { return Position{head_, cur_, used_}; }
+  Position position() const { return Position{head_, cur_, used_, adopted_}; }
   // Gives back everything allocated after `pos` (see THE RULE above): the bump
   // pointer goes back, and the blocks taken since are kept for the next
   // allocations, so a loop that allocates and goes back never calls malloc
-  // again. A position that is not behind the current one (already given back
-  // past, or ahead) gives back nothing.
+  // again; buffers adopted since are freed. A position that is not behind the
+  // current one (already given back past, or ahead) gives back nothing.
   void release_to(const Position& pos);
 
  private:
@@ -111,6 +135,9 @@ class Arena {
   };
   void* allocate_slow(size_t size, size_t align);
   void* take_spare(size_t need);
+  void free_adopted_after(const void* last_kept);
+
+  struct Adopted;  // the header before a buffer from outside
 
   Block* head_ = nullptr;
   Block* spare_ = nullptr;  // blocks given back by `release_to`, linked by `prev`
@@ -119,6 +146,7 @@ class Arena {
   char* block_start_ = nullptr;
   size_t next_size_;
   size_t used_ = 0;
+  Adopted* adopted_ = nullptr;  // newest first, linked by `prev`
 };
 
 // ---------------------------------------------------------------------------
@@ -209,18 +237,30 @@ List<T> copy_list(Arena& a, const T* items, size_t n) {
 
 // ---------------------------------------------------------------------------
 // ListBuilder<T, N>: collects items in an inline buffer of N; when it
-// overflows, it continues in a doubling buffer in the arena. `finish` copies
-// the inline items into the arena once (or hands over the arena buffer).
-// No heap allocation either way. Usable on the stack only.
+// overflows, it continues in a doubling buffer in the arena, which grows where
+// it stands while nothing else was allocated after it. A list that outgrows
+// LIST_OUTSIDE_BYTES moves to a buffer outside the arena that grows by
+// reallocation, so a long list leaves no outgrown copies in the arena.
+// `finish` copies the inline items into the arena once, or hands over the
+// buffer (an arena buffer's unused tail is given back when it is the last
+// allocation; a buffer from outside is adopted by the arena). No heap
+// allocation for short lists. A builder abandoned unfinished frees its buffer
+// from outside. Usable on the stack only.
 // ---------------------------------------------------------------------------
+inline constexpr size_t LIST_OUTSIDE_BYTES = size_t(8) << 10;
+
 template <class T, uint32_t N = 8>
 class ListBuilder {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  static_assert(alignof(T) <= 16, "buffers from outside the arena are aligned to 16");
 
  public:
   explicit ListBuilder(Arena& a) : arena_(&a) {}
   ListBuilder(const ListBuilder&) = delete;
   ListBuilder& operator=(const ListBuilder&) = delete;
+  ~ListBuilder() {
+    if (outside_) Arena::free_outside(buf_);
+  }
 
   void push(const T& v) {
     if (len_ == cap_) grow();
@@ -236,34 +276,56 @@ class ListBuilder {
 
   List<T> finish() {
     if (len_ == 0) return {};
-    if (heap_ != nullptr) {
-      List<T> l{heap_, len_};
-      heap_ = nullptr;
-      len_ = 0;
-      cap_ = N;
-      return l;
+    List<T> l;
+    if (buf_ == nullptr) {
+      l = copy_list(*arena_, inline_ptr(), len_);
+    } else {
+      l = List<T>{buf_, len_};
+      if (outside_) {
+        arena_->adopt(buf_);
+      } else {
+        arena_->shrink(buf_, sizeof(T) * cap_, sizeof(T) * len_);
+      }
     }
-    List<T> l = copy_list(*arena_, inline_ptr(), len_);
+    buf_ = nullptr;
+    outside_ = false;
     len_ = 0;
+    cap_ = N;
     return l;
   }
 
  private:
   T* inline_ptr() { return reinterpret_cast<T*>(inline_); }
-  T* data() { return heap_ != nullptr ? heap_ : inline_ptr(); }
+  T* data() { return buf_ != nullptr ? buf_ : inline_ptr(); }
   void grow() {
     if (cap_ >= 0x80000000u) internal_fault("list longer than u32::MAX items");
-    uint32_t ncap = cap_ * 2;
-    T* n = arena_->allocate_array<T>(ncap);
-    std::memcpy(static_cast<void*>(n), static_cast<const void*>(data()), sizeof(T) * len_);
-    heap_ = n;
+    const uint32_t ncap = cap_ * 2;
+    const size_t size = sizeof(T) * cap_;
+    const size_t new_size = sizeof(T) * ncap;
+    if (outside_) {
+      buf_ = static_cast<T*>(Arena::regrow_outside(buf_, new_size));
+    } else if (buf_ != nullptr && arena_->extend(buf_, size, new_size)) {
+      // grown where it stands
+    } else {
+      T* n = nullptr;
+      if (new_size > LIST_OUTSIDE_BYTES) {
+        n = static_cast<T*>(Arena::regrow_outside(nullptr, new_size));
+        outside_ = true;
+      } else {
+        n = arena_->allocate_array<T>(ncap);
+      }
+      std::memcpy(static_cast<void*>(n), static_cast<const void*>(data()), sizeof(T) * len_);
+      if (buf_ != nullptr) arena_->shrink(buf_, size, 0);
+      buf_ = n;
+    }
     cap_ = ncap;
   }
 
   Arena* arena_;
-  T* heap_ = nullptr;
+  T* buf_ = nullptr;  // null while the items are inline
   uint32_t len_ = 0;
   uint32_t cap_ = N;
+  bool outside_ = false;  // `buf_` is outside the arena
   alignas(T) unsigned char inline_[sizeof(T) * N];
 };
 

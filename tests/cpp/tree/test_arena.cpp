@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "syntax/arena.h"
@@ -113,6 +115,140 @@ TEST(ListBuilder, NestedBuildersDoNotDisturbEachOther) {
   for (uint32_t i = 0; i < 50; ++i) EXPECT_EQ(l[i], i);
   ASSERT_EQ(inner_list.size(), 30u);
   EXPECT_EQ(inner_list[29], 1029u);
+}
+
+// A list item as large as the parser's expressions.
+struct Item64 {
+  uint64_t words[8];
+};
+
+Item64 item(uint64_t i) {
+  Item64 v{};
+  for (uint64_t k = 0; k < 8; ++k) v.words[k] = i * 8 + k;
+  return v;
+}
+
+template <class T>
+T value_of(uint64_t i) {
+  if constexpr (std::is_same_v<T, Item64>) {
+    return item(i);
+  } else {
+    return T(i * 3);
+  }
+}
+
+template <class T>
+bool same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Builds a list of n items; `between` allocates in the arena after every
+// item (as parsing an item that holds nodes does).
+template <class T>
+List<T> build(Arena& a, uint64_t n, size_t between) {
+  ListBuilder<T, 4> b(a);
+  for (uint64_t i = 0; i < n; ++i) {
+    if (between != 0) a.allocate(between, 8);
+    b.push(value_of<T>(i));
+  }
+  return b.finish();
+}
+
+template <class T>
+void expect_items(const List<T>& l, uint64_t n) {
+  ASSERT_EQ(l.size(), n);
+  for (uint64_t i = 0; i < n; ++i) ASSERT_TRUE(same(l[uint32_t(i)], value_of<T>(i))) << i;
+}
+
+// What a list costs the arena on each way of growing: growing where it stands
+// leaves neither outgrown copies nor an unused tail; a long list lives
+// outside the blocks, whatever its neighbours; growth across blocks keeps
+// every item.
+TEST(ListBuilder, ArenaCostOfEachWayOfGrowing) {
+  struct Case {
+    const char* what;
+    size_t first_block;
+    uint64_t n;
+    size_t between;
+    bool item64;
+    size_t max_extra;  // arena bytes beyond the items and the `between` allocations
+  };
+  const Case cases[] = {
+      {"in place, one block", 1 << 16, 1000, 0, false, 0},
+      {"in place, 64-byte items up to the outside size", 1 << 16, LIST_OUTSIDE_BYTES / 64, 0, true, 0},
+      {"across blocks, then outside", 256, 5000, 0, false, LIST_OUTSIDE_BYTES},
+      {"long list, one block too small", 1 << 12, 100000, 0, true, LIST_OUTSIDE_BYTES},
+      {"long list between other allocations", 1 << 12, 20000, 24, false, 2 * LIST_OUTSIDE_BYTES},
+      {"medium list between other allocations", 1 << 12, 300, 8, false, 4 * 300 * sizeof(uint32_t)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Arena a(c.first_block);
+    const size_t items = c.n * (c.item64 ? sizeof(Item64) : sizeof(uint32_t));
+    size_t extra = 0;
+    if (c.item64) {
+      List<Item64> l = build<Item64>(a, c.n, c.between);
+      expect_items(l, c.n);
+      extra = a.used_bytes() - c.n * c.between - (items > LIST_OUTSIDE_BYTES ? 0 : items);
+    } else {
+      List<uint32_t> l = build<uint32_t>(a, c.n, c.between);
+      expect_items(l, c.n);
+      extra = a.used_bytes() - c.n * c.between - (items > LIST_OUTSIDE_BYTES ? 0 : items);
+    }
+    EXPECT_LE(extra, c.max_extra);
+    // The arena goes on allocating after the list.
+    EXPECT_EQ(*a.make<uint64_t>(uint64_t{5}), 5u);
+  }
+}
+
+TEST(ListBuilder, ListGrownInPlaceIsFollowedByTheNextAllocation) {
+  Arena a(1 << 16);
+  List<uint32_t> l = build<uint32_t>(a, 37, 0);
+  uint32_t* next = a.make<uint32_t>(uint32_t{9});
+  // The unused tail of the last doubling was given back.
+  EXPECT_EQ(static_cast<void*>(next), static_cast<void*>(l.ptr + 37));
+  expect_items(l, 37);
+}
+
+// Going back over lists: lists finished after the position are given back
+// (those held outside the blocks are freed), lists finished before it stay,
+// and builders abandoned half-grown in a trial leave nothing behind.
+TEST(ListBuilder, GoingBackOverGrowingLists) {
+  Arena a(1 << 12);
+  List<Item64> before = build<Item64>(a, 3000, 0);  // outside
+  List<uint32_t> small_before = build<uint32_t>(a, 100, 0);
+  const Arena::Position pos = a.position();
+  const size_t used = a.used_bytes();
+  for (int round = 0; round < 3; ++round) {
+    List<Item64> trial = build<Item64>(a, 5000, 16);
+    List<uint32_t> trial_small = build<uint32_t>(a, 200, 0);
+    expect_items(trial, 5000);
+    expect_items(trial_small, 200);
+    {
+      // abandoned by an early return: one outside, one in the arena
+      ListBuilder<Item64, 4> outside(a);
+      for (uint64_t i = 0; i < 1000; ++i) outside.push(item(i));
+      ListBuilder<uint32_t, 4> in_arena(a);
+      for (uint32_t i = 0; i < 100; ++i) in_arena.push(i);
+    }
+    const Arena::Position inner = a.position();
+    List<Item64> nested = build<Item64>(a, 2000, 0);
+    expect_items(nested, 2000);
+    a.release_to(pos);
+    EXPECT_EQ(a.used_bytes(), used);
+    // `inner` lies past the bump pointer now and names a freed list: going
+    // back to it gives nothing back and frees nothing twice.
+    a.release_to(inner);
+    EXPECT_EQ(a.used_bytes(), used);
+  }
+  expect_items(before, 3000);
+  expect_items(small_before, 100);
+  // A builder goes on after `finish` as a new one, outside lists included.
+  ListBuilder<Item64, 2> reused(a);
+  for (int round = 0; round < 2; ++round) {
+    for (uint64_t i = 0; i < 700; ++i) reused.push(item(i));
+    expect_items(reused.finish(), 700);
+  }
 }
 
 TEST(OptList, AbsentDiffersFromEmpty) {
