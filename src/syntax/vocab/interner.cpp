@@ -56,8 +56,18 @@ void Interner::insert_slot(uint32_t index, uint64_t hash) {
 
 void Interner::grow() {
   size_t capacity = slots_.empty() ? 64 : slots_.size() * 2;
-  slots_.assign(capacity, Slot{0, 0});
-  for (size_t i = 0; i < strings_.size(); ++i) insert_slot(uint32_t(i), fx_hash_bytes(strings_[i]));
+  std::vector<Slot> old(capacity, Slot{0, 0});
+  old.swap(slots_);
+  if (capacity - 1 > 0xFFFFFFFFull) {
+    // A mask wider than the kept hash bits: hash the texts again.
+    for (size_t i = 0; i < strings_.size(); ++i) insert_slot(uint32_t(i), fx_hash_bytes(strings_[i]));
+    return;
+  }
+  // The slot index only ever uses the hash's low 32 bits, which each slot
+  // keeps: no text is hashed again.
+  for (const Slot& s : old) {
+    if (s.index_plus_one != 0) insert_slot(s.index_plus_one - 1, s.hash_low);
+  }
 }
 
 Symbol Interner::intern(std::string_view text) {
@@ -92,9 +102,10 @@ Symbol Interner::intern_text(std::string_view text) {
 }
 
 SymbolTable Interner::finish_interner() && {
+  // The texts are handed over as they are: trimming the vector's spare room
+  // would move every string once more.
   slots_.clear();
   slots_.shrink_to_fit();
-  strings_.shrink_to_fit();
   return std::move(strings_);
 }
 
