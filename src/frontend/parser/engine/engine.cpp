@@ -81,8 +81,8 @@ Result<bool> Parser::peek_is_plain_string() {
   return text.empty() || text[0] != '_';
 }
 
-Result<bool> Parser::peek_is_contextual_keyword(std::string_view text) {
-  Token t = TRY(peek());
+Result<bool> Parser::peek_is_contextual_keyword_unbuffered(std::string_view text) {
+  Token t = TRY(peek_unbuffered());
   return token_text_eq_ignore_case(t, text);
 }
 
@@ -167,8 +167,8 @@ Result<bool> Parser::eat_op_unbuffered(OperatorKind k) {
   return true;
 }
 
-Result<bool> Parser::eat_contextual_keyword(std::string_view text) {
-  if (!TRY(peek_is_contextual_keyword(text))) return false;
+Result<bool> Parser::eat_contextual_keyword_unbuffered(std::string_view text) {
+  if (!TRY(peek_is_contextual_keyword_unbuffered(text))) return false;
   TRY_VOID(consume_current());
   return true;
 }
@@ -215,7 +215,7 @@ Result<void> Parser::expect_contextual_keyword(std::string_view text) {
   return Fail(error_expected_owned(backquoted_upper(text)));
 }
 
-Result<void> Parser::expect_punct(PunctuationKind k, std::string_view expected) {
+Result<void> Parser::expect_punct_slow(PunctuationKind k, std::string_view expected) {
   if (TRY(eat_punct(k))) return {};
   return Fail(error_expected(expected));
 }
@@ -254,10 +254,7 @@ std::string_view Parser::source_slice(uint32_t start, uint32_t end) const {
   return source_.substr(start, end - start);
 }
 
-bool Parser::token_text_eq_ignore_case(const Token& t, std::string_view text) const {
-  if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return false;
-  return ascii_iequals(token_text(t), text);
-}
+void Parser::token_outside_source() { internal_fault("token span outside the source"); }
 
 Symbol Parser::intern_token(const Token& t) {
   std::string_view text = token_text(t);

@@ -73,6 +73,7 @@
 #include <string_view>
 #include <vector>
 
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/interner.h"
 #include "frontend/parser/engine/error.h"
 #include "frontend/parser/engine/trial_memo.h"
@@ -199,7 +200,10 @@ class Parser {
   }
   Result<bool> peek_is_string();
   Result<bool> peek_is_plain_string();
-  Result<bool> peek_is_contextual_keyword(std::string_view text);
+  Result<bool> peek_is_contextual_keyword(std::string_view text) {
+    if (const Token* t = cursor_.buffered_current()) return token_text_eq_ignore_case(*t, text);
+    return peek_is_contextual_keyword_unbuffered(text);
+  }
   Result<bool> peek_is_bare_label();
   Result<bool> peek_is_col_id();
   // SELECT, TABLE, VALUES, WITH (and FROM where the dialect has FROM-first queries).
@@ -244,13 +248,24 @@ class Parser {
     if (std::optional<bool> ate = eat_buffered([k](const Token& t) { return t.is_operator(k); })) return *ate;
     return eat_op_unbuffered(k);
   }
-  Result<bool> eat_contextual_keyword(std::string_view text);
+  Result<bool> eat_contextual_keyword(std::string_view text) {
+    if (std::optional<bool> ate = eat_buffered([this, text](const Token& t) { return token_text_eq_ignore_case(t, text); })) {
+      return *ate;
+    }
+    return eat_contextual_keyword_unbuffered(text);
+  }
   Result<RowOrRows> eat_row_or_rows();
   Result<std::optional<Literal>> eat_string_literal();
   Result<Literal> expect_string_literal(std::string_view expected);
   Result<void> expect_keyword(KeywordId id);
   Result<void> expect_contextual_keyword(std::string_view text);
-  Result<void> expect_punct(PunctuationKind k, std::string_view expected);
+  Result<void> expect_punct(PunctuationKind k, std::string_view expected) {
+    if (const Token* t = cursor_.buffered_current(); t != nullptr && t->is_punctuation(k)) {
+      cursor_.step_buffered();
+      return {};
+    }
+    return expect_punct_slow(k, expected);
+  }
   // Consumes and returns the current token; the end marker and a lexical
   // error are returned without moving.
   Peeked advance() { return cursor_.advance(); }
@@ -276,9 +291,18 @@ class Parser {
     return t != nullptr ? t->span : Span{0, 0};
   }
   std::string_view source_slice(uint32_t start, uint32_t end) const;
-  std::string_view token_text(const Token& t) const { return source_slice(t.span.start, t.span.end); }
+  // A token's text. The scanner cut its span on character boundaries, so
+  // only the bounds are checked (`source_slice` checks the boundaries too).
+  std::string_view token_text(const Token& t) const {
+    if (t.span.start > t.span.end || t.span.end > source_.size()) [[unlikely]] token_outside_source();
+    return std::string_view(source_.data() + t.span.start, t.span.end - t.span.start);
+  }
   // A Word or Keyword token spelled as `text`, ASCII case ignored.
-  bool token_text_eq_ignore_case(const Token& t, std::string_view text) const;
+  bool token_text_eq_ignore_case(const Token& t, std::string_view text) const {
+    if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return false;
+    if (t.span.end - t.span.start != text.size()) return false;
+    return ascii_iequals(token_text(t), text);
+  }
   Symbol intern_text(std::string_view text) { return interner_.intern_text(text); }
   Symbol intern_token(const Token& t);
 
@@ -395,7 +419,12 @@ class Parser {
   Result<bool> peek_nth_is_op_unbuffered(uint64_t n, OperatorKind k);
   Result<bool> eat_keyword_unbuffered(KeywordId id);
   Result<bool> eat_punct_unbuffered(PunctuationKind k);
+  // expect_punct when the token is not buffered or is not the punctuation.
+  Result<void> expect_punct_slow(PunctuationKind k, std::string_view expected);
   Result<bool> eat_op_unbuffered(OperatorKind k);
+  Result<bool> peek_is_contextual_keyword_unbuffered(std::string_view text);
+  Result<bool> eat_contextual_keyword_unbuffered(std::string_view text);
+  [[noreturn]] static void token_outside_source();
   NodeId out_of_node_ids();
   Result<RecursionLevel> refuse_recursion(Span at);
   Result<Span> current_span_unbuffered();

@@ -5,13 +5,6 @@
 
 namespace korvel {
 
-Result<bool> ends_at_closing_paren(Parser& p) { return p.peek_is_punct(PunctuationKind::RParen); }
-
-Result<bool> ends_unless_row_opener(Parser& p) {
-  bool open = TRY(p.peek_is_punct(PunctuationKind::LParen));
-  return !open;
-}
-
 Result<Ident> parse_identifier_item(Parser& p) {
   return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
 }

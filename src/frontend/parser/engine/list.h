@@ -14,13 +14,24 @@ namespace korvel {
 template <class F>
 using ItemOf = typename std::invoke_result_t<F&, Parser&>::value_type;
 
+// Reads one item and pushes it from its result as it is (TRY would copy the
+// item out of the result once more before the push).
+template <class T, uint32_t N, class F>
+Result<void> push_item(Parser& p, ListBuilder<T, N>& items, F& item) {
+  Result<T> r = item(p);
+  if (!r) [[unlikely]] return Fail(std::move(r).error());
+  items.push(*r);
+  return {};
+}
+
 // One or more items separated by `,`. A `,` is always followed by an item,
 // so a trailing comma fails in the item parser.
 template <class F>
 Result<List<ItemOf<F>>> comma_list(Parser& p, F&& item) {
   ListBuilder<ItemOf<F>, 4> items(p.arena());
-  items.push(TRY(item(p)));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(item(p)));
+  do {
+    TRY_VOID(push_item(p, items, item));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   return items.finish();
 }
 
@@ -29,10 +40,9 @@ template <class F>
 Result<List<ItemOf<F>>> paren_comma_list(Parser& p, F&& item) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the list"));
   ListBuilder<ItemOf<F>, 4> items(p.arena());
-  Token t = TRY(p.peek());
-  if (!t.is_punctuation(PunctuationKind::RParen)) {
+  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     do {
-      items.push(TRY(item(p)));
+      TRY_VOID(push_item(p, items, item));
     } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   }
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the list"));
@@ -44,18 +54,27 @@ Result<List<ItemOf<F>>> paren_comma_list(Parser& p, F&& item) {
 template <class F, class End>
 Result<List<ItemOf<F>>> comma_list_with_trailing(Parser& p, F&& item, End&& ends) {
   ListBuilder<ItemOf<F>, 4> items(p.arena());
-  items.push(TRY(item(p)));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+  do {
+    TRY_VOID(push_item(p, items, item));
+    if (!TRY(p.eat_punct(PunctuationKind::Comma))) break;
     TRY(p.peek());
-    if (TRY(ends(p))) break;
-    items.push(TRY(item(p)));
-  }
+  } while (!TRY(ends(p)));
   return items.finish();
 }
 
-// End tests of the trailing-comma lists.
-Result<bool> ends_at_closing_paren(Parser& p);  // `)` follows
-Result<bool> ends_unless_row_opener(Parser& p);  // anything but `(` follows
+// End tests of the trailing-comma lists: objects, not functions, so a list
+// calls them directly rather than through a function pointer.
+struct EndsAtClosingParen {  // `)` follows
+  Result<bool> operator()(Parser& p) const { return p.peek_is_punct(PunctuationKind::RParen); }
+};
+struct EndsUnlessRowOpener {  // anything but `(` follows
+  Result<bool> operator()(Parser& p) const {
+    bool open = TRY(p.peek_is_punct(PunctuationKind::LParen));
+    return !open;
+  }
+};
+inline constexpr EndsAtClosingParen ends_at_closing_paren{};
+inline constexpr EndsUnlessRowOpener ends_unless_row_opener{};
 
 // Built-in items.
 Result<Ident> parse_identifier_item(Parser& p);      // reserved_identifiers, "an identifier"
