@@ -67,6 +67,27 @@ Result<uint8_t> predicate_level(Parser& p, const Token& t) {
   }
 }
 
+// The keywords that open a predicate, a postfix form or OPERATOR(...) in the
+// loop below; after any other keyword only a binary operator can follow.
+bool keyword_opens_tail(KeywordId kw) {
+  switch (kw) {
+    case KW_IN:
+    case KW_NOT:
+    case KW_IS:
+    case KW_BETWEEN:
+    case KW_ISNULL:
+    case KW_NOTNULL:
+    case KW_OVERLAPS:
+    case KW_LIKE:
+    case KW_ILIKE:
+    case KW_SIMILAR:
+    case KW_COLLATE:
+    case KW_AT:
+    case KW_OPERATOR: return true;
+    default: return false;
+  }
+}
+
 bool is_member_name(const Token& t) {
   return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent || t.kind == TokenKind::Keyword;
 }
@@ -89,6 +110,13 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
 
   for (;;) {
     Token t = TRY(p.peek());
+    // Only a keyword, an operator, `::` or `.` continues an operand; a comma,
+    // a closing parenthesis or the end of input ends it without the checks.
+    if (t.kind != TokenKind::Keyword && t.kind != TokenKind::Operator &&
+        !t.is_punctuation(PunctuationKind::DoubleColon) && !t.is_punctuation(PunctuationKind::Dot)) {
+      break;
+    }
+    if (t.kind == TokenKind::Keyword && !keyword_opens_tail(t.keyword)) goto binary;
 
     // a. The bare IN form.
     if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
@@ -176,7 +204,8 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
     }
 
     // e. Binary operators.
-    std::optional<BinaryOperator> op = TRY(peek_infix_operator(p));
+  binary:
+    std::optional<BinaryOperator> op = infix_operator_of(p, t);
     if (!op) break;
     std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
     if (!bp) break;

@@ -62,10 +62,10 @@ std::optional<uint8_t> comparison_level(const DialectFeatures& features, const E
                                         uint8_t range_level);
 // The lenient right side of a binary operator (shared with postgres); the
 // operator token is current.
-Result<Expr> parse_infix_tail_lenient(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                       BindingPower bp);
 // The standard family's right side (quantified forms after comparisons only).
-Result<Expr> parse_infix_tail_standard(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_standard(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                        BindingPower entry);
 // OPERATOR ( [schema .] op ) right — OPERATOR current, `(` next.
 Result<Expr> parse_operator_keyword_form(Parser& p, Expr lhs);
@@ -75,7 +75,7 @@ Result<std::optional<ComparisonQuantifier>> eat_comparison_quantifier(Parser& p)
 
 // ---- keyword predicates -------------------------------------------------------
 Result<bool> peek_predicate_keyword(Parser& p);
-Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized);
+Result<Expr> parse_predicate_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized);
 // After LIKE / ILIKE / SIMILAR TO: lenient (with LIKE ANY (...)) and postgres.
 Result<Expr> parse_like_tail_lenient(Parser& p, Expr lhs, bool negated, LikeOperator op);
 // The standard family's, mysql's and sqlite's: always Like.

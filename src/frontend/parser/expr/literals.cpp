@@ -14,10 +14,13 @@ LiteralKind literal_text_kind(std::string_view text, bool float_as_decimal) {
   if (!rest.empty() && (rest[0] == '-' || rest[0] == '+')) rest.remove_prefix(1);
   if (!rest.empty() && rest[0] == '$') return LiteralKind{LiteralKind::Money{}};
   if (split_radix_prefix(rest).radix != 10) return LiteralKind{LiteralKind::Integer{}};
-  // The sign never holds these characters, so the whole text can be searched.
-  if (text.find_first_of(".eE") != std::string_view::npos) {
-    if (float_as_decimal) return LiteralKind{LiteralKind::Decimal{}};
-    return LiteralKind{LiteralKind::Float{}};
+  // One pass over the (short) digits: a library search would scan the text
+  // once per character sought.
+  for (char c : rest) {
+    if (c == '.' || c == 'e' || c == 'E') {
+      if (float_as_decimal) return LiteralKind{LiteralKind::Decimal{}};
+      return LiteralKind{LiteralKind::Float{}};
+    }
   }
   return LiteralKind{LiteralKind::Integer{}};
 }
@@ -26,12 +29,6 @@ ParseError expr_support::invalid_escape_error(Span span) {
   return ParseError(ErrorText::of("a well-formed SQL token"),
                     ErrorText::of(lex_error_text(LexErrorKind::InvalidEscapeSequence)), span,
                     lexical_error_kind(LexErrorKind::InvalidEscapeSequence));
-}
-
-Expr expr_support::make_literal_expr(Parser& p, LiteralKind kind, Span span) {
-  NodeId lit_id = p.next_node_id();
-  NodeId expr_id = p.next_node_id();
-  return Expr{Expr::Literal{Literal{kind, Meta{span, lit_id}}, Meta{span, expr_id}}};
 }
 
 namespace {

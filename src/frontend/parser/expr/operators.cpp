@@ -92,13 +92,17 @@ Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t 
   return keyword_operator(t.keyword);
 }
 
+std::optional<BinaryOperator> expr_support::infix_operator_of(const Parser& p, const Token& t) {
+  if (t.kind == TokenKind::Operator) return punctuation_operator(t.operator_kind(), p.features());
+  if (t.kind != TokenKind::Keyword) return std::nullopt;
+  if (t.keyword == KW_AND) return BinaryOperator{BinaryOperator::And{}};
+  if (t.keyword == KW_OR) return BinaryOperator{BinaryOperator::Or{}};
+  return keyword_operator(t.keyword);
+}
+
 Result<std::optional<BinaryOperator>> peek_infix_operator(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.kind == TokenKind::Operator) return punctuation_operator(t.operator_kind(), p.features());
-  if (t.kind != TokenKind::Keyword) return std::optional<BinaryOperator>{};
-  if (t.keyword == KW_AND) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::And{}}};
-  if (t.keyword == KW_OR) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::Or{}}};
-  return keyword_operator(t.keyword);
+  return expr_support::infix_operator_of(p, t);
 }
 
 std::optional<uint8_t> comparison_level(const DialectFeatures& f, const Expr& e, uint8_t is_level,
@@ -151,7 +155,7 @@ Result<Token> expr_support::consume_operator_token(Parser& p, BinaryOperator& op
   return t;
 }
 
-Expr expr_support::make_binary(Parser& p, Expr lhs, BinaryOperator op, Expr rhs, Span span) {
+Expr expr_support::make_binary(Parser& p, Expr&& lhs, BinaryOperator op, Expr&& rhs, Span span) {
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> r = box_expr(p, std::move(rhs));
   return Expr{Expr::BinaryOp{l, op, r, Meta{span, p.next_node_id()}}};
@@ -164,7 +168,7 @@ Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, BinaryOperato
   return Expr{Expr::QuantifiedComparison{l, op, q, sub, Meta{span, p.next_node_id()}}};
 }
 
-Result<Expr> parse_infix_tail_lenient(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                       BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized &&
       comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(bp.left)) {

@@ -170,7 +170,7 @@ Result<Expr> expr_support::parse_is_tail(Parser& p, Expr lhs, bool null_required
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
-Result<Expr> parse_predicate_lenient(Parser& p, Expr lhs, bool lhs_parenthesized) {
+Result<Expr> parse_predicate_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_OVERLAPS)) {
     if (lhs_parenthesized || !is_two_field_row(lhs)) {

@@ -227,7 +227,7 @@ Result<Expr> parse_like_tail_standard(Parser& p, Expr lhs, bool negated, LikeOpe
   return like_node(p, std::move(lhs), negated, LikeOperator::Like, PREDICATE_OPERAND);
 }
 
-Result<Expr> parse_infix_tail_standard(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_standard(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                        BindingPower entry) {
   return standard_infix_tail(p, std::move(lhs), lhs_parenthesized, op, entry);
 }

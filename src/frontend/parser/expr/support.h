@@ -26,6 +26,11 @@ inline std::optional<BindingPower> infix_binding(const Parser& p, const BinaryOp
   return bp;
 }
 
+// The binary operator token `t` spells (AND and OR included), if any. A
+// plain value: the loops ask it of the token they hold, which keeps the
+// answer in registers.
+std::optional<BinaryOperator> infix_operator_of(const Parser& p, const Token& t);
+
 // Clears `restrict_and_or` and `in_select_item` for an operand closed by its
 // own delimiter; both come back on every exit.
 class OperandScope {
@@ -41,10 +46,15 @@ class OperandScope {
 ParseError invalid_escape_error(Span span);
 
 // A literal expression: the Literal takes id n, the Expr n+1, both the span.
-Expr make_literal_expr(Parser& p, LiteralKind kind, Span span);
+// Inline, so that the caller builds it straight in its own result.
+inline Expr make_literal_expr(Parser& p, LiteralKind kind, Span span) {
+  NodeId lit_id = p.next_node_id();
+  NodeId expr_id = p.next_node_id();
+  return Expr{Expr::Literal{Literal{kind, Meta{span, lit_id}}, Meta{span, expr_id}}};
+}
 // RowExpr n, Row n+1.
 Expr make_row(Parser& p, List<Expr> fields, bool explicit_row, Span span);
-Expr make_binary(Parser& p, Expr lhs, BinaryOperator op, Expr rhs, Span span);
+Expr make_binary(Parser& p, Expr&& lhs, BinaryOperator op, Expr&& rhs, Span span);
 Expr make_quantified_comparison(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Query query,
                                 Span span);
 // Consumes the operator token the loop looked at; NotEq takes its spelling
