@@ -160,6 +160,18 @@ Result<bool> peek_sided_semi_anti(Parser& p) {
   return p.peek_nth_is_keyword(1, KW_ANTI);
 }
 
+// False when the token opens no join: every join form begins with one of these keywords.
+bool may_start_join(const Token& t) {
+  if (t.kind != TokenKind::Keyword) return false;
+  switch (t.keyword) {
+    case KW_NATURAL: case KW_CROSS: case KW_OUTER: case KW_STRAIGHT_JOIN: case KW_ASOF: case KW_POSITIONAL:
+    case KW_SEMI: case KW_ANTI: case KW_LEFT: case KW_RIGHT: case KW_INNER: case KW_FULL: case KW_JOIN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // INNER, LEFT / RIGHT / FULL [OUTER], or plain JOIN; none when none of them is current.
 Result<std::optional<Join>> common_joins(Parser& p, Span start) {
   if (TRY(p.eat_keyword(KW_INNER))) {
@@ -218,17 +230,37 @@ Result<List<TableWithJoins>> parse_from_list(Parser& p) {
   return comma_list(p, [g](Parser& q) { return g->from.table_with_joins(q); });
 }
 
-Result<TableWithJoins> parse_table_with_joins(Parser& p) {
-  Span start = TRY(p.current_span());
-  TableFactor relation = TRY(p.g.from.relation(p));
+namespace {
+
+// The relation and its joins, read into `t`.
+Result<void> fill_table_with_joins(Parser& p, TableWithJoins& t) {
+  Result<TableFactor> relation = p.g.from.relation(p);
+  if (!relation) return Fail(std::move(relation).error());
+  t.relation = std::move(*relation);
   ListBuilder<Join, 4> joins(p.arena());
   while (true) {
     std::optional<Join> j = TRY(p.g.from.joins(p));
     if (!j) break;
     joins.push(*j);
   }
-  List<Join> list = joins.finish();
-  return TableWithJoins{relation, list, p.finish_meta(start)};
+  t.joins = joins.finish();
+  return {};
+}
+
+}  // namespace
+
+// One named result on every path, filled in place: the item is not copied
+// on its way out.
+Result<TableWithJoins> parse_table_with_joins(Parser& p) {
+  Result<TableWithJoins> r{std::in_place};
+  Result<Span> start = p.current_span();
+  Result<void> ok = start ? fill_table_with_joins(p, *r) : Result<void>(Fail(start.error()));
+  if (!ok) {
+    r = Fail(std::move(ok).error());
+    return r;
+  }
+  r->meta = p.finish_meta(*start);
+  return r;
 }
 
 Result<TableFactor> parse_relation_prefixed(Parser& p) {
@@ -277,6 +309,7 @@ namespace {
 Result<std::optional<Join>> joins(Parser& p, bool apply_and_sided) {
   Span start = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(start));
+  if (!may_start_join(TRY(p.peek()))) return std::optional<Join>();
   const DialectGrammar& g = p.g;
 
   // A: NATURAL [SEMI | ANTI | INNER | CROSS | LEFT | RIGHT | FULL [OUTER]] JOIN
@@ -394,6 +427,7 @@ Result<std::optional<Join>> parse_joins_duckdb_form(Parser& p) { return joins(p,
 Result<std::optional<Join>> parse_joins_ansi_form(Parser& p) {
   Span start = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(start));
+  if (!may_start_join(TRY(p.peek()))) return std::optional<Join>();
   if (TRY(p.eat_keyword(KW_NATURAL))) return natural_join_narrow(p, start);
   if (TRY(p.eat_keyword(KW_CROSS))) return cross_join_narrow(p, start);
   return common_joins(p, start);
@@ -402,6 +436,7 @@ Result<std::optional<Join>> parse_joins_ansi_form(Parser& p) {
 Result<std::optional<Join>> parse_joins_databricks_form(Parser& p) {
   Span start = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(start));
+  if (!may_start_join(TRY(p.peek()))) return std::optional<Join>();
   if (TRY(p.eat_keyword(KW_NATURAL))) return natural_join_narrow(p, start);
   if (TRY(p.eat_keyword(KW_CROSS))) return cross_join_narrow(p, start);
   if (TRY(peek_sided_semi_anti(p))) return sided_semi_anti_join(p, start);

@@ -210,6 +210,35 @@ Result<TableHint> parse_table_hint(Parser& p) {
 
 namespace {
 
+// The rest of a named table after its name, read into `t`.
+Result<void> named_table_suffixes(Parser& p, TableFactor::Table& t, bool suffixes) {
+  TRY_VOID(check_name_parts(p, t.name));
+  t.inheritance = TRY(parse_inheritance_star(p));
+  if (suffixes) {
+    t.version = TRY(p.g.from.table_version(p));
+    t.partition = TRY(parse_partition_selection(p));
+  }
+  t.alias = TRY(p.g.from.table_alias(p));
+  if (suffixes) t.index_hints = TRY(parse_index_hints(p));
+  t.sample = boxed_sample(p, TRY(parse_tablesample(p)));
+  if (suffixes) t.table_hints = TRY(parse_table_hints(p));
+  return {};
+}
+
+// One named result on every path, filled in place: the table is not copied
+// on its way out.
+Result<TableFactor> named_table(Parser& p, Span start, const ObjectName& name, bool suffixes) {
+  Result<TableFactor> r{std::in_place};
+  TableFactor::Table& t = r->v.emplace<TableFactor::Table>();
+  t.name = name;
+  if (Result<void> ok = named_table_suffixes(p, t, suffixes); !ok) {
+    r = Fail(std::move(ok).error());
+    return r;
+  }
+  t.meta = p.finish_meta(start);
+  return r;
+}
+
 // A named table or table function; `suffixes` adds the table version,
 // PARTITION, index hints and table hints of the lenient form.
 Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool suffixes) {
@@ -235,22 +264,7 @@ Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool 
                                              a.column_defs, p.finish_meta(start)}};
   }
   if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
-  TRY_VOID(check_name_parts(p, name));
-  InheritanceSpelling inheritance = TRY(parse_inheritance_star(p));
-  OptBox<TableVersion> version;
-  List<Ident> partition;
-  if (suffixes) {
-    version = TRY(p.g.from.table_version(p));
-    partition = TRY(parse_partition_selection(p));
-  }
-  OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
-  List<IndexHint> index_hints;
-  if (suffixes) index_hints = TRY(parse_index_hints(p));
-  OptBox<TableSample> sample = boxed_sample(p, TRY(parse_tablesample(p)));
-  List<TableHint> table_hints;
-  if (suffixes) table_hints = TRY(parse_table_hints(p));
-  return TableFactor{TableFactor::Table{name, inheritance, {}, version, partition, alias, nullptr, index_hints, sample,
-                                        table_hints, p.finish_meta(start)}};
+  return named_table(p, start, name, suffixes);
 }
 
 }  // namespace

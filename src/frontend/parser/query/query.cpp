@@ -126,6 +126,17 @@ namespace {
 // form of LIMIT, and none of SETTINGS, FORMAT, locking and FOR XML / JSON.
 template <bool closing>
 Result<void> lenient_tail(Parser& p, Query& q, Span) {
+  // At the end, `)`, `;` or `,` only LIMIT / OFFSET / FETCH is still read
+  // (its memo watch notes the recursion reach); every other closing clause
+  // opens with a word.
+  if (Result<Token> t = p.peek(); t && (t->is_end() || t->kind == TokenKind::Punctuation)) {
+    if constexpr (!closing) {
+      q.limit = TRY(parse_limit_fetch_without_comma(p));
+    } else {
+      q.limit = TRY(parse_limit_fetch(p));
+    }
+    return {};
+  }
   TRY_VOID(push_order_anchor(p));
   QueryOrderBy order = TRY(parse_query_order_by(p));
   q.order_by = order.order_by;
@@ -146,15 +157,33 @@ Result<void> lenient_tail(Parser& p, Query& q, Span) {
 
 }  // namespace
 
+// One named result on every path, filled in place: the Query is not moved
+// from level to level on its way up.
 Result<Query> parse_query_core_with(Parser& p, Span first, std::optional<With> with, QueryTail tail) {
   uint32_t anchor_mark = p.anchor_count();
-  Query q = TRY(parse_query_body(p, std::move(with)));
+  Result<Query> r{std::in_place};
+  Query& q = *r;
+  q.with = std::move(with);
+  Result<SetExpr> body = p.g.query.set_operation_chain(p, 0);
+  if (!body) {
+    r = Fail(std::move(body).error());
+    return r;
+  }
+  q.body = std::move(*body);
   // A parenthesized operand that closed the enclosing `(` (a speculative
   // subquery read) stands for the whole query: nothing follows it.
   bool closed = p.paren_operand_closed;
   p.paren_operand_closed = false;
-  if (!closed) TRY_VOID(tail(p, q, first));
-  return finish_query(p, std::move(q), first, anchor_mark);
+  if (!closed) {
+    Result<void> t = tail(p, q, first);
+    if (!t) {
+      r = Fail(std::move(t).error());
+      return r;
+    }
+  }
+  q.meta = p.finish_meta(first);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
+  return r;
 }
 
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with) {

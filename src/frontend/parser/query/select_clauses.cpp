@@ -154,13 +154,31 @@ namespace {
 // WHERE, GROUP BY, HAVING, WINDOW, QUALIFY and the sample clause; the
 // lenient form adds LATERAL VIEWs (after a FROM), the hierarchical clause and
 // the GROUP BY quantifier.
+// False when the current token begins none of the clauses below, whose
+// probes then all find nothing: each clause opens with one of these keywords.
+Result<bool> clause_may_follow(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.kind != TokenKind::Keyword) return false;
+  switch (t.keyword) {
+    case KW_LATERAL: case KW_WHERE: case KW_START: case KW_CONNECT: case KW_GROUP: case KW_HAVING: case KW_WINDOW:
+    case KW_QUALIFY: case KW_USING:
+      return true;
+    default:
+      return false;
+  }
+}
+
 template <bool lenient>
 Result<SelectClauses> select_clauses(Parser& p, bool has_from) {
   SelectClauses c{};
+  if (!TRY(clause_may_follow(p))) return c;
   if constexpr (lenient) {
     if (has_from) c.lateral_views = TRY(parse_lateral_views(p));
   }
-  if (TRY(p.peek_is_keyword(KW_WHERE))) c.selection = TRY(keyword_condition(p, ANCHOR_WHERE));
+  if (TRY(p.peek_is_keyword(KW_WHERE))) {
+    c.selection = TRY(keyword_condition(p, ANCHOR_WHERE));
+    if (!TRY(clause_may_follow(p))) return c;
+  }
   if constexpr (lenient) c.connect_by = TRY(parse_hierarchical_clause(p));
   if (TRY(p.peek_is_keyword(KW_GROUP))) {
     TRY(push_and_consume(p, ANCHOR_GROUP_BY));
@@ -175,6 +193,7 @@ Result<SelectClauses> select_clauses(Parser& p, bool has_from) {
       c.group_by = g.items;
       c.group_by_all = g.all;
     }
+    if (!TRY(clause_may_follow(p))) return c;
   }
   if (TRY(p.peek_is_keyword(KW_HAVING))) c.having = TRY(keyword_condition(p, ANCHOR_HAVING));
   c.windows = TRY(parse_window_clause(p));

@@ -111,6 +111,30 @@ Result<SelectItem> plain_select_item(Parser& p, bool clause_lookahead) {
   return expr_item(p, std::move(e), a);
 }
 
+// The lenient expression item (with `name.*` and a field selection after
+// `.*`), read into `out`: one named result in the caller, no copy of the item.
+Result<void> read_expr_item(Parser& p, SelectItem& out) {
+  Expr e = TRY(select_item_expr(p));
+  if (TRY(peek_dot_star(p))) {
+    if (auto* col = std::get_if<Expr::Column>(&e.v)) {
+      out = TRY(qualified_wildcard(p, col->name, true));
+      return {};
+    }
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    e = TRY(finish_field_selection(p, std::move(e)));
+  }
+  SelectAlias a = TRY(parse_select_alias(p));
+  Span span = span_of(e);
+  if (a.alias) span = join_spans(span, a.alias->meta.span);
+  SelectItem::Expr& item = out.v.emplace<SelectItem::Expr>();
+  item.expr = std::move(e);
+  item.alias = a.alias;
+  item.alias_spelling = a.spelling;
+  item.meta = Meta{span, p.next_node_id()};
+  return {};
+}
+
 }  // namespace
 
 Result<bool> peek_is_select_list_end(Parser& p) {
@@ -136,11 +160,12 @@ Result<List<SelectItem>> parse_select_list_lenient(Parser& p, const std::optiona
   }
   ListBuilder<SelectItem, 8> items(p.arena());
   if (may_be_empty && TRY(peek_is_select_list_end(p))) return items.finish();
-  items.push(TRY(p.g.query.select_item(p)));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    if (TRY(peek_is_select_list_end(p))) break;
-    items.push(TRY(p.g.query.select_item(p)));
-  }
+  // Each item is pushed from its result as it is (TRY would copy it once more).
+  do {
+    Result<SelectItem> item = p.g.query.select_item(p);
+    if (!item) return Fail(std::move(item).error());
+    items.push(*item);
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)) && !TRY(peek_is_select_list_end(p)));
   return items.finish();
 }
 
@@ -191,21 +216,21 @@ Result<SelectItem> parse_select_expr_item(Parser& p) {
     return SelectItem{
         SelectItem::Expr{std::move(e), alias, AliasSpelling::PrefixColon, p.finish_meta(alias.meta.span)}};
   }
-  Expr e = TRY(select_item_expr(p));
-  if (TRY(peek_dot_star(p))) {
-    if (auto* col = std::get_if<Expr::Column>(&e.v)) return qualified_wildcard(p, col->name, true);
-    TRY(p.bump_peeked());
-    TRY(p.bump_peeked());
-    e = TRY(finish_field_selection(p, std::move(e)));
-  }
-  SelectAlias a = TRY(parse_select_alias(p));
-  return expr_item(p, std::move(e), a);
+  Result<SelectItem> r{std::in_place};
+  if (Result<void> ok = read_expr_item(p, *r); !ok) r = Fail(std::move(ok).error());
+  return r;
 }
 
 Result<SelectItem> parse_select_item_standard(Parser& p) { return plain_select_item(p, false); }
 Result<SelectItem> parse_select_item_clickhouse(Parser& p) { return plain_select_item(p, true); }
 
 Result<SelectAlias> parse_select_alias(Parser& p) {
+  // Punctuation, an operator or the end (`,`, `)`, `;` after most items)
+  // begins no alias form: AS, a string, a label, SETTINGS and FORMAT are words.
+  Token t = TRY(p.peek());
+  if (t.is_end() || t.kind == TokenKind::Punctuation || t.kind == TokenKind::Operator) {
+    return SelectAlias{std::nullopt, AliasSpelling::As};
+  }
   if (TRY(p.eat_keyword(KW_AS))) {
     std::optional<Ident> s = TRY(eat_string_name(p));
     if (s) return SelectAlias{s, AliasSpelling::As};

@@ -94,6 +94,11 @@ Result<SetExpr> parse_table_command_lenient(Parser& p) {
   return table_command_select(p, table_kw, relation_start, name, inheritance);
 }
 
+SetExpr wrap_select_slot(Parser& p, Box<Select> s) {
+  Meta wrapper{s->meta.span, p.next_node_id()};
+  return SetExpr{SetExpr::Select{s, wrapper}};
+}
+
 SetExpr wrap_select(Parser& p, Select s) {
   Meta wrapper{s.meta.span, p.next_node_id()};
   return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
@@ -106,7 +111,9 @@ Result<void> parse_from_and_clauses(Parser& p, Select& s) {
     p.push_anchor(ANCHOR_FROM, t.span.start);
     s.from = TRY(p.g.from.from_list(p));
   }
-  TRY(p.g.query.select_clauses(p, !s.from.empty())).move_into(s);
+  Result<SelectClauses> clauses = p.g.query.select_clauses(p, !s.from.empty());
+  if (!clauses) return Fail(std::move(clauses).error());
+  std::move(*clauses).move_into(s);
   return {};
 }
 
@@ -114,7 +121,9 @@ Result<void> parse_from_and_clauses(Parser& p, Select& s) {
 Result<SetExpr> parse_select_lenient(Parser& p, bool straight_join) {
   uint32_t anchor_mark = p.anchor_count();
   Span start = TRY(p.bump_peeked());
-  Select s{};
+  // Built in its arena slot: the Select is never copied on its way up.
+  Box<Select> slot = box<Select>(p.arena());
+  Select& s = *slot;
   s.distinct = TRY(parse_select_distinct(p));
   s.straight_join = straight_join && TRY(p.eat_keyword(KW_STRAIGHT_JOIN));
   s.projection = TRY(p.g.query.select_list(p, s.distinct));
@@ -123,13 +132,14 @@ Result<SetExpr> parse_select_lenient(Parser& p, bool straight_join) {
   s.spelling = SelectSpelling::Select;
   s.meta = p.finish_meta(start);
   if (p.collect_anchors) p.resolve_anchors(anchor_mark, s.meta.node_id);
-  return wrap_select(p, std::move(s));
+  return wrap_select_slot(p, slot);
 }
 
 Result<SetExpr> parse_select_standard(Parser& p) {
   uint32_t anchor_mark = p.anchor_count();
   Span start = TRY(p.bump_peeked());
-  Select s{};
+  Box<Select> slot = box<Select>(p.arena());
+  Select& s = *slot;
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_ALL) || t.is_keyword(KW_DISTINCT)) {
     Span kw = TRY(p.bump_peeked());
@@ -141,7 +151,7 @@ Result<SetExpr> parse_select_standard(Parser& p) {
   s.spelling = SelectSpelling::Select;
   s.meta = p.finish_meta(start);
   if (p.collect_anchors) p.resolve_anchors(anchor_mark, s.meta.node_id);
-  return wrap_select(p, std::move(s));
+  return wrap_select_slot(p, slot);
 }
 
 SetExpr wrap_values(Parser& p, Values v) {
@@ -208,7 +218,9 @@ Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     return Fail(p.error_expected("a query inside the set-operation parentheses"));
   }
-  Query inner = TRY(opened_by_paren ? parse_query_after_paren(p) : p.g.query.parse(p));
+  Result<Query> read = opened_by_paren ? parse_query_after_paren(p) : p.g.query.parse(p);
+  if (!read) return Fail(std::move(read).error());
+  Query& inner = *read;
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the set-operation operand"));
   bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit_by && !inner.limit &&
               inner.settings.empty() && !inner.format && inner.locking.empty() && !inner.for_clause &&

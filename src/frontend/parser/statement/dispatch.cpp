@@ -8,10 +8,12 @@
 namespace korvel {
 
 Result<Statement> parse_query_statement(Parser& p) {
-  Query q = TRY(p.g.query.parse(p));
-  Span span = q.meta.span;
+  // Boxed from its result as it is (TRY would copy the Query once more).
+  Result<Query> q = p.g.query.parse(p);
+  if (!q) return Fail(std::move(q).error());
+  Span span = q->meta.span;
   NodeId id = p.next_node_id();
-  return Statement{Statement::Query{box<Query>(p.arena(), q), Meta{span, id}}};
+  return Statement{Statement::Query{box<Query>(p.arena(), std::move(*q)), Meta{span, id}}};
 }
 
 Result<Statement> dispatch_statement_by_rules(Parser& p) {
