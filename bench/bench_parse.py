@@ -212,7 +212,9 @@ def status(key):
 
 gen, n = next((gen, n) for name, gen, n in b.GENERATED if name == {name!r})
 sql = gen(n)
-b.korvel_parse("SELECT 1")
+# A small instance of the same workload first: the module's code for it is
+# then read in, so that the measure is the parse's memory, not code pages.
+b.korvel_parse(gen(2))
 with open("/proc/self/clear_refs", "w") as f:
     f.write("5")  # the peak resident size starts again from the current one
 before = status("VmRSS:")
