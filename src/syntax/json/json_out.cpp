@@ -1,11 +1,9 @@
 // JsonOut's buffer handling and string escaping.
 #include "syntax/json/writer.h"
 #include "syntax/memory_pool.h"
+#include "syntax/vocab/json_plain.h"
 
-#include <bit>
 #include <cstdint>
-
-static_assert(std::endian::native == std::endian::little, "the string writer reads eight bytes as a little-endian word");
 
 namespace korvel {
 
@@ -53,31 +51,6 @@ std::string JsonOut::take() {
   return out;
 }
 
-namespace {
-
-constexpr uint64_t ONES = 0x0101010101010101ULL;
-constexpr uint64_t HIGHS = 0x8080808080808080ULL;
-
-// The high bit of every byte of w that is not copied as it is: below 0x20,
-// `"`, `\`, or non-ASCII. A byte above a flagged one may be flagged
-// wrongly (borrows), so only the lowest flag is exact; the caller looks at
-// that one only.
-uint64_t special_bytes(uint64_t w) {
-  const uint64_t below_space = (w - 0x20 * ONES) & ~w;
-  const uint64_t q = w ^ (uint64_t('"') * ONES);
-  const uint64_t quote = (q - ONES) & ~q;
-  const uint64_t b = w ^ (uint64_t('\\') * ONES);
-  const uint64_t backslash = (b - ONES) & ~b;
-  return (below_space | quote | backslash | w) & HIGHS;
-}
-
-// A byte copied as it is: printable ASCII (DEL included) other than `"` and `\\`.
-[[gnu::always_inline]] inline bool is_plain_byte(unsigned char c) {
-  return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-}
-
-}  // namespace
-
 void JsonOut::string(std::string_view s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const auto* end = p + s.size();
@@ -93,7 +66,7 @@ void JsonOut::string(std::string_view s) {
       uint64_t w;
       std::memcpy(&w, p, 8);
       std::memcpy(dst, &w, 8);
-      const uint64_t special = special_bytes(w);
+      const uint64_t special = json_special_bytes(w);
       if (special == 0) {
         p += 8;
         dst += 8;
@@ -105,7 +78,7 @@ void JsonOut::string(std::string_view s) {
       break;
     }
     // The last few bytes, or those after a flagged one, one at a time.
-    while (p < end && is_plain_byte(*p)) *dst++ = static_cast<char>(*p++);
+    while (p < end && json_is_plain_byte(*p)) *dst++ = static_cast<char>(*p++);
     if (p == end) break;
     cur_ = dst;
     ensure(JSON_ESCAPE_UNIT_MAX + static_cast<size_t>(end - p) + 1);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "syntax/unicode/unicode.h"
+#include "syntax/vocab/json_plain.h"
 
 namespace korvel {
 namespace {
@@ -31,10 +32,15 @@ void put2(char*& dst, char a, char b) {
 
 size_t json_plain_run(const unsigned char* p, const unsigned char* end) {
   const unsigned char* q = p;
-  while (q + 4 <= end && BYTE_KINDS[q[0]] == 0 && BYTE_KINDS[q[1]] == 0 && BYTE_KINDS[q[2]] == 0 &&
-         BYTE_KINDS[q[3]] == 0)
-    q += 4;
-  while (q < end && BYTE_KINDS[*q] == 0) ++q;
+  while (end - q >= 8) {
+    uint64_t w;
+    std::memcpy(&w, q, 8);
+    if (const uint64_t special = json_special_bytes(w); special != 0) {
+      return size_t(q - p) + static_cast<size_t>(__builtin_ctzll(special)) / 8;
+    }
+    q += 8;
+  }
+  while (q < end && json_is_plain_byte(*q)) ++q;
   return size_t(q - p);
 }
 
