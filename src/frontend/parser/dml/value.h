@@ -24,17 +24,13 @@ Result<std::optional<V>> eat_default_value(Parser& p) {
 // value's own result, not built on the stack and copied out.
 template <class V>
 Result<V> parse_default_or_expr(Parser& p) {
-  Token t = TRY(p.peek());
-  if (p.token_text_eq_ignore_case(t, "default")) {
-    Span span = TRY(p.bump_peeked());
-    DefaultValue dv{Meta{span, p.next_node_id()}};
-    return V{typename V::Default{dv, Meta{span, p.next_node_id()}}};
-  }
+  std::optional<V> d = TRY(eat_default_value<V>(p));
+  if (d) return std::move(*d);
   Result<Expr> e = parse_unrestricted_expr(p);
   if (!e) [[unlikely]] return Fail(std::move(e).error());
   Result<V> r{std::in_place};
   auto& item = r->v.template emplace<typename V::Expr>();
-  item.expr = *e;
+  item.expr = std::move(*e);
   item.meta = Meta{span_of(item.expr), p.next_node_id()};
   return r;
 }

@@ -72,16 +72,33 @@ Result<void> push_order_anchor(Parser& p) {
   return {};
 }
 
+namespace {
+
+// The WITH clause and the body, read into `q`.
+Result<void> read_query_body(Parser& p, Query& q, std::optional<With> with) {
+  q.with = std::move(with);
+  Result<SetExpr> body = p.g.query.set_operation_chain(p, 0);
+  if (!body) return Fail(std::move(body).error());
+  q.body = std::move(*body);
+  return {};
+}
+
+// The query's own meta, and the anchors noted since `anchor_mark` resolved to it.
+void finish_query_in_place(Parser& p, Query& q, Span first, uint32_t anchor_mark) {
+  q.meta = p.finish_meta(first);
+  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
+}
+
+}  // namespace
+
 Result<Query> parse_query_body(Parser& p, std::optional<With> with) {
   Query q{};
-  q.with = std::move(with);
-  q.body = TRY(p.g.query.set_operation_chain(p, 0));
+  TRY_VOID(read_query_body(p, q, std::move(with)));
   return q;
 }
 
 Query finish_query(Parser& p, Query q, Span first, uint32_t anchor_mark) {
-  q.meta = p.finish_meta(first);
-  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
+  finish_query_in_place(p, q, first, anchor_mark);
   return q;
 }
 
@@ -163,13 +180,10 @@ Result<Query> parse_query_core_with(Parser& p, Span first, std::optional<With> w
   uint32_t anchor_mark = p.anchor_count();
   Result<Query> r{std::in_place};
   Query& q = *r;
-  q.with = std::move(with);
-  Result<SetExpr> body = p.g.query.set_operation_chain(p, 0);
-  if (!body) {
+  if (Result<void> body = read_query_body(p, q, std::move(with)); !body) {
     r = Fail(std::move(body).error());
     return r;
   }
-  q.body = std::move(*body);
   // A parenthesized operand that closed the enclosing `(` (a speculative
   // subquery read) stands for the whole query: nothing follows it.
   bool closed = p.paren_operand_closed;
@@ -181,8 +195,7 @@ Result<Query> parse_query_core_with(Parser& p, Span first, std::optional<With> w
       return r;
     }
   }
-  q.meta = p.finish_meta(first);
-  if (p.collect_anchors) p.resolve_anchors(anchor_mark, q.meta.node_id);
+  finish_query_in_place(p, q, first, anchor_mark);
   return r;
 }
 

@@ -160,11 +160,8 @@ Result<List<SelectItem>> parse_select_list_lenient(Parser& p, const std::optiona
   }
   ListBuilder<SelectItem, 8> items(p.arena());
   if (may_be_empty && TRY(peek_is_select_list_end(p))) return items.finish();
-  // Each item is pushed from its result as it is (TRY would copy it once more).
   do {
-    Result<SelectItem> item = p.g.query.select_item(p);
-    if (!item) return Fail(std::move(item).error());
-    items.push(*item);
+    TRY_VOID(push_item(p, items, p.g.query.select_item));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)) && !TRY(peek_is_select_list_end(p)));
   return items.finish();
 }

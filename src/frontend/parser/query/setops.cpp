@@ -99,10 +99,7 @@ SetExpr wrap_select_slot(Parser& p, Box<Select> s) {
   return SetExpr{SetExpr::Select{s, wrapper}};
 }
 
-SetExpr wrap_select(Parser& p, Select s) {
-  Meta wrapper{s.meta.span, p.next_node_id()};
-  return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
-}
+SetExpr wrap_select(Parser& p, Select s) { return wrap_select_slot(p, box<Select>(p.arena(), std::move(s))); }
 
 // The FROM list and the clauses after it, shared by both SELECT cores.
 Result<void> parse_from_and_clauses(Parser& p, Select& s) {
