@@ -132,13 +132,7 @@ int main() {
       Outcome doc = parse_document(sql, Dialect::Ansi, ParseOptions{}, false);
       if (doc) give_back_output_buffer(std::move(*doc));
     });
-    double spliced_us = per_call([&] {
-      size_t resolver_at = NO_SPLICE;
-      Outcome doc = parse_document(sql, Dialect::Ansi, ParseOptions{}, false, &resolver_at);
-      if (doc) give_back_output_buffer(std::move(*doc));
-    });
-    std::printf("%-28s parse %6.2f us  document %6.2f us  without the resolver %6.2f us\n", "SELECT 1", parse_us,
-                doc_us, spliced_us);
+    std::printf("%-28s parse %6.2f us  document %6.2f us\n", "SELECT 1", parse_us, doc_us);
   }
   return 0;
 }

@@ -10,17 +10,16 @@
 #include "frontend/api/outcome.h"
 #include "frontend/parser/engine/options.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/json/writer.h"
 
 namespace korvel {
 
 Outcome supported_dialects_document();
 Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia);
-// With `resolver_at`, a short source's document may leave out its fixed
-// "resolver" member (resolver_member_json()) for the caller to splice in at
-// that offset; NO_SPLICE when the document is whole.
-inline constexpr size_t NO_SPLICE = static_cast<size_t>(-1);
+// With `into`, the document is written into the caller's storage (told its
+// length when it is complete) and the string of a success is empty.
 Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering,
-                       size_t* resolver_at = nullptr);
+                       OutputStorage* into = nullptr);
 // `mode` is resolved after the SQL parses (or the document reads).
 Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit);
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode);

@@ -39,14 +39,9 @@ void write_error_record(JsonOut& out, const ParseError& e) {
   rec.close();
 }
 
-// Splicing the resolver in costs the rest of the document one more copy at
-// the boundary; below this source size that copy is smaller than the
-// resolver it spares.
-constexpr size_t SPLICE_SOURCE_MAX = 1024;
-
 Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::vector<ParseError>* errors,
-                       size_t* resolver_at) {
-  JsonOut out(parse_document_reserve(parsed.source.size()));
+                       OutputStorage* into) {
+  JsonOut out(parse_document_reserve(parsed.source.size(), into != nullptr), into);
   ObjectWriter doc(out);
   doc.member("dialect").string(dialect_name(dialect));
   doc.member("source").string(parsed.source);
@@ -55,12 +50,7 @@ Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::ve
   if (ok && !parsed.trivia.empty()) {
     ok = serialize_trivia(doc, std::span<const Trivia>(parsed.trivia), parsed.source);
   }
-  if (resolver_at != nullptr && parsed.source.size() <= SPLICE_SOURCE_MAX) {
-    *resolver_at = out.size();
-  } else {
-    if (resolver_at != nullptr) *resolver_at = NO_SPLICE;
-    ok = ok && serialize_resolver(doc);
-  }
+  ok = ok && serialize_resolver(doc);
   if (ok && errors != nullptr) {
     JsonOut& list = doc.member("errors");
     list.put('[');
@@ -81,12 +71,12 @@ Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::ve
 }  // namespace
 
 Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering,
-                       size_t* resolver_at) {
+                       OutputStorage* into) {
   Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
   if (!recovering) {
     Result<ParseOutput> parsed = parse_driver(sql, dialect, options, arena);
     if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
-    return write_document(dialect, *parsed, nullptr, resolver_at);
+    return write_document(dialect, *parsed, nullptr, into);
   }
   Result<RecoveringParseOutput> parsed = parse_recovering_driver(sql, dialect, options, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
@@ -95,7 +85,7 @@ Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions
   for (const ParseError& e : parsed->errors) {
     if (e.is_not_available()) return std::unexpected(pending_parse_error(e));
   }
-  return write_document(dialect, *parsed, &parsed->errors, resolver_at);
+  return write_document(dialect, *parsed, &parsed->errors, into);
 }
 
 }  // namespace korvel

@@ -9,8 +9,8 @@
 #include "frontend/api/options.h"
 #include "frontend/bindings/args.h"
 #include "frontend/bindings/errors.h"
+#include "frontend/bindings/text.h"
 #include "syntax/fault.h"
-#include "syntax/json/document.h"
 #include "syntax/memory_pool.h"
 
 namespace korvel::py {
@@ -18,51 +18,20 @@ namespace {
 
 constexpr uint64_t DEFAULT_RECURSION_LIMIT = 128;
 
-// The result text becomes a str in one pass; its buffer then goes back to
-// the thread's pool for the next call.
+// The largest source whose parse document is written straight into the str
+// returned (a few MB of document at most). A larger one is written into the
+// thread's pooled buffer and copied: a str that large is new memory each
+// call, and growing it past the allocator's thresholds makes it map, and
+// fault in, fresh pages every time, which costs more than the copy.
+constexpr size_t DIRECT_SOURCE_MAX = size_t(128) << 10;
+
+// The result text becomes a str; its buffer then goes back to the thread's
+// pool for the next call.
 PyObject* to_python(Outcome&& r) {
   if (!r) return raise_pending(r.error());
-  PyObject* s = PyUnicode_FromStringAndSize(r->data(), static_cast<Py_ssize_t>(r->size()));
+  PyObject* s = str_from_text(*r);
   give_back_output_buffer(std::move(*r));
   return s;
-}
-
-// What the module keeps between calls: the fixed resolver member of every
-// parse document as a ready str, with and without the document's closing
-// brace, so that a short document copies it with one memcpy instead of
-// writing and decoding it again.
-struct ModuleState {
-  PyObject* resolver;         // ,"resolver":{...}
-  PyObject* resolver_closed;  // ,"resolver":{...}}
-};
-
-ModuleState& state_of(PyObject* module) { return *static_cast<ModuleState*>(PyModule_GetState(module)); }
-
-// A parse document whose resolver member was left out at `at`: the text
-// before it, the prebuilt member, and the rest (usually the closing brace
-// alone) joined into one str.
-PyObject* to_python_spliced(Outcome&& r, size_t at, const ModuleState& st) {
-  if (!r) return raise_pending(r.error());
-  if (at == NO_SPLICE) return to_python(std::move(r));
-  if (at > r->size()) internal_fault("the resolver's place lies outside the parse document");
-  std::string_view text = *r;
-  PyObject* head = PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(at));
-  PyObject* out = nullptr;
-  if (head) {
-    std::string_view rest = text.substr(at);
-    if (rest == "}") {
-      out = PyUnicode_Concat(head, st.resolver_closed);
-    } else if (PyObject* with = PyUnicode_Concat(head, st.resolver)) {
-      if (PyObject* tail = PyUnicode_FromStringAndSize(rest.data(), static_cast<Py_ssize_t>(rest.size()))) {
-        out = PyUnicode_Concat(with, tail);
-        Py_DECREF(tail);
-      }
-      Py_DECREF(with);
-    }
-    Py_DECREF(head);
-  }
-  give_back_output_buffer(std::move(*r));
-  return out;
 }
 
 // Runs a function body under the fault guard: no C++ exception crosses into
@@ -116,25 +85,29 @@ bool convert_parse_args(const Signature& sig, PyObject* const* args, Py_ssize_t 
   return true;
 }
 
-PyObject* parse_common(PyObject* module, const Signature& sig, bool recovering, PyObject* const* args,
+PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* args,
                        Py_ssize_t nargs, PyObject* kwnames) {
   return guarded([&]() -> PyObject* {
     ParseArgs a;
     if (!convert_parse_args(sig, args, nargs, kwnames, a)) return nullptr;
     auto dialect = resolve_dialect(a.dialect);
     if (!dialect) return raise_pending(dialect.error());
-    size_t resolver_at = NO_SPLICE;
-    Outcome doc = parse_document(a.sql, *dialect, a.options, recovering, &resolver_at);
-    return to_python_spliced(std::move(doc), resolver_at, state_of(module));
+    if (!ascii_fill_available() || a.sql.size() > DIRECT_SOURCE_MAX) {
+      return to_python(parse_document(a.sql, *dialect, a.options, recovering));
+    }
+    StrStorage storage;
+    Outcome doc = parse_document(a.sql, *dialect, a.options, recovering, &storage);
+    if (!doc) return raise_pending(doc.error());
+    return storage.release();
   });
 }
 
-PyObject* fn_parse(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return parse_common(module, PARSE_SIG, false, args, nargs, kwnames);
+PyObject* fn_parse(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return parse_common(PARSE_SIG, false, args, nargs, kwnames);
 }
 
-PyObject* fn_parse_recovering(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return parse_common(module, PARSE_RECOVERING_SIG, true, args, nargs, kwnames);
+PyObject* fn_parse_recovering(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return parse_common(PARSE_RECOVERING_SIG, true, args, nargs, kwnames);
 }
 
 PyObject* fn_supported_dialects(PyObject*, PyObject*) {
@@ -304,13 +277,7 @@ int exec_module(PyObject* module) {
     PyErr_SetString(PyExc_TypeError, "expected a module object");
     return -1;
   }
-  ModuleState& st = state_of(module);
-  std::string_view resolver = resolver_member_json();
-  st.resolver = PyUnicode_FromStringAndSize(resolver.data(), static_cast<Py_ssize_t>(resolver.size()));
-  if (!st.resolver) return -1;
-  std::string closed = std::string(resolver) + "}";
-  st.resolver_closed = PyUnicode_FromStringAndSize(closed.data(), static_cast<Py_ssize_t>(closed.size()));
-  if (!st.resolver_closed) return -1;
+  probe_ascii_fill();
   if (add(module, "__version__", PyUnicode_FromString("1.0.0")) < 0) return -1;
   if (add(module, "__schema_version__", PyLong_FromLong(1)) < 0) return -1;
   PyObject* name = PyModule_GetNameObject(module);
@@ -331,18 +298,8 @@ PyModuleDef_Slot SLOTS[] = {
     {0, nullptr},
 };
 
-int clear_module(PyObject* module) {
-  if (ModuleState* st = static_cast<ModuleState*>(PyModule_GetState(module))) {
-    Py_CLEAR(st->resolver);
-    Py_CLEAR(st->resolver_closed);
-  }
-  return 0;
-}
-
-void free_module(void* module) { clear_module(static_cast<PyObject*>(module)); }
-
 PyModuleDef MODULE = {
-    PyModuleDef_HEAD_INIT, "_native", "", sizeof(ModuleState), nullptr, SLOTS, nullptr, clear_module, free_module,
+    PyModuleDef_HEAD_INIT, "_native", "", 0, nullptr, SLOTS, nullptr, nullptr, nullptr,
 };
 
 }  // namespace

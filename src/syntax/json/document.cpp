@@ -10,12 +10,11 @@
 
 namespace korvel {
 
-size_t parse_document_reserve(size_t source_len) {
+size_t parse_document_reserve(size_t source_len, bool fresh) {
   constexpr size_t FIXED = size_t(32) << 10;  // the resolver is about 26 KB
-  constexpr size_t PER_BYTE = 48;
+  const size_t per_byte = fresh ? 16 : 48;
   constexpr size_t CAP = size_t(1) << 30;
-  size_t est = source_len > (CAP - FIXED) / PER_BYTE ? CAP : FIXED + source_len * PER_BYTE;
-  return est;
+  return source_len > (CAP - FIXED) / per_byte ? CAP : FIXED + source_len * per_byte;
 }
 
 bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols) {
@@ -107,12 +106,11 @@ bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> 
 namespace {
 
 // The resolver is the same in every document (the vocabulary is fixed): it is
-// written once, as the member that follows "statements", and copied
-// afterwards, since at about 26 KB it is most of a short statement's document.
-const std::string& resolver_member_text() {
+// written once and copied afterwards, since at about 26 KB it is most of a
+// short statement's document.
+const std::string& resolver_value_text() {
   static const std::string text = [] {
     JsonOut out;
-    out.put(std::string_view(",\"resolver\":"));
     ObjectWriter o(out);
     o.member("dynamic_base").u64(keyword_symbol_table().dynamic_base);
     JsonOut& list = o.member("keyword_symbols");
@@ -135,13 +133,9 @@ const std::string& resolver_member_text() {
   return text;
 }
 
-constexpr size_t RESOLVER_KEY_LEN = std::string_view(",\"resolver\":").size();
-
 }  // namespace
 
-std::string_view resolver_member_json() { return resolver_member_text(); }
-
-std::string_view resolver_value_json() { return resolver_member_json().substr(RESOLVER_KEY_LEN); }
+std::string_view resolver_value_json() { return resolver_value_text(); }
 
 bool serialize_resolver(ObjectWriter& doc) {
   JsonOut& out = doc.member("resolver");

@@ -23,10 +23,14 @@ struct Trivia;
 
 // A first reservation for a parse document of a source of `source_len`
 // bytes: the resolver table alone takes about 26 KiB, and the tree's JSON
-// runs to 20 to 50 bytes per source byte. Reserving the upper end costs only
-// address space (pages never written are never touched) and spares the copy
-// of a late growth, which would hold the old and new buffer at once.
-size_t parse_document_reserve(size_t source_len);
+// runs to 20 to 50 bytes per source byte. For the thread's pooled buffer the
+// upper end: it costs only address space (pages never written are never
+// touched) and spares the copy of a late growth, which would hold the old and
+// new buffer at once. For storage that is new each call (`fresh`, a str)
+// the lower end: the storage grows in place at the top of the heap, while a
+// first block well above the final size would be mapped anew, and fault its
+// pages in anew, on every call.
+size_t parse_document_reserve(size_t source_len, bool fresh = false);
 
 // "symbols": the parse's own symbol texts in symbol order (895 first).
 bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols);
@@ -47,11 +51,7 @@ bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> 
 
 // "resolver": {"dynamic_base":895,"keyword_symbols":[{"symbol":1,"text":"a"},...]}.
 bool serialize_resolver(ObjectWriter& doc);
-// The same member as it follows "statements" in a parse document, comma
-// first: `,"resolver":{...}`. Built once; a caller that keeps its own copy
-// (the Python boundary keeps it as a str) can splice it in instead.
-std::string_view resolver_member_json();
-// Its value alone: `{"dynamic_base":...,"keyword_symbols":[...]}`.
+// Its value alone, built once: `{"dynamic_base":...,"keyword_symbols":[...]}`.
 std::string_view resolver_value_json();
 
 // Small member writers.

@@ -17,7 +17,15 @@ void set_length_unfilled(std::string& s, size_t n) {
 
 }  // namespace
 
-JsonOut::JsonOut(size_t reserve) : buf_(take_output_buffer()) {
+JsonOut::JsonOut(size_t reserve, OutputStorage* storage) : storage_(storage) {
+  if (storage_ != nullptr) {
+    size_t cap = 0;
+    begin_ = storage_->grow(0, reserve, cap);
+    cur_ = begin_;
+    end_ = begin_ + cap;
+    return;
+  }
+  buf_ = take_output_buffer();
   size_t cap = buf_.capacity() < reserve ? reserve : buf_.capacity();
   set_length_unfilled(buf_, cap);
   begin_ = buf_.data();
@@ -26,12 +34,20 @@ JsonOut::JsonOut(size_t reserve) : buf_(take_output_buffer()) {
 }
 
 JsonOut::~JsonOut() {
+  if (storage_ != nullptr) return;
   buf_.resize(0);
   give_back_output_buffer(std::move(buf_));
 }
 
 void JsonOut::grow(size_t n) {
   size_t used = size();
+  if (storage_ != nullptr) {
+    size_t cap = 0;
+    begin_ = storage_->grow(used, used + n, cap);
+    cur_ = begin_ + used;
+    end_ = begin_ + cap;
+    return;
+  }
   size_t cap = buf_.size() * 2;
   if (cap < used + n) cap = used + n;
   if (cap < 256) cap = 256;
@@ -44,6 +60,11 @@ void JsonOut::grow(size_t n) {
 }
 
 std::string JsonOut::take() {
+  if (storage_ != nullptr) {
+    storage_->finish(size(), !non_ascii_);
+    begin_ = cur_ = end_ = nullptr;
+    return std::string();
+  }
   buf_.resize(size());
   std::string out = std::move(buf_);
   buf_ = std::string();
@@ -83,6 +104,7 @@ void JsonOut::string(std::string_view s) {
     cur_ = dst;
     ensure(JSON_ESCAPE_UNIT_MAX + static_cast<size_t>(end - p) + 1);
     dst = cur_;
+    if (*p >= 0x80) non_ascii_ = true;
     json_escape_unit(p, end, dst);
   }
   *dst++ = '"';

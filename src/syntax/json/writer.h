@@ -47,12 +47,30 @@ struct WriteError {
 
 inline constexpr std::string_view WRITE_TOO_DEEP = "the syntax tree is nested too deeply to write";
 
-// The output: one raw char buffer (the thread's pooled buffer, reserved from
-// the caller's estimate, grown geometrically). Every write checks the room
-// left once and then stores without further checks.
+// Storage a caller lends the writer instead of the thread's pooled buffer
+// (the module lends a new str, so that the text is written once, in place).
+// The writer writes into the block it is given and asks for a larger one
+// when it runs out; a failure to grow throws std::bad_alloc.
+class OutputStorage {
+ public:
+  // A block of at least `min_capacity` bytes whose first `used` bytes are
+  // those written so far; its size in `capacity`.
+  virtual char* grow(size_t used, size_t min_capacity, size_t& capacity) = 0;
+  // The text is complete: the first `used` bytes of the block; `ascii` when
+  // none of them is above 0x7F.
+  virtual void finish(size_t used, bool ascii) = 0;
+
+ protected:
+  ~OutputStorage() = default;
+};
+
+// The output: one raw char buffer (the thread's pooled buffer, or the
+// caller's storage, reserved from the caller's estimate, grown
+// geometrically). Every write checks the room left once and then stores
+// without further checks.
 class JsonOut {
  public:
-  explicit JsonOut(size_t reserve = 0);
+  explicit JsonOut(size_t reserve = 0, OutputStorage* storage = nullptr);
   ~JsonOut();
   JsonOut(const JsonOut&) = delete;
   JsonOut& operator=(const JsonOut&) = delete;
@@ -205,17 +223,24 @@ class JsonOut {
   }
 
   // The text written so far, handed over; the writer is empty afterwards.
+  // With a caller's storage the text stays there (the storage is told its
+  // length) and the string returned is empty.
   std::string take();
   size_t size() const { return static_cast<size_t>(cur_ - begin_); }
 
  private:
   void grow(size_t n);
 
-  // buf_.size() is always its capacity; the text is [begin_, cur_).
+  // Without a storage, buf_.size() is always its capacity; the text is
+  // [begin_, cur_).
   std::string buf_;
+  OutputStorage* storage_;
   char* begin_;
   char* cur_;
   char* end_;
+  // Whether a string written so far had a byte above 0x7F (every other
+  // write is of the writer's own ASCII text).
+  bool non_ascii_ = false;
   StackGuard guard_;
   std::optional<WriteError> error_;
 };

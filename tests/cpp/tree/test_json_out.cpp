@@ -2,6 +2,8 @@
 // and reuse of the thread's pooled memory without anything carrying over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -95,6 +97,54 @@ TEST(JsonOut, GrowthKeepsTheText) {
       out.string(text);
     }
     EXPECT_EQ(out.take(), want) << "reserve " << reserve;
+  }
+}
+
+// A caller's storage: every growth keeps what was written, the text stays
+// in the storage (take() hands back nothing), and the storage learns whether
+// a string brought a byte above 0x7F.
+class VectorStorage final : public OutputStorage {
+ public:
+  char* grow(size_t used, size_t min_capacity, size_t& capacity) override {
+    ++grows;
+    std::vector<char> bigger(min_capacity + 3);  // a new block each time, as a moved realloc gives
+    std::copy(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(used), bigger.begin());
+    block.swap(bigger);
+    capacity = block.size();
+    return block.data();
+  }
+  void finish(size_t used, bool ascii) override {
+    text.assign(block.data(), used);
+    finished_ascii = ascii;
+  }
+  std::vector<char> block;
+  std::string text;
+  bool finished_ascii = false;
+  int grows = 0;
+};
+
+TEST(JsonOut, CallersStorageKeepsTheTextAcrossGrowth) {
+  for (bool non_ascii : {false, true}) {
+    const std::string piece = non_ascii ? "caf\xc3\xa9\"" : "cafe\"";
+    std::string want;
+    for (int i = 0; i < 2000; ++i) {
+      want += std::to_string(i);
+      write_json_string(want, piece);
+    }
+    VectorStorage storage;
+    std::string handed;
+    {
+      JsonOut out(16, &storage);
+      for (int i = 0; i < 2000; ++i) {
+        out.u64(uint64_t(i));
+        out.string(piece);
+      }
+      handed = out.take();
+    }
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(storage.text, want);
+    EXPECT_EQ(storage.finished_ascii, !non_ascii);
+    EXPECT_GT(storage.grows, 1);
   }
 }
 

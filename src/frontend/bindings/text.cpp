@@ -1,0 +1,151 @@
+#include "frontend/bindings/text.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "syntax/fault.h"
+
+// Exported by every CPython 3 but declared only outside the limited API:
+// a new str of `size` code points no greater than `maxchar`, contents unset.
+// For maxchar 127 it is a compact ASCII str whose UTF-8 form is its own
+// data, which is what lets the module write the text once, in place.
+extern "C" PyObject* PyUnicode_New(Py_ssize_t size, Py_UCS4 maxchar);
+
+namespace korvel::py {
+namespace {
+
+bool ascii_fill_works = false;
+
+// Copies n bytes from src to dst and says whether all of them are ASCII.
+// Sixty-four bytes a step in vector registers, with no branch on the data:
+// non-ASCII text is rare, and the copy is redone as UTF-8 then.
+bool copy_ascii(char* dst, const char* src, size_t n) {
+  using Lanes = unsigned long long __attribute__((vector_size(16)));
+  Lanes seen_lanes = {0, 0};
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    Lanes a, b, c, d;
+    std::memcpy(&a, src + i, 16);
+    std::memcpy(&b, src + i + 16, 16);
+    std::memcpy(&c, src + i + 32, 16);
+    std::memcpy(&d, src + i + 48, 16);
+    std::memcpy(dst + i, &a, 16);
+    std::memcpy(dst + i + 16, &b, 16);
+    std::memcpy(dst + i + 32, &c, 16);
+    std::memcpy(dst + i + 48, &d, 16);
+    seen_lanes |= (a | b) | (c | d);
+  }
+  uint64_t seen = seen_lanes[0] | seen_lanes[1];
+  for (; i < n; ++i) {
+    dst[i] = src[i];
+    seen |= static_cast<unsigned char>(src[i]);
+  }
+  return (seen & 0x8080808080808080ULL) == 0;
+}
+
+// The writable data of a new ASCII str of n characters, or nullptr with
+// the error set.
+char* ascii_data(PyObject* s, size_t n) {
+  Py_ssize_t len = 0;
+  const char* data = PyUnicode_AsUTF8AndSize(s, &len);
+  if (data == nullptr) return nullptr;
+  if (static_cast<size_t>(len) != n) {
+    PyErr_SetString(PyExc_SystemError, "a new ASCII str has an unexpected length");
+    return nullptr;
+  }
+  return const_cast<char*>(data);
+}
+
+}  // namespace
+
+void probe_ascii_fill() {
+  static constexpr std::string_view SAMPLE = "korvel";
+  ascii_fill_works = false;
+  PyObject* s = PyUnicode_New(static_cast<Py_ssize_t>(SAMPLE.size()), 127);
+  if (s == nullptr) {
+    PyErr_Clear();
+    return;
+  }
+  if (char* data = ascii_data(s, SAMPLE.size())) {
+    std::memcpy(data, SAMPLE.data(), SAMPLE.size());
+    ascii_fill_works = PyUnicode_GetLength(s) == static_cast<Py_ssize_t>(SAMPLE.size()) &&
+                       PyUnicode_CompareWithASCIIString(s, "korvel") == 0;
+  }
+  PyErr_Clear();
+  Py_DECREF(s);
+}
+
+bool ascii_fill_available() { return ascii_fill_works; }
+
+StrStorage::~StrStorage() {
+  if (str_ != nullptr) {
+    // a text never handed out may hold anything: cleared to ASCII first
+    std::memset(data_, 0, capacity_);
+    Py_DECREF(str_);
+  }
+}
+
+char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
+  (void)used;  // the str keeps its whole contents when it is resized
+  size_t want = capacity_ + capacity_ / 2;
+  if (want < min_capacity) want = min_capacity;
+  if (want < 64) want = 64;
+  if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
+  if (str_ == nullptr) {
+    str_ = PyUnicode_New(static_cast<Py_ssize_t>(want), 127);
+    if (str_ == nullptr) throw std::bad_alloc();
+  } else if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(want)) < 0) {
+    throw std::bad_alloc();
+  }
+  data_ = ascii_data(str_, want);
+  if (data_ == nullptr) throw std::bad_alloc();
+  capacity_ = want;
+  capacity = want;
+  return data_;
+}
+
+void StrStorage::finish(size_t used, bool ascii) {
+  if (used > capacity_) internal_fault("a document is longer than its storage");
+  used_ = used;
+  ascii_ = ascii;
+  finished_ = true;
+}
+
+PyObject* StrStorage::release() {
+  if (!finished_ || str_ == nullptr) internal_fault("a document's storage was released unfinished");
+#ifndef NDEBUG
+  for (size_t i = 0; ascii_ && i < used_; ++i) {
+    if (static_cast<unsigned char>(data_[i]) > 0x7F) internal_fault("a document said to be ASCII is not");
+  }
+#endif
+  if (!ascii_) return PyUnicode_DecodeUTF8(data_, static_cast<Py_ssize_t>(used_), nullptr);
+  if (used_ == 0) return PyUnicode_FromStringAndSize("", 0);
+  if (used_ != capacity_) {
+    if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(used_)) < 0) return nullptr;
+  }
+  PyObject* out = str_;
+  str_ = nullptr;
+  return out;
+}
+
+PyObject* str_from_text(std::string_view text) {
+  const auto n = static_cast<Py_ssize_t>(text.size());
+  if (!ascii_fill_works || n <= 0) return PyUnicode_FromStringAndSize(text.data(), n);
+  PyObject* s = PyUnicode_New(n, 127);
+  if (s == nullptr) return nullptr;
+  char* data = ascii_data(s, text.size());
+  if (data == nullptr) {
+    Py_DECREF(s);
+    return nullptr;
+  }
+  if (copy_ascii(data, text.data(), text.size())) return s;
+  // Not ASCII after all: the half-made str is cleared to ASCII and dropped
+  // unseen.
+  std::memset(data, 0, text.size());
+  Py_DECREF(s);
+  return PyUnicode_FromStringAndSize(text.data(), n);
+}
+
+}  // namespace korvel::py

@@ -1,0 +1,47 @@
+// Result text to Python str: one copy straight into a new compact str when
+// the text is ASCII (every document of ASCII source is), one UTF-8 decode
+// otherwise.
+#pragma once
+#include <string_view>
+
+#include "frontend/bindings/py.h"
+#include "syntax/json/writer.h"
+
+namespace korvel::py {
+
+// Checks once, when the module loads, that a str made for ASCII can be
+// filled in place; without that every text is decoded.
+void probe_ascii_fill();
+// What the check found.
+bool ascii_fill_available();
+
+// A new str lent to a document writer as its storage, so that the document
+// is written once, in place: made at the first size the writer asks for,
+// grown and at last cut to the text's length by PyUnicode_Resize (which
+// mostly stays in place at the top of the heap). A text that turns out not
+// to be ASCII is decoded into a str of its own instead.
+class StrStorage final : public OutputStorage {
+ public:
+  StrStorage() = default;
+  StrStorage(const StrStorage&) = delete;
+  StrStorage& operator=(const StrStorage&) = delete;
+  ~StrStorage();
+
+  char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
+  void finish(size_t used, bool ascii) override;
+  // The finished text as a new reference, or nullptr with the error set.
+  PyObject* release();
+
+ private:
+  PyObject* str_ = nullptr;
+  char* data_ = nullptr;
+  size_t capacity_ = 0;
+  size_t used_ = 0;
+  bool finished_ = false;
+  bool ascii_ = false;
+};
+
+// A result text as a new str, or nullptr with the Python error set.
+PyObject* str_from_text(std::string_view text);
+
+}  // namespace korvel::py

@@ -1,0 +1,69 @@
+"""The parse document as a Python str: written in place for a short source,
+copied from the writer's buffer for a long one, and decoded as UTF-8 whenever
+any of its text is not ASCII (a source character, or a message of the
+parser's own). Every way must give the same, well-formed str."""
+
+import json
+
+import pytest
+
+import korvel
+
+LONG = 200_000  # past the size up to which the document is written in place
+
+
+def in_list(n_bytes: int, tail: str = "") -> str:
+    items, size, i = [], 0, 0
+    while size < n_bytes:
+        items.append(str(i))
+        size += len(items[-1]) + 2
+        i += 1
+    return "SELECT a FROM t WHERE b IN (" + ", ".join(items) + ")" + tail
+
+
+def check_str(doc: str, sql: str) -> dict:
+    # a str that claims to be ASCII but holds other bytes would not survive
+    # the trip through UTF-8 unchanged
+    assert doc.encode("utf-8").decode("utf-8") == doc
+    assert doc.isascii() == all(ord(c) < 128 for c in doc)
+    tree = json.loads(doc)
+    assert tree["source"] == sql
+    return tree
+
+
+@pytest.mark.parametrize(
+    "sql",
+    [
+        pytest.param("SELECT 1", id="short"),
+        pytest.param("SELECT 'caf\u00e9', \"\u540d\" FROM t", id="short-non-ascii"),
+        pytest.param("SELECT 'x\U0001f600' FROM t", id="short-astral"),
+        pytest.param(in_list(20_000), id="growing"),
+        pytest.param(in_list(LONG), id="long"),
+        pytest.param(in_list(LONG, " AND c = 'caf\u00e9'"), id="long-non-ascii-at-end"),
+        pytest.param("SELECT '\u00e9' AS " + "x" * 60 + ", " + in_list(5_000)[7:], id="non-ascii-first"),
+    ],
+)
+def test_parse_document_str(sql):
+    doc = korvel.parse(sql, dialect="postgres", recursion_limit=100_000)
+    check_str(doc, sql)
+    assert korvel.render_document(doc, dialect="postgres") == korvel.render_sql(
+        sql, dialect="postgres", recursion_limit=100_000
+    )
+
+
+def test_ascii_source_with_a_non_ascii_message():
+    # the source is ASCII, but the parser's message quotes a list with an ellipsis
+    sql = "CREATE EVENT e ON SCHEDULE EVERY 1 BOGUS DO SELECT 1"
+    doc = korvel.parse_recovering(sql, dialect="mysql")
+    tree = check_str(doc, sql)
+    assert not doc.isascii()
+    assert "\u2026" in tree["errors"][0]["message"]
+
+
+def test_documents_do_not_share_text():
+    # each call returns a str of its own, whatever the previous call wrote
+    first = korvel.parse(in_list(20_000))
+    second = korvel.parse("SELECT 2")
+    assert json.loads(second)["source"] == "SELECT 2"
+    assert json.loads(first)["source"] == in_list(20_000)
+    assert second is not korvel.parse("SELECT 2")
