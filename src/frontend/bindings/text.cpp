@@ -82,7 +82,7 @@ bool ascii_fill_available() { return ascii_fill_works; }
 StrStorage::~StrStorage() {
   if (str_ != nullptr) {
     // a text never handed out may hold anything: cleared to ASCII first
-    std::memset(data_, 0, capacity_);
+    if (data_ != nullptr) std::memset(data_, 0, capacity_);
     Py_DECREF(str_);
   }
 }
@@ -97,11 +97,12 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
     str_ = PyUnicode_New(static_cast<Py_ssize_t>(want), 127);
     if (str_ == nullptr) throw std::bad_alloc();
   } else if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(want)) < 0) {
-    throw std::bad_alloc();
+    throw std::bad_alloc();  // the str and its data are as they were
   }
+  // the str may have moved: its old data is gone
   data_ = ascii_data(str_, want);
+  capacity_ = data_ != nullptr ? want : 0;
   if (data_ == nullptr) throw std::bad_alloc();
-  capacity_ = want;
   capacity = want;
   return data_;
 }
