@@ -20,7 +20,7 @@ bool ascii_fill_works = false;
 
 // Copies n bytes from src to dst and says whether all of them are ASCII.
 // Sixty-four bytes a step in vector registers, with no branch on the data:
-// non-ASCII text is rare, and the copy is redone as UTF-8 then.
+// non-ASCII text is rare, and the copy is decoded as UTF-8 then.
 bool copy_ascii(char* dst, const char* src, size_t n) {
   using Lanes = unsigned long long __attribute__((vector_size(16)));
   Lanes seen_lanes = {0, 0};
@@ -70,8 +70,7 @@ void probe_ascii_fill() {
   }
   if (char* data = ascii_data(s, SAMPLE.size())) {
     std::memcpy(data, SAMPLE.data(), SAMPLE.size());
-    ascii_fill_works = PyUnicode_GetLength(s) == static_cast<Py_ssize_t>(SAMPLE.size()) &&
-                       PyUnicode_CompareWithASCIIString(s, "korvel") == 0;
+    ascii_fill_works = PyUnicode_CompareWithASCIIString(s, SAMPLE.data()) == 0;
   }
   PyErr_Clear();
   Py_DECREF(s);
@@ -91,7 +90,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
   size_t want = capacity_ + capacity_ / 2;
   if (want < min_capacity) want = min_capacity;
-  if (want < 64) want = 64;
+  if (want == 0) want = 1;  // PyUnicode_New(0) is the shared empty str
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
   if (str_ == nullptr) {
     str_ = PyUnicode_New(static_cast<Py_ssize_t>(want), 127);
@@ -132,21 +131,14 @@ PyObject* StrStorage::release() {
 }
 
 PyObject* str_from_text(std::string_view text) {
-  const auto n = static_cast<Py_ssize_t>(text.size());
-  if (!ascii_fill_works || n <= 0) return PyUnicode_FromStringAndSize(text.data(), n);
-  PyObject* s = PyUnicode_New(n, 127);
-  if (s == nullptr) return nullptr;
-  char* data = ascii_data(s, text.size());
-  if (data == nullptr) {
-    Py_DECREF(s);
-    return nullptr;
+  if (!ascii_fill_works || text.empty()) {
+    return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
   }
-  if (copy_ascii(data, text.data(), text.size())) return s;
-  // Not ASCII after all: the half-made str is cleared to ASCII and dropped
-  // unseen.
-  std::memset(data, 0, text.size());
-  Py_DECREF(s);
-  return PyUnicode_FromStringAndSize(text.data(), n);
+  StrStorage storage;
+  size_t capacity = 0;
+  char* data = storage.grow(0, text.size(), capacity);
+  storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
+  return storage.release();
 }
 
 }  // namespace korvel::py

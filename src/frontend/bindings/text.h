@@ -41,7 +41,8 @@ class StrStorage final : public OutputStorage {
   bool ascii_ = false;
 };
 
-// A result text as a new str, or nullptr with the Python error set.
+// A result text as a new str (copied once into a StrStorage, its ASCII
+// checked while copying), or nullptr with the Python error set.
 PyObject* str_from_text(std::string_view text);
 
 }  // namespace korvel::py
