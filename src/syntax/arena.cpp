@@ -26,23 +26,39 @@ void poison(const void* p, size_t n) {
 Arena::Arena(size_t first_block) : next_size_(first_block < MIN_BLOCK ? MIN_BLOCK : first_block) {}
 
 // The header before a buffer from outside; 16 bytes keep the data aligned
-// as malloc aligns.
+// as malloc aligns. `size` counts the header.
 struct Arena::Adopted {
   Adopted* prev;
-  size_t unused;
+  size_t size;
 };
 
 void* Arena::regrow_outside(void* data, size_t new_size) {
   static_assert(sizeof(Adopted) == 16);
-  void* raw = data == nullptr ? nullptr : static_cast<Adopted*>(data) - 1;
   if (new_size > SIZE_MAX - sizeof(Adopted)) throw std::bad_alloc();
-  void* n = std::realloc(raw, sizeof(Adopted) + new_size);
+  const size_t need = sizeof(Adopted) + new_size;
+  Adopted* a = data == nullptr ? nullptr : static_cast<Adopted*>(data) - 1;
+  if (a != nullptr && a->size >= need) return data;
+  if (a == nullptr) {
+    // A block the thread kept from an earlier call serves as well as a
+    // fresh one and is already in memory.
+    size_t size = 0;
+    if (void* kept = take_pooled_block(need, size)) {
+      a = static_cast<Adopted*>(kept);
+      a->size = size;
+      return a + 1;
+    }
+  }
+  void* n = std::realloc(a, need);
   if (n == nullptr) throw std::bad_alloc();  // `data` is still valid and still the caller's
-  return static_cast<Adopted*>(n) + 1;
+  a = static_cast<Adopted*>(n);
+  a->size = need;
+  return a + 1;
 }
 
 void Arena::free_outside(void* data) {
-  if (data != nullptr) std::free(static_cast<Adopted*>(data) - 1);
+  if (data == nullptr) return;
+  Adopted* a = static_cast<Adopted*>(data) - 1;
+  give_back_block(a, a->size);
 }
 
 void Arena::adopt(void* data) {
@@ -60,7 +76,7 @@ void Arena::free_adopted_after(const void* last_kept) {
   if (a == nullptr && last_kept != nullptr) return;
   while (adopted_ != last_kept) {
     Adopted* prev = adopted_->prev;
-    std::free(adopted_);
+    give_back_block(adopted_, adopted_->size);
     adopted_ = prev;
   }
 }

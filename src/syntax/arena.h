@@ -101,8 +101,9 @@ class Arena {
   // Memory outside the blocks for a buffer that grows by reallocation (a long
   // list): the C allocator moves large buffers by remapping their pages, so
   // growth neither copies them nor leaves the outgrown ones behind. The buffer
-  // stays the caller's until `adopt` hands it to the arena, which then frees
-  // it with its blocks (or when a `release_to` goes back past the adoption).
+  // stays the caller's until `adopt` hands it to the arena, which then gives
+  // it back with its blocks (or when a `release_to` goes back past the
+  // adoption) to the thread's pool, which also serves the next one.
   // `regrow_outside(nullptr, n)` starts one; data is aligned to 16.
   static void* regrow_outside(void* data, size_t new_size);
   static void free_outside(void* data);

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace korvel {
 
@@ -26,5 +27,61 @@ std::string take_output_buffer();
 // Keeps `s`'s storage for the thread's next call, unless it is above the cap
 // (then it is freed).
 void give_back_output_buffer(std::string&& s);
+
+// The working vectors of a call (the token look-ahead, the interner's map and
+// texts): a few per element type and thread, each kept up to the cap. Without
+// them every large call grows its vectors by doubling into fresh memory, and
+// the allocator, seeing that much freed at the top of its heap afterwards,
+// hands it back to the system, so the next call faults all of it in again.
+inline constexpr size_t VECTOR_POOL_CAP = size_t(32) << 20;
+
+namespace memory_pool_detail {
+template <class T>
+struct VectorShelf {
+  static constexpr size_t SLOTS = 4;
+  std::vector<T> kept[SLOTS];
+  size_t count = 0;
+  bool closed = false;  // the thread is ending: keep nothing more
+  ~VectorShelf() { closed = true; }
+};
+template <class T>
+VectorShelf<T>& vector_shelf() {
+  thread_local VectorShelf<T> shelf;
+  return shelf;
+}
+}  // namespace memory_pool_detail
+
+// An empty vector with the largest capacity the thread kept for T, if any.
+template <class T>
+std::vector<T> take_pooled_vector() {
+  auto& shelf = memory_pool_detail::vector_shelf<T>();
+  if (shelf.closed || shelf.count == 0) return {};
+  std::vector<T> v = std::move(shelf.kept[--shelf.count]);
+  shelf.kept[shelf.count] = std::vector<T>();
+  return v;
+}
+
+// Keeps `v`'s storage (emptied) for a later call, unless the shelf is full
+// of larger ones or `v` is above the cap; otherwise `v` keeps it and frees it.
+template <class T>
+void give_back_vector(std::vector<T>&& v) {
+  auto& shelf = memory_pool_detail::vector_shelf<T>();
+  if (shelf.closed || v.capacity() == 0 || v.capacity() > VECTOR_POOL_CAP / sizeof(T)) return;
+  v.clear();
+  // The shelf stays sorted by capacity, the largest last (taken first).
+  size_t i = shelf.count;
+  if (i == memory_pool_detail::VectorShelf<T>::SLOTS) {
+    if (v.capacity() <= shelf.kept[0].capacity()) return;
+    for (size_t j = 1; j < i; ++j) shelf.kept[j - 1] = std::move(shelf.kept[j]);
+    --i;
+    --shelf.count;
+  }
+  while (i > 0 && shelf.kept[i - 1].capacity() > v.capacity()) {
+    shelf.kept[i] = std::move(shelf.kept[i - 1]);
+    --i;
+  }
+  shelf.kept[i] = std::move(v);
+  ++shelf.count;
+}
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 #include "frontend/api/parse_error.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/json/document.h"
+#include "syntax/memory_pool.h"
 
 namespace korvel {
 
@@ -76,7 +77,9 @@ Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions
   if (!recovering) {
     Result<ParseOutput> parsed = parse_driver(sql, dialect, options, arena);
     if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
-    return write_document(dialect, *parsed, nullptr, into);
+    Outcome doc = write_document(dialect, *parsed, nullptr, into);
+    give_back_vector(std::move(parsed->symbols));
+    return doc;
   }
   Result<RecoveringParseOutput> parsed = parse_recovering_driver(sql, dialect, options, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
@@ -85,7 +88,9 @@ Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions
   for (const ParseError& e : parsed->errors) {
     if (e.is_not_available()) return std::unexpected(pending_parse_error(e));
   }
-  return write_document(dialect, *parsed, &parsed->errors, into);
+  Outcome doc = write_document(dialect, *parsed, &parsed->errors, into);
+  give_back_vector(std::move(parsed->symbols));
+  return doc;
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "frontend/tokenizer/token_cursor.h"
 
 #include "syntax/fault.h"
+#include "syntax/memory_pool.h"
 
 namespace korvel {
 
@@ -14,7 +15,8 @@ constexpr size_t SCAN_AHEAD = 64;
 }  // namespace
 
 TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia)
-    : capture_trivia_(capture_trivia),
+    : lookahead_(take_pooled_vector<Token>()),
+      capture_trivia_(capture_trivia),
       scanner_{source, 0},
       features_(features),
       tables_(registered_scan_tables(features)) {
@@ -24,6 +26,8 @@ TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& feature
     tables_ = own_tables_.get();
   }
 }
+
+TokenCursor::~TokenCursor() { give_back_vector(std::move(lookahead_)); }
 
 ScanResult TokenCursor::peek_slow(uint64_t target) {
   const uint64_t i = target - base_;
@@ -93,13 +97,6 @@ void TokenCursor::drop_consumed() {
   lookahead_.erase(lookahead_.begin(), lookahead_.begin() + ptrdiff_t(consumed));
   base_ += consumed;
   given_ = given_ > consumed ? given_ - consumed : 0;
-  // After a long statement the buffer goes back to a small one.
-  if (lookahead_.size() <= SCAN_AHEAD && lookahead_.capacity() > 4096) {
-    std::vector<Token> small;
-    small.reserve(SCAN_AHEAD);
-    small.assign(lookahead_.begin(), lookahead_.end());
-    lookahead_.swap(small);
-  }
 }
 
 }  // namespace korvel

@@ -25,6 +25,11 @@ class TokenCursor {
   // The source must be shorter than 2^32 bytes (the parse driver refuses
   // longer ones first) and outlive the cursor.
   TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia = false);
+  // The token buffer starts in storage a previous call on the thread left,
+  // and goes back to it.
+  ~TokenCursor();
+  TokenCursor(TokenCursor&&) = default;
+  TokenCursor& operator=(TokenCursor&&) = default;
 
   // The token n places after the current one (0: the current token), the
   // end marker, or the lexical error met on the way. Never moves the

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "syntax/fault.h"
+#include "syntax/memory_pool.h"
 
 namespace korvel {
 namespace {
@@ -43,8 +44,19 @@ uint64_t fx_hash_bytes(std::string_view text) {
   return fx_add(h, 0xFF);
 }
 
-Interner::Interner(SymbolTable table) {
+Interner::Interner()
+    : strings_(take_pooled_vector<std::string>()),
+      slots_(take_pooled_vector<Slot>()),
+      spare_(take_pooled_vector<Slot>()) {}
+
+Interner::Interner(SymbolTable table) : Interner() {
   for (std::string& s : table) intern(s);
+}
+
+Interner::~Interner() {
+  give_back_vector(std::move(strings_));
+  give_back_vector(std::move(slots_));
+  give_back_vector(std::move(spare_));
 }
 
 void Interner::insert_slot(uint32_t index, uint64_t hash) {
@@ -56,8 +68,10 @@ void Interner::insert_slot(uint32_t index, uint64_t hash) {
 
 void Interner::grow() {
   size_t capacity = slots_.empty() ? 64 : slots_.size() * 2;
-  std::vector<Slot> old(capacity, Slot{0, 0});
-  old.swap(slots_);
+  // The new map goes into the spare's storage; the old one becomes the spare.
+  spare_.assign(capacity, Slot{0, 0});
+  spare_.swap(slots_);
+  const std::vector<Slot>& old = spare_;
   if (capacity - 1 > 0xFFFFFFFFull) {
     // A mask wider than the kept hash bits: hash the texts again.
     for (size_t i = 0; i < strings_.size(); ++i) insert_slot(uint32_t(i), fx_hash_bytes(strings_[i]));
@@ -71,27 +85,26 @@ void Interner::grow() {
 }
 
 Symbol Interner::intern(std::string_view text) {
-  uint64_t hash = fx_hash_bytes(text);
-  if (!strings_.empty()) {
-    size_t mask = slots_.size() - 1;
-    size_t i = size_t(hash) & mask;
-    while (slots_[i].index_plus_one != 0) {
-      const Slot& s = slots_[i];
-      if (s.hash_low == uint32_t(hash) && strings_[s.index_plus_one - 1] == text) {
-        return DYNAMIC_SYMBOL_BASE + (s.index_plus_one - 1);
-      }
-      i = (i + 1) & mask;
+  const uint64_t hash = fx_hash_bytes(text);
+  const size_t count = strings_.size();
+  // Keep the map at most half full. Growing before the search lets a miss
+  // insert into the empty slot the search ended on.
+  if ((count + 1) * 2 > slots_.size()) grow();
+  const size_t mask = slots_.size() - 1;
+  size_t i = size_t(hash) & mask;
+  while (slots_[i].index_plus_one != 0) {
+    const Slot& s = slots_[i];
+    if (s.hash_low == uint32_t(hash) && strings_[s.index_plus_one - 1] == text) {
+      return DYNAMIC_SYMBOL_BASE + (s.index_plus_one - 1);
     }
+    i = (i + 1) & mask;
   }
-  size_t count = strings_.size();
   if (count >= 0xFFFFFFFFull) internal_fault("interner exceeded u32::MAX");
   if (uint64_t(DYNAMIC_SYMBOL_BASE) + count > 0xFFFFFFFFull) {
     internal_fault("interner exceeded u32::MAX distinct symbols");
   }
-  // Keep the map at most half full.
-  if ((count + 1) * 2 > slots_.size()) grow();
   strings_.emplace_back(text);
-  insert_slot(uint32_t(count), hash);
+  slots_[i] = Slot{uint32_t(count + 1), uint32_t(hash)};
   return DYNAMIC_SYMBOL_BASE + Symbol(count);
 }
 
@@ -104,8 +117,10 @@ Symbol Interner::intern_text(std::string_view text) {
 SymbolTable Interner::finish_interner() && {
   // The texts are handed over as they are: trimming the vector's spare room
   // would move every string once more.
-  slots_.clear();
-  slots_.shrink_to_fit();
+  give_back_vector(std::move(slots_));
+  give_back_vector(std::move(spare_));
+  slots_ = {};
+  spare_ = {};
   return std::move(strings_);
 }
 

@@ -12,9 +12,14 @@ namespace korvel {
 
 class Interner {
  public:
-  Interner() = default;
+  // The map and the texts start in storage a previous call on the thread
+  // left, and go back to it.
+  Interner();
   // Rebuilds an interner from a symbol table read back from a document.
   explicit Interner(SymbolTable table);
+  Interner(Interner&&) = default;
+  Interner& operator=(Interner&&) = default;
+  ~Interner();
 
   // The symbol of `text` in this table: an earlier symbol for a text seen
   // before (byte for byte), else 895 + the number of texts held.
@@ -43,6 +48,8 @@ class Interner {
     uint32_t hash_low;
   };
   std::vector<Slot> slots_;
+  // The previous map, whose storage the next growth reuses.
+  std::vector<Slot> spare_;
 };
 
 // The hash of the interner's map (any hash gives the same symbols).

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frontend/tokenizer/stream.h"
@@ -193,7 +194,6 @@ TEST(Cursor, EmptySourceIsAtEnd) {
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->is_end());
   EXPECT_TRUE(c.at_end());
-  EXPECT_EQ(c.lookahead_capacity(), 0u);
 }
 
 TEST(Cursor, PeekAdvanceMarkRewind) {
@@ -201,7 +201,6 @@ TEST(Cursor, PeekAdvanceMarkRewind) {
   TokenCursor c(sql, features_of(Dialect::Ansi));
   EXPECT_EQ(c.peek_nth(2)->text(sql), ",");
   EXPECT_EQ(c.lookahead().size(), 3u);
-  EXPECT_EQ(c.lookahead_capacity(), 12u);  // sql.size() / 4 + 8
   EXPECT_EQ(c.peek_nth(2)->text(sql), ",");  // from the buffer
   EXPECT_EQ(c.scan_offset(), 10u);
   EXPECT_EQ(c.advance()->text(sql), "SELECT");
@@ -263,17 +262,35 @@ TEST(Cursor, TriviaCaptureFollowsTheScan) {
   EXPECT_EQ(c.trivia()[1].kind, TriviaKind::LineComment);
 }
 
-TEST(Cursor, LargeBufferShrinksAfterAStatement) {
+// A long statement's token buffer serves the next cursor on the thread
+// instead of being grown again from nothing. Run on a thread of its own,
+// whose pool starts empty.
+TEST(Cursor, LargeBufferIsKeptForTheNextCursor) {
   std::string sql;
   for (int i = 0; i < 5000; ++i) sql += "x ";
-  TokenCursor c(sql, features_of(Dialect::Ansi));
-  c.peek_nth(4999);
-  for (int i = 0; i < 5000; ++i) c.advance();
-  c.drop_consumed();
-  EXPECT_EQ(c.base(), 5000u);
-  EXPECT_TRUE(c.lookahead().empty());
-  EXPECT_EQ(c.lookahead_capacity(), 64u);
-  EXPECT_TRUE(c.peek()->is_end());
+  size_t first_capacity = 0;
+  size_t next_capacity = 0;
+  bool next_reads_its_own_text = false;
+  std::thread([&] {
+    {
+      TokenCursor c(sql, features_of(Dialect::Ansi));
+      c.peek_nth(4999);
+      for (int i = 0; i < 5000; ++i) c.advance();
+      c.drop_consumed();
+      EXPECT_EQ(c.base(), 5000u);
+      EXPECT_TRUE(c.lookahead().empty());
+      EXPECT_TRUE(c.peek()->is_end());
+      first_capacity = c.lookahead_capacity();
+    }
+    std::string_view small = "a b";
+    TokenCursor d(small, features_of(Dialect::Ansi));
+    next_capacity = d.lookahead_capacity();
+    next_reads_its_own_text = d.advance()->text(small) == "a" && d.advance()->text(small) == "b" &&
+                              d.peek()->is_end() && d.lookahead().size() == 2;
+  }).join();
+  EXPECT_GE(first_capacity, 5000u);
+  EXPECT_EQ(next_capacity, first_capacity);
+  EXPECT_TRUE(next_reads_its_own_text);
 }
 
 // The cursor scans in batches; what it gives out, and where it says the

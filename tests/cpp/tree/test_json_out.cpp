@@ -199,5 +199,32 @@ TEST(ArenaPool, BlocksAreReusedAndCapped) {
   EXPECT_EQ(above_cap, nullptr);
 }
 
+// Working vectors go back to the thread's shelf: the largest is handed out
+// first, emptied; a full shelf keeps the largest ones; one above the cap is
+// freed. Run on a thread of its own, whose shelf starts empty.
+TEST(VectorPool, LargestIsHandedOutFirstAndTheCapHolds) {
+  std::vector<size_t> taken;
+  bool emptied = true;
+  size_t above_cap = 1;
+  std::thread([&] {
+    for (size_t n : {100, 5000, 10, 700, 30, 2000}) {
+      std::vector<uint64_t> v(n, 7);
+      give_back_vector(std::move(v));
+    }
+    for (int i = 0; i < 5; ++i) {
+      std::vector<uint64_t> v = take_pooled_vector<uint64_t>();
+      emptied = emptied && v.empty();
+      taken.push_back(v.capacity());
+    }
+    std::vector<uint64_t> huge;
+    huge.reserve(VECTOR_POOL_CAP / sizeof(uint64_t) + 1);
+    give_back_vector(std::move(huge));
+    above_cap = take_pooled_vector<uint64_t>().capacity();
+  }).join();
+  EXPECT_TRUE(emptied);
+  EXPECT_EQ(taken, (std::vector<size_t>{5000, 2000, 700, 100, 0}));
+  EXPECT_EQ(above_cap, 0u);
+}
+
 }  // namespace
 }  // namespace korvel
