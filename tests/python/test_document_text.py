@@ -40,6 +40,7 @@ def check_str(doc: str, sql: str) -> dict:
         pytest.param(in_list(20_000), id="growing"),
         pytest.param(in_list(LONG), id="long"),
         pytest.param(in_list(LONG, " AND c = 'caf\u00e9'"), id="long-non-ascii-at-end"),
+        pytest.param("SELECT '\u00e9' AS x, " + in_list(LONG)[7:], id="long-non-ascii-first"),
         pytest.param("SELECT '\u00e9' AS " + "x" * 60 + ", " + in_list(5_000)[7:], id="non-ascii-first"),
     ],
 )

@@ -7,6 +7,10 @@
 
 #include "syntax/fault.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Exported by every CPython 3 but declared only outside the limited API:
 // a new str of `size` code points no greater than `maxchar`, contents unset.
 // For maxchar 127 it is a compact ASCII str whose UTF-8 form is its own
@@ -18,13 +22,41 @@ namespace {
 
 bool ascii_fill_works = false;
 
+using Lanes = unsigned long long __attribute__((vector_size(16)));
+
+// A text this long is far larger than the caches: its copy is stored past
+// them, which spares reading every destination line in before writing it.
+constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
+
 // Copies n bytes from src to dst and says whether all of them are ASCII.
 // Sixty-four bytes a step in vector registers, with no branch on the data:
 // non-ASCII text is rare, and the copy is decoded as UTF-8 then.
 bool copy_ascii(char* dst, const char* src, size_t n) {
-  using Lanes = unsigned long long __attribute__((vector_size(16)));
   Lanes seen_lanes = {0, 0};
   size_t i = 0;
+  uint64_t seen = 0;
+#if defined(__SSE2__)
+  if (n >= STREAM_COPY_MIN) {
+    // Up to the first 16-byte boundary of the destination one by one.
+    for (; (reinterpret_cast<uintptr_t>(dst + i) & 15) != 0; ++i) {
+      dst[i] = src[i];
+      seen |= static_cast<unsigned char>(src[i]);
+    }
+    for (; i + 64 <= n; i += 64) {
+      Lanes a, b, c, d;
+      std::memcpy(&a, src + i, 16);
+      std::memcpy(&b, src + i + 16, 16);
+      std::memcpy(&c, src + i + 32, 16);
+      std::memcpy(&d, src + i + 48, 16);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), __m128i(a));
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 16), __m128i(b));
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 32), __m128i(c));
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 48), __m128i(d));
+      seen_lanes |= (a | b) | (c | d);
+    }
+    _mm_sfence();
+  }
+#endif
   for (; i + 64 <= n; i += 64) {
     Lanes a, b, c, d;
     std::memcpy(&a, src + i, 16);
@@ -37,7 +69,7 @@ bool copy_ascii(char* dst, const char* src, size_t n) {
     std::memcpy(dst + i + 48, &d, 16);
     seen_lanes |= (a | b) | (c | d);
   }
-  uint64_t seen = seen_lanes[0] | seen_lanes[1];
+  seen |= seen_lanes[0] | seen_lanes[1];
   for (; i < n; ++i) {
     dst[i] = src[i];
     seen |= static_cast<unsigned char>(src[i]);
