@@ -7,7 +7,8 @@ prints µs per call, MB/s of SQL read and, for the calls that return a
 document, MB/s of JSON written; each peer row prints its time as a multiple
 of korvel's. The summary gives the geometric mean of those multiples per
 peer, the cost of `parse("SELECT 1")`, the peak memory of one parse against
-the size of its document, and how the time grows when the input doubles.
+the size of its document, the page faults of a call once warm (each workload
+alone in a fresh process), and how the time grows when the input doubles.
 
     PYTHONPATH=python python bench/bench_parse.py [--quick]
 
@@ -232,6 +233,31 @@ def peak_memory(name: str) -> tuple[int, int] | None:
     return int(peak), int(size)
 
 
+# Page faults: each workload alone in a fresh process, parsed again and again
+# with each document dropped, as a program parsing many texts of one kind
+# does. Once the first calls have warmed the thread's pools and the C
+# allocator, a call should fault in no fresh memory (Linux and macOS).
+_FAULT_PROBE = """
+import resource, sys
+sys.path.insert(0, {bench!r})
+import bench_parse as b
+
+sql = dict(b.workloads())[{name!r}]
+for _ in range(3):
+    b.korvel_parse(sql)
+before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+for _ in range(10):
+    b.korvel_parse(sql)
+print((resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before) / 10)
+"""
+
+
+def faults_per_call(name: str) -> float | None:
+    code = _FAULT_PROBE.format(bench=os.path.dirname(os.path.abspath(__file__)), name=name)
+    r = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, env=os.environ)
+    return float(r.stdout) if r.returncode == 0 else None
+
+
 # ---------------------------------------------------------------------------
 
 
@@ -300,6 +326,11 @@ def main() -> None:
             peak, size = m
             print(f"  {name:<42} peak {peak / 1e6:8.1f} MB, document {size / 1e6:8.1f} MB, {peak / size:5.2f}x"
                   f"   target <= {TARGET_PEAK_OVER_DOCUMENT:g}x: {verdict(peak <= TARGET_PEAK_OVER_DOCUMENT * size)}")
+
+    print("\npage faults per call, each workload alone in a fresh process (0: memory reused)")
+    for name, _ in workloads():
+        f = faults_per_call(name)
+        print(f"  {name:<42} {'probe failed' if f is None else f'{f:8.1f}'}")
 
     print("\ntime when the input doubles (1.0: linear)")
     for name, gen, n in GENERATED:

@@ -42,7 +42,7 @@ void* Arena::regrow_outside(void* data, size_t new_size) {
     // A block the thread kept from an earlier call serves as well as a
     // fresh one and is already in memory.
     size_t size = 0;
-    if (void* kept = take_pooled_block(need, size)) {
+    if (void* kept = take_pooled_list_buffer(need, size)) {
       a = static_cast<Adopted*>(kept);
       a->size = size;
       return a + 1;
@@ -58,7 +58,7 @@ void* Arena::regrow_outside(void* data, size_t new_size) {
 void Arena::free_outside(void* data) {
   if (data == nullptr) return;
   Adopted* a = static_cast<Adopted*>(data) - 1;
-  give_back_block(a, a->size);
+  give_back_list_buffer(a, a->size);
 }
 
 void Arena::adopt(void* data) {
@@ -76,7 +76,7 @@ void Arena::free_adopted_after(const void* last_kept) {
   if (a == nullptr && last_kept != nullptr) return;
   while (adopted_ != last_kept) {
     Adopted* prev = adopted_->prev;
-    give_back_block(adopted_, adopted_->size);
+    give_back_list_buffer(adopted_, adopted_->size);
     adopted_ = prev;
   }
 }

@@ -35,32 +35,29 @@ struct OutputSlot {
 };
 
 thread_local BlockPool block_pool;
+thread_local BlockPool list_pool;
 thread_local OutputSlot output_slot;
 
-}  // namespace
-
-void* take_pooled_block(size_t min_size, size_t& size) {
-  BlockPool& p = block_pool;
+// The pool's block at least `min_size` large, the smallest such one or the
+// largest of all; null when none is that large.
+void* take_from(BlockPool& p, size_t min_size, size_t& size, bool largest) {
   size_t best = p.count;
   for (size_t i = 0; i < p.count; ++i) {
-    if (p.sizes[i] >= min_size && (best == p.count || p.sizes[i] < p.sizes[best])) best = i;
+    if (p.sizes[i] < min_size) continue;
+    if (best == p.count || (largest ? p.sizes[i] > p.sizes[best] : p.sizes[i] < p.sizes[best])) best = i;
   }
   if (best == p.count) return nullptr;
-  {
-    size_t i = best;
-    void* b = p.blocks[i];
-    size = p.sizes[i];
-    --p.count;
-    p.blocks[i] = p.blocks[p.count];
-    p.sizes[i] = p.sizes[p.count];
-    p.bytes -= size;
-    return b;
-  }
+  void* b = p.blocks[best];
+  size = p.sizes[best];
+  --p.count;
+  p.blocks[best] = p.blocks[p.count];
+  p.sizes[best] = p.sizes[p.count];
+  p.bytes -= size;
+  return b;
 }
 
-void give_back_block(void* block, size_t size) {
-  BlockPool& p = block_pool;
-  if (p.closed || p.count == BlockPool::SLOTS || p.bytes + size > ARENA_POOL_CAP) {
+void give_back_to(BlockPool& p, void* block, size_t size, size_t cap) {
+  if (p.closed || p.count == BlockPool::SLOTS || p.bytes + size > cap) {
     std::free(block);
     return;
   }
@@ -69,6 +66,16 @@ void give_back_block(void* block, size_t size) {
   ++p.count;
   p.bytes += size;
 }
+
+}  // namespace
+
+void* take_pooled_block(size_t min_size, size_t& size) { return take_from(block_pool, min_size, size, false); }
+
+void give_back_block(void* block, size_t size) { give_back_to(block_pool, block, size, ARENA_POOL_CAP); }
+
+void* take_pooled_list_buffer(size_t min_size, size_t& size) { return take_from(list_pool, min_size, size, true); }
+
+void give_back_list_buffer(void* buffer, size_t size) { give_back_to(list_pool, buffer, size, LIST_POOL_CAP); }
 
 std::string take_output_buffer() {
   if (output_slot.closed) return std::string();

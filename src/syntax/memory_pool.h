@@ -22,6 +22,13 @@ void* take_pooled_block(size_t min_size, size_t& size);
 // Keeps a block for later (or frees it when the pool is full).
 void give_back_block(void* block, size_t size);
 
+// The buffers long lists grow in outside the arena, pooled apart from its
+// blocks: a list that outgrew the arena is a long one, so it takes the
+// largest buffer kept, and seldom has to grow (and be copied) again.
+inline constexpr size_t LIST_POOL_CAP = size_t(32) << 20;
+void* take_pooled_list_buffer(size_t min_size, size_t& size);
+void give_back_list_buffer(void* buffer, size_t size);
+
 // An empty string, with the capacity a previous call left when there is one.
 std::string take_output_buffer();
 // Keeps `s`'s storage for the thread's next call, unless it is above the cap

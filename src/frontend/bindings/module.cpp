@@ -20,9 +20,9 @@ constexpr uint64_t DEFAULT_RECURSION_LIMIT = 128;
 
 // The largest source whose parse document is written straight into the str
 // returned (a few MB of document at most). A larger one is written into the
-// thread's pooled buffer and copied: a str that large is new memory each
-// call, and growing it past the allocator's thresholds makes it map, and
-// fault in, fresh pages every time, which costs more than the copy.
+// thread's pooled buffer and copied into a str made at its exact size: for
+// a document of many MB the copy costs less than a str grown where it stands
+// (which the allocator then moves between its heap and mapped blocks).
 constexpr size_t DIRECT_SOURCE_MAX = size_t(128) << 10;
 
 // The result text becomes a str; its buffer then goes back to the thread's

@@ -1,6 +1,8 @@
 #include "frontend/bindings/text.h"
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -27,6 +29,9 @@ using Lanes = unsigned long long __attribute__((vector_size(16)));
 // A text this long is far larger than the caches: its copy is stored past
 // them, which spares reading every destination line in before writing it.
 constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
+
+// More than a str object's own fields before its text.
+constexpr size_t STR_HEADER_ROOM = 128;
 
 // Copies n bytes from src to dst and says whether all of them are ASCII.
 // Sixty-four bytes a step in vector registers, with no branch on the data:
@@ -90,6 +95,28 @@ char* ascii_data(PyObject* s, size_t n) {
   return const_cast<char*>(data);
 }
 
+// Lets the C allocator serve a block of n bytes from its heap. Above a
+// threshold it maps a large block afresh instead and unmaps it when freed,
+// so such a block's pages are faulted in anew on every call; the threshold
+// rises to the size of the largest mapped block freed so far (up to its
+// ceiling of 32 MB). A str written in place is made at an estimate, grown
+// and at last cut to its text, so it is often larger than the last one
+// freed: once per new largest size, a block of that size is mapped and
+// freed, untouched, which raises the threshold above it, as freeing our
+// own str of that size would have. Nothing is written, nothing is kept.
+void let_heap_serve(size_t n) {
+  constexpr size_t THRESHOLD_CEILING = size_t(32) << 20;
+  static std::atomic<size_t> served{size_t(128) << 10};
+  if (n <= served.load(std::memory_order_relaxed) || n > THRESHOLD_CEILING) return;
+  size_t size = n + n / 4;  // some room, so that each growth does not come here
+  if (size > THRESHOLD_CEILING) size = THRESHOLD_CEILING;
+  void* block = std::malloc(size);
+  // Kept from being optimised away with its free: the allocator must see both.
+  asm volatile("" : : "r"(block) : "memory");
+  std::free(block);
+  served.store(size, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 void probe_ascii_fill() {
@@ -124,6 +151,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   if (want < min_capacity) want = min_capacity;
   if (want == 0) want = 1;  // PyUnicode_New(0) is the shared empty str
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
+  let_heap_serve(want + STR_HEADER_ROOM);
   if (str_ == nullptr) {
     str_ = PyUnicode_New(static_cast<Py_ssize_t>(want), 127);
     if (str_ == nullptr) throw std::bad_alloc();

@@ -199,6 +199,36 @@ TEST(ArenaPool, BlocksAreReusedAndCapped) {
   EXPECT_EQ(above_cap, nullptr);
 }
 
+// A long list's buffer from outside the arena goes back to the thread's
+// pool with the arena and serves the next long list whole, so that list
+// does not grow (and move) again. Run on a thread of its own.
+TEST(ArenaPool, LongListBuffersServeTheNextLongList) {
+  const uint64_t* first = nullptr;
+  const uint64_t* second = nullptr;
+  uint32_t second_len = 0;
+  std::thread([&] {
+    {
+      Arena a(4096);
+      ListBuilder<uint64_t> b(a);
+      for (uint64_t i = 0; i < 100000; ++i) b.push(i);
+      first = b.finish().ptr;
+    }
+    {
+      Arena a(4096);
+      ListBuilder<uint64_t> b(a);
+      for (uint64_t i = 0; i < 50000; ++i) b.push(i);
+      List<uint64_t> l = b.finish();
+      second = l.ptr;
+      second_len = l.len;
+      for (uint32_t i = 0; i < l.len; ++i) {
+        if (l[i] != i) second_len = 0;
+      }
+    }
+  }).join();
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(second_len, 50000u);
+}
+
 // Working vectors go back to the thread's shelf: the largest is handed out
 // first, emptied; a full shelf keeps the largest ones; one above the cap is
 // freed. Run on a thread of its own, whose shelf starts empty.
