@@ -33,6 +33,35 @@ constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
 // More than a str object's own fields before its text.
 constexpr size_t STR_HEADER_ROOM = 128;
 
+// Copies 64 bytes, and gathers their bits into `seen`; `Stream` stores them
+// past the caches (dst aligned to 16).
+template <bool Stream>
+[[gnu::always_inline]] inline void store_16(char* dst, Lanes v) {
+#if defined(__SSE2__)
+  if constexpr (Stream) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst), __m128i(v));
+    return;
+  }
+#endif
+  std::memcpy(dst, &v, 16);
+}
+
+// Copies 64 bytes, and gathers their bits into `seen`; `Stream` stores them
+// past the caches (dst aligned to 16).
+template <bool Stream>
+[[gnu::always_inline]] inline void copy_64(char* dst, const char* src, Lanes& seen) {
+  Lanes a, b, c, d;
+  std::memcpy(&a, src, 16);
+  std::memcpy(&b, src + 16, 16);
+  std::memcpy(&c, src + 32, 16);
+  std::memcpy(&d, src + 48, 16);
+  store_16<Stream>(dst, a);
+  store_16<Stream>(dst + 16, b);
+  store_16<Stream>(dst + 32, c);
+  store_16<Stream>(dst + 48, d);
+  seen |= (a | b) | (c | d);
+}
+
 // Copies n bytes from src to dst and says whether all of them are ASCII.
 // Sixty-four bytes a step in vector registers, with no branch on the data:
 // non-ASCII text is rare, and the copy is decoded as UTF-8 then.
@@ -47,33 +76,11 @@ bool copy_ascii(char* dst, const char* src, size_t n) {
       dst[i] = src[i];
       seen |= static_cast<unsigned char>(src[i]);
     }
-    for (; i + 64 <= n; i += 64) {
-      Lanes a, b, c, d;
-      std::memcpy(&a, src + i, 16);
-      std::memcpy(&b, src + i + 16, 16);
-      std::memcpy(&c, src + i + 32, 16);
-      std::memcpy(&d, src + i + 48, 16);
-      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), __m128i(a));
-      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 16), __m128i(b));
-      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 32), __m128i(c));
-      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 48), __m128i(d));
-      seen_lanes |= (a | b) | (c | d);
-    }
+    for (; i + 64 <= n; i += 64) copy_64<true>(dst + i, src + i, seen_lanes);
     _mm_sfence();
   }
 #endif
-  for (; i + 64 <= n; i += 64) {
-    Lanes a, b, c, d;
-    std::memcpy(&a, src + i, 16);
-    std::memcpy(&b, src + i + 16, 16);
-    std::memcpy(&c, src + i + 32, 16);
-    std::memcpy(&d, src + i + 48, 16);
-    std::memcpy(dst + i, &a, 16);
-    std::memcpy(dst + i + 16, &b, 16);
-    std::memcpy(dst + i + 32, &c, 16);
-    std::memcpy(dst + i + 48, &d, 16);
-    seen_lanes |= (a | b) | (c | d);
-  }
+  for (; i + 64 <= n; i += 64) copy_64<false>(dst + i, src + i, seen_lanes);
   seen |= seen_lanes[0] | seen_lanes[1];
   for (; i < n; ++i) {
     dst[i] = src[i];
