@@ -91,4 +91,15 @@ void give_back_vector(std::vector<T>&& v) {
   ++shelf.count;
 }
 
+// A vector that starts in the storage the thread's shelf kept for T and
+// goes back to it when it dies: a working vector of a call, as a member.
+template <class T>
+class PooledVector : public std::vector<T> {
+ public:
+  PooledVector() : std::vector<T>(take_pooled_vector<T>()) {}
+  PooledVector(PooledVector&&) = default;
+  PooledVector& operator=(PooledVector&&) = default;
+  ~PooledVector() { give_back_vector(std::move(static_cast<std::vector<T>&>(*this))); }
+};
+
 }  // namespace korvel

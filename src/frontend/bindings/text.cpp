@@ -33,8 +33,8 @@ constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
 // More than a str object's own fields before its text.
 constexpr size_t STR_HEADER_ROOM = 128;
 
-// Copies 64 bytes, and gathers their bits into `seen`; `Stream` stores them
-// past the caches (dst aligned to 16).
+// Stores 16 bytes at dst; `Stream` stores them past the caches (dst
+// aligned to 16).
 template <bool Stream>
 [[gnu::always_inline]] inline void store_16(char* dst, Lanes v) {
 #if defined(__SSE2__)

@@ -1,7 +1,6 @@
 #include "frontend/tokenizer/token_cursor.h"
 
 #include "syntax/fault.h"
-#include "syntax/memory_pool.h"
 
 namespace korvel {
 
@@ -15,8 +14,7 @@ constexpr size_t SCAN_AHEAD = 64;
 }  // namespace
 
 TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia)
-    : lookahead_(take_pooled_vector<Token>()),
-      capture_trivia_(capture_trivia),
+    : capture_trivia_(capture_trivia),
       scanner_{source, 0},
       features_(features),
       tables_(registered_scan_tables(features)) {
@@ -26,8 +24,6 @@ TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& feature
     tables_ = own_tables_.get();
   }
 }
-
-TokenCursor::~TokenCursor() { give_back_vector(std::move(lookahead_)); }
 
 ScanResult TokenCursor::peek_slow(uint64_t target) {
   const uint64_t i = target - base_;

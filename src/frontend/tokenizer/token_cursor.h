@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frontend/tokenizer/scan.h"
+#include "syntax/memory_pool.h"
 
 namespace korvel {
 
@@ -25,11 +26,6 @@ class TokenCursor {
   // The source must be shorter than 2^32 bytes (the parse driver refuses
   // longer ones first) and outlive the cursor.
   TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia = false);
-  // The token buffer starts in storage a previous call on the thread left,
-  // and goes back to it.
-  ~TokenCursor();
-  TokenCursor(TokenCursor&&) = default;
-  TokenCursor& operator=(TokenCursor&&) = default;
 
   // The token n places after the current one (0: the current token), the
   // end marker, or the lexical error met on the way. Never moves the
@@ -125,8 +121,9 @@ class TokenCursor {
   void give_out(uint64_t i) const { given_ = i + 1 > given_ ? i + 1 : given_; }
 
   // Tokens from index `base_`: the first `given_` were given out, the rest
-  // scanned ahead.
-  std::vector<Token> lookahead_;
+  // scanned ahead. The buffer starts in storage a previous call on the
+  // thread left, and goes back to it.
+  PooledVector<Token> lookahead_;
   mutable uint64_t given_ = 0;
   // The end of the last token dropped, for scan_offset.
   uint32_t dropped_end_ = 0;

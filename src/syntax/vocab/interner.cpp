@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "syntax/fault.h"
-#include "syntax/memory_pool.h"
 
 namespace korvel {
 namespace {
@@ -44,19 +43,8 @@ uint64_t fx_hash_bytes(std::string_view text) {
   return fx_add(h, 0xFF);
 }
 
-Interner::Interner()
-    : strings_(take_pooled_vector<std::string>()),
-      slots_(take_pooled_vector<Slot>()),
-      spare_(take_pooled_vector<Slot>()) {}
-
-Interner::Interner(SymbolTable table) : Interner() {
+Interner::Interner(SymbolTable table) {
   for (std::string& s : table) intern(s);
-}
-
-Interner::~Interner() {
-  give_back_vector(std::move(strings_));
-  give_back_vector(std::move(slots_));
-  give_back_vector(std::move(spare_));
 }
 
 void Interner::insert_slot(uint32_t index, uint64_t hash) {
@@ -116,11 +104,8 @@ Symbol Interner::intern_text(std::string_view text) {
 
 SymbolTable Interner::finish_interner() && {
   // The texts are handed over as they are: trimming the vector's spare room
-  // would move every string once more.
-  give_back_vector(std::move(slots_));
-  give_back_vector(std::move(spare_));
-  slots_ = {};
-  spare_ = {};
+  // would move every string once more. The maps go back to the thread's
+  // shelf with the interner.
   return std::move(strings_);
 }
 

@@ -6,20 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "syntax/memory_pool.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
 
 class Interner {
  public:
-  // The map and the texts start in storage a previous call on the thread
-  // left, and go back to it.
-  Interner();
+  Interner() = default;
   // Rebuilds an interner from a symbol table read back from a document.
   explicit Interner(SymbolTable table);
-  Interner(Interner&&) = default;
-  Interner& operator=(Interner&&) = default;
-  ~Interner();
 
   // The symbol of `text` in this table: an earlier symbol for a text seen
   // before (byte for byte), else 895 + the number of texts held.
@@ -41,15 +37,17 @@ class Interner {
   void grow();
   void insert_slot(uint32_t index, uint64_t hash);
 
-  SymbolTable strings_;
+  // The texts and the map start in storage a previous call on the thread
+  // left, and go back to it.
+  PooledVector<std::string> strings_;
   // Open addressing: each slot holds index + 1 (0 empty) and the hash.
   struct Slot {
     uint32_t index_plus_one;
     uint32_t hash_low;
   };
-  std::vector<Slot> slots_;
+  PooledVector<Slot> slots_;
   // The previous map, whose storage the next growth reuses.
-  std::vector<Slot> spare_;
+  PooledVector<Slot> spare_;
 };
 
 // The hash of the interner's map (any hash gives the same symbols).
