@@ -9,7 +9,7 @@ import pytest
 
 import korvel
 
-LONG = 200_000  # past the size up to which the document is written in place
+LONG = 600_000  # past the size up to which the document is written in place
 
 
 def in_list(n_bytes: int, tail: str = "") -> str:
@@ -37,7 +37,9 @@ def check_str(doc: str, sql: str) -> dict:
         pytest.param("SELECT 1", id="short"),
         pytest.param("SELECT 'caf\u00e9', \"\u540d\" FROM t", id="short-non-ascii"),
         pytest.param("SELECT 'x\U0001f600' FROM t", id="short-astral"),
-        pytest.param(in_list(20_000), id="growing"),
+        pytest.param(in_list(20_000), id="mid"),
+        # a document well past its first estimate per source byte: its str grows
+        pytest.param("SELECT " + ",".join(["1"] * 5_000), id="growing"),
         pytest.param(in_list(LONG), id="long"),
         pytest.param(in_list(LONG, " AND c = 'caf\u00e9'"), id="long-non-ascii-at-end"),
         pytest.param("SELECT '\u00e9' AS x, " + in_list(LONG)[7:], id="long-non-ascii-first"),

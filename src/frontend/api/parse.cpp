@@ -42,7 +42,7 @@ void write_error_record(JsonOut& out, const ParseError& e) {
 
 Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::vector<ParseError>* errors,
                        OutputStorage* into) {
-  JsonOut out(parse_document_reserve(parsed.source.size(), into != nullptr), into);
+  JsonOut out(parse_document_reserve(parsed.source.size()), into);
   ObjectWriter doc(out);
   doc.member("dialect").string(dialect_name(dialect));
   doc.member("source").string(parsed.source);

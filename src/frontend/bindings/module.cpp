@@ -19,11 +19,13 @@ namespace {
 constexpr uint64_t DEFAULT_RECURSION_LIMIT = 128;
 
 // The largest source whose parse document is written straight into the str
-// returned (a few MB of document at most). A larger one is written into the
-// thread's pooled buffer and copied into a str made at its exact size: for
-// a document of many MB the copy costs less than a str grown where it stands
-// (which the allocator then moves between its heap and mapped blocks).
-constexpr size_t DIRECT_SOURCE_MAX = size_t(128) << 10;
+// returned. The str is first made at the document's estimate (48 bytes a
+// source byte: 24 MB here), which stays under the 32 MB up to which the
+// allocator is let serve it from its heap (see `let_heap_serve`), so its
+// pages are not faulted in anew each call. A larger source's document is
+// written into the thread's pooled buffer and copied once into a str made
+// at its exact size.
+constexpr size_t DIRECT_SOURCE_MAX = size_t(512) << 10;
 
 // The result text becomes a str; its buffer then goes back to the thread's
 // pool for the next call.

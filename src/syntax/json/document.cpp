@@ -10,11 +10,11 @@
 
 namespace korvel {
 
-size_t parse_document_reserve(size_t source_len, bool fresh) {
+size_t parse_document_reserve(size_t source_len) {
   constexpr size_t FIXED = size_t(32) << 10;  // the resolver is about 26 KB
-  const size_t per_byte = fresh ? 16 : 48;
+  constexpr size_t PER_BYTE = 48;
   constexpr size_t CAP = size_t(1) << 30;
-  return source_len > (CAP - FIXED) / per_byte ? CAP : FIXED + source_len * per_byte;
+  return source_len > (CAP - FIXED) / PER_BYTE ? CAP : FIXED + source_len * PER_BYTE;
 }
 
 bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols) {

@@ -23,14 +23,11 @@ struct Trivia;
 
 // A first reservation for a parse document of a source of `source_len`
 // bytes: the resolver table alone takes about 26 KiB, and the tree's JSON
-// runs to 20 to 50 bytes per source byte. For the thread's pooled buffer the
-// upper end: it costs only address space (pages never written are never
-// touched) and spares the copy of a late growth, which would hold the old and
-// new buffer at once. For storage that is new each call (`fresh`, a str)
-// the lower end: the storage grows in place at the top of the heap, while a
-// first block well above the final size would be mapped anew, and fault its
-// pages in anew, on every call.
-size_t parse_document_reserve(size_t source_len, bool fresh = false);
+// runs to 20 to 50 bytes per source byte. The upper end: it costs only
+// address space (pages never written are never touched) and spares the copy
+// of a late growth, which would hold the old and new buffer at once. A str
+// made at this size is cut to its text in place afterwards.
+size_t parse_document_reserve(size_t source_len);
 
 // "symbols": the parse's own symbol texts in symbol order (895 first).
 bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols);
