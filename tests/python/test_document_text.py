@@ -1,7 +1,8 @@
-"""The parse document as a Python str: written in place for a short source,
-copied from the writer's buffer for a long one, and decoded as UTF-8 whenever
-any of its text is not ASCII (a source character, or a message of the
-parser's own). Every way must give the same, well-formed str."""
+"""The parse document as a Python str: written in place into a str made at
+an estimate (at most some 32 MB) and grown past it when the document is
+longer, and decoded as UTF-8 whenever any of its text is not ASCII (a source
+character, or a message of the parser's own). Every way must give the same,
+well-formed str."""
 
 import json
 
@@ -9,7 +10,8 @@ import pytest
 
 import korvel
 
-LONG = 600_000  # past the size up to which the document is written in place
+LONG = 200_000
+HUGE = 1_500_000  # its document outgrows the largest first str
 
 
 def in_list(n_bytes: int, tail: str = "") -> str:
@@ -43,6 +45,7 @@ def check_str(doc: str, sql: str) -> dict:
         pytest.param(in_list(LONG), id="long"),
         pytest.param(in_list(LONG, " AND c = 'caf\u00e9'"), id="long-non-ascii-at-end"),
         pytest.param("SELECT '\u00e9' AS x, " + in_list(LONG)[7:], id="long-non-ascii-first"),
+        pytest.param(in_list(HUGE), id="huge"),
         pytest.param("SELECT '\u00e9' AS " + "x" * 60 + ", " + in_list(5_000)[7:], id="non-ascii-first"),
     ],
 )
@@ -70,3 +73,23 @@ def test_documents_do_not_share_text():
     assert json.loads(second)["source"] == "SELECT 2"
     assert json.loads(first)["source"] == in_list(20_000)
     assert second is not korvel.parse("SELECT 2")
+
+
+@pytest.mark.parametrize(
+    "sql",
+    [
+        pytest.param(in_list(LONG), id="ascii"),
+        pytest.param("SELECT '\u00e9' AS x, " + in_list(LONG)[7:], id="non-ascii-first"),
+        pytest.param(in_list(LONG, " AND c = 'caf\u00e9'"), id="non-ascii-at-end"),
+    ],
+)
+def test_long_result_text_copied_into_its_str(sql):
+    # a token list of megabytes is copied into its str past the caches
+    text = korvel.tokenize(sql, dialect="postgres")
+    assert len(text) > 1 << 20
+    assert text.encode("utf-8").decode("utf-8") == text
+    assert text.isascii() == sql.isascii()
+    tokens = json.loads(text)
+    assert tokens["source"] == sql
+    last = tokens["tokens"][-1]
+    assert sql.encode("utf-8")[last["span"]["start"] : last["span"]["end"]].decode("utf-8") == last["text"]

@@ -18,15 +18,6 @@ namespace {
 
 constexpr uint64_t DEFAULT_RECURSION_LIMIT = 128;
 
-// The largest source whose parse document is written straight into the str
-// returned. The str is first made at the document's estimate (48 bytes a
-// source byte: 24 MB here), which stays under the 32 MB up to which the
-// allocator is let serve it from its heap (see `let_heap_serve`), so its
-// pages are not faulted in anew each call. A larger source's document is
-// written into the thread's pooled buffer and copied once into a str made
-// at its exact size.
-constexpr size_t DIRECT_SOURCE_MAX = size_t(512) << 10;
-
 // The result text becomes a str; its buffer then goes back to the thread's
 // pool for the next call.
 PyObject* to_python(Outcome&& r) {
@@ -94,7 +85,7 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     if (!convert_parse_args(sig, args, nargs, kwnames, a)) return nullptr;
     auto dialect = resolve_dialect(a.dialect);
     if (!dialect) return raise_pending(dialect.error());
-    if (!ascii_fill_available() || a.sql.size() > DIRECT_SOURCE_MAX) {
+    if (!ascii_fill_available()) {
       return to_python(parse_document(a.sql, *dialect, a.options, recovering));
     }
     StrStorage storage;

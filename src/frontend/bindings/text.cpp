@@ -33,6 +33,13 @@ constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
 // More than a str object's own fields before its text.
 constexpr size_t STR_HEADER_ROOM = 128;
 
+// The largest block the C allocator can be let serve from its heap (see
+// `let_heap_serve`): its threshold for mapping blocks rises no higher than
+// 32 MB, and a mapped block's size counts its header and is rounded up to
+// whole pages.
+constexpr size_t HEAP_SERVED_MAX = (size_t(32) << 20) - (size_t(8) << 10);
+constexpr size_t FIRST_BLOCK_MAX = HEAP_SERVED_MAX - STR_HEADER_ROOM;
+
 // Stores 16 bytes at dst; `Stream` stores them past the caches (dst
 // aligned to 16).
 template <bool Stream>
@@ -112,11 +119,10 @@ char* ascii_data(PyObject* s, size_t n) {
 // freed, untouched, which raises the threshold above it, as freeing our
 // own str of that size would have. Nothing is written, nothing is kept.
 void let_heap_serve(size_t n) {
-  constexpr size_t THRESHOLD_CEILING = size_t(32) << 20;
   static std::atomic<size_t> served{size_t(128) << 10};
-  if (n <= served.load(std::memory_order_relaxed) || n > THRESHOLD_CEILING) return;
+  if (n <= served.load(std::memory_order_relaxed) || n > HEAP_SERVED_MAX) return;
   size_t size = n + n / 4;  // some room, so that each growth does not come here
-  if (size > THRESHOLD_CEILING) size = THRESHOLD_CEILING;
+  if (size > HEAP_SERVED_MAX) size = HEAP_SERVED_MAX;
   void* block = std::malloc(size);
   // Kept from being optimised away with its free: the allocator must see both.
   asm volatile("" : : "r"(block) : "memory");
@@ -156,6 +162,17 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
   size_t want = capacity_ + capacity_ / 2;
   if (want < min_capacity) want = min_capacity;
+  // The first block is made at the writer's estimate, but no larger than the
+  // heap serves: a document that outgrows it is long enough for its str to
+  // be mapped in any case, while one that does not (an estimate too high)
+  // is written without faulting its pages in anew each call.
+  if (str_ == nullptr && want > FIRST_BLOCK_MAX) want = FIRST_BLOCK_MAX;
+  char* data = resize(want);
+  capacity = capacity_;
+  return data;
+}
+
+char* StrStorage::resize(size_t want) {
   if (want == 0) want = 1;  // PyUnicode_New(0) is the shared empty str
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
   let_heap_serve(want + STR_HEADER_ROOM);
@@ -169,7 +186,6 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   data_ = ascii_data(str_, want);
   capacity_ = data_ != nullptr ? want : 0;
   if (data_ == nullptr) throw std::bad_alloc();
-  capacity = want;
   return data_;
 }
 
@@ -202,8 +218,7 @@ PyObject* str_from_text(std::string_view text) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
   }
   StrStorage storage;
-  size_t capacity = 0;
-  char* data = storage.grow(0, text.size(), capacity);
+  char* data = storage.resize(text.size());
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
   return storage.release();
 }

@@ -16,10 +16,11 @@ void probe_ascii_fill();
 bool ascii_fill_available();
 
 // A new str lent to a document writer as its storage, so that the document
-// is written once, in place: made at the first size the writer asks for,
-// grown and at last cut to the text's length by PyUnicode_Resize (which
-// mostly stays in place at the top of the heap). A text that turns out not
-// to be ASCII is decoded into a str of its own instead.
+// is written once, in place: made at the writer's estimate (no larger than
+// the C allocator serves from its heap), grown and at last cut to the
+// text's length by PyUnicode_Resize (which mostly stays in place at the top
+// of the heap). A text that turns out not to be ASCII is decoded into a str
+// of its own instead.
 class StrStorage final : public OutputStorage {
  public:
   StrStorage() = default;
@@ -28,6 +29,9 @@ class StrStorage final : public OutputStorage {
   ~StrStorage();
 
   char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
+  // Makes the str's text exactly n bytes long (at least 1), keeping those
+  // written; returns where it starts.
+  char* resize(size_t n);
   void finish(size_t used, bool ascii) override;
   // The finished text as a new reference, or nullptr with the error set.
   PyObject* release();

@@ -54,7 +54,9 @@ inline constexpr std::string_view WRITE_TOO_DEEP = "the syntax tree is nested to
 class OutputStorage {
  public:
   // A block of at least `min_capacity` bytes whose first `used` bytes are
-  // those written so far; its size in `capacity`.
+  // those written so far; its size in `capacity`. The first call (nothing
+  // written yet) asks for the writer's estimate, which may be given in part:
+  // the writer asks again when it runs out.
   virtual char* grow(size_t used, size_t min_capacity, size_t& capacity) = 0;
   // The text is complete: the first `used` bytes of the block; `ascii` when
   // none of them is above 0x7F.
