@@ -60,6 +60,7 @@ void JsonOut::grow(size_t n) {
 }
 
 std::string JsonOut::take() {
+  last_span = LastSpan{};
   if (storage_ != nullptr) {
     storage_->finish(size(), !non_ascii_);
     begin_ = cur_ = end_ = nullptr;

@@ -230,6 +230,17 @@ class JsonOut {
   std::string take();
   size_t size() const { return static_cast<size_t>(cur_ - begin_); }
 
+  // The span part of the last node meta written, `{"span":{...},"node_id":`:
+  // its span, its offset and its length. A node's meta often repeats the
+  // span of the child written just before it, whose text is then copied.
+  struct LastSpan {
+    uint32_t start = 0;
+    uint32_t end = 0;
+    uint32_t len = 0;  // 0: none written yet
+    size_t at = 0;
+  };
+  LastSpan last_span;
+
  private:
   void grow(size_t n);
 
@@ -507,12 +518,28 @@ template <>
 struct JsonCustom<Meta> {
   static constexpr bool declared = true;
   static bool write(JsonOut& out, const Meta& m) {
-    char* p = out.room(40 + 3 * 10);
-    p = copy_fixed(p, "{\"span\":{\"start\":");
-    p = JsonOut::format_u32(p, m.span.start);
-    p = copy_fixed(p, ",\"end\":");
-    p = JsonOut::format_u32(p, m.span.end);
-    p = copy_fixed(p, "},\"node_id\":");
+    // Room for the 64 bytes a span text is copied with, or for the longest
+    // text (56 bytes for the span part, 11 for the id and the brace).
+    char* p = out.room(72);
+    JsonOut::LastSpan& last = out.last_span;
+    const size_t here = out.size();
+    if (m.span.start == last.start && m.span.end == last.end && last.len != 0) {
+      // The earlier text may reach into the bytes written now: every byte is
+      // read before any is stored.
+      const char* from = p - (here - last.at);
+      char copy[64];
+      std::memcpy(copy, from, 64);
+      std::memcpy(p, copy, 64);
+      p += last.len;
+    } else {
+      char* const text = p;
+      p = copy_fixed(p, "{\"span\":{\"start\":");
+      p = JsonOut::format_u32(p, m.span.start);
+      p = copy_fixed(p, ",\"end\":");
+      p = JsonOut::format_u32(p, m.span.end);
+      p = copy_fixed(p, "},\"node_id\":");
+      last = JsonOut::LastSpan{m.span.start, m.span.end, static_cast<uint32_t>(p - text), here};
+    }
     p = JsonOut::format_u32(p, m.node_id.value);
     *p++ = '}';
     out.advance_to(p);

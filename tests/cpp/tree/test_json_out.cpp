@@ -148,6 +148,40 @@ TEST(JsonOut, CallersStorageKeepsTheTextAcrossGrowth) {
   }
 }
 
+// A node's meta repeats the text of the span written before it when the
+// spans are equal: through the growth of a storage that moves every time,
+// for a first span of zeros, for long numbers and after take().
+TEST(JsonOut, NodeMetasRepeatingTheLastSpan) {
+  const Span spans[] = {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {7, 9}, {7, 9}, {7, 9}, {123456, 4000000000u},
+                        {123456, 4000000000u}, {7, 9}, {0, 0}};
+  auto meta_text = [](Span s, uint32_t id) {
+    return "{\"span\":{\"start\":" + std::to_string(s.start) + ",\"end\":" + std::to_string(s.end) +
+           "},\"node_id\":" + std::to_string(id) + "}";
+  };
+  std::string want;
+  for (int round = 0; round < 40; ++round) {
+    for (uint32_t i = 0; i < std::size(spans); ++i) want += meta_text(spans[i], i * 997u) + ",";
+  }
+  VectorStorage storage;
+  JsonOut out(1, &storage);
+  for (int round = 0; round < 40; ++round) {
+    for (uint32_t i = 0; i < std::size(spans); ++i) {
+      ASSERT_TRUE(write_value(out, Meta{spans[i], NodeId{i * 997u}}));
+      out.put(',');
+    }
+  }
+  (void)out.take();
+  EXPECT_EQ(storage.text, want);
+  EXPECT_GT(storage.grows, 10);
+  // A writer used again after take() does not copy from its earlier text.
+  JsonOut again;
+  ASSERT_TRUE(write_value(again, Meta{Span{7, 9}, NodeId{5}}));
+  std::string first = again.take();
+  ASSERT_TRUE(write_value(again, Meta{Span{7, 9}, NodeId{6}}));
+  EXPECT_EQ(first, meta_text(Span{7, 9}, 5));
+  EXPECT_EQ(again.take(), meta_text(Span{7, 9}, 6));
+}
+
 // A buffer handed back and taken again starts empty; a writer after a large
 // one writes only its own text.
 TEST(JsonOut, NothingCarriesOverBetweenWriters) {
