@@ -12,9 +12,28 @@ constexpr uint64_t FX_SEED = 0x517cc1b727220a95ull;
 
 inline uint64_t fx_add(uint64_t state, uint64_t word) { return (std::rotl(state, 5) ^ word) * FX_SEED; }
 
-}  // namespace
+template <class Word>
+[[gnu::always_inline]] inline Word load(const char* p) {
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
 
-uint64_t fx_hash_bytes(std::string_view text) {
+// Whether n bytes at a and b are equal, for the short texts that are most
+// names: two loads that overlap in the middle cover any length from one
+// word to two, without reading past either text.
+[[gnu::always_inline]] inline bool same_bytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    return ((load<uint64_t>(a) ^ load<uint64_t>(b)) | (load<uint64_t>(a + n - 8) ^ load<uint64_t>(b + n - 8))) == 0;
+  }
+  if (n >= 4) return ((load<uint32_t>(a) ^ load<uint32_t>(b)) | (load<uint32_t>(a + n - 4) ^ load<uint32_t>(b + n - 4))) == 0;
+  if (n == 0) return true;
+  // 1 to 3 bytes: the first, the middle and the last
+  return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+
+[[gnu::always_inline]] inline uint64_t hash_bytes(std::string_view text) {
   const char* p = text.data();
   size_t n = text.size();
   uint64_t h = 0;
@@ -42,6 +61,10 @@ uint64_t fx_hash_bytes(std::string_view text) {
   if (n >= 1) h = fx_add(h, static_cast<unsigned char>(*p));
   return fx_add(h, 0xFF);
 }
+
+}  // namespace
+
+uint64_t fx_hash_bytes(std::string_view text) { return hash_bytes(text); }
 
 Interner::Interner(SymbolTable table) {
   for (std::string& s : table) intern(s);
@@ -73,7 +96,7 @@ void Interner::grow() {
 }
 
 Symbol Interner::intern(std::string_view text) {
-  const uint64_t hash = fx_hash_bytes(text);
+  const uint64_t hash = hash_bytes(text);
   const size_t count = strings_.size();
   // Keep the map at most half full. Growing before the search lets a miss
   // insert into the empty slot the search ended on.
@@ -82,8 +105,11 @@ Symbol Interner::intern(std::string_view text) {
   size_t i = size_t(hash) & mask;
   while (slots_[i].index_plus_one != 0) {
     const Slot& s = slots_[i];
-    if (s.hash_low == uint32_t(hash) && strings_[s.index_plus_one - 1] == text) {
-      return DYNAMIC_SYMBOL_BASE + (s.index_plus_one - 1);
+    if (s.hash_low == uint32_t(hash)) {
+      const std::string& held = strings_[s.index_plus_one - 1];
+      if (held.size() == text.size() && same_bytes(held.data(), text.data(), text.size())) {
+        return DYNAMIC_SYMBOL_BASE + (s.index_plus_one - 1);
+      }
     }
     i = (i + 1) & mask;
   }

@@ -2,6 +2,8 @@
 // texts, JSON escaping and debug quoting.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 #include <vector>
 
@@ -215,6 +217,29 @@ TEST(Interner, NumbersTextsInOrderOfFirstAppearance) {
   Interner again(table);
   EXPECT_EQ(again.intern("X"), 896u);
   EXPECT_EQ(again.intern("new"), 895u + 1004u);
+}
+
+// Texts are compared in words for short lengths: a text of every length
+// finds its own symbol again, and one byte changed anywhere is another text.
+TEST(Interner, EveryLengthAndEveryChangedByte) {
+  Interner in;
+  std::vector<std::pair<std::string, Symbol>> seen;
+  for (size_t n = 0; n <= 40; ++n) {
+    std::string text(n, 'a');
+    for (size_t i = 0; i < n; ++i) text[i] = static_cast<char>('a' + (i * 7) % 26);
+    seen.emplace_back(text, in.intern(text));
+    for (size_t i = 0; i < n; ++i) {
+      std::string changed = text;
+      changed[i] = '_';
+      seen.emplace_back(changed, in.intern(changed));
+    }
+  }
+  std::set<Symbol> distinct;
+  for (const auto& [text, symbol] : seen) {
+    EXPECT_EQ(in.intern(text), symbol) << text;
+    distinct.insert(symbol);
+  }
+  EXPECT_EQ(distinct.size(), seen.size());
 }
 
 TEST(Symbols, ResolverLookupAndResolve) {
