@@ -30,6 +30,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
@@ -399,6 +401,24 @@ struct NameFragments {
   [[gnu::always_inline]] static void write_open(JsonOut& out, size_t i) { out.fragment<SLOT>(table.at(i), table.len[i]); }
 };
 
+// Which variants of the enumeration E carry no payload (written as their
+// bare name), by variant index.
+template <class E, size_t... I>
+constexpr std::array<bool, sizeof...(I)> unit_variant_table(std::index_sequence<I...>) {
+  using V = decltype(E::v);
+  return {(payload_shape<std::variant_alternative_t<I, V>>() == Shape::Unit)...};
+}
+template <class E>
+inline constexpr auto UNIT_VARIANTS =
+    unit_variant_table<E>(std::make_index_sequence<std::variant_size_v<decltype(E::v)>>());
+template <class E>
+inline constexpr bool ANY_UNIT_VARIANT = [] {
+  for (bool unit : UNIT_VARIANTS<E>) {
+    if (unit) return true;
+  }
+  return false;
+}();
+
 }  // namespace json_detail
 
 // `,"key":` for a member key: after inlining into a reflection walk the key
@@ -609,8 +629,15 @@ bool write_inline(JsonOut& out, const T& v) {
     json_detail::NameFragments<T>::write_quoted(out, i);
     return true;
   } else if constexpr (EnumInfo<T>::declared) {
-    if (!out.enter()) return false;
     const size_t index = v.v.index();
+    if constexpr (json_detail::ANY_UNIT_VARIANT<T>) {
+      // A variant without payload is its name: no visit, no nesting.
+      if (index < json_detail::UNIT_VARIANTS<T>.size() && json_detail::UNIT_VARIANTS<T>[index]) {
+        json_detail::NameFragments<T>::write_quoted(out, index);
+        return true;
+      }
+    }
+    if (!out.enter()) return false;
     return EnumInfo<T>::visit(
         v, [&out, index](std::string_view, const auto& payload) -> bool { return write_variant<T>(out, index, payload); });
   } else if constexpr (Reflect<T>::declared) {
