@@ -2,6 +2,8 @@
 // columns, session variables, names, parenthesised forms and constructors.
 #include "test_expr_harness.h"
 
+#include "frontend/parser/expr/support.h"
+
 namespace korvel::expr_test {
 namespace {
 
@@ -247,6 +249,41 @@ TEST(ExprAtoms, OperatorTokensPerDialectRecord) {
   for (K k : {K::Pipe, K::Amp, K::ShiftLeft, K::ShiftRight, K::AmpAmp, K::Caret, K::Hash, K::Bang, K::Tilde,
               K::Arrow, K::ColonEquals, K::PipeArrow, K::Custom}) {
     EXPECT_EQ(name(k, Dialect::Ansi), "none") << static_cast<int>(k);
+  }
+}
+
+// A literal expression is stored as whole words rather than field by field:
+// it must be the very expression the plain construction gives, for every
+// shape of literal kind, and the same when written.
+TEST(LiteralExpr, StoredWholeIsThePlainConstruction) {
+  const LiteralKind kinds[] = {
+      LiteralKind{LiteralKind::Integer{}},
+      LiteralKind{LiteralKind::String{}},
+      LiteralKind{LiteralKind::Boolean{true}},
+      LiteralKind{LiteralKind::BitString{BitStringRadix::Hex}},
+      LiteralKind{LiteralKind::Time{TimeZoneSpec::WithTimeZone}},
+      LiteralKind{LiteralKind::Interval{DateTimeField::Second, 6u}},
+      LiteralKind{LiteralKind::Interval{std::nullopt, 3u}},
+  };
+  Arena arena(256);
+  Parser p("1", Dialect::Lenient, grammar_of(Dialect::Lenient), arena, 128, false, false, false);
+  uint32_t id = 1;
+  for (const LiteralKind& kind : kinds) {
+    const Span span{7, 4000000000u};
+    const Expr made = expr_support::make_literal_expr(p, kind, span);
+    const Expr plain{Expr::Literal{Literal{kind, Meta{span, NodeId{id}}}, Meta{span, NodeId{id + 1}}}};
+    id += 2;
+    ASSERT_EQ(made.v.index(), plain.v.index());
+    const auto& a = std::get<Expr::Literal>(made.v);
+    const auto& b = std::get<Expr::Literal>(plain.v);
+    EXPECT_EQ(a.literal.kind.v.index(), b.literal.kind.v.index());
+    EXPECT_EQ(a.literal.meta.node_id.value, b.literal.meta.node_id.value);
+    EXPECT_EQ(a.meta.node_id.value, b.meta.node_id.value);
+    EXPECT_EQ(a.meta.span.end, span.end);
+    JsonOut x, y;
+    ASSERT_TRUE(write_value(x, made));
+    ASSERT_TRUE(write_value(y, plain));
+    EXPECT_EQ(x.take(), y.take());
   }
 }
 

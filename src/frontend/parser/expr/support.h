@@ -1,6 +1,13 @@
 // Small helpers shared by the expression grammar's own files.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <variant>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "frontend/parser/expr/expr.h"
 #include "syntax/meta_of.h"
@@ -45,12 +52,50 @@ class OperandScope {
 // "a well-formed SQL token" / "invalid escape sequence in string literal".
 ParseError invalid_escape_error(Span span);
 
+namespace literal_image {
+
+// An Expr holding a literal, as its caller copies it: sixteen bytes at a
+// time, right after it was made. Written field by field (four and eight
+// bytes, the variant's index one byte), every such copy waits for the narrow
+// stores to drain; made in registers and stored as four 16-byte words, each
+// word is forwarded to the copy at once. The words follow the layout below,
+// which these checks and a test against the plain construction hold to.
+using Word = uint32_t __attribute__((vector_size(16)));
+static_assert(sizeof(Expr) == 64 && alignof(Expr) <= 16);
+static_assert(sizeof(LiteralKind) == 16 && offsetof(Literal, kind) == 0 && offsetof(Literal, meta) == 16);
+static_assert(sizeof(Meta) == 12 && offsetof(Meta, span) == 0 && offsetof(Meta, node_id) == 8);
+static_assert(offsetof(Span, start) == 0 && offsetof(Span, end) == 4 && sizeof(NodeId) == 4);
+static_assert(offsetof(Expr::Literal, literal) == 0 && offsetof(Expr::Literal, meta) == 28 &&
+              sizeof(Expr::Literal) == 40);
+// The last word (padding, and the variant's index past the payload) is
+// taken from an Expr that holds a literal.
+inline const Expr TEMPLATE{Expr::Literal{}};
+
+}  // namespace literal_image
+
 // A literal expression: the Literal takes id n, the Expr n+1, both the span.
-// Inline, so that the caller builds it straight in its own result.
 inline Expr make_literal_expr(Parser& p, LiteralKind kind, Span span) {
-  NodeId lit_id = p.next_node_id();
-  NodeId expr_id = p.next_node_id();
-  return Expr{Expr::Literal{Literal{kind, Meta{span, lit_id}}, Meta{span, expr_id}}};
+  const NodeId lit_id = p.next_node_id();
+  const NodeId expr_id = p.next_node_id();
+  using literal_image::Word;
+  uint64_t kind_bytes[2];
+  std::memcpy(kind_bytes, &kind, 16);
+  Word words[4];
+#if defined(__SSE2__)
+  // joined in a register, so that it is stored whole rather than by halves
+  __m128i kind_word = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(kind_bytes[0])),
+                                         _mm_cvtsi64_si128(static_cast<long long>(kind_bytes[1])));
+  asm("" : "+x"(kind_word));
+  std::memcpy(&words[0], &kind_word, 16);
+#else
+  std::memcpy(&words[0], kind_bytes, 16);
+#endif
+  words[1] = Word{span.start, span.end, lit_id.value, span.start};
+  words[2] = Word{span.end, expr_id.value, 0, 0};
+  std::memcpy(&words[3], reinterpret_cast<const char*>(&literal_image::TEMPLATE) + 48, 16);
+  Expr e;
+  std::memcpy(static_cast<void*>(&e), words, sizeof words);
+  return e;
 }
 // RowExpr n, Row n+1.
 Expr make_row(Parser& p, List<Expr> fields, bool explicit_row, Span span);
