@@ -287,5 +287,36 @@ TEST(LiteralExpr, StoredWholeIsThePlainConstruction) {
   }
 }
 
+// The same for columns, unary and binary operations: each field where the
+// plain construction puts it.
+TEST(LiteralExpr, ColumnsAndOperationsStoredWhole) {
+  Arena arena(256);
+  Ident parts[2] = {Ident{Symbol{901}, QuoteStyle::Double, Meta{Span{1, 2}, NodeId{3}}},
+                    Ident{Symbol{902}, QuoteStyle::None, Meta{Span{4, 5}, NodeId{6}}}};
+  const ObjectName name{List<Ident>{parts, 2}};
+  const Meta meta{Span{11, 4000000000u}, NodeId{77}};
+  Box<Expr> left = box<Expr>(arena, expr_support::make_column_expr(name, meta));
+  Box<Expr> right = box<Expr>(arena, Expr{Expr::Column{name, meta}});
+  const BinaryOperator ops[] = {BinaryOperator{BinaryOperator::Plus{}}, BinaryOperator{BinaryOperator::NotEq{NotEqSpelling::Bang}}};
+  std::vector<std::pair<Expr, Expr>> pairs;
+  pairs.emplace_back(expr_support::make_column_expr(name, meta), Expr{Expr::Column{name, meta}});
+  pairs.emplace_back(expr_support::make_unary_expr(UnaryOperator::Minus, left, meta),
+                     Expr{Expr::UnaryOp{UnaryOperator::Minus, left, meta}});
+  for (const BinaryOperator& op : ops) {
+    pairs.emplace_back(expr_support::make_binary_expr(left, op, right, meta), Expr{Expr::BinaryOp{left, op, right, meta}});
+  }
+  for (const auto& [made, plain] : pairs) {
+    ASSERT_EQ(made.v.index(), plain.v.index());
+    JsonOut x, y;
+    ASSERT_TRUE(write_value(x, made));
+    ASSERT_TRUE(write_value(y, plain));
+    EXPECT_EQ(x.take(), y.take());
+  }
+  EXPECT_EQ(std::get<Expr::BinaryOp>(pairs[2].first.v).left.ptr, left.ptr);
+  EXPECT_EQ(std::get<Expr::BinaryOp>(pairs[2].first.v).right.ptr, right.ptr);
+  EXPECT_EQ(std::get<Expr::UnaryOp>(pairs[1].first.v).expr.ptr, left.ptr);
+  EXPECT_EQ(std::get<Expr::Column>(pairs[0].first.v).name.parts.ptr, parts);
+}
+
 }  // namespace
 }  // namespace korvel::expr_test

@@ -240,7 +240,7 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
     return Expr{Expr::Function{boxed, Meta{span, p.next_node_id()}}};
   }
   Span span = span_of_parts(name, [](const Ident& i) { return i.meta.span; });
-  return Expr{Expr::Column{name, Meta{span, p.next_node_id()}}};
+  return make_column_expr(name, Meta{span, p.next_node_id()});
 }
 
 // The word and literal tokens shared by every form of the dispatcher.

@@ -103,7 +103,7 @@ Result<Expr> extract(Parser& p, bool string_field) {
   if (!TRY(next_is_lparen(p))) {
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     Span span = span_of_parts(name, [](const Ident& i) { return i.meta.span; });
-    return Expr{Expr::Column{name, Meta{span, p.next_node_id()}}};
+    return make_column_expr(name, Meta{span, p.next_node_id()});
   }
   consume(p);
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `EXTRACT`"));

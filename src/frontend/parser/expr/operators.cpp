@@ -158,7 +158,7 @@ Result<Token> expr_support::consume_operator_token(Parser& p, BinaryOperator& op
 Expr expr_support::make_binary(Parser& p, Expr&& lhs, BinaryOperator op, Expr&& rhs, Span span) {
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> r = box_expr(p, std::move(rhs));
-  return Expr{Expr::BinaryOp{l, op, r, Meta{span, p.next_node_id()}}};
+  return make_binary_expr(l, op, r, Meta{span, p.next_node_id()});
 }
 
 Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Query query,

@@ -43,7 +43,7 @@ Result<Expr> unary(Parser& p, UnaryOperator op, bool flat) {
   Expr operand = TRY(p.g.expr.parse(p, unary_power(op, flat)));
   Span span = join_spans(t.span, span_of(operand));
   Box<Expr> inner = box_expr(p, std::move(operand));
-  return Expr{Expr::UnaryOp{op, inner, Meta{span, p.next_node_id()}}};
+  return make_unary_expr(op, inner, Meta{span, p.next_node_id()});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <variant>
 
 #if defined(__SSE2__)
@@ -52,51 +53,113 @@ class OperandScope {
 // "a well-formed SQL token" / "invalid escape sequence in string literal".
 ParseError invalid_escape_error(Span span);
 
-namespace literal_image {
+// The commonest expressions are made in registers and stored as four whole
+// 16-byte words. A caller copies an Expr sixteen bytes at a time right after
+// it was made: written field by field (four and eight bytes, the variant's
+// index one byte), every such copy waits for the narrow stores to drain;
+// stored whole, each word is forwarded to the copy at once. The words follow
+// the layouts checked below, and tests hold them to the plain construction.
+namespace expr_words {
 
-// An Expr holding a literal, as its caller copies it: sixteen bytes at a
-// time, right after it was made. Written field by field (four and eight
-// bytes, the variant's index one byte), every such copy waits for the narrow
-// stores to drain; made in registers and stored as four 16-byte words, each
-// word is forwarded to the copy at once. The words follow the layout below,
-// which these checks and a test against the plain construction hold to.
 using Word = uint32_t __attribute__((vector_size(16)));
-static_assert(sizeof(Expr) == 64 && alignof(Expr) <= 16);
-static_assert(sizeof(LiteralKind) == 16 && offsetof(Literal, kind) == 0 && offsetof(Literal, meta) == 16);
+static_assert(sizeof(Expr) == 64 && alignof(Expr) <= 16 && std::is_trivially_copyable_v<Expr>);
 static_assert(sizeof(Meta) == 12 && offsetof(Meta, span) == 0 && offsetof(Meta, node_id) == 8);
 static_assert(offsetof(Span, start) == 0 && offsetof(Span, end) == 4 && sizeof(NodeId) == 4);
-static_assert(offsetof(Expr::Literal, literal) == 0 && offsetof(Expr::Literal, meta) == 28 &&
-              sizeof(Expr::Literal) == 40);
-// The last word (padding, and the variant's index past the payload) is
-// taken from an Expr that holds a literal.
-inline const Expr TEMPLATE{Expr::Literal{}};
 
-}  // namespace literal_image
+// The bytes from 48 on (padding, and the variant's index past the payload)
+// of an Expr holding alternative A.
+template <class A>
+inline const Expr TEMPLATE{A{}};
+
+// Two 64-bit halves joined in one vector register, so that they are stored
+// whole rather than by halves.
+[[gnu::always_inline]] inline Word join(uint64_t low, uint64_t high) {
+#if defined(__SSE2__)
+  __m128i joined =
+      _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(low)), _mm_cvtsi64_si128(static_cast<long long>(high)));
+  asm("" : "+x"(joined));
+  Word w;
+  std::memcpy(&w, &joined, 16);
+  return w;
+#else
+  const uint64_t halves[2] = {low, high};
+  Word w;
+  std::memcpy(&w, halves, 16);
+  return w;
+#endif
+}
+
+// The bytes of a value of up to eight bytes, zero above them.
+template <class T>
+[[gnu::always_inline]] inline uint64_t bits(const T& value) {
+  static_assert(sizeof(T) <= 8 && std::is_trivially_copyable_v<T>);
+  uint64_t b = 0;
+  std::memcpy(&b, &value, sizeof(T));
+  return b;
+}
+
+// A 16-byte value as one word.
+template <class T>
+[[gnu::always_inline]] inline Word whole(const T& value) {
+  static_assert(sizeof(T) == 16 && std::is_trivially_copyable_v<T>);
+  uint64_t halves[2];
+  std::memcpy(halves, &value, 16);
+  return join(halves[0], halves[1]);
+}
+
+// The Expr holding alternative A whose first 48 bytes are w0, w1, w2.
+template <class A>
+[[gnu::always_inline]] inline Expr from_words(Word w0, Word w1, Word w2) {
+  static_assert(sizeof(A) <= 48);
+  Word words[4] = {w0, w1, w2, {}};
+  std::memcpy(&words[3], reinterpret_cast<const char*>(&TEMPLATE<A>) + 48, 16);
+  Expr e;
+  std::memcpy(static_cast<void*>(&e), words, sizeof words);
+  return e;
+}
+
+static_assert(sizeof(LiteralKind) == 16 && offsetof(Literal, kind) == 0 && offsetof(Literal, meta) == 16);
+static_assert(offsetof(Expr::Literal, literal) == 0 && offsetof(Expr::Literal, meta) == 28);
+static_assert(sizeof(ObjectName) == 16 && offsetof(Expr::Column, name) == 0 && offsetof(Expr::Column, meta) == 16);
+static_assert(offsetof(Expr::BinaryOp, left) == 0 && offsetof(Expr::BinaryOp, op) == 8 &&
+              offsetof(Expr::BinaryOp, right) == 16 && offsetof(Expr::BinaryOp, meta) == 24);
+static_assert(offsetof(Expr::UnaryOp, op) == 0 && offsetof(Expr::UnaryOp, expr) == 8 &&
+              offsetof(Expr::UnaryOp, meta) == 16);
+
+}  // namespace expr_words
 
 // A literal expression: the Literal takes id n, the Expr n+1, both the span.
 inline Expr make_literal_expr(Parser& p, LiteralKind kind, Span span) {
   const NodeId lit_id = p.next_node_id();
   const NodeId expr_id = p.next_node_id();
-  using literal_image::Word;
-  uint64_t kind_bytes[2];
-  std::memcpy(kind_bytes, &kind, 16);
-  Word words[4];
-#if defined(__SSE2__)
-  // joined in a register, so that it is stored whole rather than by halves
-  __m128i kind_word = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(kind_bytes[0])),
-                                         _mm_cvtsi64_si128(static_cast<long long>(kind_bytes[1])));
-  asm("" : "+x"(kind_word));
-  std::memcpy(&words[0], &kind_word, 16);
-#else
-  std::memcpy(&words[0], kind_bytes, 16);
-#endif
-  words[1] = Word{span.start, span.end, lit_id.value, span.start};
-  words[2] = Word{span.end, expr_id.value, 0, 0};
-  std::memcpy(&words[3], reinterpret_cast<const char*>(&literal_image::TEMPLATE) + 48, 16);
-  Expr e;
-  std::memcpy(static_cast<void*>(&e), words, sizeof words);
-  return e;
+  using expr_words::Word;
+  return expr_words::from_words<Expr::Literal>(expr_words::whole(kind),
+                                               Word{span.start, span.end, lit_id.value, span.start},
+                                               Word{span.end, expr_id.value, 0, 0});
 }
+
+// A column reference.
+inline Expr make_column_expr(ObjectName name, Meta meta) {
+  using expr_words::Word;
+  return expr_words::from_words<Expr::Column>(expr_words::whole(name),
+                                              Word{meta.span.start, meta.span.end, meta.node_id.value, 0}, Word{});
+}
+
+// A unary operation over an operand already in the arena.
+inline Expr make_unary_expr(UnaryOperator op, Box<Expr> operand, Meta meta) {
+  using expr_words::Word;
+  return expr_words::from_words<Expr::UnaryOp>(expr_words::join(expr_words::bits(op), expr_words::bits(operand)),
+                                               Word{meta.span.start, meta.span.end, meta.node_id.value, 0}, Word{});
+}
+
+// A binary operation over operands already in the arena.
+inline Expr make_binary_expr(Box<Expr> left, BinaryOperator op, Box<Expr> right, Meta meta) {
+  using expr_words::Word;
+  return expr_words::from_words<Expr::BinaryOp>(expr_words::join(expr_words::bits(left), expr_words::bits(op)),
+                                                expr_words::join(expr_words::bits(right), expr_words::bits(meta.span)),
+                                                Word{meta.node_id.value, 0, 0, 0});
+}
+
 // RowExpr n, Row n+1.
 Expr make_row(Parser& p, List<Expr> fields, bool explicit_row, Span span);
 Expr make_binary(Parser& p, Expr&& lhs, BinaryOperator op, Expr&& rhs, Span span);
