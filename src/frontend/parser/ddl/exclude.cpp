@@ -82,7 +82,7 @@ Result<ExcludeElement> parse_exclude_element(Parser& p) {
   }
   TRY_VOID(p.expect_keyword(KW_WITH));
   ExcludeOperator op = TRY(parse_exclude_operator(p));
-  return ExcludeElement{box<Expr>(p.arena(), key.expr), key.parenthesized, collation, opclass, opclass_params,
+  return ExcludeElement{box<Expr>(p.arena(), key.expr), key.parenthesized != 0, collation, opclass, opclass_params,
                         asc, nulls_first, op, p.finish_meta(start)};
 }
 

@@ -36,7 +36,7 @@ Result<PartitionElem> parse_partition_key_element(Parser& p) {
   if (!TRY(p.peek_is_punct(PunctuationKind::Comma)) && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     opclass = TRY(parse_qualified_name(p, refused(p)));
   }
-  return PartitionElem{box<Expr>(p.arena(), key.expr), key.parenthesized, collation, opclass, p.finish_meta(start)};
+  return PartitionElem{box<Expr>(p.arena(), key.expr), key.parenthesized != 0, collation, opclass, p.finish_meta(start)};
 }
 
 Result<List<Expr>> parse_partition_bound_values(Parser& p) {

@@ -18,7 +18,10 @@ enum class PostfixForm : uint8_t { Cast, Subscript, Path, Collate, AtTimeZone, M
 // it from the non-associativity rule for the first operator after it.
 struct Primary {
   Expr expr;
-  bool parenthesized;
+  // 0 or 1 in a whole word rather than a bool: a Primary is copied eight
+  // bytes at a time right after it is made, and that copy would wait for a
+  // one-byte store to drain.
+  uint64_t parenthesized;
 };
 
 // The expression forms of a dialect.
