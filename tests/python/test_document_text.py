@@ -1,8 +1,8 @@
-"""The parse document as a Python str: written in place into a str made at
-an estimate (at most some 32 MB) and grown past it when the document is
+"""Parse and token documents as Python strs: written in place into a str made
+at an estimate (at most some 32 MB) and grown past it when the document is
 longer, and decoded as UTF-8 whenever any of its text is not ASCII (a source
-character, or a message of the parser's own). Every way must give the same,
-well-formed str."""
+character, or a message of the parser's own); other results are copied into
+their str. Every way must give the same, well-formed str."""
 
 import json
 
@@ -83,13 +83,31 @@ def test_documents_do_not_share_text():
         pytest.param(in_list(LONG, " AND c = 'caf\u00e9'"), id="non-ascii-at-end"),
     ],
 )
-def test_long_result_text_copied_into_its_str(sql):
-    # a token list of megabytes is copied into its str past the caches
+def test_token_document_str(sql):
+    # written in place like a parse document, or decoded when not ASCII
     text = korvel.tokenize(sql, dialect="postgres")
-    assert len(text) > 1 << 20
     assert text.encode("utf-8").decode("utf-8") == text
     assert text.isascii() == sql.isascii()
     tokens = json.loads(text)
     assert tokens["source"] == sql
     last = tokens["tokens"][-1]
     assert sql.encode("utf-8")[last["span"]["start"] : last["span"]["end"]].decode("utf-8") == last["text"]
+
+
+BIG = 1_200_000  # rendered, a text past the size from which it is copied past the caches
+
+
+@pytest.mark.parametrize(
+    "sql",
+    [
+        pytest.param(in_list(BIG), id="ascii"),
+        pytest.param("SELECT '\u00e9' AS x, " + in_list(BIG)[7:], id="non-ascii-first"),
+        pytest.param(in_list(BIG, " AND c = 'caf\u00e9'"), id="non-ascii-at-end"),
+    ],
+)
+def test_long_result_text_copied_into_its_str(sql):
+    text = korvel.render_sql(sql, dialect="postgres", recursion_limit=100_000)
+    assert len(text) > 1 << 20
+    assert text.encode("utf-8").decode("utf-8") == text
+    assert text.isascii() == sql.isascii()
+    assert korvel.render_sql(text, dialect="postgres", recursion_limit=100_000) == text

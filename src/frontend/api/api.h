@@ -15,9 +15,9 @@
 namespace korvel {
 
 Outcome supported_dialects_document();
-Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia);
-// With `into`, the document is written into the caller's storage (told its
+// With `into`, a document is written into the caller's storage (told its
 // length when it is complete) and the string of a success is empty.
+Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia, OutputStorage* into = nullptr);
 Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering,
                        OutputStorage* into = nullptr);
 // `mode` is resolved after the SQL parses (or the document reads).

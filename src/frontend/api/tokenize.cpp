@@ -6,32 +6,25 @@
 #include "frontend/api/api.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/fault.h"
-#include "syntax/memory_pool.h"
-#include "syntax/vocab/json_escape.h"
+#include "syntax/json/writer.h"
 #include "syntax/vocab/keywords.h"
 
 namespace korvel {
 namespace {
 
-void append_u32(std::string& out, uint32_t v) {
-  char buf[10];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, size_t(res.ptr - buf));
-}
-
-void append_span_and_text(std::string& out, Span span, std::string_view source) {
+void append_span_and_text(JsonOut& out, Span span, std::string_view source) {
   if (span.start > span.end || span.end > source.size()) internal_fault("token span lies outside the source");
-  out.append(",\"span\":{\"start\":");
-  append_u32(out, span.start);
-  out.append(",\"end\":");
-  append_u32(out, span.end);
-  out.append("},\"text\":");
-  write_json_string(out, source.substr(span.start, span.end - span.start));
-  out.push_back('}');
+  out.put(std::string_view(",\"span\":{\"start\":"));
+  out.u32(span.start);
+  out.put(std::string_view(",\"end\":"));
+  out.u32(span.end);
+  out.put(std::string_view("},\"text\":"));
+  out.string(source.substr(span.start, span.end - span.start));
+  out.put('}');
 }
 
-// A token record is assembled in a small buffer and appended at once; a
-// text that is long or needs escaping goes through write_json_string.
+// A token record is assembled in a small buffer and written at once; a text
+// that is long or needs escaping goes through the writer's string escaping.
 class RecordBuffer {
  public:
   void put(std::string_view s) {
@@ -40,8 +33,8 @@ class RecordBuffer {
   }
   void put(char c) { *w_++ = c; }
   void put_u32(uint32_t v) { w_ = std::to_chars(w_, w_ + 10, v).ptr; }
-  void flush(std::string& out) {
-    out.append(buf_, size_t(w_ - buf_));
+  void flush(JsonOut& out) {
+    out.put(std::string_view(buf_, size_t(w_ - buf_)));
     w_ = buf_;
   }
   // Every name written into a record is far shorter than this.
@@ -68,7 +61,7 @@ void put_name(RecordBuffer& rb, std::string_view name) {
   rb.put(name);
 }
 
-void write_token(std::string& out, const Token& t, std::string_view source) {
+void write_token(JsonOut& out, const Token& t, std::string_view source) {
   const Span span = t.span;
   if (span.start > span.end || span.end > source.size()) internal_fault("token span lies outside the source");
   RecordBuffer rb;
@@ -108,20 +101,20 @@ void write_token(std::string& out, const Token& t, std::string_view source) {
     return;
   }
   rb.flush(out);
-  write_json_string(out, text);
-  out.push_back('}');
+  out.string(text);
+  out.put('}');
 }
 
-void write_trivia(std::string& out, const Trivia& t, std::string_view source) {
-  out.append("{\"kind\":\"");
-  out.append(trivia_kind_name(t.kind));
-  out.push_back('"');
+void write_trivia(JsonOut& out, const Trivia& t, std::string_view source) {
+  out.put(std::string_view("{\"kind\":\""));
+  out.put(trivia_kind_name(t.kind));
+  out.put('"');
   append_span_and_text(out, t.span, source);
 }
 
 }  // namespace
 
-Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia) {
+Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia, OutputStorage* into) {
   const DialectFeatures& features = features_of(dialect);
   std::vector<Token> tokens;
   std::vector<Trivia> trivia;
@@ -136,30 +129,29 @@ Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_tr
     tokens = std::move(*r);
   }
 
-  std::string out = take_output_buffer();
   // A token record carries about eighty to a hundred bytes beside its
   // text; reserving enough spares copying the document as it grows.
-  out.reserve(128 + sql.size() * 2 + (tokens.size() + trivia.size()) * 104);
-  out.append("{\"source\":");
-  write_json_string(out, sql);
-  out.append(",\"dialect\":\"");
-  out.append(dialect_name(dialect));
-  out.append("\",\"tokens\":[");
+  JsonOut out(128 + sql.size() * 2 + (tokens.size() + trivia.size()) * 104, into);
+  out.put(std::string_view("{\"source\":"));
+  out.string(sql);
+  out.put(std::string_view(",\"dialect\":\""));
+  out.put(dialect_name(dialect));
+  out.put(std::string_view("\",\"tokens\":["));
   for (size_t i = 0; i < tokens.size(); ++i) {
-    if (i != 0) out.push_back(',');
+    if (i != 0) out.put(',');
     write_token(out, tokens[i], sql);
   }
-  out.push_back(']');
+  out.put(']');
   if (include_trivia) {
-    out.append(",\"trivia\":[");
+    out.put(std::string_view(",\"trivia\":["));
     for (size_t i = 0; i < trivia.size(); ++i) {
-      if (i != 0) out.push_back(',');
+      if (i != 0) out.put(',');
       write_trivia(out, trivia[i], sql);
     }
-    out.push_back(']');
+    out.put(']');
   }
-  out.push_back('}');
-  return out;
+  out.put('}');
+  return out.take();
 }
 
 }  // namespace korvel

@@ -27,6 +27,18 @@ PyObject* to_python(Outcome&& r) {
   return s;
 }
 
+// A document written straight into the str returned when strs can be filled
+// in place, else into the thread's buffer and copied. `write(into)` writes
+// it into `into` (null: the buffer).
+template <class Write>
+PyObject* document_to_python(Write&& write) {
+  if (!ascii_fill_available()) return to_python(write(nullptr));
+  StrStorage storage;
+  Outcome doc = write(&storage);
+  if (!doc) return raise_pending(doc.error());
+  return storage.release();
+}
+
 // Runs a function body under the fault guard: no C++ exception crosses into
 // the interpreter.
 template <class Body>
@@ -85,13 +97,8 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     if (!convert_parse_args(sig, args, nargs, kwnames, a)) return nullptr;
     auto dialect = resolve_dialect(a.dialect);
     if (!dialect) return raise_pending(dialect.error());
-    if (!ascii_fill_available()) {
-      return to_python(parse_document(a.sql, *dialect, a.options, recovering));
-    }
-    StrStorage storage;
-    Outcome doc = parse_document(a.sql, *dialect, a.options, recovering, &storage);
-    if (!doc) return raise_pending(doc.error());
-    return storage.release();
+    return document_to_python(
+        [&](OutputStorage* into) { return parse_document(a.sql, *dialect, a.options, recovering, into); });
   });
 }
 
@@ -117,7 +124,8 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (slot[2] && !to_flag(slot[2], "include_trivia", include_trivia)) return nullptr;
     auto dialect = resolve_dialect(dialect_name);
     if (!dialect) return raise_pending(dialect.error());
-    return to_python(tokenize_document(sql, *dialect, include_trivia));
+    return document_to_python(
+        [&](OutputStorage* into) { return tokenize_document(sql, *dialect, include_trivia, into); });
   });
 }
 
