@@ -75,14 +75,17 @@ def test_documents_do_not_share_text():
     assert second is not korvel.parse("SELECT 2")
 
 
-@pytest.mark.parametrize(
-    "sql",
-    [
-        pytest.param(in_list(LONG), id="ascii"),
-        pytest.param("SELECT '\u00e9' AS x, " + in_list(LONG)[7:], id="non-ascii-first"),
-        pytest.param(in_list(LONG, " AND c = 'caf\u00e9'"), id="non-ascii-at-end"),
-    ],
-)
+def ascii_and_not(n_bytes: int) -> list:
+    """An IN list of about n_bytes: all ASCII, and with a non-ASCII character
+    first or last."""
+    return [
+        pytest.param(in_list(n_bytes), id="ascii"),
+        pytest.param("SELECT '\u00e9' AS x, " + in_list(n_bytes)[7:], id="non-ascii-first"),
+        pytest.param(in_list(n_bytes, " AND c = 'caf\u00e9'"), id="non-ascii-at-end"),
+    ]
+
+
+@pytest.mark.parametrize("sql", ascii_and_not(LONG))
 def test_token_document_str(sql):
     # written in place like a parse document, or decoded when not ASCII
     text = korvel.tokenize(sql, dialect="postgres")
@@ -97,14 +100,7 @@ def test_token_document_str(sql):
 BIG = 1_200_000  # rendered, a text past the size from which it is copied past the caches
 
 
-@pytest.mark.parametrize(
-    "sql",
-    [
-        pytest.param(in_list(BIG), id="ascii"),
-        pytest.param("SELECT '\u00e9' AS x, " + in_list(BIG)[7:], id="non-ascii-first"),
-        pytest.param(in_list(BIG, " AND c = 'caf\u00e9'"), id="non-ascii-at-end"),
-    ],
-)
+@pytest.mark.parametrize("sql", ascii_and_not(BIG))
 def test_long_result_text_copied_into_its_str(sql):
     text = korvel.render_sql(sql, dialect="postgres", recursion_limit=100_000)
     assert len(text) > 1 << 20
