@@ -1,8 +1,9 @@
 """Parse and token documents as Python strs: written in place into a str made
 at an estimate (at most some 32 MB) and grown past it when the document is
 longer, and decoded as UTF-8 whenever any of its text is not ASCII (a source
-character, or a message of the parser's own); other results are copied into
-their str. Every way must give the same, well-formed str."""
+character, or a message of the parser's own). Rendered SQL is written in
+place the same way; other results are copied into their str. Every way must
+give the same, well-formed str."""
 
 import json
 
@@ -97,13 +98,60 @@ def test_token_document_str(sql):
     assert sql.encode("utf-8")[last["span"]["start"] : last["span"]["end"]].decode("utf-8") == last["text"]
 
 
-BIG = 1_200_000  # rendered, a text past the size from which it is copied past the caches
+def rendered_ways(sql: str, **kw) -> dict:
+    doc = korvel.parse(sql, dialect="postgres", recursion_limit=100_000)
+    return {
+        "render_sql": korvel.render_sql(sql, dialect="postgres", recursion_limit=100_000, **kw),
+        "render_document": korvel.render_document(doc, dialect="postgres", **kw),
+    }
+
+
+def compact_sums(n: int) -> str:
+    return "SELECT " + ",".join(["a+b"] * n) + " FROM t"
+
+
+@pytest.mark.parametrize(
+    "sql, expected",
+    [
+        pytest.param("SELECT 1", "SELECT 1", id="short"),
+        pytest.param("select 'caf\u00e9'", "SELECT 'caf\u00e9'", id="short-non-ascii"),
+        # canonical text well past the source's length: its str grows
+        pytest.param(compact_sums(50_000), "SELECT " + ", ".join(["a + b"] * 50_000) + " FROM t", id="growing"),
+    ]
+    # these lists are written canonically already
+    + [pytest.param(p.values[0], p.values[0], id=p.id) for p in ascii_and_not(LONG)],
+)
+def test_rendered_text_str(sql, expected):
+    # written in place into the str returned, or decoded when not ASCII
+    texts = rendered_ways(sql)
+    texts["transpile"] = korvel.transpile(sql, "postgres", "postgres", recursion_limit=100_000)
+    for way, text in texts.items():
+        assert text == expected, way
+        assert text.encode("utf-8").decode("utf-8") == text
+        assert text.isascii() == expected.isascii()
+
+
+def test_refused_texts_leave_no_str_behind():
+    # a text written into a str and then refused (the target reads it otherwise)
+    # is dropped; the next result is whole
+    with pytest.raises(korvel.RenderError, match="string literal"):
+        korvel.transpile('SELECT "a" FROM t', "postgres", "mysql")
+    with pytest.raises(korvel.RenderError):
+        korvel.render_sql("SELECT 1", mode="bogus")
+    assert korvel.transpile("SELECT a FROM t", "postgres", "mysql") == "SELECT a FROM t"
+    assert rendered_ways("SELECT 2", mode="parenthesized") == dict.fromkeys(
+        ["render_sql", "render_document"], "SELECT 2"
+    )
+
+
+BIG = 1_200_000  # formatted, a text past the size from which it is copied past the caches
 
 
 @pytest.mark.parametrize("sql", ascii_and_not(BIG))
 def test_long_result_text_copied_into_its_str(sql):
-    text = korvel.render_sql(sql, dialect="postgres", recursion_limit=100_000)
+    # the pretty-printer's text is copied into its str, its ASCII checked on the way
+    text = korvel.format(sql, dialect="postgres")
     assert len(text) > 1 << 20
     assert text.encode("utf-8").decode("utf-8") == text
     assert text.isascii() == sql.isascii()
-    assert korvel.render_sql(text, dialect="postgres", recursion_limit=100_000) == text
+    assert korvel.format(text, dialect="postgres") == text

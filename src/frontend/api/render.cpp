@@ -9,6 +9,7 @@
 #include "frontend/api/tree_compare.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/json/reader_document.h"
+#include "syntax/render/context.h"
 #include "syntax/render/fragment.h"
 #include "syntax/render/statement.h"
 #include "frontend/api/validator.h"
@@ -16,10 +17,18 @@
 namespace korvel {
 namespace {
 
-Outcome render_input(const StatementListInput& input, Dialect target, RenderMode mode) {
-  auto text = render_statement_list(input, target, mode);
-  if (!text) return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(text.error())));
-  return std::move(*text);
+// Renders the list into `out`; a failure is the caller's RenderError.
+std::optional<PendingError> render_into(const StatementListInput& input, Dialect target, RenderMode mode,
+                                        RenderOut& out) {
+  if (std::optional<RenderFailure> failure = render_statement_list(input, target, mode, out))
+    return pending(ErrorClass::RenderError, display_render_failure(*failure));
+  return std::nullopt;
+}
+
+Outcome render_input(const StatementListInput& input, Dialect target, RenderMode mode, OutputStorage* into) {
+  RenderOut out(render_estimate(input), into);
+  if (std::optional<PendingError> error = render_into(input, target, mode, out)) return std::unexpected(std::move(*error));
+  return out.take_text();
 }
 
 size_t arena_size(std::string_view text) { return text.size() < 4096 ? 4096 : text.size() * 2; }
@@ -49,51 +58,56 @@ std::string no_fragment_message(uint32_t node_id) {
 
 }  // namespace
 
-Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit) {
+Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit,
+                   OutputStorage* into) {
   Arena arena(arena_size(sql));
   Result<ParseOutput> parsed = parse_driver(sql, dialect, ParseOptions{recursion_limit, false, false}, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
-  return render_input(input, dialect, *resolved);
+  return render_input(input, dialect, *resolved, into);
 }
 
-Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit) {
+Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
+                  OutputStorage* into) {
   Arena arena(arena_size(sql));
   Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
   StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
-  Outcome text = render_input(input, target, RenderMode::Canonical);
-  if (!text) return text;
+  RenderOut out(render_estimate(input), into);
+  if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out))
+    return std::unexpected(std::move(*error));
   // Quote styles and literal spellings are kept as written, so the target
   // may read the text otherwise than the source meant it: read it back in
-  // the target and refuse the text unless it is the same tree.
-  Arena reread_arena(arena_size(*text));
-  Result<ParseOutput> reread = parse_driver(*text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
+  // the target and refuse the text unless it is the same tree. The text is
+  // read where it was written, before it is handed over.
+  const std::string_view text = out.written();
+  Arena reread_arena(arena_size(text));
+  Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
   if (!reread) {
     // The target's grammar for this text is not built yet: the text stands
     // unchecked, as before the check, until that grammar lands.
-    if (reread.error().is_not_available()) return text;
-    return std::unexpected(pending(ErrorClass::RenderError,
-                                   "the target dialect does not read the transpiled text `" + *text +
-                                       "`: " + reread.error().message()));
+    if (reread.error().is_not_available()) return out.take_text();
+    return std::unexpected(pending(ErrorClass::RenderError, "the target dialect does not read the transpiled text `" +
+                                                                std::string(text) + "`: " + reread.error().message()));
   }
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference =
       first_tree_difference(ComparedTrees{parsed->statements, parsed->symbols, parsed->source},
                             ComparedTrees{reread->statements, reread->symbols, reread->source}, options);
   if (difference) return std::unexpected(pending(ErrorClass::RenderError, std::move(*difference)));
-  return text;
+  return out.take_text();
 }
 
-Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode) {
+Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
+                        OutputStorage* into) {
   Arena arena(arena_size(document_json));
   auto doc = read_document(document_json, arena);
   if (!doc) return std::unexpected(std::move(doc.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
-  return render_input(document_input(*doc), dialect, *resolved);
+  return render_input(document_input(*doc), dialect, *resolved, into);
 }
 
 Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode) {

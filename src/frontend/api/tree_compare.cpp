@@ -205,11 +205,10 @@ class Comparer {
   }
 
   std::string type_text(const DataType& type, const Side& side) const {
-    std::string text;
-    RenderOut out(text);
+    RenderOut out;
     const RenderContext ctx{side.resolver, side.source, target_, false};
     render_data_type(type, ctx, out);
-    return text;
+    return out.take_text();
   }
 
   // Records the innermost node holding the first difference (the deepest

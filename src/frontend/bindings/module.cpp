@@ -27,9 +27,9 @@ PyObject* to_python(Outcome&& r) {
   return s;
 }
 
-// A document written straight into the str returned when strs can be filled
-// in place, else into the thread's buffer and copied. `write(into)` writes
-// it into `into` (null: the buffer).
+// A result text (a document, rendered SQL) written straight into the str
+// returned when strs can be filled in place, else into the thread's buffer
+// and copied. `write(into)` writes it into `into` (null: the buffer).
 template <class Write>
 PyObject* document_to_python(Write&& write) {
   if (!ascii_fill_available()) return to_python(write(nullptr));
@@ -138,7 +138,7 @@ PyObject* fn_render_document(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (slot[2] && !to_text(slot[2], "mode", mode)) return nullptr;
     auto dialect = resolve_dialect(dialect_name);
     if (!dialect) return raise_pending(dialect.error());
-    return to_python(render_document(doc, *dialect, mode));
+    return document_to_python([&](OutputStorage* into) { return render_document(doc, *dialect, mode, into); });
   });
 }
 
@@ -168,7 +168,9 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
     if (slot[3] && !to_optional_u64(slot[3], "recursion_limit", limit)) return nullptr;
     auto dialect = resolve_dialect(dialect_name);
     if (!dialect) return raise_pending(dialect.error());
-    return to_python(render_sql(sql, *dialect, mode, limit.value_or(DEFAULT_RECURSION_LIMIT)));
+    return document_to_python([&](OutputStorage* into) {
+      return render_sql(sql, *dialect, mode, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
+    });
   });
 }
 
@@ -185,7 +187,9 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
     if (!source) return raise_pending(source.error());
     auto target = resolve_dialect(target_name);
     if (!target) return raise_pending(target.error());
-    return to_python(transpile(sql, *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT)));
+    return document_to_python([&](OutputStorage* into) {
+      return transpile(sql, *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
+    });
   });
 }
 

@@ -60,14 +60,13 @@ struct RenderRefused : std::runtime_error {
 // The renderer's one-line text of a node: `print(node, ctx, out)`.
 template <class T, class F>
 std::string rendered(const FormatContext& context, const T& node, F print) {
-  std::string text;
-  RenderOut out(text);
+  RenderOut out;
   const RenderContext ctx = context.render_context();
   if (!print(node, ctx, out)) {
     auto failure = out.take_failure();
     throw RenderRefused(failure ? failure->message : "render formatter failed");
   }
-  return text;
+  return out.take_text();
 }
 
 // The span of a node from its Meta.

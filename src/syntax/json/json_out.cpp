@@ -1,76 +1,16 @@
-// JsonOut's buffer handling and string escaping.
+// JsonOut: its take and string escaping.
 #include "syntax/json/writer.h"
-#include "syntax/memory_pool.h"
 #include "syntax/vocab/json_plain.h"
 
 #include <cstdint>
 
 namespace korvel {
 
-namespace {
-
-// Sets s's length to n (within or beyond its capacity) without filling the
-// new bytes: they are written before they are read.
-void set_length_unfilled(std::string& s, size_t n) {
-  s.resize_and_overwrite(n, [](char*, size_t len) { return len; });
-}
-
-}  // namespace
-
-JsonOut::JsonOut(size_t reserve, OutputStorage* storage) : storage_(storage) {
-  if (storage_ != nullptr) {
-    size_t cap = 0;
-    begin_ = storage_->grow(0, reserve, cap);
-    cur_ = begin_;
-    end_ = begin_ + cap;
-    return;
-  }
-  buf_ = take_output_buffer();
-  size_t cap = buf_.capacity() < reserve ? reserve : buf_.capacity();
-  set_length_unfilled(buf_, cap);
-  begin_ = buf_.data();
-  cur_ = begin_;
-  end_ = begin_ + buf_.size();
-}
-
-JsonOut::~JsonOut() {
-  if (storage_ != nullptr) return;
-  buf_.resize(0);
-  give_back_output_buffer(std::move(buf_));
-}
-
-void JsonOut::grow(size_t n) {
-  size_t used = size();
-  if (storage_ != nullptr) {
-    size_t cap = 0;
-    begin_ = storage_->grow(used, used + n, cap);
-    cur_ = begin_ + used;
-    end_ = begin_ + cap;
-    return;
-  }
-  size_t cap = buf_.size() * 2;
-  if (cap < used + n) cap = used + n;
-  if (cap < 256) cap = 256;
-  // only the written part is copied into the larger storage
-  buf_.resize(used);
-  set_length_unfilled(buf_, cap);
-  begin_ = buf_.data();
-  cur_ = begin_ + used;
-  end_ = begin_ + buf_.size();
-}
+JsonOut::JsonOut(size_t reserve, OutputStorage* storage) : OutputText(reserve, storage) {}
 
 std::string JsonOut::take() {
   last_span = LastSpan{};
-  if (storage_ != nullptr) {
-    storage_->finish(size(), !non_ascii_);
-    begin_ = cur_ = end_ = nullptr;
-    return std::string();
-  }
-  buf_.resize(size());
-  std::string out = std::move(buf_);
-  buf_ = std::string();
-  begin_ = cur_ = end_ = buf_.data();
-  return out;
+  return OutputText::take(!non_ascii_);
 }
 
 void JsonOut::string(std::string_view s) {

@@ -36,6 +36,7 @@
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/member_kind.h"
+#include "syntax/output_text.h"
 #include "syntax/reflect.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/json_escape.h"
@@ -49,56 +50,12 @@ struct WriteError {
 
 inline constexpr std::string_view WRITE_TOO_DEEP = "the syntax tree is nested too deeply to write";
 
-// Storage a caller lends the writer instead of the thread's pooled buffer
-// (the module lends a new str, so that the text is written once, in place).
-// The writer writes into the block it is given and asks for a larger one
-// when it runs out; a failure to grow throws std::bad_alloc.
-class OutputStorage {
- public:
-  // A block of at least `min_capacity` bytes whose first `used` bytes are
-  // those written so far; its size in `capacity`. The first call (nothing
-  // written yet) asks for the writer's estimate, which may be given in part:
-  // the writer asks again when it runs out.
-  virtual char* grow(size_t used, size_t min_capacity, size_t& capacity) = 0;
-  // The text is complete: the first `used` bytes of the block; `ascii` when
-  // none of them is above 0x7F.
-  virtual void finish(size_t used, bool ascii) = 0;
-
- protected:
-  ~OutputStorage() = default;
-};
-
-// The output: one raw char buffer (the thread's pooled buffer, or the
-// caller's storage, reserved from the caller's estimate, grown
-// geometrically). Every write checks the room left once and then stores
-// without further checks.
-class JsonOut {
+// The output: the shared output text (the thread's pooled buffer, or the
+// caller's storage) with the JSON writes, the failure and the depth check.
+class JsonOut : public OutputText {
  public:
   explicit JsonOut(size_t reserve = 0, OutputStorage* storage = nullptr);
-  ~JsonOut();
-  JsonOut(const JsonOut&) = delete;
-  JsonOut& operator=(const JsonOut&) = delete;
 
-  // ---- raw output --------------------------------------------------------
-  // Makes room for n more bytes.
-  [[gnu::always_inline]] void ensure(size_t n) {
-    if (static_cast<size_t>(end_ - cur_) < n) grow(n);
-  }
-  // The writes below go through a local pointer and store `cur_` once: a
-  // store through a char pointer may alias `cur_` itself, which would make
-  // the compiler reload it after every byte.
-  [[gnu::always_inline]] void put(char c) {
-    ensure(1);
-    char* p = cur_;
-    *p = c;
-    cur_ = p + 1;
-  }
-  [[gnu::always_inline]] void put(std::string_view s) {
-    ensure(s.size());
-    char* p = cur_;
-    if (!s.empty()) std::memcpy(p, s.data(), s.size());
-    cur_ = p + s.size();
-  }
   // Copies a precomputed fragment: always `Slot` bytes (the table is padded),
   // advancing by the fragment's real length `len`.
   template <size_t Slot>
@@ -138,15 +95,6 @@ class JsonOut {
     p[1] = ':';
     cur_ = p + 2;
   }
-
-  // Room for n bytes written directly; `advance_to` then marks their end.
-  [[gnu::always_inline]] char* room(size_t n) {
-    ensure(n);
-    return cur_;
-  }
-  [[gnu::always_inline]] void advance_to(char* p) { cur_ = p; }
-  // Overwrites the byte written at offset `at`.
-  void patch(size_t at, char c) { begin_[at] = c; }
 
   // Writes v in decimal at p (room for 20 bytes); returns the end.
   static char* format_u64(char* p, uint64_t v) {
@@ -230,7 +178,6 @@ class JsonOut {
   // With a caller's storage the text stays there (the storage is told its
   // length) and the string returned is empty.
   std::string take();
-  size_t size() const { return static_cast<size_t>(cur_ - begin_); }
 
   // The span part of the last node meta written, `{"span":{...},"node_id":`:
   // its span, its offset and its length. A node's meta often repeats the
@@ -244,15 +191,6 @@ class JsonOut {
   LastSpan last_span;
 
  private:
-  void grow(size_t n);
-
-  // Without a storage, buf_.size() is always its capacity; the text is
-  // [begin_, cur_).
-  std::string buf_;
-  OutputStorage* storage_;
-  char* begin_;
-  char* cur_;
-  char* end_;
   // Whether a string written so far had a byte above 0x7F (every other
   // write is of the writer's own ASCII text).
   bool non_ascii_ = false;

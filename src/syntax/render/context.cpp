@@ -32,7 +32,7 @@ bool RenderOut::put_u64(uint64_t n) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
   (void)ec;
-  text_.append(buf, static_cast<size_t>(end - buf));
+  text_.put(std::string_view(buf, static_cast<size_t>(end - buf)));
   return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "syntax/ast/all_types.h"
 #include "syntax/dialect/features.h"
+#include "syntax/output_text.h"
 #include "syntax/render/failure.h"
 #include "syntax/render/mode.h"
 #include "syntax/stack_guard.h"
@@ -45,20 +46,29 @@ struct RenderContext {
 };
 
 // The output: one growing text, the first failure, and the native-stack check
-// every recursive printer makes before it goes one level deeper.
+// every recursive printer makes before it goes one level deeper. The text is
+// a string of its own, unless the output is made for the one text of a call:
+// then it is the thread's pooled buffer or the caller's storage.
 class RenderOut {
  public:
-  explicit RenderOut(std::string& text) : text_(text) {}
+  RenderOut() : text_(0, nullptr, OutputText::Backing::Own) {}
+  RenderOut(size_t reserve, OutputStorage* storage) : text_(reserve, storage) {}
 
   bool put(std::string_view s) {
-    text_.append(s);
+    text_.put(s);
     return true;
   }
   bool put(char c) {
-    text_.push_back(c);
+    text_.put(c);
     return true;
   }
   bool put_u64(uint64_t n);
+
+  // The text written so far (valid until the next write).
+  std::string_view written() const { return text_.written(); }
+  // The text, handed over (with a caller's storage: left there, and the
+  // string returned is empty).
+  std::string take_text() { return text_.take(is_ascii_text(text_.written().data(), text_.size())); }
 
   // False (with the failure recorded) when the native stack runs short.
   bool deeper() {
@@ -74,13 +84,12 @@ class RenderOut {
 
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
-  std::string& text() { return text_; }
 
   static constexpr std::string_view RENDER_TOO_DEEP =
       "the statement nests too deeply to render (the native stack ran short)";
 
  private:
-  std::string& text_;
+  OutputText text_;
   StackGuard guard_;
   std::optional<RenderFailure> failure_;
 };

@@ -26,8 +26,11 @@ class FragmentPrinter {
  private:
   template <class T>
   bool run(const T& node, std::string& text, bool (*printer)(const T&, const RenderContext&, RenderOut&)) const {
-    RenderOut out(text);
-    if (printer(node, ctx_, out)) return true;
+    RenderOut out;
+    if (printer(node, ctx_, out)) {
+      text = out.take_text();
+      return true;
+    }
     std::optional<RenderFailure> failure = out.take_failure();
     if (!failure || failure->kind == RENDER_FAILURE_FORMATTER)
       internal_fault("rendering a fragment to a String cannot fail");

@@ -8,7 +8,6 @@
 // is either printed or refused by name.
 #include "syntax/render/statement.h"
 
-#include "syntax/memory_pool.h"
 #include "syntax/render/capability.h"
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/nodes.h"
@@ -310,26 +309,31 @@ bool render_statement(const Statement& statement, const RenderContext& ctx, Rend
   internal_fault("a statement of the variant without values was rendered");
 }
 
-std::expected<std::string, RenderFailure> render_statement_list(const StatementListInput& input, Dialect target,
-                                                                 RenderMode mode) {
+std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,
+                                                   RenderOut& out) {
   const RenderOptions options = make_render_options(target, mode, true);
   const SymbolResolver resolver(input.symbols);
-  std::string text = take_output_buffer();
-  text.reserve(input.source.size());
-  RenderOut out(text);
   bool first = true;
   for (const Statement& statement : input.statements) {
-    if (!first) text.append("; ");
+    if (!first) out.put("; ");
     first = false;
     if (std::optional<RenderFailure> refusal = check_target_capabilities(options.features, statement))
-      return std::unexpected(std::move(*refusal));
+      return refusal;
     const RenderContext ctx{resolver, input.source, options, false};
     if (!render_statement(statement, ctx, out)) {
       std::optional<RenderFailure> failure = out.take_failure();
-      return std::unexpected(failure ? std::move(*failure) : render_formatter_failed());
+      return failure ? std::move(*failure) : render_formatter_failed();
     }
   }
-  return text;
+  return std::nullopt;
+}
+
+std::expected<std::string, RenderFailure> render_statement_list(const StatementListInput& input, Dialect target,
+                                                                 RenderMode mode) {
+  RenderOut out(render_estimate(input), nullptr);
+  if (std::optional<RenderFailure> failure = render_statement_list(input, target, mode, out))
+    return std::unexpected(std::move(*failure));
+  return out.take_text();
 }
 
 }  // namespace korvel

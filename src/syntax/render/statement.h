@@ -5,8 +5,10 @@
 // The mode travels as its number (0 canonical, 1 parenthesized, 2 redacted)
 // so that callers need not see the renderer's own declarations.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,7 +26,19 @@ struct StatementListInput {
   std::string_view source;
 };
 
+class RenderOut;
+
+// Writes the text into `out`; the failure that ends it, if any.
+std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,
+                                                   RenderOut& out);
+// The text in a string of the thread's pooled buffer.
 std::expected<std::string, RenderFailure> render_statement_list(const StatementListInput& input, Dialect target,
                                                                  RenderMode mode);
+
+// What the text of a list is expected to take: its source's length and a
+// little more (canonical text adds keywords and parentheses).
+inline size_t render_estimate(const StatementListInput& input) {
+  return input.source.size() + input.source.size() / 4 + 64;
+}
 
 }  // namespace korvel

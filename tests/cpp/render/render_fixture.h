@@ -111,10 +111,9 @@ class Fixture {
     RenderOptions options = make_render_options(d, mode, canonical);
     SymbolResolver resolver(symbols);
     RenderContext ctx{resolver, source, options, false};
-    std::string text;
-    RenderOut out(text);
+    RenderOut out;
     if (!printer(node, ctx, out)) return "FAILED: " + display_render_failure(*out.failure());
-    return text;
+    return out.take_text();
   }
   std::string expr(const Expr& e, Dialect d = Dialect::Ansi, RenderMode m = RenderMode::Canonical,
                    bool canonical = true) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
+#include "syntax/render/statement.h"
+#include "vector_storage.h"
 
 namespace korvel {
 namespace {
@@ -249,6 +251,33 @@ TEST(RenderStatementList, JoinsWithSemicolonBlank) {
   Statement two = f.stmt(f.query(f.select({f.item(f.num("2"))})));
   EXPECT_EQ(f.list_text({one, two}, Dialect::Ansi), "SELECT 1; SELECT 2");
   EXPECT_EQ(f.list_text({}, Dialect::Ansi), "");
+}
+
+// A list written into a caller's storage: the same text as in a string,
+// through many growths, and told whether it is ASCII; a refused list leaves
+// the storage unfinished.
+TEST(RenderStatementList, WritesIntoACallersStorage) {
+  for (std::string_view text : {"cafe", "caf\xc3\xa9"}) {
+    Fixture f;
+    std::vector<Statement> statements(500, f.stmt(f.query(f.select({f.item(Expr{Expr::Literal{f.str(text), NO_META}})}))));
+    const StatementListInput input{statements, f.symbols, f.source};
+    auto want = render_statement_list(input, Dialect::Ansi, RenderMode::Canonical);
+    ASSERT_TRUE(want.has_value());
+    test::VectorStorage storage;
+    RenderOut out(render_estimate(input), &storage);
+    EXPECT_FALSE(render_statement_list(input, Dialect::Ansi, RenderMode::Canonical, out).has_value());
+    EXPECT_TRUE(out.take_text().empty());
+    EXPECT_EQ(storage.text, *want);
+    EXPECT_EQ(storage.finished_ascii, text == "cafe");
+    EXPECT_GT(storage.grows, 3);
+  }
+  Fixture f;
+  Statement positional = f.stmt(f.query(f.select({f.item(f.param(ParameterKind{ParameterKind::Positional{1}}))})));
+  std::vector<Statement> refused{f.stmt(f.query(f.select({f.item(f.num("1"))}))), positional};
+  test::VectorStorage storage;
+  RenderOut out(1, &storage);
+  EXPECT_TRUE(render_statement_list({refused, f.symbols, f.source}, Dialect::Mysql, RenderMode::Canonical, out));
+  EXPECT_TRUE(storage.text.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "syntax/json/writer.h"
 #include "syntax/memory_pool.h"
 #include "syntax/vocab/json_escape.h"
+#include "vector_storage.h"
 
 namespace korvel {
 namespace {
@@ -100,29 +101,6 @@ TEST(JsonOut, GrowthKeepsTheText) {
   }
 }
 
-// A caller's storage: every growth keeps what was written, the text stays
-// in the storage (take() hands back nothing), and the storage learns whether
-// a string brought a byte above 0x7F.
-class VectorStorage final : public OutputStorage {
- public:
-  char* grow(size_t used, size_t min_capacity, size_t& capacity) override {
-    ++grows;
-    std::vector<char> bigger(min_capacity + 3);  // a new block each time, as a moved realloc gives
-    std::copy(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(used), bigger.begin());
-    block.swap(bigger);
-    capacity = block.size();
-    return block.data();
-  }
-  void finish(size_t used, bool ascii) override {
-    text.assign(block.data(), used);
-    finished_ascii = ascii;
-  }
-  std::vector<char> block;
-  std::string text;
-  bool finished_ascii = false;
-  int grows = 0;
-};
-
 TEST(JsonOut, CallersStorageKeepsTheTextAcrossGrowth) {
   for (bool non_ascii : {false, true}) {
     const std::string piece = non_ascii ? "caf\xc3\xa9\"" : "cafe\"";
@@ -131,7 +109,7 @@ TEST(JsonOut, CallersStorageKeepsTheTextAcrossGrowth) {
       want += std::to_string(i);
       write_json_string(want, piece);
     }
-    VectorStorage storage;
+    test::VectorStorage storage;
     std::string handed;
     {
       JsonOut out(16, &storage);
@@ -162,7 +140,7 @@ TEST(JsonOut, NodeMetasRepeatingTheLastSpan) {
   for (int round = 0; round < 40; ++round) {
     for (uint32_t i = 0; i < std::size(spans); ++i) want += meta_text(spans[i], i * 997u) + ",";
   }
-  VectorStorage storage;
+  test::VectorStorage storage;
   JsonOut out(1, &storage);
   for (int round = 0; round < 40; ++round) {
     for (uint32_t i = 0; i < std::size(spans); ++i) {
@@ -180,6 +158,21 @@ TEST(JsonOut, NodeMetasRepeatingTheLastSpan) {
   ASSERT_TRUE(write_value(again, Meta{Span{7, 9}, NodeId{6}}));
   EXPECT_EQ(first, meta_text(Span{7, 9}, 5));
   EXPECT_EQ(again.take(), meta_text(Span{7, 9}, 6));
+}
+
+// Every length around the word and block sizes, with no high byte and with
+// one at each position.
+TEST(OutputText, AsciiCheckSeesEveryByte) {
+  for (size_t n = 0; n <= 70; ++n) {
+    std::string text(n, 'a');
+    EXPECT_TRUE(is_ascii_text(text.data(), n)) << n;
+    for (size_t i = 0; i < n; ++i) {
+      text[i] = '\x80';
+      EXPECT_FALSE(is_ascii_text(text.data(), n)) << n << " " << i;
+      EXPECT_TRUE(is_ascii_text(text.data(), i)) << n << " " << i;
+      text[i] = '\x7f';
+    }
+  }
 }
 
 // A buffer handed back and taken again starts empty; a writer after a large

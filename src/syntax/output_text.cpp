@@ -1,0 +1,97 @@
+// The output text's buffer handling.
+#include "syntax/output_text.h"
+
+#include <cstdint>
+
+#include "syntax/memory_pool.h"
+
+namespace korvel {
+
+namespace {
+
+// Sets s's length to n (within or beyond its capacity) without filling the
+// new bytes: they are written before they are read.
+void set_length_unfilled(std::string& s, size_t n) {
+  s.resize_and_overwrite(n, [](char*, size_t len) { return len; });
+}
+
+constexpr uint64_t HIGH_BITS = 0x8080808080808080ULL;
+
+}  // namespace
+
+bool is_ascii_text(const char* p, size_t n) {
+  // Words ORed together without a branch on the data: a text is mostly ASCII
+  // and read to its end anyway.
+  uint64_t seen = 0;
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    uint64_t w[4];
+    std::memcpy(w, p + i, 32);
+    seen |= (w[0] | w[1]) | (w[2] | w[3]);
+  }
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    seen |= w;
+  }
+  for (; i < n; ++i) seen |= static_cast<unsigned char>(p[i]);
+  return (seen & HIGH_BITS) == 0;
+}
+
+OutputText::OutputText(size_t reserve, OutputStorage* storage, Backing backing)
+    : storage_(storage), pooled_(backing == Backing::Pooled) {
+  if (storage_ != nullptr) {
+    size_t cap = 0;
+    begin_ = storage_->grow(0, reserve, cap);
+    cur_ = begin_;
+    end_ = begin_ + cap;
+    return;
+  }
+  if (pooled_) buf_ = take_output_buffer();
+  size_t cap = buf_.capacity() < reserve ? reserve : buf_.capacity();
+  set_length_unfilled(buf_, cap);
+  begin_ = buf_.data();
+  cur_ = begin_;
+  end_ = begin_ + buf_.size();
+}
+
+OutputText::~OutputText() {
+  if (storage_ != nullptr || !pooled_) return;
+  buf_.resize(0);
+  give_back_output_buffer(std::move(buf_));
+}
+
+void OutputText::grow(size_t n) {
+  size_t used = size();
+  if (storage_ != nullptr) {
+    size_t cap = 0;
+    begin_ = storage_->grow(used, used + n, cap);
+    cur_ = begin_ + used;
+    end_ = begin_ + cap;
+    return;
+  }
+  size_t cap = buf_.size() * 2;
+  if (cap < used + n) cap = used + n;
+  if (cap < 256) cap = 256;
+  // only the written part is copied into the larger storage
+  buf_.resize(used);
+  set_length_unfilled(buf_, cap);
+  begin_ = buf_.data();
+  cur_ = begin_ + used;
+  end_ = begin_ + buf_.size();
+}
+
+std::string OutputText::take(bool ascii) {
+  if (storage_ != nullptr) {
+    storage_->finish(size(), ascii);
+    begin_ = cur_ = end_ = nullptr;
+    return std::string();
+  }
+  buf_.resize(size());
+  std::string out = std::move(buf_);
+  buf_ = std::string();
+  begin_ = cur_ = end_ = buf_.data();
+  return out;
+}
+
+}  // namespace korvel

@@ -1,0 +1,34 @@
+// A caller's storage for the output text in tests.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "syntax/output_text.h"
+
+namespace korvel::test {
+
+// Every growth moves the text to a new block, keeping what was written;
+// `finish` records the text and whether the writer found it ASCII.
+class VectorStorage final : public OutputStorage {
+ public:
+  char* grow(size_t used, size_t min_capacity, size_t& capacity) override {
+    ++grows;
+    std::vector<char> bigger(min_capacity + 3);  // a new block each time, as a moved realloc gives
+    std::copy(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(used), bigger.begin());
+    block.swap(bigger);
+    capacity = block.size();
+    return block.data();
+  }
+  void finish(size_t used, bool ascii) override {
+    text.assign(block.data(), used);
+    finished_ascii = ascii;
+  }
+  std::vector<char> block;
+  std::string text;
+  bool finished_ascii = false;
+  int grows = 0;
+};
+
+}  // namespace korvel::test
