@@ -83,9 +83,17 @@ Join finish_join(Parser& p, Span start, TableFactor relation, JoinOperator op) {
   return Join{relation, op, p.finish_meta(start)};
 }
 
+Result<void> nest_joins_into(Parser& p, TableFactor& relation);
+
+// A relation and the joins after it, nested when there are any; one named
+// result on every path, so that the relation is not copied on its way out.
 Result<TableFactor> nested_relation(Parser& p) {
-  TableFactor r = TRY(p.g.from.relation(p));
-  return nest_trailing_joins(p, r);
+  Result<TableFactor> r = p.g.from.relation(p);
+  if (r) {
+    Result<void> ok = nest_joins_into(p, *r);
+    if (!ok) r = Fail(std::move(ok).error());
+  }
+  return r;
 }
 
 // The operator id comes after the constraint's; its span joins `from` with the constraint's.
@@ -117,15 +125,28 @@ Result<Join> cross_join_narrow(Parser& p, Span start) {
   return finish_join(p, start, rel, JoinOperator{JoinOperator::Cross{Meta{op_span, p.next_node_id()}}});
 }
 
-// JOIN, a nested relation and a constraint that may be None.
+// JOIN, a nested relation and a constraint that may be None, read into `j`.
 template <class Make>
-Result<Join> constrained_join(Parser& p, Span start, Span from, Make make) {
+Result<void> fill_constrained_join(Parser& p, Span start, Span from, const Make& make, Join& j) {
   TRY_VOID(p.expect_keyword(KW_JOIN));
   Span opener = join_spans(from, p.prev_span());
-  TableFactor rel = TRY(nested_relation(p));
+  Result<TableFactor> rel = nested_relation(p);
+  if (!rel) return Fail(std::move(rel).error());
+  j.relation = *rel;
   JoinConstraint c = TRY(p.g.from.join_constraint(p));
-  Meta m = operator_meta(p, opener, c);
-  return finish_join(p, start, rel, make(c, m));
+  j.operator_ = make(c, operator_meta(p, opener, c));
+  j.meta = p.finish_meta(start);
+  return {};
+}
+
+// The join above, filled in place in the one named result: a join is large,
+// and each copy on its way out cost as much as reading it.
+template <class Make>
+Result<std::optional<Join>> constrained_join(Parser& p, Span start, Span from, Make make) {
+  Result<std::optional<Join>> r{std::in_place, std::in_place};
+  Result<void> ok = fill_constrained_join(p, start, from, make, **r);
+  if (!ok) r = Fail(std::move(ok).error());
+  return r;
 }
 
 // LEFT / RIGHT SEMI / ANTI JOIN with a required constraint; the side word is current.
@@ -232,17 +253,23 @@ Result<List<TableWithJoins>> parse_from_list(Parser& p) {
 
 namespace {
 
+// The joins of a relation, each pushed from its result as it is.
+Result<void> read_joins(Parser& p, ListBuilder<Join, 4>& joins) {
+  while (true) {
+    Result<std::optional<Join>> j = p.g.from.joins(p);
+    if (!j) return Fail(std::move(j).error());
+    if (!*j) return {};
+    joins.push(**j);
+  }
+}
+
 // The relation and its joins, read into `t`.
 Result<void> fill_table_with_joins(Parser& p, TableWithJoins& t) {
   Result<TableFactor> relation = p.g.from.relation(p);
   if (!relation) return Fail(std::move(relation).error());
   t.relation = std::move(*relation);
   ListBuilder<Join, 4> joins(p.arena());
-  while (true) {
-    std::optional<Join> j = TRY(p.g.from.joins(p));
-    if (!j) break;
-    joins.push(*j);
-  }
+  TRY_VOID(read_joins(p, joins));
   t.joins = joins.finish();
   return {};
 }
@@ -284,18 +311,26 @@ Result<TableFactor> parse_relation_plain(Parser& p) {
 }
 
 Result<TableFactor> nest_trailing_joins(Parser& p, TableFactor relation) {
+  TRY_VOID(nest_joins_into(p, relation));
+  return relation;
+}
+
+namespace {
+
+// Reads the joins after `relation`; when there are any, `relation` becomes
+// their nested join.
+Result<void> nest_joins_into(Parser& p, TableFactor& relation) {
   ListBuilder<Join, 4> joins(p.arena());
-  while (true) {
-    std::optional<Join> j = TRY(p.g.from.joins(p));
-    if (!j) break;
-    joins.push(*j);
-  }
-  if (joins.empty()) return relation;
+  TRY_VOID(read_joins(p, joins));
+  if (joins.empty()) return {};
   Span span = join_spans(span_of(relation), p.prev_span());
   List<Join> list = joins.finish();
   Box<TableWithJoins> table = box<TableWithJoins>(p.arena(), relation, list, Meta{span, p.next_node_id()});
-  return TableFactor{TableFactor::NestedJoin{table, nullptr, Meta{span, p.next_node_id()}}};
+  relation = TableFactor{TableFactor::NestedJoin{table, nullptr, Meta{span, p.next_node_id()}}};
+  return {};
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Join loops
