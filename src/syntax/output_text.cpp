@@ -72,7 +72,10 @@ void OutputText::grow(size_t n) {
   }
   size_t cap = buf_.size() * 2;
   if (cap < used + n) cap = used + n;
-  if (cap < 256) cap = 256;
+  // A text of its own is one of many short ones (a node's rendered text),
+  // kept for a while: it starts small.
+  const size_t least = pooled_ ? 256 : 32;
+  if (cap < least) cap = least;
   // only the written part is copied into the larger storage
   buf_.resize(used);
   set_length_unfilled(buf_, cap);

@@ -76,6 +76,8 @@ class OutputText {
   size_t size() const { return static_cast<size_t>(cur_ - begin_); }
   // The text written so far (valid until the next write).
   std::string_view written() const { return {begin_, size()}; }
+  // Whether the text goes into a caller's storage.
+  bool lent() const { return storage_ != nullptr; }
 
   // The text, handed over; the buffer is empty afterwards. With a caller's
   // storage the text stays there (the storage is told its length and

@@ -66,9 +66,12 @@ class RenderOut {
 
   // The text written so far (valid until the next write).
   std::string_view written() const { return text_.written(); }
-  // The text, handed over (with a caller's storage: left there, and the
-  // string returned is empty).
-  std::string take_text() { return text_.take(is_ascii_text(text_.written().data(), text_.size())); }
+  // The text, handed over (with a caller's storage: left there, told
+  // whether it is ASCII, and the string returned is empty).
+  std::string take_text() {
+    const std::string_view text = text_.written();
+    return text_.take(text_.lent() && is_ascii_text(text.data(), text.size()));
+  }
 
   // False (with the failure recorded) when the native stack runs short.
   bool deeper() {
