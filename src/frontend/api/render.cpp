@@ -27,7 +27,8 @@ std::optional<PendingError> render_into(const StatementListInput& input, Dialect
 
 Outcome render_input(const StatementListInput& input, Dialect target, RenderMode mode, OutputStorage* into) {
   RenderOut out(render_estimate(input), into);
-  if (std::optional<PendingError> error = render_into(input, target, mode, out)) return std::unexpected(std::move(*error));
+  if (std::optional<PendingError> error = render_into(input, target, mode, out))
+    return std::unexpected(std::move(*error));
   return out.take_text();
 }
 

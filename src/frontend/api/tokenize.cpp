@@ -1,6 +1,5 @@
 // The token document of `tokenize`: the source, the dialect's canonical
 // name, every token and, on request, every trivia item, as compact JSON.
-#include <charconv>
 #include <cstring>
 
 #include "frontend/api/api.h"
@@ -12,104 +11,79 @@
 namespace korvel {
 namespace {
 
-void append_span_and_text(JsonOut& out, Span span, std::string_view source) {
-  if (span.start > span.end || span.end > source.size()) internal_fault("token span lies outside the source");
-  out.put(std::string_view(",\"span\":{\"start\":"));
-  out.u32(span.start);
-  out.put(std::string_view(",\"end\":"));
-  out.u32(span.end);
-  out.put(std::string_view("},\"text\":"));
-  out.string(source.substr(span.start, span.end - span.start));
-  out.put('}');
-}
-
-// A token record is assembled in a small buffer and written at once; a text
-// that is long or needs escaping goes through the writer's string escaping.
-class RecordBuffer {
+// The fixed part of a record (kind, its name, span) is written straight into
+// the output through one room check; the text goes through the writer's
+// string escaping.
+class RecordWriter {
  public:
+  // Every name written into a record is far shorter than this.
+  static constexpr size_t NAME_LIMIT = 48;
+
+  explicit RecordWriter(JsonOut& out) : out_(out), w_(out.room(ROOM)) {}
   void put(std::string_view s) {
     std::memcpy(w_, s.data(), s.size());
     w_ += s.size();
   }
   void put(char c) { *w_++ = c; }
-  void put_u32(uint32_t v) { w_ = std::to_chars(w_, w_ + 10, v).ptr; }
-  void flush(JsonOut& out) {
-    out.put(std::string_view(buf_, size_t(w_ - buf_)));
-    w_ = buf_;
+  void put_name(std::string_view name) {
+    if (name.size() > NAME_LIMIT) internal_fault("token document name longer than a record allows");
+    put(name);
   }
-  // Every name written into a record is far shorter than this.
-  static constexpr size_t NAME_LIMIT = 48;
-  static constexpr size_t TEXT_LIMIT = 96;
+  // `,"span":{...},"text":` and the text, closing the record.
+  void span_and_text(Span span, std::string_view source) {
+    if (span.start > span.end || span.end > source.size()) internal_fault("token span lies outside the source");
+    put(",\"span\":{\"start\":");
+    w_ = JsonOut::format_u32(w_, span.start);
+    put(",\"end\":");
+    w_ = JsonOut::format_u32(w_, span.end);
+    put("},\"text\":");
+    out_.advance_to(w_);
+    out_.string(source.substr(span.start, span.end - span.start));
+    out_.put('}');
+  }
 
  private:
-  char buf_[384];
-  char* w_ = buf_;
+  // The fixed part at its longest: two names, two numbers and the keys
+  // around them.
+  static constexpr size_t ROOM = 2 * NAME_LIMIT + 96;
+
+  JsonOut& out_;
+  char* w_;
 };
 
-// Whether every byte of `text` is written as it is in a JSON string.
-bool plain_json_text(std::string_view text) {
-  for (unsigned char c : text) {
-    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
-  }
-  return true;
-}
-
-void put_name(RecordBuffer& rb, std::string_view name) {
-  if (name.size() > RecordBuffer::NAME_LIMIT) {
-    internal_fault("token document name longer than the record buffer allows");
-  }
-  rb.put(name);
-}
-
 void write_token(JsonOut& out, const Token& t, std::string_view source) {
-  const Span span = t.span;
-  if (span.start > span.end || span.end > source.size()) internal_fault("token span lies outside the source");
-  RecordBuffer rb;
-  rb.put("{\"kind\":\"");
-  put_name(rb, token_kind_name(t.kind));
-  rb.put('"');
+  RecordWriter rw(out);
+  rw.put("{\"kind\":\"");
+  rw.put_name(token_kind_name(t.kind));
+  rw.put('"');
   switch (t.kind) {
     case TokenKind::Keyword:
-      rb.put(",\"keyword\":\"");
-      put_name(rb, keyword_text(t.keyword));
-      rb.put('"');
+      rw.put(",\"keyword\":\"");
+      rw.put_name(keyword_text(t.keyword));
+      rw.put('"');
       break;
     case TokenKind::Operator:
-      rb.put(",\"operator\":\"");
-      put_name(rb, operator_kind_name(t.operator_kind()));
-      rb.put('"');
+      rw.put(",\"operator\":\"");
+      rw.put_name(operator_kind_name(t.operator_kind()));
+      rw.put('"');
       break;
     case TokenKind::Punctuation:
-      rb.put(",\"punctuation\":\"");
-      put_name(rb, punctuation_kind_name(t.punctuation_kind()));
-      rb.put('"');
+      rw.put(",\"punctuation\":\"");
+      rw.put_name(punctuation_kind_name(t.punctuation_kind()));
+      rw.put('"');
       break;
     default:
       break;
   }
-  rb.put(",\"span\":{\"start\":");
-  rb.put_u32(span.start);
-  rb.put(",\"end\":");
-  rb.put_u32(span.end);
-  rb.put("},\"text\":");
-  const std::string_view text = source.substr(span.start, span.end - span.start);
-  if (text.size() <= RecordBuffer::TEXT_LIMIT && plain_json_text(text)) {
-    rb.put('"');
-    rb.put(text);
-    rb.put("\"}");
-    rb.flush(out);
-    return;
-  }
-  rb.flush(out);
-  out.string(text);
-  out.put('}');
+  rw.span_and_text(t.span, source);
 }
 
 void write_trivia(JsonOut& out, const Trivia& t, std::string_view source) {
-  out.put(std::string_view("{\"kind\":\""));
-  out.put(trivia_kind_name(t.kind));
-  out.put('"');
-  append_span_and_text(out, t.span, source);
+  RecordWriter rw(out);
+  rw.put("{\"kind\":\"");
+  rw.put_name(trivia_kind_name(t.kind));
+  rw.put('"');
+  rw.span_and_text(t.span, source);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ PyObject* to_python(Outcome&& r) {
 // returned when strs can be filled in place, else into the thread's buffer
 // and copied. `write(into)` writes it into `into` (null: the buffer).
 template <class Write>
-PyObject* document_to_python(Write&& write) {
+PyObject* in_place_to_python(Write&& write) {
   if (!ascii_fill_available()) return to_python(write(nullptr));
   StrStorage storage;
   Outcome doc = write(&storage);
@@ -97,7 +97,7 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     if (!convert_parse_args(sig, args, nargs, kwnames, a)) return nullptr;
     auto dialect = resolve_dialect(a.dialect);
     if (!dialect) return raise_pending(dialect.error());
-    return document_to_python(
+    return in_place_to_python(
         [&](OutputStorage* into) { return parse_document(a.sql, *dialect, a.options, recovering, into); });
   });
 }
@@ -124,7 +124,7 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (slot[2] && !to_flag(slot[2], "include_trivia", include_trivia)) return nullptr;
     auto dialect = resolve_dialect(dialect_name);
     if (!dialect) return raise_pending(dialect.error());
-    return document_to_python(
+    return in_place_to_python(
         [&](OutputStorage* into) { return tokenize_document(sql, *dialect, include_trivia, into); });
   });
 }
@@ -138,7 +138,7 @@ PyObject* fn_render_document(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (slot[2] && !to_text(slot[2], "mode", mode)) return nullptr;
     auto dialect = resolve_dialect(dialect_name);
     if (!dialect) return raise_pending(dialect.error());
-    return document_to_python([&](OutputStorage* into) { return render_document(doc, *dialect, mode, into); });
+    return in_place_to_python([&](OutputStorage* into) { return render_document(doc, *dialect, mode, into); });
   });
 }
 
@@ -168,7 +168,7 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
     if (slot[3] && !to_optional_u64(slot[3], "recursion_limit", limit)) return nullptr;
     auto dialect = resolve_dialect(dialect_name);
     if (!dialect) return raise_pending(dialect.error());
-    return document_to_python([&](OutputStorage* into) {
+    return in_place_to_python([&](OutputStorage* into) {
       return render_sql(sql, *dialect, mode, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
     });
   });
@@ -187,7 +187,7 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
     if (!source) return raise_pending(source.error());
     auto target = resolve_dialect(target_name);
     if (!target) return raise_pending(target.error());
-    return document_to_python([&](OutputStorage* into) {
+    return in_place_to_python([&](OutputStorage* into) {
       return transpile(sql, *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
     });
   });

@@ -83,7 +83,28 @@ Join finish_join(Parser& p, Span start, TableFactor relation, JoinOperator op) {
   return Join{relation, op, p.finish_meta(start)};
 }
 
-Result<void> nest_joins_into(Parser& p, TableFactor& relation);
+// The joins of a relation, each pushed from its result as it is.
+Result<void> read_joins(Parser& p, ListBuilder<Join, 4>& joins) {
+  while (true) {
+    Result<std::optional<Join>> j = p.g.from.joins(p);
+    if (!j) return Fail(std::move(j).error());
+    if (!*j) return {};
+    joins.push(**j);
+  }
+}
+
+// Reads the joins after `relation`; when there are any, `relation` becomes
+// their nested join.
+Result<void> nest_joins_into(Parser& p, TableFactor& relation) {
+  ListBuilder<Join, 4> joins(p.arena());
+  TRY_VOID(read_joins(p, joins));
+  if (joins.empty()) return {};
+  Span span = join_spans(span_of(relation), p.prev_span());
+  List<Join> list = joins.finish();
+  Box<TableWithJoins> table = box<TableWithJoins>(p.arena(), relation, list, Meta{span, p.next_node_id()});
+  relation = TableFactor{TableFactor::NestedJoin{table, nullptr, Meta{span, p.next_node_id()}}};
+  return {};
+}
 
 // A relation and the joins after it, nested when there are any; one named
 // result on every path, so that the relation is not copied on its way out.
@@ -253,16 +274,6 @@ Result<List<TableWithJoins>> parse_from_list(Parser& p) {
 
 namespace {
 
-// The joins of a relation, each pushed from its result as it is.
-Result<void> read_joins(Parser& p, ListBuilder<Join, 4>& joins) {
-  while (true) {
-    Result<std::optional<Join>> j = p.g.from.joins(p);
-    if (!j) return Fail(std::move(j).error());
-    if (!*j) return {};
-    joins.push(**j);
-  }
-}
-
 // The relation and its joins, read into `t`.
 Result<void> fill_table_with_joins(Parser& p, TableWithJoins& t) {
   Result<TableFactor> relation = p.g.from.relation(p);
@@ -314,23 +325,6 @@ Result<TableFactor> nest_trailing_joins(Parser& p, TableFactor relation) {
   TRY_VOID(nest_joins_into(p, relation));
   return relation;
 }
-
-namespace {
-
-// Reads the joins after `relation`; when there are any, `relation` becomes
-// their nested join.
-Result<void> nest_joins_into(Parser& p, TableFactor& relation) {
-  ListBuilder<Join, 4> joins(p.arena());
-  TRY_VOID(read_joins(p, joins));
-  if (joins.empty()) return {};
-  Span span = join_spans(span_of(relation), p.prev_span());
-  List<Join> list = joins.finish();
-  Box<TableWithJoins> table = box<TableWithJoins>(p.arena(), relation, list, Meta{span, p.next_node_id()});
-  relation = TableFactor{TableFactor::NestedJoin{table, nullptr, Meta{span, p.next_node_id()}}};
-  return {};
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Join loops
