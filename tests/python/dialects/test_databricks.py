@@ -267,3 +267,12 @@ def test_storage_parameters():
 
 def test_clickhouse_type_names_are_not_databricks_ones():
     assert error("CREATE TABLE t (a Nullable(Int8))", D) == ("an unsigned integer type modifier", "Int8", 27, 31)
+
+
+# Databricks itself reads these; the databricks type grammar has no composite
+# types: MAP is read as a user-defined type name and the `<` ends the type.
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT CAST(x AS MAP<STRING, INT>)", ("`)` to close the cast", "<", 20, 21)),
+])
+def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected):
+    assert error(sql, D) == expected

@@ -91,3 +91,12 @@ def test_hive_round_trips(sql):
 ])
 def test_lexical_errors_where_hive_looks(sql, start):
     assert error(sql, "hive") == ("a well-formed SQL token", "unterminated string literal", start, len(sql))
+
+
+# Hive itself reads these; the hive type grammar has no composite types, and
+# ARRAY is a reserved word that names no user-defined type.
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT CAST(x AS ARRAY<INT>)", ("a data type", "ARRAY", 17, 22)),
+])
+def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected):
+    assert error(sql, "hive") == expected

@@ -17,6 +17,7 @@ import korvel
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 import query_trees  # noqa: E402
+from tree_compare import round_trip_fault  # noqa: E402
 
 
 def statements(sql):
@@ -692,6 +693,32 @@ def test_delete_has_no_using_order_or_limit():
 def test_dml_errors(sql, expected):
     assert error(sql) == expected
 
+
+
+def test_conflict_target_takes_expressions():
+    sql = "INSERT INTO t (x, y) VALUES (1, 'a') ON CONFLICT (x, lower(y) COLLATE NOCASE) WHERE x > 0 DO NOTHING"
+    (stmt,) = statements(sql)
+    target = stmt["Insert"]["insert"]["upsert"]["OnConflict"]["conflict"]["target"]["Index"]
+    x, collate = target["columns"]
+    assert (x["Column"]["meta"], collate["Collate"]["meta"]) == ("50-51#14", "53-76#23")
+    assert list(collate["Collate"]["collate"]["expr"]) == ["Function"]
+    assert (target["predicate"]["BinaryOp"]["meta"], target["meta"]) == ("84-89#28", "49-89#29")
+    assert render(sql) == sql
+    assert round_trip_fault(sql, korvel.parse(sql, dialect="sqlite"), "sqlite") is None
+
+
+# sqlite itself reads each of these; the grammar here has no such form, so each
+# stays refused, at the token where the grammar stops and with its phrase.
+@pytest.mark.parametrize("sql, expected", [
+    # a conflict clause follows a column constraint only, never a table constraint
+    ("CREATE TABLE a (b, c, UNIQUE (b, c) ON CONFLICT IGNORE)", ("`)` to close the table definition", "ON", 36, 38)),
+    # a conflict target holds expressions, with no sort order
+    ("INSERT INTO t (x, y) VALUES (1, 'a') ON CONFLICT (x, lower(y) COLLATE NOCASE ASC, y DESC) DO NOTHING",
+     ("`)` to close the ON CONFLICT target", "ASC", 77, 80)),
+])
+def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected):
+    assert sqlite_accepts(sql)
+    assert error(sql) == expected
 
 REAL_STATEMENTS = [
     "CREATE TABLE IF NOT EXISTS main.users (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL COLLATE NOCASE,"
