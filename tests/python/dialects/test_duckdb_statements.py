@@ -848,6 +848,10 @@ GRAMMAR_ONLY_STATEMENTS = [
     "GRANT EXECUTE ON FUNCTION s.f(INTEGER, MAP(VARCHAR, INT)) TO r WITH GRANT OPTION",
     "REVOKE EXECUTE ON PROCEDURE s.select, \"g\"() FROM r",
     "DROP FUNCTION IF EXISTS s.f(VARCHAR[]), g() CASCADE",
+    "RESET LOCAL allowed_paths",
+    "SELECT * INTO t2 FROM t",
+    "DROP MATERIALIZED VIEW IF EXISTS t",
+    "PREPARE y AS DEALLOCATE PREPARE x",
 ]
 
 
@@ -867,3 +871,99 @@ def test_duckdb_accepts_the_real_statements_and_their_rendering(sql):
     except korvel.RenderError:
         return  # a statement whose renderer is still to come
     duckdb.extract_statements(rendered)
+
+
+# DuckDB statements that this grammar refuses as its rules give them: a form
+# they leave out stops where the rule in force ends, with its own phrase, so a
+# refusal cannot turn silently into another reading.
+REFUSED_AS_THE_PARTS_GIVE_IT = [
+    # SET has the scope words LOCAL and SESSION only: VARIABLE and GLOBAL are
+    # read as the setting's name
+    ("SET VARIABLE x = 1", "`=` or `TO` in a `SET` statement", "x", 13, 14),
+    ("SET GLOBAL threads = 4", "`=` or `TO` in a `SET` statement", "threads", 11, 18),
+    # ATTACH needs AS and its alias, after which nothing follows; DETACH reads
+    # IF EXISTS only after DATABASE
+    ("ATTACH 'f.db' AS a (BLOCK_SIZE 16384)", "`;` or end of input after a statement", "(", 19, 20),
+    ("ATTACH 'file.db'", "`AS`", "end of input", 16, 16),
+    ("ATTACH 'f.db' (READ_ONLY)", "`AS`", "(", 14, 15),
+    ("DETACH IF EXISTS a", "`;` or end of input after a statement", "EXISTS", 10, 16),
+    # COPY copies a table or a query; a secret has a name; MERGE joins ON
+    ("COPY FROM DATABASE a TO b", "an identifier", "FROM", 5, 9),
+    ("CREATE SECRET (TYPE s3, KEY_ID 'k')", "an identifier", "(", 14, 15),
+    ("MERGE INTO t USING s USING (id) WHEN MATCHED THEN DELETE", "`ON`", "USING", 21, 26),
+    # PRAGMA takes one value; CALL arguments are plain expressions
+    ("PRAGMA f('a', 'b')", "`)` to close the PRAGMA value", ",", 12, 13),
+    ("CALL f(k := 1)", "`)` to close the CALL argument list", ":=", 9, 11),
+    # a column reads no storage or compression option
+    ("CREATE TABLE t (a INT USING COMPRESSION rle)", "a column constraint", "USING", 22, 27),
+    # no $name parameters; a call argument is no qualified wildcard; TABLESAMPLE
+    # arguments are expressions; a table has no version clause, so AT is its
+    # alias and `(` opens the alias column list
+    ("SELECT $name", "a well-formed SQL token", "stray byte", 7, 8),
+    ("SELECT COUNT(t.*) FILTER (WHERE b > 0) FROM t", "`)` to close the function call", ".", 14, 15),
+    ("SELECT * FROM e TABLESAMPLE RESERVOIR (3 ROWS) REPEATABLE (82)",
+     "`)` to close `TABLESAMPLE` arguments", "ROWS", 41, 45),
+    ("SELECT * FROM t AT (VERSION => 2)", "`)` to close the table alias column list", "=>", 28, 30),
+    # a macro has one body; a function with typed parameters is no macro and
+    # its AS takes a string body; a CTE body is a query
+    ("CREATE MACRO f(a) AS a, (a, b) AS a + b", "`;` or end of input after a statement", ",", 22, 23),
+    ("CREATE OR REPLACE FUNCTION f(a INT) AS TABLE SELECT a", "a string function body after `AS`", "TABLE", 39, 44),
+    ("WITH p AS (PIVOT c ON y USING sum(v)) SELECT * FROM p", "`SELECT`, `TABLE`, `VALUES`, or `(`", "PIVOT", 11, 16),
+    # no INSTALL statement; FORCE begins only FORCE CHECKPOINT
+    ("INSTALL httpfs", "a statement", "INSTALL", 0, 7),
+    ("FORCE INSTALL httpfs FROM community", "a statement", "FORCE", 0, 5),
+]
+
+
+@pytest.mark.parametrize("sql, expected, found, start, end", REFUSED_AS_THE_PARTS_GIVE_IT)
+def test_refused_as_the_parts_give_it(sql, expected, found, start, end):
+    assert error(sql, DK) == (expected, found, start, end)
+
+
+@pytest.mark.parametrize("sql", [case[0] for case in REFUSED_AS_THE_PARTS_GIVE_IT])
+def test_refused_forms_are_duckdb(sql):
+    duckdb = pytest.importorskip("duckdb")
+    duckdb.extract_statements(sql)  # DuckDB itself reads every one of them
+
+
+# Read as the grammar gives them, where DuckDB reads them otherwise or not at
+# all: RESET takes a scope word, SELECT reads INTO, DROP knows materialized
+# views, PREPARE takes any statement, a word after a call is its alias.
+def test_reset_takes_a_scope_word():
+    reset = payload("RESET LOCAL allowed_paths")["Reset"]
+    assert (reset["scope"], reset["target"]["Named"]["name"][0]["sym"]) == ("Local", "allowed_paths")
+
+
+def test_select_reads_into():
+    select = statement("SELECT * INTO t2 FROM t", DK)["Query"]["query"]["body"]["Select"]["select"]
+    assert select["into"] == {"temporary": None, "name": [{"sym": "t2", "quote": "None", "meta": "14-16#2"}],
+                              "meta": "9-16#3"}
+
+
+def test_drop_materialized_view():
+    drop = payload("DROP MATERIALIZED VIEW IF EXISTS t")
+    assert (drop["object_kind"], drop["if_exists"], drop["names"][0][0]["sym"]) == ("MaterializedView", True, "t")
+
+
+def test_prepare_takes_any_statement():
+    inner = payload("PREPARE y AS DEALLOCATE PREPARE x")["statement"]
+    assert inner == {"Deallocate": {"deallocate": {
+        "keyword": "Deallocate", "prepare_keyword": True, "name": {"sym": "x", "quote": "None", "meta": "32-33#2"},
+        "meta": "13-33#4"}, "meta": "13-33#3"}}
+
+
+@pytest.mark.parametrize(
+    "sql, check",
+    [
+        ("SELECT count(x) EXPORT_STATE FROM t",
+         lambda s: s["Query"]["query"]["body"]["Select"]["select"]["projection"][0]["Expr"]["alias"]["sym"]
+         == "EXPORT_STATE"),
+        ("MERGE INTO t USING s ON t.id = s.id WHEN NOT MATCHED BY SOURCE THEN DELETE",
+         lambda s: [(c["match_kind"], head(c["action"])) for c in s["Merge"]["merge"]["clauses"]]
+         == [("NotMatchedBySource", "Delete")]),
+        ("SHOW ALL TABLES", lambda s: s["Show"]["show"]["target"]["Tables"]["all"] is True),
+    ],
+)
+def test_engine_forms_read_as_the_grammar_gives_them(sql, check):
+    assert check(statement(sql, DK))
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=DK), DK) is None

@@ -511,3 +511,63 @@ def test_statements_are_postgres(sql):
     pglast = pytest.importorskip("pglast")
     pglast.parse_sql(sql)
     pglast.parse_sql(korvel.render_sql(sql, dialect=PG))
+
+
+# PostgreSQL statements that this grammar refuses as its rules give them: a
+# form they leave out stops where the rule in force ends, with its own phrase,
+# so a refusal cannot turn silently into another reading.
+REFUSED_AS_THE_PARTS_GIVE_IT = [
+    # INSERT column lists hold plain identifiers, no field or subscript paths
+    ("INSERT INTO t (f3.if2[1], f3.if2[2]) VALUES (1, 2)", "`)` to close the INSERT column list", ".", 17, 18),
+    # CREATE INDEX: the table is a plain name, the columns are expressions with
+    # ASC / DESC and NULLS only, and nothing follows but WHERE
+    ("CREATE INDEX i ON ONLY t (a)", "an identifier", "ONLY", 18, 22),
+    ("CREATE INDEX i ON t (a) INCLUDE (b)", "`;` or end of input after a statement", "INCLUDE", 24, 31),
+    ("CREATE INDEX i ON t (a) WITH (fillfactor = 70)", "`;` or end of input after a statement", "WITH", 24, 28),
+    ("CREATE INDEX i ON t (a int4_ops)", "`)` to close the index column list", "int4_ops", 23, 31),
+    # ALTER TABLE: a plain table name and the ADD / DROP / ALTER / RENAME
+    # actions, whose ALTER target is one column name
+    ("ALTER TABLE t ALTER CONSTRAINT c DEFERRABLE", "an identifier", "CONSTRAINT", 20, 30),
+    ("ALTER TABLE ONLY t ADD CONSTRAINT c CHECK (a > 0)", "an identifier", "ONLY", 12, 16),
+    ("ALTER TABLE t SET LOGGED", "`ADD`, `DROP`, `ALTER`, or `RENAME`", "SET", 14, 17),
+    ("ALTER TABLE t SET (fillfactor = 5)", "`ADD`, `DROP`, `ALTER`, or `RENAME`", "SET", 14, 17),
+    ("ALTER TABLE t SET TABLESPACE x", "`ADD`, `DROP`, `ALTER`, or `RENAME`", "SET", 14, 17),
+    # ALTER INDEX exists only as [NO] DEPENDS ON EXTENSION
+    ("ALTER INDEX i RENAME TO j", "`DEPENDS`", "RENAME", 14, 20),
+    # PREPARE reads TRANSACTION as the statement's name; COMMIT takes only WORK
+    # or TRANSACTION; END and ANALYZE start no statement
+    ("PREPARE TRANSACTION 'x'", "`AS`", "'x'", 20, 23),
+    ("COMMIT PREPARED 'x'", "`;` or end of input after a statement", "PREPARED", 7, 15),
+    ("END", "a statement", "END", 0, 3),
+    ("END WORK AND NO CHAIN", "a statement", "END", 0, 3),
+    ("ANALYZE t1, t2", "a statement", "ANALYZE", 0, 7),
+    # CREATE VIEW takes no WITH options; CREATE DATABASE no options at all; the
+    # schema's authorization is an identifier, and CURRENT_ROLE is reserved
+    ("CREATE VIEW v WITH (security_barrier) AS SELECT 1", "`AS`", "WITH", 14, 18),
+    ("CREATE DATABASE d ENCODING 'UTF8'", "`;` or end of input after a statement", "ENCODING", 18, 26),
+    ("CREATE SCHEMA AUTHORIZATION CURRENT_ROLE", "an identifier", "CURRENT_ROLE", 28, 40),
+    # RETURNS reads one data type: neither SETOF nor TABLE (...) is one
+    ("CREATE FUNCTION f() RETURNS SETOF int AS 'select 1' LANGUAGE sql", "a data type", "SETOF", 28, 33),
+    ("CREATE FUNCTION f() RETURNS TABLE (a int) AS 'select 1' LANGUAGE sql", "a data type", "TABLE", 28, 33),
+    # DROP names are plain names after the kind; TRUNCATE names too
+    ("DROP INDEX CONCURRENTLY i", "an identifier", "CONCURRENTLY", 11, 23),
+    ("TRUNCATE TABLE ONLY t1, t2", "an identifier", "ONLY", 15, 19),
+    # COMMENT ON names tables, columns, databases and procedures only
+    ("COMMENT ON VIEW v IS 'x'", "a COMMENT ON object kind (TABLE, COLUMN, DATABASE, or PROCEDURE)", "VIEW", 11, 15),
+    ("COMMENT ON TYPE v IS 'x'", "a COMMENT ON object kind (TABLE, COLUMN, DATABASE, or PROCEDURE)", "TYPE", 11, 15),
+    ("COMMENT ON INDEX v IS 'x'", "a COMMENT ON object kind (TABLE, COLUMN, DATABASE, or PROCEDURE)", "INDEX", 11, 16),
+    ("COMMENT ON SEQUENCE v IS 'x'", "a COMMENT ON object kind (TABLE, COLUMN, DATABASE, or PROCEDURE)", "SEQUENCE", 11, 19),
+    ("COMMENT ON MATERIALIZED VIEW v IS 'x'",
+     "a COMMENT ON object kind (TABLE, COLUMN, DATABASE, or PROCEDURE)", "MATERIALIZED", 11, 23),
+]
+
+
+@pytest.mark.parametrize("sql, expected, found, start, end", REFUSED_AS_THE_PARTS_GIVE_IT)
+def test_refused_as_the_parts_give_it(sql, expected, found, start, end):
+    assert error(sql, PG) == (expected, found, start, end)
+
+
+@pytest.mark.parametrize("sql", [case[0] for case in REFUSED_AS_THE_PARTS_GIVE_IT])
+def test_refused_forms_are_postgres(sql):
+    pglast = pytest.importorskip("pglast")
+    pglast.parse_sql(sql)  # PostgreSQL itself reads every one of them
