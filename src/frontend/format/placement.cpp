@@ -74,7 +74,9 @@ std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, cons
   const size_t k = ends.size();
   // rank r of an end (ascending) sits at slot k - 1 - r: the ends at or
   // after an offset are a prefix of the slots
-  auto slot_of = [&](uint32_t end) { return k - 1 - size_t(std::lower_bound(ends.begin(), ends.end(), end) - ends.begin()); };
+  auto slot_of = [&](uint32_t end) {
+    return k - 1 - size_t(std::lower_bound(ends.begin(), ends.end(), end) - ends.begin());
+  };
   std::vector<uint64_t> best(k + 1, std::numeric_limits<uint64_t>::max());
   auto key = [&](uint32_t i) { return (uint64_t(anchors[i].end - anchors[i].start) << 32) | (NONE - i); };
 
