@@ -6,11 +6,17 @@ the largest is a script of about 1 MB with comments between and inside its
 statements. The table prints MB/s of input SQL, µs per call and sqlglot's
 time as a multiple of korvel's.
 
-    PYTHONPATH=python python bench/bench_format.py
+A second table shows how `format` grows with the number of comments inside
+one statement (a comment per select item, WHERE term, inserted row, column,
+procedure step...): the time at 1k to 8k comments and the growth per
+doubling (2.0 is linear, 4.0 quadratic).
+
+    PYTHONPATH=python python bench/bench_format.py [--sizes 1000,2000,4000,8000]
 """
 
 from __future__ import annotations
 
+import argparse
 import importlib
 import logging
 import os
@@ -44,6 +50,25 @@ WORKLOADS = [
 ]
 W = 48
 
+# (dialect, n -> a statement with n comments inside it)
+COMMENT_FAMILIES = {
+    "select list": ("ansi", lambda n: "SELECT\n" + "".join(f"  c{i}, -- column {i}\n" for i in range(n)) + "  z\nFROM t"),
+    "WHERE chain": ("ansi", lambda n: "SELECT a FROM t WHERE\n"
+                    + "\n".join(f"  {'AND ' if i else ''}c{i} = {i} -- test {i}" for i in range(n))),
+    "INSERT rows": ("ansi", lambda n: "INSERT INTO t VALUES\n" + "".join(f"  ({i}, 'x'), -- row {i}\n" for i in range(n))
+                    + "  (0, 'z')"),
+    "CREATE TABLE columns": ("ansi", lambda n: "CREATE TABLE t (\n"
+                             + ",\n".join(f"  c{i} INT /* column {i} */" for i in range(n)) + "\n)"),
+    "procedure steps": ("mysql", lambda n: "CREATE PROCEDURE p()\nBEGIN\n"
+                        + "".join(f"  -- step {i}\n  SET @x = {i};\n" for i in range(n)) + "END"),
+    "IN list": ("ansi", lambda n: "SELECT a FROM t WHERE a IN (\n" + "".join(f"  {i}, -- v {i}\n" for i in range(n)) + "  0)"),
+    "CASE branches": ("ansi", lambda n: "SELECT CASE\n" + "".join(f"  WHEN a = {i} THEN {i} -- w {i}\n" for i in range(n))
+                      + "END FROM t"),
+    "UNION chain": ("ansi", lambda n: "\nUNION ALL\n".join(f"SELECT {i} -- part {i}" for i in range(n))),
+    "block comments in items": ("ansi", lambda n: "SELECT " + ", ".join(f"c{i} /* x */ + /* y */ {i}" for i in range(n))
+                                + " FROM t"),
+}
+
 
 def sqlglot_pretty():
     try:
@@ -75,5 +100,22 @@ def main() -> None:
             print(row("  sqlglot pretty", len(sql), t, base, width=W))
 
 
+def comment_scaling(sizes: list[int]) -> None:
+    print()
+    print(f"{'comments in one statement':<26}" + "".join(f"{'n=%d' % n:>12}" for n in sizes) + "   growth per doubling")
+    for family, (dialect, build) in COMMENT_FAMILIES.items():
+        times = []
+        for n in sizes:
+            sql = build(n)
+            times.append(measure(lambda: korvel.format(sql, dialect=dialect), min_time=0.1))
+        growth = " ".join(f"{b / a:.1f}" for a, b in zip(times, times[1:]))
+        print(f"{family:<26}" + "".join(f"{t:>11.4f}s" for t in times) + f"   {growth}")
+        sys.stdout.flush()
+
+
 if __name__ == "__main__":
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--sizes", default="1000,2000,4000,8000", help="comment counts of the scaling table")
+    args = ap.parse_args()
     main()
+    comment_scaling([int(n) for n in args.sizes.split(",")])

@@ -127,6 +127,80 @@ def test_huge_indent_that_must_be_written_fails_cleanly():
         korvel.format("select a, b from t", indent_width=2**63, max_line_length=0)
 
 
+# Output past 4294967296 bytes is refused before any of it is built; an
+# indentation that fits is written in full.
+@pytest.mark.parametrize(
+    "sql,dialect,indent,width",
+    [
+        ("SELECT a FROM t", "lenient", 2**31, 0),
+        ("select a, b from t", "ansi", 2**63, 0),
+        ("select a from t where x in (select y from u)", "ansi", 2**32, 80),
+        ("with c as (select 1) select * from c", "ansi", 2**64 - 1, 80),
+    ],
+)
+def test_output_past_the_limit_is_refused(sql, dialect, indent, width):
+    with pytest.raises(korvel.FormatError) as e:
+        korvel.format(sql, dialect, indent, width)
+    assert str(e.value) == "the formatted text would exceed 4294967296 bytes"
+
+
+@pytest.mark.parametrize(
+    "sql,expected",
+    [
+        ("select a from t where x in (select y from u)", "SELECT a\nFROM t\nWHERE x IN (\n{i}SELECT y\n{i}FROM u\n)"),
+        # the indentation of the line the comment's break leaves empty is dropped
+        (
+            "select a from t where x in (select y from u where z = f(1 -- q\n))",
+            "SELECT a\nFROM t\nWHERE x IN (\n{i}SELECT y\n{i}FROM u\n{i}WHERE z = f(1) -- q\n\n)",
+        ),
+    ],
+)
+def test_wide_indentation_is_written(sql, expected):
+    assert korvel.format(sql, indent_width=10**6, max_line_length=2**64 - 1) == expected.format(i=" " * 10**6)
+
+
+# Many comments in one statement: each stays where it was placed, the
+# same at 300 comments as at 3.
+MANY_COMMENTS = {
+    "select list": (
+        "ansi",
+        lambda n: "SELECT\n" + "".join(f"  c{i}, -- column {i}\n" for i in range(n)) + "  z\nFROM t",
+        lambda n: "SELECT\n" + "".join(f"  c{i}, -- column {i}\n" for i in range(n)) + "  z\nFROM t",
+    ),
+    "where chain": (
+        "ansi",
+        lambda n: "SELECT a FROM t WHERE\n" + "\n".join(f"  {'AND ' if i else ''}c{i} = {i} -- test {i}" for i in range(n)),
+        lambda n: "SELECT a\nFROM t\nWHERE " + " AND ".join(f"c{i} = {i}" for i in range(n)) + " "
+        + "\n ".join(f"-- test {i}" for i in range(n)),
+    ),
+    "insert rows": (
+        "ansi",
+        lambda n: "INSERT INTO t VALUES\n" + "".join(f"  ({i}, 'x'), -- row {i}\n" for i in range(n)) + "  (0, 'z')",
+        lambda n: "INSERT INTO t VALUES " + "".join(f"({i}, 'x'), " for i in range(n)) + "(0, 'z') "
+        + "".join(f"-- row {i}\n " for i in range(n))[:-1],
+    ),
+    "create table columns": (
+        "ansi",
+        lambda n: "CREATE TABLE t (\n" + ",\n".join(f"  c{i} INT /* column {i} */" for i in range(n)) + "\n)",
+        lambda n: "CREATE TABLE t (" + ", ".join(f"c{i} INT" for i in range(n)) + ") "
+        + " ".join(f"/* column {i} */" for i in range(n)),
+    ),
+    "procedure": (
+        "mysql",
+        lambda n: "CREATE PROCEDURE p()\nBEGIN\n" + "".join(f"  -- step {i}\n  SET @x = {i};\n" for i in range(n)) + "END",
+        lambda n: "CREATE PROCEDURE p() BEGIN " + "".join(f"SET @x = {i}; " for i in range(n)) + "END "
+        + "".join(f"-- step {i}\n " for i in range(n))[:-1],
+    ),
+}
+
+
+@pytest.mark.parametrize("n", [3, 300])
+@pytest.mark.parametrize("family", list(MANY_COMMENTS))
+def test_many_comments_in_one_statement(family, n):
+    dialect, source, expected = MANY_COMMENTS[family]
+    assert korvel.format(source(n), dialect) == expected(n)
+
+
 @pytest.mark.parametrize(
     "dialect,sql,kept",
     [

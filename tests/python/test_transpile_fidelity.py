@@ -106,6 +106,37 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
     assert str(info.value) == message
 
 
+# A long text is quoted around the construct the target stopped at, a long
+# construct by its head and tail: the message stays a sentence.
+@pytest.mark.parametrize(
+    "sql, source, target, message",
+    [
+        ("SELECT 1;\n" * 100000 + "SELECT 'a\\'", "ansi", "lenient",
+         "the target dialect does not read the transpiled text `…1; SELECT 1; SELECT 1; SELECT 1; SELECT 'a\\'`: "
+         "expected a well-formed SQL token, found unterminated string literal at bytes 1000007..1000011"),
+        ("SELECT " + "x, " * 100 + "a::TEXT" + ", b" * 100, "lenient", "ansi",
+         "the target dialect does not read the transpiled text `…" + "x, " * 13 + "a::TEXT" + ", b" * 12 + "…`: "
+         "expected `;` or end of input after a statement, found :: at bytes 308..310"),
+        # cut on character boundaries: 59 bytes of head are 29 two-byte letters
+        ("SELECT 'é" + "é" * 300 + "\\' FROM t", "ansi", "lenient",
+         "the target dialect does not read the transpiled text `SELECT '" + "é" * 29 + "…" + "é" * 25 + "\\' FROM t`: "
+         "expected a well-formed SQL token, found unterminated string literal at bytes 7..619"),
+        # the found token of the target's error is shortened the same way
+        ("SELECT 'a' '" + "b" * 300 + "'", "mysql", "postgres",
+         "the target dialect does not read the transpiled text `SELECT 'a' '" + "b" * 59 + "…" + "b" * 59 + "'`: "
+         "expected a newline between adjacent string literals, found '" + "b" * 59 + "…" + "b" * 59 + "' "
+         "at bytes 11..313"),
+        ('SELECT "' + "c" * 300 + '"', "ansi", "bigquery",
+         'the target dialect reads `"' + "c" * 59 + "…" + "c" * 59 + '"` as a string literal, not a name'),
+    ],
+    ids=["end of a long script", "inside a long text", "character boundaries", "long found token", "long construct"],
+)
+def test_transpile_refusal_quotes_an_excerpt_of_long_text(sql, source, target, message):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    assert str(info.value) == message
+
+
 @pytest.mark.parametrize(
     "sql, source, target, expected",
     [

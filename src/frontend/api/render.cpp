@@ -3,8 +3,10 @@
 // for the rendering dialect. render_fragment reads a document the same way
 // and renders the one node that carries the requested id, unchecked.
 #include <span>
+#include <utility>
 
 #include "frontend/api/api.h"
+#include "frontend/api/excerpt.h"
 #include "frontend/api/parse_error.h"
 #include "frontend/api/tree_compare.h"
 #include "frontend/parser/statement/driver.h"
@@ -12,6 +14,7 @@
 #include "syntax/render/context.h"
 #include "syntax/render/fragment.h"
 #include "syntax/render/statement.h"
+#include "syntax/vocab/lex_error.h"
 #include "frontend/api/validator.h"
 
 namespace korvel {
@@ -57,6 +60,18 @@ std::string no_fragment_message(uint32_t node_id) {
          "term) that cannot render on its own";
 }
 
+// The text quoted around the place the target stopped, and the target's
+// error with its found token shortened the same way.
+std::string unread_text_message(std::string_view text, const ParseError& error) {
+  std::string message = "the target dialect does not read the transpiled text `";
+  message += quoted_excerpt(text, error.span());
+  message += "`: ";
+  std::optional<std::string> found;
+  if (error.found()) found = quoted_construct(*error.found());
+  message += render_parse_error_text(std::to_underlying(error.kind()), error.expected(), found, error.span());
+  return message;
+}
+
 }  // namespace
 
 Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit,
@@ -90,8 +105,7 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
     // The target's grammar for this text is not built yet: the text stands
     // unchecked, as before the check, until that grammar lands.
     if (reread.error().is_not_available()) return out.take_text();
-    return std::unexpected(pending(ErrorClass::RenderError, "the target dialect does not read the transpiled text `" +
-                                                                std::string(text) + "`: " + reread.error().message()));
+    return std::unexpected(pending(ErrorClass::RenderError, unread_text_message(text, reread.error())));
   }
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference =

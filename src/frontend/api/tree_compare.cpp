@@ -7,6 +7,7 @@
 #include <array>
 #include <type_traits>
 
+#include "frontend/api/excerpt.h"
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/spine.h"
 #include "syntax/member_kind.h"
@@ -216,7 +217,7 @@ class Comparer {
   bool differs(Span, Span in_target, std::string how = {}) {
     if (found_ || is_unknown(in_target)) return false;
     found_ = true;
-    found_text_ = std::string(slice(b_.source, in_target));
+    found_text_ = quoted_construct(slice(b_.source, in_target));
     found_how_ = std::move(how);
     return false;
   }

@@ -114,7 +114,15 @@ class Printer {
       stack_.pop_back();
       step(e);
     }
-    return std::move(out_);
+    // spaces at the very end are kept: only a line break drops them
+    commit({});
+    std::string out;
+    out.reserve(static_cast<size_t>(size_));
+    for (const Piece& piece : pieces_) {
+      out.append(static_cast<size_t>(piece.spaces), ' ');
+      out.append(piece.text);
+    }
+    return out;
   }
 
  private:
@@ -204,28 +212,54 @@ class Printer {
     }
   }
 
-  void append(const std::string& text) {
-    if (text.size() > OUTPUT_LIMIT - out_.size()) too_large();
-    out_.append(text);
+  // The text goes to the output after the spaces still pending; its own
+  // trailing spaces become the pending ones.
+  void append(std::string_view text) {
+    const size_t last = text.find_last_not_of(' ');
+    if (last == std::string_view::npos) {
+      pending_ = add_sat(pending_, text.size());
+      return;
+    }
+    commit(text.substr(0, last + 1));
+    pending_ = text.size() - last - 1;
   }
 
+  // The spaces before a line break are dropped, those of the indentation
+  // wait for the next text.
   void line_break(uint64_t indent) {
-    while (!out_.empty() && out_.back() == ' ') out_.pop_back();
-    if (indent >= OUTPUT_LIMIT - out_.size()) too_large();
-    out_.push_back('\n');
-    out_.append(static_cast<size_t>(indent), ' ');
+    pending_ = 0;
+    commit("\n");
+    pending_ = indent;
     column_ = indent;
     open_line_comment_ = false;
+  }
+
+  void commit(std::string_view text) {
+    size_ = add_sat(size_, add_sat(pending_, text.size()));
+    if (size_ > OUTPUT_LIMIT) too_large();
+    pieces_.push_back({pending_, text});
+    pending_ = 0;
   }
 
   [[noreturn]] static void too_large() {
     throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
   }
 
+  // The output is decided as pieces (spaces, then a text of the document)
+  // and written once its size is known: an indentation too wide to hold is
+  // refused before any of it is built, and spaces that a line break drops
+  // are never written.
+  struct Piece {
+    uint64_t spaces;
+    std::string_view text;
+  };
+
   uint64_t width_;
   uint64_t column_ = 0;
   bool open_line_comment_ = false;
-  std::string out_;
+  uint64_t pending_ = 0;  // spaces not written yet: dropped by a line break
+  uint64_t size_ = 0;     // of the pieces so far
+  std::vector<Piece> pieces_;
   std::vector<Entry> stack_;
   std::vector<Entry> probe_;
 };

@@ -51,7 +51,8 @@ struct FormatTooLarge : std::runtime_error {
 };
 
 // Lays the document out within `width` characters per line where groups
-// allow it. Throws FormatTooLarge when the text would not fit in memory.
+// allow it. Throws FormatTooLarge when the text would pass 4294967296 bytes,
+// before any of it is written.
 std::string print_doc(const Doc& doc, uint64_t width);
 
 }  // namespace korvel

@@ -1,7 +1,17 @@
 // Comment placement: each comment goes beside the innermost node that
 // encloses it, before the child that follows it or after the child that
 // precedes it on the same line with no clause keyword in between.
+//
+// Every question is answered by position over sorted indexes, so a
+// statement with many comments costs n log n rather than a scan of all its
+// anchors per comment: the container of every comment is found in one sweep
+// over the anchors by start, the children (and roots) around a comment by
+// binary search over the container's children sorted by end and by start,
+// and clause keywords and line feeds between two offsets by binary search.
+// The answers are those of the plain rules: any two anchors may overlap or
+// share a span, and the ties are settled as the rules say.
 #include <algorithm>
+#include <limits>
 
 #include "frontend/format/comments.h"
 
@@ -15,84 +25,157 @@ const CommentSlots* CommentTable::slot_of_span(uint32_t start, uint32_t end) con
 
 namespace {
 
-struct AnchorTree {
-  std::vector<std::vector<uint32_t>> children;
-  std::vector<uint32_t> roots;
-  // Roots in ascending order of span, none overlapping the next: then a
-  // comment is searched for only among the anchors of the root around it.
-  bool roots_ordered = true;
-};
+constexpr uint32_t NONE = std::numeric_limits<uint32_t>::max();
 
 bool encloses(const CommentAnchor& a, uint32_t start, uint32_t end) { return a.start <= start && end <= a.end; }
 
+// The anchor tree: for each anchor its children in list order, and the roots
+// in list order, as one run of positions per group. Group g < n holds the
+// children of anchor g, group n the roots.
+struct AnchorTree {
+  std::vector<uint32_t> first;    // group -> start of its run in `members`; n + 2 entries
+  std::vector<uint32_t> members;  // positions, ascending within each run
+
+  std::span<const uint32_t> group(uint32_t g) const { return {members.data() + first[g], first[g + 1] - first[g]}; }
+};
+
 AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
-  AnchorTree tree;
-  tree.children.resize(anchors.size());
+  const uint32_t n = uint32_t(anchors.size());
+  std::vector<uint32_t> parent(n);
   std::vector<uint32_t> stack;
-  for (uint32_t i = 0; i < anchors.size(); ++i) {
+  for (uint32_t i = 0; i < n; ++i) {
     while (!stack.empty() && !encloses(anchors[stack.back()], anchors[i].start, anchors[i].end)) stack.pop_back();
-    if (stack.empty()) {
-      if (!tree.roots.empty() && anchors[tree.roots.back()].end > anchors[i].start) tree.roots_ordered = false;
-      tree.roots.push_back(i);
-    } else {
-      tree.children[stack.back()].push_back(i);
-    }
+    parent[i] = stack.empty() ? n : stack.back();
     stack.push_back(i);
   }
+  AnchorTree tree;
+  tree.first.assign(size_t(n) + 2, 0);
+  for (uint32_t i = 0; i < n; ++i) ++tree.first[parent[i] + 1];
+  for (uint32_t g = 0; g <= n; ++g) tree.first[g + 1] += tree.first[g];
+  tree.members.resize(n);
+  std::vector<uint32_t> fill(tree.first.begin(), tree.first.end() - 1);
+  for (uint32_t i = 0; i < n; ++i) tree.members[fill[parent[i]]++] = i;
   return tree;
+}
+
+// The innermost anchor enclosing each comment: the smallest length, and
+// the later anchor of equal length. Comments are taken by start and
+// anchors are let in by start, so the anchors in the index are those that
+// start at or before the comment; a Fenwick tree over their ends (largest
+// end first) then gives the best one among those that end at or after it.
+std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, const std::vector<Trivia>& comments) {
+  const uint32_t n = uint32_t(anchors.size());
+  std::vector<uint32_t> found(comments.size(), NONE);
+  if (n == 0) return found;
+  std::vector<uint32_t> ends(n);
+  for (uint32_t i = 0; i < n; ++i) ends[i] = anchors[i].end;
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  const size_t k = ends.size();
+  // rank r of an end (ascending) sits at slot k - 1 - r: the ends at or
+  // after an offset are a prefix of the slots
+  auto slot_of = [&](uint32_t end) {
+    return k - 1 - size_t(std::lower_bound(ends.begin(), ends.end(), end) - ends.begin());
+  };
+  std::vector<uint64_t> best(k + 1, std::numeric_limits<uint64_t>::max());
+  auto key = [&](uint32_t i) { return (uint64_t(anchors[i].end - anchors[i].start) << 32) | (NONE - i); };
+
+  std::vector<uint32_t> by_start(n);
+  for (uint32_t i = 0; i < n; ++i) by_start[i] = i;
+  std::stable_sort(by_start.begin(), by_start.end(),
+                   [&](uint32_t a, uint32_t b) { return anchors[a].start < anchors[b].start; });
+  std::vector<uint32_t> order(comments.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return comments[a].span.start < comments[b].span.start; });
+
+  size_t next = 0;
+  for (uint32_t c : order) {
+    const uint32_t cs = comments[c].span.start, ce = comments[c].span.end;
+    for (; next < n && anchors[by_start[next]].start <= cs; ++next) {
+      const uint32_t i = by_start[next];
+      const uint64_t v = key(i);
+      for (size_t p = slot_of(anchors[i].end) + 1; p <= k; p += p & (~p + 1)) best[p] = std::min(best[p], v);
+    }
+    const size_t rank = size_t(std::lower_bound(ends.begin(), ends.end(), ce) - ends.begin());
+    if (rank == k) continue;
+    uint64_t v = std::numeric_limits<uint64_t>::max();
+    for (size_t p = k - rank; p > 0; p -= p & (~p + 1)) v = std::min(v, best[p]);
+    if (v != std::numeric_limits<uint64_t>::max()) found[c] = NONE - uint32_t(v);
+  }
+  return found;
 }
 
 class Placer {
  public:
   Placer(CommentTable& table, const std::vector<CommentAnchor>& anchors, const AnchorTree& tree,
          std::span<const uint32_t> clauses, std::string_view source, const std::unordered_set<uint64_t>& niladic)
-      : table_(table), anchors_(anchors), tree_(tree), clauses_(clauses), source_(source), niladic_(niladic) {}
+      : table_(table),
+        anchors_(anchors),
+        tree_(tree),
+        clauses_(clauses),
+        niladic_(niladic),
+        sorted_at_(anchors.size() + 1, NONE) {
+    for (size_t p = source.find('\n'); p != std::string_view::npos; p = source.find('\n', p + 1))
+      line_feeds_.push_back(uint32_t(p));
+  }
 
-  void place(const Trivia& c) {
+  void place(const Trivia& c, uint32_t container) {
     const uint32_t cs = c.span.start, ce = c.span.end;
-    if (anchors_.empty()) return top_level(c);
-    int64_t container = -1;
-    auto [from, to] = candidate_range(cs, ce);
-    for (uint32_t i = from; i < to; ++i) {
-      if (!encloses(anchors_[i], cs, ce)) continue;
-      if (container < 0 || length(i) <= length(uint32_t(container))) container = i;
-    }
-    if (container < 0) return top_level(c);
-    const uint32_t k = uint32_t(container);
-    int64_t preceding = -1, following = -1;
-    for (uint32_t child : tree_.children[k]) {
-      const CommentAnchor& a = anchors_[child];
-      if (a.end <= cs && (preceding < 0 || a.end > anchors_[preceding].end)) preceding = child;
-      if (a.start >= ce && (following < 0 || a.start < anchors_[following].start)) following = child;
-    }
-    if (preceding < 0 && following < 0) return put(key_of(k), &CommentSlots::dangling, c);
-    if (preceding < 0) return put(key_of(uint32_t(following)), &CommentSlots::leading, c);
-    if (following < 0) {
+    if (anchors_.empty() || container == NONE) return top_level(c);
+    const uint32_t k = container;
+    const auto [preceding, following] = around(k, cs, ce);
+    if (preceding == NONE && following == NONE) return put(key_of(k), &CommentSlots::dangling, c);
+    if (preceding == NONE) return put(key_of(following), &CommentSlots::leading, c);
+    if (following == NONE) {
       if (niladic_.contains(key_of(k))) return put(key_of(k), &CommentSlots::dangling, c);
-      return put(key_of(uint32_t(preceding)), &CommentSlots::trailing, c);
+      return put(key_of(preceding), &CommentSlots::trailing, c);
     }
     const uint32_t prev_end = anchors_[preceding].end;
     if (!clause_between(anchors_[k], prev_end, cs) && !line_feed_between(prev_end, cs))
-      return put(key_of(uint32_t(preceding)), &CommentSlots::trailing, c);
-    put(key_of(uint32_t(following)), &CommentSlots::leading, c);
+      return put(key_of(preceding), &CommentSlots::trailing, c);
+    put(key_of(following), &CommentSlots::leading, c);
   }
 
  private:
-  // The anchors that can enclose a comment: every anchor enclosing it lies
-  // in the subtree of a root enclosing it, and a subtree is the run of the
-  // list from its root to the next root.
-  std::pair<uint32_t, uint32_t> candidate_range(uint32_t cs, uint32_t ce) const {
-    if (!tree_.roots_ordered) return {0, uint32_t(anchors_.size())};
-    const std::vector<uint32_t>& roots = tree_.roots;
-    auto after = std::upper_bound(roots.begin(), roots.end(), cs,
-                                  [&](uint32_t offset, uint32_t r) { return offset < anchors_[r].start; });
-    if (after == roots.begin()) return {0, 0};
-    const uint32_t root = *std::prev(after);
-    if (!encloses(anchors_[root], cs, ce)) return {0, 0};
-    return {root, after == roots.end() ? uint32_t(anchors_.size()) : *after};
+  // Among the members of group g: the one ending at or before `cs` with the
+  // greatest end, and the one starting at or after `ce` with the smallest
+  // start; on a tie the earlier member in list order.
+  std::pair<uint32_t, uint32_t> around(uint32_t g, uint32_t cs, uint32_t ce) {
+    const std::span<const uint32_t> members = tree_.group(g);
+    if (members.empty()) return {NONE, NONE};
+    const uint32_t at = sorted(g, members);
+    const uint32_t* by_end = by_end_.data() + at;
+    const uint32_t* by_start = by_start_.data() + at;
+    const size_t m = members.size();
+    uint32_t preceding = NONE, following = NONE;
+    // by end ascending, the earlier member last among equal ends
+    const uint32_t* past = std::upper_bound(by_end, by_end + m, cs,
+                                            [&](uint32_t offset, uint32_t i) { return offset < anchors_[i].end; });
+    if (past != by_end) preceding = *(past - 1);
+    // by start ascending, the earlier member first among equal starts
+    const uint32_t* from = std::lower_bound(by_start, by_start + m, ce,
+                                            [&](uint32_t i, uint32_t offset) { return anchors_[i].start < offset; });
+    if (from != by_start + m) following = *from;
+    return {preceding, following};
   }
 
-  uint32_t length(uint32_t i) const { return anchors_[i].end - anchors_[i].start; }
+  // The group's members sorted by end and by start, made when the group
+  // first receives a comment.
+  uint32_t sorted(uint32_t g, std::span<const uint32_t> members) {
+    if (sorted_at_[g] != NONE) return sorted_at_[g];
+    const uint32_t at = uint32_t(by_end_.size());
+    by_end_.insert(by_end_.end(), members.begin(), members.end());
+    by_start_.insert(by_start_.end(), members.begin(), members.end());
+    std::sort(by_end_.begin() + at, by_end_.end(), [&](uint32_t a, uint32_t b) {
+      return anchors_[a].end != anchors_[b].end ? anchors_[a].end < anchors_[b].end : a > b;
+    });
+    std::sort(by_start_.begin() + at, by_start_.end(), [&](uint32_t a, uint32_t b) {
+      return anchors_[a].start != anchors_[b].start ? anchors_[a].start < anchors_[b].start : a < b;
+    });
+    sorted_at_[g] = at;
+    return at;
+  }
 
   uint64_t key_of(uint32_t i) const { return span_key(anchors_[i].start, anchors_[i].end); }
 
@@ -102,52 +185,34 @@ class Placer {
 
   // A clause keyword inside the container, at or after `from` and before `to`.
   bool clause_between(const CommentAnchor& container, uint32_t from, uint32_t to) const {
-    auto first = std::lower_bound(clauses_.begin(), clauses_.end(), container.start);
-    auto last = std::lower_bound(clauses_.begin(), clauses_.end(), container.end);
-    for (auto it = first; it != last; ++it)
-      if (*it >= from && *it < to) return true;
-    return false;
+    const uint32_t low = std::max(container.start, from), high = std::min(container.end, to);
+    auto it = std::lower_bound(clauses_.begin(), clauses_.end(), low);
+    return it != clauses_.end() && *it < high;
   }
 
   bool line_feed_between(uint32_t from, uint32_t to) const {
-    if (from >= to || from >= source_.size()) return false;
-    return source_.substr(from, to - from).find('\n') != std::string_view::npos;
+    auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
+    return it != line_feeds_.end() && *it < to;
   }
 
   // A comment no node encloses: before the next statement, else after the
   // last one.
   void top_level(const Trivia& c) {
-    int64_t preceding = -1, following = -1;
-    const std::vector<uint32_t>& roots = tree_.roots;
-    if (tree_.roots_ordered) {
-      // starts and ends both ascend: the two roots around the comment
-      auto first_after = std::lower_bound(roots.begin(), roots.end(), c.span.end,
-                                          [&](uint32_t r, uint32_t offset) { return anchors_[r].start < offset; });
-      if (first_after != roots.end()) following = *first_after;
-      auto past = std::upper_bound(roots.begin(), roots.end(), c.span.start,
-                                   [&](uint32_t offset, uint32_t r) { return offset < anchors_[r].end; });
-      if (past != roots.begin()) {
-        auto last = std::prev(past);
-        while (last != roots.begin() && anchors_[*std::prev(last)].end == anchors_[*last].end) --last;
-        preceding = *last;
-      }
-    } else {
-      for (uint32_t root : roots) {
-        const CommentAnchor& a = anchors_[root];
-        if (a.start >= c.span.end && (following < 0 || a.start < anchors_[following].start)) following = root;
-        if (a.end <= c.span.start && (preceding < 0 || a.end > anchors_[preceding].end)) preceding = root;
-      }
-    }
-    if (following >= 0) return put(key_of(uint32_t(following)), &CommentSlots::leading, c);
-    if (preceding >= 0) put(key_of(uint32_t(preceding)), &CommentSlots::trailing, c);
+    const uint32_t roots = uint32_t(anchors_.size());
+    const auto [preceding, following] = around(roots, c.span.start, c.span.end);
+    if (following != NONE) return put(key_of(following), &CommentSlots::leading, c);
+    if (preceding != NONE) put(key_of(preceding), &CommentSlots::trailing, c);
   }
 
   CommentTable& table_;
   const std::vector<CommentAnchor>& anchors_;
   const AnchorTree& tree_;
   std::span<const uint32_t> clauses_;
-  std::string_view source_;
   const std::unordered_set<uint64_t>& niladic_;
+  std::vector<uint32_t> line_feeds_;
+  std::vector<uint32_t> sorted_at_;  // group -> start of its sorted runs in by_end_ and by_start_
+  std::vector<uint32_t> by_end_;
+  std::vector<uint32_t> by_start_;
 };
 
 }  // namespace
@@ -157,8 +222,9 @@ void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
                     const std::unordered_set<uint64_t>& niladic_calls) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
   const AnchorTree tree = build_tree(anchors);
+  const std::vector<uint32_t> container = containers(anchors, table.comments);
   Placer placer(table, anchors, tree, clause_offsets, source, niladic_calls);
-  for (const Trivia& c : table.comments) placer.place(c);
+  for (size_t i = 0; i < table.comments.size(); ++i) placer.place(table.comments[i], container[i]);
 }
 
 }  // namespace korvel

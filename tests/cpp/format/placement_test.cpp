@@ -1,0 +1,197 @@
+// Comment placement against the plain rules written out as directly as they
+// read: every comment's container found by scanning every anchor, its
+// neighbours by scanning the container's children, clause keywords and line
+// feeds by scanning. The placement indexes all of these; over random anchor
+// lists (nested, overlapping, sharing spans, empty) and random comments both
+// must fill the same slots with the same comments in the same order.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "frontend/format/comments.h"
+
+namespace korvel {
+namespace {
+
+using Slots = std::map<uint64_t, std::tuple<std::vector<uint32_t>, std::vector<uint32_t>, std::vector<uint32_t>>>;
+
+Slots slots_of(const CommentTable& table) {
+  Slots out;
+  for (const auto& [key, slot] : table.slots) {
+    auto& [leading, trailing, dangling] = out[key];
+    for (const Trivia& c : slot.leading) leading.push_back(c.span.start);
+    for (const Trivia& c : slot.trailing) trailing.push_back(c.span.start);
+    for (const Trivia& c : slot.dangling) dangling.push_back(c.span.start);
+  }
+  return out;
+}
+
+// The rules, one scan per question.
+Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> anchors,
+                const std::vector<uint32_t>& clauses, std::string_view source,
+                const std::unordered_set<uint64_t>& niladic) {
+  std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
+  auto encloses = [](const CommentAnchor& a, uint32_t s, uint32_t e) { return a.start <= s && e <= a.end; };
+  const size_t n = anchors.size();
+  std::vector<std::vector<size_t>> children(n);
+  std::vector<size_t> roots, stack;
+  for (size_t i = 0; i < n; ++i) {
+    while (!stack.empty() && !encloses(anchors[stack.back()], anchors[i].start, anchors[i].end)) stack.pop_back();
+    (stack.empty() ? roots : children[stack.back()]).push_back(i);
+    stack.push_back(i);
+  }
+  auto key = [&](size_t i) { return span_key(anchors[i].start, anchors[i].end); };
+  CommentTable table;
+  auto put = [&](uint64_t k, std::vector<Trivia> CommentSlots::*list, const Trivia& c) {
+    (table.slots[k].*list).push_back(c);
+  };
+  auto neighbours = [&](const std::vector<size_t>& group, uint32_t cs, uint32_t ce) {
+    long preceding = -1, following = -1;
+    for (size_t i : group) {
+      if (anchors[i].end <= cs && (preceding < 0 || anchors[i].end > anchors[preceding].end)) preceding = long(i);
+      if (anchors[i].start >= ce && (following < 0 || anchors[i].start < anchors[following].start))
+        following = long(i);
+    }
+    return std::pair{preceding, following};
+  };
+  for (const Trivia& c : comments) {
+    const uint32_t cs = c.span.start, ce = c.span.end;
+    long container = -1;
+    for (size_t i = 0; i < n; ++i)
+      if (encloses(anchors[i], cs, ce) &&
+          (container < 0 || anchors[i].end - anchors[i].start <= anchors[container].end - anchors[container].start))
+        container = long(i);
+    if (container < 0) {
+      auto [preceding, following] = neighbours(roots, cs, ce);
+      if (following >= 0) put(key(following), &CommentSlots::leading, c);
+      else if (preceding >= 0) put(key(preceding), &CommentSlots::trailing, c);
+      continue;
+    }
+    auto [preceding, following] = neighbours(children[container], cs, ce);
+    if (preceding < 0 && following < 0) {
+      put(key(container), &CommentSlots::dangling, c);
+    } else if (preceding < 0) {
+      put(key(following), &CommentSlots::leading, c);
+    } else if (following < 0) {
+      if (niladic.contains(key(container))) put(key(container), &CommentSlots::dangling, c);
+      else put(key(preceding), &CommentSlots::trailing, c);
+    } else {
+      const uint32_t from = anchors[preceding].end;
+      bool clause = false;
+      for (uint32_t o : clauses)
+        clause |= o >= anchors[container].start && o < anchors[container].end && o >= from && o < cs;
+      bool line_feed = false;
+      for (uint32_t p = from; p < cs && p < source.size(); ++p) line_feed |= source[p] == '\n';
+      if (!clause && !line_feed) put(key(preceding), &CommentSlots::trailing, c);
+      else put(key(following), &CommentSlots::leading, c);
+    }
+  }
+  return slots_of(table);
+}
+
+struct Input {
+  std::string source;
+  std::vector<CommentAnchor> anchors;
+  std::vector<Trivia> comments;
+  std::vector<uint32_t> clauses;
+  std::unordered_set<uint64_t> niladic;
+};
+
+// Anchors as a parser writes them (a pre-order walk of nested spans, with
+// nodes sharing their parent's span) or, every other case, spans drawn at
+// random; comments are non-overlapping runs in source order.
+Input random_input(std::mt19937& rng) {
+  auto below = [&](uint32_t n) { return n == 0 ? 0u : uint32_t(rng() % n); };
+  Input in;
+  const uint32_t length = 20 + below(200);
+  for (uint32_t i = 0; i < length; ++i) in.source += below(6) == 0 ? '\n' : 'x';
+  const uint32_t count = below(40);
+  if (below(2) == 0) {
+    // a node, then its children over ordered, non-overlapping parts of its
+    // span (now and then one with the node's own span)
+    auto node = [&](auto& self, uint32_t s, uint32_t e, uint32_t depth) -> void {
+      if (in.anchors.size() >= count) return;
+      in.anchors.push_back({s, e});
+      if (depth > 5) return;
+      if (below(6) == 0) return self(self, s, e, depth + 1);
+      std::vector<uint32_t> cuts;
+      for (uint32_t k = below(5) * 2; k > 0; --k) cuts.push_back(s + below(e - s + 1));
+      std::sort(cuts.begin(), cuts.end());
+      for (size_t k = 0; k + 1 < cuts.size(); k += 2) self(self, cuts[k], cuts[k + 1], depth + 1);
+    };
+    while (in.anchors.size() < count) {
+      const uint32_t s = below(length + 1);
+      node(node, s, s + below(length + 1 - s), 0);
+    }
+  } else {
+    for (uint32_t i = 0; i < count; ++i) {
+      if (below(10) == 0) {
+        in.anchors.push_back({0xFFFFFFFFu, 0});
+        continue;
+      }
+      if (below(6) == 0 && !in.anchors.empty()) {
+        in.anchors.push_back(in.anchors[below(uint32_t(in.anchors.size()))]);
+        continue;
+      }
+      const uint32_t s = below(length + 1);
+      in.anchors.push_back({s, s + below(length + 1 - s)});
+    }
+  }
+  for (uint32_t p = below(8); p + 2 <= length; p += 3 + below(30)) {
+    const uint32_t e = std::min(length, p + 2 + below(6));
+    in.comments.push_back({{p, e}, below(2) ? TriviaKind::LineComment : TriviaKind::BlockComment});
+    p = e;
+  }
+  for (uint32_t i = below(12); i > 0; --i) in.clauses.push_back(below(length));
+  std::sort(in.clauses.begin(), in.clauses.end());
+  for (const CommentAnchor& a : in.anchors)
+    if (below(5) == 0) in.niladic.insert(span_key(a.start, a.end));
+  return in;
+}
+
+TEST(CommentPlacement, SameSlotsAsThePlainRules) {
+  std::mt19937 rng(20261218);
+  for (int round = 0; round < 20000; ++round) {
+    const Input in = random_input(rng);
+    CommentTable table;
+    table.comments = in.comments;
+    place_comments(table, in.anchors, in.clauses, in.source, in.niladic);
+    ASSERT_EQ(slots_of(table), reference(in.comments, in.anchors, in.clauses, in.source, in.niladic))
+        << "round " << round;
+  }
+}
+
+// Many comments in one container: each goes beside its own neighbours.
+TEST(CommentPlacement, ManyCommentsBetweenManyChildren) {
+  // "p(" then items "aN" each followed by a line comment on its line
+  std::string source = "p(";
+  std::vector<CommentAnchor> anchors{{0, 0}};
+  std::vector<Trivia> comments;
+  for (uint32_t i = 0; i < 1000; ++i) {
+    const uint32_t s = uint32_t(source.size());
+    source += "aa, ";
+    anchors.push_back({s, s + 2});
+    const uint32_t c = uint32_t(source.size());
+    source += "--c\n";
+    comments.push_back({{c, c + 3}, TriviaKind::LineComment});
+  }
+  source += ")";
+  anchors[0] = {0, uint32_t(source.size())};
+  CommentTable table;
+  table.comments = comments;
+  place_comments(table, anchors, {}, source, {});
+  ASSERT_EQ(slots_of(table), reference(comments, anchors, {}, source, {}));
+  for (uint32_t i = 1; i <= 1000; ++i) {
+    const CommentSlots* slot = table.slot_of_span(anchors[i].start, anchors[i].end);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->trailing.size(), 1u);
+    EXPECT_EQ(slot->trailing[0].span.start, anchors[i].end + 2);
+  }
+}
+
+}  // namespace
+}  // namespace korvel
