@@ -4,11 +4,10 @@ Every node's meta is squeezed to "start-end#id", so the expected fragments
 pin spans and node ids exactly.
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 
 # Dialects that use the shared standard forms throughout.
 STANDARD = ["ansi", "bigquery", "redshift"]
@@ -25,7 +24,7 @@ def squeeze(o):
 
 
 def statements(sql, dialect="lenient", **kw):
-    return squeeze(json.loads(korvel.parse(sql, dialect=dialect, **kw))["statements"])
+    return squeeze(load_document(korvel.parse(sql, dialect=dialect, **kw))["statements"])
 
 
 def query(sql, dialect="lenient", **kw):

@@ -4,9 +4,8 @@ exactly) with symbols as their texts; errors as tuples come from
 query_trees.
 """
 
-import json
-
 import korvel
+from helpers import load_document, symbol_text
 from query_trees import error, squeeze  # noqa: F401 (error is re-exported)
 
 # The dialects whose statements go through the shared ANSI-like dispatcher.
@@ -14,7 +13,7 @@ STANDARD = ["ansi", "hive", "mssql", "redshift", "clickhouse", "databricks", "bi
 
 
 def document(sql, dialect="lenient"):
-    return json.loads(korvel.parse(sql, dialect=dialect))
+    return load_document(korvel.parse(sql, dialect=dialect))
 
 
 def statement(sql, dialect="lenient"):
@@ -30,14 +29,6 @@ def _with_texts(doc, o):
     if isinstance(o, list):
         return [_with_texts(doc, x) for x in o]
     return o
-
-
-def symbol_text(doc, sym):
-    """The text of a symbol of a parse document."""
-    base = doc["resolver"]["dynamic_base"]
-    if sym < base:
-        return {e["symbol"]: e["text"] for e in doc["resolver"]["keyword_symbols"]}[sym]
-    return doc["symbols"][sym - base]
 
 
 def ident(sym, meta, quote="None"):

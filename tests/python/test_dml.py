@@ -3,11 +3,10 @@ pinned by squeezing every meta to "start-end#id"), their error texts in the
 lenient and the standard grammars, and their rendering.
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 
 # Dialects that share the standard DML grammar and parse statements today.
 STANDARD = ["ansi", "redshift"]
@@ -26,7 +25,7 @@ def squeeze(o):
 
 
 def statement(sql, dialect="lenient"):
-    (stmt,) = squeeze(json.loads(korvel.parse(sql, dialect=dialect))["statements"])
+    (stmt,) = squeeze(load_document(korvel.parse(sql, dialect=dialect))["statements"])
     return stmt
 
 

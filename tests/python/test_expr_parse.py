@@ -1,15 +1,14 @@
 """Expressions through `parse`: the precedence loops, literals, parameters and their errors."""
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 
 
 def first_expr(sql, dialect="lenient", **kw):
     """The expression of the first select item of `SELECT <sql>`."""
-    d = json.loads(korvel.parse("SELECT " + sql, dialect=dialect, **kw))
+    d = load_document(korvel.parse("SELECT " + sql, dialect=dialect, **kw))
     select = d["statements"][0]["Query"]["query"]["body"]["Select"]["select"]
     return select["projection"][0]["Expr"]["expr"]
 

@@ -5,6 +5,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 
 DIALECTS = [
     "ansi", "postgres", "mysql", "sqlite", "duckdb", "bigquery", "hive",
@@ -25,11 +26,11 @@ FLAG_NAMES = [
 
 
 def doc(sql, dialect="ansi", **kw):
-    return json.loads(korvel.parse(sql, dialect=dialect, **kw))
+    return load_document(korvel.parse(sql, dialect=dialect, **kw))
 
 
 def rdoc(sql, dialect="ansi", **kw):
-    return json.loads(korvel.parse_recovering(sql, dialect=dialect, **kw))
+    return load_document(korvel.parse_recovering(sql, dialect=dialect, **kw))
 
 
 def parse_error(sql, dialect="ansi", **kw):
@@ -194,7 +195,7 @@ def test_running_out_of_node_ids_is_nesting_too_deep(inner, outer, fits):
     korvel.parse(nest(fits), dialect="lenient", recursion_limit=1000)
     e = parse_error(nest(fits + 1), "lenient", recursion_limit=1000)
     assert (e.code, e.expected) == ("recursion_limit_exceeded", "input within the configured recursion-depth limit")
-    recovered = json.loads(korvel.parse_recovering(nest(fits + 1) + "; SELECT 1", dialect="lenient",
+    recovered = load_document(korvel.parse_recovering(nest(fits + 1) + "; SELECT 1", dialect="lenient",
                                                    recursion_limit=1000))
     assert [err["kind"] for err in recovered["errors"]] == ["recursion_limit_exceeded"] * 2
 
@@ -327,7 +328,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
      ("lenient", "create table t as execute p", "CreateTable")],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
-    (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]
+    (stmt,) = load_document(korvel.parse(sql, dialect=dialect))["statements"]
     assert list(stmt) == [variant]
 
 

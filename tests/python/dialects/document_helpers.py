@@ -6,11 +6,10 @@ becomes the identifier's text, so an expected fragment pins spans, node ids
 and names at a glance.
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 
 
 def squeeze(o, source=""):
@@ -29,7 +28,7 @@ def squeeze(o, source=""):
 
 
 def statements(sql, dialect):
-    doc = json.loads(korvel.parse(sql, dialect=dialect))
+    doc = load_document(korvel.parse(sql, dialect=dialect))
     return squeeze(doc["statements"], doc["source"])
 
 

@@ -1,20 +1,17 @@
 """Helpers of the mysql tests: parse in mysql to a squeezed tree (every meta
 as "start-end#id") or to an error tuple (expected, found, start, end)."""
 
-import json
-import pathlib
-import sys
 
 import pytest
 
 import korvel
+from helpers import load_document
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from query_trees import squeeze  # noqa: E402
+from query_trees import squeeze
 
 
 def statements(sql):
-    return squeeze(json.loads(korvel.parse(sql, dialect="mysql"))["statements"])
+    return squeeze(load_document(korvel.parse(sql, dialect="mysql"))["statements"])
 
 
 def statement(sql):

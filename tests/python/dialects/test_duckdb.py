@@ -5,11 +5,10 @@ with exact fragments (spans and node ids) and error texts, and the duckdb
 package (duckdb's own parser) as an oracle where it is installed.
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 from document_helpers import error, projection, query, select, statement
 
 DK = "duckdb"
@@ -708,7 +707,7 @@ REAL_QUERIES = [
 def test_real_queries_round_trip(sql):
     canonical = korvel.render_sql(sql, DK)
     assert korvel.render_sql(canonical, DK) == canonical
-    assert json.loads(korvel.parse(canonical, dialect=DK))["statements"]
+    assert load_document(korvel.parse(canonical, dialect=DK))["statements"]
 
 
 @pytest.mark.parametrize("sql", REAL_QUERIES)

@@ -7,16 +7,13 @@ Trees are compared with every meta squeezed to "start-end#id" (see
 mysql_helpers.py).
 """
 
-import pathlib
-import sys
 
 import pytest
 
 import korvel
 from mysql_helpers import error, statement
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from tree_compare import round_trip_fault  # noqa: E402
+from tree_compare import round_trip_fault
 
 
 def show_target(sql):

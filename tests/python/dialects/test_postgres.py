@@ -9,6 +9,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 from document_helpers import error, kinds, projection, query, select, statement
 
 PG = "postgres"
@@ -28,8 +29,8 @@ def ident(name, start, end, ident_id):
 
 
 def symbol_text(sql, number):
-    doc = json.loads(korvel.parse(sql, dialect=PG))
-    first = json.loads(korvel.parse("SELECT zz_never_a_keyword", dialect=PG))
+    doc = load_document(korvel.parse(sql, dialect=PG))
+    first = load_document(korvel.parse("SELECT zz_never_a_keyword", dialect=PG))
     base = first["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"][0]["Expr"]["expr"][
         "Column"]["name"][0]["sym"]
     return doc["symbols"][number - base]
@@ -809,7 +810,7 @@ REAL_WORLD = [
 
 @pytest.mark.parametrize("sql", REAL_WORLD)
 def test_real_world_queries_round_trip(sql):
-    doc = json.loads(korvel.parse(sql, dialect=PG))
+    doc = load_document(korvel.parse(sql, dialect=PG))
     text = korvel.render_sql(sql, dialect=PG)
     assert korvel.render_document(json.dumps(doc), dialect=PG) == text
     assert korvel.render_sql(text, dialect=PG) == text

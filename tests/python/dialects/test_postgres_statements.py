@@ -6,12 +6,12 @@ style of `pg_dump --schema-only` that pglast (PostgreSQL's own parser)
 confirms is PostgreSQL when it is installed.
 """
 
-import json
 import pathlib
 
 import pytest
 
 import korvel
+from helpers import load_document
 from document_helpers import error, kinds, statement, statements
 from tree_compare import comparable
 
@@ -479,7 +479,7 @@ def dump_statements():
 def test_schema_dump_parses_and_round_trips():
     sql = dump_statements()
     document = korvel.parse(sql, dialect=PG)
-    stmts = json.loads(document)["statements"]
+    stmts = load_document(document)["statements"]
     assert len(stmts) == DUMP_STATEMENT_COUNT
     text = korvel.render_sql(sql, dialect=PG)
     assert comparable(korvel.parse(text, dialect=PG)) == comparable(document)

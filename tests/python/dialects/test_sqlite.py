@@ -6,17 +6,14 @@ query_trees.py), so the fragments pin spans and node ids exactly, gaps left
 by abandoned attempts included.
 """
 
-import json
-import pathlib
 import sqlite3
-import sys
 
 import pytest
 
 import korvel
+from helpers import load_document
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-import query_trees  # noqa: E402
+import query_trees
 
 
 def statements(sql):
@@ -820,5 +817,5 @@ def test_deeply_nested_parenthesized_queries_are_read_once_per_level(prefix, ope
     # the attempts are remembered, so 60 levels read in a moment, and the
     # statement still takes the last id of all.
     sql = prefix + opening * 60 + core + closing * 60
-    (stmt,) = json.loads(korvel.parse(sql, dialect="sqlite", recursion_limit=5000))["statements"]
+    (stmt,) = load_document(korvel.parse(sql, dialect="sqlite", recursion_limit=5000))["statements"]
     assert stmt["Query"]["meta"]["span"] == {"start": 0, "end": len(sql)}

@@ -9,6 +9,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 
 
 def span(text, piece, nth=0):
@@ -43,7 +44,7 @@ def column_a(ids, where):
 def render(source, build):
     ids = Ids()
     whole = {"start": 0, "end": len(source)}
-    doc = json.loads(korvel.parse("SELECT 1", dialect="lenient"))
+    doc = load_document(korvel.parse("SELECT 1", dialect="lenient"))
     doc["source"] = source
     doc["statements"] = [build(ids, whole)]
     return korvel.render_document(json.dumps(doc), dialect="lenient")
@@ -111,7 +112,7 @@ def shifted(tree, by):
 
 
 def body_statement(source, text):
-    (stmt,) = json.loads(korvel.parse(text, dialect="lenient"))["statements"]
+    (stmt,) = load_document(korvel.parse(text, dialect="lenient"))["statements"]
     return shifted(stmt, source.index(text))
 
 
