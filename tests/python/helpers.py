@@ -16,6 +16,8 @@ import subprocess
 
 import pytest
 
+import korvel
+
 _RESOLVER_KEY = '"resolver":'
 _DECODER = json.JSONDecoder()
 # raw resolver text -> (decoded resolver, {keyword symbol: text})
@@ -109,3 +111,77 @@ def run_schema_dump(*args):
     if tool is None:
         pytest.fail(schema_dump_missing(), pytrace=False)
     return json.loads(subprocess.run([str(tool), *args], check=True, capture_output=True, text=True).stdout)
+
+
+# ---- squeezed trees, errors and identifiers ---------------------------------------------
+#
+# The tree tests compare fragments of parse documents with every node's meta
+# squeezed to "start-end#id", so an expected fragment pins spans and node ids
+# at a glance. Identifiers keep their symbol numbers, or show their texts:
+# `texts="symbols"` names every `sym` by the resolver and the document's own
+# symbols, `texts="source"` names each identifier by its text in the source
+# (without its quotes).
+
+
+def squeeze(o, source=None):
+    """The tree `o` with every meta squeezed; with `source`, each identifier's
+    `sym` is its text in `source`."""
+    if isinstance(o, dict):
+        if set(o) == {"span", "node_id"}:
+            return f'{o["span"]["start"]}-{o["span"]["end"]}#{o["node_id"]}'
+        out = {k: squeeze(v, source) for k, v in o.items()}
+        if source is not None and "sym" in o and "meta" in o and "quote" in o:
+            span = o["meta"]["span"]
+            text = source[span["start"]:span["end"]]
+            out["sym"] = text if o["quote"] == "None" else text[1:-1]
+        return out
+    if isinstance(o, list):
+        return [squeeze(x, source) for x in o]
+    return o
+
+
+def _with_symbol_texts(doc, o):
+    if isinstance(o, dict):
+        return {k: symbol_text(doc, v) if k == "sym" else _with_symbol_texts(doc, v) for k, v in o.items()}
+    if isinstance(o, list):
+        return [_with_symbol_texts(doc, x) for x in o]
+    return o
+
+
+def statements(sql, dialect="lenient", *, texts=None, **kw):
+    """The squeezed statements of `sql` parsed under `dialect` (keywords `kw`
+    go to korvel.parse); `texts` as above."""
+    doc = load_document(korvel.parse(sql, dialect=dialect, **kw))
+    if texts == "symbols":
+        return squeeze(_with_symbol_texts(doc, doc["statements"]))
+    if texts == "source":
+        return squeeze(doc["statements"], doc["source"])
+    assert texts is None, texts
+    return squeeze(doc["statements"])
+
+
+def statement(sql, dialect="lenient", *, texts=None, **kw):
+    """The one squeezed statement of `sql`."""
+    (stmt,) = statements(sql, dialect, texts=texts, **kw)
+    return stmt
+
+
+def error(sql, dialect="lenient", **kw):
+    """(expected, found, start, end) of the parse error `sql` gives under `dialect`."""
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, dialect=dialect, **kw)
+    e = info.value
+    return (e.expected, e.found, e.span_start, e.span_end)
+
+
+def ident(sym, *meta, quote="None"):
+    """An identifier as a squeezed tree holds it: `ident(sym, meta)` with its
+    squeezed meta, or `ident(sym, start, end, node_id)`; its quote style as a
+    last argument or keyword."""
+    if len(meta) in (2, 4):
+        *meta, quote = meta
+    if len(meta) == 3:
+        start, end, node_id = meta
+        meta = [f"{start}-{end}#{node_id}"]
+    (meta,) = meta
+    return {"sym": sym, "quote": quote, "meta": meta}

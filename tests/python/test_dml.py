@@ -6,7 +6,7 @@ lenient and the standard grammars, and their rendering.
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import error, ident, statement
 
 # Dialects that share the standard DML grammar and parse statements today.
 STANDARD = ["ansi", "redshift"]
@@ -14,36 +14,10 @@ STANDARD = ["ansi", "redshift"]
 ALL_STANDARD = ["ansi", "hive", "mssql", "redshift", "clickhouse", "databricks", "bigquery", "snowflake"]
 
 
-def squeeze(o):
-    if isinstance(o, dict):
-        if set(o) == {"span", "node_id"}:
-            return f'{o["span"]["start"]}-{o["span"]["end"]}#{o["node_id"]}'
-        return {k: squeeze(v) for k, v in o.items()}
-    if isinstance(o, list):
-        return [squeeze(x) for x in o]
-    return o
-
-
-def statement(sql, dialect="lenient"):
-    (stmt,) = squeeze(load_document(korvel.parse(sql, dialect=dialect))["statements"])
-    return stmt
-
-
 def payload(sql, dialect="lenient"):
     (variant, body), = statement(sql, dialect).items()
     key = {"Insert": "insert", "Update": "update", "Delete": "delete", "Merge": "merge"}[variant]
     return body[key]
-
-
-def error(sql, dialect="lenient"):
-    with pytest.raises(korvel.SqlParseError) as info:
-        korvel.parse(sql, dialect=dialect)
-    e = info.value
-    return (e.expected, e.found, e.span_start, e.span_end)
-
-
-def ident(sym, start, end, node_id):
-    return {"sym": sym, "quote": "None", "meta": f"{start}-{end}#{node_id}"}
 
 
 def lit(start, end, lit_id, kind="Integer"):

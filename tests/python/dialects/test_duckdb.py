@@ -8,7 +8,7 @@ package (duckdb's own parser) as an oracle where it is installed.
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import ident, load_document
 from document_helpers import error, projection, query, select, statement
 
 DK = "duckdb"
@@ -16,10 +16,6 @@ DK = "duckdb"
 
 def lit(start, end, lit_id, kind="Integer"):
     return {"Literal": {"literal": {"kind": kind, "meta": f"{start}-{end}#{lit_id}"}, "meta": f"{start}-{end}#{lit_id + 1}"}}
-
-
-def ident(name, start, end, ident_id):
-    return {"sym": name, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}
 
 
 def col(name, start, end, ident_id):

@@ -11,6 +11,7 @@ mysql_helpers.py).
 import pytest
 
 import korvel
+from helpers import ident
 from mysql_helpers import error, statement
 
 from tree_compare import round_trip_fault
@@ -21,10 +22,6 @@ def show_target(sql):
     show = statement(sql)["Show"]["show"]
     ((kind, target),) = show["target"].items()
     return kind, target
-
-
-def ident(sym, start, end, node, quote="None"):
-    return {"sym": sym, "quote": quote, "meta": f"{start}-{end}#{node}"}
 
 
 # ---- routing by the leading words ---------------------------------------------------------

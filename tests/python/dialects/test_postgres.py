@@ -9,7 +9,7 @@ import json
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import ident, load_document
 from document_helpers import error, kinds, projection, query, select, statement
 
 PG = "postgres"
@@ -22,10 +22,6 @@ def lit(start, end, lit_id, kind="Integer"):
 def col(name, start, end, ident_id):
     return {"Column": {"name": [{"sym": name, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}],
                        "meta": f"{start}-{end}#{ident_id + 1}"}}
-
-
-def ident(name, start, end, ident_id):
-    return {"sym": name, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}
 
 
 def symbol_text(sql, number):

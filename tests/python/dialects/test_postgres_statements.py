@@ -11,16 +11,12 @@ import pathlib
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import ident, load_document
 from document_helpers import error, kinds, statement, statements
 from tree_compare import comparable
 
 PG = "postgres"
 DUMP = pathlib.Path(__file__).parent / "fixtures" / "pg_dump_schema.sql"
-
-
-def ident(name, start, end, ident_id):
-    return {"sym": name, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}
 
 
 def round_trips(sql):

@@ -6,18 +6,20 @@ query_trees.py), so the fragments pin spans and node ids exactly, gaps left
 by abandoned attempts included.
 """
 
+import functools
 import sqlite3
 
 import pytest
 
 import korvel
+import helpers
 from helpers import load_document
 
 import query_trees
 
 
-def statements(sql):
-    return query_trees.statements(sql, "sqlite")
+statements = functools.partial(helpers.statements, dialect="sqlite")
+error = functools.partial(helpers.error, dialect="sqlite")
 
 
 def query(sql):
@@ -38,10 +40,6 @@ def item(sql):
 def from_item(sql):
     (twj,) = select(sql)["from"]
     return twj
-
-
-def error(sql):
-    return query_trees.error(sql, "sqlite")
 
 
 def render(sql):

@@ -6,24 +6,21 @@ Trees are compared with every meta squeezed to "start-end#id" (see
 query_trees.py), so the fragments pin spans and node ids exactly.
 """
 
+import functools
 import sqlite3
 
 import pytest
 
 import korvel
-from helpers import load_document, symbol_text
+import helpers
+from helpers import ident, load_document, symbol_text
 
 import query_trees
 from tree_compare import round_trip_fault
 
 
-def statement(sql):
-    (stmt,) = query_trees.statements(sql, "sqlite")
-    return stmt
-
-
-def error(sql):
-    return query_trees.error(sql, "sqlite")
+statement = functools.partial(helpers.statement, dialect="sqlite")
+error = functools.partial(helpers.error, dialect="sqlite")
 
 
 def texts(sql):
@@ -31,10 +28,6 @@ def texts(sql):
     doc = load_document(korvel.parse(sql, dialect="sqlite"))
     (stmt,) = query_trees.squeeze(doc["statements"])
     return stmt, lambda symbol: symbol_text(doc, symbol)
-
-
-def ident(sym, meta):
-    return {"sym": sym, "quote": "None", "meta": meta}
 
 
 def col(sym, start, end, ident_id):

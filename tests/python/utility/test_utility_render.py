@@ -9,7 +9,7 @@ import json
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import ident, load_document
 from tree_compare import round_trip_fault
 
 SAME = None
@@ -254,7 +254,7 @@ def _meta(node_id):
 
 
 def _ident(sym, node_id):
-    return {"sym": sym, "quote": "None", "meta": _meta(node_id)}
+    return ident(sym, _meta(node_id))
 
 
 @pytest.mark.parametrize(("spelling", "if_exists", "expected"), [
