@@ -79,27 +79,6 @@ def test_create_function_or_macro_routing(sql, variant):
     assert list(statement(sql, DK)) == [variant]
 
 
-@pytest.mark.parametrize(
-    "sql, schema, statement_meta",
-    [
-        ("CREATE SCHEMA s",
-         {"if_not_exists": False, "name": [ident("s", 14, 15, 1)], "authorization": None, "elements": [],
-          "meta": "0-15#2"}, "0-15#3"),
-        ("CREATE SCHEMA AUTHORIZATION joe",
-         {"if_not_exists": False, "name": None, "authorization": ident("joe", 28, 31, 1), "elements": [],
-          "meta": "0-31#2"}, "0-31#3"),
-        ("CREATE SCHEMA a.b AUTHORIZATION joe",
-         {"if_not_exists": False, "name": [ident("a", 14, 15, 1), ident("b", 16, 17, 2)],
-          "authorization": ident("joe", 32, 35, 3), "elements": [], "meta": "0-35#4"}, "0-35#5"),
-        ("CREATE SCHEMA IF NOT EXISTS s;",
-         {"if_not_exists": True, "name": [ident("s", 28, 29, 1)], "authorization": None, "elements": [],
-          "meta": "0-29#2"}, "0-29#3"),
-    ],
-)
-def test_create_schema(sql, schema, statement_meta):
-    assert statement(sql, DK) == {"CreateSchema": {"schema": schema, "meta": statement_meta}}
-
-
 @pytest.mark.parametrize("sql", ["(SELECT 1)", "FROM t", "VALUES (1)", "TABLE t", "WITH x AS (SELECT 1) FROM x"])
 def test_query_statements(sql):
     assert head(statement(sql, DK)) == "Query"

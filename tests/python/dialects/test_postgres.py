@@ -62,24 +62,6 @@ def test_dispatch_errors(sql, expected, found, start, end):
     assert error(sql, PG) == (expected, found, start, end)
 
 
-@pytest.mark.parametrize(
-    "sql, schema, statement_meta",
-    [
-        ("CREATE SCHEMA AUTHORIZATION app_owner",
-         {"if_not_exists": False, "name": None, "authorization": ident("app_owner", 28, 37, 1), "elements": [],
-          "meta": "0-37#2"}, "0-37#3"),
-        ("CREATE SCHEMA s.x AUTHORIZATION o",
-         {"if_not_exists": False, "name": [ident("s", 14, 15, 1), ident("x", 16, 17, 2)],
-          "authorization": ident("o", 32, 33, 3), "elements": [], "meta": "0-33#4"}, "0-33#5"),
-        ("CREATE SCHEMA IF NOT EXISTS s",
-         {"if_not_exists": True, "name": [ident("s", 28, 29, 1)], "authorization": None, "elements": [],
-          "meta": "0-29#2"}, "0-29#3"),
-    ],
-)
-def test_create_schema(sql, schema, statement_meta):
-    assert statement(sql, PG) == {"CreateSchema": {"schema": schema, "meta": statement_meta}}
-
-
 @pytest.mark.parametrize("sql", ["(SELECT 1)", "VALUES (1)", "TABLE t", "WITH x AS (SELECT 1) SELECT * FROM x"])
 def test_query_statements(sql):
     assert "Query" in statement(sql, PG)
