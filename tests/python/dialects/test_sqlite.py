@@ -11,12 +11,9 @@ import sqlite3
 
 import pytest
 
-import korvel
 import helpers
+import korvel
 from helpers import load_document
-
-import query_trees
-
 
 statements = functools.partial(helpers.statements, dialect="sqlite")
 error = functools.partial(helpers.error, dialect="sqlite")

@@ -11,13 +11,11 @@ import sqlite3
 
 import pytest
 
-import korvel
 import helpers
+import korvel
 from helpers import ident, load_document, symbol_text
-
 import query_trees
 from tree_compare import round_trip_fault
-
 
 statement = functools.partial(helpers.statement, dialect="sqlite")
 error = functools.partial(helpers.error, dialect="sqlite")
