@@ -1,8 +1,40 @@
 import pytest
 
 import korvel
+from helpers import run_schema_dump, schema_dump_path
+
+# Fixtures of the tests that read the output of the schema_dump tool.
+SCHEMA_DUMP_FIXTURES = {"schema_types", "reader_probes"}
+SCHEMA_DUMP_CHECK = "test_schema_dump_is_built"
 
 
 @pytest.fixture(scope="session")
 def native():
     return korvel._native
+
+
+@pytest.fixture(scope="session")
+def schema_types():
+    """The tree's reflection printed by schema_dump, by type name; run once per test run."""
+    return {t["type"]: t for t in run_schema_dump()}
+
+
+@pytest.fixture(scope="session")
+def reader_probes():
+    """What the generic reader says on inputs of the wrong shape (schema_dump
+    --expectations); run once per test run."""
+    return run_schema_dump("--expectations")
+
+
+def pytest_collection_modifyitems(config, items):
+    """Without schema_dump, the reader tests that need it come down to one
+    failure saying what to build, rather than one error per case."""
+    needing = [item for item in items
+               if item.name == SCHEMA_DUMP_CHECK or SCHEMA_DUMP_FIXTURES & set(getattr(item, "fixturenames", ()))]
+    if not needing or schema_dump_path() is not None:
+        return
+    keep = next((item for item in needing if item.name == SCHEMA_DUMP_CHECK), needing[0])
+    dropped = [item for item in needing if item is not keep]
+    gone = set(map(id, dropped))
+    items[:] = [item for item in items if id(item) not in gone]
+    config.hook.pytest_deselected(items=dropped)

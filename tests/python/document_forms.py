@@ -6,6 +6,8 @@ case); an enumeration value is a one-key object whose key is a variant name
 
 import json
 
+from helpers import load_document
+
 JUNK = {"x": [[[{"y": [1, 2.5, None, True, "z", {"w": []}]}]]]}
 
 
@@ -43,6 +45,6 @@ FORMS = {"arrays": as_arrays, "reversed": reversed_keys, "junk": with_junk}
 
 def rewritten_document(document, form):
     """The document with its statements rewritten by the named form."""
-    doc = json.loads(document)
+    doc = load_document(document)
     doc["statements"] = rewrite(doc["statements"], FORMS[form])
     return json.dumps(doc)

@@ -4,6 +4,8 @@ back."""
 
 import json
 
+from helpers import load_document
+
 
 def node_ids(document):
     """Every node id of the document's statements, in document order."""
@@ -21,12 +23,12 @@ def node_ids(document):
             for member in value:
                 walk(member)
 
-    walk(json.loads(document)["statements"])
+    walk(load_document(document)["statements"])
     return ids
 
 
 def edit_document(document, edit):
     """The document with `edit` applied to its list of statements."""
-    doc = json.loads(document)
+    doc = load_document(document)
     edit(doc["statements"])
     return json.dumps(doc)

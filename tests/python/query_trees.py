@@ -2,30 +2,14 @@
 
 Every node's meta is squeezed to "start-end#id", so the expected fragments
 pin spans and node ids exactly.
+
+The squeezing, the statements and the error tuple come from helpers.py.
 """
 
-import json
-
-import pytest
-
-import korvel
+from helpers import error, squeeze, statements  # noqa: F401 (re-exported)
 
 # Dialects that use the shared standard forms throughout.
 STANDARD = ["ansi", "bigquery", "redshift"]
-
-
-def squeeze(o):
-    if isinstance(o, dict):
-        if set(o) == {"span", "node_id"}:
-            return f'{o["span"]["start"]}-{o["span"]["end"]}#{o["node_id"]}'
-        return {k: squeeze(v) for k, v in o.items()}
-    if isinstance(o, list):
-        return [squeeze(x) for x in o]
-    return o
-
-
-def statements(sql, dialect="lenient", **kw):
-    return squeeze(json.loads(korvel.parse(sql, dialect=dialect, **kw))["statements"])
 
 
 def query(sql, dialect="lenient", **kw):
@@ -35,13 +19,6 @@ def query(sql, dialect="lenient", **kw):
 
 def select(sql, dialect="lenient"):
     return query(sql, dialect)["body"]["Select"]["select"]
-
-
-def error(sql, dialect="lenient", **kw):
-    with pytest.raises(korvel.SqlParseError) as info:
-        korvel.parse(sql, dialect=dialect, **kw)
-    e = info.value
-    return (e.expected, e.found, e.span_start, e.span_end)
 
 
 def lit(start, end, lit_id, kind="Integer"):

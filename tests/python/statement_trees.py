@@ -1,47 +1,18 @@
 """Helpers of the statement tests: parse one statement to a squeezed tree
 (every meta written as "start-end#id", so spans and node ids are pinned
-exactly) with symbols as their texts; errors as tuples come from
-query_trees.
+exactly) with symbols as their texts. The helpers themselves live in
+helpers.py.
 """
 
-import json
+import functools
 
-import korvel
-from query_trees import error, squeeze  # noqa: F401 (error is re-exported)
+import helpers
+from helpers import error, ident  # noqa: F401 (re-exported)
 
 # The dialects whose statements go through the shared ANSI-like dispatcher.
 STANDARD = ["ansi", "hive", "mssql", "redshift", "clickhouse", "databricks", "bigquery", "snowflake"]
 
-
-def document(sql, dialect="lenient"):
-    return json.loads(korvel.parse(sql, dialect=dialect))
-
-
-def statement(sql, dialect="lenient"):
-    """The one statement of `sql`, squeezed, with every symbol as its text."""
-    doc = document(sql, dialect)
-    (stmt,) = squeeze(_with_texts(doc, doc["statements"]))
-    return stmt
-
-
-def _with_texts(doc, o):
-    if isinstance(o, dict):
-        return {k: symbol_text(doc, v) if k == "sym" else _with_texts(doc, v) for k, v in o.items()}
-    if isinstance(o, list):
-        return [_with_texts(doc, x) for x in o]
-    return o
-
-
-def symbol_text(doc, sym):
-    """The text of a symbol of a parse document."""
-    base = doc["resolver"]["dynamic_base"]
-    if sym < base:
-        return {e["symbol"]: e["text"] for e in doc["resolver"]["keyword_symbols"]}[sym]
-    return doc["symbols"][sym - base]
-
-
-def ident(sym, meta, quote="None"):
-    return {"sym": sym, "quote": quote, "meta": meta}
-
+# The one statement of `sql`, squeezed, with every symbol as its text.
+statement = functools.partial(helpers.statement, texts="symbols")
 
 END = "`;` or end of input after a statement"

@@ -3,11 +3,10 @@ pinned by squeezing every meta to "start-end#id"), their error texts in the
 lenient and the standard grammars, and their rendering.
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import error, ident, statement
 
 # Dialects that share the standard DML grammar and parse statements today.
 STANDARD = ["ansi", "redshift"]
@@ -15,36 +14,10 @@ STANDARD = ["ansi", "redshift"]
 ALL_STANDARD = ["ansi", "hive", "mssql", "redshift", "clickhouse", "databricks", "bigquery", "snowflake"]
 
 
-def squeeze(o):
-    if isinstance(o, dict):
-        if set(o) == {"span", "node_id"}:
-            return f'{o["span"]["start"]}-{o["span"]["end"]}#{o["node_id"]}'
-        return {k: squeeze(v) for k, v in o.items()}
-    if isinstance(o, list):
-        return [squeeze(x) for x in o]
-    return o
-
-
-def statement(sql, dialect="lenient"):
-    (stmt,) = squeeze(json.loads(korvel.parse(sql, dialect=dialect))["statements"])
-    return stmt
-
-
 def payload(sql, dialect="lenient"):
     (variant, body), = statement(sql, dialect).items()
     key = {"Insert": "insert", "Update": "update", "Delete": "delete", "Merge": "merge"}[variant]
     return body[key]
-
-
-def error(sql, dialect="lenient"):
-    with pytest.raises(korvel.SqlParseError) as info:
-        korvel.parse(sql, dialect=dialect)
-    e = info.value
-    return (e.expected, e.found, e.span_start, e.span_end)
-
-
-def ident(sym, start, end, node_id):
-    return {"sym": sym, "quote": "None", "meta": f"{start}-{end}#{node_id}"}
 
 
 def lit(start, end, lit_id, kind="Integer"):
@@ -267,100 +240,99 @@ NO_ONLY = "a target table supported by this dialect (without `ONLY`)"
 
 ERRORS = [
     # INSERT and REPLACE
-    ("INSERT t VALUES (1)", "lenient", "`INTO`", "t", 7, 8),
-    ("INSERT OR UPSERT INTO t VALUES (1)", "lenient",
-     "`ROLLBACK`, `ABORT`, `FAIL`, `IGNORE`, or `REPLACE` after `OR`", "UPSERT", 10, 16),
-    ("INSERT OR IGNORE INTO t VALUES (1)", "ansi", "`INTO`", "OR", 7, 9),
-    ("INSERT IGNORE INTO t VALUES (1)", "lenient", "`INTO`", "IGNORE", 7, 13),
-    ("REPLACE OR IGNORE INTO t VALUES (1)", "lenient", "an identifier", "OR", 8, 10),
-    ("INSERT INTO t (a) BY NAME SELECT 1", "lenient",
-     "INSERT BY NAME without an explicit column list (DuckDB forbids both)", "SELECT", 26, 32),
-    ("INSERT INTO t BY ROWID SELECT 1", "lenient", "`NAME` or `POSITION` after `BY`", "ROWID", 17, 22),
-    ("INSERT INTO t (a) DEFAULT VALUES", "lenient",
-     "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`", 18, 32),
-    ("INSERT INTO t (a) DEFAULT VALUES", "ansi",
-     "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`", 18, 32),
-    ("INSERT INTO t VALUES (1) RETURNING a", "ansi", END, "RETURNING", 25, 34),
-    ("INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING", "ansi", END, "ON", 25, 27),
-    ("INSERT INTO t x VALUES (1)", "lenient", "`DEFAULT VALUES`, `VALUES`, `SET`, or a query", "x", 14, 15),
-    ("INSERT INTO t OVERRIDING ANY VALUE VALUES (1)", "lenient", "`SYSTEM` or `USER`", "ANY", 25, 28),
-    ("INSERT INTO t OVERRIDING USER VALUES (1)", "lenient", "`VALUE`", "VALUES", 30, 36),
-    ("INSERT INTO t DEFAULT SELECT 1", "lenient", "`VALUES`", "SELECT", 22, 28),
-    ("INSERT INTO t VALUES (1), (2),", "ansi", "`(` to open the INSERT VALUES row", "end of input", 30, 30),
-    ("INSERT INTO t VALUES (1", "lenient", "`)` to close the INSERT VALUES row", "end of input", 23, 23),
-    ("INSERT INTO t (a VALUES (1)", "lenient", "`)` to close the INSERT column list", "VALUES", 17, 23),
-    ("INSERT INTO t SET a = 1, b = DEFAULT", "ansi", STD_SOURCE, "SET", 14, 17),
-    ("INSERT INTO t FROM s", "ansi", STD_SOURCE, "FROM", 14, 18),
-    ("INSERT INTO t VALUES (1) $$", "ansi", "a well-formed SQL token", "stray byte", 25, 26),
-    ("DELETE FROM t WHERE CURRENT OF 'x", "lenient", "a well-formed SQL token", "unterminated string literal", 31, 33),
-    ("INSERT INTO t VALUES ()", "lenient", "an expression", ")", 22, 23),
-    ("INSERT INTO t VALUES (1, 2,)", "ansi", "an expression", ")", 27, 28),
+    ("INSERT t VALUES (1)", "`INTO`", "t", 7, 8, "lenient"),
+    ("INSERT OR UPSERT INTO t VALUES (1)",
+     "`ROLLBACK`, `ABORT`, `FAIL`, `IGNORE`, or `REPLACE` after `OR`", "UPSERT", 10, 16, "lenient"),
+    ("INSERT OR IGNORE INTO t VALUES (1)", "`INTO`", "OR", 7, 9, "ansi"),
+    ("INSERT IGNORE INTO t VALUES (1)", "`INTO`", "IGNORE", 7, 13, "lenient"),
+    ("REPLACE OR IGNORE INTO t VALUES (1)", "an identifier", "OR", 8, 10, "lenient"),
+    ("INSERT INTO t (a) BY NAME SELECT 1",
+     "INSERT BY NAME without an explicit column list (DuckDB forbids both)", "SELECT", 26, 32, "lenient"),
+    ("INSERT INTO t BY ROWID SELECT 1", "`NAME` or `POSITION` after `BY`", "ROWID", 17, 22, "lenient"),
+    ("INSERT INTO t (a) DEFAULT VALUES",
+     "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`", 18, 32, "lenient"),
+    ("INSERT INTO t (a) DEFAULT VALUES",
+     "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`", 18, 32, "ansi"),
+    ("INSERT INTO t VALUES (1) RETURNING a", END, "RETURNING", 25, 34, "ansi"),
+    ("INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING", END, "ON", 25, 27, "ansi"),
+    ("INSERT INTO t x VALUES (1)", "`DEFAULT VALUES`, `VALUES`, `SET`, or a query", "x", 14, 15, "lenient"),
+    ("INSERT INTO t OVERRIDING ANY VALUE VALUES (1)", "`SYSTEM` or `USER`", "ANY", 25, 28, "lenient"),
+    ("INSERT INTO t OVERRIDING USER VALUES (1)", "`VALUE`", "VALUES", 30, 36, "lenient"),
+    ("INSERT INTO t DEFAULT SELECT 1", "`VALUES`", "SELECT", 22, 28, "lenient"),
+    ("INSERT INTO t VALUES (1), (2),", "`(` to open the INSERT VALUES row", "end of input", 30, 30, "ansi"),
+    ("INSERT INTO t VALUES (1", "`)` to close the INSERT VALUES row", "end of input", 23, 23, "lenient"),
+    ("INSERT INTO t (a VALUES (1)", "`)` to close the INSERT column list", "VALUES", 17, 23, "lenient"),
+    ("INSERT INTO t SET a = 1, b = DEFAULT", STD_SOURCE, "SET", 14, 17, "ansi"),
+    ("INSERT INTO t FROM s", STD_SOURCE, "FROM", 14, 18, "ansi"),
+    ("INSERT INTO t VALUES (1) $$", "a well-formed SQL token", "stray byte", 25, 26, "ansi"),
+    ("DELETE FROM t WHERE CURRENT OF 'x",
+     "a well-formed SQL token", "unterminated string literal", 31, 33, "lenient"),
+    ("INSERT INTO t VALUES ()", "an expression", ")", 22, 23, "lenient"),
+    ("INSERT INTO t VALUES (1, 2,)", "an expression", ")", 27, 28, "ansi"),
     # conflict clauses
-    ("INSERT INTO t VALUES (1) ON CONFLICT DO SELECT", "lenient", "`UPDATE`", "SELECT", 40, 46),
-    ("INSERT INTO t VALUES (1) ON CONFLICT (a)", "lenient", "`DO`", "end of input", 40, 40),
-    ("INSERT INTO t VALUES (1) ON CONFLICT (a DO NOTHING", "lenient", "`)` to close the ON CONFLICT target",
-     "DO", 40, 42),
-    ("INSERT INTO t VALUES (1) ON CONFLICT ON pk DO NOTHING", "lenient", "`CONSTRAINT`", "pk", 40, 42),
-    ("INSERT INTO t VALUES (1) ON DUPLICATE UPDATE a = 1", "lenient", "`KEY`", "UPDATE", 38, 44),
-    ("INSERT INTO t VALUES (1) ON CONFLICT DO UPDATE a = 1", "lenient", "`SET`", "a", 47, 48),
+    ("INSERT INTO t VALUES (1) ON CONFLICT DO SELECT", "`UPDATE`", "SELECT", 40, 46, "lenient"),
+    ("INSERT INTO t VALUES (1) ON CONFLICT (a)", "`DO`", "end of input", 40, 40, "lenient"),
+    ("INSERT INTO t VALUES (1) ON CONFLICT (a DO NOTHING",
+     "`)` to close the ON CONFLICT target", "DO", 40, 42, "lenient"),
+    ("INSERT INTO t VALUES (1) ON CONFLICT ON pk DO NOTHING", "`CONSTRAINT`", "pk", 40, 42, "lenient"),
+    ("INSERT INTO t VALUES (1) ON DUPLICATE UPDATE a = 1", "`KEY`", "UPDATE", 38, 44, "lenient"),
+    ("INSERT INTO t VALUES (1) ON CONFLICT DO UPDATE a = 1", "`SET`", "a", 47, 48, "lenient"),
     # UPDATE and assignments
-    ("UPDATE t SET a = DEFAULT + 1", "lenient", END, "+", 25, 26),
-    ("UPDATE t SET (a, b) = 5", "lenient", "`(` to open the assigned row", "5", 22, 23),
-    ("UPDATE t SET (a, b) = ROW 5", "lenient", "`(` to open the assigned row", "ROW", 22, 25),
-    ("UPDATE t SET (a, b) = (1, 2)", "ansi", "an identifier", "(", 13, 14),
-    ("UPDATE t SET (a, b = (1, 2)", "lenient", "`)` to close the column list", "=", 19, 20),
-    ("UPDATE t SET (a) = ((SELECT 1)", "lenient", "`)` to close the assigned row", "end of input", 30, 30),
-    ("UPDATE t SET (a) = (SELECT 1", "lenient", "`)` to close the row subquery", "end of input", 28, 28),
-    ("UPDATE t SET (a) = ROW(1", "lenient", "`)` to close the row constructor", "end of input", 24, 24),
-    ("UPDATE t SET a == 1", "lenient", "`=` in an UPDATE assignment", "==", 15, 17),
-    ("UPDATE t SET a = 1,", "lenient", "an identifier", "end of input", 19, 19),
-    ("UPDATE t a = 1", "lenient", "`SET`", "=", 11, 12),
-    ("UPDATE OR IGNORE t SET a = 1", "ansi", "an identifier", "OR", 7, 9),
-    ("UPDATE t SET a = 1 ORDER BY b LIMIT 2", "ansi", END, "ORDER", 19, 24),
-    ("UPDATE t SET a = 1 RETURNING *", "ansi", END, "RETURNING", 19, 28),
-    ("UPDATE ONLY (t SET a = 1", "lenient", "`)` to close the `ONLY` target", "SET", 15, 18),
-    ("UPDATE ONLY t SET a = 1", "ansi", NO_ONLY, "ONLY", 7, 11),
-    ("UPDATE t * SET a = 1", "ansi", "a table relation supported by this dialect", "*", 9, 10),
+    ("UPDATE t SET a = DEFAULT + 1", END, "+", 25, 26, "lenient"),
+    ("UPDATE t SET (a, b) = 5", "`(` to open the assigned row", "5", 22, 23, "lenient"),
+    ("UPDATE t SET (a, b) = ROW 5", "`(` to open the assigned row", "ROW", 22, 25, "lenient"),
+    ("UPDATE t SET (a, b) = (1, 2)", "an identifier", "(", 13, 14, "ansi"),
+    ("UPDATE t SET (a, b = (1, 2)", "`)` to close the column list", "=", 19, 20, "lenient"),
+    ("UPDATE t SET (a) = ((SELECT 1)", "`)` to close the assigned row", "end of input", 30, 30, "lenient"),
+    ("UPDATE t SET (a) = (SELECT 1", "`)` to close the row subquery", "end of input", 28, 28, "lenient"),
+    ("UPDATE t SET (a) = ROW(1", "`)` to close the row constructor", "end of input", 24, 24, "lenient"),
+    ("UPDATE t SET a == 1", "`=` in an UPDATE assignment", "==", 15, 17, "lenient"),
+    ("UPDATE t SET a = 1,", "an identifier", "end of input", 19, 19, "lenient"),
+    ("UPDATE t a = 1", "`SET`", "=", 11, 12, "lenient"),
+    ("UPDATE OR IGNORE t SET a = 1", "an identifier", "OR", 7, 9, "ansi"),
+    ("UPDATE t SET a = 1 ORDER BY b LIMIT 2", END, "ORDER", 19, 24, "ansi"),
+    ("UPDATE t SET a = 1 RETURNING *", END, "RETURNING", 19, 28, "ansi"),
+    ("UPDATE ONLY (t SET a = 1", "`)` to close the `ONLY` target", "SET", 15, 18, "lenient"),
+    ("UPDATE ONLY t SET a = 1", NO_ONLY, "ONLY", 7, 11, "ansi"),
+    ("UPDATE t * SET a = 1", "a table relation supported by this dialect", "*", 9, 10, "ansi"),
     # DELETE
-    ("DELETE t WHERE a = 1", "lenient", "`FROM`", "t", 7, 8),
-    ("DELETE t WHERE a = 1", "ansi", "`FROM`", "t", 7, 8),
-    ("DELETE FROM t LIMIT 2 OFFSET 3", "lenient", END, "OFFSET", 22, 28),
-    ("DELETE FROM t ORDER BY a LIMIT 1", "ansi", END, "ORDER", 14, 19),
-    ("DELETE FROM t RETURNING *", "ansi", END, "RETURNING", 14, 23),
-    ("DELETE FROM ONLY t", "ansi", NO_ONLY, "ONLY", 12, 16),
+    ("DELETE t WHERE a = 1", "`FROM`", "t", 7, 8, "lenient"),
+    ("DELETE t WHERE a = 1", "`FROM`", "t", 7, 8, "ansi"),
+    ("DELETE FROM t LIMIT 2 OFFSET 3", END, "OFFSET", 22, 28, "lenient"),
+    ("DELETE FROM t ORDER BY a LIMIT 1", END, "ORDER", 14, 19, "ansi"),
+    ("DELETE FROM t RETURNING *", END, "RETURNING", 14, 23, "ansi"),
+    ("DELETE FROM ONLY t", NO_ONLY, "ONLY", 12, 16, "ansi"),
     # MERGE
-    ("MERGE INTO t USING s ON c", "lenient", "`WHEN`", "end of input", 25, 25),
-    ("MERGE INTO t USING s, u ON c WHEN MATCHED THEN DELETE", "lenient", "`ON`", ",", 20, 21),
-    ("MERGE t USING s ON c WHEN MATCHED THEN DELETE", "lenient", "`INTO`", "t", 6, 7),
-    ("MERGE INTO t USING s ON c WHEN NOT MATCHED BY x THEN DO NOTHING", "lenient",
-     "`SOURCE` or `TARGET` after `NOT MATCHED BY`", "x", 46, 47),
-    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN ERROR", "lenient",
-     "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`", "ERROR", 48, 53),
-    ("MERGE INTO t USING s ON c WHEN NOT MATCHED BY SOURCE THEN INSERT VALUES (1)", "lenient",
-     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`", "INSERT", 58, 64),
-    ("MERGE INTO t USING s ON c WHEN MATCHED THEN INSERT VALUES (1)", "ansi",
-     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "INSERT", 44, 50),
-    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN UPDATE SET a = 1", "ansi",
-     "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`", "UPDATE", 48, 54),
-    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN INSERT BY POSITION", "lenient", "`NAME`", "POSITION",
-     58, 66),
-    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN INSERT DEFAULT", "lenient", "`VALUES`", "end of input", 62, 62),
-    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN INSERT DEFAULT VALUES", "ansi", "`VALUES`", "DEFAULT",
-     55, 62),
-    ("MERGE INTO t USING s ON c WHEN MATCHED THEN DO SOMETHING", "lenient", "`NOTHING`", "SOMETHING", 47, 56),
-    ("MERGE INTO t USING s ON c WHEN NOT MATCHED BY SOURCE THEN DELETE", "ansi", "`THEN`", "BY", 43, 45),
-    ("WITH x AS (SELECT 1) MERGE INTO t USING s ON c WHEN MATCHED THEN DELETE", "ansi",
-     "no `WITH` clause before `MERGE` (the standard merge statement takes none)", "MERGE", 21, 26),
-    ("MERGE INTO ONLY t USING s ON c WHEN MATCHED THEN DELETE", "ansi", NO_ONLY, "ONLY", 11, 15),
-    ("MERGE INTO t USING s ON c WHEN MATCHED THEN UPDATE SET *", "ansi", "an identifier", "*", 55, 56),
-    ("MERGE INTO t USING s ON c WHEN MATCHED THEN DELETE RETURNING *", "ansi", END, "RETURNING", 51, 60),
-    ("MERGE INTO t USING s ON c WHEN MATCHED THEN ERROR", "ansi",
-     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "ERROR", 44, 49),
+    ("MERGE INTO t USING s ON c", "`WHEN`", "end of input", 25, 25, "lenient"),
+    ("MERGE INTO t USING s, u ON c WHEN MATCHED THEN DELETE", "`ON`", ",", 20, 21, "lenient"),
+    ("MERGE t USING s ON c WHEN MATCHED THEN DELETE", "`INTO`", "t", 6, 7, "lenient"),
+    ("MERGE INTO t USING s ON c WHEN NOT MATCHED BY x THEN DO NOTHING",
+     "`SOURCE` or `TARGET` after `NOT MATCHED BY`", "x", 46, 47, "lenient"),
+    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN ERROR",
+     "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`", "ERROR", 48, 53, "lenient"),
+    ("MERGE INTO t USING s ON c WHEN NOT MATCHED BY SOURCE THEN INSERT VALUES (1)",
+     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`", "INSERT", 58, 64, "lenient"),
+    ("MERGE INTO t USING s ON c WHEN MATCHED THEN INSERT VALUES (1)",
+     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "INSERT", 44, 50, "ansi"),
+    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN UPDATE SET a = 1",
+     "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`", "UPDATE", 48, 54, "ansi"),
+    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN INSERT BY POSITION", "`NAME`", "POSITION", 58, 66, "lenient"),
+    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN INSERT DEFAULT", "`VALUES`", "end of input", 62, 62, "lenient"),
+    ("MERGE INTO t USING s ON c WHEN NOT MATCHED THEN INSERT DEFAULT VALUES", "`VALUES`", "DEFAULT", 55, 62, "ansi"),
+    ("MERGE INTO t USING s ON c WHEN MATCHED THEN DO SOMETHING", "`NOTHING`", "SOMETHING", 47, 56, "lenient"),
+    ("MERGE INTO t USING s ON c WHEN NOT MATCHED BY SOURCE THEN DELETE", "`THEN`", "BY", 43, 45, "ansi"),
+    ("WITH x AS (SELECT 1) MERGE INTO t USING s ON c WHEN MATCHED THEN DELETE",
+     "no `WITH` clause before `MERGE` (the standard merge statement takes none)", "MERGE", 21, 26, "ansi"),
+    ("MERGE INTO ONLY t USING s ON c WHEN MATCHED THEN DELETE", NO_ONLY, "ONLY", 11, 15, "ansi"),
+    ("MERGE INTO t USING s ON c WHEN MATCHED THEN UPDATE SET *", "an identifier", "*", 55, 56, "ansi"),
+    ("MERGE INTO t USING s ON c WHEN MATCHED THEN DELETE RETURNING *", END, "RETURNING", 51, 60, "ansi"),
+    ("MERGE INTO t USING s ON c WHEN MATCHED THEN ERROR",
+     "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`", "ERROR", 44, 49, "ansi"),
 ]
 
 
-@pytest.mark.parametrize("sql, dialect, expected, found, start, end", ERRORS)
-def test_error(sql, dialect, expected, found, start, end):
+@pytest.mark.parametrize("sql, expected, found, start, end, dialect", ERRORS)
+def test_error(sql, expected, found, start, end, dialect):
     assert error(sql, dialect) == (expected, found, start, end)
 
 

@@ -9,6 +9,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 
 PREFIX = "failed to deserialize parse document: "
 END = "end"
@@ -104,7 +105,7 @@ CASES = [
 def document_with(sql, path, edit):
     """The compact document with the value at `path` (within the first
     statement) replaced, and the offset where the replacement starts."""
-    doc = json.loads(korvel.parse(sql, "lenient"))
+    doc = load_document(korvel.parse(sql, "lenient"))
     parent = doc["statements"][0]
     for step in path[:-1]:
         parent = parent[step]

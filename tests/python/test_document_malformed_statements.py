@@ -11,6 +11,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 from test_document_malformed import END, MARK, PREFIX, Raw, const, values, without
 from test_document_malformed_payloads import edit_variant, one_of, rename_variant
 
@@ -18,7 +19,7 @@ from test_document_malformed_payloads import edit_variant, one_of, rename_varian
 def document_in(dialect, sql, path, edit):
     """The compact document of `sql` with the value at `path` (within the
     first statement) replaced, the offset of the replacement and its length."""
-    doc = json.loads(korvel.parse(sql, dialect))
+    doc = load_document(korvel.parse(sql, dialect))
     parent = doc["statements"][0]
     for step in path[:-1]:
         parent = parent[step]

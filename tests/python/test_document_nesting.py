@@ -14,6 +14,7 @@ import re
 import pytest
 
 import korvel
+from helpers import load_document
 
 from big_stack import on_big_stack
 from document_forms import FORMS, rewritten_document
@@ -84,7 +85,7 @@ def test_chains_read_back_in_every_form(sql, form):
 
 
 def document_around(expr_json):
-    base = json.loads(korvel.parse("SELECT 1"))
+    base = load_document(korvel.parse("SELECT 1"))
     compact = {"separators": (",", ":")}
     text = json.dumps(base, **compact)
     select = base["statements"][0]["Query"]["query"]["body"]["Select"]["select"]

@@ -10,6 +10,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 
 PREFIX = "failed to deserialize parse document: "
 
@@ -24,7 +25,7 @@ M = meta(1)
 def document(target):
     """A one-statement document holding `SHOW` with the target text as given,
     and the offset where the target starts."""
-    doc = json.loads(korvel.parse("SELECT 1", "lenient"))
+    doc = load_document(korvel.parse("SELECT 1", "lenient"))
     doc["source"] = "SHOW"
     doc["statements"] = ["@@target@@"]
     text = json.dumps(doc, separators=(",", ":"))

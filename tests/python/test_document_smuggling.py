@@ -10,12 +10,13 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 
 PREFIX = "failed to deserialize parse document: "
 
 
 def edited(sql, edit, dialect="lenient"):
-    doc = json.loads(korvel.parse(sql, dialect))
+    doc = load_document(korvel.parse(sql, dialect))
     edit(doc)
     return json.dumps(doc)
 

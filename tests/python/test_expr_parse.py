@@ -1,15 +1,14 @@
 """Expressions through `parse`: the precedence loops, literals, parameters and their errors."""
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 
 
 def first_expr(sql, dialect="lenient", **kw):
     """The expression of the first select item of `SELECT <sql>`."""
-    d = json.loads(korvel.parse("SELECT " + sql, dialect=dialect, **kw))
+    d = load_document(korvel.parse("SELECT " + sql, dialect=dialect, **kw))
     select = d["statements"][0]["Query"]["query"]["body"]["Select"]["select"]
     return select["projection"][0]["Expr"]["expr"]
 
@@ -41,16 +40,16 @@ def test_comparisons_do_not_chain(dialect):
         "the end of the comparison", "=", 13, 14, "syntax")
 
 
-@pytest.mark.parametrize("sql, dialect, expected, found, start", [
-    ("SELECT x IN t", "ansi", "`(` after `IN`", "t", 12),
-    ("SELECT x IS 5", "ansi", "`NULL`", "5", 12),
-    ("SELECT (a, b)", "ansi", "`)`", ",", 9),
-    ("SELECT 'a' 'b'", "ansi", "a newline between adjacent string literals", "'b'", 11),
-    ("SELECT ?0", "lenient", "a numbered parameter index between ?1 and ?32766", "?0", 7),
-    ("SELECT @@local.x", "lenient", "a `global` or `session` system-variable scope", "@@local.x", 7),
-    ("SELECT x = ANY (1, 2)", "ansi", "a subquery", "1", 16),
+@pytest.mark.parametrize("sql, expected, found, start, dialect", [
+    ("SELECT x IN t", "`(` after `IN`", "t", 12, "ansi"),
+    ("SELECT x IS 5", "`NULL`", "5", 12, "ansi"),
+    ("SELECT (a, b)", "`)`", ",", 9, "ansi"),
+    ("SELECT 'a' 'b'", "a newline between adjacent string literals", "'b'", 11, "ansi"),
+    ("SELECT ?0", "a numbered parameter index between ?1 and ?32766", "?0", 7, "lenient"),
+    ("SELECT @@local.x", "a `global` or `session` system-variable scope", "@@local.x", 7, "lenient"),
+    ("SELECT x = ANY (1, 2)", "a subquery", "1", 16, "ansi"),
 ])
-def test_expression_errors(sql, dialect, expected, found, start):
+def test_expression_errors(sql, expected, found, start, dialect):
     with pytest.raises(korvel.SqlParseError) as info:
         korvel.parse(sql, dialect=dialect)
     assert (info.value.expected, info.value.found, info.value.span_start) == (expected, found, start)

@@ -8,6 +8,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 from big_stack import outcome_on_stack
 from nesting_cases import CASES, nest
 
@@ -87,7 +88,7 @@ def test_nested_primary_takes_a_recursion_level(sql, limit, start, end):
     e = info.value
     assert (e.code, e.span_start, e.span_end) == ("recursion_limit_exceeded", start, end)
     # with the inner operand's levels as well, the same text parses
-    json.loads(korvel.parse(sql, "lenient", limit + 2))
+    load_document(korvel.parse(sql, "lenient", limit + 2))
 
 
 @pytest.mark.parametrize("sql", [

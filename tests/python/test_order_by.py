@@ -4,11 +4,10 @@ Trees are compared with every node's meta squeezed to "start-end#id", so the
 expected fragments pin spans and node ids exactly (see query_trees.py).
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 
 from query_trees import query, error
 
@@ -25,7 +24,7 @@ def test_order_by_using():
     (i,) = query("SELECT a ORDER BY a USING OPERATOR(s.<)")["order_by"]
     assert i["using"]["schema"] == [{"sym": 895, "quote": "None", "meta": "35-36#8"}]
     assert i["using"]["meta"] == "26-39#9"
-    doc = json.loads(korvel.parse("SELECT a ORDER BY a USING < =", dialect="lenient"))
+    doc = load_document(korvel.parse("SELECT a ORDER BY a USING < =", dialect="lenient"))
     assert doc["symbols"][doc["statements"][0]["Query"]["query"]["order_by"][0]["using"]["op"] - 895] == "< ="
     assert error("SELECT a ORDER BY a USING > DESC") == ("`;` or end of input after a statement", "DESC", 28, 32)
     assert error("SELECT a ORDER BY a USING <", "ansi") == ("`;` or end of input after a statement", "USING", 20, 25)

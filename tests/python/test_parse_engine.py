@@ -5,6 +5,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 
 DIALECTS = [
     "ansi", "postgres", "mysql", "sqlite", "duckdb", "bigquery", "hive",
@@ -25,11 +26,11 @@ FLAG_NAMES = [
 
 
 def doc(sql, dialect="ansi", **kw):
-    return json.loads(korvel.parse(sql, dialect=dialect, **kw))
+    return load_document(korvel.parse(sql, dialect=dialect, **kw))
 
 
 def rdoc(sql, dialect="ansi", **kw):
-    return json.loads(korvel.parse_recovering(sql, dialect=dialect, **kw))
+    return load_document(korvel.parse_recovering(sql, dialect=dialect, **kw))
 
 
 def parse_error(sql, dialect="ansi", **kw):
@@ -119,16 +120,16 @@ def test_empty_source_has_no_trivia_member_even_when_capturing():
 
 @pytest.mark.parametrize("dialect", CHAIN_DIALECTS)
 @pytest.mark.parametrize(
-    "sql, start, end, found",
+    "sql, found, start, end",
     [
-        ("foo", 0, 3, "foo"),
-        ("  bar baz", 2, 5, "bar"),
-        ('"create" table t', 0, 8, '"create"'),
-        ("; 42", 2, 4, "42"),
-        (")", 0, 1, ")"),
+        ("foo", "foo", 0, 3),
+        ("  bar baz", "bar", 2, 5),
+        ('"create" table t', '"create"', 0, 8),
+        ("; 42", "42", 2, 4),
+        (")", ")", 0, 1),
     ],
 )
-def test_a_statement(dialect, sql, start, end, found):
+def test_a_statement(dialect, sql, found, start, end):
     e = parse_error(sql, dialect)
     assert e.args == (f"expected a statement, found {found} at bytes {start}..{end}", start, end, "syntax",
                       "a statement", found)
@@ -194,7 +195,7 @@ def test_running_out_of_node_ids_is_nesting_too_deep(inner, outer, fits):
     korvel.parse(nest(fits), dialect="lenient", recursion_limit=1000)
     e = parse_error(nest(fits + 1), "lenient", recursion_limit=1000)
     assert (e.code, e.expected) == ("recursion_limit_exceeded", "input within the configured recursion-depth limit")
-    recovered = json.loads(korvel.parse_recovering(nest(fits + 1) + "; SELECT 1", dialect="lenient",
+    recovered = load_document(korvel.parse_recovering(nest(fits + 1) + "; SELECT 1", dialect="lenient",
                                                    recursion_limit=1000))
     assert [err["kind"] for err in recovered["errors"]] == ["recursion_limit_exceeded"] * 2
 
@@ -261,24 +262,24 @@ def test_create_schema_element_without_if_not_exists_fails_at_the_root():
 
 
 @pytest.mark.parametrize(
-    "dialect, sql, expected, found, start",
+    "sql, expected, found, start, dialect",
     [
-        ("ansi", "create sequence s", "`TABLE`", "sequence", 7),
-        ("ansi", "create or replace table t (a int)", "`VIEW`", "table", 18),
-        ("ansi", "create temp function f() returns int", "`TABLE`", "function", 12),
-        ("ansi", "create or", "`REPLACE`", "end of input", 9),
-        ("lenient", "create temp unlogged table t (a int)", "`TABLE`", "unlogged", 12),
-        ("lenient", "create temporary secret s (type s3)", "`TABLE`", "secret", 17),
-        ("lenient", "create undo x", "`TABLESPACE`", "x", 12),
-        ("lenient", "create spatial reference x", "`SYSTEM`", "x", 25),
-        ("lenient", "alter view", "an identifier", "end of input", 10),
-        ("lenient", "alter x", "`TABLE`", "x", 6),
-        ("lenient", "create logfile x", "`TABLE`", "logfile", 7),
-        ("lenient", "alter logfile x", "`TABLE`", "logfile", 6),
-        ("lenient", "alter sql x", "`TABLE`", "sql", 6),
+        ("create sequence s", "`TABLE`", "sequence", 7, "ansi"),
+        ("create or replace table t (a int)", "`VIEW`", "table", 18, "ansi"),
+        ("create temp function f() returns int", "`TABLE`", "function", 12, "ansi"),
+        ("create or", "`REPLACE`", "end of input", 9, "ansi"),
+        ("create temp unlogged table t (a int)", "`TABLE`", "unlogged", 12, "lenient"),
+        ("create temporary secret s (type s3)", "`TABLE`", "secret", 17, "lenient"),
+        ("create undo x", "`TABLESPACE`", "x", 12, "lenient"),
+        ("create spatial reference x", "`SYSTEM`", "x", 25, "lenient"),
+        ("alter view", "an identifier", "end of input", 10, "lenient"),
+        ("alter x", "`TABLE`", "x", 6, "lenient"),
+        ("create logfile x", "`TABLE`", "logfile", 7, "lenient"),
+        ("alter logfile x", "`TABLE`", "logfile", 6, "lenient"),
+        ("alter sql x", "`TABLE`", "sql", 6, "lenient"),
     ],
 )
-def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, found, start):
+def test_required_words_of_the_create_and_alter_chains(sql, expected, found, start, dialect):
     e = parse_error(sql, dialect)
     assert (e.expected, e.found, e.span_start) == (expected, found, start)
 
@@ -327,7 +328,7 @@ def test_required_words_of_the_create_and_alter_chains(dialect, sql, expected, f
      ("lenient", "create table t as execute p", "CreateTable")],
 )
 def test_routing_to_built_statements(dialect, sql, variant):
-    (stmt,) = json.loads(korvel.parse(sql, dialect=dialect))["statements"]
+    (stmt,) = load_document(korvel.parse(sql, dialect=dialect))["statements"]
     assert list(stmt) == [variant]
 
 

@@ -11,29 +11,18 @@ string-literal rules are read by hand; their texts come from render_document.
 """
 
 import collections
-import json
 import re
-import subprocess
 
 import pytest
 
 import korvel
-from test_reader_schema import TABLES, schema_dump_path
+from helpers import READER_TABLES as TABLES
 
 PREFIX = "failed to deserialize parse document: "
 EXPECTED = TABLES["expectation_texts"]
 
 INVALID_TYPE = re.compile(r"invalid type: (.*), expected (.*)")
 INVALID_LENGTH = re.compile(r"invalid length 0, expected (.*) with (\d+) elements?")
-
-
-@pytest.fixture(scope="module")
-def probes():
-    tool = schema_dump_path()
-    if not tool.exists():
-        pytest.fail(f"schema_dump is not built at {tool}")
-    out = subprocess.run([str(tool), "--expectations"], check=True, capture_output=True, text=True).stdout
-    return json.loads(out)
 
 
 def root_message(document):
@@ -71,43 +60,43 @@ def test_the_list_has_the_stated_sizes():
     assert sum(EXPECTED["count_texts_by_elements"].values()) == 270 + 827 + 1
 
 
-def test_every_probe_fails(probes):
-    assert probes
-    assert [p for p in probes if p["message"] == "read without error"] == []
+def test_every_probe_fails(reader_probes):
+    assert reader_probes
+    assert [p for p in reader_probes if p["message"] == "read without error"] == []
 
 
-def payload_probes(probes):
-    """The probes of a record or variant body: a null and an empty array."""
-    found = [p for p in probes if p["input"].endswith(("null", "[]", "null}", "[]}"))
+def payload_probes(reader_probes):
+    """The reader_probes of a record or variant body: a null and an empty array."""
+    found = [p for p in reader_probes if p["input"].endswith(("null", "[]", "null}", "[]}"))
              and not p["input"].startswith('"')]
     return [p for p in found if INVALID_TYPE.fullmatch(p["message"]) or INVALID_LENGTH.fullmatch(p["message"])]
 
 
-def type_texts(probes):
+def type_texts(reader_probes):
     texts = {}
-    for p in probes + root_probes():
+    for p in reader_probes + root_probes():
         m = INVALID_TYPE.fullmatch(p["message"])
         if m and m.group(1) == "null" and m.group(2).startswith(("struct ", "tuple variant ")):
             texts[p["reads"]] = m.group(2)
     return texts
 
 
-def count_texts(probes):
+def count_texts(reader_probes):
     counts = {}
-    for p in probes + root_probes():
+    for p in reader_probes + root_probes():
         m = INVALID_LENGTH.fullmatch(p["message"])
         if m and p["input"].endswith(("[]", "[]}")):
             counts[p["reads"]] = (m.group(1), int(m.group(2)), p["message"])
     return counts
 
 
-def test_type_texts_are_the_full_list(probes):
-    assert sorted(type_texts(probes).values()) == listed_type_texts()
+def test_type_texts_are_the_full_list(reader_probes):
+    assert sorted(type_texts(reader_probes).values()) == listed_type_texts()
 
 
-def test_count_texts_follow_the_type_texts(probes):
-    texts = type_texts(probes)
-    counts = count_texts(probes)
+def test_count_texts_follow_the_type_texts(reader_probes):
+    texts = type_texts(reader_probes)
+    counts = count_texts(reader_probes)
     assert sorted(counts) == sorted(texts)
     for reads, (text, n, message) in counts.items():
         assert text == texts[reads], reads
@@ -116,29 +105,29 @@ def test_count_texts_follow_the_type_texts(probes):
         assert n > 0, reads
 
 
-def test_count_texts_by_number_of_elements(probes):
-    got = collections.Counter(n for _, n, _ in count_texts(probes).values())
+def test_count_texts_by_number_of_elements(reader_probes):
+    got = collections.Counter(n for _, n, _ in count_texts(reader_probes).values())
     assert {str(n): c for n, c in sorted(got.items())} == EXPECTED["count_texts_by_elements"]
 
 
-def test_count_texts_agree_with_the_element_counts(probes):
-    counts = count_texts(probes)
+def test_count_texts_agree_with_the_element_counts(reader_probes):
+    counts = count_texts(reader_probes)
     listed = TABLES["element_counts"]
     assert {name: counts[name][1] if name in counts else None for name in listed} == listed
 
 
-def test_plain_value_texts(probes):
+def test_plain_value_texts(reader_probes):
     texts = set()
-    for p in probes + root_probes():
+    for p in reader_probes + root_probes():
         m = INVALID_TYPE.fullmatch(p["message"])
         if m and not m.group(2).startswith(("struct", "tuple variant", "newtype variant")):
             texts.add(m.group(2))
     assert sorted(texts) == sorted(EXPECTED["plain_values"].values())
 
 
-def test_bare_name_texts(probes):
+def test_bare_name_texts(reader_probes):
     texts = set()
-    for p in probes:
+    for p in reader_probes:
         m = INVALID_TYPE.fullmatch(p["message"])
         if m and m.group(1) == "unit variant":
             texts.add(m.group(2))
@@ -153,5 +142,5 @@ def test_bare_name_texts(probes):
     ("Meta", "invalid length 0, expected struct Meta with 2 elements"),
     ("ParsedData", "invalid length 0, expected struct ParsedData with 4 elements"),
 ])
-def test_examples(probes, reads, message):
-    assert message in [p["message"] for p in probes + root_probes() if p["reads"] == reads]
+def test_examples(reader_probes, reads, message):
+    assert message in [p["message"] for p in reader_probes + root_probes() if p["reads"] == reads]

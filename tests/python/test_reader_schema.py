@@ -11,42 +11,18 @@ The tree's reflection, printed by the schema_dump tool, must agree: the
 reader is generated from it.
 """
 
-import json
-import os
-import pathlib
-import subprocess
-
 import pytest
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-TABLES = json.loads((pathlib.Path(__file__).with_name("reader_tables.json")).read_text())
+from helpers import READER_TABLES as TABLES
+from helpers import run_schema_dump, schema_dump_missing, schema_dump_path
 
 
-# The install command builds the tool in build/wheel, a developer build in
-# build/dev; KORVEL_SCHEMA_DUMP names another.
-BUILDS = ("wheel", "dev")
-
-
-def schema_dump_path():
-    configured = os.environ.get("KORVEL_SCHEMA_DUMP")
-    if configured:
-        return pathlib.Path(configured)
-    for build in BUILDS:
-        tool = ROOT / "build" / build / "schema_dump"
-        if tool.exists():
-            return tool
-    return ROOT / "build" / BUILDS[0] / "schema_dump"
-
-
-@pytest.fixture(scope="module")
-def schema():
-    tool = schema_dump_path()
-    if not tool.exists():
-        # Never a silent skip: the comparison is part of the suite.
-        pytest.fail(f"schema_dump is not built at {tool}: run the install command of README.md "
-                    "(or configure with -DKORVEL_BUILD_TESTS=ON and set KORVEL_SCHEMA_DUMP)")
-    types = json.loads(subprocess.run([str(tool)], check=True, capture_output=True, text=True).stdout)
-    return {t["type"]: t for t in types}
+def test_schema_dump_is_built():
+    # Never a silent skip: the comparison is part of the suite. Without the
+    # tool this is the one failure the reader tests give (see conftest.py).
+    if schema_dump_path() is None:
+        pytest.fail(schema_dump_missing(), pytrace=False)
+    assert run_schema_dump()
 
 
 OPTIONAL_WRAPPERS = ("optional<", "OptBox<", "OptList<")
@@ -57,10 +33,10 @@ def variant_kind(variant):
     return "struct" if variant["kind"] == "uninhabited" else variant["kind"]
 
 
-def members_of(schema, name):
+def members_of(schema_types, name):
     """(keys, optional keys) of a record or of a variant's payload."""
     owner, _, variant = name.partition("::")
-    entry = schema[owner]
+    entry = schema_types[owner]
     if variant:
         found = [v for v in entry["variants"] if v["name"] == variant]
         assert found, f"{owner} has no variant {variant}"
@@ -83,9 +59,9 @@ def check(section, name, got, expected):
 
 
 @pytest.mark.parametrize("enum", sorted(TABLES["variant_names"]))
-def test_variant_names_and_kinds(schema, enum):
+def test_variant_names_and_kinds(schema_types, enum):
     table = TABLES["variant_names"][enum]
-    entry = schema[enum]
+    entry = schema_types[enum]
     if entry["kind"] == "unit_enum":
         names, kinds = entry["values"], set()
     else:
@@ -104,18 +80,18 @@ READ_BY_HAND = {"ParsedData", "StringLiteralSyntax"}
 
 
 @pytest.mark.parametrize("name", sorted(TABLES["element_counts"]))
-def test_element_counts(schema, name):
+def test_element_counts(schema_types, name):
     if name in READ_BY_HAND:
         return
-    keys, _ = members_of(schema, name)
+    keys, _ = members_of(schema_types, name)
     check("element_counts", name, len(keys), TABLES["element_counts"][name])
 
 
 @pytest.mark.parametrize("name", sorted(TABLES["records"]))
-def test_record_members(schema, name):
+def test_record_members(schema_types, name):
     if name in READ_BY_HAND:
         return
-    keys, optional = members_of(schema, name)
+    keys, optional = members_of(schema_types, name)
     table = TABLES["records"][name]
     check("members", name, keys, table["members"])
     if table["optional"] is not None:  # null: the table lists members without optionality
@@ -123,12 +99,12 @@ def test_record_members(schema, name):
 
 
 @pytest.mark.parametrize("enum", sorted(TABLES["variants"]))
-def test_payload_members(schema, enum):
+def test_payload_members(schema_types, enum):
     table = TABLES["variants"][enum]
-    names = [v["name"] for v in schema[enum]["variants"]]
+    names = [v["name"] for v in schema_types[enum]["variants"]]
     check("variant_names", enum, names, list(table))
     for variant, spec in table.items():
-        keys, optional = members_of(schema, f"{enum}::{variant}")
+        keys, optional = members_of(schema_types, f"{enum}::{variant}")
         check("members", f"{enum}::{variant}", keys, spec["members"])
         if spec["optional"] is not None:  # null: the table gives optionality elsewhere
             check("optional", f"{enum}::{variant}", optional, spec["optional"])

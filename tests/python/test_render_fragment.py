@@ -10,6 +10,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 from documents import edit_document, node_ids
 
 NOT_FOUND = (
@@ -107,7 +108,7 @@ def test_id_of_no_standalone_node_is_not_found(sql, node_id):
 def test_statement_fragment_is_that_statement_rendered_alone():
     document = korvel.parse("SELECT 1; SELECT a, b FROM t WHERE a = 'x'")
     ids = node_ids(document)
-    second = json.loads(document)["statements"][1]["Query"]["meta"]["node_id"]
+    second = load_document(document)["statements"][1]["Query"]["meta"]["node_id"]
     assert second == max(ids)
     assert korvel.render_fragment(document, second) == korvel.render_sql("SELECT a, b FROM t WHERE a = 'x'")
 
@@ -184,7 +185,7 @@ def test_shared_id_across_statements_resolves_to_the_earlier_statement():
         _set_id(statements[1]["Query"], statements[0]["Query"]["meta"]["node_id"])
 
     document = edit_document(korvel.parse("SELECT 1; SELECT 2"), edit)
-    first = json.loads(document)["statements"][0]["Query"]["meta"]["node_id"]
+    first = load_document(document)["statements"][0]["Query"]["meta"]["node_id"]
     assert korvel.render_fragment(document, first) == "SELECT 1"
 
 
@@ -250,7 +251,7 @@ def test_a_statement_and_the_expression_inside_it_render_as_fragments():
             "meta": {"span": {"start": 0, "end": 6}, "node_id": 4},
         }
     }
-    document = json.loads(korvel.parse(""))
+    document = load_document(korvel.parse(""))
     document["source"] = "KILL 5"
     document["statements"] = [statement]
     document = json.dumps(document)
@@ -266,7 +267,7 @@ def test_hand_written_storage_statement_renders_as_a_fragment():
     meta = {"span": {"start": 0, "end": 20}, "node_id": 2}
     drop = {"name": {"sym": 1, "quote": "None", "meta": {"span": {"start": 19, "end": 20}, "node_id": 1}},
             "options": [], "meta": meta}
-    document = json.loads(korvel.parse(""))
+    document = load_document(korvel.parse(""))
     document["source"] = "DROP LOGFILE GROUP g"
     document["statements"] = [{"DropLogfileGroup": {"drop": drop, "meta": {**meta, "node_id": 3}}}]
     assert korvel.render_fragment(json.dumps(document), 3) == "DROP LOGFILE GROUP a"
@@ -276,7 +277,7 @@ def test_statement_inside_explain_renders_alone():
     # EXPLAIN wrapped by hand around the statement of "SELECT 1"; the
     # wrapper's nodes carry no source position
     nowhere = {"start": 4294967295, "end": 0}
-    document = json.loads(korvel.parse("SELECT 1"))
+    document = load_document(korvel.parse("SELECT 1"))
     inner = document["statements"][0]
     explain = {
         "spelling": "Explain",

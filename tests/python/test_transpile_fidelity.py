@@ -7,6 +7,7 @@ import json
 import pytest
 
 import korvel
+from helpers import load_document
 from tree_compare import comparable
 
 
@@ -63,7 +64,7 @@ def test_keyword_form_operands_are_wrapped_only_when_they_would_not_read_back(sq
 # ---------------------------------------------------------------------------
 
 def _cast_type(sql):
-    item = json.loads(korvel.parse(sql, dialect="lenient"))["statements"][0]
+    item = load_document(korvel.parse(sql, dialect="lenient"))["statements"][0]
     return json.dumps(item)
 
 

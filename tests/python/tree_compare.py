@@ -2,9 +2,8 @@
 spans, node ids, symbol numbering and the source spellings it writes one way.
 Shared by the round-trip test and the transpile-fidelity tests."""
 
-import json
-
 import korvel
+from helpers import keyword_texts, load_document
 
 # Members that only record how the source spelt something; canonical
 # rendering writes one spelling for each (AS before aliases, INTEGER for INT,
@@ -30,9 +29,9 @@ SYMBOL_MEMBERS = {"sym", "name", "op", "key", "text"}
 def comparable(document):
     """The statements of a parse document with positions, ids, symbol
     numbers and canonical spellings taken out."""
-    doc = json.loads(document)
+    doc = load_document(document)
     base = doc["resolver"]["dynamic_base"]
-    words = {e["symbol"]: e["text"] for e in doc["resolver"]["keyword_symbols"]}
+    words = keyword_texts(doc)
     names = doc["symbols"]
 
     def text(symbol):
@@ -96,7 +95,8 @@ def round_trip_fault(sql, document, dialect):
     reparsed = parse_or_none(text, dialect)
     if reparsed is None:
         return f"rendered text does not parse: {text!r}"
-    if comparable(reparsed) != comparable(document):
+    tree = comparable(document)
+    if comparable(reparsed) != tree:
         return f"rendered text parses to another tree: {text!r}"
     again = korvel.render_sql(text, dialect=dialect)
     if again != text:
@@ -108,7 +108,7 @@ def round_trip_fault(sql, document, dialect):
     if dialect == "sqlite" and _refuses_parenthesized_set_operand(wrapped):
         return None  # sqlite reads no `( query )` as a set-operation operand
     reparsed = parse_or_none(wrapped, dialect)
-    if reparsed is None or comparable(reparsed) != comparable(document):
+    if reparsed is None or comparable(reparsed) != tree:
         return f"parenthesized text does not read back as the same tree: {wrapped!r}"
     return None
 

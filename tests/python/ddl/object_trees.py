@@ -2,13 +2,10 @@
 statements: the squeezed payload of a statement, and the shared DDL helpers.
 """
 
-import pathlib
-import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 
-from ddl_trees import assert_renders, by_id  # noqa: E402,F401
-from query_trees import error, statements  # noqa: E402,F401
+from ddl_trees import assert_renders, by_id  # noqa: F401
+from query_trees import error, statements  # noqa: F401
 
 
 def payload(sql, dialect="lenient"):

@@ -2,11 +2,10 @@
 their source text, node ids, error texts and rendering.
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document, symbol_text
 from object_trees import assert_renders, error, payload
 
 
@@ -31,17 +30,11 @@ def test_secret_errors(sql, expected):
 
 def module_args(sql):
     """The texts and spans of a virtual table's arguments (None when no list was written)."""
-    doc = json.loads(korvel.parse(sql, dialect="lenient"))
+    doc = load_document(korvel.parse(sql, dialect="lenient"))
     args = doc["statements"][0]["CreateVirtualTable"]["create"]["args"]
     if args is None:
         return None
-    words = {e["symbol"]: e["text"] for e in doc["resolver"]["keyword_symbols"]}
-    base = doc["resolver"]["dynamic_base"]
-
-    def text(sym):
-        return words[sym] if sym < base else doc["symbols"][sym - base]
-
-    return [(text(a["text"]), a["meta"]["span"]["start"], a["meta"]["span"]["end"]) for a in args]
+    return [(symbol_text(doc, a["text"]), a["meta"]["span"]["start"], a["meta"]["span"]["end"]) for a in args]
 
 
 @pytest.mark.parametrize("sql, args", [
@@ -58,7 +51,7 @@ def test_module_args(sql, args):
 
 
 def test_vocabulary_argument_is_the_keyword_symbol():
-    doc = json.loads(korvel.parse("CREATE VIRTUAL TABLE t USING m(content, Content)", dialect="lenient"))
+    doc = load_document(korvel.parse("CREATE VIRTUAL TABLE t USING m(content, Content)", dialect="lenient"))
     first, second = doc["statements"][0]["CreateVirtualTable"]["create"]["args"]
     assert first["text"] < doc["resolver"]["dynamic_base"] <= second["text"]
     assert doc["symbols"] == ["Content"]

@@ -1,41 +1,22 @@
 """Helpers for dialect tests: parse documents squeezed to compact, exact
-fragments.
+fragments (the squeezing and the error tuple come from helpers.py).
 
 Every node meta becomes "start-end#id", and every `sym` of an identifier
 becomes the identifier's text, so an expected fragment pins spans, node ids
 and names at a glance.
 """
 
-import json
+import functools
 
 import pytest
 
+import helpers
 import korvel
+from helpers import error  # noqa: F401 (re-exported)
 
-
-def squeeze(o, source=""):
-    if isinstance(o, dict):
-        if set(o) == {"span", "node_id"}:
-            return f'{o["span"]["start"]}-{o["span"]["end"]}#{o["node_id"]}'
-        out = {k: squeeze(v, source) for k, v in o.items()}
-        if "sym" in o and "meta" in o and "quote" in o:
-            span = o["meta"]["span"]
-            text = source[span["start"]:span["end"]]
-            out["sym"] = text if o["quote"] == "None" else text[1:-1]
-        return out
-    if isinstance(o, list):
-        return [squeeze(x, source) for x in o]
-    return o
-
-
-def statements(sql, dialect):
-    doc = json.loads(korvel.parse(sql, dialect=dialect))
-    return squeeze(doc["statements"], doc["source"])
-
-
-def statement(sql, dialect):
-    (stmt,) = statements(sql, dialect)
-    return stmt
+# The statements of `sql` under `dialect`, each identifier named by its text.
+statements = functools.partial(helpers.statements, texts="source")
+statement = functools.partial(helpers.statement, texts="source")
 
 
 def query(sql, dialect):
@@ -49,14 +30,6 @@ def select(sql, dialect):
 def projection(sql, dialect):
     """The expressions of the select items of `SELECT ...`."""
     return [next(iter(item.values()))["expr"] for item in select(sql, dialect)["projection"]]
-
-
-def error(sql, dialect):
-    """(expected, found, start, end) of the parse error."""
-    with pytest.raises(korvel.SqlParseError) as info:
-        korvel.parse(sql, dialect=dialect)
-    e = info.value
-    return (e.expected, e.found, e.span_start, e.span_end)
 
 
 def not_available(sql, dialect):

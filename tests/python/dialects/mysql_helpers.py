@@ -1,25 +1,15 @@
 """Helpers of the mysql tests: parse in mysql to a squeezed tree (every meta
-as "start-end#id") or to an error tuple (expected, found, start, end)."""
+as "start-end#id") or to an error tuple (expected, found, start, end), through
+the shared helpers of helpers.py."""
 
-import json
-import pathlib
-import sys
+import functools
 
-import pytest
-
+import helpers
 import korvel
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from query_trees import squeeze  # noqa: E402
-
-
-def statements(sql):
-    return squeeze(json.loads(korvel.parse(sql, dialect="mysql"))["statements"])
-
-
-def statement(sql):
-    (stmt,) = statements(sql)
-    return stmt
+statements = functools.partial(helpers.statements, dialect="mysql")
+statement = functools.partial(helpers.statement, dialect="mysql")
+error = functools.partial(helpers.error, dialect="mysql")
 
 
 def query(sql):
@@ -34,13 +24,6 @@ def item(sql):
     """The expression of the one select item of `SELECT <sql>`."""
     (it,) = select(f"SELECT {sql}")["projection"]
     return it["Expr"]["expr"]
-
-
-def error(sql):
-    with pytest.raises(korvel.SqlParseError) as info:
-        korvel.parse(sql, dialect="mysql")
-    e = info.value
-    return (e.expected, e.found, e.span_start, e.span_end)
 
 
 def render(sql):

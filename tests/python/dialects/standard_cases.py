@@ -3,13 +3,10 @@ redshift): the squeezed trees of query_trees.py, and the round trip of one
 text through render_sql and render_document.
 """
 
-import pathlib
-import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 
-import korvel  # noqa: E402
-from query_trees import error, query, select, statements, squeeze, metas, ids  # noqa: E402,F401
+import korvel
+from query_trees import error, query, select, statements, squeeze, metas, ids  # noqa: F401
 
 FOUR = ["ansi", "hive", "mssql", "redshift"]
 

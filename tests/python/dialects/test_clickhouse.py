@@ -6,11 +6,10 @@ LowCardinality type names, statements that begin with WITH, and ADD COLUMN.
 Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 from standard_cases import error, query, round_trips, select, statements
 from query_trees import col, lit
 from big_stack import on_big_stack
@@ -93,7 +92,7 @@ def test_order_by_items():
 @pytest.mark.parametrize("n", [1, 2, 3, 12])
 def test_nested_limit_subqueries_read_as_lenient_ones(n):
     sql = "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1" + ")" * n
-    assert json.loads(korvel.parse(sql, D))["statements"] == json.loads(korvel.parse(sql, "lenient"))["statements"]
+    assert load_document(korvel.parse(sql, D))["statements"] == load_document(korvel.parse(sql, "lenient"))["statements"]
 
 
 @pytest.mark.parametrize("n", [1, 2, 1000])

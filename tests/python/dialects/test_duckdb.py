@@ -5,11 +5,10 @@ with exact fragments (spans and node ids) and error texts, and the duckdb
 package (duckdb's own parser) as an oracle where it is installed.
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import ident, load_document
 from document_helpers import error, projection, query, select, statement
 
 DK = "duckdb"
@@ -17,10 +16,6 @@ DK = "duckdb"
 
 def lit(start, end, lit_id, kind="Integer"):
     return {"Literal": {"literal": {"kind": kind, "meta": f"{start}-{end}#{lit_id}"}, "meta": f"{start}-{end}#{lit_id + 1}"}}
-
-
-def ident(name, start, end, ident_id):
-    return {"sym": name, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}
 
 
 def col(name, start, end, ident_id):
@@ -82,27 +77,6 @@ DISPATCH_ERRORS = [
 )
 def test_create_function_or_macro_routing(sql, variant):
     assert list(statement(sql, DK)) == [variant]
-
-
-@pytest.mark.parametrize(
-    "sql, schema, statement_meta",
-    [
-        ("CREATE SCHEMA s",
-         {"if_not_exists": False, "name": [ident("s", 14, 15, 1)], "authorization": None, "elements": [],
-          "meta": "0-15#2"}, "0-15#3"),
-        ("CREATE SCHEMA AUTHORIZATION joe",
-         {"if_not_exists": False, "name": None, "authorization": ident("joe", 28, 31, 1), "elements": [],
-          "meta": "0-31#2"}, "0-31#3"),
-        ("CREATE SCHEMA a.b AUTHORIZATION joe",
-         {"if_not_exists": False, "name": [ident("a", 14, 15, 1), ident("b", 16, 17, 2)],
-          "authorization": ident("joe", 32, 35, 3), "elements": [], "meta": "0-35#4"}, "0-35#5"),
-        ("CREATE SCHEMA IF NOT EXISTS s;",
-         {"if_not_exists": True, "name": [ident("s", 28, 29, 1)], "authorization": None, "elements": [],
-          "meta": "0-29#2"}, "0-29#3"),
-    ],
-)
-def test_create_schema(sql, schema, statement_meta):
-    assert statement(sql, DK) == {"CreateSchema": {"schema": schema, "meta": statement_meta}}
 
 
 @pytest.mark.parametrize("sql", ["(SELECT 1)", "FROM t", "VALUES (1)", "TABLE t", "WITH x AS (SELECT 1) FROM x"])
@@ -708,7 +682,7 @@ REAL_QUERIES = [
 def test_real_queries_round_trip(sql):
     canonical = korvel.render_sql(sql, DK)
     assert korvel.render_sql(canonical, DK) == canonical
-    assert json.loads(korvel.parse(canonical, dialect=DK))["statements"]
+    assert load_document(korvel.parse(canonical, dialect=DK))["statements"]
 
 
 @pytest.mark.parametrize("sql", REAL_QUERIES)

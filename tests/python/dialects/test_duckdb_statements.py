@@ -5,11 +5,10 @@ and error texts, round trips, and the duckdb package (duckdb's own parser)
 as an oracle where it is installed.
 """
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 from document_helpers import error, projection, statement
 from tree_compare import round_trip_fault
 
@@ -858,7 +857,7 @@ GRAMMAR_ONLY_STATEMENTS = [
 @pytest.mark.parametrize("sql", REAL_STATEMENTS + GRAMMAR_ONLY_STATEMENTS)
 def test_real_statements_round_trip(sql):
     document = korvel.parse(sql, dialect=DK)
-    assert json.loads(document)["statements"]
+    assert load_document(document)["statements"]
     assert round_trip_fault(sql, document, DK) is None
 
 

@@ -3,12 +3,12 @@ constraints, CREATE VIEW / INDEX / SCHEMA, ALTER DATABASE, stored routines,
 DROP and the ALTER TABLE column actions; a mysqldump-style schema dump
 parses and round trips."""
 
-import json
 import pathlib
 
 import pytest
 
 import korvel
+from helpers import load_document, symbol_text
 
 from mysql_helpers import error, statement, statements
 from tree_compare import round_trip_fault
@@ -38,11 +38,7 @@ def options(create):
 
 
 def sym(document, symbol):
-    doc = json.loads(document)
-    base = doc["resolver"]["dynamic_base"]
-    if symbol < base:
-        return {e["symbol"]: e["text"] for e in doc["resolver"]["keyword_symbols"]}[symbol]
-    return doc["symbols"][symbol - base]
+    return symbol_text(load_document(document), symbol)
 
 
 # ---- CREATE TABLE ----------------------------------------------------------------------
@@ -61,7 +57,7 @@ def test_like_sources(sql, parenthesized):
 def test_definition_with_options_keeps_no_default_word():
     sql = "CREATE TABLE t (a INT, b TEXT) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"
     document = korvel.parse(sql, dialect="mysql")
-    create = json.loads(document)["statements"][0]["CreateTable"]["create"]
+    create = load_document(document)["statements"][0]["CreateTable"]["create"]
     assert len(create["body"]["Definition"]["elements"]) == 2
     assert [(sym(document, s), kind) for s, kind in options(create)] == [("ENGINE", "Word"), ("CHARSET", "Word")]
     assert korvel.render_sql(sql, dialect="mysql") == "CREATE TABLE t (a INTEGER, b TEXT) ENGINE = InnoDB CHARSET = utf8mb4"
@@ -419,7 +415,7 @@ def test_round_trip(sql):
 def test_schema_dump_parses_and_round_trips():
     dump = DUMP.read_text()
     document = korvel.parse(dump, dialect="mysql")
-    kinds = [next(iter(s)) for s in json.loads(document)["statements"]]
+    kinds = [next(iter(s)) for s in load_document(document)["statements"]]
     assert kinds.count("CreateTable") == 3 and kinds.count("CreateView") == 2
     assert {"CreateProcedure", "CreateFunction", "CreateIndex", "AlterTable", "AlterDatabaseOptions", "DropIndex",
             "DropDatabase", "DropRoutine"} <= set(kinds)

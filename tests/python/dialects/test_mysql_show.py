@@ -7,16 +7,14 @@ Trees are compared with every meta squeezed to "start-end#id" (see
 mysql_helpers.py).
 """
 
-import pathlib
-import sys
 
 import pytest
 
 import korvel
+from helpers import ident
 from mysql_helpers import error, statement
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from tree_compare import round_trip_fault  # noqa: E402
+from tree_compare import round_trip_fault
 
 
 def show_target(sql):
@@ -24,10 +22,6 @@ def show_target(sql):
     show = statement(sql)["Show"]["show"]
     ((kind, target),) = show["target"].items()
     return kind, target
-
-
-def ident(sym, start, end, node, quote="None"):
-    return {"sym": sym, "quote": quote, "meta": f"{start}-{end}#{node}"}
 
 
 # ---- routing by the leading words ---------------------------------------------------------

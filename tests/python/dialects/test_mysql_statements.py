@@ -9,11 +9,8 @@ left by abandoned attempts included.
 
 import pytest
 
+from helpers import ident
 from mysql_helpers import error, render, statement
-
-
-def ident(sym, start, end, node, quote="None"):
-    return {"sym": sym, "quote": quote, "meta": f"{start}-{end}#{node}"}
 
 
 def int_lit(start, end, node):

@@ -9,6 +9,7 @@ import json
 import pytest
 
 import korvel
+from helpers import ident, load_document
 from document_helpers import error, kinds, projection, query, select, statement
 
 PG = "postgres"
@@ -23,13 +24,9 @@ def col(name, start, end, ident_id):
                        "meta": f"{start}-{end}#{ident_id + 1}"}}
 
 
-def ident(name, start, end, ident_id):
-    return {"sym": name, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}
-
-
 def symbol_text(sql, number):
-    doc = json.loads(korvel.parse(sql, dialect=PG))
-    first = json.loads(korvel.parse("SELECT zz_never_a_keyword", dialect=PG))
+    doc = load_document(korvel.parse(sql, dialect=PG))
+    first = load_document(korvel.parse("SELECT zz_never_a_keyword", dialect=PG))
     base = first["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"][0]["Expr"]["expr"][
         "Column"]["name"][0]["sym"]
     return doc["symbols"][number - base]
@@ -63,24 +60,6 @@ def symbol_text(sql, number):
 )
 def test_dispatch_errors(sql, expected, found, start, end):
     assert error(sql, PG) == (expected, found, start, end)
-
-
-@pytest.mark.parametrize(
-    "sql, schema, statement_meta",
-    [
-        ("CREATE SCHEMA AUTHORIZATION app_owner",
-         {"if_not_exists": False, "name": None, "authorization": ident("app_owner", 28, 37, 1), "elements": [],
-          "meta": "0-37#2"}, "0-37#3"),
-        ("CREATE SCHEMA s.x AUTHORIZATION o",
-         {"if_not_exists": False, "name": [ident("s", 14, 15, 1), ident("x", 16, 17, 2)],
-          "authorization": ident("o", 32, 33, 3), "elements": [], "meta": "0-33#4"}, "0-33#5"),
-        ("CREATE SCHEMA IF NOT EXISTS s",
-         {"if_not_exists": True, "name": [ident("s", 28, 29, 1)], "authorization": None, "elements": [],
-          "meta": "0-29#2"}, "0-29#3"),
-    ],
-)
-def test_create_schema(sql, schema, statement_meta):
-    assert statement(sql, PG) == {"CreateSchema": {"schema": schema, "meta": statement_meta}}
 
 
 @pytest.mark.parametrize("sql", ["(SELECT 1)", "VALUES (1)", "TABLE t", "WITH x AS (SELECT 1) SELECT * FROM x"])
@@ -809,7 +788,7 @@ REAL_WORLD = [
 
 @pytest.mark.parametrize("sql", REAL_WORLD)
 def test_real_world_queries_round_trip(sql):
-    doc = json.loads(korvel.parse(sql, dialect=PG))
+    doc = load_document(korvel.parse(sql, dialect=PG))
     text = korvel.render_sql(sql, dialect=PG)
     assert korvel.render_document(json.dumps(doc), dialect=PG) == text
     assert korvel.render_sql(text, dialect=PG) == text

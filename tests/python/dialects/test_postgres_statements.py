@@ -6,21 +6,17 @@ style of `pg_dump --schema-only` that pglast (PostgreSQL's own parser)
 confirms is PostgreSQL when it is installed.
 """
 
-import json
 import pathlib
 
 import pytest
 
 import korvel
+from helpers import ident, load_document
 from document_helpers import error, kinds, statement, statements
 from tree_compare import comparable
 
 PG = "postgres"
 DUMP = pathlib.Path(__file__).parent / "fixtures" / "pg_dump_schema.sql"
-
-
-def ident(name, start, end, ident_id):
-    return {"sym": name, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}
 
 
 def round_trips(sql):
@@ -479,7 +475,7 @@ def dump_statements():
 def test_schema_dump_parses_and_round_trips():
     sql = dump_statements()
     document = korvel.parse(sql, dialect=PG)
-    stmts = json.loads(document)["statements"]
+    stmts = load_document(document)["statements"]
     assert len(stmts) == DUMP_STATEMENT_COUNT
     text = korvel.render_sql(sql, dialect=PG)
     assert comparable(korvel.parse(text, dialect=PG)) == comparable(document)

@@ -6,22 +6,19 @@ query_trees.py), so the fragments pin spans and node ids exactly, gaps left
 by abandoned attempts included.
 """
 
-import json
-import pathlib
+import functools
 import sqlite3
-import sys
 
 import pytest
 
+import helpers
 import korvel
+from helpers import load_document
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-import query_trees  # noqa: E402
-from tree_compare import round_trip_fault  # noqa: E402
+from tree_compare import round_trip_fault
 
-
-def statements(sql):
-    return query_trees.statements(sql, "sqlite")
+statements = functools.partial(helpers.statements, dialect="sqlite")
+error = functools.partial(helpers.error, dialect="sqlite")
 
 
 def query(sql):
@@ -42,10 +39,6 @@ def item(sql):
 def from_item(sql):
     (twj,) = select(sql)["from"]
     return twj
-
-
-def error(sql):
-    return query_trees.error(sql, "sqlite")
 
 
 def render(sql):
@@ -847,5 +840,5 @@ def test_deeply_nested_parenthesized_queries_are_read_once_per_level(prefix, ope
     # the attempts are remembered, so 60 levels read in a moment, and the
     # statement still takes the last id of all.
     sql = prefix + opening * 60 + core + closing * 60
-    (stmt,) = json.loads(korvel.parse(sql, dialect="sqlite", recursion_limit=5000))["statements"]
+    (stmt,) = load_document(korvel.parse(sql, dialect="sqlite", recursion_limit=5000))["statements"]
     assert stmt["Query"]["meta"]["span"] == {"start": 0, "end": len(sql)}

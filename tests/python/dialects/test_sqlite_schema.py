@@ -6,40 +6,26 @@ Trees are compared with every meta squeezed to "start-end#id" (see
 query_trees.py), so the fragments pin spans and node ids exactly.
 """
 
-import json
-import pathlib
+import functools
 import sqlite3
-import sys
 
 import pytest
 
+import helpers
 import korvel
+from helpers import ident, load_document, symbol_text
+import query_trees
+from tree_compare import round_trip_fault
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-import query_trees  # noqa: E402
-from tree_compare import round_trip_fault  # noqa: E402
-
-
-def statement(sql):
-    (stmt,) = query_trees.statements(sql, "sqlite")
-    return stmt
-
-
-def error(sql):
-    return query_trees.error(sql, "sqlite")
+statement = functools.partial(helpers.statement, dialect="sqlite")
+error = functools.partial(helpers.error, dialect="sqlite")
 
 
 def texts(sql):
     """The squeezed statement of `sql` and a function giving a symbol's text."""
-    doc = json.loads(korvel.parse(sql, dialect="sqlite"))
-    base = doc["resolver"]["dynamic_base"]
-    words = {e["symbol"]: e["text"] for e in doc["resolver"]["keyword_symbols"]}
+    doc = load_document(korvel.parse(sql, dialect="sqlite"))
     (stmt,) = query_trees.squeeze(doc["statements"])
-    return stmt, lambda symbol: words[symbol] if symbol < base else doc["symbols"][symbol - base]
-
-
-def ident(sym, meta):
-    return {"sym": sym, "quote": "None", "meta": meta}
+    return stmt, lambda symbol: symbol_text(doc, symbol)
 
 
 def col(sym, start, end, ident_id):
@@ -384,7 +370,7 @@ def test_column_defaults_as_sqlite_reads_them(sql, options):
 
 @pytest.mark.parametrize("dialect", ["lenient", "duckdb", "sqlite"])
 def test_a_default_stops_before_a_keyword_predicate(dialect):
-    doc = json.loads(korvel.parse("CREATE TABLE t (a INT DEFAULT 0 NOT NULL)", dialect))
+    doc = load_document(korvel.parse("CREATE TABLE t (a INT DEFAULT 0 NOT NULL)", dialect))
     c = doc["statements"][0]["CreateTable"]["create"]["body"]["Definition"]["elements"][0]["Column"]["column"]
     assert [next(iter(k["option"])) for k in c["constraints"]] == ["Default", "NotNull"]
     with pytest.raises(korvel.SqlParseError, match="found IS"):

@@ -2,11 +2,10 @@
 function: the DEFINER clause reaches the routine, and the text renders back
 as written (canonical spellings aside)."""
 
-import json
-
 import pytest
 
 import korvel
+from helpers import load_document
 
 
 @pytest.mark.parametrize("sql, rendered, variant", [
@@ -21,6 +20,6 @@ import korvel
      "CREATE DEFINER = u FUNCTION f() RETURNS INTEGER RETURN 1", "CreateFunction"),
 ])
 def test_definer_led_routines(sql, rendered, variant):
-    (statement,) = json.loads(korvel.parse(sql, "lenient"))["statements"]
+    (statement,) = load_document(korvel.parse(sql, "lenient"))["statements"]
     assert list(statement) == [variant]
     assert korvel.render_sql(sql, "lenient") == rendered

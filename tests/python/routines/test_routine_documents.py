@@ -9,6 +9,7 @@ import json
 import pytest
 
 import korvel
+from helpers import ident, load_document
 
 
 def span(text, piece, nth=0):
@@ -43,7 +44,7 @@ def column_a(ids, where):
 def render(source, build):
     ids = Ids()
     whole = {"start": 0, "end": len(source)}
-    doc = json.loads(korvel.parse("SELECT 1", dialect="lenient"))
+    doc = load_document(korvel.parse("SELECT 1", dialect="lenient"))
     doc["source"] = source
     doc["statements"] = [build(ids, whole)]
     return korvel.render_document(json.dumps(doc), dialect="lenient")
@@ -111,12 +112,13 @@ def shifted(tree, by):
 
 
 def body_statement(source, text):
-    (stmt,) = json.loads(korvel.parse(text, dialect="lenient"))["statements"]
+    (stmt,) = load_document(korvel.parse(text, dialect="lenient"))["statements"]
     return shifted(stmt, source.index(text))
 
 
-def ident(ids, source, text, sym):
-    return {"sym": sym, "quote": "None", "meta": ids.meta(span(source, text))}
+def ident_of(ids, source, text, sym):
+    """The identifier `text` of `source`, with the next id of `ids`."""
+    return ident(sym, ids.meta(span(source, text)))
 
 
 # Vocabulary symbols: a 1, admin 12, c 61, p 534, t 758.
@@ -127,12 +129,12 @@ EVENT = "ALTER DEFINER = CURRENT_USER() EVENT p DO DELETE FROM t"
 def stored_trigger(ids, whole):
     source = STORED_TRIGGER
     ids.n = 100  # after the body's own ids
-    definer = {"Account": {"user": ident(ids, source, "admin", 12), "host": ident(ids, source, "c", 61),
+    definer = {"Account": {"user": ident_of(ids, source, "admin", 12), "host": ident_of(ids, source, "c", 61),
                            "meta": ids.meta(span(source, "admin@c"))}}
-    ordering = {"Follows": {"anchor": ident(ids, source, "a", 1), "meta": ids.meta(span(source, "FOLLOWS a"))}}
-    record = {"definer": definer, "if_not_exists": False, "name": [ident(ids, source, "p", 534)],
+    ordering = {"Follows": {"anchor": ident_of(ids, source, "a", 1), "meta": ids.meta(span(source, "FOLLOWS a"))}}
+    record = {"definer": definer, "if_not_exists": False, "name": [ident_of(ids, source, "p", 534)],
               "timing": "Before", "event": {"Insert": {"meta": ids.meta(span(source, "INSERT"))}},
-              "table": [ident(ids, source, "t", 758)], "ordering": ordering,
+              "table": [ident_of(ids, source, "t", 758)], "ordering": ordering,
               "body": body_statement(source, "DELETE FROM t"), "meta": ids.meta(whole)}
     return {"CreateStoredTrigger": {"create": record, "meta": ids.meta(whole)}}
 
@@ -141,7 +143,7 @@ def alter_event(ids, whole):
     source = EVENT
     ids.n = 100
     definer = {"CurrentUser": {"parens": True, "meta": ids.meta(span(source, "CURRENT_USER()"))}}
-    record = {"definer": definer, "name": [ident(ids, source, "p", 534)], "schedule": None, "on_completion": None,
+    record = {"definer": definer, "name": [ident_of(ids, source, "p", 534)], "schedule": None, "on_completion": None,
               "rename_to": None, "status": None, "comment": None, "body": body_statement(source, "DELETE FROM t"),
               "meta": ids.meta(whole)}
     return {"AlterEvent": {"alter": record, "meta": ids.meta(whole)}}

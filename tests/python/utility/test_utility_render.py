@@ -9,6 +9,7 @@ import json
 import pytest
 
 import korvel
+from helpers import ident, load_document
 from tree_compare import round_trip_fault
 
 SAME = None
@@ -238,7 +239,7 @@ def test_nested_copy_into_option_lists_end_in_the_recursion_error(dialect):
 def _render_statement(build):
     """Renders the statement `build(sym)` makes, where sym(text) is the
     symbol of a name of the document's own table."""
-    document = json.loads(korvel.parse("SELECT d, ix, tx", dialect="lenient"))
+    document = load_document(korvel.parse("SELECT d, ix, tx", dialect="lenient"))
     base = document["resolver"]["dynamic_base"]
 
     def sym(text):
@@ -253,7 +254,7 @@ def _meta(node_id):
 
 
 def _ident(sym, node_id):
-    return {"sym": sym, "quote": "None", "meta": _meta(node_id)}
+    return ident(sym, _meta(node_id))
 
 
 @pytest.mark.parametrize(("spelling", "if_exists", "expected"), [

@@ -1,0 +1,187 @@
+"""Helpers shared by the Python tests.
+
+Reading parse documents: every parse document carries the resolver, the
+same 894-entry keyword table each time (about 26 KB of the document). Decoding
+it dominates the cost of reading a small document, so `load_document` decodes
+each distinct resolver text once per test run and splices the decoded value
+into the rest of the document, which it decodes as usual. The result equals
+`json.loads(document)`; its "resolver" member is shared between documents and
+must not be changed.
+"""
+
+import json
+import os
+import pathlib
+import subprocess
+
+import pytest
+
+import korvel
+
+_RESOLVER_KEY = '"resolver":'
+_DECODER = json.JSONDecoder()
+# raw resolver text -> (decoded resolver, {keyword symbol: text})
+_RESOLVERS = {}
+# id(decoded resolver) -> (decoded resolver, {keyword symbol: text})
+_WORDS = {}
+
+
+def _resolver_at(document, start):
+    """(decoded resolver, end) of the resolver value starting at `start`."""
+    for raw, (value, _) in _RESOLVERS.items():
+        if document.startswith(raw, start):
+            return value, start + len(raw)
+    value, end = _DECODER.raw_decode(document, start)
+    words = {e["symbol"]: e["text"] for e in value["keyword_symbols"]}
+    _RESOLVERS[document[start:end]] = (value, words)
+    _WORDS[id(value)] = (value, words)
+    return value, end
+
+
+def load_document(document):
+    """`json.loads(document)` for a parse document, with the resolver decoded
+    once per distinct text."""
+    at = document.rfind(_RESOLVER_KEY)
+    if at >= 0:
+        start = at + len(_RESOLVER_KEY)
+        try:
+            resolver, end = _resolver_at(document, start)
+        except (ValueError, KeyError, TypeError):
+            return json.loads(document)
+        doc = json.loads(document[:start] + "0" + document[end:])
+        # A document whose last "resolver" member is not its own: read it whole.
+        if isinstance(doc, dict) and doc.get("resolver") == 0 and type(doc["resolver"]) is int:
+            doc["resolver"] = resolver
+            return doc
+    return json.loads(document)
+
+
+def keyword_texts(doc):
+    """{keyword symbol: text} of a decoded parse document's resolver."""
+    resolver = doc["resolver"]
+    cached = _WORDS.get(id(resolver))
+    if cached is not None and cached[0] is resolver:
+        return cached[1]
+    return {e["symbol"]: e["text"] for e in resolver["keyword_symbols"]}
+
+
+def symbol_text(doc, symbol):
+    """The text of a symbol of a decoded parse document."""
+    base = doc["resolver"]["dynamic_base"]
+    if symbol < base:
+        return keyword_texts(doc)[symbol]
+    return doc["symbols"][symbol - base]
+
+
+# The schema_dump tool prints the tree's reflection (and, with
+# --expectations, the reader's messages on inputs of the wrong shape); the
+# reader tests compare both with reader_tables.json. It is built beside the
+# C++ tests: in build/dev by a developer build, in build/wheel by the install
+# command; KORVEL_SCHEMA_DUMP names another.
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCHEMA_DUMP_BUILDS = ("dev", "wheel")
+READER_TABLES = json.loads(pathlib.Path(__file__).with_name("reader_tables.json").read_text())
+
+
+def schema_dump_path():
+    """The schema_dump to run, or None when there is none: KORVEL_SCHEMA_DUMP
+    when set, else the most recently built of build/dev and build/wheel."""
+    configured = os.environ.get("KORVEL_SCHEMA_DUMP")
+    if configured:
+        tool = pathlib.Path(configured)
+        return tool if tool.is_file() else None
+    built = [tool for tool in (ROOT / "build" / b / "schema_dump" for b in SCHEMA_DUMP_BUILDS) if tool.is_file()]
+    return max(built, key=lambda tool: tool.stat().st_mtime, default=None)
+
+
+def schema_dump_missing():
+    """What to build when no schema_dump is found."""
+    configured = os.environ.get("KORVEL_SCHEMA_DUMP")
+    where = (f"KORVEL_SCHEMA_DUMP={configured} names no file" if configured else
+             "no schema_dump in " + " or ".join(str(ROOT / "build" / b) for b in SCHEMA_DUMP_BUILDS))
+    return (f"{where}: the reader tests compare its output with reader_tables.json. Build it with "
+            "`cmake -S . -B build/dev -G Ninja -DKORVEL_BUILD_TESTS=ON && cmake --build build/dev "
+            "--target schema_dump`, or run the install command of README.md (build/wheel), "
+            "or set KORVEL_SCHEMA_DUMP to the tool's path")
+
+
+def run_schema_dump(*args):
+    """The decoded output of `schema_dump *args`."""
+    tool = schema_dump_path()
+    if tool is None:
+        pytest.fail(schema_dump_missing(), pytrace=False)
+    return json.loads(subprocess.run([str(tool), *args], check=True, capture_output=True, text=True).stdout)
+
+
+# ---- squeezed trees, errors and identifiers ---------------------------------------------
+#
+# The tree tests compare fragments of parse documents with every node's meta
+# squeezed to "start-end#id", so an expected fragment pins spans and node ids
+# at a glance. Identifiers keep their symbol numbers, or show their texts:
+# `texts="symbols"` names every `sym` by the resolver and the document's own
+# symbols, `texts="source"` names each identifier by its text in the source
+# (without its quotes).
+
+
+def squeeze(o, source=None):
+    """The tree `o` with every meta squeezed; with `source`, each identifier's
+    `sym` is its text in `source`."""
+    if isinstance(o, dict):
+        if set(o) == {"span", "node_id"}:
+            return f'{o["span"]["start"]}-{o["span"]["end"]}#{o["node_id"]}'
+        out = {k: squeeze(v, source) for k, v in o.items()}
+        if source is not None and "sym" in o and "meta" in o and "quote" in o:
+            span = o["meta"]["span"]
+            text = source[span["start"]:span["end"]]
+            out["sym"] = text if o["quote"] == "None" else text[1:-1]
+        return out
+    if isinstance(o, list):
+        return [squeeze(x, source) for x in o]
+    return o
+
+
+def _with_symbol_texts(doc, o):
+    if isinstance(o, dict):
+        return {k: symbol_text(doc, v) if k == "sym" else _with_symbol_texts(doc, v) for k, v in o.items()}
+    if isinstance(o, list):
+        return [_with_symbol_texts(doc, x) for x in o]
+    return o
+
+
+def statements(sql, dialect="lenient", *, texts=None, **kw):
+    """The squeezed statements of `sql` parsed under `dialect` (keywords `kw`
+    go to korvel.parse); `texts` as above."""
+    doc = load_document(korvel.parse(sql, dialect=dialect, **kw))
+    if texts == "symbols":
+        return squeeze(_with_symbol_texts(doc, doc["statements"]))
+    if texts == "source":
+        return squeeze(doc["statements"], doc["source"])
+    assert texts is None, texts
+    return squeeze(doc["statements"])
+
+
+def statement(sql, dialect="lenient", *, texts=None, **kw):
+    """The one squeezed statement of `sql`."""
+    (stmt,) = statements(sql, dialect, texts=texts, **kw)
+    return stmt
+
+
+def error(sql, dialect="lenient", **kw):
+    """(expected, found, start, end) of the parse error `sql` gives under `dialect`."""
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, dialect=dialect, **kw)
+    e = info.value
+    return (e.expected, e.found, e.span_start, e.span_end)
+
+
+def ident(sym, *meta, quote="None"):
+    """An identifier as a squeezed tree holds it: `ident(sym, meta)` with its
+    squeezed meta, or `ident(sym, start, end, node_id)`; its quote style as a
+    last argument or keyword."""
+    if len(meta) in (2, 4):
+        *meta, quote = meta
+    if len(meta) == 3:
+        start, end, node_id = meta
+        meta = [f"{start}-{end}#{node_id}"]
+    (meta,) = meta
+    return {"sym": sym, "quote": quote, "meta": meta}
