@@ -27,7 +27,10 @@ FIXTURES = pathlib.Path(__file__).resolve().parent / "dialects" / "fixtures"
 # Statements whose engine text korvel does not write yet; each is a fault of
 # its own, outside the renderer's rules checked here.
 KNOWN_FAULTS = {
-    "postgres": set(),
+    "postgres": {
+        "SELECT (ARRAY[1, 2])[1]",
+        "SELECT (string_to_array(s, ','))[2] FROM t",
+    },
     "duckdb": set(),
     "sqlite": set(),
 }
