@@ -176,12 +176,12 @@ def test_engine_forms_render_and_round_trip(dialect, sql, canonical):
     assert comparable(korvel.parse(wrapped, dialect=dialect)) == comparable(document)
 
 
-@pytest.mark.parametrize("sql, pretty", [
-    ("select cast('x' as char character set utf8)", "SELECT CAST('x' AS CHAR CHARACTER SET utf8)"),
-    ("select f(\"a b\" => 1)", 'SELECT f("a b" => 1)'),
+@pytest.mark.parametrize("dialect, sql, pretty", [
+    ("mysql", "select cast('x' as char character set utf8)", "SELECT CAST('x' AS CHAR CHARACTER SET utf8)"),
+    ("postgres", "select f(\"a b\" => 1)", 'SELECT f("a b" => 1)'),
 ])
-def test_pretty_printer_keeps_the_forms(sql, pretty):
-    assert korvel.format(sql, dialect="mysql" if "cast" in sql else "postgres") == pretty
+def test_pretty_printer_keeps_the_forms(dialect, sql, pretty):
+    assert korvel.format(sql, dialect=dialect) == pretty
 
 
 def test_redacted_argument_name_and_character_set():
