@@ -7,12 +7,13 @@ from helpers import keyword_texts, load_document
 
 # Members that only record how the source spelt something; canonical
 # rendering writes one spelling for each (AS before aliases, INTEGER for INT,
-# `<>` for `!=`, LEFT JOIN for LEFT OUTER JOIN, ...) and drops character-set
-# annotations of types; the noise words of transaction statements (WORK,
+# `<>` for `!=`, LEFT JOIN for LEFT OUTER JOIN, ...) and one of SHOW CHARSET
+# and SHOW CHARACTER SET (a flag of the listing; the character set of a type
+# is content and is kept); the noise words of transaction statements (WORK,
 # TRANSACTION, SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET; ALTER
 # TABLE always writes COLUMN and SET DATA TYPE, and a foreign key writes ON
 # DELETE before ON UPDATE; TRUNCATE always writes TABLE.
-SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "charset", "block",
+SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "block",
              "savepoint_keyword", "privileges_keyword", "assignment", "column_keyword", "set_data",
              "update_before_delete", "table_keyword"}
 # Spelling values that sit beside real content: member -> {source: canonical}.
@@ -41,7 +42,8 @@ def comparable(document):
         if isinstance(value, dict):
             if "NotEq" in value:
                 return "NotEq"
-            return {k: strip(v, k) for k, v in value.items() if k != "meta" and k not in SPELLINGS}
+            return {k: strip(v, k) for k, v in value.items()
+                    if k != "meta" and k not in SPELLINGS and not (k == "charset" and isinstance(v, bool))}
         if isinstance(value, list):
             return [strip(v) for v in value]
         if isinstance(value, int) and not isinstance(value, bool) and member in SYMBOL_MEMBERS:

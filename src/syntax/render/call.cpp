@@ -26,10 +26,35 @@ bool render_keyword_operand(const Expr& operand, const RenderContext& ctx, Rende
   return wrap ? out.put(')') : true;
 }
 
+// An argument's name keeps only its text, so it is quoted whenever the text
+// would not read back as a bare name: a character outside the ASCII name
+// characters, or a keyword the target refuses as a name.
+bool render_arg_name(Symbol name, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.redacted()) return out.put("id");
+  const std::string_view text = resolve_symbol_text(ctx, name);
+  const DialectFeatures& f = ctx.features();
+  bool bare = !text.empty();
+  for (size_t i = 0; bare && i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    bare = byte < 0x80 && (f.byte_classes[byte] & (i == 0 ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
+  }
+  if (bare) {
+    const KeywordId keyword = lookup_keyword(text);
+    bare = keyword == NO_KEYWORD || !f.reserved_identifiers.contains(keyword);
+  }
+  if (bare || f.identifier_quote_count == 0) return out.put(text);
+  const QuotePair pair = f.identifier_quote_pairs[0];
+  const char close = static_cast<char>(pair.close);
+  const char open = pair.open == NO_OPEN_QUOTE ? close : static_cast<char>(pair.open);
+  out.put(open);
+  out.put(escape_quoted(text, close, std::string{close, close}));
+  return out.put(close);
+}
+
 bool render_arg(const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
   if (arg.variadic) out.put("VARIADIC ");
   if (arg.name) {
-    out.put(ctx.redacted() ? std::string_view("id") : resolve_symbol_text(ctx, *arg.name));
+    KORVEL_RENDER_TRY(render_arg_name(*arg.name, ctx, out));
     out.put(arg.syntax == ArgumentSpelling::ColonEquals ? " := " : " => ");
   }
   return render_expr(arg.value, ctx, out);

@@ -1,6 +1,7 @@
 // CREATE SCHEMA, CREATE / ALTER VIEW with their view options, CREATE INDEX,
 // CREATE TYPE, the generic DROP, DROP EVENT and DROP TRANSFORM.
 #include "syntax/fault.h"
+#include "syntax/render/ddl_table.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -49,15 +50,6 @@ bool render_view_body(List<Ident> columns, const Query& query, std::optional<Vie
     static constexpr std::string_view options[] = {" WITH CHECK OPTION", " WITH CASCADED CHECK OPTION",
                                                    " WITH LOCAL CHECK OPTION"};
     out.put(options[size_t(*check_option)]);
-  }
-  return true;
-}
-
-bool render_index_columns(List<IndexColumn> columns, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < columns.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(*columns[i].expr, ctx, out));
-    render_sort_suffix(columns[i].asc, columns[i].nulls_first, out);
   }
   return true;
 }
@@ -123,7 +115,7 @@ bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderO
     KORVEL_RENDER_TRY(render_ident(*s.using_, ctx, out));
   }
   out.put(" (");
-  KORVEL_RENDER_TRY(render_index_columns(s.columns, ctx, out));
+  KORVEL_RENDER_TRY(render_index_columns(s.columns, false, ctx, out));
   out.put(')');
   if (s.predicate) {
     out.put(" WHERE ");

@@ -10,24 +10,62 @@ namespace {
 
 bool render_storage_parameters(List<TableStorageParameter> params, const RenderContext& ctx, RenderOut& out);
 
-// A key column is a name with an optional COLLATE: written bare in every
-// mode, since the key-column grammar reads no parenthesized expression.
-bool render_key_column(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
-  const auto* collate = std::get_if<Expr::Collate>(&expr.v);
-  if (collate == nullptr) return render_expr(expr, ctx, out);
-  KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
-  out.put(" COLLATE ");
-  return render_qualified_name(collate->collate->collation, ctx, out);
+bool is_single_name(const Expr& expr) {
+  const auto* column = std::get_if<Expr::Column>(&expr.v);
+  return column != nullptr && column->name.size() == 1;
 }
 
-bool render_index_columns(List<IndexColumn> columns, const RenderContext& ctx, RenderOut& out) {
+// `name(n)`: the call a column with a prefix length reads as.
+bool is_prefix_length(const FunctionCall& call) {
+  return call.name.size() == 1 && call.args.size() == 1 && !call.args[0].name && !call.args[0].variadic &&
+         std::holds_alternative<Expr::Literal>(call.args[0].value.v) &&
+         std::holds_alternative<LiteralKind::Integer>(
+             std::get<Expr::Literal>(call.args[0].value.v).literal.kind.v) &&
+         !call.quantifier && !call.wildcard && call.order_by.empty() && !call.within_group && !call.separator &&
+         !call.filter && !call.over && !call.null_treatment && !call.window_tail;
+}
+
+// MySQL reads a bare call in a key part as a column with a prefix length;
+// any other call is a functional key part there, written in parentheses.
+bool is_bare_key_part(const Expr& expr, const RenderContext& ctx) {
+  if (is_single_name(expr)) return true;
+  const auto* function = std::get_if<Expr::Function>(&expr.v);
+  if (function == nullptr) return false;
+  return ctx.options.dialect != Dialect::Mysql || is_prefix_length(*function->call);
+}
+
+}  // namespace
+
+// An index column reads a bare name or a bare function call; any other
+// expression only inside its own parentheses (MySQL's functional key part,
+// PostgreSQL's expression column). Where a bare call is read as a prefix
+// length, every other call is parenthesized too. A COLLATE over a name stays
+// bare where the caller says so: the key columns of a constraint read
+// `name COLLATE c` and no parenthesized expression.
+bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const RenderContext& ctx,
+                          RenderOut& out) {
   for (uint32_t i = 0; i < columns.size(); ++i) {
     if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_key_column(*columns[i].expr, ctx, out));
+    const Expr& expr = *columns[i].expr;
+    const auto* collate = std::get_if<Expr::Collate>(&expr.v);
+    if (collate != nullptr && bare_collate && is_single_name(*collate->collate->expr)) {
+      // Written by hand: parenthesized mode would wrap the COLLATE form.
+      KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
+      out.put(" COLLATE ");
+      KORVEL_RENDER_TRY(render_qualified_name(collate->collate->collation, ctx, out));
+      KORVEL_RENDER_TRY(render_sort_suffix(columns[i].asc, columns[i].nulls_first, out));
+      continue;
+    }
+    bool bare = is_bare_key_part(expr, ctx);
+    if (!bare) out.put('(');
+    KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
+    if (!bare) out.put(')');
     KORVEL_RENDER_TRY(render_sort_suffix(columns[i].asc, columns[i].nulls_first, out));
   }
   return true;
 }
+
+namespace {
 
 bool render_include(List<Ident> include, const RenderContext& ctx, RenderOut& out) {
   if (include.empty()) return true;
@@ -101,7 +139,7 @@ bool render_constraint_kind(const TableConstraint& kind, const RenderContext& ct
   using C = TableConstraint;
   if (const auto* pk = std::get_if<C::PrimaryKey>(&kind.v)) {
     out.put("PRIMARY KEY (");
-    KORVEL_RENDER_TRY(render_index_columns(pk->columns, ctx, out));
+    KORVEL_RENDER_TRY(render_index_columns(pk->columns, true, ctx, out));
     out.put(')');
     return render_include(pk->include, ctx, out);
   }
@@ -109,7 +147,7 @@ bool render_constraint_kind(const TableConstraint& kind, const RenderContext& ct
     out.put("UNIQUE");
     render_nulls_distinct(unique->nulls_not_distinct, out);
     out.put(" (");
-    KORVEL_RENDER_TRY(render_index_columns(unique->columns, ctx, out));
+    KORVEL_RENDER_TRY(render_index_columns(unique->columns, true, ctx, out));
     out.put(')');
     return render_include(unique->include, ctx, out);
   }

@@ -20,6 +20,9 @@ bool render_constraint_characteristics(const std::optional<ConstraintCharacteris
 // One identity or sequence option.
 bool render_sequence_option(const IdentityOption& option, const RenderContext& ctx, RenderOut& out);
 bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out);
+// The columns of an index or of a key, each with its sort order; a COLLATE
+// over a name is written bare when `bare_collate` is set.
+bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const RenderContext& ctx, RenderOut& out);
 bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, RenderOut& out);
 
 }  // namespace korvel

@@ -601,6 +601,21 @@ bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first
   return true;
 }
 
+namespace {
+
+// A count or offset of the FETCH form is read as a literal, a parameter or a
+// name; any other expression only inside parentheses (a subquery brings its
+// own).
+bool render_fetch_value(const Expr& value, const RenderContext& ctx, RenderOut& out) {
+  bool bare = std::holds_alternative<Expr::Literal>(value.v) || std::holds_alternative<Expr::Parameter>(value.v) ||
+              std::holds_alternative<Expr::Column>(value.v) || std::holds_alternative<Expr::Subquery>(value.v);
+  if (!bare) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(value, ctx, out));
+  return bare ? true : out.put(')');
+}
+
+}  // namespace
+
 bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) {
   const DialectFeatures& f = ctx.features();
   auto limit_offset = [&]() -> bool {
@@ -635,7 +650,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       bool wrote = false;
       if (limit.offset) {
         out.put("OFFSET ");
-        KORVEL_RENDER_TRY(render_expr(*limit.offset, ctx, out));
+        KORVEL_RENDER_TRY(render_fetch_value(*limit.offset, ctx, out));
         out.put(" ROWS");
         wrote = true;
       }
@@ -653,7 +668,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       out.put(pair);
       if (limit.limit) {
         out.put(' ');
-        KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
+        KORVEL_RENDER_TRY(render_fetch_value(*limit.limit, ctx, out));
       }
       out.put(rows);
       return out.put(*limit.with_ties ? "WITH TIES" : "ONLY");

@@ -51,9 +51,10 @@ bool render_name_with_precision_scale(std::string_view name, std::optional<int32
   return true;
 }
 
-bool render_charset_annotation(const std::optional<CharsetAnnotation>& a, Style style, const RenderContext& ctx,
-                               RenderOut& out) {
-  if (style != Style::Source || !a) return true;
+// Written in every style: the character set is part of the type the
+// statement makes, so a canonical text that dropped it would lose data.
+bool render_charset_annotation(const std::optional<CharsetAnnotation>& a, const RenderContext& ctx, RenderOut& out) {
+  if (!a) return true;
   if (a->charset) {
     switch (*a->charset) {
       case CharsetAnnotationKind::Named:
@@ -239,10 +240,9 @@ struct TypePrinter {
     return out.put(t.spelling == DoubleSpelling::DoublePrecision ? "DOUBLE PRECISION" : "DOUBLE");
   }
   bool operator()(const DataType::Text& t) {
-    if (style != Style::Source) return out.put("TEXT");
     static constexpr std::string_view names[] = {"TEXT", "TINYTEXT", "MEDIUMTEXT", "LONGTEXT"};
-    out.put(names[static_cast<size_t>(t.spelling)]);
-    return render_charset_annotation(t.charset, style, ctx, out);
+    out.put(style == Style::Source ? names[static_cast<size_t>(t.spelling)] : "TEXT");
+    return render_charset_annotation(t.charset, ctx, out);
   }
   bool operator()(const DataType::Blob& t) {
     static constexpr std::string_view names[] = {"BLOB", "TINYBLOB", "MEDIUMBLOB", "LONGBLOB"};
@@ -266,7 +266,7 @@ struct TypePrinter {
                             : style == Style::Standard ? (varying ? "CHARACTER VARYING" : "CHARACTER")
                                                        : (varying ? "VARCHAR" : "CHAR");
     render_name_with_length(name, t.size, out);
-    return render_charset_annotation(t.charset, style, ctx, out);
+    return render_charset_annotation(t.charset, ctx, out);
   }
   bool operator()(const DataType::Binary& t) {
     static constexpr std::string_view source[] = {"BINARY", "BINARY VARYING", "VARBINARY", "BYTEA"};
@@ -290,11 +290,11 @@ struct TypePrinter {
   bool operator()(const DataType::Interval& t) { return render_interval_type(t, out); }
   bool operator()(const DataType::Enum& t) {
     KORVEL_RENDER_TRY(render_enum_values("ENUM", t.values, ctx, out));
-    return render_charset_annotation(t.charset, style, ctx, out);
+    return render_charset_annotation(t.charset, ctx, out);
   }
   bool operator()(const DataType::Set& t) {
     KORVEL_RENDER_TRY(render_enum_values("SET", t.values, ctx, out));
-    return render_charset_annotation(t.charset, style, ctx, out);
+    return render_charset_annotation(t.charset, ctx, out);
   }
   bool operator()(const DataType::NumericModifier& t) {
     // A bare SIGNED / UNSIGNED / ZEROFILL is written without a leading blank.

@@ -37,7 +37,9 @@ TEST(RenderType, SpellingsPerStyle) {
       {ch(CharacterSpelling::Nchar, 5), "NCHAR(5)", "CHARACTER(5)", "CHAR(5)"},
       {ch(CharacterSpelling::NationalCharacterVarying, std::nullopt), "NATIONAL CHARACTER VARYING",
        "CHARACTER VARYING", "VARCHAR"},
-      {text_cs, "MEDIUMTEXT CHARACTER SET latin1 BINARY", "TEXT", "TEXT"},
+      // The character set is part of the type: every style keeps it.
+      {text_cs, "MEDIUMTEXT CHARACTER SET latin1 BINARY", "TEXT CHARACTER SET latin1 BINARY",
+       "TEXT CHARACTER SET latin1 BINARY"},
       {dec, "DEC(10, 2)", "DECIMAL(10, 2)", "NUMERIC(10, 2)"},
       {blob, "TINYBLOB", "BLOB", "BYTEA"},
       {boolean, "BOOL", "BOOLEAN", "BOOLEAN"},

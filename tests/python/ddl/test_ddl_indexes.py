@@ -41,7 +41,7 @@ def test_errors(sql, expected):
 
 @pytest.mark.parametrize("sql, canonical", [
     ("create unique index concurrently if not exists i on t using btree (a desc nulls last, (b + 1)) where a > 0",
-     "CREATE UNIQUE INDEX CONCURRENTLY IF NOT EXISTS i ON t USING btree (a DESC NULLS LAST, b + 1) WHERE a > 0"),
+     "CREATE UNIQUE INDEX CONCURRENTLY IF NOT EXISTS i ON t USING btree (a DESC NULLS LAST, (b + 1)) WHERE a > 0"),
     ("create index on t (a)", "CREATE INDEX ON t (a)"),
 ])
 def test_render(sql, canonical):

@@ -1,0 +1,200 @@
+"""Rendered SQL that the engines themselves read back.
+
+For each engine dialect a fixture holds real statements of every family (DDL
+with expression indexes, FETCH and LIMIT forms, named arguments, quoted names,
+...), one a line. Each is first checked against the engine's own parser; for
+each statement korvel accepts, the engine must read korvel's canonical text
+and the text `transpile` gives for the same dialect. The engines' parsers
+are optional: a dialect whose oracle is absent is skipped.
+
+- postgres: pglast (PostgreSQL's parser);
+- duckdb: duckdb.extract_statements;
+- sqlite: EXPLAIN over an empty in-memory database, where only a syntax
+  error counts (an unknown table or function is not one).
+"""
+
+import pathlib
+import sqlite3
+
+import pytest
+
+import korvel
+from documents import edit_document
+from tree_compare import comparable
+
+FIXTURES = pathlib.Path(__file__).resolve().parent / "dialects" / "fixtures"
+
+# Statements whose engine text korvel does not write yet; each is a fault of
+# its own, outside the renderer's rules checked here.
+KNOWN_FAULTS = {
+    "postgres": {
+        "SELECT (ARRAY[1, 2])[1]",
+        "SELECT (string_to_array(s, ','))[2] FROM t",
+    },
+    "duckdb": set(),
+    "sqlite": set(),
+}
+
+
+def _statements(dialect):
+    lines = (FIXTURES / f"oracle_{dialect}.sql").read_text(encoding="utf-8").splitlines()
+    return [line.strip().removesuffix(";") for line in lines if line.strip()]
+
+
+def _postgres_oracle():
+    pglast = pytest.importorskip("pglast")
+
+    def accepts(sql):
+        try:
+            pglast.parser.parse_sql(sql)
+        except pglast.parser.ParseError:
+            return False
+        return True
+
+    return accepts
+
+
+def _duckdb_oracle():
+    duckdb = pytest.importorskip("duckdb")
+
+    def accepts(sql):
+        try:
+            duckdb.extract_statements(sql)
+        except duckdb.ParserException:
+            return False
+        return True
+
+    return accepts
+
+
+_SQLITE_SYNTAX_ERRORS = ("syntax error", "incomplete input", "unrecognized token")
+
+
+def _sqlite_oracle():
+    def accepts(sql):
+        db = sqlite3.connect(":memory:")
+        try:
+            # EXPLAIN compiles the statement without running it; an EXPLAIN
+            # statement is compiled as it stands.
+            db.execute(sql if sql.lstrip().upper().startswith("EXPLAIN") else "EXPLAIN " + sql)
+        except sqlite3.OperationalError as e:
+            return not any(phrase in str(e) for phrase in _SQLITE_SYNTAX_ERRORS)
+        except sqlite3.Error:
+            return True  # read, then refused for something other than its syntax
+        finally:
+            db.close()
+        return True
+
+    return accepts
+
+
+ORACLES = {"postgres": _postgres_oracle, "duckdb": _duckdb_oracle, "sqlite": _sqlite_oracle}
+
+CASES = [(dialect, sql) for dialect in ORACLES for sql in _statements(dialect) if sql not in KNOWN_FAULTS[dialect]]
+
+
+@pytest.mark.parametrize("dialect, sql", CASES, ids=[f"{d}-{i}" for i, (d, _) in enumerate(CASES)])
+def test_engine_reads_the_canonical_and_transpiled_text(dialect, sql):
+    accepts = ORACLES[dialect]()
+    assert accepts(sql), "the fixture holds only statements the engine reads"
+    try:
+        korvel.parse(sql, dialect=dialect)
+    except (korvel.KorvelError, NotImplementedError):
+        return  # korvel refuses it: nothing is rendered
+    canonical = korvel.render_sql(sql, dialect=dialect)
+    assert accepts(canonical), canonical
+    transpiled = korvel.transpile(sql, source_dialect=dialect, target_dialect=dialect)
+    assert accepts(transpiled), transpiled
+
+
+@pytest.mark.parametrize("dialect", list(ORACLES))
+def test_fixture_statements_are_distinct(dialect):
+    statements = _statements(dialect)
+    assert len(statements) == len(set(statements))
+    assert KNOWN_FAULTS[dialect] <= set(statements)
+
+
+# ---------------------------------------------------------------------------
+# The forms an engine reads only as written: parenthesized index expressions
+# and FETCH counts, quoted argument names, character sets of types
+# ---------------------------------------------------------------------------
+
+@pytest.mark.parametrize("dialect, sql, canonical", [
+    # an index column that is neither a name nor a call is parenthesized
+    ("postgres", "create index i on t ((a / b))", "CREATE INDEX i ON t ((a / b))"),
+    ("postgres", "create unique index i on t (a desc nulls last, (b + 1)) where a > 0",
+     "CREATE UNIQUE INDEX i ON t (a DESC NULLS LAST, (b + 1)) WHERE a > 0"),
+    ("postgres", 'CREATE INDEX i ON t (lower(a), (a COLLATE "C"), (t.a), (-a) DESC, (a::TEXT))',
+     'CREATE INDEX i ON t (lower(a), (a COLLATE "C"), (t.a), (-a) DESC, (a::TEXT))'),
+    ("duckdb", "CREATE INDEX i ON t (a, (b + 1), (a || b))", "CREATE INDEX i ON t (a, (b + 1), (a || b))"),
+    ("sqlite", "CREATE INDEX i ON t (a / b, b COLLATE NOCASE DESC, lower(c))",
+     "CREATE INDEX i ON t ((a / b), (b COLLATE NOCASE) DESC, lower(c))"),
+    ("lenient", "CREATE INDEX ON t ((a + 1) NULLS FIRST, f(x))", "CREATE INDEX ON t ((a + 1) NULLS FIRST, f(x))"),
+    # mysql: a functional key part is ((expr)); a bare call is a prefix length
+    ("mysql", "CREATE INDEX i ON t ((a + b), c(10), (lower(d)) DESC, (f(1, 2)))",
+     "CREATE INDEX i ON t ((a + b), c(10), (lower(d)) DESC, (f(1, 2)))"),
+    # key columns of a constraint: a name, with COLLATE, stays bare
+    ("sqlite", "CREATE TABLE t (a INT, PRIMARY KEY (a COLLATE NOCASE DESC), UNIQUE (a))",
+     "CREATE TABLE t (a INTEGER, PRIMARY KEY (a COLLATE NOCASE DESC), UNIQUE (a))"),
+    # a FETCH count or offset that is not a literal, parameter or name
+    ("postgres", "SELECT * FROM t ORDER BY a FETCH FIRST (NULL + 1) ROWS WITH TIES",
+     "SELECT * FROM t ORDER BY a FETCH FIRST (NULL + 1) ROWS WITH TIES"),
+    ("postgres", "SELECT * FROM t ORDER BY a OFFSET (1 + 1) ROWS FETCH NEXT (2 * n) ROW ONLY",
+     "SELECT * FROM t ORDER BY a OFFSET (1 + 1) ROWS FETCH FIRST (2 * n) ROWS ONLY"),
+    ("postgres", "SELECT * FROM t ORDER BY a FETCH FIRST -1 ROWS ONLY",
+     "SELECT * FROM t ORDER BY a FETCH FIRST (-1) ROWS ONLY"),
+    ("postgres", "SELECT * FROM t ORDER BY a OFFSET $1 ROWS FETCH FIRST n ROWS ONLY",
+     "SELECT * FROM t ORDER BY a OFFSET $1 ROWS FETCH FIRST n ROWS ONLY"),
+    ("postgres", "SELECT * FROM t ORDER BY a FETCH FIRST (SELECT 3) ROWS ONLY",
+     "SELECT * FROM t ORDER BY a FETCH FIRST (SELECT 3) ROWS ONLY"),
+    ("duckdb", "SELECT * FROM t ORDER BY a FETCH FIRST abs(-3) ROWS ONLY",
+     "SELECT * FROM t ORDER BY a FETCH FIRST (abs(-3)) ROWS ONLY"),
+    # a named argument's name is quoted when it would not read back bare
+    ("duckdb", "SELECT union_value(\"member name 1\" := 'hello')",
+     "SELECT union_value(\"member name 1\" := 'hello')"),
+    ("duckdb", 'SELECT f("a b" := 1)', 'SELECT f("a b" := 1)'),
+    ("postgres", 'SELECT f("select" => 1, "a""b" => 2, "x" => 3, _y1 => 4)',
+     'SELECT f("select" => 1, "a""b" => 2, x => 3, _y1 => 4)'),
+    ("lenient", 'SELECT f("é" => 1, "1a" => 2)', 'SELECT f("é" => 1, "1a" => 2)'),
+    # character sets of types are kept in every mode, as written
+    ("mysql", "SELECT CAST('x' AS CHAR CHARACTER SET utf8)", "SELECT CAST('x' AS CHARACTER CHARACTER SET utf8)"),
+    ("mysql", "CREATE TABLE t (a VARCHAR(10) CHARACTER SET utf8mb4)",
+     "CREATE TABLE t (a CHARACTER VARYING(10) CHARACTER SET utf8mb4)"),
+    ("mysql", "CREATE TABLE t (a MEDIUMTEXT CHARACTER SET latin1 BINARY, b CHAR(3) ASCII, c ENUM('x') CHARSET utf8, "
+              "d SET('y') CHARACTER SET utf8 BINARY, e CHAR UNICODE)",
+     "CREATE TABLE t (a TEXT CHARACTER SET latin1 BINARY, b CHARACTER(3) ASCII, c ENUM('x') CHARACTER SET utf8, "
+     "d SET('y') CHARACTER SET utf8 BINARY, e CHARACTER UNICODE)"),
+])
+def test_engine_forms_render_and_round_trip(dialect, sql, canonical):
+    assert korvel.render_sql(sql, dialect=dialect) == canonical
+    assert korvel.render_sql(canonical, dialect=dialect) == canonical
+    document = korvel.parse(sql, dialect=dialect)
+    assert korvel.render_document(document, dialect=dialect) == canonical
+    assert korvel.transpile(sql, source_dialect=dialect, target_dialect=dialect) == canonical
+    assert comparable(korvel.parse(canonical, dialect=dialect)) == comparable(document)
+    wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    assert comparable(korvel.parse(wrapped, dialect=dialect)) == comparable(document)
+
+
+@pytest.mark.parametrize("dialect, sql, pretty", [
+    ("mysql", "select cast('x' as char character set utf8)", "SELECT CAST('x' AS CHAR CHARACTER SET utf8)"),
+    ("postgres", "select f(\"a b\" => 1)", 'SELECT f("a b" => 1)'),
+])
+def test_pretty_printer_keeps_the_forms(dialect, sql, pretty):
+    assert korvel.format(sql, dialect=dialect) == pretty
+
+
+def test_redacted_argument_name_and_character_set():
+    assert korvel.render_sql('SELECT f("a b" => 1)', dialect="postgres", mode="redacted") == "SELECT id(id => ?)"
+    assert korvel.render_sql("SELECT CAST(a AS CHAR CHARACTER SET utf8)", dialect="mysql", mode="redacted") == (
+        "SELECT CAST(id AS CHARACTER CHARACTER SET id)")
+
+
+def test_constraint_key_expression_from_a_document_is_parenthesized():
+    def negate_key(statements):
+        constraint = statements[0]["CreateTable"]["create"]["body"]["Definition"]["elements"][1]
+        key = constraint["Constraint"]["constraint"]["constraint"]["Unique"]["columns"][0]
+        key["expr"] = {"UnaryOp": {"op": "Minus", "expr": key["expr"], "meta": key["expr"]["Column"]["meta"]}}
+
+    document = edit_document(korvel.parse("CREATE TABLE t (a INT, UNIQUE (a))"), negate_key)
+    assert korvel.render_document(document) == "CREATE TABLE t (a INTEGER, UNIQUE ((-a)))"
