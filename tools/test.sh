@@ -1,22 +1,56 @@
 #!/usr/bin/env bash
-# Runs the whole test suite: the C++ tests built beside the extension by the
-# install step, then the Python tests against the installed package.
+# Runs the whole test suite: installs what it needs (pytest, hypothesis, the
+# optional engine oracles, GoogleTest), builds the C++ tests and schema_dump in
+# the build folder of the install step (build/wheel, so nothing the installed
+# module is made of is compiled twice), runs them, then runs the Python tests
+# against the installed package. Extra arguments go to pytest.
+#   bash tools/test.sh
+#   bash tools/test.sh -k round_trip
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/wheel
-if [ -f "$build/CMakeCache.txt" ]; then
-  cmake --build "$build"
-  # Without GoogleTest the configure step leaves the C++ tests out (with only
-  # a warning) and ctest would find nothing to run and report success.
-  listed=$(ctest --test-dir "$build" -N)
-  if ! grep -q '^Total Tests: [1-9]' <<<"$listed"; then
-    echo "no C++ tests were built in $build: GoogleTest (libgtest-dev) was missing when it was configured;" \
-         "install libgtest-dev, remove $build and run the install command of README.md again" >&2
-    exit 1
-  fi
-  ctest --test-dir "$build" --output-on-failure --no-tests=error
-else
-  echo "no C++ build in $build: run the install command of README.md first" >&2
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  echo "no build in $build: run the install command of README.md first" >&2
   exit 1
 fi
-python -m pytest -q tests/python "$@"
+
+python -m pip install -q "pytest>=7" hypothesis
+# Real engines' parsers, used as outside oracles: their tests skip when absent.
+python -m pip install -q pglast duckdb \
+  || echo "the optional oracles (pglast, duckdb) could not be installed: their tests skip" >&2
+
+# GoogleTest, for the C++ tests. Installed through the system's package manager
+# when it is missing and we may install; otherwise one clear message, before
+# anything is built.
+have_gtest() {
+  [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] ||
+    { [ -n "${GTEST_ROOT:-}" ] && [ -f "$GTEST_ROOT/include/gtest/gtest.h" ]; }
+}
+if ! have_gtest; then
+  sudo=()
+  if [ "$(id -u)" != 0 ] && sudo -n true 2>/dev/null; then sudo=(sudo -n); fi
+  if command -v apt-get >/dev/null && { [ "$(id -u)" = 0 ] || [ ${#sudo[@]} -gt 0 ]; }; then
+    echo "+ installing GoogleTest (libgtest-dev)"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq libgtest-dev >/dev/null
+  fi
+  if ! have_gtest; then
+    echo "GoogleTest is missing and could not be installed here: install the package libgtest-dev" \
+         "(or point GTEST_ROOT at a GoogleTest installation) and run this again" >&2
+    exit 1
+  fi
+fi
+
+# The C++ tests and schema_dump are built beside the installed module, from
+# the same objects; the install step itself builds only the module.
+cmake -S . -B "$build" -DKORVEL_BUILD_TESTS=ON >/dev/null
+cmake --build "$build"
+listed=$(ctest --test-dir "$build" -N)
+if ! grep -q '^Total Tests: [1-9]' <<<"$listed" || [ ! -x "$build/schema_dump" ]; then
+  echo "the C++ tests or schema_dump were not built in $build although GoogleTest was found" >&2
+  exit 1
+fi
+ctest --test-dir "$build" --output-on-failure --no-tests=error
+KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python -m pytest -q tests/python "$@"
