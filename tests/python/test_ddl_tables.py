@@ -9,6 +9,7 @@ import pytest
 import korvel
 from ddl_trees import assert_renders, by_id, columns, create, option_names
 from query_trees import error, statements
+from tree_compare import round_trip_fault
 
 # The ANSI-like dialects whose statement dispatch reaches CREATE TABLE.
 STANDARD = ["ansi", "bigquery", "redshift", "hive", "mssql", "clickhouse", "databricks", "snowflake"]
@@ -73,6 +74,52 @@ def test_column_without_type():
     (b,) = columns("CREATE TABLE t (b NOT NULL)")
     assert (b["data_type"], b["storage"], b["compression"]) == (None, None, None)
     assert b["meta"] == "16-26#6" and b["constraints"][0]["meta"] == "18-26#5"
+
+
+# A type led by a reserved type word stands before a column's clause words;
+# the type takes id 4 right after the column name, with no abandoned attempt.
+@pytest.mark.parametrize("sql, data_type, storage, compression, constraints, canonical", [
+    ("CREATE TABLE t (a INT AUTO_INCREMENT PRIMARY KEY)",
+     {"Integer": {"spelling": "Int", "display_width": None, "meta": "18-21#4"}}, None, None,
+     [{"AutoIncrement": {"spelling": "Underscored", "meta": "22-36#5"}}, {"PrimaryKey": {
+         "ascending": None, "index_tablespace": None, "meta": "37-48#7"}}],
+     "CREATE TABLE t (a INTEGER AUTO_INCREMENT PRIMARY KEY)"),
+    ("CREATE TABLE t (a INT AUTOINCREMENT)",
+     {"Integer": {"spelling": "Int", "display_width": None, "meta": "18-21#4"}}, None, None,
+     [{"AutoIncrement": {"spelling": "Joined", "meta": "22-35#5"}}], "CREATE TABLE t (a INTEGER AUTOINCREMENT)"),
+    ("CREATE TABLE t (a BIGINT AUTOINCREMENT)", {"BigInt": {"display_width": None, "meta": "18-24#4"}}, None, None,
+     [{"AutoIncrement": {"spelling": "Joined", "meta": "25-38#5"}}], "CREATE TABLE t (a BIGINT AUTOINCREMENT)"),
+    ("CREATE TABLE t (a INT STORAGE PLAIN COMPRESSION c NOT NULL)",
+     {"Integer": {"spelling": "Int", "display_width": None, "meta": "18-21#4"}}, "30-35#5", "48-49#6",
+     [{"NotNull": {"meta": "50-58#7"}}], "CREATE TABLE t (a INTEGER STORAGE PLAIN COMPRESSION c NOT NULL)"),
+    ("CREATE TABLE t (a INT STORAGE DEFAULT)",
+     {"Integer": {"spelling": "Int", "display_width": None, "meta": "18-21#4"}}, "30-37#5", None, [],
+     "CREATE TABLE t (a INTEGER STORAGE DEFAULT)"),
+    # Free words whose first is no reserved type word stay one type.
+    ("CREATE TABLE t (a foo bar NOT NULL)",
+     {"Liberal": {"words": [{"sym": 895, "quote": "None", "meta": "18-21#6"},
+                            {"sym": 896, "quote": "None", "meta": "22-25#7"}], "args": [], "meta": "18-25#8"}},
+     None, None, [{"NotNull": {"meta": "26-34#9"}}], "CREATE TABLE t (a foo bar NOT NULL)"),
+])
+def test_reserved_type_word_stands_before_column_clauses(sql, data_type, storage, compression, constraints,
+                                                         canonical):
+    (a,) = columns(sql)
+    assert a["data_type"] == data_type
+    assert (a["storage"] and a["storage"]["meta"], a["compression"] and a["compression"]["meta"]) == (storage,
+                                                                                                      compression)
+    assert [c["option"] for c in a["constraints"]] == constraints
+    assert_renders(sql, canonical)
+    assert round_trip_fault(sql, korvel.parse(sql, dialect="lenient"), "lenient") is None
+
+
+@pytest.mark.parametrize("sql, expected", [
+    ("CREATE TABLE t (a INT b)", ("a column constraint", "b", 22, 23)),
+    ("CREATE TABLE t (a INT COMPRESSION c STORAGE s)", ("a column constraint", "STORAGE", 36, 43)),
+    # `[` opens a quoted name in the lenient dialect: no array suffix there.
+    ("CREATE TABLE t (a INT[])", ("a column constraint", "[]", 21, 23)),
+])
+def test_word_after_a_reserved_type_word(sql, expected):
+    assert error(sql) == expected
 
 
 def test_constraint_details():

@@ -218,6 +218,22 @@ def test_parentheses_follow_the_call_dialect(dialect, sql, kept):
     assert _comparable(korvel.parse(out, dialect=dialect)) == _comparable(korvel.parse(sql, dialect=dialect))
 
 
+# A name written as a string keeps its backslash escapes where the call
+# dialect's strings take them.
+@pytest.mark.parametrize(
+    "dialect,sql",
+    [
+        ("mysql", "SELECT E AS 'a\\'b'"),
+        ("mysql", 'SELECT a AS "x\\"y"'),
+        ("lenient", "SELECT a AS 'it\\'s'"),
+    ],
+)
+def test_string_names_follow_the_call_dialect(dialect, sql):
+    out = korvel.format(sql, dialect=dialect)
+    assert out == sql
+    assert _comparable(korvel.parse(out, dialect=dialect)) == _comparable(korvel.parse(sql, dialect=dialect))
+
+
 @pytest.mark.parametrize("bad", ["up", "upper ", "", 'x"y'])
 def test_unknown_keyword_case(bad):
     with pytest.raises(korvel.FormatError) as e:

@@ -65,6 +65,30 @@ bool put_quoted(std::string_view text, char open, char close, RenderOut& out) {
   return out.put(close);
 }
 
+// A name read from a string literal keeps its backslash escapes raw (only a
+// doubled quote is decoded). Where the dialect's strings take backslash
+// escapes, a backslash goes out with the character after it as written, the
+// pair the tokenizer reads as one escape, and only a lone quote is doubled.
+bool put_string_name(std::string_view text, char quote, RenderOut& out) {
+  out.put(quote);
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    out.put(c);
+    if (c == '\\' && i + 1 < text.size()) {
+      out.put(text[++i]);
+    } else if (c == quote) {
+      out.put(c);
+    }
+  }
+  return out.put(quote);
+}
+
+bool escapes_string_names(const RenderContext& ctx, std::string_view text, bool double_quoted) {
+  const StringLiteralSyntax& strings = ctx.features().string_literals;
+  if (!strings.backslash_escapes || (double_quoted && !strings.double_quoted_strings)) return false;
+  return text.find('\\') != std::string_view::npos;
+}
+
 }  // namespace
 
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out) {
@@ -74,8 +98,10 @@ bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out) 
     case QuoteStyle::None:
       return out.put(text);
     case QuoteStyle::Single:
+      if (escapes_string_names(ctx, text, false)) return put_string_name(text, '\'', out);
       return put_quoted(text, '\'', '\'', out);
     case QuoteStyle::Double:
+      if (escapes_string_names(ctx, text, true)) return put_string_name(text, '"', out);
       return put_quoted(text, '"', '"', out);
     case QuoteStyle::UnicodeDouble:
       if (!ctx.options.canonical_forms && !ctx.lenient_symbols) {

@@ -80,8 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"NumericModifier":{"element":{"TinyInt":{"display_width":null,"@":"0-7#1"}},)"
              R"("signedness":"Unsigned","zerofill":false,"@":"0-16#2"}})"},
         // SIGNED / UNSIGNED only before ZEROFILL: the strict result stops in
-        // front of a type-name word, so the whole type is refused.
-        Case{"INT ZEROFILL UNSIGNED", "error: expected a data type, found INT at bytes 0..3 [syntax]"},
+        // front of a type-name word; INT has no free-word reading, so the
+        // strict type stands and UNSIGNED is left to the caller.
+        Case{"INT ZEROFILL UNSIGNED",
+             R"({"NumericModifier":{"element":{"Integer":{"spelling":"Int","display_width":null,"@":"0-3#1"}},)"
+             R"("signedness":"Unspecified","zerofill":true,"@":"0-12#2"}} rest@13)"},
         Case{"INT ARRAY", R"({"Array":{"element":{"Integer":{"spelling":"Int","display_width":null,"@":"0-3#1"}},)"
                           R"("size":null,"spelling":"Keyword","@":"0-9#2"}})"},
         Case{"INT UNSIGNED ARRAY ARRAY",
@@ -119,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TEXT UNSIGNED",
              R"({"Liberal":{"words":[{"sym":895,"quote":"None","@":"0-4#2"},{"sym":896,"quote":"None",)"
              R"("@":"5-13#3"}],"args":[],"@":"0-13#4"}})"},
+        // A type led by a reserved type word stands before any further word
+        // (a column's clause keyword): the words are the caller's.
+        Case{"INT AUTO_INCREMENT", R"({"Integer":{"spelling":"Int","display_width":null,"@":"0-3#1"}} rest@4)"},
+        Case{"BIGINT AUTOINCREMENT", R"({"BigInt":{"display_width":null,"@":"0-6#1"}} rest@7)"},
+        Case{"VARCHAR(10) STORAGE PLAIN",
+             R"({"Character":{"spelling":"Varchar","size":10,"charset":null,"@":"0-11#1"}} rest@12)"},
+        // `[` opens a quoted name in the lenient dialect: no array suffix.
+        Case{"INT[]", R"({"Integer":{"spelling":"Int","display_width":null,"@":"0-3#1"}} rest@3)"},
         Case{"INT GENERATED ALWAYS AS (a)",
              R"({"Integer":{"spelling":"Int","display_width":null,"@":"0-3#1"}} rest@4)"},
         Case{"foo bar(1, 2, 3)", "error: expected `)` to close the type modifier, found , at bytes 12..13 [syntax]"},

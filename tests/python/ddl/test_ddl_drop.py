@@ -4,7 +4,9 @@ rendering, in the lenient grammar and the form the ANSI-like families share.
 
 import pytest
 
+import korvel
 from object_trees import assert_renders, by_id, error, names, payload, statements
+from tree_compare import round_trip_fault
 
 KINDS = "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`"
 
@@ -57,6 +59,17 @@ def test_special_kinds(sql, variant, record):
     ((name, body),) = stmt.items()
     assert (name, body["drop"]) == (variant, record)
     assert body["meta"] == record["meta"].split("#")[0] + "#" + str(int(record["meta"].split("#")[1]) + 1)
+
+
+# The type stops before LANGUAGE: INT has no free-word reading.
+def test_drop_transform_for_a_reserved_type_word():
+    sql = "DROP TRANSFORM FOR INT LANGUAGE l"
+    (stmt,) = statements(sql)
+    assert stmt["DropTransform"]["drop"]["object"] == {"Transform": {
+        "type_name": {"Integer": {"spelling": "Int", "display_width": None, "meta": "19-22#1"}},
+        "language": {"sym": 895, "quote": "None", "meta": "32-33#2"}, "meta": "5-33#3"}}
+    assert_renders(sql, "DROP TRANSFORM FOR INTEGER LANGUAGE l")
+    assert round_trip_fault(sql, korvel.parse(sql, dialect="lenient"), "lenient") is None
 
 
 def test_drop_user_and_role_are_account_lists():

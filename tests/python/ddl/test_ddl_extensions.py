@@ -73,6 +73,9 @@ def test_depends_on_extension(sql, obj, no):
     ("ALTER EXTENSION e ADD THING x", ("an object kind after `ADD`/`DROP`", "THING", 22, 27)),
     ("ALTER EXTENSION e ADD OPERATOR + (NONE, NONE)",
      ("at least one operand type in the operator signature", "end of input", 45, 45)),
+    # INTEGER stands as the first argument's type: `text` is no second type word.
+    ("ALTER EXTENSION e ADD FUNCTION f(integer text)",
+     ("`)` to close the procedure argument list", "text", 41, 45)),
     ("ALTER FUNCTION f RENAME TO g", ("`DEPENDS`", "RENAME", 17, 23)),
     ("ALTER MATERIALIZED m DEPENDS ON EXTENSION e", ("`VIEW`", "m", 19, 20)),
     ("ALTER TRIGGER t s.tab DEPENDS ON EXTENSION e", ("`ON`", "s", 16, 17)),

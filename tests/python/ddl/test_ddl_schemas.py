@@ -5,7 +5,9 @@ texts and rendering.
 
 import pytest
 
+import korvel
 from object_trees import assert_renders, by_id, error, names, payload, statements
+from tree_compare import round_trip_fault
 
 ELEMENT = "an admissible `CREATE SCHEMA` element (CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER or GRANT)"
 END_ELEMENT = ("the end of the statement: a `CREATE SCHEMA` element must be a "
@@ -72,6 +74,29 @@ def test_create_schema(sql, name, authorization, elements):
     assert schema["name"] is None if name is None else names([schema["name"]]) == name
     assert (schema["authorization"] and schema["authorization"]["meta"]) == authorization
     assert [next(iter(e)) for e in schema["elements"]] == elements
+
+
+# A generic table option never takes CREATE, GRANT or REVOKE as its name: the
+# element after a CREATE TABLE element is its own.
+@pytest.mark.parametrize("dialect", ["lenient", "postgres"])
+@pytest.mark.parametrize("sql, elements, options, canonical", [
+    ("CREATE SCHEMA s CREATE TABLE t (a INT) CREATE VIEW v AS SELECT a FROM t GRANT SELECT ON v TO r",
+     ["CreateTable", "CreateView", "AccessControl"], [],
+     "CREATE SCHEMA s CREATE TABLE t (a INTEGER) CREATE VIEW v AS SELECT a FROM t GRANT SELECT ON v TO r"),
+    ("CREATE SCHEMA s CREATE TABLE t (a INT) REVOKE SELECT ON t FROM r", ["CreateTable", "AccessControl"], [],
+     "CREATE SCHEMA s CREATE TABLE t (a INTEGER) REVOKE SELECT ON t FROM r"),
+    ("CREATE SCHEMA s CREATE TABLE t (a INT) WITH (fillfactor = 70) CREATE TABLE u (b INT)",
+     ["CreateTable", "CreateTable"], ["With"],
+     "CREATE SCHEMA s CREATE TABLE t (a INTEGER) WITH (fillfactor = 70) CREATE TABLE u (b INTEGER)"),
+])
+def test_create_table_element_ends_before_the_next_element(dialect, sql, elements, options, canonical):
+    (stmt,) = statements(sql, dialect)
+    schema = stmt["CreateSchema"]["schema"]
+    assert [next(iter(e)) for e in schema["elements"]] == elements
+    table = schema["elements"][0]["CreateTable"]["create"]
+    assert [next(iter(o["kind"])) for o in table["options"]] == options
+    assert_renders(sql, canonical, dialect)
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
 
 
 def test_create_schema_ids_follow_the_elements():

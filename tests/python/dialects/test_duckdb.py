@@ -10,6 +10,7 @@ import pytest
 import korvel
 from helpers import ident, load_document
 from document_helpers import error, projection, query, select, statement
+from tree_compare import round_trip_fault
 
 DK = "duckdb"
 
@@ -384,6 +385,29 @@ def test_generic_prefix_operator():
 )
 def test_operands(expr, node):
     assert head(item(expr)) == node
+
+
+# duckdb has none of the SQL/JSON special forms: their words name plain calls.
+@pytest.mark.parametrize("sql, name, args", [
+    ("SELECT json_value(j, '$.b')", "json_value", 2),
+    ("SELECT JSON_EXISTS(j, '$.a')", "JSON_EXISTS", 2),
+    ("SELECT json_query(j, '$.c', 1)", "json_query", 3),
+    ("SELECT json_objectagg(k, v)", "json_objectagg", 2),
+])
+def test_sqljson_words_are_plain_calls(sql, name, args):
+    (expr,) = projection(sql, DK)
+    call = expr["Function"]["call"]
+    assert (len(call["name"]), call["name"][0]["meta"], len(call["args"])) == (1, f"7-{7 + len(name)}#1", args)
+    assert korvel.render_sql(sql, dialect=DK) == sql
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=DK), DK) is None
+
+
+@pytest.mark.parametrize("expr, found, start, end", [
+    ("json_value(j, '$.a' RETURNING INT)", "RETURNING", 27, 36),
+    ("JSON_EXISTS(j, '$.a' PASSING 1 AS x)", "PASSING", 28, 35),
+])
+def test_sqljson_clauses_are_not_read(expr, found, start, end):
+    assert error("SELECT " + expr, DK) == ("`)` to close the function call", found, start, end)
 
 
 # ---------------------------------------------------------------------------

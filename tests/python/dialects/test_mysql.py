@@ -357,6 +357,36 @@ def test_aliases():
     assert error("SELECT a AS from") == ("an alias", "from", 12, 16)
 
 
+# MySQL has no user-defined types: a string after a name (or any operand) in a
+# select item is its alias; before a real mysql type word it stays a typed literal.
+@pytest.mark.parametrize("sql, variant, alias, canonical", [
+    ("SELECT a 'x' FROM t", "Column", {"sym": 895, "quote": "Single", "meta": "9-12#8"}, "SELECT a AS 'x' FROM t"),
+    ('SELECT a "x" FROM t', "Column", {"sym": 895, "quote": "Double", "meta": "9-12#8"}, 'SELECT a AS "x" FROM t'),
+    ("SELECT `a` 'x'", "Column", {"sym": 895, "quote": "Single", "meta": "11-14#8"}, "SELECT `a` AS 'x'"),
+    ("SELECT t.a 'x' FROM t", "Column", {"sym": 895, "quote": "Single", "meta": "11-14#10"},
+     "SELECT t.a AS 'x' FROM t"),
+    ("SELECT b + a 'x' FROM t", "BinaryOp", {"sym": 896, "quote": "Single", "meta": "13-16#11"},
+     "SELECT b + a AS 'x' FROM t"),
+    ("SELECT f(3) 'x' FROM t", "Function", {"sym": 896, "quote": "Single", "meta": "12-15#13"},
+     "SELECT f(3) AS 'x' FROM t"),
+    ("SELECT DATE '2020-01-01'", "Literal", None, "SELECT DATE '2020-01-01'"),
+    # A backslash escape stays as written in the alias, and renders so.
+    ("SELECT E'a\\'b'", "Column", {"sym": 896, "quote": "Single", "meta": "8-14#8"}, "SELECT E AS 'a\\'b'"),
+    ('SELECT a "x\\"y"', "Column", {"sym": 895, "quote": "Double", "meta": "9-15#8"}, 'SELECT a AS "x\\"y"'),
+    ("SELECT TINYINT '1'", "Cast", None, "SELECT TINYINT '1'"),
+    ("SELECT CHAR(5) 'x'", "Cast", None, "SELECT CHARACTER(5) 'x'"),
+])
+def test_string_after_an_operand_is_an_alias(sql, variant, alias, canonical):
+    (it,) = select(sql)["projection"]
+    assert (next(iter(it["Expr"]["expr"])), it["Expr"]["alias"]) == (variant, alias)
+    assert render(sql) == canonical
+    assert round_trip_fault(sql, korvel.parse(sql, dialect="mysql"), "mysql") is None
+
+
+def test_string_after_a_name_outside_a_select_item():
+    assert error("SELECT a FROM t WHERE b = c 'x'") == ("`;` or end of input after a statement", "'x'", 28, 31)
+
+
 # ---- FROM items ---------------------------------------------------------------------------
 
 

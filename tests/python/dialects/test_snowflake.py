@@ -7,7 +7,9 @@ Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 
 import pytest
 
+import korvel
 from standard_cases import error, relation, round_trips, select, statements
+from tree_compare import round_trip_fault
 
 SF = "snowflake"
 
@@ -37,6 +39,25 @@ def test_schema_with_authorization_only():
     assert stmt == {"CreateSchema": {"schema": {"if_not_exists": False, "name": None,
                                                 "authorization": {"sym": 895, "quote": "None", "meta": "28-31#1"},
                                                 "elements": [], "meta": "0-31#2"}, "meta": "0-31#3"}}
+
+
+@pytest.mark.parametrize("dialect", ["snowflake", "bigquery"])
+@pytest.mark.parametrize("sql, or_replace", [
+    # A TEMP or TEMPORARY after OR REPLACE is read and leaves no mark.
+    ("CREATE OR REPLACE TEMP FUNCTION f() RETURNS INT RETURN 1", True),
+    ("CREATE OR REPLACE TEMPORARY FUNCTION f() RETURNS INT RETURN 1", True),
+    ("CREATE OR REPLACE FUNCTION f() RETURNS INT RETURN 1", True),
+    ("CREATE FUNCTION f() RETURNS INT RETURN 1", False),
+])
+def test_create_function_after_or_replace_and_temp(dialect, sql, or_replace):
+    (stmt,) = statements(sql, dialect)
+    create = stmt["CreateFunction"]["create"]
+    assert (create["or_replace"], list(create)) == (or_replace, [
+        "or_replace", "definer", "if_not_exists", "name", "params", "returns", "options", "body", "meta"])
+    assert create["body"]["Return"]["meta"] == f"{len(sql) - 8}-{len(sql)}#5"
+    text = round_trips(sql, dialect)
+    assert text == ("CREATE OR REPLACE " if or_replace else "CREATE ") + "FUNCTION f() RETURNS INTEGER RETURN 1"
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
 
 
 @pytest.mark.parametrize("sql, kind", [

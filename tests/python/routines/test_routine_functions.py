@@ -6,8 +6,10 @@ Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 
 import pytest
 
+import korvel
 from ddl_trees import assert_renders, by_id
 from query_trees import error, statements
+from tree_compare import round_trip_fault
 
 
 def function(sql, dialect="lenient"):
@@ -144,15 +146,24 @@ def test_function_errors(sql, expected):
 
 
 # A temporary function that is not macro-shaped has no form that keeps TEMP:
-# with OR REPLACE it is refused as it is without, not read as a permanent one.
+# without OR REPLACE it is refused; after OR REPLACE the word is read and
+# leaves no trace.
 @pytest.mark.parametrize("dialect", ["lenient", "ansi", "snowflake"])
-@pytest.mark.parametrize("sql, start", [
-    ("CREATE OR REPLACE TEMP FUNCTION f(x INT) RETURN x", 23),
-    ("CREATE OR REPLACE TEMPORARY FUNCTION f(x INT) RETURN x", 28),
-    ("CREATE TEMP FUNCTION f(x INT) RETURN x", 12),
+def test_temporary_function_without_or_replace_is_refused(dialect):
+    assert error("CREATE TEMP FUNCTION f(x INT) RETURN x", dialect) == ("`TABLE`", "FUNCTION", 12, 20)
+
+
+@pytest.mark.parametrize("dialect", ["lenient", "ansi", "snowflake"])
+@pytest.mark.parametrize("sql", [
+    "CREATE OR REPLACE TEMP FUNCTION f(x INT) RETURN x",
+    "CREATE OR REPLACE TEMPORARY FUNCTION f(x INT) RETURN x",
 ])
-def test_temporary_function_is_refused(dialect, sql, start):
-    assert error(sql, dialect) == ("`TABLE`", "FUNCTION", start, start + 8)
+def test_temporary_function_after_or_replace_is_a_function(dialect, sql):
+    (stmt,) = statements(sql, dialect)
+    create = stmt["CreateFunction"]["create"]
+    assert (create["or_replace"], "temporary" in create, len(create["params"])) == (True, False, 1)
+    assert korvel.render_sql(sql, dialect=dialect) == "CREATE OR REPLACE FUNCTION f(x INTEGER) RETURN x"
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
 
 
 def test_macro_shaped_temporary_function_is_a_macro():

@@ -4,7 +4,9 @@ repeated sub-clause replacing the earlier one, and error texts."""
 
 import pytest
 
+import korvel
 from statement_trees import END, error, ident, statement
+from tree_compare import round_trip_fault
 
 BOTH = ["lenient", "mysql"]
 HEAD = "LOAD DATA INFILE 'f' INTO TABLE t "
@@ -65,6 +67,25 @@ def test_every_clause_in_order():
 ])
 def test_load_data_clauses(tail, member, value):
     assert load(HEAD + tail)["load_data"][member] == value
+
+
+@pytest.mark.parametrize("dialect", BOTH)
+def test_column_list_takes_user_variables(dialect):
+    sql = HEAD + "(a, @b) SET c = @b"
+    d = load(sql, dialect)["load_data"]
+    assert d["columns"] == [{"Column": {"name": ident("a", "35-36#3"), "meta": "35-36#4"}},
+                            {"Variable": {"name": ident("b", "38-40#5"), "meta": "38-40#6"}}]
+    assert korvel.render_sql(sql, dialect=dialect) == sql
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
+
+
+@pytest.mark.parametrize("dialect, tail, expected", [
+    ("lenient", "(a, @@version)", ("a column name or `@user_variable`", "@@version", 38, 47)),
+    ("lenient", "(a, :b)", ("an identifier", ":b", 38, 40)),
+    ("lenient", "(a, $1)", ("an identifier", "$1", 38, 40)),
+])
+def test_column_list_refuses_other_variables_and_parameters(dialect, tail, expected):
+    assert error(HEAD + tail, dialect) == expected
 
 
 def test_load_xml_rows_identified_by():

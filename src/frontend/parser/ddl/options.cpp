@@ -16,11 +16,18 @@ using K = CreateTableOptionKind;
 // query after the body is not read as options.
 constexpr std::string_view QUERY_WORDS[] = {"select", "with", "values", "from", "table"};
 
+// Words that start a CREATE SCHEMA element: never the name of a generic
+// option, so that the element after a CREATE TABLE element is its own.
+constexpr std::string_view SCHEMA_ELEMENT_WORDS[] = {"create", "grant", "revoke"};
+
 Result<bool> ends_options(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_end() || t.is_keyword(KW_AS)) return true;
   if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword && t.kind != TokenKind::QuotedIdent) return true;
   for (std::string_view w : QUERY_WORDS) {
+    if (p.token_text_eq_ignore_case(t, w)) return true;
+  }
+  for (std::string_view w : SCHEMA_ELEMENT_WORDS) {
     if (p.token_text_eq_ignore_case(t, w)) return true;
   }
   return false;

@@ -142,9 +142,8 @@ Result<Statement> dispatch_create_lenient(Parser& p) {
   }
   if (TRY(eat("type"))) return g.stmt.create_type(p, lead, or_replace, temporary);
   if (or_replace) {
-    // No form keeps TEMP on a function that is not macro-shaped: refused as
-    // without OR REPLACE, rather than read as a permanent function.
-    if (temporary && TRY(word("function"))) TRY_VOID(p.expect_keyword(KW_TABLE));
+    // A TEMP or TEMPORARY before a function that is not macro-shaped is read
+    // and not recorded.
     if (TRY(eat("function"))) return g.stmt.create_function(p, lead, true, nullptr);
     if (!temporary && TRY(word("spatial")) && TRY(second("reference"))) {
       TRY(p.bump_peeked());

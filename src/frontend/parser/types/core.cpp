@@ -250,6 +250,12 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
   const uint32_t owed_after_strict = p.owed_closing_angles;
   p.rewind_keeping(m);  // the strict type may still be the answer
   p.owed_closing_angles = owed;
+  // A type led by a reserved type word (INT, VARCHAR, ...) has no free-word
+  // reading: the strict type stands and the caller goes on after it
+  // (`INT AUTO_INCREMENT`, `INT STORAGE PLAIN`).
+  if (strict && !TRY(peek_is_type_name_word(p))) {
+    return keep_strict_type(p, strict_end, owed_after_strict, std::move(strict));
+  }
 
   TypeNameWords words = TRY(parse_type_name_words(p));
   // Read no further than the strict type (`foo(2)` before a word that stays

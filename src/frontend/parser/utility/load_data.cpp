@@ -37,7 +37,10 @@ Result<LoadDataFieldOrVar> parse_load_data_column_or_variable(Parser& p) {
     if (!name) name = TRY(parse_identifier_item(p));
     return LoadDataFieldOrVar{LoadDataFieldOrVar::Variable{*name, p.finish_meta(start)}};
   }
-  if (t.kind == TokenKind::Variable) {
+  // Where the tokenizer reads `@name` as a named parameter (lenient), it
+  // stands for the user variable here as well.
+  const bool at_parameter = t.kind == TokenKind::Parameter && p.token_text(t).starts_with("@");
+  if (t.kind == TokenKind::Variable || at_parameter) {
     std::string_view text = p.token_text(t);
     if (text.starts_with("@@")) return Fail(p.error_expected("a column name or `@user_variable`"));
     TRY(p.bump_peeked());

@@ -57,8 +57,7 @@ Result<Statement> dispatch_create_standard(Parser& p) {
   bool or_replace = TRY(parse_or_replace(p));
   std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
   if (or_replace) {
-    // TEMP on a function is refused as without OR REPLACE.
-    if (temporary && TRY(p.peek_is_contextual_keyword("function"))) TRY_VOID(p.expect_keyword(KW_TABLE));
+    // A TEMP or TEMPORARY before FUNCTION is read and not recorded.
     if (TRY(eat("function"))) return g.stmt.create_function(p, lead, true, nullptr);
     TRY_VOID(p.expect_contextual_keyword("view"));
     CreateViewArgs args;

@@ -2,8 +2,10 @@
 // and the MAP literal, INTERVAL only as a typed literal, the strict OVERLAY,
 // SUBSTRING without SIMILAR, and the core forms duckdb lacks (CONVERT,
 // CEIL / FLOOR TO, COLLATION FOR, MATCH ... AGAINST, the SQL/JSON and SQL/XML
-// functions, the UTC niladics, VALUES(...)) read as ordinary names or calls.
+// functions, the UTC niladics, VALUES(...)) read as ordinary names or calls,
+// the SQL/JSON query words as plain calls.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
@@ -86,6 +88,19 @@ bool is_missing_core_form(KeywordId k) {
   }
 }
 
+// The SQL/JSON query and aggregate words: the core grammar refuses them as
+// function names for its special forms, which duckdb does not have, so
+// before `(` they name an ordinary call (`json_value(j, '$.a')`).
+bool is_sqljson_call_word(KeywordId k) {
+  return k == KW_JSON_EXISTS || k == KW_JSON_OBJECTAGG || k == KW_JSON_QUERY || k == KW_JSON_VALUE;
+}
+
+Result<Expr> parse_plain_call(Parser& p, const Token& keyword) {
+  ObjectName name = TRY(parse_qualified_name(p, KeywordSet{}));
+  FunctionCall fc = TRY(p.g.expr.function_call(p, name, keyword.span));
+  return wrap_call(p, std::move(fc));
+}
+
 }  // namespace
 
 Result<Expr> parse_keyword_forms_duckdb(Parser& p, const Token& t) {
@@ -109,6 +124,7 @@ Result<Expr> parse_keyword_forms_duckdb(Parser& p, const Token& t) {
       return parse_typed_string_or_name(p, t);
     default: break;
   }
+  if (paren && is_sqljson_call_word(t.keyword)) return parse_plain_call(p, t);
   if (is_missing_core_form(t.keyword)) return parse_typed_string_or_name(p, t);
   return parse_keyword_forms_lenient(p, t);
 }

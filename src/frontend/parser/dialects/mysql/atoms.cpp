@@ -9,6 +9,36 @@
 
 namespace korvel {
 
+namespace {
+
+// MySQL has no user-defined types: a name before a string is an operand
+// (and the string, in a select item, its alias).
+bool names_mysql_type(const Expr& typed) {
+  const auto* cast = std::get_if<Expr::Cast>(&typed.v);
+  return cast == nullptr || !std::holds_alternative<DataType::UserDefined>(cast->data_type->v);
+}
+
+}  // namespace
+
+Result<std::optional<Expr>> parse_typed_string_mysql(Parser& p, Mark rewind_position, Span first_span) {
+  std::optional<Expr> typed = TRY(parse_typed_string(p, rewind_position, first_span));
+  if (typed && !names_mysql_type(*typed)) {
+    p.rewind(rewind_position);
+    return std::optional<Expr>{};
+  }
+  return typed;
+}
+
+Result<std::optional<Expr>> peek_typed_string_start_mysql(Parser& p) {
+  Mark before = p.mark();
+  std::optional<Expr> typed = TRY(peek_typed_string_start(p));
+  if (typed && !names_mysql_type(*typed)) {
+    p.rewind(before);
+    return std::optional<Expr>{};
+  }
+  return typed;
+}
+
 Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& t) {
   if (t.kind == TokenKind::Word) {
     Token next = TRY(p.peek_nth(1));
@@ -17,7 +47,7 @@ Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& t) {
     }
   }
   if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) {
-    std::optional<Expr> typed = TRY(peek_typed_string_start(p));
+    std::optional<Expr> typed = TRY(peek_typed_string_start_mysql(p));
     if (typed) return std::move(*typed);
     return parse_name_or_call_mysql(p, t);
   }
@@ -42,7 +72,7 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
                         (token.kind == TokenKind::Keyword && !refused.contains(token.keyword));
   if (!nameable) {
     if (call) {
-      std::optional<Expr> typed = TRY(parse_typed_string(p, start_pos, token.span));
+      std::optional<Expr> typed = TRY(parse_typed_string_mysql(p, start_pos, token.span));
       if (typed) return std::move(*typed);
     }
     return Fail(p.error_expected("an expression"));
@@ -55,7 +85,7 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
       // that reading's memory is given back.
       Mark after_call = p.mark();
       p.rewind_keeping(start_pos);
-      std::optional<Expr> typed = TRY(parse_typed_string(p, p.mark(), token.span));
+      std::optional<Expr> typed = TRY(parse_typed_string_mysql(p, p.mark(), token.span));
       if (typed) return std::move(*typed);
       p.rewind(after_call);
     }

@@ -87,7 +87,7 @@ Result<DataType> parse_cast_target(Parser& p) {
 Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
 Result<Expr> default_path(Parser& p, const Token& t) {
-  std::optional<Expr> typed = TRY(peek_typed_string_start(p));
+  std::optional<Expr> typed = TRY(peek_typed_string_start_mysql(p));
   if (typed) return std::move(*typed);
   return parse_name_or_call_mysql(p, t);
 }

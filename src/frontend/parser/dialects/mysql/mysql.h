@@ -33,6 +33,10 @@ Result<Expr> parse_expr_mysql(Parser& p, uint8_t min_bp);
 // SUBSTRING (string_forms.cpp).
 Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& token);
 Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token);
+// A typed string names one of mysql's own types; before a user-defined
+// name the string is not taken (`SELECT a 'x'` aliases `a`).
+Result<std::optional<Expr>> parse_typed_string_mysql(Parser& p, Mark rewind_position, Span first_span);
+Result<std::optional<Expr>> peek_typed_string_start_mysql(Parser& p);
 Result<Expr> parse_keyword_forms_mysql(Parser& p, const Token& keyword);
 Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword);
 Result<Expr> parse_position_mysql(Parser& p, const Token& keyword);
