@@ -201,12 +201,13 @@ CHAINS = [
     ("semi_structured", "snowflake", "SELECT ", "a", ":b", ""),
     ("field", "postgres", "SELECT ", "(a)", ".f", ""),
     ("cast", "postgres", "SELECT ", "a", "::INT", ""),
-    ("is_null", "lenient", "SELECT ", "a", " IS NULL", ""),
-    ("method", "duckdb", "SELECT ", "a", ".f()", ""),
+    ("is_null", "mysql", "SELECT ", "a", " IS NULL", ""),
+    ("notnull", "sqlite", "SELECT ", "a", " NOTNULL", ""),
     ("array_type", "postgres", "SELECT CAST(a AS INT", "", "[]", ")"),
     ("array_type_keyword", "lenient", "SELECT CAST(a AS INT", "", " ARRAY", ")"),
     ("in_bare", "lenient", "SELECT ", "a", " IN a", ""),
     ("mixed", "duckdb", "SELECT ", "a", "[1]::INT.f", ""),
+    ("mixed_predicates", "sqlite", "SELECT ", "a", " IS NULL COLLATE nocase NOTNULL", ""),
 ]
 
 
