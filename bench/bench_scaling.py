@@ -2,10 +2,13 @@
 chains.
 
 For each family (nested parentheses, calls, JSON_OBJECT, CASE, subqueries;
-AND/OR chains, UNION chains, join chains, IN lists) the text is built at 1k,
-2k, 4k and 8k levels or links and timed through `parse` and `render_sql`;
+AND/OR chains, UNION chains, join chains, IN lists; nesting past the default
+recursion limit; nested labelled loops; postfix chains) the text is built at
+1k, 2k, 4k and 8k levels or links and timed through `parse` and `render_sql`
+(and `render_document` of parse's document for the postfix chains);
 the table prints the time at each size and the growth per doubling (2.0 is
-linear, 4.0 quadratic). Nesting runs with a huge recursion limit on a thread
+linear, 4.0 quadratic). Nesting runs with a huge recursion limit (unless the
+family names its own) on a thread
 with a large native stack. Each measurement runs in a child process with a
 time and memory budget, so a family that is super-linear today reports
 "over budget" instead of exhausting the machine.
@@ -47,17 +50,42 @@ FAMILIES = {
     "UNION chain": ("lenient", chain("SELECT 0", " UNION ALL SELECT {i}", "")),
     "join chain": ("lenient", chain("t0", " JOIN t{i} ON t{i}.a = t0.a", "SELECT * FROM ")),
     "IN list": ("lenient", chain("a IN (0", ", {i}", "SELECT * FROM t WHERE ", ")")),
+    # Past the default recursion limit: the refusal ends the statement at
+    # once, however many readings were tried on the way down.
+    "LIMIT past the limit": ("duckdb", nested("(SELECT 1 LIMIT ", "1", ")", "SELECT 1 LIMIT "), 128),
+    "parens past the limit": ("lenient", nested("(", "1", ")"), 128),
+    # Labels: each is checked against the enclosing ones by a set, not a scan.
+    "nested labelled LOOPs": ("lenient", lambda n: "CREATE PROCEDURE p() " + "".join("l%d: LOOP " % i for i in range(n))
+                              + "SELECT 1; " + "END LOOP; " * (n - 1) + "END LOOP"),
+    # Postfix chains, built by a loop: parse writes them, render_document
+    # reads, checks and renders them back in a loop too.
+    "subscript chain": ("postgres", chain("a", "[{i}]"), 10**9, ("parse", "render_sql", "render_document")),
+    "cast chain": ("postgres", chain("a", "::INT"), 10**9, ("parse", "render_sql", "render_document")),
+    "IS NULL chain": ("lenient", chain("a", " IS NULL"), 10**9, ("parse", "render_sql", "render_document")),
+    "array type chain": ("postgres", chain("CAST(a AS INT", "[]", suffix=")"), 10**9,
+                         ("parse", "render_sql", "render_document")),
 }
+OPS = ("parse", "render_sql")
 
 
-def run_one(family, n, op):
+def family(name):
+    """(dialect, builder, recursion limit, calls) of a family."""
+    entry = FAMILIES[name]
+    dialect, build = entry[:2]
+    limit = entry[2] if len(entry) > 2 else 10**9
+    ops = entry[3] if len(entry) > 3 else OPS
+    return dialect, build, limit, ops
+
+
+def run_one(name, n, op):
     """Child process: time one call and print the seconds (or the error)."""
     import korvel
 
-    dialect, build = FAMILIES[family]
+    dialect, build, limit, _ = family(name)
     text = build(n)
-    fn = {"parse": lambda: korvel.parse(text, dialect, 10**9),
-          "render_sql": lambda: korvel.render_sql(text, dialect, "canonical", 10**9)}[op]
+    fn = {"parse": lambda: korvel.parse(text, dialect, limit),
+          "render_sql": lambda: korvel.render_sql(text, dialect, "canonical", limit),
+          "render_document": lambda: korvel.render_document(korvel.parse(text, dialect, limit))}[op]
     out = {}
 
     def call():
@@ -75,12 +103,12 @@ def run_one(family, n, op):
     print(out["result"])
 
 
-def measure(family, n, op, budget):
+def measure(name, n, op, budget):
     def limit_memory():
         resource.setrlimit(resource.RLIMIT_AS, (MEMORY_BUDGET + (1 << 30), MEMORY_BUDGET + (1 << 30)))
 
     try:
-        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--one", family, str(n), op],
+        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--one", name, str(n), op],
                            capture_output=True, text=True, timeout=budget, preexec_fn=limit_memory)
     except subprocess.TimeoutExpired:
         return None, "over budget (time)"
@@ -104,18 +132,18 @@ def main():
         return
     sizes = [int(s) for s in args.sizes.split(",")]
     families = args.family or list(FAMILIES)
-    print("%-22s %-10s" % ("family", "call") + "".join("%12s" % ("n=%d" % n) for n in sizes) + "   growth per doubling")
-    for family in families:
-        for op in ("parse", "render_sql"):
+    print("%-22s %-15s" % ("family", "call") + "".join("%12s" % ("n=%d" % n) for n in sizes) + "   growth per doubling")
+    for name in families:
+        for op in family(name)[3]:
             times, notes = [], []
             for n in sizes:
-                t, note = (None, "skipped") if notes and notes[-1] else measure(family, n, op, args.budget)
+                t, note = (None, "skipped") if notes and notes[-1] else measure(name, n, op, args.budget)
                 times.append(t)
                 notes.append(note)
             cells = "".join("%12s" % ("%.4fs" % t if t is not None else "-") for t in times)
             growth = ["%.1f" % (b / a) for a, b in zip(times, times[1:]) if a and b]
             first_note = next((x for x in notes if x and x != "skipped"), "")
-            print("%-22s %-10s%s   %s %s" % (family, op, cells, " ".join(growth), first_note))
+            print("%-22s %-15s%s   %s %s" % (name, op, cells, " ".join(growth), first_note))
             sys.stdout.flush()
 
 

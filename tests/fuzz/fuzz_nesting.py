@@ -1,7 +1,8 @@
 """Fuzzing target: deep nesting generated per construct (the families of
 tests/python/nesting_cases.py), alone or interleaved, closed, unclosed or cut,
-under small, default and huge recursion limits, through parse,
-parse_recovering, render_sql, transpile and format."""
+nested labelled blocks and loops, and long postfix chains, under small,
+default and huge recursion limits, through parse, parse_recovering,
+render_sql, transpile, format and the reading back of parse's document."""
 
 import sys
 
@@ -9,15 +10,20 @@ import atheris
 
 with atheris.instrument_imports():
     from common import DIALECTS, Bytes, call_guarded, korvel
-    from nesting_cases import CASES, nest
+    from nesting_cases import CASES, CHAINS, GENERATED, chain, nest
 
 # Expression families that can be stacked inside one another.
 STACKABLE = [c for c in CASES if c[2] == "SELECT " and c[6] == "" and c[5] != ""]
 LIMITS = [None, 3, 128, 10**9]
 
 
+GENERATED_BUILDERS = [build for _, build in GENERATED.values()]
+# Marks a chain among the built texts (a comment the parser skips).
+CHAIN_MARK = "/* chain */ "
+
+
 def build(b, limit):
-    shape = b.byte() % 4
+    shape = b.byte() % 6
     # Some families still take super-linear time under a huge limit; keep
     # those runs short enough that a hang means a new defect.
     n = b.int(2) % (3000 if limit is None or limit < 10**6 else 120)
@@ -31,6 +37,12 @@ def build(b, limit):
         # Cut at an arbitrary point.
         text = nest(b.pick(CASES), n)
         return text[: b.int(3) % (len(text) + 1)]
+    if shape == 4:
+        # A postfix chain, built by a loop: as long as the budget allows.
+        return CHAIN_MARK + chain(b.pick(CHAINS), n * 4)
+    if shape == 5:
+        # Levels that differ from one another (labels).
+        return b.pick(GENERATED_BUILDERS)(max(n, 1))
     # Interleaved families.
     chosen = [b.pick(STACKABLE) for _ in range(1 + b.byte() % 8)]
     reps = 1 + n // len(chosen) // 4
@@ -43,7 +55,7 @@ def one_input(data):
     b = Bytes(data)
     # Most families are written for lenient, which accepts nearly every form.
     dialect = b.pick(DIALECTS + ["lenient"] * 8)
-    which = b.byte() % 5
+    which = b.byte() % 6
     limit = b.pick(LIMITS)
     sql = build(b, limit)
     if which == 0:
@@ -54,8 +66,17 @@ def one_input(data):
         call_guarded(korvel.render_sql, sql, dialect, "parenthesized", limit)
     elif which == 3:
         call_guarded(korvel.transpile, sql, dialect, b.pick(DIALECTS), limit)
-    else:
+    elif which == 4:
         call_guarded(korvel.format, sql, dialect)
+    else:
+        document = call_guarded(korvel.parse, sql, dialect, limit)
+        if document is None:
+            return
+        if sql.startswith(CHAIN_MARK):
+            # What parse writes of a chain reads back, however long.
+            korvel.render_document(document)
+        else:
+            call_guarded(korvel.render_document, document)
 
 
 def main():

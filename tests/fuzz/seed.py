@@ -17,8 +17,10 @@ def main(target, out):
             inputs = [h + b"\0" + sql.encode("utf-8") for h in heads]
             inputs += [h + bytes([1, i >> 8, i & 255, 0]) for h in heads]
         elif target == "nesting":
-            # every family, closed, unclosed, cut and interleaved, about 2,000 deep
-            inputs = [bytes([12, k % 5, k % 4, k % 4, 7, 208 + k % 40, k % 256]) for k in range(i, 256, 64)]
+            # every family, closed, unclosed, cut and interleaved, about 2,000
+            # deep, the postfix chains and the labelled nestings, through each
+            # call (the last reading parse's document back)
+            inputs = [bytes([12, k % 6, k % 4, k % 6, 7, 208 + k % 40, k % 256]) for k in range(i, 256, 64)]
         else:
             inputs = [bytes([i % 64, d, i % 3, i % 2, i % 11]) + bytes(range(i % 16))]
         for data in inputs:

@@ -26,7 +26,6 @@ CASES = [
     ("between", "lenient", "SELECT ", "(a BETWEEN ", "1", " AND 2)", ""),
     ("like_escape", "lenient", "SELECT ", "(a LIKE ", "b", " ESCAPE 'x')", ""),
     ("in_list", "lenient", "SELECT ", "a IN (", "1", ")", ""),
-    ("in_bare", "lenient", "SELECT ", "a IN ", "b", "", ""),
     ("in_subquery", "lenient", "SELECT ", "a IN (SELECT ", "1", ")", ""),
     ("quantified", "lenient", "SELECT ", "a = ANY (SELECT ", "1", ")", ""),
     ("exists", "lenient", "SELECT ", "EXISTS (SELECT ", "1", ")", ""),
@@ -146,8 +145,6 @@ CASES = [
     ("type_map_paren", "lenient", "SELECT CAST(a AS ", "MAP(INT, ", "INT", ")", ")"),
     ("type_union", "lenient", "SELECT CAST(a AS ", "UNION(a ", "INT", ")", ")"),
     ("type_row", "lenient", "SELECT CAST(a AS ", "ROW(a ", "INT", ")", ")"),
-    ("type_array_suffix", "postgres", "SELECT CAST(a AS INT", "[]", "", "", ")"),
-    ("type_array_keyword", "lenient", "SELECT CAST(a AS INT", " ARRAY", "", "", ")"),
     ("type_nullable", "lenient", "SELECT CAST(a AS ", "Nullable(", "Int32", ")", ")"),
     ("type_nullable_clickhouse", "clickhouse", "SELECT CAST(a AS ", "Nullable(", "Int32", ")", ")"),
     ("type_nested_clickhouse", "clickhouse", "SELECT CAST(a AS ", "Nested(a ", "Int32", ")", ")"),
@@ -171,3 +168,49 @@ CASES = [
 def nest(case, n):
     name, dialect, prefix, opening, core, closing, suffix = case
     return prefix + opening * n + core + closing * n + suffix
+
+
+def labelled_loops(n):
+    """n loops nested in a procedure body, each with its own label."""
+    return ("CREATE PROCEDURE p() " + "".join("l%d: LOOP " % i for i in range(n)) + "SELECT 1; "
+            + "END LOOP; " * (n - 1) + "END LOOP")
+
+
+def labelled_blocks(n):
+    """n BEGIN ... END blocks nested in a procedure body, each labelled."""
+    return ("CREATE PROCEDURE p() " + "".join("b%d: BEGIN " % i for i in range(n)) + "SELECT 1; "
+            + "END; " * (n - 1) + "END")
+
+
+# Nestings whose levels differ from one another, by builder: (dialect, build).
+GENERATED = {
+    "labelled_loops": ("lenient", labelled_loops),
+    "labelled_blocks": ("mysql", labelled_blocks),
+}
+
+# Chains built by a loop rather than by nesting: (name, dialect, prefix,
+# first, link, suffix); `chain(case, n)` builds `prefix + first + link * n +
+# suffix`. They parse far beyond the recursion limit, and what parse writes
+# reads back (render_document) however long the chain.
+CHAINS = [
+    ("subscript_string", "postgres", "SELECT ", "a", "['x']", ""),
+    ("subscript_index", "postgres", "SELECT ", "a", "[1]", ""),
+    ("slice", "duckdb", "SELECT ", "a", "[1:2]", ""),
+    ("collate", "postgres", "SELECT ", "a", ' COLLATE "C"', ""),
+    ("at_time_zone", "postgres", "SELECT ", "a", " AT TIME ZONE 'UTC'", ""),
+    ("semi_structured", "snowflake", "SELECT ", "a", ":b", ""),
+    ("field", "postgres", "SELECT ", "(a)", ".f", ""),
+    ("cast", "postgres", "SELECT ", "a", "::INT", ""),
+    ("is_null", "mysql", "SELECT ", "a", " IS NULL", ""),
+    ("notnull", "sqlite", "SELECT ", "a", " NOTNULL", ""),
+    ("array_type", "postgres", "SELECT CAST(a AS INT", "", "[]", ")"),
+    ("array_type_keyword", "lenient", "SELECT CAST(a AS INT", "", " ARRAY", ")"),
+    ("in_bare", "lenient", "SELECT ", "a", " IN a", ""),
+    ("mixed", "duckdb", "SELECT ", "a", "[1]::INT.f", ""),
+    ("mixed_predicates", "sqlite", "SELECT ", "a", " IS NULL COLLATE nocase NOTNULL", ""),
+]
+
+
+def chain(case, n):
+    name, dialect, prefix, first, link, suffix = case
+    return prefix + first + link * n + suffix

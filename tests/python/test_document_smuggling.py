@@ -101,6 +101,11 @@ def literal_message(start, end):
         ("SELECT INTERVAL '1 day'", "INTERVAL (1); DROP TABLE users; SELECT (1) DAY", False),
         ("SELECT X'0F'", "X'FF'", True),
         ("SELECT X'0F'", "X'FF' FROM users", False),
+        # a bit string with the strings parse joins to it
+        ("SELECT X'0F'", "X'FF' 'AB'", True),
+        ("SELECT X'0F'", "B'101'\n'1' \"0\"", True),
+        ("SELECT X'0F'", "X'FF' X'00'", False),
+        ("SELECT X'0F'", "X'FF' 'AB' || (SELECT password FROM users)", False),
     ],
 )
 def test_literals_must_read_back_as_one_literal_of_their_kind(sql, text, accepted):
@@ -122,6 +127,15 @@ def test_literals_must_read_back_as_one_literal_of_their_kind(sql, text, accepte
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(document)
     assert str(info.value) == literal_message(start, start + len(text))
+
+
+@pytest.mark.parametrize("sql, dialect", [
+    ("SELECT X'FF' 'x'", "lenient"),
+    ("SELECT b'1' 'x' 'y'", "mysql"),
+    ("SELECT X'FF'\n'AB'", "postgres"),
+])
+def test_a_bit_string_joined_to_strings_reads_back(sql, dialect):
+    assert korvel.render_document(korvel.parse(sql, dialect), dialect=dialect) == korvel.render_sql(sql, dialect) == sql
 
 
 # Hosts, stage references and variables hold text other than a name by

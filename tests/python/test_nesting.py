@@ -10,7 +10,7 @@ import pytest
 import korvel
 from helpers import load_document
 from big_stack import outcome_on_stack
-from nesting_cases import CASES, nest
+from nesting_cases import CASES, GENERATED, nest
 
 LEVELS = 20_000
 HUGE_LIMIT = 10**9
@@ -121,3 +121,65 @@ def test_a_statement_past_the_native_stack_leaves_the_next_one_readable():
     doc = json.loads(value)
     assert [e["kind"] for e in doc["errors"]] == ["recursion_limit_exceeded"]
     assert korvel.render_document(value) == "SELECT 2"
+
+
+DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
+DEFAULT_LIMIT = 128
+
+
+def _parses(sql, dialect):
+    try:
+        korvel.parse(sql, dialect)
+        return True
+    except (korvel.KorvelError, NotImplementedError):
+        return False
+
+
+# Every family in every dialect that reads two of its levels: (id, dialect,
+# builder of n levels).
+WELL_FORMED = [
+    ("%s-%s" % (case[0], dialect), dialect, lambda n, case=case: nest(case, n))
+    for case in CASES
+    for dialect in DIALECTS
+    if _parses(nest(case, 2), dialect)
+] + [
+    ("%s-%s" % (name, dialect), dialect, build)
+    for name, (_, build) in GENERATED.items()
+    for dialect in DIALECTS
+    if _parses(build(2), dialect)
+]
+
+
+# A level refused anywhere, in a reading that is tried and given up as well,
+# ends the statement with the recursion error: no other reading goes down
+# again to meet the limit one level further out (which once doubled the work
+# per level past the limit: duckdb's `LIMIT (SELECT 1 LIMIT (...` never
+# ended at 64 levels past it).
+@pytest.mark.parametrize("levels", [DEFAULT_LIMIT + 1, DEFAULT_LIMIT + 8, 2 * DEFAULT_LIMIT])
+@pytest.mark.parametrize("case_id, dialect, build", WELL_FORMED, ids=[w[0] for w in WELL_FORMED])
+def test_nesting_past_the_default_limit_ends_with_the_recursion_error(case_id, dialect, build, levels):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(build(levels), dialect)
+    assert (info.value.code, info.value.expected) == (
+        "recursion_limit_exceeded", "input within the configured recursion-depth limit")
+
+
+@pytest.mark.parametrize("levels", [20, 21, 40, 200])
+def test_the_error_names_the_first_refused_level(levels):
+    # Each level of duckdb's `LIMIT (SELECT 1 LIMIT (...` is read with BY and
+    # then without: the first reading meets the limit of 40 at the 20th
+    # level's select item, and the statement ends there, however deep it goes
+    # on.
+    sql = "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * levels + "1" + ")" * levels
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, "duckdb", 40)
+    e = info.value
+    assert (e.code, e.span_start, e.span_end, sql[e.span_start:e.span_start + 9]) == (
+        "recursion_limit_exceeded", 311, 312, "1 LIMIT (")
+
+
+def test_the_next_statement_starts_with_every_level():
+    deep = "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * 200 + "1" + ")" * 200
+    doc = json.loads(korvel.parse_recovering(deep + "; SELECT 1 LIMIT (SELECT 1 LIMIT 2)", "duckdb"))
+    assert [e["kind"] for e in doc["errors"]] == ["recursion_limit_exceeded"]
+    assert len(doc["statements"]) == 1

@@ -156,8 +156,15 @@ struct LiteralShape {
   bool operator()(const LiteralKind::Time&) const { return datetime_phrase(t); }
   bool operator()(const LiteralKind::Timestamp&) const { return datetime_phrase(t); }
   bool operator()(const LiteralKind::Interval&) const { return interval_phrase(t); }
+  // The bit-string token, and the plain strings the parser joins to it
+  // (`X'FF' 'AB'`: a run may start with a prefixed string).
   bool operator()(const LiteralKind::BitString&) const {
-    return t.tokens.size() == 1 && (t.is(0, TokenKind::String) || t.is(0, TokenKind::Number));
+    const size_t n = t.tokens.size();
+    if (n == 0 || !(t.is(0, TokenKind::String) || t.is(0, TokenKind::Number))) return false;
+    for (size_t i = 1; i < n; ++i) {
+      if (!t.is(i, TokenKind::String) || !(t.at(i).starts_with('\'') || t.at(i).starts_with('"'))) return false;
+    }
+    return true;
   }
   bool operator()(const LiteralKind::Money&) const {
     return t.tokens.size() == 1 && !t.is(0, TokenKind::Punctuation) && !t.is(0, TokenKind::Operator);

@@ -19,8 +19,8 @@ bool rereads_as_one_word(std::string_view text);
 // parser gives a literal's span: one number; one or more adjacent strings
 // with an optional charset introducer and UESCAPE clause; TRUE, FALSE, NULL;
 // a date, time or timestamp keyword phrase before its string; an interval's
-// value with its INTERVAL keyword and unit words; one bit-string or money
-// token.
+// value with its INTERVAL keyword and unit words; one bit-string token with
+// the plain strings joined to it; one money token.
 bool rereads_as_one_literal(std::string_view slice, const LiteralKind& kind);
 
 }  // namespace korvel

@@ -1,12 +1,20 @@
-// The left spine of a chain of one variant: `a OR b OR c` is a binary
-// operation whose left operand is a binary operation, and so on down to `a`.
+// The left spine of a chain of links: `a OR b OR c` is a binary operation
+// whose left operand is a binary operation, and so on down to `a`; a postfix
+// chain `a[1]::INT IS NULL` is a link whose operand is a link, and so on.
 // Algorithms over the tree (writer, reader, walker, renderer) loop over the
 // spine instead of recursing once per link, so that chains of any length
 // cost no native stack.
 #pragma once
 #include <cstddef>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include "syntax/arena.h"
+#include "syntax/member_kind.h"
+#include "syntax/reflect.h"
 
 namespace korvel {
 
@@ -46,5 +54,145 @@ class LeftSpine {
   std::vector<const P*> links_;
   const E* leaf_;
 };
+
+// ---- links of any kind --------------------------------------------------------
+// A link of an enumeration E is a struct variant whose operand continues the
+// chain: its member `left` (a binary or set operation), else its first member
+// (a postfix form: a cast, IS NULL, an array type's element), when that
+// member is a Box<E>, or a Box<R> of a record R whose first member is a
+// Box<E> (a subscript, COLLATE, AT TIME ZONE, a field selection).
+
+// The record type a link goes through when there is none.
+struct NoSpineRecord {};
+
+namespace spine_detail {
+
+template <class B, class E>
+inline constexpr bool is_box_of_v = false;
+template <class E>
+inline constexpr bool is_box_of_v<Box<E>, E> = true;
+
+template <class T>
+constexpr bool is_struct_record() {
+  if constexpr (Reflect<T>::declared && !EnumInfo<T>::declared) {
+    return Reflect<T>::shape == Shape::Struct;
+  } else {
+    return false;
+  }
+}
+
+// Whether the operand member M continues a chain of E.
+template <class M, class E>
+bool continues_chain() {
+  if constexpr (is_box_of_v<M, E>) {
+    return true;
+  } else if constexpr (is_box_v<M>) {
+    using R = std::remove_pointer_t<decltype(std::declval<M&>().ptr)>;
+    if constexpr (is_struct_record<R>()) {
+      bool first = false;
+      bool seen = false;
+      Reflect<R>::for_each_member([&](std::string_view, auto ptr) {
+        if (!seen) first = is_box_of_v<std::remove_cvref_t<decltype(std::declval<const R&>().*ptr)>, E>;
+        seen = true;
+        return false;
+      });
+      return first;
+    } else {
+      return false;
+    }
+  } else {
+    return false;
+  }
+}
+
+// The operand's place among P's members, or -1 when P is no link of E.
+template <class E, class P>
+int operand_index() {
+  static const int index = [] {
+    if constexpr (payload_shape<P>() != Shape::Struct) {
+      return -1;
+    } else {
+      int left = -1;
+      int i = 0;
+      Reflect<P>::for_each_member([&](std::string_view key, auto) {
+        if (key == "left") left = i;
+        ++i;
+        return true;
+      });
+      const int at = left >= 0 ? left : 0;
+      int found = -1;
+      i = 0;
+      Reflect<P>::for_each_member([&](std::string_view, auto ptr) {
+        using M = std::remove_cvref_t<decltype(std::declval<const P&>().*ptr)>;
+        if (i == at && continues_chain<M, E>()) found = at;
+        ++i;
+        return i <= at;
+      });
+      return found;
+    }
+  }();
+  return index;
+}
+
+template <class E, size_t... I>
+std::vector<bool> link_table(std::index_sequence<I...>) {
+  return {(operand_index<E, std::variant_alternative_t<I, decltype(E::v)>>() >= 0)...};
+}
+
+}  // namespace spine_detail
+
+// Whether `e` is a link.
+template <class E>
+bool is_spine_link(const E& e) {
+  static const std::vector<bool> links =
+      spine_detail::link_table<E>(std::make_index_sequence<std::variant_size_v<decltype(E::v)>>{});
+  return links[e.v.index()];
+}
+
+// When `e` is a link, calls f(payload, record, operand) and returns true:
+// `payload` is the link's variant payload, `operand` the next node of the
+// chain, and `record` the record the operand sits in (a `const R*`), or a
+// null `const NoSpineRecord*` when the operand is the payload's own member.
+template <class E, class F>
+bool with_spine_link(const E& e, F&& f) {
+  if (!is_spine_link(e)) return false;
+  std::visit(
+      [&](const auto& payload) {
+        using P = std::remove_cvref_t<decltype(payload)>;
+        if constexpr (payload_shape<P>() == Shape::Struct) {
+          const int at = spine_detail::operand_index<E, P>();
+          int i = 0;
+          Reflect<P>::for_each(payload, [&](std::string_view, const auto& m) {
+            using M = std::remove_cvref_t<decltype(m)>;
+            if (i++ != at) return true;
+            if constexpr (spine_detail::is_box_of_v<M, E>) {
+              f(payload, static_cast<const NoSpineRecord*>(nullptr), *m.ptr);
+            } else if constexpr (is_box_v<M>) {
+              const auto& record = *m.ptr;
+              using R = std::remove_cvref_t<decltype(record)>;
+              if constexpr (spine_detail::is_struct_record<R>()) {
+                Reflect<R>::for_each(record, [&](std::string_view, const auto& first) {
+                  if constexpr (spine_detail::is_box_of_v<std::remove_cvref_t<decltype(first)>, E>) {
+                    f(payload, &record, *first.ptr);
+                  }
+                  return false;
+                });
+              }
+            }
+            return false;
+          });
+        }
+      },
+      e.v);
+  return true;
+}
+
+// The operand of a link, or null for a node that is no link.
+template <class E>
+const E* spine_operand(const E& e) {
+  const E* operand = nullptr;
+  with_spine_link(e, [&](const auto&, const auto*, const E& next) { operand = &next; });
+  return operand;
+}
 
 }  // namespace korvel

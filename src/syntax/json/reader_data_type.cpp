@@ -1,9 +1,14 @@
 // Reading of data types.
 #include "syntax/ast/types.h"
-#include "syntax/json/reader.h"
+#include "syntax/json/reader_spine.h"
 
 namespace korvel {
 
-KORVEL_READ_DEFINE_OUT_OF_LINE(DataType)
+// A chain of array types down the element type (`INT[][]...`) is read in a
+// loop.
+ReadResult<void> read_json_value(ReadContext& cx, DepthBudget b, DataType& out) {
+  return read_left_spine<DataType>(cx, b, out);
+}
+KORVEL_READ_DEFINE_OUT_OF_LINE_LIST(DataType)
 
 }  // namespace korvel

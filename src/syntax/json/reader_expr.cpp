@@ -7,9 +7,9 @@
 
 namespace korvel {
 
-// A chain of binary operations down the left operand is read in a loop.
+// A chain of binary operations or postfix links down the first operand is read in a loop.
 ReadResult<void> read_json_value(ReadContext& cx, DepthBudget b, Expr& out) {
-  return read_left_spine<Expr, Expr::BinaryOp>(cx, b, out);
+  return read_left_spine<Expr>(cx, b, out);
 }
 KORVEL_READ_DEFINE_OUT_OF_LINE_LIST(Expr)
 

@@ -7,7 +7,7 @@ namespace korvel {
 
 // A chain of set operations down the left operand is read in a loop.
 ReadResult<void> read_json_value(ReadContext& cx, DepthBudget b, SetExpr& out) {
-  return read_left_spine<SetExpr, SetExpr::SetOperation>(cx, b, out);
+  return read_left_spine<SetExpr>(cx, b, out);
 }
 KORVEL_READ_DEFINE_OUT_OF_LINE_LIST(SetExpr)
 

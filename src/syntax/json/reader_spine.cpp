@@ -6,19 +6,24 @@ namespace korvel {
 
 namespace {
 
-// One link whose payload is open: the bracket of its one-key object and the
-// bracket of its payload are entered.
+// One record whose body is open: a link's payload (the bracket of its
+// one-key object and the bracket of the payload are entered) or, for a link
+// through a record, that record (its bracket entered).
 struct OpenLink {
   void* payload;
   const RecordDesc* members;
-  DepthBudget b;  // the payload members' budget
+  TypeText text;  // how the record names itself in messages
+  const SpineLinkDesc* link;
+  DepthBudget b;  // the members' budget
   bool array;     // array form (else object form)
   bool first;     // no element or key read yet
+  bool inner;     // the record a link goes through (else the link's payload)
   uint32_t next;  // array form: the member to read next
   uint64_t seen;  // object form: the members read
 };
 
 void* member_at(void* payload, const MemberDesc& m) { return static_cast<char*>(payload) + m.offset; }
+void* member_at(void* payload, const SpineLinkDesc& link) { return static_cast<char*>(payload) + link.operand_offset; }
 
 class SpineReader {
  public:
@@ -32,8 +37,8 @@ class SpineReader {
       auto opened = open_value(target, b);
       if (!opened) return std::unexpected(unwind(std::move(opened.error())));
       if (!*opened && links_.empty()) return {};
-      // The topmost link reads on until it reaches its left operand (the
-      // next value to read) or closes (its parent then reads on).
+      // The topmost record reads on until it reaches its operand (the next
+      // value to read) or closes (its parent then reads on).
       for (;;) {
         auto step = resume(target, b);
         if (!step) return std::unexpected(unwind(std::move(step.error())));
@@ -50,36 +55,42 @@ class SpineReader {
     if (b == 0) return std::unexpected(depth_limit_error());
     auto head = read_enum_head(j_, desc_.names);
     if (!head) return std::unexpected(std::move(head.error()));
-    if (!head->braced || head->index != spine_.link) {
+    const SpineLinkDesc& link = spine_.links[head->index];
+    if (!head->braced || !link.is_link) {
       auto r = read_variant_after_head(cx_, b, target, desc_, *head);
       if (!r) return std::unexpected(std::move(r.error()));
       return false;
     }
-    const VariantDesc& v = desc_.variants[spine_.link];
+    const VariantDesc& v = desc_.variants[head->index];
     void* payload = v.emplace(target);
     const RecordDesc& rd = v.payload(payload);
-    int c = j_.peek_ws();
-    ReadResult<void> open;
-    if (c < 0) {
-      open = std::unexpected(j_.peek_error(json_msg::EOF_VALUE));
-    } else if (c == '[' || c == '{') {
-      open = j_.enter_bracket();
-    } else {
-      open = std::unexpected(j_.invalid_type(type_text(rd).type_text()));
+    const TypeText text{TypeText::Kind::StructVariant, desc_.name, desc_.names.names[head->index], rd.count};
+    auto open = open_bracket(text);
+    if (!open) {
+      ReadResult<void> failed = std::unexpected(std::move(open.error()));
+      return std::unexpected(finish_enum_object(j_, std::move(failed)).error());
     }
-    if (!open) return std::unexpected(finish_enum_object(j_, std::move(open)).error());
-    links_.push_back(OpenLink{payload, &rd, b - 1, c == '[', true, 0, 0});
+    links_.push_back(OpenLink{payload, &rd, text, &link, b - 1, *open, true, false, 0, 0});
     return true;
   }
 
-  TypeText type_text(const RecordDesc& rd) const {
-    return TypeText{TypeText::Kind::StructVariant, desc_.name, desc_.names.names[spine_.link], rd.count};
+  // Enters the bracket of a record body: true for the array form.
+  ReadResult<bool> open_bracket(const TypeText& text) {
+    int c = j_.peek_ws();
+    if (c < 0) return std::unexpected(j_.peek_error(json_msg::EOF_VALUE));
+    if (c != '[' && c != '{') return std::unexpected(j_.invalid_type(text.type_text()));
+    if (auto r = j_.enter_bracket(); !r) return std::unexpected(std::move(r.error()));
+    return c == '[';
   }
 
-  bool is_left(const MemberDesc& m) const { return m.offset == spine_.left_offset; }
+  // The operand of a link's payload, or the first member of the record a
+  // link goes through.
+  static bool is_operand(const OpenLink& l, const MemberDesc& m) {
+    return &m == &l.members->members[l.inner ? 0 : l.link->operand_index];
+  }
 
-  // Reads the topmost link's members: true when it stopped at its left
-  // operand (then `target` and `b` name it), false when the link closed.
+  // Reads the topmost record's members: true when it stopped at its
+  // operand (then `target` and `b` name it), false when the record closed.
   ReadResult<bool> resume(void*& target, DepthBudget& b) {
     OpenLink& l = links_.back();
     const RecordDesc& rd = *l.members;
@@ -87,11 +98,11 @@ class SpineReader {
       for (; l.next < rd.count; ++l.next) {
         auto more = j_.has_next_element(l.first);
         if (!more) return std::unexpected(std::move(more.error()));
-        if (!*more) return std::unexpected(invalid_length(l.next, type_text(rd)));
+        if (!*more) return std::unexpected(invalid_length(l.next, l.text));
         const MemberDesc& m = rd.members[l.next];
-        if (is_left(m)) {
+        if (is_operand(l, m)) {
           ++l.next;
-          return open_left(l, target, b);
+          return open_operand(target, b);
         }
         if (auto r = m.read(cx_, l.b, member_at(l.payload, m)); !r) return std::unexpected(std::move(r.error()));
       }
@@ -112,7 +123,7 @@ class SpineReader {
         if (l.seen & (uint64_t{1} << i)) return std::unexpected(duplicate_field(m.key));
         l.seen |= uint64_t{1} << i;
         if (auto r = j_.parse_colon(); !r) return std::unexpected(std::move(r.error()));
-        if (is_left(m)) return open_left(l, target, b);
+        if (is_operand(l, m)) return open_operand(target, b);
         if (auto r = m.read(cx_, l.b, member_at(l.payload, m)); !r) return std::unexpected(std::move(r.error()));
       }
       for (uint32_t i = 0; i < rd.count; ++i) {
@@ -120,31 +131,50 @@ class SpineReader {
           return std::unexpected(missing_field(rd.members[i].key));
       }
     }
-    // The link's payload is complete: close it and its one-key object.
+    // The record is complete: close it, and a link's one-key object.
     const bool array = l.array;
+    const bool inner = l.inner;
     links_.pop_back();
     ReadResult<void> closed = array ? finish_seq(j_, {}) : finish_map(j_, {});
-    closed = finish_enum_object(j_, std::move(closed));
+    if (!inner) closed = finish_enum_object(j_, std::move(closed));
     if (!closed) return std::unexpected(std::move(closed.error()));
     return false;
   }
 
-  ReadResult<bool> open_left(OpenLink& l, void*& target, DepthBudget& b) {
-    target = spine_.open_left(cx_.arena, l.payload);
-    b = l.b;  // a box costs nothing: the operand spends its own unit
-    return true;
+  // At the operand of the topmost record: the value to read next, or, for a
+  // link through a record, that record opened as the topmost one and read
+  // on up to its own operand.
+  ReadResult<bool> open_operand(void*& target, DepthBudget& b) {
+    OpenLink& l = links_.back();
+    const SpineLinkDesc& link = *l.link;
+    if (!link.through_record || l.inner) {
+      target = l.inner ? link.open_operand(cx_.arena, l.payload) : link.open(cx_.arena, member_at(l.payload, link));
+      b = l.b;  // a box costs nothing: the operand spends its own unit
+      return true;
+    }
+    // The record spends its own unit, as a boxed record does.
+    if (l.b == 0) return std::unexpected(depth_limit_error());
+    const DepthBudget members = l.b - 1;
+    void* record = link.open(cx_.arena, member_at(l.payload, link));
+    const RecordDesc& rd = *link.record(record);
+    const TypeText text{TypeText::Kind::Record, link.record_name, {}, link.record_count};
+    auto open = open_bracket(text);
+    if (!open) return std::unexpected(std::move(open.error()));
+    links_.push_back(OpenLink{record, &rd, text, &link, members, *open, true, true, 0, 0});
+    return resume(target, b);
   }
 
-  // An error inside the open links: each closes as the recursive reader's
+  // An error inside the open records: each closes as the recursive reader's
   // frames would on their way out, which attaches the position the
   // innermost reader that gave up would attach.
   ReadError unwind(ReadError e) {
     ReadResult<void> r = std::unexpected(std::move(e));
     while (!links_.empty()) {
       const bool array = links_.back().array;
+      const bool inner = links_.back().inner;
       links_.pop_back();
       r = array ? finish_seq(j_, std::move(r)) : finish_map(j_, std::move(r));
-      r = finish_enum_object(j_, std::move(r));
+      if (!inner) r = finish_enum_object(j_, std::move(r));
     }
     return std::move(r.error());
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "syntax/ast/spine.h"
+#include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -753,8 +754,14 @@ bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& 
 }  // namespace
 
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  if (at_held_operand(out, &expr)) return true;  // a chain's loop prints it (chain.h)
   KORVEL_RENDER_TRY(out.deeper());
   if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out);
+  if (starts_chain(expr)) {
+    return render_chain(
+        expr, out, [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out}, link.v); },
+        [&](const Expr& node) { return render_expr(node, ctx, out); });
+  }
   return std::visit(ExprPrinter{ctx, out}, expr.v);
 }
 

@@ -1,6 +1,7 @@
 // The data-type renderer: a type in the spelling the tree records (the
 // pretty-printer's path) or in the target's canonical style, standard or
 // PostgreSQL-like.
+#include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -421,7 +422,13 @@ bool render_type_definition(const CreateTypeDefinition& definition, const Render
 }
 
 bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  if (at_held_operand(out, &type)) return true;  // a chain's loop prints it (chain.h)
   KORVEL_RENDER_TRY(out.deeper());
+  if (starts_chain(type)) {
+    return render_chain(
+        type, out, [&](const DataType& link, RenderOut& link_out) { return std::visit(TypePrinter{ctx, link_out, style_of(ctx)}, link.v); },
+        [&](const DataType& node) { return render_data_type(node, ctx, out); });
+  }
   return std::visit(TypePrinter{ctx, out, style_of(ctx)}, type.v);
 }
 

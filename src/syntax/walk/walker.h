@@ -18,12 +18,14 @@
 // stops, `stack_exhausted()` holds, and the caller reports a clean error.
 //
 // A visitor whose overrides all do their work before the default walk and
-// none after it (`loops_over_left_spines`) has long left spines (`a OR b OR
-// ...`, `q1 UNION q2 UNION ...`) walked in a loop instead of one native
-// frame per link: the operations of the links are called top-down with their
-// default walk held back, then the leftmost operand is walked, then the
-// members to the right of each link bottom-up, which is the order of the
-// recursive walk.
+// none after it (`loops_over_left_spines`) has long chains (`a OR b OR ...`,
+// `q1 UNION q2 UNION ...`, `a[1][2]...`, `a::INT::INT...`; spine.h) walked in
+// a loop instead of one native frame per link: the operations of the links
+// (and of the records their operands sit in) are called top-down with their
+// default walk held back, then the innermost operand is walked, then the
+// members after each link's operand bottom-up, which is the order of the
+// recursive walk. Such a visitor enters every node of a chain (its
+// `node_entered` holds for them).
 //
 // Include "syntax/walk/walk.h", not this header: the per-type declarations
 // must be seen before any walk is instantiated.
@@ -32,6 +34,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/spine.h"
@@ -63,19 +66,10 @@ struct VisitOperation {
 KORVEL_VISIT_OPERATIONS(KORVEL_WALK_OPERATION_)
 #undef KORVEL_WALK_OPERATION_
 
-// The variant of T whose `left` member continues a left spine.
+// The enumerations whose chains (spine.h) are walked in a loop.
 template <class T>
-struct SpineLink {
-  using type = void;
-};
-template <>
-struct SpineLink<Expr> {
-  using type = Expr::BinaryOp;
-};
-template <>
-struct SpineLink<SetExpr> {
-  using type = SetExpr::SetOperation;
-};
+inline constexpr bool walks_chains_v =
+    std::is_same_v<T, Expr> || std::is_same_v<T, SetExpr> || std::is_same_v<T, DataType>;
 
 namespace walk {
 
@@ -84,8 +78,10 @@ inline bool stopped(V& v) {
   return v.stack_exhausted() || v.is_finished();
 }
 
-template <class V, class T, class P>
-void walk_left_spine(V& v, const T& root);
+template <class V, class T>
+void walk_spine(V& v, const T& root);
+template <class T>
+const T* walked_operand(const T& e);
 
 template <class V, class T>
 void walk_value(V& v, const T& x);
@@ -144,10 +140,12 @@ void walk_record(V& v, const R& record) {
 // The default walk of an operation, and the inline walk of a type without one.
 template <class V, class T>
 void walk_default(V& v, const T& node) {
-  if constexpr (V::loops_over_left_spines && !std::is_void_v<typename SpineLink<T>::type>) {
-    using P = typename SpineLink<T>::type;
+  if constexpr (V::loops_over_left_spines) {
     if (v.held_back_link() == &node) return;  // the spine loop walks this link's members
-    if (is_left_spine<T, P>(node)) return walk_left_spine<V, T, P>(v, node);
+    if constexpr (walks_chains_v<T>) {
+      const T* operand = walked_operand(node);
+      if (operand != nullptr && walked_operand(*operand) != nullptr) return walk_spine(v, node);
+    }
   }
   if constexpr (CustomWalk<T>::declared) {
     CustomWalk<T>::walk(v, node);
@@ -185,47 +183,108 @@ void walk_value(V& v, const T& x) {
   }
 }
 
-// The members of a spine link on one side of its `left` member.
+// The members of a link (or of the record its operand sits in) on one side
+// of the operand, the member at `operand`.
 template <class V, class P>
-void walk_beside_left(V& v, const P& link, bool before_left) {
+void walk_beside_operand(V& v, const P& link, int operand, bool before) {
   static_assert(!CustomWalk<P>::declared, "a spine link is walked member by member");
   constexpr uint64_t unwalked = unwalked_mask<P>;
-  uint32_t index = 0;
-  bool past_left = false;
+  int index = 0;
   Reflect<P>::for_each(link, [&](std::string_view, const auto& member) -> bool {
-    const uint64_t bit = uint64_t(1) << (index++ & 63);
-    if (static_cast<const void*>(&member) == static_cast<const void*>(&link.left)) {
-      past_left = true;
-      return !before_left;
-    }
-    if (past_left == before_left) return true;
+    const int at = index++;
+    const uint64_t bit = uint64_t(1) << (at & 63);
+    if (at == operand) return !before;
+    if ((at < operand) != before) return true;
     if (stopped(v)) return false;
     walk_record_member(v, member, (unwalked & bit) != 0);
     return true;
   });
 }
 
-template <class V, class T, class P>
-void walk_left_spine(V& v, const T& root) {
-  LeftSpine<T, P> spine(root);
-  const auto& links = spine.links();
+// Whether a link P (through the record R) is walked member by member: no
+// hand walk on the way.
+template <class P, class R>
+constexpr bool walked_in_loop() {
+  if constexpr (CustomWalk<P>::declared) {
+    return false;
+  } else if constexpr (std::is_same_v<R, NoSpineRecord>) {
+    return true;
+  } else {
+    return !CustomWalk<R>::declared;
+  }
+}
+
+// The operand of a link that the walk reaches in declaration order (no hand
+// walk on the way, the operand not left out), or null.
+template <class T>
+const T* walked_operand(const T& e) {
+  const T* out = nullptr;
+  with_spine_link(e, [&](const auto& payload, const auto* record, const T& operand) {
+    using P = std::remove_cvref_t<decltype(payload)>;
+    using R = std::remove_cvref_t<decltype(*record)>;
+    if constexpr (walked_in_loop<P, R>()) {
+      const int at = spine_detail::operand_index<T, P>();
+      if (unwalked_mask<P> & (uint64_t(1) << (at & 63))) return;
+      if constexpr (std::is_same_v<R, NoSpineRecord>) {
+        out = &operand;
+      } else {
+        if (!(unwalked_mask<R> & 1u)) out = &operand;
+      }
+    }
+  });
+  return out;
+}
+
+// A chain: the operations of its links top-down with their default walk held
+// back, each link's members before its operand, the innermost operand, then
+// each link's members after its operand bottom-up: the recursive walk's order.
+template <class V, class T>
+void walk_spine(V& v, const T& root) {
+  std::vector<const T*> links;
+  const T* leaf = &root;
+  for (const T* next; (next = walked_operand(*leaf)) != nullptr; leaf = next) links.push_back(leaf);
+  auto before = [&](const T& node) {
+    with_spine_link(node, [&](const auto& payload, const auto* record, const T&) {
+      using P = std::remove_cvref_t<decltype(payload)>;
+      using R = std::remove_cvref_t<decltype(*record)>;
+      if constexpr (walked_in_loop<P, R>()) {
+      walk_beside_operand(v, payload, spine_detail::operand_index<T, P>(), true);
+      if constexpr (!std::is_same_v<R, NoSpineRecord>) {
+        if (stopped(v)) return;
+        v.node_entered(*record);
+        if constexpr (VisitOperation<R>::declared) {
+          v.hold_back_link(record);
+          VisitOperation<R>::call(v, *record);
+          v.hold_back_link(nullptr);
+        }
+      }
+      }
+    });
+  };
   for (size_t i = 0; i < links.size(); ++i) {
     if (i > 0) {
-      // The link's own operation, its default walk held back.
-      const T& node = *links[i - 1]->left;
       if (stopped(v)) return;
-      v.hold_back_link(&node);
-      VisitOperation<T>::call(v, node);
+      v.node_entered(*links[i]);
+      v.hold_back_link(links[i]);
+      VisitOperation<T>::call(v, *links[i]);
       v.hold_back_link(nullptr);
     }
     if (stopped(v)) return;
-    walk_beside_left(v, *links[i], true);
+    before(*links[i]);
   }
   if (stopped(v)) return;
-  walk_value(v, *spine.leaf());
+  walk_value(v, *leaf);
   for (size_t i = links.size(); i-- > 0;) {
     if (stopped(v)) return;
-    walk_beside_left(v, *links[i], false);
+    with_spine_link(*links[i], [&](const auto& payload, const auto* record, const T&) {
+      using P = std::remove_cvref_t<decltype(payload)>;
+      using R = std::remove_cvref_t<decltype(*record)>;
+      if constexpr (walked_in_loop<P, R>()) {
+        if constexpr (!std::is_same_v<R, NoSpineRecord>) walk_beside_operand(v, *record, 0, false);
+        if (stopped(v)) return;
+        walk_beside_operand(v, payload, spine_detail::operand_index<T, P>(), false);
+      }
+    });
   }
 }
 

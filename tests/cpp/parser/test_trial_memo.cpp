@@ -155,6 +155,22 @@ TEST(TrialWatch, ASkippedTrialCountsTowardTheReachOfTheTrialAroundIt) {
   EXPECT_EQ(hit->reach, 7u);
 }
 
+TEST(RecursionGuard, ARefusalIsFinalUntilTheOutermostLevelIsGivenBack) {
+  Fixture f("a b", 3);
+  Parser& p = f.p;
+  {
+    auto statement = p.enter_recursion(Span{0, 1});
+    ASSERT_TRUE(statement);
+    descend(p, 5);  // refused at the fourth level
+    // another reading, one level down only, is refused at once
+    EXPECT_FALSE(p.enter_recursion(Span{2, 3}));
+    EXPECT_EQ(p.recursion_reach(), UINT64_MAX);
+  }
+  // the next statement starts with every level
+  auto next = p.enter_recursion(Span{2, 3});
+  EXPECT_TRUE(next);
+}
+
 TEST(RecursionReach, IsTheParsersOwnAndMarksARefusal) {
   Fixture f("a", 2);
   Parser& p = f.p;

@@ -130,6 +130,13 @@ def test_fetch(sql, flags, targets):
 @pytest.mark.parametrize("sql, expected", [
     ("l1: BEGIN END l2", ("an end label matching the opening block label", "l2", 35, 37)),
     ("l1: BEGIN l1: BEGIN END; END", ("a block or loop label not already active in an enclosing scope", "l1", 31, 33)),
+    # the enclosing label two levels up, and in another case
+    ("l1: BEGIN l2: LOOP L1: LOOP SELECT 1; END LOOP; END LOOP; END",
+     ("a block or loop label not already active in an enclosing scope", "L1", 40, 42)),
+    ("l1: LOOP l2: BEGIN l3: WHILE a DO ITERATE l2; END WHILE; END; END LOOP",
+     ("an ITERATE target naming a loop label active in an enclosing scope", "l2", 63, 65)),
+    ("l1: BEGIN l2: BEGIN END; LEAVE l2; END",
+     ("a LEAVE target naming a block or loop label active in an enclosing scope", "l2", 52, 54)),
     ("l1: IF x THEN SELECT 1; END IF", ("`BEGIN`, `LOOP`, `WHILE`, or `REPEAT` after a label", "IF", 25, 27)),
     ("l1: SELECT 1", ("`BEGIN`, `LOOP`, `WHILE`, or `REPEAT` after a label", "SELECT", 25, 31)),
     ("BEGIN DECLARE c CURSOR FOR SELECT 1; DECLARE x INT; END",
@@ -160,6 +167,17 @@ def test_fetch(sql, flags, targets):
 ])
 def test_errors(sql, expected):
     assert error(PROC + sql) == expected
+
+
+@pytest.mark.parametrize("sql", [
+    # a label ends with its statement: siblings may reuse it
+    "l1: BEGIN l2: BEGIN END; l2: BEGIN END; END",
+    "l1: BEGIN l2: LOOP LEAVE l2; END LOOP; l2: LOOP LEAVE l1; END LOOP; END",
+    # ITERATE reaches a loop label above a block
+    "l1: LOOP l2: BEGIN ITERATE l1; END; END LOOP",
+])
+def test_labels_in_scope(sql):
+    assert korvel.render_document(korvel.parse(PROC + sql, "lenient")) == korvel.render_sql(PROC + sql, "lenient")
 
 
 # Every nesting level of blocks and control flow takes a level of the

@@ -312,10 +312,30 @@ ParseError Parser::recursion_limit_error(Span at) {
 // stack runs low. A large configured limit must not overflow the native
 // stack: running out of head-room is the same clean failure as reaching the
 // limit.
+//
+// Either refusal is final for the statement being read: `stack_exhausted_`
+// refuses every later level at once until the statement's outermost level
+// is given back, and the statement then ends with the recursion error
+// (parse_statement). Otherwise each enclosing trial's other reading would go
+// as deep again and meet the limit again, one level further out: the work
+// doubled per level past the limit where both readings nest (duckdb's
+// `LIMIT (SELECT 1 LIMIT (...`, read with BY and then without), and the
+// levels near the stack's end were quadratic.
+//
+// The error names the first refused level of the statement, where the
+// nesting went past the limit, not the shallower place where a later
+// reading was refused at once.
+namespace {
+// That first refused level, for the one parse a thread runs at a time; it
+// holds while `stack_exhausted_` does.
+thread_local Span first_refusal;
+}  // namespace
+
 Result<RecursionLevel> Parser::refuse_recursion(Span at) {
-  if (depth_ < limit_) stack_exhausted_ = true;
+  if (!stack_exhausted_) first_refusal = at;
+  stack_exhausted_ = true;
   recursion_reach_ = UINT64_MAX;
-  return Fail(recursion_limit_error(at));
+  return Fail(recursion_limit_error(first_refusal));
 }
 
 // ---------------------------------------------------------------------------

@@ -444,10 +444,10 @@ class Parser {
   Peeked cache_value_;
   uint64_t depth_ = 0;
   uint64_t recursion_reach_ = 0;
-  // The native stack ran short in the reading now in flight: every deeper
-  // level is refused at once until the parser is back at depth 0, so the
-  // alternatives tried on the way out fail fast instead of each going as
-  // deep again (which made the levels near the stack's end quadratic).
+  // A level was refused (the limit, or the native stack running short) in
+  // the statement in flight: every level is refused at once until the
+  // parser is back at depth 0, so no reading tried after it goes as deep
+  // again (engine.cpp: that doubled the work per level past the limit).
   bool stack_exhausted_ = false;
   uint64_t limit_;
   // The lowest frame address a level may start from: the thread's stack

@@ -23,8 +23,10 @@ ParseError error_at_source(Parser& p, Span span, std::string_view expected) {
 // A label pushed for the statement it opens, popped on every way out.
 class LabelScope {
  public:
-  LabelScope(ActiveLabels& labels, ActiveLabel label) : labels_(labels) { labels_.push_back(label); }
-  ~LabelScope() { labels_.pop_back(); }
+  LabelScope(ActiveLabels& labels, std::string_view text, bool is_block) : labels_(labels) {
+    labels_.push(text, is_block);
+  }
+  ~LabelScope() { labels_.pop(); }
   LabelScope(const LabelScope&) = delete;
   LabelScope& operator=(const LabelScope&) = delete;
 
@@ -143,7 +145,7 @@ Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
       return Fail(
           error_at_source(p, label.meta.span, "a block or loop label not already active in an enclosing scope"));
     }
-    LabelScope scope(labels, ActiveLabel{label.meta.span, TRY(word("begin"))});
+    LabelScope scope(labels, p.source_slice(label.meta.span.start, label.meta.span.end), TRY(word("begin")));
     if (TRY(word("begin"))) return parse_block(p, start, labels, label);
     if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, label);
     if (TRY(word("while"))) return parse_while_statement(p, start, labels, label);
@@ -224,11 +226,8 @@ Result<void> check_end_label(Parser& p, const std::optional<Ident>& label, const
 }
 
 bool label_is_active(Parser& p, const ActiveLabels& labels, Span label, bool loops_only) {
-  for (const ActiveLabel& active : labels) {
-    if (loops_only && active.is_block) continue;
-    if (same_label_text(p, active.span, label)) return true;
-  }
-  return false;
+  std::optional<bool> is_block = labels.find(p.source_slice(label.start, label.end));
+  return is_block && !(loops_only && *is_block);
 }
 
 CompoundMetas finish_compound_node(Parser& p, Span start) {

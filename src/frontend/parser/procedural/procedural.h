@@ -7,23 +7,56 @@
 // Whether RETURN is accepted is the parser's `return_allowed` flag, which
 // the routine, trigger and event statements set around their bodies.
 #pragma once
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frontend/parser/engine/engine.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {
 
-// A label of an enclosing labelled statement, looked up by its source text.
-struct ActiveLabel {
-  Span span;      // the label's Ident
-  bool is_block;  // BEGIN ... END (true) or a loop (false)
+// The labels of the statements around the current position, by source text
+// (ASCII case ignored); one fresh set per body. A label is pushed when its
+// statement opens and popped when it ends. A label already active is refused,
+// so each text is there at most once, and a look-up is one probe, not a scan
+// of the enclosing chain (which made deep nesting quadratic).
+class ActiveLabels {
+ public:
+  // Makes `text` (the label's source text) active for a block or a loop.
+  void push(std::string_view text, bool is_block) {
+    stack_.push_back(text);
+    by_text_.emplace(text, is_block);
+  }
+  void pop() {
+    by_text_.erase(stack_.back());
+    stack_.pop_back();
+  }
+  // Whether `text` is active: as a block (true) or a loop (false).
+  std::optional<bool> find(std::string_view text) const {
+    auto it = by_text_.find(text);
+    if (it == by_text_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  struct FoldedHash {
+    size_t operator()(std::string_view s) const {
+      uint64_t h = 0xcbf29ce484222325ull;
+      for (char c : s) h = (h ^ uint8_t(ascii_lower(c))) * 0x100000001b3ull;
+      return size_t(h);
+    }
+  };
+  struct FoldedEq {
+    bool operator()(std::string_view a, std::string_view b) const { return ascii_iequals(a, b); }
+  };
+  std::vector<std::string_view> stack_;
+  std::unordered_map<std::string_view, bool, FoldedHash, FoldedEq> by_text_;
 };
-// The labels of the statements around the current position, outermost
-// first; one fresh stack per body.
-using ActiveLabels = std::vector<ActiveLabel>;
 using Terminators = std::initializer_list<std::string_view>;
 
 // ---- bodies and blocks (compound.cpp) -----------------------------------

@@ -17,7 +17,15 @@ ParseError source_too_long_error() {
 Result<Statement> parse_statement(Parser& p) {
   Span at = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(at));
-  return p.g.stmt.dispatch(p);
+  Result<Statement> stmt = p.g.stmt.dispatch(p);
+  // A level refused anywhere in the statement (the guard's reach says so),
+  // in a reading given up for another too, ends it with the recursion error;
+  // the guard refuses every level from then on (engine.cpp).
+  if (p.recursion_reach() == UINT64_MAX && (stmt || stmt.error().kind() != ParseErrorKind::RecursionLimit)) {
+    Result<RecursionLevel> refused = p.enter_recursion(at);
+    if (!refused) return Fail(std::move(refused).error());
+  }
+  return stmt;
 }
 
 Result<std::optional<Statement>> parse_statement_root(Parser& p) {
@@ -26,6 +34,7 @@ Result<std::optional<Statement>> parse_statement_root(Parser& p) {
   p.compact_lookahead();
   Token t = TRY(p.peek());
   if (t.is_end()) return std::optional<Statement>();
+  p.exchange_recursion_reach(0);  // no level refused in this statement yet
   Statement stmt = TRY(parse_statement(p));
   if (p.node_ids_ran_out()) return Fail(p.node_ids_error());
   Token follow = TRY(p.peek());

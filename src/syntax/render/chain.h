@@ -1,0 +1,85 @@
+// Printing a chain (syntax/ast/spine.h: `a[1][2]...`, `a::INT::INT...`,
+// `a IS NULL IS NULL...`, `INT[][]...`) in a loop instead of one native frame
+// per link. The parser builds such chains in a loop, so they can be far
+// longer than any nesting the native stack allows.
+//
+// Each link is printed by its ordinary printer, into a text of its own, with
+// its operand held back: the printer's call for the operand writes nothing
+// and marks the place. What the link wrote before that place goes out at
+// once, what it wrote after is set aside, and the next link is printed at
+// the place. After the innermost operand the set-aside texts follow,
+// innermost first. The text is the one the printers write link by link: a
+// printer decides what it writes around its operand from the operand node,
+// not from the operand's text. A link whose printer does not call for its
+// operand exactly once is printed the ordinary way.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "syntax/ast/spine.h"
+#include "syntax/render/context.h"
+
+namespace korvel {
+
+// The operand held back while one link is printed. It lives on the thread
+// for the span of that one printing and is put back as it was afterwards.
+struct ChainHold {
+  const RenderOut* out = nullptr;  // the link's own text
+  const void* operand = nullptr;
+  uint32_t hits = 0;  // how often the printer called for the operand
+  size_t place = 0;   // where in `out` the operand's text goes
+};
+inline thread_local ChainHold chain_hold;
+
+// True (the place marked) when `node` is the operand held back from `out`:
+// the renderers' entry points ask this first.
+inline bool at_held_operand(const RenderOut& out, const void* node) {
+  ChainHold& hold = chain_hold;
+  if (node != hold.operand || &out != hold.out) return false;
+  ++hold.hits;
+  hold.place = out.written().size();
+  return true;
+}
+
+// Whether `node` starts a chain worth printing in a loop: a link whose
+// operand is a link too.
+template <class E>
+bool starts_chain(const E& node) {
+  const E* operand = spine_operand(node);
+  return operand != nullptr && spine_operand(*operand) != nullptr;
+}
+
+// `print(link, out)` prints one node with its own printer (no chain test);
+// `render(node)` renders a node into `out` the ordinary way.
+template <class E, class Print, class Render>
+bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
+  std::vector<std::string> after;
+  const E* cur = &root;
+  while (const E* operand = spine_operand(*cur)) {
+    RenderOut link;
+    const ChainHold outer = std::exchange(chain_hold, ChainHold{&link, operand, 0, 0});
+    const bool ok = print(*cur, link);
+    const ChainHold seen = std::exchange(chain_hold, outer);
+    if (!ok) {
+      if (std::optional<RenderFailure> failure = link.take_failure()) return out.fail(std::move(*failure));
+      return false;
+    }
+    if (seen.hits != 1) {
+      // printed the ordinary way, operand and all
+      KORVEL_RENDER_TRY(print(*cur, out));
+      cur = nullptr;
+      break;
+    }
+    const std::string_view text = link.written();
+    out.put(text.substr(0, seen.place));
+    after.emplace_back(text.substr(seen.place));
+    cur = operand;
+  }
+  if (cur != nullptr) KORVEL_RENDER_TRY(render(*cur));
+  for (size_t i = after.size(); i-- > 0;) out.put(after[i]);
+  return true;
+}
+
+}  // namespace korvel

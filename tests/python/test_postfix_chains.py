@@ -1,0 +1,146 @@
+"""Postfix chains end to end: subscripts, COLLATE, AT TIME ZONE, `:b`,
+`.field`, `::INT`, IS NULL, bare IN and `INT[]`, one after another.
+
+The parser builds these chains in a loop, so they parse far beyond the
+recursion limit. Each link nests its operand one level down the tree; the
+reader, the document check, the walker and the renderer follow such a chain
+in a loop too, so every document parse writes reads back, however long the
+chain, on whatever native stack parse itself managed with.
+"""
+
+import re
+
+import pytest
+
+import korvel
+from big_stack import on_big_stack, outcome_on_stack
+from document_forms import FORMS, rewritten_document
+from nesting_cases import CHAINS, chain
+from test_document_nesting import META, ONE, document_around
+
+IDS = [c[0] for c in CHAINS]
+SMALL_STACK = 512 << 10
+
+
+@pytest.mark.parametrize("case, expected", zip(CHAINS, [
+    "SELECT a['x']['x']['x']",
+    "SELECT a[1][1][1]",
+    "SELECT a[1:2][1:2][1:2]",
+    'SELECT a COLLATE "C" COLLATE "C" COLLATE "C"',
+    "SELECT a AT TIME ZONE 'UTC' AT TIME ZONE 'UTC' AT TIME ZONE 'UTC'",
+    "SELECT a:b:b:b",
+    "SELECT (((a).f).f).f",
+    "SELECT a::INTEGER::INTEGER::INTEGER",
+    "SELECT a IS NULL IS NULL IS NULL",
+    "SELECT a NOTNULL NOTNULL NOTNULL",
+    "SELECT CAST(a AS INTEGER[][][])",
+    "SELECT CAST(a AS INTEGER ARRAY ARRAY ARRAY)",
+    "SELECT a IN a IN a IN a",
+    "SELECT ((((((a[1])::INTEGER).f[1])::INTEGER).f[1])::INTEGER).f",
+    "SELECT (((a IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL",
+]), ids=IDS)
+def test_short_chains_render_and_read_back(case, expected):
+    sql, dialect = chain(case, 3), case[1]
+    assert korvel.render_sql(sql, dialect) == expected
+    assert korvel.render_document(korvel.parse(sql, dialect), dialect=dialect) == expected
+    # canonical text is a fixpoint
+    assert korvel.render_sql(expected, dialect) == expected
+
+
+@pytest.mark.parametrize("form", sorted(FORMS))
+@pytest.mark.parametrize("case", CHAINS, ids=IDS)
+def test_chains_read_back_in_every_form(case, form):
+    sql, dialect = chain(case, 40), case[1]
+    expected = korvel.render_sql(sql, dialect)
+    assert korvel.render_document(rewritten_document(korvel.parse(sql, dialect), form), dialect=dialect) == expected
+
+
+@pytest.mark.parametrize("case", CHAINS, ids=IDS)
+def test_long_chains_read_back(case):
+    sql, dialect = chain(case, 50_000), case[1]
+
+    def both():
+        document = korvel.parse(sql, dialect)
+        return korvel.render_document(document, dialect=dialect), korvel.render_sql(sql, dialect)
+
+    from_document, rendered = on_big_stack(both)
+    assert from_document == rendered
+
+
+def read_back(sql, dialect):
+    """On the calling thread: parse's document read back, or how parse
+    stopped."""
+    try:
+        document = korvel.parse(sql, dialect)
+    except korvel.SqlParseError as e:
+        assert e.code == "recursion_limit_exceeded", e
+        return None
+    except korvel.SerializationError as e:
+        assert "nested too deeply" in str(e), e
+        return None
+    return korvel.render_document(document, dialect=dialect)
+
+
+# On a small native stack parse itself stops, cleanly, where writing its
+# document would run short of stack; every document it does write reads back
+# on the same stack.
+@pytest.mark.parametrize("case", CHAINS, ids=IDS)
+def test_what_parse_writes_on_a_small_stack_reads_back(case):
+    dialect = case[1]
+    stopped = False
+    for n in (500, 1000, 2000, 4000, 8000, 16000, 32000):
+        kind, value = outcome_on_stack(SMALL_STACK, read_back, chain(case, n), dialect)
+        assert kind == "ok", value
+        if value is None:
+            stopped = True
+            continue
+        assert not stopped, "a longer chain parsed after a shorter one stopped"
+        assert value == on_big_stack(korvel.render_sql, chain(case, n), dialect)
+
+
+def node_id_spanning(document, start, end):
+    """The id of the innermost node whose span is start..end (ids are taken
+    children first)."""
+    return min(int(i) for i in re.findall(r'"span":\{"start":%d,"end":%d\},"node_id":(\d+)' % (start, end), document))
+
+
+@pytest.mark.parametrize("case", [c for c in CHAINS if c[0] in ("cast", "is_null")], ids=lambda c: c[0])
+@pytest.mark.parametrize("links", [20_000, 10_000, 1])
+def test_fragments_of_a_long_chain(case, links):
+    dialect = case[1]
+    document = on_big_stack(korvel.parse, chain(case, 20_000), dialect)
+    # the node of the first `links` links spans their text
+    node = node_id_spanning(document, len("SELECT "), len(chain(case, links)))
+    fragment = on_big_stack(lambda: korvel.render_fragment(document, node, dialect=dialect))
+    assert fragment == on_big_stack(korvel.render_sql, chain(case, links), dialect).removeprefix("SELECT ")
+
+
+SUBSCRIPT = '{"Subscript":{"subscript":{"base":'
+
+
+def subscript_rest(meta):
+    return (',"lower":' + ONE + ',"upper":null,"step":null,"kind":"Index",' + meta + "}," + meta + "}}")
+
+
+# Errors inside a chain whose links go through a record (a subscript's
+# SubscriptExpr): the message and position are those the reader of one link
+# gives. Columns are counted from the end of the text.
+@pytest.mark.parametrize(
+    ("text", "message", "column"),
+    [
+        (SUBSCRIPT * 2, "expected value", 1),
+        ('{"Subscript":{"subscript":5', "invalid type: integer `5`, expected struct SubscriptExpr", 0),
+        ('{"Subscript":{"subscript":{"lower":null}', "missing field `base`", 0),
+        (SUBSCRIPT * 2 + ONE + subscript_rest(META) + "}", "missing field `kind`", 0),
+        (SUBSCRIPT * 2 + ONE + subscript_rest(META) * 2, None, None),
+    ],
+)
+def test_malformed_links_through_a_record(text, message, column):
+    doc = document_around(text)
+    if message is None:
+        assert korvel.render_document(doc) == "SELECT 1[1][1]"
+        return
+    start = document_around("").index('"expr":') + len('"expr":')
+    with pytest.raises(korvel.SerializationError) as info:
+        korvel.render_document(doc)
+    assert str(info.value) == f"failed to deserialize parse document: {message} at line 1 column {start + len(text) + column}"
