@@ -234,6 +234,8 @@ const Case kAdministration[] = {
     {"clone local",
      [](Arena&) { return to_json(CloneStatement{CloneStatement::Local{CloneDataDirectory{true, Str_(1), M(2)}, M(3)}}); },
      R"({"Local":{"data_directory":{"equals":true,"path":$1,"meta":@2},"meta":@3}})"},
+    {"unlock instance", [](Arena&) { return to_json(InstanceLockStatement{false, M(1)}); },
+     R"({"acquire":false,"meta":@1})"},
 };
 
 const Case kMaintenance[] = {
