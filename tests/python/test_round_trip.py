@@ -48,8 +48,15 @@ def _cpp_strings(path):
             continue
 
 
+# Words that are keywords or statement names in some dialect yet read as
+# column names (or a name and its alias) in a select list: the round trip
+# must keep them names.
+KEYWORD_NAMES = ("close", "open", "iterate", "leave", "variant ", "install plugin", "loop_statement",
+                 "while_statement", "return_statement", "AlterResourceGroup", "DropTransform")
+
+
 def _harvest():
-    texts = set()
+    texts = set(KEYWORD_NAMES)
     for path in TESTS.rglob("*.py"):
         texts.update(_python_strings(path))
     for pattern in ("*.cpp", "*.h"):

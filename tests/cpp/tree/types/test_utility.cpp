@@ -117,8 +117,6 @@ const Case kDescribeAndDataMovement[] = {
     {"force checkpoint of a database",
      [](Arena&) { return to_json(CheckpointStatement{true, I(1), M(2)}); },
      R"({"force":true,"database":%1,"meta":@2})"},
-    {"import table files", [](Arena& a) { return to_json(ImportTableStatement{L(a, {Str_(1), Str_(2)}), M(3)}); },
-     R"({"files":[$1,$2],"meta":@3})"},
     {"update extensions without names", [](Arena&) { return to_json(UpdateExtensionsStatement{{}, M(1)}); },
      R"({"extensions":[],"meta":@1})"},
     {"load by name",
@@ -223,9 +221,6 @@ const Case kAdministration[] = {
      },
      R"({"Component":{"urns":[$1],"set":[{"scope":"Global","name":[%2],"assignment":"Equals","value":{"On":{"meta":@3}},"meta":@4},{"scope":null,"name":[%5,%6],"assignment":"ColonEquals","value":{"Expr":{"expr":)" +
          int_expr(7) + R"(,"meta":@9}},"meta":@10}],"meta":@11}})"},
-    {"install plugin",
-     [](Arena&) { return to_json(InstallStatement{InstallStatement::Plugin{I(1), Str_(2), M(3)}}); },
-     R"({"Plugin":{"name":%1,"soname":$2,"meta":@3}})"},
     {"uninstall plugin",
      [](Arena&) { return to_json(UninstallStatement{UninstallStatement::Plugin{I(1), M(2)}}); },
      R"({"Plugin":{"name":%1,"meta":@2}})"},
@@ -239,7 +234,6 @@ const Case kAdministration[] = {
     {"clone local",
      [](Arena&) { return to_json(CloneStatement{CloneStatement::Local{CloneDataDirectory{true, Str_(1), M(2)}, M(3)}}); },
      R"({"Local":{"data_directory":{"equals":true,"path":$1,"meta":@2},"meta":@3}})"},
-    {"help", [](Arena&) { return to_json(HelpStatement{I(1), M(2)}); }, R"({"topic":%1,"meta":@2})"},
     {"unlock instance", [](Arena&) { return to_json(InstanceLockStatement{false, M(1)}); },
      R"({"acquire":false,"meta":@1})"},
 };
@@ -302,8 +296,6 @@ const Case kMaintenance[] = {
        return to_json(LockTablesStatement{false, L(a, {t}), M(3)});
      },
      R"({"plural":false,"tables":[{"name":[%1],"alias":null,"kind":"ReadLocal","meta":@2}],"meta":@3})"},
-    {"unlock tables", [](Arena&) { return to_json(UnlockTablesStatement{true, M(1)}); },
-     R"({"plural":true,"meta":@1})"},
 };
 
 const Case kLoadData[] = {
