@@ -51,7 +51,8 @@ FAMILIES = {
     "join chain": ("lenient", chain("t0", " JOIN t{i} ON t{i}.a = t0.a", "SELECT * FROM ")),
     "IN list": ("lenient", chain("a IN (0", ", {i}", "SELECT * FROM t WHERE ", ")")),
     # Past the default recursion limit: the refusal ends the statement at
-    # once, however many readings were tried on the way down.
+    # once, however many readings were tried on the way down (the time to
+    # that error is measured).
     "LIMIT past the limit": ("duckdb", nested("(SELECT 1 LIMIT ", "1", ")", "SELECT 1 LIMIT "), 128),
     "parens past the limit": ("lenient", nested("(", "1", ")"), 128),
     # Labels: each is checked against the enclosing ones by a set, not a scan.
@@ -93,6 +94,12 @@ def run_one(name, n, op):
         try:
             fn()
             out["result"] = "%.6f" % (time.perf_counter() - start)
+        except korvel.SqlParseError as e:
+            # past its own limit a family's expected outcome is the refusal
+            if limit != 10**9 and e.code == "recursion_limit_exceeded":
+                out["result"] = "%.6f" % (time.perf_counter() - start)
+            else:
+                out["result"] = "error: %s: %s" % (type(e).__name__, str(e)[:60])
         except Exception as e:  # noqa: BLE001 - reported, not raised
             out["result"] = "error: %s: %s" % (type(e).__name__, str(e)[:60])
 
