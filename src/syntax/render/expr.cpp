@@ -6,6 +6,7 @@
 #include "syntax/ast/spine.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
+#include "syntax/vocab/scans_apart.h"
 
 namespace korvel {
 namespace {
@@ -129,6 +130,26 @@ bool render_operand(const Expr& child, BindingPower parent, bool left, const Ren
   return render_wrapped(child, wrap, ctx, out);
 }
 
+bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::PostfixOperator>(e.v); }
+
+bool spelt_with_symbol(const BinaryOperator& op, const RenderContext& ctx) {
+  RenderOut text;
+  render_binary_operator(op, ctx, text);
+  const char first = text.written().front();
+  return !((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'));
+}
+
+// The left operand of an infix operator: of a binary one (`op`) or of a
+// named one (null). A postfix operator there keeps its parentheses before a
+// symbol: the parser reads an operator as postfix only when no operand
+// follows it, and a symbol can start one (`a ~ + 1` reads as a ~ (+1)).
+bool render_infix_left(const Expr& child, BindingPower parent, const BinaryOperator* op, const RenderContext& ctx,
+                       RenderOut& out) {
+  bool wrap = child_needs_parens(ctx.features(), parent, child, true) ||
+              (is_postfix(child) && (op == nullptr || spelt_with_symbol(*op, ctx)));
+  return render_wrapped(child, wrap, ctx, out);
+}
+
 std::string_view unary_text(UnaryOperator op) {
   switch (op) {
     case UnaryOperator::Not: return "NOT";
@@ -209,7 +230,8 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
   if (own_parens) open_p(ctx, out);
   bool wrap = false;
   if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v)) wrap = cast->syntax == CastSyntax::DoubleColon;
-  wrap = wrap || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
+  // a postfix operator before `[` would take the bracket as a list operand
+  wrap = wrap || is_postfix(*s.base) || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
   // postgres reads `CASE ... END[1]` only with the CASE in parentheses, in
   // every mode (a CASE wraps itself in none)
   if (std::holds_alternative<Expr::Case>(s.base->v)) {
@@ -250,7 +272,8 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
 bool render_semi_structured(const SemiStructuredAccessExpr& s, const RenderContext& ctx, RenderOut& out) {
   const DialectFeatures& f = ctx.features();
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_wrapped(*s.base, child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true), ctx, out));
+  bool wrap = is_postfix(*s.base) || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
+  KORVEL_RENDER_TRY(render_wrapped(*s.base, wrap, ctx, out));
   bool first = true;
   for (const SemiStructuredPathSegment& seg : s.path) {
     if (const auto* key = std::get_if<SemiStructuredPathSegment::Key>(&seg.v)) {
@@ -359,7 +382,7 @@ struct ExprPrinter {
   bool operator()(const Expr::BinaryOp& e) {
     BindingPower p = operator_power(f, e.op);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.left, p, true, ctx, out));
+    KORVEL_RENDER_TRY(render_infix_left(*e.left, p, &e.op, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
@@ -370,10 +393,17 @@ struct ExprPrinter {
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
     if (own_parens) open_p(ctx, out);
-    out.put(unary_text(e.op));
-    if (e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior) out.put(' ');
+    const std::string_view op = unary_text(e.op);
+    const bool word = e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior;
+    out.put(op);
+    if (word) out.put(' ');
+    const size_t operand_at = out.written().size();
     bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
     KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
+    // A sign or `~` stands flush against its operand unless the two would
+    // scan as one token in the target: `~ ~1`, not the `~~` of `~~1`.
+    const std::string_view operand_text = out.written().substr(operand_at, SCAN_APART_LOOK);
+    if (!word && !scans_apart(features_of(ctx.options.dialect), op, operand_text)) out.insert_blank(operand_at);
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::UnaryOp& e) { return unary(e, true); }
@@ -642,7 +672,7 @@ struct ExprPrinter {
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*n.left, entry(f, E_SYMBOLIC), true, ctx, out));
+    KORVEL_RENDER_TRY(render_infix_left(*n.left, entry(f, E_SYMBOLIC), nullptr, ctx, out));
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
     KORVEL_RENDER_TRY(render_operand(*n.right, entry(f, E_SYMBOLIC), false, ctx, out));
     return close_p(ctx, out);
@@ -652,8 +682,10 @@ struct ExprPrinter {
     if (own_parens) open_p(ctx, out);
     out.put(resolve_symbol_text(ctx, p.op));
     out.put(' ');
+    // the operand is read at the symbolic operators' right power, so one of
+    // their own level is wrapped: `! (a ! 1)` is not `(! a) ! 1`
     bool wrap = !ctx.parenthesized() &&
-                prefix_operand_needs_parens(f, entry(f, E_SYMBOLIC).left, std::nullopt, *p.operand);
+                prefix_operand_needs_parens(f, entry(f, E_SYMBOLIC).right, std::nullopt, *p.operand);
     KORVEL_RENDER_TRY(render_wrapped(*p.operand, wrap, ctx, out));
     return own_parens ? close_p(ctx, out) : true;
   }
@@ -714,7 +746,10 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
   std::optional<BindingPower> pair = child_pair(f, child);
   if (!pair) return false;
   bool same = pair->left == parent.left && pair->right == parent.right;
-  if (left) return pair->right < parent.left || (same && parent.assoc != Assoc::Left);
+  // The child's right operand is read while the next operator's left power
+  // is at least the child's right power, so a parent on that very level is
+  // taken in as well (mysql: `&`'s right power is that of `->`).
+  if (left) return pair->right <= parent.left || (same && parent.assoc != Assoc::Left);
   return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
 }
 
@@ -738,7 +773,7 @@ bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& 
     if (wraps_left(i)) out.put('(');
   }
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_operand(*spine.leaf(), operator_power(f, links[last]->op), true, ctx, out));
+  KORVEL_RENDER_TRY(render_infix_left(*spine.leaf(), operator_power(f, links[last]->op), &links[last]->op, ctx, out));
   for (size_t i = links.size(); i-- > 0;) {
     const Expr::BinaryOp& e = *links[i];
     out.put(' ');
