@@ -3,7 +3,8 @@ chains.
 
 For each family (nested parentheses, calls, JSON_OBJECT, CASE, subqueries;
 AND/OR chains, UNION chains, join chains, IN lists; nesting past the default
-recursion limit; nested labelled loops; postfix chains) the text is built at
+recursion limit; nested labelled loops; postfix chains; nested prefix
+operators written apart) the text is built at
 1k, 2k, 4k and 8k levels or links and timed through `parse` and `render_sql`
 (and `render_document` of parse's document for the postfix chains);
 the table prints the time at each size and the growth per doubling (2.0 is
@@ -65,6 +66,11 @@ FAMILIES = {
     "IS NULL chain": ("lenient", chain("a", " IS NULL"), 10**9, ("parse", "render_sql", "render_document")),
     "array type chain": ("postgres", chain("CAST(a AS INT", "[]", suffix=")"), 10**9,
                          ("parse", "render_sql", "render_document")),
+    # Prefix operators that would run together unless written apart (`~ ~1`,
+    # `~ -1`): each level decides its blank once, without moving the text
+    # already written.
+    "nested ~": ("postgres", nested("~ ", "1", "")),
+    "nested ~ -": ("duckdb", nested("~ - ", "1", "")),
 }
 OPS = ("parse", "render_sql")
 

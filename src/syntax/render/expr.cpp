@@ -397,13 +397,27 @@ struct ExprPrinter {
     const bool word = e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior;
     out.put(op);
     if (word) out.put(' ');
-    const size_t operand_at = out.written().size();
     bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
-    KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
+    if (word || wrap) {
+      KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
+      return own_parens ? close_p(ctx, out) : true;
+    }
     // A sign or `~` stands flush against its operand unless the two would
-    // scan as one token in the target: `~ ~1`, not the `~~` of `~~1`.
-    const std::string_view operand_text = out.written().substr(operand_at, SCAN_APART_LOOK);
-    if (!word && !scans_apart(features_of(ctx.options.dialect), op, operand_text)) out.insert_blank(operand_at);
+    // scan as one token in the target: `~ ~1`, not the `~~` of `~~1`. An
+    // operand that is a sign or `~` itself starts with its own operator text
+    // (a run of them is decided level by level, in linear time); any other
+    // is looked at once written.
+    const DialectFeatures& lexical = features_of(ctx.options.dialect);
+    const auto* inner = std::get_if<Expr::UnaryOp>(&e.expr->v);
+    if (inner && !ctx.parenthesized() && inner->op != UnaryOperator::Not && inner->op != UnaryOperator::Prior) {
+      if (!scans_apart(lexical, op, unary_text(inner->op))) out.put(' ');
+      KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+    } else {
+      const size_t operand_at = out.written().size();
+      KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+      const std::string_view operand_text = out.written().substr(operand_at, SCAN_APART_LOOK);
+      if (!scans_apart(lexical, op, operand_text)) out.insert_blank(operand_at);
+    }
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::UnaryOp& e) { return unary(e, true); }
