@@ -72,13 +72,6 @@ class OutputText {
   [[gnu::always_inline]] void advance_to(char* p) { cur_ = p; }
   // Overwrites the byte written at offset `at`.
   void patch(size_t at, char c) { begin_[at] = c; }
-  // Puts `c` in before the byte written at offset `at`.
-  void insert(size_t at, char c) {
-    ensure(1);
-    std::memmove(begin_ + at + 1, begin_ + at, size() - at);
-    begin_[at] = c;
-    ++cur_;
-  }
 
   size_t size() const { return static_cast<size_t>(cur_ - begin_); }
   // The text written so far (valid until the next write).

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "syntax/walk/literal_text.h"
 
@@ -34,6 +35,14 @@ bool RenderOut::put_u64(uint64_t n) {
   (void)ec;
   text_.put(std::string_view(buf, static_cast<size_t>(end - buf)));
   return true;
+}
+
+void RenderOut::insert_blank(size_t at) {
+  char* end = text_.room(1);
+  char* begin = end - text_.size();
+  std::memmove(begin + at + 1, begin + at, text_.size() - at);
+  begin[at] = ' ';
+  text_.advance_to(end + 1);
 }
 
 bool RenderOut::unavailable(std::string_view what) {

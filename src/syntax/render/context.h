@@ -67,7 +67,7 @@ class RenderOut {
   // The text written so far (valid until the next write).
   std::string_view written() const { return text_.written(); }
   // Puts a blank in before the byte written at offset `at`.
-  void insert_blank(size_t at) { text_.insert(at, ' '); }
+  void insert_blank(size_t at);
   // The text, handed over (with a caller's storage: left there, told
   // whether it is ASCII, and the string returned is empty).
   std::string take_text() {
