@@ -10,6 +10,7 @@
 #include "frontend/tokenizer/stream.h"
 #include "frontend/tokenizer/token_cursor.h"
 #include "syntax/vocab/literal_text.h"
+#include "syntax/vocab/scans_apart.h"
 
 namespace korvel {
 namespace {
@@ -406,6 +407,33 @@ TEST(Robustness, LongRunsScanInOnePass) {
   auto o = tokenize_for_dialect(ops, Dialect::Postgres);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->size(), 100000u);  // trailing signs are trimmed one at a time
+}
+
+// --- an operator written flush against the next text -----------------------------
+
+TEST(ScansApart, DecidedByTheDialectsScanner) {
+  struct Case {
+    Dialect dialect;
+    const char* op;
+    const char* next;
+    bool apart;
+  };
+  const Case cases[] = {
+      {Dialect::Postgres, "~", "~1", false},  // the `~~` operator
+      {Dialect::Postgres, "~", "-1", false},  // `~-`: a `~` keeps the signs after it
+      {Dialect::Postgres, "+", "~a", false},
+      {Dialect::Postgres, "~", "1", true},
+      {Dialect::Postgres, "~", "(a)", true},
+      {Dialect::Postgres, "-", "$1", true},
+      {Dialect::Duckdb, "~", "~1", false},
+      {Dialect::Mysql, "~", "~1", true},  // no runs: `~` is always one byte
+      {Dialect::Mysql, "-", "-1", false},  // a line comment
+      {Dialect::Mysql, "-", ">a", false},  // the `->` operator
+      {Dialect::Lenient, "~", "-1", true},
+      {Dialect::Ansi, "-", "", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(scans_apart(features_of(c.dialect), c.op, c.next), c.apart) << c.op << c.next;
 }
 
 }  // namespace
