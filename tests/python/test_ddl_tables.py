@@ -285,6 +285,11 @@ ERRORS = [
     ("CREATE TABLE t (a INT) X = -1", ("an alias", "-", 27, 28)),
     # A query after the body is not read as options named SELECT and FROM.
     ("CREATE TABLE t (a INT) SELECT a FROM s", ("`;` or end of input after a statement", "SELECT", 23, 29)),
+    # CREATE, GRANT and REVOKE start a schema element, never a generic option, after DEFAULT neither.
+    ("CREATE TABLE t (a INT) GRANT = x", ("`;` or end of input after a statement", "GRANT", 23, 28)),
+    ("CREATE TABLE t (a INT) ENGINE = e revoke = x", ("`;` or end of input after a statement", "revoke", 34, 40)),
+    ("CREATE TABLE t (a INT) DEFAULT GRANT = x", ("an alias", "GRANT", 31, 36)),
+    ("CREATE TABLE t (a INT) DEFAULT create = x", ("an alias", "create", 31, 37)),
     ("CREATE TABLE t (a INT) WITH NO DATA", ("`(` after `WITH`", "NO", 28, 30)),
 ]
 

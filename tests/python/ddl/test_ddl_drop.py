@@ -61,14 +61,21 @@ def test_special_kinds(sql, variant, record):
     assert body["meta"] == record["meta"].split("#")[0] + "#" + str(int(record["meta"].split("#")[1]) + 1)
 
 
-# The type stops before LANGUAGE: INT has no free-word reading.
-def test_drop_transform_for_a_reserved_type_word():
-    sql = "DROP TRANSFORM FOR INT LANGUAGE l"
+# The type stops before LANGUAGE: INT has no free-word reading. The
+# reference spans from TRANSFORM, the statement from DROP.
+@pytest.mark.parametrize("sql, language, canonical", [
+    ("DROP TRANSFORM FOR INT LANGUAGE l", {"sym": 895, "quote": "None", "meta": "32-33#2"},
+     "DROP TRANSFORM FOR INTEGER LANGUAGE l"),
+    ("DROP TRANSFORM FOR int LANGUAGE sql", {"sym": 715, "quote": "None", "meta": "32-35#2"},
+     "DROP TRANSFORM FOR INTEGER LANGUAGE sql"),
+])
+def test_drop_transform_for_a_reserved_type_word(sql, language, canonical):
     (stmt,) = statements(sql)
-    assert stmt["DropTransform"]["drop"]["object"] == {"Transform": {
+    end = len(sql)
+    assert stmt["DropTransform"]["drop"] == {"object": {"Transform": {
         "type_name": {"Integer": {"spelling": "Int", "display_width": None, "meta": "19-22#1"}},
-        "language": {"sym": 895, "quote": "None", "meta": "32-33#2"}, "meta": "5-33#3"}}
-    assert_renders(sql, "DROP TRANSFORM FOR INTEGER LANGUAGE l")
+        "language": language, "meta": f"5-{end}#3"}}, "if_exists": False, "behavior": None, "meta": f"0-{end}#4"}
+    assert_renders(sql, canonical)
     assert round_trip_fault(sql, korvel.parse(sql, dialect="lenient"), "lenient") is None
 
 

@@ -5,7 +5,9 @@ form the ANSI-like families share.
 
 import pytest
 
+import korvel
 from object_trees import assert_renders, by_id, error, payload, statements
+from tree_compare import round_trip_fault
 
 NO_OPTIONS = {"algorithm": None, "definer": None, "sql_security": None}
 
@@ -98,10 +100,13 @@ def test_view_render(sql, canonical):
     ("ansi", "CREATE OR REPLACE TEMPORARY VIEW v AS SELECT 1", (True, "Temporary", None)),
     ("postgres", "CREATE MATERIALIZED VIEW m AS SELECT 1 WITH DATA", (False, None, True)),
     ("hive", "CREATE VIEW v (a) AS SELECT 1 WITH CHECK OPTION", (False, None, None)),
+    ("snowflake", "CREATE OR REPLACE TEMP VIEW v AS SELECT 1", (True, "Temp", None)),
+    ("bigquery", "CREATE OR REPLACE TEMPORARY VIEW v AS SELECT 1", (True, "Temporary", None)),
 ])
 def test_shared_view_form(dialect, sql, result):
     view = payload(sql, dialect)[1]
     assert (view["or_replace"], view["temporary"], view["with_data"]) == result
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
 
 
 @pytest.mark.parametrize("dialect, sql, expected", [

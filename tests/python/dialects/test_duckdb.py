@@ -391,6 +391,8 @@ def test_operands(expr, node):
 @pytest.mark.parametrize("sql, name, args", [
     ("SELECT json_value(j, '$.b')", "json_value", 2),
     ("SELECT JSON_EXISTS(j, '$.a')", "JSON_EXISTS", 2),
+    ("SELECT json_exists(j, '$.a')", "json_exists", 2),
+    ("SELECT json_query(j)", "json_query", 1),
     ("SELECT json_query(j, '$.c', 1)", "json_query", 3),
     ("SELECT json_objectagg(k, v)", "json_objectagg", 2),
 ])

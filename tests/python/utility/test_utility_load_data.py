@@ -70,8 +70,9 @@ def test_load_data_clauses(tail, member, value):
 
 
 @pytest.mark.parametrize("dialect", BOTH)
-def test_column_list_takes_user_variables(dialect):
-    sql = HEAD + "(a, @b) SET c = @b"
+@pytest.mark.parametrize("tail", ["(a, @b)", "(a, @b) SET c = @b"])
+def test_column_list_takes_user_variables(dialect, tail):
+    sql = HEAD + tail
     d = load(sql, dialect)["load_data"]
     assert d["columns"] == [{"Column": {"name": ident("a", "35-36#3"), "meta": "35-36#4"}},
                             {"Variable": {"name": ident("b", "38-40#5"), "meta": "38-40#6"}}]

@@ -17,8 +17,16 @@ using K = CreateTableOptionKind;
 constexpr std::string_view QUERY_WORDS[] = {"select", "with", "values", "from", "table"};
 
 // Words that start a CREATE SCHEMA element: never the name of a generic
-// option, so that the element after a CREATE TABLE element is its own.
+// option (after DEFAULT neither), so that the element after a CREATE TABLE
+// element is its own.
 constexpr std::string_view SCHEMA_ELEMENT_WORDS[] = {"create", "grant", "revoke"};
+
+bool starts_schema_element(const Parser& p, const Token& t) {
+  for (std::string_view w : SCHEMA_ELEMENT_WORDS) {
+    if (p.token_text_eq_ignore_case(t, w)) return true;
+  }
+  return false;
+}
 
 Result<bool> ends_options(Parser& p) {
   Token t = TRY(p.peek());
@@ -27,10 +35,7 @@ Result<bool> ends_options(Parser& p) {
   for (std::string_view w : QUERY_WORDS) {
     if (p.token_text_eq_ignore_case(t, w)) return true;
   }
-  for (std::string_view w : SCHEMA_ELEMENT_WORDS) {
-    if (p.token_text_eq_ignore_case(t, w)) return true;
-  }
-  return false;
+  return starts_schema_element(p, t);
 }
 
 Result<CreateTableOption> with_option(Parser& p, Span start) {
@@ -95,6 +100,8 @@ Result<TableOptionValue> parse_option_value(Parser& p) {
 Result<CreateTableOption> parse_table_option_pair(Parser& p) {
   Span start = TRY(p.current_span());
   TRY(p.eat_contextual_keyword("default"));
+  Token first = TRY(p.peek());
+  if (starts_schema_element(p, first)) return Fail(p.error_expected("an alias"));
   Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
   TRY(p.eat_op(OperatorKind::Eq));
   TableOptionValue value = TRY(parse_option_value(p));
