@@ -14,7 +14,6 @@ are optional: a dialect whose oracle is absent is skipped.
 """
 
 import pathlib
-import sqlite3
 
 import pytest
 
@@ -23,18 +22,6 @@ from documents import edit_document
 from tree_compare import comparable
 
 FIXTURES = pathlib.Path(__file__).resolve().parent / "dialects" / "fixtures"
-
-# Statements whose engine text korvel does not write yet; each is a fault of
-# its own, outside the renderer's rules checked here.
-KNOWN_FAULTS = {
-    "postgres": {
-        "SELECT (ARRAY[1, 2])[1]",
-        "SELECT (string_to_array(s, ','))[2] FROM t",
-    },
-    "duckdb": set(),
-    "sqlite": set(),
-}
-
 
 def _statements(dialect):
     lines = (FIXTURES / f"oracle_{dialect}.sql").read_text(encoding="utf-8").splitlines()
@@ -71,6 +58,8 @@ _SQLITE_SYNTAX_ERRORS = ("syntax error", "incomplete input", "unrecognized token
 
 
 def _sqlite_oracle():
+    sqlite3 = pytest.importorskip("sqlite3")
+
     def accepts(sql):
         db = sqlite3.connect(":memory:")
         try:
@@ -90,7 +79,7 @@ def _sqlite_oracle():
 
 ORACLES = {"postgres": _postgres_oracle, "duckdb": _duckdb_oracle, "sqlite": _sqlite_oracle}
 
-CASES = [(dialect, sql) for dialect in ORACLES for sql in _statements(dialect) if sql not in KNOWN_FAULTS[dialect]]
+CASES = [(dialect, sql) for dialect in ORACLES for sql in _statements(dialect)]
 
 
 @pytest.mark.parametrize("dialect, sql", CASES, ids=[f"{d}-{i}" for i, (d, _) in enumerate(CASES)])
@@ -111,13 +100,18 @@ def test_engine_reads_the_canonical_and_transpiled_text(dialect, sql):
 def test_fixture_statements_are_distinct(dialect):
     statements = _statements(dialect)
     assert len(statements) == len(set(statements))
-    assert KNOWN_FAULTS[dialect] <= set(statements)
 
 
 # ---------------------------------------------------------------------------
 # The forms an engine reads only as written: parenthesized index expressions
 # and FETCH counts, quoted argument names, character sets of types
 # ---------------------------------------------------------------------------
+
+SUBSCRIPT_BASES = ("SELECT (CAST(a AS INT[]))[1], ('{1}'::INT[])[1:2], $1[1], (x).f[1], (SELECT ARRAY[1])[1], "
+                   "t.a[1][2], (ROW(1, 2))[1], (EXISTS (SELECT 1))[1], (current_schemas(true))[1][2], "
+                   "((a || b))[1], (CASE WHEN a THEN b END)[1]")
+SUBSCRIPT_BASES_CANONICAL = SUBSCRIPT_BASES.replace("INT[]", "INTEGER[]").replace("((a || b))", "(a || b)")
+
 
 @pytest.mark.parametrize("dialect, sql, canonical", [
     # an index column that is neither a name nor a call is parenthesized
@@ -130,6 +124,11 @@ def test_fixture_statements_are_distinct(dialect):
     ("sqlite", "CREATE INDEX i ON t (a / b, b COLLATE NOCASE DESC, lower(c))",
      "CREATE INDEX i ON t ((a / b), (b COLLATE NOCASE) DESC, lower(c))"),
     ("lenient", "CREATE INDEX ON t ((a + 1) NULLS FIRST, f(x))", "CREATE INDEX ON t ((a + 1) NULLS FIRST, f(x))"),
+    # a call with FILTER, OVER or WITHIN GROUP is read only in parentheses
+    ("postgres", "CREATE INDEX i ON t (count(*) FILTER (WHERE a > 0), f(a) OVER (), "
+                 "percentile_cont(0.5) WITHIN GROUP (ORDER BY a), f(VARIADIC a), s.g(x => 1))",
+     "CREATE INDEX i ON t ((count(*) FILTER (WHERE a > 0)), (f(a) OVER ()), "
+     "(percentile_cont(0.5) WITHIN GROUP (ORDER BY a)), f(VARIADIC a), s.g(x => 1))"),
     # mysql: a functional key part is ((expr)); a bare call is a prefix length
     ("mysql", "CREATE INDEX i ON t ((a + b), c(10), (lower(d)) DESC, (f(1, 2)))",
      "CREATE INDEX i ON t ((a + b), c(10), (lower(d)) DESC, (f(1, 2)))"),
@@ -149,6 +148,13 @@ def test_fixture_statements_are_distinct(dialect):
      "SELECT * FROM t ORDER BY a FETCH FIRST (SELECT 3) ROWS ONLY"),
     ("duckdb", "SELECT * FROM t ORDER BY a FETCH FIRST abs(-3) ROWS ONLY",
      "SELECT * FROM t ORDER BY a FETCH FIRST (abs(-3)) ROWS ONLY"),
+    # postgres subscripts only a name, a parameter, a subquery, a field
+    # selection or a parenthesized expression; other engines take any base
+    ("postgres", "SELECT (ARRAY[1, 2])[1]", "SELECT (ARRAY[1, 2])[1]"),
+    ("postgres", "SELECT (string_to_array(s, ','))[2] FROM t", "SELECT (string_to_array(s, ','))[2] FROM t"),
+    ("postgres", SUBSCRIPT_BASES, SUBSCRIPT_BASES_CANONICAL),
+    ("duckdb", "SELECT f(x)[1], (f(x))[1][2], [1, 2][1], (ARRAY[1])[1]",
+     "SELECT f(x)[1], f(x)[1][2], [1, 2][1], ARRAY[1][1]"),
     # a named argument's name is quoted when it would not read back bare
     ("duckdb", "SELECT union_value(\"member name 1\" := 'hello')",
      "SELECT union_value(\"member name 1\" := 'hello')"),
@@ -174,6 +180,24 @@ def test_engine_forms_render_and_round_trip(dialect, sql, canonical):
     assert comparable(korvel.parse(canonical, dialect=dialect)) == comparable(document)
     wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
     assert comparable(korvel.parse(wrapped, dialect=dialect)) == comparable(document)
+
+
+@pytest.mark.parametrize("source, target, sql, transpiled", [
+    ("duckdb", "postgres", "SELECT f(x)[1], (f(x))[1][2]", "SELECT (f(x))[1], (f(x))[1][2]"),
+    ("postgres", "duckdb", "SELECT (f(x))[1], (ARRAY[1])[1:2]", "SELECT f(x)[1], ARRAY[1][1:2]"),
+    ("duckdb", "postgres", "SELECT 'abc'[1], (a + 1)[2]", "SELECT ('abc')[1], (a + 1)[2]"),
+])
+def test_transpiled_subscript_base_is_written_as_the_target_reads_it(source, target, sql, transpiled):
+    assert korvel.transpile(sql, source_dialect=source, target_dialect=target) == transpiled
+
+
+# Parenthesized mode wraps the compound forms only: a call or an array as a
+# subscript base still takes the pair postgres needs, and no base two.
+def test_postgres_reads_the_parenthesized_subscripts():
+    text = korvel.render_sql("SELECT (ARRAY[1])[1], (f(x))[1], (a || b)[1], (-a)[1][2], $1[1]", dialect="postgres",
+                             mode="parenthesized")
+    assert text == "SELECT ((ARRAY[1])[1]), ((f(x))[1]), ((a || b)[1]), (((-a)[1])[2]), ($1[1])"
+    assert _postgres_oracle()(text)
 
 
 @pytest.mark.parametrize("dialect, sql, pretty", [

@@ -3,6 +3,7 @@
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/nodes.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -25,13 +26,17 @@ bool is_prefix_length(const FunctionCall& call) {
          !call.filter && !call.over && !call.null_treatment && !call.window_tail;
 }
 
-// MySQL reads a bare call in a key part as a column with a prefix length;
-// any other call is a functional key part there, written in parentheses.
+// A bare call is read only without FILTER, OVER or WITHIN GROUP (PostgreSQL
+// reads those only inside parentheses). Where a bare call in a key part is a
+// column with a prefix length (MySQL), any other call is a functional key
+// part, written in parentheses.
 bool is_bare_key_part(const Expr& expr, const RenderContext& ctx) {
   if (is_single_name(expr)) return true;
   const auto* function = std::get_if<Expr::Function>(&expr.v);
   if (function == nullptr) return false;
-  return ctx.options.dialect != Dialect::Mysql || is_prefix_length(*function->call);
+  const FunctionCall& call = *function->call;
+  if (call.filter || call.over || call.within_group) return false;
+  return !call_key_part_is_prefix_length(ctx.options.dialect) || is_prefix_length(call);
 }
 
 }  // namespace

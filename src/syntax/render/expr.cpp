@@ -2,10 +2,12 @@
 // parameters and variables, with parentheses placed from the target's
 // binding powers (or around every compound form in parenthesized mode).
 #include <string>
+#include <type_traits>
 
 #include "syntax/ast/spine.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/vocab/scans_apart.h"
 
 namespace korvel {
@@ -223,6 +225,43 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
   return true;
 }
 
+template <class T, class... U>
+constexpr bool one_of = (std::is_same_v<T, U> || ...);
+
+// The variants that parenthesized mode writes inside their own parentheses.
+bool wraps_itself_when_parenthesized(const Expr& e) {
+  if (const auto* cast = std::get_if<Expr::Cast>(&e.v)) return cast->syntax == CastSyntax::DoubleColon;
+  return std::visit(
+      [](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        return one_of<T, Expr::BinaryOp, Expr::UnaryOp, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized,
+                      Expr::Between, Expr::Like, Expr::InList, Expr::InSubquery, Expr::InExpr, Expr::Exists,
+                      Expr::QuantifiedComparison, Expr::QuantifiedList, Expr::QuantifiedLike, Expr::Subscript,
+                      Expr::SemiStructuredAccess, Expr::Collate, Expr::Interval, Expr::AtTimeZone,
+                      Expr::NamedOperator, Expr::PrefixOperator, Expr::PostfixOperator, Expr::Lambda,
+                      Expr::IsDocument, Expr::IsJson>;
+      },
+      e.v);
+}
+
+// A base the target reads before `[` only inside parentheses that neither the
+// binding-power test (`wrapped`) nor parenthesized mode gives it: a CASE in
+// every target, and where a subscript needs a primary base, anything but a
+// name, a parameter, a subquery, a field selection or another subscript
+// (postgres refuses `f(x)[1]` and `ARRAY[1, 2][1]`).
+bool base_needs_own_parens(const Expr& base, bool wrapped, const RenderContext& ctx) {
+  if (std::holds_alternative<Expr::Case>(base.v)) return true;
+  if (!subscript_needs_primary_base(ctx.options.dialect)) return false;
+  const bool primary = std::visit(
+      [](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        return one_of<T, Expr::Column, Expr::Parameter, Expr::Subquery, Expr::FieldSelection, Expr::Subscript>;
+      },
+      base.v);
+  if (primary) return false;
+  return ctx.parenthesized() ? !wraps_itself_when_parenthesized(base) : !wrapped;
+}
+
 // `own_parens`: the parenthesized-mode pair around the subscript, which the
 // right side of a bare `x IN rhs` cannot take (`x IN (a[1])` reads as a list).
 bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOut& out, bool own_parens = true) {
@@ -232,9 +271,7 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
   if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v)) wrap = cast->syntax == CastSyntax::DoubleColon;
   // a postfix operator before `[` would take the bracket as a list operand
   wrap = wrap || is_postfix(*s.base) || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
-  // postgres reads `CASE ... END[1]` only with the CASE in parentheses, in
-  // every mode (a CASE wraps itself in none)
-  if (std::holds_alternative<Expr::Case>(s.base->v)) {
+  if (base_needs_own_parens(*s.base, wrap, ctx)) {
     out.put('(');
     KORVEL_RENDER_TRY(render_expr(*s.base, ctx, out));
     out.put(')');
