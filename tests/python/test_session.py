@@ -161,11 +161,12 @@ def test_session_errors(sql, dialect, expected):
 # Engines read an expression as a SET value; the SET grammar reads one token
 # (a number with its sign, a string or a name), so an operator after it is left
 # to the end of the statement.
-@pytest.mark.parametrize("sql,expected", [
-    ("SET x = x + 1", (END, "+", 10, 11)),
+@pytest.mark.parametrize("sql, expected, found, start, end, dialect", [
+    ("SET x = x + 1", END, "+", 10, 11, "lenient"),
+    ("SET x = x + 1", END, "+", 10, 11, "ansi"),
 ])
-def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected):
-    assert error(sql) == expected
+def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected, found, start, end, dialect):
+    assert error(sql, dialect) == (expected, found, start, end)
 
 RENDERED = [
     ("SET search_path TO a, b", "SET search_path TO a, b"),

@@ -365,17 +365,17 @@ def test_column_types_in_create_table():
 
 # ClickHouse itself reads each of these; the clickhouse grammar has no such form,
 # so each stays refused, at the token where the grammar stops and with its phrase.
-@pytest.mark.parametrize("sql, expected", [
+@pytest.mark.parametrize("sql, expected, found, start, end", [
     # CREATE TABLE takes only the WITH, ON COMMIT and TABLESPACE options
     ("CREATE TABLE t (a Int32) ENGINE = MergeTree() ORDER BY a",
-     ("`;` or end of input after a statement", "ENGINE", 25, 31)),
+     "`;` or end of input after a statement", "ENGINE", 25, 31),
     # `?` starts no token here: no parameter and no conditional operator
-    ("SELECT a ? b : c", ("a well-formed SQL token", "stray byte", 9, 10)),
+    ("SELECT a ? b : c", "a well-formed SQL token", "stray byte", 9, 10),
     # Array, Tuple and Map are no type names: ARRAY is a reserved word, and the
     # others are user-defined names whose modifiers are numbers only
-    ("SELECT CAST(x AS Array(Int32))", ("a data type", "Array", 17, 22)),
-    ("SELECT CAST(x AS Tuple(Int32, String))", ("an unsigned integer type modifier", "Int32", 23, 28)),
-    ("SELECT CAST(x AS Map(String, Int32))", ("an unsigned integer type modifier", "String", 21, 27)),
+    ("SELECT CAST(x AS Array(Int32))", "a data type", "Array", 17, 22),
+    ("SELECT CAST(x AS Tuple(Int32, String))", "an unsigned integer type modifier", "Int32", 23, 28),
+    ("SELECT CAST(x AS Map(String, Int32))", "an unsigned integer type modifier", "String", 21, 27),
 ])
-def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected):
-    assert error(sql, D) == expected
+def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected, found, start, end):
+    assert error(sql, D) == (expected, found, start, end)

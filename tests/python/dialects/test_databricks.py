@@ -270,9 +270,12 @@ def test_clickhouse_type_names_are_not_databricks_ones():
 
 
 # Databricks itself reads these; the databricks type grammar has no composite
-# types: MAP is read as a user-defined type name and the `<` ends the type.
-@pytest.mark.parametrize("sql, expected", [
-    ("SELECT CAST(x AS MAP<STRING, INT>)", ("`)` to close the cast", "<", 20, 21)),
+# types: MAP and STRUCT are read as user-defined type names and the `<` ends
+# the type, and ARRAY is a reserved word that names no user-defined type.
+@pytest.mark.parametrize("sql, expected, found, start, end", [
+    ("SELECT CAST(x AS MAP<STRING, INT>)", "`)` to close the cast", "<", 20, 21),
+    ("SELECT CAST(x AS STRUCT<a: INT>)", "`)` to close the cast", "<", 23, 24),
+    ("SELECT CAST(x AS ARRAY<INT>)", "a data type", "ARRAY", 17, 22),
 ])
-def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected):
-    assert error(sql, D) == expected
+def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected, found, start, end):
+    assert error(sql, D) == (expected, found, start, end)

@@ -93,10 +93,13 @@ def test_lexical_errors_where_hive_looks(sql, start):
     assert error(sql, "hive") == ("a well-formed SQL token", "unterminated string literal", start, len(sql))
 
 
-# Hive itself reads these; the hive type grammar has no composite types, and
-# ARRAY is a reserved word that names no user-defined type.
-@pytest.mark.parametrize("sql, expected", [
-    ("SELECT CAST(x AS ARRAY<INT>)", ("a data type", "ARRAY", 17, 22)),
+# Hive itself reads these; the hive type grammar has no composite types:
+# ARRAY is a reserved word that names no user-defined type, and MAP and STRUCT
+# are read as user-defined type names, so the `<` ends the type.
+@pytest.mark.parametrize("sql, expected, found, start, end", [
+    ("SELECT CAST(x AS ARRAY<INT>)", "a data type", "ARRAY", 17, 22),
+    ("SELECT CAST(x AS MAP<STRING, INT>)", "`)` to close the cast", "<", 20, 21),
+    ("SELECT CAST(x AS STRUCT<a: INT>)", "`)` to close the cast", "<", 23, 24),
 ])
-def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected):
-    assert error(sql, "hive") == expected
+def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected, found, start, end):
+    assert error(sql, "hive") == (expected, found, start, end)

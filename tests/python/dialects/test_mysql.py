@@ -498,42 +498,42 @@ ALTER_ACTION = "`ADD`, `DROP`, `ALTER`, or `RENAME`"
 
 # MySQL itself accepts every one of these; the mysql grammar has no such form, so
 # each stays refused, at the token where the grammar stops and with its phrase.
-@pytest.mark.parametrize("sql, expected", [
+@pytest.mark.parametrize("sql, expected, found, start, end", [
     # a variable token holds at most one `.`: the third part is left over
     ("SET @@global.dragnet.log_error_filter_rules = 'x'",
-     ("`=` or `:=` in a MySQL SET assignment", ".", 20, 21)),
+     "`=` or `:=` in a MySQL SET assignment", ".", 20, 21),
     # ALTER TABLE reads only the ADD, DROP, ALTER and RENAME actions
-    ("ALTER TABLE t MODIFY c INT", (ALTER_ACTION, "MODIFY", 14, 20)),
-    ("ALTER TABLE t CHANGE a b INT", (ALTER_ACTION, "CHANGE", 14, 20)),
-    ("ALTER TABLE t ALGORITHM = INPLACE, ADD c INT", (ALTER_ACTION, "ALGORITHM", 14, 23)),
-    ("ALTER TABLE t EXCHANGE PARTITION p WITH TABLE u", (ALTER_ACTION, "EXCHANGE", 14, 22)),
+    ("ALTER TABLE t MODIFY c INT", ALTER_ACTION, "MODIFY", 14, 20),
+    ("ALTER TABLE t CHANGE a b INT", ALTER_ACTION, "CHANGE", 14, 20),
+    ("ALTER TABLE t ALGORITHM = INPLACE, ADD c INT", ALTER_ACTION, "ALGORITHM", 14, 23),
+    ("ALTER TABLE t EXCHANGE PARTITION p WITH TABLE u", ALTER_ACTION, "EXCHANGE", 14, 22),
     # the expression loop has no COLLATE
-    ("SELECT a FROM t GROUP BY c COLLATE utf8mb4_bin", (END, "COLLATE", 27, 34)),
+    ("SELECT a FROM t GROUP BY c COLLATE utf8mb4_bin", END, "COLLATE", 27, 34),
     # a charset introducer joins only a quoted string: before a hex number it is a column name
-    ("INSERT INTO t1 VALUES (_utf16 0x4F)", ("`)` to close the INSERT VALUES row", "0x4F", 30, 34)),
-    ("SELECT CONVERT(_utf8mb4 0xC230 USING ucs2)", ("`,` or `USING` in CONVERT", "0xC230", 24, 30)),
+    ("INSERT INTO t1 VALUES (_utf16 0x4F)", "`)` to close the INSERT VALUES row", "0x4F", 30, 34),
+    ("SELECT CONVERT(_utf8mb4 0xC230 USING ucs2)", "`,` or `USING` in CONVERT", "0xC230", 24, 30),
     # REPEAT and BINARY are refused as a function name and as a name
-    ("SELECT repeat('a', 3)", ("an expression", "repeat", 7, 13)),
-    ("SELECT BINARY a FROM t", ("an expression", "BINARY", 7, 13)),
+    ("SELECT repeat('a', 3)", "an expression", "repeat", 7, 13),
+    ("SELECT BINARY a FROM t", "an expression", "BINARY", 7, 13),
     # TIME and TIMESTAMP take a parenthesized precision before their string
-    ("SELECT TIMESTAMP('2020-01-01')", ("an unsigned integer type modifier", "'2020-01-01'", 17, 29)),
-    ("SELECT TIME('10:00')", ("an unsigned integer type modifier", "'10:00'", 12, 19)),
+    ("SELECT TIMESTAMP('2020-01-01')", "an unsigned integer type modifier", "'2020-01-01'", 17, 29),
+    ("SELECT TIME('10:00')", "an unsigned integer type modifier", "'10:00'", 12, 19),
     # column options: no SRID, no COLLATE
-    ("CREATE TABLE t (g GEOMETRY NOT NULL SRID 0)", ("a column constraint", "SRID", 36, 40)),
+    ("CREATE TABLE t (g GEOMETRY NOT NULL SRID 0)", "a column constraint", "SRID", 36, 40),
     ("CREATE TABLE t (a VARCHAR(10) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin)",
-     ("a column constraint", "COLLATE", 52, 59)),
+     "a column constraint", "COLLATE", 52, 59),
     # DUAL and JSON_TABLE are reserved words, and FROM has no JSON_TABLE
-    ("SELECT 1 FROM dual", ("a table name, function call, or `(`", "dual", 14, 18)),
+    ("SELECT 1 FROM dual", "a table name, function call, or `(`", "dual", 14, 18),
     ("SELECT * FROM JSON_TABLE('[]', '$[*]' COLUMNS (p INT PATH '$.a')) AS t",
-     ("a table name, function call, or `(`", "JSON_TABLE", 14, 24)),
+     "a table name, function call, or `(`", "JSON_TABLE", 14, 24),
     # CURRENT_USER takes no parentheses
-    ("SELECT CURRENT_USER()", (END, "(", 19, 20)),
+    ("SELECT CURRENT_USER()", END, "(", 19, 20),
     # DELETE has one target, after FROM
-    ("DELETE t1.*, t2.* FROM t1, t2 WHERE t1.a = t2.a", ("`FROM`", "t1", 7, 9)),
-    ("DELETE t2, t1 FROM t2 JOIN t1 ON t1.i = t2.i", ("`FROM`", "t2", 7, 9)),
+    ("DELETE t1.*, t2.* FROM t1, t2 WHERE t1.a = t2.a", "`FROM`", "t1", 7, 9),
+    ("DELETE t2, t1 FROM t2 JOIN t1 ON t1.i = t2.i", "`FROM`", "t2", 7, 9),
 ])
-def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected):
-    assert error(sql) == expected
+def test_engine_forms_refused_as_the_grammar_gives_them(sql, expected, found, start, end):
+    assert error(sql) == (expected, found, start, end)
 
 
 def test_diagnostics_condition_number_is_any_expression():
