@@ -872,10 +872,20 @@ def test_duckdb_accepts_the_real_statements_and_their_rendering(sql):
     duckdb.extract_statements(rendered)
 
 
+@pytest.mark.parametrize("sql", GRAMMAR_ONLY_STATEMENTS)
+def test_duckdb_refuses_the_grammar_only_statements(sql):
+    # The grammar reads these forms (RESET with a scope word, SELECT INTO,
+    # DROP MATERIALIZED VIEW, PREPARE of any statement, the typed routines)
+    # where DuckDB's own parser refuses each: the list holds exactly such.
+    duckdb = pytest.importorskip("duckdb")
+    with pytest.raises(duckdb.Error):
+        duckdb.extract_statements(sql)
+
+
 # DuckDB statements that this grammar refuses as its rules give them: a form
 # they leave out stops where the rule in force ends, with its own phrase, so a
 # refusal cannot turn silently into another reading.
-REFUSED_AS_THE_PARTS_GIVE_IT = [
+REFUSED_AS_THE_GRAMMAR_GIVES_IT = [
     # SET has the scope words LOCAL and SESSION only: VARIABLE and GLOBAL are
     # read as the setting's name
     ("SET VARIABLE x = 1", "`=` or `TO` in a `SET` statement", "x", 13, 14),
@@ -914,12 +924,12 @@ REFUSED_AS_THE_PARTS_GIVE_IT = [
 ]
 
 
-@pytest.mark.parametrize("sql, expected, found, start, end", REFUSED_AS_THE_PARTS_GIVE_IT)
-def test_refused_as_the_parts_give_it(sql, expected, found, start, end):
+@pytest.mark.parametrize("sql, expected, found, start, end", REFUSED_AS_THE_GRAMMAR_GIVES_IT)
+def test_refused_as_the_grammar_gives_it(sql, expected, found, start, end):
     assert error(sql, DK) == (expected, found, start, end)
 
 
-@pytest.mark.parametrize("sql", [case[0] for case in REFUSED_AS_THE_PARTS_GIVE_IT])
+@pytest.mark.parametrize("sql", [case[0] for case in REFUSED_AS_THE_GRAMMAR_GIVES_IT])
 def test_refused_forms_are_duckdb(sql):
     duckdb = pytest.importorskip("duckdb")
     duckdb.extract_statements(sql)  # DuckDB itself reads every one of them

@@ -512,7 +512,7 @@ def test_statements_are_postgres(sql):
 # PostgreSQL statements that this grammar refuses as its rules give them: a
 # form they leave out stops where the rule in force ends, with its own phrase,
 # so a refusal cannot turn silently into another reading.
-REFUSED_AS_THE_PARTS_GIVE_IT = [
+REFUSED_AS_THE_GRAMMAR_GIVES_IT = [
     # INSERT column lists hold plain identifiers, no field or subscript paths
     ("INSERT INTO t (f3.if2[1], f3.if2[2]) VALUES (1, 2)", "`)` to close the INSERT column list", ".", 17, 18),
     # CREATE INDEX: the table is a plain name, the columns are expressions with
@@ -558,12 +558,12 @@ REFUSED_AS_THE_PARTS_GIVE_IT = [
 ]
 
 
-@pytest.mark.parametrize("sql, expected, found, start, end", REFUSED_AS_THE_PARTS_GIVE_IT)
-def test_refused_as_the_parts_give_it(sql, expected, found, start, end):
+@pytest.mark.parametrize("sql, expected, found, start, end", REFUSED_AS_THE_GRAMMAR_GIVES_IT)
+def test_refused_as_the_grammar_gives_it(sql, expected, found, start, end):
     assert error(sql, PG) == (expected, found, start, end)
 
 
-@pytest.mark.parametrize("sql", [case[0] for case in REFUSED_AS_THE_PARTS_GIVE_IT])
+@pytest.mark.parametrize("sql", [case[0] for case in REFUSED_AS_THE_GRAMMAR_GIVES_IT])
 def test_refused_forms_are_postgres(sql):
     pglast = pytest.importorskip("pglast")
     pglast.parse_sql(sql)  # PostgreSQL itself reads every one of them
