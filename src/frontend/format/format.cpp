@@ -14,11 +14,14 @@ namespace {
 // The renderer's options for every piece of text: source spellings kept,
 // and the call dialect's binding powers and string rules, so that the
 // parentheses and the escapes of names written as strings are those of the
-// dialect the text is re-read in.
+// dialect the text is re-read in. The tests of what that dialect reads on
+// into (a free-form type taking the next word, a MySQL key part) are made
+// for the call dialect too.
 RenderOptions format_render_options(Dialect dialect) {
   RenderOptions options = make_render_options(Dialect::Ansi, RenderMode::Canonical, false);
   options.features.binding_powers = features_of(dialect).binding_powers;
   options.features.string_literals = features_of(dialect).string_literals;
+  options.dialect = dialect;
   return options;
 }
 
