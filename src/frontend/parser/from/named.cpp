@@ -165,8 +165,11 @@ Result<List<Ident>> index_name_list(Parser& p) { return comma_list(p, parse_iden
 Result<TableHint> parse_table_hint(Parser& p) {
   Token t = TRY(p.peek());
   Span start = t.is_end() ? Span{p.source_len(), p.source_len()} : t.span;
-  const std::string_view text = t.is_end() ? std::string_view() : p.token_text(t);
-  if (ascii_iequals(text, "forceseek")) {
+  std::string text(t.is_end() ? std::string_view() : p.token_text(t));
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (text == "FORCESEEK") {
     TRY(p.bump_peeked());
     std::optional<ForceSeekTarget> target;
     Span open = TRY(p.current_span());
@@ -180,7 +183,7 @@ Result<TableHint> parse_table_hint(Parser& p) {
     }
     return TableHint{TableHint::ForceSeek{target, p.finish_meta(start)}};
   }
-  if (ascii_iequals(text, "index")) {
+  if (text == "INDEX") {
     TRY(p.bump_peeked());
     bool equals = TRY(p.eat_op(OperatorKind::Eq));
     List<Ident> indexes;
