@@ -295,6 +295,52 @@ def test_format_round_trip_over_the_suite(dialect):
     assert not faults, f"{len(faults)} of {checked} fail:\n" + "\n".join(faults[:40])
 
 
+# Keywords are told by their spelling in any ASCII letter case, so the same
+# statement written in lower case is the same tree, and so is the text that
+# formatting in lower case writes. The names here are all lower case already.
+LOWER_CASE_FORMS = [
+    ("lenient", "CREATE TABLE t (a INT, PRIMARY KEY (a))"),
+    ("lenient", "CREATE TABLE t (a INT, b INT, CONSTRAINT p PRIMARY KEY (a, b DESC), FOREIGN KEY (b) REFERENCES u (id))"),
+    ("lenient", "CREATE TABLE t (a, b, PRIMARY KEY (a), UNIQUE (b), CHECK (a > 0))"),
+    ("lenient", "ALTER TABLE t ADD PRIMARY KEY (a)"),
+    ("lenient", "ALTER TABLE t ADD CONSTRAINT c UNIQUE (a), ADD PRIMARY KEY (a)"),
+    ("postgres", "CREATE TABLE t (a INT, PRIMARY KEY (a), EXCLUDE USING gist (a WITH =))"),
+    ("ansi", "CREATE TABLE t (a INT, PRIMARY KEY (a), FOREIGN KEY (a) REFERENCES u (b))"),
+    ("ansi", "ALTER TABLE t ADD PRIMARY KEY (a)"),
+    ("sqlite", "CREATE TABLE t (a INT, PRIMARY KEY (a)) WITHOUT ROWID"),
+    ("duckdb", "CREATE TABLE t (a INT, PRIMARY KEY (a))"),
+    ("mysql", "CREATE TABLE t (a INT, b DATETIME DEFAULT now(), PRIMARY KEY (a))"),
+    ("mysql", "SET GLOBAL a = 1, @@session.b = 2, @@persist_only.c = 3"),
+    ("mssql", "SELECT a FROM t WITH (FORCESEEK, INDEX (i))"),
+]
+
+
+@pytest.mark.parametrize("dialect, sql", LOWER_CASE_FORMS)
+def test_lower_case_keywords_read_as_the_same_statement(dialect, sql):
+    tree = _comparable(korvel.parse(sql, dialect=dialect))
+    assert _comparable(korvel.parse(sql.lower(), dialect=dialect)) == tree
+    lower = korvel.format(sql, dialect=dialect, keyword_case="lower")
+    assert _comparable(korvel.parse(lower, dialect=dialect)) == tree
+
+
+# Every statement of the suite formatted in lower case still parses (its tree
+# may differ where a keyword is kept as a name's text, as in LANGUAGE SQL).
+@pytest.mark.parametrize("dialect", DIALECTS)
+def test_lower_case_formatting_over_the_suite_parses(dialect):
+    faults, seen = [], set()
+    for text in HARVEST:
+        if text in seen or _parse(text, dialect) is None:
+            continue
+        seen.add(text)
+        try:
+            out = korvel.format(text, dialect=dialect, keyword_case="lower")
+        except korvel.FormatError:
+            continue  # refused in every case; the round trip above covers it
+        if _parse(out, dialect) is None:
+            faults.append(f"{text!r} -> {out!r}")
+    assert not faults, f"{len(faults)} fail:\n" + "\n".join(faults[:40])
+
+
 COMMENTED = [
     "-- a\nselect a, -- b\n  b /* c */ from t -- d\nwhere x = 1 /* e */; /* f */ select 2 -- g",
     "select (select 1 /* in */ from u) from t where a in (select b -- q\n from u)",

@@ -8,7 +8,7 @@ import pytest
 
 import korvel
 from helpers import load_document
-from tree_compare import comparable
+from tree_compare import comparable, round_trip_fault
 
 
 # ---------------------------------------------------------------------------
@@ -57,6 +57,103 @@ def test_keyword_form_operands_are_wrapped_only_when_they_would_not_read_back(sq
     text = korvel.render_sql(sql, dialect=dialect)
     assert text == expected
     assert comparable(korvel.parse(text, dialect=dialect)) == comparable(korvel.parse(sql, dialect=dialect))
+
+
+@pytest.mark.parametrize(
+    "sql, dialect, expected",
+    [
+        # the bare `x IN y` ends at the IN of POSITION like every predicate
+        ("SELECT POSITION((a IN b) IN c)", "duckdb", "SELECT POSITION((a IN b) IN c)"),
+        ("SELECT POSITION(c IN (a IN b))", "duckdb", "SELECT POSITION(c IN (a IN b))"),
+        ("SELECT POSITION((a NOT IN b) IN c)", "duckdb", "SELECT POSITION((a NOT IN b) IN c)"),
+        ("SELECT POSITION((a IN b[1]) IN c)", "duckdb", "SELECT POSITION((a IN b[1]) IN c)"),
+        ("SELECT POSITION((a IN b) IN c)", "lenient", "SELECT POSITION((a IN b) IN c)"),
+        ("SELECT POSITION(c IN (a IN b))", "lenient", "SELECT POSITION(c IN (a IN b))"),
+        ("SELECT POSITION(((a IN b) IN c) IN d)", "duckdb", "SELECT POSITION((a IN b IN c) IN d)"),
+        # a bare IN deeper down is wrapped by its own parent already
+        ("SELECT POSITION(((a IN b) + 1) IN c)", "duckdb", "SELECT POSITION((a IN b) + 1 IN c)"),
+    ],
+)
+def test_bare_in_operands_of_position_keep_their_parentheses(sql, dialect, expected):
+    text = korvel.render_sql(sql, dialect=dialect)
+    assert text == expected
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
+
+
+# ---------------------------------------------------------------------------
+# A `::` cast before a word its free-form type would take in
+# ---------------------------------------------------------------------------
+
+@pytest.mark.parametrize(
+    "sql, expected",
+    [
+        ("SELECT (a::b) IS NULL", "SELECT (a::b) IS NULL"),
+        ("SELECT (a::b) IS NOT NULL", "SELECT (a::b) IS NOT NULL"),
+        ("SELECT (a::b) ISNULL", "SELECT (a::b) ISNULL"),
+        ("SELECT (a::b) IS TRUE", "SELECT (a::b) IS TRUE"),
+        ("SELECT (a::foo bar) IS NULL", "SELECT (a::foo bar) IS NULL"),
+        ('SELECT (a::"b c") IS NULL', 'SELECT (a::"b c") IS NULL'),
+        ("SELECT (a::b::c) IS NULL", "SELECT (a::b::c) IS NULL"),
+        ("SELECT (-a::b) IS NULL", "SELECT (-a::b) IS NULL"),
+        ("SELECT (x + a::b) IS NULL", "SELECT (x + a::b) IS NULL"),
+        # `[]` is a bracket-quoted word of the type here, not an array suffix
+        ("SELECT (a::b[]) IS NULL", "SELECT (a::b []) IS NULL"),
+        ("SELECT (a::b) LIKE 'x'", "SELECT (a::b) LIKE 'x'"),
+        ("SELECT x LIKE (a::b) ESCAPE 'e'", "SELECT x LIKE (a::b) ESCAPE 'e'"),
+        ("SELECT (a::b) IS DISTINCT FROM c", "SELECT (a::b) IS DISTINCT FROM c"),
+        ("SELECT (a::b) XOR c", "SELECT (a::b) XOR c"),
+        ("SELECT (a::b) DIV c + 1", "SELECT (a::b) DIV c + 1"),
+        ("SELECT a FROM t ORDER BY (a::b) NULLS FIRST", "SELECT a FROM t ORDER BY (a::b) NULLS FIRST"),
+        ("SELECT SUM(a) OVER (ROWS (a::b) PRECEDING)", "SELECT SUM(a) OVER (ROWS (a::b) PRECEDING)"),
+        ("SELECT SUBSTRING((a::b) SIMILAR 'x' ESCAPE 'y')", "SELECT SUBSTRING((a::b) SIMILAR 'x' ESCAPE 'y')"),
+        ("SELECT JSON_ARRAY((a::b) FORMAT JSON)", "SELECT JSON_ARRAY((a::b) FORMAT JSON)"),
+        # IN, BETWEEN, AND, ASC are no words of a type name
+        ("SELECT (a::b) IN (1)", "SELECT a::b IN (1)"),
+        ("SELECT (a::b) BETWEEN 1 AND 2", "SELECT a::b BETWEEN 1 AND 2"),
+        ("SELECT x BETWEEN (a::b) AND 2", "SELECT x BETWEEN a::b AND 2"),
+        ("SELECT (a::b) AND c", "SELECT a::b AND c"),
+        ("SELECT a FROM t ORDER BY (a::b) DESC NULLS FIRST", "SELECT a FROM t ORDER BY a::b DESC NULLS FIRST"),
+        # a type led by a word no free-form type begins with stops by itself
+        ("SELECT (a::INT) IS NULL", "SELECT a::INTEGER IS NULL"),
+        # the type's reading stops before the word: nothing to keep
+        ("SELECT (a::foo(2)) IS NULL", "SELECT a::foo(2) IS NULL"),
+        ("SELECT (a::b.c) IS NULL", "SELECT a::b.c IS NULL"),
+        ("SELECT (a::b) + 1", "SELECT a::b + 1"),
+        ("SELECT (a::b) = c", "SELECT a::b = c"),
+        ("SELECT ((a::b) + 1) IS NULL", "SELECT a::b + 1 IS NULL"),
+        ("SELECT (a::b)", "SELECT a::b"),
+    ],
+)
+def test_cast_to_a_free_form_type_keeps_its_parentheses_before_a_type_word(sql, expected):
+    text = korvel.render_sql(sql, dialect="lenient")
+    assert text == expected
+    assert round_trip_fault(sql, korvel.parse(sql, dialect="lenient"), "lenient") is None
+
+
+# ---------------------------------------------------------------------------
+# A JSON_OBJECT key whose text begins with the word KEY
+# ---------------------------------------------------------------------------
+
+@pytest.mark.parametrize("dialect", ["postgres", "lenient"])
+@pytest.mark.parametrize(
+    "sql, expected",
+    [
+        ("SELECT JSON_OBJECT(KEY (KEY 'b') VALUE 2)", "SELECT JSON_OBJECT((KEY 'b') VALUE 2)"),
+        ("SELECT JSON_OBJECT((KEY 'b') : 2)", "SELECT JSON_OBJECT((KEY 'b'): 2)"),
+        ("SELECT JSON_OBJECT(KEY (KEY 'b') VALUE 2, KEY 'c' VALUE 3)",
+         "SELECT JSON_OBJECT((KEY 'b') VALUE 2, 'c' VALUE 3)"),
+        ("SELECT JSON_OBJECTAGG(KEY (KEY 'b') VALUE 2)", "SELECT JSON_OBJECTAGG((KEY 'b') VALUE 2)"),
+        # other keys, and words that only begin with the letters KEY, stay bare
+        ("SELECT JSON_OBJECT(KEY key VALUE 2)", "SELECT JSON_OBJECT((key) VALUE 2)"),
+        ("SELECT JSON_OBJECT(KEY 'b' VALUE 2)", "SELECT JSON_OBJECT('b' VALUE 2)"),
+        ("SELECT JSON_OBJECT(KEY keys VALUE 2)", "SELECT JSON_OBJECT(keys VALUE 2)"),
+        ("SELECT JSON_OBJECT(KEY key_1 VALUE 2)", "SELECT JSON_OBJECT(key_1 VALUE 2)"),
+    ],
+)
+def test_json_object_key_led_by_the_word_key_keeps_its_parentheses(sql, expected, dialect):
+    text = korvel.render_sql(sql, dialect=dialect)
+    assert text == expected
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
 
 
 # ---------------------------------------------------------------------------

@@ -14,8 +14,10 @@ namespace {
 // The renderer's options for every piece of text: source spellings kept,
 // and the call dialect's binding powers and string rules, so that the
 // parentheses and the escapes of names written as strings are those of the
-// dialect the text is re-read in; that dialect is the target, whose
-// tokenizer decides where two operators need a blank between them.
+// dialect the text is re-read in. That dialect is the target too: its
+// tokenizer decides where two operators need a blank between them, and the
+// tests of what it reads on into (a free-form type taking the next word, a
+// MySQL key part) are made for it.
 RenderOptions format_render_options(Dialect dialect) {
   RenderOptions options = make_render_options(Dialect::Ansi, RenderMode::Canonical, false);
   options.features.binding_powers = features_of(dialect).binding_powers;

@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "syntax/render/nodes.h"
+#include "syntax/render/reads_on.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
@@ -12,15 +14,21 @@ namespace {
 // An operand between the keywords of a keyword form is read back only up to
 // the predicates: the parser stops it at AND and OR (POSITION) or at its own
 // keywords (IN, FROM, FOR), so a predicate, a logical form or NOT written bare
-// would be cut short or swallow the keyword. Such an operand is wrapped.
-bool render_keyword_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+// would be cut short or swallow the keyword. Such an operand is wrapped. The
+// bare `x IN y` (duckdb, lenient) binds tighter than the other predicates but
+// is stopped at its IN all the same: it is wrapped too.
+// `next` is the text written after the operand: a `::` cast before a word its
+// type would take in is wrapped as well.
+bool render_keyword_operand(const Expr& operand, std::string_view next, const RenderContext& ctx, RenderOut& out) {
   const DialectFeatures& f = ctx.features();
   uint8_t loosest = 0;
   for (size_t i : {size_t{3}, size_t{20}, size_t{21}}) {  // comparisons, range and IS predicates
     if (f.binding_powers[i].assoc != Assoc::Absent) loosest = std::max(loosest, f.binding_powers[i].left);
   }
   const BindingPower above_predicates{Assoc::Left, 0, static_cast<uint8_t>(loosest + 1)};
-  bool wrap = !ctx.parenthesized() && child_needs_parens(f, above_predicates, operand, false);
+  bool wrap = !ctx.parenthesized() && (std::holds_alternative<Expr::InExpr>(operand.v) ||
+                                       child_needs_parens(f, above_predicates, operand, false) ||
+                                       operand_takes_word(operand, next, ctx));
   if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
   return wrap ? out.put(')') : true;
@@ -80,8 +88,32 @@ bool render_json_returning(const JsonReturning& returning, const RenderContext& 
   return true;
 }
 
+// Whether `text` begins with the word KEY.
+bool starts_with_key_word(std::string_view text, const DialectFeatures& f) {
+  if (!ascii_istarts_with(text, "key")) return false;
+  if (text.size() == 3) return true;
+  const auto next = static_cast<unsigned char>(text[3]);
+  return next < 0x80 && (f.byte_classes[next] & BC_IDENT_CONTINUE) == 0;
+}
+
+// A key is read after an optional KEY keyword, so a key whose text itself
+// begins with the word KEY (a column named key, the typed string KEY 'b')
+// would lose that word to the keyword: `JSON_OBJECT(KEY 'b' VALUE 2)` has
+// the key 'b'. Such a key is wrapped.
+bool render_json_key(const Expr& key, const RenderContext& ctx, RenderOut& out) {
+  RenderOut text;
+  if (!render_expr(key, ctx, text)) {
+    if (std::optional<RenderFailure> failure = text.take_failure()) return out.fail(std::move(*failure));
+    return false;
+  }
+  const bool wrap = starts_with_key_word(text.written(), ctx.features());
+  if (wrap) out.put('(');
+  out.put(text.written());
+  return wrap ? out.put(')') : true;
+}
+
 bool render_json_key_value(const JsonKeyValue& kv, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_expr(*kv.key, ctx, out));
+  KORVEL_RENDER_TRY(render_json_key(*kv.key, ctx, out));
   out.put(kv.spelling == JsonKeyValueSeparator::Colon ? ": " : " VALUE ");
   return render_json_value_item(kv.value, ctx, out);
 }
@@ -215,7 +247,7 @@ bool render_extract(const ExtractExpr& expr, const RenderContext& ctx, RenderOut
   out.put("EXTRACT(");
   KORVEL_RENDER_TRY(render_ident(expr.field, ctx, out));
   out.put(" FROM ");
-  KORVEL_RENDER_TRY(render_keyword_operand(*expr.source, ctx, out));
+  KORVEL_RENDER_TRY(render_keyword_operand(*expr.source, "", ctx, out));
   return out.put(')');
 }
 
@@ -243,10 +275,11 @@ struct KeywordOperand {
 bool render_keyword_form(std::string_view opening, std::initializer_list<KeywordOperand> operands,
                          const RenderContext& ctx, RenderOut& out) {
   out.put(opening);
-  for (const KeywordOperand& operand : operands) {
-    if (operand.expr == nullptr) continue;
-    out.put(operand.lead);
-    KORVEL_RENDER_TRY(render_keyword_operand(*operand.expr, ctx, out));
+  for (auto it = operands.begin(); it != operands.end(); ++it) {
+    if (it->expr == nullptr) continue;
+    out.put(it->lead);
+    auto next = std::find_if(it + 1, operands.end(), [](const KeywordOperand& o) { return o.expr != nullptr; });
+    KORVEL_RENDER_TRY(render_keyword_operand(*it->expr, next == operands.end() ? "" : next->lead, ctx, out));
   }
   return out.put(')');
 }
@@ -280,7 +313,7 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
       out.put(' ');
     }
     if (f->trim_chars) {
-      KORVEL_RENDER_TRY(render_keyword_operand(*f->trim_chars, ctx, out));
+      KORVEL_RENDER_TRY(render_keyword_operand(*f->trim_chars, " FROM", ctx, out));
       out.put(' ');
     }
     if (f->from) out.put("FROM ");
@@ -292,7 +325,7 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
   }
   if (const auto* f = std::get_if<StringFunc::ConvertUsing>(&func.v)) {
     out.put("CONVERT(");
-    KORVEL_RENDER_TRY(render_keyword_operand(*f->expr, ctx, out));
+    KORVEL_RENDER_TRY(render_keyword_operand(*f->expr, " USING", ctx, out));
     out.put(" USING ");
     KORVEL_RENDER_TRY(render_ident(f->charset, ctx, out));
     return out.put(')');
@@ -310,14 +343,14 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
   }
   if (const auto* f = std::get_if<StringFunc::CeilTo>(&func.v)) {
     out.put(f->spelling == CeilSpelling::Ceiling ? "CEILING(" : "CEIL(");
-    KORVEL_RENDER_TRY(render_keyword_operand(*f->expr, ctx, out));
+    KORVEL_RENDER_TRY(render_keyword_operand(*f->expr, " TO", ctx, out));
     out.put(" TO ");
     KORVEL_RENDER_TRY(render_ident(f->field, ctx, out));
     return out.put(')');
   }
   const auto& f = std::get<StringFunc::FloorTo>(func.v);
   out.put("FLOOR(");
-  KORVEL_RENDER_TRY(render_keyword_operand(*f.expr, ctx, out));
+  KORVEL_RENDER_TRY(render_keyword_operand(*f.expr, " TO", ctx, out));
   out.put(" TO ");
   KORVEL_RENDER_TRY(render_ident(f.field, ctx, out));
   return out.put(')');
@@ -336,7 +369,7 @@ bool render_json_format(const JsonFormat& format, RenderOut& out) {
 }
 
 bool render_json_value_item(const JsonValueExpr& item, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_expr(*item.expr, ctx, out));
+  KORVEL_RENDER_TRY(render_expr_before(*item.expr, item.format ? " FORMAT" : "", ctx, out));
   if (item.format) {
     out.put(' ');
     render_json_format(*item.format, out);
@@ -474,7 +507,7 @@ bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& ou
   BindingPower parent = f.binding_powers[21].assoc != Assoc::Absent ? f.binding_powers[21] : f.binding_powers[3];
   bool p = ctx.parenthesized();
   if (p) out.put('(');
-  bool wrap = !p && child_needs_parens(f, parent, *e.expr, true);
+  bool wrap = !p && (child_needs_parens(f, parent, *e.expr, true) || operand_takes_word(*e.expr, " IS", ctx));
   if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
   if (wrap) out.put(')');

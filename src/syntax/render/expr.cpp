@@ -7,10 +7,14 @@
 #include "syntax/ast/spine.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/reads_on.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/scans_apart.h"
 
 namespace korvel {
+
+std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx);
+
 namespace {
 
 constexpr size_t E_COMPARE = 3, E_SYMBOLIC = 9, E_JSON_GET = 10, E_AT_TIME_ZONE = 15, E_COLLATE = 16,
@@ -134,21 +138,24 @@ bool render_operand(const Expr& child, BindingPower parent, bool left, const Ren
 
 bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::PostfixOperator>(e.v); }
 
-bool spelt_with_symbol(const BinaryOperator& op, const RenderContext& ctx) {
-  RenderOut text;
-  render_binary_operator(op, ctx, text);
-  const char first = text.written().front();
-  return !((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'));
+// Whether the text after an operand starts with a symbol rather than a word.
+bool symbol_first(std::string_view next) {
+  size_t i = next.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  const char c = next[i];
+  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
 }
 
-// The left operand of an infix operator: of a binary one (`op`) or of a
-// named one (null). A postfix operator there keeps its parentheses before a
-// symbol: the parser reads an operator as postfix only when no operand
-// follows it, and a symbol can start one (`a ~ + 1` reads as a ~ (+1)).
-bool render_infix_left(const Expr& child, BindingPower parent, const BinaryOperator* op, const RenderContext& ctx,
-                       RenderOut& out) {
-  bool wrap = child_needs_parens(ctx.features(), parent, child, true) ||
-              (is_postfix(child) && (op == nullptr || spelt_with_symbol(*op, ctx)));
+// The left operand of a form whose text goes on with `next` after it. It
+// keeps its parentheses where the binding powers ask for them, where the
+// dialect's type grammar would read on into `next` (a free-form type taking
+// the next word), and for a postfix operator before a symbol: the parser
+// reads an operator as postfix only when no operand follows it, and a symbol
+// can start one (`a ~ + 1` reads as a ~ (+1)).
+bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,
+                           RenderOut& out) {
+  bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx) ||
+              (is_postfix(child) && symbol_first(next));
   return render_wrapped(child, wrap, ctx, out);
 }
 
@@ -162,6 +169,8 @@ std::string_view unary_text(UnaryOperator op) {
   }
   return "";
 }
+
+std::string_view in_text(bool negated) { return negated ? " NOT IN" : " IN"; }
 
 std::string_view quantifier_text(ComparisonQuantifier q) {
   switch (q) {
@@ -419,7 +428,7 @@ struct ExprPrinter {
   bool operator()(const Expr::BinaryOp& e) {
     BindingPower p = operator_power(f, e.op);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_infix_left(*e.left, p, &e.op, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.left, p, binary_operator_text(e.op, ctx), ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
@@ -489,18 +498,20 @@ struct ExprPrinter {
     return true;
   }
   bool operator()(const Expr::IsNull& e) {
-    open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_IS_PREDICATE), true, ctx, out));
+    std::string_view text = " NOT NULL";
     switch (e.spelling) {
-      case IsNullSpelling::Is: out.put(e.negated ? " IS NOT NULL" : " IS NULL"); break;
-      case IsNullSpelling::Postfix: out.put(e.negated ? " NOTNULL" : " ISNULL"); break;
-      case IsNullSpelling::PostfixNotNull: out.put(" NOT NULL"); break;
+      case IsNullSpelling::Is: text = e.negated ? " IS NOT NULL" : " IS NULL"; break;
+      case IsNullSpelling::Postfix: text = e.negated ? " NOTNULL" : " ISNULL"; break;
+      case IsNullSpelling::PostfixNotNull: break;
     }
+    open_p(ctx, out);
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_IS_PREDICATE), text, ctx, out));
+    out.put(text);
     return close_p(ctx, out);
   }
   bool operator()(const Expr::IsTruth& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_IS_PREDICATE), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_IS_PREDICATE), " IS", ctx, out));
     out.put(e.negated ? " IS NOT " : " IS ");
     switch (e.value) {
       case TruthValue::True: out.put("TRUE"); break;
@@ -511,7 +522,7 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::IsNormalized& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_IS_PREDICATE), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_IS_PREDICATE), " IS", ctx, out));
     out.put(e.negated ? " IS NOT " : " IS ");
     if (e.form) {
       static constexpr std::string_view forms[] = {"NFC ", "NFD ", "NFKC ", "NFKD "};
@@ -523,10 +534,12 @@ struct ExprPrinter {
   bool operator()(const Expr::Between& e) {
     BindingPower p = entry_or_compare(f, E_RANGE_PREDICATE);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, p, true, ctx, out));
-    out.put(e.negated ? " NOT BETWEEN " : " BETWEEN ");
+    const std::string_view keyword = e.negated ? " NOT BETWEEN " : " BETWEEN ";
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, keyword, ctx, out));
+    out.put(keyword);
     if (e.symmetric) out.put("SYMMETRIC ");
-    KORVEL_RENDER_TRY(render_operand(*e.low, p, false, ctx, out));
+    bool wrap_low = !ctx.parenthesized() && (child_needs_parens(f, p, *e.low, false) || operand_takes_word(*e.low, " AND", ctx));
+    KORVEL_RENDER_TRY(render_wrapped(*e.low, wrap_low, ctx, out));
     out.put(" AND ");
     KORVEL_RENDER_TRY(render_operand(*e.high, p, false, ctx, out));
     return close_p(ctx, out);
@@ -534,9 +547,11 @@ struct ExprPrinter {
   bool operator()(const Expr::Like& e) {
     BindingPower p = entry_or_compare(f, E_RANGE_PREDICATE);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, p, true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(e.spelling, e.negated), ctx, out));
     out.put(like_text(e.spelling, e.negated));
-    KORVEL_RENDER_TRY(render_operand(*e.pattern, p, false, ctx, out));
+    bool wrap_pattern = !ctx.parenthesized() && (child_needs_parens(f, p, *e.pattern, false) ||
+                                                 (e.escape && operand_takes_word(*e.pattern, " ESCAPE", ctx)));
+    KORVEL_RENDER_TRY(render_wrapped(*e.pattern, wrap_pattern, ctx, out));
     if (e.escape) {
       out.put(" ESCAPE ");
       KORVEL_RENDER_TRY(render_operand(*e.escape, p, false, ctx, out));
@@ -545,7 +560,7 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::InList& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_RANGE_PREDICATE), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_RANGE_PREDICATE), in_text(e.negated), ctx, out));
     out.put(e.negated ? " NOT IN (" : " IN (");
     KORVEL_RENDER_TRY(render_expr_list(e.list, ctx, out));
     out.put(')');
@@ -553,14 +568,14 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::InSubquery& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_RANGE_PREDICATE), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_RANGE_PREDICATE), in_text(e.negated), ctx, out));
     out.put(e.negated ? " NOT IN " : " IN ");
     KORVEL_RENDER_TRY(render_parenthesized_query(*e.subquery, ctx, out));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::InExpr& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, IN_EXPR_POWER, true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, IN_EXPR_POWER, in_text(e.negated), ctx, out));
     out.put(e.negated ? " NOT IN " : " IN ");
     // The right side is a single primary: a prefix form stays bare, in
     // every mode, since `x IN (NOT y)` would read back as an IN list.
@@ -586,7 +601,7 @@ struct ExprPrinter {
   template <class Quantified>
   bool quantified_head(const Quantified& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.left, entry(f, E_COMPARE), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.left, entry(f, E_COMPARE), binary_operator_text(e.op, ctx), ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
@@ -607,7 +622,8 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::QuantifiedLike& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.left, entry_or_compare(f, E_RANGE_PREDICATE), true, ctx, out));
+    KORVEL_RENDER_TRY(
+        render_operand_before(*e.left, entry_or_compare(f, E_RANGE_PREDICATE), like_text(e.spelling, e.negated), ctx, out));
     out.put(like_text(e.spelling, e.negated));
     out.put(quantifier_text(e.quantifier));
     out.put(" (");
@@ -636,7 +652,7 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Collate& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.collate->expr, entry(f, E_COLLATE), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.collate->expr, entry(f, E_COLLATE), " COLLATE", ctx, out));
     out.put(" COLLATE ");
     KORVEL_RENDER_TRY(render_qualified_name(e.collate->collation, ctx, out));
     return close_p(ctx, out);
@@ -651,7 +667,7 @@ struct ExprPrinter {
   bool operator()(const Expr::AtTimeZone& e) {
     BindingPower p = entry(f, E_AT_TIME_ZONE);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.at_time_zone->expr, p, true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.at_time_zone->expr, p, " AT", ctx, out));
     out.put(" AT TIME ZONE ");
     KORVEL_RENDER_TRY(render_operand(*e.at_time_zone->zone, p, false, ctx, out));
     return close_p(ctx, out);
@@ -723,7 +739,9 @@ struct ExprPrinter {
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_infix_left(*n.left, entry(f, E_SYMBOLIC), nullptr, ctx, out));
+    // a named operator is a symbol: a postfix operand keeps its parentheses
+    const bool wrap = child_needs_parens(f, entry(f, E_SYMBOLIC), *n.left, true) || is_postfix(*n.left);
+    KORVEL_RENDER_TRY(render_wrapped(*n.left, wrap, ctx, out));
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
     KORVEL_RENDER_TRY(render_operand(*n.right, entry(f, E_SYMBOLIC), false, ctx, out));
     return close_p(ctx, out);
@@ -770,7 +788,7 @@ struct ExprPrinter {
   bool operator()(const Expr::XmlFunc& e) { return render_xml_func(*e.xml_func, ctx, out); }
   bool operator()(const Expr::IsDocument& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*e.expr, entry_or_compare(f, E_IS_PREDICATE), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_IS_PREDICATE), " IS", ctx, out));
     out.put(e.negated ? " IS NOT DOCUMENT" : " IS DOCUMENT");
     return close_p(ctx, out);
   }
@@ -804,6 +822,27 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
   return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
 }
 
+bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
+  if (ctx.parenthesized()) return false;
+  const DialectFeatures& f = ctx.features();
+  // Down the operands written last and bare, in a loop: a binary operation's
+  // right operand, a prefix form's operand.
+  const Expr* e = &operand;
+  for (;;) {
+    if (const auto* b = std::get_if<Expr::BinaryOp>(&e->v)) {
+      if (child_needs_parens(f, operator_power(f, b->op), *b->right, false)) return false;
+      e = b->right.get();
+    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e->v)) {
+      if (prefix_operand_needs_parens(f, prefix_power(f, u->op), u->op, *u->expr)) return false;
+      e = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&e->v)) {
+      return c->syntax == CastSyntax::DoubleColon && type_takes_word(*c->data_type, next, ctx);
+    } else {
+      return false;
+    }
+  }
+}
+
 namespace {
 
 // A chain of binary operations down the left operand, in a loop: on the way
@@ -824,7 +863,8 @@ bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& 
     if (wraps_left(i)) out.put('(');
   }
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_infix_left(*spine.leaf(), operator_power(f, links[last]->op), &links[last]->op, ctx, out));
+  KORVEL_RENDER_TRY(render_operand_before(*spine.leaf(), operator_power(f, links[last]->op),
+                                          binary_operator_text(links[last]->op, ctx), ctx, out));
   for (size_t i = links.size(); i-- > 0;) {
     const Expr::BinaryOp& e = *links[i];
     out.put(' ');
@@ -851,6 +891,10 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   return std::visit(ExprPrinter{ctx, out}, expr.v);
 }
 
+bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {
+  return render_wrapped(expr, operand_takes_word(expr, next, ctx), ctx, out);
+}
+
 bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < exprs.size(); ++i) {
     if (i != 0) out.put(", ");
@@ -859,7 +903,7 @@ bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out
   return true;
 }
 
-bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
+std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx) {
   static constexpr std::string_view texts[] = {
       "+",  "-",   "*",  "/",  "%",  "DIV", "^",  "||", "@>", "<@", "^@", "&&", "->", "->>",
       "?",  "?|",  "?&", "@?", "@@", "#>",  "#>>", "#-", "|",  "&",  "<<", ">>", "#",  "=",
@@ -867,26 +911,30 @@ bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, 
       "OVERLAPS", "AND", "XOR", "OR"};
   uint8_t spelling = spelling_of(op);
   if (const auto* m = std::get_if<BinaryOperator::Modulo>(&op.v))
-    return out.put(m->spelling == ModuloSpelling::Mod ? "MOD" : "%");
+    return m->spelling == ModuloSpelling::Mod ? "MOD" : "%";
   if (const auto* d = std::get_if<BinaryOperator::IntegerDivide>(&op.v))
-    return out.put(d->spelling == IntegerDivideSpelling::SlashSlash ? "//" : "DIV");
+    return d->spelling == IntegerDivideSpelling::SlashSlash ? "//" : "DIV";
   if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v))
-    return out.put(x->spelling == BitwiseXorSpelling::Caret ? "^" : "#");
+    return x->spelling == BitwiseXorSpelling::Caret ? "^" : "#";
   if (const auto* e = std::get_if<BinaryOperator::Eq>(&op.v))
-    return out.put(e->spelling == EqSpelling::Double ? "==" : "=");
+    return e->spelling == EqSpelling::Double ? "==" : "=";
   if (const auto* n = std::get_if<BinaryOperator::NotEq>(&op.v))
-    return out.put(n->spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>");
+    return n->spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
   if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v))
-    return out.put(d->spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM");
+    return d->spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM";
   if (const auto* d = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v)) {
     switch (d->spelling) {
-      case IsNotDistinctFromSpelling::Keyword: return out.put("IS NOT DISTINCT FROM");
-      case IsNotDistinctFromSpelling::NullSafeEq: return out.put("<=>");
-      case IsNotDistinctFromSpelling::Is: return out.put("IS");
+      case IsNotDistinctFromSpelling::Keyword: return "IS NOT DISTINCT FROM";
+      case IsNotDistinctFromSpelling::NullSafeEq: return "<=>";
+      case IsNotDistinctFromSpelling::Is: return "IS";
     }
   }
-  if (std::holds_alternative<BinaryOperator::Regexp>(op.v)) return out.put(spelling == 0 ? "RLIKE" : "REGEXP");
-  return out.put(texts[op.code()]);
+  if (std::holds_alternative<BinaryOperator::Regexp>(op.v)) return spelling == 0 ? "RLIKE" : "REGEXP";
+  return texts[op.code()];
+}
+
+bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
+  return out.put(binary_operator_text(op, ctx));
 }
 
 bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,

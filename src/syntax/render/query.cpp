@@ -4,6 +4,7 @@
 // pipe operators, FOR XML / FOR JSON).
 #include "syntax/ast/spine.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/reads_on.h"
 
 namespace korvel {
 namespace {
@@ -108,10 +109,10 @@ bool render_frame_bound(const WindowFrameBound& b, const RenderContext& ctx, Ren
   if (std::holds_alternative<WindowFrameBound::UnboundedPreceding>(b.v)) return out.put("UNBOUNDED PRECEDING");
   if (std::holds_alternative<WindowFrameBound::UnboundedFollowing>(b.v)) return out.put("UNBOUNDED FOLLOWING");
   if (const auto* p = std::get_if<WindowFrameBound::Preceding>(&b.v)) {
-    KORVEL_RENDER_TRY(render_expr(*p->offset, ctx, out));
+    KORVEL_RENDER_TRY(render_expr_before(*p->offset, " PRECEDING", ctx, out));
     return out.put(" PRECEDING");
   }
-  KORVEL_RENDER_TRY(render_expr(*std::get<WindowFrameBound::Following>(b.v).offset, ctx, out));
+  KORVEL_RENDER_TRY(render_expr_before(*std::get<WindowFrameBound::Following>(b.v).offset, " FOLLOWING", ctx, out));
   return out.put(" FOLLOWING");
 }
 
@@ -235,7 +236,8 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
 }
 
 bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_expr(item.expr, ctx, out));
+  const std::string_view next = item.using_ ? " USING" : item.asc ? " ASC" : item.nulls_first ? " NULLS" : "";
+  KORVEL_RENDER_TRY(render_expr_before(item.expr, next, ctx, out));
   if (item.using_) {
     out.put(" USING ");
     KORVEL_RENDER_TRY(render_operator_ref(item.using_->schema, item.using_->op, ctx, out));

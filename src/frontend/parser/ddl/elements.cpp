@@ -154,10 +154,7 @@ Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKey
 }
 
 Result<bool> peek_table_constraint_start(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("primary"))) {
-    Token next = TRY(p.peek_nth(1));
-    return (next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) && p.token_text(next) == "KEY";
-  }
+  if (TRY(p.peek_is_contextual_keyword("primary"))) return p.peek_nth_is_contextual_keyword(1, "key");
   for (std::string_view w : {"unique", "check", "exclude", "foreign"}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }

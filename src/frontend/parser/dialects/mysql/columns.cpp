@@ -60,13 +60,7 @@ bool default_needs_parentheses(std::string_view source, const Expr& expr) {
   const Ident& part = name.parts[0];
   if (part.quote != QuoteStyle::None) return true;
   std::string_view text = source.substr(part.meta.span.start, part.meta.span.end - part.meta.span.start);
-  if (text.size() != 3) return true;
-  for (size_t i = 0; i < 3; ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    if (c != "now"[i]) return true;
-  }
-  return false;
+  return !ascii_iequals(text, "now");
 }
 
 Result<ColumnDef> parse_column_def_after_name_mysql(Parser& p, Span start, Ident name) {

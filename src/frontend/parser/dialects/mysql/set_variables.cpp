@@ -13,15 +13,6 @@ namespace korvel {
 
 namespace {
 
-bool equals_ignore_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    if (x != b[i]) return false;
-  }
-  return true;
-}
-
 constexpr std::pair<std::string_view, VariableScope> SCOPE_WORDS[] = {
     {"local", VariableScope::Local},     {"global", VariableScope::Global},
     {"session", VariableScope::Session}, {"persist", VariableScope::Persist},
@@ -30,7 +21,7 @@ constexpr std::pair<std::string_view, VariableScope> SCOPE_WORDS[] = {
 
 std::optional<VariableScope> variable_scope_from_word(std::string_view text) {
   for (const auto& [word, scope] : SCOPE_WORDS) {
-    if (equals_ignore_case(text, word)) return scope;
+    if (ascii_iequals(text, word)) return scope;
   }
   return std::nullopt;
 }

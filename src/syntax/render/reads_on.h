@@ -1,0 +1,23 @@
+// Keeping a word a printer writes after an operand out of that operand: a
+// type that ends the operand's text is read on over free words where the
+// target's type grammar allows them (lenient: `a::b IS NULL` is a cast to
+// the type `b IS`, aliased NULL), so such an operand keeps its parentheses.
+#pragma once
+#include <string_view>
+
+#include "syntax/render/context.h"
+
+namespace korvel {
+
+// Whether `next`, the text written right after `type`, begins with a word
+// the target's type grammar would read as one more word of that type
+// (lenient: `a::b IS NULL` is a cast to the type `b IS`, aliased NULL).
+bool type_takes_word(const DataType& type, std::string_view next, const RenderContext& ctx);
+// Whether the text of `operand` ends with a `::` cast whose type would take
+// in the word `next` begins with; such an operand keeps its parentheses.
+bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx);
+// `expr`, followed by the text `next`: wrapped when `next` begins with a
+// word the type `expr` ends with would take in.
+bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out);
+
+}  // namespace korvel
