@@ -1,0 +1,122 @@
+"""Digest of what korvel answers for every SQL text the tests hold, in every dialect.
+
+A refactoring that must not change output is proven by running this before and after it:
+
+    python tools/digest.py --out before.tsv      # on the old build
+    python tools/digest.py --out after.tsv       # on the new build
+    python tools/digest.py --compare before.tsv after.tsv
+
+Texts are every string constant in tests/ (Python sources and the fuzz seed corpus). For each text and dialect
+the row holds a hash of the parse document (or the error), the canonical, parenthesized and redacted renderings,
+the formatted text, the transpile into the next dialect and back, and the re-rendering of the parse document.
+"""
+
+from __future__ import annotations
+
+import argparse
+import ast
+import hashlib
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def test_texts() -> list[str]:
+    texts: set[str] = set()
+    for path in sorted((ROOT / "tests").rglob("*.py")):
+        try:
+            tree = ast.parse(path.read_text(encoding="utf-8"))
+        except (SyntaxError, UnicodeDecodeError):
+            continue
+        for node in ast.walk(tree):
+            if isinstance(node, ast.Constant) and isinstance(node.value, str) and node.value.strip():
+                if len(node.value) <= 100_000:
+                    texts.add(node.value)
+    for path in sorted((ROOT / "tests" / "fuzz").rglob("*")):
+        if path.is_file() and path.suffix in (".tsv", ".sql", ".txt"):
+            for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
+                for field in line.split("\t"):
+                    if field.strip():
+                        texts.add(field.replace("\\n", "\n").replace("\\t", "\t"))
+    return sorted(texts)
+
+
+def answer(fn, *args) -> str:
+    try:
+        out = fn(*args)
+    except BaseException as exc:  # noqa: BLE001 - every outcome is part of the digest
+        if isinstance(exc, (KeyboardInterrupt, SystemExit)):
+            raise
+        fields = [type(exc).__name__, str(exc)]
+        for name in ("span_start", "span_end", "code", "expected", "found"):
+            if hasattr(exc, name):
+                fields.append(repr(getattr(exc, name)))
+        return "!" + "\x1f".join(fields)
+    return out if isinstance(out, str) else repr(out)
+
+
+def rows(texts: list[str]):
+    import korvel
+
+    import json
+
+    dialects = [d["name"] for d in json.loads(korvel.supported_dialects())]
+    for text in texts:
+        key = hashlib.sha1(text.encode("utf-8", "surrogatepass")).hexdigest()[:16]
+        for i, dialect in enumerate(dialects):
+            other = dialects[(i + 1) % len(dialects)]
+            h = hashlib.sha1()
+            doc = answer(korvel.parse, text, dialect)
+            parts = [
+                doc,
+                answer(korvel.parse, text, dialect, None, True),
+                answer(korvel.render_sql, text, dialect, "canonical"),
+                answer(korvel.render_sql, text, dialect, "parenthesized"),
+                answer(korvel.render_sql, text, dialect, "redacted"),
+                answer(korvel.format, text, dialect),
+                answer(korvel.transpile, text, dialect, other),
+                answer(korvel.transpile, text, other, dialect),
+                answer(korvel.render_document, doc) if not doc.startswith("!") else "",
+            ]
+            for part in parts:
+                h.update(part.encode("utf-8", "surrogatepass"))
+                h.update(b"\x1e")
+            yield f"{key}\t{dialect}\t{h.hexdigest()[:20]}"
+
+
+def chunk_rows(texts: list[str]) -> list[str]:
+    return list(rows(texts))
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out")
+    ap.add_argument("--compare", nargs=2)
+    args = ap.parse_args()
+    if args.compare:
+        a = dict(((k, d), v) for k, d, v in (l.split("\t") for l in open(args.compare[0]).read().splitlines()))
+        b = dict(((k, d), v) for k, d, v in (l.split("\t") for l in open(args.compare[1]).read().splitlines()))
+        changed = sorted(k for k in a.keys() & b.keys() if a[k] != b[k])
+        only = sorted(a.keys() ^ b.keys())
+        for k in changed[:50]:
+            print("changed", *k)
+        print(f"{len(a)} rows before, {len(b)} after, {len(changed)} changed, {len(only)} in one only")
+        return 1 if changed else 0
+    import multiprocessing
+
+    texts = test_texts()
+    chunks = [texts[i::32] for i in range(32)]
+    with multiprocessing.Pool(min(8, multiprocessing.cpu_count())) as pool:
+        lines = sorted(line for part in pool.map(chunk_rows, chunks) for line in part)
+    out = open(args.out, "w") if args.out else sys.stdout
+    whole = hashlib.sha1()
+    for row in lines:
+        out.write(row + "\n")
+        whole.update(row.encode())
+    print("digest", whole.hexdigest(), file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
