@@ -15,6 +15,7 @@
 #include "syntax/dialect/features.h"
 #include "syntax/output_text.h"
 #include "syntax/render/failure.h"
+#include "syntax/match.h"
 #include "syntax/render/mode.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/symbols.h"

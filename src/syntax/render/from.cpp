@@ -23,36 +23,40 @@ bool render_table_name(const TableFactor::Table& t, const RenderContext& ctx, Re
 }
 
 bool render_table_version(const TableVersion& v, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* x = std::get_if<TableVersion::ForSystemTimeAsOf>(&v.v)) {
-    out.put("FOR SYSTEM_TIME AS OF ");
-    return render_expr(*x->point, ctx, out);
-  }
-  if (const auto* x = std::get_if<TableVersion::ForSystemTimeFromTo>(&v.v)) {
-    out.put("FOR SYSTEM_TIME FROM ");
-    KORVEL_RENDER_TRY(render_expr(*x->start, ctx, out));
-    out.put(" TO ");
-    return render_expr(*x->end, ctx, out);
-  }
-  if (const auto* x = std::get_if<TableVersion::ForSystemTimeBetween>(&v.v)) {
-    out.put("FOR SYSTEM_TIME BETWEEN ");
-    KORVEL_RENDER_TRY(render_expr(*x->start, ctx, out));
-    out.put(" AND ");
-    return render_expr(*x->end, ctx, out);
-  }
-  if (const auto* x = std::get_if<TableVersion::ForSystemTimeContainedIn>(&v.v)) {
-    out.put("FOR SYSTEM_TIME CONTAINED IN (");
-    KORVEL_RENDER_TRY(render_expr(*x->start, ctx, out));
-    out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(*x->end, ctx, out));
-    return out.put(')');
-  }
-  if (std::holds_alternative<TableVersion::ForSystemTimeAll>(v.v)) return out.put("FOR SYSTEM_TIME ALL");
-  if (const auto* x = std::get_if<TableVersion::VersionAsOf>(&v.v)) {
-    out.put("VERSION AS OF ");
-    return render_expr(*x->version, ctx, out);
-  }
-  out.put("TIMESTAMP AS OF ");
-  return render_expr(*std::get<TableVersion::TimestampAsOf>(v.v).point, ctx, out);
+  return match(
+      v.v,
+      [&](const TableVersion::ForSystemTimeAsOf& x) {
+        out.put("FOR SYSTEM_TIME AS OF ");
+        return render_expr(*x.point, ctx, out);
+      },
+      [&](const TableVersion::ForSystemTimeFromTo& x) {
+        out.put("FOR SYSTEM_TIME FROM ");
+        KORVEL_RENDER_TRY(render_expr(*x.start, ctx, out));
+        out.put(" TO ");
+        return render_expr(*x.end, ctx, out);
+      },
+      [&](const TableVersion::ForSystemTimeBetween& x) {
+        out.put("FOR SYSTEM_TIME BETWEEN ");
+        KORVEL_RENDER_TRY(render_expr(*x.start, ctx, out));
+        out.put(" AND ");
+        return render_expr(*x.end, ctx, out);
+      },
+      [&](const TableVersion::ForSystemTimeContainedIn& x) {
+        out.put("FOR SYSTEM_TIME CONTAINED IN (");
+        KORVEL_RENDER_TRY(render_expr(*x.start, ctx, out));
+        out.put(", ");
+        KORVEL_RENDER_TRY(render_expr(*x.end, ctx, out));
+        return out.put(')');
+      },
+      [&](const TableVersion::ForSystemTimeAll&) { return out.put("FOR SYSTEM_TIME ALL"); },
+      [&](const TableVersion::VersionAsOf& x) {
+        out.put("VERSION AS OF ");
+        return render_expr(*x.version, ctx, out);
+      },
+      [&](const TableVersion::TimestampAsOf& x) {
+        out.put("TIMESTAMP AS OF ");
+        return render_expr(*x.point, ctx, out);
+      });
 }
 
 bool render_index_hint(const IndexHint& hint, const RenderContext& ctx, RenderOut& out) {
