@@ -18,82 +18,88 @@ bool render_column_path(const AlterColumnTarget& path, const RenderContext& ctx,
 
 bool render_alter_column_change(const AlterColumnAction& change, const RenderContext& ctx, RenderOut& out) {
   using C = AlterColumnAction;
-  if (const auto* set = std::get_if<C::SetDefault>(&change.v)) {
-    out.put("SET DEFAULT ");
-    return render_expr(*set->expr, ctx, out);
-  }
-  if (std::holds_alternative<C::DropDefault>(change.v)) return out.put("DROP DEFAULT");
-  if (std::holds_alternative<C::SetNotNull>(change.v)) return out.put("SET NOT NULL");
-  if (std::holds_alternative<C::DropNotNull>(change.v)) return out.put("DROP NOT NULL");
-  const auto& type = std::get<C::SetDataType>(change.v);
-  out.put(type.set_data || !ctx.keep_source_spelling() ? "SET DATA TYPE " : "TYPE ");
-  KORVEL_RENDER_TRY(render_data_type(type.data_type, ctx, out));
-  if (!type.using_) return true;
-  out.put(" USING ");
-  return render_expr(*type.using_, ctx, out);
+  return match(
+      change.v,
+      [&](const C::SetDefault& set) {
+        out.put("SET DEFAULT ");
+        return render_expr(*set.expr, ctx, out);
+      },
+      [&](const C::DropDefault&) { return out.put("DROP DEFAULT"); },
+      [&](const C::SetNotNull&) { return out.put("SET NOT NULL"); },
+      [&](const C::DropNotNull&) { return out.put("DROP NOT NULL"); },
+      [&](const C::SetDataType& type) {
+        out.put(type.set_data || !ctx.keep_source_spelling() ? "SET DATA TYPE " : "TYPE ");
+        KORVEL_RENDER_TRY(render_data_type(type.data_type, ctx, out));
+        if (!type.using_) return true;
+        out.put(" USING ");
+        return render_expr(*type.using_, ctx, out);
+      });
 }
 
 bool render_alter_table_action(const AlterTableAction& action, const RenderContext& ctx, RenderOut& out) {
   using A = AlterTableAction;
-  if (const auto* add = std::get_if<A::AddColumn>(&action.v)) {
-    out.put("ADD");
-    render_column_keyword(add->column_keyword, ctx, out);
-    if (add->if_not_exists) out.put(" IF NOT EXISTS");
-    out.put(' ');
-    KORVEL_RENDER_TRY(add->target ? render_column_path(*add->target, ctx, out)
-                                  : render_ident(add->column.name, ctx, out));
-    return render_column_def_tail(add->column, ctx, out);
-  }
-  if (const auto* drop = std::get_if<A::DropColumn>(&action.v)) {
-    out.put("DROP");
-    render_column_keyword(drop->column_keyword, ctx, out);
-    if (drop->if_exists) out.put(" IF EXISTS");
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_column_path(drop->name, ctx, out));
-    return render_drop_behavior(drop->behavior, out);
-  }
-  if (const auto* alter = std::get_if<A::AlterColumn>(&action.v)) {
-    out.put("ALTER");
-    render_column_keyword(alter->column_keyword, ctx, out);
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_ident(alter->name, ctx, out));
-    out.put(' ');
-    return render_alter_column_change(alter->change, ctx, out);
-  }
-  if (const auto* add = std::get_if<A::AddConstraint>(&action.v)) {
-    out.put("ADD ");
-    return render_table_constraint(add->constraint, ctx, out);
-  }
-  if (const auto* drop = std::get_if<A::DropConstraint>(&action.v)) {
-    out.put("DROP CONSTRAINT");
-    if (drop->if_exists) out.put(" IF EXISTS");
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_ident(drop->name, ctx, out));
-    return render_drop_behavior(drop->behavior, out);
-  }
-  if (const auto* rename = std::get_if<A::RenameColumn>(&action.v)) {
-    out.put("RENAME");
-    render_column_keyword(rename->column_keyword, ctx, out);
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_column_path(rename->name, ctx, out));
-    out.put(" TO ");
-    return render_ident(rename->new_name, ctx, out);
-  }
-  if (const auto* rename = std::get_if<A::RenameTable>(&action.v)) {
-    out.put("RENAME TO ");
-    return render_ident(rename->new_name, ctx, out);
-  }
-  if (const auto* attach = std::get_if<A::AttachPartition>(&action.v)) {
-    out.put("ATTACH PARTITION ");
-    KORVEL_RENDER_TRY(render_qualified_name(attach->partition, ctx, out));
-    out.put(' ');
-    return render_partition_bound(attach->bound, ctx, out);
-  }
-  const auto& detach = std::get<A::DetachPartition>(action.v);
-  out.put("DETACH PARTITION ");
-  KORVEL_RENDER_TRY(render_qualified_name(detach.partition, ctx, out));
-  if (detach.mode) out.put(*detach.mode == DetachMode::Concurrently ? " CONCURRENTLY" : " FINALIZE");
-  return true;
+  return match(
+      action.v,
+      [&](const A::AddColumn& add) {
+        out.put("ADD");
+        render_column_keyword(add.column_keyword, ctx, out);
+        if (add.if_not_exists) out.put(" IF NOT EXISTS");
+        out.put(' ');
+        KORVEL_RENDER_TRY(add.target ? render_column_path(*add.target, ctx, out)
+                                     : render_ident(add.column.name, ctx, out));
+        return render_column_def_tail(add.column, ctx, out);
+      },
+      [&](const A::DropColumn& drop) {
+        out.put("DROP");
+        render_column_keyword(drop.column_keyword, ctx, out);
+        if (drop.if_exists) out.put(" IF EXISTS");
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_column_path(drop.name, ctx, out));
+        return render_drop_behavior(drop.behavior, out);
+      },
+      [&](const A::AlterColumn& alter) {
+        out.put("ALTER");
+        render_column_keyword(alter.column_keyword, ctx, out);
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_ident(alter.name, ctx, out));
+        out.put(' ');
+        return render_alter_column_change(alter.change, ctx, out);
+      },
+      [&](const A::AddConstraint& add) {
+        out.put("ADD ");
+        return render_table_constraint(add.constraint, ctx, out);
+      },
+      [&](const A::DropConstraint& drop) {
+        out.put("DROP CONSTRAINT");
+        if (drop.if_exists) out.put(" IF EXISTS");
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_ident(drop.name, ctx, out));
+        return render_drop_behavior(drop.behavior, out);
+      },
+      [&](const A::RenameColumn& rename) {
+        out.put("RENAME");
+        render_column_keyword(rename.column_keyword, ctx, out);
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_column_path(rename.name, ctx, out));
+        out.put(" TO ");
+        return render_ident(rename.new_name, ctx, out);
+      },
+      [&](const A::RenameTable& rename) {
+        out.put("RENAME TO ");
+        return render_ident(rename.new_name, ctx, out);
+      },
+      [&](const A::AttachPartition& attach) {
+        out.put("ATTACH PARTITION ");
+        KORVEL_RENDER_TRY(render_qualified_name(attach.partition, ctx, out));
+        out.put(' ');
+        return render_partition_bound(attach.bound, ctx, out);
+      },
+      [&](const A::DetachPartition& detach) {
+        out.put("DETACH PARTITION ");
+        KORVEL_RENDER_TRY(render_qualified_name(detach.partition, ctx, out));
+        if (detach.mode) out.put(*detach.mode == DetachMode::Concurrently ? " CONCURRENTLY" : " FINALIZE");
+        return true;
+      });
 }
 
 }  // namespace

@@ -26,41 +26,38 @@ bool render_size_value(const SizeLiteral& size, const RenderContext& ctx, Render
   return out.put(units[size_t(*size.unit)]);
 }
 
+// WORD, the separator, then the literal: the options whose value is a literal.
+bool render_literal_option(std::string_view word, bool equals, const Literal& value, const RenderContext& ctx,
+                           RenderOut& out) {
+  out.put(word);
+  put_separator(equals, out);
+  return render_literal(value, ctx, out);
+}
+
 bool render_tablespace_option(const TablespaceOption& option, const RenderContext& ctx, RenderOut& out) {
   using O = TablespaceOption;
-  if (const auto* o = std::get_if<O::Size>(&option.v)) {
-    static constexpr std::string_view words[] = {"INITIAL_SIZE",     "AUTOEXTEND_SIZE",  "MAX_SIZE",
-                                                 "EXTENT_SIZE",      "UNDO_BUFFER_SIZE", "REDO_BUFFER_SIZE",
-                                                 "FILE_BLOCK_SIZE"};
-    out.put(words[size_t(o->kind)]);
-    put_separator(o->equals, out);
-    return render_size_value(o->size, ctx, out);
-  }
-  if (const auto* o = std::get_if<O::Nodegroup>(&option.v)) {
-    out.put("NODEGROUP");
-    put_separator(o->equals, out);
-    return render_literal(o->value, ctx, out);
-  }
-  if (const auto* o = std::get_if<O::Engine>(&option.v)) {
-    out.put(o->storage ? "STORAGE ENGINE" : "ENGINE");
-    put_separator(o->equals, out);
-    return render_ident(o->name, ctx, out);
-  }
-  if (const auto* o = std::get_if<O::Wait>(&option.v)) return out.put(o->negated ? "NO_WAIT" : "WAIT");
-  if (const auto* o = std::get_if<O::Comment>(&option.v)) {
-    out.put("COMMENT");
-    put_separator(o->equals, out);
-    return render_literal(o->value, ctx, out);
-  }
-  if (const auto* o = std::get_if<O::Encryption>(&option.v)) {
-    out.put("ENCRYPTION");
-    put_separator(o->equals, out);
-    return render_literal(o->value, ctx, out);
-  }
-  const auto& o = std::get<O::EngineAttribute>(option.v);
-  out.put("ENGINE_ATTRIBUTE");
-  put_separator(o.equals, out);
-  return render_literal(o.value, ctx, out);
+  return match(
+      option.v,
+      [&](const O::Size& o) {
+        static constexpr std::string_view words[] = {"INITIAL_SIZE",     "AUTOEXTEND_SIZE",  "MAX_SIZE",
+                                                     "EXTENT_SIZE",      "UNDO_BUFFER_SIZE", "REDO_BUFFER_SIZE",
+                                                     "FILE_BLOCK_SIZE"};
+        out.put(words[size_t(o.kind)]);
+        put_separator(o.equals, out);
+        return render_size_value(o.size, ctx, out);
+      },
+      [&](const O::Nodegroup& o) { return render_literal_option("NODEGROUP", o.equals, o.value, ctx, out); },
+      [&](const O::Engine& o) {
+        out.put(o.storage ? "STORAGE ENGINE" : "ENGINE");
+        put_separator(o.equals, out);
+        return render_ident(o.name, ctx, out);
+      },
+      [&](const O::Wait& o) { return out.put(o.negated ? "NO_WAIT" : "WAIT"); },
+      [&](const O::Comment& o) { return render_literal_option("COMMENT", o.equals, o.value, ctx, out); },
+      [&](const O::Encryption& o) { return render_literal_option("ENCRYPTION", o.equals, o.value, ctx, out); },
+      [&](const O::EngineAttribute& o) {
+        return render_literal_option("ENGINE_ATTRIBUTE", o.equals, o.value, ctx, out);
+      });
 }
 
 // Each option preceded by " ".
@@ -74,30 +71,33 @@ bool render_tablespace_options(List<TablespaceOption> options, const RenderConte
 
 bool render_alter_tablespace_action(const AlterTablespaceAction& action, const RenderContext& ctx, RenderOut& out) {
   using A = AlterTablespaceAction;
-  if (const auto* a = std::get_if<A::AddDatafile>(&action.v)) {
-    out.put("ADD DATAFILE ");
-    KORVEL_RENDER_TRY(render_literal(a->datafile, ctx, out));
-    return render_tablespace_options(a->options, ctx, out);
-  }
-  if (const auto* a = std::get_if<A::DropDatafile>(&action.v)) {
-    out.put("DROP DATAFILE ");
-    KORVEL_RENDER_TRY(render_literal(a->datafile, ctx, out));
-    return render_tablespace_options(a->options, ctx, out);
-  }
-  if (const auto* a = std::get_if<A::Rename>(&action.v)) {
-    out.put("RENAME TO ");
-    return render_ident(a->new_name, ctx, out);
-  }
-  if (const auto* a = std::get_if<A::Options>(&action.v)) {
-    for (uint32_t i = 0; i < a->options.size(); ++i) {
-      if (i != 0) out.put(' ');
-      KORVEL_RENDER_TRY(render_tablespace_option(a->options[i], ctx, out));
-    }
-    return true;
-  }
-  const auto& a = std::get<A::SetState>(action.v);
-  out.put(a.state == TablespaceState::Active ? "SET ACTIVE" : "SET INACTIVE");
-  return render_tablespace_options(a.options, ctx, out);
+  return match(
+      action.v,
+      [&](const A::AddDatafile& a) {
+        out.put("ADD DATAFILE ");
+        KORVEL_RENDER_TRY(render_literal(a.datafile, ctx, out));
+        return render_tablespace_options(a.options, ctx, out);
+      },
+      [&](const A::DropDatafile& a) {
+        out.put("DROP DATAFILE ");
+        KORVEL_RENDER_TRY(render_literal(a.datafile, ctx, out));
+        return render_tablespace_options(a.options, ctx, out);
+      },
+      [&](const A::Rename& a) {
+        out.put("RENAME TO ");
+        return render_ident(a.new_name, ctx, out);
+      },
+      [&](const A::Options& a) {
+        for (uint32_t i = 0; i < a.options.size(); ++i) {
+          if (i != 0) out.put(' ');
+          KORVEL_RENDER_TRY(render_tablespace_option(a.options[i], ctx, out));
+        }
+        return true;
+      },
+      [&](const A::SetState& a) {
+        out.put(a.state == TablespaceState::Active ? "SET ACTIVE" : "SET INACTIVE");
+        return render_tablespace_options(a.options, ctx, out);
+      });
 }
 
 // <head> name ADD UNDOFILE 'path' options, for CREATE and ALTER LOGFILE GROUP.
@@ -124,22 +124,26 @@ bool render_server_options(List<ServerOption> options, const RenderContext& ctx,
 
 bool render_srs_attribute(const SrsAttribute& attribute, const RenderContext& ctx, RenderOut& out) {
   using A = SrsAttribute;
-  if (const auto* a = std::get_if<A::Name>(&attribute.v)) {
-    out.put("NAME ");
-    return render_literal(a->value, ctx, out);
-  }
-  if (const auto* a = std::get_if<A::Definition>(&attribute.v)) {
-    out.put("DEFINITION ");
-    return render_literal(a->value, ctx, out);
-  }
-  if (const auto* a = std::get_if<A::Organization>(&attribute.v)) {
-    out.put("ORGANIZATION ");
-    KORVEL_RENDER_TRY(render_literal(a->organization, ctx, out));
-    out.put(" IDENTIFIED BY ");
-    return render_literal(a->identifier, ctx, out);
-  }
-  out.put("DESCRIPTION ");
-  return render_literal(std::get<A::Description>(attribute.v).value, ctx, out);
+  return match(
+      attribute.v,
+      [&](const A::Name& a) {
+        out.put("NAME ");
+        return render_literal(a.value, ctx, out);
+      },
+      [&](const A::Definition& a) {
+        out.put("DEFINITION ");
+        return render_literal(a.value, ctx, out);
+      },
+      [&](const A::Organization& a) {
+        out.put("ORGANIZATION ");
+        KORVEL_RENDER_TRY(render_literal(a.organization, ctx, out));
+        out.put(" IDENTIFIED BY ");
+        return render_literal(a.identifier, ctx, out);
+      },
+      [&](const A::Description& a) {
+        out.put("DESCRIPTION ");
+        return render_literal(a.value, ctx, out);
+      });
 }
 
 bool render_vcpu_clause(const ResourceGroupVcpu& vcpu, const RenderContext& ctx, RenderOut& out) {
@@ -180,19 +184,21 @@ bool render_resource_group_clauses(const std::optional<ResourceGroupVcpu>& vcpu,
 
 bool render_alter_instance_action(const AlterInstanceAction& action, const RenderContext& ctx, RenderOut& out) {
   using A = AlterInstanceAction;
-  if (const auto* a = std::get_if<A::ReloadTls>(&action.v)) {
-    out.put("RELOAD TLS");
-    if (a->channel) {
-      out.put(" FOR CHANNEL ");
-      KORVEL_RENDER_TRY(render_ident(*a->channel, ctx, out));
-    }
-    if (a->no_rollback_on_error) out.put(" NO ROLLBACK ON ERROR");
-    return true;
-  }
-  static constexpr std::string_view texts[] = {"ROTATE INNODB MASTER KEY", "ROTATE BINLOG MASTER KEY", "",
-                                               "RELOAD KEYRING",           "ENABLE INNODB REDO_LOG",
-                                               "DISABLE INNODB REDO_LOG"};
-  return out.put(texts[action.v.index()]);
+  return match(
+      action.v, [&](const A::RotateInnodbMasterKey&) { return out.put("ROTATE INNODB MASTER KEY"); },
+      [&](const A::RotateBinlogMasterKey&) { return out.put("ROTATE BINLOG MASTER KEY"); },
+      [&](const A::ReloadTls& a) {
+        out.put("RELOAD TLS");
+        if (a.channel) {
+          out.put(" FOR CHANNEL ");
+          KORVEL_RENDER_TRY(render_ident(*a.channel, ctx, out));
+        }
+        if (a.no_rollback_on_error) out.put(" NO ROLLBACK ON ERROR");
+        return true;
+      },
+      [&](const A::ReloadKeyring&) { return out.put("RELOAD KEYRING"); },
+      [&](const A::EnableInnodbRedoLog&) { return out.put("ENABLE INNODB REDO_LOG"); },
+      [&](const A::DisableInnodbRedoLog&) { return out.put("DISABLE INNODB REDO_LOG"); });
 }
 
 }  // namespace

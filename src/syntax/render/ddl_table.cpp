@@ -16,12 +16,15 @@ bool is_single_name(const Expr& expr) {
   return column != nullptr && column->name.size() == 1;
 }
 
+bool is_integer_literal(const Expr& expr) {
+  const auto* literal = std::get_if<Expr::Literal>(&expr.v);
+  return literal != nullptr && std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v);
+}
+
 // `name(n)`: the call a column with a prefix length reads as.
 bool is_prefix_length(const FunctionCall& call) {
   return call.name.size() == 1 && call.args.size() == 1 && !call.args[0].name && !call.args[0].variadic &&
-         std::holds_alternative<Expr::Literal>(call.args[0].value.v) &&
-         std::holds_alternative<LiteralKind::Integer>(
-             std::get<Expr::Literal>(call.args[0].value.v).literal.kind.v) &&
+         is_integer_literal(call.args[0].value) &&
          !call.quantifier && !call.wildcard && call.order_by.empty() && !call.within_group && !call.separator &&
          !call.filter && !call.over && !call.null_treatment && !call.window_tail;
 }
@@ -142,33 +145,36 @@ bool render_exclude(const ExcludeConstraint& x, const RenderContext& ctx, Render
 
 bool render_constraint_kind(const TableConstraint& kind, const RenderContext& ctx, RenderOut& out) {
   using C = TableConstraint;
-  if (const auto* pk = std::get_if<C::PrimaryKey>(&kind.v)) {
-    out.put("PRIMARY KEY (");
-    KORVEL_RENDER_TRY(render_index_columns(pk->columns, true, ctx, out));
-    out.put(')');
-    return render_include(pk->include, ctx, out);
-  }
-  if (const auto* unique = std::get_if<C::Unique>(&kind.v)) {
-    out.put("UNIQUE");
-    render_nulls_distinct(unique->nulls_not_distinct, out);
-    out.put(" (");
-    KORVEL_RENDER_TRY(render_index_columns(unique->columns, true, ctx, out));
-    out.put(')');
-    return render_include(unique->include, ctx, out);
-  }
-  if (const auto* check = std::get_if<C::Check>(&kind.v)) {
-    out.put("CHECK (");
-    KORVEL_RENDER_TRY(render_expr(*check->expr, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* exclude = std::get_if<C::Exclude>(&kind.v)) return render_exclude(*exclude->exclude, ctx, out);
-  if (const auto* fk = std::get_if<C::ForeignKey>(&kind.v)) {
-    out.put("FOREIGN KEY (");
-    KORVEL_RENDER_TRY(render_ident_list(fk->columns, ctx, out));
-    out.put(") ");
-    return render_foreign_key_ref(*fk->references, ctx, out);
-  }
-  return true;  // Bare: the name alone
+  return match(
+      kind.v,
+      [&](const C::PrimaryKey& pk) {
+        out.put("PRIMARY KEY (");
+        KORVEL_RENDER_TRY(render_index_columns(pk.columns, true, ctx, out));
+        out.put(')');
+        return render_include(pk.include, ctx, out);
+      },
+      [&](const C::Unique& unique) {
+        out.put("UNIQUE");
+        render_nulls_distinct(unique.nulls_not_distinct, out);
+        out.put(" (");
+        KORVEL_RENDER_TRY(render_index_columns(unique.columns, true, ctx, out));
+        out.put(')');
+        return render_include(unique.include, ctx, out);
+      },
+      [&](const C::Check& check) {
+        out.put("CHECK (");
+        KORVEL_RENDER_TRY(render_expr(*check.expr, ctx, out));
+        return out.put(')');
+      },
+      [&](const C::Exclude& exclude) { return render_exclude(*exclude.exclude, ctx, out); },
+      [&](const C::ForeignKey& fk) {
+        out.put("FOREIGN KEY (");
+        KORVEL_RENDER_TRY(render_ident_list(fk.columns, ctx, out));
+        out.put(") ");
+        return render_foreign_key_ref(*fk.references, ctx, out);
+      },
+      [&](const C::Bare&) { return true; },  // the name alone
+      [&](const C::Other&) { return true; });
 }
 
 bool render_like_element(const TableElement::Like& like, const RenderContext& ctx, RenderOut& out) {
@@ -186,15 +192,16 @@ bool render_like_element(const TableElement::Like& like, const RenderContext& ct
 bool render_table_elements(List<TableElement> elements, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < elements.size(); ++i) {
     if (i != 0) out.put(", ");
-    const TableElement& element = elements[i];
-    if (const auto* column = std::get_if<TableElement::Column>(&element.v)) {
-      KORVEL_RENDER_TRY(render_ident(column->column.name, ctx, out));
-      KORVEL_RENDER_TRY(render_column_def_tail(column->column, ctx, out));
-    } else if (const auto* constraint = std::get_if<TableElement::Constraint>(&element.v)) {
-      KORVEL_RENDER_TRY(render_table_constraint(constraint->constraint, ctx, out));
-    } else {
-      KORVEL_RENDER_TRY(render_like_element(std::get<TableElement::Like>(element.v), ctx, out));
-    }
+    KORVEL_RENDER_TRY(match(
+        elements[i].v,
+        [&](const TableElement::Column& column) {
+          KORVEL_RENDER_TRY(render_ident(column.column.name, ctx, out));
+          return render_column_def_tail(column.column, ctx, out);
+        },
+        [&](const TableElement::Constraint& constraint) {
+          return render_table_constraint(constraint.constraint, ctx, out);
+        },
+        [&](const TableElement::Like& like) { return render_like_element(like, ctx, out); }));
   }
   return true;
 }
@@ -206,26 +213,30 @@ bool render_optional_elements(List<TableElement> elements, const RenderContext& 
   return out.put(')');
 }
 
-bool render_create_table_body(const CreateTableBody& body, const RenderContext& ctx, RenderOut& out) {
-  using B = CreateTableBody;
-  if (const auto* def = std::get_if<B::Definition>(&body.v)) {
-    out.put(" (");
-    KORVEL_RENDER_TRY(render_table_elements(def->elements, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* partition = std::get_if<B::PartitionOf>(&body.v)) {
-    out.put(" PARTITION OF ");
-    KORVEL_RENDER_TRY(render_qualified_name(partition->parent, ctx, out));
-    KORVEL_RENDER_TRY(render_optional_elements(partition->elements, ctx, out));
-    out.put(' ');
-    return render_partition_bound(partition->bound, ctx, out);
-  }
-  if (const auto* of = std::get_if<B::OfType>(&body.v)) {
-    out.put(" OF ");
-    KORVEL_RENDER_TRY(render_qualified_name(of->type_name, ctx, out));
-    return render_optional_elements(of->elements, ctx, out);
-  }
-  const auto& like = std::get<B::LikeSource>(body.v);
+// The bodies that define the columns themselves; AS query and AS EXECUTE are
+// written by render_create_table.
+bool render_create_table_body(const CreateTableBody::Definition& def, const RenderContext& ctx, RenderOut& out) {
+  out.put(" (");
+  KORVEL_RENDER_TRY(render_table_elements(def.elements, ctx, out));
+  return out.put(')');
+}
+
+bool render_create_table_body(const CreateTableBody::PartitionOf& partition, const RenderContext& ctx,
+                              RenderOut& out) {
+  out.put(" PARTITION OF ");
+  KORVEL_RENDER_TRY(render_qualified_name(partition.parent, ctx, out));
+  KORVEL_RENDER_TRY(render_optional_elements(partition.elements, ctx, out));
+  out.put(' ');
+  return render_partition_bound(partition.bound, ctx, out);
+}
+
+bool render_create_table_body(const CreateTableBody::OfType& of, const RenderContext& ctx, RenderOut& out) {
+  out.put(" OF ");
+  KORVEL_RENDER_TRY(render_qualified_name(of.type_name, ctx, out));
+  return render_optional_elements(of.elements, ctx, out);
+}
+
+bool render_create_table_body(const CreateTableBody::LikeSource& like, const RenderContext& ctx, RenderOut& out) {
   out.put(like.parenthesized ? " (LIKE " : " LIKE ");
   KORVEL_RENDER_TRY(render_qualified_name(like.source, ctx, out));
   return like.parenthesized ? out.put(')') : true;
@@ -273,31 +284,34 @@ bool render_storage_parameters(List<TableStorageParameter> params, const RenderC
 
 bool render_table_option(const CreateTableOptionKind& kind, const RenderContext& ctx, RenderOut& out) {
   using K = CreateTableOptionKind;
-  if (const auto* with = std::get_if<K::With>(&kind.v)) {
-    out.put("WITH (");
-    KORVEL_RENDER_TRY(render_storage_parameters(with->params, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* commit = std::get_if<K::OnCommit>(&kind.v)) {
-    static constexpr std::string_view actions[] = {"PRESERVE ROWS", "DELETE ROWS", "DROP"};
-    out.put("ON COMMIT ");
-    return out.put(actions[static_cast<size_t>(commit->action)]);
-  }
-  if (const auto* space = std::get_if<K::Tablespace>(&kind.v)) {
-    out.put("TABLESPACE ");
-    return render_ident(space->tablespace, ctx, out);
-  }
-  if (const auto* pair = std::get_if<K::KeyValue>(&kind.v)) {
-    KORVEL_RENDER_TRY(render_ident(pair->option.name, ctx, out));
-    out.put(" = ");
-    const TableOptionValue& value = pair->option.value;
-    if (const auto* word = std::get_if<TableOptionValue::Word>(&value.v)) return render_ident(word->word, ctx, out);
-    if (const auto* text = std::get_if<TableOptionValue::String>(&value.v)) return render_literal(text->value, ctx, out);
-    return render_literal(std::get<TableOptionValue::Number>(value.v).value, ctx, out);
-  }
-  if (std::holds_alternative<K::WithoutRowid>(kind.v)) return out.put("WITHOUT ROWID");
-  if (std::holds_alternative<K::Strict>(kind.v)) return out.put("STRICT");
-  return out.put("WITHOUT OIDS");
+  using V = TableOptionValue;
+  return match(
+      kind.v,
+      [&](const K::With& with) {
+        out.put("WITH (");
+        KORVEL_RENDER_TRY(render_storage_parameters(with.params, ctx, out));
+        return out.put(')');
+      },
+      [&](const K::OnCommit& commit) {
+        static constexpr std::string_view actions[] = {"PRESERVE ROWS", "DELETE ROWS", "DROP"};
+        out.put("ON COMMIT ");
+        return out.put(actions[static_cast<size_t>(commit.action)]);
+      },
+      [&](const K::Tablespace& space) {
+        out.put("TABLESPACE ");
+        return render_ident(space.tablespace, ctx, out);
+      },
+      [&](const K::KeyValue& pair) {
+        KORVEL_RENDER_TRY(render_ident(pair.option.name, ctx, out));
+        out.put(" = ");
+        return match(
+            pair.option.value.v, [&](const V::Word& word) { return render_ident(word.word, ctx, out); },
+            [&](const V::String& text) { return render_literal(text.value, ctx, out); },
+            [&](const V::Number& number) { return render_literal(number.value, ctx, out); });
+      },
+      [&](const K::WithoutRowid&) { return out.put("WITHOUT ROWID"); },
+      [&](const K::Strict&) { return out.put("STRICT"); },
+      [&](const K::WithoutOids&) { return out.put("WITHOUT OIDS"); });
 }
 
 bool render_table_options(List<CreateTableOption> options, const RenderContext& ctx, RenderOut& out) {
@@ -329,19 +343,20 @@ bool render_with_data(const std::optional<bool>& with_data, RenderOut& out) {
 
 bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out) {
   using B = PartitionBound;
-  if (const auto* list = std::get_if<B::List>(&bound.v)) return render_bound_values("FOR VALUES IN (", list->values, ctx, out);
-  if (const auto* range = std::get_if<B::Range>(&bound.v)) {
-    KORVEL_RENDER_TRY(render_bound_values("FOR VALUES FROM (", range->from, ctx, out));
-    return render_bound_values(" TO (", range->to, ctx, out);
-  }
-  if (const auto* hash = std::get_if<B::Hash>(&bound.v)) {
-    out.put("FOR VALUES WITH (MODULUS ");
-    KORVEL_RENDER_TRY(render_literal(hash->modulus, ctx, out));
-    out.put(", REMAINDER ");
-    KORVEL_RENDER_TRY(render_literal(hash->remainder, ctx, out));
-    return out.put(')');
-  }
-  return out.put("DEFAULT");
+  return match(
+      bound.v, [&](const B::List& list) { return render_bound_values("FOR VALUES IN (", list.values, ctx, out); },
+      [&](const B::Range& range) {
+        KORVEL_RENDER_TRY(render_bound_values("FOR VALUES FROM (", range.from, ctx, out));
+        return render_bound_values(" TO (", range.to, ctx, out);
+      },
+      [&](const B::Hash& hash) {
+        out.put("FOR VALUES WITH (MODULUS ");
+        KORVEL_RENDER_TRY(render_literal(hash.modulus, ctx, out));
+        out.put(", REMAINDER ");
+        KORVEL_RENDER_TRY(render_literal(hash.remainder, ctx, out));
+        return out.put(')');
+      },
+      [&](const B::Default&) { return out.put("DEFAULT"); });
 }
 
 bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, RenderOut& out) {
@@ -372,6 +387,25 @@ bool render_table_constraint(const TableConstraintDef& def, const RenderContext&
   return render_constraint_characteristics(def.characteristics, out);
 }
 
+namespace {
+
+// CREATE TABLE ... AS query / AS EXECUTE: the column names, then the options,
+// then the source.
+template <class Source>
+bool render_create_table_as_head(const CreateTable& s, const Source& as, const RenderContext& ctx, RenderOut& out) {
+  if (!as.columns.empty()) {
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_ident_list(as.columns, ctx, out));
+    out.put(')');
+  }
+  KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
+  KORVEL_RENDER_TRY(render_table_options(s.options, ctx, out));
+  out.put(" AS ");
+  return true;
+}
+
+}  // namespace
+
 bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderOut& out) {
   out.put("CREATE");
   if (s.or_replace) out.put(" OR REPLACE");
@@ -382,34 +416,29 @@ bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderO
   out.put(' ');
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
   using B = CreateTableBody;
-  const auto* as_query = std::get_if<B::AsQuery>(&s.body.v);
-  const auto* as_execute = std::get_if<B::AsExecute>(&s.body.v);
-  if (as_query == nullptr && as_execute == nullptr) {
-    KORVEL_RENDER_TRY(render_create_table_body(s.body, ctx, out));
-    if (!s.inherits.empty()) {
-      out.put(" INHERITS (");
-      KORVEL_RENDER_TRY(render_qualified_name_list(s.inherits, ctx, out));
-      out.put(')');
-    }
-    if (s.partition_by) KORVEL_RENDER_TRY(render_partition_by(*s.partition_by, ctx, out));
-    KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
-    return render_table_options(s.options, ctx, out);
-  }
-  List<Ident> columns = as_query != nullptr ? as_query->columns : as_execute->columns;
-  if (!columns.empty()) {
-    out.put(" (");
-    KORVEL_RENDER_TRY(render_ident_list(columns, ctx, out));
-    out.put(')');
-  }
-  KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
-  KORVEL_RENDER_TRY(render_table_options(s.options, ctx, out));
-  out.put(" AS ");
-  if (as_execute != nullptr) {
-    KORVEL_RENDER_TRY(render_execute(as_execute->execute, ctx, out));
-    return render_with_data(as_execute->with_data, out);
-  }
-  KORVEL_RENDER_TRY(render_query(*as_query->query, ctx, out));
-  return render_with_data(as_query->with_data, out);
+  return match(
+      s.body.v,
+      [&](const B::AsQuery& as_query) {
+        KORVEL_RENDER_TRY(render_create_table_as_head(s, as_query, ctx, out));
+        KORVEL_RENDER_TRY(render_query(*as_query.query, ctx, out));
+        return render_with_data(as_query.with_data, out);
+      },
+      [&](const B::AsExecute& as_execute) {
+        KORVEL_RENDER_TRY(render_create_table_as_head(s, as_execute, ctx, out));
+        KORVEL_RENDER_TRY(render_execute(as_execute.execute, ctx, out));
+        return render_with_data(as_execute.with_data, out);
+      },
+      [&](const auto& body) {  // Definition, PartitionOf, OfType, LikeSource
+        KORVEL_RENDER_TRY(render_create_table_body(body, ctx, out));
+        if (!s.inherits.empty()) {
+          out.put(" INHERITS (");
+          KORVEL_RENDER_TRY(render_qualified_name_list(s.inherits, ctx, out));
+          out.put(')');
+        }
+        if (s.partition_by) KORVEL_RENDER_TRY(render_partition_by(*s.partition_by, ctx, out));
+        KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
+        return render_table_options(s.options, ctx, out);
+      });
 }
 
 }  // namespace korvel
