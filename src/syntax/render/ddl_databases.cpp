@@ -12,29 +12,32 @@ void put_separator(bool equals, RenderOut& out) { out.put(equals ? " = " : " ");
 
 bool render_database_option(const AlterDatabaseOption& option, const RenderContext& ctx, RenderOut& out) {
   using O = AlterDatabaseOption;
-  if (const auto* o = std::get_if<O::CharacterSet>(&option.v)) {
-    if (o->default_) out.put("DEFAULT ");
-    out.put(o->keyword == DatabaseCharsetSpelling::CharacterSet ? "CHARACTER SET" : "CHARSET");
-    put_separator(o->equals, out);
-    return render_ident(o->charset, ctx, out);
-  }
-  if (const auto* o = std::get_if<O::Collate>(&option.v)) {
-    if (o->default_) out.put("DEFAULT ");
-    out.put("COLLATE");
-    put_separator(o->equals, out);
-    return render_ident(o->collation, ctx, out);
-  }
-  if (const auto* o = std::get_if<O::Encryption>(&option.v)) {
-    if (o->default_) out.put("DEFAULT ");
-    out.put("ENCRYPTION");
-    put_separator(o->equals, out);
-    return render_literal(o->value, ctx, out);
-  }
-  const auto& o = std::get<O::ReadOnly>(option.v);
-  out.put("READ ONLY");
-  put_separator(o.equals, out);
-  static constexpr std::string_view values[] = {"DEFAULT", "0", "1"};
-  return out.put(values[size_t(o.value)]);
+  return match(
+      option.v,
+      [&](const O::CharacterSet& o) {
+        if (o.default_) out.put("DEFAULT ");
+        out.put(o.keyword == DatabaseCharsetSpelling::CharacterSet ? "CHARACTER SET" : "CHARSET");
+        put_separator(o.equals, out);
+        return render_ident(o.charset, ctx, out);
+      },
+      [&](const O::Collate& o) {
+        if (o.default_) out.put("DEFAULT ");
+        out.put("COLLATE");
+        put_separator(o.equals, out);
+        return render_ident(o.collation, ctx, out);
+      },
+      [&](const O::Encryption& o) {
+        if (o.default_) out.put("DEFAULT ");
+        out.put("ENCRYPTION");
+        put_separator(o.equals, out);
+        return render_literal(o.value, ctx, out);
+      },
+      [&](const O::ReadOnly& o) {
+        out.put("READ ONLY");
+        put_separator(o.equals, out);
+        static constexpr std::string_view values[] = {"DEFAULT", "0", "1"};
+        return out.put(values[size_t(o.value)]);
+      });
 }
 
 }  // namespace
@@ -48,7 +51,9 @@ bool render_alter_database(const AlterDatabase& s, const RenderContext& ctx, Ren
   out.put(s.if_exists ? "ALTER DATABASE IF EXISTS " : "ALTER DATABASE ");
   KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
   out.put(" SET ALIAS TO ");
-  return render_ident(std::get<AlterDatabaseAction::SetAlias>(s.action.v).new_name, ctx, out);
+  return match(s.action.v, [&](const AlterDatabaseAction::SetAlias& alias) {
+    return render_ident(alias.new_name, ctx, out);
+  });
 }
 
 bool render_alter_database_options(const AlterDatabaseOptions& s, const RenderContext& ctx, RenderOut& out) {

@@ -11,12 +11,15 @@ namespace {
 // A definer prints as the account it names.
 bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut& out) {
   out.put("DEFINER = ");
-  if (const auto* account = std::get_if<Definer::Account>(&definer.v)) {
-    return render_account_name(AccountName{AccountName::Account{account->user, account->host, account->meta}}, ctx,
-                               out);
-  }
-  const auto& current = std::get<Definer::CurrentUser>(definer.v);
-  return render_account_name(AccountName{AccountName::CurrentUser{current.parens, current.meta}}, ctx, out);
+  return match(
+      definer.v,
+      [&](const Definer::Account& account) {
+        return render_account_name(AccountName{AccountName::Account{account.user, account.host, account.meta}}, ctx,
+                                   out);
+      },
+      [&](const Definer::CurrentUser& current) {
+        return render_account_name(AccountName{AccountName::CurrentUser{current.parens, current.meta}}, ctx, out);
+      });
 }
 
 // Each present option with its own leading blank.

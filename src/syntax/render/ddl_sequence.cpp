@@ -9,23 +9,27 @@ namespace {
 
 bool render_alter_sequence_option(const AlterSequenceOption& option, const RenderContext& ctx, RenderOut& out) {
   using S = AlterSequenceOption;
-  if (const auto* common = std::get_if<S::Common>(&option.v)) return render_sequence_option(common->option, ctx, out);
-  if (const auto* restart = std::get_if<S::Restart>(&option.v)) {
-    if (!restart->value) return out.put("RESTART");
-    out.put("RESTART WITH ");
-    return render_expr(*restart->value, ctx, out);
-  }
-  if (const auto* as = std::get_if<S::As>(&option.v)) {
-    out.put("AS ");
-    return render_data_type(as->data_type, ctx, out);
-  }
-  if (const auto* owned = std::get_if<S::OwnedBy>(&option.v)) {
-    if (!owned->owner || owned->owner->parts.empty()) return out.put("OWNED BY NONE");
-    out.put("OWNED BY ");
-    return render_qualified_name(*owned->owner, ctx, out);
-  }
-  out.put("SEQUENCE NAME ");
-  return render_qualified_name(std::get<S::SequenceName>(option.v).name, ctx, out);
+  return match(
+      option.v,
+      [&](const S::Common& common) { return render_sequence_option(common.option, ctx, out); },
+      [&](const S::Restart& restart) {
+        if (!restart.value) return out.put("RESTART");
+        out.put("RESTART WITH ");
+        return render_expr(*restart.value, ctx, out);
+      },
+      [&](const S::As& as) {
+        out.put("AS ");
+        return render_data_type(as.data_type, ctx, out);
+      },
+      [&](const S::OwnedBy& owned) {
+        if (!owned.owner || owned.owner->parts.empty()) return out.put("OWNED BY NONE");
+        out.put("OWNED BY ");
+        return render_qualified_name(*owned.owner, ctx, out);
+      },
+      [&](const S::SequenceName& sequence) {
+        out.put("SEQUENCE NAME ");
+        return render_qualified_name(sequence.name, ctx, out);
+      });
 }
 
 }  // namespace
