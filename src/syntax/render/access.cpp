@@ -26,68 +26,78 @@ constexpr std::array<std::string_view, 9> GRANT_OBJECT_KIND_TEXT{
 constexpr std::array<std::string_view, 5> SCHEMA_OBJECT_KIND_TEXT{"TABLES", "SEQUENCES", "FUNCTIONS", "PROCEDURES",
                                                                   "ROUTINES"};
 
-bool render_privilege(const Privilege& privilege, const RenderContext& ctx, RenderOut& out) {
-  List<Ident> columns;
-  if (const auto* k = std::get_if<Privilege::Known>(&privilege.v)) {
-    out.put(PRIVILEGE_TEXT[size_t(k->kind)]);
-    columns = k->columns;
-  } else {
-    const auto& o = std::get<Privilege::Other>(privilege.v);
-    KORVEL_RENDER_TRY(render_ident(o.name, ctx, out));
-    columns = o.columns;
-  }
+// The columns a privilege names, if any, in parentheses.
+bool render_privilege_columns(List<Ident> columns, const RenderContext& ctx, RenderOut& out) {
   if (columns.size() == 0) return true;
   out.put(" (");
   KORVEL_RENDER_TRY(render_ident_list(columns, ctx, out));
   return out.put(')');
 }
 
+bool render_privilege(const Privilege& privilege, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      privilege.v,
+      [&](const Privilege::Known& k) {
+        out.put(PRIVILEGE_TEXT[size_t(k.kind)]);
+        return render_privilege_columns(k.columns, ctx, out);
+      },
+      [&](const Privilege::Other& o) {
+        KORVEL_RENDER_TRY(render_ident(o.name, ctx, out));
+        return render_privilege_columns(o.columns, ctx, out);
+      });
+}
+
 bool render_privileges(const Privileges& privileges, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* all = std::get_if<Privileges::All>(&privileges.v)) {
-    return out.put(all->privileges_keyword || !ctx.keep_source_spelling() ? "ALL PRIVILEGES" : "ALL");
-  }
-  const auto& list = std::get<Privileges::List>(privileges.v).privileges;
-  for (uint32_t i = 0; i < list.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_privilege(list[i], ctx, out));
-  }
-  return true;
+  return match(
+      privileges.v,
+      [&](const Privileges::All& all) {
+        return out.put(all.privileges_keyword || !ctx.keep_source_spelling() ? "ALL PRIVILEGES" : "ALL");
+      },
+      [&](const Privileges::List& list) {
+        for (uint32_t i = 0; i < list.privileges.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_privilege(list.privileges[i], ctx, out));
+        }
+        return true;
+      });
 }
 
 bool render_grant_object(const GrantObject& object, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* t = std::get_if<GrantObject::Table>(&object.v)) {
-    if (t->explicit_) out.put("TABLE ");
-    return render_qualified_name_list(t->names, ctx, out);
-  }
-  if (const auto* n = std::get_if<GrantObject::Named>(&object.v)) {
-    out.put(GRANT_OBJECT_KIND_TEXT[size_t(n->kind)]);
-    out.put(' ');
-    return render_qualified_name_list(n->names, ctx, out);
-  }
-  if (const auto* r = std::get_if<GrantObject::Routines>(&object.v)) {
-    out.put(routine_kind_keyword(r->kind));
-    out.put(' ');
-    for (uint32_t i = 0; i < r->routines.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_routine_signature(r->routines[i], ctx, out));
-    }
-    return true;
-  }
-  const auto& a = std::get<GrantObject::AllInSchema>(object.v);
-  out.put("ALL ");
-  out.put(SCHEMA_OBJECT_KIND_TEXT[size_t(a.kind)]);
-  out.put(" IN SCHEMA ");
-  return render_qualified_name_list(a.schemas, ctx, out);
+  return match(
+      object.v,
+      [&](const GrantObject::Table& t) {
+        if (t.explicit_) out.put("TABLE ");
+        return render_qualified_name_list(t.names, ctx, out);
+      },
+      [&](const GrantObject::Named& n) {
+        out.put(GRANT_OBJECT_KIND_TEXT[size_t(n.kind)]);
+        out.put(' ');
+        return render_qualified_name_list(n.names, ctx, out);
+      },
+      [&](const GrantObject::Routines& r) {
+        out.put(routine_kind_keyword(r.kind));
+        out.put(' ');
+        for (uint32_t i = 0; i < r.routines.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_routine_signature(r.routines[i], ctx, out));
+        }
+        return true;
+      },
+      [&](const GrantObject::AllInSchema& a) {
+        out.put("ALL ");
+        out.put(SCHEMA_OBJECT_KIND_TEXT[size_t(a.kind)]);
+        out.put(" IN SCHEMA ");
+        return render_qualified_name_list(a.schemas, ctx, out);
+      });
 }
 
 bool render_role_spec(const RoleSpec& role, const RenderContext& ctx, RenderOut& out) {
-  switch (role.v.index()) {
-    case 0: return out.put("PUBLIC");
-    case 1: return out.put("CURRENT_ROLE");
-    case 2: return out.put("CURRENT_USER");
-    case 3: return out.put("SESSION_USER");
-    default: return render_ident(std::get<RoleSpec::Name>(role.v).name, ctx, out);
-  }
+  return match(
+      role.v, [&](const RoleSpec::Public&) { return out.put("PUBLIC"); },
+      [&](const RoleSpec::CurrentRole&) { return out.put("CURRENT_ROLE"); },
+      [&](const RoleSpec::CurrentUser&) { return out.put("CURRENT_USER"); },
+      [&](const RoleSpec::SessionUser&) { return out.put("SESSION_USER"); },
+      [&](const RoleSpec::Name& name) { return render_ident(name.name, ctx, out); });
 }
 
 bool render_grantee_list(List<Grantee> grantees, const RenderContext& ctx, RenderOut& out) {
@@ -106,21 +116,22 @@ bool render_granted_by(const std::optional<RoleSpec>& granted_by, const RenderCo
 }
 
 bool render_privilege_level_object(const PrivilegeLevelObject& object, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* t = std::get_if<PrivilegeObjectType::Table>(&object.object_type.v)) {
-    if (t->explicit_) out.put("TABLE ");
-  } else if (std::holds_alternative<PrivilegeObjectType::Function>(object.object_type.v)) {
-    out.put("FUNCTION ");
-  } else {
-    out.put("PROCEDURE ");
-  }
-  const PrivilegeLevel& level = object.level;
-  if (std::holds_alternative<PrivilegeLevel::Global>(level.v)) return out.put("*.*");
-  if (std::holds_alternative<PrivilegeLevel::CurrentDatabase>(level.v)) return out.put("*");
-  if (const auto* d = std::get_if<PrivilegeLevel::Database>(&level.v)) {
-    KORVEL_RENDER_TRY(render_ident(d->database, ctx, out));
-    return out.put(".*");
-  }
-  return render_qualified_name(std::get<PrivilegeLevel::Object>(level.v).name, ctx, out);
+  using T = PrivilegeObjectType;
+  using L = PrivilegeLevel;
+  match(
+      object.object_type.v,
+      [&](const T::Table& t) {
+        if (t.explicit_) out.put("TABLE ");
+      },
+      [&](const T::Function&) { out.put("FUNCTION "); }, [&](const T::Procedure&) { out.put("PROCEDURE "); });
+  return match(
+      object.level.v, [&](const L::Global&) { return out.put("*.*"); },
+      [&](const L::CurrentDatabase&) { return out.put("*"); },
+      [&](const L::Database& d) {
+        KORVEL_RENDER_TRY(render_ident(d.database, ctx, out));
+        return out.put(".*");
+      },
+      [&](const L::Object& o) { return render_qualified_name(o.name, ctx, out); });
 }
 
 bool render_grant_as(const GrantAs& as, const RenderContext& ctx, RenderOut& out) {
@@ -128,15 +139,16 @@ bool render_grant_as(const GrantAs& as, const RenderContext& ctx, RenderOut& out
   KORVEL_RENDER_TRY(render_account_name(as.user, ctx, out));
   if (!as.with_role) return true;
   out.put(" WITH ROLE ");
-  const WithRoleSpec& with_role = *as.with_role;
-  if (const auto* r = std::get_if<WithRoleSpec::Roles>(&with_role.v)) return render_account_name_list(r->roles, ctx, out);
-  if (const auto* a = std::get_if<WithRoleSpec::All>(&with_role.v)) {
-    out.put("ALL");
-    if (a->except.size() == 0) return true;
-    out.put(" EXCEPT ");
-    return render_account_name_list(a->except, ctx, out);
-  }
-  return out.put(std::holds_alternative<WithRoleSpec::None>(with_role.v) ? "NONE" : "DEFAULT");
+  using W = WithRoleSpec;
+  return match(
+      as.with_role->v, [&](const W::Roles& r) { return render_account_name_list(r.roles, ctx, out); },
+      [&](const W::All& a) {
+        out.put("ALL");
+        if (a.except.size() == 0) return true;
+        out.put(" EXCEPT ");
+        return render_account_name_list(a.except, ctx, out);
+      },
+      [&](const W::None&) { return out.put("NONE"); }, [&](const W::Default&) { return out.put("DEFAULT"); });
 }
 
 bool render_behavior_and_granted_by(const std::optional<RoleSpec>& granted_by,
@@ -151,60 +163,72 @@ bool render_if_exists(bool if_exists, RenderOut& out) { return !if_exists || out
 bool render_ignore_unknown_user(bool ignore, RenderOut& out) { return !ignore || out.put(" IGNORE UNKNOWN USER"); }
 
 // The account forms: privilege levels, PROXY and roles given to accounts.
-bool render_account_access(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* s = std::get_if<AccessControlStatement::AccountGrantPrivilege>(&stmt.v)) {
-    out.put("GRANT ");
-    KORVEL_RENDER_TRY(render_privileges(s->privileges, ctx, out));
-    out.put(" ON ");
-    KORVEL_RENDER_TRY(render_privilege_level_object(s->object, ctx, out));
-    out.put(" TO ");
-    KORVEL_RENDER_TRY(render_account_name_list(s->grantees, ctx, out));
-    if (s->with_grant_option) out.put(" WITH GRANT OPTION");
-    if (!s->grant_as) return true;
-    out.put(' ');
-    return render_grant_as(*s->grant_as, ctx, out);
-  }
-  if (const auto* s = std::get_if<AccessControlStatement::AccountGrantProxy>(&stmt.v)) {
-    out.put("GRANT PROXY ON ");
-    KORVEL_RENDER_TRY(render_account_name(s->proxy, ctx, out));
-    out.put(" TO ");
-    KORVEL_RENDER_TRY(render_account_name_list(s->grantees, ctx, out));
-    return !s->with_grant_option || out.put(" WITH GRANT OPTION");
-  }
-  if (const auto* s = std::get_if<AccessControlStatement::AccountGrantRole>(&stmt.v)) {
-    out.put("GRANT ");
-    KORVEL_RENDER_TRY(render_account_name_list(s->roles, ctx, out));
-    out.put(" TO ");
-    KORVEL_RENDER_TRY(render_account_name_list(s->grantees, ctx, out));
-    return !s->with_admin_option || out.put(" WITH ADMIN OPTION");
-  }
+using Access = AccessControlStatement;
+
+bool render_account_access(const Access::AccountGrantPrivilege& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("GRANT ");
+  KORVEL_RENDER_TRY(render_privileges(s.privileges, ctx, out));
+  out.put(" ON ");
+  KORVEL_RENDER_TRY(render_privilege_level_object(s.object, ctx, out));
+  out.put(" TO ");
+  KORVEL_RENDER_TRY(render_account_name_list(s.grantees, ctx, out));
+  if (s.with_grant_option) out.put(" WITH GRANT OPTION");
+  if (!s.grant_as) return true;
+  out.put(' ');
+  return render_grant_as(*s.grant_as, ctx, out);
+}
+
+bool render_account_access(const Access::AccountGrantProxy& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("GRANT PROXY ON ");
+  KORVEL_RENDER_TRY(render_account_name(s.proxy, ctx, out));
+  out.put(" TO ");
+  KORVEL_RENDER_TRY(render_account_name_list(s.grantees, ctx, out));
+  return !s.with_grant_option || out.put(" WITH GRANT OPTION");
+}
+
+bool render_account_access(const Access::AccountGrantRole& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("GRANT ");
+  KORVEL_RENDER_TRY(render_account_name_list(s.roles, ctx, out));
+  out.put(" TO ");
+  KORVEL_RENDER_TRY(render_account_name_list(s.grantees, ctx, out));
+  return !s.with_admin_option || out.put(" WITH ADMIN OPTION");
+}
+
+// REVOKE [IF EXISTS], the head every account revoke shares.
+void render_account_revoke_head(bool if_exists, RenderOut& out) {
   out.put("REVOKE ");
-  if (const auto* s = std::get_if<AccessControlStatement::AccountRevokePrivilege>(&stmt.v)) {
-    render_if_exists(s->if_exists, out);
-    KORVEL_RENDER_TRY(render_privileges(s->privileges, ctx, out));
-    out.put(" ON ");
-    KORVEL_RENDER_TRY(render_privilege_level_object(s->object, ctx, out));
-    out.put(" FROM ");
-    KORVEL_RENDER_TRY(render_account_name_list(s->grantees, ctx, out));
-    return render_ignore_unknown_user(s->ignore_unknown_user, out);
-  }
-  if (const auto* s = std::get_if<AccessControlStatement::AccountRevokeAll>(&stmt.v)) {
-    render_if_exists(s->if_exists, out);
-    out.put(s->privileges_keyword || !ctx.keep_source_spelling() ? "ALL PRIVILEGES, GRANT OPTION FROM "
-                                                                 : "ALL, GRANT OPTION FROM ");
-    KORVEL_RENDER_TRY(render_account_name_list(s->grantees, ctx, out));
-    return render_ignore_unknown_user(s->ignore_unknown_user, out);
-  }
-  if (const auto* s = std::get_if<AccessControlStatement::AccountRevokeProxy>(&stmt.v)) {
-    render_if_exists(s->if_exists, out);
-    out.put("PROXY ON ");
-    KORVEL_RENDER_TRY(render_account_name(s->proxy, ctx, out));
-    out.put(" FROM ");
-    KORVEL_RENDER_TRY(render_account_name_list(s->grantees, ctx, out));
-    return render_ignore_unknown_user(s->ignore_unknown_user, out);
-  }
-  const auto& s = std::get<AccessControlStatement::AccountRevokeRole>(stmt.v);
-  render_if_exists(s.if_exists, out);
+  render_if_exists(if_exists, out);
+}
+
+bool render_account_access(const Access::AccountRevokePrivilege& s, const RenderContext& ctx, RenderOut& out) {
+  render_account_revoke_head(s.if_exists, out);
+  KORVEL_RENDER_TRY(render_privileges(s.privileges, ctx, out));
+  out.put(" ON ");
+  KORVEL_RENDER_TRY(render_privilege_level_object(s.object, ctx, out));
+  out.put(" FROM ");
+  KORVEL_RENDER_TRY(render_account_name_list(s.grantees, ctx, out));
+  return render_ignore_unknown_user(s.ignore_unknown_user, out);
+}
+
+bool render_account_access(const Access::AccountRevokeAll& s, const RenderContext& ctx, RenderOut& out) {
+  render_account_revoke_head(s.if_exists, out);
+  out.put(s.privileges_keyword || !ctx.keep_source_spelling() ? "ALL PRIVILEGES, GRANT OPTION FROM "
+                                                              : "ALL, GRANT OPTION FROM ");
+  KORVEL_RENDER_TRY(render_account_name_list(s.grantees, ctx, out));
+  return render_ignore_unknown_user(s.ignore_unknown_user, out);
+}
+
+bool render_account_access(const Access::AccountRevokeProxy& s, const RenderContext& ctx, RenderOut& out) {
+  render_account_revoke_head(s.if_exists, out);
+  out.put("PROXY ON ");
+  KORVEL_RENDER_TRY(render_account_name(s.proxy, ctx, out));
+  out.put(" FROM ");
+  KORVEL_RENDER_TRY(render_account_name_list(s.grantees, ctx, out));
+  return render_ignore_unknown_user(s.ignore_unknown_user, out);
+}
+
+bool render_account_access(const Access::AccountRevokeRole& s, const RenderContext& ctx, RenderOut& out) {
+  render_account_revoke_head(s.if_exists, out);
   KORVEL_RENDER_TRY(render_account_name_list(s.roles, ctx, out));
   out.put(" FROM ");
   KORVEL_RENDER_TRY(render_account_name_list(s.grantees, ctx, out));
@@ -214,41 +238,44 @@ bool render_account_access(const AccessControlStatement& stmt, const RenderConte
 }  // namespace
 
 bool render_access_control(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* s = std::get_if<AccessControlStatement::Grant>(&stmt.v)) {
-    out.put("GRANT ");
-    KORVEL_RENDER_TRY(render_privileges(s->privileges, ctx, out));
-    out.put(" ON ");
-    KORVEL_RENDER_TRY(render_grant_object(s->object, ctx, out));
-    out.put(" TO ");
-    KORVEL_RENDER_TRY(render_grantee_list(s->grantees, ctx, out));
-    if (s->with_grant_option) out.put(" WITH GRANT OPTION");
-    return render_granted_by(s->granted_by, ctx, out);
-  }
-  if (const auto* s = std::get_if<AccessControlStatement::Revoke>(&stmt.v)) {
-    out.put(s->grant_option_for ? "REVOKE GRANT OPTION FOR " : "REVOKE ");
-    KORVEL_RENDER_TRY(render_privileges(s->privileges, ctx, out));
-    out.put(" ON ");
-    KORVEL_RENDER_TRY(render_grant_object(s->object, ctx, out));
-    out.put(" FROM ");
-    KORVEL_RENDER_TRY(render_grantee_list(s->grantees, ctx, out));
-    return render_behavior_and_granted_by(s->granted_by, s->behavior, ctx, out);
-  }
-  if (const auto* s = std::get_if<AccessControlStatement::GrantRole>(&stmt.v)) {
-    out.put("GRANT ");
-    KORVEL_RENDER_TRY(render_ident_list(s->roles, ctx, out));
-    out.put(" TO ");
-    KORVEL_RENDER_TRY(render_grantee_list(s->grantees, ctx, out));
-    if (s->with_admin_option) out.put(" WITH ADMIN OPTION");
-    return render_granted_by(s->granted_by, ctx, out);
-  }
-  if (const auto* s = std::get_if<AccessControlStatement::RevokeRole>(&stmt.v)) {
-    out.put(s->admin_option_for ? "REVOKE ADMIN OPTION FOR " : "REVOKE ");
-    KORVEL_RENDER_TRY(render_ident_list(s->roles, ctx, out));
-    out.put(" FROM ");
-    KORVEL_RENDER_TRY(render_grantee_list(s->grantees, ctx, out));
-    return render_behavior_and_granted_by(s->granted_by, s->behavior, ctx, out);
-  }
-  return render_account_access(stmt, ctx, out);
+  return match(
+      stmt.v,
+      [&](const AccessControlStatement::Grant& s) {
+        out.put("GRANT ");
+        KORVEL_RENDER_TRY(render_privileges(s.privileges, ctx, out));
+        out.put(" ON ");
+        KORVEL_RENDER_TRY(render_grant_object(s.object, ctx, out));
+        out.put(" TO ");
+        KORVEL_RENDER_TRY(render_grantee_list(s.grantees, ctx, out));
+        if (s.with_grant_option) out.put(" WITH GRANT OPTION");
+        return render_granted_by(s.granted_by, ctx, out);
+      },
+      [&](const AccessControlStatement::Revoke& s) {
+        out.put(s.grant_option_for ? "REVOKE GRANT OPTION FOR " : "REVOKE ");
+        KORVEL_RENDER_TRY(render_privileges(s.privileges, ctx, out));
+        out.put(" ON ");
+        KORVEL_RENDER_TRY(render_grant_object(s.object, ctx, out));
+        out.put(" FROM ");
+        KORVEL_RENDER_TRY(render_grantee_list(s.grantees, ctx, out));
+        return render_behavior_and_granted_by(s.granted_by, s.behavior, ctx, out);
+      },
+      [&](const AccessControlStatement::GrantRole& s) {
+        out.put("GRANT ");
+        KORVEL_RENDER_TRY(render_ident_list(s.roles, ctx, out));
+        out.put(" TO ");
+        KORVEL_RENDER_TRY(render_grantee_list(s.grantees, ctx, out));
+        if (s.with_admin_option) out.put(" WITH ADMIN OPTION");
+        return render_granted_by(s.granted_by, ctx, out);
+      },
+      [&](const AccessControlStatement::RevokeRole& s) {
+        out.put(s.admin_option_for ? "REVOKE ADMIN OPTION FOR " : "REVOKE ");
+        KORVEL_RENDER_TRY(render_ident_list(s.roles, ctx, out));
+        out.put(" FROM ");
+        KORVEL_RENDER_TRY(render_grantee_list(s.grantees, ctx, out));
+        return render_behavior_and_granted_by(s.granted_by, s.behavior, ctx, out);
+      },
+      // The account forms, one overload of render_account_access each.
+      [&](const auto& account) { return render_account_access(account, ctx, out); });
 }
 
 }  // namespace korvel

@@ -7,17 +7,21 @@
 namespace korvel {
 
 bool render_account_name(const AccountName& name, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* account = std::get_if<AccountName::Account>(&name.v)) {
-    KORVEL_RENDER_TRY(render_ident(account->user, ctx, out));
-    if (account->host) {
-      out.put('@');
-      KORVEL_RENDER_TRY(render_ident(*account->host, ctx, out));
-    }
-    return true;
-  }
-  out.put("CURRENT_USER");
-  if (std::get<AccountName::CurrentUser>(name.v).parens) out.put("()");
-  return true;
+  return match(
+      name.v,
+      [&](const AccountName::Account& account) {
+        KORVEL_RENDER_TRY(render_ident(account.user, ctx, out));
+        if (account.host) {
+          out.put('@');
+          KORVEL_RENDER_TRY(render_ident(*account.host, ctx, out));
+        }
+        return true;
+      },
+      [&](const AccountName::CurrentUser& current) {
+        out.put("CURRENT_USER");
+        if (current.parens) out.put("()");
+        return true;
+      });
 }
 
 bool render_user_role_list(const UserRoleList& list, const RenderContext& ctx, RenderOut& out) {
@@ -49,80 +53,100 @@ bool render_account_name_list(List<AccountName> names, const RenderContext& ctx,
 
 namespace {
 
-bool render_auth_option(const AuthOption& auth, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* a = std::get_if<AuthOption::Password>(&auth.v)) {
-    out.put("IDENTIFIED BY ");
-    return render_literal(a->password, ctx, out);
-  }
-  if (std::holds_alternative<AuthOption::RandomPassword>(auth.v)) return out.put("IDENTIFIED BY RANDOM PASSWORD");
+// A keyword text, then a literal.
+bool render_head_literal(std::string_view head, const Literal& value, const RenderContext& ctx, RenderOut& out) {
+  out.put(head);
+  return render_literal(value, ctx, out);
+}
+
+// IDENTIFIED WITH plugin, then what follows it.
+bool render_auth_plugin(const Ident& plugin, const RenderContext& ctx, RenderOut& out) {
   out.put("IDENTIFIED WITH ");
-  if (const auto* a = std::get_if<AuthOption::Plugin>(&auth.v)) return render_ident(a->plugin, ctx, out);
-  if (const auto* a = std::get_if<AuthOption::PluginAs>(&auth.v)) {
-    KORVEL_RENDER_TRY(render_ident(a->plugin, ctx, out));
-    out.put(" AS ");
-    return render_literal(a->auth_string, ctx, out);
-  }
-  if (const auto* a = std::get_if<AuthOption::PluginByPassword>(&auth.v)) {
-    KORVEL_RENDER_TRY(render_ident(a->plugin, ctx, out));
-    out.put(" BY ");
-    return render_literal(a->password, ctx, out);
-  }
-  KORVEL_RENDER_TRY(render_ident(std::get<AuthOption::PluginByRandomPassword>(auth.v).plugin, ctx, out));
-  return out.put(" BY RANDOM PASSWORD");
+  return render_ident(plugin, ctx, out);
+}
+
+bool render_auth_option(const AuthOption& auth, const RenderContext& ctx, RenderOut& out) {
+  using A = AuthOption;
+  return match(
+      auth.v, [&](const A::Password& a) { return render_head_literal("IDENTIFIED BY ", a.password, ctx, out); },
+      [&](const A::RandomPassword&) { return out.put("IDENTIFIED BY RANDOM PASSWORD"); },
+      [&](const A::Plugin& a) { return render_auth_plugin(a.plugin, ctx, out); },
+      [&](const A::PluginAs& a) {
+        KORVEL_RENDER_TRY(render_auth_plugin(a.plugin, ctx, out));
+        return render_head_literal(" AS ", a.auth_string, ctx, out);
+      },
+      [&](const A::PluginByPassword& a) {
+        KORVEL_RENDER_TRY(render_auth_plugin(a.plugin, ctx, out));
+        return render_head_literal(" BY ", a.password, ctx, out);
+      },
+      [&](const A::PluginByRandomPassword& a) {
+        KORVEL_RENDER_TRY(render_auth_plugin(a.plugin, ctx, out));
+        return out.put(" BY RANDOM PASSWORD");
+      });
 }
 
 bool render_tls_requirement(const TlsRequirement& tls, const RenderContext& ctx, RenderOut& out) {
   out.put("REQUIRE ");
-  if (std::holds_alternative<TlsRequirement::None>(tls.v)) return out.put("NONE");
-  if (std::holds_alternative<TlsRequirement::Ssl>(tls.v)) return out.put("SSL");
-  if (std::holds_alternative<TlsRequirement::X509>(tls.v)) return out.put("X509");
-  const List<TlsOption>& options = std::get<TlsRequirement::Options>(tls.v).options;
-  for (uint32_t i = 0; i < options.size(); ++i) {
-    if (i != 0) out.put(" AND ");
-    const TlsOption& o = options[i];
-    if (const auto* s = std::get_if<TlsOption::Subject>(&o.v)) {
-      out.put("SUBJECT ");
-      KORVEL_RENDER_TRY(render_literal(s->value, ctx, out));
-    } else if (const auto* s = std::get_if<TlsOption::Issuer>(&o.v)) {
-      out.put("ISSUER ");
-      KORVEL_RENDER_TRY(render_literal(s->value, ctx, out));
-    } else {
-      out.put("CIPHER ");
-      KORVEL_RENDER_TRY(render_literal(std::get<TlsOption::Cipher>(o.v).value, ctx, out));
-    }
-  }
-  return true;
+  return match(
+      tls.v,
+      [&](const TlsRequirement::None&) { return out.put("NONE"); },
+      [&](const TlsRequirement::Ssl&) { return out.put("SSL"); },
+      [&](const TlsRequirement::X509&) { return out.put("X509"); },
+      [&](const TlsRequirement::Options& list) {
+        const List<TlsOption>& options = list.options;
+        for (uint32_t i = 0; i < options.size(); ++i) {
+          if (i != 0) out.put(" AND ");
+          KORVEL_RENDER_TRY(match(
+              options[i].v,
+              [&](const TlsOption::Subject& o) { return render_head_literal("SUBJECT ", o.value, ctx, out); },
+              [&](const TlsOption::Issuer& o) { return render_head_literal("ISSUER ", o.value, ctx, out); },
+              [&](const TlsOption::Cipher& o) { return render_head_literal("CIPHER ", o.value, ctx, out); }));
+        }
+        return true;
+      });
 }
 
 bool render_resource_limit(const ResourceLimit& limit, const RenderContext& ctx, RenderOut& out) {
-  constexpr std::string_view NAMES[] = {" MAX_QUERIES_PER_HOUR ", " MAX_UPDATES_PER_HOUR ",
-                                        " MAX_CONNECTIONS_PER_HOUR ", " MAX_USER_CONNECTIONS "};
-  out.put(NAMES[limit.v.index()]);
-  return std::visit([&](const auto& l) { return render_literal(l.value, ctx, out); }, limit.v);
+  using L = ResourceLimit;
+  return match(
+      limit.v,
+      [&](const L::MaxQueriesPerHour& l) { return render_head_literal(" MAX_QUERIES_PER_HOUR ", l.value, ctx, out); },
+      [&](const L::MaxUpdatesPerHour& l) { return render_head_literal(" MAX_UPDATES_PER_HOUR ", l.value, ctx, out); },
+      [&](const L::MaxConnectionsPerHour& l) {
+        return render_head_literal(" MAX_CONNECTIONS_PER_HOUR ", l.value, ctx, out);
+      },
+      [&](const L::MaxUserConnections& l) {
+        return render_head_literal(" MAX_USER_CONNECTIONS ", l.value, ctx, out);
+      });
+}
+
+// The text before a day count, the count and " DAY".
+bool render_days(std::string_view head, const Literal& days, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_head_literal(head, days, ctx, out));
+  return out.put(" DAY");
 }
 
 bool render_password_lock_option(const PasswordLockOption& option, const RenderContext& ctx, RenderOut& out) {
   using O = PasswordLockOption;
-  // The text before the value (and after it, for the day counts).
-  constexpr std::string_view TEXT[] = {
-      "ACCOUNT LOCK", "ACCOUNT UNLOCK", "PASSWORD EXPIRE", "PASSWORD EXPIRE DEFAULT", "PASSWORD EXPIRE NEVER",
-      "PASSWORD EXPIRE INTERVAL ", "PASSWORD HISTORY ", "PASSWORD HISTORY DEFAULT", "PASSWORD REUSE INTERVAL ",
-      "PASSWORD REUSE INTERVAL DEFAULT", "PASSWORD REQUIRE CURRENT", "PASSWORD REQUIRE CURRENT DEFAULT",
-      "PASSWORD REQUIRE CURRENT OPTIONAL", "FAILED_LOGIN_ATTEMPTS ", "PASSWORD_LOCK_TIME ",
-      "PASSWORD_LOCK_TIME UNBOUNDED"};
-  out.put(TEXT[option.v.index()]);
-  if (const auto* o = std::get_if<O::PasswordExpireInterval>(&option.v)) {
-    KORVEL_RENDER_TRY(render_literal(o->days, ctx, out));
-    return out.put(" DAY");
-  }
-  if (const auto* o = std::get_if<O::PasswordReuseInterval>(&option.v)) {
-    KORVEL_RENDER_TRY(render_literal(o->days, ctx, out));
-    return out.put(" DAY");
-  }
-  if (const auto* o = std::get_if<O::PasswordHistory>(&option.v)) return render_literal(o->count, ctx, out);
-  if (const auto* o = std::get_if<O::FailedLoginAttempts>(&option.v)) return render_literal(o->count, ctx, out);
-  if (const auto* o = std::get_if<O::PasswordLockTime>(&option.v)) return render_literal(o->days, ctx, out);
-  return true;
+  return match(
+      option.v, [&](const O::AccountLock&) { return out.put("ACCOUNT LOCK"); },
+      [&](const O::AccountUnlock&) { return out.put("ACCOUNT UNLOCK"); },
+      [&](const O::PasswordExpire&) { return out.put("PASSWORD EXPIRE"); },
+      [&](const O::PasswordExpireDefault&) { return out.put("PASSWORD EXPIRE DEFAULT"); },
+      [&](const O::PasswordExpireNever&) { return out.put("PASSWORD EXPIRE NEVER"); },
+      [&](const O::PasswordExpireInterval& o) { return render_days("PASSWORD EXPIRE INTERVAL ", o.days, ctx, out); },
+      [&](const O::PasswordHistory& o) { return render_head_literal("PASSWORD HISTORY ", o.count, ctx, out); },
+      [&](const O::PasswordHistoryDefault&) { return out.put("PASSWORD HISTORY DEFAULT"); },
+      [&](const O::PasswordReuseInterval& o) { return render_days("PASSWORD REUSE INTERVAL ", o.days, ctx, out); },
+      [&](const O::PasswordReuseIntervalDefault&) { return out.put("PASSWORD REUSE INTERVAL DEFAULT"); },
+      [&](const O::PasswordRequireCurrent&) { return out.put("PASSWORD REQUIRE CURRENT"); },
+      [&](const O::PasswordRequireCurrentDefault&) { return out.put("PASSWORD REQUIRE CURRENT DEFAULT"); },
+      [&](const O::PasswordRequireCurrentOptional&) { return out.put("PASSWORD REQUIRE CURRENT OPTIONAL"); },
+      [&](const O::FailedLoginAttempts& o) {
+        return render_head_literal("FAILED_LOGIN_ATTEMPTS ", o.count, ctx, out);
+      },
+      [&](const O::PasswordLockTime& o) { return render_head_literal("PASSWORD_LOCK_TIME ", o.days, ctx, out); },
+      [&](const O::PasswordLockTimeUnbounded&) { return out.put("PASSWORD_LOCK_TIME UNBOUNDED"); });
 }
 
 bool render_account_option_tail(const std::optional<TlsRequirement>& require, List<ResourceLimit> limits,
@@ -139,12 +163,10 @@ bool render_account_option_tail(const std::optional<TlsRequirement>& require, Li
     KORVEL_RENDER_TRY(render_password_lock_option(lock, ctx, out));
   }
   if (!attribute) return true;
-  if (const auto* c = std::get_if<UserAttribute::Comment>(&attribute->v)) {
-    out.put(" COMMENT ");
-    return render_literal(c->comment, ctx, out);
-  }
-  out.put(" ATTRIBUTE ");
-  return render_literal(std::get<UserAttribute::Attribute>(attribute->v).attribute, ctx, out);
+  return match(
+      attribute->v,
+      [&](const UserAttribute::Comment& c) { return render_head_literal(" COMMENT ", c.comment, ctx, out); },
+      [&](const UserAttribute::Attribute& a) { return render_head_literal(" ATTRIBUTE ", a.attribute, ctx, out); });
 }
 
 bool render_alter_user_spec(const AlterUserSpec& change, const RenderContext& ctx, RenderOut& out) {
@@ -183,21 +205,26 @@ bool render_create_user(const CreateUser& create, const RenderContext& ctx, Rend
 }
 
 bool render_alter_user(const AlterUser& alter, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* d = std::get_if<AlterUser::DefaultRole>(&alter.v)) {
-    out.put(d->if_exists ? "ALTER USER IF EXISTS " : "ALTER USER ");
-    KORVEL_RENDER_TRY(render_account_name(d->user, ctx, out));
-    out.put(" DEFAULT ROLE ");
-    if (std::holds_alternative<DefaultRoleTarget::All>(d->roles.v)) return out.put("ALL");
-    if (std::holds_alternative<DefaultRoleTarget::None>(d->roles.v)) return out.put("NONE");
-    return render_account_name_list(std::get<DefaultRoleTarget::Roles>(d->roles.v).roles, ctx, out);
-  }
-  const auto& m = std::get<AlterUser::Modify>(alter.v);
-  out.put(m.if_exists ? "ALTER USER IF EXISTS " : "ALTER USER ");
-  for (uint32_t i = 0; i < m.users.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_alter_user_spec(m.users[i], ctx, out));
-  }
-  return render_account_option_tail(m.require, m.resource_options, m.password_lock_options, m.attribute, ctx, out);
+  return match(
+      alter.v,
+      [&](const AlterUser::DefaultRole& d) {
+        out.put(d.if_exists ? "ALTER USER IF EXISTS " : "ALTER USER ");
+        KORVEL_RENDER_TRY(render_account_name(d.user, ctx, out));
+        out.put(" DEFAULT ROLE ");
+        return match(
+            d.roles.v, [&](const DefaultRoleTarget::All&) { return out.put("ALL"); },
+            [&](const DefaultRoleTarget::None&) { return out.put("NONE"); },
+            [&](const DefaultRoleTarget::Roles& r) { return render_account_name_list(r.roles, ctx, out); });
+      },
+      [&](const AlterUser::Modify& m) {
+        out.put(m.if_exists ? "ALTER USER IF EXISTS " : "ALTER USER ");
+        for (uint32_t i = 0; i < m.users.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_alter_user_spec(m.users[i], ctx, out));
+        }
+        return render_account_option_tail(m.require, m.resource_options, m.password_lock_options, m.attribute, ctx,
+                                          out);
+      });
 }
 
 }  // namespace korvel
