@@ -30,28 +30,33 @@ bool render_copy_into_options(List<CopyOption> options, const RenderContext& ctx
 
 bool render_copy_option_value(const CopyOptionValue& value, const RenderContext& ctx, RenderOut& out) {
   using V = CopyOptionValue;
-  if (const auto* word = std::get_if<V::Word>(&value.v)) return render_ident(word->word, ctx, out);
-  if (const auto* string = std::get_if<V::String>(&value.v)) return render_literal(string->value, ctx, out);
-  if (const auto* number = std::get_if<V::Number>(&value.v)) return render_literal(number->value, ctx, out);
-  if (std::holds_alternative<V::Star>(value.v)) return out.put('*');
-  if (const auto* force = std::get_if<V::Force>(&value.v)) {
-    static constexpr std::string_view KINDS[] = {"QUOTE ", "NULL ", "NOT NULL "};
-    out.put(KINDS[static_cast<size_t>(force->kind)]);
-    if (force->columns.empty()) return out.put('*');
-    return render_ident_list(force->columns, ctx, out);
-  }
-  // Lists and option lists nest: each level asks the stack first.
-  KORVEL_RENDER_TRY(out.deeper());
-  out.put('(');
-  if (const auto* list = std::get_if<V::List>(&value.v)) {
-    for (uint32_t i = 0; i < list->values.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_copy_option_value(list->values[i], ctx, out));
-    }
-  } else {
-    KORVEL_RENDER_TRY(render_copy_into_options(std::get<V::OptionList>(value.v).options, ctx, out));
-  }
-  return out.put(')');
+  return match(
+      value.v, [&](const V::Word& word) { return render_ident(word.word, ctx, out); },
+      [&](const V::String& string) { return render_literal(string.value, ctx, out); },
+      [&](const V::Number& number) { return render_literal(number.value, ctx, out); },
+      [&](const V::Star&) { return out.put('*'); },
+      [&](const V::Force& force) {
+        static constexpr std::string_view KINDS[] = {"QUOTE ", "NULL ", "NOT NULL "};
+        out.put(KINDS[static_cast<size_t>(force.kind)]);
+        if (force.columns.empty()) return out.put('*');
+        return render_ident_list(force.columns, ctx, out);
+      },
+      // Lists and option lists nest: each level asks the stack first.
+      [&](const V::List& list) {
+        KORVEL_RENDER_TRY(out.deeper());
+        out.put('(');
+        for (uint32_t i = 0; i < list.values.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_copy_option_value(list.values[i], ctx, out));
+        }
+        return out.put(')');
+      },
+      [&](const V::OptionList& list) {
+        KORVEL_RENDER_TRY(out.deeper());
+        out.put('(');
+        KORVEL_RENDER_TRY(render_copy_into_options(list.options, ctx, out));
+        return out.put(')');
+      });
 }
 
 // Each option preceded by one blank (the unparenthesized style).
@@ -104,22 +109,21 @@ bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx,
 
 bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put(stmt.binary ? "COPY BINARY " : "COPY ");
-  if (const auto* table = std::get_if<CopySource::Table>(&stmt.source.v)) {
-    KORVEL_RENDER_TRY(render_table_and_columns(table->table, table->columns, ctx, out));
-  } else {
-    KORVEL_RENDER_TRY(render_nested_statement(*std::get<CopySource::Query>(stmt.source.v).query, ctx, out));
-  }
+  KORVEL_RENDER_TRY(match(
+      stmt.source.v,
+      [&](const CopySource::Table& table) {
+        return render_table_and_columns(table.table, table.columns, ctx, out);
+      },
+      [&](const CopySource::Query& query) { return render_nested_statement(*query.query, ctx, out); }));
   out.put(stmt.direction == CopyDirection::From ? " FROM " : " TO ");
-  if (const auto* file = std::get_if<CopyTarget::File>(&stmt.target.v)) {
-    KORVEL_RENDER_TRY(render_literal(file->path, ctx, out));
-  } else if (std::holds_alternative<CopyTarget::Stdin>(stmt.target.v)) {
-    out.put("STDIN");
-  } else if (std::holds_alternative<CopyTarget::Stdout>(stmt.target.v)) {
-    out.put("STDOUT");
-  } else {
-    out.put("PROGRAM ");
-    KORVEL_RENDER_TRY(render_literal(std::get<CopyTarget::Program>(stmt.target.v).command, ctx, out));
-  }
+  KORVEL_RENDER_TRY(match(
+      stmt.target.v, [&](const CopyTarget::File& file) { return render_literal(file.path, ctx, out); },
+      [&](const CopyTarget::Stdin&) { return out.put("STDIN"); },
+      [&](const CopyTarget::Stdout&) { return out.put("STDOUT"); },
+      [&](const CopyTarget::Program& program) {
+        out.put("PROGRAM ");
+        return render_literal(program.command, ctx, out);
+      }));
   if (stmt.delimiters) {
     out.put(" DELIMITERS ");
     KORVEL_RENDER_TRY(render_literal(*stmt.delimiters, ctx, out));
@@ -140,23 +144,19 @@ bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut&
 
 bool render_copy_into(const CopyIntoStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put("COPY INTO ");
-  if (const auto* table = std::get_if<CopyIntoTarget::Table>(&stmt.target.v)) {
-    KORVEL_RENDER_TRY(render_table_and_columns(table->table, table->columns, ctx, out));
-  } else if (const auto* external = std::get_if<CopyIntoTarget::External>(&stmt.target.v)) {
-    KORVEL_RENDER_TRY(render_literal(external->location, ctx, out));
-  } else {
-    KORVEL_RENDER_TRY(render_ident(std::get<CopyIntoTarget::Stage>(stmt.target.v).reference, ctx, out));
-  }
+  KORVEL_RENDER_TRY(match(
+      stmt.target.v,
+      [&](const CopyIntoTarget::Table& table) {
+        return render_table_and_columns(table.table, table.columns, ctx, out);
+      },
+      [&](const CopyIntoTarget::External& external) { return render_literal(external.location, ctx, out); },
+      [&](const CopyIntoTarget::Stage& stage) { return render_ident(stage.reference, ctx, out); }));
   out.put(" FROM ");
-  if (const auto* table = std::get_if<CopyIntoSource::Table>(&stmt.source.v)) {
-    KORVEL_RENDER_TRY(render_qualified_name(table->table, ctx, out));
-  } else if (const auto* external = std::get_if<CopyIntoSource::External>(&stmt.source.v)) {
-    KORVEL_RENDER_TRY(render_literal(external->location, ctx, out));
-  } else if (const auto* stage = std::get_if<CopyIntoSource::Stage>(&stmt.source.v)) {
-    KORVEL_RENDER_TRY(render_ident(stage->reference, ctx, out));
-  } else {
-    KORVEL_RENDER_TRY(render_nested_statement(*std::get<CopyIntoSource::Query>(stmt.source.v).query, ctx, out));
-  }
+  KORVEL_RENDER_TRY(match(
+      stmt.source.v, [&](const CopyIntoSource::Table& table) { return render_qualified_name(table.table, ctx, out); },
+      [&](const CopyIntoSource::External& external) { return render_literal(external.location, ctx, out); },
+      [&](const CopyIntoSource::Stage& stage) { return render_ident(stage.reference, ctx, out); },
+      [&](const CopyIntoSource::Query& query) { return render_nested_statement(*query.query, ctx, out); }));
   if (stmt.options.empty()) return true;
   out.put(' ');
   return render_copy_into_options(stmt.options, ctx, out);

@@ -10,28 +10,29 @@ namespace {
 
 bool render_source_value(const ChangeReplicationSourceOptionValue& value, const RenderContext& ctx, RenderOut& out) {
   using V = ChangeReplicationSourceOptionValue;
-  if (const auto* s = std::get_if<V::String>(&value.v)) return render_literal(s->value, ctx, out);
-  if (const auto* n = std::get_if<V::Number>(&value.v)) return render_literal(n->value, ctx, out);
-  if (const auto* ns = std::get_if<V::NullableString>(&value.v))
-    return ns->value ? render_literal(*ns->value, ctx, out) : out.put("NULL");
-  if (const auto* u = std::get_if<V::User>(&value.v))
-    return u->account ? render_account_name(*u->account, ctx, out) : out.put("NULL");
-  if (const auto* ids = std::get_if<V::ServerIds>(&value.v)) {
-    out.put('(');
-    KORVEL_RENDER_TRY(render_literal_list(ids->ids, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* check = std::get_if<V::PrimaryKeyCheck>(&value.v)) {
-    static constexpr std::string_view WORDS[] = {"ON", "OFF", "STREAM", "GENERATE"};
-    return out.put(WORDS[static_cast<size_t>(check->check)]);
-  }
-  const auto& assign = std::get<V::AssignGtids>(value.v);
-  switch (assign.kind) {
-    case AssignGtidsValue::Off: return out.put("OFF");
-    case AssignGtidsValue::Local: return out.put("LOCAL");
-    case AssignGtidsValue::Uuid: return assign.uuid ? render_literal(*assign.uuid, ctx, out) : true;
-  }
-  return true;
+  return match(
+      value.v,
+      [&](const V::String& s) { return render_literal(s.value, ctx, out); },
+      [&](const V::Number& n) { return render_literal(n.value, ctx, out); },
+      [&](const V::NullableString& ns) { return ns.value ? render_literal(*ns.value, ctx, out) : out.put("NULL"); },
+      [&](const V::User& u) { return u.account ? render_account_name(*u.account, ctx, out) : out.put("NULL"); },
+      [&](const V::ServerIds& ids) {
+        out.put('(');
+        KORVEL_RENDER_TRY(render_literal_list(ids.ids, ctx, out));
+        return out.put(')');
+      },
+      [&](const V::PrimaryKeyCheck& check) {
+        static constexpr std::string_view WORDS[] = {"ON", "OFF", "STREAM", "GENERATE"};
+        return out.put(WORDS[static_cast<size_t>(check.check)]);
+      },
+      [&](const V::AssignGtids& assign) {
+        switch (assign.kind) {
+          case AssignGtidsValue::Off: return out.put("OFF");
+          case AssignGtidsValue::Local: return out.put("LOCAL");
+          case AssignGtidsValue::Uuid: return assign.uuid ? render_literal(*assign.uuid, ctx, out) : true;
+        }
+        return true;
+      });
 }
 
 bool render_filter_rule(const ReplicationFilterRule& rule, const RenderContext& ctx, RenderOut& out) {
@@ -42,39 +43,34 @@ bool render_filter_rule(const ReplicationFilterRule& rule, const RenderContext& 
       "REPLICATE_REWRITE_DB = ("};
   static_assert(std::size(OPENINGS) == EnumInfo<ReplicationFilterRule>::count);
   out.put(OPENINGS[rule.v.index()]);
-  bool ok = std::visit(
-      [&](const auto& r) -> bool {
-        using T = std::decay_t<decltype(r)>;
-        if constexpr (std::is_same_v<T, R::DoDb> || std::is_same_v<T, R::IgnoreDb>) {
-          return render_ident_list(r.databases, ctx, out);
-        } else if constexpr (std::is_same_v<T, R::DoTable> || std::is_same_v<T, R::IgnoreTable>) {
-          return render_qualified_name_list(r.tables, ctx, out);
-        } else if constexpr (std::is_same_v<T, R::WildDoTable> || std::is_same_v<T, R::WildIgnoreTable>) {
-          return render_literal_list(r.patterns, ctx, out);
-        } else {
-          for (uint32_t i = 0; i < r.pairs.size(); ++i) {
-            out.put(i == 0 ? "(" : ", (");
-            KORVEL_RENDER_TRY(render_ident(r.pairs[i].from, ctx, out));
-            out.put(", ");
-            KORVEL_RENDER_TRY(render_ident(r.pairs[i].to, ctx, out));
-            out.put(')');
-          }
-          return true;
+  KORVEL_RENDER_TRY(match(
+      rule.v, [&](const R::DoDb& r) { return render_ident_list(r.databases, ctx, out); },
+      [&](const R::IgnoreDb& r) { return render_ident_list(r.databases, ctx, out); },
+      [&](const R::DoTable& r) { return render_qualified_name_list(r.tables, ctx, out); },
+      [&](const R::IgnoreTable& r) { return render_qualified_name_list(r.tables, ctx, out); },
+      [&](const R::WildDoTable& r) { return render_literal_list(r.patterns, ctx, out); },
+      [&](const R::WildIgnoreTable& r) { return render_literal_list(r.patterns, ctx, out); },
+      [&](const R::RewriteDb& r) {
+        for (uint32_t i = 0; i < r.pairs.size(); ++i) {
+          out.put(i == 0 ? "(" : ", (");
+          KORVEL_RENDER_TRY(render_ident(r.pairs[i].from, ctx, out));
+          out.put(", ");
+          KORVEL_RENDER_TRY(render_ident(r.pairs[i].to, ctx, out));
+          out.put(')');
         }
-      },
-      rule.v);
-  KORVEL_RENDER_TRY(ok);
+        return true;
+      }));
   return out.put(')');
 }
 
 void render_threads(List<ReplicaThreadOption> threads, RenderOut& out) {
   for (uint32_t i = 0; i < threads.size(); ++i) {
     out.put(i == 0 ? " " : ", ");
-    if (const auto* io = std::get_if<ReplicaThreadOption::Io>(&threads[i].v)) {
-      out.put(io->keyword == ReplicaIoThreadSpelling::Io ? "IO_THREAD" : "RELAY_THREAD");
-    } else {
-      out.put("SQL_THREAD");
-    }
+    match(
+        threads[i].v, [&](const ReplicaThreadOption::Sql&) { out.put("SQL_THREAD"); },
+        [&](const ReplicaThreadOption::Io& io) {
+          out.put(io.keyword == ReplicaIoThreadSpelling::Io ? "IO_THREAD" : "RELAY_THREAD");
+        });
   }
 }
 
@@ -117,43 +113,50 @@ bool render_start_replica(const ReplicationStatement::StartReplica& s, const Ren
 
 bool render_replication(const ReplicationStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   using S = ReplicationStatement;
-  if (const auto* change = std::get_if<S::ChangeSource>(&stmt.v)) {
-    out.put("CHANGE REPLICATION SOURCE TO ");
-    for (uint32_t i = 0; i < change->options.size(); ++i) {
-      const ChangeReplicationSourceOption& option = change->options[i];
-      if (i != 0) out.put(", ");
-      out.put(kReplicationSourceOptions[static_cast<size_t>(option.name)].word);
-      out.put(" = ");
-      KORVEL_RENDER_TRY(render_source_value(option.value, ctx, out));
-    }
-    return render_for_channel(change->channel, ctx, out);
-  }
-  if (const auto* filter = std::get_if<S::ChangeFilter>(&stmt.v)) {
-    out.put("CHANGE REPLICATION FILTER ");
-    for (uint32_t i = 0; i < filter->rules.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_filter_rule(filter->rules[i], ctx, out));
-    }
-    return render_for_channel(filter->channel, ctx, out);
-  }
-  if (const auto* start = std::get_if<S::StartReplica>(&stmt.v)) return render_start_replica(*start, ctx, out);
-  if (const auto* stop = std::get_if<S::StopReplica>(&stmt.v)) {
-    out.put("STOP REPLICA");
-    render_threads(stop->threads, out);
-    return render_for_channel(stop->channel, ctx, out);
-  }
-  if (const auto* group = std::get_if<S::StartGroupReplication>(&stmt.v)) {
-    static constexpr std::string_view WORDS[] = {"USER = ", "PASSWORD = ", "DEFAULT_AUTH = "};
-    out.put("START GROUP_REPLICATION");
-    for (uint32_t i = 0; i < group->options.size(); ++i) {
-      const GroupReplicationOption& option = group->options[i];
-      out.put(i == 0 ? " " : ", ");
-      out.put(WORDS[option.v.index()]);
-      KORVEL_RENDER_TRY(std::visit([&](const auto& o) { return render_literal(o.value, ctx, out); }, option.v));
-    }
-    return true;
-  }
-  return out.put("STOP GROUP_REPLICATION");
+  return match(
+      stmt.v,
+      [&](const S::ChangeSource& change) {
+        out.put("CHANGE REPLICATION SOURCE TO ");
+        for (uint32_t i = 0; i < change.options.size(); ++i) {
+          const ChangeReplicationSourceOption& option = change.options[i];
+          if (i != 0) out.put(", ");
+          out.put(kReplicationSourceOptions[static_cast<size_t>(option.name)].word);
+          out.put(" = ");
+          KORVEL_RENDER_TRY(render_source_value(option.value, ctx, out));
+        }
+        return render_for_channel(change.channel, ctx, out);
+      },
+      [&](const S::ChangeFilter& filter) {
+        out.put("CHANGE REPLICATION FILTER ");
+        for (uint32_t i = 0; i < filter.rules.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_filter_rule(filter.rules[i], ctx, out));
+        }
+        return render_for_channel(filter.channel, ctx, out);
+      },
+      [&](const S::StartReplica& start) { return render_start_replica(start, ctx, out); },
+      [&](const S::StopReplica& stop) {
+        out.put("STOP REPLICA");
+        render_threads(stop.threads, out);
+        return render_for_channel(stop.channel, ctx, out);
+      },
+      [&](const S::StartGroupReplication& group) {
+        using G = GroupReplicationOption;
+        auto option = [&](std::string_view words, const Literal& value) {
+          out.put(words);
+          return render_literal(value, ctx, out);
+        };
+        out.put("START GROUP_REPLICATION");
+        for (uint32_t i = 0; i < group.options.size(); ++i) {
+          out.put(i == 0 ? " " : ", ");
+          KORVEL_RENDER_TRY(match(
+              group.options[i].v, [&](const G::User& o) { return option("USER = ", o.value); },
+              [&](const G::Password& o) { return option("PASSWORD = ", o.value); },
+              [&](const G::DefaultAuth& o) { return option("DEFAULT_AUTH = ", o.value); }));
+        }
+        return true;
+      },
+      [&](const S::StopGroupReplication&) { return out.put("STOP GROUP_REPLICATION"); });
 }
 
 bool render_payload(const Statement::Replication& s, const RenderContext& ctx, RenderOut& out) {
