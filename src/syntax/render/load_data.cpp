@@ -33,12 +33,12 @@ bool render_load_data_column_list(List<LoadDataFieldOrVar> columns, const Render
   out.put(" (");
   for (uint32_t i = 0; i < columns.size(); ++i) {
     if (i != 0) out.put(", ");
-    if (const auto* column = std::get_if<LoadDataFieldOrVar::Column>(&columns[i].v)) {
-      KORVEL_RENDER_TRY(render_ident(column->name, ctx, out));
-    } else {
-      out.put('@');
-      KORVEL_RENDER_TRY(render_ident(std::get<LoadDataFieldOrVar::Variable>(columns[i].v).name, ctx, out));
-    }
+    KORVEL_RENDER_TRY(match(
+        columns[i].v, [&](const LoadDataFieldOrVar::Column& column) { return render_ident(column.name, ctx, out); },
+        [&](const LoadDataFieldOrVar::Variable& variable) {
+          out.put('@');
+          return render_ident(variable.name, ctx, out);
+        }));
   }
   return out.put(')');
 }
@@ -49,24 +49,27 @@ bool render_clone_data_directory(const CloneDataDirectory& directory, const Rend
 }
 
 bool render_clone(const CloneStatement& s, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* local = std::get_if<CloneStatement::Local>(&s.v)) {
-    out.put("CLONE LOCAL ");
-    return render_clone_data_directory(local->data_directory, ctx, out);
-  }
-  const auto& instance = std::get<CloneStatement::Instance>(s.v);
-  out.put("CLONE INSTANCE FROM ");
-  KORVEL_RENDER_TRY(render_account_name(instance.source, ctx, out));
-  out.put(':');
-  KORVEL_RENDER_TRY(render_literal(instance.port, ctx, out));
-  out.put(" IDENTIFIED BY ");
-  KORVEL_RENDER_TRY(render_literal(instance.password, ctx, out));
-  if (instance.data_directory) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_clone_data_directory(*instance.data_directory, ctx, out));
-  }
-  if (instance.ssl == CloneSslMode::Require) out.put(" REQUIRE SSL");
-  if (instance.ssl == CloneSslMode::RequireNo) out.put(" REQUIRE NO SSL");
-  return true;
+  return match(
+      s.v,
+      [&](const CloneStatement::Local& local) {
+        out.put("CLONE LOCAL ");
+        return render_clone_data_directory(local.data_directory, ctx, out);
+      },
+      [&](const CloneStatement::Instance& instance) {
+        out.put("CLONE INSTANCE FROM ");
+        KORVEL_RENDER_TRY(render_account_name(instance.source, ctx, out));
+        out.put(':');
+        KORVEL_RENDER_TRY(render_literal(instance.port, ctx, out));
+        out.put(" IDENTIFIED BY ");
+        KORVEL_RENDER_TRY(render_literal(instance.password, ctx, out));
+        if (instance.data_directory) {
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_clone_data_directory(*instance.data_directory, ctx, out));
+        }
+        if (instance.ssl == CloneSslMode::Require) out.put(" REQUIRE SSL");
+        if (instance.ssl == CloneSslMode::RequireNo) out.put(" REQUIRE NO SSL");
+        return true;
+      });
 }
 
 }  // namespace

@@ -21,22 +21,29 @@ bool render_optional_from(const std::optional<ShowFrom>& from, const RenderConte
 
 bool render_optional_filter(const std::optional<ShowFilter>& filter, const RenderContext& ctx, RenderOut& out) {
   if (!filter) return true;
-  if (const auto* like = std::get_if<ShowFilter::Like>(&filter->v)) {
-    out.put(" LIKE ");
-    return render_literal(like->pattern, ctx, out);
-  }
-  out.put(" WHERE ");
-  return render_expr(std::get<ShowFilter::Where>(filter->v).predicate, ctx, out);
+  return match(
+      filter->v,
+      [&](const ShowFilter::Like& like) {
+        out.put(" LIKE ");
+        return render_literal(like.pattern, ctx, out);
+      },
+      [&](const ShowFilter::Where& where) {
+        out.put(" WHERE ");
+        return render_expr(where.predicate, ctx, out);
+      });
 }
 
 bool render_show_functions_filter(const ShowFunctionsFilter& filter, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* name = std::get_if<ShowFunctionsFilter::Name>(&filter.v)) {
-    if (name->like) out.put("LIKE ");
-    return render_qualified_name(name->name, ctx, out);
-  }
-  const auto& regex = std::get<ShowFunctionsFilter::Regex>(filter.v);
-  if (regex.like) out.put("LIKE ");
-  return render_literal(regex.pattern, ctx, out);
+  return match(
+      filter.v,
+      [&](const ShowFunctionsFilter::Name& name) {
+        if (name.like) out.put("LIKE ");
+        return render_qualified_name(name.name, ctx, out);
+      },
+      [&](const ShowFunctionsFilter::Regex& regex) {
+        if (regex.like) out.put("LIKE ");
+        return render_literal(regex.pattern, ctx, out);
+      });
 }
 
 bool render_show_limit(const std::optional<ShowLimit>& limit, const RenderContext& ctx, RenderOut& out) {
@@ -63,48 +70,45 @@ void render_show_scope(const std::optional<ShowScope>& scope, RenderOut& out) {
 }
 
 std::string_view create_kind_word(const ShowCreateKind& kind) {
-  switch (kind.v.index()) {
-    case 0: return "TABLE ";
-    case 1: return "VIEW ";
-    case 2: return std::get<ShowCreateKind::Database>(kind.v).schema ? "SCHEMA " : "DATABASE ";
-    case 3: return "EVENT ";
-    case 4: return "PROCEDURE ";
-    case 5: return "FUNCTION ";
-    default: return "TRIGGER ";
-  }
+  using K = ShowCreateKind;
+  return match(
+      kind.v, [](const K::Table&) -> std::string_view { return "TABLE "; },
+      [](const K::View&) -> std::string_view { return "VIEW "; },
+      [](const K::Database& d) -> std::string_view { return d.schema ? "SCHEMA " : "DATABASE "; },
+      [](const K::Event&) -> std::string_view { return "EVENT "; },
+      [](const K::Procedure&) -> std::string_view { return "PROCEDURE "; },
+      [](const K::Function&) -> std::string_view { return "FUNCTION "; },
+      [](const K::Trigger&) -> std::string_view { return "TRIGGER "; });
 }
 
 void render_listing_words(const ShowListing& kind, RenderOut& out) {
-  std::visit(
-      [&](const auto& k) {
-        using K = std::decay_t<decltype(k)>;
-        if constexpr (std::is_same_v<K, ShowListing::Databases>) out.put(k.schemas ? "SCHEMAS" : "DATABASES");
-        else if constexpr (std::is_same_v<K, ShowListing::CharacterSet>) out.put(k.charset ? "CHARSET" : "CHARACTER SET");
-        else if constexpr (std::is_same_v<K, ShowListing::Collation>) out.put("COLLATION");
-        else if constexpr (std::is_same_v<K, ShowListing::Status>) { render_show_scope(k.scope, out); out.put("STATUS"); }
-        else if constexpr (std::is_same_v<K, ShowListing::Variables>) { render_show_scope(k.scope, out); out.put("VARIABLES"); }
-        else if constexpr (std::is_same_v<K, ShowListing::Events>) out.put("EVENTS");
-        else if constexpr (std::is_same_v<K, ShowListing::TableStatus>) out.put("TABLE STATUS");
-        else if constexpr (std::is_same_v<K, ShowListing::OpenTables>) out.put("OPEN TABLES");
-        else out.put(k.full ? "FULL TRIGGERS" : "TRIGGERS");
+  using K = ShowListing;
+  match(
+      kind.v, [&](const K::Databases& k) { out.put(k.schemas ? "SCHEMAS" : "DATABASES"); },
+      [&](const K::CharacterSet& k) { out.put(k.charset ? "CHARSET" : "CHARACTER SET"); },
+      [&](const K::Collation&) { out.put("COLLATION"); },
+      [&](const K::Status& k) {
+        render_show_scope(k.scope, out);
+        out.put("STATUS");
       },
-      kind.v);
+      [&](const K::Variables& k) {
+        render_show_scope(k.scope, out);
+        out.put("VARIABLES");
+      },
+      [&](const K::Events&) { out.put("EVENTS"); }, [&](const K::TableStatus&) { out.put("TABLE STATUS"); },
+      [&](const K::OpenTables&) { out.put("OPEN TABLES"); },
+      [&](const K::Triggers& k) { out.put(k.full ? "FULL TRIGGERS" : "TRIGGERS"); });
 }
 
 void render_bare_words(const ShowBare& kind, RenderOut& out) {
-  std::visit(
-      [&](const auto& k) {
-        using K = std::decay_t<decltype(k)>;
-        if constexpr (std::is_same_v<K, ShowBare::Plugins>) out.put("PLUGINS");
-        else if constexpr (std::is_same_v<K, ShowBare::Engines>) out.put(k.storage ? "STORAGE ENGINES" : "ENGINES");
-        else if constexpr (std::is_same_v<K, ShowBare::Privileges>) out.put("PRIVILEGES");
-        else if constexpr (std::is_same_v<K, ShowBare::Profiles>) out.put("PROFILES");
-        else if constexpr (std::is_same_v<K, ShowBare::Processlist>) out.put(k.full ? "FULL PROCESSLIST" : "PROCESSLIST");
-        else if constexpr (std::is_same_v<K, ShowBare::BinaryLogs>) out.put("BINARY LOGS");
-        else if constexpr (std::is_same_v<K, ShowBare::Replicas>) out.put("REPLICAS");
-        else out.put("BINARY LOG STATUS");
-      },
-      kind.v);
+  using K = ShowBare;
+  match(
+      kind.v, [&](const K::Plugins&) { out.put("PLUGINS"); },
+      [&](const K::Engines& k) { out.put(k.storage ? "STORAGE ENGINES" : "ENGINES"); },
+      [&](const K::Privileges&) { out.put("PRIVILEGES"); }, [&](const K::Profiles&) { out.put("PROFILES"); },
+      [&](const K::Processlist& k) { out.put(k.full ? "FULL PROCESSLIST" : "PROCESSLIST"); },
+      [&](const K::BinaryLogs&) { out.put("BINARY LOGS"); }, [&](const K::Replicas&) { out.put("REPLICAS"); },
+      [&](const K::BinaryLogStatus&) { out.put("BINARY LOG STATUS"); });
 }
 
 constexpr std::string_view PROFILE_TYPE_WORDS[] = {"ALL", "BLOCK IO", "CONTEXT SWITCHES", "CPU", "IPC",

@@ -23,21 +23,24 @@ bool render_optional_value(const std::optional<Ident>& value, const RenderContex
 }
 
 bool render_explain_option(const ExplainOption& option, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* a = std::get_if<ExplainOption::Analyze>(&option.v)) {
-    out.put("ANALYZE");
-    return render_optional_value(a->value, ctx, out);
-  }
-  if (const auto* v = std::get_if<ExplainOption::Verbose>(&option.v)) {
-    out.put("VERBOSE");
-    return render_optional_value(v->value, ctx, out);
-  }
-  if (const auto* f = std::get_if<ExplainOption::Format>(&option.v)) {
-    static constexpr std::string_view FORMATS[] = {"FORMAT TEXT", "FORMAT XML", "FORMAT JSON", "FORMAT YAML"};
-    return out.put(FORMATS[static_cast<size_t>(f->format)]);
-  }
-  const auto& other = std::get<ExplainOption::Other>(option.v);
-  KORVEL_RENDER_TRY(render_ident(other.name, ctx, out));
-  return render_optional_value(other.value, ctx, out);
+  return match(
+      option.v,
+      [&](const ExplainOption::Analyze& a) {
+        out.put("ANALYZE");
+        return render_optional_value(a.value, ctx, out);
+      },
+      [&](const ExplainOption::Verbose& v) {
+        out.put("VERBOSE");
+        return render_optional_value(v.value, ctx, out);
+      },
+      [&](const ExplainOption::Format& f) {
+        static constexpr std::string_view FORMATS[] = {"FORMAT TEXT", "FORMAT XML", "FORMAT JSON", "FORMAT YAML"};
+        return out.put(FORMATS[static_cast<size_t>(f.format)]);
+      },
+      [&](const ExplainOption::Other& other) {
+        KORVEL_RENDER_TRY(render_ident(other.name, ctx, out));
+        return render_optional_value(other.value, ctx, out);
+      });
 }
 
 bool render_kill(const KillStatement& s, const RenderContext& ctx, RenderOut& out) {
@@ -77,52 +80,55 @@ bool render_do(const DoStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("DO");
   for (const DoArg& arg : s.args) {
     out.put(' ');
-    if (const auto* body = std::get_if<DoArg::Body>(&arg.v)) {
-      KORVEL_RENDER_TRY(render_literal(body->body, ctx, out));
-      continue;
-    }
-    out.put("LANGUAGE ");
-    const LanguageName& name = std::get<DoArg::Language>(arg.v).name;
-    if (const auto* word = std::get_if<LanguageName::Word>(&name.v)) {
-      KORVEL_RENDER_TRY(render_ident(word->word, ctx, out));
-    } else {
-      KORVEL_RENDER_TRY(render_literal(std::get<LanguageName::String>(name.v).value, ctx, out));
-    }
+    KORVEL_RENDER_TRY(match(
+        arg.v, [&](const DoArg::Body& body) { return render_literal(body.body, ctx, out); },
+        [&](const DoArg::Language& language) {
+          out.put("LANGUAGE ");
+          return match(
+              language.name.v, [&](const LanguageName::Word& word) { return render_ident(word.word, ctx, out); },
+              [&](const LanguageName::String& name) { return render_literal(name.value, ctx, out); });
+        }));
   }
   return true;
 }
 
 bool render_handler_selector(const HandlerReadSelector& selector, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* scan = std::get_if<HandlerReadSelector::Scan>(&selector.v))
-    return out.put(scan->direction == HandlerScanDirection::First ? "FIRST" : "NEXT");
-  if (const auto* index = std::get_if<HandlerReadSelector::Index>(&selector.v)) {
-    static constexpr std::string_view DIRECTIONS[] = {" FIRST", " NEXT", " PREV", " LAST"};
-    KORVEL_RENDER_TRY(render_ident(index->index, ctx, out));
-    return out.put(DIRECTIONS[static_cast<size_t>(index->direction)]);
-  }
-  const auto& key = std::get<HandlerReadSelector::Key>(selector.v);
-  static constexpr std::string_view COMPARISONS[] = {" = (", " >= (", " <= (", " > (", " < ("};
-  KORVEL_RENDER_TRY(render_ident(key.index, ctx, out));
-  out.put(COMPARISONS[static_cast<size_t>(key.comparison)]);
-  for (uint32_t i = 0; i < key.key.size(); ++i) {
-    if (i != 0) out.put(", ");
-    if (const auto* e = std::get_if<ValuesItem::Expr>(&key.key[i].v)) {
-      KORVEL_RENDER_TRY(render_expr(e->expr, ctx, out));
-    } else {
-      out.put("DEFAULT");
-    }
-  }
-  return out.put(')');
+  return match(
+      selector.v,
+      [&](const HandlerReadSelector::Scan& scan) {
+        return out.put(scan.direction == HandlerScanDirection::First ? "FIRST" : "NEXT");
+      },
+      [&](const HandlerReadSelector::Index& index) {
+        static constexpr std::string_view DIRECTIONS[] = {" FIRST", " NEXT", " PREV", " LAST"};
+        KORVEL_RENDER_TRY(render_ident(index.index, ctx, out));
+        return out.put(DIRECTIONS[static_cast<size_t>(index.direction)]);
+      },
+      [&](const HandlerReadSelector::Key& key) {
+        static constexpr std::string_view COMPARISONS[] = {" = (", " >= (", " <= (", " > (", " < ("};
+        KORVEL_RENDER_TRY(render_ident(key.index, ctx, out));
+        out.put(COMPARISONS[static_cast<size_t>(key.comparison)]);
+        for (uint32_t i = 0; i < key.key.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(match(
+              key.key[i].v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
+              [&](const ValuesItem::Default&) { return out.put("DEFAULT"); }));
+        }
+        return out.put(')');
+      });
 }
 
 bool render_purge(const PurgeStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("PURGE BINARY LOGS ");
-  if (const auto* to = std::get_if<PurgeTarget::To>(&s.target.v)) {
-    out.put("TO ");
-    return render_literal(to->log, ctx, out);
-  }
-  out.put("BEFORE ");
-  return render_expr(std::get<PurgeTarget::Before>(s.target.v).datetime, ctx, out);
+  return match(
+      s.target.v,
+      [&](const PurgeTarget::To& to) {
+        out.put("TO ");
+        return render_literal(to.log, ctx, out);
+      },
+      [&](const PurgeTarget::Before& before) {
+        out.put("BEFORE ");
+        return render_expr(before.datetime, ctx, out);
+      });
 }
 
 bool render_attach(const AttachStatement& s, const RenderContext& ctx, RenderOut& out) {
@@ -165,8 +171,10 @@ bool render_describe(const DescribeStatement& stmt, const RenderContext& ctx, Re
   KORVEL_RENDER_TRY(render_qualified_name(stmt.table, ctx, out));
   if (!stmt.column) return true;
   out.put(' ');
-  if (const auto* name = std::get_if<DescribeColumn::Name>(&stmt.column->v)) return render_ident(name->name, ctx, out);
-  return render_literal(std::get<DescribeColumn::Wild>(stmt.column->v).pattern, ctx, out);
+  return match(
+      stmt.column->v,
+      [&](const DescribeColumn::Name& name) { return render_ident(name.name, ctx, out); },
+      [&](const DescribeColumn::Wild& wild) { return render_literal(wild.pattern, ctx, out); });
 }
 
 bool render_prepare(const PrepareStatement& stmt, const RenderContext& ctx, RenderOut& out) {
@@ -194,23 +202,26 @@ bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, Rend
   out.put("HANDLER ");
   KORVEL_RENDER_TRY(render_qualified_name(stmt.table, ctx, out));
   out.put(' ');
-  if (const auto* open = std::get_if<HandlerOperation::Open>(&stmt.operation.v)) {
-    out.put("OPEN");
-    if (!open->alias) return true;
-    out.put(open->as_keyword ? " AS " : " ");
-    return render_ident(*open->alias, ctx, out);
-  }
-  if (std::holds_alternative<HandlerOperation::Close>(stmt.operation.v)) return out.put("CLOSE");
-  const auto& read = std::get<HandlerOperation::Read>(stmt.operation.v);
-  out.put("READ ");
-  KORVEL_RENDER_TRY(render_handler_selector(read.selector, ctx, out));
-  if (read.selection) {
-    out.put(" WHERE ");
-    KORVEL_RENDER_TRY(render_expr(*read.selection, ctx, out));
-  }
-  if (!read.limit) return true;
-  out.put(' ');
-  return render_limit(*read.limit, ctx, out);
+  return match(
+      stmt.operation.v,
+      [&](const HandlerOperation::Open& open) {
+        out.put("OPEN");
+        if (!open.alias) return true;
+        out.put(open.as_keyword ? " AS " : " ");
+        return render_ident(*open.alias, ctx, out);
+      },
+      [&](const HandlerOperation::Close&) { return out.put("CLOSE"); },
+      [&](const HandlerOperation::Read& read) {
+        out.put("READ ");
+        KORVEL_RENDER_TRY(render_handler_selector(read.selector, ctx, out));
+        if (read.selection) {
+          out.put(" WHERE ");
+          KORVEL_RENDER_TRY(render_expr(*read.selection, ctx, out));
+        }
+        if (!read.limit) return true;
+        out.put(' ');
+        return render_limit(*read.limit, ctx, out);
+      });
 }
 
 bool render_payload(const Statement::Explain& s, const RenderContext& ctx, RenderOut& out) {
