@@ -35,22 +35,35 @@ bool render_source_value(const ChangeReplicationSourceOptionValue& value, const 
       });
 }
 
+// The opening of a filter rule, then its list; the caller closes it.
+bool render_rule_names(std::string_view opening, List<Ident> databases, const RenderContext& ctx, RenderOut& out) {
+  out.put(opening);
+  return render_ident_list(databases, ctx, out);
+}
+
+bool render_rule_names(std::string_view opening, List<ObjectName> tables, const RenderContext& ctx, RenderOut& out) {
+  out.put(opening);
+  return render_qualified_name_list(tables, ctx, out);
+}
+
+bool render_rule_names(std::string_view opening, List<Literal> patterns, const RenderContext& ctx, RenderOut& out) {
+  out.put(opening);
+  return render_literal_list(patterns, ctx, out);
+}
+
 bool render_filter_rule(const ReplicationFilterRule& rule, const RenderContext& ctx, RenderOut& out) {
   using R = ReplicationFilterRule;
-  static constexpr std::string_view OPENINGS[] = {
-      "REPLICATE_DO_DB = (",        "REPLICATE_IGNORE_DB = (",        "REPLICATE_DO_TABLE = (",
-      "REPLICATE_IGNORE_TABLE = (", "REPLICATE_WILD_DO_TABLE = (",    "REPLICATE_WILD_IGNORE_TABLE = (",
-      "REPLICATE_REWRITE_DB = ("};
-  static_assert(std::size(OPENINGS) == EnumInfo<ReplicationFilterRule>::count);
-  out.put(OPENINGS[rule.v.index()]);
   KORVEL_RENDER_TRY(match(
-      rule.v, [&](const R::DoDb& r) { return render_ident_list(r.databases, ctx, out); },
-      [&](const R::IgnoreDb& r) { return render_ident_list(r.databases, ctx, out); },
-      [&](const R::DoTable& r) { return render_qualified_name_list(r.tables, ctx, out); },
-      [&](const R::IgnoreTable& r) { return render_qualified_name_list(r.tables, ctx, out); },
-      [&](const R::WildDoTable& r) { return render_literal_list(r.patterns, ctx, out); },
-      [&](const R::WildIgnoreTable& r) { return render_literal_list(r.patterns, ctx, out); },
+      rule.v, [&](const R::DoDb& r) { return render_rule_names("REPLICATE_DO_DB = (", r.databases, ctx, out); },
+      [&](const R::IgnoreDb& r) { return render_rule_names("REPLICATE_IGNORE_DB = (", r.databases, ctx, out); },
+      [&](const R::DoTable& r) { return render_rule_names("REPLICATE_DO_TABLE = (", r.tables, ctx, out); },
+      [&](const R::IgnoreTable& r) { return render_rule_names("REPLICATE_IGNORE_TABLE = (", r.tables, ctx, out); },
+      [&](const R::WildDoTable& r) { return render_rule_names("REPLICATE_WILD_DO_TABLE = (", r.patterns, ctx, out); },
+      [&](const R::WildIgnoreTable& r) {
+        return render_rule_names("REPLICATE_WILD_IGNORE_TABLE = (", r.patterns, ctx, out);
+      },
       [&](const R::RewriteDb& r) {
+        out.put("REPLICATE_REWRITE_DB = (");
         for (uint32_t i = 0; i < r.pairs.size(); ++i) {
           out.put(i == 0 ? "(" : ", (");
           KORVEL_RENDER_TRY(render_ident(r.pairs[i].from, ctx, out));
@@ -74,25 +87,29 @@ void render_threads(List<ReplicaThreadOption> threads, RenderOut& out) {
   }
 }
 
+// The words before a value, then the value.
+bool render_words_literal(std::string_view words, const Literal& value, const RenderContext& ctx, RenderOut& out) {
+  out.put(words);
+  return render_literal(value, ctx, out);
+}
+
 bool render_until_condition(const ReplicaUntilCondition& condition, const RenderContext& ctx, RenderOut& out) {
-  static constexpr std::string_view WORDS[] = {"SOURCE_LOG_FILE = ",  "SOURCE_LOG_POS = ", "RELAY_LOG_FILE = ",
-                                               "RELAY_LOG_POS = ",    "SQL_BEFORE_GTIDS = ", "SQL_AFTER_GTIDS = ",
-                                               "SQL_AFTER_MTS_GAPS"};
-  static_assert(std::size(WORDS) == EnumInfo<ReplicaUntilCondition>::count);
-  out.put(WORDS[condition.v.index()]);
-  return std::visit(
-      [&](const auto& c) -> bool {
-        if constexpr (requires { c.value; }) return render_literal(c.value, ctx, out);
-        return true;
-      },
-      condition.v);
+  using C = ReplicaUntilCondition;
+  return match(
+      condition.v,
+      [&](const C::SourceLogFile& c) { return render_words_literal("SOURCE_LOG_FILE = ", c.value, ctx, out); },
+      [&](const C::SourceLogPos& c) { return render_words_literal("SOURCE_LOG_POS = ", c.value, ctx, out); },
+      [&](const C::RelayLogFile& c) { return render_words_literal("RELAY_LOG_FILE = ", c.value, ctx, out); },
+      [&](const C::RelayLogPos& c) { return render_words_literal("RELAY_LOG_POS = ", c.value, ctx, out); },
+      [&](const C::SqlBeforeGtids& c) { return render_words_literal("SQL_BEFORE_GTIDS = ", c.value, ctx, out); },
+      [&](const C::SqlAfterGtids& c) { return render_words_literal("SQL_AFTER_GTIDS = ", c.value, ctx, out); },
+      [&](const C::SqlAfterMtsGaps&) { return out.put("SQL_AFTER_MTS_GAPS"); });
 }
 
 bool render_literal_option(std::string_view words, const std::optional<Literal>& value, const RenderContext& ctx,
                            RenderOut& out) {
   if (!value) return true;
-  out.put(words);
-  return render_literal(*value, ctx, out);
+  return render_words_literal(words, *value, ctx, out);
 }
 
 bool render_start_replica(const ReplicationStatement::StartReplica& s, const RenderContext& ctx, RenderOut& out) {
@@ -142,17 +159,14 @@ bool render_replication(const ReplicationStatement& stmt, const RenderContext& c
       },
       [&](const S::StartGroupReplication& group) {
         using G = GroupReplicationOption;
-        auto option = [&](std::string_view words, const Literal& value) {
-          out.put(words);
-          return render_literal(value, ctx, out);
-        };
         out.put("START GROUP_REPLICATION");
         for (uint32_t i = 0; i < group.options.size(); ++i) {
           out.put(i == 0 ? " " : ", ");
           KORVEL_RENDER_TRY(match(
-              group.options[i].v, [&](const G::User& o) { return option("USER = ", o.value); },
-              [&](const G::Password& o) { return option("PASSWORD = ", o.value); },
-              [&](const G::DefaultAuth& o) { return option("DEFAULT_AUTH = ", o.value); }));
+              group.options[i].v,
+              [&](const G::User& o) { return render_words_literal("USER = ", o.value, ctx, out); },
+              [&](const G::Password& o) { return render_words_literal("PASSWORD = ", o.value, ctx, out); },
+              [&](const G::DefaultAuth& o) { return render_words_literal("DEFAULT_AUTH = ", o.value, ctx, out); }));
         }
         return true;
       },
