@@ -47,23 +47,24 @@ bool render_index_tablespace(const std::optional<Ident>& tablespace, const Rende
   return render_ident(*tablespace, ctx, out);
 }
 
+// A computed default is written in parentheses: mysql reads an operator or a
+// function call after DEFAULT only that way, a default ends before a keyword
+// predicate (`DEFAULT 0 NOT NULL` is two constraints), and every dialect reads
+// the parenthesized form as the same default.
+bool is_computed_default(const Expr& e) {
+  return holds_any_of<Expr::BinaryOp, Expr::Function, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized, Expr::Between,
+                      Expr::Like, Expr::InList, Expr::InSubquery, Expr::InExpr, Expr::QuantifiedComparison,
+                      Expr::QuantifiedList, Expr::QuantifiedLike, Expr::IsJson, Expr::IsDocument>(e.v);
+}
+
 bool render_column_option(const ColumnOption& option, const RenderContext& ctx, RenderOut& out) {
   using O = ColumnOption;
   return match(
       option.v, [&](const O::Null&) { return out.put("NULL"); },
       [&](const O::NotNull&) { return out.put("NOT NULL"); },
       [&](const O::Default& d) {
-        // A computed default is written in parentheses: mysql reads an
-        // operator or a function call after DEFAULT only that way, a default
-        // ends before a keyword predicate (`DEFAULT 0 NOT NULL` is two
-        // constraints), and every dialect reads the parenthesized form as the
-        // same default.
         const Expr& e = *d.expr;
-        const bool wrap = holds_any_of<Expr::BinaryOp, Expr::Function, Expr::IsNull, Expr::IsTruth,
-                                       Expr::IsNormalized, Expr::Between, Expr::Like, Expr::InList,
-                                       Expr::InSubquery, Expr::InExpr, Expr::QuantifiedComparison,
-                                       Expr::QuantifiedList, Expr::QuantifiedLike, Expr::IsJson, Expr::IsDocument>(
-            e.v);
+        const bool wrap = is_computed_default(e);
         out.put(wrap ? "DEFAULT (" : "DEFAULT ");
         KORVEL_RENDER_TRY(render_expr(e, ctx, out));
         return wrap ? out.put(')') : true;
@@ -113,7 +114,7 @@ bool render_column_option(const ColumnOption& option, const RenderContext& ctx, 
       },
       [&](const O::References& references) { return render_foreign_key_ref(*references.reference, ctx, out); },
       [&](const O::Bare&) { return true; },  // the name alone
-      [&](const O::Other&) { return true; });
+      [&](const O::Other&) { return true; });  // never built
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ bool render_constraint_kind(const TableConstraint& kind, const RenderContext& ct
         return render_foreign_key_ref(*fk.references, ctx, out);
       },
       [&](const C::Bare&) { return true; },  // the name alone
-      [&](const C::Other&) { return true; });
+      [&](const C::Other&) { return true; });  // never built
 }
 
 bool render_like_element(const TableElement::Like& like, const RenderContext& ctx, RenderOut& out) {
@@ -339,6 +339,20 @@ bool render_with_data(const std::optional<bool>& with_data, RenderOut& out) {
   return out.put(*with_data ? " WITH DATA" : " WITH NO DATA");
 }
 
+// CREATE TABLE ... AS query / AS EXECUTE up to AS: the column names, the
+// access method and the options; the caller writes the source.
+template <class Source>
+bool render_create_table_as_head(const CreateTable& s, const Source& as, const RenderContext& ctx, RenderOut& out) {
+  if (!as.columns.empty()) {
+    out.put(" (");
+    KORVEL_RENDER_TRY(render_ident_list(as.columns, ctx, out));
+    out.put(')');
+  }
+  KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
+  KORVEL_RENDER_TRY(render_table_options(s.options, ctx, out));
+  return out.put(" AS ");
+}
+
 }  // namespace
 
 bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out) {
@@ -387,25 +401,6 @@ bool render_table_constraint(const TableConstraintDef& def, const RenderContext&
   return render_constraint_characteristics(def.characteristics, out);
 }
 
-namespace {
-
-// CREATE TABLE ... AS query / AS EXECUTE: the column names, then the options,
-// then the source.
-template <class Source>
-bool render_create_table_as_head(const CreateTable& s, const Source& as, const RenderContext& ctx, RenderOut& out) {
-  if (!as.columns.empty()) {
-    out.put(" (");
-    KORVEL_RENDER_TRY(render_ident_list(as.columns, ctx, out));
-    out.put(')');
-  }
-  KORVEL_RENDER_TRY(render_access_method(s.access_method, ctx, out));
-  KORVEL_RENDER_TRY(render_table_options(s.options, ctx, out));
-  out.put(" AS ");
-  return true;
-}
-
-}  // namespace
-
 bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderOut& out) {
   out.put("CREATE");
   if (s.or_replace) out.put(" OR REPLACE");
@@ -428,7 +423,9 @@ bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderO
         KORVEL_RENDER_TRY(render_execute(as_execute.execute, ctx, out));
         return render_with_data(as_execute.with_data, out);
       },
-      [&](const auto& body) {  // Definition, PartitionOf, OfType, LikeSource
+      // Definition, PartitionOf, OfType and LikeSource: an overload of
+      // render_create_table_body each.
+      [&](const auto& body) {
         KORVEL_RENDER_TRY(render_create_table_body(body, ctx, out));
         if (!s.inherits.empty()) {
           out.put(" INHERITS (");

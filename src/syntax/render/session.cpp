@@ -50,7 +50,7 @@ bool render_system_variable_name(const SetVariableAssignment::SystemVariable& a,
                                  RenderOut& out) {
   using S = VariableScopeSyntax;
   match(
-      a.scope.v, [&](const S::Implicit&) {},
+      a.scope.v, [&](const S::Implicit&) {},  // the bare name
       [&](const S::Keyword& k) {
         out.put(variable_scope_upper(k.value));
         out.put(' ');
