@@ -836,20 +836,28 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
   const DialectFeatures& f = ctx.features();
   // Down the operands written last and bare, in a loop: a binary operation's
   // right operand, a prefix form's operand.
+  // A link either hands on the operand to look at next or gives the answer.
   const Expr* e = &operand;
-  for (;;) {
-    if (const auto* b = std::get_if<Expr::BinaryOp>(&e->v)) {
-      if (child_needs_parens(f, operator_power(f, b->op), *b->right, false)) return false;
-      e = b->right.get();
-    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e->v)) {
-      if (prefix_operand_needs_parens(f, prefix_power(f, u->op), u->op, *u->expr)) return false;
-      e = u->expr.get();
-    } else if (const auto* c = std::get_if<Expr::Cast>(&e->v)) {
-      return c->syntax == CastSyntax::DoubleColon && type_takes_word(*c->data_type, next, ctx);
-    } else {
-      return false;
-    }
+  while (e != nullptr) {
+    const Expr* down = nullptr;
+    bool takes = false;
+    match(
+        e->v,
+        [&](const Expr::BinaryOp& b) {
+          if (!child_needs_parens(f, operator_power(f, b.op), *b.right, false)) down = b.right.get();
+        },
+        [&](const Expr::UnaryOp& u) {
+          if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
+        },
+        [&](const Expr::Cast& c) {
+          takes = c.syntax == CastSyntax::DoubleColon && type_takes_word(*c.data_type, next, ctx);
+        },
+        // only a `::` cast ends in a type name, which could take the word in
+        [&](const auto&) {});
+    if (down == nullptr) return takes;
+    e = down;
   }
+  return false;
 }
 
 namespace {
