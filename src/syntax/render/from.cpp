@@ -187,11 +187,11 @@ bool render_json_table_columns(List<JsonTableColumn> columns, const RenderContex
 // XMLTABLE writes its row expression and document bare only when they are
 // atoms; anything else is parenthesized in every mode.
 bool render_xml_operand(const Expr& e, const RenderContext& ctx, RenderOut& out) {
-  bool bare = std::holds_alternative<Expr::Column>(e.v) || std::holds_alternative<Expr::Literal>(e.v) ||
-              std::holds_alternative<Expr::Function>(e.v) || std::holds_alternative<Expr::Parameter>(e.v) ||
-              std::holds_alternative<Expr::PositionalColumn>(e.v) ||
-              std::holds_alternative<Expr::SessionVariable>(e.v) ||
-              std::holds_alternative<Expr::SpecialFunction>(e.v);
+  const bool bare = match(
+      e.v, [](const Expr::Column&) { return true; }, [](const Expr::Literal&) { return true; },
+      [](const Expr::Function&) { return true; }, [](const Expr::Parameter&) { return true; },
+      [](const Expr::PositionalColumn&) { return true; }, [](const Expr::SessionVariable&) { return true; },
+      [](const Expr::SpecialFunction&) { return true; }, [](const auto&) { return false; });
   if (!bare) out.put('(');
   KORVEL_RENDER_TRY(render_expr(e, ctx, out));
   if (!bare) out.put(')');

@@ -635,8 +635,10 @@ namespace {
 // name; any other expression only inside parentheses (a subquery brings its
 // own).
 bool render_fetch_value(const Expr& value, const RenderContext& ctx, RenderOut& out) {
-  bool bare = std::holds_alternative<Expr::Literal>(value.v) || std::holds_alternative<Expr::Parameter>(value.v) ||
-              std::holds_alternative<Expr::Column>(value.v) || std::holds_alternative<Expr::Subquery>(value.v);
+  const bool bare = match(
+      value.v, [](const Expr::Literal&) { return true; }, [](const Expr::Parameter&) { return true; },
+      [](const Expr::Column&) { return true; }, [](const Expr::Subquery&) { return true; },
+      [](const auto&) { return false; });
   if (!bare) out.put('(');
   KORVEL_RENDER_TRY(render_expr(value, ctx, out));
   return bare ? true : out.put(')');
