@@ -106,12 +106,17 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
         factor.v,
         [&](const TableFactor::Table& t) {
           Span span = t.meta.span;
-          if (std::holds_alternative<InheritanceSpelling::Descendants>(t.inheritance.v) &&
-              !f_.supports_only_and_descendant_marker) {
-            refuse(span, "target does not support the descendant-table `*` marker");
-          } else if (std::holds_alternative<InheritanceSpelling::Only>(t.inheritance.v) &&
-                     !f_.supports_only_and_descendant_marker) {
-            refuse(span, "target does not support ONLY inheritance suppression");
+          // the refusal for the inheritance marker the name carries, if any
+          const std::string_view marker = match(
+              t.inheritance.v, [](const InheritanceSpelling::Plain&) { return std::string_view(); },
+              [](const InheritanceSpelling::Descendants&) {
+                return std::string_view("target does not support the descendant-table `*` marker");
+              },
+              [](const InheritanceSpelling::Only&) {
+                return std::string_view("target does not support ONLY inheritance suppression");
+              });
+          if (!marker.empty() && !f_.supports_only_and_descendant_marker) {
+            refuse(span, marker);
           } else if (t.sample && !f_.supports_tablesample) {
             refuse(span, "target does not support TABLESAMPLE");
           }
