@@ -49,14 +49,18 @@ bool render_else_and_end(const OptList<Statement>& else_body, std::string_view e
   return out.put(end);
 }
 
+// A handler's condition and a named condition spell SQLSTATE alike.
+template <class SqlState>
+bool render_sqlstate(const SqlState& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.value_keyword ? "SQLSTATE VALUE " : "SQLSTATE ");
+  return render_literal(s.sqlstate, ctx, out);
+}
+
 bool render_handler_condition(const HandlerCondition& c, const RenderContext& ctx, RenderOut& out) {
   using H = HandlerCondition;
   return match(
       c.v,
-      [&](const H::SqlState& s) {
-        out.put(s.value_keyword ? "SQLSTATE VALUE " : "SQLSTATE ");
-        return render_literal(s.sqlstate, ctx, out);
-      },
+      [&](const H::SqlState& s) { return render_sqlstate(s, ctx, out); },
       [&](const H::ErrorCode& e) { return render_literal(e.code, ctx, out); },
       [&](const H::ConditionName& n) { return render_ident(n.name, ctx, out); },
       [&](const H::SqlWarning&) { return out.put("SQLWARNING"); },
@@ -119,10 +123,7 @@ constexpr std::string_view ITEM_NAMES[] = {
 bool render_condition_value(const ConditionValue& v, const RenderContext& ctx, RenderOut& out) {
   return match(
       v.v,
-      [&](const ConditionValue::SqlState& s) {
-        out.put(s.value_keyword ? "SQLSTATE VALUE " : "SQLSTATE ");
-        return render_literal(s.sqlstate, ctx, out);
-      },
+      [&](const ConditionValue::SqlState& s) { return render_sqlstate(s, ctx, out); },
       [&](const ConditionValue::ErrorCode& e) { return render_literal(e.code, ctx, out); },
       [&](const ConditionValue::ConditionName& n) { return render_ident(n.name, ctx, out); });
 }
