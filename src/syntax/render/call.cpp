@@ -218,10 +218,13 @@ bool render_function_call(const FunctionCall& call, const RenderContext& ctx, Re
 }
 
 bool render_over(const WindowSpec& over, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* named = std::get_if<WindowSpec::Named>(&over.v)) return render_ident(named->name, ctx, out);
-  out.put('(');
-  KORVEL_RENDER_TRY(render_window_definition(*std::get<WindowSpec::Inline>(over.v).definition, ctx, out));
-  return out.put(')');
+  return match(
+      over.v, [&](const WindowSpec::Named& named) { return render_ident(named.name, ctx, out); },
+      [&](const WindowSpec::Inline& inline_) {
+        out.put('(');
+        KORVEL_RENDER_TRY(render_window_definition(*inline_.definition, ctx, out));
+        return out.put(')');
+      });
 }
 
 bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out) {
@@ -287,73 +290,76 @@ bool render_keyword_form(std::string_view opening, std::initializer_list<Keyword
 }  // namespace
 
 bool render_string_func(const StringFunc& func, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* f = std::get_if<StringFunc::Substring>(&func.v)) {
-    return render_keyword_form("SUBSTRING(", {{"", f->expr.get()}, {" FROM ", f->start.get()}, {" FOR ", f->count.get()}},
-                               ctx, out);
-  }
-  if (const auto* f = std::get_if<StringFunc::SubstringSimilar>(&func.v)) {
-    return render_keyword_form(
-        "SUBSTRING(", {{"", f->expr.get()}, {" SIMILAR ", f->pattern.get()}, {" ESCAPE ", f->escape.get()}}, ctx, out);
-  }
-  if (const auto* f = std::get_if<StringFunc::Position>(&func.v)) {
-    return render_keyword_form("POSITION(", {{"", f->substr.get()}, {" IN ", f->string.get()}}, ctx, out);
-  }
-  if (const auto* f = std::get_if<StringFunc::Overlay>(&func.v)) {
-    return render_keyword_form("OVERLAY(",
-                               {{"", f->target.get()},
-                                {" PLACING ", f->replacement.get()},
-                                {" FROM ", f->start.get()},
-                                {" FOR ", f->count.get()}},
-                               ctx, out);
-  }
-  if (const auto* f = std::get_if<StringFunc::Trim>(&func.v)) {
-    out.put("TRIM(");
-    if (f->side) {
-      out.put(trim_side_text(*f->side));
-      out.put(' ');
-    }
-    if (f->trim_chars) {
-      KORVEL_RENDER_TRY(render_keyword_operand(*f->trim_chars, " FROM", ctx, out));
-      out.put(' ');
-    }
-    if (f->from) out.put("FROM ");
-    KORVEL_RENDER_TRY(render_expr_list(f->sources, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<StringFunc::CollationFor>(&func.v)) {
-    return render_keyword_form("COLLATION FOR (", {{"", f->expr.get()}}, ctx, out);
-  }
-  if (const auto* f = std::get_if<StringFunc::ConvertUsing>(&func.v)) {
-    out.put("CONVERT(");
-    KORVEL_RENDER_TRY(render_keyword_operand(*f->expr, " USING", ctx, out));
-    out.put(" USING ");
-    KORVEL_RENDER_TRY(render_ident(f->charset, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<StringFunc::MatchAgainst>(&func.v)) {
-    out.put("MATCH(");
-    KORVEL_RENDER_TRY(render_expr_list(f->columns, ctx, out));
-    out.put(") AGAINST(");
-    KORVEL_RENDER_TRY(render_expr(*f->against, ctx, out));
-    if (f->modifier) {
-      out.put(' ');
-      out.put(match_modifier_text(*f->modifier));
-    }
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<StringFunc::CeilTo>(&func.v)) {
-    out.put(f->spelling == CeilSpelling::Ceiling ? "CEILING(" : "CEIL(");
-    KORVEL_RENDER_TRY(render_keyword_operand(*f->expr, " TO", ctx, out));
-    out.put(" TO ");
-    KORVEL_RENDER_TRY(render_ident(f->field, ctx, out));
-    return out.put(')');
-  }
-  const auto& f = std::get<StringFunc::FloorTo>(func.v);
-  out.put("FLOOR(");
-  KORVEL_RENDER_TRY(render_keyword_operand(*f.expr, " TO", ctx, out));
-  out.put(" TO ");
-  KORVEL_RENDER_TRY(render_ident(f.field, ctx, out));
-  return out.put(')');
+  return match(
+      func.v,
+      [&](const StringFunc::Substring& f) {
+        return render_keyword_form(
+            "SUBSTRING(", {{"", f.expr.get()}, {" FROM ", f.start.get()}, {" FOR ", f.count.get()}}, ctx, out);
+      },
+      [&](const StringFunc::SubstringSimilar& f) {
+        return render_keyword_form(
+            "SUBSTRING(", {{"", f.expr.get()}, {" SIMILAR ", f.pattern.get()}, {" ESCAPE ", f.escape.get()}}, ctx, out);
+      },
+      [&](const StringFunc::Position& f) {
+        return render_keyword_form("POSITION(", {{"", f.substr.get()}, {" IN ", f.string.get()}}, ctx, out);
+      },
+      [&](const StringFunc::Overlay& f) {
+        return render_keyword_form("OVERLAY(",
+                                   {{"", f.target.get()},
+                                    {" PLACING ", f.replacement.get()},
+                                    {" FROM ", f.start.get()},
+                                    {" FOR ", f.count.get()}},
+                                   ctx, out);
+      },
+      [&](const StringFunc::Trim& f) {
+        out.put("TRIM(");
+        if (f.side) {
+          out.put(trim_side_text(*f.side));
+          out.put(' ');
+        }
+        if (f.trim_chars) {
+          KORVEL_RENDER_TRY(render_keyword_operand(*f.trim_chars, " FROM", ctx, out));
+          out.put(' ');
+        }
+        if (f.from) out.put("FROM ");
+        KORVEL_RENDER_TRY(render_expr_list(f.sources, ctx, out));
+        return out.put(')');
+      },
+      [&](const StringFunc::CollationFor& f) {
+        return render_keyword_form("COLLATION FOR (", {{"", f.expr.get()}}, ctx, out);
+      },
+      [&](const StringFunc::ConvertUsing& f) {
+        out.put("CONVERT(");
+        KORVEL_RENDER_TRY(render_keyword_operand(*f.expr, " USING", ctx, out));
+        out.put(" USING ");
+        KORVEL_RENDER_TRY(render_ident(f.charset, ctx, out));
+        return out.put(')');
+      },
+      [&](const StringFunc::MatchAgainst& f) {
+        out.put("MATCH(");
+        KORVEL_RENDER_TRY(render_expr_list(f.columns, ctx, out));
+        out.put(") AGAINST(");
+        KORVEL_RENDER_TRY(render_expr(*f.against, ctx, out));
+        if (f.modifier) {
+          out.put(' ');
+          out.put(match_modifier_text(*f.modifier));
+        }
+        return out.put(')');
+      },
+      [&](const StringFunc::CeilTo& f) {
+        out.put(f.spelling == CeilSpelling::Ceiling ? "CEILING(" : "CEIL(");
+        KORVEL_RENDER_TRY(render_keyword_operand(*f.expr, " TO", ctx, out));
+        out.put(" TO ");
+        KORVEL_RENDER_TRY(render_ident(f.field, ctx, out));
+        return out.put(')');
+      },
+      [&](const StringFunc::FloorTo& f) {
+        out.put("FLOOR(");
+        KORVEL_RENDER_TRY(render_keyword_operand(*f.expr, " TO", ctx, out));
+        out.put(" TO ");
+        KORVEL_RENDER_TRY(render_ident(f.field, ctx, out));
+        return out.put(')');
+      });
 }
 
 // ---- SQL/JSON ------------------------------------------------------------------
@@ -435,21 +441,25 @@ bool render_json_object(const JsonObjectExpr& e, const RenderContext& ctx, Rende
 bool render_json_array(const JsonArrayExpr& e, const RenderContext& ctx, RenderOut& out) {
   out.put("JSON_ARRAY(");
   bool wrote = true;
-  if (const auto* values = std::get_if<JsonArrayBody::Values>(&e.body.v)) {
-    for (uint32_t i = 0; i < values->items.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_json_value_item(values->items[i], ctx, out));
-    }
-    render_json_null_clause(values->null_clause, out);
-    wrote = !values->items.empty() || values->null_clause.has_value();
-  } else {
-    const auto& query = std::get<JsonArrayBody::Query>(e.body.v);
-    KORVEL_RENDER_TRY(render_query(*query.query, ctx, out));
-    if (query.format) {
-      out.put(' ');
-      render_json_format(*query.format, out);
-    }
-  }
+  KORVEL_RENDER_TRY(match(
+      e.body.v,
+      [&](const JsonArrayBody::Values& values) {
+        for (uint32_t i = 0; i < values.items.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_json_value_item(values.items[i], ctx, out));
+        }
+        render_json_null_clause(values.null_clause, out);
+        wrote = !values.items.empty() || values.null_clause.has_value();
+        return true;
+      },
+      [&](const JsonArrayBody::Query& query) {
+        KORVEL_RENDER_TRY(render_query(*query.query, ctx, out));
+        if (query.format) {
+          out.put(' ');
+          render_json_format(*query.format, out);
+        }
+        return true;
+      }));
   if (e.returning) {
     if (wrote) out.put(' ');
     KORVEL_RENDER_TRY(render_json_returning(*e.returning, ctx, out));
@@ -458,21 +468,25 @@ bool render_json_array(const JsonArrayExpr& e, const RenderContext& ctx, RenderO
 }
 
 bool render_json_aggregate(const JsonAggregateExpr& e, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* array = std::get_if<JsonAggregateBody::Array>(&e.body.v)) {
-    out.put("JSON_ARRAYAGG(");
-    KORVEL_RENDER_TRY(render_json_value_item(array->value, ctx, out));
-    if (!array->order_by.empty()) {
-      out.put(" ORDER BY ");
-      KORVEL_RENDER_TRY(render_order_by_items(array->order_by, ctx, out));
-    }
-    render_json_null_clause(e.null_clause, out);
-  } else {
-    const auto& object = std::get<JsonAggregateBody::Object>(e.body.v);
-    out.put("JSON_OBJECTAGG(");
-    KORVEL_RENDER_TRY(render_json_key_value(object.entry, ctx, out));
-    render_json_null_clause(e.null_clause, out);
-    render_unique_keys(object.unique_keys, out);
-  }
+  KORVEL_RENDER_TRY(match(
+      e.body.v,
+      [&](const JsonAggregateBody::Array& array) {
+        out.put("JSON_ARRAYAGG(");
+        KORVEL_RENDER_TRY(render_json_value_item(array.value, ctx, out));
+        if (!array.order_by.empty()) {
+          out.put(" ORDER BY ");
+          KORVEL_RENDER_TRY(render_order_by_items(array.order_by, ctx, out));
+        }
+        render_json_null_clause(e.null_clause, out);
+        return true;
+      },
+      [&](const JsonAggregateBody::Object& object) {
+        out.put("JSON_OBJECTAGG(");
+        KORVEL_RENDER_TRY(render_json_key_value(object.entry, ctx, out));
+        render_json_null_clause(e.null_clause, out);
+        render_unique_keys(object.unique_keys, out);
+        return true;
+      }));
   if (e.returning) {
     out.put(' ');
     KORVEL_RENDER_TRY(render_json_returning(*e.returning, ctx, out));
@@ -522,85 +536,88 @@ bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& ou
 // ---- SQL/XML -------------------------------------------------------------------
 
 bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* f = std::get_if<XmlFunc::Element>(&func.v)) {
-    out.put("xmlelement(NAME ");
-    KORVEL_RENDER_TRY(render_ident(f->name, ctx, out));
-    if (!f->attributes.empty()) {
-      out.put(", xmlattributes(");
-      KORVEL_RENDER_TRY(render_xml_attribute_list(f->attributes, ctx, out));
-      out.put(')');
-    }
-    if (!f->content.empty()) {
-      out.put(", ");
-      KORVEL_RENDER_TRY(render_expr_list(f->content, ctx, out));
-    }
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<XmlFunc::Forest>(&func.v)) {
-    out.put("xmlforest(");
-    KORVEL_RENDER_TRY(render_xml_attribute_list(f->elements, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<XmlFunc::Concat>(&func.v)) {
-    out.put("xmlconcat(");
-    KORVEL_RENDER_TRY(render_expr_list(f->args, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<XmlFunc::Parse>(&func.v)) {
-    out.put("xmlparse(");
-    render_xml_option(f->option, out);
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_expr(*f->arg, ctx, out));
-    if (f->whitespace == XmlWhitespace::Preserve) out.put(" PRESERVE WHITESPACE");
-    if (f->whitespace == XmlWhitespace::Strip) out.put(" STRIP WHITESPACE");
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<XmlFunc::Pi>(&func.v)) {
-    out.put("xmlpi(NAME ");
-    KORVEL_RENDER_TRY(render_ident(f->name, ctx, out));
-    if (f->content) {
-      out.put(", ");
-      KORVEL_RENDER_TRY(render_expr(*f->content, ctx, out));
-    }
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<XmlFunc::Root>(&func.v)) {
-    out.put("xmlroot(");
-    KORVEL_RENDER_TRY(render_expr(*f->arg, ctx, out));
-    out.put(", VERSION ");
-    if (f->version) {
-      KORVEL_RENDER_TRY(render_expr(*f->version, ctx, out));
-    } else {
-      out.put("NO VALUE");
-    }
-    switch (f->standalone) {
-      case XmlStandalone::Unspecified: break;
-      case XmlStandalone::Yes: out.put(", STANDALONE YES"); break;
-      case XmlStandalone::No: out.put(", STANDALONE NO"); break;
-      case XmlStandalone::NoValue: out.put(", STANDALONE NO VALUE"); break;
-    }
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<XmlFunc::Serialize>(&func.v)) {
-    out.put("xmlserialize(");
-    render_xml_option(f->option, out);
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_expr(*f->arg, ctx, out));
-    out.put(" AS ");
-    KORVEL_RENDER_TRY(render_data_type(*f->data_type, ctx, out));
-    if (f->indent == XmlIndent::Indent) out.put(" INDENT");
-    if (f->indent == XmlIndent::NoIndent) out.put(" NO INDENT");
-    return out.put(')');
-  }
-  const auto& f = std::get<XmlFunc::Exists>(func.v);
-  out.put("xmlexists(");
-  KORVEL_RENDER_TRY(render_expr(*f.path, ctx, out));
-  out.put(" PASSING");
-  render_xml_passing_mechanism(f.mechanism_before, out);
-  out.put(' ');
-  KORVEL_RENDER_TRY(render_expr(*f.arg, ctx, out));
-  render_xml_passing_mechanism(f.mechanism_after, out);
-  return out.put(')');
+  return match(
+      func.v,
+      [&](const XmlFunc::Element& f) {
+        out.put("xmlelement(NAME ");
+        KORVEL_RENDER_TRY(render_ident(f.name, ctx, out));
+        if (!f.attributes.empty()) {
+          out.put(", xmlattributes(");
+          KORVEL_RENDER_TRY(render_xml_attribute_list(f.attributes, ctx, out));
+          out.put(')');
+        }
+        if (!f.content.empty()) {
+          out.put(", ");
+          KORVEL_RENDER_TRY(render_expr_list(f.content, ctx, out));
+        }
+        return out.put(')');
+      },
+      [&](const XmlFunc::Forest& f) {
+        out.put("xmlforest(");
+        KORVEL_RENDER_TRY(render_xml_attribute_list(f.elements, ctx, out));
+        return out.put(')');
+      },
+      [&](const XmlFunc::Concat& f) {
+        out.put("xmlconcat(");
+        KORVEL_RENDER_TRY(render_expr_list(f.args, ctx, out));
+        return out.put(')');
+      },
+      [&](const XmlFunc::Parse& f) {
+        out.put("xmlparse(");
+        render_xml_option(f.option, out);
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_expr(*f.arg, ctx, out));
+        if (f.whitespace == XmlWhitespace::Preserve) out.put(" PRESERVE WHITESPACE");
+        if (f.whitespace == XmlWhitespace::Strip) out.put(" STRIP WHITESPACE");
+        return out.put(')');
+      },
+      [&](const XmlFunc::Pi& f) {
+        out.put("xmlpi(NAME ");
+        KORVEL_RENDER_TRY(render_ident(f.name, ctx, out));
+        if (f.content) {
+          out.put(", ");
+          KORVEL_RENDER_TRY(render_expr(*f.content, ctx, out));
+        }
+        return out.put(')');
+      },
+      [&](const XmlFunc::Root& f) {
+        out.put("xmlroot(");
+        KORVEL_RENDER_TRY(render_expr(*f.arg, ctx, out));
+        out.put(", VERSION ");
+        if (f.version) {
+          KORVEL_RENDER_TRY(render_expr(*f.version, ctx, out));
+        } else {
+          out.put("NO VALUE");
+        }
+        switch (f.standalone) {
+          case XmlStandalone::Unspecified: break;
+          case XmlStandalone::Yes: out.put(", STANDALONE YES"); break;
+          case XmlStandalone::No: out.put(", STANDALONE NO"); break;
+          case XmlStandalone::NoValue: out.put(", STANDALONE NO VALUE"); break;
+        }
+        return out.put(')');
+      },
+      [&](const XmlFunc::Serialize& f) {
+        out.put("xmlserialize(");
+        render_xml_option(f.option, out);
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_expr(*f.arg, ctx, out));
+        out.put(" AS ");
+        KORVEL_RENDER_TRY(render_data_type(*f.data_type, ctx, out));
+        if (f.indent == XmlIndent::Indent) out.put(" INDENT");
+        if (f.indent == XmlIndent::NoIndent) out.put(" NO INDENT");
+        return out.put(')');
+      },
+      [&](const XmlFunc::Exists& f) {
+        out.put("xmlexists(");
+        KORVEL_RENDER_TRY(render_expr(*f.path, ctx, out));
+        out.put(" PASSING");
+        render_xml_passing_mechanism(f.mechanism_before, out);
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_expr(*f.arg, ctx, out));
+        render_xml_passing_mechanism(f.mechanism_after, out);
+        return out.put(')');
+      });
 }
 
 }  // namespace korvel

@@ -30,8 +30,9 @@ std::string_view overriding_text(OverridingKind kind) {
 }
 
 bool render_insert_value(const InsertValue& value, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* e = std::get_if<InsertValue::Expr>(&value.v)) return render_expr(e->expr, ctx, out);
-  return out.put("DEFAULT");
+  return match(
+      value.v, [&](const InsertValue::Expr& e) { return render_expr(e.expr, ctx, out); },
+      [&](const InsertValue::Default&) { return out.put("DEFAULT"); });
 }
 
 // "(" + values joined by ", " + ")"
@@ -54,24 +55,27 @@ bool starts_with_values(const Query& query) {
 }
 
 bool render_insert_source(const InsertSource& source, const RenderContext& ctx, RenderOut& out) {
-  if (std::holds_alternative<InsertSource::DefaultValues>(source.v)) return out.put("DEFAULT VALUES");
-  if (const auto* v = std::get_if<InsertSource::Values>(&source.v)) {
-    out.put("VALUES ");
-    const List<List<InsertValue>>& rows = v->values->rows;
-    for (uint32_t i = 0; i < rows.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_insert_row(rows[i], ctx, out));
-    }
-    return true;
-  }
-  if (const auto* q = std::get_if<InsertSource::Query>(&source.v)) {
-    if (!starts_with_values(*q->query)) return render_query(*q->query, ctx, out);
-    out.put('(');
-    KORVEL_RENDER_TRY(render_query(*q->query, ctx, out));
-    return out.put(')');
-  }
-  out.put("SET ");
-  return render_update_assignments(std::get<InsertSource::Set>(source.v).assignments, ctx, out);
+  return match(
+      source.v, [&](const InsertSource::DefaultValues&) { return out.put("DEFAULT VALUES"); },
+      [&](const InsertSource::Values& v) {
+        out.put("VALUES ");
+        const List<List<InsertValue>>& rows = v.values->rows;
+        for (uint32_t i = 0; i < rows.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_insert_row(rows[i], ctx, out));
+        }
+        return true;
+      },
+      [&](const InsertSource::Query& q) {
+        if (!starts_with_values(*q.query)) return render_query(*q.query, ctx, out);
+        out.put('(');
+        KORVEL_RENDER_TRY(render_query(*q.query, ctx, out));
+        return out.put(')');
+      },
+      [&](const InsertSource::Set& set) {
+        out.put("SET ");
+        return render_update_assignments(set.assignments, ctx, out);
+      });
 }
 
 bool render_optional_where(const std::optional<Expr>& condition, const RenderContext& ctx, RenderOut& out) {
@@ -80,29 +84,39 @@ bool render_optional_where(const std::optional<Expr>& condition, const RenderCon
   return render_expr(*condition, ctx, out);
 }
 
-bool render_upsert(const Upsert& upsert, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* dup = std::get_if<Upsert::OnDuplicateKeyUpdate>(&upsert.v)) {
-    out.put("ON DUPLICATE KEY UPDATE ");
-    return render_update_assignments(dup->assignments, ctx, out);
-  }
-  const OnConflict& c = std::get<Upsert::OnConflict>(upsert.v).conflict;
+bool render_on_conflict(const OnConflict& c, const RenderContext& ctx, RenderOut& out) {
   out.put("ON CONFLICT");
   if (c.target) {
-    if (const auto* index = std::get_if<ConflictTarget::Index>(&c.target->v)) {
-      out.put(" (");
-      KORVEL_RENDER_TRY(render_expr_list(index->columns, ctx, out));
-      out.put(')');
-      KORVEL_RENDER_TRY(render_optional_where(index->predicate, ctx, out));
-    } else {
-      out.put(" ON CONSTRAINT ");
-      KORVEL_RENDER_TRY(render_ident(std::get<ConflictTarget::Constraint>(c.target->v).name, ctx, out));
-    }
+    KORVEL_RENDER_TRY(match(
+        c.target->v,
+        [&](const ConflictTarget::Index& index) {
+          out.put(" (");
+          KORVEL_RENDER_TRY(render_expr_list(index.columns, ctx, out));
+          out.put(')');
+          return render_optional_where(index.predicate, ctx, out);
+        },
+        [&](const ConflictTarget::Constraint& constraint) {
+          out.put(" ON CONSTRAINT ");
+          return render_ident(constraint.name, ctx, out);
+        }));
   }
-  const auto* update = std::get_if<ConflictAction::Update>(&c.action.v);
-  if (update == nullptr) return out.put(" DO NOTHING");
-  out.put(" DO UPDATE SET ");
-  KORVEL_RENDER_TRY(render_update_assignments(update->assignments, ctx, out));
-  return render_optional_where(update->selection, ctx, out);
+  return match(
+      c.action.v, [&](const ConflictAction::Nothing&) { return out.put(" DO NOTHING"); },
+      [&](const ConflictAction::Update& update) {
+        out.put(" DO UPDATE SET ");
+        KORVEL_RENDER_TRY(render_update_assignments(update.assignments, ctx, out));
+        return render_optional_where(update.selection, ctx, out);
+      });
+}
+
+bool render_upsert(const Upsert& upsert, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      upsert.v,
+      [&](const Upsert::OnDuplicateKeyUpdate& dup) {
+        out.put("ON DUPLICATE KEY UPDATE ");
+        return render_update_assignments(dup.assignments, ctx, out);
+      },
+      [&](const Upsert::OnConflict& conflict) { return render_on_conflict(conflict.conflict, ctx, out); });
 }
 
 bool render_returning(const OptBox<Returning>& returning, const RenderContext& ctx, RenderOut& out) {
@@ -119,9 +133,12 @@ bool render_dml_target(const DmlTarget& target, const RenderContext& ctx, Render
 bool render_dml_selection(const std::optional<DmlSelection>& selection, const RenderContext& ctx, RenderOut& out) {
   if (!selection) return true;
   out.put(" WHERE ");
-  if (const auto* w = std::get_if<DmlSelection::Where>(&selection->v)) return render_expr(w->condition, ctx, out);
-  out.put("CURRENT OF ");
-  return render_ident(std::get<DmlSelection::CurrentOf>(selection->v).cursor, ctx, out);
+  return match(
+      selection->v, [&](const DmlSelection::Where& w) { return render_expr(w.condition, ctx, out); },
+      [&](const DmlSelection::CurrentOf& c) {
+        out.put("CURRENT OF ");
+        return render_ident(c.cursor, ctx, out);
+      });
 }
 
 // [ORDER BY ...] [LIMIT ...] [RETURNING ...]: the tail UPDATE and DELETE share.

@@ -45,49 +45,49 @@ BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) 
   return binding_power(f, OperatorCode{op.code(), spelling_of(op)});
 }
 
+template <class T, class... U>
+constexpr bool one_of = (std::is_same_v<T, U> || ...);
+
 // The pair a child takes from its parent's test, when its variant has one.
 std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) {
-  switch (e.v.index()) {
-    case 2:  // BinaryOp
-      return operator_power(f, std::get<Expr::BinaryOp>(e.v).op);
-    case 7:  // Cast
-      if (std::get<Expr::Cast>(e.v).syntax == CastSyntax::DoubleColon) return entry(f, E_CAST);
-      return std::nullopt;
-    case 8:   // IsNull
-    case 9:   // IsTruth
-    case 10:  // IsNormalized
-    case 46:  // IsJson
-    case 48:  // IsDocument
-      // IS JSON and IS DOCUMENT are IS predicates like the others: written
-      // bare as the right operand of a comparison, `a = b IS JSON` would
-      // read back as (a = b) IS JSON.
-      return entry_or_compare(f, E_IS_PREDICATE);
-    case 11:  // Between
-    case 12:  // Like
-    case 13:  // InList
-    case 14:  // InSubquery
-    case 19:  // QuantifiedLike
-      return entry_or_compare(f, E_RANGE_PREDICATE);
-    case 15:  // InExpr
-      return IN_EXPR_POWER;
-    case 17:  // QuantifiedComparison
-    case 18:  // QuantifiedList: a comparison too; `x = a = ANY (b)` does not parse
-      return entry(f, E_COMPARE);
-    case 24:  // Subscript
-      return entry(f, E_SUBSCRIPT);
-    case 26:  // Collate
-      return entry(f, E_COLLATE);
-    case 28:  // AtTimeZone
-      return entry(f, E_AT_TIME_ZONE);
-    case 34:  // FieldSelection
-      return entry(f, E_FIELD);
-    case 35:  // NamedOperator
-      return entry(f, E_SYMBOLIC);
-    case 38:  // Lambda
-      return entry(f, E_JSON_GET);
-    default:
-      return std::nullopt;
-  }
+  return match(
+      e.v,
+      [&](const Expr::BinaryOp& b) -> std::optional<BindingPower> { return operator_power(f, b.op); },
+      [&](const Expr::Cast& c) -> std::optional<BindingPower> {
+        if (c.syntax == CastSyntax::DoubleColon) return entry(f, E_CAST);
+        return std::nullopt;
+      },
+      [&](const auto& v) -> std::optional<BindingPower> {
+        using T = std::decay_t<decltype(v)>;
+        // IS JSON and IS DOCUMENT are IS predicates like the others: written
+        // bare as the right operand of a comparison, `a = b IS JSON` would
+        // read back as (a = b) IS JSON.
+        if constexpr (one_of<T, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized, Expr::IsJson, Expr::IsDocument>) {
+          return entry_or_compare(f, E_IS_PREDICATE);
+        } else if constexpr (one_of<T, Expr::Between, Expr::Like, Expr::InList, Expr::InSubquery,
+                                    Expr::QuantifiedLike>) {
+          return entry_or_compare(f, E_RANGE_PREDICATE);
+        } else if constexpr (std::is_same_v<T, Expr::InExpr>) {
+          return IN_EXPR_POWER;
+        } else if constexpr (one_of<T, Expr::QuantifiedComparison, Expr::QuantifiedList>) {
+          // QuantifiedList is a comparison too; `x = a = ANY (b)` does not parse
+          return entry(f, E_COMPARE);
+        } else if constexpr (std::is_same_v<T, Expr::Subscript>) {
+          return entry(f, E_SUBSCRIPT);
+        } else if constexpr (std::is_same_v<T, Expr::Collate>) {
+          return entry(f, E_COLLATE);
+        } else if constexpr (std::is_same_v<T, Expr::AtTimeZone>) {
+          return entry(f, E_AT_TIME_ZONE);
+        } else if constexpr (std::is_same_v<T, Expr::FieldSelection>) {
+          return entry(f, E_FIELD);
+        } else if constexpr (std::is_same_v<T, Expr::NamedOperator>) {
+          return entry(f, E_SYMBOLIC);
+        } else if constexpr (std::is_same_v<T, Expr::Lambda>) {
+          return entry(f, E_JSON_GET);
+        } else {
+          return std::nullopt;
+        }
+      });
 }
 
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
@@ -109,15 +109,19 @@ bool is_sign(UnaryOperator op) { return op == UnaryOperator::Minus || op == Unar
 // `-NOT a + b` would read back as -(NOT (a + b)).
 bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
                                  const Expr& child) {
-  if (const auto* inner = std::get_if<Expr::UnaryOp>(&child.v)) {
-    // two signs side by side are never written: -(-a), +(-a)
-    if (unary && is_sign(*unary) && is_sign(inner->op)) return true;
-    return prefix_power(f, inner->op) < u;
-  }
-  if (std::holds_alternative<Expr::PrefixOperator>(child.v) || std::holds_alternative<Expr::PostfixOperator>(child.v))
-    return entry(f, E_SYMBOLIC).left < u;
-  if (auto pair = child_pair(f, child)) return pair->left < u;
-  return false;
+  return match(
+      child.v,
+      [&](const Expr::UnaryOp& inner) {
+        // two signs side by side are never written: -(-a), +(-a)
+        if (unary && is_sign(*unary) && is_sign(inner.op)) return true;
+        return prefix_power(f, inner.op) < u;
+      },
+      [&](const Expr::PrefixOperator&) { return entry(f, E_SYMBOLIC).left < u; },
+      [&](const Expr::PostfixOperator&) { return entry(f, E_SYMBOLIC).left < u; },
+      [&](const auto&) {
+        auto pair = child_pair(f, child);
+        return pair && pair->left < u;
+      });
 }
 
 bool open_p(const RenderContext& ctx, RenderOut& out) { return ctx.parenthesized() ? out.put('(') : true; }
@@ -234,13 +238,10 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
   return true;
 }
 
-template <class T, class... U>
-constexpr bool one_of = (std::is_same_v<T, U> || ...);
-
 // The variants that parenthesized mode writes inside their own parentheses.
 bool wraps_itself_when_parenthesized(const Expr& e) {
-  if (const auto* cast = std::get_if<Expr::Cast>(&e.v)) return cast->syntax == CastSyntax::DoubleColon;
-  return std::visit(
+  return match(
+      e.v, [](const Expr::Cast& cast) { return cast.syntax == CastSyntax::DoubleColon; },
       [](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         return one_of<T, Expr::BinaryOp, Expr::UnaryOp, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized,
@@ -249,8 +250,7 @@ bool wraps_itself_when_parenthesized(const Expr& e) {
                       Expr::SemiStructuredAccess, Expr::Collate, Expr::Interval, Expr::AtTimeZone,
                       Expr::NamedOperator, Expr::PrefixOperator, Expr::PostfixOperator, Expr::Lambda,
                       Expr::IsDocument, Expr::IsJson>;
-      },
-      e.v);
+      });
 }
 
 // A base the target reads before `[` only inside parentheses that neither the
@@ -322,50 +322,57 @@ bool render_semi_structured(const SemiStructuredAccessExpr& s, const RenderConte
   KORVEL_RENDER_TRY(render_wrapped(*s.base, wrap, ctx, out));
   bool first = true;
   for (const SemiStructuredPathSegment& seg : s.path) {
-    if (const auto* key = std::get_if<SemiStructuredPathSegment::Key>(&seg.v)) {
-      out.put(first ? ":" : ".");
-      KORVEL_RENDER_TRY(render_ident(key->key, ctx, out));
-    } else {
-      const auto& index = std::get<SemiStructuredPathSegment::Index>(seg.v);
-      if (first) out.put(':');
-      out.put('[');
-      KORVEL_RENDER_TRY(render_expr(*index.index, ctx, out));
-      out.put(']');
-    }
+    KORVEL_RENDER_TRY(match(
+        seg.v,
+        [&](const SemiStructuredPathSegment::Key& key) {
+          out.put(first ? ":" : ".");
+          return render_ident(key.key, ctx, out);
+        },
+        [&](const SemiStructuredPathSegment::Index& index) {
+          if (first) out.put(':');
+          out.put('[');
+          KORVEL_RENDER_TRY(render_expr(*index.index, ctx, out));
+          return out.put(']');
+        }));
     first = false;
   }
   return close_p(ctx, out);
 }
 
-bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* el = std::get_if<ArrayExpr::Elements>(&a.v)) {
-    out.put(el->spelling == ArrayLiteralSpelling::Keyword ? "ARRAY[" : "[");
-    KORVEL_RENDER_TRY(render_expr_list(el->elements, ctx, out));
-    return out.put(']');
-  }
-  if (const auto* sub = std::get_if<ArrayExpr::Subquery>(&a.v)) {
-    out.put("ARRAY");
-    return render_parenthesized_query(*sub->query, ctx, out);
-  }
-  const ListComprehension& c = std::get<ArrayExpr::Comprehension>(a.v).comprehension;
+bool render_comprehension(const ListComprehension& c, const RenderContext& ctx, RenderOut& out) {
   out.put('[');
   KORVEL_RENDER_TRY(render_expr(*c.element, ctx, out));
   out.put(" for ");
   KORVEL_RENDER_TRY(render_ident_list(c.vars, ctx, out));
   out.put(" in ");
-  if (const auto* src = std::get_if<ComprehensionSource::Expr>(&c.source.v)) {
-    KORVEL_RENDER_TRY(render_expr(*src->expr, ctx, out));
-  } else {
-    const auto& star = std::get<ComprehensionSource::Star>(c.source.v);
-    out.put(star.parenthesized ? "(*" : "*");
-    if (star.options) KORVEL_RENDER_TRY(render_wildcard_options(*star.options, ctx, out));
-    if (star.parenthesized) out.put(')');
-  }
+  KORVEL_RENDER_TRY(match(
+      c.source.v, [&](const ComprehensionSource::Expr& src) { return render_expr(*src.expr, ctx, out); },
+      [&](const ComprehensionSource::Star& star) {
+        out.put(star.parenthesized ? "(*" : "*");
+        if (star.options) KORVEL_RENDER_TRY(render_wildcard_options(*star.options, ctx, out));
+        if (star.parenthesized) out.put(')');
+        return true;
+      }));
   if (c.filter) {
     out.put(" if ");
     KORVEL_RENDER_TRY(render_expr(*c.filter, ctx, out));
   }
   return out.put(']');
+}
+
+bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      a.v,
+      [&](const ArrayExpr::Elements& el) {
+        out.put(el.spelling == ArrayLiteralSpelling::Keyword ? "ARRAY[" : "[");
+        KORVEL_RENDER_TRY(render_expr_list(el.elements, ctx, out));
+        return out.put(']');
+      },
+      [&](const ArrayExpr::Subquery& sub) {
+        out.put("ARRAY");
+        return render_parenthesized_query(*sub.query, ctx, out);
+      },
+      [&](const ArrayExpr::Comprehension& c) { return render_comprehension(c.comprehension, ctx, out); });
 }
 
 bool render_lambda(const LambdaExpr& l, const RenderContext& ctx, RenderOut& out) {
@@ -399,22 +406,25 @@ bool render_lambda(const LambdaExpr& l, const RenderContext& ctx, RenderOut& out
 }
 
 bool render_parameter(const ParameterKind& kind, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* p = std::get_if<ParameterKind::Positional>(&kind.v)) {
-    out.put('$');
-    return out.put_u64(p->index);
-  }
-  if (const auto* p = std::get_if<ParameterKind::Numbered>(&kind.v)) {
-    out.put('?');
-    return out.put_u64(p->index);
-  }
-  if (std::holds_alternative<ParameterKind::Anonymous>(kind.v)) return out.put('?');
-  const auto& named = std::get<ParameterKind::Named>(kind.v);
-  switch (named.sigil) {
-    case ParameterSigil::Colon: out.put(':'); break;
-    case ParameterSigil::At: out.put('@'); break;
-    case ParameterSigil::Dollar: out.put('$'); break;
-  }
-  return out.put(resolve_symbol_text(ctx, named.name));
+  return match(
+      kind.v,
+      [&](const ParameterKind::Positional& p) {
+        out.put('$');
+        return out.put_u64(p.index);
+      },
+      [&](const ParameterKind::Numbered& p) {
+        out.put('?');
+        return out.put_u64(p.index);
+      },
+      [&](const ParameterKind::Anonymous&) { return out.put('?'); },
+      [&](const ParameterKind::Named& named) {
+        switch (named.sigil) {
+          case ParameterSigil::Colon: out.put(':'); break;
+          case ParameterSigil::At: out.put('@'); break;
+          case ParameterSigil::Dollar: out.put('$'); break;
+        }
+        return out.put(resolve_symbol_text(ctx, named.name));
+      });
 }
 
 // The variants that keep their text in a table of their own: one visitor.
@@ -579,16 +589,14 @@ struct ExprPrinter {
     out.put(e.negated ? " NOT IN " : " IN ");
     // The right side is a single primary: a prefix form stays bare, in
     // every mode, since `x IN (NOT y)` would read back as an IN list.
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&e.rhs->v)) {
-      KORVEL_RENDER_TRY(unary(*u, false));
-    } else if (const auto* p = std::get_if<Expr::PrefixOperator>(&e.rhs->v)) {
-      KORVEL_RENDER_TRY(prefix(*p, false));
-    } else if (const auto* sub = std::get_if<Expr::Subscript>(&e.rhs->v)) {
-      KORVEL_RENDER_TRY(render_subscript(*sub->subscript, ctx, out, false));
-    } else {
-      bool wrap = !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
-      KORVEL_RENDER_TRY(render_wrapped(*e.rhs, wrap, ctx, out));
-    }
+    KORVEL_RENDER_TRY(match(
+        e.rhs->v, [&](const Expr::UnaryOp& u) { return unary(u, false); },
+        [&](const Expr::PrefixOperator& p) { return prefix(p, false); },
+        [&](const Expr::Subscript& sub) { return render_subscript(*sub.subscript, ctx, out, false); },
+        [&](const auto&) {
+          bool wrap = !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
+          return render_wrapped(*e.rhs, wrap, ctx, out);
+        }));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Exists& e) {
@@ -732,9 +740,10 @@ struct ExprPrinter {
     out.put('(');
     KORVEL_RENDER_TRY(render_expr(*e.field_selection->base, ctx, out));
     out.put(").");
-    if (const auto* field = std::get_if<FieldSelector::Field>(&e.field_selection->selector.v))
-      return render_ident(field->field, ctx, out);
-    return out.put('*');
+    return match(
+        e.field_selection->selector.v,
+        [&](const FieldSelector::Field& field) { return render_ident(field.field, ctx, out); },
+        [&](const FieldSelector::Star&) { return out.put('*'); });
   }
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
@@ -803,23 +812,23 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
   // parent's operator. On the right it is wrapped when it binds looser than
   // the parent's right side: its operand would otherwise take in whatever
   // follows the parent, as `a + NOT b = c` reads back as a + NOT (b = c).
-  if (const auto* unary = std::get_if<Expr::UnaryOp>(&child.v)) {
-    return prefix_power(f, unary->op) < (left ? parent.left : parent.right);
-  }
-  if (std::holds_alternative<Expr::PrefixOperator>(child.v)) {
-    return f.binding_powers[E_SYMBOLIC].left < (left ? parent.left : parent.right);
-  }
-  if (std::holds_alternative<Expr::PostfixOperator>(child.v)) {
-    return !left && f.binding_powers[E_SYMBOLIC].left < parent.right;
-  }
-  std::optional<BindingPower> pair = child_pair(f, child);
-  if (!pair) return false;
-  bool same = pair->left == parent.left && pair->right == parent.right;
-  // The child's right operand is read while the next operator's left power
-  // is at least the child's right power, so a parent on that very level is
-  // taken in as well (mysql: `&`'s right power is that of `->`).
-  if (left) return pair->right <= parent.left || (same && parent.assoc != Assoc::Left);
-  return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
+  return match(
+      child.v,
+      [&](const Expr::UnaryOp& unary) { return prefix_power(f, unary.op) < (left ? parent.left : parent.right); },
+      [&](const Expr::PrefixOperator&) {
+        return f.binding_powers[E_SYMBOLIC].left < (left ? parent.left : parent.right);
+      },
+      [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[E_SYMBOLIC].left < parent.right; },
+      [&](const auto&) {
+        std::optional<BindingPower> pair = child_pair(f, child);
+        if (!pair) return false;
+        bool same = pair->left == parent.left && pair->right == parent.right;
+        // The child's right operand is read while the next operator's left
+        // power is at least the child's right power, so a parent on that very
+        // level is taken in as well (mysql: `&`'s right power is that of `->`).
+        if (left) return pair->right <= parent.left || (same && parent.assoc != Assoc::Left);
+        return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
+      });
 }
 
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
@@ -827,20 +836,28 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
   const DialectFeatures& f = ctx.features();
   // Down the operands written last and bare, in a loop: a binary operation's
   // right operand, a prefix form's operand.
+  // A link either hands on the operand to look at next or gives the answer.
   const Expr* e = &operand;
-  for (;;) {
-    if (const auto* b = std::get_if<Expr::BinaryOp>(&e->v)) {
-      if (child_needs_parens(f, operator_power(f, b->op), *b->right, false)) return false;
-      e = b->right.get();
-    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e->v)) {
-      if (prefix_operand_needs_parens(f, prefix_power(f, u->op), u->op, *u->expr)) return false;
-      e = u->expr.get();
-    } else if (const auto* c = std::get_if<Expr::Cast>(&e->v)) {
-      return c->syntax == CastSyntax::DoubleColon && type_takes_word(*c->data_type, next, ctx);
-    } else {
-      return false;
-    }
+  while (e != nullptr) {
+    const Expr* down = nullptr;
+    bool takes = false;
+    match(
+        e->v,
+        [&](const Expr::BinaryOp& b) {
+          if (!child_needs_parens(f, operator_power(f, b.op), *b.right, false)) down = b.right.get();
+        },
+        [&](const Expr::UnaryOp& u) {
+          if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
+        },
+        [&](const Expr::Cast& c) {
+          takes = c.syntax == CastSyntax::DoubleColon && type_takes_word(*c.data_type, next, ctx);
+        },
+        // only a `::` cast ends in a type name, which could take the word in
+        [&](const auto&) {});
+    if (down == nullptr) return takes;
+    e = down;
   }
+  return false;
 }
 
 namespace {
@@ -909,28 +926,35 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
       "?",  "?|",  "?&", "@?", "@@", "#>",  "#>>", "#-", "|",  "&",  "<<", ">>", "#",  "=",
       "<>", "<",   "<=", ">",  ">=", "IS DISTINCT FROM", "IS NOT DISTINCT FROM", "RLIKE", "GLOB", "MATCH",
       "OVERLAPS", "AND", "XOR", "OR"};
-  uint8_t spelling = spelling_of(op);
-  if (const auto* m = std::get_if<BinaryOperator::Modulo>(&op.v))
-    return m->spelling == ModuloSpelling::Mod ? "MOD" : "%";
-  if (const auto* d = std::get_if<BinaryOperator::IntegerDivide>(&op.v))
-    return d->spelling == IntegerDivideSpelling::SlashSlash ? "//" : "DIV";
-  if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v))
-    return x->spelling == BitwiseXorSpelling::Caret ? "^" : "#";
-  if (const auto* e = std::get_if<BinaryOperator::Eq>(&op.v))
-    return e->spelling == EqSpelling::Double ? "==" : "=";
-  if (const auto* n = std::get_if<BinaryOperator::NotEq>(&op.v))
-    return n->spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
-  if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v))
-    return d->spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM";
-  if (const auto* d = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v)) {
-    switch (d->spelling) {
-      case IsNotDistinctFromSpelling::Keyword: return "IS NOT DISTINCT FROM";
-      case IsNotDistinctFromSpelling::NullSafeEq: return "<=>";
-      case IsNotDistinctFromSpelling::Is: return "IS";
-    }
-  }
-  if (std::holds_alternative<BinaryOperator::Regexp>(op.v)) return spelling == 0 ? "RLIKE" : "REGEXP";
-  return texts[op.code()];
+  return match(
+      op.v,
+      [](const BinaryOperator::Modulo& m) -> std::string_view {
+        return m.spelling == ModuloSpelling::Mod ? "MOD" : "%";
+      },
+      [](const BinaryOperator::IntegerDivide& d) -> std::string_view {
+        return d.spelling == IntegerDivideSpelling::SlashSlash ? "//" : "DIV";
+      },
+      [](const BinaryOperator::BitwiseXor& x) -> std::string_view {
+        return x.spelling == BitwiseXorSpelling::Caret ? "^" : "#";
+      },
+      [](const BinaryOperator::Eq& e) -> std::string_view { return e.spelling == EqSpelling::Double ? "==" : "="; },
+      [&](const BinaryOperator::NotEq& n) -> std::string_view {
+        return n.spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
+      },
+      [](const BinaryOperator::IsDistinctFrom& d) -> std::string_view {
+        return d.spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM";
+      },
+      [&](const BinaryOperator::IsNotDistinctFrom& d) -> std::string_view {
+        switch (d.spelling) {
+          case IsNotDistinctFromSpelling::Keyword: return "IS NOT DISTINCT FROM";
+          case IsNotDistinctFromSpelling::NullSafeEq: return "<=>";
+          case IsNotDistinctFromSpelling::Is: return "IS";
+        }
+        return texts[op.code()];
+      },
+      [&](const BinaryOperator::Regexp&) -> std::string_view { return spelling_of(op) == 0 ? "RLIKE" : "REGEXP"; },
+      // every other operator has one spelling, the one in the table
+      [&](const auto&) { return texts[op.code()]; });
 }
 
 bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {

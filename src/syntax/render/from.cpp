@@ -78,25 +78,26 @@ bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOu
       "TABLOCK",       "TABLOCKX",       "READPAST",          "READUNCOMMITTED", "READCOMMITTED", "READCOMMITTEDLOCK",
       "REPEATABLEREAD", "SERIALIZABLE",  "SNAPSHOT",          "NOWAIT",         "NOEXPAND",    "FORCESCAN",
       "KEEPIDENTITY",  "KEEPDEFAULTS",   "IGNORE_CONSTRAINTS", "IGNORE_TRIGGERS"};
-  if (const auto* k = std::get_if<TableHint::Keyword>(&hint.v)) return out.put(keywords[static_cast<size_t>(k->keyword)]);
-  if (const auto* i = std::get_if<TableHint::Index>(&hint.v)) {
-    if (i->equals && i->indexes.size() == 1) {
-      out.put("INDEX = ");
-      return render_ident(i->indexes[0], ctx, out);
-    }
-    out.put(i->equals ? "INDEX = (" : "INDEX (");
-    KORVEL_RENDER_TRY(render_ident_list(i->indexes, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* f = std::get_if<TableHint::ForceSeek>(&hint.v)) {
-    if (!f->target) return out.put("FORCESEEK");
-    out.put("FORCESEEK (");
-    KORVEL_RENDER_TRY(render_ident(f->target->index, ctx, out));
-    out.put(" (");
-    KORVEL_RENDER_TRY(render_ident_list(f->target->columns, ctx, out));
-    return out.put("))");
-  }
-  return render_ident(std::get<TableHint::Other>(hint.v).ident, ctx, out);
+  return match(
+      hint.v, [&](const TableHint::Keyword& k) { return out.put(keywords[static_cast<size_t>(k.keyword)]); },
+      [&](const TableHint::Index& i) {
+        if (i.equals && i.indexes.size() == 1) {
+          out.put("INDEX = ");
+          return render_ident(i.indexes[0], ctx, out);
+        }
+        out.put(i.equals ? "INDEX = (" : "INDEX (");
+        KORVEL_RENDER_TRY(render_ident_list(i.indexes, ctx, out));
+        return out.put(')');
+      },
+      [&](const TableHint::ForceSeek& f) {
+        if (!f.target) return out.put("FORCESEEK");
+        out.put("FORCESEEK (");
+        KORVEL_RENDER_TRY(render_ident(f.target->index, ctx, out));
+        out.put(" (");
+        KORVEL_RENDER_TRY(render_ident_list(f.target->columns, ctx, out));
+        return out.put("))");
+      },
+      [&](const TableHint::Other& o) { return render_ident(o.ident, ctx, out); });
 }
 
 bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx, RenderOut& out) {
@@ -130,52 +131,55 @@ bool render_alias_with_defs(const TableAlias* alias, List<TableFunctionColumn> d
   return out.put(')');
 }
 
+bool render_json_column_path(const OptBox<Expr>& path, const RenderContext& ctx, RenderOut& out) {
+  if (!path) return true;
+  out.put(" PATH ");
+  return render_expr(*path, ctx, out);
+}
+
 bool render_json_table_columns(List<JsonTableColumn> columns, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
   for (uint32_t i = 0; i < columns.size(); ++i) {
     if (i != 0) out.put(", ");
-    const JsonTableColumn& c = columns[i];
-    if (const auto* o = std::get_if<JsonTableColumn::ForOrdinality>(&c.v)) {
-      KORVEL_RENDER_TRY(render_ident(o->name, ctx, out));
-      out.put(" FOR ORDINALITY");
-    } else if (const auto* r = std::get_if<JsonTableColumn::Regular>(&c.v)) {
-      KORVEL_RENDER_TRY(render_ident(r->name, ctx, out));
-      out.put(' ');
-      KORVEL_RENDER_TRY(render_data_type(r->data_type, ctx, out));
-      if (r->format) {
-        out.put(' ');
-        render_json_format(*r->format, out);
-      }
-      if (r->path) {
-        out.put(" PATH ");
-        KORVEL_RENDER_TRY(render_expr(*r->path, ctx, out));
-      }
-      render_json_wrapper(r->wrapper, out);
-      render_json_quotes(r->quotes, out);
-      KORVEL_RENDER_TRY(render_json_behavior(r->on_empty, "EMPTY", ctx, out));
-      KORVEL_RENDER_TRY(render_json_behavior(r->on_error, "ERROR", ctx, out));
-    } else if (const auto* e = std::get_if<JsonTableColumn::Exists>(&c.v)) {
-      KORVEL_RENDER_TRY(render_ident(e->name, ctx, out));
-      out.put(' ');
-      KORVEL_RENDER_TRY(render_data_type(e->data_type, ctx, out));
-      out.put(" EXISTS");
-      if (e->path) {
-        out.put(" PATH ");
-        KORVEL_RENDER_TRY(render_expr(*e->path, ctx, out));
-      }
-      KORVEL_RENDER_TRY(render_json_behavior(e->on_error, "ERROR", ctx, out));
-    } else {
-      const auto& n = std::get<JsonTableColumn::Nested>(c.v);
-      out.put("NESTED PATH ");
-      KORVEL_RENDER_TRY(render_expr(*n.path, ctx, out));
-      if (n.path_name) {
-        out.put(" AS ");
-        KORVEL_RENDER_TRY(render_ident(*n.path_name, ctx, out));
-      }
-      out.put(" COLUMNS (");
-      KORVEL_RENDER_TRY(render_json_table_columns(n.columns, ctx, out));
-      out.put(')');
-    }
+    KORVEL_RENDER_TRY(match(
+        columns[i].v,
+        [&](const JsonTableColumn::ForOrdinality& o) {
+          KORVEL_RENDER_TRY(render_ident(o.name, ctx, out));
+          return out.put(" FOR ORDINALITY");
+        },
+        [&](const JsonTableColumn::Regular& r) {
+          KORVEL_RENDER_TRY(render_ident(r.name, ctx, out));
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_data_type(r.data_type, ctx, out));
+          if (r.format) {
+            out.put(' ');
+            render_json_format(*r.format, out);
+          }
+          KORVEL_RENDER_TRY(render_json_column_path(r.path, ctx, out));
+          render_json_wrapper(r.wrapper, out);
+          render_json_quotes(r.quotes, out);
+          KORVEL_RENDER_TRY(render_json_behavior(r.on_empty, "EMPTY", ctx, out));
+          return render_json_behavior(r.on_error, "ERROR", ctx, out);
+        },
+        [&](const JsonTableColumn::Exists& e) {
+          KORVEL_RENDER_TRY(render_ident(e.name, ctx, out));
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_data_type(e.data_type, ctx, out));
+          out.put(" EXISTS");
+          KORVEL_RENDER_TRY(render_json_column_path(e.path, ctx, out));
+          return render_json_behavior(e.on_error, "ERROR", ctx, out);
+        },
+        [&](const JsonTableColumn::Nested& n) {
+          out.put("NESTED PATH ");
+          KORVEL_RENDER_TRY(render_expr(*n.path, ctx, out));
+          if (n.path_name) {
+            out.put(" AS ");
+            KORVEL_RENDER_TRY(render_ident(*n.path_name, ctx, out));
+          }
+          out.put(" COLUMNS (");
+          KORVEL_RENDER_TRY(render_json_table_columns(n.columns, ctx, out));
+          return out.put(')');
+        }));
   }
   return true;
 }
@@ -183,11 +187,11 @@ bool render_json_table_columns(List<JsonTableColumn> columns, const RenderContex
 // XMLTABLE writes its row expression and document bare only when they are
 // atoms; anything else is parenthesized in every mode.
 bool render_xml_operand(const Expr& e, const RenderContext& ctx, RenderOut& out) {
-  bool bare = std::holds_alternative<Expr::Column>(e.v) || std::holds_alternative<Expr::Literal>(e.v) ||
-              std::holds_alternative<Expr::Function>(e.v) || std::holds_alternative<Expr::Parameter>(e.v) ||
-              std::holds_alternative<Expr::PositionalColumn>(e.v) ||
-              std::holds_alternative<Expr::SessionVariable>(e.v) ||
-              std::holds_alternative<Expr::SpecialFunction>(e.v);
+  const bool bare = match(
+      e.v, [](const Expr::Column&) { return true; }, [](const Expr::Literal&) { return true; },
+      [](const Expr::Function&) { return true; }, [](const Expr::Parameter&) { return true; },
+      [](const Expr::PositionalColumn&) { return true; }, [](const Expr::SessionVariable&) { return true; },
+      [](const Expr::SpecialFunction&) { return true; }, [](const auto&) { return false; });
   if (!bare) out.put('(');
   KORVEL_RENDER_TRY(render_expr(e, ctx, out));
   if (!bare) out.put(')');
@@ -223,29 +227,68 @@ bool render_xml_table(const XmlTable& t, const RenderContext& ctx, RenderOut& ou
   out.put(" COLUMNS ");
   for (uint32_t i = 0; i < t.columns.size(); ++i) {
     if (i != 0) out.put(", ");
-    if (const auto* o = std::get_if<XmlTableColumn::ForOrdinality>(&t.columns[i].v)) {
-      KORVEL_RENDER_TRY(render_ident(o->name, ctx, out));
-      out.put(" FOR ORDINALITY");
-      continue;
-    }
-    const auto& r = std::get<XmlTableColumn::Regular>(t.columns[i].v);
-    KORVEL_RENDER_TRY(render_ident(r.name, ctx, out));
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_data_type(*r.data_type, ctx, out));
-    if (r.path) {
-      out.put(" PATH ");
-      KORVEL_RENDER_TRY(render_expr(*r.path, ctx, out));
-    }
-    if (r.default_) {
-      out.put(" DEFAULT ");
-      KORVEL_RENDER_TRY(render_expr(*r.default_, ctx, out));
-    }
-    if (r.not_null) out.put(*r.not_null ? " NOT NULL" : " NULL");
+    KORVEL_RENDER_TRY(match(
+        t.columns[i].v,
+        [&](const XmlTableColumn::ForOrdinality& o) {
+          KORVEL_RENDER_TRY(render_ident(o.name, ctx, out));
+          return out.put(" FOR ORDINALITY");
+        },
+        [&](const XmlTableColumn::Regular& r) {
+          KORVEL_RENDER_TRY(render_ident(r.name, ctx, out));
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_data_type(*r.data_type, ctx, out));
+          if (r.path) {
+            out.put(" PATH ");
+            KORVEL_RENDER_TRY(render_expr(*r.path, ctx, out));
+          }
+          if (r.default_) {
+            out.put(" DEFAULT ");
+            KORVEL_RENDER_TRY(render_expr(*r.default_, ctx, out));
+          }
+          if (r.not_null) out.put(*r.not_null ? " NOT NULL" : " NULL");
+          return true;
+        }));
   }
   return out.put(')');
 }
 
 bool render_match_pattern(const MatchRecognizePattern& p, const RenderContext& ctx, RenderOut& out);
+
+bool render_enclosed_pattern(std::string_view open, const MatchRecognizePattern& p, std::string_view close,
+                             const RenderContext& ctx, RenderOut& out) {
+  out.put(open);
+  KORVEL_RENDER_TRY(render_match_pattern(p, ctx, out));
+  return out.put(close);
+}
+
+bool render_quantifier(const RepetitionQuantifier& q, RenderOut& out) {
+  return match(
+      q.v, [&](const RepetitionQuantifier::ZeroOrMore&) { return out.put('*'); },
+      [&](const RepetitionQuantifier::OneOrMore&) { return out.put('+'); },
+      [&](const RepetitionQuantifier::AtMostOne&) { return out.put('?'); },
+      [&](const RepetitionQuantifier::Exactly& x) {
+        out.put('{');
+        out.put_u64(x.n);
+        return out.put('}');
+      },
+      [&](const RepetitionQuantifier::AtLeast& x) {
+        out.put('{');
+        out.put_u64(x.n);
+        return out.put(",}");
+      },
+      [&](const RepetitionQuantifier::AtMost& x) {
+        out.put("{,");
+        out.put_u64(x.m);
+        return out.put('}');
+      },
+      [&](const RepetitionQuantifier::Range& x) {
+        out.put('{');
+        out.put_u64(x.n);
+        out.put(',');
+        out.put_u64(x.m);
+        return out.put('}');
+      });
+}
 
 bool render_patterns(List<MatchRecognizePattern> items, std::string_view sep, const RenderContext& ctx,
                      RenderOut& out) {
@@ -258,49 +301,25 @@ bool render_patterns(List<MatchRecognizePattern> items, std::string_view sep, co
 
 bool render_match_pattern(const MatchRecognizePattern& p, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  if (const auto* s = std::get_if<MatchRecognizePattern::Symbol>(&p.v)) return render_ident(s->symbol, ctx, out);
-  if (std::holds_alternative<MatchRecognizePattern::Start>(p.v)) return out.put('^');
-  if (std::holds_alternative<MatchRecognizePattern::End>(p.v)) return out.put('$');
-  if (const auto* c = std::get_if<MatchRecognizePattern::Concat>(&p.v)) return render_patterns(c->patterns, " ", ctx, out);
-  if (const auto* a = std::get_if<MatchRecognizePattern::Alternation>(&p.v))
-    return render_patterns(a->patterns, " | ", ctx, out);
-  if (const auto* g = std::get_if<MatchRecognizePattern::Group>(&p.v)) {
-    out.put('(');
-    KORVEL_RENDER_TRY(render_match_pattern(*g->pattern, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* e = std::get_if<MatchRecognizePattern::Exclude>(&p.v)) {
-    out.put("{- ");
-    KORVEL_RENDER_TRY(render_match_pattern(*e->pattern, ctx, out));
-    return out.put(" -}");
-  }
-  if (const auto* m = std::get_if<MatchRecognizePattern::Permute>(&p.v)) {
-    out.put("PERMUTE(");
-    KORVEL_RENDER_TRY(render_patterns(m->patterns, ", ", ctx, out));
-    return out.put(')');
-  }
-  const auto& r = std::get<MatchRecognizePattern::Repetition>(p.v);
-  KORVEL_RENDER_TRY(render_match_pattern(*r.pattern, ctx, out));
-  const RepetitionQuantifier& q = r.quantifier;
-  if (std::holds_alternative<RepetitionQuantifier::ZeroOrMore>(q.v)) return out.put('*');
-  if (std::holds_alternative<RepetitionQuantifier::OneOrMore>(q.v)) return out.put('+');
-  if (std::holds_alternative<RepetitionQuantifier::AtMostOne>(q.v)) return out.put('?');
-  out.put('{');
-  if (const auto* x = std::get_if<RepetitionQuantifier::Exactly>(&q.v)) {
-    out.put_u64(x->n);
-  } else if (const auto* x = std::get_if<RepetitionQuantifier::AtLeast>(&q.v)) {
-    out.put_u64(x->n);
-    out.put(',');
-  } else if (const auto* x = std::get_if<RepetitionQuantifier::AtMost>(&q.v)) {
-    out.put(',');
-    out.put_u64(x->m);
-  } else {
-    const auto& range = std::get<RepetitionQuantifier::Range>(q.v);
-    out.put_u64(range.n);
-    out.put(',');
-    out.put_u64(range.m);
-  }
-  return out.put('}');
+  return match(
+      p.v, [&](const MatchRecognizePattern::Symbol& s) { return render_ident(s.symbol, ctx, out); },
+      [&](const MatchRecognizePattern::Start&) { return out.put('^'); },
+      [&](const MatchRecognizePattern::End&) { return out.put('$'); },
+      [&](const MatchRecognizePattern::Concat& c) { return render_patterns(c.patterns, " ", ctx, out); },
+      [&](const MatchRecognizePattern::Alternation& a) { return render_patterns(a.patterns, " | ", ctx, out); },
+      [&](const MatchRecognizePattern::Group& g) { return render_enclosed_pattern("(", *g.pattern, ")", ctx, out); },
+      [&](const MatchRecognizePattern::Exclude& e) {
+        return render_enclosed_pattern("{- ", *e.pattern, " -}", ctx, out);
+      },
+      [&](const MatchRecognizePattern::Permute& m) {
+        out.put("PERMUTE(");
+        KORVEL_RENDER_TRY(render_patterns(m.patterns, ", ", ctx, out));
+        return out.put(')');
+      },
+      [&](const MatchRecognizePattern::Repetition& r) {
+        KORVEL_RENDER_TRY(render_match_pattern(*r.pattern, ctx, out));
+        return render_quantifier(r.quantifier, out);
+      });
 }
 
 bool render_match_recognize(const MatchRecognize& m, const RenderContext& ctx, RenderOut& out) {
@@ -333,32 +352,32 @@ bool render_match_recognize(const MatchRecognize& m, const RenderContext& ctx, R
   }
   if (m.rows_per_match) {
     blank();
-    if (const auto* all = std::get_if<RowsPerMatch::AllRows>(&m.rows_per_match->v)) {
-      out.put("ALL ROWS PER MATCH");
-      if (all->value) {
-        static constexpr std::string_view handling[] = {" SHOW EMPTY MATCHES", " OMIT EMPTY MATCHES",
-                                                        " WITH UNMATCHED ROWS"};
-        out.put(handling[static_cast<size_t>(*all->value)]);
-      }
-    } else {
-      out.put("ONE ROW PER MATCH");
-    }
+    match(
+        m.rows_per_match->v,
+        [&](const RowsPerMatch::AllRows& all) {
+          out.put("ALL ROWS PER MATCH");
+          if (all.value) {
+            static constexpr std::string_view handling[] = {" SHOW EMPTY MATCHES", " OMIT EMPTY MATCHES",
+                                                            " WITH UNMATCHED ROWS"};
+            out.put(handling[static_cast<size_t>(*all.value)]);
+          }
+        },
+        [&](const RowsPerMatch::OneRow&) { out.put("ONE ROW PER MATCH"); });
   }
   if (m.after_match_skip) {
     blank();
     out.put("AFTER MATCH SKIP ");
-    const AfterMatchSkip& s = *m.after_match_skip;
-    if (std::holds_alternative<AfterMatchSkip::PastLastRow>(s.v)) {
-      out.put("PAST LAST ROW");
-    } else if (std::holds_alternative<AfterMatchSkip::ToNextRow>(s.v)) {
-      out.put("TO NEXT ROW");
-    } else if (const auto* f = std::get_if<AfterMatchSkip::ToFirst>(&s.v)) {
-      out.put("TO FIRST ");
-      KORVEL_RENDER_TRY(render_ident(f->symbol, ctx, out));
-    } else {
-      out.put("TO LAST ");
-      KORVEL_RENDER_TRY(render_ident(std::get<AfterMatchSkip::ToLast>(s.v).symbol, ctx, out));
-    }
+    KORVEL_RENDER_TRY(match(
+        m.after_match_skip->v, [&](const AfterMatchSkip::PastLastRow&) { return out.put("PAST LAST ROW"); },
+        [&](const AfterMatchSkip::ToNextRow&) { return out.put("TO NEXT ROW"); },
+        [&](const AfterMatchSkip::ToFirst& f) {
+          out.put("TO FIRST ");
+          return render_ident(f.symbol, ctx, out);
+        },
+        [&](const AfterMatchSkip::ToLast& l) {
+          out.put("TO LAST ");
+          return render_ident(l.symbol, ctx, out);
+        }));
   }
   blank();
   out.put("PATTERN (");
@@ -389,8 +408,9 @@ bool render_match_recognize(const MatchRecognize& m, const RenderContext& ctx, R
 bool render_show_ref_body(const ShowRef& ref, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view keywords[] = {"DESCRIBE ", "SHOW ", "SUMMARIZE "};
   out.put(keywords[static_cast<size_t>(ref.kind)]);
-  if (const auto* q = std::get_if<ShowRefTarget::Query>(&ref.target.v)) return render_query(*q->query, ctx, out);
-  return render_qualified_name(std::get<ShowRefTarget::Name>(ref.target.v).name, ctx, out);
+  return match(
+      ref.target.v, [&](const ShowRefTarget::Query& q) { return render_query(*q.query, ctx, out); },
+      [&](const ShowRefTarget::Name& n) { return render_qualified_name(n.name, ctx, out); });
 }
 
 struct FactorPrinter {
@@ -400,14 +420,17 @@ struct FactorPrinter {
   bool operator()(const TableFactor::Table& t) {
     KORVEL_RENDER_TRY(render_table_name(t, ctx, out));
     for (const SemiStructuredPathSegment& seg : t.json_path) {
-      if (const auto* key = std::get_if<SemiStructuredPathSegment::Key>(&seg.v)) {
-        out.put('.');
-        KORVEL_RENDER_TRY(render_ident(key->key, ctx, out));
-      } else {
-        out.put('[');
-        KORVEL_RENDER_TRY(render_expr(*std::get<SemiStructuredPathSegment::Index>(seg.v).index, ctx, out));
-        out.put(']');
-      }
+      KORVEL_RENDER_TRY(match(
+          seg.v,
+          [&](const SemiStructuredPathSegment::Key& key) {
+            out.put('.');
+            return render_ident(key.key, ctx, out);
+          },
+          [&](const SemiStructuredPathSegment::Index& index) {
+            out.put('[');
+            KORVEL_RENDER_TRY(render_expr(*index.index, ctx, out));
+            return out.put(']');
+          }));
     }
     if (t.version) {
       out.put(' ');
@@ -420,12 +443,13 @@ struct FactorPrinter {
     }
     KORVEL_RENDER_TRY(render_table_alias(t.alias.get(), ctx, out));
     if (t.indexed_by) {
-      if (const auto* named = std::get_if<IndexedBy::Named>(&t.indexed_by->v)) {
-        out.put(" INDEXED BY ");
-        KORVEL_RENDER_TRY(render_ident(named->index, ctx, out));
-      } else {
-        out.put(" NOT INDEXED");
-      }
+      KORVEL_RENDER_TRY(match(
+          t.indexed_by->v,
+          [&](const IndexedBy::Named& named) {
+            out.put(" INDEXED BY ");
+            return render_ident(named.index, ctx, out);
+          },
+          [&](const IndexedBy::NotIndexed&) { return out.put(" NOT INDEXED"); }));
     }
     for (const IndexHint& hint : t.index_hints) {
       out.put(' ');
@@ -589,18 +613,21 @@ struct FactorPrinter {
 
 bool render_inherited_name(const ObjectName& name, const InheritanceSpelling& inheritance, const RenderContext& ctx,
                            RenderOut& out) {
-  if (const auto* only = std::get_if<InheritanceSpelling::Only>(&inheritance.v)) {
-    if (only->spelling == OnlySpelling::Parenthesized) {
-      out.put("ONLY (");
-      KORVEL_RENDER_TRY(render_qualified_name(name, ctx, out));
-      return out.put(')');
-    }
-    out.put("ONLY ");
-    return render_qualified_name(name, ctx, out);
-  }
-  KORVEL_RENDER_TRY(render_qualified_name(name, ctx, out));
-  if (std::holds_alternative<InheritanceSpelling::Descendants>(inheritance.v)) out.put(" *");
-  return true;
+  return match(
+      inheritance.v, [&](const InheritanceSpelling::Plain&) { return render_qualified_name(name, ctx, out); },
+      [&](const InheritanceSpelling::Descendants&) {
+        KORVEL_RENDER_TRY(render_qualified_name(name, ctx, out));
+        return out.put(" *");
+      },
+      [&](const InheritanceSpelling::Only& only) {
+        if (only.spelling == OnlySpelling::Parenthesized) {
+          out.put("ONLY (");
+          KORVEL_RENDER_TRY(render_qualified_name(name, ctx, out));
+          return out.put(')');
+        }
+        out.put("ONLY ");
+        return render_qualified_name(name, ctx, out);
+      });
 }
 
 bool render_from_list(List<TableWithJoins> items, const RenderContext& ctx, RenderOut& out) {
@@ -624,53 +651,58 @@ bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, Rend
   const JoinConstraint* constraint = constraint_of(op);
   if (constraint != nullptr && std::holds_alternative<JoinConstraint::Natural>(constraint->v)) out.put("NATURAL ");
   bool keep = ctx.keep_source_spelling();
-  if (const auto* j = std::get_if<JoinOperator::Inner>(&op.v)) {
-    if (j->straight) return out.put("STRAIGHT_JOIN");
-    return out.put(keep && j->inner ? "INNER JOIN" : "JOIN");
-  }
-  if (const auto* j = std::get_if<JoinOperator::LeftOuter>(&op.v))
-    return out.put(keep && j->outer ? "LEFT OUTER JOIN" : "LEFT JOIN");
-  if (const auto* j = std::get_if<JoinOperator::RightOuter>(&op.v))
-    return out.put(keep && j->outer ? "RIGHT OUTER JOIN" : "RIGHT JOIN");
-  if (const auto* j = std::get_if<JoinOperator::FullOuter>(&op.v))
-    return out.put(keep && j->outer ? "FULL OUTER JOIN" : "FULL JOIN");
-  if (const auto* j = std::get_if<JoinOperator::AsOf>(&op.v)) {
-    static constexpr std::string_view kinds[] = {"ASOF JOIN", "ASOF LEFT JOIN", "ASOF RIGHT JOIN", "ASOF FULL JOIN"};
-    return out.put(kinds[static_cast<size_t>(j->kind)]);
-  }
-  if (std::holds_alternative<JoinOperator::Cross>(op.v)) return out.put("CROSS JOIN");
-  if (std::holds_alternative<JoinOperator::Positional>(op.v)) return out.put("POSITIONAL JOIN");
-  if (const auto* j = std::get_if<JoinOperator::Semi>(&op.v)) {
-    if (j->side == JoinSide::Left) return out.put("LEFT SEMI JOIN");
-    if (j->side == JoinSide::Right) return out.put("RIGHT SEMI JOIN");
-    return out.put(j->asof ? "ASOF SEMI JOIN" : "SEMI JOIN");
-  }
-  if (const auto* j = std::get_if<JoinOperator::Anti>(&op.v)) {
-    if (j->side == JoinSide::Left) return out.put("LEFT ANTI JOIN");
-    if (j->side == JoinSide::Right) return out.put("RIGHT ANTI JOIN");
-    return out.put(j->asof ? "ASOF ANTI JOIN" : "ANTI JOIN");
-  }
-  const auto& apply = std::get<JoinOperator::Apply>(op.v);
-  return out.put(apply.kind == ApplyKind::Cross ? "CROSS APPLY" : "OUTER APPLY");
+  return match(
+      op.v,
+      [&](const JoinOperator::Inner& j) {
+        if (j.straight) return out.put("STRAIGHT_JOIN");
+        return out.put(keep && j.inner ? "INNER JOIN" : "JOIN");
+      },
+      [&](const JoinOperator::LeftOuter& j) { return out.put(keep && j.outer ? "LEFT OUTER JOIN" : "LEFT JOIN"); },
+      [&](const JoinOperator::RightOuter& j) { return out.put(keep && j.outer ? "RIGHT OUTER JOIN" : "RIGHT JOIN"); },
+      [&](const JoinOperator::FullOuter& j) { return out.put(keep && j.outer ? "FULL OUTER JOIN" : "FULL JOIN"); },
+      [&](const JoinOperator::AsOf& j) {
+        static constexpr std::string_view kinds[] = {"ASOF JOIN", "ASOF LEFT JOIN", "ASOF RIGHT JOIN",
+                                                     "ASOF FULL JOIN"};
+        return out.put(kinds[static_cast<size_t>(j.kind)]);
+      },
+      [&](const JoinOperator::Cross&) { return out.put("CROSS JOIN"); },
+      [&](const JoinOperator::Positional&) { return out.put("POSITIONAL JOIN"); },
+      [&](const JoinOperator::Semi& j) {
+        if (j.side == JoinSide::Left) return out.put("LEFT SEMI JOIN");
+        if (j.side == JoinSide::Right) return out.put("RIGHT SEMI JOIN");
+        return out.put(j.asof ? "ASOF SEMI JOIN" : "SEMI JOIN");
+      },
+      [&](const JoinOperator::Anti& j) {
+        if (j.side == JoinSide::Left) return out.put("LEFT ANTI JOIN");
+        if (j.side == JoinSide::Right) return out.put("RIGHT ANTI JOIN");
+        return out.put(j.asof ? "ASOF ANTI JOIN" : "ANTI JOIN");
+      },
+      [&](const JoinOperator::Apply& apply) {
+        return out.put(apply.kind == ApplyKind::Cross ? "CROSS APPLY" : "OUTER APPLY");
+      });
 }
 
 bool render_join_constraint(const JoinOperator& op, const RenderContext& ctx, RenderOut& out) {
   const JoinConstraint* c = constraint_of(op);
   if (c == nullptr) return true;
-  if (const auto* on = std::get_if<JoinConstraint::On>(&c->v)) {
-    out.put(" ON ");
-    return render_expr(on->expr, ctx, out);
-  }
-  if (const auto* u = std::get_if<JoinConstraint::Using>(&c->v)) {
-    out.put(" USING (");
-    KORVEL_RENDER_TRY(render_ident_list(u->columns, ctx, out));
-    out.put(')');
-    if (u->alias) {
-      out.put(" AS ");
-      KORVEL_RENDER_TRY(render_ident(*u->alias, ctx, out));
-    }
-  }
-  return true;
+  return match(
+      c->v,
+      [&](const JoinConstraint::On& on) {
+        out.put(" ON ");
+        return render_expr(on.expr, ctx, out);
+      },
+      [&](const JoinConstraint::Using& u) {
+        out.put(" USING (");
+        KORVEL_RENDER_TRY(render_ident_list(u.columns, ctx, out));
+        out.put(')');
+        if (u.alias) {
+          out.put(" AS ");
+          KORVEL_RENDER_TRY(render_ident(*u.alias, ctx, out));
+        }
+        return true;
+      },
+      // NATURAL is written before the join keyword; no constraint writes nothing.
+      [&](const JoinConstraint::Natural&) { return true; }, [&](const JoinConstraint::None&) { return true; });
 }
 
 bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out) {

@@ -35,16 +35,16 @@ bool render_pivot_column(const PivotColumn& c, const RenderContext& ctx, RenderO
   if (c.value_source) {
     KORVEL_RENDER_TRY(render_pivot_column_expr(c.expr, ctx, out));
     out.put(" IN (");
-    if (const auto* sub = std::get_if<PivotValueSource::Subquery>(&c.value_source->v)) {
-      KORVEL_RENDER_TRY(render_query(*sub->query, ctx, out));
-    } else {
-      out.put("ANY");
-      const auto& any = std::get<PivotValueSource::Any>(c.value_source->v);
-      if (!any.order_by.empty()) {
-        out.put(" ORDER BY ");
-        KORVEL_RENDER_TRY(render_order_by_items(any.order_by, ctx, out));
-      }
-    }
+    KORVEL_RENDER_TRY(match(
+        c.value_source->v, [&](const PivotValueSource::Subquery& sub) { return render_query(*sub.query, ctx, out); },
+        [&](const PivotValueSource::Any& any) {
+          out.put("ANY");
+          if (!any.order_by.empty()) {
+            out.put(" ORDER BY ");
+            KORVEL_RENDER_TRY(render_order_by_items(any.order_by, ctx, out));
+          }
+          return true;
+        }));
     return out.put(')');
   }
   if (c.values.empty()) return render_expr(c.expr, ctx, out);
@@ -190,105 +190,109 @@ bool render_unpivot(const Unpivot& u, const RenderContext& ctx, RenderOut& out) 
 }
 
 bool render_pipe_operator(const PipeOperator& op, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* o = std::get_if<PipeOperator::Where>(&op.v)) {
-    out.put("|> WHERE ");
-    return render_expr(o->predicate, ctx, out);
-  }
-  if (const auto* o = std::get_if<PipeOperator::Select>(&op.v)) {
-    out.put("|> SELECT ");
-    return render_select_items(o->items, ctx, out);
-  }
-  if (const auto* o = std::get_if<PipeOperator::Extend>(&op.v)) {
-    out.put("|> EXTEND ");
-    return render_select_items(o->items, ctx, out);
-  }
-  if (const auto* o = std::get_if<PipeOperator::As>(&op.v)) {
-    out.put("|> AS ");
-    return render_pipe_alias(o->alias, ctx, out);
-  }
-  if (const auto* o = std::get_if<PipeOperator::OrderBy>(&op.v)) {
-    out.put("|> ORDER BY ");
-    return render_order_by_items(o->keys, ctx, out);
-  }
-  if (const auto* o = std::get_if<PipeOperator::Limit>(&op.v)) {
-    out.put("|> LIMIT ");
-    KORVEL_RENDER_TRY(render_expr(o->count, ctx, out));
-    if (o->offset) {
-      out.put(" OFFSET ");
-      KORVEL_RENDER_TRY(render_expr(*o->offset, ctx, out));
-    }
-    return true;
-  }
-  if (const auto* o = std::get_if<PipeOperator::Join>(&op.v)) {
-    out.put("|> ");
-    return render_pipe_join(o->join, ctx, out);
-  }
-  if (const auto* o = std::get_if<PipeOperator::SetOperation>(&op.v)) {
-    out.put("|> ");
-    render_set_operator(o->op, out);
-    if (o->quantifier) {
-      out.put(' ');
-      render_set_quantifier(*o->quantifier, out);
-    }
-    out.put(' ');
-    for (uint32_t i = 0; i < o->queries.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_parenthesized_query(o->queries[i], ctx, out));
-    }
-    return true;
-  }
-  if (const auto* o = std::get_if<PipeOperator::Set>(&op.v)) {
-    out.put("|> SET ");
-    return render_update_assignments(o->assignments, ctx, out);
-  }
-  if (const auto* o = std::get_if<PipeOperator::Call>(&op.v)) {
-    out.put("|> CALL ");
-    KORVEL_RENDER_TRY(render_function_call(o->call, ctx, out));
-    if (o->alias) {
-      out.put(" AS ");
-      KORVEL_RENDER_TRY(render_pipe_alias(*o->alias, ctx, out));
-    }
-    return true;
-  }
-  if (const auto* o = std::get_if<PipeOperator::Aggregate>(&op.v)) {
-    out.put("|> AGGREGATE");
-    if (!o->aggregates.empty()) {
-      out.put(' ');
-      KORVEL_RENDER_TRY(render_pipe_aggregates(o->aggregates, ctx, out));
-    }
-    if (!o->group_by.empty()) {
-      out.put(" GROUP BY ");
-      KORVEL_RENDER_TRY(render_pipe_aggregates(o->group_by, ctx, out));
-    }
-    return true;
-  }
-  if (const auto* o = std::get_if<PipeOperator::Drop>(&op.v)) {
-    out.put("|> DROP ");
-    return render_ident_list(o->columns, ctx, out);
-  }
-  if (const auto* o = std::get_if<PipeOperator::Rename>(&op.v)) {
-    out.put("|> RENAME ");
-    for (uint32_t i = 0; i < o->renames.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_ident(o->renames[i].old, ctx, out));
-      out.put(" AS ");
-      KORVEL_RENDER_TRY(render_ident(o->renames[i].new_, ctx, out));
-    }
-    return true;
-  }
-  if (const auto* o = std::get_if<PipeOperator::Pivot>(&op.v)) {
-    out.put("|> PIVOT (");
-    KORVEL_RENDER_TRY(render_pivot_exprs(o->aggregates, ctx, out));
-    out.put(" FOR ");
-    KORVEL_RENDER_TRY(render_pivot_column(o->column, ctx, out));
-    return out.put(')');
-  }
-  if (const auto* o = std::get_if<PipeOperator::Unpivot>(&op.v)) {
-    out.put("|> UNPIVOT ");
-    return render_unpivot_core(o->value, o->name, o->columns, ctx, out);
-  }
-  out.put("|>");
-  return render_tablesample(std::get<PipeOperator::TableSample>(op.v).sample, ctx, out);
+  return match(
+      op.v,
+      [&](const PipeOperator::Where& o) {
+        out.put("|> WHERE ");
+        return render_expr(o.predicate, ctx, out);
+      },
+      [&](const PipeOperator::Select& o) {
+        out.put("|> SELECT ");
+        return render_select_items(o.items, ctx, out);
+      },
+      [&](const PipeOperator::Extend& o) {
+        out.put("|> EXTEND ");
+        return render_select_items(o.items, ctx, out);
+      },
+      [&](const PipeOperator::As& o) {
+        out.put("|> AS ");
+        return render_pipe_alias(o.alias, ctx, out);
+      },
+      [&](const PipeOperator::OrderBy& o) {
+        out.put("|> ORDER BY ");
+        return render_order_by_items(o.keys, ctx, out);
+      },
+      [&](const PipeOperator::Limit& o) {
+        out.put("|> LIMIT ");
+        KORVEL_RENDER_TRY(render_expr(o.count, ctx, out));
+        if (o.offset) {
+          out.put(" OFFSET ");
+          KORVEL_RENDER_TRY(render_expr(*o.offset, ctx, out));
+        }
+        return true;
+      },
+      [&](const PipeOperator::Join& o) {
+        out.put("|> ");
+        return render_pipe_join(o.join, ctx, out);
+      },
+      [&](const PipeOperator::SetOperation& o) {
+        out.put("|> ");
+        render_set_operator(o.op, out);
+        if (o.quantifier) {
+          out.put(' ');
+          render_set_quantifier(*o.quantifier, out);
+        }
+        out.put(' ');
+        for (uint32_t i = 0; i < o.queries.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_parenthesized_query(o.queries[i], ctx, out));
+        }
+        return true;
+      },
+      [&](const PipeOperator::Set& o) {
+        out.put("|> SET ");
+        return render_update_assignments(o.assignments, ctx, out);
+      },
+      [&](const PipeOperator::Call& o) {
+        out.put("|> CALL ");
+        KORVEL_RENDER_TRY(render_function_call(o.call, ctx, out));
+        if (o.alias) {
+          out.put(" AS ");
+          KORVEL_RENDER_TRY(render_pipe_alias(*o.alias, ctx, out));
+        }
+        return true;
+      },
+      [&](const PipeOperator::Aggregate& o) {
+        out.put("|> AGGREGATE");
+        if (!o.aggregates.empty()) {
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_pipe_aggregates(o.aggregates, ctx, out));
+        }
+        if (!o.group_by.empty()) {
+          out.put(" GROUP BY ");
+          KORVEL_RENDER_TRY(render_pipe_aggregates(o.group_by, ctx, out));
+        }
+        return true;
+      },
+      [&](const PipeOperator::Drop& o) {
+        out.put("|> DROP ");
+        return render_ident_list(o.columns, ctx, out);
+      },
+      [&](const PipeOperator::Rename& o) {
+        out.put("|> RENAME ");
+        for (uint32_t i = 0; i < o.renames.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_ident(o.renames[i].old, ctx, out));
+          out.put(" AS ");
+          KORVEL_RENDER_TRY(render_ident(o.renames[i].new_, ctx, out));
+        }
+        return true;
+      },
+      [&](const PipeOperator::Pivot& o) {
+        out.put("|> PIVOT (");
+        KORVEL_RENDER_TRY(render_pivot_exprs(o.aggregates, ctx, out));
+        out.put(" FOR ");
+        KORVEL_RENDER_TRY(render_pivot_column(o.column, ctx, out));
+        return out.put(')');
+      },
+      [&](const PipeOperator::Unpivot& o) {
+        out.put("|> UNPIVOT ");
+        return render_unpivot_core(o.value, o.name, o.columns, ctx, out);
+      },
+      [&](const PipeOperator::TableSample& o) {
+        out.put("|>");
+        return render_tablesample(o.sample, ctx, out);
+      });
 }
 
 }  // namespace korvel

@@ -49,17 +49,23 @@ bool render_else_and_end(const OptList<Statement>& else_body, std::string_view e
   return out.put(end);
 }
 
+// A handler's condition and a named condition spell SQLSTATE alike.
+template <class SqlState>
+bool render_sqlstate(const SqlState& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.value_keyword ? "SQLSTATE VALUE " : "SQLSTATE ");
+  return render_literal(s.sqlstate, ctx, out);
+}
+
 bool render_handler_condition(const HandlerCondition& c, const RenderContext& ctx, RenderOut& out) {
   using H = HandlerCondition;
-  if (const auto* s = std::get_if<H::SqlState>(&c.v)) {
-    out.put(s->value_keyword ? "SQLSTATE VALUE " : "SQLSTATE ");
-    return render_literal(s->sqlstate, ctx, out);
-  }
-  if (const auto* e = std::get_if<H::ErrorCode>(&c.v)) return render_literal(e->code, ctx, out);
-  if (const auto* n = std::get_if<H::ConditionName>(&c.v)) return render_ident(n->name, ctx, out);
-  if (std::holds_alternative<H::SqlWarning>(c.v)) return out.put("SQLWARNING");
-  if (std::holds_alternative<H::NotFound>(c.v)) return out.put("NOT FOUND");
-  return out.put("SQLEXCEPTION");
+  return match(
+      c.v,
+      [&](const H::SqlState& s) { return render_sqlstate(s, ctx, out); },
+      [&](const H::ErrorCode& e) { return render_literal(e.code, ctx, out); },
+      [&](const H::ConditionName& n) { return render_ident(n.name, ctx, out); },
+      [&](const H::SqlWarning&) { return out.put("SQLWARNING"); },
+      [&](const H::NotFound&) { return out.put("NOT FOUND"); },
+      [&](const H::SqlException&) { return out.put("SQLEXCEPTION"); });
 }
 
 std::string_view handler_action_word(HandlerAction action) {
@@ -73,35 +79,38 @@ std::string_view handler_action_word(HandlerAction action) {
 
 bool render_declaration(const Declaration& d, const RenderContext& ctx, RenderOut& out) {
   using D = Declaration;
-  if (const auto* v = std::get_if<D::Variable>(&d.v)) {
-    out.put("DECLARE ");
-    KORVEL_RENDER_TRY(render_ident_list(v->names, ctx, out));
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_data_type(v->data_type, ctx, out));
-    if (!v->default_) return true;
-    out.put(" DEFAULT ");
-    return render_expr(*v->default_, ctx, out);
-  }
-  if (const auto* c = std::get_if<D::Condition>(&d.v)) {
-    out.put("DECLARE ");
-    KORVEL_RENDER_TRY(render_ident(c->name, ctx, out));
-    out.put(" CONDITION FOR ");
-    return render_condition_value(c->value, ctx, out);
-  }
-  if (const auto* c = std::get_if<D::Cursor>(&d.v)) {
-    out.put("DECLARE ");
-    KORVEL_RENDER_TRY(render_ident(c->name, ctx, out));
-    out.put(" CURSOR FOR ");
-    return render_query(*c->query, ctx, out);
-  }
-  const auto& h = std::get<D::Handler>(d.v);
-  out.put(handler_action_word(h.action));
-  for (uint32_t i = 0; i < h.conditions.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_handler_condition(h.conditions[i], ctx, out));
-  }
-  out.put(' ');
-  return render_statement(*h.body, ctx, out);
+  return match(
+      d.v,
+      [&](const D::Variable& v) {
+        out.put("DECLARE ");
+        KORVEL_RENDER_TRY(render_ident_list(v.names, ctx, out));
+        out.put(' ');
+        KORVEL_RENDER_TRY(render_data_type(v.data_type, ctx, out));
+        if (!v.default_) return true;
+        out.put(" DEFAULT ");
+        return render_expr(*v.default_, ctx, out);
+      },
+      [&](const D::Condition& c) {
+        out.put("DECLARE ");
+        KORVEL_RENDER_TRY(render_ident(c.name, ctx, out));
+        out.put(" CONDITION FOR ");
+        return render_condition_value(c.value, ctx, out);
+      },
+      [&](const D::Cursor& c) {
+        out.put("DECLARE ");
+        KORVEL_RENDER_TRY(render_ident(c.name, ctx, out));
+        out.put(" CURSOR FOR ");
+        return render_query(*c.query, ctx, out);
+      },
+      [&](const D::Handler& h) {
+        out.put(handler_action_word(h.action));
+        for (uint32_t i = 0; i < h.conditions.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_handler_condition(h.conditions[i], ctx, out));
+        }
+        out.put(' ');
+        return render_statement(*h.body, ctx, out);
+      });
 }
 
 constexpr std::string_view ITEM_NAMES[] = {
@@ -112,12 +121,11 @@ constexpr std::string_view ITEM_NAMES[] = {
 }  // namespace
 
 bool render_condition_value(const ConditionValue& v, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* s = std::get_if<ConditionValue::SqlState>(&v.v)) {
-    out.put(s->value_keyword ? "SQLSTATE VALUE " : "SQLSTATE ");
-    return render_literal(s->sqlstate, ctx, out);
-  }
-  if (const auto* e = std::get_if<ConditionValue::ErrorCode>(&v.v)) return render_literal(e->code, ctx, out);
-  return render_ident(std::get<ConditionValue::ConditionName>(v.v).name, ctx, out);
+  return match(
+      v.v,
+      [&](const ConditionValue::SqlState& s) { return render_sqlstate(s, ctx, out); },
+      [&](const ConditionValue::ErrorCode& e) { return render_literal(e.code, ctx, out); },
+      [&](const ConditionValue::ConditionName& n) { return render_ident(n.name, ctx, out); });
 }
 
 bool render_compound(const CompoundStatement& c, const RenderContext& ctx, RenderOut& out) {
@@ -205,24 +213,27 @@ bool render_get_diagnostics(const GetDiagnosticsStatement& s, const RenderContex
   if (s.area == DiagnosticsArea::Current) out.put(" CURRENT");
   if (s.area == DiagnosticsArea::Stacked) out.put(" STACKED");
   out.put(" DIAGNOSTICS ");
-  if (const auto* info = std::get_if<DiagnosticsInfo::Statement>(&s.info.v)) {
-    for (uint32_t i = 0; i < info->items.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_expr(info->items[i].target, ctx, out));
-      out.put(info->items[i].name == StatementInfoItemName::Number ? " = NUMBER" : " = ROW_COUNT");
-    }
-    return true;
-  }
-  const auto& condition = std::get<DiagnosticsInfo::Condition>(s.info.v);
-  out.put("CONDITION ");
-  KORVEL_RENDER_TRY(render_expr(condition.number, ctx, out));
-  for (uint32_t i = 0; i < condition.items.size(); ++i) {
-    out.put(i == 0 ? " " : ", ");
-    KORVEL_RENDER_TRY(render_expr(condition.items[i].target, ctx, out));
-    out.put(" = ");
-    out.put(ITEM_NAMES[static_cast<size_t>(condition.items[i].name)]);
-  }
-  return true;
+  return match(
+      s.info.v,
+      [&](const DiagnosticsInfo::Statement& info) {
+        for (uint32_t i = 0; i < info.items.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_expr(info.items[i].target, ctx, out));
+          out.put(info.items[i].name == StatementInfoItemName::Number ? " = NUMBER" : " = ROW_COUNT");
+        }
+        return true;
+      },
+      [&](const DiagnosticsInfo::Condition& condition) {
+        out.put("CONDITION ");
+        KORVEL_RENDER_TRY(render_expr(condition.number, ctx, out));
+        for (uint32_t i = 0; i < condition.items.size(); ++i) {
+          out.put(i == 0 ? " " : ", ");
+          KORVEL_RENDER_TRY(render_expr(condition.items[i].target, ctx, out));
+          out.put(" = ");
+          out.put(ITEM_NAMES[static_cast<size_t>(condition.items[i].name)]);
+        }
+        return true;
+      });
 }
 
 bool render_signal(const SignalStatement& s, std::string_view keyword, const RenderContext& ctx, RenderOut& out) {

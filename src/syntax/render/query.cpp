@@ -42,11 +42,9 @@ bool render_values(const Values& values, const RenderContext& ctx, RenderOut& ou
     const List<ValuesItem>& row = values.rows[r];
     for (uint32_t i = 0; i < row.size(); ++i) {
       if (i != 0) out.put(", ");
-      if (const auto* e = std::get_if<ValuesItem::Expr>(&row[i].v)) {
-        KORVEL_RENDER_TRY(render_expr(e->expr, ctx, out));
-      } else {
-        out.put("DEFAULT");
-      }
+      KORVEL_RENDER_TRY(match(
+          row[i].v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
+          [&](const ValuesItem::Default&) { return out.put("DEFAULT"); }));
     }
     out.put(')');
   }
@@ -56,14 +54,17 @@ bool render_values(const Values& values, const RenderContext& ctx, RenderOut& ou
 bool render_select_head(const Select& s, const RenderContext& ctx, RenderOut& out) {
   out.put("SELECT");
   if (s.distinct) {
-    if (const auto* q = std::get_if<SelectDistinct::Quantifier>(&s.distinct->v)) {
-      out.put(' ');
-      render_set_quantifier(q->quantifier, out);
-    } else {
-      out.put(" DISTINCT ON (");
-      KORVEL_RENDER_TRY(render_expr_list(std::get<SelectDistinct::On>(s.distinct->v).exprs, ctx, out));
-      out.put(')');
-    }
+    KORVEL_RENDER_TRY(match(
+        s.distinct->v,
+        [&](const SelectDistinct::Quantifier& q) {
+          out.put(' ');
+          return render_set_quantifier(q.quantifier, out);
+        },
+        [&](const SelectDistinct::On& on) {
+          out.put(" DISTINCT ON (");
+          KORVEL_RENDER_TRY(render_expr_list(on.exprs, ctx, out));
+          return out.put(')');
+        }));
   }
   if (s.straight_join) out.put(" STRAIGHT_JOIN");
   if (!s.projection.empty()) {
@@ -76,44 +77,46 @@ bool render_select_head(const Select& s, const RenderContext& ctx, RenderOut& ou
 bool render_group_by_items(List<GroupByItem> items, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < items.size(); ++i) {
     if (i != 0) out.put(", ");
-    const GroupByItem& item = items[i];
-    if (const auto* e = std::get_if<GroupByItem::Expr>(&item.v)) {
-      KORVEL_RENDER_TRY(render_expr(e->expr, ctx, out));
-    } else if (const auto* r = std::get_if<GroupByItem::Rollup>(&item.v)) {
-      if (r->spelling == RollupSpelling::WithRollup) {
-        KORVEL_RENDER_TRY(render_expr_list(r->exprs, ctx, out));
-        out.put(" WITH ROLLUP");
-      } else {
-        out.put("ROLLUP (");
-        KORVEL_RENDER_TRY(render_expr_list(r->exprs, ctx, out));
-        out.put(')');
-      }
-    } else if (const auto* c = std::get_if<GroupByItem::Cube>(&item.v)) {
-      out.put("CUBE (");
-      KORVEL_RENDER_TRY(render_expr_list(c->exprs, ctx, out));
-      out.put(')');
-    } else if (const auto* g = std::get_if<GroupByItem::GroupingSets>(&item.v)) {
-      KORVEL_RENDER_TRY(out.deeper());
-      out.put("GROUPING SETS (");
-      KORVEL_RENDER_TRY(render_group_by_items(g->sets, ctx, out));
-      out.put(')');
-    } else {
-      out.put("()");
-    }
+    KORVEL_RENDER_TRY(match(
+        items[i].v, [&](const GroupByItem::Expr& e) { return render_expr(e.expr, ctx, out); },
+        [&](const GroupByItem::Rollup& r) {
+          if (r.spelling == RollupSpelling::WithRollup) {
+            KORVEL_RENDER_TRY(render_expr_list(r.exprs, ctx, out));
+            return out.put(" WITH ROLLUP");
+          }
+          out.put("ROLLUP (");
+          KORVEL_RENDER_TRY(render_expr_list(r.exprs, ctx, out));
+          return out.put(')');
+        },
+        [&](const GroupByItem::Cube& c) {
+          out.put("CUBE (");
+          KORVEL_RENDER_TRY(render_expr_list(c.exprs, ctx, out));
+          return out.put(')');
+        },
+        [&](const GroupByItem::GroupingSets& g) {
+          KORVEL_RENDER_TRY(out.deeper());
+          out.put("GROUPING SETS (");
+          KORVEL_RENDER_TRY(render_group_by_items(g.sets, ctx, out));
+          return out.put(')');
+        },
+        [&](const GroupByItem::Empty&) { return out.put("()"); }));
   }
   return true;
 }
 
 bool render_frame_bound(const WindowFrameBound& b, const RenderContext& ctx, RenderOut& out) {
-  if (std::holds_alternative<WindowFrameBound::CurrentRow>(b.v)) return out.put("CURRENT ROW");
-  if (std::holds_alternative<WindowFrameBound::UnboundedPreceding>(b.v)) return out.put("UNBOUNDED PRECEDING");
-  if (std::holds_alternative<WindowFrameBound::UnboundedFollowing>(b.v)) return out.put("UNBOUNDED FOLLOWING");
-  if (const auto* p = std::get_if<WindowFrameBound::Preceding>(&b.v)) {
-    KORVEL_RENDER_TRY(render_expr_before(*p->offset, " PRECEDING", ctx, out));
-    return out.put(" PRECEDING");
-  }
-  KORVEL_RENDER_TRY(render_expr_before(*std::get<WindowFrameBound::Following>(b.v).offset, " FOLLOWING", ctx, out));
-  return out.put(" FOLLOWING");
+  return match(
+      b.v, [&](const WindowFrameBound::CurrentRow&) { return out.put("CURRENT ROW"); },
+      [&](const WindowFrameBound::UnboundedPreceding&) { return out.put("UNBOUNDED PRECEDING"); },
+      [&](const WindowFrameBound::UnboundedFollowing&) { return out.put("UNBOUNDED FOLLOWING"); },
+      [&](const WindowFrameBound::Preceding& p) {
+        KORVEL_RENDER_TRY(render_expr_before(*p.offset, " PRECEDING", ctx, out));
+        return out.put(" PRECEDING");
+      },
+      [&](const WindowFrameBound::Following& f) {
+        KORVEL_RENDER_TRY(render_expr_before(*f.offset, " FOLLOWING", ctx, out));
+        return out.put(" FOLLOWING");
+      });
 }
 
 bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut& out) {
@@ -268,28 +271,24 @@ bool render_named_literal(std::string_view word, const std::optional<Literal>& n
   return true;
 }
 
-bool render_for_clause(const ForClause& clause, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* json = std::get_if<ForClause::Json>(&clause.v)) {
-    out.put(json->mode == ForJsonMode::Auto ? "FOR JSON AUTO" : "FOR JSON PATH");
-    if (json->root) {
-      out.put(", ");
-      KORVEL_RENDER_TRY(render_named_literal("ROOT", json->root->name, ctx, out));
-    }
-    if (json->include_null_values) out.put(", INCLUDE_NULL_VALUES");
-    if (json->without_array_wrapper) out.put(", WITHOUT_ARRAY_WRAPPER");
-    return true;
+bool render_for_json(const ForClause::Json& json, const RenderContext& ctx, RenderOut& out) {
+  out.put(json.mode == ForJsonMode::Auto ? "FOR JSON AUTO" : "FOR JSON PATH");
+  if (json.root) {
+    out.put(", ");
+    KORVEL_RENDER_TRY(render_named_literal("ROOT", json.root->name, ctx, out));
   }
-  const auto& xml = std::get<ForClause::Xml>(clause.v);
+  if (json.include_null_values) out.put(", INCLUDE_NULL_VALUES");
+  if (json.without_array_wrapper) out.put(", WITHOUT_ARRAY_WRAPPER");
+  return true;
+}
+
+bool render_for_xml(const ForClause::Xml& xml, const RenderContext& ctx, RenderOut& out) {
   out.put("FOR XML ");
-  if (const auto* raw = std::get_if<ForXmlMode::Raw>(&xml.mode.v)) {
-    KORVEL_RENDER_TRY(render_named_literal("RAW", raw->name, ctx, out));
-  } else if (std::holds_alternative<ForXmlMode::Auto>(xml.mode.v)) {
-    out.put("AUTO");
-  } else if (std::holds_alternative<ForXmlMode::Explicit>(xml.mode.v)) {
-    out.put("EXPLICIT");
-  } else {
-    KORVEL_RENDER_TRY(render_named_literal("PATH", std::get<ForXmlMode::Path>(xml.mode.v).name, ctx, out));
-  }
+  KORVEL_RENDER_TRY(match(
+      xml.mode.v, [&](const ForXmlMode::Raw& raw) { return render_named_literal("RAW", raw.name, ctx, out); },
+      [&](const ForXmlMode::Auto&) { return out.put("AUTO"); },
+      [&](const ForXmlMode::Explicit&) { return out.put("EXPLICIT"); },
+      [&](const ForXmlMode::Path& path) { return render_named_literal("PATH", path.name, ctx, out); }));
   if (xml.binary_base64) out.put(", BINARY BASE64");
   if (xml.typed) out.put(", TYPE");
   if (xml.root) {
@@ -303,17 +302,40 @@ bool render_for_clause(const ForClause& clause, const RenderContext& ctx, Render
   return true;
 }
 
+bool render_for_clause(const ForClause& clause, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      clause.v, [&](const ForClause::Json& json) { return render_for_json(json, ctx, out); },
+      [&](const ForClause::Xml& xml) { return render_for_xml(xml, ctx, out); });
+}
+
 bool render_cte_body(const CteBody& body, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* q = std::get_if<CteBody::Query>(&body.v)) return render_query(*q->query, ctx, out);
-  if (const auto* s = std::get_if<CteBody::Insert>(&body.v)) return render_insert(*s->insert, ctx, out);
-  if (const auto* s = std::get_if<CteBody::Update>(&body.v)) return render_update(*s->update, ctx, out);
-  if (const auto* s = std::get_if<CteBody::Delete>(&body.v)) return render_delete(*s->delete_, ctx, out);
-  return render_merge(*std::get<CteBody::Merge>(body.v).merge, ctx, out);
+  return match(
+      body.v, [&](const CteBody::Query& q) { return render_query(*q.query, ctx, out); },
+      [&](const CteBody::Insert& s) { return render_insert(*s.insert, ctx, out); },
+      [&](const CteBody::Update& s) { return render_update(*s.update, ctx, out); },
+      [&](const CteBody::Delete& s) { return render_delete(*s.delete_, ctx, out); },
+      [&](const CteBody::Merge& s) { return render_merge(*s.merge, ctx, out); });
 }
 
 bool render_update_value(const UpdateValue& value, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* e = std::get_if<UpdateValue::Expr>(&value.v)) return render_expr(e->expr, ctx, out);
-  return out.put("DEFAULT");
+  return match(
+      value.v, [&](const UpdateValue::Expr& e) { return render_expr(e.expr, ctx, out); },
+      [&](const UpdateValue::Default&) { return out.put("DEFAULT"); });
+}
+
+bool render_update_tuple_source(const UpdateTupleSource& source, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      source.v,
+      [&](const UpdateTupleSource::Row& row) {
+        out.put(row.explicit_ ? "ROW(" : "(");
+        for (uint32_t j = 0; j < row.values.size(); ++j) {
+          if (j != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_update_value(row.values[j], ctx, out));
+        }
+        return out.put(')');
+      },
+      [&](const UpdateTupleSource::Subquery& sub) { return render_parenthesized_query(*sub.query, ctx, out); },
+      [&](const UpdateTupleSource::Default&) { return out.put("DEFAULT"); });
 }
 
 }  // namespace
@@ -469,38 +491,42 @@ bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& 
 bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
   if (is_left_spine<SetExpr, SetExpr::SetOperation>(body)) return render_set_spine(body, ctx, out);
-  if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return render_select(*s->select, ctx, out);
-  if (const auto* v = std::get_if<SetExpr::Values>(&body.v)) return render_values(*v->values, ctx, out);
-  if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) return render_parenthesized_query(*q->query, ctx, out);
-  if (const auto* op = std::get_if<SetExpr::SetOperation>(&body.v)) {
-    KORVEL_RENDER_TRY(render_set_operand(*op->left, op->op, true, ctx, out));
-    render_set_operation_words(*op, out);
-    return render_set_operand(*op->right, op->op, false, ctx, out);
-  }
-  if (const auto* p = std::get_if<SetExpr::Pivot>(&body.v)) return render_pivot(*p->pivot, ctx, out);
-  return render_unpivot(*std::get<SetExpr::Unpivot>(body.v).unpivot, ctx, out);
+  return match(
+      body.v, [&](const SetExpr::Select& s) { return render_select(*s.select, ctx, out); },
+      [&](const SetExpr::Values& v) { return render_values(*v.values, ctx, out); },
+      [&](const SetExpr::Query& q) { return render_parenthesized_query(*q.query, ctx, out); },
+      [&](const SetExpr::SetOperation& op) {
+        KORVEL_RENDER_TRY(render_set_operand(*op.left, op.op, true, ctx, out));
+        render_set_operation_words(op, out);
+        return render_set_operand(*op.right, op.op, false, ctx, out);
+      },
+      [&](const SetExpr::Pivot& p) { return render_pivot(*p.pivot, ctx, out); },
+      [&](const SetExpr::Unpivot& u) { return render_unpivot(*u.unpivot, ctx, out); });
 }
 
 bool render_select_item(const SelectItem& item, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* w = std::get_if<SelectItem::Wildcard>(&item.v)) {
-    out.put('*');
-    if (w->options) KORVEL_RENDER_TRY(render_wildcard_options(*w->options, ctx, out));
-    return render_alias(w->alias, w->alias_spelling, ctx, out);
-  }
-  if (const auto* q = std::get_if<SelectItem::QualifiedWildcard>(&item.v)) {
-    KORVEL_RENDER_TRY(render_qualified_name(q->name, ctx, out));
-    out.put(".*");
-    if (q->options) KORVEL_RENDER_TRY(render_wildcard_options(*q->options, ctx, out));
-    return render_alias(q->alias, q->alias_spelling, ctx, out);
-  }
-  const auto& e = std::get<SelectItem::Expr>(item.v);
-  if (e.alias && e.alias_spelling == AliasSpelling::PrefixColon && ctx.keep_source_spelling()) {
-    KORVEL_RENDER_TRY(render_ident(*e.alias, ctx, out));
-    out.put(": ");
-    return render_expr(e.expr, ctx, out);
-  }
-  KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
-  return render_alias(e.alias, e.alias_spelling, ctx, out);
+  return match(
+      item.v,
+      [&](const SelectItem::Wildcard& w) {
+        out.put('*');
+        if (w.options) KORVEL_RENDER_TRY(render_wildcard_options(*w.options, ctx, out));
+        return render_alias(w.alias, w.alias_spelling, ctx, out);
+      },
+      [&](const SelectItem::QualifiedWildcard& q) {
+        KORVEL_RENDER_TRY(render_qualified_name(q.name, ctx, out));
+        out.put(".*");
+        if (q.options) KORVEL_RENDER_TRY(render_wildcard_options(*q.options, ctx, out));
+        return render_alias(q.alias, q.alias_spelling, ctx, out);
+      },
+      [&](const SelectItem::Expr& e) {
+        if (e.alias && e.alias_spelling == AliasSpelling::PrefixColon && ctx.keep_source_spelling()) {
+          KORVEL_RENDER_TRY(render_ident(*e.alias, ctx, out));
+          out.put(": ");
+          return render_expr(e.expr, ctx, out);
+        }
+        KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
+        return render_alias(e.alias, e.alias_spelling, ctx, out);
+      });
 }
 
 bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out) {
@@ -609,8 +635,10 @@ namespace {
 // name; any other expression only inside parentheses (a subquery brings its
 // own).
 bool render_fetch_value(const Expr& value, const RenderContext& ctx, RenderOut& out) {
-  bool bare = std::holds_alternative<Expr::Literal>(value.v) || std::holds_alternative<Expr::Parameter>(value.v) ||
-              std::holds_alternative<Expr::Column>(value.v) || std::holds_alternative<Expr::Subquery>(value.v);
+  const bool bare = match(
+      value.v, [](const Expr::Literal&) { return true; }, [](const Expr::Parameter&) { return true; },
+      [](const Expr::Column&) { return true; }, [](const Expr::Subquery&) { return true; },
+      [](const auto&) { return false; });
   if (!bare) out.put('(');
   KORVEL_RENDER_TRY(render_expr(value, ctx, out));
   return bare ? true : out.put(')');
@@ -699,28 +727,19 @@ bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < items.size(); ++i) {
     if (i != 0) out.put(", ");
-    if (const auto* single = std::get_if<UpdateAssignment::Single>(&items[i].v)) {
-      KORVEL_RENDER_TRY(render_qualified_name(single->target, ctx, out));
-      out.put(" = ");
-      KORVEL_RENDER_TRY(render_update_value(single->value, ctx, out));
-      continue;
-    }
-    const auto& tuple = std::get<UpdateAssignment::Tuple>(items[i].v);
-    out.put('(');
-    KORVEL_RENDER_TRY(render_qualified_name_list(tuple.targets, ctx, out));
-    out.put(") = ");
-    if (const auto* row = std::get_if<UpdateTupleSource::Row>(&tuple.source.v)) {
-      out.put(row->explicit_ ? "ROW(" : "(");
-      for (uint32_t j = 0; j < row->values.size(); ++j) {
-        if (j != 0) out.put(", ");
-        KORVEL_RENDER_TRY(render_update_value(row->values[j], ctx, out));
-      }
-      out.put(')');
-    } else if (const auto* sub = std::get_if<UpdateTupleSource::Subquery>(&tuple.source.v)) {
-      KORVEL_RENDER_TRY(render_parenthesized_query(*sub->query, ctx, out));
-    } else {
-      out.put("DEFAULT");
-    }
+    KORVEL_RENDER_TRY(match(
+        items[i].v,
+        [&](const UpdateAssignment::Single& single) {
+          KORVEL_RENDER_TRY(render_qualified_name(single.target, ctx, out));
+          out.put(" = ");
+          return render_update_value(single.value, ctx, out);
+        },
+        [&](const UpdateAssignment::Tuple& tuple) {
+          out.put('(');
+          KORVEL_RENDER_TRY(render_qualified_name_list(tuple.targets, ctx, out));
+          out.put(") = ");
+          return render_update_tuple_source(tuple.source, ctx, out);
+        }));
   }
   return true;
 }

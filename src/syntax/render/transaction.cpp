@@ -19,14 +19,18 @@ std::string_view isolation_level_text(IsolationLevel level) {
 }
 
 bool render_transaction_mode(const TransactionMode& mode, RenderOut& out) {
-  if (const auto* m = std::get_if<TransactionMode::IsolationLevel>(&mode.v)) {
-    out.put("ISOLATION LEVEL ");
-    return out.put(isolation_level_text(m->level));
-  }
-  if (const auto* m = std::get_if<TransactionMode::AccessMode>(&mode.v)) {
-    return out.put(m->access == TransactionAccessMode::ReadOnly ? "READ ONLY" : "READ WRITE");
-  }
-  return out.put(std::get<TransactionMode::Deferrable>(mode.v).deferrable ? "DEFERRABLE" : "NOT DEFERRABLE");
+  return match(
+      mode.v,
+      [&](const TransactionMode::IsolationLevel& m) {
+        out.put("ISOLATION LEVEL ");
+        return out.put(isolation_level_text(m.level));
+      },
+      [&](const TransactionMode::AccessMode& m) {
+        return out.put(m.access == TransactionAccessMode::ReadOnly ? "READ ONLY" : "READ WRITE");
+      },
+      [&](const TransactionMode::Deferrable& m) {
+        return out.put(m.deferrable ? "DEFERRABLE" : "NOT DEFERRABLE");
+      });
 }
 
 std::string_view behavior_text(TransactionBehavior behavior) {
@@ -65,65 +69,73 @@ bool render_transaction_keyword(const std::optional<TransactionKeyword>& keyword
 
 bool render_transaction(const TransactionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   const bool source = ctx.keep_source_spelling();
-  if (const auto* s = std::get_if<TransactionStatement::Begin>(&stmt.v)) {
-    out.put(s->syntax == BeginSpelling::Start ? "START TRANSACTION" : "BEGIN");
-    if (s->mode) out.put(behavior_text(*s->mode));
-    if (s->syntax == BeginSpelling::Begin && source) render_transaction_keyword(s->block, out);
-    return render_transaction_modes(s->modes, out);
-  }
-  if (const auto* s = std::get_if<TransactionStatement::Commit>(&stmt.v)) {
-    out.put("COMMIT");
-    return !source || render_transaction_keyword(s->block, out);
-  }
-  if (const auto* s = std::get_if<TransactionStatement::Rollback>(&stmt.v)) {
-    out.put("ROLLBACK");
-    if (source) render_transaction_keyword(s->block, out);
-    if (!s->to_savepoint) return true;
-    out.put(s->savepoint_keyword || !source ? " TO SAVEPOINT " : " TO ");
-    return render_ident(*s->to_savepoint, ctx, out);
-  }
-  if (const auto* s = std::get_if<TransactionStatement::Savepoint>(&stmt.v)) {
-    out.put("SAVEPOINT ");
-    return render_ident(s->name, ctx, out);
-  }
-  if (const auto* s = std::get_if<TransactionStatement::Release>(&stmt.v)) {
-    out.put(s->savepoint_keyword || !source ? "RELEASE SAVEPOINT " : "RELEASE ");
-    return render_ident(s->savepoint, ctx, out);
-  }
-  out.put("SET TRANSACTION");
-  return render_transaction_modes(std::get<TransactionStatement::SetCharacteristics>(stmt.v).modes, out);
+  return match(
+      stmt.v,
+      [&](const TransactionStatement::Begin& s) {
+        out.put(s.syntax == BeginSpelling::Start ? "START TRANSACTION" : "BEGIN");
+        if (s.mode) out.put(behavior_text(*s.mode));
+        if (s.syntax == BeginSpelling::Begin && source) render_transaction_keyword(s.block, out);
+        return render_transaction_modes(s.modes, out);
+      },
+      [&](const TransactionStatement::Commit& s) {
+        out.put("COMMIT");
+        return !source || render_transaction_keyword(s.block, out);
+      },
+      [&](const TransactionStatement::Rollback& s) {
+        out.put("ROLLBACK");
+        if (source) render_transaction_keyword(s.block, out);
+        if (!s.to_savepoint) return true;
+        out.put(s.savepoint_keyword || !source ? " TO SAVEPOINT " : " TO ");
+        return render_ident(*s.to_savepoint, ctx, out);
+      },
+      [&](const TransactionStatement::Savepoint& s) {
+        out.put("SAVEPOINT ");
+        return render_ident(s.name, ctx, out);
+      },
+      [&](const TransactionStatement::Release& s) {
+        out.put(s.savepoint_keyword || !source ? "RELEASE SAVEPOINT " : "RELEASE ");
+        return render_ident(s.savepoint, ctx, out);
+      },
+      [&](const TransactionStatement::SetCharacteristics& s) {
+        out.put("SET TRANSACTION");
+        return render_transaction_modes(s.modes, out);
+      });
 }
 
 bool render_xa(const XaStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* s = std::get_if<XaStatement::Start>(&stmt.v)) {
-    out.put(s->keyword == XaStartSpelling::Start ? "XA START " : "XA BEGIN ");
-    KORVEL_RENDER_TRY(render_xid(s->xid, ctx, out));
-    if (s->association) out.put(*s->association == XaStartOption::Join ? " JOIN" : " RESUME");
-    return true;
-  }
-  if (const auto* s = std::get_if<XaStatement::End>(&stmt.v)) {
-    out.put("XA END ");
-    KORVEL_RENDER_TRY(render_xid(s->xid, ctx, out));
-    if (s->suspend) out.put(*s->suspend == XaEndOption::Suspend ? " SUSPEND" : " SUSPEND FOR MIGRATE");
-    return true;
-  }
-  if (const auto* s = std::get_if<XaStatement::Prepare>(&stmt.v)) {
-    out.put("XA PREPARE ");
-    return render_xid(s->xid, ctx, out);
-  }
-  if (const auto* s = std::get_if<XaStatement::Commit>(&stmt.v)) {
-    out.put("XA COMMIT ");
-    KORVEL_RENDER_TRY(render_xid(s->xid, ctx, out));
-    if (s->one_phase) out.put(" ONE PHASE");
-    return true;
-  }
-  if (const auto* s = std::get_if<XaStatement::Rollback>(&stmt.v)) {
-    out.put("XA ROLLBACK ");
-    return render_xid(s->xid, ctx, out);
-  }
-  out.put("XA RECOVER");
-  if (std::get<XaStatement::Recover>(stmt.v).convert_xid) out.put(" CONVERT XID");
-  return true;
+  return match(
+      stmt.v,
+      [&](const XaStatement::Start& s) {
+        out.put(s.keyword == XaStartSpelling::Start ? "XA START " : "XA BEGIN ");
+        KORVEL_RENDER_TRY(render_xid(s.xid, ctx, out));
+        if (s.association) out.put(*s.association == XaStartOption::Join ? " JOIN" : " RESUME");
+        return true;
+      },
+      [&](const XaStatement::End& s) {
+        out.put("XA END ");
+        KORVEL_RENDER_TRY(render_xid(s.xid, ctx, out));
+        if (s.suspend) out.put(*s.suspend == XaEndOption::Suspend ? " SUSPEND" : " SUSPEND FOR MIGRATE");
+        return true;
+      },
+      [&](const XaStatement::Prepare& s) {
+        out.put("XA PREPARE ");
+        return render_xid(s.xid, ctx, out);
+      },
+      [&](const XaStatement::Commit& s) {
+        out.put("XA COMMIT ");
+        KORVEL_RENDER_TRY(render_xid(s.xid, ctx, out));
+        if (s.one_phase) out.put(" ONE PHASE");
+        return true;
+      },
+      [&](const XaStatement::Rollback& s) {
+        out.put("XA ROLLBACK ");
+        return render_xid(s.xid, ctx, out);
+      },
+      [&](const XaStatement::Recover& s) {
+        out.put("XA RECOVER");
+        if (s.convert_xid) out.put(" CONVERT XID");
+        return true;
+      });
 }
 
 }  // namespace korvel

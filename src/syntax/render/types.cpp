@@ -411,15 +411,15 @@ struct TypePrinter {
 }  // namespace
 
 bool render_type_definition(const CreateTypeDefinition& definition, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* e = std::get_if<CreateTypeDefinition::Enum>(&definition.v)) {
-    return render_enum_values("ENUM", e->labels, ctx, out);
-  }
-  if (const auto* q = std::get_if<CreateTypeDefinition::EnumFromQuery>(&definition.v)) {
-    out.put("ENUM (");
-    KORVEL_RENDER_TRY(render_query(*q->query, ctx, out));
-    return out.put(')');
-  }
-  return render_data_type(std::get<CreateTypeDefinition::Alias>(definition.v).data_type, ctx, out);
+  return match(
+      definition.v,
+      [&](const CreateTypeDefinition::Enum& e) { return render_enum_values("ENUM", e.labels, ctx, out); },
+      [&](const CreateTypeDefinition::EnumFromQuery& q) {
+        out.put("ENUM (");
+        KORVEL_RENDER_TRY(render_query(*q.query, ctx, out));
+        return out.put(')');
+      },
+      [&](const CreateTypeDefinition::Alias& a) { return render_data_type(a.data_type, ctx, out); });
 }
 
 bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
