@@ -2,6 +2,7 @@
 // definition list, OF type, LIKE source, AS query) and the clauses after it
 // (INHERITS, USING, table options).
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/query/query.h"
@@ -59,7 +60,7 @@ Result<bool> peek_is_bare_constraint(Parser& p) {
 
 Result<CreateTableBody> parse_definition(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
   ListBuilder<TableElement, 8> elements(p.arena());
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     for (;;) {
@@ -73,7 +74,7 @@ Result<CreateTableBody> parse_definition(Parser& p) {
       break;
     }
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_TABLE_DEFINITION));
   return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
 }
 

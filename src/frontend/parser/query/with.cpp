@@ -1,5 +1,6 @@
 // WITH clauses, common table expressions and their bodies, and the
 // statements that begin with WITH.
+#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
@@ -71,9 +72,6 @@ Result<Statement> query_statement_after_with(Parser& p, Span first, With with) {
   Meta meta{q.meta.span, p.next_node_id()};
   return Statement{Statement::Query{box<Query>(p.arena(), std::move(q)), meta}};
 }
-
-constexpr std::string_view AFTER_WITH_EXPECTED =
-    "`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after `WITH`";
 
 // The WITH clause that opens a statement; `lenient` adds the PIVOT, UNPIVOT
 // and FROM rows.
