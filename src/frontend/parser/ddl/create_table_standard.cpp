@@ -5,6 +5,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"
@@ -94,16 +95,10 @@ Result<std::optional<CreateTableBody>> parse_create_table_as_standard(Parser& p,
 Result<CreateTableBody> parse_definition_standard(Parser& p, TableConstraintFn constraint) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    elements.push(TRY(parse_table_element_standard(p, constraint)));
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-      if (TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
-      elements.push(TRY(parse_table_element_standard(p, constraint)));
-    }
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_TABLE_DEFINITION));
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  static constexpr TableElementList STANDARD_ELEMENTS{true, nullptr};
+  List<TableElement> elements = TRY(parse_table_elements(
+      p, STANDARD_ELEMENTS, [constraint](Parser& q) { return parse_table_element_standard(q, constraint); }));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // (TABLESPACE name or [DEFAULT] key [=] value, no separators).
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -42,14 +43,9 @@ Result<TableElement> parse_table_element_mysql(Parser& p) {
 
 // After the `(` of the definition: the elements and `)`.
 Result<CreateTableBody> parse_definition_elements(Parser& p, Span start) {
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    do {
-      elements.push(TRY(parse_table_element_mysql(p)));
-    } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_TABLE_DEFINITION));
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  static constexpr TableElementList MYSQL_ELEMENTS{false, nullptr};
+  List<TableElement> elements = TRY(parse_table_elements(p, MYSQL_ELEMENTS, parse_table_element_mysql));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 // [( names )] [options] AS query; none, with the cursor back after the

@@ -4,6 +4,7 @@
 // elements, and postgres's own columns, constraints and table options.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -59,14 +60,9 @@ Result<TableElement> table_element(Parser& p) {
 Result<CreateTableBody> parse_definition(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    do {
-      elements.push(TRY(table_element(p)));
-    } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_TABLE_DEFINITION));
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  static constexpr TableElementList POSTGRES_ELEMENTS{false, nullptr};
+  List<TableElement> elements = TRY(parse_table_elements(p, POSTGRES_ELEMENTS, table_element));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 // [( columns )] [USING m] [options] AS query | AS EXECUTE ...; none, with

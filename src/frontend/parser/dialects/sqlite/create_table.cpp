@@ -5,6 +5,7 @@
 // characteristics; a CHECK expression holds no subquery.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
@@ -87,18 +88,9 @@ Result<bool> peek_bare_constraint_after(Parser& p, const TableElement& last) {
 Result<CreateTableBody> definition(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-    for (;;) {
-      TableElement element = TRY(table_element(p));
-      elements.push(element);
-      if (TRY(p.eat_punct(PunctuationKind::Comma))) continue;
-      if (TRY(peek_bare_constraint_after(p, element))) continue;
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_TABLE_DEFINITION));
-      break;
-    }
-  }
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  static constexpr TableElementList SQLITE_ELEMENTS{false, &peek_bare_constraint_after};
+  List<TableElement> elements = TRY(parse_table_elements(p, SQLITE_ELEMENTS, table_element));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 // TABLESPACE name | WITHOUT ROWID | STRICT; none otherwise.
