@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/api/options.h"
+#include "frontend/format/options.h"
 #include "frontend/parser/engine/error.h"
 #include "syntax/dialect/registry.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/api/options.h"
+#include "frontend/format/options.h"
 #include "syntax/dialect/registry.h"
 
 namespace korvel {

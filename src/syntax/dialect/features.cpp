@@ -2,17 +2,10 @@
 
 #include <initializer_list>
 
-#include "syntax/ast/operators.h"
 #include "syntax/dialect/keyword_sets.h"
 #include "syntax/fault.h"
 
 namespace korvel {
-
-#define KORVEL_BINOP_CHECK_(name, code)                                                   \
-  static_assert(binop::name == variant_index_v<BinaryOperator, BinaryOperator::name>, \
-                "binop::" #name " must be the variant index of BinaryOperator::" #name);
-KORVEL_BINOP_CODES(KORVEL_BINOP_CHECK_)
-#undef KORVEL_BINOP_CHECK_
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "syntax/dialect/registry.h"
+#include "syntax/dialect/dialect_list.h"
 #include "syntax/vocab/ascii.h"
 
 #include <array>
@@ -27,7 +28,7 @@ constexpr DialectEvidence engine(sv e, sv v, sv m) {
 }
 constexpr DialectEvidence note(EvidenceKind k, sv n) { return DialectEvidence{k, {n, {}, {}}}; }
 
-const std::array<DialectDescriptor, DIALECT_COUNT> CATALOGUE = {{
+constexpr std::array<DialectDescriptor, DIALECT_COUNT> CATALOGUE = {{
     {"ansi", ANSI, DialectTier::Stable,
      note(EvidenceKind::StandardReference,
           "ISO/IEC 9075:2016 baseline, held by the structural round-trip property (parse(render(x)) == x), the "
@@ -73,6 +74,31 @@ const std::array<DialectDescriptor, DIALECT_COUNT> CATALOGUE = {{
           "permissive parse-anything union of every dialect surface; matches no single engine by design "
           "(oracle-parity-lenient)")},
 }};
+
+// The enumeration and the catalogue follow KORVEL_DIALECTS: the dialect at
+// position i there is Dialect value i and catalogue row i, under its
+// canonical name, which is also its first alias.
+#define KORVEL_DIALECT_ONE_(name, prefix, text) +1
+static_assert(DIALECT_COUNT == 0 KORVEL_DIALECTS(KORVEL_DIALECT_ONE_));
+#undef KORVEL_DIALECT_ONE_
+constexpr Dialect LISTED[] = {
+#define KORVEL_DIALECT_VALUE_(name, prefix, text) Dialect::name,
+    KORVEL_DIALECTS(KORVEL_DIALECT_VALUE_)
+#undef KORVEL_DIALECT_VALUE_
+};
+constexpr bool catalogue_follows_the_dialect_list() {
+  constexpr sv names[] = {
+#define KORVEL_DIALECT_NAME_(name, prefix, text) text,
+      KORVEL_DIALECTS(KORVEL_DIALECT_NAME_)
+#undef KORVEL_DIALECT_NAME_
+  };
+  for (size_t d = 0; d < CATALOGUE.size(); ++d) {
+    if (static_cast<size_t>(LISTED[d]) != d) return false;
+    if (CATALOGUE[d].name != names[d] || CATALOGUE[d].aliases.front() != names[d]) return false;
+  }
+  return true;
+}
+static_assert(catalogue_follows_the_dialect_list());
 
 constexpr sv KEYS_ENGINE[] = {"engine", "version", "method"};
 constexpr sv KEYS_NOTE[] = {"note"};

@@ -9,6 +9,7 @@
 
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/grammar/stubs.h"
+#include "syntax/dialect/dialect_list.h"
 
 namespace korvel {
 namespace {
@@ -16,10 +17,11 @@ namespace {
 // The number of constructs whose routines are not built yet.
 constexpr size_t NOT_BUILT_CEILING = 21;
 
-constexpr Dialect ALL_DIALECTS[] = {Dialect::Lenient, Dialect::Ansi,       Dialect::Postgres, Dialect::Mysql,
-                                    Dialect::Sqlite,  Dialect::Duckdb,     Dialect::Bigquery, Dialect::Hive,
-                                    Dialect::Clickhouse, Dialect::Databricks, Dialect::Mssql, Dialect::Snowflake,
-                                    Dialect::Redshift};
+constexpr Dialect ALL_DIALECTS[] = {
+#define KORVEL_DIALECT_VALUE_(name, prefix, text) Dialect::name,
+    KORVEL_DIALECTS(KORVEL_DIALECT_VALUE_)
+#undef KORVEL_DIALECT_VALUE_
+};
 
 bool noted(std::string_view what) {
   auto names = not_built_constructs();

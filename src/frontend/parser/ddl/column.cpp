@@ -3,6 +3,7 @@
 // table constraints share: CHECK ( expression ), NULLS [NOT] DISTINCT and
 // the constraint characteristics.
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"
@@ -182,7 +183,7 @@ Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::opti
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
     std::optional<ColumnConstraint> c = TRY(constraint(p));
-    if (!c) return Fail(p.error_expected("a column constraint"));
+    if (!c) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
     constraints.push(*c);
   }
   return ColumnDef{name, data_type, storage, compression, constraints.finish(), p.finish_meta(start)};

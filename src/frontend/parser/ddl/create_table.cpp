@@ -2,6 +2,8 @@
 // definition list, OF type, LIKE source, AS query) and the clauses after it
 // (INHERITS, USING, table options).
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/query/query.h"
@@ -57,24 +59,18 @@ Result<bool> peek_is_bare_constraint(Parser& p) {
   return t.is_end() || t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen);
 }
 
+// After a table constraint, a bare CONSTRAINT name may follow without a comma.
+Result<bool> bare_constraint_follows(Parser& p, const TableElement& last) {
+  return std::holds_alternative<TableElement::Constraint>(last.v) && TRY(peek_is_bare_constraint(p));
+}
+
+constexpr TableElementList LENIENT_ELEMENTS{true, &bare_constraint_follows};
+
 Result<CreateTableBody> parse_definition(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    for (;;) {
-      TableElement element = TRY(parse_table_element(p));
-      elements.push(element);
-      if (TRY(p.eat_punct(PunctuationKind::Comma))) {
-        if (TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
-        continue;
-      }
-      if (std::holds_alternative<TableElement::Constraint>(element.v) && TRY(peek_is_bare_constraint(p))) continue;
-      break;
-    }
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  List<TableElement> elements = TRY(parse_table_elements(p, LENIENT_ELEMENTS, parse_table_element));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // no bare form, no INCLUDE, no NULLS [NOT] DISTINCT and no markers.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
+#include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"
@@ -92,17 +94,11 @@ Result<std::optional<CreateTableBody>> parse_create_table_as_standard(Parser& p,
 
 Result<CreateTableBody> parse_definition_standard(Parser& p, TableConstraintFn constraint) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    elements.push(TRY(parse_table_element_standard(p, constraint)));
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-      if (TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
-      elements.push(TRY(parse_table_element_standard(p, constraint)));
-    }
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  static constexpr TableElementList STANDARD_ELEMENTS{true, nullptr};
+  List<TableElement> elements = TRY(parse_table_elements(
+      p, STANDARD_ELEMENTS, [constraint](Parser& q) { return parse_table_element_standard(q, constraint); }));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 }  // namespace
@@ -138,7 +134,7 @@ Result<ColumnDef> parse_column_def_tail_standard(Parser& p, Span start, Ident na
     std::optional<Ident> c_name;
     if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), "an identifier"));
     std::optional<ColumnOption> option = TRY(parse_column_option_standard(p));
-    if (!option) return Fail(p.error_expected("a column constraint"));
+    if (!option) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
     std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
     constraints.push(ColumnConstraint{c_name, *option, std::nullopt, characteristics, p.finish_meta(c_start)});
   }

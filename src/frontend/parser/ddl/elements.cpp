@@ -2,6 +2,7 @@
 // constraints (PRIMARY KEY, UNIQUE, CHECK, FOREIGN KEY) and LIKE sources.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
+#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/ddl/exclude.h"
 #include "syntax/ast/items.h"
@@ -183,7 +184,7 @@ Result<TableElement> parse_augmentation_element(Parser& p, const ConstraintForms
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
     std::optional<ColumnConstraint> c = TRY(forms.column_constraint(p));
-    if (!c) return Fail(p.error_expected("a column constraint"));
+    if (!c) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
     constraints.push(*c);
   }
   Meta meta = p.finish_meta(start);

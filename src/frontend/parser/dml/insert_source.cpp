@@ -27,7 +27,23 @@ Result<InsertTarget> finish_insert_target(Parser& p, Span start, ObjectName name
   return target;
 }
 
-Result<InsertSource> parse_insert_source(Parser& p, bool lenient) {
+// How a form reads the INSERT source: its VALUES rows, whether `SET a = 1`
+// is a source, and what it expects when none begins.
+struct InsertSourceForms {
+  Result<List<List<InsertValue>>> (*values_rows)(Parser&);
+  bool set_assignments;
+  std::string_view expected;
+};
+
+Result<List<List<InsertValue>>> rows_with_trailing_comma(Parser& p) {
+  return comma_list_with_trailing(p, parse_insert_values_row_lenient, ends_unless_row_opener);
+}
+
+Result<List<List<InsertValue>>> rows_comma_separated(Parser& p) {
+  return comma_list(p, parse_insert_values_row_standard);
+}
+
+Result<InsertSource> parse_insert_source(Parser& p, const InsertSourceForms& forms) {
   Token t = TRY(p.peek());
   if (p.token_text_eq_ignore_case(t, "default")) {
     Span start = TRY(p.bump_peeked());
@@ -37,17 +53,12 @@ Result<InsertSource> parse_insert_source(Parser& p, bool lenient) {
   }
   if (t.is_keyword(KW_VALUES)) {
     Span start = TRY(p.bump_peeked());
-    List<List<InsertValue>> rows;
-    if (lenient) {
-      rows = TRY(comma_list_with_trailing(p, parse_insert_values_row_lenient, ends_unless_row_opener));
-    } else {
-      rows = TRY(comma_list(p, parse_insert_values_row_standard));
-    }
+    List<List<InsertValue>> rows = TRY(forms.values_rows(p));
     InsertValues values{rows, p.finish_meta(start)};
     return InsertSource{
         InsertSource::Values{box<InsertValues>(p.arena(), std::move(values)), p.finish_meta(start)}};
   }
-  if (lenient && p.token_text_eq_ignore_case(t, "set")) {
+  if (forms.set_assignments && p.token_text_eq_ignore_case(t, "set")) {
     Span start = TRY(p.bump_peeked());
     List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, parse_update_assignment_lenient));
     return InsertSource{InsertSource::Set{assignments, p.finish_meta(start)}};
@@ -57,8 +68,7 @@ Result<InsertSource> parse_insert_source(Parser& p, bool lenient) {
     Meta meta{q.meta.span, p.next_node_id()};
     return InsertSource{InsertSource::Query{box<Query>(p.arena(), std::move(q)), meta}};
   }
-  return Fail(p.error_expected(lenient ? "`DEFAULT VALUES`, `VALUES`, `SET`, or a query"
-                                       : "`DEFAULT VALUES`, `VALUES`, or a query"));
+  return Fail(p.error_expected(forms.expected));
 }
 
 template <class Values>
@@ -104,9 +114,16 @@ Result<std::optional<OverridingKind>> parse_overriding_clause(Parser& p) {
   return std::optional<OverridingKind>(kind);
 }
 
-Result<InsertSource> parse_insert_source_lenient(Parser& p) { return parse_insert_source(p, true); }
+Result<InsertSource> parse_insert_source_lenient(Parser& p) {
+  static constexpr InsertSourceForms WITH_SET{&rows_with_trailing_comma, true,
+                                              "`DEFAULT VALUES`, `VALUES`, `SET`, or a query"};
+  return parse_insert_source(p, WITH_SET);
+}
 
-Result<InsertSource> parse_insert_source_standard(Parser& p) { return parse_insert_source(p, false); }
+Result<InsertSource> parse_insert_source_standard(Parser& p) {
+  static constexpr InsertSourceForms PLAIN{&rows_comma_separated, false, "`DEFAULT VALUES`, `VALUES`, or a query"};
+  return parse_insert_source(p, PLAIN);
+}
 
 Result<List<InsertValue>> parse_insert_values_row_lenient(Parser& p) {
   return parse_values_row(

@@ -4,6 +4,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "syntax/dialect/keyword.h"
 
@@ -77,7 +78,7 @@ static Result<DmlTarget> parse_plain_dml_target(Parser& p, std::span<const std::
   DmlTarget target{};
   target.name = TRY(name(p));
   if (TRY(p.peek_is_op(OperatorKind::Star))) {
-    return Fail(p.error_expected("a table relation supported by this dialect"));
+    return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
   }
   target.inheritance = InheritanceSpelling{InheritanceSpelling::Plain{}};
   TRY_VOID(parse_dml_target_alias(p, target, refused_alias_words));

@@ -94,6 +94,9 @@ Result<Expr> parse_typed_string_or_name(Parser& p, const Token& keyword);
 // DATE, TIME, TIMESTAMP, INTERVAL: the dialect's typed literal, else a name or call.
 Result<Expr> parse_temporal_literal_or_name(Parser& p, const Token& keyword);
 Result<Expr> parse_keyword_forms_standard(Parser& p, const Token& keyword);
+// Those forms, with the words of the dialect's own reserved sets refused as
+// names ("an expression"): bigquery, snowflake.
+Result<Expr> parse_keyword_expr_bigquery_like(Parser& p, const Token& keyword);
 Result<Expr> parse_special_function(Parser& p, const Token& keyword);
 std::optional<SpecialFunctionKind> special_function_keyword(KeywordId id);
 

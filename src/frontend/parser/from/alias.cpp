@@ -1,5 +1,6 @@
 // Table aliases (`[AS] name [(columns)]`), the aliases of table functions with
 // their column definitions (`AS t(a int)`), and column definitions.
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -45,7 +46,7 @@ Result<List<Ident>> alias_columns(Parser& p, bool strings) {
   } else {
     columns = TRY(comma_list(p, parse_identifier_item));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table alias column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_ALIAS_COLUMN_LIST));
   return columns;
 }
 
@@ -116,7 +117,7 @@ Result<TableFunctionAlias> alias_columns_or_definitions(Parser& p, Span start, I
     ListBuilder<Ident, 4> columns(p.arena());
     columns.push(first);
     while (TRY(p.eat_punct(PunctuationKind::Comma))) columns.push(TRY(parse_identifier(p, reserved, "an identifier")));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table alias column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_ALIAS_COLUMN_LIST));
     List<Ident> list = columns.finish();
     return TableFunctionAlias{box<TableAlias>(p.arena(), name, list, spelling, p.finish_meta(start)), {}};
   }

@@ -1,6 +1,7 @@
 // Table-factor dispatch, the suffix loop, the special-function factor, and
 // parenthesized factors: derived tables, parenthesized joins, DESCRIBE / SHOW
 // / SUMMARIZE and parenthesized PIVOT / UNPIVOT statements.
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -105,7 +106,7 @@ Result<TableFactor> derived_table(Parser& p, Span start, bool lateral) {
 Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,
                                            std::optional<With> with) {
   Token t = TRY(p.peek());
-  if (lateral) return Fail(p.error_expected("a query after `LATERAL (`"));
+  if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
   if (t.is_keyword(KW_PIVOT)) {
     Pivot record = TRY(parse_pivot_body(p, inner, with));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the pivot statement"));
@@ -201,16 +202,16 @@ Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFact
 Result<TableFactor> parse_table_factor_narrow(Parser& p, Span) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_LATERAL)) return Fail(p.error_expected("a table expression supported by this dialect"));
+  if (t.is_keyword(KW_LATERAL)) return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
   if (t.is_keyword(KW_ROWS) && TRY(p.peek_nth_is_keyword(1, KW_FROM))) {
-    return Fail(p.error_expected("a table expression supported by this dialect"));
+    return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
   }
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.from.parenthesized_table_factor(p, start, false);
   return special_or_named(p, start, false, t);
 }
 
 Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool lateral, KeywordId keyword) {
-  if (lateral) return Fail(p.error_expected("a table function call after `LATERAL`"));
+  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
   const SpecialKeyword* entry = nullptr;
   for (const SpecialKeyword& k : SPECIAL_KEYWORDS) {
     if (k.id == keyword) entry = &k;
@@ -265,7 +266,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
 
   Span inner = TRY(p.current_span());
   if (std::optional<ShowRefKind> kind = TRY(peek_show_ref_word(p))) {
-    if (lateral) return Fail(p.error_expected("a query after `LATERAL (`"));
+    if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
     TRY(p.bump_peeked());
     ShowRefTarget target = TRY(parse_show_ref_target(p, *kind));
     Box<ShowRef> show = box<ShowRef>(p.arena(), *kind, target, p.finish_meta(inner));
@@ -279,7 +280,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
     if (d) return *d;
     p.rewind(after_paren);
   }
-  if (lateral) return Fail(p.error_expected("a query after `LATERAL (`"));
+  if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
   return parenthesized_join(p, start);
 }
 
@@ -294,7 +295,7 @@ Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span star
     p.rewind(after_paren);
   }
   // LATERAL may only precede a parenthesized query.
-  if (lateral) return Fail(p.error_expected("a query after `LATERAL (`"));
+  if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
   return parenthesized_join(p, start);
 }
 

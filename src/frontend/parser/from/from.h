@@ -88,6 +88,9 @@ Result<OptBox<TableVersion>> parse_table_version_43(Parser& p);
 Result<OptBox<TableVersion>> parse_table_version_41(Parser& p);
 // Dialects whose named tables take no table version.
 Result<OptBox<TableVersion>> parse_no_table_version(Parser& p);
+// The reduced form with a semi-structured path after the name, `t.c[0].x`
+// (named_path_redshift_like.cpp; redshift, snowflake).
+Result<TableFactor> parse_named_table_factor_redshift_like(Parser& p, Span start, bool lateral);
 Result<List<IndexHint>> parse_index_hints(Parser& p);
 Result<List<TableHint>> parse_table_hints(Parser& p);
 std::optional<TableHintKeyword> table_hint_from_name(std::string_view upper_text);
@@ -113,6 +116,11 @@ Result<TableFactor> parse_pivot_suffix_one_column(Parser& p, Span start, TableFa
 // Without DEFAULT ON NULL, its IN lists always lists of values (duckdb).
 Result<TableFactor> parse_pivot_suffix_of_values(Parser& p, Span start, TableFactor source);
 Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor source);
+// PIVOT (one FOR clause) and UNPIVOT suffixes, repeated; with
+// `match_recognize` also MATCH_RECOGNIZE (pivot_suffixes_bigquery_like.cpp;
+// bigquery, snowflake).
+Result<TableFactor> parse_table_factor_suffixes_bigquery_like(Parser& p, Span start, TableFactor factor,
+                                                              bool match_recognize);
 Result<Pivot> parse_pivot_body(Parser& p, Span start, std::optional<With> with);
 Result<Unpivot> parse_unpivot_body(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_pivot_statement(Parser& p, Span start, std::optional<With> with);

@@ -1,6 +1,7 @@
 // The FROM list, FROM items, relations and the join loops.
 #include <variant>
 
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -476,13 +477,13 @@ Result<JoinConstraint> parse_join_constraint_lenient(Parser& p) { return parse_j
 Result<JoinConstraint> parse_join_constraint_narrow(Parser& p) { return parse_join_constraint_impl(p, true); }
 
 Result<void> expected_table_relation(Parser& p) {
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected("a table relation supported by this dialect"));
+  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
   return {};
 }
 
 Result<void> expected_table_expression(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_TABLESAMPLE))) {
-    return Fail(p.error_expected("a table expression supported by this dialect"));
+    return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -14,8 +15,6 @@ namespace korvel {
 namespace {
 
 constexpr std::string_view NO_TABLE_NAME = "a table name, function call, or `(`";
-constexpr std::string_view AFTER_LATERAL = "a table function call after `LATERAL`";
-constexpr std::string_view NOT_IN_DIALECT = "a table expression supported by this dialect";
 
 Span name_span(const ObjectName& name) {
   Span s = UNKNOWN_SPAN;
@@ -59,7 +58,7 @@ Result<List<Ident>> parse_partition_selection(Parser& p) {
   if (!TRY(p.eat_keyword(KW_PARTITION))) return List<Ident>{};
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `PARTITION`"));
   List<Ident> names = TRY(comma_list(p, parse_identifier_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
   return names;
 }
 
@@ -155,7 +154,7 @@ Result<SampleUnit> parse_sample_unit(Parser& p) {
 Result<std::optional<Literal>> parse_repeatable_seed(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("repeatable"))) return std::optional<Literal>();
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `REPEATABLE`"));
-  Literal seed = TRY(expect_number_literal(p, "a numeric sample size"));
+  Literal seed = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `REPEATABLE`"));
   return std::optional<Literal>(seed);
 }
@@ -243,7 +242,7 @@ Result<TableFactor> named_table(Parser& p, Span start, const ObjectName& name, b
 // PARTITION, index hints and table hints of the lenient form.
 Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool suffixes) {
   if (TRY(peek_is_only_form(p))) {
-    if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
+    if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
     return only_form(p, start);
   }
   Span first = TRY(p.current_span());
@@ -263,7 +262,7 @@ Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool 
     return TableFactor{TableFactor::Function{lateral, box<FunctionCall>(p.arena(), call), ordinality, a.alias,
                                              a.column_defs, p.finish_meta(start)}};
   }
-  if (lateral) return Fail(p.error_expected(AFTER_LATERAL));
+  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
   return named_table(p, start, name, suffixes);
 }
 
@@ -278,10 +277,10 @@ Result<TableFactor> parse_named_or_function_factor(Parser& p, Span start, bool l
 }
 
 Result<ObjectName> parse_restricted_table_name(Parser& p) {
-  if (TRY(peek_is_only_form(p))) return Fail(p.error_expected(NOT_IN_DIALECT));
+  if (TRY(peek_is_only_form(p))) return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
   const KeywordSet* set = TRY(name_start(p));
   ObjectName name = TRY(parse_qualified_name(p, *set));
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(NOT_IN_DIALECT));
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
   TRY_VOID(check_name_parts(p, name));
   TRY_VOID(expected_table_relation(p));
   return name;
@@ -337,21 +336,21 @@ Result<OptBox<SampleClause>> parse_sample_clause(Parser& p) {
   Token cur = TRY(p.peek());
   if (cur.is_punctuation(PunctuationKind::LParen)) {
     TRY(p.bump_peeked());
-    size = TRY(expect_number_literal(p, "a numeric sample size"));
+    size = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
     unit = TRY(parse_sample_unit(p));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the sample size"));
   } else if (cur.kind == TokenKind::Number) {
-    size = TRY(expect_number_literal(p, "a numeric sample size"));
+    size = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
     unit = TRY(parse_sample_unit(p));
     if (TRY(p.eat_punct(PunctuationKind::LParen))) {
       method = TRY(parse_qualified_name(p, reserved));
-      if (TRY(p.eat_punct(PunctuationKind::Comma))) seed = TRY(expect_number_literal(p, "a numeric sample size"));
+      if (TRY(p.eat_punct(PunctuationKind::Comma))) seed = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
       TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the sample method"));
     }
   } else {
     method = TRY(parse_qualified_name(p, reserved));
     TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after the sample method"));
-    size = TRY(expect_number_literal(p, "a numeric sample size"));
+    size = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
     unit = TRY(parse_sample_unit(p));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the sample size"));
     seed = TRY(parse_repeatable_seed(p));

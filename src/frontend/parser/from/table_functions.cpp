@@ -2,6 +2,7 @@
 // list and XMLTABLE; and the column type of the table functions' column lists.
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -166,7 +167,7 @@ Result<TableFactor> parse_rows_from(Parser& p, Span start, bool lateral) {
 }
 
 Result<TableFactor> parse_table_expr_factor(Parser& p, Span start, bool lateral) {
-  if (lateral) return Fail(p.error_expected("a table function call after `LATERAL`"));
+  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
   TRY(p.bump_peeked());
   TRY(p.bump_peeked());
   Expr e = TRY(parse_unrestricted_expr(p));
@@ -176,7 +177,7 @@ Result<TableFactor> parse_table_expr_factor(Parser& p, Span start, bool lateral)
 }
 
 Result<TableFactor> parse_from_values(Parser& p, Span start, bool lateral) {
-  if (lateral) return Fail(p.error_expected("a table function call after `LATERAL`"));
+  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
   Values values = TRY(p.g.query.values(p));
   Span span = values.meta.span;
   SetExpr body{SetExpr::Values{box<Values>(p.arena(), values), Meta{span, p.next_node_id()}}};

@@ -1,6 +1,7 @@
 // JSON_TABLE and OPENJSON in FROM.
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -100,7 +101,7 @@ Result<TableFactor> parse_json_table(Parser& p, Span start, bool lateral) {
 }
 
 Result<TableFactor> parse_openjson(Parser& p, Span start, bool lateral) {
-  if (lateral) return Fail(p.error_expected("a table function call after `LATERAL`"));
+  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
   TRY_VOID(p.expect_keyword(KW_OPENJSON));
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `OPENJSON`"));
   Expr json = TRY(parse_unrestricted_expr(p));

@@ -168,22 +168,31 @@ Result<bool> clause_may_follow(Parser& p) {
   }
 }
 
-template <bool lenient>
+// The clauses a form adds to the ones every form reads.
+struct ExtraClauses {
+  bool lateral_views;        // LATERAL VIEW, after a FROM
+  bool hierarchical;         // START WITH / CONNECT BY
+  bool group_by_quantifier;  // GROUP BY ALL | DISTINCT
+};
+inline constexpr ExtraClauses EVERY_EXTRA_CLAUSE{true, true, true};
+inline constexpr ExtraClauses NO_EXTRA_CLAUSE{false, false, false};
+
+template <ExtraClauses extra>
 Result<SelectClauses> select_clauses(Parser& p, bool has_from) {
   SelectClauses c{};
   if (!TRY(clause_may_follow(p))) return c;
-  if constexpr (lenient) {
+  if constexpr (extra.lateral_views) {
     if (has_from) c.lateral_views = TRY(parse_lateral_views(p));
   }
   if (TRY(p.peek_is_keyword(KW_WHERE))) {
     c.selection = TRY(keyword_condition(p, ANCHOR_WHERE));
     if (!TRY(clause_may_follow(p))) return c;
   }
-  if constexpr (lenient) c.connect_by = TRY(parse_hierarchical_clause(p));
+  if constexpr (extra.hierarchical) c.connect_by = TRY(parse_hierarchical_clause(p));
   if (TRY(p.peek_is_keyword(KW_GROUP))) {
     TRY(push_and_consume(p, ANCHOR_GROUP_BY));
     TRY_VOID(p.expect_keyword(KW_BY));
-    if constexpr (lenient) {
+    if constexpr (extra.group_by_quantifier) {
       GroupBy g = TRY(parse_group_by(p));
       c.group_by = g.items;
       c.group_by_quantifier = g.quantifier;
@@ -205,11 +214,11 @@ Result<SelectClauses> select_clauses(Parser& p, bool has_from) {
 }  // namespace
 
 Result<SelectClauses> parse_select_clauses_lenient(Parser& p, bool has_from) {
-  return select_clauses<true>(p, has_from);
+  return select_clauses<EVERY_EXTRA_CLAUSE>(p, has_from);
 }
 
 Result<SelectClauses> parse_select_clauses_unquantified(Parser& p, bool has_from) {
-  return select_clauses<false>(p, has_from);
+  return select_clauses<NO_EXTRA_CLAUSE>(p, has_from);
 }
 
 Result<SelectClauses> parse_narrow_select_clauses(Parser& p, bool) {

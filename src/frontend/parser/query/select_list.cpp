@@ -58,13 +58,16 @@ Span name_span(const ObjectName& n) {
   return join_spans(n.parts.front().meta.span, n.parts.back().meta.span);
 }
 
-Result<SelectItem> qualified_wildcard(Parser& p, ObjectName name, bool lenient) {
+// What a form reads after `name.*`: nothing, or wildcard options and an alias.
+enum class WildcardTail { None, OptionsAndAlias };
+
+Result<SelectItem> qualified_wildcard(Parser& p, ObjectName name, WildcardTail tail) {
   TRY(p.bump_peeked());  // .
   Span star = TRY(p.bump_peeked());
   SelectItem::QualifiedWildcard w{};
   w.name = name;
   w.alias_spelling = AliasSpelling::As;
-  if (lenient) {
+  if (tail == WildcardTail::OptionsAndAlias) {
     w.options = TRY(p.g.query.wildcard_options(p, star));
     SelectAlias a = TRY(parse_select_alias(p));
     w.alias = a.alias;
@@ -97,7 +100,7 @@ Result<SelectItem> plain_select_item(Parser& p, bool clause_lookahead) {
   }
   Expr e = TRY(select_item_expr(p));
   if (TRY(peek_dot_star(p))) {
-    if (auto* col = std::get_if<Expr::Column>(&e.v)) return qualified_wildcard(p, col->name, false);
+    if (auto* col = std::get_if<Expr::Column>(&e.v)) return qualified_wildcard(p, col->name, WildcardTail::None);
   }
   SelectAlias a{std::nullopt, AliasSpelling::As};
   if (TRY(p.eat_keyword(KW_AS))) {
@@ -117,7 +120,7 @@ Result<void> read_expr_item(Parser& p, SelectItem& out) {
   Expr e = TRY(select_item_expr(p));
   if (TRY(peek_dot_star(p))) {
     if (auto* col = std::get_if<Expr::Column>(&e.v)) {
-      out = TRY(qualified_wildcard(p, col->name, true));
+      out = TRY(qualified_wildcard(p, col->name, WildcardTail::OptionsAndAlias));
       return {};
     }
     TRY(p.bump_peeked());

@@ -1,6 +1,8 @@
 // Set operations, their operands (SELECT, TABLE, VALUES, FROM-first, PIVOT,
 // UNPIVOT, parenthesized queries) and the SELECT core.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -156,8 +158,6 @@ SetExpr wrap_values(Parser& p, Values v) {
   return SetExpr{SetExpr::Values{box<Values>(p.arena(), std::move(v)), wrapper}};
 }
 
-constexpr std::string_view OPERAND_EXPECTED = "`SELECT`, `TABLE`, `VALUES`, or `(`";
-
 }  // namespace
 
 SetExpr table_command_select(Parser& p, Span table_kw, Span relation_start, ObjectName name,
@@ -193,11 +193,11 @@ Result<SetExpr> parse_table_command_limited(Parser& p, size_t max_parts, std::st
   if (TRY(p.peek_is_keyword(KW_ONLY))) {
     Token next = TRY(p.peek_nth(1));
     if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
-      return Fail(p.error_expected("a table relation supported by this dialect"));
+      return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
     }
   }
   ObjectName name = TRY(table_command_name(p, max_parts, too_long));
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected("a table relation supported by this dialect"));
+  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
   return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
 }
 
@@ -239,7 +239,7 @@ Result<SetExpr> select_operand(Parser& p, bool core) {
   if (t.is_keyword(KW_FROM)) return wrap_select(p, TRY(parse_from_first_select(p)));
   if (!core) {
     if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
-    return Fail(p.error_expected(OPERAND_EXPECTED));
+    return Fail(p.error_expected(QUERY_BODY_EXPECTED));
   }
   if (t.is_keyword(KW_PIVOT)) {
     Pivot pivot = TRY(p.g.from.pivot_query(p, t.span, std::nullopt));
@@ -252,7 +252,7 @@ Result<SetExpr> select_operand(Parser& p, bool core) {
     return SetExpr{SetExpr::Unpivot{box<Unpivot>(p.arena(), std::move(unpivot)), meta}};
   }
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
-  return Fail(p.error_expected(OPERAND_EXPECTED));
+  return Fail(p.error_expected(QUERY_BODY_EXPECTED));
 }
 
 }  // namespace
@@ -266,7 +266,7 @@ Result<SetExpr> parse_select_operand_standard(Parser& p) {
   if (t.is_keyword(KW_TABLE)) return parse_table_command_standard(p);
   if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.g.query.values(p)));
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
-  return Fail(p.error_expected(OPERAND_EXPECTED));
+  return Fail(p.error_expected(QUERY_BODY_EXPECTED));
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 // WITH clauses, common table expressions and their bodies, and the
 // statements that begin with WITH.
+#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
@@ -72,22 +73,25 @@ Result<Statement> query_statement_after_with(Parser& p, Span first, With with) {
   return Statement{Statement::Query{box<Query>(p.arena(), std::move(q)), meta}};
 }
 
-constexpr std::string_view AFTER_WITH_EXPECTED =
-    "`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after `WITH`";
+// The rows a form adds to the queries and DML statements that may follow
+// the WITH clause of a statement.
+struct AfterWithRows {
+  bool pivot_statements;  // PIVOT and UNPIVOT statements
+  bool from_first_query;  // a query opened by FROM
+};
 
-// The WITH clause that opens a statement; `lenient` adds the PIVOT, UNPIVOT
-// and FROM rows.
-Result<Statement> statement_starting_with_with(Parser& p, bool lenient) {
+// The WITH clause that opens a statement and what follows it.
+Result<Statement> statement_starting_with_with(Parser& p, const AfterWithRows& rows) {
   Span first = TRY(p.current_span());
   std::optional<With> with = TRY(p.g.query.with_clause(p));
   if (!with) internal_fault("parse_statement_starting_with_with is reached only at WITH");
   DmlStart dml = TRY(peek_dml_start(p));
   if (dml != DmlStart::None) return parse_dml(p, dml, first, std::move(with));
   Token t = TRY(p.peek());
-  if (lenient && t.is_keyword(KW_PIVOT)) return p.g.stmt.pivot_statement(p, first, std::move(with));
-  if (lenient && t.is_keyword(KW_UNPIVOT)) return p.g.stmt.unpivot_statement(p, first, std::move(with));
+  if (rows.pivot_statements && t.is_keyword(KW_PIVOT)) return p.g.stmt.pivot_statement(p, first, std::move(with));
+  if (rows.pivot_statements && t.is_keyword(KW_UNPIVOT)) return p.g.stmt.unpivot_statement(p, first, std::move(with));
   if (t.is_keyword(KW_SELECT) || t.is_keyword(KW_TABLE) || t.is_keyword(KW_VALUES) ||
-      t.is_punctuation(PunctuationKind::LParen) || (lenient && t.is_keyword(KW_FROM))) {
+      t.is_punctuation(PunctuationKind::LParen) || (rows.from_first_query && t.is_keyword(KW_FROM))) {
     return query_statement_after_with(p, first, std::move(*with));
   }
   return Fail(p.error_expected(AFTER_WITH_EXPECTED));
@@ -213,11 +217,13 @@ bool is_identifier_like_token(TokenKind kind, KeywordId) {
 }
 
 Result<Statement> parse_statement_starting_with_with_lenient(Parser& p) {
-  return statement_starting_with_with(p, true);
+  static constexpr AfterWithRows EVERY_ROW{true, true};
+  return statement_starting_with_with(p, EVERY_ROW);
 }
 
 Result<Statement> parse_statement_starting_with_with_standard(Parser& p) {
-  return statement_starting_with_with(p, false);
+  static constexpr AfterWithRows QUERIES_AND_DML{false, false};
+  return statement_starting_with_with(p, QUERIES_AND_DML);
 }
 
 }  // namespace korvel

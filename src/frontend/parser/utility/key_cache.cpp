@@ -3,6 +3,7 @@
 // keywords, matched by keyword id (LEAVES by spelling).
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -41,11 +42,11 @@ Result<PartitionSelection> parse_partition_selection(Parser& p) {
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition list"));
   PartitionSelection selection;
   if (TRY(p.eat_keyword(KW_ALL))) {
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
     selection = PartitionSelection{PartitionSelection::All{p.finish_meta(start)}};
   } else {
     List<Ident> names = TRY(comma_list(p, parse_identifier_item));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
     selection = PartitionSelection{PartitionSelection::Names{names, p.finish_meta(start)}};
   }
   return selection;

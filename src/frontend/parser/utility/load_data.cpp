@@ -4,6 +4,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -90,7 +91,7 @@ Result<Statement> parse_load_data(Parser& p) {
   if (TRY(p.eat_contextual_keyword("partition"))) {
     TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition list"));
     s.partitions = TRY(comma_list(p, parse_identifier_item));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
   }
   bool character_set =
       TRY(p.peek_is_contextual_keyword("character")) && TRY(p.peek_nth_is_contextual_keyword(1, "set"));

@@ -1,9 +1,6 @@
 // bigquery's word atoms: the ANSI-like families' atoms, with STRUCT ( ... )
 // and STRUCT < fields > ( ... ) constructors. STRUCT is no vocabulary word,
 // so it always arrives as a Word; followed by anything else it is a name.
-// The keyword forms refuse, as names, the words the dialect's own keyword
-// sets add to the ANSI-like ones (bigquery PIVOT and UNPIVOT; snowflake
-// MATCH_RECOGNIZE, PIVOT, QUALIFY and UNPIVOT).
 #include "frontend/parser/dialects/bigquery/bigquery.h"
 
 #include "frontend/parser/expr/expr.h"
@@ -19,14 +16,6 @@ Result<Expr> parse_word_or_literal_prefix_bigquery(Parser& p, const Token& t) {
     }
   }
   return parse_word_or_literal_prefix_standard(p, t);
-}
-
-Result<Expr> parse_keyword_expr_reserving(Parser& p, const Token& keyword) {
-  const bool call = TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen));
-  const KeywordSet& core = call ? reserved_function_names() : reserved_column_names();
-  const KeywordSet& own = call ? p.features().reserved_lateral_view_aliases : p.features().reserved_identifiers;
-  if (own.contains(keyword.keyword) && !core.contains(keyword.keyword)) return Fail(p.error_expected("an expression"));
-  return parse_keyword_forms_standard(p, keyword);
 }
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 // (UNNEST with WITH OFFSET, one-column PIVOT) and FOR SYSTEM_TIME AS OF.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/bigquery/bigquery.h"
+#include "frontend/parser/expr/forms.h"
 
 namespace korvel {
 
@@ -11,7 +12,7 @@ constexpr DialectGrammar BIGQUERY_GRAMMAR = [] {
   g.dialect = Dialect::Bigquery;
   // expressions
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_bigquery;
-  g.expr.keyword_expr = &parse_keyword_expr_reserving;
+  g.expr.keyword_expr = &parse_keyword_expr_bigquery_like;
   // FROM items
   g.from.table_factor_at = &parse_table_factor_bigquery;
   g.from.table_version = &parse_table_version_41;

@@ -6,6 +6,7 @@
 
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 
 namespace korvel {
@@ -40,7 +41,7 @@ Result<TableFunctionAlias> parse_unnest_alias(Parser& p) {
   List<Ident> columns;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     columns = TRY(comma_list(p, parse_identifier_item));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table alias column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_ALIAS_COLUMN_LIST));
   }
   AliasSpelling spelling = as ? AliasSpelling::As : AliasSpelling::Bare;
   return TableFunctionAlias{box<TableAlias>(p.arena(), name, columns, spelling, p.finish_meta(start)), {}};

@@ -5,6 +5,7 @@
 
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
+#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
@@ -93,7 +94,7 @@ Result<ColumnDef> parse_column_def_duckdb(Parser& p, Span start, Ident name) {
     std::optional<Ident> c_name;
     if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), "an identifier"));
     std::optional<ColumnOption> option = TRY(parse_column_option_duckdb(p));
-    if (!option) return Fail(p.error_expected("a column constraint"));
+    if (!option) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
     if (c_name && std::holds_alternative<ColumnOption::Collate>(option->v)) {
       Span s = join_spans(c_start, p.prev_span());
       return Fail(error_at(s.start, s.end, "no `CONSTRAINT <name>` prefix on a column COLLATE clause",

@@ -2,6 +2,7 @@
 // element ends) and table constraints (PRIMARY KEY, UNIQUE, CHECK, FOREIGN
 // KEY, with nothing after them).
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -73,7 +74,7 @@ Result<ColumnDef> parse_column_def_after_name_mysql(Parser& p, Span start, Ident
       constraint_name = TRY(parse_identifier(p, refused(p), "an identifier"));
     }
     std::optional<ColumnOption> option = TRY(parse_column_option_mysql(p, option_start));
-    if (!option) return Fail(p.error_expected("a column constraint"));
+    if (!option) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
     if (constraint_name && !std::holds_alternative<O::Check>(option->v)) {
       uint32_t end = p.prev_span().end;
       return Fail(error_at(option_start.start, end, "a `CONSTRAINT <name>` prefix only on an inline `CHECK` constraint",

@@ -2,6 +2,8 @@
 // AS query, or a definition list followed by options; and its option list
 // (TABLESPACE name or [DEFAULT] key [=] value, no separators).
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -41,14 +43,9 @@ Result<TableElement> parse_table_element_mysql(Parser& p) {
 
 // After the `(` of the definition: the elements and `)`.
 Result<CreateTableBody> parse_definition_elements(Parser& p, Span start) {
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    do {
-      elements.push(TRY(parse_table_element_mysql(p)));
-    } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  static constexpr TableElementList MYSQL_ELEMENTS{false, nullptr};
+  List<TableElement> elements = TRY(parse_table_elements(p, MYSQL_ELEMENTS, parse_table_element_mysql));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 // [( names )] [options] AS query; none, with the cursor back after the
@@ -93,7 +90,7 @@ Result<Statement> parse_create_table_mysql(Parser& p, Span lead, bool or_replace
   if (TRY(p.peek_is_contextual_keyword("like"))) return finish(TRY(parse_create_table_like(p, false)), {});
   if (std::optional<AsBody> as = TRY(parse_create_table_as(p))) return finish(as->body, as->options);
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
   if (TRY(p.peek_is_contextual_keyword("like"))) return finish(TRY(parse_create_table_like(p, true)), {});
   CreateTableBody body = TRY(parse_definition_elements(p, start));
   List<CreateTableOption> options = TRY(parse_table_options_mysql(p));

@@ -5,13 +5,13 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr std::string_view NOT_IN_DIALECT = "a table expression supported by this dialect";
 
 // The first name part's set when `(` follows it: function names as the
 // expression grammar refuses them.
@@ -26,7 +26,7 @@ Result<List<Ident>> parse_partition_list(Parser& p) {
   if (!TRY(p.eat_keyword(KW_PARTITION))) return List<Ident>{};
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `PARTITION`"));
   List<Ident> names = TRY(comma_list(p, parse_identifier_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
   return names;
 }
 
@@ -50,7 +50,7 @@ Result<OptBox<TableAlias>> table_alias(Parser& p, bool refuse_columns) {
     columns = TRY(comma_list(p, [](Parser& q) {
       return parse_identifier(q, q.features().reserved_identifiers, "an identifier");
     }));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table alias column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_ALIAS_COLUMN_LIST));
   }
   return OptBox<TableAlias>(box<TableAlias>(p.arena(), name, columns, as ? AliasSpelling::As : AliasSpelling::Bare,
                                             p.finish_meta(start)));
@@ -59,7 +59,7 @@ Result<OptBox<TableAlias>> table_alias(Parser& p, bool refuse_columns) {
 ParseError two_part_error(Parser& p, const ObjectName& name) {
   uint32_t start = name.parts.front().meta.span.start;
   uint32_t end = name.parts.back().meta.span.end;
-  return error_at(start, end, "a relation name of at most two parts (schema.table)",
+  return error_at(start, end, TWO_PART_RELATION_EXPECTED,
                   ErrorText::owned(std::string(p.source_slice(start, end))));
 }
 
@@ -95,7 +95,7 @@ Result<TableFactor> parse_named_table_factor_mysql(Parser& p, Span start, bool) 
   if (TRY(p.peek_is_keyword(KW_ONLY))) {
     Token next = TRY(p.peek_nth(1));
     if (next.is_punctuation(PunctuationKind::LParen) || TRY(peek_identifier_token(p, 1))) {
-      return Fail(p.error_expected(NOT_IN_DIALECT));
+      return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
     }
   }
   Token t = TRY(p.peek());
@@ -105,7 +105,7 @@ Result<TableFactor> parse_named_table_factor_mysql(Parser& p, Span start, bool) 
     return Fail(p.error_expected("a table name, function call, or `(`"));
   }
   ObjectName name = TRY(parse_qualified_name(p, set));
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(NOT_IN_DIALECT));
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
   if (name.size() > 2) return Fail(two_part_error(p, name));
   TRY_VOID(expected_table_relation(p));
   List<Ident> partition = TRY(parse_partition_list(p));

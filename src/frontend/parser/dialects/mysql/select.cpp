@@ -4,6 +4,8 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -105,7 +107,7 @@ Result<SetExpr> parse_select_operand_mysql(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_SELECT)) return parse_select_mysql(p);
   if (t.is_keyword(KW_TABLE)) {
-    return parse_table_command_limited(p, 2, "a relation name of at most two parts (schema.table)");
+    return parse_table_command_limited(p, 2, TWO_PART_RELATION_EXPECTED);
   }
   if (t.is_keyword(KW_VALUES)) {
     Values v = TRY(p.g.query.values(p));
@@ -113,7 +115,7 @@ Result<SetExpr> parse_select_operand_mysql(Parser& p) {
     return SetExpr{SetExpr::Values{box<Values>(p.arena(), std::move(v)), wrapper}};
   }
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
-  return Fail(p.error_expected("`SELECT`, `TABLE`, `VALUES`, or `(`"));
+  return Fail(p.error_expected(QUERY_BODY_EXPECTED));
 }
 
 Result<Values> parse_values_mysql(Parser& p) {

@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/rule_rows.h"
 
@@ -90,9 +91,6 @@ constexpr auto SERVER = part({
 
 constexpr auto MYSQL = rule_table(HEAD, REPLICATION_RULES, TRANSACTION_RULES, XA, SHOW, SESSION_RULES, ACCESS_RULES,
                                   LOAD, TABLE_MAINTENANCE_RULES, SERVER);
-
-constexpr std::string_view AFTER_WITH_EXPECTED =
-    "`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after `WITH`";
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/query/expected_texts.h"
 
 namespace korvel {
 
@@ -20,9 +21,7 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.insert = &parse_insert_mysql;
   g.stmt.update = &parse_update_mysql;
   g.stmt.delete_statement = &parse_delete_mysql;
-  g.stmt.merge = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after "
-                                    "`WITH`",
-                                    Result<Statement>, Span, std::optional<With>>;
+  g.stmt.merge = &absent_in_dialect<AFTER_WITH_EXPECTED, Result<Statement>, Span, std::optional<With>>;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_mysql;
   g.stmt.grant_revoke = &parse_grant_revoke_mysql;

@@ -3,6 +3,8 @@
 // (no string name parts), no LIKE-source body, exactly one comma between
 // elements, and postgres's own columns, constraints and table options.
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -57,15 +59,10 @@ Result<TableElement> table_element(Parser& p) {
 
 Result<CreateTableBody> parse_definition(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    do {
-      elements.push(TRY(table_element(p)));
-    } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  static constexpr TableElementList POSTGRES_ELEMENTS{false, nullptr};
+  List<TableElement> elements = TRY(parse_table_elements(p, POSTGRES_ELEMENTS, table_element));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 // [( columns )] [USING m] [options] AS query | AS EXECUTE ...; none, with
@@ -166,7 +163,7 @@ Result<std::optional<ColumnConstraint>> parse_postgres_column_constraint(Parser&
   if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
   std::optional<ColumnOption> option = TRY(parse_column_option(p, TRY(p.current_span())));
   if (!option) {
-    if (name) return Fail(p.error_expected("a column constraint"));
+    if (name) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
     return std::optional<ColumnConstraint>();
   }
   if (name && std::holds_alternative<O::Collate>(option->v)) {

@@ -8,6 +8,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -192,7 +193,7 @@ Result<SetExpr> parse_select_operand_postgres(Parser& p) {
   if (t.is_keyword(KW_TABLE)) return table_command(p);
   // FROM-first queries, PIVOT and UNPIVOT do not start a postgres operand.
   if (t.is_keyword(KW_FROM) || t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) {
-    return Fail(p.error_expected("`SELECT`, `TABLE`, `VALUES`, or `(`"));
+    return Fail(p.error_expected(QUERY_BODY_EXPECTED));
   }
   return parse_select_operand_lenient(p);
 }

@@ -1,7 +1,7 @@
 // The redshift grammar: the forms of the ANSI-like families, with a
 // semi-structured path after a table name.
 #include "frontend/parser/dialects/base/tables.h"
-#include "frontend/parser/dialects/redshift/redshift.h"
+#include "frontend/parser/from/from.h"
 
 namespace korvel {
 
@@ -9,7 +9,7 @@ constexpr DialectGrammar REDSHIFT_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Redshift;
   // FROM items
-  g.from.named_table_factor = &parse_named_table_factor_redshift;
+  g.from.named_table_factor = &parse_named_table_factor_redshift_like;
   return g;
 }();
 

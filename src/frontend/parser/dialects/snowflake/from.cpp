@@ -4,14 +4,13 @@
 // PIVOT / UNPIVOT / MATCH_RECOGNIZE suffixes.
 #include "frontend/parser/dialects/snowflake/snowflake.h"
 
-#include "frontend/parser/dialects/bigquery/bigquery.h"
 #include "frontend/parser/from/from.h"
 
 namespace korvel {
 
 Result<TableFactor> parse_table_factor_snowflake(Parser& p, Span start) {
   TableFactor f = TRY(parse_table_factor_narrow(p, start));
-  return parse_table_factor_suffixes_one_pivot(p, start, std::move(f), true);
+  return parse_table_factor_suffixes_bigquery_like(p, start, std::move(f), true);
 }
 
 }  // namespace korvel

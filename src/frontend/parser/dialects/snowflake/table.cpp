@@ -2,9 +2,9 @@
 // `expr:key` path and the other postfix forms, COPY INTO, its own SELECT
 // clauses and FROM items.
 #include "frontend/parser/dialects/base/tables.h"
-#include "frontend/parser/dialects/bigquery/bigquery.h"
-#include "frontend/parser/dialects/redshift/redshift.h"
 #include "frontend/parser/dialects/snowflake/snowflake.h"
+#include "frontend/parser/expr/forms.h"
+#include "frontend/parser/from/from.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -20,12 +20,12 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   // FROM items; a table name takes a semi-structured path as in redshift
   g.from.table_factor_at = &parse_table_factor_snowflake;
   g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
-  g.from.named_table_factor = &parse_named_table_factor_redshift;
+  g.from.named_table_factor = &parse_named_table_factor_redshift_like;
   g.from.table_alias = &parse_table_alias_snowflake;
   // expressions: `expr:key.path[0]` and the other postfix forms
   g.expr.parse = &parse_expr_standard_postfix;
   g.expr.postfix_access = &parse_postfix_access_snowflake;
-  g.expr.keyword_expr = &parse_keyword_expr_reserving;
+  g.expr.keyword_expr = &parse_keyword_expr_bigquery_like;
   return g;
 }();
 

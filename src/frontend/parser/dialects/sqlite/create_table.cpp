@@ -4,6 +4,8 @@
 // of its own, with its own CONSTRAINT name, ON CONFLICT clause and
 // characteristics; a CHECK expression holds no subquery.
 #include "frontend/parser/ddl/ddl.h"
+#include "frontend/parser/ddl/expected_texts.h"
+#include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
@@ -85,19 +87,10 @@ Result<bool> peek_bare_constraint_after(Parser& p, const TableElement& last) {
 
 Result<CreateTableBody> definition(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the table definition"));
-  ListBuilder<TableElement, 8> elements(p.arena());
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-    for (;;) {
-      TableElement element = TRY(table_element(p));
-      elements.push(element);
-      if (TRY(p.eat_punct(PunctuationKind::Comma))) continue;
-      if (TRY(peek_bare_constraint_after(p, element))) continue;
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table definition"));
-      break;
-    }
-  }
-  return CreateTableBody{CreateTableBody::Definition{elements.finish(), p.finish_meta(start)}};
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  static constexpr TableElementList SQLITE_ELEMENTS{false, &peek_bare_constraint_after};
+  List<TableElement> elements = TRY(parse_table_elements(p, SQLITE_ELEMENTS, table_element));
+  return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
 
 // TABLESPACE name | WITHOUT ROWID | STRICT; none otherwise.
@@ -139,7 +132,7 @@ Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name) {
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
     std::optional<ColumnConstraint> c = TRY(parse_column_constraint_with(p, column_option));
-    if (!c) return Fail(p.error_expected("a column constraint"));
+    if (!c) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
     constraints.push(*c);
   }
   return ColumnDef{name, data_type, std::nullopt, std::nullopt, constraints.finish(), p.finish_meta(start)};

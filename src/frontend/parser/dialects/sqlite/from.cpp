@@ -7,6 +7,7 @@
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/types/types.h"
 
@@ -14,9 +15,7 @@ namespace korvel {
 
 namespace {
 
-constexpr std::string_view NOT_IN_DIALECT = "a table expression supported by this dialect";
 constexpr std::string_view ALIAS_NOT_IN_DIALECT = "a table alias supported by this dialect";
-constexpr std::string_view TWO_PARTS = "a relation name of at most two parts (schema.table)";
 
 ParseError source_error(Parser& p, Span s, std::string_view expected) {
   return error_at(s.start, s.end, expected, ErrorText::owned(std::string(p.source_slice(s.start, s.end))));
@@ -196,7 +195,7 @@ Result<TableFactor> parse_named_table_factor_sqlite(Parser& p, Span start, bool)
   if (t.is_keyword(KW_ONLY)) {
     Token next = TRY(p.peek_nth(1));
     if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token_with(reserved, next.kind, next.keyword)) {
-      return Fail(p.error_expected(NOT_IN_DIALECT));
+      return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
     }
   }
   if (t.is_end() || !is_identifier_token_with(reserved, t.kind, t.keyword)) {
@@ -215,7 +214,7 @@ Result<TableFactor> parse_named_table_factor_sqlite(Parser& p, Span start, bool)
                                              a.column_defs, p.finish_meta(start)}};
   }
   if (name.size() > 2) {
-    return Fail(source_error(p, Span{t.span.start, name.parts.back().meta.span.end}, TWO_PARTS));
+    return Fail(source_error(p, Span{t.span.start, name.parts.back().meta.span.end}, TWO_PART_RELATION_EXPECTED));
   }
   TRY_VOID(expected_table_relation(p));
   OptBox<TableAlias> alias = TRY(table_alias(p, true));
@@ -244,7 +243,9 @@ Result<TableFunctionAlias> parse_table_function_alias_sqlite(Parser& p) {
 Result<ObjectName> parse_object_name_sqlite(Parser& p) {
   Span start = TRY(here(p));
   ObjectName name = TRY(parse_object_name_with_strings(p));
-  if (name.size() > 2) return Fail(source_error(p, Span{start.start, name.parts.back().meta.span.end}, TWO_PARTS));
+  if (name.size() > 2) {
+    return Fail(source_error(p, Span{start.start, name.parts.back().meta.span.end}, TWO_PART_RELATION_EXPECTED));
+  }
   return name;
 }
 

@@ -7,6 +7,7 @@
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -18,7 +19,6 @@ constexpr uint8_t ANCHOR_ORDER = 9;
 constexpr uint8_t ANCHOR_LIMIT = 10;
 constexpr uint8_t ANCHOR_OFFSET = 11;
 
-constexpr std::string_view NOT_A_RELATION = "a table relation supported by this dialect";
 
 Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
   if (!p.collect_anchors) return {};
@@ -38,7 +38,7 @@ Result<SetExpr> parse_table_command(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_ONLY))) {
     Token next = TRY(p.peek_nth(1));
     if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
-      return Fail(p.error_expected(NOT_A_RELATION));
+      return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
     }
   }
   if (!is_identifier_token(p, TRY(p.peek()))) return Fail(p.error_expected("a table name after `TABLE`"));
@@ -46,10 +46,10 @@ Result<SetExpr> parse_table_command(Parser& p) {
   if (name.size() > 2) {
     uint32_t start = name.parts.front().meta.span.start;
     uint32_t end = name.parts.back().meta.span.end;
-    return Fail(error_at(start, end, "a relation name of at most two parts (schema.table)",
+    return Fail(error_at(start, end, TWO_PART_RELATION_EXPECTED,
                          ErrorText::owned(std::string(p.source_slice(start, end)))));
   }
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(NOT_A_RELATION));
+  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
   return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
 }
 

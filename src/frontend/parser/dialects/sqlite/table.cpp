@@ -3,6 +3,7 @@
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/query/expected_texts.h"
 
 namespace korvel {
 
@@ -16,9 +17,7 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.stmt.object_name = &parse_object_name_sqlite;
   // WITH opens a query, INSERT, UPDATE or DELETE; MERGE is refused after it
   g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
-  g.stmt.merge = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after "
-                                    "`WITH`",
-                                    Result<Statement>, Span, std::optional<With>>;
+  g.stmt.merge = &absent_in_dialect<AFTER_WITH_EXPECTED, Result<Statement>, Span, std::optional<With>>;
   g.stmt.create_table = &parse_create_table_sqlite;
   g.stmt.alter = &parse_alter_table_sqlite;
   g.stmt.drop = &parse_drop_sqlite;
@@ -74,10 +73,8 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.from.table_function_alias = &parse_table_function_alias_sqlite;
   g.from.table_version = &parse_no_table_version;
   // no PIVOT or UNPIVOT operand: its operands are SELECT, TABLE, VALUES and `(`
-  g.from.pivot_query = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, or `(`", Result<Pivot>, Span,
-                                          std::optional<With>>;
-  g.from.unpivot_query = &absent_in_dialect<"`SELECT`, `TABLE`, `VALUES`, or `(`", Result<Unpivot>, Span,
-                                            std::optional<With>>;
+  g.from.pivot_query = &absent_in_dialect<QUERY_BODY_EXPECTED, Result<Pivot>, Span, std::optional<With>>;
+  g.from.unpivot_query = &absent_in_dialect<QUERY_BODY_EXPECTED, Result<Unpivot>, Span, std::optional<With>>;
   // expressions: the loop is its own
   g.expr = mysql_like_expr_forms();
   g.expr.parse = &parse_expr_sqlite;

@@ -1,9 +1,7 @@
-// redshift's named table: the ANSI-like families' reduced form with a
-// semi-structured path after the name. The name has already taken every
+// The redshift-like named table (redshift, snowflake): the ANSI-like
+// families' reduced form with a semi-structured path after the name. The name has already taken every
 // `.` part, so a path always begins with an index: `t.c[0].x` names `t.c`
 // and reads the steps [0] and .x.
-#include "frontend/parser/dialects/redshift/redshift.h"
-
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expr/support.h"
@@ -52,7 +50,7 @@ Result<List<SemiStructuredPathSegment>> parse_table_json_path(Parser& p) {
 
 }  // namespace
 
-Result<TableFactor> parse_named_table_factor_redshift(Parser& p, Span start, bool) {
+Result<TableFactor> parse_named_table_factor_redshift_like(Parser& p, Span start, bool) {
   ObjectName name = TRY(parse_restricted_table_name(p));
   List<SemiStructuredPathSegment> path = TRY(parse_table_json_path(p));
   OptBox<TableVersion> version = TRY(p.g.from.table_version(p));
