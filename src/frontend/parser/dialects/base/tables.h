@@ -252,7 +252,7 @@ constexpr DialectGrammar lenient_table() {
   g.from.finish_derived_table = &finish_derived_table;
   g.from.table_alias = &parse_table_alias_lenient;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
-  g.from.table_version = &parse_table_version_43;
+  g.from.table_version = &parse_table_version_lenient;
   g.stmt.create_schema = &parse_create_schema;
   g.stmt.create_database = &parse_create_database;
   g.stmt.create_extension = &parse_create_extension;

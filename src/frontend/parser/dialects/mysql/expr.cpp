@@ -12,9 +12,6 @@ using namespace expr_support;
 
 namespace {
 
-constexpr uint8_t PREDICATE_LEVEL = 40;
-constexpr uint8_t PREDICATE_OPERAND = 41;
-
 enum class Predicate : uint8_t { None, Plain, NotOperator };
 
 Result<Predicate> peek_predicate(Parser& p, const Token& t) {
@@ -40,14 +37,14 @@ Result<Expr> not_operator_tail(Parser& p, Expr lhs, BinaryOperator op) {
 }
 
 Result<Expr> predicate_tail(Parser& p, Expr lhs) {
-  if (TRY(p.peek_is_keyword(KW_IS))) return parse_is_tail(p, std::move(lhs), PREDICATE_OPERAND);
+  if (TRY(p.peek_is_keyword(KW_IS))) return parse_is_tail(p, std::move(lhs), power::COMPARE_RIGHT);
   const bool negated = TRY(p.eat_keyword(KW_NOT));
   Token k = TRY(p.peek());
   if (k.is_keyword(KW_BETWEEN)) {
     consume(p);
-    Expr low = TRY(p.g.expr.parse(p, PREDICATE_OPERAND));
+    Expr low = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));
     TRY_VOID(p.expect_keyword(KW_AND));
-    Expr high = TRY(p.g.expr.parse(p, PREDICATE_OPERAND));
+    Expr high = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));
     Span span = join_spans(span_of(lhs), p.prev_span());
     Box<Expr> l = box_expr(p, std::move(lhs));
     Box<Expr> lo = box_expr(p, std::move(low));
@@ -79,7 +76,7 @@ Result<Expr> parse_expr_mysql(Parser& p, uint8_t min_bp) {
     Predicate pred = TRY(peek_predicate(p, t));
     if (pred != Predicate::None) {
       if (p.restrict_and_or && !(t.is_keyword(KW_IS) && TRY(is_distinct_predicate(p)))) break;
-      if (min_bp > PREDICATE_LEVEL) break;
+      if (min_bp > power::COMPARE_LEFT) break;
       lhs = TRY(predicate_tail(p, std::move(lhs)));
       lhs_parenthesized = false;
       continue;

@@ -12,9 +12,6 @@ using namespace expr_support;
 
 namespace {
 
-constexpr uint8_t RANGE_LEVEL = 42;  // OVERLAPS, IN, BETWEEN, the LIKE family
-constexpr uint8_t IS_LEVEL = 35;     // IS ..., ISNULL, NOTNULL
-
 bool starts_range_form(const Token& t) {
   return t.is_keyword(KW_IN) || t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE) || t.is_keyword(KW_ILIKE);
 }
@@ -32,8 +29,8 @@ uint8_t keyword_form_level(const Token& t) {
   switch (t.keyword) {
     case KW_IS:
     case KW_ISNULL:
-    case KW_NOTNULL: return IS_LEVEL;
-    default: return RANGE_LEVEL;
+    case KW_NOTNULL: return power::IS_LEFT;
+    default: return power::RANGE_LEFT;
   }
 }
 
@@ -92,38 +89,38 @@ Result<Expr> parse_expr_postgres(Parser& p, uint8_t min_bp) {
       const uint8_t level_bp = keyword_form_level(t);
       if (min_bp > level_bp) break;
       if (!lhs_parenthesized &&
-          comparison_level(p.features(), lhs, IS_LEVEL, RANGE_LEVEL) == std::optional<uint8_t>(level_bp)) {
+          comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(level_bp)) {
         return Fail(p.error_expected("the end of the comparison"));
       }
       TRY_VOID(apply(keyword_infix(p, std::move(lhs), lhs_parenthesized)));
       continue;
     }
 
-    if (min_bp <= 88 && t.is_punctuation(PunctuationKind::DoubleColon)) {
+    if (min_bp <= power::CAST_LEFT && t.is_punctuation(PunctuationKind::DoubleColon)) {
       TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Cast)));
       continue;
     }
-    if (min_bp <= 84 && t.is_punctuation(PunctuationKind::LBracket)) {
+    if (min_bp <= power::SUBSCRIPT_LEFT && t.is_punctuation(PunctuationKind::LBracket)) {
       if (is_bare_case(lhs, lhs_parenthesized)) {
         return Fail(p.error_expected("`(` around the `CASE` expression before subscripting it"));
       }
       TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Subscript)));
       continue;
     }
-    if (min_bp <= 74 && t.is_keyword(KW_COLLATE)) {
+    if (min_bp <= power::COLLATE_LEFT && t.is_keyword(KW_COLLATE)) {
       Token t1 = TRY(p.peek_nth(1));
       if (is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) {
         TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Collate)));
         continue;
       }
     }
-    if (min_bp <= 70 && t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) &&
+    if (min_bp <= power::AT_TIME_ZONE_LEFT && t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) &&
         TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) {
       if (p.restrict_and_or) break;
       TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::AtTimeZone)));
       continue;
     }
-    if (min_bp <= 92 && t.is_punctuation(PunctuationKind::Dot)) {
+    if (min_bp <= power::FIELD_LEFT && t.is_punctuation(PunctuationKind::Dot)) {
       Token t1 = TRY(p.peek_nth(1));
       if (is_member_name(t1)) {
         TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Member)));
@@ -136,13 +133,13 @@ Result<Expr> parse_expr_postgres(Parser& p, uint8_t min_bp) {
     }
 
     if (t.is_keyword(KW_OPERATOR) && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::LParen)) {
-      if (min_bp > 45) break;
+      if (min_bp > power::SYMBOLIC_LEFT) break;
       TRY_VOID(apply(parse_operator_keyword_form(p, std::move(lhs))));
       continue;
     }
     if (TRY(peek_bare_infix_operator(p))) {
-      if (min_bp > 45) break;
-      TRY_VOID(apply(parse_bare_infix_tail(p, std::move(lhs), 46)));
+      if (min_bp > power::SYMBOLIC_LEFT) break;
+      TRY_VOID(apply(parse_bare_infix_tail(p, std::move(lhs), power::SYMBOLIC_RIGHT)));
       continue;
     }
 

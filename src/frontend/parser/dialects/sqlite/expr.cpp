@@ -14,10 +14,6 @@ using namespace expr_support;
 
 namespace {
 
-constexpr uint8_t COMPARISON_LEFT = 40;
-constexpr uint8_t COMPARISON_OPERAND = 41;
-constexpr uint8_t COLLATE_MAX_BP = 74;
-
 // GLOB, MATCH and REGEXP, the keyword operators NOT may negate.
 std::optional<BinaryOperator> negatable_keyword_operator(const Token& t) {
   if (t.is_keyword(KW_GLOB)) return BinaryOperator{BinaryOperator::Glob{}};
@@ -96,7 +92,7 @@ Result<Expr> is_form(Parser& p, Expr lhs) {
   const bool negated = TRY(p.eat_keyword(KW_NOT));
   if (TRY(p.eat_keyword(KW_DISTINCT))) {
     TRY_VOID(p.expect_keyword(KW_FROM));
-    Expr rhs = TRY(p.g.expr.parse(p, COMPARISON_OPERAND));
+    Expr rhs = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));
     BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
                                 : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
     Span span = join_spans(span_of(lhs), span_of(rhs));
@@ -125,9 +121,9 @@ Result<Expr> comparison_form(Parser& p, Expr lhs) {
   Token k = TRY(p.peek());
   if (k.is_keyword(KW_BETWEEN)) {
     consume(p);
-    Expr low = TRY(p.g.expr.parse(p, COMPARISON_OPERAND));
+    Expr low = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));
     TRY_VOID(p.expect_keyword(KW_AND));
-    Expr high = TRY(p.g.expr.parse(p, COMPARISON_OPERAND));
+    Expr high = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));
     Span span = join_spans(span_of(lhs), span_of(high));
     Box<Expr> l = box_expr(p, std::move(lhs));
     Box<Expr> lo = box_expr(p, std::move(low));
@@ -174,11 +170,11 @@ Result<Expr> parse_expr_sqlite(Parser& p, uint8_t min_bp) {
   for (;;) {
     Token t = TRY(p.peek());
     if (TRY(peek_comparison(p, t))) {
-      if (min_bp > COMPARISON_LEFT) break;
+      if (min_bp > power::COMPARE_LEFT) break;
       lhs = TRY(comparison_form(p, std::move(lhs)));
       continue;
     }
-    if (min_bp <= COLLATE_MAX_BP && TRY(peek_collate(p, t))) {
+    if (min_bp <= power::COLLATE_LEFT && TRY(peek_collate(p, t))) {
       lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Collate));
       continue;
     }

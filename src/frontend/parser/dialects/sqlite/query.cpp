@@ -14,10 +14,6 @@ namespace korvel {
 
 namespace {
 
-constexpr uint8_t ANCHOR_ORDER = 9;
-constexpr uint8_t ANCHOR_LIMIT = 10;
-constexpr uint8_t ANCHOR_OFFSET = 11;
-
 constexpr std::string_view NOT_A_RELATION = "a table relation supported by this dialect";
 
 Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
