@@ -17,7 +17,7 @@ constexpr DialectGrammar DATABRICKS_GRAMMAR = [] {
   g.from.joins = &parse_joins_databricks_form;
   g.from.table_version = &parse_table_version_standard;
   // expressions: `expr:key.path[0]`, read with the core postfix routine
-  g.expr.parse = &parse_expr_standard_colon;
+  g.expr.postfix.colon_path = true;
   g.expr.postfix_access = &parse_postfix_access;
   return g;
 }();
