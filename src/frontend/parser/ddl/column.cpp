@@ -84,10 +84,9 @@ bool takes_conflict_clause(const ColumnOption& option) {
 // constraint, as every engine reads it, not the default `0 NOT NULL`. A
 // predicate as a default is written in parentheses.
 Result<Expr> parse_default_expr(Parser& p) {
-  constexpr uint8_t ABOVE_KEYWORD_PREDICATES = 43;
   FlagScope restrict(p.restrict_and_or, false);
   FlagScope select_item(p.in_select_item, false);
-  return p.g.expr.parse(p, ABOVE_KEYWORD_PREDICATES);
+  return p.g.expr.parse(p, power::RANGE_RIGHT);
 }
 
 }  // namespace

@@ -34,8 +34,20 @@ ParseError call_error(Parser& p, Span span, std::string_view expected) {
   return error_at(span.start, span.end, expected, ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
 }
 
-// `separator`: the in-call SEPARATOR 'text' of the lenient form.
-Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient, bool separator_clause) {
+// What a call's parentheses hold beyond the standard arguments.
+struct CallForms {
+  // `*COLUMNS(...)`, named and VARIADIC arguments, a lone ORDER BY, the
+  // trailing comma of COALESCE, IGNORE / RESPECT NULLS and the lenient FILTER.
+  bool extended_arguments;
+  bool separator_clause;  // the in-call SEPARATOR 'text' (with the extended arguments)
+};
+
+constexpr CallForms EXTENDED_CALL{.extended_arguments = true, .separator_clause = true};
+constexpr CallForms EXTENDED_CALL_WITHOUT_SEPARATOR{.extended_arguments = true, .separator_clause = false};
+constexpr CallForms STANDARD_CALL{.extended_arguments = false, .separator_clause = false};
+
+Result<FunctionCall> call(Parser& p, ObjectName name, Span start, const CallForms& forms) {
+  const bool extended = forms.extended_arguments;
   consume(p);  // the `(` the caller has seen
   std::optional<SetQuantifier> quantifier;
   bool wildcard = false;
@@ -48,7 +60,7 @@ Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient, 
     consume(p);
     quantifier = SetQuantifier::Distinct;
   } else if (t.is_operator(OperatorKind::Star)) {
-    if (!lenient || !TRY(peek_star_columns(p))) {
+    if (!extended || !TRY(peek_star_columns(p))) {
       consume(p);
       wildcard = true;
     }
@@ -56,12 +68,12 @@ Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient, 
   if (!wildcard) {
     t = TRY(p.peek());
     bool empty = t.is_punctuation(PunctuationKind::RParen);
-    if (!empty && lenient && t.is_keyword(KW_ORDER)) empty = TRY(p.peek_nth_is_keyword(1, KW_BY));
+    if (!empty && extended && t.is_keyword(KW_ORDER)) empty = TRY(p.peek_nth_is_keyword(1, KW_BY));
     if (!empty) {
-      auto item = lenient ? &parse_call_argument : &parse_standard_call_argument;
+      auto item = extended ? &parse_call_argument : &parse_standard_call_argument;
       ListBuilder<FunctionArg, 4> items(p.arena());
       items.push(TRY(item(p)));
-      const bool trailing = lenient && call_name_is(p.source(), name, "coalesce");
+      const bool trailing = extended && call_name_is(p.source(), name, "coalesce");
       while (TRY(p.eat_punct(PunctuationKind::Comma))) {
         if (trailing && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
         items.push(TRY(item(p)));
@@ -69,17 +81,17 @@ Result<FunctionCall> call(Parser& p, ObjectName name, Span start, bool lenient, 
       args = items.finish();
     }
   }
-  if (lenient) TRY_VOID(check_variadic_arguments(p, args, quantifier));
+  if (extended) TRY_VOID(check_variadic_arguments(p, args, quantifier));
   List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
   std::optional<Literal> separator;
   std::optional<NullTreatment> null_treatment;
-  if (lenient) {
-    if (separator_clause) separator = TRY(parse_separator_clause(p));
+  if (extended) {
+    if (forms.separator_clause) separator = TRY(parse_separator_clause(p));
     null_treatment = TRY(parse_null_treatment(p));
   }
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
   OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
-  FilterClause filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
+  FilterClause filter = extended ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
   OptBox<WindowSpec> over = TRY(p.g.query.over(p));
   Span span = join_spans(start, p.prev_span());
   TRY_VOID(check_finished_call(p, span, name, quantifier, args, wildcard, order_by, within_group));
@@ -167,15 +179,15 @@ Expr wrap_call(Parser& p, FunctionCall fc) {
 }
 
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start) {
-  return call(p, name, start, true, true);
+  return call(p, name, start, EXTENDED_CALL);
 }
 
 Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start) {
-  return call(p, name, start, true, false);
+  return call(p, name, start, EXTENDED_CALL_WITHOUT_SEPARATOR);
 }
 
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start) {
-  return call(p, name, start, false, false);
+  return call(p, name, start, STANDARD_CALL);
 }
 
 Result<FunctionArg> parse_call_argument(Parser& p) {

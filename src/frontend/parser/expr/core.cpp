@@ -88,10 +88,6 @@ bool keyword_opens_tail(KeywordId kw) {
   }
 }
 
-bool is_member_name(const Token& t) {
-  return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent || t.kind == TokenKind::Keyword;
-}
-
 }  // namespace
 
 Result<bool> expr_support::is_distinct_predicate(Parser& p) {
@@ -150,44 +146,17 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
       if (check && comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(level)) {
         return Fail(p.error_expected("the end of the comparison"));
       }
-      lhs = TRY(parse_predicate_lenient(p, std::move(lhs), lhs_parenthesized));
+      lhs = TRY(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized));
       lhs_parenthesized = false;
       continue;
     }
 
     // c. Postfix forms.
-    if (min_bp <= power::CAST_LEFT && t.is_punctuation(PunctuationKind::DoubleColon)) {
-      lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Cast));
+    if (std::optional<PostfixForm> form = TRY(peek_postfix_form(p, t, min_bp))) {
+      if (*form == PostfixForm::AtTimeZone && p.restrict_and_or) break;
+      lhs = TRY(parse_postfix_form(p, std::move(lhs), lhs_parenthesized, *form));
       lhs_parenthesized = false;
       continue;
-    }
-    if (min_bp <= power::COLLATE_LEFT && t.is_keyword(KW_COLLATE)) {
-      Token t1 = TRY(p.peek_nth(1));
-      if (is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) {
-        lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Collate));
-        lhs_parenthesized = false;
-        continue;
-      }
-    }
-    if (min_bp <= power::AT_TIME_ZONE_LEFT && t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) &&
-        TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) {
-      if (p.restrict_and_or) break;
-      lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::AtTimeZone));
-      lhs_parenthesized = false;
-      continue;
-    }
-    if (min_bp <= power::FIELD_LEFT && t.is_punctuation(PunctuationKind::Dot)) {
-      Token t1 = TRY(p.peek_nth(1));
-      if (is_member_name(t1)) {
-        lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Member));
-        lhs_parenthesized = false;
-        continue;
-      }
-      if (t1.is_operator(OperatorKind::Star) && !p.in_select_item) {
-        lhs = TRY(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Star));
-        lhs_parenthesized = false;
-        continue;
-      }
     }
     if (TRY(peek_postfix_symbolic_operator(p, min_bp))) {
       lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));

@@ -22,13 +22,8 @@ namespace korvel {
 
 // ---- the loops -------------------------------------------------------------
 Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);
-// ansi, hive, mssql, redshift, clickhouse, bigquery
+// The ANSI-like families, with the postfix forms of the dialect's record.
 Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp);
-// databricks, snowflake: with the `expr:key` path
-Result<Expr> parse_expr_standard_colon(Parser& p, uint8_t min_bp);
-// snowflake: the `expr:key` path and the postfix forms (`::`, `[`, COLLATE,
-// AT TIME ZONE, `.name`, `.*`)
-Result<Expr> parse_expr_standard_postfix(Parser& p, uint8_t min_bp);
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
 // its run (an operand closed by its own delimiter).
 Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp);
@@ -74,8 +69,12 @@ Result<Symbol> parse_qualified_operator(Parser& p);
 Result<std::optional<ComparisonQuantifier>> eat_comparison_quantifier(Parser& p);
 
 // ---- keyword predicates -------------------------------------------------------
+// Whether a keyword predicate of the dialect's record (`p.g.expr.predicates`)
+// starts at the current token; consumes nothing.
 Result<bool> peek_predicate_keyword(Parser& p);
-Result<Expr> parse_predicate_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized);
+// The keyword predicate the look-ahead found, read as the dialect's record
+// says; the loop has checked its level.
+Result<Expr> parse_predicate_tail(Parser& p, Expr&& lhs, bool lhs_parenthesized);
 // After LIKE / ILIKE / SIMILAR TO: lenient (with LIKE ANY (...)) and postgres.
 Result<Expr> parse_like_tail_lenient(Parser& p, Expr lhs, bool negated, LikeOperator op);
 // The standard family's, mysql's and sqlite's: always Like.
@@ -85,6 +84,15 @@ struct NormalizedForm {
   std::optional<NormalForm> form;
 };
 Result<NormalizedForm> parse_normal_form_normalized(Parser& p);
+
+// ---- postfix forms ------------------------------------------------------------------
+// The postfix form of the dialect's record (`p.g.expr.postfix`) at `t` while
+// `min_bp` admits it, or none. A restricted operand ends before AT TIME ZONE:
+// the loop checks that.
+Result<std::optional<PostfixForm>> peek_postfix_form(Parser& p, const Token& t, uint8_t min_bp);
+// That form applied to `lhs` through the dialect's postfix-access routine; a
+// bare CASE refuses a subscript where the record says so.
+Result<Expr> parse_postfix_form(Parser& p, Expr lhs, bool lhs_parenthesized, PostfixForm form);
 
 // ---- symbolic operators ----------------------------------------------------------
 // A postfix operator (`5 !`) at the current token: with min_bp <= 45, an
@@ -106,6 +114,9 @@ Result<Expr> parse_prefix_operator_lenient(Parser& p, OperatorKind kind);
 Result<Expr> parse_prefix_operator_standard(Parser& p, OperatorKind kind);
 // `+`, `-` and `~` (mysql, sqlite).
 Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind);
+// Signs, `~` and every other symbolic operator as a generic prefix operator
+// over an operand at the symbolic level (postgres, duckdb).
+Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind);
 // NOT 30, signs 80, `~` 46, PRIOR 80.
 Result<Expr> parse_unary(Parser& p, UnaryOperator op);
 // NOT 30, every other operator 80 (mysql, sqlite).

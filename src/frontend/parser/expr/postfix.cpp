@@ -167,4 +167,47 @@ Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form) {
   internal_fault("unknown postfix form");
 }
 
+Result<std::optional<PostfixForm>> peek_postfix_form(Parser& p, const Token& t, uint8_t min_bp) {
+  const PostfixForms& f = p.g.expr.postfix;
+  if (t.is_punctuation(PunctuationKind::DoubleColon)) {
+    if (f.cast && min_bp <= power::CAST_LEFT) return PostfixForm::Cast;
+    return std::nullopt;
+  }
+  if (t.is_punctuation(PunctuationKind::LBracket)) {
+    if (f.subscript && min_bp <= power::SUBSCRIPT_LEFT) return PostfixForm::Subscript;
+    return std::nullopt;
+  }
+  if (t.is_punctuation(PunctuationKind::Colon)) {
+    if (!f.colon_path || min_bp > power::SUBSCRIPT_LEFT) return std::nullopt;
+    if (!is_member_name(TRY(p.peek_nth(1)))) return std::nullopt;
+    return PostfixForm::Path;
+  }
+  if (t.is_keyword(KW_COLLATE)) {
+    if (!f.collate || min_bp > power::COLLATE_LEFT) return std::nullopt;
+    Token t1 = TRY(p.peek_nth(1));
+    if (!is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) return std::nullopt;
+    return PostfixForm::Collate;
+  }
+  if (t.is_keyword(KW_AT)) {
+    if (!f.at_time_zone || min_bp > power::AT_TIME_ZONE_LEFT) return std::nullopt;
+    if (!TRY(p.peek_nth(1)).is_keyword(KW_TIME) || !TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) return std::nullopt;
+    return PostfixForm::AtTimeZone;
+  }
+  if (t.is_punctuation(PunctuationKind::Dot)) {
+    if (!f.member || min_bp > power::FIELD_LEFT) return std::nullopt;
+    Token t1 = TRY(p.peek_nth(1));
+    if (is_member_name(t1)) return PostfixForm::Member;
+    if (f.member_star && t1.is_operator(OperatorKind::Star) && !p.in_select_item) return PostfixForm::Star;
+  }
+  return std::nullopt;
+}
+
+Result<Expr> parse_postfix_form(Parser& p, Expr lhs, bool lhs_parenthesized, PostfixForm form) {
+  if (form == PostfixForm::Subscript && p.g.expr.postfix.case_subscript_needs_parens && !lhs_parenthesized &&
+      std::holds_alternative<Expr::Case>(lhs.v)) {
+    return Fail(p.error_expected("`(` around the `CASE` expression before subscripting it"));
+  }
+  return p.g.expr.postfix_access(p, std::move(lhs), form);
+}
+
 }  // namespace korvel

@@ -10,26 +10,27 @@ namespace korvel {
 using namespace expr_support;
 
 Result<bool> peek_predicate_keyword(Parser& p) {
+  const PredicateForms& f = p.g.expr.predicates;
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Keyword) return false;
   switch (t.keyword) {
     case KW_IS:
     case KW_IN:
     case KW_BETWEEN:
+    case KW_LIKE: return true;
     case KW_ISNULL:
-    case KW_NOTNULL:
-    case KW_OVERLAPS:
-    case KW_LIKE:
-    case KW_ILIKE: return true;
-    case KW_SIMILAR: return TRY(p.peek_nth(1)).is_keyword(KW_TO);
+    case KW_NOTNULL: return f.postfix_null;
+    case KW_OVERLAPS: return f.overlaps;
+    case KW_ILIKE: return f.ilike_similar;
+    case KW_SIMILAR: return f.ilike_similar && TRY(p.peek_nth(1)).is_keyword(KW_TO);
     case KW_NOT: {
       Token t1 = TRY(p.peek_nth(1));
-      if (t1.is_keyword(KW_IN) || t1.is_keyword(KW_BETWEEN) || t1.is_keyword(KW_LIKE) || t1.is_keyword(KW_ILIKE) ||
-          t1.is_keyword(KW_NULL)) {
-        return true;
-      }
-      if (t1.is_keyword(KW_SIMILAR) && TRY(p.peek_nth(2)).is_keyword(KW_TO)) return true;
-      return TRY(peek_keyword_operator(p, 1)).has_value();
+      if (t1.is_keyword(KW_IN) || t1.is_keyword(KW_BETWEEN) || t1.is_keyword(KW_LIKE)) return true;
+      if (f.ilike_similar && t1.is_keyword(KW_ILIKE)) return true;
+      if (f.not_null && t1.is_keyword(KW_NULL)) return true;
+      if (f.ilike_similar && t1.is_keyword(KW_SIMILAR) && TRY(p.peek_nth(2)).is_keyword(KW_TO)) return true;
+      if (f.negatable_operator == nullptr) return false;
+      return TRY(f.negatable_operator(p, 1)).has_value();
     }
     default: return false;
   }
@@ -82,8 +83,17 @@ Result<Expr> expr_support::like_node(Parser& p, Expr lhs, bool negated, LikeOper
   return Expr{Expr::Like{l, pat, escape, negated, op, Meta{span, p.next_node_id()}}};
 }
 
-Result<Expr> expr_support::parse_in_tail(Parser& p, Expr lhs, bool negated, bool empty_and_trailing) {
+namespace {
+
+// After IN: `( query )`, `( (query) )` or `( list )`, the list empty and
+// ending with a comma where the record allows.
+Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, const PredicateForms& f) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `IN`"));
+  // Where a list may end with a comma but not be empty, `()` is refused
+  // before the subquery tests.
+  if (f.in_trailing_comma && !f.in_empty_list && TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) {
+    return Fail(p.error_expected("an expression"));
+  }
   auto in_subquery = [&](Query q) {
     Span span = join_spans(span_of(lhs), p.prev_span());
     Box<Expr> l = box_expr(p, std::move(lhs));
@@ -100,10 +110,10 @@ Result<Expr> expr_support::parse_in_tail(Parser& p, Expr lhs, bool negated, bool
     if (q) return in_subquery(std::move(*q));
   }
   ListBuilder<Expr> items(p.arena());
-  if (!(empty_and_trailing && TRY(p.peek()).is_punctuation(PunctuationKind::RParen))) {
+  if (!(f.in_empty_list && TRY(p.peek()).is_punctuation(PunctuationKind::RParen))) {
     items.push(TRY(parse_expr_unrestricted(p, 0)));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-      if (empty_and_trailing && TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) break;
+      if (f.in_trailing_comma && TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) break;
       items.push(TRY(parse_expr_unrestricted(p, 0)));
     }
   }
@@ -112,8 +122,6 @@ Result<Expr> expr_support::parse_in_tail(Parser& p, Expr lhs, bool negated, bool
   Box<Expr> l = box_expr(p, std::move(lhs));
   return Expr{Expr::InList{l, items.finish(), negated, Meta{span, p.next_node_id()}}};
 }
-
-namespace {
 
 bool is_two_field_row(const Expr& e) {
   auto* row = std::get_if<Expr::Row>(&e.v);
@@ -126,22 +134,23 @@ Expr make_is_null(Parser& p, Expr lhs, bool negated, IsNullSpelling spelling) {
   return Expr{Expr::IsNull{l, negated, spelling, Meta{span, p.next_node_id()}}};
 }
 
-}  // namespace
-
-Result<Expr> expr_support::parse_is_tail(Parser& p, Expr lhs, bool null_required) {
+// IS [NOT] at the current IS: DISTINCT FROM, then as the record allows TRUE /
+// FALSE / UNKNOWN, JSON, DOCUMENT, NORMALIZED; then NULL, or `IS [NOT] expr`
+// where NULL is not required.
+Result<Expr> parse_is_tail(Parser& p, Expr lhs, const PredicateForms& f) {
   consume(p);  // IS
   const bool negated = TRY(p.eat_keyword(KW_NOT));
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_DISTINCT)) {
     consume(p);
     TRY_VOID(p.expect_keyword(KW_FROM));
-    Expr rhs = TRY(p.g.expr.parse(p, power::IS_RIGHT));
+    Expr rhs = TRY(p.g.expr.parse(p, f.distinct_operand));
     BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
                                 : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};
-    Span span = join_spans(span_of(lhs), span_of(rhs));
+    Span span = join_spans(span_of(lhs), f.span_to_last_token ? p.prev_span() : span_of(rhs));
     return make_binary(p, std::move(lhs), op, std::move(rhs), span);
   }
-  if (t.is_keyword(KW_TRUE) || t.is_keyword(KW_FALSE) || t.is_keyword(KW_UNKNOWN)) {
+  if (f.is_truth_values && (t.is_keyword(KW_TRUE) || t.is_keyword(KW_FALSE) || t.is_keyword(KW_UNKNOWN))) {
     consume(p);
     TruthValue v = t.is_keyword(KW_TRUE) ? TruthValue::True : t.is_keyword(KW_FALSE) ? TruthValue::False
                                                                                       : TruthValue::Unknown;
@@ -149,17 +158,19 @@ Result<Expr> expr_support::parse_is_tail(Parser& p, Expr lhs, bool null_required
     Box<Expr> l = box_expr(p, std::move(lhs));
     return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
   }
-  if (t.is_keyword(KW_JSON)) return p.g.expr.is_json_tail(p, std::move(lhs), negated);
-  if (t.is_keyword(KW_DOCUMENT)) return p.g.expr.finish_is_document(p, std::move(lhs), negated);
-  NormalizedForm nf = TRY(parse_normal_form_normalized(p));
-  if (nf.present) {
-    Span span = join_spans(span_of(lhs), p.prev_span());
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    return Expr{Expr::IsNormalized{l, nf.form, negated, Meta{span, p.next_node_id()}}};
+  if (f.is_extended) {
+    if (t.is_keyword(KW_JSON)) return p.g.expr.is_json_tail(p, std::move(lhs), negated);
+    if (t.is_keyword(KW_DOCUMENT)) return p.g.expr.finish_is_document(p, std::move(lhs), negated);
+    NormalizedForm nf = TRY(parse_normal_form_normalized(p));
+    if (nf.present) {
+      Span span = join_spans(span_of(lhs), p.prev_span());
+      Box<Expr> l = box_expr(p, std::move(lhs));
+      return Expr{Expr::IsNormalized{l, nf.form, negated, Meta{span, p.next_node_id()}}};
+    }
   }
-  if (null_required) TRY_VOID(p.expect_keyword(KW_NULL));
-  if (null_required || t.is_keyword(KW_NULL)) {
-    if (!null_required) consume(p);
+  if (f.is_null_only) TRY_VOID(p.expect_keyword(KW_NULL));
+  if (f.is_null_only || t.is_keyword(KW_NULL)) {
+    if (!f.is_null_only) consume(p);
     return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
   }
   BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
@@ -170,7 +181,10 @@ Result<Expr> expr_support::parse_is_tail(Parser& p, Expr lhs, bool null_required
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
-Result<Expr> parse_predicate_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized) {
+}  // namespace
+
+Result<Expr> parse_predicate_tail(Parser& p, Expr&& lhs, bool lhs_parenthesized) {
+  const PredicateForms& f = p.g.expr.predicates;
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_OVERLAPS)) {
     if (lhs_parenthesized || !is_two_field_row(lhs)) {
@@ -184,7 +198,7 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesiz
     Span span = join_spans(span_of(lhs), span_of(rhs.expr));
     return make_binary(p, std::move(lhs), BinaryOperator{BinaryOperator::Overlaps{}}, std::move(rhs.expr), span);
   }
-  if (t.is_keyword(KW_IS)) return parse_is_tail(p, std::move(lhs), false);
+  if (t.is_keyword(KW_IS)) return parse_is_tail(p, std::move(lhs), f);
   if (t.is_keyword(KW_ISNULL)) {
     consume(p);
     return make_is_null(p, std::move(lhs), false, IsNullSpelling::Postfix);
@@ -203,15 +217,17 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesiz
   if (k.is_keyword(KW_BETWEEN)) {
     consume(p);
     bool symmetric = false;
-    if (TRY(p.eat_keyword(KW_SYMMETRIC))) {
-      symmetric = true;
-    } else {
-      TRY(p.eat_keyword(KW_ASYMMETRIC));
+    if (f.between_symmetric) {
+      if (TRY(p.eat_keyword(KW_SYMMETRIC))) {
+        symmetric = true;
+      } else {
+        TRY(p.eat_keyword(KW_ASYMMETRIC));
+      }
     }
-    Expr low = TRY(p.g.expr.parse(p, power::RANGE_RIGHT));
+    Expr low = TRY(p.g.expr.parse(p, f.between_operand));
     TRY_VOID(p.expect_keyword(KW_AND));
-    Expr high = TRY(p.g.expr.parse(p, power::RANGE_RIGHT));
-    Span span = join_spans(span_of(lhs), span_of(high));
+    Expr high = TRY(p.g.expr.parse(p, f.between_operand));
+    Span span = join_spans(span_of(lhs), f.span_to_last_token ? p.prev_span() : span_of(high));
     Box<Expr> l = box_expr(p, std::move(lhs));
     Box<Expr> lo = box_expr(p, std::move(low));
     Box<Expr> hi = box_expr(p, std::move(high));
@@ -227,8 +243,8 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesiz
     consume(p);  // TO
     return p.g.expr.like_tail(p, std::move(lhs), negated, LikeOperator::SimilarTo);
   }
-  if (negated) {
-    std::optional<BinaryOperator> op = TRY(peek_keyword_operator(p, 0));
+  if (negated && f.negatable_operator != nullptr) {
+    std::optional<BinaryOperator> op = TRY(f.negatable_operator(p, 0));
     if (op) {
       consume(p);
       BindingPower bp = binding_power(p.features(), operator_code(*op));
@@ -241,7 +257,7 @@ Result<Expr> parse_predicate_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesiz
   }
   // IN: the only predicate left that the look-ahead admits.
   consume(p);
-  return parse_in_tail(p, std::move(lhs), negated, true);
+  return parse_in_tail(p, std::move(lhs), negated, f);
 }
 
 }  // namespace korvel

@@ -170,16 +170,6 @@ Expr make_quantified_comparison(Parser& p, Expr lhs, BinaryOperator op, Comparis
 Result<Token> consume_operator_token(Parser& p, BinaryOperator& op);
 // pattern [ESCAPE escape] at `operand_bp`, as a Like node.
 Result<Expr> like_node(Parser& p, Expr lhs, bool negated, LikeOperator op, uint8_t operand_bp);
-// After IN: `( query )`, `( (query) )` or `( list )`; the lenient list may be
-// empty and may end with a comma.
-Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, bool empty_and_trailing);
-// IS [NOT] DISTINCT FROM, IS [NOT] TRUE | FALSE | UNKNOWN, IS [NOT] NULL at
-// the IS token; the DISTINCT FROM operand is read at `operand_bp`.
-Result<Expr> parse_is_tail(Parser& p, Expr lhs, uint8_t operand_bp);
-// IS [NOT] ... at the current IS: DISTINCT FROM, TRUE / FALSE / UNKNOWN,
-// JSON, DOCUMENT, NORMALIZED, NULL; without NULL the lenient form reads
-// `IS [NOT] expr`, the `null_required` form fails with "`NULL`".
-Result<Expr> parse_is_tail(Parser& p, Expr lhs, bool null_required);
 // IS DISTINCT or IS NOT DISTINCT at the current IS.
 Result<bool> is_distinct_predicate(Parser& p);
 

@@ -82,10 +82,10 @@ Result<ObjectName> parse_restricted_table_name(Parser& p);
 Result<bool> eat_with_ordinality(Parser& p);
 Result<std::optional<TableSample>> parse_tablesample(Parser& p);
 Result<OptBox<SampleClause>> parse_sample_clause(Parser& p);
-// Bounds of FROM ... TO and BETWEEN ... AND at binding power 43 (lenient) or
-// 41 (databricks, bigquery, mssql).
-Result<OptBox<TableVersion>> parse_table_version_43(Parser& p);
-Result<OptBox<TableVersion>> parse_table_version_41(Parser& p);
+// The bounds of FROM ... TO and BETWEEN ... AND end before the keyword
+// predicates (lenient) or before the comparisons (databricks, bigquery, mssql).
+Result<OptBox<TableVersion>> parse_table_version_lenient(Parser& p);
+Result<OptBox<TableVersion>> parse_table_version_standard(Parser& p);
 // Dialects whose named tables take no table version.
 Result<OptBox<TableVersion>> parse_no_table_version(Parser& p);
 // The reduced form with a semi-structured path after the name, `t.c[0].x`

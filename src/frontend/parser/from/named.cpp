@@ -365,8 +365,12 @@ Result<Literal> expect_number_literal(Parser& p, std::string_view expected) {
   return Literal{literal_text_kind(p.token_text(t), p.parse_float_as_decimal), Meta{t.span, p.next_node_id()}};
 }
 
-Result<OptBox<TableVersion>> parse_table_version_43(Parser& p) { return parse_table_version_at(p, 43); }
-Result<OptBox<TableVersion>> parse_table_version_41(Parser& p) { return parse_table_version_at(p, 41); }
+Result<OptBox<TableVersion>> parse_table_version_lenient(Parser& p) {
+  return parse_table_version_at(p, power::RANGE_RIGHT);
+}
+Result<OptBox<TableVersion>> parse_table_version_standard(Parser& p) {
+  return parse_table_version_at(p, power::COMPARE_RIGHT);
+}
 Result<OptBox<TableVersion>> parse_no_table_version(Parser&) { return OptBox<TableVersion>(); }
 
 Result<List<IndexHint>> parse_index_hints(Parser& p) {

@@ -24,6 +24,45 @@ struct Primary {
   uint64_t parenthesized;
 };
 
+// Where the keyword predicates after an operand (IS ..., ISNULL / NOTNULL,
+// [NOT] BETWEEN, the LIKE family, OVERLAPS, NOT before a keyword operator,
+// [NOT] IN) differ between dialects. One look-ahead and one tail read them
+// for every precedence loop (expr/predicates.cpp).
+struct PredicateForms {
+  bool overlaps;       // `(a, b) OVERLAPS (c, d)`
+  bool postfix_null;   // `x ISNULL`, `x NOTNULL`
+  bool not_null;       // `x NOT NULL`
+  bool ilike_similar;  // ILIKE and SIMILAR TO beside LIKE
+  // The keyword operator at the token `offset` places ahead that NOT may
+  // negate (`x NOT REGEXP y`), or none; nullptr: NOT negates none.
+  Result<std::optional<BinaryOperator>> (*negatable_operator)(Parser&, uint64_t offset);
+  bool is_truth_values;  // IS [NOT] TRUE / FALSE / UNKNOWN
+  bool is_extended;      // IS [NOT] JSON / DOCUMENT / NORMALIZED
+  bool is_null_only;     // NULL is required where others read `IS [NOT] expr`
+  uint8_t distinct_operand;  // the minimum of IS [NOT] DISTINCT FROM's operand
+  uint8_t between_operand;   // the minimum of BETWEEN's bounds
+  bool between_symmetric;    // BETWEEN [SYMMETRIC | ASYMMETRIC]
+  // The spans of IS DISTINCT FROM and BETWEEN end at the last token read
+  // rather than at the last operand's span.
+  bool span_to_last_token;
+  bool in_empty_list;      // `x IN ()`
+  bool in_trailing_comma;  // `x IN (a, b,)`
+};
+
+// The postfix forms a dialect's precedence loop takes after an operand, each
+// while the loop's minimum is at most its binding power. One look-ahead reads
+// them for every loop (expr/postfix.cpp).
+struct PostfixForms {
+  bool cast;          // `x::type`
+  bool subscript;     // `x[i]`
+  bool case_subscript_needs_parens;  // a bare CASE takes no subscript
+  bool colon_path;    // `x:key`
+  bool collate;       // `x COLLATE name`
+  bool at_time_zone;  // `x AT TIME ZONE zone`
+  bool member;        // `x.name`
+  bool member_star;   // `x.*`
+};
+
 // The expression forms of a dialect.
 struct ExprForms {
   // The dialect's precedence loop: every grammar routine reads an expression
@@ -59,6 +98,8 @@ struct ExprForms {
   // After IS [NOT], the word JSON / DOCUMENT current.
   Result<Expr> (*is_json_tail)(Parser&, Expr lhs, bool negated);
   Result<Expr> (*finish_is_document)(Parser&, Expr lhs, bool negated);
+  PredicateForms predicates;
+  PostfixForms postfix;
 };
 
 }  // namespace korvel

@@ -3,16 +3,9 @@
 #include "frontend/parser/query/query.h"
 
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/query/select.h"
 
 namespace korvel {
-
-namespace {
-
-constexpr uint8_t ANCHOR_ORDER = 9;
-constexpr uint8_t ANCHOR_LIMIT = 10;
-constexpr uint8_t ANCHOR_OFFSET = 11;
-
-}  // namespace
 
 // LIMIT count [OFFSET offset] BY expr, ... — tried at LIMIT. When no BY
 // follows (or the count does not parse), the attempt is abandoned: the cursor

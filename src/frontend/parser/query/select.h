@@ -11,7 +11,7 @@
 
 namespace korvel {
 
-// Comment-anchor kinds of the SELECT clauses.
+// Comment-anchor kinds of the SELECT clauses and the query's closing clauses.
 inline constexpr uint8_t ANCHOR_FROM = 0;
 inline constexpr uint8_t ANCHOR_WHERE = 1;
 inline constexpr uint8_t ANCHOR_CONNECT_BY = 2;
@@ -21,6 +21,9 @@ inline constexpr uint8_t ANCHOR_HAVING = 5;
 inline constexpr uint8_t ANCHOR_WINDOW = 6;
 inline constexpr uint8_t ANCHOR_QUALIFY = 7;
 inline constexpr uint8_t ANCHOR_LATERAL_VIEW = 8;
+inline constexpr uint8_t ANCHOR_ORDER = 9;
+inline constexpr uint8_t ANCHOR_LIMIT = 10;
+inline constexpr uint8_t ANCHOR_OFFSET = 11;
 
 // ---- select list (select_list.cpp) ----------------------------------------
 Result<List<SelectItem>> parse_select_list_lenient(Parser& p, const std::optional<SelectDistinct>& quantifier);

@@ -12,18 +12,18 @@ namespace korvel {
 
 // The core words (BOOLEAN ... INTERVAL), by keyword id; BOOL, BYTEA, UUID,
 // TIMETZ and TIMESTAMPTZ are no vocabulary words and are told by their text.
-// `lenient` adds the display widths of the integer words and the
+// The record adds the display widths of the integer words and the
 // character-set annotations of the character words. None, with nothing
 // consumed, when no word matches.
-Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool lenient) {
+Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, const CoreWordForms& forms) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return std::optional<DataType>();
   auto width = [&]() -> Result<std::optional<uint32_t>> {
-    if (!lenient) return std::optional<uint32_t>();
+    if (!forms.widths_and_charsets) return std::optional<uint32_t>();
     return parse_length_modifier(p);
   };
   auto charset = [&]() -> Result<std::optional<CharsetAnnotation>> {
-    if (!lenient) return std::optional<CharsetAnnotation>();
+    if (!forms.widths_and_charsets) return std::optional<CharsetAnnotation>();
     return parse_charset_annotation(p);
   };
   auto done = [&](auto node) { return std::optional<DataType>(DataType{node}); };
@@ -281,7 +281,7 @@ Result<TypeNameWords> parse_type_name_words(Parser& p) {
 
 Result<DataType> parse_type_core(Parser& p) {
   Span start = TRY(p.current_span());
-  std::optional<DataType> base = TRY(parse_core_word(p, start, true));
+  std::optional<DataType> base = TRY(parse_core_word(p, start, CORE_WORDS_WITH_WIDTHS));
   if (!base) base = TRY(parse_extended_type_name(p, start));
   if (!base) base = TRY(parse_user_defined_type(p, start));
   DataType ty = TRY(parse_numeric_attributes(p, *base));
@@ -290,7 +290,7 @@ Result<DataType> parse_type_core(Parser& p) {
 
 Result<DataType> parse_data_type_standard(Parser& p) {
   Span start = TRY(p.current_span());
-  std::optional<DataType> base = TRY(parse_core_word(p, start, false));
+  std::optional<DataType> base = TRY(parse_core_word(p, start, CORE_WORDS_PLAIN));
   if (!base) {
     TRY_VOID(extended_type_stub(p));
     base = TRY(parse_user_defined_type(p, start));
@@ -300,7 +300,7 @@ Result<DataType> parse_data_type_standard(Parser& p) {
 
 Result<DataType> parse_data_type_shared(Parser& p) {
   Span start = TRY(p.current_span());
-  std::optional<DataType> base = TRY(parse_core_word(p, start, false));
+  std::optional<DataType> base = TRY(parse_core_word(p, start, CORE_WORDS_PLAIN));
   if (!base) base = TRY(p.g.types.dialect_type_name(p, start));
   if (!base) base = TRY(parse_user_defined_type(p, start));
   return parse_array_suffixes(p, *base);

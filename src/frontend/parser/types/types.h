@@ -52,6 +52,18 @@ Result<DataType> parse_data_type_shared(Parser& p);
 
 // The lenient strict grammar alone.
 Result<DataType> parse_type_core(Parser& p);
+// What the core type words (BOOLEAN ... INTERVAL) read after the word.
+struct CoreWordForms {
+  // the display width of the integer words, the character-set annotations
+  // of the character words
+  bool widths_and_charsets;
+};
+inline constexpr CoreWordForms CORE_WORDS_WITH_WIDTHS{.widths_and_charsets = true};
+inline constexpr CoreWordForms CORE_WORDS_PLAIN{.widths_and_charsets = false};
+// A core word; none, with nothing consumed, when no word matches.
+Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, const CoreWordForms& forms);
+// [UNSIGNED | SIGNED] [ZEROFILL] after a numeric type.
+Result<DataType> parse_numeric_attributes(Parser& p, DataType base);
 // Whether the current token may be a free type-name word; consumes nothing.
 Result<bool> peek_is_type_name_word(Parser& p);
 // Free type-name words and up to two unsigned modifiers in `( )`: the parts

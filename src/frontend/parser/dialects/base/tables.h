@@ -37,6 +37,56 @@ namespace korvel {
 
 // ---- expression sub-tables -------------------------------------------------
 
+// The ANSI-like families' keyword predicates: IS (NULL or a truth value after
+// it), [NOT] BETWEEN, [NOT] LIKE and [NOT] IN, at the comparison level.
+constexpr PredicateForms STANDARD_PREDICATES{
+    .overlaps = false,
+    .postfix_null = false,
+    .not_null = false,
+    .ilike_similar = false,
+    .negatable_operator = nullptr,
+    .is_truth_values = true,
+    .is_extended = false,
+    .is_null_only = true,
+    .distinct_operand = power::COMPARE_RIGHT,
+    .between_operand = power::COMPARE_RIGHT,
+    .between_symmetric = false,
+    .span_to_last_token = true,
+    .in_empty_list = false,
+    .in_trailing_comma = false,
+};
+
+// The lenient grammar's: every form, `IS [NOT] expr`, and IN lists that may
+// be empty or end with a comma.
+constexpr PredicateForms LENIENT_PREDICATES{
+    .overlaps = true,
+    .postfix_null = true,
+    .not_null = true,
+    .ilike_similar = true,
+    .negatable_operator = &peek_keyword_operator,
+    .is_truth_values = true,
+    .is_extended = true,
+    .is_null_only = false,
+    .distinct_operand = power::IS_RIGHT,
+    .between_operand = power::RANGE_RIGHT,
+    .between_symmetric = true,
+    .span_to_last_token = false,
+    .in_empty_list = true,
+    .in_trailing_comma = true,
+};
+
+// The lenient grammar's postfix forms: `::`, COLLATE, AT TIME ZONE, `.name`, `.*`.
+constexpr PostfixForms LENIENT_POSTFIX{
+    .cast = true,
+    .subscript = false,
+    .case_subscript_needs_parens = false,
+    .colon_path = false,
+    .collate = true,
+    .at_time_zone = true,
+    .member = true,
+    .member_star = true,
+};
+
 // What every expression sub-table starts from: the shared routines, and the
 // stubs of those not built yet.
 constexpr ExprForms shared_expr_forms() {
@@ -60,6 +110,8 @@ constexpr ExprForms shared_expr_forms() {
   e.columns_call = &not_built<"parsing of COLUMNS(...)", Result<Expr>, ColumnsExprKind, Span>;
   e.is_json_tail = &not_built<"parsing of IS JSON", Result<Expr>, Expr, bool>;
   e.finish_is_document = &not_built<"parsing of IS DOCUMENT", Result<Expr>, Expr, bool>;
+  e.predicates = STANDARD_PREDICATES;
+  e.postfix = PostfixForms{};
   return e;
 }
 
@@ -79,6 +131,8 @@ constexpr ExprForms lenient_expr_forms() {
   e.prefix_operator = &parse_prefix_operator_lenient;
   e.grouped = &parse_grouped_lenient;
   e.like_tail = &parse_like_tail_lenient;
+  e.predicates = LENIENT_PREDICATES;
+  e.postfix = LENIENT_POSTFIX;
   return e;
 }
 
@@ -252,7 +306,7 @@ constexpr DialectGrammar lenient_table() {
   g.from.finish_derived_table = &finish_derived_table;
   g.from.table_alias = &parse_table_alias_lenient;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
-  g.from.table_version = &parse_table_version_43;
+  g.from.table_version = &parse_table_version_lenient;
   g.stmt.create_schema = &parse_create_schema;
   g.stmt.create_database = &parse_create_database;
   g.stmt.create_extension = &parse_create_extension;

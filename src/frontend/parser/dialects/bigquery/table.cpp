@@ -15,7 +15,7 @@ constexpr DialectGrammar BIGQUERY_GRAMMAR = [] {
   g.expr.keyword_expr = &parse_keyword_expr_bigquery_like;
   // FROM items
   g.from.table_factor_at = &parse_table_factor_bigquery;
-  g.from.table_version = &parse_table_version_41;
+  g.from.table_version = &parse_table_version_standard;
   // types
   g.types.parse = &parse_data_type_shared;
   g.types.dialect_type_name = &parse_angle_bracket_type_name;

@@ -15,9 +15,9 @@ constexpr DialectGrammar DATABRICKS_GRAMMAR = [] {
   g.query.select_clauses = &parse_select_clauses_databricks;
   // FROM items
   g.from.joins = &parse_joins_databricks_form;
-  g.from.table_version = &parse_table_version_41;
+  g.from.table_version = &parse_table_version_standard;
   // expressions: `expr:key.path[0]`, read with the core postfix routine
-  g.expr.parse = &parse_expr_standard_colon;
+  g.expr.postfix.colon_path = true;
   g.expr.postfix_access = &parse_postfix_access;
   return g;
 }();

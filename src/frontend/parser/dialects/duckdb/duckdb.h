@@ -16,10 +16,12 @@ namespace korvel {
 extern const StatementRules DUCKDB_STATEMENT_RULES;
 
 // ---- expressions ------------------------------------------------------------------
-// The precedence loop with its predicates and infix tail (expr_loop.cpp).
+// The precedence loop with its infix tail (expr.cpp).
 Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp);
 // After LIKE, ILIKE or SIMILAR TO: one pattern, no quantified pattern list.
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op);
+// GLOB at the token `offset` places ahead: the keyword operator NOT negates.
+Result<std::optional<BinaryOperator>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset);
 // Operands: `[`, `{` and the generic prefix operators besides the core's (primary.cpp).
 Result<Primary> parse_primary_duckdb(Parser& p);
 Result<Expr> parse_prefix_operator_duckdb(Parser& p, OperatorKind kind);

@@ -2,7 +2,6 @@
 // literal at `{`, most symbolic operators as generic prefix operators (as
 // postgres reads them), and SUBSTR and STRUCT read as ordinary function names.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
-#include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/keyword_lambda.h"
 #include "syntax/vocab/ascii.h"
@@ -16,11 +15,11 @@ Result<Primary> parse_primary_duckdb(Parser& p) {
   return parse_primary(p);
 }
 
-// postgres's prefix operators (signs, `~` and the generic ones), with the
+// The postgres-like prefix operators (signs, `~` and the generic ones), with the
 // `*COLUMNS(...)` unpack of the core grammar.
 Result<Expr> parse_prefix_operator_duckdb(Parser& p, OperatorKind kind) {
   if (kind == OperatorKind::Star) return parse_prefix_operator_lenient(p, kind);
-  return parse_prefix_operator_postgres(p, kind);
+  return parse_prefix_operator_postgres_like(p, kind);
 }
 
 Result<Expr> parse_word_or_literal_prefix_duckdb(Parser& p, const Token& t) {

@@ -13,6 +13,31 @@
 
 namespace korvel {
 
+// IS with NULL or a truth value after it, no OVERLAPS, GLOB the one keyword
+// operator NOT negates, the comparison level's bounds, and IN lists that may
+// end with a comma but not be empty.
+constexpr PredicateForms DUCKDB_PREDICATES = [] {
+  PredicateForms f = LENIENT_PREDICATES;
+  f.overlaps = false;
+  f.negatable_operator = &peek_negatable_operator_duckdb;
+  f.is_extended = false;
+  f.is_null_only = true;
+  f.between_operand = power::COMPARE_RIGHT;
+  f.between_symmetric = false;
+  f.in_empty_list = false;
+  return f;
+}();
+
+// The lenient postfix forms with the subscript, which a bare CASE does not
+// take, and without `.*`.
+constexpr PostfixForms DUCKDB_POSTFIX = [] {
+  PostfixForms f = LENIENT_POSTFIX;
+  f.subscript = true;
+  f.case_subscript_needs_parens = true;
+  f.member_star = false;
+  return f;
+}();
+
 constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Duckdb;
@@ -66,6 +91,8 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   // expressions: the loop, operands, collections, subscripts and LIKE are its own
   g.expr = lenient_expr_forms();
   g.expr.parse = &parse_expr_duckdb;
+  g.expr.predicates = DUCKDB_PREDICATES;
+  g.expr.postfix = DUCKDB_POSTFIX;
   g.expr.primary = &parse_primary_duckdb;
   g.expr.prefix_operator = &parse_prefix_operator_duckdb;
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_duckdb;

@@ -15,7 +15,7 @@ constexpr DialectGrammar MSSQL_GRAMMAR = [] {
   g.from.joins = &parse_joins_mssql;
   g.from.table_factor_at = &parse_table_factor_mssql;
   g.from.named_table_factor = &parse_named_table_factor_mssql;
-  g.from.table_version = &parse_table_version_41;
+  g.from.table_version = &parse_table_version_standard;
   return g;
 }();
 

@@ -4,14 +4,11 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/query.h"
+#include "frontend/parser/query/select.h"
 
 namespace korvel {
 
 namespace {
-
-constexpr uint8_t ANCHOR_ORDER = 9;
-constexpr uint8_t ANCHOR_LIMIT = 10;
-constexpr uint8_t ANCHOR_OFFSET = 11;
 
 Result<void> push_tail_anchors(Parser& p, bool order) {
   if (!p.collect_anchors) return {};

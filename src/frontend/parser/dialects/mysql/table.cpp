@@ -8,6 +8,14 @@
 
 namespace korvel {
 
+// The ANSI-like predicates with NOT before a keyword operator (REGEXP,
+// RLIKE, DIV, MOD, XOR).
+constexpr PredicateForms MYSQL_PREDICATES = [] {
+  PredicateForms f = STANDARD_PREDICATES;
+  f.negatable_operator = &peek_keyword_operator;
+  return f;
+}();
+
 constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Mysql;
@@ -78,6 +86,7 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // expressions: the loop is its own
   g.expr = mysql_like_expr_forms();
   g.expr.parse = &parse_expr_mysql;
+  g.expr.predicates = MYSQL_PREDICATES;
   g.expr.keyword_expr = &parse_keyword_forms_mysql;
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_mysql;
   g.expr.substr = &parse_substring_mysql;

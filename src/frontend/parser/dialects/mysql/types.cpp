@@ -6,10 +6,6 @@
 
 namespace korvel {
 
-// Shared with the core type entry (types/core.cpp).
-Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool lenient);
-Result<DataType> parse_numeric_attributes(Parser& p, DataType base);
-
 namespace {
 
 constexpr std::string_view EXPLICIT_LENGTH = "an explicit length `(N)` on `VARCHAR`/`VARBINARY`";
@@ -47,7 +43,7 @@ bool is_zoned(const DataType& ty) {
 Result<DataType> parse_data_type_mysql(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<DataType> base = TRY(parse_varying_with_length(p, start));
-  if (!base) base = TRY(parse_core_word(p, start, true));
+  if (!base) base = TRY(parse_core_word(p, start, CORE_WORDS_WITH_WIDTHS));
   if (!base) base = TRY(parse_mysql_type_name(p, start));
   if (!base) base = TRY(parse_user_defined_type(p, start));
   if (is_zoned(*base)) {

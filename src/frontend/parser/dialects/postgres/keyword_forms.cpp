@@ -153,47 +153,6 @@ Result<Expr> parse_keyword_forms_postgres(Parser& p, const Token& t) {
   return parse_typed_string_or_name(p, t);
 }
 
-Result<Expr> parse_prefix_operator_postgres(Parser& p, OperatorKind kind) {
-  switch (kind) {
-    case OperatorKind::Plus: return p.g.expr.unary(p, UnaryOperator::Plus);
-    case OperatorKind::Minus: return p.g.expr.unary(p, UnaryOperator::Minus);
-    case OperatorKind::Tilde: return p.g.expr.unary(p, UnaryOperator::BitwiseNot);
-    case OperatorKind::Concat:
-    case OperatorKind::AmpAmp:
-    case OperatorKind::Bang:
-    case OperatorKind::Pipe:
-    case OperatorKind::Amp:
-    case OperatorKind::ShiftLeft:
-    case OperatorKind::ShiftRight:
-    case OperatorKind::Hash:
-    case OperatorKind::AtGt:
-    case OperatorKind::LtAt:
-    case OperatorKind::MinusGt:
-    case OperatorKind::MinusGtGt:
-    case OperatorKind::Question:
-    case OperatorKind::QuestionPipe:
-    case OperatorKind::QuestionAmp:
-    case OperatorKind::AtQuestion:
-    case OperatorKind::AtAt:
-    case OperatorKind::HashGt:
-    case OperatorKind::HashGtGt:
-    case OperatorKind::HashMinus:
-    case OperatorKind::Custom: {
-      Token t = TRY(p.peek());
-      consume(p);
-      Symbol op = p.intern_text(p.token_text(t));
-      Expr operand = TRY(p.g.expr.parse(p, 46));
-      Span span = join_spans(t.span, span_of(operand));
-      Box<Expr> inner = box_expr(p, std::move(operand));
-      NodeId payload_id = p.next_node_id();
-      Box<PrefixOperatorExpr> payload =
-          box<PrefixOperatorExpr>(p.arena(), PrefixOperatorExpr{op, inner, Meta{span, payload_id}});
-      return Expr{Expr::PrefixOperator{payload, Meta{span, p.next_node_id()}}};
-    }
-    default: return Fail(p.error_expected("an expression"));
-  }
-}
-
 Result<std::optional<LiteralKind>> try_parse_temporal_literal_postgres(Parser& p, KeywordId keyword) {
   if (keyword != KW_INTERVAL) return try_parse_temporal_literal(p, keyword);
   Mark at_keyword = p.mark();

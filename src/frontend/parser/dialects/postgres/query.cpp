@@ -16,10 +16,6 @@ namespace korvel {
 
 namespace {
 
-constexpr uint8_t ANCHOR_ORDER = 9;
-constexpr uint8_t ANCHOR_LIMIT = 10;
-constexpr uint8_t ANCHOR_OFFSET = 11;
-
 Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
   if (!p.collect_anchors) return {};
   Token t = TRY(p.peek());

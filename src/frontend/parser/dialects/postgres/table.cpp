@@ -7,6 +7,26 @@
 
 namespace korvel {
 
+// The lenient predicates with NULL required after IS, no NOT NULL, no NOT
+// before a keyword operator, and IN lists neither empty nor ending with a comma.
+constexpr PredicateForms POSTGRES_PREDICATES = [] {
+  PredicateForms f = LENIENT_PREDICATES;
+  f.not_null = false;
+  f.negatable_operator = nullptr;
+  f.is_null_only = true;
+  f.in_empty_list = false;
+  f.in_trailing_comma = false;
+  return f;
+}();
+
+// The lenient postfix forms with the subscript, which a bare CASE does not take.
+constexpr PostfixForms POSTGRES_POSTFIX = [] {
+  PostfixForms f = LENIENT_POSTFIX;
+  f.subscript = true;
+  f.case_subscript_needs_parens = true;
+  return f;
+}();
+
 constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Postgres;
@@ -66,8 +86,10 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   // tail are its own; the row constructor and LIKE ANY (...) are the core forms
   g.expr = shared_expr_forms();
   g.expr.parse = &parse_expr_postgres;
+  g.expr.predicates = POSTGRES_PREDICATES;
+  g.expr.postfix = POSTGRES_POSTFIX;
   g.expr.keyword_expr = &parse_keyword_forms_postgres;
-  g.expr.prefix_operator = &parse_prefix_operator_postgres;
+  g.expr.prefix_operator = &parse_prefix_operator_postgres_like;
   g.expr.postfix_access = &parse_postfix_access;
   g.expr.function_call = &parse_function_call_postgres;
   g.expr.try_temporal_literal = &try_parse_temporal_literal_postgres;

@@ -9,6 +9,14 @@
 
 namespace korvel {
 
+// The `expr:key` path, `::`, subscripts, COLLATE, AT TIME ZONE, `.name`, `.*`.
+constexpr PostfixForms SNOWFLAKE_POSTFIX = [] {
+  PostfixForms f = LENIENT_POSTFIX;
+  f.subscript = true;
+  f.colon_path = true;
+  return f;
+}();
+
 constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Snowflake;
@@ -23,7 +31,7 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   g.from.named_table_factor = &parse_named_table_factor_redshift_like;
   g.from.table_alias = &parse_table_alias_snowflake;
   // expressions: `expr:key.path[0]` and the other postfix forms
-  g.expr.parse = &parse_expr_standard_postfix;
+  g.expr.postfix = SNOWFLAKE_POSTFIX;
   g.expr.postfix_access = &parse_postfix_access_snowflake;
   g.expr.keyword_expr = &parse_keyword_expr_bigquery_like;
   return g;

@@ -23,6 +23,9 @@ Result<SelectItem> parse_select_item_sqlite(Parser& p);
 
 // The expression loop (expr.cpp).
 Result<Expr> parse_expr_sqlite(Parser& p, uint8_t min_bp);
+// GLOB, MATCH or REGEXP at the token `offset` places ahead: the keyword
+// operators NOT negates.
+Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, uint64_t offset);
 
 // Operands: keyword-led forms, names and calls, words and literals (atoms.cpp).
 Result<Expr> parse_keyword_forms_sqlite(Parser& p, const Token& keyword);

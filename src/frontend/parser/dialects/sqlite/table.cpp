@@ -7,6 +7,27 @@
 
 namespace korvel {
 
+// `IS [NOT] expr` with no truth values, ISNULL / NOTNULL / NOT NULL, NOT
+// before GLOB, MATCH or REGEXP, and IN lists that may be empty but not end
+// with a comma; COLLATE the one postfix form.
+constexpr PredicateForms SQLITE_PREDICATES = [] {
+  PredicateForms f = STANDARD_PREDICATES;
+  f.postfix_null = true;
+  f.not_null = true;
+  f.negatable_operator = &peek_negatable_operator_sqlite;
+  f.is_truth_values = false;
+  f.is_null_only = false;
+  f.span_to_last_token = false;
+  f.in_empty_list = true;
+  return f;
+}();
+
+constexpr PostfixForms SQLITE_POSTFIX = [] {
+  PostfixForms f{};
+  f.collate = true;
+  return f;
+}();
+
 constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Sqlite;
@@ -78,6 +99,8 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   // expressions: the loop is its own
   g.expr = mysql_like_expr_forms();
   g.expr.parse = &parse_expr_sqlite;
+  g.expr.predicates = SQLITE_PREDICATES;
+  g.expr.postfix = SQLITE_POSTFIX;
   g.expr.keyword_expr = &parse_keyword_forms_sqlite;
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_sqlite;
   g.expr.function_call = &parse_function_call_sqlite;

@@ -8,9 +8,6 @@
 
 namespace korvel {
 
-// Shared with the core type entry (types/core.cpp).
-Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, bool lenient);
-
 namespace {
 
 // SMALLINT, INT, INTEGER, BIGINT with an optional display width; none, with
@@ -36,7 +33,7 @@ Result<std::optional<DataType>> parse_integer_word(Parser& p, Span start) {
 
 Result<DataType> parse_strict_type(Parser& p, Span start) {
   std::optional<DataType> base = TRY(parse_integer_word(p, start));
-  if (!base) base = TRY(parse_core_word(p, start, false));
+  if (!base) base = TRY(parse_core_word(p, start, CORE_WORDS_PLAIN));
   if (!base) {
     TRY_VOID(extended_type_stub(p));
     base = TRY(parse_user_defined_type(p, start));

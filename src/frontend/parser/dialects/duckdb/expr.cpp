@@ -16,10 +16,6 @@ namespace {
 constexpr uint8_t RANGE_LEVEL = power::COMPARE_LEFT;  // IN, BETWEEN, LIKE, ILIKE, SIMILAR TO
 constexpr uint8_t RANGE_OPERAND = power::COMPARE_RIGHT;
 
-bool is_member_name(const Token& t) {
-  return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent || t.kind == TokenKind::Keyword;
-}
-
 bool starts_range_form(const Token& t) {
   return t.is_keyword(KW_IN) || t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE) || t.is_keyword(KW_ILIKE);
 }
@@ -28,29 +24,6 @@ bool starts_range_form(const Token& t) {
 std::optional<BinaryOperator> keyword_operator(const Token& t) {
   if (t.is_keyword(KW_GLOB)) return BinaryOperator{BinaryOperator::Glob{}};
   return std::nullopt;
-}
-
-// Whether a keyword-led predicate starts at the current token.
-Result<bool> peek_predicate_start(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Keyword) return false;
-  switch (t.keyword) {
-    case KW_IS:
-    case KW_IN:
-    case KW_BETWEEN:
-    case KW_ISNULL:
-    case KW_NOTNULL:
-    case KW_LIKE:
-    case KW_ILIKE: return true;
-    case KW_SIMILAR: return p.peek_nth_is_keyword(1, KW_TO);
-    case KW_NOT: {
-      Token t1 = TRY(p.peek_nth(1));
-      if (starts_range_form(t1) || t1.is_keyword(KW_NULL)) return true;
-      if (t1.is_keyword(KW_SIMILAR)) return p.peek_nth_is_keyword(2, KW_TO);
-      return keyword_operator(t1).has_value();
-    }
-    default: return false;
-  }
 }
 
 Result<uint8_t> predicate_level(Parser& p, const Token& t) {
@@ -65,91 +38,6 @@ Result<uint8_t> predicate_level(Parser& p, const Token& t) {
 
 std::optional<uint8_t> chain_level(const Parser& p, const Expr& e) {
   return comparison_level(p.features(), e, power::IS_LEFT, RANGE_LEVEL);
-}
-
-Expr make_is_null(Parser& p, Expr lhs, bool negated, IsNullSpelling spelling) {
-  Span span = join_spans(span_of(lhs), p.prev_span());
-  Box<Expr> l = box_expr(p, std::move(lhs));
-  return Expr{Expr::IsNull{l, negated, spelling, Meta{span, p.next_node_id()}}};
-}
-
-// IS [NOT] DISTINCT FROM | TRUE | FALSE | UNKNOWN | NULL; no IS JSON,
-// DOCUMENT or NORMALIZED, and no `IS expr`.
-Result<Expr> parse_is(Parser& p, Expr lhs) {
-  if (TRY(p.peek_nth_is_keyword(1, KW_DISTINCT)) ||
-      (TRY(p.peek_nth_is_keyword(1, KW_NOT)) && TRY(p.peek_nth_is_keyword(2, KW_DISTINCT)))) {
-    return parse_is_tail(p, std::move(lhs), true);
-  }
-  consume(p);  // IS
-  const bool negated = TRY(p.eat_keyword(KW_NOT));
-  Token t = TRY(p.peek());
-  if (t.is_keyword(KW_TRUE) || t.is_keyword(KW_FALSE) || t.is_keyword(KW_UNKNOWN)) {
-    consume(p);
-    TruthValue v = t.is_keyword(KW_TRUE) ? TruthValue::True : t.is_keyword(KW_FALSE) ? TruthValue::False
-                                                                                      : TruthValue::Unknown;
-    Span span = join_spans(span_of(lhs), p.prev_span());
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    return Expr{Expr::IsTruth{l, v, negated, Meta{span, p.next_node_id()}}};
-  }
-  TRY_VOID(p.expect_keyword(KW_NULL));
-  return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
-}
-
-// The predicate at the current token (the loop has checked its level).
-Result<Expr> parse_predicate(Parser& p, Expr lhs) {
-  Token t = TRY(p.peek());
-  if (t.is_keyword(KW_IS)) return parse_is(p, std::move(lhs));
-  if (t.is_keyword(KW_ISNULL) || t.is_keyword(KW_NOTNULL)) {
-    consume(p);
-    return make_is_null(p, std::move(lhs), t.is_keyword(KW_NOTNULL), IsNullSpelling::Postfix);
-  }
-  bool negated = false;
-  if (t.is_keyword(KW_NOT)) {
-    consume(p);
-    negated = true;
-    if (TRY(p.eat_keyword(KW_NULL))) return make_is_null(p, std::move(lhs), true, IsNullSpelling::PostfixNotNull);
-  }
-  Token k = TRY(p.peek());
-  if (k.is_keyword(KW_BETWEEN)) {
-    consume(p);
-    Expr low = TRY(p.g.expr.parse(p, RANGE_OPERAND));
-    TRY_VOID(p.expect_keyword(KW_AND));
-    Expr high = TRY(p.g.expr.parse(p, RANGE_OPERAND));
-    Span span = join_spans(span_of(lhs), span_of(high));
-    Box<Expr> l = box_expr(p, std::move(lhs));
-    Box<Expr> lo = box_expr(p, std::move(low));
-    Box<Expr> hi = box_expr(p, std::move(high));
-    return Expr{Expr::Between{l, lo, hi, negated, false, Meta{span, p.next_node_id()}}};
-  }
-  if (k.is_keyword(KW_LIKE) || k.is_keyword(KW_ILIKE)) {
-    consume(p);
-    return p.g.expr.like_tail(p, std::move(lhs), negated,
-                              k.is_keyword(KW_LIKE) ? LikeOperator::Like : LikeOperator::ILike);
-  }
-  if (k.is_keyword(KW_SIMILAR)) {
-    consume(p);
-    consume(p);  // TO
-    return p.g.expr.like_tail(p, std::move(lhs), negated, LikeOperator::SimilarTo);
-  }
-  if (negated) {
-    if (std::optional<BinaryOperator> op = keyword_operator(k)) {
-      consume(p);
-      BindingPower bp = binding_power(p.features(), operator_code(*op));
-      Expr rhs = TRY(p.g.expr.parse(p, bp.right));
-      Span span = join_spans(span_of(lhs), span_of(rhs));
-      Expr bin = make_binary(p, std::move(lhs), *op, std::move(rhs), span);
-      Box<Expr> inner = box_expr(p, std::move(bin));
-      return Expr{Expr::UnaryOp{UnaryOperator::Not, inner, Meta{span, p.next_node_id()}}};
-    }
-  }
-  // IN: the only predicate left that the look-ahead admits. The list may end
-  // with a comma but is never empty.
-  consume(p);
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::RParen))) {
-    consume(p);
-    return Fail(p.error_expected("an expression"));
-  }
-  return parse_in_tail(p, std::move(lhs), negated, true);
 }
 
 // `x [NOT] IN rhs` without parentheses: one operand, which takes subscripts.
@@ -256,6 +144,10 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr lhs, bool lhs_parenthesized
 
 }  // namespace
 
+Result<std::optional<BinaryOperator>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset) {
+  return keyword_operator(TRY(p.peek_nth(offset)));
+}
+
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op) {
   return like_node(p, std::move(lhs), negated, op, RANGE_OPERAND);
 }
@@ -287,43 +179,20 @@ Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp) {
       }
     }
 
-    if (TRY(peek_predicate_start(p))) {
+    if (TRY(peek_predicate_keyword(p))) {
       if (p.restrict_and_or && !(t.is_keyword(KW_IS) && TRY(is_distinct_predicate(p)))) break;
       const uint8_t level_bp = TRY(predicate_level(p, t));
       if (min_bp > level_bp) break;
       if (!lhs_parenthesized && chain_level(p, lhs) == std::optional<uint8_t>(level_bp)) {
         return Fail(p.error_expected("the end of the comparison"));
       }
-      TRY_VOID(apply(parse_predicate(p, std::move(lhs))));
+      TRY_VOID(apply(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized)));
       continue;
     }
 
-    if (min_bp <= power::CAST_LEFT && t.is_punctuation(PunctuationKind::DoubleColon)) {
-      TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Cast)));
-      continue;
-    }
-    if (min_bp <= power::SUBSCRIPT_LEFT && t.is_punctuation(PunctuationKind::LBracket)) {
-      if (!lhs_parenthesized && std::holds_alternative<Expr::Case>(lhs.v)) {
-        return Fail(p.error_expected("`(` around the `CASE` expression before subscripting it"));
-      }
-      TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Subscript)));
-      continue;
-    }
-    if (min_bp <= power::COLLATE_LEFT && t.is_keyword(KW_COLLATE)) {
-      Token t1 = TRY(p.peek_nth(1));
-      if (is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) {
-        TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Collate)));
-        continue;
-      }
-    }
-    if (min_bp <= power::AT_TIME_ZONE_LEFT && t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) &&
-        TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) {
-      if (p.restrict_and_or) break;
-      TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::AtTimeZone)));
-      continue;
-    }
-    if (min_bp <= power::FIELD_LEFT && t.is_punctuation(PunctuationKind::Dot) && is_member_name(TRY(p.peek_nth(1)))) {
-      TRY_VOID(apply(p.g.expr.postfix_access(p, std::move(lhs), PostfixForm::Member)));
+    if (std::optional<PostfixForm> form = TRY(peek_postfix_form(p, t, min_bp))) {
+      if (*form == PostfixForm::AtTimeZone && p.restrict_and_or) break;
+      TRY_VOID(apply(parse_postfix_form(p, std::move(lhs), lhs_parenthesized, *form)));
       continue;
     }
     if (TRY(peek_postfix_symbolic_operator(p, min_bp))) {
