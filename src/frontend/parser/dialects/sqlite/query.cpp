@@ -15,7 +15,6 @@ namespace korvel {
 
 namespace {
 
-
 Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
   if (!p.collect_anchors) return {};
   Token t = TRY(p.peek());
