@@ -1,9 +1,11 @@
 // What the statement rule lists of the dialects share: the builder of a
 // list's parts, rows that forward to the dialect's own form through its
-// grammar table, and the word families whose one routine (and its guard)
-// decides every word. Each dialect's list still names, in its own order,
-// every row and family it takes.
+// grammar table, and the rows and word families several lists take. Each
+// row is named here once; a dialect's list (statement/rules.cpp or
+// dialects/<dialect>/statements.cpp) is these parts plus its own rows, in
+// the order its dispatcher tries them.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -18,6 +20,15 @@ using F = StatementForms;
 template <size_t N>
 constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
   return std::to_array(rows);
+}
+
+// Parts concatenated into one, in the order given.
+template <size_t... Ns>
+constexpr auto join(const std::array<StatementRule, Ns>&... parts) {
+  std::array<StatementRule, (Ns + ...)> out{};
+  size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), out.begin() + at), at += Ns), ...);
+  return out;
 }
 
 // The dialect's statement form `Routine`, on the leading word.
@@ -121,5 +132,124 @@ inline constexpr auto TABLE_MAINTENANCE_RULES = part({
     {"check", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
     {"checksum", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
 });
+
+// ---- data changes -----------------------------------------------------------
+// ALTER through the dialect's own form.
+inline constexpr auto ALTER_RULE = part({{"alter", nullptr, &forward<&F::alter>}});
+// DROP, TRUNCATE, INSERT, UPDATE, DELETE and a statement that begins with
+// WITH; DML routines take the leading token's span and no WITH clause.
+inline constexpr auto DATA_CHANGES = part({
+    {"drop", nullptr, &forward<&F::drop>},
+    {"truncate", nullptr, &forward<&F::truncate>},
+    {"insert", nullptr, &lead<&F::insert>},
+    {"update", nullptr, &lead<&F::update>},
+    {"delete", nullptr, &lead<&F::delete_statement>},
+    {"with", nullptr, &forward<&F::starting_with_with>},
+});
+inline constexpr auto MERGE_RULE = part({{"merge", nullptr, &lead<&F::merge>}});
+inline constexpr auto REPLACE_RULE = part({{"replace", nullptr, &spanned<&F::replace>}});
+// UPDATE EXTENSIONS; a list puts it before the plain UPDATE of DATA_CHANGES.
+inline constexpr auto UPDATE_EXTENSIONS_RULE =
+    part({{"update", &when<&F::peek_is_update_extensions>, &forward<&F::update_extensions>}});
+
+// ---- SHOW forms, before the SHOW of a setting --------------------------------
+inline constexpr auto SHOW_TABLES_RULE = part({{"show", &when<&F::peek_is_show_tables>, &forward<&F::show_tables>}});
+inline constexpr auto SHOW_COLUMNS_RULES = part({
+    {"show", &when<&F::peek_is_show_columns>, &forward<&F::show_columns>},
+    {"show", &when<&F::peek_is_show_create_table>, &forward<&F::show_create_table>},
+});
+inline constexpr auto SHOW_FUNCTIONS_RULE =
+    part({{"show", &when<&F::peek_is_show_functions>, &forward<&F::show_functions>}});
+// SHOW ... STATUS of routines, then the other server SHOW forms.
+inline constexpr auto SHOW_SERVER_RULES = part({
+    {"show", &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
+    {"show", &when<&F::peek_is_mysql_show>, &forward<&F::show_statement>},
+});
+inline constexpr auto XA_RULE = part({{"xa", nullptr, &forward<&F::xa_statement>}});
+
+// ---- utility statements -----------------------------------------------------
+inline constexpr auto COPY_COMMENT_RULES = part({
+    {"copy", nullptr, &forward<&F::copy>},
+    {"comment", nullptr, &forward<&F::comment_on>},
+});
+inline constexpr auto COPY_INTO_RULE = part({{"copy", nullptr, &forward<&F::copy_into>}});
+inline constexpr auto ATTACH_RULES = part({
+    {"pragma", nullptr, &forward<&F::pragma>},
+    {"attach", nullptr, &forward<&F::attach>},
+    {"detach", nullptr, &forward<&F::detach>},
+});
+inline constexpr auto EXPORT_RULE = part({{"export", nullptr, &forward<&F::export_database>}});
+inline constexpr auto IMPORT_DATABASE_RULE = part({{"import", nullptr, &forward<&F::import_database>}});
+inline constexpr auto CHECKPOINT_RULE = part({{"checkpoint", nullptr, &forward<&F::checkpoint>}});
+inline constexpr auto FORCE_CHECKPOINT_RULE = part({{"force", &checkpoint_next, &forward<&F::checkpoint>}});
+// IMPORT TABLE, LOAD DATA | XML, CACHE INDEX and LOAD INDEX.
+inline constexpr auto LOAD_RULES = part({
+    {"import", &import_table_next, &forward<&F::import_table>},
+    {"load", &load_data_next, &forward<&F::load_data>},
+    {"cache", nullptr, &forward<&F::cache_index>},
+    {"load", &load_index_next, &forward<&F::load_index>},
+});
+inline constexpr auto LOAD_EXTENSION_RULE = part({{"load", nullptr, &forward<&F::load_extension>}});
+inline constexpr auto VACUUM_RULE = part({{"vacuum", nullptr, &forward<&F::vacuum>}});
+inline constexpr auto REINDEX_RULE = part({{"reindex", nullptr, &forward<&F::reindex>}});
+// The plain ANALYZE; a list puts it after the table-maintenance ANALYZE.
+inline constexpr auto ANALYZE_RULE = part({{"analyze", nullptr, &forward<&F::analyze>}});
+inline constexpr auto USE_RULE = part({{"use", nullptr, &forward<&F::use>}});
+inline constexpr auto PREPARED_RULES = part({
+    {"prepare", nullptr, &forward<&F::prepare>},
+    {"execute", nullptr, &forward<&F::execute>},
+    {"deallocate", nullptr, &forward<&F::deallocate>},
+});
+inline constexpr auto CALL_RULE = part({{"call", nullptr, &forward<&F::call>}});
+inline constexpr auto DO_RULE = part({{"do", nullptr, &forward<&F::do_statement>}});
+// The statements of a server: administration, prepared statements, CALL,
+// DO, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS.
+inline constexpr auto SERVER_RULES = join(part({
+                                              {"rename", nullptr, &forward<&F::rename>},
+                                              {"flush", nullptr, &forward<&F::flush>},
+                                              {"purge", nullptr, &forward<&F::purge>},
+                                          }),
+                                          USE_RULE,
+                                          part({
+                                              {"kill", nullptr, &forward<&F::kill>},
+                                              {"handler", nullptr, &forward<&F::handler_statement>},
+                                              {"install", nullptr, &forward<&F::install>},
+                                              {"uninstall", nullptr, &forward<&F::uninstall>},
+                                              {"shutdown", nullptr, &forward<&F::shutdown>},
+                                              {"restart", nullptr, &forward<&F::restart>},
+                                              {"clone", nullptr, &forward<&F::clone>},
+                                              {"help", nullptr, &forward<&F::help>},
+                                              {"binlog", nullptr, &forward<&F::binlog>},
+                                          }),
+                                          PREPARED_RULES, CALL_RULE, DO_RULE,
+                                          part({
+                                              {"lock", &when<&F::peek_is_next_table_keyword>, &forward<&F::lock_tables>},
+                                              {"lock", &instance_next, &forward<&F::lock_instance>},
+                                              {"unlock", &when<&F::peek_is_next_table_keyword>,
+                                               &forward<&F::unlock_tables>},
+                                              {"unlock", &instance_next, &forward<&F::unlock_instance>},
+                                              {"signal", nullptr, &forward<&F::signal>},
+                                              {"resignal", nullptr, &forward<&F::resignal>},
+                                              {"get", &when<&F::peek_is_get_diagnostics>, &forward<&F::get_diagnostics>},
+                                          }));
+inline constexpr auto PIVOT_RULES = part({
+    {"pivot", nullptr, &lead<&F::pivot_statement>},
+    {"unpivot", nullptr, &lead<&F::unpivot_statement>},
+});
+inline constexpr auto EXPLAIN_RULE = part({{"explain", nullptr, &forward<&F::explain>}});
+// DESCRIBE and DESC as EXPLAIN.
+inline constexpr auto DESCRIBE_RULES = part({
+    {"describe", nullptr, &forward<&F::explain>},
+    {"desc", nullptr, &forward<&F::explain>},
+});
+
+// ---- the ANSI-like families -------------------------------------------------
+// The list of the ANSI-like families with a dialect's `own` rows, which come
+// after the transaction rules and before SHOW of a setting.
+template <size_t N>
+consteval auto standard_rules(const std::array<StatementRule, N>& own) {
+  return rule_table(part({{"create", nullptr, &dispatch_create_standard}}), ALTER_RULE, DATA_CHANGES, MERGE_RULE,
+                    TRANSACTION_RULES, own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
+}
 
 }  // namespace korvel::rule_rows

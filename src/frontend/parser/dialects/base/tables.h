@@ -131,8 +131,6 @@ constexpr DialectGrammar lenient_table() {
   g.dialect = Dialect::Lenient;
   g.stmt.dispatch = &dispatch_statement_by_rules;
   g.stmt.rules = &LENIENT_STATEMENT_RULES;
-  g.stmt.show_functions_statement = false;
-  g.stmt.copy_into_statement = false;
   g.query.from_first_queries = true;
   g.query.sort_lists_take_order_by_all = true;
   g.expr = lenient_expr_forms();

@@ -26,11 +26,12 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_mysql;
   g.stmt.grant_revoke = &parse_grant_revoke_mysql;
-  // prepared statements and USE: mysql's own forms
+  // prepared statements, USE and DO: mysql's own forms
   g.stmt.prepare = &parse_prepare_from;
   g.stmt.execute = &parse_execute_using;
   g.stmt.deallocate = &parse_deallocate_mysql;
   g.stmt.use = &parse_use_mysql;
+  g.stmt.do_statement = &parse_do_expressions_mysql;
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
   g.stmt.install = &parse_install_statement;
   g.stmt.replace = &parse_replace_mysql;
