@@ -22,10 +22,15 @@ constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
   return std::to_array(rows);
 }
 
+template <size_t N>
+constexpr std::array<ObjectRule, N> object_part(const ObjectRule (&rows)[N]) {
+  return std::to_array(rows);
+}
+
 // Parts concatenated into one, in the order given.
-template <size_t... Ns>
-constexpr auto join(const std::array<StatementRule, Ns>&... parts) {
-  std::array<StatementRule, (Ns + ...)> out{};
+template <class Rule, size_t... Ns>
+constexpr auto join(const std::array<Rule, Ns>&... parts) {
+  std::array<Rule, (Ns + ...)> out{};
   size_t at = 0;
   ((std::copy(parts.begin(), parts.end(), out.begin() + at), at += Ns), ...);
   return out;
@@ -95,6 +100,44 @@ inline Result<Statement> create_spatial_reference_system(Parser& p, Span lead, b
 inline Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
   return create_spatial_reference_system(p, lead, false);
 }
+// After PROCEDURE, EVENT or ROLE with no DEFINER before it.
+inline Result<Statement> create_procedure(Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); }
+inline Result<Statement> create_event(Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); }
+inline Result<Statement> create_role(Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); }
+
+// Object words after CREATE that several CREATE dispatchers take.
+inline constexpr auto CREATE_SCHEMA_RULE = object_part({{"schema", nullptr, &object<&F::create_schema>, EATS_WORD}});
+inline constexpr auto CREATE_DATABASE_RULE =
+    object_part({{"database", nullptr, &object<&F::create_database>, EATS_WORD}});
+inline constexpr auto CREATE_EXTENSION_RULE =
+    object_part({{"extension", nullptr, &object<&F::create_extension>, EATS_WORD}});
+inline constexpr auto CREATE_MATERIALIZED_RULE =
+    object_part({{"materialized", nullptr, &create_materialized_view, EATS_WORD}});
+// An index on UNIQUE or INDEX, neither eaten.
+inline constexpr auto CREATE_INDEX_RULES = object_part({
+    {"unique", nullptr, &create_index},
+    {"index", nullptr, &create_index},
+});
+// A server's storage objects: SERVER, [UNDO] TABLESPACE, LOGFILE GROUP,
+// SPATIAL REFERENCE SYSTEM and RESOURCE GROUP.
+inline constexpr auto CREATE_SERVER_OBJECT_RULES = object_part({
+    {"server", nullptr, &object<&F::create_server>, EATS_WORD},
+    {"undo", nullptr, &create_undo_tablespace, EATS_WORD},
+    {"tablespace", nullptr, &create_tablespace, EATS_WORD},
+    {"logfile", &group_next, &create_logfile_group, EATS_WORD},
+    {"spatial", &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
+    {"resource", nullptr, &create_resource_group, EATS_WORD},
+});
+// A server's stored programs, views with options, users and roles.
+inline constexpr auto CREATE_PROGRAM_RULES = object_part({
+    {"definer", nullptr, &create_with_definer},
+    {"procedure", nullptr, &create_procedure, EATS_WORD},
+    {"event", nullptr, &create_event, EATS_WORD},
+    {"algorithm", nullptr, &create_view_with_options},
+    {"sql", &security_next, &create_view_with_options},
+    {"user", nullptr, &object<&F::create_user>, EATS_WORD},
+    {"role", nullptr, &create_role, EATS_WORD},
+});
 
 // ---- statement families -----------------------------------------------------
 // The table's transaction-start test decides on these words.
@@ -243,13 +286,25 @@ inline constexpr auto DESCRIBE_RULES = part({
     {"desc", nullptr, &forward<&F::explain>},
 });
 
-// ---- the ANSI-like families -------------------------------------------------
-// The list of the ANSI-like families with a dialect's `own` rows, which come
-// after the transaction rules and before SHOW of a setting.
-template <size_t N>
-consteval auto standard_rules(const std::array<StatementRule, N>& own) {
-  return rule_table(part({{"create", nullptr, &dispatch_create_standard}}), ALTER_RULE, DATA_CHANGES, MERGE_RULE,
-                    TRANSACTION_RULES, own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
+// ---- whole lists ------------------------------------------------------------
+// The list of the server family: `head` before the data changes, `shows`
+// among the SHOW forms (after SHOW COLUMNS and SHOW CREATE TABLE, before the
+// other server forms), `tail` after the rest.
+template <size_t H, size_t S, size_t T>
+consteval auto server_rules(const std::array<StatementRule, H>& head, const std::array<StatementRule, S>& shows,
+                            const std::array<StatementRule, T>& tail) {
+  return rule_table(head, ALTER_RULE, DATA_CHANGES, REPLACE_RULE, REPLICATION_RULES, TRANSACTION_RULES, XA_RULE,
+                    SHOW_TABLES_RULE, SHOW_COLUMNS_RULES, shows, SHOW_SERVER_RULES, SESSION_RULES, ACCESS_RULES,
+                    LOAD_RULES, TABLE_MAINTENANCE_RULES, SERVER_RULES, EXPLAIN_RULE, DESCRIBE_RULES, tail);
 }
+
+inline constexpr std::array<StatementRule, 0> NO_RULES{};
+
+// The list of the ANSI-like families with a dialect's `Own` rows, which come
+// after the transaction rules and before SHOW of a setting.
+template <const auto& Own>
+inline constexpr auto STANDARD_RULES =
+    rule_table(part({{"create", nullptr, &dispatch_create_standard}}), ALTER_RULE, DATA_CHANGES, MERGE_RULE,
+               TRANSACTION_RULES, Own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
 
 }  // namespace korvel::rule_rows

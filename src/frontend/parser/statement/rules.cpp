@@ -12,25 +12,20 @@ namespace {
 
 using namespace rule_rows;
 
-// CREATE and ALTER are the lenient dispatchers; UPDATE EXTENSIONS comes
-// before the plain UPDATE of DATA_CHANGES.
-constexpr auto LENIENT = rule_table(
-    part({
-        {"create", nullptr, &dispatch_create_lenient},
-        {"alter", nullptr, &dispatch_alter_lenient},
-    }),
-    UPDATE_EXTENSIONS_RULE, REPLACE_RULE, DATA_CHANGES, MERGE_RULE, REPLICATION_RULES, TRANSACTION_RULES, XA_RULE,
-    SHOW_TABLES_RULE, SHOW_COLUMNS_RULES, SHOW_FUNCTIONS_RULE, SHOW_SERVER_RULES, SESSION_RULES, ACCESS_RULES,
-    COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE, LOAD_RULES, IMPORT_DATABASE_RULE, CHECKPOINT_RULE,
-    FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, REINDEX_RULE, TABLE_MAINTENANCE_RULES, ANALYZE_RULE,
-    SERVER_RULES, PIVOT_RULES, EXPLAIN_RULE, DESCRIBE_RULES,
-    part({{"summarize", nullptr, &forward<&F::show_ref_statement>}}));
-
-constexpr auto STANDARD = standard_rules(std::array<StatementRule, 0>{});
+// The server family's list with the lenient CREATE, UPDATE EXTENSIONS
+// (before the plain UPDATE), SHOW FUNCTIONS and the utility statements of
+// the other families; IMPORT DATABASE, LOAD of an extension and the plain
+// ANALYZE come after the IMPORT TABLE, LOAD DATA | INDEX and table
+// maintenance rows of the server family.
+constexpr auto LENIENT = server_rules(
+    join(part({{"create", nullptr, &dispatch_create_lenient}}), UPDATE_EXTENSIONS_RULE), SHOW_FUNCTIONS_RULE,
+    join(MERGE_RULE, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE, IMPORT_DATABASE_RULE, CHECKPOINT_RULE,
+         FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, REINDEX_RULE, ANALYZE_RULE, PIVOT_RULES,
+         part({{"summarize", nullptr, &forward<&F::show_ref_statement>}})));
 
 }  // namespace
 
 constinit const StatementRules LENIENT_STATEMENT_RULES = LENIENT.list();
-constinit const StatementRules STANDARD_STATEMENT_RULES = STANDARD.list();
+constinit const StatementRules STANDARD_STATEMENT_RULES = STANDARD_RULES<NO_RULES>.list();
 
 }  // namespace korvel

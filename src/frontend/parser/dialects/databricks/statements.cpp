@@ -5,14 +5,6 @@
 
 namespace korvel {
 
-namespace {
-
-using namespace rule_rows;
-
-constexpr auto DATABRICKS = standard_rules(SHOW_FUNCTIONS_RULE);
-
-}  // namespace
-
-constinit const StatementRules DATABRICKS_STATEMENT_RULES = DATABRICKS.list();
+constinit const StatementRules DATABRICKS_STATEMENT_RULES = rule_rows::STANDARD_RULES<rule_rows::SHOW_FUNCTIONS_RULE>.list();
 
 }  // namespace korvel

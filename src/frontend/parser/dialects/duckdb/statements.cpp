@@ -34,6 +34,11 @@ Result<Statement> create_schema(Parser& p, Span lead) {
   return Statement{Statement::CreateSchema{schema, p.finish_meta(lead)}};
 }
 
+// The words right after CREATE; any other goes through OR REPLACE / TEMP.
+constexpr auto CREATE_OBJECTS = rule_table(object_part({{"schema", nullptr, &create_schema, EATS_WORD}}),
+                                           CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
+constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+
 // After CREATE: the object words in duckdb's order.
 Result<Statement> dispatch_create(Parser& p) {
   const StatementForms& s = p.g.stmt;
@@ -42,9 +47,7 @@ Result<Statement> dispatch_create(Parser& p) {
 
   Span lead = TRY(p.current_span());
   TRY_VOID(p.expect_keyword(KW_CREATE));
-  if (TRY(eat("schema"))) return create_schema(p, lead);
-  if (TRY(eat("materialized"))) return create_materialized_view(p, lead);
-  if (TRY(word("unique")) || TRY(word("index"))) return s.create_index(p, lead);
+  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
   const bool or_replace = TRY(parse_or_replace(p));
   const std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
   if (!temporary && TRY(eat("unlogged"))) {

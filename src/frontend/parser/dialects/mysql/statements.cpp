@@ -25,16 +25,9 @@ namespace {
 
 using namespace rule_rows;
 
-// SHOW: the table, column, CREATE TABLE, routine-status and other server
-// forms, then SHOW of a setting; no SHOW FUNCTIONS.
-constexpr auto MYSQL = rule_table(
-    part({
-        {"create", nullptr, &dispatch_create_mysql},
-        {"alter", nullptr, &dispatch_alter_mysql},
-    }),
-    DATA_CHANGES, REPLACE_RULE, REPLICATION_RULES, TRANSACTION_RULES, XA_RULE, SHOW_TABLES_RULE, SHOW_COLUMNS_RULES,
-    SHOW_SERVER_RULES, SESSION_RULES, ACCESS_RULES, LOAD_RULES, TABLE_MAINTENANCE_RULES, SERVER_RULES, EXPLAIN_RULE,
-    DESCRIBE_RULES);
+// The server family's list as it is: no SHOW FUNCTIONS, MERGE or utility
+// statements of the other families.
+constexpr auto MYSQL = server_rules(part({{"create", nullptr, &dispatch_create_mysql}}), NO_RULES, NO_RULES);
 
 constexpr std::string_view AFTER_WITH_EXPECTED =
     "`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after `WITH`";

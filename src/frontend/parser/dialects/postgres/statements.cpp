@@ -13,14 +13,8 @@ using namespace rule_rows;
 
 // The words right after CREATE; any other goes to the OR REPLACE / TEMP /
 // UNLOGGED forms of create_other.
-constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, &object<&F::create_schema>, EATS_WORD},
-    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
-    {"extension", nullptr, &object<&F::create_extension>, EATS_WORD},
-    {"materialized", nullptr, &create_materialized_view, EATS_WORD},
-    {"unique", nullptr, &create_index},
-    {"index", nullptr, &create_index},
-}));
+constexpr auto CREATE_OBJECTS = rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE,
+                                           CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 
 Result<Statement> create_other(Parser& p, Span lead) {

@@ -5,14 +5,6 @@
 
 namespace korvel {
 
-namespace {
-
-using namespace rule_rows;
-
-constexpr auto SNOWFLAKE = standard_rules(COPY_INTO_RULE);
-
-}  // namespace
-
-constinit const StatementRules SNOWFLAKE_STATEMENT_RULES = SNOWFLAKE.list();
+constinit const StatementRules SNOWFLAKE_STATEMENT_RULES = rule_rows::STANDARD_RULES<rule_rows::COPY_INTO_RULE>.list();
 
 }  // namespace korvel
