@@ -313,23 +313,11 @@ CASES = [(family, "lenient", sql) for family, sqls in FAMILIES.items() for sql i
 CASES += [(family, dialect, sql) for family, items in DIALECT_FAMILIES.items() for dialect, sql in items]
 
 
-def parsed(sql, dialect):
-    try:
-        return korvel.parse(sql, dialect)
-    except NotImplementedError as e:
-        pytest.skip(f"not parsed yet: {e}")
-
-
 @pytest.mark.parametrize("form", sorted(FORMS))
 @pytest.mark.parametrize(("family", "dialect", "sql"), CASES, ids=[f"{f}: {d}: {s[:40]}" for f, d, s in CASES])
 def test_documents_read_back_in_every_form(family, dialect, sql, form):
-    document = parsed(sql, dialect)
-    try:
-        expected = korvel.render_document(document, dialect)
-    except korvel.RenderError as e:
-        if "not available yet" not in str(e):
-            raise
-        pytest.skip(f"not rendered yet: {e}")
+    document = korvel.parse(sql, dialect)
+    expected = korvel.render_document(document, dialect)
     assert korvel.render_document(rewritten_document(document, form), dialect) == expected
 
 

@@ -210,10 +210,7 @@ def test_many_comments_in_one_statement(family, n):
     ],
 )
 def test_parentheses_follow_the_call_dialect(dialect, sql, kept):
-    try:
-        out = korvel.format(sql, dialect=dialect)
-    except NotImplementedError:
-        pytest.skip(f"{dialect} does not parse yet")
+    out = korvel.format(sql, dialect=dialect)
     assert kept in out
     assert _comparable(korvel.parse(out, dialect=dialect)) == _comparable(korvel.parse(sql, dialect=dialect))
 
@@ -262,8 +259,6 @@ def _format_fault(sql, document, dialect):
     try:
         out = korvel.format(sql, dialect=dialect)
     except korvel.FormatError as e:
-        if "is not available yet" in str(e):
-            return None
         return f"format failed: {e}"
     reparsed = _parse(out, dialect)
     if reparsed is None:

@@ -59,7 +59,7 @@ def parse_or_none(sql, dialect):
     """The parse document of `sql` under `dialect`, or None when it does not parse."""
     try:
         return korvel.parse(sql, dialect=dialect)
-    except (korvel.KorvelError, NotImplementedError, UnicodeError):
+    except (korvel.KorvelError, UnicodeError):
         return None
 
 
@@ -68,17 +68,7 @@ def _refuses_parenthesized_set_operand(sql):
         korvel.parse(sql, dialect="sqlite")
     except korvel.SqlParseError as e:
         return e.expected == "`SELECT`, `TABLE`, or `VALUES`"
-    except (korvel.KorvelError, NotImplementedError):
-        return False
-    return False
-
-
-def _not_built_yet(sql, dialect):
-    try:
-        korvel.parse(sql, dialect=dialect)
-    except NotImplementedError:
-        return True
-    except (korvel.KorvelError, UnicodeError):
+    except korvel.KorvelError:
         return False
     return False
 
@@ -89,11 +79,7 @@ def round_trip_fault(sql, document, dialect):
     try:
         text = korvel.render_sql(sql, dialect=dialect)
     except korvel.RenderError as e:
-        if "is not available yet" in str(e):
-            return None  # statement kinds whose renderers are still to come
         return f"render_sql failed: {e}"
-    if _not_built_yet(text, dialect):
-        return None  # the dialect's grammar for the rendered form is still to come
     reparsed = parse_or_none(text, dialect)
     if reparsed is None:
         return f"rendered text does not parse: {text!r}"
@@ -121,12 +107,10 @@ def transpile_fault(sql, document, source, target):
     tree or refuses with RenderError; else a description of the fault."""
     try:
         text = korvel.transpile(sql, source_dialect=source, target_dialect=target)
-    except (korvel.RenderError, NotImplementedError):
+    except korvel.RenderError:
         return None
     try:
         reparsed = korvel.parse(text, dialect=target)
-    except NotImplementedError:
-        return None  # the target's grammar for it is not built yet: transpile could not check either
     except korvel.KorvelError:
         return f"transpiled text does not parse in {target}: {text!r}"
     if comparable(reparsed) != comparable(document):

@@ -45,13 +45,6 @@ void RenderOut::insert_blank(size_t at) {
   text_.advance_to(end + 1);
 }
 
-bool RenderOut::unavailable(std::string_view what) {
-  std::string message = "rendering of ";
-  message += what;
-  message += " is not available yet";
-  return fail(RenderFailure{std::move(message), std::nullopt, RENDER_FAILURE_LIMIT});
-}
-
 bool span_is_copyable(std::string_view source, Span span) { return source_slice(source, span).has_value(); }
 
 std::string_view resolve_symbol_text(const RenderContext& ctx, Symbol symbol) {

@@ -81,8 +81,6 @@ class RenderOut {
     if (guard_.ok()) return true;
     return fail(RenderFailure{std::string(RENDER_TOO_DEEP), std::nullopt, RENDER_FAILURE_LIMIT});
   }
-  // A construct whose printer is not built yet: refused, never half written.
-  bool unavailable(std::string_view what);
   bool fail(RenderFailure failure) {
     if (!failure_) failure_ = std::move(failure);
     return false;

@@ -8,8 +8,6 @@ and names at a glance.
 
 import functools
 
-import pytest
-
 import helpers
 import korvel
 from helpers import error  # noqa: F401 (re-exported)
@@ -30,12 +28,6 @@ def select(sql, dialect):
 def projection(sql, dialect):
     """The expressions of the select items of `SELECT ...`."""
     return [next(iter(item.values()))["expr"] for item in select(sql, dialect)["projection"]]
-
-
-def not_available(sql, dialect):
-    with pytest.raises(NotImplementedError) as info:
-        korvel.parse(sql, dialect=dialect)
-    return str(info.value)
 
 
 def kinds(o):

@@ -38,10 +38,6 @@ struct StatementForms {
   // The leading-word rules the rule dispatcher looks up (statement/rules.h);
   // a list several dialects share lives in statement/rules.cpp.
   const RuleList<StmtFn>* rules;
-  // Rows the standard dispatcher has in one dialect only: SHOW FUNCTIONS
-  // (databricks) and COPY INTO (snowflake).
-  bool show_functions_statement;
-  bool copy_into_statement;
   // A statement that begins with WITH (a query, or DML after the WITH clause).
   StmtFn starting_with_with;
 

@@ -54,23 +54,6 @@ R not_built(Parser& p, Args...) {
   return Fail(not_built_error<What>(p));
 }
 
-// A statement dispatcher not built yet: a lexical error at the first token
-// comes first.
-template <Construct What>
-Result<Statement> not_built_dispatcher(Parser& p) {
-  TRY(p.peek());
-  return Fail(not_built_error<What>(p));
-}
-
-// Wildcard options, until their grammar is built: absent when their leading
-// words are not there, refused otherwise.
-inline Result<OptBox<WildcardOptions>> wildcard_options_not_built_yet(Parser& p, Span) {
-  for (std::string_view w : {"exclude", "replace", "rename", "except", "ilike"}) {
-    if (TRY(p.peek_is_contextual_keyword(w))) return Fail(not_built_error<"parsing of wildcard options">(p));
-  }
-  return OptBox<WildcardOptions>();
-}
-
 template <Construct Expected, class R, class... Args>
 R absent_in_dialect(Parser& p, Args...) {
   return Fail(p.error_expected(Expected.view()));

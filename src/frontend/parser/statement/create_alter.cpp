@@ -90,31 +90,10 @@ namespace {
 
 // The words right after CREATE that need nothing before them; any other goes
 // to the OR REPLACE / TEMP forms of dispatch_create_lenient.
-constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, &object<&F::create_schema>, EATS_WORD},
-    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
-    {"extension", nullptr, &object<&F::create_extension>, EATS_WORD},
-    {"server", nullptr, &object<&F::create_server>, EATS_WORD},
-    {"undo", nullptr, &create_undo_tablespace, EATS_WORD},
-    {"tablespace", nullptr, &create_tablespace, EATS_WORD},
-    {"logfile", &group_next, &create_logfile_group, EATS_WORD},
-    {"spatial", &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
-    {"resource", nullptr, &create_resource_group, EATS_WORD},
-    {"materialized", nullptr, &create_materialized_view, EATS_WORD},
-    {"unique", nullptr, &create_index},
-    {"index", nullptr, &create_index},
-    {"virtual", nullptr, &object<&F::create_virtual_table>, EATS_WORD},
-    {"definer", nullptr, &create_with_definer},
-    {"procedure", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); },
-     EATS_WORD},
-    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); },
-     EATS_WORD},
-    {"algorithm", nullptr, &create_view_with_options},
-    {"sql", &security_next, &create_view_with_options},
-    {"user", nullptr, &object<&F::create_user>, EATS_WORD},
-    {"role", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); },
-     EATS_WORD},
-}));
+constexpr auto CREATE_OBJECTS =
+    rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE, CREATE_SERVER_OBJECT_RULES,
+               CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES,
+               object_part({{"virtual", nullptr, &object<&F::create_virtual_table>, EATS_WORD}}), CREATE_PROGRAM_RULES);
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 
 }  // namespace

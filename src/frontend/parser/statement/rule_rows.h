@@ -1,9 +1,11 @@
 // What the statement rule lists of the dialects share: the builder of a
 // list's parts, rows that forward to the dialect's own form through its
-// grammar table, and the word families whose one routine (and its guard)
-// decides every word. Each dialect's list still names, in its own order,
-// every row and family it takes.
+// grammar table, and the rows and word families several lists take. Each
+// row is named here once; a dialect's list (statement/rules.cpp or
+// dialects/<dialect>/statements.cpp) is these parts plus its own rows, in
+// the order its dispatcher tries them.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -18,6 +20,20 @@ using F = StatementForms;
 template <size_t N>
 constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
   return std::to_array(rows);
+}
+
+template <size_t N>
+constexpr std::array<ObjectRule, N> object_part(const ObjectRule (&rows)[N]) {
+  return std::to_array(rows);
+}
+
+// Parts concatenated into one, in the order given.
+template <class Rule, size_t... Ns>
+constexpr auto join(const std::array<Rule, Ns>&... parts) {
+  std::array<Rule, (Ns + ...)> out{};
+  size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), out.begin() + at), at += Ns), ...);
+  return out;
 }
 
 // The dialect's statement form `Routine`, on the leading word.
@@ -84,6 +100,44 @@ inline Result<Statement> create_spatial_reference_system(Parser& p, Span lead, b
 inline Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
   return create_spatial_reference_system(p, lead, false);
 }
+// After PROCEDURE, EVENT or ROLE with no DEFINER before it.
+inline Result<Statement> create_procedure(Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); }
+inline Result<Statement> create_event(Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); }
+inline Result<Statement> create_role(Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); }
+
+// Object words after CREATE that several CREATE dispatchers take.
+inline constexpr auto CREATE_SCHEMA_RULE = object_part({{"schema", nullptr, &object<&F::create_schema>, EATS_WORD}});
+inline constexpr auto CREATE_DATABASE_RULE =
+    object_part({{"database", nullptr, &object<&F::create_database>, EATS_WORD}});
+inline constexpr auto CREATE_EXTENSION_RULE =
+    object_part({{"extension", nullptr, &object<&F::create_extension>, EATS_WORD}});
+inline constexpr auto CREATE_MATERIALIZED_RULE =
+    object_part({{"materialized", nullptr, &create_materialized_view, EATS_WORD}});
+// An index on UNIQUE or INDEX, neither eaten.
+inline constexpr auto CREATE_INDEX_RULES = object_part({
+    {"unique", nullptr, &create_index},
+    {"index", nullptr, &create_index},
+});
+// A server's storage objects: SERVER, [UNDO] TABLESPACE, LOGFILE GROUP,
+// SPATIAL REFERENCE SYSTEM and RESOURCE GROUP.
+inline constexpr auto CREATE_SERVER_OBJECT_RULES = object_part({
+    {"server", nullptr, &object<&F::create_server>, EATS_WORD},
+    {"undo", nullptr, &create_undo_tablespace, EATS_WORD},
+    {"tablespace", nullptr, &create_tablespace, EATS_WORD},
+    {"logfile", &group_next, &create_logfile_group, EATS_WORD},
+    {"spatial", &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
+    {"resource", nullptr, &create_resource_group, EATS_WORD},
+});
+// A server's stored programs, views with options, users and roles.
+inline constexpr auto CREATE_PROGRAM_RULES = object_part({
+    {"definer", nullptr, &create_with_definer},
+    {"procedure", nullptr, &create_procedure, EATS_WORD},
+    {"event", nullptr, &create_event, EATS_WORD},
+    {"algorithm", nullptr, &create_view_with_options},
+    {"sql", &security_next, &create_view_with_options},
+    {"user", nullptr, &object<&F::create_user>, EATS_WORD},
+    {"role", nullptr, &create_role, EATS_WORD},
+});
 
 // ---- statement families -----------------------------------------------------
 // The table's transaction-start test decides on these words.
@@ -121,5 +175,136 @@ inline constexpr auto TABLE_MAINTENANCE_RULES = part({
     {"check", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
     {"checksum", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
 });
+
+// ---- data changes -----------------------------------------------------------
+// ALTER through the dialect's own form.
+inline constexpr auto ALTER_RULE = part({{"alter", nullptr, &forward<&F::alter>}});
+// DROP, TRUNCATE, INSERT, UPDATE, DELETE and a statement that begins with
+// WITH; DML routines take the leading token's span and no WITH clause.
+inline constexpr auto DATA_CHANGES = part({
+    {"drop", nullptr, &forward<&F::drop>},
+    {"truncate", nullptr, &forward<&F::truncate>},
+    {"insert", nullptr, &lead<&F::insert>},
+    {"update", nullptr, &lead<&F::update>},
+    {"delete", nullptr, &lead<&F::delete_statement>},
+    {"with", nullptr, &forward<&F::starting_with_with>},
+});
+inline constexpr auto MERGE_RULE = part({{"merge", nullptr, &lead<&F::merge>}});
+inline constexpr auto REPLACE_RULE = part({{"replace", nullptr, &spanned<&F::replace>}});
+// UPDATE EXTENSIONS; a list puts it before the plain UPDATE of DATA_CHANGES.
+inline constexpr auto UPDATE_EXTENSIONS_RULE =
+    part({{"update", &when<&F::peek_is_update_extensions>, &forward<&F::update_extensions>}});
+
+// ---- SHOW forms, before the SHOW of a setting --------------------------------
+inline constexpr auto SHOW_TABLES_RULE = part({{"show", &when<&F::peek_is_show_tables>, &forward<&F::show_tables>}});
+inline constexpr auto SHOW_COLUMNS_RULES = part({
+    {"show", &when<&F::peek_is_show_columns>, &forward<&F::show_columns>},
+    {"show", &when<&F::peek_is_show_create_table>, &forward<&F::show_create_table>},
+});
+inline constexpr auto SHOW_FUNCTIONS_RULE =
+    part({{"show", &when<&F::peek_is_show_functions>, &forward<&F::show_functions>}});
+// SHOW ... STATUS of routines, then the other server SHOW forms.
+inline constexpr auto SHOW_SERVER_RULES = part({
+    {"show", &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
+    {"show", &when<&F::peek_is_mysql_show>, &forward<&F::show_statement>},
+});
+inline constexpr auto XA_RULE = part({{"xa", nullptr, &forward<&F::xa_statement>}});
+
+// ---- utility statements -----------------------------------------------------
+inline constexpr auto COPY_COMMENT_RULES = part({
+    {"copy", nullptr, &forward<&F::copy>},
+    {"comment", nullptr, &forward<&F::comment_on>},
+});
+inline constexpr auto COPY_INTO_RULE = part({{"copy", nullptr, &forward<&F::copy_into>}});
+inline constexpr auto ATTACH_RULES = part({
+    {"pragma", nullptr, &forward<&F::pragma>},
+    {"attach", nullptr, &forward<&F::attach>},
+    {"detach", nullptr, &forward<&F::detach>},
+});
+inline constexpr auto EXPORT_RULE = part({{"export", nullptr, &forward<&F::export_database>}});
+inline constexpr auto IMPORT_DATABASE_RULE = part({{"import", nullptr, &forward<&F::import_database>}});
+inline constexpr auto CHECKPOINT_RULE = part({{"checkpoint", nullptr, &forward<&F::checkpoint>}});
+inline constexpr auto FORCE_CHECKPOINT_RULE = part({{"force", &checkpoint_next, &forward<&F::checkpoint>}});
+// IMPORT TABLE, LOAD DATA | XML, CACHE INDEX and LOAD INDEX.
+inline constexpr auto LOAD_RULES = part({
+    {"import", &import_table_next, &forward<&F::import_table>},
+    {"load", &load_data_next, &forward<&F::load_data>},
+    {"cache", nullptr, &forward<&F::cache_index>},
+    {"load", &load_index_next, &forward<&F::load_index>},
+});
+inline constexpr auto LOAD_EXTENSION_RULE = part({{"load", nullptr, &forward<&F::load_extension>}});
+inline constexpr auto VACUUM_RULE = part({{"vacuum", nullptr, &forward<&F::vacuum>}});
+inline constexpr auto REINDEX_RULE = part({{"reindex", nullptr, &forward<&F::reindex>}});
+// The plain ANALYZE; a list puts it after the table-maintenance ANALYZE.
+inline constexpr auto ANALYZE_RULE = part({{"analyze", nullptr, &forward<&F::analyze>}});
+inline constexpr auto USE_RULE = part({{"use", nullptr, &forward<&F::use>}});
+inline constexpr auto PREPARED_RULES = part({
+    {"prepare", nullptr, &forward<&F::prepare>},
+    {"execute", nullptr, &forward<&F::execute>},
+    {"deallocate", nullptr, &forward<&F::deallocate>},
+});
+inline constexpr auto CALL_RULE = part({{"call", nullptr, &forward<&F::call>}});
+inline constexpr auto DO_RULE = part({{"do", nullptr, &forward<&F::do_statement>}});
+// The statements of a server: administration, prepared statements, CALL,
+// DO, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS.
+inline constexpr auto SERVER_RULES = join(part({
+                                              {"rename", nullptr, &forward<&F::rename>},
+                                              {"flush", nullptr, &forward<&F::flush>},
+                                              {"purge", nullptr, &forward<&F::purge>},
+                                          }),
+                                          USE_RULE,
+                                          part({
+                                              {"kill", nullptr, &forward<&F::kill>},
+                                              {"handler", nullptr, &forward<&F::handler_statement>},
+                                              {"install", nullptr, &forward<&F::install>},
+                                              {"uninstall", nullptr, &forward<&F::uninstall>},
+                                              {"shutdown", nullptr, &forward<&F::shutdown>},
+                                              {"restart", nullptr, &forward<&F::restart>},
+                                              {"clone", nullptr, &forward<&F::clone>},
+                                              {"help", nullptr, &forward<&F::help>},
+                                              {"binlog", nullptr, &forward<&F::binlog>},
+                                          }),
+                                          PREPARED_RULES, CALL_RULE, DO_RULE,
+                                          part({
+                                              {"lock", &when<&F::peek_is_next_table_keyword>, &forward<&F::lock_tables>},
+                                              {"lock", &instance_next, &forward<&F::lock_instance>},
+                                              {"unlock", &when<&F::peek_is_next_table_keyword>,
+                                               &forward<&F::unlock_tables>},
+                                              {"unlock", &instance_next, &forward<&F::unlock_instance>},
+                                              {"signal", nullptr, &forward<&F::signal>},
+                                              {"resignal", nullptr, &forward<&F::resignal>},
+                                              {"get", &when<&F::peek_is_get_diagnostics>, &forward<&F::get_diagnostics>},
+                                          }));
+inline constexpr auto PIVOT_RULES = part({
+    {"pivot", nullptr, &lead<&F::pivot_statement>},
+    {"unpivot", nullptr, &lead<&F::unpivot_statement>},
+});
+inline constexpr auto EXPLAIN_RULE = part({{"explain", nullptr, &forward<&F::explain>}});
+// DESCRIBE and DESC as EXPLAIN.
+inline constexpr auto DESCRIBE_RULES = part({
+    {"describe", nullptr, &forward<&F::explain>},
+    {"desc", nullptr, &forward<&F::explain>},
+});
+
+// ---- whole lists ------------------------------------------------------------
+// The list of the server family: `head` before the data changes, `shows`
+// among the SHOW forms (after SHOW COLUMNS and SHOW CREATE TABLE, before the
+// other server forms), `tail` after the rest.
+template <size_t H, size_t S, size_t T>
+consteval auto server_rules(const std::array<StatementRule, H>& head, const std::array<StatementRule, S>& shows,
+                            const std::array<StatementRule, T>& tail) {
+  return rule_table(head, ALTER_RULE, DATA_CHANGES, REPLACE_RULE, REPLICATION_RULES, TRANSACTION_RULES, XA_RULE,
+                    SHOW_TABLES_RULE, SHOW_COLUMNS_RULES, shows, SHOW_SERVER_RULES, SESSION_RULES, ACCESS_RULES,
+                    LOAD_RULES, TABLE_MAINTENANCE_RULES, SERVER_RULES, EXPLAIN_RULE, DESCRIBE_RULES, tail);
+}
+
+inline constexpr std::array<StatementRule, 0> NO_RULES{};
+
+// The list of the ANSI-like families with a dialect's `Own` rows, which come
+// after the transaction rules and before SHOW of a setting.
+template <const auto& Own>
+inline constexpr auto STANDARD_RULES =
+    rule_table(part({{"create", nullptr, &dispatch_create_standard}}), ALTER_RULE, DATA_CHANGES, MERGE_RULE,
+               TRANSACTION_RULES, Own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
 
 }  // namespace korvel::rule_rows

@@ -36,13 +36,9 @@ using namespace rule_rows;
 
 // The words right after CREATE; any other goes to the OR REPLACE / TEMP
 // forms below.
-constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, &parse_create_schema_standard, EATS_WORD},
-    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
-    {"materialized", nullptr, &create_materialized_view, EATS_WORD},
-    {"unique", nullptr, &create_index},
-    {"index", nullptr, &create_index},
-}));
+constexpr auto CREATE_OBJECTS =
+    rule_table(object_part({{"schema", nullptr, &parse_create_schema_standard, EATS_WORD}}), CREATE_DATABASE_RULE,
+               CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 
 }  // namespace

@@ -5,8 +5,8 @@
 // named in. These tables test no dialect: a form one dialect has is named in
 // that dialect's table.
 //
-// An entry whose routine is not built yet is a `not_built` stub
-// (grammar/stubs.h).
+// A form a dialect does not have is an `absent_in_dialect` entry with the
+// error the grammar gives there (grammar/stubs.h).
 #pragma once
 #include <string_view>
 
@@ -23,6 +23,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/query/select.h"
@@ -34,6 +35,22 @@
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
+
+// ---- forms that read nothing ---------------------------------------------------
+
+// `*` without EXCLUDE, REPLACE or RENAME options: what follows it is left unread.
+inline Result<OptBox<WildcardOptions>> no_wildcard_options(Parser&, Span) { return OptBox<WildcardOptions>(); }
+// No type names of the dialect's own: the word is read as a user-defined type.
+inline Result<std::optional<DataType>> no_dialect_type_name(Parser&, Span) { return std::optional<DataType>(); }
+// No PIVOT or UNPIVOT query operand: an operand is SELECT, TABLE, VALUES or `(`.
+inline constexpr auto no_pivot_query =
+    &absent_in_dialect<QUERY_BODY_EXPECTED, Result<Pivot>, Span, std::optional<With>>;
+inline constexpr auto no_unpivot_query =
+    &absent_in_dialect<QUERY_BODY_EXPECTED, Result<Unpivot>, Span, std::optional<With>>;
+// No PIVOT, UNPIVOT or SUMMARIZE statement: the word starts no statement.
+inline constexpr auto no_pivot_statement =
+    &absent_in_dialect<"a statement", Result<Statement>, Span, std::optional<With>>;
+inline constexpr auto no_show_ref_statement = &absent_in_dialect<"a statement", Result<Statement>>;
 
 // ---- expression sub-tables -------------------------------------------------
 
@@ -87,29 +104,26 @@ constexpr PostfixForms LENIENT_POSTFIX{
     .member_star = true,
 };
 
-// What every expression sub-table starts from: the shared routines, and the
-// stubs of those not built yet.
+// What every expression sub-table starts from: the shared (core) routines.
 constexpr ExprForms shared_expr_forms() {
   ExprForms e{};
-  e.parse = &not_built<"parsing of expressions", Result<Expr>, uint8_t>;
+  e.parse = &parse_expr_lenient;
   e.primary = &parse_primary;
-  e.keyword_expr = &not_built<"parsing of keyword-led expressions", Result<Expr>, const Token&>;
+  e.keyword_expr = &parse_keyword_forms_lenient;
   e.word_or_literal_prefix = &parse_word_or_literal_prefix_standard;
   e.prefix_operator = &parse_prefix_operator_standard;
   e.unary = &parse_unary;
   e.grouped = &parse_grouped_standard;
-  e.postfix_access = &not_built<"parsing of postfix forms (`::`, `.`, COLLATE, AT TIME ZONE, paths)", Result<Expr>,
-                                Expr, PostfixForm>;
-  e.function_call = &not_built<"parsing of function calls", Result<FunctionCall>, ObjectName, Span>;
+  e.postfix_access = &parse_postfix_access;
+  e.function_call = &parse_function_call;
   e.like_tail = &parse_like_tail_standard;
   e.escaped_string = &parse_escaped_string;
-  e.try_temporal_literal =
-      &not_built<"parsing of typed temporal literals", Result<std::optional<LiteralKind>>, KeywordId>;
-  e.try_cast = &not_built<"parsing of TRY_CAST", Result<Expr>, const Token&>;
-  e.substr = &not_built<"parsing of SUBSTRING", Result<Expr>, const Token&>;
-  e.columns_call = &not_built<"parsing of COLUMNS(...)", Result<Expr>, ColumnsExprKind, Span>;
-  e.is_json_tail = &not_built<"parsing of IS JSON", Result<Expr>, Expr, bool>;
-  e.finish_is_document = &not_built<"parsing of IS DOCUMENT", Result<Expr>, Expr, bool>;
+  e.try_temporal_literal = &try_parse_temporal_literal;
+  e.try_cast = &parse_try_cast;
+  e.substr = &parse_substring;
+  e.columns_call = &parse_columns_call;
+  e.is_json_tail = &parse_is_json_tail;
+  e.finish_is_document = &finish_is_document;
   e.predicates = STANDARD_PREDICATES;
   e.postfix = PostfixForms{};
   return e;
@@ -163,8 +177,7 @@ constexpr TypeForms lenient_type_forms() {
   t.parse = &parse_data_type_lenient;
   t.precision_scale_modifier = &parse_precision_scale_empty_signed;
   t.interval_qualifier = &parse_interval_qualifier;
-  t.dialect_type_name =
-      &not_built<"parsing of this dialect's own type names", Result<std::optional<DataType>>, Span>;
+  t.dialect_type_name = &no_dialect_type_name;
   t.user_type_modifier = &parse_user_type_modifier;
   return t;
 }
@@ -185,8 +198,6 @@ constexpr DialectGrammar lenient_table() {
   g.dialect = Dialect::Lenient;
   g.stmt.dispatch = &dispatch_statement_by_rules;
   g.stmt.rules = &LENIENT_STATEMENT_RULES;
-  g.stmt.show_functions_statement = false;
-  g.stmt.copy_into_statement = false;
   g.query.from_first_queries = true;
   g.query.sort_lists_take_order_by_all = true;
   g.expr = lenient_expr_forms();
@@ -229,7 +240,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.delete_statement = &parse_delete_lenient;
   g.stmt.merge = &parse_merge_lenient;
   g.stmt.replace = &parse_replace;
-  g.stmt.alter = &not_built<"parsing of ALTER statements">;
+  g.stmt.alter = &dispatch_alter_lenient;
   g.stmt.drop = &parse_drop;
   g.stmt.truncate = &parse_truncate;
   g.stmt.update_extensions = &parse_update_extensions;
@@ -245,7 +256,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.session_statement = &parse_session_statement_full;
   g.stmt.grant_revoke = &parse_grant_revoke;
   g.stmt.copy = &parse_copy;
-  g.stmt.copy_into = &not_built<"parsing of COPY INTO">;
+  g.stmt.copy_into = &parse_copy_into_statement;
   g.stmt.comment_on = &parse_comment_on;
   g.stmt.pragma = &parse_pragma;
   g.stmt.attach = &parse_attach;
@@ -398,14 +409,14 @@ constexpr DialectGrammar standard_table() {
   g.query.select_clauses = &parse_narrow_select_clauses;
   g.query.group_by_item = &parse_group_by_item_plain_lists;
   g.query.order_by_clause = &parse_order_by_list_with_star_keys;
-  g.query.wildcard_options = &wildcard_options_not_built_yet;
+  g.query.wildcard_options = &no_wildcard_options;
   // FROM items: the narrow forms of the ANSI-like families.
-  g.stmt.pivot_statement = &not_built<"parsing of PIVOT statements">;
-  g.stmt.unpivot_statement = &not_built<"parsing of UNPIVOT statements">;
-  g.stmt.show_ref_statement = &not_built<"parsing of SUMMARIZE">;
+  g.stmt.pivot_statement = no_pivot_statement;
+  g.stmt.unpivot_statement = no_pivot_statement;
+  g.stmt.show_ref_statement = no_show_ref_statement;
   g.stmt.explain = &parse_standard_explain;
-  g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
-  g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
+  g.from.pivot_query = no_pivot_query;
+  g.from.unpivot_query = no_unpivot_query;
   g.from.relation = &parse_relation_plain;
   g.from.joins = &parse_joins_ansi_form;
   g.from.join_constraint = &parse_join_constraint_narrow;
@@ -413,7 +424,6 @@ constexpr DialectGrammar standard_table() {
   g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
   g.from.named_table_factor = &parse_named_table_factor_restricted;
   g.from.table_alias = &parse_table_alias_ansi_like;
-  g.from.table_function_alias = &not_built<"parsing of table function aliases in this dialect">;
   g.from.table_version = &parse_no_table_version;
   return g;
 }

@@ -1,14 +1,18 @@
 // databricks's own forms: its query core (ORDER BY ALL), its SELECT clauses
-// (LATERAL VIEW, GROUP BY ALL, QUALIFY) and SHOW FUNCTIONS. Named only by
-// dialects/databricks/table.cpp.
+// (LATERAL VIEW, GROUP BY ALL, QUALIFY), SHOW FUNCTIONS and its statement
+// rules. Named only by dialects/databricks/ files.
 #pragma once
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/query/select.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {
+
+// The statement rules (statements.cpp).
+extern const StatementRules DATABRICKS_STATEMENT_RULES;
 
 // The body, ORDER BY ALL or a sort list, and LIMIT / OFFSET / FETCH (no
 // PERCENT, no comma form); no LIMIT ... BY, SETTINGS or FORMAT.

@@ -8,7 +8,7 @@ namespace korvel {
 constexpr DialectGrammar DATABRICKS_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Databricks;
-  g.stmt.show_functions_statement = true;
+  g.stmt.rules = &DATABRICKS_STATEMENT_RULES;
   g.stmt.show_functions = &parse_show_functions_databricks;
   // query core and SELECT clauses
   g.query.core = &parse_query_core_databricks;

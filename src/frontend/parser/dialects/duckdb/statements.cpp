@@ -4,26 +4,14 @@
 #include <string>
 
 #include "frontend/parser/dialects/duckdb/duckdb.h"
-#include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {
 
 namespace {
 
-template <size_t N>
-constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
-  return std::to_array(rows);
-}
-
-Result<Statement> session_statement(Parser& p) { return p.g.stmt.session_statement(p); }
-Result<bool> is_set_reset_show(Parser& p) { return p.g.stmt.peek_is_set_reset_show(p); }
-Result<Statement> grant_revoke(Parser& p) { return p.g.stmt.grant_revoke(p); }
-Result<bool> is_grant_or_revoke(Parser& p) { return p.g.stmt.peek_is_grant_or_revoke(p); }
-Result<Statement> transaction_statement(Parser& p) { return p.g.stmt.transaction_statement(p); }
-Result<bool> is_transaction_start(Parser& p) { return p.g.stmt.peek_is_transaction_start(p); }
-Result<Statement> checkpoint(Parser& p) { return p.g.stmt.checkpoint(p); }
-Result<Statement> describe(Parser& p) { return p.g.stmt.show_ref_statement(p); }
+using namespace rule_rows;
 
 // CREATE SCHEMA, after both words were consumed. With IF NOT EXISTS the
 // statement ends after the name; without it, whatever follows is left to the
@@ -46,6 +34,11 @@ Result<Statement> create_schema(Parser& p, Span lead) {
   return Statement{Statement::CreateSchema{schema, p.finish_meta(lead)}};
 }
 
+// The words right after CREATE; any other goes through OR REPLACE / TEMP.
+constexpr auto CREATE_OBJECTS = rule_table(object_part({{"schema", nullptr, &create_schema, EATS_WORD}}),
+                                           CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
+constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+
 // After CREATE: the object words in duckdb's order.
 Result<Statement> dispatch_create(Parser& p) {
   const StatementForms& s = p.g.stmt;
@@ -54,9 +47,7 @@ Result<Statement> dispatch_create(Parser& p) {
 
   Span lead = TRY(p.current_span());
   TRY_VOID(p.expect_keyword(KW_CREATE));
-  if (TRY(eat("schema"))) return create_schema(p, lead);
-  if (TRY(eat("materialized"))) return create_materialized_view(p, lead);
-  if (TRY(word("unique")) || TRY(word("index"))) return s.create_index(p, lead);
+  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
   const bool or_replace = TRY(parse_or_replace(p));
   const std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
   if (!temporary && TRY(eat("unlogged"))) {
@@ -98,74 +89,17 @@ Result<Statement> dispatch_create(Parser& p) {
   return s.create_table(p, lead, false, temporary, false);
 }
 
-constexpr auto HEAD = part({
-    {"create", nullptr, &dispatch_create},
-    {"alter", nullptr, [](Parser& p) { return p.g.stmt.alter(p); }},
-    {"drop", nullptr, [](Parser& p) { return p.g.stmt.drop(p); }},
-    {"truncate", nullptr, [](Parser& p) { return p.g.stmt.truncate(p); }},
-    {"insert", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.insert(p, TRY(p.current_span()), std::nullopt); }},
-    {"update", [](Parser& p) { return p.g.stmt.peek_is_update_extensions(p); },
-     [](Parser& p) { return p.g.stmt.update_extensions(p); }},
-    {"update", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.update(p, TRY(p.current_span()), std::nullopt); }},
-    {"delete", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.delete_statement(p, TRY(p.current_span()), std::nullopt); }},
-    {"merge", nullptr,
-     [](Parser& p) -> Result<Statement> { return p.g.stmt.merge(p, TRY(p.current_span()), std::nullopt); }},
-    {"with", nullptr, [](Parser& p) { return p.g.stmt.starting_with_with(p); }},
-    {"begin", &is_transaction_start, &transaction_statement},
-    {"start", &is_transaction_start, &transaction_statement},
-    {"commit", &is_transaction_start, &transaction_statement},
-    {"rollback", &is_transaction_start, &transaction_statement},
-    {"savepoint", &is_transaction_start, &transaction_statement},
-    {"release", &is_transaction_start, &transaction_statement},
-    {"set", &is_transaction_start, &transaction_statement},
-});
-
-// SHOW TABLES, then SHOW of a setting; GRANT and REVOKE.
-constexpr auto SESSION_AND_ACCESS = part({
-    {"show", [](Parser& p) { return p.g.stmt.peek_is_show_tables(p); },
-     [](Parser& p) { return p.g.stmt.show_tables(p); }},
-    {"set", &is_set_reset_show, &session_statement},
-    {"reset", &is_set_reset_show, &session_statement},
-    {"show", &is_set_reset_show, &session_statement},
-    {"grant", &is_grant_or_revoke, &grant_revoke},
-    {"revoke", &is_grant_or_revoke, &grant_revoke},
-});
-
-constexpr auto UTILITY = part({
-    {"copy", nullptr, [](Parser& p) { return p.g.stmt.copy(p); }},
-    {"comment", nullptr, [](Parser& p) { return p.g.stmt.comment_on(p); }},
-    {"pragma", nullptr, [](Parser& p) { return p.g.stmt.pragma(p); }},
-    {"attach", nullptr, [](Parser& p) { return p.g.stmt.attach(p); }},
-    {"detach", nullptr, [](Parser& p) { return p.g.stmt.detach(p); }},
-    {"export", nullptr, [](Parser& p) { return p.g.stmt.export_database(p); }},
-    {"import", nullptr, [](Parser& p) { return p.g.stmt.import_database(p); }},
-    {"checkpoint", nullptr, &checkpoint},
-    {"force", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "checkpoint"); }, &checkpoint},
-    {"load", nullptr, [](Parser& p) { return p.g.stmt.load_extension(p); }},
-    {"vacuum", nullptr, [](Parser& p) { return p.g.stmt.vacuum(p); }},
-    {"analyze", nullptr, [](Parser& p) { return p.g.stmt.analyze(p); }},
-    {"use", nullptr, [](Parser& p) { return p.g.stmt.use(p); }},
-    {"prepare", nullptr, [](Parser& p) { return p.g.stmt.prepare(p); }},
-    {"execute", nullptr, [](Parser& p) { return p.g.stmt.execute(p); }},
-    {"deallocate", nullptr, [](Parser& p) { return p.g.stmt.deallocate(p); }},
-    {"call", nullptr, [](Parser& p) { return p.g.stmt.call(p); }},
-    {"pivot", nullptr,
-     [](Parser& p) -> Result<Statement> {
-       return p.g.stmt.pivot_statement(p, TRY(p.current_span()), std::nullopt);
-     }},
-    {"unpivot", nullptr,
-     [](Parser& p) -> Result<Statement> {
-       return p.g.stmt.unpivot_statement(p, TRY(p.current_span()), std::nullopt);
-     }},
-    {"explain", nullptr, [](Parser& p) { return p.g.stmt.explain(p); }},
-    {"describe", nullptr, &describe},
-    {"summarize", nullptr, &describe},
-});
-
-constexpr auto DUCKDB = rule_table(HEAD, SESSION_AND_ACCESS, UTILITY);
+// SHOW TABLES before SHOW of a setting; DESCRIBE and SUMMARIZE show what a
+// query or table gives.
+constexpr auto DUCKDB = rule_table(
+    part({{"create", nullptr, &dispatch_create}}), ALTER_RULE, UPDATE_EXTENSIONS_RULE, DATA_CHANGES, MERGE_RULE,
+    TRANSACTION_RULES, SHOW_TABLES_RULE, SESSION_RULES, ACCESS_RULES, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE,
+    IMPORT_DATABASE_RULE, CHECKPOINT_RULE, FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, ANALYZE_RULE,
+    USE_RULE, PREPARED_RULES, CALL_RULE, PIVOT_RULES, EXPLAIN_RULE,
+    part({
+        {"describe", nullptr, &forward<&F::show_ref_statement>},
+        {"summarize", nullptr, &forward<&F::show_ref_statement>},
+    }));
 
 }  // namespace
 

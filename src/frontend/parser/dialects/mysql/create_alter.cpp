@@ -19,28 +19,11 @@ using namespace rule_rows;
 
 namespace {
 
-constexpr auto CREATE_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"schema", nullptr, &object<&F::create_schema>, EATS_WORD},
-    {"database", nullptr, &object<&F::create_database>, EATS_WORD},
-    {"server", nullptr, &object<&F::create_server>, EATS_WORD},
-    {"undo", nullptr, &create_undo_tablespace, EATS_WORD},
-    {"tablespace", nullptr, &create_tablespace, EATS_WORD},
-    {"logfile", &group_next, &create_logfile_group, EATS_WORD},
-    {"spatial", &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
-    {"resource", nullptr, &create_resource_group, EATS_WORD},
-    {"unique", nullptr, &object<&F::create_index>},
-    {"index", nullptr, &object<&F::create_index>},
-    {"definer", nullptr, &create_with_definer},
-    {"procedure", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); },
-     EATS_WORD},
-    {"trigger", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_trigger(p, lead, std::nullopt); }},
-    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); }, EATS_WORD},
-    {"algorithm", nullptr, &create_view_with_options},
-    {"sql", &security_next, &create_view_with_options},
-    {"user", nullptr, &object<&F::create_user>, EATS_WORD},
-    {"role", nullptr, [](Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); },
-     EATS_WORD},
-}));
+constexpr auto CREATE_OBJECTS = rule_table(
+    CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_SERVER_OBJECT_RULES, CREATE_INDEX_RULES,
+    object_part({{"trigger", nullptr,
+                  [](Parser& p, Span lead) { return p.g.stmt.create_trigger(p, lead, std::nullopt); }}}),
+    CREATE_PROGRAM_RULES);
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 
 constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({

@@ -85,6 +85,8 @@ Result<Statement> parse_execute_using(Parser& p);
 Result<Statement> parse_deallocate_mysql(Parser& p);
 Result<Statement> parse_deallocate_prepare_name(Parser& p, Span start, DeallocateKeyword keyword);
 Result<Statement> parse_use_mysql(Parser& p);
+// DO item, ... (statements.cpp).
+Result<Statement> parse_do_expressions_mysql(Parser& p);
 
 // The type grammar (types.cpp).
 Result<DataType> parse_data_type_mysql(Parser& p);

@@ -33,16 +33,18 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_mysql;
   g.stmt.grant_revoke = &parse_grant_revoke_mysql;
-  // prepared statements and USE: mysql's own forms
+  // prepared statements, USE and DO: mysql's own forms
   g.stmt.prepare = &parse_prepare_from;
   g.stmt.execute = &parse_execute_using;
   g.stmt.deallocate = &parse_deallocate_mysql;
   g.stmt.use = &parse_use_mysql;
+  g.stmt.do_statement = &parse_do_expressions_mysql;
   // INSTALL COMPONENT reads its SET elements with mysql's own element parser
   g.stmt.install = &parse_install_statement;
   g.stmt.replace = &parse_replace_mysql;
   // DDL: CREATE TABLE, views, indexes, schemas, routines, DROP and the
   // ALTER TABLE actions are mysql's own forms
+  g.stmt.alter = &dispatch_alter_mysql;
   g.stmt.drop = &parse_drop_mysql;
   g.stmt.create_table = &parse_create_table_mysql;
   g.stmt.column_def_body = &parse_column_def_after_name_mysql;
@@ -67,7 +69,7 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.query.select_item = &parse_select_item_mysql;
   g.query.select_clauses = &parse_select_clauses_mysql;
   g.query.group_by_item = &parse_group_by_item_mysql;
-  g.query.wildcard_options = &wildcard_options_not_built_yet;
+  g.query.wildcard_options = &no_wildcard_options;
   // FROM items
   g.from.relation = &parse_relation_plain;
   g.from.joins = &parse_joins_mysql;
@@ -76,13 +78,12 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_mysql;
   g.from.named_table_factor = &parse_named_table_factor_mysql;
   g.from.table_alias = &parse_table_alias_mysql;
-  g.from.table_function_alias = &not_built<"parsing of table function aliases in this dialect">;
   g.from.table_version = &parse_no_table_version;
-  g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
-  g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
-  g.stmt.pivot_statement = &not_built<"parsing of PIVOT statements">;
-  g.stmt.unpivot_statement = &not_built<"parsing of UNPIVOT statements">;
-  g.stmt.show_ref_statement = &not_built<"parsing of SUMMARIZE">;
+  g.from.pivot_query = no_pivot_query;
+  g.from.unpivot_query = no_unpivot_query;
+  g.stmt.pivot_statement = no_pivot_statement;
+  g.stmt.unpivot_statement = no_pivot_statement;
+  g.stmt.show_ref_statement = no_show_ref_statement;
   // expressions: the loop is its own
   g.expr = mysql_like_expr_forms();
   g.expr.parse = &parse_expr_mysql;

@@ -12,7 +12,7 @@
 
 namespace korvel {
 
-// ---- statements (dispatch.cpp) -----------------------------------------------
+// ---- statements (statements.cpp) ---------------------------------------------
 extern const StatementRules POSTGRES_STATEMENT_RULES;
 
 // ---- expressions (expr.cpp, keyword_forms.cpp) -----------------
@@ -50,11 +50,12 @@ Result<bool> peek_postgres_table_constraint_start(Parser& p);
 Result<TableConstraintDef> parse_postgres_table_constraint(Parser& p);
 Result<List<CreateTableOption>> parse_postgres_table_options(Parser& p);
 
-// ---- ALTER, DROP, CREATE SEQUENCE, LOAD, CHECKPOINT (statements.cpp) ----------------
+// ---- ALTER, DROP, CREATE SEQUENCE (alter_drop.cpp) ---------------------------------
 Result<Statement> parse_postgres_alter(Parser& p);
 Result<AlterTableAction> parse_alter_table_action_postgres(Parser& p);
 Result<Statement> parse_postgres_drop(Parser& p);
 Result<Statement> parse_postgres_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary);
+// ---- LOAD, CHECKPOINT (utility.cpp) ------------------------------------------------
 Result<Statement> parse_postgres_load(Parser& p);
 Result<Statement> parse_postgres_checkpoint(Parser& p);
 

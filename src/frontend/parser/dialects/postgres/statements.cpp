@@ -1,79 +1,58 @@
-// postgres ALTER, DROP, CREATE SEQUENCE, LOAD and CHECKPOINT.
-//
-// ALTER takes EXTENSION, a routine / trigger / materialized view / index
-// with [NO] DEPENDS ON EXTENSION, SYSTEM and TABLE; any other word is
-// refused with "`TABLE`". DROP takes routines, TRANSFORM and six object
-// kinds. Names are identifiers only.
-#include "frontend/parser/access/access.h"
-#include "frontend/parser/ddl/ddl.h"
-#include "frontend/parser/ddl/objects.h"
-#include "frontend/parser/dialects/base/ansi_like.h"
+// The postgres statement rules, in the order its dispatcher tries them.
+// Every routine is the table's entry for it; CREATE SCHEMA is the shared
+// one, whose elements this dispatcher parses.
 #include "frontend/parser/dialects/postgres/postgres.h"
-#include "frontend/parser/engine/ident.h"
 #include "frontend/parser/statement/dispatch.h"
-#include "frontend/parser/utility/utility.h"
+#include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr AlterActionForm POSTGRES_ACTIONS{true,
-                                           false,
-                                           &peek_postgres_table_constraint_start,
-                                           &parse_postgres_table_constraint,
-                                           &wrap_node_with_meta,
-                                           &parse_single_column_target,
-                                           &parse_alter_column_action};
+using namespace rule_rows;
+
+// The words right after CREATE; any other goes to the OR REPLACE / TEMP /
+// UNLOGGED forms of create_other.
+constexpr auto CREATE_OBJECTS = rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE,
+                                           CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
+constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+
+Result<Statement> create_other(Parser& p, Span lead) {
+  const StatementForms& s = p.g.stmt;
+  bool or_replace = TRY(parse_or_replace(p));
+  std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
+  if (!temporary && TRY(p.eat_contextual_keyword("unlogged"))) {
+    TRY_VOID(p.expect_keyword(KW_TABLE));
+    return s.create_table(p, lead, or_replace, std::nullopt, true);
+  }
+  if (or_replace) {
+    if (TRY(p.eat_contextual_keyword("function"))) return s.create_function(p, lead, true, nullptr);
+    TRY_VOID(p.expect_contextual_keyword("view"));
+    return s.create_view(p, lead, CreateViewArgs{std::nullopt, temporary, true, false, false});
+  }
+  if (!temporary && TRY(p.eat_contextual_keyword("function"))) return s.create_function(p, lead, false, nullptr);
+  if (TRY(p.eat_contextual_keyword("view"))) {
+    return s.create_view(p, lead, CreateViewArgs{std::nullopt, temporary, false, false, false});
+  }
+  if (TRY(p.eat_contextual_keyword("sequence"))) return s.create_sequence(p, lead, temporary);
+  TRY_VOID(p.expect_keyword(KW_TABLE));
+  return s.create_table(p, lead, false, temporary, false);
+}
+
+Result<Statement> dispatch_create(Parser& p) {
+  Span lead = TRY(p.current_span());
+  TRY(p.bump_peeked());
+  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
+  return create_other(p, lead);
+}
+
+// SET that is not SET TRANSACTION goes on to the session rules.
+constexpr auto POSTGRES = rule_table(part({{"create", nullptr, &dispatch_create}}), ALTER_RULE, DATA_CHANGES,
+                                     MERGE_RULE, TRANSACTION_RULES, SESSION_RULES, ACCESS_RULES, COPY_COMMENT_RULES,
+                                     CHECKPOINT_RULE, LOAD_EXTENSION_RULE, PREPARED_RULES, DO_RULE, EXPLAIN_RULE);
 
 }  // namespace
 
-Result<AlterTableAction> parse_alter_table_action_postgres(Parser& p) {
-  return parse_alter_table_action_in(p, POSTGRES_ACTIONS);
-}
-
-Result<Statement> parse_postgres_alter(Parser& p) {
-  const StatementForms& s = p.g.stmt;
-  Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("alter"));
-  if (TRY(p.eat_contextual_keyword("extension"))) return s.alter_extension(p, lead);
-  if (std::optional<ObjectReference> object = TRY(s.depends_object(p))) {
-    return s.alter_object_depends(p, lead, *object);
-  }
-  if (TRY(p.eat_contextual_keyword("system"))) return s.alter_system(p, lead);
-  return parse_alter_table_after_alter(p, lead, false);
-}
-
-Result<Statement> parse_postgres_drop(Parser& p) {
-  Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("drop"));
-  if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
-    bool if_exists = TRY(parse_if_exists(p));
-    return finish_drop_routine(p, lead, *kind, if_exists);
-  }
-  if (TRY(p.peek_is_contextual_keyword("transform"))) return parse_drop_transform(p, lead);
-  DropObjectKind kind = TRY(parse_drop_object_kind(p, DROP_CORE_KINDS | DROP_SEQUENCE));
-  bool if_exists = TRY(parse_if_exists(p));
-  return finish_generic_drop(p, lead, kind, if_exists, &parse_object_name_plain);
-}
-
-Result<Statement> parse_postgres_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary) {
-  return parse_create_sequence_with(p, lead, temporary, true);
-}
-
-Result<Statement> parse_postgres_load(Parser& p) {
-  Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("load"));
-  Span at = TRY(p.current_span());
-  std::optional<Literal> path = TRY(p.eat_string_literal());
-  if (!path) return Fail(p.error_expected("a string extension path after `LOAD`"));
-  LoadTarget target{LoadTarget::Path{*path, p.finish_meta(at)}};
-  return finish_statement_first<Statement::Load>(p, start, LoadStatement{target, Meta{}});
-}
-
-Result<Statement> parse_postgres_checkpoint(Parser& p) {
-  Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("checkpoint"));
-  return finish_statement_first<Statement::Checkpoint>(p, start, CheckpointStatement{false, std::nullopt, Meta{}});
-}
+constinit const StatementRules POSTGRES_STATEMENT_RULES = POSTGRES.list();
 
 }  // namespace korvel

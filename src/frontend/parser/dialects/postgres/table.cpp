@@ -80,8 +80,8 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.from.table_alias = &parse_table_alias_ansi_like;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_no_table_version;
-  g.from.pivot_query = &not_built<"parsing of PIVOT queries">;
-  g.from.unpivot_query = &not_built<"parsing of UNPIVOT queries">;
+  g.from.pivot_query = no_pivot_query;
+  g.from.unpivot_query = no_unpivot_query;
   // expressions: the loop, the operator and keyword operands and the call
   // tail are its own; the row constructor and LIKE ANY (...) are the core forms
   g.expr = shared_expr_forms();

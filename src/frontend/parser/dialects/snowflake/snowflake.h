@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/grammar/query_forms.h"
 #include "syntax/ast/expr.h"
@@ -13,6 +14,9 @@
 #include "syntax/ast/query.h"
 
 namespace korvel {
+
+// The statement rules (statements.cpp).
+extern const StatementRules SNOWFLAKE_STATEMENT_RULES;
 
 Result<SelectClauses> parse_select_clauses_snowflake(Parser& p, bool has_from);
 Result<TableFactor> parse_table_factor_snowflake(Parser& p, Span start);

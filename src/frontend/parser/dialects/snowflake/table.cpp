@@ -20,7 +20,7 @@ constexpr PostfixForms SNOWFLAKE_POSTFIX = [] {
 constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Snowflake;
-  g.stmt.copy_into_statement = true;
+  g.stmt.rules = &SNOWFLAKE_STATEMENT_RULES;
   g.stmt.copy_into = &parse_snowflake_copy_into;
   // SELECT clauses
   g.query.select_clauses = &parse_select_clauses_snowflake;

@@ -3,7 +3,6 @@
 // SHOW, GRANT, MERGE or the other statements of the core; any other start
 // fails with "a statement".
 #include "frontend/parser/dialects/sqlite/sqlite.h"
-#include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {
@@ -12,28 +11,9 @@ namespace {
 
 using namespace rule_rows;
 
-constexpr auto HEAD = part({
-    {"create", nullptr, &dispatch_create_sqlite},
-    {"alter", nullptr, &forward<&F::alter>},
-    {"drop", nullptr, &forward<&F::drop>},
-    {"truncate", nullptr, &forward<&F::truncate>},
-    {"insert", nullptr, &lead<&F::insert>},
-    {"update", nullptr, &lead<&F::update>},
-    {"delete", nullptr, &lead<&F::delete_statement>},
-    {"replace", nullptr, &spanned<&F::replace>},
-    {"with", nullptr, &forward<&F::starting_with_with>},
-});
-constexpr auto UTILITY = part({
-    {"pragma", nullptr, &forward<&F::pragma>},
-    {"attach", nullptr, &forward<&F::attach>},
-    {"detach", nullptr, &forward<&F::detach>},
-    {"vacuum", nullptr, &forward<&F::vacuum>},
-    {"reindex", nullptr, &forward<&F::reindex>},
-    {"analyze", nullptr, &forward<&F::analyze>},
-    {"explain", nullptr, &forward<&F::explain>},
-});
-
-constexpr auto SQLITE = rule_table(HEAD, TRANSACTION_RULES, UTILITY);
+constexpr auto SQLITE = rule_table(part({{"create", nullptr, &dispatch_create_sqlite}}), ALTER_RULE, DATA_CHANGES,
+                                   REPLACE_RULE, TRANSACTION_RULES, ATTACH_RULES, VACUUM_RULE, REINDEX_RULE,
+                                   ANALYZE_RULE, EXPLAIN_RULE);
 
 }  // namespace
 

@@ -71,9 +71,7 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.query.group_by_item = &parse_group_by_item_expr_only;
   g.query.order_by_clause = &parse_order_by_list_with_star_keys;
   // `*` takes no EXCLUDE, REPLACE or RENAME: what follows it is left unread
-  g.query.wildcard_options = [](Parser&, Span) -> Result<OptBox<WildcardOptions>> {
-    return OptBox<WildcardOptions>();
-  };
+  g.query.wildcard_options = &no_wildcard_options;
   // the other schema objects: its own CREATE INDEX; views, triggers with a
   // BEGIN ... END body, virtual tables and TRUNCATE in their core forms
   g.stmt.create_index = &parse_create_index_sqlite;
@@ -94,8 +92,8 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.from.table_function_alias = &parse_table_function_alias_sqlite;
   g.from.table_version = &parse_no_table_version;
   // no PIVOT or UNPIVOT operand: its operands are SELECT, TABLE, VALUES and `(`
-  g.from.pivot_query = &absent_in_dialect<QUERY_BODY_EXPECTED, Result<Pivot>, Span, std::optional<With>>;
-  g.from.unpivot_query = &absent_in_dialect<QUERY_BODY_EXPECTED, Result<Unpivot>, Span, std::optional<With>>;
+  g.from.pivot_query = no_pivot_query;
+  g.from.unpivot_query = no_unpivot_query;
   // expressions: the loop is its own
   g.expr = mysql_like_expr_forms();
   g.expr.parse = &parse_expr_sqlite;

@@ -1,0 +1,23 @@
+// postgres LOAD 'path' and CHECKPOINT.
+#include "frontend/parser/dialects/postgres/postgres.h"
+#include "frontend/parser/utility/utility.h"
+
+namespace korvel {
+
+Result<Statement> parse_postgres_load(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("load"));
+  Span at = TRY(p.current_span());
+  std::optional<Literal> path = TRY(p.eat_string_literal());
+  if (!path) return Fail(p.error_expected("a string extension path after `LOAD`"));
+  LoadTarget target{LoadTarget::Path{*path, p.finish_meta(at)}};
+  return finish_statement_first<Statement::Load>(p, start, LoadStatement{target, Meta{}});
+}
+
+Result<Statement> parse_postgres_checkpoint(Parser& p) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_contextual_keyword("checkpoint"));
+  return finish_statement_first<Statement::Checkpoint>(p, start, CheckpointStatement{false, std::nullopt, Meta{}});
+}
+
+}  // namespace korvel
