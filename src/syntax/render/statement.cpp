@@ -217,8 +217,8 @@ bool render_payload(const Statement::AlterInstance& s, const RenderContext& ctx,
   return render_alter_instance(*s.alter, ctx, out);
 }
 
-// Routines, triggers, events and stored-program statements (routines.cpp,
-// triggers_events.cpp, procedural.cpp).
+// Routines, triggers, events and stored-program statements (routine.cpp,
+// routine_events.cpp, procedural.cpp).
 bool render_payload(const Statement::CreateFunction& s, const RenderContext& ctx, RenderOut& out) {
   return render_create_function(*s.create, ctx, out);
 }
