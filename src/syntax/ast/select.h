@@ -14,7 +14,7 @@
 #include "syntax/ast/fwd.h"
 #include "syntax/ast/items.h"
 #include "syntax/ast/small_types.h"
-#include "syntax/ast/stmt_shared.h"
+#include "syntax/ast/statement_shared.h"
 #include "syntax/ast/window.h"
 
 namespace korvel {

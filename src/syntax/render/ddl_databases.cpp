@@ -1,6 +1,7 @@
 // CREATE DATABASE, ALTER DATABASE (SET ALIAS and options) and ALTER SCHEMA,
-// CREATE SECRET, CREATE VIRTUAL TABLE, and the DROP forms of secrets,
-// servers, spatial reference systems and resource groups.
+// CREATE SECRET, CREATE VIRTUAL TABLE, the DROP forms of secrets, servers,
+// spatial reference systems and resource groups, and COMMENT ON a table,
+// column, database or procedure.
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -124,6 +125,25 @@ bool render_drop_resource_group(const DropResourceGroup& s, const RenderContext&
   KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
   if (s.force) out.put(" FORCE");
   return true;
+}
+
+bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("COMMENT ON ");
+  static constexpr std::string_view targets[] = {"TABLE ", "COLUMN ", "DATABASE ", "PROCEDURE "};
+  out.put(targets[s.target.v.index()]);
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  KORVEL_RENDER_TRY(match(
+      s.target.v,
+      [&](const CommentTarget::Procedure& proc) {
+        if (!proc.arg_types) return true;
+        out.put('(');
+        KORVEL_RENDER_TRY(render_data_type_list(*proc.arg_types, ctx, out));
+        return out.put(')');
+      },
+      [](const auto&) { return true; }));
+  out.put(" IS ");
+  if (s.comment) return render_literal(*s.comment, ctx, out);
+  return out.put("NULL");
 }
 
 }  // namespace korvel

@@ -52,7 +52,7 @@ bool render_transaction_modes(List<TransactionMode> modes, RenderOut& out);
 bool render_transaction_keyword(const std::optional<TransactionKeyword>& keyword, RenderOut& out);
 // PREPARE, EXECUTE, DEALLOCATE, LOAD and CHECKPOINT (prepared.cpp)
 bool render_execute(const ExecuteStatement& stmt, const RenderContext& ctx, RenderOut& out);
-// mysql's PREPARE ... FROM and EXECUTE ... USING (prepared_mysql.cpp)
+// mysql's PREPARE ... FROM and EXECUTE ... USING (utility_prepared.cpp)
 bool render_prepare_from(const PrepareFromStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_execute_using(const ExecuteUsingStatement& stmt, const RenderContext& ctx, RenderOut& out);
 // GRANT and REVOKE (access.cpp)

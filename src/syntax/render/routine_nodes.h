@@ -1,5 +1,5 @@
 // The printers of stored routines, macros, triggers, events and the
-// statements of stored-program bodies (routines.cpp, triggers_events.cpp,
+// statements of stored-program bodies (routine.cpp, routine_events.cpp,
 // procedural.cpp).
 #pragma once
 #include "syntax/render/context.h"

@@ -3,9 +3,9 @@
 // payloads (TRUNCATE, SHUTDOWN, RESTART), and the statement-list loop shared
 // by render_sql, render_document and transpile.
 //
-// The dispatch expands the statement variant list: every variant needs a
-// render_payload overload below, so a new variant does not compile until it
-// is either printed or refused by name.
+// The dispatch is a match over the statement variant: every variant needs a
+// render_payload overload (below or beside its printer), so a new variant
+// does not compile until it is either printed or refused by name.
 #include "syntax/render/statement.h"
 
 #include "syntax/render/capability.h"
@@ -217,8 +217,8 @@ bool render_payload(const Statement::AlterInstance& s, const RenderContext& ctx,
   return render_alter_instance(*s.alter, ctx, out);
 }
 
-// Routines, triggers, events and stored-program statements (routines.cpp,
-// triggers_events.cpp, procedural.cpp).
+// Routines, triggers, events and stored-program statements (routine.cpp,
+// routine_events.cpp, procedural.cpp).
 bool render_payload(const Statement::CreateFunction& s, const RenderContext& ctx, RenderOut& out) {
   return render_create_function(*s.create, ctx, out);
 }
@@ -299,14 +299,11 @@ bool render_payload(const Statement::GetDiagnostics& s, const RenderContext& ctx
 
 bool render_statement(const Statement& statement, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  switch (statement.v.index()) {
-#define KORVEL_RENDER_CASE_(V)                   \
-  case variant_index_v<Statement, Statement::V>: \
-    return render_payload(*std::get_if<Statement::V>(&statement.v), ctx, out);
-    KORVEL_STATEMENT_VARIANTS(KORVEL_RENDER_CASE_)
-#undef KORVEL_RENDER_CASE_
-  }
-  internal_fault("a statement of the variant without values was rendered");
+  return match(
+      statement.v, [&](const auto& payload) { return render_payload(payload, ctx, out); },
+      [](const NoExtensionVariant&) -> bool {
+        internal_fault("a statement of the variant without values was rendered");
+      });
 }
 
 std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,

@@ -1,7 +1,8 @@
 // The printers of the utility statements: SHOW, EXPLAIN and DESCRIBE, the
 // small server and session utilities (utility.cpp), the administration,
-// maintenance and replication statements (admin.cpp, replication.cpp) and the
-// statements that move data (copy.cpp, load_data.cpp).
+// maintenance and replication statements (utility_maintenance.cpp,
+// utility_replication.cpp) and the statements that move data
+// (utility_copy.cpp, utility_load.cpp).
 //
 // Each statement variant's render_payload overload lives beside its printer,
 // so the dispatcher needs only this header to reach them. Every keyword
@@ -13,7 +14,7 @@
 
 namespace korvel {
 
-// SHOW, EXPLAIN, DESCRIBE and the small utilities (show.cpp, utility.cpp)
+// SHOW, EXPLAIN, DESCRIBE and the small utilities (utility_show.cpp, utility.cpp)
 bool render_show(const ShowStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_describe(const DescribeStatement& stmt, const RenderContext& ctx, RenderOut& out);
@@ -22,13 +23,13 @@ bool render_execute(const ExecuteStatement& stmt, const RenderContext& ctx, Rend
 bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_for_channel(const std::optional<Literal>& channel, const RenderContext& ctx, RenderOut& out);
 
-// administration, maintenance and replication (admin.cpp, replication.cpp)
+// administration, maintenance and replication (utility_maintenance.cpp, utility_replication.cpp)
 bool render_replication(const ReplicationStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_table_maintenance(const TableMaintenanceStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_lock_tables(const LockTablesStatement& stmt, const RenderContext& ctx, RenderOut& out);
 
-// data movement (copy.cpp, load_data.cpp)
+// data movement (utility_copy.cpp, utility_load.cpp)
 bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_copy_into(const CopyIntoStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx, RenderOut& out);

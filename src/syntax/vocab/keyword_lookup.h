@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "syntax/vocab/keyword_ids.h"
+#include "syntax/vocab/keyword_texts.h"
 
 namespace korvel::keyword_table {
 
@@ -16,6 +16,7 @@ struct KeywordKey {
 };
 
 #include "syntax/vocab/keyword_hash.inc"
+#include "syntax/vocab/keyword_keys.inc"
 
 inline constexpr uint64_t HIGH_BITS = 0x8080808080808080ull;
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "syntax/vocab/keyword_ids.h"
+#include "syntax/vocab/keyword_texts.h"
 #include "syntax/vocab/span.h"
 
 namespace korvel {

@@ -8,8 +8,8 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "syntax/ast/statement.h"
-#include "syntax/ast/stmt_access.h"
-#include "syntax/ast/stmt_accounts.h"
+#include "syntax/ast/access.h"
+#include "syntax/ast/access_accounts.h"
 
 namespace korvel {
 

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
+#include "syntax/vocab/keyword_texts.h"
 
 namespace korvel {
 

@@ -1,7 +1,7 @@
 // JSON of the procedural and replication statement payloads, and the table
 // of CHANGE REPLICATION SOURCE options.
 #include "syntax/ast/procedural.h"
-#include "syntax/ast/replication.h"
+#include "syntax/ast/utility_replication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // JSON of SHOW, session (SET family) and transaction / XA payloads.
 #include "syntax/ast/session.h"
-#include "syntax/ast/show.h"
+#include "syntax/ast/utility_show.h"
 #include "syntax/ast/transaction.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "syntax/ast/core.h"
 #include "syntax/ast/small_types.h"
-#include "syntax/ast/stmt_shared.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

@@ -17,13 +17,15 @@ std::string_view timing_text(TriggerTiming timing) {
 }
 
 bool render_trigger_event(const TriggerEvent& event, const RenderContext& ctx, RenderOut& out) {
-  if (std::holds_alternative<TriggerEvent::Delete>(event.v)) return out.put("DELETE");
-  if (std::holds_alternative<TriggerEvent::Insert>(event.v)) return out.put("INSERT");
-  const auto& update = std::get<TriggerEvent::Update>(event.v);
-  out.put("UPDATE");
-  if (update.columns.size() == 0) return true;
-  out.put(" OF ");
-  return render_ident_list(update.columns, ctx, out);
+  return match(
+      event.v, [&](const TriggerEvent::Delete&) { return out.put("DELETE"); },
+      [&](const TriggerEvent::Insert&) { return out.put("INSERT"); },
+      [&](const TriggerEvent::Update& update) {
+        out.put("UPDATE");
+        if (update.columns.size() == 0) return true;
+        out.put(" OF ");
+        return render_ident_list(update.columns, ctx, out);
+      });
 }
 
 // " ON table"
@@ -33,32 +35,39 @@ bool render_trigger_table(const ObjectName& table, const RenderContext& ctx, Ren
 }
 
 bool render_trigger_order(const TriggerOrder& order, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* f = std::get_if<TriggerOrder::Follows>(&order.v)) {
-    out.put("FOLLOWS ");
-    return render_ident(f->anchor, ctx, out);
-  }
-  out.put("PRECEDES ");
-  return render_ident(std::get<TriggerOrder::Precedes>(order.v).anchor, ctx, out);
+  return match(
+      order.v,
+      [&](const TriggerOrder::Follows& f) {
+        out.put("FOLLOWS ");
+        return render_ident(f.anchor, ctx, out);
+      },
+      [&](const TriggerOrder::Precedes& p) {
+        out.put("PRECEDES ");
+        return render_ident(p.anchor, ctx, out);
+      });
 }
 
 bool render_event_schedule(const EventSchedule& schedule, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* at = std::get_if<EventSchedule::At>(&schedule.v)) {
-    out.put("AT ");
-    return render_expr(*at->at, ctx, out);
-  }
-  const auto& every = std::get<EventSchedule::Every>(schedule.v);
-  out.put("EVERY ");
-  KORVEL_RENDER_TRY(render_expr(*every.value, ctx, out));
-  out.put(interval_unit_keyword_mysql(every.unit));
-  if (every.starts) {
-    out.put(" STARTS ");
-    KORVEL_RENDER_TRY(render_expr(*every.starts, ctx, out));
-  }
-  if (every.ends) {
-    out.put(" ENDS ");
-    KORVEL_RENDER_TRY(render_expr(*every.ends, ctx, out));
-  }
-  return true;
+  return match(
+      schedule.v,
+      [&](const EventSchedule::At& at) {
+        out.put("AT ");
+        return render_expr(*at.at, ctx, out);
+      },
+      [&](const EventSchedule::Every& every) {
+        out.put("EVERY ");
+        KORVEL_RENDER_TRY(render_expr(*every.value, ctx, out));
+        out.put(interval_unit_keyword_mysql(every.unit));
+        if (every.starts) {
+          out.put(" STARTS ");
+          KORVEL_RENDER_TRY(render_expr(*every.starts, ctx, out));
+        }
+        if (every.ends) {
+          out.put(" ENDS ");
+          KORVEL_RENDER_TRY(render_expr(*every.ends, ctx, out));
+        }
+        return true;
+      });
 }
 
 bool render_event_completion(const std::optional<EventCompletion>& completion, RenderOut& out) {
@@ -68,10 +77,12 @@ bool render_event_completion(const std::optional<EventCompletion>& completion, R
 
 bool render_event_status(const std::optional<EventStatus>& status, RenderOut& out) {
   if (!status) return true;
-  if (std::holds_alternative<EventStatus::Enable>(status->v)) return out.put(" ENABLE");
-  if (std::holds_alternative<EventStatus::Disable>(status->v)) return out.put(" DISABLE");
-  bool slave = std::get<EventStatus::DisableOnReplica>(status->v).spelling == ReplicaSpelling::Slave;
-  return out.put(slave ? " DISABLE ON SLAVE" : " DISABLE ON REPLICA");
+  return match(
+      status->v, [&](const EventStatus::Enable&) { return out.put(" ENABLE"); },
+      [&](const EventStatus::Disable&) { return out.put(" DISABLE"); },
+      [&](const EventStatus::DisableOnReplica& replica) {
+        return out.put(replica.spelling == ReplicaSpelling::Slave ? " DISABLE ON SLAVE" : " DISABLE ON REPLICA");
+      });
 }
 
 bool render_event_comment(const std::optional<Literal>& comment, const RenderContext& ctx, RenderOut& out) {

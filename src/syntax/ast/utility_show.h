@@ -12,7 +12,7 @@
 #include "syntax/ast/fwd.h"
 #include "syntax/ast/small_types.h"
 #include "syntax/ast/expr.h"
-#include "syntax/ast/stmt_shared.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

@@ -8,8 +8,8 @@
 #include "syntax/ast/small_types.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/types.h"
-#include "syntax/ast/stmt_columns.h"
-#include "syntax/ast/stmt_create_table.h"
+#include "syntax/ast/ddl_columns.h"
+#include "syntax/ast/ddl_table.h"
 
 namespace korvel {
 

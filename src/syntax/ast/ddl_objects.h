@@ -9,10 +9,10 @@
 #include "syntax/ast/small_types.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/types.h"
-#include "syntax/ast/stmt_columns.h"
-#include "syntax/ast/stmt_object_ref.h"
-#include "syntax/ast/stmt_routines.h"
-#include "syntax/ast/stmt_shared.h"
+#include "syntax/ast/ddl_columns.h"
+#include "syntax/ast/ddl_object_reference.h"
+#include "syntax/ast/routine.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

@@ -1,4 +1,4 @@
-#include "syntax/ast/replication.h"
+#include "syntax/ast/utility_replication.h"
 #include "syntax/vocab/ascii.h"
 
 #include <iterator>

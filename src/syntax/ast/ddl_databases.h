@@ -8,8 +8,8 @@
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/types.h"
-#include "syntax/ast/stmt_object_ref.h"
-#include "syntax/ast/stmt_routines.h"
+#include "syntax/ast/ddl_object_reference.h"
+#include "syntax/ast/routine.h"
 
 namespace korvel {
 

@@ -1,7 +1,8 @@
 // Stored routines and macros: CREATE FUNCTION, CREATE PROCEDURE, ALTER
-// FUNCTION / PROCEDURE and CREATE MACRO, with their parameters, options and
-// bodies. Spellings the tree records (DEFAULT or =, TEMP or TEMPORARY,
-// MACRO or FUNCTION) are written as stored in every mode.
+// FUNCTION / PROCEDURE, CREATE MACRO and DROP FUNCTION / PROCEDURE / ROUTINE,
+// with their parameters, options, bodies and the signatures that name them.
+// Spellings the tree records (DEFAULT or =, TEMP or TEMPORARY, MACRO or
+// FUNCTION) are written as stored in every mode.
 #include "syntax/render/nodes.h"
 #include "syntax/render/routine_nodes.h"
 
@@ -58,40 +59,39 @@ bool render_function_params(List<FunctionParam> params, const RenderContext& ctx
 }
 
 bool render_function_body(const FunctionBody& body, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* d = std::get_if<FunctionBody::Definition>(&body.v)) return render_literal(d->definition, ctx, out);
-  if (const auto* r = std::get_if<FunctionBody::Return>(&body.v)) {
-    out.put("RETURN ");
-    return render_expr(*r->expr, ctx, out);
-  }
-  return render_statement(*std::get<FunctionBody::Block>(body.v).body, ctx, out);
+  return match(
+      body.v, [&](const FunctionBody::Definition& d) { return render_literal(d.definition, ctx, out); },
+      [&](const FunctionBody::Return& r) {
+        out.put("RETURN ");
+        return render_expr(*r.expr, ctx, out);
+      },
+      [&](const FunctionBody::Block& b) { return render_statement(*b.body, ctx, out); });
 }
 
 bool render_function_option(const FunctionOption& option, const RenderContext& ctx, RenderOut& out) {
   using O = FunctionOption;
-  return std::visit(
-      [&](const auto& o) -> bool {
-        using T = std::decay_t<decltype(o)>;
-        if constexpr (std::is_same_v<T, O::Language>) {
-          out.put("LANGUAGE ");
-          if (const auto* w = std::get_if<LanguageName::Word>(&o.name.v)) return render_ident(w->word, ctx, out);
-          return render_literal(std::get<LanguageName::String>(o.name.v).value, ctx, out);
-        } else if constexpr (std::is_same_v<T, O::As>) {
-          out.put("AS ");
-          return render_function_body(o.body, ctx, out);
-        } else if constexpr (std::is_same_v<T, O::NullBehavior>) {
-          return out.put(null_behavior_text(o.behavior));
-        } else if constexpr (std::is_same_v<T, O::Deterministic>) {
-          return out.put(o.not_ ? "NOT DETERMINISTIC" : "DETERMINISTIC");
-        } else if constexpr (std::is_same_v<T, O::DataAccess>) {
-          return out.put(data_access_text(o.access));
-        } else if constexpr (std::is_same_v<T, O::SqlSecurity>) {
-          return out.put(o.context == SqlSecurity::Definer ? "SQL SECURITY DEFINER" : "SQL SECURITY INVOKER");
-        } else {
-          out.put("COMMENT ");
-          return render_literal(o.comment, ctx, out);
-        }
+  return match(
+      option.v,
+      [&](const O::Language& o) {
+        out.put("LANGUAGE ");
+        return match(
+            o.name.v, [&](const LanguageName::Word& w) { return render_ident(w.word, ctx, out); },
+            [&](const LanguageName::String& s) { return render_literal(s.value, ctx, out); });
       },
-      option.v);
+      [&](const O::As& o) {
+        out.put("AS ");
+        return render_function_body(o.body, ctx, out);
+      },
+      [&](const O::NullBehavior& o) { return out.put(null_behavior_text(o.behavior)); },
+      [&](const O::Deterministic& o) { return out.put(o.not_ ? "NOT DETERMINISTIC" : "DETERMINISTIC"); },
+      [&](const O::DataAccess& o) { return out.put(data_access_text(o.access)); },
+      [&](const O::SqlSecurity& o) {
+        return out.put(o.context == SqlSecurity::Definer ? "SQL SECURITY DEFINER" : "SQL SECURITY INVOKER");
+      },
+      [&](const O::Comment& o) {
+        out.put("COMMENT ");
+        return render_literal(o.comment, ctx, out);
+      });
 }
 
 // <verb> [definer ]<word> [IF NOT EXISTS ]name(params)
@@ -106,14 +106,15 @@ bool render_routine_head(std::string_view verb, std::string_view word, const Opt
 
 bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut& out) {
   out.put("DEFINER = ");
-  if (const auto* user = std::get_if<Definer::CurrentUser>(&definer.v)) {
-    return out.put(user->parens ? "CURRENT_USER()" : "CURRENT_USER");
-  }
-  const auto& account = std::get<Definer::Account>(definer.v);
-  KORVEL_RENDER_TRY(render_ident(account.user, ctx, out));
-  if (!account.host) return true;
-  out.put('@');
-  return render_ident(*account.host, ctx, out);
+  return match(
+      definer.v,
+      [&](const Definer::CurrentUser& user) { return out.put(user.parens ? "CURRENT_USER()" : "CURRENT_USER"); },
+      [&](const Definer::Account& account) {
+        KORVEL_RENDER_TRY(render_ident(account.user, ctx, out));
+        if (!account.host) return true;
+        out.put('@');
+        return render_ident(*account.host, ctx, out);
+      });
 }
 
 // <verb> [definer ]<object> [IF NOT EXISTS ]name
@@ -184,9 +185,43 @@ bool render_create_macro(const CreateMacro& m, const RenderContext& ctx, RenderO
     }
   }
   out.put(") AS ");
-  if (const auto* scalar = std::get_if<MacroBody::Scalar>(&m.body.v)) return render_expr(*scalar->expr, ctx, out);
-  out.put("TABLE ");
-  return render_query(*std::get<MacroBody::Table>(m.body.v).query, ctx, out);
+  return match(
+      m.body.v, [&](const MacroBody::Scalar& scalar) { return render_expr(*scalar.expr, ctx, out); },
+      [&](const MacroBody::Table& table) {
+        out.put("TABLE ");
+        return render_query(*table.query, ctx, out);
+      });
+}
+
+std::string_view routine_kind_keyword(RoutineKind kind) {
+  switch (kind) {
+    case RoutineKind::Function: return "FUNCTION";
+    case RoutineKind::Procedure: return "PROCEDURE";
+    case RoutineKind::Routine: return "ROUTINE";
+  }
+  return "";
+}
+
+bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_qualified_name(signature.name, ctx, out));
+  if (signature.arg_types) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_data_type_list(*signature.arg_types, ctx, out));
+    out.put(')');
+  }
+  return true;
+}
+
+bool render_drop_routine(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("DROP ");
+  out.put(routine_kind_keyword(s.kind));
+  if (s.if_exists) out.put(" IF EXISTS");
+  out.put(' ');
+  for (uint32_t i = 0; i < s.routines.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_routine_signature(s.routines[i], ctx, out));
+  }
+  return render_drop_behavior(s.behavior, out);
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
-// mysql's prepared statements: PREPARE name FROM 'text' | @var and
-// EXECUTE name [USING @a, ...]. User variables are written with their `@`.
+// The prepared statements that name their text and arguments through user
+// variables: PREPARE name FROM 'text' | @var and EXECUTE name [USING @a, ...].
+// User variables are written with their `@`.
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -17,8 +18,9 @@ bool render_prepare_from(const PrepareFromStatement& stmt, const RenderContext& 
   out.put("PREPARE ");
   KORVEL_RENDER_TRY(render_ident(stmt.name, ctx, out));
   out.put(" FROM ");
-  if (const auto* text = std::get_if<PrepareSource::Text>(&stmt.source.v)) return render_literal(text->source, ctx, out);
-  return render_user_variable(std::get<PrepareSource::Variable>(stmt.source.v).name, ctx, out);
+  return match(
+      stmt.source.v, [&](const PrepareSource::Text& text) { return render_literal(text.source, ctx, out); },
+      [&](const PrepareSource::Variable& variable) { return render_user_variable(variable.name, ctx, out); });
 }
 
 bool render_execute_using(const ExecuteUsingStatement& stmt, const RenderContext& ctx, RenderOut& out) {

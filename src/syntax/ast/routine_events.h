@@ -7,8 +7,8 @@
 
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
-#include "syntax/ast/stmt_routines.h"
-#include "syntax/ast/stmt_shared.h"
+#include "syntax/ast/routine.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
-#include "syntax/ast/stmt_shared.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

@@ -6,8 +6,8 @@
 
 #include "syntax/ast/core.h"
 #include "syntax/ast/small_types.h"
-#include "syntax/ast/stmt_routines.h"
-#include "syntax/ast/stmt_shared.h"
+#include "syntax/ast/routine.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

@@ -6,9 +6,9 @@
 
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
-#include "syntax/ast/stmt_columns.h"
-#include "syntax/ast/stmt_prepared.h"
-#include "syntax/ast/stmt_shared.h"
+#include "syntax/ast/ddl_columns.h"
+#include "syntax/ast/utility_prepared.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

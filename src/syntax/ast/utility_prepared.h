@@ -7,7 +7,7 @@
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/types.h"
-#include "syntax/ast/stmt_routines.h"
+#include "syntax/ast/routine.h"
 
 namespace korvel {
 

@@ -22,45 +22,53 @@ bool render_flush_option(const FlushOption& option, const RenderContext& ctx, Re
                                                "STATUS",     "USER_RESOURCES", "OPTIMIZER_COSTS"};
   static_assert(std::size(WORDS) == EnumInfo<FlushOption>::count);
   out.put(WORDS[option.v.index()]);
-  if (const auto* relay = std::get_if<FlushOption::RelayLogs>(&option.v)) return render_for_channel(relay->channel, ctx, out);
-  return true;
+  return match(
+      option.v, [&](const FlushOption::RelayLogs& relay) { return render_for_channel(relay.channel, ctx, out); },
+      [](const auto&) { return true; });
 }
 
 bool render_histogram(const AnalyzeHistogram& histogram, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* update = std::get_if<AnalyzeHistogram::Update>(&histogram.v)) {
-    out.put("UPDATE HISTOGRAM ON ");
-    KORVEL_RENDER_TRY(render_ident_list(update->columns, ctx, out));
-    if (!update->buckets) return true;
-    out.put(" WITH ");
-    KORVEL_RENDER_TRY(render_literal(*update->buckets, ctx, out));
-    return out.put(" BUCKETS");
-  }
-  out.put("DROP HISTOGRAM ON ");
-  return render_ident_list(std::get<AnalyzeHistogram::Drop>(histogram.v).columns, ctx, out);
+  return match(
+      histogram.v,
+      [&](const AnalyzeHistogram::Update& update) {
+        out.put("UPDATE HISTOGRAM ON ");
+        KORVEL_RENDER_TRY(render_ident_list(update.columns, ctx, out));
+        if (!update.buckets) return true;
+        out.put(" WITH ");
+        KORVEL_RENDER_TRY(render_literal(*update.buckets, ctx, out));
+        return out.put(" BUCKETS");
+      },
+      [&](const AnalyzeHistogram::Drop& drop) {
+        out.put("DROP HISTOGRAM ON ");
+        return render_ident_list(drop.columns, ctx, out);
+      });
 }
 
 // The words after the table list, by verb.
 bool render_maintenance_tail(const TableMaintenanceKind& kind, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* analyze = std::get_if<TableMaintenanceKind::Analyze>(&kind.v)) {
-    if (!analyze->histogram) return true;
-    out.put(' ');
-    return render_histogram(*analyze->histogram, ctx, out);
-  }
-  if (const auto* check = std::get_if<TableMaintenanceKind::Check>(&kind.v)) {
-    static constexpr std::string_view WORDS[] = {" FOR UPGRADE", " QUICK", " FAST", " MEDIUM", " EXTENDED",
-                                                 " CHANGED"};
-    for (CheckTableOption option : check->options) out.put(WORDS[static_cast<size_t>(option)]);
-    return true;
-  }
-  if (const auto* checksum = std::get_if<TableMaintenanceKind::Checksum>(&kind.v)) {
-    if (checksum->option) out.put(*checksum->option == ChecksumOption::Quick ? " QUICK" : " EXTENDED");
-    return true;
-  }
-  if (const auto* repair = std::get_if<TableMaintenanceKind::Repair>(&kind.v)) {
-    static constexpr std::string_view WORDS[] = {" QUICK", " EXTENDED", " USE_FRM"};
-    for (RepairOption option : repair->options) out.put(WORDS[static_cast<size_t>(option)]);
-  }
-  return true;
+  return match(
+      kind.v,
+      [&](const TableMaintenanceKind::Analyze& analyze) {
+        if (!analyze.histogram) return true;
+        out.put(' ');
+        return render_histogram(*analyze.histogram, ctx, out);
+      },
+      [&](const TableMaintenanceKind::Check& check) {
+        static constexpr std::string_view WORDS[] = {" FOR UPGRADE", " QUICK", " FAST", " MEDIUM", " EXTENDED",
+                                                     " CHANGED"};
+        for (CheckTableOption option : check.options) out.put(WORDS[static_cast<size_t>(option)]);
+        return true;
+      },
+      [&](const TableMaintenanceKind::Checksum& checksum) {
+        if (checksum.option) out.put(*checksum.option == ChecksumOption::Quick ? " QUICK" : " EXTENDED");
+        return true;
+      },
+      [](const TableMaintenanceKind::Optimize&) { return true; },
+      [&](const TableMaintenanceKind::Repair& repair) {
+        static constexpr std::string_view WORDS[] = {" QUICK", " EXTENDED", " USE_FRM"};
+        for (RepairOption option : repair.options) out.put(WORDS[static_cast<size_t>(option)]);
+        return true;
+      });
 }
 
 bool render_index_list(const std::optional<CacheIndexKeyList>& keys, const RenderContext& ctx, RenderOut& out) {
@@ -71,49 +79,59 @@ bool render_index_list(const std::optional<CacheIndexKeyList>& keys, const Rende
 }
 
 bool render_partition_selection(const PartitionSelection& selection, const RenderContext& ctx, RenderOut& out) {
-  if (std::holds_alternative<PartitionSelection::All>(selection.v)) return out.put(" PARTITION (ALL)");
-  out.put(" PARTITION (");
-  KORVEL_RENDER_TRY(render_ident_list(std::get<PartitionSelection::Names>(selection.v).names, ctx, out));
-  return out.put(')');
+  return match(
+      selection.v, [&](const PartitionSelection::All&) { return out.put(" PARTITION (ALL)"); },
+      [&](const PartitionSelection::Names& names) {
+        out.put(" PARTITION (");
+        KORVEL_RENDER_TRY(render_ident_list(names.names, ctx, out));
+        return out.put(')');
+      });
 }
 
 bool render_cache_index(const CacheIndexStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("CACHE INDEX ");
-  if (const auto* tables = std::get_if<CacheIndexTargets::Tables>(&s.targets.v)) {
-    for (uint32_t i = 0; i < tables->tables.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_qualified_name(tables->tables[i].table, ctx, out));
-      KORVEL_RENDER_TRY(render_index_list(tables->tables[i].keys, ctx, out));
-    }
-  } else {
-    const auto& partition = std::get<CacheIndexTargets::Partition>(s.targets.v);
-    KORVEL_RENDER_TRY(render_qualified_name(partition.table, ctx, out));
-    KORVEL_RENDER_TRY(render_partition_selection(partition.partition, ctx, out));
-    KORVEL_RENDER_TRY(render_index_list(partition.keys, ctx, out));
-  }
+  KORVEL_RENDER_TRY(match(
+      s.targets.v,
+      [&](const CacheIndexTargets::Tables& tables) {
+        for (uint32_t i = 0; i < tables.tables.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_qualified_name(tables.tables[i].table, ctx, out));
+          KORVEL_RENDER_TRY(render_index_list(tables.tables[i].keys, ctx, out));
+        }
+        return true;
+      },
+      [&](const CacheIndexTargets::Partition& partition) {
+        KORVEL_RENDER_TRY(render_qualified_name(partition.table, ctx, out));
+        KORVEL_RENDER_TRY(render_partition_selection(partition.partition, ctx, out));
+        return render_index_list(partition.keys, ctx, out);
+      }));
   out.put(" IN ");
-  if (const auto* named = std::get_if<KeyCacheName::Named>(&s.cache.v)) return render_ident(named->name, ctx, out);
-  return out.put("DEFAULT");
+  return match(
+      s.cache.v, [&](const KeyCacheName::Named& named) { return render_ident(named.name, ctx, out); },
+      [&](const KeyCacheName::Default&) { return out.put("DEFAULT"); });
 }
 
 bool render_load_index(const LoadIndexStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("LOAD INDEX INTO CACHE ");
-  if (const auto* tables = std::get_if<LoadIndexTargets::Tables>(&s.targets.v)) {
-    for (uint32_t i = 0; i < tables->tables.size(); ++i) {
-      const LoadIndexTable& table = tables->tables[i];
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_qualified_name(table.table, ctx, out));
-      KORVEL_RENDER_TRY(render_index_list(table.keys, ctx, out));
-      if (table.ignore_leaves) out.put(" IGNORE LEAVES");
-    }
-    return true;
-  }
-  const auto& partition = std::get<LoadIndexTargets::Partition>(s.targets.v);
-  KORVEL_RENDER_TRY(render_qualified_name(partition.table, ctx, out));
-  KORVEL_RENDER_TRY(render_partition_selection(partition.partition, ctx, out));
-  KORVEL_RENDER_TRY(render_index_list(partition.keys, ctx, out));
-  if (partition.ignore_leaves) out.put(" IGNORE LEAVES");
-  return true;
+  return match(
+      s.targets.v,
+      [&](const LoadIndexTargets::Tables& tables) {
+        for (uint32_t i = 0; i < tables.tables.size(); ++i) {
+          const LoadIndexTable& table = tables.tables[i];
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_qualified_name(table.table, ctx, out));
+          KORVEL_RENDER_TRY(render_index_list(table.keys, ctx, out));
+          if (table.ignore_leaves) out.put(" IGNORE LEAVES");
+        }
+        return true;
+      },
+      [&](const LoadIndexTargets::Partition& partition) {
+        KORVEL_RENDER_TRY(render_qualified_name(partition.table, ctx, out));
+        KORVEL_RENDER_TRY(render_partition_selection(partition.partition, ctx, out));
+        KORVEL_RENDER_TRY(render_index_list(partition.keys, ctx, out));
+        if (partition.ignore_leaves) out.put(" IGNORE LEAVES");
+        return true;
+      });
 }
 
 // An alias spelt READ or WRITE would read back as the lock kind: it keeps
@@ -168,26 +186,29 @@ bool render_analyze(const AnalyzeStatement& s, const RenderContext& ctx, RenderO
 }
 
 bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut& out) {
-  if (const auto* tables = std::get_if<RenameStatement::Table>(&s.v)) {
-    out.put("RENAME ");
-    out.put(table_keyword(tables->table_keyword));
-    for (uint32_t i = 0; i < tables->renames.size(); ++i) {
-      out.put(i == 0 ? " " : ", ");
-      KORVEL_RENDER_TRY(render_qualified_name(tables->renames[i].from, ctx, out));
-      out.put(" TO ");
-      KORVEL_RENDER_TRY(render_qualified_name(tables->renames[i].to, ctx, out));
-    }
-    return true;
-  }
-  const auto& users = std::get<RenameStatement::User>(s.v);
-  out.put("RENAME USER ");
-  for (uint32_t i = 0; i < users.renames.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_account_name(users.renames[i].from, ctx, out));
-    out.put(" TO ");
-    KORVEL_RENDER_TRY(render_account_name(users.renames[i].to, ctx, out));
-  }
-  return true;
+  return match(
+      s.v,
+      [&](const RenameStatement::Table& tables) {
+        out.put("RENAME ");
+        out.put(table_keyword(tables.table_keyword));
+        for (uint32_t i = 0; i < tables.renames.size(); ++i) {
+          out.put(i == 0 ? " " : ", ");
+          KORVEL_RENDER_TRY(render_qualified_name(tables.renames[i].from, ctx, out));
+          out.put(" TO ");
+          KORVEL_RENDER_TRY(render_qualified_name(tables.renames[i].to, ctx, out));
+        }
+        return true;
+      },
+      [&](const RenameStatement::User& users) {
+        out.put("RENAME USER ");
+        for (uint32_t i = 0; i < users.renames.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_account_name(users.renames[i].from, ctx, out));
+          out.put(" TO ");
+          KORVEL_RENDER_TRY(render_account_name(users.renames[i].to, ctx, out));
+        }
+        return true;
+      });
 }
 
 bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, RenderOut& out) {
@@ -198,14 +219,16 @@ bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, Rend
   out.put(" ON ");
   KORVEL_RENDER_TRY(render_qualified_name(s.table, ctx, out));
   for (const IndexLockAlgorithmOption& option : s.options) {
-    if (const auto* algorithm = std::get_if<IndexLockAlgorithmOption::Algorithm>(&option.v)) {
-      out.put(algorithm->equals ? " ALGORITHM = " : " ALGORITHM ");
-      out.put(ALGORITHMS[static_cast<size_t>(algorithm->value)]);
-    } else {
-      const auto& lock = std::get<IndexLockAlgorithmOption::Lock>(option.v);
-      out.put(lock.equals ? " LOCK = " : " LOCK ");
-      out.put(LOCKS[static_cast<size_t>(lock.value)]);
-    }
+    match(
+        option.v,
+        [&](const IndexLockAlgorithmOption::Algorithm& algorithm) {
+          out.put(algorithm.equals ? " ALGORITHM = " : " ALGORITHM ");
+          out.put(ALGORITHMS[static_cast<size_t>(algorithm.value)]);
+        },
+        [&](const IndexLockAlgorithmOption::Lock& lock) {
+          out.put(lock.equals ? " LOCK = " : " LOCK ");
+          out.put(LOCKS[static_cast<size_t>(lock.value)]);
+        });
   }
   return true;
 }
@@ -216,33 +239,37 @@ bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOu
   out.put("FLUSH");
   render_binlog_suppression(stmt.no_write_to_binlog, out);
   out.put(' ');
-  if (const auto* options = std::get_if<FlushTarget::Options>(&stmt.target.v)) {
-    for (uint32_t i = 0; i < options->options.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_flush_option(options->options[i], ctx, out));
-    }
-    return true;
-  }
-  const auto& tables = std::get<FlushTarget::Tables>(stmt.target.v);
-  out.put(table_keyword(tables.table_keyword));
-  if (!tables.tables.empty()) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_qualified_name_list(tables.tables, ctx, out));
-  }
-  if (tables.lock) out.put(*tables.lock == FlushTablesOption::WithReadLock ? " WITH READ LOCK" : " FOR EXPORT");
-  return true;
+  return match(
+      stmt.target.v,
+      [&](const FlushTarget::Options& options) {
+        for (uint32_t i = 0; i < options.options.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_flush_option(options.options[i], ctx, out));
+        }
+        return true;
+      },
+      [&](const FlushTarget::Tables& tables) {
+        out.put(table_keyword(tables.table_keyword));
+        if (!tables.tables.empty()) {
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_qualified_name_list(tables.tables, ctx, out));
+        }
+        if (tables.lock) out.put(*tables.lock == FlushTablesOption::WithReadLock ? " WITH READ LOCK" : " FOR EXPORT");
+        return true;
+      });
 }
 
 bool render_table_maintenance(const TableMaintenanceStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view VERBS[] = {"ANALYZE", "CHECK", "CHECKSUM", "OPTIMIZE", "REPAIR"};
   out.put(VERBS[stmt.kind.v.index()]);
-  if (const auto* analyze = std::get_if<TableMaintenanceKind::Analyze>(&stmt.kind.v)) {
-    render_binlog_suppression(analyze->no_write_to_binlog, out);
-  } else if (const auto* optimize = std::get_if<TableMaintenanceKind::Optimize>(&stmt.kind.v)) {
-    render_binlog_suppression(optimize->no_write_to_binlog, out);
-  } else if (const auto* repair = std::get_if<TableMaintenanceKind::Repair>(&stmt.kind.v)) {
-    render_binlog_suppression(repair->no_write_to_binlog, out);
-  }
+  match(
+      stmt.kind.v,
+      [&](const TableMaintenanceKind::Analyze& analyze) { render_binlog_suppression(analyze.no_write_to_binlog, out); },
+      [&](const TableMaintenanceKind::Optimize& optimize) {
+        render_binlog_suppression(optimize.no_write_to_binlog, out);
+      },
+      [&](const TableMaintenanceKind::Repair& repair) { render_binlog_suppression(repair.no_write_to_binlog, out); },
+      [](const auto&) {});
   out.put(' ');
   out.put(table_keyword(stmt.table_keyword));
   out.put(' ');
@@ -285,8 +312,9 @@ bool render_payload(const Statement::Checkpoint& s, const RenderContext& ctx, Re
 }
 bool render_payload(const Statement::Load& s, const RenderContext& ctx, RenderOut& out) {
   out.put("LOAD ");
-  if (const auto* name = std::get_if<LoadTarget::Name>(&s.load->target.v)) return render_ident(name->name, ctx, out);
-  return render_literal(std::get<LoadTarget::Path>(s.load->target.v).path, ctx, out);
+  return match(
+      s.load->target.v, [&](const LoadTarget::Name& name) { return render_ident(name.name, ctx, out); },
+      [&](const LoadTarget::Path& path) { return render_literal(path.path, ctx, out); });
 }
 bool render_payload(const Statement::UpdateExtensions& s, const RenderContext& ctx, RenderOut& out) {
   out.put("UPDATE EXTENSIONS");

@@ -1,7 +1,7 @@
 // CHANGE REPLICATION SOURCE / FILTER, START and STOP REPLICA and
 // GROUP_REPLICATION. Passwords, positions and GTID sets are literals, so
 // redacted mode writes "?" for each of them.
-#include "syntax/ast/replication.h"
+#include "syntax/ast/utility_replication.h"
 #include "syntax/render/utility_nodes.h"
 
 namespace korvel {
