@@ -166,15 +166,8 @@ def test_keyword_case_is_checked_before_the_sql():
         korvel.format("SELEC", dialect="nope", keyword_case="title")
 
 
-def test_unbuilt_functions_refuse_clearly():
-    # never a wrong result: a function whose machinery is missing says so
-    for call in (
-        lambda: korvel.render_document("{}"),
-        lambda: korvel.transpile("SELECT 1", target_dialect="pg"),
-    ):
-        try:
-            call()
-        except NotImplementedError as e:
-            assert "not available yet" in str(e)
-        except Exception:
-            pass
+def test_every_function_is_built():
+    # bad input is the package's own error, never "not available yet"
+    with pytest.raises(korvel.SerializationError):
+        korvel.render_document("{}")
+    assert korvel.transpile("SELECT 1", target_dialect="pg") == "SELECT 1"

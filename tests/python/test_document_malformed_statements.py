@@ -240,11 +240,7 @@ def test_malformed_statement(dialect, sql, path, edit, message, at):
 def test_the_documents_as_written_read():
     for dialect, sql, path, _, _, _ in CASES:
         document, _, _ = document_in(dialect, sql, path, lambda value: value)
-        try:
-            korvel.render_document(document, dialect)
-        except korvel.RenderError as e:
-            # read, but its printer is still to come
-            assert "not available yet" in str(e)
+        korvel.render_document(document, dialect)
 
 
 # Edits a reader must accept: the document still renders the given SQL.

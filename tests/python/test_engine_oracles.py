@@ -88,7 +88,7 @@ def test_engine_reads_the_canonical_and_transpiled_text(dialect, sql):
     assert accepts(sql), "the fixture holds only statements the engine reads"
     try:
         korvel.parse(sql, dialect=dialect)
-    except (korvel.KorvelError, NotImplementedError):
+    except korvel.KorvelError:
         return  # korvel refuses it: nothing is rendered
     canonical = korvel.render_sql(sql, dialect=dialect)
     assert accepts(canonical), canonical

@@ -61,12 +61,8 @@ CALLS = {
 @pytest.mark.parametrize("limit", [None, HUGE_LIMIT], ids=["default_limit", "huge_limit"])
 @pytest.mark.parametrize("case", CASES, ids=[c[0] for c in CASES])
 def test_deep_nesting_fails_cleanly(case, limit):
-    # The case must be well formed: two levels parse (or the dialect's
-    # grammar for it is not built yet).
-    try:
-        korvel.parse(nest(case, 2), case[1])
-    except NotImplementedError as e:
-        pytest.skip(str(e))
+    # The case must be well formed: two levels parse.
+    korvel.parse(nest(case, 2), case[1])
     sql = nest(case, LEVELS)
     for name, call in CALLS.items():
         outcome = on_small_stack(call, sql, case[1], limit)
@@ -131,7 +127,7 @@ def _parses(sql, dialect):
     try:
         korvel.parse(sql, dialect)
         return True
-    except (korvel.KorvelError, NotImplementedError):
+    except korvel.KorvelError:
         return False
 
 

@@ -34,7 +34,7 @@ DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
 def _render(sql, dialect, mode="canonical"):
     try:
         return korvel.render_sql(sql, dialect=dialect, mode=mode)
-    except (korvel.KorvelError, NotImplementedError):
+    except korvel.KorvelError:
         return None
 
 
@@ -42,7 +42,7 @@ def _single_operator(text, dialect):
     """The kind of `text` when the dialect scans it as one operator token."""
     try:
         tokens = json.loads(korvel.tokenize(text, dialect=dialect))["tokens"]
-    except (korvel.KorvelError, NotImplementedError):
+    except korvel.KorvelError:
         return None
     if len(tokens) == 1 and tokens[0]["kind"] == "Operator" and tokens[0]["text"] == text:
         return tokens[0]["operator"]

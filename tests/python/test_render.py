@@ -6,21 +6,6 @@ import pytest
 import korvel
 
 
-def _queries_parse(dialect):
-    try:
-        korvel.parse("SELECT 1", dialect=dialect)
-    except NotImplementedError:
-        return False
-    return True
-
-
-def needs_queries(*dialects):
-    """Skips a test whose SQL the parser of one of these dialects cannot read yet."""
-    for d in dialects:
-        if not _queries_parse(d):
-            pytest.skip(f"queries do not parse under {d} yet")
-
-
 # ---------------------------------------------------------------------------
 # Statement lists and modes
 # ---------------------------------------------------------------------------
@@ -41,7 +26,6 @@ def test_unknown_mode_is_a_render_error_after_parsing():
 
 
 def test_statements_are_joined_without_trailing_semicolon():
-    needs_queries("ansi")
     assert korvel.render_sql("SELECT 1; SELECT 2;") == "SELECT 1; SELECT 2"
 
 
@@ -59,12 +43,10 @@ def test_statements_are_joined_without_trailing_semicolon():
     ],
 )
 def test_render_modes(sql, mode, expected):
-    needs_queries("ansi")
     assert korvel.render_sql(sql, mode=mode) == expected
 
 
 def test_literals_keep_their_source_spelling():
-    needs_queries("lenient")
     sql = "SELECT E'a\\nb', 1.50, X'FF', 'it''s'"
     assert korvel.render_sql(sql, dialect="lenient") == sql
 
@@ -83,7 +65,6 @@ def test_literals_keep_their_source_spelling():
     ],
 )
 def test_transpile_refuses_what_the_target_cannot_express(target, expected):
-    needs_queries("lenient")
     sql = "SELECT * FROM t WHERE a = $1"
     if expected is None:
         assert korvel.transpile(sql, source_dialect="lenient", target_dialect=target) == sql
@@ -94,14 +75,12 @@ def test_transpile_refuses_what_the_target_cannot_express(target, expected):
 
 
 def test_transpile_returns_nothing_when_a_later_statement_is_refused():
-    needs_queries("lenient")
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile("SELECT 1; SELECT $1", source_dialect="lenient", target_dialect="ansi")
     assert str(info.value) == "target does not support positional $n parameters at bytes 17..19"
 
 
 def test_join_using_alias_needs_the_target():
-    needs_queries("lenient")
     sql = "SELECT * FROM a JOIN b USING (x) AS j"
     assert korvel.transpile(sql, source_dialect="lenient", target_dialect="postgres") == sql
     with pytest.raises(korvel.RenderError) as info:
@@ -114,7 +93,6 @@ def test_join_using_alias_needs_the_target():
 # ---------------------------------------------------------------------------
 
 def test_render_document_renders_under_the_argument_dialect():
-    needs_queries("lenient")
     doc = korvel.parse("SELECT a x FROM t WHERE b = $1", dialect="lenient")
     assert korvel.render_document(doc, dialect="lenient") == "SELECT a AS x FROM t WHERE b = $1"
     assert korvel.render_document(doc, dialect="duckdb", mode="redacted") == "SELECT id AS id FROM id WHERE id = $1"

@@ -190,9 +190,6 @@ def test_redacted_mode_hides_values_and_names(sql, text):
 ])
 def test_redacted_mode_hides_passwords(sql):
     for dialect in ("lenient", "mysql"):
-        try:
-            text = korvel.render_sql(sql, dialect=dialect, mode="redacted")
-        except NotImplementedError:
-            continue  # the dialect's CREATE / ALTER routing is still to come
+        text = korvel.render_sql(sql, dialect=dialect, mode="redacted")
         assert "pw" not in text and "hash" not in text and "new" not in text and "old" not in text
         assert "?" in text
