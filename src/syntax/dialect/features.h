@@ -207,7 +207,7 @@ struct OperatorCode {
 };
 
 // BinaryOperator codes the lookup distinguishes: each is the operator's
-// variant index, which features.cpp checks against BinaryOperator.
+// variant index, which ast/operator_codes.cpp checks against BinaryOperator.
 #define KORVEL_BINOP_CODES(X)                                                                                  \
   X(Plus, 0) X(Minus, 1) X(Multiply, 2) X(Divide, 3) X(Modulo, 4) X(IntegerDivide, 5) X(Exponent, 6)          \
   X(StringConcat, 7) X(Contains, 8) X(JsonGet, 12) X(JsonDeletePath, 21) X(BitwiseOr, 22) X(BitwiseAnd, 23)   \

@@ -75,17 +75,9 @@ constexpr std::array<DialectDescriptor, DIALECT_COUNT> CATALOGUE = {{
           "(oracle-parity-lenient)")},
 }};
 
-// The enumeration and the catalogue follow KORVEL_DIALECTS: the dialect at
-// position i there is Dialect value i and catalogue row i, under its
-// canonical name, which is also its first alias.
-#define KORVEL_DIALECT_ONE_(name, prefix, text) +1
-static_assert(DIALECT_COUNT == 0 KORVEL_DIALECTS(KORVEL_DIALECT_ONE_));
-#undef KORVEL_DIALECT_ONE_
-constexpr Dialect LISTED[] = {
-#define KORVEL_DIALECT_VALUE_(name, prefix, text) Dialect::name,
-    KORVEL_DIALECTS(KORVEL_DIALECT_VALUE_)
-#undef KORVEL_DIALECT_VALUE_
-};
+// The catalogue follows KORVEL_DIALECTS, as the enumeration does: the
+// dialect at position i there is catalogue row i, under its canonical name,
+// which is also its first alias.
 constexpr bool catalogue_follows_the_dialect_list() {
   constexpr sv names[] = {
 #define KORVEL_DIALECT_NAME_(name, prefix, text) text,
@@ -93,7 +85,6 @@ constexpr bool catalogue_follows_the_dialect_list() {
 #undef KORVEL_DIALECT_NAME_
   };
   for (size_t d = 0; d < CATALOGUE.size(); ++d) {
-    if (static_cast<size_t>(LISTED[d]) != d) return false;
     if (CATALOGUE[d].name != names[d] || CATALOGUE[d].aliases.front() != names[d]) return false;
   }
   return true;

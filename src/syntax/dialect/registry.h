@@ -5,24 +5,20 @@
 #include <span>
 #include <string_view>
 
+#include "syntax/dialect/dialect_list.h"
+
 namespace korvel {
 
 enum class Dialect : uint8_t {
-  Ansi = 0,
-  Postgres = 1,
-  Mysql = 2,
-  Sqlite = 3,
-  Duckdb = 4,
-  Bigquery = 5,
-  Hive = 6,
-  Clickhouse = 7,
-  Databricks = 8,
-  Mssql = 9,
-  Snowflake = 10,
-  Redshift = 11,
-  Lenient = 12,
+#define KORVEL_DIALECT_ENUMERATOR_(name, prefix, text) name,
+  KORVEL_DIALECTS(KORVEL_DIALECT_ENUMERATOR_)
+#undef KORVEL_DIALECT_ENUMERATOR_
 };
-inline constexpr int DIALECT_COUNT = 13;
+inline constexpr int DIALECT_COUNT = 0
+#define KORVEL_DIALECT_ONE_(name, prefix, text) +1
+    KORVEL_DIALECTS(KORVEL_DIALECT_ONE_)
+#undef KORVEL_DIALECT_ONE_
+    ;
 // What resolving an unknown name gives.
 inline constexpr uint8_t NO_DIALECT = 255;
 

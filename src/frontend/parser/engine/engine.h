@@ -159,7 +159,7 @@ class Parser {
   bool in_connect_by = false;
   bool return_allowed = true;
   bool query_opened_by_paren = false;  // one-shot: set before parse_query, cleared by it
-  bool paren_operand_closed = false;   // one-shot: sqlite's parenthesized set operand
+  bool paren_operand_closed = false;   // one-shot: a parenthesized set operand read as a whole query just closed
   bool collect_anchors;
   bool parse_float_as_decimal;
   uint32_t owed_closing_angles = 0;  // `>` still owed by a `>>` split by the type grammar

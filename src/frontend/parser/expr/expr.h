@@ -103,6 +103,12 @@ Result<Expr> parse_postfix_symbolic_tail(Parser& p, Expr operand);
 // `&&`, `!`, `~` or a custom operator at the current token (duckdb, postgres).
 Result<bool> peek_bare_infix_operator(Parser& p);
 Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp);
+// The named operators between operands of the postgres-like loops, at the
+// symbolic level: OPERATOR(schema.op), then a bare operator. `Read` replaces
+// `lhs` by the operation; `Stop` when one starts here but binds looser than
+// `min_bp`; `NotHere` when none starts at `t`.
+enum class NamedOperatorStep : uint8_t { NotHere, Stop, Read };
+Result<NamedOperatorStep> parse_named_operator_step(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs);
 // `( query )` after EXISTS or ARRAY (duckdb, postgres), with the caller's phrases.
 Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expected,
                                            std::string_view close_expected);

@@ -35,18 +35,8 @@ struct DialectGrammar {
 const DialectGrammar& grammar_of(Dialect dialect);
 
 // The tables, one constant object per dialect.
-extern const DialectGrammar LENIENT_GRAMMAR;
-extern const DialectGrammar ANSI_GRAMMAR;
-extern const DialectGrammar POSTGRES_GRAMMAR;
-extern const DialectGrammar MYSQL_GRAMMAR;
-extern const DialectGrammar SQLITE_GRAMMAR;
-extern const DialectGrammar DUCKDB_GRAMMAR;
-extern const DialectGrammar BIGQUERY_GRAMMAR;
-extern const DialectGrammar HIVE_GRAMMAR;
-extern const DialectGrammar CLICKHOUSE_GRAMMAR;
-extern const DialectGrammar DATABRICKS_GRAMMAR;
-extern const DialectGrammar MSSQL_GRAMMAR;
-extern const DialectGrammar SNOWFLAKE_GRAMMAR;
-extern const DialectGrammar REDSHIFT_GRAMMAR;
+#define KORVEL_DIALECT_GRAMMAR_(name, prefix, text) extern const DialectGrammar prefix##_GRAMMAR;
+KORVEL_DIALECTS(KORVEL_DIALECT_GRAMMAR_)
+#undef KORVEL_DIALECT_GRAMMAR_
 
 }  // namespace korvel

@@ -199,14 +199,10 @@ Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp) {
       TRY_VOID(apply(parse_postfix_symbolic_tail(p, std::move(lhs))));
       continue;
     }
-    if (t.is_keyword(KW_OPERATOR) && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::LParen)) {
-      if (min_bp > power::SYMBOLIC_LEFT) break;
-      TRY_VOID(apply(parse_operator_keyword_form(p, std::move(lhs))));
-      continue;
-    }
-    if (TRY(peek_bare_infix_operator(p))) {
-      if (min_bp > power::SYMBOLIC_LEFT) break;
-      TRY_VOID(apply(parse_bare_infix_tail(p, std::move(lhs), power::SYMBOLIC_RIGHT)));
+    NamedOperatorStep named = TRY(parse_named_operator_step(p, t, min_bp, lhs));
+    if (named == NamedOperatorStep::Stop) break;
+    if (named == NamedOperatorStep::Read) {
+      lhs_parenthesized = false;
       continue;
     }
 
