@@ -75,12 +75,15 @@ def symbol_text(doc, symbol):
 
 # The schema_dump tool prints the tree's reflection (and, with
 # --expectations, the reader's messages on inputs of the wrong shape); the
-# reader tests compare both with reader_tables.json. It is built beside the
+# reader tests compare both with the tables of reader_tables/ (one file per
+# table: variant names, element counts, records, variants, expectation
+# texts). It is built beside the
 # C++ tests: in build/dev by a developer build, in build/wheel by the install
 # command; KORVEL_SCHEMA_DUMP names another.
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCHEMA_DUMP_BUILDS = ("dev", "wheel")
-READER_TABLES = json.loads(pathlib.Path(__file__).with_name("reader_tables.json").read_text())
+READER_TABLES = {table.stem: json.loads(table.read_text())
+                 for table in sorted(pathlib.Path(__file__).with_name("reader_tables").glob("*.json"))}
 
 
 def schema_dump_path():
@@ -99,7 +102,7 @@ def schema_dump_missing():
     configured = os.environ.get("KORVEL_SCHEMA_DUMP")
     where = (f"KORVEL_SCHEMA_DUMP={configured} names no file" if configured else
              "no schema_dump in " + " or ".join(str(ROOT / "build" / b) for b in SCHEMA_DUMP_BUILDS))
-    return (f"{where}: the reader tests compare its output with reader_tables.json. Build it with "
+    return (f"{where}: the reader tests compare its output with reader_tables/. Build it with "
             "`cmake -S . -B build/dev -G Ninja -DKORVEL_BUILD_TESTS=ON && cmake --build build/dev "
             "--target schema_dump`, or run the install command of README.md (build/wheel), "
             "or set KORVEL_SCHEMA_DUMP to the tool's path")

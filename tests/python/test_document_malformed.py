@@ -9,7 +9,7 @@ import json
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import READER_TABLES, load_document
 
 PREFIX = "failed to deserialize parse document: "
 END = "end"
@@ -43,8 +43,7 @@ def const(value):
 
 
 def merge_actions():
-    names = json.loads(open(__file__.replace("test_document_malformed.py", "reader_tables.json")).read())
-    return ", ".join(f"`{n}`" for n in names["variant_names"]["MergeAction"]["names"])
+    return ", ".join(f"`{n}`" for n in READER_TABLES["variant_names"]["MergeAction"]["names"])
 
 
 QUOTES = "`None`, `Single`, `Double`, `UnicodeDouble`, `Backtick`, `Bracket`"

@@ -4,15 +4,13 @@ XML and SQL/JSON expressions and MATCH_RECOGNIZE: one member of a document
 exact position (positions as in test_document_malformed: `END` is just after
 the replaced value, a number counts bytes from its start)."""
 
-import json
-import pathlib
-
 import pytest
 
 import korvel
+from helpers import READER_TABLES
 from test_document_malformed import END, PREFIX, Raw, const, document_with, values, without
 
-TABLES = json.loads(pathlib.Path(__file__).with_name("reader_tables.json").read_text())
+TABLES = READER_TABLES
 
 
 def one_of(enum):

@@ -4,7 +4,7 @@
 shape for every type it reads: `null` and `[]` for each record, a bare name,
 a null payload and an empty array for each variant, `null` for each plain
 value and list. The expected halves of the messages it raises must be exactly
-the reader's list (reader_tables.json, "expectation_texts"): one text per
+the reader's list (reader_tables/expectation_texts.json): one text per
 record type and per variant with members, one element-count text for each,
 and the texts of plain values and of bare names. The document root and its
 string-literal rules are read by hand; their texts come from render_document.

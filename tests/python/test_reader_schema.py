@@ -1,6 +1,6 @@
 """The document reader's types against the reader's own tables.
 
-`reader_tables.json` holds, per type the reader reads: the variant names of
+`reader_tables/` holds, per type the reader reads: the variant names of
 the enumerations (in declaration order, with the kinds of the variants that
 carry members where the table gives them), the element counts that name
 records and variants in "invalid length" messages, and the member lists
