@@ -1,7 +1,9 @@
-// The lenient CREATE dispatcher and the optional words CREATE and ALTER
-// share: CREATE is consumed, the word after it is looked up in the CREATE
-// rules, and any other goes through OR REPLACE / TEMP to the object's
-// routine with the CREATE token's span.
+// The CREATE dispatcher every dialect uses (with the lenient dialect's
+// record of its forms) and the optional words CREATE and ALTER share: CREATE
+// is consumed, the word after it is looked up in the dialect's CREATE rules,
+// and any other goes through OR REPLACE / TEMP to the object's routine with
+// the CREATE token's span.
+#include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
 #include "frontend/parser/grammar/grammar.h"
@@ -89,73 +91,84 @@ Result<Statement> create_view_with_options(Parser& p, Span lead) {
 namespace {
 
 // The words right after CREATE that need nothing before them; any other goes
-// to the OR REPLACE / TEMP forms of dispatch_create_lenient.
+// to the OR REPLACE / TEMP forms.
 constexpr auto CREATE_OBJECTS =
     rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE, CREATE_SERVER_OBJECT_RULES,
-               CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES,
-               object_part({{"virtual", nullptr, &object<&F::create_virtual_table>, EATS_WORD}}), CREATE_PROGRAM_RULES);
+               CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES, CREATE_VIRTUAL_RULE, CREATE_PROGRAM_RULES);
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+
+// The lenient dialect takes every form.
+constexpr CreateForms LENIENT_CREATE{.objects = &CREATE_RULES,
+                                     .or_replace = true,
+                                     .unlogged = true,
+                                     .macros = true,
+                                     .functions = true,
+                                     .spatial = true,
+                                     .replace_table = true,
+                                     .recursive = true,
+                                     .view_options = true,
+                                     .triggers = true,
+                                     .secrets = true,
+                                     .sequences = true};
 
 }  // namespace
 
-Result<Statement> dispatch_create_lenient(Parser& p) {
-  const DialectGrammar& g = p.g;
+Result<Statement> dispatch_create_with(Parser& p, const CreateForms& f) {
+  const StatementForms& s = p.g.stmt;
   auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
   auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
   auto second = [&p](std::string_view w) { return p.peek_nth_is_contextual_keyword(1, w); };
 
   Span lead = TRY(p.current_span());
-  TRY(p.bump_peeked());
-  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
+  TRY_VOID(p.expect_keyword(KW_CREATE));
+  if (const ObjectRule* rule = TRY(take_rule(p, *f.objects))) return rule->routine(p, lead);
 
-  bool or_replace = TRY(parse_or_replace(p));
-  std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
-  if (!temporary && TRY(eat("unlogged"))) {
+  const bool or_replace = f.or_replace && TRY(parse_or_replace(p));
+  const std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
+  if (f.unlogged && !temporary && TRY(eat("unlogged"))) {
     TRY_VOID(p.expect_keyword(KW_TABLE));
-    return g.stmt.create_table(p, lead, or_replace, std::nullopt, true);
+    return s.create_table(p, lead, or_replace, std::nullopt, true);
   }
-  if (TRY(eat("macro"))) return g.stmt.create_macro(p, lead, or_replace, temporary, MacroSpelling::Macro);
-  if (TRY(word("function")) && TRY(g.stmt.peek_macro_style_function(p))) {
-    TRY(p.bump_peeked());
-    return g.stmt.create_macro(p, lead, or_replace, temporary, MacroSpelling::Function);
+  if (f.macros) {
+    if (TRY(eat("macro"))) return s.create_macro(p, lead, or_replace, temporary, MacroSpelling::Macro);
+    if (TRY(word("function")) && TRY(s.peek_macro_style_function(p))) {
+      TRY(p.bump_peeked());
+      return s.create_macro(p, lead, or_replace, temporary, MacroSpelling::Function);
+    }
+    if (TRY(eat("type"))) return s.create_type(p, lead, or_replace, temporary);
   }
-  if (TRY(eat("type"))) return g.stmt.create_type(p, lead, or_replace, temporary);
+  CreateViewArgs args;
+  args.temporary = temporary;
   if (or_replace) {
     // A TEMP or TEMPORARY before a function that is not macro-shaped is read
     // and not recorded.
-    if (TRY(eat("function"))) return g.stmt.create_function(p, lead, true, nullptr);
-    if (!temporary && TRY(word("spatial")) && TRY(second("reference"))) {
+    if (f.functions && TRY(eat("function"))) return s.create_function(p, lead, true, nullptr);
+    if (f.spatial && !temporary && TRY(word("spatial")) && TRY(second("reference"))) {
       TRY(p.bump_peeked());
       return create_spatial_reference_system(p, lead, true);
     }
-    if (TRY(p.eat_keyword(KW_TABLE))) return g.stmt.create_table(p, lead, true, temporary, false);
-    CreateViewArgs args;
+    if (f.replace_table && TRY(p.eat_keyword(KW_TABLE))) return s.create_table(p, lead, true, temporary, false);
     args.or_replace = true;
-    args.temporary = temporary;
-    args.recursive = TRY(p.eat_keyword(KW_RECURSIVE));
-    args.options = TRY(g.stmt.view_options(p));
+    if (f.recursive) args.recursive = TRY(p.eat_keyword(KW_RECURSIVE));
+    if (f.view_options) args.options = TRY(s.view_options(p));
     TRY_VOID(p.expect_contextual_keyword("view"));
-    return g.stmt.create_view(p, lead, args);
+    return s.create_view(p, lead, args);
   }
-  if (!temporary && TRY(eat("function"))) return g.stmt.create_function(p, lead, false, nullptr);
-  if (TRY(p.eat_keyword(KW_RECURSIVE))) {
+  if (f.functions && !temporary && TRY(eat("function"))) return s.create_function(p, lead, false, nullptr);
+  if (f.recursive && TRY(p.eat_keyword(KW_RECURSIVE))) {
     TRY_VOID(p.expect_contextual_keyword("view"));
-    CreateViewArgs args;
     args.recursive = true;
-    args.temporary = temporary;
-    return g.stmt.create_view(p, lead, args);
+    return s.create_view(p, lead, args);
   }
-  if (TRY(eat("view"))) {
-    CreateViewArgs args;
-    args.temporary = temporary;
-    return g.stmt.create_view(p, lead, args);
-  }
-  if (TRY(word("trigger"))) return g.stmt.create_trigger(p, lead, temporary);
-  if (!temporary && (TRY(word("persistent")) || TRY(word("secret")))) return g.stmt.create_secret(p, lead);
-  if (TRY(eat("sequence"))) return g.stmt.create_sequence(p, lead, temporary);
+  if (TRY(eat("view"))) return s.create_view(p, lead, args);
+  if (f.triggers && TRY(word("trigger"))) return s.create_trigger(p, lead, temporary);
+  if (f.secrets && !temporary && (TRY(word("persistent")) || TRY(word("secret")))) return s.create_secret(p, lead);
+  if (f.sequences && TRY(eat("sequence"))) return s.create_sequence(p, lead, temporary);
   TRY_VOID(p.expect_keyword(KW_TABLE));
-  return g.stmt.create_table(p, lead, false, temporary, false);
+  return s.create_table(p, lead, false, temporary, false);
 }
+
+Result<Statement> dispatch_create_lenient(Parser& p) { return dispatch_create_with(p, LENIENT_CREATE); }
 
 CteBody cte_body_from_statement(const Statement& stmt) {
   if (auto* s = std::get_if<Statement::Insert>(&stmt.v)) return CteBody{CteBody::Insert{s->insert, s->meta}};

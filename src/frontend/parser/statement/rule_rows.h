@@ -113,11 +113,13 @@ inline constexpr auto CREATE_EXTENSION_RULE =
     object_part({{"extension", nullptr, &object<&F::create_extension>, EATS_WORD}});
 inline constexpr auto CREATE_MATERIALIZED_RULE =
     object_part({{"materialized", nullptr, &create_materialized_view, EATS_WORD}});
-// An index on UNIQUE or INDEX, neither eaten.
-inline constexpr auto CREATE_INDEX_RULES = object_part({
-    {"unique", nullptr, &create_index},
-    {"index", nullptr, &create_index},
-});
+// An index on UNIQUE or INDEX, neither eaten; a dialect whose UNIQUE must
+// be followed by INDEX takes INDEX alone.
+inline constexpr auto CREATE_INDEX_WORD_RULE = object_part({{"index", nullptr, &create_index}});
+inline constexpr auto CREATE_INDEX_RULES =
+    join(object_part({{"unique", nullptr, &create_index}}), CREATE_INDEX_WORD_RULE);
+inline constexpr auto CREATE_VIRTUAL_RULE =
+    object_part({{"virtual", nullptr, &object<&F::create_virtual_table>, EATS_WORD}});
 // A server's storage objects: SERVER, [UNDO] TABLESPACE, LOGFILE GROUP,
 // SPATIAL REFERENCE SYSTEM and RESOURCE GROUP.
 inline constexpr auto CREATE_SERVER_OBJECT_RULES = object_part({

@@ -1,8 +1,9 @@
-// Forms the ANSI-like dialect families share: their CREATE dispatcher (with
+// Forms the ANSI-like dialect families share: the forms of their CREATE (with
 // the CREATE SCHEMA header) and two ALTER TABLE pieces. Their statement rules
 // are in statement/rules.cpp.
 #include "frontend/parser/dialects/base/ansi_like.h"
 
+#include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
 #include "frontend/parser/grammar/grammar.h"
@@ -34,42 +35,17 @@ namespace {
 
 using namespace rule_rows;
 
-// The words right after CREATE; any other goes to the OR REPLACE / TEMP
-// forms below.
+// The words right after CREATE; any other goes through OR REPLACE / TEMP to
+// FUNCTION, VIEW or TABLE.
 constexpr auto CREATE_OBJECTS =
     rule_table(object_part({{"schema", nullptr, &parse_create_schema_standard, EATS_WORD}}), CREATE_DATABASE_RULE,
                CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+constexpr CreateForms STANDARD_CREATE{.objects = &CREATE_RULES, .or_replace = true, .functions = true};
 
 }  // namespace
 
-Result<Statement> dispatch_create_standard(Parser& p) {
-  const DialectGrammar& g = p.g;
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
-
-  Span lead = TRY(p.current_span());
-  TRY(p.bump_peeked());
-  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
-  bool or_replace = TRY(parse_or_replace(p));
-  std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
-  if (or_replace) {
-    // A TEMP or TEMPORARY before FUNCTION is read and not recorded.
-    if (TRY(eat("function"))) return g.stmt.create_function(p, lead, true, nullptr);
-    TRY_VOID(p.expect_contextual_keyword("view"));
-    CreateViewArgs args;
-    args.or_replace = true;
-    args.temporary = temporary;
-    return g.stmt.create_view(p, lead, args);
-  }
-  if (!temporary && TRY(eat("function"))) return g.stmt.create_function(p, lead, false, nullptr);
-  if (TRY(eat("view"))) {
-    CreateViewArgs args;
-    args.temporary = temporary;
-    return g.stmt.create_view(p, lead, args);
-  }
-  TRY_VOID(p.expect_keyword(KW_TABLE));
-  return g.stmt.create_table(p, lead, false, temporary, false);
-}
+Result<Statement> dispatch_create_standard(Parser& p) { return dispatch_create_with(p, STANDARD_CREATE); }
 
 Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
   Span start = TRY(p.current_span());

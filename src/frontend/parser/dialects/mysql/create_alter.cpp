@@ -9,6 +9,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/routine/routine.h"
+#include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
 #include "syntax/meta_of.h"
@@ -25,6 +26,10 @@ constexpr auto CREATE_OBJECTS = rule_table(
                   [](Parser& p, Span lead) { return p.g.stmt.create_trigger(p, lead, std::nullopt); }}}),
     CREATE_PROGRAM_RULES);
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
+// Any other word goes through OR REPLACE / TEMP to FUNCTION, SPATIAL
+// REFERENCE SYSTEM, a view with its options, or TABLE.
+constexpr CreateForms MYSQL_CREATE{
+    .objects = &CREATE_RULES, .or_replace = true, .functions = true, .spatial = true, .view_options = true};
 
 constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
     {"procedure", nullptr,
@@ -98,32 +103,7 @@ constexpr AlterActionForm MYSQL_ACTIONS{false,
 
 }  // namespace
 
-Result<Statement> dispatch_create_mysql(Parser& p) {
-  const DialectGrammar& g = p.g;
-  Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_keyword(KW_CREATE));
-  if (const ObjectRule* rule = TRY(take_rule(p, CREATE_RULES))) return rule->routine(p, lead);
-  bool or_replace = TRY(parse_or_replace(p));
-  std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
-  CreateViewArgs args;
-  args.temporary = temporary;
-  if (or_replace) {
-    if (TRY(p.eat_contextual_keyword("function"))) return g.stmt.create_function(p, lead, true, nullptr);
-    if (!temporary && TRY(p.peek_is_contextual_keyword("spatial")) &&
-        TRY(p.peek_nth_is_contextual_keyword(1, "reference"))) {
-      TRY(p.bump_peeked());
-      return create_spatial_reference_system(p, lead, true);
-    }
-    args.or_replace = true;
-    args.options = TRY(g.stmt.view_options(p));
-    TRY_VOID(p.expect_contextual_keyword("view"));
-    return g.stmt.create_view(p, lead, args);
-  }
-  if (!temporary && TRY(p.eat_contextual_keyword("function"))) return g.stmt.create_function(p, lead, false, nullptr);
-  if (TRY(p.eat_contextual_keyword("view"))) return g.stmt.create_view(p, lead, args);
-  TRY_VOID(p.expect_keyword(KW_TABLE));
-  return g.stmt.create_table(p, lead, false, temporary, false);
-}
+Result<Statement> dispatch_create_mysql(Parser& p) { return dispatch_create_with(p, MYSQL_CREATE); }
 
 Result<Statement> dispatch_alter_mysql(Parser& p) {
   Span lead = TRY(p.current_span());

@@ -1,0 +1,31 @@
+// The one CREATE dispatcher every dialect uses. CREATE is consumed, the
+// dialect's object words are looked up first; any other word goes through
+// the optional OR REPLACE and TEMP / TEMPORARY to the object words that may
+// follow them. Those words are tried in one order for every dialect; the
+// dialect's record says which of them it has. When nothing fits, the
+// dispatcher asks for TABLE.
+#pragma once
+
+#include "frontend/parser/statement/dispatch.h"
+
+namespace korvel {
+
+struct CreateForms {
+  const ObjectRules* objects;   // the words right after CREATE
+  bool or_replace = false;      // OR REPLACE is read
+  bool unlogged = false;        // UNLOGGED TABLE (without TEMP)
+  bool macros = false;          // MACRO, a macro-shaped FUNCTION, and TYPE
+  bool functions = false;       // FUNCTION (after TEMP only with OR REPLACE)
+  bool spatial = false;         // OR REPLACE SPATIAL REFERENCE SYSTEM (without TEMP)
+  bool replace_table = false;   // OR REPLACE [TEMP] TABLE
+  bool recursive = false;       // RECURSIVE VIEW
+  bool view_options = false;    // OR REPLACE, the view options, then VIEW
+  bool triggers = false;        // TRIGGER
+  bool secrets = false;         // PERSISTENT | SECRET (without TEMP)
+  bool sequences = false;       // SEQUENCE
+};
+
+// On CREATE: the statement of the first form in `forms` that fits.
+Result<Statement> dispatch_create_with(Parser& p, const CreateForms& forms);
+
+}  // namespace korvel
