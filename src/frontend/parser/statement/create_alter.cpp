@@ -98,18 +98,10 @@ constexpr auto CREATE_OBJECTS =
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 
 // The lenient dialect takes every form.
-constexpr CreateForms LENIENT_CREATE{.objects = &CREATE_RULES,
-                                     .or_replace = true,
-                                     .unlogged = true,
-                                     .macros = true,
-                                     .functions = true,
-                                     .spatial = true,
-                                     .replace_table = true,
-                                     .recursive = true,
-                                     .view_options = true,
-                                     .triggers = true,
-                                     .secrets = true,
-                                     .sequences = true};
+constexpr CreateForms LENIENT_CREATE{
+    .objects = &CREATE_RULES, .or_replace = true, .unlogged = true, .macros = true, .functions = true, .spatial = true,
+    .replace_table = true, .recursive = true, .view_options = true, .triggers = true, .secrets = true,
+    .sequences = true};
 
 }  // namespace
 

@@ -40,15 +40,9 @@ Result<Statement> create_schema(Parser& p, Span lead) {
 constexpr auto CREATE_OBJECTS = rule_table(object_part({{"schema", nullptr, &create_schema, EATS_WORD}}),
                                            CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
-constexpr CreateForms DUCKDB_CREATE{.objects = &CREATE_RULES,
-                                    .or_replace = true,
-                                    .unlogged = true,
-                                    .macros = true,
-                                    .functions = true,
-                                    .replace_table = true,
-                                    .recursive = true,
-                                    .secrets = true,
-                                    .sequences = true};
+constexpr CreateForms DUCKDB_CREATE{
+    .objects = &CREATE_RULES, .or_replace = true, .unlogged = true, .macros = true, .functions = true,
+    .replace_table = true, .recursive = true, .secrets = true, .sequences = true};
 
 Result<Statement> dispatch_create(Parser& p) { return dispatch_create_with(p, DUCKDB_CREATE); }
 
