@@ -1,5 +1,4 @@
-// Schemas, databases, extensions, foreign servers, secrets, virtual tables, COMMENT ON and
-// ALTER ... DEPENDS ON EXTENSION.
+// Schemas, databases, foreign servers, secrets, virtual tables and COMMENT ON.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -8,7 +7,6 @@
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/types.h"
-#include "syntax/ast/ddl_object_reference.h"
 #include "syntax/ast/routine.h"
 
 namespace korvel {
@@ -90,42 +88,6 @@ struct AlterDatabaseOptions {
   Meta meta;
 };
 KORVEL_RECORD(AlterDatabaseOptions, spelling, name, options, meta)
-
-struct CreateExtensionOption {
-  struct Schema { Ident name; Meta meta; };
-  struct Version { ExtensionVersion version; Meta meta; };
-  struct Cascade { Meta meta; };
-  std::variant<Schema, Version, Cascade> v;
-};
-KORVEL_RECORD(CreateExtensionOption::Schema, name, meta)
-KORVEL_RECORD(CreateExtensionOption::Version, version, meta)
-KORVEL_RECORD(CreateExtensionOption::Cascade, meta)
-KORVEL_VARIANTS(CreateExtensionOption, Schema, Version, Cascade)
-
-struct CreateExtension {
-  bool if_not_exists;
-  Ident name;
-  bool with;
-  List<CreateExtensionOption> options;
-  Meta meta;
-};
-KORVEL_RECORD(CreateExtension, if_not_exists, name, with, options, meta)
-
-struct AlterExtensionAction {
-  struct Update { std::optional<ExtensionVersion> version; Meta meta; };
-  struct Change { bool add; ObjectReference member; Meta meta; };  // ADD (add) or DROP object
-  std::variant<Update, Change> v;
-};
-KORVEL_RECORD(AlterExtensionAction::Update, version, meta)
-KORVEL_RECORD(AlterExtensionAction::Change, add, member, meta)
-KORVEL_VARIANTS(AlterExtensionAction, Update, Change)
-
-struct AlterExtension {
-  Ident name;
-  AlterExtensionAction action;
-  Meta meta;
-};
-KORVEL_RECORD(AlterExtension, name, action, meta)
 
 enum class ServerOptionKind : uint8_t { Host, Database, User, Password, Socket, Owner, Port };
 KORVEL_UNIT_ENUM(ServerOptionKind, Host, Database, User, Password, Socket, Owner, Port)
@@ -223,13 +185,5 @@ struct CommentOnStatement {
   Meta meta;
 };
 KORVEL_RECORD(CommentOnStatement, target, name, comment, meta)
-
-struct AlterObjectDepends {
-  ObjectReference object;
-  bool no;
-  Ident extension;
-  Meta meta;
-};
-KORVEL_RECORD(AlterObjectDepends, object, no, extension, meta)
 
 }  // namespace korvel

@@ -57,12 +57,14 @@ bool render_prepare_from(const PrepareFromStatement& stmt, const RenderContext& 
 bool render_execute_using(const ExecuteUsingStatement& stmt, const RenderContext& ctx, RenderOut& out);
 // GRANT and REVOKE (access.cpp)
 bool render_access_control(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out);
+// INSTALL and UNINSTALL (utility_admin.cpp)
+bool render_install(const InstallStatement& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_uninstall(const UninstallStatement& stmt, const RenderContext& ctx, RenderOut& out);
 // session statements and SET pieces (session.cpp)
 bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_alter_system(const AlterSystem& stmt, const RenderContext& ctx, RenderOut& out);
-bool render_install(const InstallStatement& stmt, const RenderContext& ctx, RenderOut& out);
-bool render_uninstall(const UninstallStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out);
+bool render_assignment_operator(AssignmentSpelling assignment, const RenderContext& ctx, RenderOut& out);
 bool render_set_scope(const std::optional<SetScope>& scope, RenderOut& out);
 bool render_setting_value(const SetParameterValue& value, const RenderContext& ctx, RenderOut& out);
 bool render_set_value(const SetValue& value, const RenderContext& ctx, RenderOut& out);

@@ -1,10 +1,14 @@
 // The session statements (the SET family, RESET and SHOW of a setting),
-// ALTER SYSTEM, INSTALL and UNINSTALL, and the SET clause pieces they share. `=` and `:=` are kept
+// ALTER SYSTEM, and the SET clause pieces they share. `=` and `:=` are kept
 // only on the source-preserving path; canonical output writes TO in SET and
 // `=` in variable assignments.
 #include "syntax/render/nodes.h"
 
 namespace korvel {
+
+bool render_assignment_operator(AssignmentSpelling assignment, const RenderContext& ctx, RenderOut& out) {
+  return out.put(assignment == AssignmentSpelling::ColonEquals && ctx.keep_source_spelling() ? " := " : " = ");
+}
 
 namespace {
 
@@ -62,10 +66,6 @@ bool render_system_variable_name(const SetVariableAssignment::SystemVariable& a,
         out.put('.');
       });
   return render_qualified_name(a.name, ctx, out);
-}
-
-bool render_assignment_operator(AssignmentSpelling assignment, const RenderContext& ctx, RenderOut& out) {
-  return out.put(assignment == AssignmentSpelling::ColonEquals && ctx.keep_source_spelling() ? " := " : " = ");
 }
 
 bool render_variable_assignment(const SetVariableAssignment& assignment, const RenderContext& ctx, RenderOut& out) {
@@ -253,45 +253,6 @@ bool render_literal_list(List<Literal> literals, const RenderContext& ctx, Rende
     KORVEL_RENDER_TRY(render_literal(literals[i], ctx, out));
   }
   return true;
-}
-
-bool render_install(const InstallStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  return match(
-      stmt.v,
-      [&](const InstallStatement::Plugin& plugin) {
-        out.put("INSTALL PLUGIN ");
-        KORVEL_RENDER_TRY(render_ident(plugin.name, ctx, out));
-        out.put(" SONAME ");
-        return render_literal(plugin.soname, ctx, out);
-      },
-      [&](const InstallStatement::Component& component) {
-        out.put("INSTALL COMPONENT ");
-        KORVEL_RENDER_TRY(render_literal_list(component.urns, ctx, out));
-        for (uint32_t i = 0; i < component.set.size(); ++i) {
-          const InstallComponentSetElement& e = component.set[i];
-          out.put(i == 0 ? " SET " : ", ");
-          if (e.scope) out.put(*e.scope == ComponentVariableScope::Global ? "GLOBAL " : "PERSIST ");
-          KORVEL_RENDER_TRY(render_qualified_name(e.name, ctx, out));
-          render_assignment_operator(e.assignment, ctx, out);
-          KORVEL_RENDER_TRY(match(
-              e.value.v, [&](const InstallComponentSetValue::On&) { return out.put("ON"); },
-              [&](const InstallComponentSetValue::Expr& value) { return render_expr(value.expr, ctx, out); }));
-        }
-        return true;
-      });
-}
-
-bool render_uninstall(const UninstallStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  return match(
-      stmt.v,
-      [&](const UninstallStatement::Plugin& plugin) {
-        out.put("UNINSTALL PLUGIN ");
-        return render_ident(plugin.name, ctx, out);
-      },
-      [&](const UninstallStatement::Component& component) {
-        out.put("UNINSTALL COMPONENT ");
-        return render_literal_list(component.urns, ctx, out);
-      });
 }
 
 bool render_alter_system(const AlterSystem& stmt, const RenderContext& ctx, RenderOut& out) {

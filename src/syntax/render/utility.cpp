@@ -1,6 +1,5 @@
-// EXPLAIN and DESCRIBE, and the small utility statements: KILL, HELP, USE,
-// BINLOG, PRAGMA, PREPARE / EXECUTE / DEALLOCATE, CALL, the two DO forms,
-// HANDLER, PURGE BINARY LOGS, ATTACH and DETACH.
+// EXPLAIN and DESCRIBE, and the small utility statements: USE, PRAGMA, PREPARE / EXECUTE / DEALLOCATE, CALL, the two DO forms,
+// HANDLER, ATTACH and DETACH.
 #include "syntax/render/utility_nodes.h"
 
 namespace korvel {
@@ -41,14 +40,6 @@ bool render_explain_option(const ExplainOption& option, const RenderContext& ctx
         KORVEL_RENDER_TRY(render_ident(other.name, ctx, out));
         return render_optional_value(other.value, ctx, out);
       });
-}
-
-bool render_kill(const KillStatement& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("KILL");
-  if (s.target == KillTarget::Connection) out.put(" CONNECTION");
-  if (s.target == KillTarget::Query) out.put(" QUERY");
-  out.put(' ');
-  return render_expr(s.id, ctx, out);
 }
 
 bool render_pragma(const PragmaStatement& s, const RenderContext& ctx, RenderOut& out) {
@@ -114,20 +105,6 @@ bool render_handler_selector(const HandlerReadSelector& selector, const RenderCo
               [&](const ValuesItem::Default&) { return out.put("DEFAULT"); }));
         }
         return out.put(')');
-      });
-}
-
-bool render_purge(const PurgeStatement& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("PURGE BINARY LOGS ");
-  return match(
-      s.target.v,
-      [&](const PurgeTarget::To& to) {
-        out.put("TO ");
-        return render_literal(to.log, ctx, out);
-      },
-      [&](const PurgeTarget::Before& before) {
-        out.put("BEFORE ");
-        return render_expr(before.datetime, ctx, out);
       });
 }
 
@@ -230,20 +207,9 @@ bool render_payload(const Statement::Explain& s, const RenderContext& ctx, Rende
 bool render_payload(const Statement::Describe& s, const RenderContext& ctx, RenderOut& out) {
   return render_describe(*s.describe, ctx, out);
 }
-bool render_payload(const Statement::Kill& s, const RenderContext& ctx, RenderOut& out) {
-  return render_kill(*s.kill, ctx, out);
-}
-bool render_payload(const Statement::Help& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("HELP ");
-  return render_ident(s.help->topic, ctx, out);
-}
 bool render_payload(const Statement::Use& s, const RenderContext& ctx, RenderOut& out) {
   out.put("USE ");
   return render_qualified_name(s.use_statement->name, ctx, out);
-}
-bool render_payload(const Statement::Binlog& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("BINLOG ");
-  return render_literal(s.binlog->event, ctx, out);
 }
 bool render_payload(const Statement::Pragma& s, const RenderContext& ctx, RenderOut& out) {
   return render_pragma(*s.pragma, ctx, out);
@@ -269,9 +235,6 @@ bool render_payload(const Statement::DoExpressions& s, const RenderContext& ctx,
 }
 bool render_payload(const Statement::Handler& s, const RenderContext& ctx, RenderOut& out) {
   return render_handler(*s.handler, ctx, out);
-}
-bool render_payload(const Statement::Purge& s, const RenderContext& ctx, RenderOut& out) {
-  return render_purge(*s.purge, ctx, out);
 }
 bool render_payload(const Statement::Attach& s, const RenderContext& ctx, RenderOut& out) {
   return render_attach(*s.attach, ctx, out);

@@ -1,5 +1,4 @@
-// LOAD DATA and LOAD XML with their clauses in the fixed order, IMPORT TABLE
-// and CLONE.
+// LOAD DATA and LOAD XML with their clauses in the fixed order, and IMPORT TABLE.
 #include "syntax/render/utility_nodes.h"
 
 namespace korvel {
@@ -43,35 +42,6 @@ bool render_load_data_column_list(List<LoadDataFieldOrVar> columns, const Render
   return out.put(')');
 }
 
-bool render_clone_data_directory(const CloneDataDirectory& directory, const RenderContext& ctx, RenderOut& out) {
-  out.put(directory.equals ? "DATA DIRECTORY = " : "DATA DIRECTORY ");
-  return render_literal(directory.path, ctx, out);
-}
-
-bool render_clone(const CloneStatement& s, const RenderContext& ctx, RenderOut& out) {
-  return match(
-      s.v,
-      [&](const CloneStatement::Local& local) {
-        out.put("CLONE LOCAL ");
-        return render_clone_data_directory(local.data_directory, ctx, out);
-      },
-      [&](const CloneStatement::Instance& instance) {
-        out.put("CLONE INSTANCE FROM ");
-        KORVEL_RENDER_TRY(render_account_name(instance.source, ctx, out));
-        out.put(':');
-        KORVEL_RENDER_TRY(render_literal(instance.port, ctx, out));
-        out.put(" IDENTIFIED BY ");
-        KORVEL_RENDER_TRY(render_literal(instance.password, ctx, out));
-        if (instance.data_directory) {
-          out.put(' ');
-          KORVEL_RENDER_TRY(render_clone_data_directory(*instance.data_directory, ctx, out));
-        }
-        if (instance.ssl == CloneSslMode::Require) out.put(" REQUIRE SSL");
-        if (instance.ssl == CloneSslMode::RequireNo) out.put(" REQUIRE NO SSL");
-        return true;
-      });
-}
-
 }  // namespace
 
 bool render_load_data(const LoadDataStatement& stmt, const RenderContext& ctx, RenderOut& out) {
@@ -112,8 +82,4 @@ bool render_payload(const Statement::ImportTable& s, const RenderContext& ctx, R
   out.put("IMPORT TABLE FROM ");
   return render_literal_list(s.import_table->files, ctx, out);
 }
-bool render_payload(const Statement::Clone& s, const RenderContext& ctx, RenderOut& out) {
-  return render_clone(*s.clone, ctx, out);
-}
-
 }  // namespace korvel

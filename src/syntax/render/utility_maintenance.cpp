@@ -1,13 +1,11 @@
-// FLUSH, the table-maintenance family, VACUUM, ANALYZE, REINDEX, CHECKPOINT,
-// LOAD, UPDATE EXTENSIONS, the key-cache statements, LOCK and UNLOCK TABLES
-// or INSTANCE, RENAME TABLE / USER, and the DROP forms of databases and of
+// The table-maintenance family, VACUUM, ANALYZE, REINDEX, CHECKPOINT,
+// LOAD, UPDATE EXTENSIONS, the key-cache statements, LOCK and UNLOCK TABLES,
+// RENAME TABLE / USER, and the DROP forms of databases and of
 // an index on a table.
 #include "syntax/render/utility_nodes.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
-
-namespace {
 
 bool render_binlog_suppression(const std::optional<BinlogSuppression>& suppression, RenderOut& out) {
   if (!suppression) return true;
@@ -16,16 +14,7 @@ bool render_binlog_suppression(const std::optional<BinlogSuppression>& suppressi
 
 std::string_view table_keyword(TableKeyword keyword) { return keyword == TableKeyword::Table ? "TABLE" : "TABLES"; }
 
-bool render_flush_option(const FlushOption& option, const RenderContext& ctx, RenderOut& out) {
-  static constexpr std::string_view WORDS[] = {"PRIVILEGES", "LOGS",       "BINARY LOGS", "ENGINE LOGS",
-                                               "ERROR LOGS", "GENERAL LOGS", "SLOW LOGS",  "RELAY LOGS",
-                                               "STATUS",     "USER_RESOURCES", "OPTIMIZER_COSTS"};
-  static_assert(std::size(WORDS) == EnumInfo<FlushOption>::count);
-  out.put(WORDS[option.v.index()]);
-  return match(
-      option.v, [&](const FlushOption::RelayLogs& relay) { return render_for_channel(relay.channel, ctx, out); },
-      [](const auto&) { return true; });
-}
+namespace {
 
 bool render_histogram(const AnalyzeHistogram& histogram, const RenderContext& ctx, RenderOut& out) {
   return match(
@@ -235,30 +224,6 @@ bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, Rend
 
 }  // namespace
 
-bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  out.put("FLUSH");
-  render_binlog_suppression(stmt.no_write_to_binlog, out);
-  out.put(' ');
-  return match(
-      stmt.target.v,
-      [&](const FlushTarget::Options& options) {
-        for (uint32_t i = 0; i < options.options.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_flush_option(options.options[i], ctx, out));
-        }
-        return true;
-      },
-      [&](const FlushTarget::Tables& tables) {
-        out.put(table_keyword(tables.table_keyword));
-        if (!tables.tables.empty()) {
-          out.put(' ');
-          KORVEL_RENDER_TRY(render_qualified_name_list(tables.tables, ctx, out));
-        }
-        if (tables.lock) out.put(*tables.lock == FlushTablesOption::WithReadLock ? " WITH READ LOCK" : " FOR EXPORT");
-        return true;
-      });
-}
-
 bool render_table_maintenance(const TableMaintenanceStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view VERBS[] = {"ANALYZE", "CHECK", "CHECKSUM", "OPTIMIZE", "REPAIR"};
   out.put(VERBS[stmt.kind.v.index()]);
@@ -286,9 +251,6 @@ bool render_lock_tables(const LockTablesStatement& stmt, const RenderContext& ct
   return true;
 }
 
-bool render_payload(const Statement::Flush& s, const RenderContext& ctx, RenderOut& out) {
-  return render_flush(*s.flush, ctx, out);
-}
 bool render_payload(const Statement::TableMaintenance& s, const RenderContext& ctx, RenderOut& out) {
   return render_table_maintenance(*s.table_maintenance, ctx, out);
 }
@@ -334,9 +296,6 @@ bool render_payload(const Statement::LockTables& s, const RenderContext& ctx, Re
 }
 bool render_payload(const Statement::UnlockTables& s, const RenderContext&, RenderOut& out) {
   return out.put(s.unlock_tables->plural ? "UNLOCK TABLES" : "UNLOCK TABLE");
-}
-bool render_payload(const Statement::InstanceLock& s, const RenderContext&, RenderOut& out) {
-  return out.put(s.instance_lock->acquire ? "LOCK INSTANCE FOR BACKUP" : "UNLOCK INSTANCE");
 }
 bool render_payload(const Statement::Rename& s, const RenderContext& ctx, RenderOut& out) {
   return render_rename(*s.rename, ctx, out);

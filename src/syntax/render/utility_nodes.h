@@ -1,7 +1,7 @@
 // The printers of the utility statements: SHOW, EXPLAIN and DESCRIBE, the
-// small server and session utilities (utility.cpp), the administration,
-// maintenance and replication statements (utility_maintenance.cpp,
-// utility_replication.cpp) and the statements that move data
+// small server and session utilities (utility.cpp), the administration
+// statements (utility_admin.cpp), the maintenance and replication statements
+// (utility_maintenance.cpp, utility_replication.cpp) and the statements that move data
 // (utility_copy.cpp, utility_load.cpp).
 //
 // Each statement variant's render_payload overload lives beside its printer,
@@ -23,11 +23,15 @@ bool render_execute(const ExecuteStatement& stmt, const RenderContext& ctx, Rend
 bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_for_channel(const std::optional<Literal>& channel, const RenderContext& ctx, RenderOut& out);
 
-// administration, maintenance and replication (utility_maintenance.cpp, utility_replication.cpp)
-bool render_replication(const ReplicationStatement& stmt, const RenderContext& ctx, RenderOut& out);
+// administration (utility_admin.cpp)
 bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOut& out);
+
+// maintenance and replication (utility_maintenance.cpp, utility_replication.cpp)
+bool render_replication(const ReplicationStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_table_maintenance(const TableMaintenanceStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_lock_tables(const LockTablesStatement& stmt, const RenderContext& ctx, RenderOut& out);
+bool render_binlog_suppression(const std::optional<BinlogSuppression>& suppression, RenderOut& out);
+std::string_view table_keyword(TableKeyword keyword);
 
 // data movement (utility_copy.cpp, utility_load.cpp)
 bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out);

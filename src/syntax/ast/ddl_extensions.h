@@ -1,5 +1,5 @@
-// A typed reference to a database object, as named by DROP TRANSFORM, ALTER EXTENSION ADD/DROP
-// and ALTER ... DEPENDS ON EXTENSION.
+// CREATE EXTENSION, ALTER EXTENSION and ALTER ... DEPENDS ON EXTENSION, and the typed reference to a
+// database object they name (DROP TRANSFORM names one too).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -61,5 +61,49 @@ KORVEL_RECORD(ObjectReference::Type, domain, name, meta)
 KORVEL_RECORD(ObjectReference::Transform, type_name, language, meta)
 KORVEL_RECORD(ObjectReference::Trigger, name, table, meta)
 KORVEL_VARIANTS(ObjectReference, Named, Routine, Aggregate, Operator, OperatorClass, Cast, Type, Transform, Trigger)
+
+struct CreateExtensionOption {
+  struct Schema { Ident name; Meta meta; };
+  struct Version { ExtensionVersion version; Meta meta; };
+  struct Cascade { Meta meta; };
+  std::variant<Schema, Version, Cascade> v;
+};
+KORVEL_RECORD(CreateExtensionOption::Schema, name, meta)
+KORVEL_RECORD(CreateExtensionOption::Version, version, meta)
+KORVEL_RECORD(CreateExtensionOption::Cascade, meta)
+KORVEL_VARIANTS(CreateExtensionOption, Schema, Version, Cascade)
+
+struct CreateExtension {
+  bool if_not_exists;
+  Ident name;
+  bool with;
+  List<CreateExtensionOption> options;
+  Meta meta;
+};
+KORVEL_RECORD(CreateExtension, if_not_exists, name, with, options, meta)
+
+struct AlterExtensionAction {
+  struct Update { std::optional<ExtensionVersion> version; Meta meta; };
+  struct Change { bool add; ObjectReference member; Meta meta; };  // ADD (add) or DROP object
+  std::variant<Update, Change> v;
+};
+KORVEL_RECORD(AlterExtensionAction::Update, version, meta)
+KORVEL_RECORD(AlterExtensionAction::Change, add, member, meta)
+KORVEL_VARIANTS(AlterExtensionAction, Update, Change)
+
+struct AlterExtension {
+  Ident name;
+  AlterExtensionAction action;
+  Meta meta;
+};
+KORVEL_RECORD(AlterExtension, name, action, meta)
+
+struct AlterObjectDepends {
+  ObjectReference object;
+  bool no;
+  Ident extension;
+  Meta meta;
+};
+KORVEL_RECORD(AlterObjectDepends, object, no, extension, meta)
 
 }  // namespace korvel

@@ -1,0 +1,160 @@
+// Server administration: KILL, FLUSH, PURGE BINARY LOGS, BINLOG, INSTALL and UNINSTALL, CLONE, HELP
+// and LOCK / UNLOCK INSTANCE.
+#include "syntax/render/utility_nodes.h"
+
+namespace korvel {
+
+namespace {
+
+bool render_kill(const KillStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("KILL");
+  if (s.target == KillTarget::Connection) out.put(" CONNECTION");
+  if (s.target == KillTarget::Query) out.put(" QUERY");
+  out.put(' ');
+  return render_expr(s.id, ctx, out);
+}
+
+bool render_purge(const PurgeStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("PURGE BINARY LOGS ");
+  return match(
+      s.target.v,
+      [&](const PurgeTarget::To& to) {
+        out.put("TO ");
+        return render_literal(to.log, ctx, out);
+      },
+      [&](const PurgeTarget::Before& before) {
+        out.put("BEFORE ");
+        return render_expr(before.datetime, ctx, out);
+      });
+}
+
+bool render_flush_option(const FlushOption& option, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view WORDS[] = {"PRIVILEGES", "LOGS",       "BINARY LOGS", "ENGINE LOGS",
+                                               "ERROR LOGS", "GENERAL LOGS", "SLOW LOGS",  "RELAY LOGS",
+                                               "STATUS",     "USER_RESOURCES", "OPTIMIZER_COSTS"};
+  static_assert(std::size(WORDS) == EnumInfo<FlushOption>::count);
+  out.put(WORDS[option.v.index()]);
+  return match(
+      option.v, [&](const FlushOption::RelayLogs& relay) { return render_for_channel(relay.channel, ctx, out); },
+      [](const auto&) { return true; });
+}
+
+bool render_clone_data_directory(const CloneDataDirectory& directory, const RenderContext& ctx, RenderOut& out) {
+  out.put(directory.equals ? "DATA DIRECTORY = " : "DATA DIRECTORY ");
+  return render_literal(directory.path, ctx, out);
+}
+
+bool render_clone(const CloneStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      s.v,
+      [&](const CloneStatement::Local& local) {
+        out.put("CLONE LOCAL ");
+        return render_clone_data_directory(local.data_directory, ctx, out);
+      },
+      [&](const CloneStatement::Instance& instance) {
+        out.put("CLONE INSTANCE FROM ");
+        KORVEL_RENDER_TRY(render_account_name(instance.source, ctx, out));
+        out.put(':');
+        KORVEL_RENDER_TRY(render_literal(instance.port, ctx, out));
+        out.put(" IDENTIFIED BY ");
+        KORVEL_RENDER_TRY(render_literal(instance.password, ctx, out));
+        if (instance.data_directory) {
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_clone_data_directory(*instance.data_directory, ctx, out));
+        }
+        if (instance.ssl == CloneSslMode::Require) out.put(" REQUIRE SSL");
+        if (instance.ssl == CloneSslMode::RequireNo) out.put(" REQUIRE NO SSL");
+        return true;
+      });
+}
+
+}  // namespace
+
+bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put("FLUSH");
+  render_binlog_suppression(stmt.no_write_to_binlog, out);
+  out.put(' ');
+  return match(
+      stmt.target.v,
+      [&](const FlushTarget::Options& options) {
+        for (uint32_t i = 0; i < options.options.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_flush_option(options.options[i], ctx, out));
+        }
+        return true;
+      },
+      [&](const FlushTarget::Tables& tables) {
+        out.put(table_keyword(tables.table_keyword));
+        if (!tables.tables.empty()) {
+          out.put(' ');
+          KORVEL_RENDER_TRY(render_qualified_name_list(tables.tables, ctx, out));
+        }
+        if (tables.lock) out.put(*tables.lock == FlushTablesOption::WithReadLock ? " WITH READ LOCK" : " FOR EXPORT");
+        return true;
+      });
+}
+
+bool render_install(const InstallStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      stmt.v,
+      [&](const InstallStatement::Plugin& plugin) {
+        out.put("INSTALL PLUGIN ");
+        KORVEL_RENDER_TRY(render_ident(plugin.name, ctx, out));
+        out.put(" SONAME ");
+        return render_literal(plugin.soname, ctx, out);
+      },
+      [&](const InstallStatement::Component& component) {
+        out.put("INSTALL COMPONENT ");
+        KORVEL_RENDER_TRY(render_literal_list(component.urns, ctx, out));
+        for (uint32_t i = 0; i < component.set.size(); ++i) {
+          const InstallComponentSetElement& e = component.set[i];
+          out.put(i == 0 ? " SET " : ", ");
+          if (e.scope) out.put(*e.scope == ComponentVariableScope::Global ? "GLOBAL " : "PERSIST ");
+          KORVEL_RENDER_TRY(render_qualified_name(e.name, ctx, out));
+          render_assignment_operator(e.assignment, ctx, out);
+          KORVEL_RENDER_TRY(match(
+              e.value.v, [&](const InstallComponentSetValue::On&) { return out.put("ON"); },
+              [&](const InstallComponentSetValue::Expr& value) { return render_expr(value.expr, ctx, out); }));
+        }
+        return true;
+      });
+}
+
+bool render_uninstall(const UninstallStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      stmt.v,
+      [&](const UninstallStatement::Plugin& plugin) {
+        out.put("UNINSTALL PLUGIN ");
+        return render_ident(plugin.name, ctx, out);
+      },
+      [&](const UninstallStatement::Component& component) {
+        out.put("UNINSTALL COMPONENT ");
+        return render_literal_list(component.urns, ctx, out);
+      });
+}
+
+bool render_payload(const Statement::Kill& s, const RenderContext& ctx, RenderOut& out) {
+  return render_kill(*s.kill, ctx, out);
+}
+bool render_payload(const Statement::Help& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("HELP ");
+  return render_ident(s.help->topic, ctx, out);
+}
+bool render_payload(const Statement::Binlog& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("BINLOG ");
+  return render_literal(s.binlog->event, ctx, out);
+}
+bool render_payload(const Statement::Purge& s, const RenderContext& ctx, RenderOut& out) {
+  return render_purge(*s.purge, ctx, out);
+}
+bool render_payload(const Statement::Flush& s, const RenderContext& ctx, RenderOut& out) {
+  return render_flush(*s.flush, ctx, out);
+}
+bool render_payload(const Statement::InstanceLock& s, const RenderContext&, RenderOut& out) {
+  return out.put(s.instance_lock->acquire ? "LOCK INSTANCE FOR BACKUP" : "UNLOCK INSTANCE");
+}
+bool render_payload(const Statement::Clone& s, const RenderContext& ctx, RenderOut& out) {
+  return render_clone(*s.clone, ctx, out);
+}
+
+}  // namespace korvel
