@@ -1,4 +1,4 @@
-// CREATE USER, ALTER USER, CREATE/DROP ROLE, DROP USER, RENAME TABLE/USER and the account options.
+// CREATE USER, ALTER USER, CREATE/DROP ROLE, DROP USER and the account options.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -189,29 +189,5 @@ struct UserRoleList {
   Meta meta;
 };
 KORVEL_RECORD(UserRoleList, kind, if_guard, names, meta)
-
-struct TableRename {
-  ObjectName from;
-  ObjectName to;
-  Meta meta;
-};
-KORVEL_RECORD(TableRename, from, to, meta)
-
-struct UserRename {
-  AccountName from;
-  AccountName to;
-  Meta meta;
-};
-KORVEL_RECORD(UserRename, from, to, meta)
-
-// Written as the tagged enumeration itself under "rename".
-struct RenameStatement {
-  struct Table { TableKeyword table_keyword; List<TableRename> renames; Meta meta; };
-  struct User { List<UserRename> renames; Meta meta; };
-  std::variant<Table, User> v;
-};
-KORVEL_RECORD(RenameStatement::Table, table_keyword, renames, meta)
-KORVEL_RECORD(RenameStatement::User, renames, meta)
-KORVEL_VARIANTS(RenameStatement, Table, User)
 
 }  // namespace korvel

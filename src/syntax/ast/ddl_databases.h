@@ -1,4 +1,4 @@
-// Schemas, databases, foreign servers, secrets, virtual tables and COMMENT ON.
+// Schemas, databases, secrets, virtual tables and COMMENT ON.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -88,38 +88,6 @@ struct AlterDatabaseOptions {
   Meta meta;
 };
 KORVEL_RECORD(AlterDatabaseOptions, spelling, name, options, meta)
-
-enum class ServerOptionKind : uint8_t { Host, Database, User, Password, Socket, Owner, Port };
-KORVEL_UNIT_ENUM(ServerOptionKind, Host, Database, User, Password, Socket, Owner, Port)
-
-struct ServerOption {
-  ServerOptionKind kind;
-  Literal value;
-  Meta meta;
-};
-KORVEL_RECORD(ServerOption, kind, value, meta)
-
-struct CreateServer {
-  Ident name;
-  Ident wrapper;
-  List<ServerOption> options;
-  Meta meta;
-};
-KORVEL_RECORD(CreateServer, name, wrapper, options, meta)
-
-struct AlterServer {
-  Ident name;
-  List<ServerOption> options;
-  Meta meta;
-};
-KORVEL_RECORD(AlterServer, name, options, meta)
-
-struct DropServer {
-  bool if_exists;
-  Ident name;
-  Meta meta;
-};
-KORVEL_RECORD(DropServer, if_exists, name, meta)
 
 struct SecretOption {
   Ident name;

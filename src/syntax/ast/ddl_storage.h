@@ -1,4 +1,4 @@
-// Tablespaces, logfile groups, resource groups, spatial reference systems and ALTER INSTANCE.
+// Tablespaces, logfile groups, foreign servers, resource groups, spatial reference systems and ALTER INSTANCE.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -220,5 +220,37 @@ struct AlterInstance {
   Meta meta;
 };
 KORVEL_RECORD(AlterInstance, action, meta)
+
+enum class ServerOptionKind : uint8_t { Host, Database, User, Password, Socket, Owner, Port };
+KORVEL_UNIT_ENUM(ServerOptionKind, Host, Database, User, Password, Socket, Owner, Port)
+
+struct ServerOption {
+  ServerOptionKind kind;
+  Literal value;
+  Meta meta;
+};
+KORVEL_RECORD(ServerOption, kind, value, meta)
+
+struct CreateServer {
+  Ident name;
+  Ident wrapper;
+  List<ServerOption> options;
+  Meta meta;
+};
+KORVEL_RECORD(CreateServer, name, wrapper, options, meta)
+
+struct AlterServer {
+  Ident name;
+  List<ServerOption> options;
+  Meta meta;
+};
+KORVEL_RECORD(AlterServer, name, options, meta)
+
+struct DropServer {
+  bool if_exists;
+  Ident name;
+  Meta meta;
+};
+KORVEL_RECORD(DropServer, if_exists, name, meta)
 
 }  // namespace korvel

@@ -1,6 +1,6 @@
 // Statements of stored-program bodies: condition values, IF / CASE branches,
-// LEAVE, ITERATE, RETURN, SIGNAL / RESIGNAL, cursor statements, GET
-// DIAGNOSTICS and HANDLER; and the control-flow blocks IF, CASE, LOOP, WHILE,
+// LEAVE, ITERATE, RETURN, SIGNAL / RESIGNAL, cursor statements and GET
+// DIAGNOSTICS; and the control-flow blocks IF, CASE, LOOP, WHILE,
 // REPEAT and BEGIN ... END with their declarations and condition handlers.
 #pragma once
 
@@ -92,15 +92,6 @@ KORVEL_UNIT_ENUM(StatementInfoItemName, Number, RowCount)
 enum class DiagnosticsArea : uint8_t { Implicit, Current, Stacked };
 KORVEL_UNIT_ENUM(DiagnosticsArea, Implicit, Current, Stacked)
 
-enum class HandlerScanDirection : uint8_t { First, Next };
-KORVEL_UNIT_ENUM(HandlerScanDirection, First, Next)
-
-enum class HandlerReadDirection : uint8_t { First, Next, Prev, Last };
-KORVEL_UNIT_ENUM(HandlerReadDirection, First, Next, Prev, Last)
-
-enum class HandlerReadComparison : uint8_t { Eq, GreaterOrEqual, LessOrEqual, Greater, Less };
-KORVEL_UNIT_ENUM(HandlerReadComparison, Eq, GreaterOrEqual, LessOrEqual, Greater, Less)
-
 struct SignalItem {
   SignalItemName name;
   Expr value;
@@ -173,58 +164,6 @@ struct GetDiagnosticsStatement {
   Meta meta;
 };
 KORVEL_RECORD(GetDiagnosticsStatement, area, info, meta)
-
-struct HandlerReadSelector {
-  struct Scan {
-    HandlerScanDirection direction;
-    Meta meta;
-  };
-  struct Index {
-    Ident index;
-    HandlerReadDirection direction;
-    Meta meta;
-  };
-  struct Key {
-    Ident index;
-    HandlerReadComparison comparison;
-    List<ValuesItem> key;
-    Meta meta;
-  };
-  std::variant<Scan, Index, Key> v;
-};
-KORVEL_RECORD(HandlerReadSelector::Scan, direction, meta)
-KORVEL_RECORD(HandlerReadSelector::Index, index, direction, meta)
-KORVEL_RECORD(HandlerReadSelector::Key, index, comparison, key, meta)
-KORVEL_VARIANTS(HandlerReadSelector, Scan, Index, Key)
-
-struct HandlerOperation {
-  struct Open {
-    std::optional<Ident> alias;
-    bool as_keyword;
-    Meta meta;
-  };
-  struct Close {
-    Meta meta;
-  };
-  struct Read {
-    HandlerReadSelector selector;
-    std::optional<Expr> selection;
-    std::optional<Limit> limit;
-    Meta meta;
-  };
-  std::variant<Open, Close, Read> v;
-};
-KORVEL_RECORD(HandlerOperation::Open, alias, as_keyword, meta)
-KORVEL_RECORD(HandlerOperation::Close, meta)
-KORVEL_RECORD(HandlerOperation::Read, selector, selection, limit, meta)
-KORVEL_VARIANTS(HandlerOperation, Open, Close, Read)
-
-struct HandlerStatement {
-  ObjectName table;
-  HandlerOperation operation;
-  Meta meta;
-};
-KORVEL_RECORD(HandlerStatement, table, operation, meta)
 
 // ---- control-flow blocks ----
 

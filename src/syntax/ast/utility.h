@@ -1,5 +1,4 @@
-// DESCRIBE, ATTACH/DETACH, EXPORT/IMPORT, PRAGMA, VACUUM, ANALYZE, REINDEX, CHECKPOINT,
-// IMPORT TABLE, UPDATE EXTENSIONS and LOAD.
+// EXPLAIN, DESCRIBE, ATTACH/DETACH, PRAGMA, HANDLER and RENAME TABLE / USER.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -7,11 +6,14 @@
 
 #include "syntax/ast/core.h"
 #include "syntax/ast/expr.h"
-#include "syntax/ast/utility_copy.h"
+#include "syntax/ast/items.h"
+#include "syntax/ast/query.h"
+#include "syntax/ast/small_types.h"
 #include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 
+struct Statement;
 struct SetParameterValue;
 
 struct DescribeColumn {
@@ -47,21 +49,6 @@ struct DetachStatement {
 };
 KORVEL_RECORD(DetachStatement, database_keyword, if_exists, schema, meta)
 
-struct ExportStatement {
-  std::optional<Ident> database;
-  Literal path;
-  bool parenthesized;
-  List<CopyOption> options;
-  Meta meta;
-};
-KORVEL_RECORD(ExportStatement, database, path, parenthesized, options, meta)
-
-struct ImportStatement {
-  Literal path;
-  Meta meta;
-};
-KORVEL_RECORD(ImportStatement, path, meta)
-
 struct PragmaStatement {
   ObjectName name;
   OptBox<SetParameterValue> value;
@@ -70,64 +57,114 @@ struct PragmaStatement {
 };
 KORVEL_RECORD(PragmaStatement, name, value, parenthesized, meta)
 
-enum class VacuumOptionSyntax : uint8_t { Keyword, Parenthesized };
-KORVEL_UNIT_ENUM(VacuumOptionSyntax, Keyword, Parenthesized)
+enum class ExplainFormat : uint8_t { Text, Xml, Json, Yaml };
+KORVEL_UNIT_ENUM(ExplainFormat, Text, Xml, Json, Yaml)
 
-struct VacuumStatement {
-  std::optional<Ident> schema;
-  std::optional<Expr> into;
-  std::optional<VacuumOptionSyntax> analyze;
-  std::optional<ObjectName> table;
-  OptList<Ident> columns;
+struct ExplainOption {
+  struct Analyze { std::optional<Ident> value; Meta meta; };
+  struct Verbose { std::optional<Ident> value; Meta meta; };
+  struct Format { ExplainFormat format; Meta meta; };
+  struct Other { Ident name; std::optional<Ident> value; Meta meta; };
+  std::variant<Analyze, Verbose, Format, Other> v;
+};
+KORVEL_RECORD(ExplainOption::Analyze, value, meta)
+KORVEL_RECORD(ExplainOption::Verbose, value, meta)
+KORVEL_RECORD(ExplainOption::Format, format, meta)
+KORVEL_RECORD(ExplainOption::Other, name, value, meta)
+KORVEL_VARIANTS(ExplainOption, Analyze, Verbose, Format, Other)
+
+struct ExplainStatement {
+  ExplainKeyword spelling;
+  bool parenthesized;
+  List<ExplainOption> options;
+  Box<Statement> statement;
   Meta meta;
 };
-KORVEL_RECORD(VacuumStatement, schema, into, analyze, table, columns, meta)
+KORVEL_RECORD(ExplainStatement, spelling, parenthesized, options, statement, meta)
 
-struct AnalyzeStatement {
-  std::optional<ObjectName> target;
-  OptList<Ident> columns;
+enum class HandlerScanDirection : uint8_t { First, Next };
+KORVEL_UNIT_ENUM(HandlerScanDirection, First, Next)
+
+enum class HandlerReadDirection : uint8_t { First, Next, Prev, Last };
+KORVEL_UNIT_ENUM(HandlerReadDirection, First, Next, Prev, Last)
+
+enum class HandlerReadComparison : uint8_t { Eq, GreaterOrEqual, LessOrEqual, Greater, Less };
+KORVEL_UNIT_ENUM(HandlerReadComparison, Eq, GreaterOrEqual, LessOrEqual, Greater, Less)
+
+struct HandlerReadSelector {
+  struct Scan {
+    HandlerScanDirection direction;
+    Meta meta;
+  };
+  struct Index {
+    Ident index;
+    HandlerReadDirection direction;
+    Meta meta;
+  };
+  struct Key {
+    Ident index;
+    HandlerReadComparison comparison;
+    List<ValuesItem> key;
+    Meta meta;
+  };
+  std::variant<Scan, Index, Key> v;
+};
+KORVEL_RECORD(HandlerReadSelector::Scan, direction, meta)
+KORVEL_RECORD(HandlerReadSelector::Index, index, direction, meta)
+KORVEL_RECORD(HandlerReadSelector::Key, index, comparison, key, meta)
+KORVEL_VARIANTS(HandlerReadSelector, Scan, Index, Key)
+
+struct HandlerOperation {
+  struct Open {
+    std::optional<Ident> alias;
+    bool as_keyword;
+    Meta meta;
+  };
+  struct Close {
+    Meta meta;
+  };
+  struct Read {
+    HandlerReadSelector selector;
+    std::optional<Expr> selection;
+    std::optional<Limit> limit;
+    Meta meta;
+  };
+  std::variant<Open, Close, Read> v;
+};
+KORVEL_RECORD(HandlerOperation::Open, alias, as_keyword, meta)
+KORVEL_RECORD(HandlerOperation::Close, meta)
+KORVEL_RECORD(HandlerOperation::Read, selector, selection, limit, meta)
+KORVEL_VARIANTS(HandlerOperation, Open, Close, Read)
+
+struct HandlerStatement {
+  ObjectName table;
+  HandlerOperation operation;
   Meta meta;
 };
-KORVEL_RECORD(AnalyzeStatement, target, columns, meta)
+KORVEL_RECORD(HandlerStatement, table, operation, meta)
 
-struct ReindexStatement {
-  std::optional<ObjectName> target;
+struct TableRename {
+  ObjectName from;
+  ObjectName to;
   Meta meta;
 };
-KORVEL_RECORD(ReindexStatement, target, meta)
+KORVEL_RECORD(TableRename, from, to, meta)
 
-struct CheckpointStatement {
-  bool force;
-  std::optional<Ident> database;
+struct UserRename {
+  AccountName from;
+  AccountName to;
   Meta meta;
 };
-KORVEL_RECORD(CheckpointStatement, force, database, meta)
+KORVEL_RECORD(UserRename, from, to, meta)
 
-struct ImportTableStatement {
-  List<Literal> files;
-  Meta meta;
+// Written as the tagged enumeration itself under "rename".
+struct RenameStatement {
+  struct Table { TableKeyword table_keyword; List<TableRename> renames; Meta meta; };
+  struct User { List<UserRename> renames; Meta meta; };
+  std::variant<Table, User> v;
 };
-KORVEL_RECORD(ImportTableStatement, files, meta)
-
-struct UpdateExtensionsStatement {
-  List<Ident> extensions;
-  Meta meta;
-};
-KORVEL_RECORD(UpdateExtensionsStatement, extensions, meta)
-
-struct LoadTarget {
-  struct Name { Ident name; Meta meta; };
-  struct Path { Literal path; Meta meta; };
-  std::variant<Name, Path> v;
-};
-KORVEL_RECORD(LoadTarget::Name, name, meta)
-KORVEL_RECORD(LoadTarget::Path, path, meta)
-KORVEL_VARIANTS(LoadTarget, Name, Path)
-
-struct LoadStatement {
-  LoadTarget target;
-  Meta meta;
-};
-KORVEL_RECORD(LoadStatement, target, meta)
+KORVEL_RECORD(RenameStatement::Table, table_keyword, renames, meta)
+KORVEL_RECORD(RenameStatement::User, renames, meta)
+KORVEL_VARIANTS(RenameStatement, Table, User)
 
 }  // namespace korvel

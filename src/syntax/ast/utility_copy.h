@@ -1,4 +1,4 @@
-// COPY, COPY INTO and EXPLAIN payloads, and the name/value options COPY-style statements share.
+// COPY, COPY INTO, EXPORT and IMPORT, and the name/value options COPY-style statements share.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -114,29 +114,19 @@ struct CopyIntoStatement {
 };
 KORVEL_RECORD(CopyIntoStatement, target, source, options, meta)
 
-enum class ExplainFormat : uint8_t { Text, Xml, Json, Yaml };
-KORVEL_UNIT_ENUM(ExplainFormat, Text, Xml, Json, Yaml)
-
-struct ExplainOption {
-  struct Analyze { std::optional<Ident> value; Meta meta; };
-  struct Verbose { std::optional<Ident> value; Meta meta; };
-  struct Format { ExplainFormat format; Meta meta; };
-  struct Other { Ident name; std::optional<Ident> value; Meta meta; };
-  std::variant<Analyze, Verbose, Format, Other> v;
-};
-KORVEL_RECORD(ExplainOption::Analyze, value, meta)
-KORVEL_RECORD(ExplainOption::Verbose, value, meta)
-KORVEL_RECORD(ExplainOption::Format, format, meta)
-KORVEL_RECORD(ExplainOption::Other, name, value, meta)
-KORVEL_VARIANTS(ExplainOption, Analyze, Verbose, Format, Other)
-
-struct ExplainStatement {
-  ExplainKeyword spelling;
+struct ExportStatement {
+  std::optional<Ident> database;
+  Literal path;
   bool parenthesized;
-  List<ExplainOption> options;
-  Box<Statement> statement;
+  List<CopyOption> options;
   Meta meta;
 };
-KORVEL_RECORD(ExplainStatement, spelling, parenthesized, options, statement, meta)
+KORVEL_RECORD(ExportStatement, database, path, parenthesized, options, meta)
+
+struct ImportStatement {
+  Literal path;
+  Meta meta;
+};
+KORVEL_RECORD(ImportStatement, path, meta)
 
 }  // namespace korvel

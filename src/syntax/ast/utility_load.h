@@ -1,4 +1,4 @@
-// LOAD DATA / LOAD XML.
+// LOAD DATA / LOAD XML and IMPORT TABLE.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -83,5 +83,11 @@ struct LoadDataStatement {
 };
 KORVEL_RECORD(LoadDataStatement, format, concurrency, local, file, on_duplicate, table, partitions, charset,
               rows_identified_by, fields, lines, ignore_rows, columns, set, meta)
+
+struct ImportTableStatement {
+  List<Literal> files;
+  Meta meta;
+};
+KORVEL_RECORD(ImportTableStatement, files, meta)
 
 }  // namespace korvel

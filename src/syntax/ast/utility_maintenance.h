@@ -1,11 +1,13 @@
 // Table maintenance (ANALYZE/CHECK/CHECKSUM/OPTIMIZE/REPAIR TABLE), key-cache statements
-// (LOAD INDEX INTO CACHE, CACHE INDEX) and LOCK/UNLOCK TABLES.
+// (LOAD INDEX INTO CACHE, CACHE INDEX), LOCK/UNLOCK TABLES, VACUUM, ANALYZE, REINDEX,
+// CHECKPOINT, UPDATE EXTENSIONS and LOAD.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <variant>
 
 #include "syntax/ast/core.h"
+#include "syntax/ast/expr.h"
 #include "syntax/ast/small_types.h"
 #include "syntax/ast/statement_shared.h"
 
@@ -155,5 +157,59 @@ struct UnlockTablesStatement {
   Meta meta;
 };
 KORVEL_RECORD(UnlockTablesStatement, plural, meta)
+
+enum class VacuumOptionSyntax : uint8_t { Keyword, Parenthesized };
+KORVEL_UNIT_ENUM(VacuumOptionSyntax, Keyword, Parenthesized)
+
+struct VacuumStatement {
+  std::optional<Ident> schema;
+  std::optional<Expr> into;
+  std::optional<VacuumOptionSyntax> analyze;
+  std::optional<ObjectName> table;
+  OptList<Ident> columns;
+  Meta meta;
+};
+KORVEL_RECORD(VacuumStatement, schema, into, analyze, table, columns, meta)
+
+struct AnalyzeStatement {
+  std::optional<ObjectName> target;
+  OptList<Ident> columns;
+  Meta meta;
+};
+KORVEL_RECORD(AnalyzeStatement, target, columns, meta)
+
+struct ReindexStatement {
+  std::optional<ObjectName> target;
+  Meta meta;
+};
+KORVEL_RECORD(ReindexStatement, target, meta)
+
+struct CheckpointStatement {
+  bool force;
+  std::optional<Ident> database;
+  Meta meta;
+};
+KORVEL_RECORD(CheckpointStatement, force, database, meta)
+
+struct UpdateExtensionsStatement {
+  List<Ident> extensions;
+  Meta meta;
+};
+KORVEL_RECORD(UpdateExtensionsStatement, extensions, meta)
+
+struct LoadTarget {
+  struct Name { Ident name; Meta meta; };
+  struct Path { Literal path; Meta meta; };
+  std::variant<Name, Path> v;
+};
+KORVEL_RECORD(LoadTarget::Name, name, meta)
+KORVEL_RECORD(LoadTarget::Path, path, meta)
+KORVEL_VARIANTS(LoadTarget, Name, Path)
+
+struct LoadStatement {
+  LoadTarget target;
+  Meta meta;
+};
+KORVEL_RECORD(LoadStatement, target, meta)
 
 }  // namespace korvel

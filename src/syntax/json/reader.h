@@ -226,23 +226,13 @@ ReadResult<void> read_list_inline(ReadContext& cx, DepthBudget b, List<T>& out) 
   int c = j.peek_ws();
   if (c < 0) return std::unexpected(j.peek_error(json_msg::EOF_VALUE));
   if (c != '[') return std::unexpected(j.invalid_type("a sequence"));
-  if (auto r = j.enter_bracket(); !r) return r;
   ListBuilder<T, 4> items(cx.arena);
-  ReadResult<void> body;
-  bool first = true;
-  for (;;) {
-    auto more = j.has_next_element(first);
-    if (!more) {
-      body = std::unexpected(std::move(more.error()));
-      break;
-    }
-    if (!*more) break;
+  auto r = read_elements(j, [&]() -> ReadResult<void> {
     T item{};
-    body = read_into(cx, b - 1, item);
-    if (!body) break;
-    items.push(item);
-  }
-  auto r = finish_seq(j, std::move(body));
+    auto body = read_into(cx, b - 1, item);
+    if (body) items.push(item);
+    return body;
+  });
   if (r) out = items.finish();
   return r;
 }

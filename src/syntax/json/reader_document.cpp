@@ -37,25 +37,13 @@ ReadResult<void> read_string_list_member(ReadContext& cx, DepthBudget b, void* p
   int c = j.peek_ws();
   if (c < 0) return std::unexpected(j.peek_error(json_msg::EOF_VALUE));
   if (c != '[') return std::unexpected(j.invalid_type("a sequence"));
-  if (auto r = j.enter_bracket(); !r) return r;
   auto& out = *static_cast<SymbolTable*>(p);
-  ReadResult<void> body;
-  bool first = true;
-  for (;;) {
-    auto more = j.has_next_element(first);
-    if (!more) {
-      body = std::unexpected(std::move(more.error()));
-      break;
-    }
-    if (!*more) break;
+  return read_elements(j, [&]() -> ReadResult<void> {
     auto s = read_string_view(j);
-    if (!s) {
-      body = std::unexpected(std::move(s.error()));
-      break;
-    }
+    if (!s) return std::unexpected(std::move(s.error()));
     out.emplace_back(*s);
-  }
-  return finish_seq(j, std::move(body));
+    return {};
+  });
 }
 
 ReadResult<void> read_string_literals_member(ReadContext& cx, DepthBudget b, void* p) {

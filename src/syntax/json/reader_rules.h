@@ -128,6 +128,25 @@ ReadResult<uint32_t> read_unit_variant(PullReader& j, DepthBudget b, const NameI
 // point (after the closing bracket when it came next).
 ReadResult<void> finish_seq(PullReader& j, ReadResult<void> body);
 ReadResult<void> finish_map(PullReader& j, ReadResult<void> body);
+// A sequence whose `[` the caller has seen: enters it, calls `element()` for
+// each element until one fails, and closes it with finish_seq.
+template <class F>
+ReadResult<void> read_elements(PullReader& j, F&& element) {
+  if (auto r = j.enter_bracket(); !r) return r;
+  ReadResult<void> body;
+  bool first = true;
+  for (;;) {
+    auto more = j.has_next_element(first);
+    if (!more) {
+      body = std::unexpected(std::move(more.error()));
+      break;
+    }
+    if (!*more) break;
+    body = element();
+    if (!body) break;
+  }
+  return finish_seq(j, std::move(body));
+}
 // An unknown member's value, after its key: `:`, the budget test, the skip.
 ReadResult<void> skip_member_value(PullReader& j, DepthBudget b);
 

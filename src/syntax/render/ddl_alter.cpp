@@ -117,13 +117,4 @@ bool render_alter_table(const AlterTable& s, const RenderContext& ctx, RenderOut
   return true;
 }
 
-bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out) {
-  static constexpr std::string_view kinds[] = {"ALTER TABLE ", "ALTER VIEW ", "ALTER SEQUENCE "};
-  out.put(kinds[static_cast<size_t>(s.object_type)]);
-  if (s.if_exists) out.put("IF EXISTS ");
-  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
-  out.put(" SET SCHEMA ");
-  return render_ident(s.new_schema, ctx, out);
-}
-
 }  // namespace korvel

@@ -1,7 +1,6 @@
-// CREATE DATABASE, ALTER DATABASE (SET ALIAS and options) and ALTER SCHEMA,
-// CREATE SECRET, CREATE VIRTUAL TABLE, the DROP forms of secrets, servers,
-// spatial reference systems and resource groups, and COMMENT ON a table,
-// column, database or procedure.
+// CREATE SCHEMA, CREATE / DROP DATABASE, ALTER DATABASE (SET ALIAS and
+// options) and ALTER SCHEMA, CREATE / DROP SECRET, CREATE VIRTUAL TABLE, and
+// COMMENT ON a table, column, database or procedure.
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -110,23 +109,6 @@ bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, Rende
   return true;
 }
 
-bool render_drop_server(const DropServer& s, const RenderContext& ctx, RenderOut& out) {
-  out.put(s.if_exists ? "DROP SERVER IF EXISTS " : "DROP SERVER ");
-  return render_ident(s.name, ctx, out);
-}
-
-bool render_drop_srs(const DropSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out) {
-  out.put(s.if_exists ? "DROP SPATIAL REFERENCE SYSTEM IF EXISTS " : "DROP SPATIAL REFERENCE SYSTEM ");
-  return render_literal(s.srid, ctx, out);
-}
-
-bool render_drop_resource_group(const DropResourceGroup& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("DROP RESOURCE GROUP ");
-  KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
-  if (s.force) out.put(" FORCE");
-  return true;
-}
-
 bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("COMMENT ON ");
   static constexpr std::string_view targets[] = {"TABLE ", "COLUMN ", "DATABASE ", "PROCEDURE "};
@@ -144,6 +126,30 @@ bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, Re
   out.put(" IS ");
   if (s.comment) return render_literal(*s.comment, ctx, out);
   return out.put("NULL");
+}
+
+bool render_drop_database(const DropDatabase& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.spelling == DatabaseKeyword::Database ? "DROP DATABASE " : "DROP SCHEMA ");
+  if (s.if_exists) out.put("IF EXISTS ");
+  return render_ident(s.name, ctx, out);
+}
+
+bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CREATE SCHEMA");
+  if (s.if_not_exists) out.put(" IF NOT EXISTS");
+  if (s.name) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_qualified_name(*s.name, ctx, out));
+  }
+  if (s.authorization) {
+    out.put(" AUTHORIZATION ");
+    KORVEL_RENDER_TRY(render_ident(*s.authorization, ctx, out));
+  }
+  for (const Statement& element : s.elements) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_statement(element, ctx, out));
+  }
+  return true;
 }
 
 }  // namespace korvel

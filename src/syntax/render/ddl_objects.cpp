@@ -1,26 +1,14 @@
-// CREATE SCHEMA, CREATE / ALTER VIEW with their view options, CREATE INDEX,
-// CREATE TYPE, the generic DROP, DROP EVENT and DROP TRANSFORM.
+// CREATE / ALTER VIEW with their view options, CREATE INDEX, CREATE TYPE,
+// the generic DROP, DROP INDEX ... ON, DROP EVENT, DROP TRANSFORM and
+// ALTER ... SET SCHEMA.
 #include "syntax/fault.h"
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/routine_nodes.h"
 
 namespace korvel {
 
 namespace {
-
-// A definer prints as the account it names.
-bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut& out) {
-  out.put("DEFINER = ");
-  return match(
-      definer.v,
-      [&](const Definer::Account& account) {
-        return render_account_name(AccountName{AccountName::Account{account.user, account.host, account.meta}}, ctx,
-                                   out);
-      },
-      [&](const Definer::CurrentUser& current) {
-        return render_account_name(AccountName{AccountName::CurrentUser{current.parens, current.meta}}, ctx, out);
-      });
-}
 
 // Each present option with its own leading blank.
 bool render_view_options(const ViewOptions& options, const RenderContext& ctx, RenderOut& out) {
@@ -58,24 +46,6 @@ bool render_view_body(List<Ident> columns, const Query& query, std::optional<Vie
 }
 
 }  // namespace
-
-bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("CREATE SCHEMA");
-  if (s.if_not_exists) out.put(" IF NOT EXISTS");
-  if (s.name) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_qualified_name(*s.name, ctx, out));
-  }
-  if (s.authorization) {
-    out.put(" AUTHORIZATION ");
-    KORVEL_RENDER_TRY(render_ident(*s.authorization, ctx, out));
-  }
-  for (const Statement& element : s.elements) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_statement(element, ctx, out));
-  }
-  return true;
-}
 
 bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out) {
   out.put("CREATE");
@@ -164,6 +134,37 @@ bool render_drop_transform(const DropTransform& s, const RenderContext& ctx, Ren
   out.put(" LANGUAGE ");
   KORVEL_RENDER_TRY(render_ident(transform->language, ctx, out));
   return render_drop_behavior(s.behavior, out);
+}
+
+bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view ALGORITHMS[] = {"DEFAULT", "INPLACE", "INSTANT", "COPY"};
+  static constexpr std::string_view LOCKS[] = {"DEFAULT", "NONE", "SHARED", "EXCLUSIVE"};
+  out.put("DROP INDEX ");
+  KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
+  out.put(" ON ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.table, ctx, out));
+  for (const IndexLockAlgorithmOption& option : s.options) {
+    match(
+        option.v,
+        [&](const IndexLockAlgorithmOption::Algorithm& algorithm) {
+          out.put(algorithm.equals ? " ALGORITHM = " : " ALGORITHM ");
+          out.put(ALGORITHMS[static_cast<size_t>(algorithm.value)]);
+        },
+        [&](const IndexLockAlgorithmOption::Lock& lock) {
+          out.put(lock.equals ? " LOCK = " : " LOCK ");
+          out.put(LOCKS[static_cast<size_t>(lock.value)]);
+        });
+  }
+  return true;
+}
+
+bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view kinds[] = {"ALTER TABLE ", "ALTER VIEW ", "ALTER SEQUENCE "};
+  out.put(kinds[static_cast<size_t>(s.object_type)]);
+  if (s.if_exists) out.put("IF EXISTS ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  out.put(" SET SCHEMA ");
+  return render_ident(s.new_schema, ctx, out);
 }
 
 }  // namespace korvel

@@ -1,6 +1,6 @@
 // CREATE, ALTER and DROP of tablespaces and logfile groups with their storage
-// options, CREATE and ALTER SERVER, CREATE SPATIAL REFERENCE SYSTEM, CREATE
-// and ALTER RESOURCE GROUP, and ALTER INSTANCE. Every value goes through the
+// options, CREATE, ALTER and DROP SERVER, CREATE and DROP SPATIAL REFERENCE
+// SYSTEM, CREATE, ALTER and DROP RESOURCE GROUP, and ALTER INSTANCE. Every value goes through the
 // literal and identifier printers, so redacted mode hides file paths,
 // comments, server passwords and the like; only a tablespace size keeps its
 // source text, as the number and its unit letter are written against each
@@ -290,6 +290,23 @@ bool render_alter_resource_group(const AlterResourceGroup& s, const RenderContex
 bool render_alter_instance(const AlterInstance& s, const RenderContext& ctx, RenderOut& out) {
   out.put("ALTER INSTANCE ");
   return render_alter_instance_action(s.action, ctx, out);
+}
+
+bool render_drop_server(const DropServer& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_exists ? "DROP SERVER IF EXISTS " : "DROP SERVER ");
+  return render_ident(s.name, ctx, out);
+}
+
+bool render_drop_srs(const DropSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.if_exists ? "DROP SPATIAL REFERENCE SYSTEM IF EXISTS " : "DROP SPATIAL REFERENCE SYSTEM ");
+  return render_literal(s.srid, ctx, out);
+}
+
+bool render_drop_resource_group(const DropResourceGroup& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("DROP RESOURCE GROUP ");
+  KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
+  if (s.force) out.put(" FORCE");
+  return true;
 }
 
 }  // namespace korvel

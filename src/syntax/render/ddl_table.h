@@ -10,7 +10,6 @@ namespace korvel {
 bool render_alter_table(const AlterTable& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_sequence(const CreateSequence& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_sequence(const AlterSequence& s, const RenderContext& ctx, RenderOut& out);
-bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderOut& out);
 // A column definition after its name: type, STORAGE, COMPRESSION, constraints.
 bool render_column_def_tail(const ColumnDef& column, const RenderContext& ctx, RenderOut& out);

@@ -20,8 +20,7 @@ bool render_data_type_list(List<DataType> types, const RenderContext& ctx, Rende
 bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out);
 bool render_drop_routine(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out);
 bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out);
-// views, indexes, schemas and DROP (ddl_objects.cpp)
-bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, RenderOut& out);
+// views, indexes, types, DROP and ALTER ... SET SCHEMA (ddl_objects.cpp)
 bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out);
@@ -30,36 +29,31 @@ bool render_type_definition(const CreateTypeDefinition& definition, const Render
 bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_event(const DropEvent& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_transform(const DropTransform& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, RenderOut& out);
+bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out);
 // extensions and object references (ddl_extensions.cpp)
 bool render_object_reference(const ObjectReference& ref, const RenderContext& ctx, RenderOut& out);
 bool render_create_extension(const CreateExtension& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_extension(const AlterExtension& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_object_depends(const AlterObjectDepends& s, const RenderContext& ctx, RenderOut& out);
-// databases and the DROP of secrets, servers and the like (ddl_databases.cpp)
+// schemas, databases, secrets and virtual tables (ddl_databases.cpp)
+bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_database(const DropDatabase& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_database(const CreateDatabase& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_database(const AlterDatabase& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_database_options(const AlterDatabaseOptions& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_secret(const CreateSecret& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_virtual_table(const CreateVirtualTable& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, RenderOut& out);
-bool render_drop_server(const DropServer& s, const RenderContext& ctx, RenderOut& out);
-bool render_drop_srs(const DropSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out);
-bool render_drop_resource_group(const DropResourceGroup& s, const RenderContext& ctx, RenderOut& out);
 // transactions (transaction.cpp)
 bool render_transaction(const TransactionStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_xa(const XaStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_transaction_modes(List<TransactionMode> modes, RenderOut& out);
 bool render_transaction_keyword(const std::optional<TransactionKeyword>& keyword, RenderOut& out);
-// PREPARE, EXECUTE, DEALLOCATE, LOAD and CHECKPOINT (prepared.cpp)
+// EXECUTE, which CREATE TABLE ... AS EXECUTE also writes (utility_prepared.cpp)
 bool render_execute(const ExecuteStatement& stmt, const RenderContext& ctx, RenderOut& out);
-// mysql's PREPARE ... FROM and EXECUTE ... USING (utility_prepared.cpp)
-bool render_prepare_from(const PrepareFromStatement& stmt, const RenderContext& ctx, RenderOut& out);
-bool render_execute_using(const ExecuteUsingStatement& stmt, const RenderContext& ctx, RenderOut& out);
 // GRANT and REVOKE (access.cpp)
 bool render_access_control(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out);
-// INSTALL and UNINSTALL (utility_admin.cpp)
-bool render_install(const InstallStatement& stmt, const RenderContext& ctx, RenderOut& out);
-bool render_uninstall(const UninstallStatement& stmt, const RenderContext& ctx, RenderOut& out);
 // session statements and SET pieces (session.cpp)
 bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_alter_system(const AlterSystem& stmt, const RenderContext& ctx, RenderOut& out);

@@ -1,13 +1,19 @@
 // Statements of stored-program bodies: BEGIN ... END with its declarations,
-// IF, CASE, LOOP, WHILE, REPEAT, the cursor statements, GET DIAGNOSTICS,
-// SIGNAL and RESIGNAL. Every statement list is written as " " + statement +
-// ";" per statement.
+// IF, CASE, LOOP, WHILE, REPEAT, LEAVE, ITERATE, RETURN, the cursor
+// statements, GET DIAGNOSTICS, SIGNAL and RESIGNAL. Every statement list is
+// written as " " + statement + ";" per statement.
 #include "syntax/render/nodes.h"
 #include "syntax/render/routine_nodes.h"
 
 namespace korvel {
 
 namespace {
+
+// LEAVE label, ITERATE label, OPEN cursor, CLOSE cursor.
+bool render_word_and_name(std::string_view word, const Ident& name, const RenderContext& ctx, RenderOut& out) {
+  out.put(word);
+  return render_ident(name, ctx, out);
+}
 
 bool render_body(List<Statement> body, const RenderContext& ctx, RenderOut& out) {
   for (const Statement& s : body) {
@@ -249,6 +255,23 @@ bool render_signal(const SignalStatement& s, std::string_view keyword, const Ren
     KORVEL_RENDER_TRY(render_expr(s.set_items[i].value, ctx, out));
   }
   return true;
+}
+
+bool render_leave(const LeaveStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return render_word_and_name("LEAVE ", s.label, ctx, out);
+}
+bool render_iterate(const IterateStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return render_word_and_name("ITERATE ", s.label, ctx, out);
+}
+bool render_open_cursor(const OpenCursorStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return render_word_and_name("OPEN ", s.cursor, ctx, out);
+}
+bool render_close_cursor(const CloseCursorStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return render_word_and_name("CLOSE ", s.cursor, ctx, out);
+}
+bool render_return(const ReturnStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("RETURN ");
+  return render_expr(s.value, ctx, out);
 }
 
 }  // namespace korvel

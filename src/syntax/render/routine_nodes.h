@@ -26,6 +26,11 @@ bool render_case_statement(const CaseStatement& s, const RenderContext& ctx, Ren
 bool render_loop(const LoopStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_while(const WhileStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_repeat(const RepeatStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_leave(const LeaveStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_iterate(const IterateStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_return(const ReturnStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_open_cursor(const OpenCursorStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_close_cursor(const CloseCursorStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_fetch_cursor(const FetchCursorStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_condition_value(const ConditionValue& v, const RenderContext& ctx, RenderOut& out);
 bool render_get_diagnostics(const GetDiagnosticsStatement& s, const RenderContext& ctx, RenderOut& out);

@@ -58,6 +58,12 @@ bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, Rend
 bool render_payload(const Statement::CommentOn& s, const RenderContext& ctx, RenderOut& out) {
   return render_comment_on(*s.comment, ctx, out);
 }
+bool render_payload(const Statement::DropDatabase& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_database(*s.drop, ctx, out);
+}
+bool render_payload(const Statement::DropIndex& s, const RenderContext& ctx, RenderOut& out) {
+  return render_drop_index(*s.drop, ctx, out);
+}
 bool render_payload(const Statement::Drop& s, const RenderContext& ctx, RenderOut& out) {
   return render_drop(*s.drop, ctx, out);
 }
@@ -141,12 +147,6 @@ bool render_payload(const Statement::Transaction& s, const RenderContext& ctx, R
 bool render_payload(const Statement::Xa& s, const RenderContext& ctx, RenderOut& out) {
   return render_xa(*s.xa, ctx, out);
 }
-bool render_payload(const Statement::PrepareFrom& s, const RenderContext& ctx, RenderOut& out) {
-  return render_prepare_from(*s.prepare_from, ctx, out);
-}
-bool render_payload(const Statement::ExecuteUsing& s, const RenderContext& ctx, RenderOut& out) {
-  return render_execute_using(*s.execute_using, ctx, out);
-}
 bool render_payload(const Statement::AccessControl& s, const RenderContext& ctx, RenderOut& out) {
   return render_access_control(*s.access, ctx, out);
 }
@@ -158,12 +158,6 @@ bool render_payload(const Statement::CreateUser& s, const RenderContext& ctx, Re
 }
 bool render_payload(const Statement::AlterUser& s, const RenderContext& ctx, RenderOut& out) {
   return render_alter_user(*s.alter, ctx, out);
-}
-bool render_payload(const Statement::Install& s, const RenderContext& ctx, RenderOut& out) {
-  return render_install(*s.install, ctx, out);
-}
-bool render_payload(const Statement::Uninstall& s, const RenderContext& ctx, RenderOut& out) {
-  return render_uninstall(*s.uninstall, ctx, out);
 }
 bool render_payload(const Statement::AlterSystem& s, const RenderContext& ctx, RenderOut& out) {
   return render_alter_system(*s.alter, ctx, out);
@@ -262,24 +256,19 @@ bool render_payload(const Statement::Repeat& s, const RenderContext& ctx, Render
   return render_repeat(*s.repeat, ctx, out);
 }
 bool render_payload(const Statement::Leave& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("LEAVE ");
-  return render_ident(s.leave->label, ctx, out);
+  return render_leave(*s.leave, ctx, out);
 }
 bool render_payload(const Statement::Iterate& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("ITERATE ");
-  return render_ident(s.iterate->label, ctx, out);
+  return render_iterate(*s.iterate, ctx, out);
 }
 bool render_payload(const Statement::Return& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("RETURN ");
-  return render_expr(s.return_statement->value, ctx, out);
+  return render_return(*s.return_statement, ctx, out);
 }
 bool render_payload(const Statement::OpenCursor& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("OPEN ");
-  return render_ident(s.open->cursor, ctx, out);
+  return render_open_cursor(*s.open, ctx, out);
 }
 bool render_payload(const Statement::CloseCursor& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("CLOSE ");
-  return render_ident(s.close->cursor, ctx, out);
+  return render_close_cursor(*s.close, ctx, out);
 }
 bool render_payload(const Statement::FetchCursor& s, const RenderContext& ctx, RenderOut& out) {
   return render_fetch_cursor(*s.fetch, ctx, out);
@@ -293,6 +282,7 @@ bool render_payload(const Statement::Resignal& s, const RenderContext& ctx, Rend
 bool render_payload(const Statement::GetDiagnostics& s, const RenderContext& ctx, RenderOut& out) {
   return render_get_diagnostics(*s.get_diagnostics, ctx, out);
 }
+
 
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The printers of the server-administration objects: tablespaces and logfile
 // groups with their storage options, foreign servers, spatial reference
-// systems, resource groups and ALTER INSTANCE (ddl_storage.cpp).
+// systems, resource groups (their CREATE, ALTER and DROP) and ALTER INSTANCE
+// (ddl_storage.cpp).
 #pragma once
 #include "syntax/render/context.h"
 
@@ -14,9 +15,12 @@ bool render_alter_logfile_group(const AlterLogfileGroup& s, const RenderContext&
 bool render_drop_logfile_group(const DropLogfileGroup& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_server(const CreateServer& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_server(const AlterServer& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_server(const DropServer& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_srs(const CreateSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_srs(const DropSpatialReferenceSystem& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_resource_group(const CreateResourceGroup& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_resource_group(const AlterResourceGroup& s, const RenderContext& ctx, RenderOut& out);
+bool render_drop_resource_group(const DropResourceGroup& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_instance(const AlterInstance& s, const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel

@@ -1,5 +1,5 @@
-// EXPLAIN and DESCRIBE, and the small utility statements: USE, PRAGMA, PREPARE / EXECUTE / DEALLOCATE, CALL, the two DO forms,
-// HANDLER, ATTACH and DETACH.
+// EXPLAIN and DESCRIBE, and the small utility statements: PRAGMA, HANDLER, ATTACH, DETACH and
+// RENAME TABLE / USER.
 #include "syntax/render/utility_nodes.h"
 
 namespace korvel {
@@ -52,37 +52,6 @@ bool render_pragma(const PragmaStatement& s, const RenderContext& ctx, RenderOut
   return true;
 }
 
-bool render_deallocate(const DeallocateStatement& s, const RenderContext& ctx, RenderOut& out) {
-  out.put(s.keyword == DeallocateKeyword::Deallocate ? "DEALLOCATE " : "DROP ");
-  if (s.prepare_keyword) out.put("PREPARE ");
-  return render_ident(s.name, ctx, out);
-}
-
-bool render_call(const CallStatement& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("CALL ");
-  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
-  if (!s.parenthesized) return true;
-  out.put('(');
-  KORVEL_RENDER_TRY(render_expr_list(s.args, ctx, out));
-  return out.put(')');
-}
-
-bool render_do(const DoStatement& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("DO");
-  for (const DoArg& arg : s.args) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(match(
-        arg.v, [&](const DoArg::Body& body) { return render_literal(body.body, ctx, out); },
-        [&](const DoArg::Language& language) {
-          out.put("LANGUAGE ");
-          return match(
-              language.name.v, [&](const LanguageName::Word& word) { return render_ident(word.word, ctx, out); },
-              [&](const LanguageName::String& name) { return render_literal(name.value, ctx, out); });
-        }));
-  }
-  return true;
-}
-
 bool render_handler_selector(const HandlerReadSelector& selector, const RenderContext& ctx, RenderOut& out) {
   return match(
       selector.v,
@@ -121,7 +90,31 @@ bool render_detach(const DetachStatement& s, const RenderContext& ctx, RenderOut
   return render_ident(s.schema, ctx, out);
 }
 
-}  // namespace
+bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      s.v,
+      [&](const RenameStatement::Table& tables) {
+        out.put("RENAME ");
+        render_table_keyword(tables.table_keyword, out);
+        for (uint32_t i = 0; i < tables.renames.size(); ++i) {
+          out.put(i == 0 ? " " : ", ");
+          KORVEL_RENDER_TRY(render_qualified_name(tables.renames[i].from, ctx, out));
+          out.put(" TO ");
+          KORVEL_RENDER_TRY(render_qualified_name(tables.renames[i].to, ctx, out));
+        }
+        return true;
+      },
+      [&](const RenameStatement::User& users) {
+        out.put("RENAME USER ");
+        for (uint32_t i = 0; i < users.renames.size(); ++i) {
+          if (i != 0) out.put(", ");
+          KORVEL_RENDER_TRY(render_account_name(users.renames[i].from, ctx, out));
+          out.put(" TO ");
+          KORVEL_RENDER_TRY(render_account_name(users.renames[i].to, ctx, out));
+        }
+        return true;
+      });
+}
 
 bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put(explain_keyword(stmt.spelling));
@@ -154,27 +147,6 @@ bool render_describe(const DescribeStatement& stmt, const RenderContext& ctx, Re
       [&](const DescribeColumn::Wild& wild) { return render_literal(wild.pattern, ctx, out); });
 }
 
-bool render_prepare(const PrepareStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  out.put("PREPARE ");
-  KORVEL_RENDER_TRY(render_ident(stmt.name, ctx, out));
-  if (!stmt.parameter_types.empty()) {
-    out.put('(');
-    KORVEL_RENDER_TRY(render_data_type_list(stmt.parameter_types, ctx, out));
-    out.put(')');
-  }
-  out.put(" AS ");
-  return render_statement(*stmt.statement, ctx, out);
-}
-
-bool render_execute(const ExecuteStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  out.put("EXECUTE ");
-  KORVEL_RENDER_TRY(render_ident(stmt.name, ctx, out));
-  if (stmt.args.empty()) return true;
-  out.put('(');
-  KORVEL_RENDER_TRY(render_expr_list(stmt.args, ctx, out));
-  return out.put(')');
-}
-
 bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put("HANDLER ");
   KORVEL_RENDER_TRY(render_qualified_name(stmt.table, ctx, out));
@@ -201,37 +173,16 @@ bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, Rend
       });
 }
 
+}  // namespace
+
 bool render_payload(const Statement::Explain& s, const RenderContext& ctx, RenderOut& out) {
   return render_explain(*s.explain, ctx, out);
 }
 bool render_payload(const Statement::Describe& s, const RenderContext& ctx, RenderOut& out) {
   return render_describe(*s.describe, ctx, out);
 }
-bool render_payload(const Statement::Use& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("USE ");
-  return render_qualified_name(s.use_statement->name, ctx, out);
-}
 bool render_payload(const Statement::Pragma& s, const RenderContext& ctx, RenderOut& out) {
   return render_pragma(*s.pragma, ctx, out);
-}
-bool render_payload(const Statement::Prepare& s, const RenderContext& ctx, RenderOut& out) {
-  return render_prepare(*s.prepare, ctx, out);
-}
-bool render_payload(const Statement::Execute& s, const RenderContext& ctx, RenderOut& out) {
-  return render_execute(*s.execute, ctx, out);
-}
-bool render_payload(const Statement::Deallocate& s, const RenderContext& ctx, RenderOut& out) {
-  return render_deallocate(*s.deallocate, ctx, out);
-}
-bool render_payload(const Statement::Call& s, const RenderContext& ctx, RenderOut& out) {
-  return render_call(*s.call, ctx, out);
-}
-bool render_payload(const Statement::Do& s, const RenderContext& ctx, RenderOut& out) {
-  return render_do(*s.do_block, ctx, out);
-}
-bool render_payload(const Statement::DoExpressions& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("DO ");
-  return render_select_items(s.do_expressions->items, ctx, out);
 }
 bool render_payload(const Statement::Handler& s, const RenderContext& ctx, RenderOut& out) {
   return render_handler(*s.handler, ctx, out);
@@ -241,6 +192,10 @@ bool render_payload(const Statement::Attach& s, const RenderContext& ctx, Render
 }
 bool render_payload(const Statement::Detach& s, const RenderContext& ctx, RenderOut& out) {
   return render_detach(*s.detach, ctx, out);
+}
+
+bool render_payload(const Statement::Rename& s, const RenderContext& ctx, RenderOut& out) {
+  return render_rename(*s.rename, ctx, out);
 }
 
 }  // namespace korvel

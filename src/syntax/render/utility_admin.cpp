@@ -68,8 +68,6 @@ bool render_clone(const CloneStatement& s, const RenderContext& ctx, RenderOut& 
       });
 }
 
-}  // namespace
-
 bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put("FLUSH");
   render_binlog_suppression(stmt.no_write_to_binlog, out);
@@ -84,7 +82,7 @@ bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOu
         return true;
       },
       [&](const FlushTarget::Tables& tables) {
-        out.put(table_keyword(tables.table_keyword));
+        render_table_keyword(tables.table_keyword, out);
         if (!tables.tables.empty()) {
           out.put(' ');
           KORVEL_RENDER_TRY(render_qualified_name_list(tables.tables, ctx, out));
@@ -133,6 +131,8 @@ bool render_uninstall(const UninstallStatement& stmt, const RenderContext& ctx, 
       });
 }
 
+}  // namespace
+
 bool render_payload(const Statement::Kill& s, const RenderContext& ctx, RenderOut& out) {
   return render_kill(*s.kill, ctx, out);
 }
@@ -155,6 +155,14 @@ bool render_payload(const Statement::InstanceLock& s, const RenderContext&, Rend
 }
 bool render_payload(const Statement::Clone& s, const RenderContext& ctx, RenderOut& out) {
   return render_clone(*s.clone, ctx, out);
+}
+
+bool render_payload(const Statement::Install& s, const RenderContext& ctx, RenderOut& out) {
+  return render_install(*s.install, ctx, out);
+}
+
+bool render_payload(const Statement::Uninstall& s, const RenderContext& ctx, RenderOut& out) {
+  return render_uninstall(*s.uninstall, ctx, out);
 }
 
 }  // namespace korvel

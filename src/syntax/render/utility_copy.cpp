@@ -9,6 +9,7 @@ namespace korvel {
 namespace {
 
 bool render_copy_option_value(const CopyOptionValue& value, const RenderContext& ctx, RenderOut& out);
+bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx, RenderOut& out);
 
 bool render_copy_option(const CopyOption& option, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_ident(option.name, ctx, out));
@@ -97,8 +98,6 @@ bool render_export(const ExportStatement& s, const RenderContext& ctx, RenderOut
   return out.put(')');
 }
 
-}  // namespace
-
 bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < options.size(); ++i) {
     if (i != 0) out.put(", ");
@@ -161,6 +160,8 @@ bool render_copy_into(const CopyIntoStatement& stmt, const RenderContext& ctx, R
   out.put(' ');
   return render_copy_into_options(stmt.options, ctx, out);
 }
+
+}  // namespace
 
 bool render_payload(const Statement::Copy& s, const RenderContext& ctx, RenderOut& out) {
   return render_copy(*s.copy, ctx, out);

@@ -42,8 +42,6 @@ bool render_load_data_column_list(List<LoadDataFieldOrVar> columns, const Render
   return out.put(')');
 }
 
-}  // namespace
-
 bool render_load_data(const LoadDataStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put(stmt.format == LoadFormat::Data ? "LOAD DATA" : "LOAD XML");
   if (stmt.concurrency) out.put(*stmt.concurrency == LoadPriority::LowPriority ? " LOW_PRIORITY" : " CONCURRENT");
@@ -74,6 +72,8 @@ bool render_load_data(const LoadDataStatement& stmt, const RenderContext& ctx, R
   out.put(" SET ");
   return render_update_assignments(stmt.set, ctx, out);
 }
+
+}  // namespace
 
 bool render_payload(const Statement::LoadData& s, const RenderContext& ctx, RenderOut& out) {
   return render_load_data(*s.load_data, ctx, out);

@@ -1,7 +1,6 @@
 // The table-maintenance family, VACUUM, ANALYZE, REINDEX, CHECKPOINT,
-// LOAD, UPDATE EXTENSIONS, the key-cache statements, LOCK and UNLOCK TABLES,
-// RENAME TABLE / USER, and the DROP forms of databases and of
-// an index on a table.
+// LOAD, UPDATE EXTENSIONS, the key-cache statements, and LOCK and UNLOCK
+// TABLES.
 #include "syntax/render/utility_nodes.h"
 #include "syntax/vocab/ascii.h"
 
@@ -12,7 +11,9 @@ bool render_binlog_suppression(const std::optional<BinlogSuppression>& suppressi
   return out.put(*suppression == BinlogSuppression::NoWriteToBinlog ? " NO_WRITE_TO_BINLOG" : " LOCAL");
 }
 
-std::string_view table_keyword(TableKeyword keyword) { return keyword == TableKeyword::Table ? "TABLE" : "TABLES"; }
+bool render_table_keyword(TableKeyword keyword, RenderOut& out) {
+  return out.put(keyword == TableKeyword::Table ? "TABLE" : "TABLES");
+}
 
 namespace {
 
@@ -174,56 +175,6 @@ bool render_analyze(const AnalyzeStatement& s, const RenderContext& ctx, RenderO
   return out.put(')');
 }
 
-bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut& out) {
-  return match(
-      s.v,
-      [&](const RenameStatement::Table& tables) {
-        out.put("RENAME ");
-        out.put(table_keyword(tables.table_keyword));
-        for (uint32_t i = 0; i < tables.renames.size(); ++i) {
-          out.put(i == 0 ? " " : ", ");
-          KORVEL_RENDER_TRY(render_qualified_name(tables.renames[i].from, ctx, out));
-          out.put(" TO ");
-          KORVEL_RENDER_TRY(render_qualified_name(tables.renames[i].to, ctx, out));
-        }
-        return true;
-      },
-      [&](const RenameStatement::User& users) {
-        out.put("RENAME USER ");
-        for (uint32_t i = 0; i < users.renames.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_account_name(users.renames[i].from, ctx, out));
-          out.put(" TO ");
-          KORVEL_RENDER_TRY(render_account_name(users.renames[i].to, ctx, out));
-        }
-        return true;
-      });
-}
-
-bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, RenderOut& out) {
-  static constexpr std::string_view ALGORITHMS[] = {"DEFAULT", "INPLACE", "INSTANT", "COPY"};
-  static constexpr std::string_view LOCKS[] = {"DEFAULT", "NONE", "SHARED", "EXCLUSIVE"};
-  out.put("DROP INDEX ");
-  KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
-  out.put(" ON ");
-  KORVEL_RENDER_TRY(render_qualified_name(s.table, ctx, out));
-  for (const IndexLockAlgorithmOption& option : s.options) {
-    match(
-        option.v,
-        [&](const IndexLockAlgorithmOption::Algorithm& algorithm) {
-          out.put(algorithm.equals ? " ALGORITHM = " : " ALGORITHM ");
-          out.put(ALGORITHMS[static_cast<size_t>(algorithm.value)]);
-        },
-        [&](const IndexLockAlgorithmOption::Lock& lock) {
-          out.put(lock.equals ? " LOCK = " : " LOCK ");
-          out.put(LOCKS[static_cast<size_t>(lock.value)]);
-        });
-  }
-  return true;
-}
-
-}  // namespace
-
 bool render_table_maintenance(const TableMaintenanceStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view VERBS[] = {"ANALYZE", "CHECK", "CHECKSUM", "OPTIMIZE", "REPAIR"};
   out.put(VERBS[stmt.kind.v.index()]);
@@ -236,7 +187,7 @@ bool render_table_maintenance(const TableMaintenanceStatement& stmt, const Rende
       [&](const TableMaintenanceKind::Repair& repair) { render_binlog_suppression(repair.no_write_to_binlog, out); },
       [](const auto&) {});
   out.put(' ');
-  out.put(table_keyword(stmt.table_keyword));
+  render_table_keyword(stmt.table_keyword, out);
   out.put(' ');
   KORVEL_RENDER_TRY(render_qualified_name_list(stmt.tables, ctx, out));
   return render_maintenance_tail(stmt.kind, ctx, out);
@@ -250,6 +201,8 @@ bool render_lock_tables(const LockTablesStatement& stmt, const RenderContext& ct
   }
   return true;
 }
+
+}  // namespace
 
 bool render_payload(const Statement::TableMaintenance& s, const RenderContext& ctx, RenderOut& out) {
   return render_table_maintenance(*s.table_maintenance, ctx, out);
@@ -296,17 +249,6 @@ bool render_payload(const Statement::LockTables& s, const RenderContext& ctx, Re
 }
 bool render_payload(const Statement::UnlockTables& s, const RenderContext&, RenderOut& out) {
   return out.put(s.unlock_tables->plural ? "UNLOCK TABLES" : "UNLOCK TABLE");
-}
-bool render_payload(const Statement::Rename& s, const RenderContext& ctx, RenderOut& out) {
-  return render_rename(*s.rename, ctx, out);
-}
-bool render_payload(const Statement::DropDatabase& s, const RenderContext& ctx, RenderOut& out) {
-  out.put(s.drop->spelling == DatabaseKeyword::Database ? "DROP DATABASE " : "DROP SCHEMA ");
-  if (s.drop->if_exists) out.put("IF EXISTS ");
-  return render_ident(s.drop->name, ctx, out);
-}
-bool render_payload(const Statement::DropIndex& s, const RenderContext& ctx, RenderOut& out) {
-  return render_drop_index(*s.drop, ctx, out);
 }
 
 }  // namespace korvel

@@ -1,9 +1,19 @@
-// The prepared statements that name their text and arguments through user
+// PREPARE / EXECUTE / DEALLOCATE, USE, CALL and the two DO forms; and the
+// prepared statements that name their text and arguments through user
 // variables: PREPARE name FROM 'text' | @var and EXECUTE name [USING @a, ...].
 // User variables are written with their `@`.
-#include "syntax/render/nodes.h"
+#include "syntax/render/utility_nodes.h"
 
 namespace korvel {
+
+bool render_execute(const ExecuteStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put("EXECUTE ");
+  KORVEL_RENDER_TRY(render_ident(stmt.name, ctx, out));
+  if (stmt.args.empty()) return true;
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr_list(stmt.args, ctx, out));
+  return out.put(')');
+}
 
 namespace {
 
@@ -12,7 +22,36 @@ bool render_user_variable(const Ident& name, const RenderContext& ctx, RenderOut
   return render_ident(name, ctx, out);
 }
 
-}  // namespace
+bool render_deallocate(const DeallocateStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.keyword == DeallocateKeyword::Deallocate ? "DEALLOCATE " : "DROP ");
+  if (s.prepare_keyword) out.put("PREPARE ");
+  return render_ident(s.name, ctx, out);
+}
+
+bool render_call(const CallStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("CALL ");
+  KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
+  if (!s.parenthesized) return true;
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr_list(s.args, ctx, out));
+  return out.put(')');
+}
+
+bool render_do(const DoStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("DO");
+  for (const DoArg& arg : s.args) {
+    out.put(' ');
+    KORVEL_RENDER_TRY(match(
+        arg.v, [&](const DoArg::Body& body) { return render_literal(body.body, ctx, out); },
+        [&](const DoArg::Language& language) {
+          out.put("LANGUAGE ");
+          return match(
+              language.name.v, [&](const LanguageName::Word& word) { return render_ident(word.word, ctx, out); },
+              [&](const LanguageName::String& name) { return render_literal(name.value, ctx, out); });
+        }));
+  }
+  return true;
+}
 
 bool render_prepare_from(const PrepareFromStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put("PREPARE ");
@@ -33,6 +72,58 @@ bool render_execute_using(const ExecuteUsingStatement& stmt, const RenderContext
     KORVEL_RENDER_TRY(render_user_variable(variable, ctx, out));
   }
   return true;
+}
+
+bool render_prepare(const PrepareStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  out.put("PREPARE ");
+  KORVEL_RENDER_TRY(render_ident(stmt.name, ctx, out));
+  if (!stmt.parameter_types.empty()) {
+    out.put('(');
+    KORVEL_RENDER_TRY(render_data_type_list(stmt.parameter_types, ctx, out));
+    out.put(')');
+  }
+  out.put(" AS ");
+  return render_statement(*stmt.statement, ctx, out);
+}
+
+}  // namespace
+
+bool render_payload(const Statement::Use& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("USE ");
+  return render_qualified_name(s.use_statement->name, ctx, out);
+}
+
+bool render_payload(const Statement::Prepare& s, const RenderContext& ctx, RenderOut& out) {
+  return render_prepare(*s.prepare, ctx, out);
+}
+
+bool render_payload(const Statement::Execute& s, const RenderContext& ctx, RenderOut& out) {
+  return render_execute(*s.execute, ctx, out);
+}
+
+bool render_payload(const Statement::Deallocate& s, const RenderContext& ctx, RenderOut& out) {
+  return render_deallocate(*s.deallocate, ctx, out);
+}
+
+bool render_payload(const Statement::Call& s, const RenderContext& ctx, RenderOut& out) {
+  return render_call(*s.call, ctx, out);
+}
+
+bool render_payload(const Statement::Do& s, const RenderContext& ctx, RenderOut& out) {
+  return render_do(*s.do_block, ctx, out);
+}
+
+bool render_payload(const Statement::DoExpressions& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("DO ");
+  return render_select_items(s.do_expressions->items, ctx, out);
+}
+
+bool render_payload(const Statement::PrepareFrom& s, const RenderContext& ctx, RenderOut& out) {
+  return render_prepare_from(*s.prepare_from, ctx, out);
+}
+
+bool render_payload(const Statement::ExecuteUsing& s, const RenderContext& ctx, RenderOut& out) {
+  return render_execute_using(*s.execute_using, ctx, out);
 }
 
 }  // namespace korvel

@@ -5,6 +5,12 @@
 
 namespace korvel {
 
+bool render_for_channel(const std::optional<Literal>& channel, const RenderContext& ctx, RenderOut& out) {
+  if (!channel) return true;
+  out.put(" FOR CHANNEL ");
+  return render_literal(*channel, ctx, out);
+}
+
 namespace {
 
 bool render_show_from(const ShowFrom& from, const RenderContext& ctx, RenderOut& out) {
@@ -256,17 +262,11 @@ bool render_target(const ShowTarget::RoutineCode& t, const RenderContext& ctx, R
   return render_qualified_name(t.name, ctx, out);
 }
 
-}  // namespace
-
-bool render_for_channel(const std::optional<Literal>& channel, const RenderContext& ctx, RenderOut& out) {
-  if (!channel) return true;
-  out.put(" FOR CHANNEL ");
-  return render_literal(*channel, ctx, out);
-}
-
 bool render_show(const ShowStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   return std::visit([&](const auto& target) { return render_target(target, ctx, out); }, stmt.target.v);
 }
+
+}  // namespace
 
 bool render_payload(const Statement::Show& s, const RenderContext& ctx, RenderOut& out) {
   return render_show(*s.show, ctx, out);

@@ -97,13 +97,7 @@ Result<OptBox<Returning>> parse_returning(Parser& p) {
 Result<SelectItem> parse_returning_item(Parser& p) {
   if (!TRY(p.peek_is_op(OperatorKind::Star))) return parse_select_expr_item(p);
   Span star = TRY(p.bump_peeked());
-  SelectItem::Wildcard w{};
-  w.options = TRY(p.g.query.wildcard_options(p, star));
-  SelectAlias a = TRY(parse_select_alias(p));
-  w.alias = a.alias;
-  w.alias_spelling = a.spelling;
-  w.meta = p.finish_meta(star);
-  return SelectItem{std::move(w)};
+  return finish_wildcard_item(p, star, &parse_select_alias);
 }
 
 Result<OptBox<Returning>> parse_returning_select_items(Parser& p) {

@@ -24,6 +24,29 @@ namespace korvel {
 Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);
 // The ANSI-like families, with the postfix forms of the dialect's record.
 Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp);
+
+// The outcome of one optional step of a precedence loop at token `t`: `Read`
+// replaced `lhs` by the operation read; `Stop` when one starts here but binds
+// looser than `min_bp`; `NotHere` when none starts at `t`.
+enum class LoopStep : uint8_t { NotHere, Stop, Read };
+
+// What the postgres-like loop (postgres, duckdb) reads beyond the steps it
+// shares, in its order: a step of the dialect's own before the predicates,
+// the level of each keyword predicate and of IN / BETWEEN / LIKE for the
+// non-associativity rule, whether postfix operators (`5 !`) are read, and the
+// infix operator with its right side.
+struct PostgresLikeLoop {
+  Result<LoopStep> (*own_step)(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs);  // null: none
+  Result<uint8_t> (*predicate_level)(Parser& p, const Token& t);
+  uint8_t range_level;
+  bool postfix_operators;
+  Result<std::optional<BinaryOperator>> (*peek_infix)(Parser& p);
+  Result<Expr> (*infix_tail)(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op, BindingPower bp);
+};
+// One operand, then the dialect's own step, the keyword predicates of its
+// record, the postfix forms of its record, the postfix operators, OPERATOR(...)
+// and the bare named operators, and the infix operators.
+Result<Expr> parse_expr_postgres_like(Parser& p, uint8_t min_bp, const PostgresLikeLoop& loop);
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
 // its run (an operand closed by its own delimiter).
 Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp);
@@ -104,11 +127,8 @@ Result<Expr> parse_postfix_symbolic_tail(Parser& p, Expr operand);
 Result<bool> peek_bare_infix_operator(Parser& p);
 Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp);
 // The named operators between operands of the postgres-like loops, at the
-// symbolic level: OPERATOR(schema.op), then a bare operator. `Read` replaces
-// `lhs` by the operation; `Stop` when one starts here but binds looser than
-// `min_bp`; `NotHere` when none starts at `t`.
-enum class NamedOperatorStep : uint8_t { NotHere, Stop, Read };
-Result<NamedOperatorStep> parse_named_operator_step(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs);
+// symbolic level: OPERATOR(schema.op), then a bare operator (a `LoopStep`).
+Result<LoopStep> parse_named_operator_step(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs);
 // `( query )` after EXISTS or ARRAY (duckdb, postgres), with the caller's phrases.
 Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expected,
                                            std::string_view close_expected);

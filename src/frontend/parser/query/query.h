@@ -115,6 +115,10 @@ Result<FetchClause> parse_fetch_clause(Parser& p);  // on FETCH
 // ---- WITH (with.cpp) ----------------------------------------------------------
 Result<std::optional<With>> parse_with_clause(Parser& p);
 Result<Cte> parse_cte_lenient(Parser& p);
+// name [( columns )]: the part every CTE form starts with.
+Result<void> parse_cte_head(Parser& p, Cte& cte);
+// AS [[NOT] MATERIALIZED] (
+Result<void> parse_cte_as(Parser& p, Cte& cte);
 // clickhouse, databricks, ansi, hive, mssql, mysql, sqlite, bigquery, redshift, snowflake.
 Result<Cte> parse_cte_standard(Parser& p);
 Result<OptBox<CteSearchClause>> parse_cte_search_clause(Parser& p);

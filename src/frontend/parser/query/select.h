@@ -41,6 +41,14 @@ struct SelectAlias {
   AliasSpelling spelling;
 };
 Result<SelectAlias> parse_select_alias(Parser& p);
+// The wildcard item after its `*` (at `star`): the dialect's wildcard options
+// and the alias `alias` reads.
+Result<SelectItem> finish_wildcard_item(Parser& p, Span star, Result<SelectAlias> (*alias)(Parser&));
+// `*` [wildcard options] with the alias `alias` reads, unless `* COLUMNS (`
+// follows; none (nothing consumed) otherwise.
+Result<std::optional<SelectItem>> parse_bare_wildcard_item(Parser& p, Result<SelectAlias> (*alias)(Parser&));
+// `label: expr`, an item with its alias in front; none (nothing consumed) otherwise.
+Result<std::optional<SelectItem>> parse_prefix_alias_item(Parser& p);
 // `*`, `name.*`, or an expression with the alias `alias` reads (mysql, sqlite).
 Result<SelectItem> parse_select_item_aliased_by(Parser& p, Result<SelectAlias> (*alias)(Parser&));
 // `.*` after a column reference `e` just read: the QualifiedWildcard item over

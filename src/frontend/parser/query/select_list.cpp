@@ -173,18 +173,36 @@ Result<List<SelectItem>> parse_select_list_plain(Parser& p, const std::optional<
   return comma_list(p, [](Parser& q) { return q.g.query.select_item(q); });
 }
 
-Result<SelectItem> parse_select_item_lenient(Parser& p) {
+Result<SelectItem> finish_wildcard_item(Parser& p, Span star, Result<SelectAlias> (*alias)(Parser&)) {
+  SelectItem::Wildcard w{};
+  w.options = TRY(p.g.query.wildcard_options(p, star));
+  SelectAlias a = TRY(alias(p));
+  w.alias = a.alias;
+  w.alias_spelling = a.spelling;
+  w.meta = p.finish_meta(star);
+  return SelectItem{std::move(w)};
+}
+
+Result<std::optional<SelectItem>> parse_bare_wildcard_item(Parser& p, Result<SelectAlias> (*alias)(Parser&)) {
   Token t = TRY(p.peek());
-  if (t.is_operator(OperatorKind::Star) && !TRY(peek_star_columns(p))) {
-    Span star = TRY(p.bump_peeked());
-    SelectItem::Wildcard w{};
-    w.options = TRY(p.g.query.wildcard_options(p, star));
-    SelectAlias a = TRY(parse_select_alias(p));
-    w.alias = a.alias;
-    w.alias_spelling = a.spelling;
-    w.meta = p.finish_meta(star);
-    return SelectItem{std::move(w)};
+  if (!t.is_operator(OperatorKind::Star) || TRY(peek_star_columns(p))) return std::optional<SelectItem>();
+  Span star = TRY(p.bump_peeked());
+  return std::optional<SelectItem>(TRY(finish_wildcard_item(p, star, alias)));
+}
+
+Result<std::optional<SelectItem>> parse_prefix_alias_item(Parser& p) {
+  if (!TRY(p.peek_is_bare_label()) || !TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
+    return std::optional<SelectItem>();
   }
+  Ident alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+  TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a prefix alias"));
+  Expr e = TRY(parse_unrestricted_expr(p));
+  return std::optional<SelectItem>(
+      SelectItem{SelectItem::Expr{std::move(e), alias, AliasSpelling::PrefixColon, p.finish_meta(alias.meta.span)}});
+}
+
+Result<SelectItem> parse_select_item_lenient(Parser& p) {
+  if (std::optional<SelectItem> w = TRY(parse_bare_wildcard_item(p, &parse_select_alias))) return std::move(*w);
   return parse_select_expr_item(p);
 }
 
@@ -209,13 +227,7 @@ Result<SelectItem> parse_select_item_aliased_by(Parser& p, Result<SelectAlias> (
 }
 
 Result<SelectItem> parse_select_expr_item(Parser& p) {
-  if (TRY(p.peek_is_bare_label()) && TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
-    Ident alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
-    TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a prefix alias"));
-    Expr e = TRY(parse_unrestricted_expr(p));
-    return SelectItem{
-        SelectItem::Expr{std::move(e), alias, AliasSpelling::PrefixColon, p.finish_meta(alias.meta.span)}};
-  }
+  if (std::optional<SelectItem> item = TRY(parse_prefix_alias_item(p))) return std::move(*item);
   Result<SelectItem> r{std::in_place};
   if (Result<void> ok = read_expr_item(p, *r); !ok) r = Fail(std::move(ok).error());
   return r;

@@ -17,29 +17,6 @@ Result<Ident> cte_identifier(Parser& p) {
 
 Result<List<Ident>> cte_identifier_list(Parser& p) { return comma_list(p, cte_identifier); }
 
-// name [( columns )]: the part every CTE form starts with.
-Result<void> parse_cte_head(Parser& p, Cte& cte) {
-  cte.name = TRY(cte_identifier(p));
-  if (TRY(p.eat_punct(PunctuationKind::LParen))) {
-    cte.columns = TRY(cte_identifier_list(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE column list"));
-  }
-  return {};
-}
-
-// AS [[NOT] MATERIALIZED] (
-Result<void> parse_cte_as(Parser& p, Cte& cte) {
-  TRY_VOID(p.expect_keyword(KW_AS));
-  if (TRY(p.eat_keyword(KW_MATERIALIZED))) {
-    cte.materialized = true;
-  } else if (TRY(p.eat_keyword(KW_NOT))) {
-    TRY_VOID(p.expect_keyword(KW_MATERIALIZED));
-    cte.materialized = false;
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the CTE query"));
-  return {};
-}
-
 CteBody wrap_query_body(Parser& p, Query q) {
   Meta meta{q.meta.span, p.next_node_id()};
   return CteBody{CteBody::Query{box<Query>(p.arena(), std::move(q)), meta}};
@@ -98,6 +75,29 @@ Result<Statement> statement_starting_with_with(Parser& p, const AfterWithRows& r
 }
 
 }  // namespace
+
+// name [( columns )]: the part every CTE form starts with.
+Result<void> parse_cte_head(Parser& p, Cte& cte) {
+  cte.name = TRY(cte_identifier(p));
+  if (TRY(p.eat_punct(PunctuationKind::LParen))) {
+    cte.columns = TRY(cte_identifier_list(p));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE column list"));
+  }
+  return {};
+}
+
+// AS [[NOT] MATERIALIZED] (
+Result<void> parse_cte_as(Parser& p, Cte& cte) {
+  TRY_VOID(p.expect_keyword(KW_AS));
+  if (TRY(p.eat_keyword(KW_MATERIALIZED))) {
+    cte.materialized = true;
+  } else if (TRY(p.eat_keyword(KW_NOT))) {
+    TRY_VOID(p.expect_keyword(KW_MATERIALIZED));
+    cte.materialized = false;
+  }
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the CTE query"));
+  return {};
+}
 
 Result<std::optional<With>> parse_with_clause(Parser& p) {
   Token t = TRY(p.peek());

@@ -1,8 +1,8 @@
-// The duckdb precedence loop: one operand, then the unparenthesised IN, the
-// keyword-led predicates (at the comparison level, so they do not chain with
-// comparisons), the postfix forms with the subscript, OPERATOR(...), the bare
-// named operators and the infix operators, whose tail builds `x -> body`
-// lambdas and takes ANY / ALL / SOME only after a comparison.
+// The duckdb precedence loop: the postgres-like loop with the unparenthesised
+// IN as its own step, the keyword-led predicates at the comparison level (so
+// they do not chain with comparisons), postfix operators, and the infix
+// operators, whose tail builds `x -> body` lambdas and takes ANY / ALL / SOME
+// only after a comparison.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
@@ -53,6 +53,19 @@ Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated) {
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> b = box_expr(p, std::move(r));
   return Expr{Expr::InExpr{l, b, negated, Meta{span, p.next_node_id()}}};
+}
+
+// `x [NOT] IN rhs` without parentheses, at the range level outside a
+// restricted operand.
+Result<LoopStep> bare_in_step(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs) {
+  if (!(t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN)))) {
+    return LoopStep::NotHere;
+  }
+  const bool negated = t.is_keyword(KW_NOT);
+  if (TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) return LoopStep::NotHere;
+  if (min_bp > power::RANGE_LEFT || p.restrict_and_or) return LoopStep::Stop;
+  lhs = TRY(parse_bare_in(p, std::move(lhs), negated));
+  return LoopStep::Read;
 }
 
 // The infix operator at the current token: AND, OR, GLOB or an operator token.
@@ -116,7 +129,8 @@ Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, Comparis
   return Expr{Expr::QuantifiedList{l, op, q, a, Meta{span, p.next_node_id()}}};
 }
 
-Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op, BindingPower bp) {
+Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+                                     BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized && chain_level(p, lhs) == std::optional<uint8_t>(bp.left)) {
     return Fail(p.error_expected("the end of the comparison"));
   }
@@ -153,66 +167,15 @@ Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOpera
 }
 
 Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp) {
-  TRY(p.peek());
-  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-
-  Primary primary = TRY(p.g.expr.primary(p));
-  Expr lhs = std::move(primary.expr);
-  bool lhs_parenthesized = primary.parenthesized;
-
-  auto apply = [&](Result<Expr> next) -> Result<void> {
-    if (!next) return Fail(std::move(next).error());
-    lhs = std::move(*next);
-    lhs_parenthesized = false;
-    return {};
+  static constexpr PostgresLikeLoop LOOP{
+      .own_step = &bare_in_step,
+      .predicate_level = &predicate_level,
+      .range_level = RANGE_LEVEL,
+      .postfix_operators = true,
+      .peek_infix = &peek_infix_operator_duckdb,
+      .infix_tail = &parse_infix_tail_duckdb,
   };
-
-  for (;;) {
-    Token t = TRY(p.peek());
-
-    if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
-      const bool negated = t.is_keyword(KW_NOT);
-      if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
-        if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
-        TRY_VOID(apply(parse_bare_in(p, std::move(lhs), negated)));
-        continue;
-      }
-    }
-
-    if (TRY(peek_predicate_keyword(p))) {
-      if (p.restrict_and_or && !(t.is_keyword(KW_IS) && TRY(is_distinct_predicate(p)))) break;
-      const uint8_t level_bp = TRY(predicate_level(p, t));
-      if (min_bp > level_bp) break;
-      if (!lhs_parenthesized && chain_level(p, lhs) == std::optional<uint8_t>(level_bp)) {
-        return Fail(p.error_expected("the end of the comparison"));
-      }
-      TRY_VOID(apply(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized)));
-      continue;
-    }
-
-    if (std::optional<PostfixForm> form = TRY(peek_postfix_form(p, t, min_bp))) {
-      if (*form == PostfixForm::AtTimeZone && p.restrict_and_or) break;
-      TRY_VOID(apply(parse_postfix_form(p, std::move(lhs), lhs_parenthesized, *form)));
-      continue;
-    }
-    if (TRY(peek_postfix_symbolic_operator(p, min_bp))) {
-      TRY_VOID(apply(parse_postfix_symbolic_tail(p, std::move(lhs))));
-      continue;
-    }
-    NamedOperatorStep named = TRY(parse_named_operator_step(p, t, min_bp, lhs));
-    if (named == NamedOperatorStep::Stop) break;
-    if (named == NamedOperatorStep::Read) {
-      lhs_parenthesized = false;
-      continue;
-    }
-
-    std::optional<BinaryOperator> op = TRY(peek_infix_operator_duckdb(p));
-    if (!op) break;
-    std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
-    if (!bp) break;
-    TRY_VOID(apply(parse_infix_tail_duckdb(p, std::move(lhs), lhs_parenthesized, *op, *bp)));
-  }
-  return lhs;
+  return parse_expr_postgres_like(p, min_bp, LOOP);
 }
 
 }  // namespace korvel

@@ -52,24 +52,8 @@ Result<List<SelectItem>> parse_select_list_duckdb(Parser& p, const std::optional
 }
 
 Result<SelectItem> parse_select_item_duckdb(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.is_operator(OperatorKind::Star) && !TRY(peek_star_columns(p))) {
-    Span star = TRY(p.bump_peeked());
-    SelectItem::Wildcard w{};
-    w.options = TRY(p.g.query.wildcard_options(p, star));
-    SelectAlias a = TRY(parse_select_alias_duckdb(p));
-    w.alias = a.alias;
-    w.alias_spelling = a.spelling;
-    w.meta = p.finish_meta(star);
-    return SelectItem{std::move(w)};
-  }
-  if (TRY(p.peek_is_bare_label()) && TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
-    Ident alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
-    TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a prefix alias"));
-    Expr e = TRY(parse_unrestricted_expr(p));
-    return SelectItem{
-        SelectItem::Expr{std::move(e), alias, AliasSpelling::PrefixColon, p.finish_meta(alias.meta.span)}};
-  }
+  if (std::optional<SelectItem> w = TRY(parse_bare_wildcard_item(p, &parse_select_alias_duckdb))) return std::move(*w);
+  if (std::optional<SelectItem> item = TRY(parse_prefix_alias_item(p))) return std::move(*item);
   Token first = TRY(p.peek());
   Expr e = TRY(select_item_expr(p));
   // A column in parentheses, `(s).*`, is no qualified wildcard.

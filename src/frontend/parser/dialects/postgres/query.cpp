@@ -28,10 +28,6 @@ ParseError whole_query_error(Parser& p, Span first, std::string_view expected) {
   return error_at(s.start, s.end, expected, ErrorText::owned(std::string(p.source_slice(s.start, s.end))));
 }
 
-Result<Ident> cte_identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
-}
-
 SelectItem expr_item(Parser& p, Expr e, SelectAlias a) {
   Span span = span_of(e);
   if (a.alias) span = join_spans(span, a.alias->meta.span);
@@ -162,19 +158,8 @@ Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<Wit
 Result<Cte> parse_cte_postgres(Parser& p) {
   Span start = TRY(p.current_span());
   Cte cte{};
-  cte.name = TRY(cte_identifier(p));
-  if (TRY(p.eat_punct(PunctuationKind::LParen))) {
-    cte.columns = TRY(comma_list(p, cte_identifier));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE column list"));
-  }
-  TRY_VOID(p.expect_keyword(KW_AS));
-  if (TRY(p.eat_keyword(KW_MATERIALIZED))) {
-    cte.materialized = true;
-  } else if (TRY(p.eat_keyword(KW_NOT))) {
-    TRY_VOID(p.expect_keyword(KW_MATERIALIZED));
-    cte.materialized = false;
-  }
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the CTE query"));
+  TRY_VOID(parse_cte_head(p, cte));
+  TRY_VOID(parse_cte_as(p, cte));
   cte.body = TRY(parse_cte_body(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE query"));
   cte.search = TRY(parse_cte_search_clause(p));
