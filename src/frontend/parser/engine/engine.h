@@ -461,4 +461,7 @@ inline RecursionLevel::~RecursionLevel() {
   if (p_ != nullptr && --p_->depth_ == 0) p_->stack_exhausted_ = false;
 }
 
+// Whether `(` follows the current token, as after a word that opens a call form.
+inline Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
+
 }  // namespace korvel

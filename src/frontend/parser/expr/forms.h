@@ -94,6 +94,12 @@ Result<Expr> parse_typed_string_or_name(Parser& p, const Token& keyword);
 // DATE, TIME, TIMESTAMP, INTERVAL: the dialect's typed literal, else a name or call.
 Result<Expr> parse_temporal_literal_or_name(Parser& p, const Token& keyword);
 Result<Expr> parse_keyword_forms_standard(Parser& p, const Token& keyword);
+// Whether the caller has seen the `(` after the keyword.
+enum class CallParen : uint8_t { Checked, Unchecked };
+// JSON_ARRAY, JSON_OBJECT, their aggregates, JSON_VALUE, JSON_QUERY,
+// JSON_EXISTS and the XML functions, each read once `(` follows it; none
+// (nothing read, and no look-ahead for any other keyword) otherwise.
+Result<std::optional<Expr>> parse_sqljson_xml_call(Parser& p, const Token& t, CallParen paren = CallParen::Checked);
 // Those forms, with the words of the dialect's own reserved sets refused as
 // names ("an expression"): bigquery, snowflake.
 Result<Expr> parse_keyword_expr_bigquery_like(Parser& p, const Token& keyword);

@@ -16,8 +16,6 @@ using namespace expr_support;
 
 namespace {
 
-Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
-
 Result<Expr> default_path(Parser& p, const Token& t) { return parse_typed_string_or_name(p, t); }
 Result<Expr> typed_temporal(Parser& p, const Token& t) { return parse_temporal_literal_or_name(p, t); }
 
@@ -30,53 +28,33 @@ bool is_special_function(KeywordId k, bool standard) {
   }
 }
 
-// The keywords that lead one of the forms routed only when `(` follows.
+// The forms routed only when `(` follows the keyword; none (nothing read) for
+// other keywords or without the `(`.
 Result<std::optional<Expr>> lenient_call_form(Parser& p, const Token& t) {
   using R = std::optional<Expr>;
+  auto after_paren = [&](auto read) -> Result<R> {
+    if (!TRY(next_is_lparen(p))) return R();
+    return R(TRY(read()));
+  };
   switch (t.keyword) {
     case KW_CEIL:
     case KW_CEILING:
-    case KW_FLOOR: return R(TRY(parse_ceil_floor(p, t)));
-    case KW_MATCH: return R(TRY(parse_match_against(p, t.span)));
-    case KW_TRIM: return R(TRY(parse_trim(p, t)));
-    case KW_SUBSTRING: return R(TRY(parse_substring(p, t)));
-    case KW_POSITION: return R(TRY(parse_position(p, t.span)));
-    case KW_OVERLAY: return R(TRY(parse_overlay(p, t)));
-    case KW_CONVERT: return R(TRY(parse_convert(p)));
-    case KW_COLUMNS: return R(TRY(parse_columns_call(p, ColumnsExprKind::Columns, t.span)));
-    case KW_VALUES: return R(TRY(parse_values_call(p, t.span)));
-    case KW_MERGE_ACTION: return R(TRY(parse_merge_action_call(p, t.span)));
-    case KW_JSON: return R(TRY(parse_json_constructor(p, t, JsonConstructorKind::Json)));
-    case KW_JSON_SCALAR: return R(TRY(parse_json_constructor(p, t, JsonConstructorKind::Scalar)));
-    case KW_JSON_SERIALIZE: return R(TRY(parse_json_constructor(p, t, JsonConstructorKind::Serialize)));
-    case KW_JSON_ARRAY: return R(TRY(parse_json_array(p, t.span)));
-    case KW_JSON_OBJECT: return R(TRY(parse_json_object(p, t)));
-    case KW_JSON_ARRAYAGG: return R(TRY(parse_json_arrayagg(p, t.span)));
-    case KW_JSON_OBJECTAGG: return R(TRY(parse_json_objectagg(p, t.span)));
-    case KW_JSON_VALUE: return R(TRY(parse_json_query_function(p, t.span, JsonFuncKind::Value)));
-    case KW_JSON_QUERY: return R(TRY(parse_json_query_function(p, t.span, JsonFuncKind::Query)));
-    case KW_JSON_EXISTS: return R(TRY(parse_json_query_function(p, t.span, JsonFuncKind::Exists)));
-    case KW_XMLCONCAT:
-    case KW_XMLELEMENT:
-    case KW_XMLEXISTS:
-    case KW_XMLFOREST:
-    case KW_XMLPARSE:
-    case KW_XMLPI:
-    case KW_XMLROOT:
-    case KW_XMLSERIALIZE: return R(TRY(parse_xml_expr(p, t)));
-    default: return R();
-  }
-}
-
-bool is_lenient_call_form(KeywordId k) {
-  switch (k) {
-    case KW_CEIL: case KW_CEILING: case KW_FLOOR: case KW_MATCH: case KW_TRIM: case KW_SUBSTRING:
-    case KW_POSITION: case KW_OVERLAY: case KW_CONVERT: case KW_COLUMNS: case KW_VALUES: case KW_MERGE_ACTION:
-    case KW_JSON: case KW_JSON_SCALAR: case KW_JSON_SERIALIZE: case KW_JSON_ARRAY: case KW_JSON_OBJECT:
-    case KW_JSON_ARRAYAGG: case KW_JSON_OBJECTAGG: case KW_JSON_VALUE: case KW_JSON_QUERY: case KW_JSON_EXISTS:
-    case KW_XMLCONCAT: case KW_XMLELEMENT: case KW_XMLEXISTS: case KW_XMLFOREST: case KW_XMLPARSE: case KW_XMLPI:
-    case KW_XMLROOT: case KW_XMLSERIALIZE: return true;
-    default: return false;
+    case KW_FLOOR: return after_paren([&] { return parse_ceil_floor(p, t); });
+    case KW_MATCH: return after_paren([&] { return parse_match_against(p, t.span); });
+    case KW_TRIM: return after_paren([&] { return parse_trim(p, t); });
+    case KW_SUBSTRING: return after_paren([&] { return parse_substring(p, t); });
+    case KW_POSITION: return after_paren([&] { return parse_position(p, t.span); });
+    case KW_OVERLAY: return after_paren([&] { return parse_overlay(p, t); });
+    case KW_CONVERT: return after_paren([&] { return parse_convert(p); });
+    case KW_COLUMNS: return after_paren([&] { return parse_columns_call(p, ColumnsExprKind::Columns, t.span); });
+    case KW_VALUES: return after_paren([&] { return parse_values_call(p, t.span); });
+    case KW_MERGE_ACTION: return after_paren([&] { return parse_merge_action_call(p, t.span); });
+    case KW_JSON: return after_paren([&] { return parse_json_constructor(p, t, JsonConstructorKind::Json); });
+    case KW_JSON_SCALAR:
+      return after_paren([&] { return parse_json_constructor(p, t, JsonConstructorKind::Scalar); });
+    case KW_JSON_SERIALIZE:
+      return after_paren([&] { return parse_json_constructor(p, t, JsonConstructorKind::Serialize); });
+    default: return parse_sqljson_xml_call(p, t, CallParen::Unchecked);
   }
 }
 
@@ -174,14 +152,38 @@ Result<Expr> keyword_forms(Parser& p, const Token& t, bool standard) {
     }
     return default_path(p, t);
   }
-  if (is_lenient_call_form(t.keyword) && TRY(next_is_lparen(p))) {
-    std::optional<Expr> e = TRY(lenient_call_form(p, t));
-    if (e) return std::move(*e);
-  }
+  if (std::optional<Expr> e = TRY(lenient_call_form(p, t))) return std::move(*e);
   return default_path(p, t);
 }
 
 }  // namespace
+
+Result<std::optional<Expr>> parse_sqljson_xml_call(Parser& p, const Token& t, CallParen paren) {
+  using R = std::optional<Expr>;
+  auto after_paren = [&](auto read) -> Result<R> {
+    if (paren == CallParen::Unchecked && !TRY(next_is_lparen(p))) return R();
+    return R(TRY(read()));
+  };
+  switch (t.keyword) {
+    case KW_JSON_ARRAY: return after_paren([&] { return parse_json_array(p, t.span); });
+    case KW_JSON_OBJECT: return after_paren([&] { return parse_json_object(p, t); });
+    case KW_JSON_ARRAYAGG: return after_paren([&] { return parse_json_arrayagg(p, t.span); });
+    case KW_JSON_OBJECTAGG: return after_paren([&] { return parse_json_objectagg(p, t.span); });
+    case KW_JSON_VALUE: return after_paren([&] { return parse_json_query_function(p, t.span, JsonFuncKind::Value); });
+    case KW_JSON_QUERY: return after_paren([&] { return parse_json_query_function(p, t.span, JsonFuncKind::Query); });
+    case KW_JSON_EXISTS:
+      return after_paren([&] { return parse_json_query_function(p, t.span, JsonFuncKind::Exists); });
+    case KW_XMLCONCAT:
+    case KW_XMLELEMENT:
+    case KW_XMLEXISTS:
+    case KW_XMLFOREST:
+    case KW_XMLPARSE:
+    case KW_XMLPI:
+    case KW_XMLROOT:
+    case KW_XMLSERIALIZE: return after_paren([&] { return parse_xml_expr(p, t); });
+    default: return R();
+  }
+}
 
 Result<Expr> parse_typed_string_or_name(Parser& p, const Token& t) {
   std::optional<Expr> typed = TRY(peek_typed_string_start(p));

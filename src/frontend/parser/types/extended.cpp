@@ -25,7 +25,6 @@ constexpr FixedWidthName FIXED_WIDTH_INTS[] = {
     {"uint128", false, FixedIntWidth::W128}, {"uint256", false, FixedIntWidth::W256},
 };
 
-Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
 // One of the twelve fixed-width integer words, taken alone.
 Result<std::optional<DataType>> parse_fixed_width_int(Parser& p, Span start) {

@@ -84,7 +84,6 @@ Result<DataType> parse_cast_target(Parser& p) {
                        ErrorText::owned(std::string(p.source_slice(span.start, span.end)))));
 }
 
-Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
 Result<Expr> default_path(Parser& p, const Token& t) {
   std::optional<Expr> typed = TRY(peek_typed_string_start_mysql(p));

@@ -14,8 +14,6 @@ using namespace expr_support;
 
 namespace {
 
-Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
-
 Expr wrap_array(Parser& p, ArrayExpr::Elements elements) {
   Span span = elements.meta.span;
   Box<ArrayExpr> payload = box<ArrayExpr>(p.arena(), ArrayExpr{std::move(elements)});
@@ -85,27 +83,12 @@ Result<std::optional<Expr>> call_form(Parser& p, const Token& t) {
     case KW_JSON: return R(TRY(json_constructor(p, t, JsonConstructorKind::Json)));
     case KW_JSON_SCALAR: return R(TRY(json_constructor(p, t, JsonConstructorKind::Scalar)));
     case KW_JSON_SERIALIZE: return R(TRY(json_constructor(p, t, JsonConstructorKind::Serialize)));
-    case KW_JSON_ARRAY: return R(TRY(parse_json_array(p, t.span)));
-    case KW_JSON_OBJECT: return R(TRY(parse_json_object(p, t)));
-    case KW_JSON_ARRAYAGG: return R(TRY(parse_json_arrayagg(p, t.span)));
-    case KW_JSON_OBJECTAGG: return R(TRY(parse_json_objectagg(p, t.span)));
-    case KW_JSON_VALUE: return R(TRY(parse_json_query_function(p, t.span, JsonFuncKind::Value)));
-    case KW_JSON_QUERY: return R(TRY(parse_json_query_function(p, t.span, JsonFuncKind::Query)));
-    case KW_JSON_EXISTS: return R(TRY(parse_json_query_function(p, t.span, JsonFuncKind::Exists)));
     case KW_MERGE_ACTION: return R(TRY(parse_merge_action_call(p, t.span)));
     case KW_OVERLAY: return R(TRY(parse_overlay(p, t)));
     case KW_POSITION: return R(TRY(parse_position(p, t.span)));
     case KW_SUBSTRING: return R(TRY(parse_substring(p, t)));
     case KW_TRIM: return R(TRY(parse_trim(p, t)));
-    case KW_XMLCONCAT:
-    case KW_XMLELEMENT:
-    case KW_XMLEXISTS:
-    case KW_XMLFOREST:
-    case KW_XMLPARSE:
-    case KW_XMLPI:
-    case KW_XMLROOT:
-    case KW_XMLSERIALIZE: return R(TRY(parse_xml_expr(p, t)));
-    default: return R();
+    default: return parse_sqljson_xml_call(p, t);
   }
 }
 

@@ -31,7 +31,6 @@ bool is_sqlite_special_function(KeywordId id) {
   }
 }
 
-Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
 // EXISTS ( query ): only a query start may follow the `(`.
 Result<Expr> parse_exists_sqlite(Parser& p, const Token& t) {
