@@ -285,8 +285,7 @@ def test_format_round_trip_over_the_suite(dialect):
         fault = _format_fault(text, document, dialect)
         if fault:
             faults.append(f"{text!r}: {fault}")
-    if checked == 0:
-        pytest.skip(f"no statement of the suite parses under {dialect}")
+    assert checked, f"no statement of the suite parses under {dialect}"
     assert not faults, f"{len(faults)} of {checked} fail:\n" + "\n".join(faults[:40])
 
 

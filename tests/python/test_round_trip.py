@@ -90,6 +90,5 @@ def test_render_round_trip_over_the_suite(dialect):
         fault = _round_trip_fault(sql, document, dialect)
         if fault:
             faults.append(f"{sql!r}: {fault}")
-    if checked == 0:
-        pytest.skip(f"no query of the suite parses under {dialect} yet")
+    assert checked, f"no query of the suite parses under {dialect}"
     assert not faults, f"{len(faults)} of {checked} round trips fail:\n" + "\n".join(faults[:40])

@@ -101,12 +101,7 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   const std::string_view text = out.written();
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
-  if (!reread) {
-    // The target's grammar for this text is not built yet: the text stands
-    // unchecked, as before the check, until that grammar lands.
-    if (reread.error().is_not_available()) return out.take_text();
-    return std::unexpected(pending(ErrorClass::RenderError, unread_text_message(text, reread.error())));
-  }
+  if (!reread) return std::unexpected(pending(ErrorClass::RenderError, unread_text_message(text, reread.error())));
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference =
       first_tree_difference(ComparedTrees{parsed->statements, parsed->symbols, parsed->source},
