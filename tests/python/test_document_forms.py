@@ -1,8 +1,7 @@
 """Every document `parse` writes reads back in the other forms a reader
 accepts: records as arrays of their members, members in reversed order,
 unknown members holding deep junk. Each form renders the same SQL as the
-document as written. Statements of a family whose grammar is not built yet
-are skipped until it lands."""
+document as written."""
 
 import pytest
 

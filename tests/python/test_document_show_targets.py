@@ -1,5 +1,5 @@
-"""SHOW targets in hand-written parse documents (the SHOW grammar is not
-built yet, so no document `parse` writes holds one): every variant is read
+"""SHOW targets in hand-written parse documents, so that every variant is
+reached whatever statement a dialect's grammar writes: every variant is read
 by one procedure from its table of members, in the object form with keys in
 any order or in the array form, and a malformed target fails with the exact
 message at the exact position. Positions count bytes from the start of the
