@@ -37,6 +37,28 @@ inline bool skip_abandoned_attempt(Parser& p, TrialKind kind, uint64_t position)
   return true;
 }
 
+// An attempt at a keyword form, from the keyword on, that can give up: back
+// to the keyword, remembered, for the caller to reread the text as a call.
+class KeywordFormAttempt {
+ public:
+  KeywordFormAttempt(Parser& p, TrialKind form)
+      : p_(p), form_(form), mark_(p.mark()), watch_(p, form, mark_.position) {}
+  // Whether the form gave up at this keyword before (its ids taken again).
+  bool given_up_before() { return skip_abandoned_attempt(p_, form_, mark_.position); }
+  void give_up() {
+    watch_.record_first();
+    p_.rewind(mark_);
+  }
+
+ protected:
+  Parser& p_;
+
+ private:
+  TrialKind form_;
+  Mark mark_;
+  TrialWatch watch_;
+};
+
 // ---- postfix access ----------------------------------------------------------------
 // `::`, `[`, `:` path, COLLATE, AT TIME ZONE, `.member`, `.*`; the form's
 // first token is current. Lenient, databricks and sqlite.
@@ -139,6 +161,11 @@ Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand, O
 Result<Expr> parse_ceil_floor(Parser& p, const Token& keyword);
 Result<Expr> parse_collation_for(Parser& p, Span keyword);
 Result<Expr> parse_match_against(Parser& p, Span keyword);
+// A keyword-syntax string function as an expression: the payload and its Expr
+// share one meta, from the keyword to the last token read.
+Expr make_string_func(Parser& p, Span keyword, StringFunc f);
+// BOTH, LEADING or TRAILING after `TRIM (`, or none.
+Result<std::optional<TrimWhere>> parse_trim_side(Parser& p);
 Result<std::optional<MatchSearchModifier>> parse_match_search_modifier(Parser& p);
 
 // ---- SQL/JSON -----------------------------------------------------------------------------

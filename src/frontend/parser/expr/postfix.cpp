@@ -71,14 +71,7 @@ Result<Expr> path(Parser& p, Expr operand) {
       consume(p);
       segments.push(TRY(path_key(p)));
     } else if (t.is_punctuation(PunctuationKind::LBracket)) {
-      consume(p);
-      Expr index = TRY(parse_expr_unrestricted(p, 0));
-      if (!TRY(p.eat_punct(PunctuationKind::RBracket))) {
-        return Fail(p.error_expected("`]` to close the semi-structured path index"));
-      }
-      Span s = span_of(index);
-      Box<Expr> boxed = box_expr(p, std::move(index));
-      segments.push(SemiStructuredPathSegment{SemiStructuredPathSegment::Index{boxed, Meta{s, p.next_node_id()}}});
+      segments.push(TRY(parse_path_index_segment(p)));
     } else {
       break;
     }
@@ -129,6 +122,17 @@ Result<Expr> member(Parser& p, Expr operand) {
 }
 
 }  // namespace
+
+Result<SemiStructuredPathSegment> parse_path_index_segment(Parser& p) {
+  consume(p);  // [
+  Expr index = TRY(parse_expr_unrestricted(p, 0));
+  if (!TRY(p.eat_punct(PunctuationKind::RBracket))) {
+    return Fail(p.error_expected("`]` to close the semi-structured path index"));
+  }
+  Span s = span_of(index);
+  Box<Expr> boxed = box_expr(p, std::move(index));
+  return SemiStructuredPathSegment{SemiStructuredPathSegment::Index{boxed, Meta{s, p.next_node_id()}}};
+}
 
 Result<Expr> finish_semi_structured_access(Parser& p, Expr operand, List<SemiStructuredPathSegment> path) {
   Span span = join_spans(span_of(operand), p.prev_span());

@@ -24,37 +24,16 @@ Result<List<Expr>> operand_list(Parser& p) {
   return items.finish();
 }
 
-Expr make_string_func(Parser& p, Span keyword, StringFunc f) {
-  // The payload and its Expr share one meta: set it on both after the fact.
-  Meta meta{join_spans(keyword, p.prev_span()), p.next_node_id()};
-  std::visit([&](auto& v) { v.meta = meta; }, f.v);
-  Box<StringFunc> boxed = box<StringFunc>(p.arena(), f);
-  return Expr{Expr::StringFunc{boxed, meta}};
-}
-
 // An attempt at a keyword form that can give up and reread its text as a call.
-class Attempt {
+class Attempt : public KeywordFormAttempt {
  public:
-  Attempt(Parser& p, TrialKind form) : p_(p), mark_(p.mark()), watch_(p, form, mark_.position) {}
+  using KeywordFormAttempt::KeywordFormAttempt;
   // Gives up: back to the keyword, remembered, reread as a call.
   Result<Expr> reread_as_call(const Token& keyword) {
-    watch_.record_first();
-    p_.rewind(mark_);
+    give_up();
     return parse_name_or_call(p_, keyword);
   }
-
- private:
-  Parser& p_;
-  Mark mark_;
-  TrialWatch watch_;
 };
-
-Result<std::optional<TrimWhere>> trim_side(Parser& p) {
-  if (TRY(p.eat_keyword(KW_BOTH))) return std::optional<TrimWhere>(TrimWhere::Both);
-  if (TRY(p.eat_keyword(KW_LEADING))) return std::optional<TrimWhere>(TrimWhere::Leading);
-  if (TRY(p.eat_keyword(KW_TRAILING))) return std::optional<TrimWhere>(TrimWhere::Trailing);
-  return std::optional<TrimWhere>();
-}
 
 Result<void> open_paren(Parser& p, std::string_view expected) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expected));
@@ -63,12 +42,26 @@ Result<void> open_paren(Parser& p, std::string_view expected) {
 
 }  // namespace
 
+Expr make_string_func(Parser& p, Span keyword, StringFunc f) {
+  Meta meta{join_spans(keyword, p.prev_span()), p.next_node_id()};
+  std::visit([&](auto& v) { v.meta = meta; }, f.v);
+  Box<StringFunc> boxed = box<StringFunc>(p.arena(), f);
+  return Expr{Expr::StringFunc{boxed, meta}};
+}
+
+Result<std::optional<TrimWhere>> parse_trim_side(Parser& p) {
+  if (TRY(p.eat_keyword(KW_BOTH))) return std::optional<TrimWhere>(TrimWhere::Both);
+  if (TRY(p.eat_keyword(KW_LEADING))) return std::optional<TrimWhere>(TrimWhere::Leading);
+  if (TRY(p.eat_keyword(KW_TRAILING))) return std::optional<TrimWhere>(TrimWhere::Trailing);
+  return std::optional<TrimWhere>();
+}
+
 Result<Expr> parse_trim(Parser& p, const Token& t) {
   if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return parse_name_or_call(p, t);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, "`(` after `TRIM`"));
-  std::optional<TrimWhere> side = TRY(trim_side(p));
+  std::optional<TrimWhere> side = TRY(parse_trim_side(p));
   OptBox<Expr> chars;
   List<Expr> sources;
   bool from = true;
@@ -99,7 +92,7 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, "`(` after `TRIM`"));
-  std::optional<TrimWhere> side = TRY(trim_side(p));
+  std::optional<TrimWhere> side = TRY(parse_trim_side(p));
   OptBox<Expr> chars;
   Box<Expr> source;
   if (side) {

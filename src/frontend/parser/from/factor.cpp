@@ -103,6 +103,19 @@ Result<TableFactor> derived_table(Parser& p, Span start, bool lateral) {
   return p.g.from.finish_derived_table(p, start, lateral, q);
 }
 
+// After `(` (at `after_paren`): a derived table, a parenthesized query, or a
+// parenthesized join; LATERAL may only precede a parenthesized query.
+Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral, Mark after_paren) {
+  if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, lateral));
+    if (d) return *d;
+    p.rewind(after_paren);
+  }
+  if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
+  return parenthesized_join(p, start);
+}
+
 Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,
                                            std::optional<With> with) {
   Token t = TRY(p.peek());
@@ -274,29 +287,14 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
     OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
     return TableFactor{TableFactor::ShowRef{show, alias, p.finish_meta(start)}};
   }
-  if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, lateral));
-    if (d) return *d;
-    p.rewind(after_paren);
-  }
-  if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
-  return parenthesized_join(p, start);
+  return query_or_join_in_parens(p, start, lateral, after_paren);
 }
 
 Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span start, bool lateral) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
   TRY(p.bump_peeked());
   Mark after_paren = p.mark();
-  if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, lateral));
-    if (d) return *d;
-    p.rewind(after_paren);
-  }
-  // LATERAL may only precede a parenthesized query.
-  if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
-  return parenthesized_join(p, start);
+  return query_or_join_in_parens(p, start, lateral, after_paren);
 }
 
 Result<TableFactor> finish_derived_table(Parser& p, Span start, bool lateral, Query query) {

@@ -10,19 +10,6 @@ namespace korvel {
 
 namespace {
 
-Result<void> push_tail_anchors(Parser& p, bool order) {
-  if (!p.collect_anchors) return {};
-  Token t = TRY(p.peek());
-  if (order) {
-    if (t.is_keyword(KW_ORDER)) p.push_anchor(ANCHOR_ORDER, t.span.start);
-  } else if (t.is_keyword(KW_LIMIT)) {
-    p.push_anchor(ANCHOR_LIMIT, t.span.start);
-  } else if (t.is_keyword(KW_OFFSET)) {
-    p.push_anchor(ANCHOR_OFFSET, t.span.start);
-  }
-  return {};
-}
-
 bool is_limit_count(const Expr& e) {
   if (std::holds_alternative<Expr::Parameter>(e.v)) return true;
   const auto* lit = std::get_if<Expr::Literal>(&e.v);
@@ -86,9 +73,9 @@ namespace {
 
 // The clauses after the set-operation chain.
 Result<void> query_tail_mysql(Parser& p, Query& q, Span) {
-  TRY_VOID(push_tail_anchors(p, true));
+  TRY_VOID(push_order_anchor(p));
   q.order_by = TRY(parse_order_by_list(p, false));
-  TRY_VOID(push_tail_anchors(p, false));
+  TRY_VOID(push_limit_anchor(p));
   q.limit = TRY(parse_limit_fetch_mysql(p));
   std::optional<LockingClause> lock = TRY(parse_locking_clause_mysql(p));
   if (lock) q.locking = copy_list(p.arena(), &*lock, 1);

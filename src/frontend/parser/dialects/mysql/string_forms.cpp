@@ -18,41 +18,9 @@ namespace {
 
 Result<Expr> operand(Parser& p) { return parse_expr_unrestricted(p, 0); }
 
-Expr make_string_func(Parser& p, Span keyword, StringFunc f) {
-  Meta meta{join_spans(keyword, p.prev_span()), p.next_node_id()};
-  std::visit([&](auto& v) { v.meta = meta; }, f.v);
-  Box<StringFunc> boxed = box<StringFunc>(p.arena(), f);
-  return Expr{Expr::StringFunc{boxed, meta}};
-}
-
-// The keyword form attempted at the keyword: given up, it is remembered and
-// the keyword is read again as a name or call.
-class Attempt {
- public:
-  Attempt(Parser& p, TrialKind form) : p_(p), form_(form), mark_(p.mark()), watch_(p, form, mark_.position) {}
-  bool given_up_before() { return skip_abandoned_attempt(p_, form_, mark_.position); }
-  void give_up() {
-    watch_.record_first();
-    p_.rewind(mark_);
-  }
-
- private:
-  Parser& p_;
-  TrialKind form_;
-  Mark mark_;
-  TrialWatch watch_;
-};
-
 // Whether the token after the keyword begins where the keyword ends.
 Result<bool> next_is_adjacent(Parser& p, const Token& keyword) {
   return TRY(p.peek_nth(1)).span.start == keyword.span.end;
-}
-
-Result<std::optional<TrimWhere>> trim_side(Parser& p) {
-  if (TRY(p.eat_keyword(KW_BOTH))) return std::optional<TrimWhere>(TrimWhere::Both);
-  if (TRY(p.eat_keyword(KW_LEADING))) return std::optional<TrimWhere>(TrimWhere::Leading);
-  if (TRY(p.eat_keyword(KW_TRAILING))) return std::optional<TrimWhere>(TrimWhere::Trailing);
-  return std::optional<TrimWhere>();
 }
 
 // The keyword read as a call: SUBSTRING(str, pos [, len]) with two or three
@@ -74,7 +42,7 @@ Result<Expr> checked_substring_call(Parser& p, const Token& keyword) {
 
 Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
   if (!TRY(next_is_adjacent(p, keyword))) return parse_name_or_call_mysql(p, keyword);
-  Attempt attempt(p, TrialKind::Trim);
+  KeywordFormAttempt attempt(p, TrialKind::Trim);
   if (attempt.given_up_before()) return parse_name_or_call_mysql(p, keyword);
   auto as_call = [&]() {
     attempt.give_up();
@@ -82,7 +50,7 @@ Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
   };
   TRY(p.bump_peeked());
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `TRIM`"));
-  std::optional<TrimWhere> side = TRY(trim_side(p));
+  std::optional<TrimWhere> side = TRY(parse_trim_side(p));
   OptBox<Expr> chars;
   Expr source;
   if (side) {
@@ -123,7 +91,7 @@ Result<Expr> parse_position_mysql(Parser& p, const Token& keyword) {
 
 Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword) {
   if (!TRY(next_is_adjacent(p, keyword))) return parse_name_or_call_mysql(p, keyword);
-  Attempt attempt(p, TrialKind::Substring);
+  KeywordFormAttempt attempt(p, TrialKind::Substring);
   if (attempt.given_up_before()) return checked_substring_call(p, keyword);
   TRY(p.bump_peeked());
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `SUBSTRING`"));

@@ -16,13 +16,6 @@ namespace korvel {
 
 namespace {
 
-Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
-  if (!p.collect_anchors) return {};
-  Token t = TRY(p.peek());
-  if (t.is_keyword(keyword)) p.push_anchor(kind, t.span.start);
-  return {};
-}
-
 ParseError whole_query_error(Parser& p, Span first, std::string_view expected) {
   Span s = join_spans(first, p.prev_span());
   return error_at(s.start, s.end, expected, ErrorText::owned(std::string(p.source_slice(s.start, s.end))));
@@ -128,10 +121,9 @@ Result<SetExpr> table_command(Parser& p) {
 
 // The clauses after the set-operation chain.
 Result<void> query_tail_postgres(Parser& p, Query& q, Span first) {
-  TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
+  TRY_VOID(push_order_anchor(p));
   q.order_by = TRY(parse_order_by_list(p, false));
-  TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
-  TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
+  TRY_VOID(push_limit_anchor(p));
   q.limit = TRY(parse_limit_fetch_standard(p));
   q.locking = TRY(parse_locking_clauses(p));
   if (q.limit && q.limit->with_ties == std::optional<bool>(true)) {

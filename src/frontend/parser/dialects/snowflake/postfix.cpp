@@ -49,14 +49,7 @@ Result<std::optional<SemiStructuredPathSegment>> parse_semi_structured_segment(P
     return SemiStructuredPathSegment{SemiStructuredPathSegment::Key{key, Meta{key.meta.span, p.next_node_id()}}};
   }
   if (!t.is_punctuation(PunctuationKind::LBracket)) return std::nullopt;
-  consume(p);
-  Expr index = TRY(parse_expr_unrestricted(p, 0));
-  if (!TRY(p.eat_punct(PunctuationKind::RBracket))) {
-    return Fail(p.error_expected("`]` to close the semi-structured path index"));
-  }
-  Span s = span_of(index);
-  Box<Expr> boxed = box_expr(p, std::move(index));
-  return SemiStructuredPathSegment{SemiStructuredPathSegment::Index{boxed, Meta{s, p.next_node_id()}}};
+  return std::optional<SemiStructuredPathSegment>(TRY(parse_path_index_segment(p)));
 }
 
 Result<Expr> parse_postfix_access_snowflake(Parser& p, Expr operand, PostfixForm form) {

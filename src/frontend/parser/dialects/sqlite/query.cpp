@@ -15,37 +15,9 @@ namespace korvel {
 
 namespace {
 
-Result<void> push_anchor_at(Parser& p, KeywordId keyword, uint8_t kind) {
-  if (!p.collect_anchors) return {};
-  Token t = TRY(p.peek());
-  if (t.is_keyword(keyword)) p.push_anchor(kind, t.span.start);
-  return {};
-}
-
-bool is_identifier_token(const Parser& p, const Token& t) {
-  return is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword);
-}
-
 // TABLE name: no ONLY, no `*`, at most schema.table.
 Result<SetExpr> parse_table_command(Parser& p) {
-  Span table_kw = TRY(p.bump_peeked());
-  Span relation_start = TRY(p.current_span());
-  if (TRY(p.peek_is_keyword(KW_ONLY))) {
-    Token next = TRY(p.peek_nth(1));
-    if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
-      return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
-    }
-  }
-  if (!is_identifier_token(p, TRY(p.peek()))) return Fail(p.error_expected("a table name after `TABLE`"));
-  ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  if (name.size() > 2) {
-    uint32_t start = name.parts.front().meta.span.start;
-    uint32_t end = name.parts.back().meta.span.end;
-    return Fail(error_at(start, end, TWO_PART_RELATION_EXPECTED,
-                         ErrorText::owned(std::string(p.source_slice(start, end)))));
-  }
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
-  return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
+  return parse_table_command_limited(p, 2, TWO_PART_RELATION_EXPECTED);
 }
 
 // The alias of a select item: after AS a string or a name refused by the
@@ -65,10 +37,9 @@ Result<SelectAlias> parse_item_alias(Parser& p) {
 
 // The clauses after the set-operation chain.
 Result<void> query_tail_sqlite(Parser& p, Query& q, Span) {
-  TRY_VOID(push_anchor_at(p, KW_ORDER, ANCHOR_ORDER));
+  TRY_VOID(push_order_anchor(p));
   q.order_by = TRY(parse_order_by_list(p, false));
-  TRY_VOID(push_anchor_at(p, KW_LIMIT, ANCHOR_LIMIT));
-  TRY_VOID(push_anchor_at(p, KW_OFFSET, ANCHOR_OFFSET));
+  TRY_VOID(push_limit_anchor(p));
   // LIMIT without OFFSET-first, FETCH or PERCENT; an OFFSET alone ends the query.
   q.limit = TRY(parse_limit_offset_or_comma(p, parse_unrestricted_expr));
   return {};
