@@ -41,6 +41,8 @@ struct SelectAlias {
   AliasSpelling spelling;
 };
 Result<SelectAlias> parse_select_alias(Parser& p);
+// `*` alone as a select item (no options, no alias), with the next id.
+SelectItem bare_wildcard_item(Parser& p, Span span);
 // The wildcard item after its `*` (at `star`): the dialect's wildcard options
 // and the alias `alias` reads.
 Result<SelectItem> finish_wildcard_item(Parser& p, Span star, Result<SelectAlias> (*alias)(Parser&));

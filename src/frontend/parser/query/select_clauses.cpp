@@ -274,8 +274,7 @@ Result<Select> parse_from_first_select(Parser& p) {
     s.distinct = TRY(parse_select_distinct(p));
     s.projection = TRY(p.g.query.select_list(p, s.distinct));
   } else {
-    SelectItem star{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                         Meta{start, p.next_node_id()}}};
+    SelectItem star = bare_wildcard_item(p, start);
     s.projection = copy_list(p.arena(), &star, 1);
   }
   TRY(p.g.query.select_clauses(p, true)).move_into(s);

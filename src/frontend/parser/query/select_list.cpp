@@ -95,8 +95,7 @@ Result<SelectItem> plain_select_item(Parser& p, bool clause_lookahead) {
   Token t = TRY(p.peek());
   if (t.is_operator(OperatorKind::Star)) {
     Span star = TRY(p.bump_peeked());
-    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{star, p.next_node_id()}}};
+    return bare_wildcard_item(p, star);
   }
   Expr e = TRY(select_item_expr(p));
   if (TRY(peek_dot_star(p))) {
@@ -173,6 +172,11 @@ Result<List<SelectItem>> parse_select_list_plain(Parser& p, const std::optional<
   return comma_list(p, [](Parser& q) { return q.g.query.select_item(q); });
 }
 
+SelectItem bare_wildcard_item(Parser& p, Span span) {
+  return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
+                                         Meta{span, p.next_node_id()}}};
+}
+
 Result<SelectItem> finish_wildcard_item(Parser& p, Span star, Result<SelectAlias> (*alias)(Parser&)) {
   SelectItem::Wildcard w{};
   w.options = TRY(p.g.query.wildcard_options(p, star));
@@ -210,8 +214,7 @@ Result<SelectItem> parse_select_item_aliased_by(Parser& p, Result<SelectAlias> (
   Token t = TRY(p.peek());
   if (t.is_operator(OperatorKind::Star)) {
     Span star = TRY(p.bump_peeked());
-    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{star, p.next_node_id()}}};
+    return bare_wildcard_item(p, star);
   }
   Expr e;
   {

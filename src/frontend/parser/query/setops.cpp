@@ -167,8 +167,7 @@ SetExpr table_command_select(Parser& p, Span table_kw, Span relation_start, Obje
   table.inheritance = inheritance;
   table.meta = p.finish_meta(relation_start);
   Span table_span = table.meta.span;
-  SelectItem wildcard{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{table_kw, p.next_node_id()}}};
+  SelectItem wildcard = bare_wildcard_item(p, table_kw);
   TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{table_span, p.next_node_id()}};
   Select s{};
   s.projection = copy_list(p.arena(), &wildcard, 1);

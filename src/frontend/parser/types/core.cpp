@@ -358,14 +358,8 @@ Result<DataType> interval_type(Parser& p, Span start,
                                Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&)) {
   std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
   std::optional<IntervalQualifier> q = TRY(qualifier(p));
-  if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
-  std::optional<DateTimeField> fields;
-  std::optional<uint32_t> precision = leading;
-  if (q) {
-    fields = q->field;
-    if (!precision) precision = q->precision;
-  }
-  return DataType{DataType::Interval{fields, precision, p.finish_meta(start)}};
+  IntervalShape shape = TRY(interval_shape(p, leading, q));
+  return DataType{DataType::Interval{shape.fields, shape.precision, p.finish_meta(start)}};
 }
 
 }  // namespace

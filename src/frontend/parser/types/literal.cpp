@@ -58,14 +58,8 @@ Result<Kind> string_interval(Parser& p, const Mark& at_keyword, const LiteralFor
   }
   TRY_VOID(consume_literal_string(p, form));
   std::optional<IntervalQualifier> q = TRY(form.qualifier(p));
-  if (leading && q && q->precision) return Fail(p.error_expected("only one interval precision"));
-  std::optional<DateTimeField> fields;
-  std::optional<uint32_t> precision = leading;
-  if (q) {
-    fields = q->field;
-    if (!precision) precision = q->precision;
-  }
-  return Kind(interval_kind(fields, precision));
+  IntervalShape shape = TRY(interval_shape(p, leading, q));
+  return Kind(interval_kind(shape.fields, shape.precision));
 }
 
 // INTERVAL consumed; `at_keyword` is the position of INTERVAL.

@@ -111,6 +111,13 @@ Result<IntervalQualifier> combine_interval_precisions(Parser& p, DateTimeField f
   return IntervalQualifier{field, leading ? leading : trailing};
 }
 
+Result<IntervalShape> interval_shape(Parser& p, std::optional<uint32_t> leading,
+                                     const std::optional<IntervalQualifier>& qualifier) {
+  if (!qualifier) return IntervalShape{std::nullopt, leading};
+  IntervalQualifier merged = TRY(combine_interval_precisions(p, qualifier->field, leading, qualifier->precision));
+  return IntervalShape{merged.field, merged.precision};
+}
+
 Result<Literal> parse_user_type_modifier(Parser& p) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Number) return Fail(p.error_expected(UNSIGNED_MODIFIER));

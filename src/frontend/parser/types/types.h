@@ -121,6 +121,14 @@ Result<Signedness> parse_signedness(Parser& p);
 Result<IntervalQualifier> combine_interval_precisions(Parser& p, DateTimeField field,
                                                       std::optional<uint32_t> leading,
                                                       std::optional<uint32_t> trailing);
+// The fields and precision of an interval from its leading `(p)` and its
+// qualifier, of which at most one gives a precision.
+struct IntervalShape {
+  std::optional<DateTimeField> fields;
+  std::optional<uint32_t> precision;
+};
+Result<IntervalShape> interval_shape(Parser& p, std::optional<uint32_t> leading,
+                                     const std::optional<IntervalQualifier>& qualifier);
 // An Integer literal (the number is validated as u32, not stored).
 Result<Literal> parse_user_type_modifier(Parser& p);
 // A String literal of an ENUM or SET list.
