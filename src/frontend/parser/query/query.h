@@ -115,12 +115,23 @@ Result<FetchClause> parse_fetch_clause(Parser& p);  // on FETCH
 // ---- WITH (with.cpp) ----------------------------------------------------------
 Result<std::optional<With>> parse_with_clause(Parser& p);
 Result<Cte> parse_cte_lenient(Parser& p);
+// What a dialect's CTE reads: name [( columns )] [USING KEY ( columns )]
+// AS [[NOT] MATERIALIZED] ( body ) [SEARCH ...] [CYCLE ...].
+struct CteForm {
+  bool using_key;
+  Result<CteBody> (*body)(Parser&);
+  bool search_and_cycle;
+};
+Result<Cte> parse_cte_with(Parser& p, const CteForm& form);
 // name [( columns )]: the part every CTE form starts with.
 Result<void> parse_cte_head(Parser& p, Cte& cte);
 // AS [[NOT] MATERIALIZED] (
 Result<void> parse_cte_as(Parser& p, Cte& cte);
 // clickhouse, databricks, ansi, hive, mssql, mysql, sqlite, bigquery, redshift, snowflake.
 Result<Cte> parse_cte_standard(Parser& p);
+// With USING KEY but only a query as its body and no SEARCH or CYCLE clause
+// after it (duckdb).
+Result<Cte> parse_cte_keyed_query(Parser& p);
 Result<OptBox<CteSearchClause>> parse_cte_search_clause(Parser& p);
 Result<OptBox<CteCycleClause>> parse_cte_cycle_clause(Parser& p);
 // A query or (lenient) a data-changing statement as a CTE body.

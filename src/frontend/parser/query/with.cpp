@@ -5,7 +5,6 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
-#include "frontend/parser/query/cte_keyed.h"
 
 namespace korvel {
 
@@ -108,52 +107,37 @@ Result<std::optional<With>> parse_with_clause(Parser& p) {
   return std::optional<With>(With{recursive, ctes, p.finish_meta(start)});
 }
 
-namespace {
-
-// name [( columns )] [USING KEY ( columns )] AS [[NOT] MATERIALIZED] ( body ).
-Result<void> parse_cte_keyed(Parser& p, Cte& cte, Result<CteBody> (*body)(Parser&)) {
+Result<Cte> parse_cte_with(Parser& p, const CteForm& form) {
+  Span start = TRY(p.current_span());
+  Cte cte{};
   TRY_VOID(parse_cte_head(p, cte));
-  if (TRY(p.eat_keyword(KW_USING))) {
+  if (form.using_key && TRY(p.eat_keyword(KW_USING))) {
     TRY_VOID(p.expect_keyword(KW_KEY));
     TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the USING KEY column list"));
     cte.using_key = TRY(cte_identifier_list(p));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the USING KEY column list"));
   }
   TRY_VOID(parse_cte_as(p, cte));
-  cte.body = TRY(body(p));
+  cte.body = TRY(form.body(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE query"));
-  return {};
-}
-
-}  // namespace
-
-Result<Cte> parse_cte_lenient(Parser& p) {
-  Span start = TRY(p.current_span());
-  Cte cte{};
-  TRY_VOID(parse_cte_keyed(p, cte, parse_cte_body));
-  cte.search = TRY(parse_cte_search_clause(p));
-  cte.cycle = TRY(parse_cte_cycle_clause(p));
+  if (form.search_and_cycle) {
+    cte.search = TRY(parse_cte_search_clause(p));
+    cte.cycle = TRY(parse_cte_cycle_clause(p));
+  }
   cte.meta = p.finish_meta(start);
   return cte;
+}
+
+Result<Cte> parse_cte_lenient(Parser& p) {
+  return parse_cte_with(p, CteForm{.using_key = true, .body = &parse_cte_body, .search_and_cycle = true});
 }
 
 Result<Cte> parse_cte_keyed_query(Parser& p) {
-  Span start = TRY(p.current_span());
-  Cte cte{};
-  TRY_VOID(parse_cte_keyed(p, cte, parse_cte_query_body));
-  cte.meta = p.finish_meta(start);
-  return cte;
+  return parse_cte_with(p, CteForm{.using_key = true, .body = &parse_cte_query_body, .search_and_cycle = false});
 }
 
 Result<Cte> parse_cte_standard(Parser& p) {
-  Span start = TRY(p.current_span());
-  Cte cte{};
-  TRY_VOID(parse_cte_head(p, cte));
-  TRY_VOID(parse_cte_as(p, cte));
-  cte.body = TRY(parse_cte_query_body(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE query"));
-  cte.meta = p.finish_meta(start);
-  return cte;
+  return parse_cte_with(p, CteForm{.using_key = false, .body = &parse_cte_query_body, .search_and_cycle = false});
 }
 
 Result<OptBox<CteSearchClause>> parse_cte_search_clause(Parser& p) {

@@ -5,7 +5,6 @@
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/ddl/ddl_forms.h"
-#include "frontend/parser/query/cte_keyed.h"
 #include "frontend/parser/from/pivot_statement.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/routine/routine.h"

@@ -108,8 +108,7 @@ Result<SetExpr> table_command(Parser& p) {
   table.meta = p.finish_meta(table_kw);
   Span span = table.meta.span;
   TableWithJoins twj{TableFactor{std::move(table)}, List<Join>{}, Meta{span, p.next_node_id()}};
-  SelectItem wildcard{
-      SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As, Meta{span, p.next_node_id()}}};
+  SelectItem wildcard = bare_wildcard_item(p, span);
   Select s{};
   s.projection = copy_list(p.arena(), &wildcard, 1);
   s.from = copy_list(p.arena(), &twj, 1);
@@ -148,16 +147,7 @@ Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<Wit
 }
 
 Result<Cte> parse_cte_postgres(Parser& p) {
-  Span start = TRY(p.current_span());
-  Cte cte{};
-  TRY_VOID(parse_cte_head(p, cte));
-  TRY_VOID(parse_cte_as(p, cte));
-  cte.body = TRY(parse_cte_body(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE query"));
-  cte.search = TRY(parse_cte_search_clause(p));
-  cte.cycle = TRY(parse_cte_cycle_clause(p));
-  cte.meta = p.finish_meta(start);
-  return cte;
+  return parse_cte_with(p, CteForm{.using_key = false, .body = &parse_cte_body, .search_and_cycle = true});
 }
 
 Result<SetExpr> parse_select_operand_postgres(Parser& p) {
@@ -185,8 +175,7 @@ Result<SelectItem> parse_select_item_postgres(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_operator(OperatorKind::Star)) {
     Span star = TRY(p.bump_peeked());
-    return SelectItem{SelectItem::Wildcard{OptBox<WildcardOptions>{}, std::nullopt, AliasSpelling::As,
-                                           Meta{star, p.next_node_id()}}};
+    return bare_wildcard_item(p, star);
   }
   Expr e = TRY(select_item_expr(p));
   if (TRY(p.peek_is_punct(PunctuationKind::Dot)) && TRY(p.peek_nth_is_op(1, OperatorKind::Star))) {
