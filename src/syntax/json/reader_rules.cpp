@@ -244,24 +244,28 @@ ReadResult<uint32_t> read_unit_variant(PullReader& j, DepthBudget b, const NameI
 // Records
 // ---------------------------------------------------------------------------
 
-ReadResult<void> finish_seq(PullReader& j, ReadResult<void> body) {
+namespace {
+
+// Leaves and closes the bracket (`end` is end_seq or end_map); a failed body
+// keeps its error, placed where reading stopped.
+ReadResult<void> finish_bracket(PullReader& j, ReadResult<void> body, ReadResult<void> (PullReader::*end)()) {
   j.leave_bracket();
-  auto end = j.end_seq();
+  auto closed = (j.*end)();
   if (!body) {
     j.fix_position(body.error());
     return body;
   }
-  return end;
+  return closed;
+}
+
+}  // namespace
+
+ReadResult<void> finish_seq(PullReader& j, ReadResult<void> body) {
+  return finish_bracket(j, std::move(body), &PullReader::end_seq);
 }
 
 ReadResult<void> finish_map(PullReader& j, ReadResult<void> body) {
-  j.leave_bracket();
-  auto end = j.end_map();
-  if (!body) {
-    j.fix_position(body.error());
-    return body;
-  }
-  return end;
+  return finish_bracket(j, std::move(body), &PullReader::end_map);
 }
 
 ReadResult<void> skip_member_value(PullReader& j, DepthBudget b) {
