@@ -4,8 +4,6 @@
 // action] target SET ... [FROM ...] [WHERE ...] [RETURNING ...]; DELETE FROM
 // target [WHERE ...] [RETURNING ...], with no USING, ORDER BY or LIMIT.
 // RETURNING items are sqlite's select items.
-#include <string>
-
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/engine/list.h"
@@ -22,15 +20,7 @@ Result<InsertSource> insert_source(Parser& p) {
   InsertSource source = TRY(parse_insert_source_standard(p));
   const auto* values = std::get_if<InsertSource::Values>(&source.v);
   if (values == nullptr) return source;
-  const List<List<InsertValue>>& rows = values->values->rows;
-  const uint32_t width = rows.front().size();
-  for (const List<InsertValue>& row : rows) {
-    if (row.size() == width) continue;
-    Span s = values->meta.span;
-    return Fail(error_at(s.start, s.end, "every VALUES row to have the same number of columns",
-                         ErrorText::owned("a row with " + std::to_string(row.size()) + " columns after a row with " +
-                                          std::to_string(width))));
-  }
+  TRY_VOID(check_values_width(values->values->rows, values->meta.span));
   return source;
 }
 
@@ -60,13 +50,7 @@ Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With>
 }
 
 Result<Statement> parse_replace_sqlite(Parser& p, Span start) {
-  TRY_VOID(p.expect_keyword(KW_REPLACE));
-  TRY(p.eat_keyword(KW_INTO));
-  Insert insert{};
-  insert.verb = InsertVerb::Replace;
-  insert.target = TRY(parse_insert_target_lenient(p));
-  insert.source = TRY(insert_source(p));
-  return finish_insert(p, start, std::move(insert));
+  return parse_replace_with_source(p, start, &insert_source);
 }
 
 Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With> with) {

@@ -78,15 +78,14 @@ Result<SetExpr> parse_parenthesized_set_operand_sqlite(Parser& p) {
 // VALUES rows, every row as wide as the first.
 Result<Values> parse_values_sqlite(Parser& p) {
   Values v = TRY(parse_values_standard(p));
-  const uint32_t width = v.rows.front().size();
-  for (const List<ValuesItem>& row : v.rows) {
-    if (row.size() == width) continue;
-    Span s = v.meta.span;
-    return Fail(error_at(s.start, s.end, "every VALUES row to have the same number of columns",
-                         ErrorText::owned("a row with " + std::to_string(row.size()) + " columns after a row with " +
-                                          std::to_string(width))));
-  }
+  TRY_VOID(check_values_width(v.rows, v.meta.span));
   return v;
+}
+
+ParseError values_width_error(Span values, uint32_t width, uint32_t found) {
+  return error_at(values.start, values.end, "every VALUES row to have the same number of columns",
+                  ErrorText::owned("a row with " + std::to_string(found) + " columns after a row with " +
+                                   std::to_string(width)));
 }
 
 // `*`, `name.*`, or an expression with an optional alias.
