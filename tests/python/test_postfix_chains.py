@@ -22,7 +22,7 @@ IDS = [c[0] for c in CHAINS]
 SMALL_STACK = 512 << 10
 
 
-@pytest.mark.parametrize("case, expected", zip(CHAINS, [
+@pytest.mark.parametrize("case, expected", list(zip(CHAINS, [
     "SELECT a['x']['x']['x']",
     "SELECT a[1][1][1]",
     "SELECT a[1:2][1:2][1:2]",
@@ -38,7 +38,7 @@ SMALL_STACK = 512 << 10
     "SELECT a IN a IN a IN a",
     "SELECT ((((((a[1])::INTEGER).f[1])::INTEGER).f[1])::INTEGER).f",
     "SELECT (((a IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL",
-]), ids=IDS)
+])), ids=IDS)
 def test_short_chains_render_and_read_back(case, expected):
     sql, dialect = chain(case, 3), case[1]
     assert korvel.render_sql(sql, dialect) == expected
