@@ -100,3 +100,16 @@ def test_every_link_of_the_reference_names_a_heading():
 def test_the_most_used_nodes_have_an_example(node, sections):
     owner = next(example[1] for example in gen.EXAMPLES if example[0] == node)
     assert f"Example: `{node}`" in sections[owner]
+
+
+def test_variant_names_and_member_keys_never_meet(schema_types):
+    # The README's walk finds a variant's nodes by its name as a key: that
+    # holds while variant names are CamelCase and member keys snake_case.
+    keys, variants = set(), set()
+    for t in schema_types.values():
+        keys.update(m["key"] for m in t.get("members", ()))
+        for v in t.get("variants", ()):
+            variants.add(v["name"])
+            keys.update(m["key"] for m in v.get("members", ()))
+    assert sorted(k for k in keys if not re.fullmatch(r"[a-z][a-z0-9_]*", k)) == []
+    assert sorted(v for v in variants if not re.fullmatch(r"[A-Z][A-Za-z0-9]*", v)) == []
