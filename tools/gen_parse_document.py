@@ -8,7 +8,7 @@ examples are made by korvel.parse, so they are what the parser writes today.
 A test (tests/python/test_parse_document_reference.py) fails when the files
 differ from what this script writes.
 
-    PYTHONPATH=python python tools/gen_parse_document.py [--schema-dump PATH]
+    python tools/gen_parse_document.py [--schema-dump PATH]
 
 schema_dump is built beside the C++ tests (build/dev/schema_dump);
 KORVEL_SCHEMA_DUMP names another.
@@ -325,11 +325,10 @@ def layout(value, indent=0, lead=0, width=110):
 
 
 def make_examples():
-    try:
-        import korvel
-    except ImportError:
+    # The module built in this checkout, when there is one, else the installed one.
+    if any((ROOT / "python" / "korvel").glob("_native*")) and str(ROOT / "python") not in sys.path:
         sys.path.insert(0, str(ROOT / "python"))
-        import korvel
+    import korvel
     out = []
     for node, owner, dialect, sql, path in EXAMPLES:
         value = json.loads(korvel.parse(sql, dialect))

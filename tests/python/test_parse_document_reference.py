@@ -16,7 +16,7 @@ _SPEC = importlib.util.spec_from_file_location("gen_parse_document", ROOT / "too
 gen = importlib.util.module_from_spec(_SPEC)
 _SPEC.loader.exec_module(gen)
 
-REGENERATE = "PYTHONPATH=python python tools/gen_parse_document.py"
+REGENERATE = "python tools/gen_parse_document.py"
 
 
 def files_on_disk():
