@@ -33,3 +33,12 @@ def test_readme_examples_print_what_the_readme_says():
     out = []
     runner.run(test, out=out.append)
     assert runner.failures == 0, "".join(out)
+
+
+def test_readme_is_doctest_clean():
+    # What `python -m doctest README.md` runs: every example of the file,
+    # without option flags, so an example's closing fence must not touch its
+    # output.
+    result = doctest.testfile(str(README), module_relative=False, report=False, verbose=False)
+    assert result.attempted > 0
+    assert result.failed == 0, f"{result.failed} of {result.attempted} README examples fail: run python -m doctest -v README.md"
