@@ -208,7 +208,7 @@ inline constexpr auto SHOW_FUNCTIONS_RULE =
 // SHOW ... STATUS of routines, then the other server SHOW forms.
 inline constexpr auto SHOW_SERVER_RULES = part({
     {"show", &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
-    {"show", &when<&F::peek_is_mysql_show>, &forward<&F::show_statement>},
+    {"show", &when<&F::peek_is_show_statement>, &forward<&F::show_statement>},
 });
 inline constexpr auto XA_RULE = part({{"xa", nullptr, &forward<&F::xa_statement>}});
 
