@@ -8,19 +8,11 @@ package (duckdb's own parser) as an oracle where it is installed.
 import pytest
 
 import korvel
-from helpers import ident, load_document
+from helpers import col, ident, lit, load_document
 from document_helpers import error, projection, query, select, statement
 from tree_compare import round_trip_fault
 
 DK = "duckdb"
-
-
-def lit(start, end, lit_id, kind="Integer"):
-    return {"Literal": {"literal": {"kind": kind, "meta": f"{start}-{end}#{lit_id}"}, "meta": f"{start}-{end}#{lit_id + 1}"}}
-
-
-def col(name, start, end, ident_id):
-    return {"Column": {"name": [ident(name, start, end, ident_id)], "meta": f"{start}-{end}#{ident_id + 1}"}}
 
 
 def item(sql):
