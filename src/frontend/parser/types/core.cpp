@@ -119,22 +119,19 @@ Result<DataType> national(Parser& p, Span start, const CoreWordForms&) {
   return DataType{DataType::Character{s, size, std::nullopt, p.finish_meta(start)}};
 }
 
-// TIME and TIMESTAMP [(p)] [WITH | WITHOUT TIME ZONE].
-template <bool Time>
-Result<DataType> time_or_timestamp(Parser& p, Span start, const CoreWordForms&) {
+// TIME and TIMESTAMP [(p)] [WITH | WITHOUT TIME ZONE]; TIMETZ and
+// TIMESTAMPTZ [(p)], with time zone by their spelling.
+template <bool Time, bool Tz>
+Result<DataType> time_type(Parser& p, Span start, const CoreWordForms&) {
   std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
-  TimeZoneSpec tz = TRY(parse_time_zone_spec(p));
-  if (Time) return DataType{DataType::Time{TimeSpelling::Time, precision, tz, p.finish_meta(start)}};
-  return DataType{DataType::Timestamp{TimestampSpelling::Timestamp, precision, tz, p.finish_meta(start)}};
-}
-
-// TIMETZ and TIMESTAMPTZ [(p)]: with time zone by their spelling.
-template <bool Time>
-Result<DataType> time_or_timestamp_tz(Parser& p, Span start, const CoreWordForms&) {
-  std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
-  const TimeZoneSpec tz = TimeZoneSpec::WithTimeZone;
-  if (Time) return DataType{DataType::Time{TimeSpelling::Timetz, precision, tz, p.finish_meta(start)}};
-  return DataType{DataType::Timestamp{TimestampSpelling::Timestamptz, precision, tz, p.finish_meta(start)}};
+  TimeZoneSpec tz = TimeZoneSpec::WithTimeZone;
+  if constexpr (!Tz) tz = TRY(parse_time_zone_spec(p));
+  if constexpr (Time) {
+    const TimeSpelling s = Tz ? TimeSpelling::Timetz : TimeSpelling::Time;
+    return DataType{DataType::Time{s, precision, tz, p.finish_meta(start)}};
+  }
+  const TimestampSpelling s = Tz ? TimestampSpelling::Timestamptz : TimestampSpelling::Timestamp;
+  return DataType{DataType::Timestamp{s, precision, tz, p.finish_meta(start)}};
 }
 
 Result<DataType> interval(Parser& p, Span start, const CoreWordForms&) { return parse_interval_type(p, start); }
@@ -167,14 +164,14 @@ constexpr auto CORE_WORDS = rule_table(std::to_array<WordRule<CoreWordFn>>({
     {"nchar", nullptr, &nchar, EATS_WORD},
     {"national", nullptr, &national, EATS_WORD},
     {"date", nullptr, &bare_type<DataType::Date>, EATS_WORD},
-    {"time", nullptr, &time_or_timestamp<true>, EATS_WORD},
-    {"timestamp", nullptr, &time_or_timestamp<false>, EATS_WORD},
+    {"time", nullptr, &time_type<true, false>, EATS_WORD},
+    {"timestamp", nullptr, &time_type<false, false>, EATS_WORD},
     {"interval", nullptr, &interval, EATS_WORD},
     {"bool", nullptr, &boolean<BooleanSpelling::Bool>, EATS_WORD},
     {"bytea", nullptr, &bytea, EATS_WORD},
     {"uuid", nullptr, &bare_type<DataType::Uuid>, EATS_WORD},
-    {"timetz", nullptr, &time_or_timestamp_tz<true>, EATS_WORD},
-    {"timestamptz", nullptr, &time_or_timestamp_tz<false>, EATS_WORD},
+    {"timetz", nullptr, &time_type<true, true>, EATS_WORD},
+    {"timestamptz", nullptr, &time_type<false, true>, EATS_WORD},
 }));
 constinit const RuleList<CoreWordFn> CORE_WORD_RULES = CORE_WORDS.list();
 
