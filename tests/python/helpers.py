@@ -207,7 +207,8 @@ def col(sym, start, end, ident_id):
     return {"Column": {"name": [ident(sym, start, end, ident_id)], "meta": f"{start}-{end}#{ident_id + 1}"}}
 
 
-def item(sql, dialect="lenient"):
-    """The expression of the one select item of `SELECT <sql>`."""
-    (it,) = statement(f"SELECT {sql}", dialect)["Query"]["query"]["body"]["Select"]["select"]["projection"]
+def item(sql, dialect="lenient", *, texts=None):
+    """The expression of the one select item of `SELECT <sql>`; `texts` as
+    for `statements`."""
+    (it,) = statement(f"SELECT {sql}", dialect, texts=texts)["Query"]["query"]["body"]["Select"]["select"]["projection"]
     return it["Expr"]["expr"]

@@ -5,20 +5,18 @@ with exact fragments (spans and node ids) and error texts, and the duckdb
 package (duckdb's own parser) as an oracle where it is installed.
 """
 
+import functools
+
 import pytest
 
+import helpers
 import korvel
 from helpers import col, ident, lit, load_document
 from document_helpers import error, projection, query, select, statement
 from tree_compare import round_trip_fault
 
 DK = "duckdb"
-
-
-def item(sql):
-    """The one select item's expression of `SELECT <sql>`."""
-    (expr,) = projection("SELECT " + sql, DK)
-    return expr
+item = functools.partial(helpers.item, dialect=DK, texts="source")
 
 
 def head(o):
