@@ -35,7 +35,7 @@ struct DialectGrammar {
 // The table of a dialect.
 const DialectGrammar& grammar_of(Dialect dialect);
 
-// An expected phrase as a template argument.
+// A text (an expected phrase, a word) as a template argument.
 template <size_t N>
 struct Construct {
   char text[N];
