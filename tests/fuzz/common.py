@@ -15,9 +15,8 @@ DIALECTS = ["ansi", "postgres", "mysql", "sqlite", "duckdb", "bigquery", "hive",
 MODES = ["canonical", "redacted", "parenthesized"]
 KEYWORD_CASES = ["upper", "lower", "preserve"]
 
-# Bad input may end in one of the library's own errors, or in
-# NotImplementedError for a construct whose machinery is not built yet.
-EXPECTED = (korvel.KorvelError, NotImplementedError)
+# Bad input may end only in one of the library's own errors.
+EXPECTED = (korvel.KorvelError,)
 
 
 def seed_statements():

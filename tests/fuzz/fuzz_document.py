@@ -21,7 +21,7 @@ def documents():
         for dialect, sql in SEEDS:
             try:
                 DOCS.append(json.loads(korvel.parse(sql, dialect)))
-            except (korvel.KorvelError, NotImplementedError):
+            except korvel.KorvelError:
                 pass
     return DOCS
 

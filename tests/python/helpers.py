@@ -188,3 +188,27 @@ def ident(sym, *meta, quote="None"):
         meta = [f"{start}-{end}#{node_id}"]
     (meta,) = meta
     return {"sym": sym, "quote": quote, "meta": meta}
+
+
+def literal(kind, meta):
+    """A literal value as a squeezed tree holds it: its kind and squeezed meta."""
+    return {"kind": kind, "meta": meta}
+
+
+def lit(start, end, lit_id, kind="Integer"):
+    """The literal expression over start..end: the literal has id `lit_id`,
+    the expression the next."""
+    return {"Literal": {"literal": literal(kind, f"{start}-{end}#{lit_id}"), "meta": f"{start}-{end}#{lit_id + 1}"}}
+
+
+def col(sym, start, end, ident_id):
+    """The column expression of one unquoted identifier over start..end: the
+    identifier has id `ident_id`, the expression the next."""
+    return {"Column": {"name": [ident(sym, start, end, ident_id)], "meta": f"{start}-{end}#{ident_id + 1}"}}
+
+
+def item(sql, dialect="lenient", *, texts=None):
+    """The expression of the one select item of `SELECT <sql>`; `texts` as
+    for `statements`."""
+    (it,) = statement(f"SELECT {sql}", dialect, texts=texts)["Query"]["query"]["body"]["Select"]["select"]["projection"]
+    return it["Expr"]["expr"]

@@ -3,10 +3,11 @@
 Every node's meta is squeezed to "start-end#id", so the expected fragments
 pin spans and node ids exactly.
 
-The squeezing, the statements and the error tuple come from helpers.py.
+The squeezing, the statements, the error tuple and the literal and column
+expressions come from helpers.py.
 """
 
-from helpers import error, squeeze, statements  # noqa: F401 (re-exported)
+from helpers import col, error, lit, squeeze, statements  # noqa: F401 (re-exported)
 
 # Dialects that use the shared standard forms throughout.
 STANDARD = ["ansi", "bigquery", "redshift"]
@@ -19,15 +20,6 @@ def query(sql, dialect="lenient", **kw):
 
 def select(sql, dialect="lenient"):
     return query(sql, dialect)["body"]["Select"]["select"]
-
-
-def lit(start, end, lit_id, kind="Integer"):
-    return {"Literal": {"literal": {"kind": kind, "meta": f"{start}-{end}#{lit_id}"}, "meta": f"{start}-{end}#{lit_id + 1}"}}
-
-
-def col(sym, start, end, ident_id):
-    return {"Column": {"name": [{"sym": sym, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}],
-                       "meta": f"{start}-{end}#{ident_id + 1}"}}
 
 
 def metas(o, out=None):

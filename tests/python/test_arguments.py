@@ -167,7 +167,7 @@ def test_keyword_case_is_checked_before_the_sql():
 
 
 def test_every_function_is_built():
-    # bad input is the package's own error, never "not available yet"
+    # bad input is the package's own error
     with pytest.raises(korvel.SerializationError):
         korvel.render_document("{}")
     assert korvel.transpile("SELECT 1", target_dialect="pg") == "SELECT 1"

@@ -284,7 +284,7 @@ def test_required_words_of_the_create_and_alter_chains(sql, expected, found, sta
     assert (e.expected, e.found, e.span_start) == (expected, found, start)
 
 
-# The same dispatch order, for statements whose routines are built: in
+# The same dispatch order, by the statement each word leads to: in
 # lenient the administrative SHOW words first, then the setting, and
 # replication before transactions on START; outside databricks SHOW
 # FUNCTIONS is the SHOW of a setting.

@@ -18,8 +18,6 @@ enum class ErrorClass : uint8_t {
   FormatError,
   SerializationError,
   UnsupportedNodeRenderError,
-  // raised by a function whose body is not built yet: never a wrong result
-  NotAvailable,
 };
 
 struct PendingError {

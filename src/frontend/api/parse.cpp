@@ -10,7 +10,6 @@
 namespace korvel {
 
 PendingError pending_parse_error(const ParseError& e) {
-  if (e.is_not_available()) return pending(ErrorClass::NotAvailable, e.message());
   PendingError p = pending(ErrorClass::SqlParseError, e.message());
   if (!is_unknown(e.span())) {
     p.span_start = e.span().start;
@@ -83,11 +82,6 @@ Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions
   }
   Result<RecoveringParseOutput> parsed = parse_recovering_driver(sql, dialect, options, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
-  // A statement whose grammar is not built yet is refused as a whole rather
-  // than reported as if the text were wrong.
-  for (const ParseError& e : parsed->errors) {
-    if (e.is_not_available()) return std::unexpected(pending_parse_error(e));
-  }
   Outcome doc = write_document(dialect, *parsed, &parsed->errors, into);
   give_back_vector(std::move(parsed->symbols));
   return doc;

@@ -1,5 +1,4 @@
-// Turning a parse error into the pending SqlParseError (or, for a construct
-// whose grammar is not built yet, the not-available refusal).
+// Turning a parse error into the pending SqlParseError.
 #pragma once
 #include "frontend/api/outcome.h"
 #include "frontend/parser/engine/error.h"

@@ -75,10 +75,6 @@ PyObject* g_internal_fault = nullptr;
 }  // namespace
 
 PyObject* raise_pending(const PendingError& e) {
-  if (e.cls == ErrorClass::NotAvailable) {
-    PyErr_SetString(PyExc_NotImplementedError, e.message.c_str());
-    return nullptr;
-  }
   PyObject* cls = class_of(g_cells[static_cast<int>(e.cls)]);
   if (!cls) return nullptr;
   PyObject* args = nullptr;

@@ -14,7 +14,7 @@ namespace korvel {
 
 // A parse failure comes back as the parser's error. Throws FormatTooLarge
 // for output that cannot be held and RenderRefused for a node the renderer
-// cannot write yet.
+// refuses.
 std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect dialect,
                                                    const FormatOptions& settings);
 

@@ -51,7 +51,7 @@ struct FormatContext {
   RenderContext render_context() const { return RenderContext{resolver, source, render_options, false}; }
 };
 
-// A node the renderer refuses (a printer not built yet): the format call
+// A node the renderer refuses (one nested too deep): the format call
 // reports it instead of writing a partial text.
 struct RenderRefused : std::runtime_error {
   using std::runtime_error::runtime_error;

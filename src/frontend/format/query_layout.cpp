@@ -2,12 +2,66 @@
 // one item per line, CTE bodies and parenthesized bodies indented inside
 // their parentheses. A query with a clause the layout does not handle is
 // declined as a whole and written as the renderer's one-line text.
+#include <array>
+#include <string_view>
+
 #include "frontend/format/layout.h"
+#include "syntax/member_kind.h"
 #include "syntax/render/nodes.h"
 #include "syntax/stack_guard.h"
 
 namespace korvel {
 namespace {
+
+// Whether a record's lists of members name each of its members exactly once:
+// a clause added to the record and to neither list fails to compile instead
+// of vanishing from the output.
+template <class T, size_t W, size_t D>
+consteval bool names_every_member_once(const std::array<std::string_view, W>& written,
+                                       const std::array<std::string_view, D>& declining) {
+  if (W + D != Reflect<T>::count) return false;
+  for (std::string_view key : Reflect<T>::keys) {
+    size_t named = 0;
+    for (std::string_view w : written) named += w == key;
+    for (std::string_view d : declining) named += d == key;
+    if (named != 1) return false;
+  }
+  return true;
+}
+
+// Whether a member holds a clause: a set flag, a present value, a list with
+// items. A member of another kind (a node, a spelling, the meta) is always
+// there and declines nothing.
+template <class M>
+bool holds_clause(const M& m) {
+  if constexpr (std::is_same_v<M, bool>) {
+    return m;
+  } else if constexpr (is_optional_v<M> || is_opt_box_v<M>) {
+    return m.has_value();
+  } else if constexpr (is_list_v<M>) {
+    return !m.empty();
+  } else {
+    return false;
+  }
+}
+
+// Whether any of the named members of a record holds a clause.
+template <const auto& Names, class T>
+bool holds_any_clause(const T& node) {
+  static constexpr std::array<bool, Reflect<T>::count> named = [] {
+    std::array<bool, Reflect<T>::count> out{};
+    for (size_t i = 0; i < Reflect<T>::count; ++i)
+      for (std::string_view n : Names) out[i] = out[i] || n == Reflect<T>::keys[i];
+    return out;
+  }();
+  size_t i = 0;
+  bool held = false;
+  Reflect<T>::for_each(node, [&](std::string_view, const auto& member) {
+    held = named[i++] && holds_clause(member);
+    return !held;
+  });
+  return held;
+}
 
 template <class T>
 List<T> one(const T& item) {
@@ -50,9 +104,18 @@ std::vector<ListItem> from_list_items(FormatContext& context, List<TableWithJoin
   return items;
 }
 
+// The members of Select the layout writes (spelling: only plain SELECT), and
+// those whose clause, when present, declines the layout.
+constexpr std::array<std::string_view, 8> SELECT_WRITTEN = {"distinct", "projection", "from",     "selection",
+                                                            "group_by", "having",     "spelling", "meta"};
+constexpr std::array<std::string_view, 9> SELECT_DECLINING = {
+    "straight_join", "into", "lateral_views", "connect_by", "group_by_quantifier", "group_by_all", "windows",
+    "qualify",       "sample"};
+static_assert(names_every_member_once<Select>(SELECT_WRITTEN, SELECT_DECLINING),
+              "every member of Select is written by the layout or declines it");
+
 bool select_declines(const Select& s) {
-  return s.spelling != SelectSpelling::Select || s.straight_join || s.into || !s.lateral_views.empty() ||
-         s.connect_by || s.group_by_quantifier || s.group_by_all || !s.windows.empty() || s.qualify || s.sample;
+  return s.spelling != SelectSpelling::Select || holds_any_clause<SELECT_DECLINING>(s);
 }
 
 std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
@@ -163,10 +226,15 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
                      doc_hard_line(), doc_text(")"));
 }
 
-bool query_declines(const Query& q) {
-  return q.order_by_all || q.limit_by || !q.settings.empty() || q.format || !q.locking.empty() ||
-         !q.pipe_operators.empty() || q.for_clause;
-}
+// The members of Query the layout writes, and those whose clause, when
+// present, declines the layout.
+constexpr std::array<std::string_view, 5> QUERY_WRITTEN = {"with", "body", "order_by", "limit", "meta"};
+constexpr std::array<std::string_view, 7> QUERY_DECLINING = {"order_by_all", "limit_by",       "settings",  "format",
+                                                             "locking",      "pipe_operators", "for_clause"};
+static_assert(names_every_member_once<Query>(QUERY_WRITTEN, QUERY_DECLINING),
+              "every member of Query is written by the layout or declines it");
+
+bool query_declines(const Query& q) { return holds_any_clause<QUERY_DECLINING>(q); }
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace korvel {
 
 inline constexpr uint8_t RENDER_FAILURE_UNSUPPORTED = 0;  // the capability check refused the statement
 inline constexpr uint8_t RENDER_FAILURE_FORMATTER = 1;    // the output refused a write
-inline constexpr uint8_t RENDER_FAILURE_LIMIT = 2;        // too deep, or a printer not built yet
+inline constexpr uint8_t RENDER_FAILURE_LIMIT = 2;        // nested too deeply to check, search or render
 
 struct RenderFailure {
   std::string message;

@@ -212,7 +212,7 @@ bool render_routine_signature(const RoutineSignature& signature, const RenderCon
   return true;
 }
 
-bool render_drop_routine(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
+bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
   out.put("DROP ");
   out.put(routine_kind_keyword(s.kind));
   if (s.if_exists) out.put(" IF EXISTS");

@@ -1,7 +1,7 @@
 // Payloads of table versions, table-maintenance kinds, FLUSH options and COPY
-// option values read straight from JSON text (their statements' grammar may
-// not be built yet): both forms, members of other variants skipped, the exact
-// message and position of each refusal, and the budget their members share.
+// option values read straight from JSON text: both forms, members of other
+// variants skipped, the exact message and position of each refusal, and the
+// budget their members share.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -10,6 +10,7 @@ import korvel
 statements = functools.partial(helpers.statements, dialect="mysql")
 statement = functools.partial(helpers.statement, dialect="mysql")
 error = functools.partial(helpers.error, dialect="mysql")
+item = functools.partial(helpers.item, dialect="mysql")
 
 
 def query(sql):
@@ -18,12 +19,6 @@ def query(sql):
 
 def select(sql):
     return query(sql)["body"]["Select"]["select"]
-
-
-def item(sql):
-    """The expression of the one select item of `SELECT <sql>`."""
-    (it,) = select(f"SELECT {sql}")["projection"]
-    return it["Expr"]["expr"]
 
 
 def render(sql):

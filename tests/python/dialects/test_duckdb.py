@@ -5,28 +5,18 @@ with exact fragments (spans and node ids) and error texts, and the duckdb
 package (duckdb's own parser) as an oracle where it is installed.
 """
 
+import functools
+
 import pytest
 
+import helpers
 import korvel
-from helpers import ident, load_document
+from helpers import col, ident, lit, load_document
 from document_helpers import error, projection, query, select, statement
 from tree_compare import round_trip_fault
 
 DK = "duckdb"
-
-
-def lit(start, end, lit_id, kind="Integer"):
-    return {"Literal": {"literal": {"kind": kind, "meta": f"{start}-{end}#{lit_id}"}, "meta": f"{start}-{end}#{lit_id + 1}"}}
-
-
-def col(name, start, end, ident_id):
-    return {"Column": {"name": [ident(name, start, end, ident_id)], "meta": f"{start}-{end}#{ident_id + 1}"}}
-
-
-def item(sql):
-    """The one select item's expression of `SELECT <sql>`."""
-    (expr,) = projection("SELECT " + sql, DK)
-    return expr
+item = functools.partial(helpers.item, dialect=DK, texts="source")
 
 
 def head(o):

@@ -11,18 +11,9 @@ import pytest
 
 import korvel
 
+from helpers import col, lit
 from mysql_helpers import error, item, query, render, select, statement, statements
 from tree_compare import round_trip_fault
-
-
-def col(start, end, sym_id, col_id, sym):
-    return {"Column": {"name": [{"sym": sym, "quote": "None", "meta": f"{start}-{end}#{sym_id}"}],
-                       "meta": f"{start}-{end}#{col_id}"}}
-
-
-def int_lit(start, end, lit_id):
-    return {"Literal": {"literal": {"kind": "Integer", "meta": f"{start}-{end}#{lit_id}"},
-                        "meta": f"{start}-{end}#{lit_id + 1}"}}
 
 
 # ---- statement dispatch -------------------------------------------------------------
@@ -57,9 +48,9 @@ def test_with_statement_query_spans_from_with():
 
 
 @pytest.mark.parametrize("sql, limit, offset, syntax, meta", [
-    ("SELECT * FROM t LIMIT 10", int_lit(22, 24, 7), None, "LimitOffset", "16-24#9"),
-    ("SELECT * FROM t LIMIT 10 OFFSET 5", int_lit(22, 24, 7), int_lit(32, 33, 9), "LimitOffset", "16-33#11"),
-    ("SELECT * FROM t LIMIT 5, 10", int_lit(25, 27, 9), int_lit(22, 23, 7), "CommaOffset", "16-27#11"),
+    ("SELECT * FROM t LIMIT 10", lit(22, 24, 7), None, "LimitOffset", "16-24#9"),
+    ("SELECT * FROM t LIMIT 10 OFFSET 5", lit(22, 24, 7), lit(32, 33, 9), "LimitOffset", "16-33#11"),
+    ("SELECT * FROM t LIMIT 5, 10", lit(25, 27, 9), lit(22, 23, 7), "CommaOffset", "16-27#11"),
 ])
 def test_limit_forms(sql, limit, offset, syntax, meta):
     assert query(sql)["limit"] == {"limit": limit, "offset": offset, "syntax": syntax, "with_ties": None,
@@ -112,7 +103,7 @@ def test_select_modifiers():
 
 def test_group_by_with_rollup_folds_the_elements():
     (rollup,) = select("SELECT a, b FROM t GROUP BY a, b WITH ROLLUP")["group_by"]
-    assert rollup == {"Rollup": {"exprs": [col(28, 29, 10, 11, 1), col(31, 32, 13, 14, 895)],
+    assert rollup == {"Rollup": {"exprs": [col(1, 28, 29, 10), col(895, 31, 32, 13)],
                                  "spelling": "WithRollup", "meta": "28-44#16"}}
 
 
@@ -151,7 +142,7 @@ def test_operand_errors(sql, expected):
 ])
 def test_sort_items(sql, asc, nulls_first, meta):
     (sort,) = query(sql)["order_by"]
-    assert sort == {"expr": col(25, 26, 9, 10, 1), "asc": asc, "using": None, "nulls_first": nulls_first,
+    assert sort == {"expr": col(1, 25, 26, 9), "asc": asc, "using": None, "nulls_first": nulls_first,
                     "meta": meta}
 
 
@@ -176,11 +167,11 @@ def test_sort_set_operation_and_cte_errors(sql, expected):
 
 def test_sort_items_of_calls_and_windows():
     call = item("f(a ORDER BY b DESC NULLS FIRST)")["Function"]["call"]
-    assert call["order_by"] == [{"expr": col(20, 21, 5, 6, 896), "asc": False, "using": None,
+    assert call["order_by"] == [{"expr": col(896, 20, 21, 5), "asc": False, "using": None,
                                  "nulls_first": True, "meta": "20-38#7"}]
     over = item("ROW_NUMBER() OVER (ORDER BY a NULLS LAST)")["Function"]["call"]["over"]
     assert over["Inline"]["definition"]["order_by"] == [
-        {"expr": col(35, 36, 2, 3, 1), "asc": None, "using": None, "nulls_first": False, "meta": "35-47#4"}]
+        {"expr": col(1, 35, 36, 2), "asc": None, "using": None, "nulls_first": False, "meta": "35-47#4"}]
 
 
 def test_union_all_binds_looser_than_intersect():
@@ -210,7 +201,7 @@ def test_mysql_operators(sql, op):
 
 def test_not_before_a_keyword_operator_negates_the_operation():
     assert item("a NOT REGEXP b") == {"UnaryOp": {"op": "Not", "expr": {"BinaryOp": {
-        "left": col(7, 8, 1, 2, 1), "op": {"Regexp": "Regexp"}, "right": col(20, 21, 3, 4, 895),
+        "left": col(1, 7, 8, 1), "op": {"Regexp": "Regexp"}, "right": col(895, 20, 21, 3),
         "meta": "7-21#5"}}, "meta": "7-21#6"}}
 
 
@@ -256,7 +247,7 @@ def test_variables_and_introducers():
 
 def test_interval_expression():
     assert item("INTERVAL 1 DAY + d")["BinaryOp"]["left"] == {
-        "Interval": {"value": int_lit(16, 17, 1), "unit": "Day", "meta": "7-21#3"}}
+        "Interval": {"value": lit(16, 17, 1), "unit": "Day", "meta": "7-21#3"}}
 
 
 @pytest.mark.parametrize("sql, data_type", [

@@ -9,19 +9,10 @@ import json
 import pytest
 
 import korvel
-from helpers import ident, load_document
+from helpers import col, ident, lit, load_document
 from document_helpers import error, kinds, projection, query, select, statement
 
 PG = "postgres"
-
-
-def lit(start, end, lit_id, kind="Integer"):
-    return {"Literal": {"literal": {"kind": kind, "meta": f"{start}-{end}#{lit_id}"}, "meta": f"{start}-{end}#{lit_id + 1}"}}
-
-
-def col(name, start, end, ident_id):
-    return {"Column": {"name": [{"sym": name, "quote": "None", "meta": f"{start}-{end}#{ident_id}"}],
-                       "meta": f"{start}-{end}#{ident_id + 1}"}}
 
 
 def symbol_text(sql, number):

@@ -13,12 +13,13 @@ import pytest
 
 import helpers
 import korvel
-from helpers import load_document
+from helpers import col, lit, load_document
 
 from tree_compare import round_trip_fault
 
 statements = functools.partial(helpers.statements, dialect="sqlite")
 error = functools.partial(helpers.error, dialect="sqlite")
+item = functools.partial(helpers.item, dialect="sqlite")
 
 
 def query(sql):
@@ -30,12 +31,6 @@ def select(sql):
     return query(sql)["body"]["Select"]["select"]
 
 
-def item(sql):
-    """The expression of the one select item of `SELECT <sql>`."""
-    (it,) = select(f"SELECT {sql}")["projection"]
-    return it["Expr"]["expr"]
-
-
 def from_item(sql):
     (twj,) = select(sql)["from"]
     return twj
@@ -43,16 +38,6 @@ def from_item(sql):
 
 def render(sql):
     return korvel.render_sql(sql, dialect="sqlite")
-
-
-def col(start, end, sym_id, col_id, sym):
-    return {"Column": {"name": [{"sym": sym, "quote": "None", "meta": f"{start}-{end}#{sym_id}"}],
-                       "meta": f"{start}-{end}#{col_id}"}}
-
-
-def lit(kind, start, end, lit_id):
-    return {"Literal": {"literal": {"kind": kind, "meta": f"{start}-{end}#{lit_id}"},
-                        "meta": f"{start}-{end}#{lit_id + 1}"}}
 
 
 def binop(left, op, right, meta):
@@ -113,9 +98,9 @@ def test_with_statement_query_spans_from_with():
 
 
 @pytest.mark.parametrize("sql, limit, offset, syntax, meta", [
-    ("SELECT 1 LIMIT 5, 10", lit("Integer", 18, 20, 8), lit("Integer", 15, 16, 6), "CommaOffset", "9-20#10"),
-    ("SELECT 1 LIMIT 10 OFFSET 5", lit("Integer", 15, 17, 6), lit("Integer", 25, 26, 8), "LimitOffset", "9-26#10"),
-    ("SELECT 1 LIMIT 10", lit("Integer", 15, 17, 6), None, "LimitOffset", "9-17#8"),
+    ("SELECT 1 LIMIT 5, 10", lit(18, 20, 8), lit(15, 16, 6), "CommaOffset", "9-20#10"),
+    ("SELECT 1 LIMIT 10 OFFSET 5", lit(15, 17, 6), lit(25, 26, 8), "LimitOffset", "9-26#10"),
+    ("SELECT 1 LIMIT 10", lit(15, 17, 6), None, "LimitOffset", "9-17#8"),
 ])
 def test_limit_forms(sql, limit, offset, syntax, meta):
     assert query(sql)["limit"] == {"limit": limit, "offset": offset, "syntax": syntax, "with_ties": None,
@@ -173,7 +158,7 @@ def test_order_by_item_and_qualified_wildcard():
     assert q["body"]["Select"]["select"]["projection"] == [
         {"QualifiedWildcard": {"name": [{"sym": 758, "quote": "None", "meta": "7-8#1"}], "options": None,
                                "alias": None, "alias_spelling": "As", "meta": "7-10#3"}}]
-    assert q["order_by"] == [{"expr": col(27, 28, 9, 10, 895), "asc": False, "using": None, "nulls_first": False,
+    assert q["order_by"] == [{"expr": col(895, 27, 28, 9), "asc": False, "using": None, "nulls_first": False,
                               "meta": "27-44#11"}]
 
 
@@ -181,26 +166,26 @@ def test_order_by_item_and_qualified_wildcard():
 
 
 @pytest.mark.parametrize("sql, expected", [
-    ("a = b = c", binop(binop(col(7, 8, 1, 2, 1), {"Eq": "Single"}, col(11, 12, 3, 4, 895), "7-12#5"),
-                        {"Eq": "Single"}, col(15, 16, 6, 7, 61), "7-16#8")),
-    ("a == b", binop(col(7, 8, 1, 2, 1), {"Eq": "Double"}, col(12, 13, 3, 4, 895), "7-13#5")),
-    ("a <> b", binop(col(7, 8, 1, 2, 1), {"NotEq": "AngleBracket"}, col(12, 13, 3, 4, 895), "7-13#5")),
-    ("a != b", binop(col(7, 8, 1, 2, 1), {"NotEq": "Bang"}, col(12, 13, 3, 4, 895), "7-13#5")),
-    ("a IS b", binop(col(7, 8, 1, 2, 1), {"IsNotDistinctFrom": "Is"}, col(12, 13, 3, 4, 895), "7-13#5")),
-    ("a IS NOT b", binop(col(7, 8, 1, 2, 1), {"IsDistinctFrom": "Is"}, col(16, 17, 3, 4, 895), "7-17#5")),
+    ("a = b = c", binop(binop(col(1, 7, 8, 1), {"Eq": "Single"}, col(895, 11, 12, 3), "7-12#5"),
+                        {"Eq": "Single"}, col(61, 15, 16, 6), "7-16#8")),
+    ("a == b", binop(col(1, 7, 8, 1), {"Eq": "Double"}, col(895, 12, 13, 3), "7-13#5")),
+    ("a <> b", binop(col(1, 7, 8, 1), {"NotEq": "AngleBracket"}, col(895, 12, 13, 3), "7-13#5")),
+    ("a != b", binop(col(1, 7, 8, 1), {"NotEq": "Bang"}, col(895, 12, 13, 3), "7-13#5")),
+    ("a IS b", binop(col(1, 7, 8, 1), {"IsNotDistinctFrom": "Is"}, col(895, 12, 13, 3), "7-13#5")),
+    ("a IS NOT b", binop(col(1, 7, 8, 1), {"IsDistinctFrom": "Is"}, col(895, 16, 17, 3), "7-17#5")),
     ("a IS NOT DISTINCT FROM b",
-     binop(col(7, 8, 1, 2, 1), {"IsNotDistinctFrom": "Keyword"}, col(30, 31, 3, 4, 895), "7-31#5")),
-    ("a IS TRUE", binop(col(7, 8, 1, 2, 1), {"IsNotDistinctFrom": "Is"},
-                        lit({"Boolean": True}, 12, 16, 3), "7-16#5")),
-    ("a -> 'k' || 'x'", binop(binop(col(7, 8, 1, 2, 1), "JsonGet", lit("String", 12, 15, 3), "7-15#5"),
-                              "StringConcat", lit("String", 19, 22, 6), "7-22#8")),
+     binop(col(1, 7, 8, 1), {"IsNotDistinctFrom": "Keyword"}, col(895, 30, 31, 3), "7-31#5")),
+    ("a IS TRUE", binop(col(1, 7, 8, 1), {"IsNotDistinctFrom": "Is"},
+                        lit(12, 16, 3, {"Boolean": True}), "7-16#5")),
+    ("a -> 'k' || 'x'", binop(binop(col(1, 7, 8, 1), "JsonGet", lit(12, 15, 3, "String"), "7-15#5"),
+                              "StringConcat", lit(19, 22, 6, "String"), "7-22#8")),
     ("a GLOB b AND c MATCH d",
-     binop(binop(col(7, 8, 1, 2, 1), "Glob", col(14, 15, 3, 4, 895), "7-15#5"), "And",
-           binop(col(20, 21, 6, 7, 61), "Match", col(28, 29, 8, 9, 896), "20-29#10"), "7-29#11")),
-    ("a NOT GLOB 'x*'", {"UnaryOp": {"op": "Not", "expr": binop(col(7, 8, 1, 2, 1), "Glob",
-                                                                lit("String", 18, 22, 3), "7-22#5"),
+     binop(binop(col(1, 7, 8, 1), "Glob", col(895, 14, 15, 3), "7-15#5"), "And",
+           binop(col(61, 20, 21, 6), "Match", col(896, 28, 29, 8), "20-29#10"), "7-29#11")),
+    ("a NOT GLOB 'x*'", {"UnaryOp": {"op": "Not", "expr": binop(col(1, 7, 8, 1), "Glob",
+                                                                lit(18, 22, 3, "String"), "7-22#5"),
                                      "meta": "7-22#6"}}),
-    ("a REGEXP 'x'", binop(col(7, 8, 1, 2, 1), {"Regexp": "Regexp"}, lit("String", 16, 19, 3), "7-19#5")),
+    ("a REGEXP 'x'", binop(col(1, 7, 8, 1), {"Regexp": "Regexp"}, lit(16, 19, 3, "String"), "7-19#5")),
 ])
 def test_binary_operators(sql, expected):
     assert item(sql) == expected
@@ -214,7 +199,7 @@ def test_binary_operators(sql, expected):
     ("a NOT NULL", True, "PostfixNotNull", "7-17#3"),
 ])
 def test_null_tests(sql, negated, spelling, meta):
-    assert item(sql) == {"IsNull": {"expr": col(7, 8, 1, 2, 1), "negated": negated, "spelling": spelling,
+    assert item(sql) == {"IsNull": {"expr": col(1, 7, 8, 1), "negated": negated, "spelling": spelling,
                                     "meta": meta}}
 
 
@@ -279,13 +264,13 @@ def test_expression_errors(sql, expected):
     (":x", {"Parameter": {"kind": {"Named": {"name": 895, "sigil": "Colon"}}, "meta": "7-9#1"}}),
     ("@x", {"Parameter": {"kind": {"Named": {"name": 895, "sigil": "At"}}, "meta": "7-9#1"}}),
     ("$x", {"Parameter": {"kind": {"Named": {"name": 895, "sigil": "Dollar"}}, "meta": "7-9#1"}}),
-    ("X'0A'", lit({"BitString": {"radix": "Hex"}}, 7, 12, 1)),
-    ("'a'\n'b'", lit("String", 7, 14, 1)),
+    ("X'0A'", lit(7, 12, 1, {"BitString": {"radix": "Hex"}})),
+    ("'a'\n'b'", lit(7, 14, 1, "String")),
     ("CURRENT_TIMESTAMP(3)",
      {"SpecialFunction": {"keyword": "CurrentTimestamp", "precision": 3, "meta": "7-27#1"}}),
     ("CURRENT_DATE", {"SpecialFunction": {"keyword": "CurrentDate", "precision": None, "meta": "7-19#1"}}),
-    ("nullif", col(7, 13, 1, 2, 492)),
-    ("NOT a", {"UnaryOp": {"op": "Not", "expr": col(11, 12, 1, 2, 1), "meta": "7-12#3"}}),
+    ("nullif", col(492, 7, 13, 1)),
+    ("NOT a", {"UnaryOp": {"op": "Not", "expr": col(1, 11, 12, 1), "meta": "7-12#3"}}),
 ])
 def test_operands(sql, expected):
     assert item(sql) == expected
@@ -336,7 +321,7 @@ def test_left_join_ids_follow_the_operands():
                                           "constraint": {"None": {"meta": "22-22#6"}}, "meta": "16-22#7"}}),
     ("SELECT * FROM a INNER JOIN b ON c",
      {"Inner": {"straight": False, "inner": True,
-                "constraint": {"On": {"expr": col(32, 33, 6, 7, 61), "meta": "29-33#8"}}, "meta": "16-33#9"}}),
+                "constraint": {"On": {"expr": col(61, 32, 33, 6), "meta": "29-33#8"}}, "meta": "16-33#9"}}),
     ("SELECT * FROM a LEFT JOIN b", {"LeftOuter": {"outer": False, "constraint": {"None": {"meta": "27-27#6"}},
                                                    "meta": "16-27#7"}}),
     ("SELECT * FROM a LEFT OUTER JOIN b USING (x, y)",

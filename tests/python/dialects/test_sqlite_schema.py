@@ -13,7 +13,7 @@ import pytest
 
 import helpers
 import korvel
-from helpers import ident, load_document, symbol_text
+from helpers import col, ident, lit, load_document, symbol_text
 import query_trees
 from tree_compare import round_trip_fault
 
@@ -28,14 +28,6 @@ def texts(sql):
     return stmt, lambda symbol: symbol_text(doc, symbol)
 
 
-def col(sym, start, end, ident_id):
-    return query_trees.col(sym, start, end, ident_id)
-
-
-def lit(kind, start, end, lit_id):
-    return query_trees.lit(start, end, lit_id, kind)
-
-
 # ---- CREATE INDEX ------------------------------------------------------------------------
 
 
@@ -44,7 +36,7 @@ def test_create_index_takes_its_ids_after_its_parts():
         "unique": True, "concurrently": False, "if_not_exists": False, "name": ident(895, "20-21#1"),
         "table": [ident(758, "25-26#2")], "using": None,
         "columns": [{"expr": col(1, 27, 28, 3), "asc": None, "nulls_first": None, "meta": "27-28#5"}],
-        "predicate": {"BinaryOp": {"left": col(1, 36, 37, 6), "op": "Gt", "right": lit("Integer", 40, 41, 8),
+        "predicate": {"BinaryOp": {"left": col(1, 36, 37, 6), "op": "Gt", "right": lit(40, 41, 8),
                                    "meta": "36-41#10"}},
         "meta": "0-41#11"}, "meta": "0-41#12"}}
 
@@ -221,7 +213,7 @@ def test_truncate_names_and_ids():
 
 def test_attach_takes_the_statement_id_before_its_payload():
     assert statement("ATTACH DATABASE 'file.db' AS aux") == {"Attach": {"attach": {
-        "database_keyword": True, "target": lit("String", 16, 25, 1), "schema": ident(895, "29-32#3"),
+        "database_keyword": True, "target": lit(16, 25, 1, "String"), "schema": ident(895, "29-32#3"),
         "meta": "0-32#5"}, "meta": "0-32#4"}}
 
 

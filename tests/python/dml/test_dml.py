@@ -6,7 +6,7 @@ lenient and the standard grammars, and their rendering.
 import pytest
 
 import korvel
-from helpers import error, ident, statement
+from helpers import error, ident, lit, statement
 
 # Dialects that share the standard DML grammar and parse statements today.
 STANDARD = ["ansi", "redshift"]
@@ -18,11 +18,6 @@ def payload(sql, dialect="lenient"):
     (variant, body), = statement(sql, dialect).items()
     key = {"Insert": "insert", "Update": "update", "Delete": "delete", "Merge": "merge"}[variant]
     return body[key]
-
-
-def lit(start, end, lit_id, kind="Integer"):
-    return {"Literal": {"literal": {"kind": kind, "meta": f"{start}-{end}#{lit_id}"},
-                        "meta": f"{start}-{end}#{lit_id + 1}"}}
 
 
 # ---------------------------------------------------------------------------

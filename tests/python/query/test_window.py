@@ -34,13 +34,13 @@ def test_over_forms():
     assert (d["existing"], d["partition_by"], d["order_by"], d["frame"]) == (None, [], [], None)
 
 
-@pytest.mark.parametrize("frame, ok", [
-    ("ROWS 5 PRECEDING", True),
-    ("ROWS BETWEEN 5 FOLLOWING AND 3 FOLLOWING", True),
-    ("GROUPS BETWEEN 1 PRECEDING AND CURRENT ROW EXCLUDE TIES", True),
-    ("RANGE BETWEEN CURRENT ROW AND UNBOUNDED FOLLOWING EXCLUDE NO OTHERS", True),
+@pytest.mark.parametrize("frame", [
+    "ROWS 5 PRECEDING",
+    "ROWS BETWEEN 5 FOLLOWING AND 3 FOLLOWING",
+    "GROUPS BETWEEN 1 PRECEDING AND CURRENT ROW EXCLUDE TIES",
+    "RANGE BETWEEN CURRENT ROW AND UNBOUNDED FOLLOWING EXCLUDE NO OTHERS",
 ])
-def test_frames_accepted(frame, ok):
+def test_frames_accepted(frame):
     assert over(f"SELECT f() OVER (ORDER BY x {frame})")["Inline"]["definition"]["frame"] is not None
 
 

@@ -4,6 +4,7 @@ exact spans and node ids, the error texts, and the round trip."""
 import pytest
 
 import korvel
+from helpers import col
 from statement_trees import END, error, ident, statement
 from tree_compare import round_trip_fault
 
@@ -12,10 +13,6 @@ BOTH = ["lenient", "mysql"]
 
 def string(meta):
     return {"kind": "String", "meta": meta}
-
-
-def column(sym, start, end, first_id):
-    return {"Column": {"name": [ident(sym, f"{start}-{end}#{first_id}")], "meta": f"{start}-{end}#{first_id + 1}"}}
 
 
 TREES = [
@@ -54,18 +51,18 @@ TREES = [
     ("GET DIAGNOSTICS v = NUMBER",
      {"GetDiagnostics": {"get_diagnostics": {
          "area": "Implicit",
-         "info": {"Statement": {"items": [{"target": column("v", 16, 17, 1), "name": "Number", "meta": "16-26#3"}],
+         "info": {"Statement": {"items": [{"target": col("v", 16, 17, 1), "name": "Number", "meta": "16-26#3"}],
                                 "meta": "16-26#4"}},
          "meta": "0-26#6"}, "meta": "0-26#5"}}),
     ("GET CURRENT DIAGNOSTICS CONDITION i + 1 v = MYSQL_ERRNO",
      {"GetDiagnostics": {"get_diagnostics": {
          "area": "Current",
          "info": {"Condition": {
-             "number": {"BinaryOp": {"left": column("i", 34, 35, 1), "op": "Plus",
+             "number": {"BinaryOp": {"left": col("i", 34, 35, 1), "op": "Plus",
                                      "right": {"Literal": {"literal": {"kind": "Integer", "meta": "38-39#3"},
                                                            "meta": "38-39#4"}},
                                      "meta": "34-39#5"}},
-             "items": [{"target": column("v", 40, 41, 6), "name": "MysqlErrno", "meta": "40-55#8"}],
+             "items": [{"target": col("v", 40, 41, 6), "name": "MysqlErrno", "meta": "40-55#8"}],
              "meta": "24-55#9"}},
          "meta": "0-55#11"}, "meta": "0-55#10"}}),
 ]

@@ -6,6 +6,7 @@ the standard grammar, and rendering.
 import pytest
 
 import korvel
+from helpers import literal
 from statement_trees import END, STANDARD, error, ident, statement
 
 
@@ -14,12 +15,8 @@ def session(sql, dialect="lenient"):
     return stmt["session"], stmt["meta"]
 
 
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
-
-
 def value_lit(kind, lit_meta, meta):
-    return {"Literal": {"literal": lit(kind, lit_meta), "meta": meta}}
+    return {"Literal": {"literal": literal(kind, lit_meta), "meta": meta}}
 
 
 def value_name(sym, ident_meta, meta):
@@ -91,7 +88,7 @@ TREES = [
      {"Show": {"target": {"Named": {"name": [ident("a", "5-6#1"), ident("b", "7-8#2")], "meta": "5-8#3"}},
                "verbose": False, "meta": "0-8#4"}}, "0-8#5"),
     ("SET RESOURCE GROUP g FOR 7",
-     {"SetResourceGroup": {"name": ident("g", "19-20#1"), "thread_ids": [lit("Integer", "25-26#2")],
+     {"SetResourceGroup": {"name": ident("g", "19-20#1"), "thread_ids": [literal("Integer", "25-26#2")],
                            "meta": "0-26#3"}}, "0-26#4"),
     ("SET RESOURCE GROUP g",
      {"SetResourceGroup": {"name": ident("g", "19-20#1"), "thread_ids": None, "meta": "0-20#2"}}, "0-20#3"),
@@ -119,7 +116,7 @@ def test_role_default_is_a_name_and_thread_ids_take_any_separator():
     assert session("SET ROLE DEFAULT")[0]["SetRole"]["role"]["Value"]["value"] == value_name(
         "DEFAULT", "9-16#1", "9-16#2")
     ids = session("SET RESOURCE GROUP g FOR 1 2, 3")[0]["SetResourceGroup"]["thread_ids"]
-    assert ids == [lit("Integer", "25-26#2"), lit("Integer", "27-28#3"), lit("Integer", "30-31#4")]
+    assert ids == [literal("Integer", "25-26#2"), literal("Integer", "27-28#3"), literal("Integer", "30-31#4")]
 
 
 @pytest.mark.parametrize("dialect", STANDARD)
@@ -155,7 +152,6 @@ ERRORS = [
 @pytest.mark.parametrize("sql,dialect,expected", ERRORS)
 def test_session_errors(sql, dialect, expected):
     assert error(sql, dialect) == expected
-
 
 
 # Engines read an expression as a SET value; the SET grammar reads one token
@@ -207,10 +203,10 @@ def test_redacted_rendering_hides_names_and_values():
 
 def test_install_plugin_tree():
     assert statement("INSTALL PLUGIN p SONAME 'p.so'") == {"Install": {
-        "install": {"Plugin": {"name": ident("p", "15-16#1"), "soname": lit("String", "24-30#2"),
+        "install": {"Plugin": {"name": ident("p", "15-16#1"), "soname": literal("String", "24-30#2"),
                                "meta": "0-30#3"}}, "meta": "0-30#4"}}
     assert statement("INSTALL COMPONENT 'c1', 'c2'")["Install"]["install"] == {"Component": {
-        "urns": [lit("String", "18-22#1"), lit("String", "24-28#2")], "set": [], "meta": "0-28#3"}}
+        "urns": [literal("String", "18-22#1"), literal("String", "24-28#2")], "set": [], "meta": "0-28#3"}}
 
 
 def test_install_component_set_list():
@@ -227,7 +223,7 @@ def test_uninstall_trees():
     assert statement("UNINSTALL PLUGIN p") == {"Uninstall": {
         "uninstall": {"Plugin": {"name": ident("p", "17-18#1"), "meta": "0-18#2"}}, "meta": "0-18#3"}}
     assert statement("UNINSTALL COMPONENT 'a', 'b'")["Uninstall"]["uninstall"]["Component"]["urns"] == [
-        lit("String", "20-23#1"), lit("String", "25-28#2")]
+        literal("String", "20-23#1"), literal("String", "25-28#2")]
 
 
 INSTALL_ERRORS = [

@@ -6,6 +6,7 @@ trees with exact spans and node ids, their error texts, and their rendering.
 import pytest
 
 import korvel
+from helpers import literal
 from statement_trees import END, STANDARD, error, ident, statement
 
 
@@ -125,31 +126,27 @@ def xa(sql, dialect="lenient"):
     return stmt["xa"], stmt["meta"]
 
 
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
-
-
 XA_TREES = [
     # A string part takes one more id, for an expression node the id does not keep.
     ("XA START 'tx1'",
-     {"Start": {"keyword": "Start", "xid": {"gtrid": lit("String", "9-14#1"), "bqual": None, "format_id": None,
+     {"Start": {"keyword": "Start", "xid": {"gtrid": literal("String", "9-14#1"), "bqual": None, "format_id": None,
                                             "meta": "9-14#3"}, "association": None, "meta": "0-14#4"}}, "0-14#5"),
     ("XA BEGIN 'tx1' JOIN",
-     {"Start": {"keyword": "Begin", "xid": {"gtrid": lit("String", "9-14#1"), "bqual": None, "format_id": None,
+     {"Start": {"keyword": "Begin", "xid": {"gtrid": literal("String", "9-14#1"), "bqual": None, "format_id": None,
                                             "meta": "9-14#3"}, "association": "Join", "meta": "0-19#4"}}, "0-19#5"),
     ("XA START 0x6162, 'b'",
-     {"Start": {"keyword": "Start", "xid": {"gtrid": lit("Integer", "9-15#1"), "bqual": lit("String", "17-20#2"),
+     {"Start": {"keyword": "Start", "xid": {"gtrid": literal("Integer", "9-15#1"), "bqual": literal("String", "17-20#2"),
                                             "format_id": None, "meta": "9-20#4"},
                 "association": None, "meta": "0-20#5"}}, "0-20#6"),
     ("XA START 'a', 'b', 7",
-     {"Start": {"keyword": "Start", "xid": {"gtrid": lit("String", "9-12#1"), "bqual": lit("String", "14-17#3"),
-                                            "format_id": lit("Integer", "19-20#5"), "meta": "9-20#6"},
+     {"Start": {"keyword": "Start", "xid": {"gtrid": literal("String", "9-12#1"), "bqual": literal("String", "14-17#3"),
+                                            "format_id": literal("Integer", "19-20#5"), "meta": "9-20#6"},
                 "association": None, "meta": "0-20#7"}}, "0-20#8"),
     ("XA END 'tx1' SUSPEND FOR MIGRATE",
-     {"End": {"xid": {"gtrid": lit("String", "7-12#1"), "bqual": None, "format_id": None, "meta": "7-12#3"},
+     {"End": {"xid": {"gtrid": literal("String", "7-12#1"), "bqual": None, "format_id": None, "meta": "7-12#3"},
               "suspend": "SuspendForMigrate", "meta": "0-32#4"}}, "0-32#5"),
     ("XA COMMIT 'tx1' ONE PHASE",
-     {"Commit": {"xid": {"gtrid": lit("String", "10-15#1"), "bqual": None, "format_id": None, "meta": "10-15#3"},
+     {"Commit": {"xid": {"gtrid": literal("String", "10-15#1"), "bqual": None, "format_id": None, "meta": "10-15#3"},
                  "one_phase": True, "meta": "0-25#4"}}, "0-25#5"),
     ("XA RECOVER", {"Recover": {"convert_xid": False, "meta": "0-10#1"}}, "0-10#2"),
     ("XA RECOVER CONVERT XID", {"Recover": {"convert_xid": True, "meta": "0-22#1"}}, "0-22#2"),
@@ -162,7 +159,7 @@ def test_xa_trees(sql, payload, meta):
 
 
 def test_xa_start_takes_an_octal_gtrid_in_lenient():
-    assert xa("XA START 0o17")[0]["Start"]["xid"]["gtrid"] == lit("Integer", "9-13#1")
+    assert xa("XA START 0o17")[0]["Start"]["xid"]["gtrid"] == literal("Integer", "9-13#1")
 
 
 XA_ERRORS = [

@@ -4,17 +4,14 @@ trees with exact spans and node ids, and error texts."""
 
 import pytest
 
+from helpers import literal
 from statement_trees import END, error, ident, statement
 
 BOTH = ["lenient", "mysql"]
 
 
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
-
-
 def int_expr(start, end, first_id):
-    return {"Literal": {"literal": lit("Integer", f"{start}-{end}#{first_id}"), "meta": f"{start}-{end}#{first_id + 1}"}}
+    return {"Literal": {"literal": literal("Integer", f"{start}-{end}#{first_id}"), "meta": f"{start}-{end}#{first_id + 1}"}}
 
 
 TREES = [
@@ -52,7 +49,7 @@ TREES = [
                           "meta": "0-30#5"}, "meta": "0-30#4"}}),
     ("FLUSH RELAY LOGS FOR CHANNEL 'c1'",
      {"Flush": {"flush": {"no_write_to_binlog": None,
-                          "target": {"Options": {"options": [{"RelayLogs": {"channel": lit("String", "29-33#1"),
+                          "target": {"Options": {"options": [{"RelayLogs": {"channel": literal("String", "29-33#1"),
                                                                             "meta": "6-33#2"}}],
                                                  "meta": "0-33#3"}},
                           "meta": "0-33#5"}, "meta": "0-33#4"}}),
@@ -75,15 +72,15 @@ TREES = [
                                 "meta": "0-13#2"}}),
     # CLONE numbers its payload before the Statement.
     ("CLONE LOCAL DATA DIRECTORY '/d'",
-     {"Clone": {"clone": {"Local": {"data_directory": {"equals": False, "path": lit("String", "27-31#1"),
+     {"Clone": {"clone": {"Local": {"data_directory": {"equals": False, "path": literal("String", "27-31#1"),
                                                        "meta": "12-31#2"}, "meta": "0-31#3"}},
                 "meta": "0-31#4"}}),
     ("CLONE LOCAL DATA DIRECTORY = '/d'",
-     {"Clone": {"clone": {"Local": {"data_directory": {"equals": True, "path": lit("String", "29-33#1"),
+     {"Clone": {"clone": {"Local": {"data_directory": {"equals": True, "path": literal("String", "29-33#1"),
                                                        "meta": "12-33#2"}, "meta": "0-33#3"}},
                 "meta": "0-33#4"}}),
     ("PURGE BINARY LOGS TO 'f'",
-     {"Purge": {"purge": {"target": {"To": {"log": lit("String", "21-24#1"), "meta": "18-24#2"}},
+     {"Purge": {"purge": {"target": {"To": {"log": literal("String", "21-24#1"), "meta": "18-24#2"}},
                           "meta": "0-24#4"}, "meta": "0-24#3"}}),
     ("PURGE BINARY LOGS BEFORE 1 + 1",
      {"Purge": {"purge": {"target": {"Before": {"datetime": {"BinaryOp": {"left": int_expr(25, 26, 1), "op": "Plus",
@@ -91,7 +88,7 @@ TREES = [
                                                                           "meta": "25-30#5"}},
                                                 "meta": "18-30#6"}},
                           "meta": "0-30#8"}, "meta": "0-30#7"}}),
-    ("BINLOG 'AAAA'", {"Binlog": {"binlog": {"event": lit("String", "7-13#1"), "meta": "0-13#3"},
+    ("BINLOG 'AAAA'", {"Binlog": {"binlog": {"event": literal("String", "7-13#1"), "meta": "0-13#3"},
                                   "meta": "0-13#2"}}),
 ]
 
@@ -107,8 +104,8 @@ CLONE_INSTANCE_TREE = [
      {"Clone": {"clone": {"Instance": {
          "source": {"Account": {"user": ident("u", "20-23#1", "Single"), "host": ident("h", "24-27#2", "Single"),
                                 "meta": "20-27#3"}},
-         "port": lit("Integer", "28-32#4"), "password": lit("String", "47-50#5"),
-         "data_directory": {"equals": False, "path": lit("String", "66-70#6"), "meta": "51-70#7"},
+         "port": literal("Integer", "28-32#4"), "password": literal("String", "47-50#5"),
+         "data_directory": {"equals": False, "path": literal("String", "66-70#6"), "meta": "51-70#7"},
          "ssl": "RequireNo", "meta": "0-85#8"}}, "meta": "0-85#9"}}),
 ]
 

@@ -6,13 +6,10 @@ the recursion-limit error."""
 import pytest
 
 import korvel
+from helpers import literal
 from statement_trees import END, error, ident, statement
 
 PG = "postgres"
-
-
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
 
 
 def copy(sql):
@@ -34,7 +31,7 @@ def test_copy_from_stdin():
 def test_copy_columns_and_parenthesized_options():
     assert copy("COPY t (a) FROM 'f' WITH (FORMAT csv)") == {
         "copy": {"binary": False, "source": table_source(("t", "5-6#1"), "5-10#3", [ident("a", "8-9#2")]),
-                 "direction": "From", "target": {"File": {"path": lit("String", "16-19#4"), "meta": "16-19#5"}},
+                 "direction": "From", "target": {"File": {"path": literal("String", "16-19#4"), "meta": "16-19#5"}},
                  "delimiters": None, "parenthesized": True,
                  "options": [{"name": ident("FORMAT", "26-32#6"),
                               "value": {"Word": {"word": ident("csv", "33-36#7"), "meta": "33-36#8"}},
@@ -55,9 +52,9 @@ def test_copy_query_source_numbers_the_inner_statement_first():
 
 @pytest.mark.parametrize("sql,member,value", [
     ("COPY BINARY t TO 'f'", "binary", True),
-    ("copy t to program 'gzip'", "target", {"Program": {"command": lit("String", "18-24#3"), "meta": "10-24#4"}}),
-    ("COPY t FROM 'f' USING DELIMITERS '|'", "delimiters", lit("String", "33-36#5")),
-    ("COPY t FROM 'f' DELIMITERS '|'", "delimiters", lit("String", "27-30#5")),
+    ("copy t to program 'gzip'", "target", {"Program": {"command": literal("String", "18-24#3"), "meta": "10-24#4"}}),
+    ("COPY t FROM 'f' USING DELIMITERS '|'", "delimiters", literal("String", "33-36#5")),
+    ("COPY t FROM 'f' DELIMITERS '|'", "delimiters", literal("String", "27-30#5")),
     ("COPY (VALUES (1)) TO 'f'", "direction", "To"),
 ])
 def test_copy_members(sql, member, value):
@@ -75,17 +72,17 @@ def options(sql):
 
 def test_option_values():
     assert options("COPY t FROM 'f' (x -1.5, y (a, 'b', 3, *), z - 1, h)") == [
-        {"name": ident("x", "17-18#5"), "value": {"Number": {"value": lit("Float", "19-23#6"), "meta": "19-23#7"}},
+        {"name": ident("x", "17-18#5"), "value": {"Number": {"value": literal("Float", "19-23#6"), "meta": "19-23#7"}},
          "meta": "17-23#8"},
         {"name": ident("y", "25-26#9"),
          "value": {"List": {"values": [{"Word": {"word": ident("a", "28-29#10"), "meta": "28-29#11"}},
-                                       {"String": {"value": lit("String", "31-34#12"), "meta": "31-34#13"}},
-                                       {"Number": {"value": lit("Integer", "36-37#14"), "meta": "36-37#15"}},
+                                       {"String": {"value": literal("String", "31-34#12"), "meta": "31-34#13"}},
+                                       {"Number": {"value": literal("Integer", "36-37#14"), "meta": "36-37#15"}},
                                        {"Star": {"meta": "39-40#16"}}],
                             "meta": "27-41#17"}},
          "meta": "25-41#18"},
         # A sign and its number are one literal, whatever lies between them.
-        {"name": ident("z", "43-44#19"), "value": {"Number": {"value": lit("Integer", "45-48#20"), "meta": "45-48#21"}},
+        {"name": ident("z", "43-44#19"), "value": {"Number": {"value": literal("Integer", "45-48#20"), "meta": "45-48#21"}},
          "meta": "43-48#22"},
         {"name": ident("h", "50-51#23"), "value": None, "meta": "50-51#24"},
     ]

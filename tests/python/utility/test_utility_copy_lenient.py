@@ -6,11 +6,8 @@ recursion-limit error."""
 import pytest
 
 import korvel
+from helpers import literal
 from statement_trees import END, error, ident, statement
-
-
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
 
 
 @pytest.mark.parametrize("sql", ["COPY t TO 'out.csv'", "COPY BINARY t (a, b) FROM STDIN",
@@ -22,7 +19,7 @@ def test_table_or_query_form_is_the_shared_one(sql):
 def test_copy_into_ids():
     assert statement("COPY INTO t FROM 's3://bucket/path' purge = true") == {"CopyInto": {
         "copy": {"target": {"Table": {"table": [ident("t", "10-11#1")], "columns": [], "meta": "10-11#2"}},
-                 "source": {"External": {"location": lit("String", "17-35#3"), "meta": "17-35#4"}},
+                 "source": {"External": {"location": literal("String", "17-35#3"), "meta": "17-35#4"}},
                  "options": [{"name": ident("purge", "36-41#5"),
                               "value": {"Word": {"word": ident("true", "44-48#6"), "meta": "44-48#7"}},
                               "meta": "36-48#8"}],
@@ -51,21 +48,21 @@ def test_copy_into_query_source():
        "value": {"OptionList": {"options": [
            {"name": ident("kind", "26-30#6"), "value": {"Word": {"word": ident("csv", "33-36#7"), "meta": "33-36#8"}},
             "meta": "26-36#9"},
-           {"name": ident("skip", "37-41#10"), "value": {"Number": {"value": lit("Integer", "44-45#11"),
+           {"name": ident("skip", "37-41#10"), "value": {"Number": {"value": literal("Integer", "44-45#11"),
                                                                     "meta": "44-45#12"}},
             "meta": "37-45#13"}], "meta": "25-46#14"}},
        "meta": "19-46#15"}]),
     # Two places after `(` comes `,`, not `=`: a list of values.
     ("files = ('a', 'b')",
      [{"name": ident("files", "19-24#5"),
-       "value": {"List": {"values": [{"String": {"value": lit("String", "28-31#6"), "meta": "28-31#7"}},
-                                     {"String": {"value": lit("String", "33-36#8"), "meta": "33-36#9"}}],
+       "value": {"List": {"values": [{"String": {"value": literal("String", "28-31#6"), "meta": "28-31#7"}},
+                                     {"String": {"value": literal("String", "33-36#8"), "meta": "33-36#9"}}],
                           "meta": "27-37#10"}},
        "meta": "19-37#11"}]),
     ("pat = '.*' cap = -1",
-     [{"name": ident("pat", "19-22#5"), "value": {"String": {"value": lit("String", "25-29#6"), "meta": "25-29#7"}},
+     [{"name": ident("pat", "19-22#5"), "value": {"String": {"value": literal("String", "25-29#6"), "meta": "25-29#7"}},
        "meta": "19-29#8"},
-      {"name": ident("cap", "30-33#9"), "value": {"Number": {"value": lit("Integer", "36-38#10"), "meta": "36-38#11"}},
+      {"name": ident("cap", "30-33#9"), "value": {"Number": {"value": literal("Integer", "36-38#10"), "meta": "36-38#11"}},
        "meta": "30-38#12"}]),
 ])
 def test_copy_into_options(options, expected):
@@ -109,7 +106,7 @@ def test_snowflake_stage_source():
         "copy": {"target": {"Table": {"table": [ident("t", "10-11#1")], "columns": [], "meta": "10-11#2"}},
                  "source": {"Stage": {"reference": ident("@s/p", "17-21#3"), "meta": "17-21#4"}},
                  "options": [{"name": ident("pat", "22-25#5"),
-                              "value": {"String": {"value": lit("String", "28-32#6"), "meta": "28-32#7"}},
+                              "value": {"String": {"value": literal("String", "28-32#6"), "meta": "28-32#7"}},
                               "meta": "22-32#8"}],
                  "meta": "0-32#9"},
         "meta": "0-32#10"}}

@@ -5,15 +5,12 @@ repeated sub-clause replacing the earlier one, and error texts."""
 import pytest
 
 import korvel
+from helpers import literal
 from statement_trees import END, error, ident, statement
 from tree_compare import round_trip_fault
 
 BOTH = ["lenient", "mysql"]
 HEAD = "LOAD DATA INFILE 'f' INTO TABLE t "
-
-
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
 
 
 def load(sql, dialect="mysql"):
@@ -23,7 +20,7 @@ def load(sql, dialect="mysql"):
 @pytest.mark.parametrize("dialect", BOTH)
 def test_plain_load_data(dialect):
     assert load("LOAD DATA INFILE 'f' INTO TABLE t", dialect) == {
-        "load_data": {"format": "Data", "concurrency": None, "local": False, "file": lit("String", "17-20#1"),
+        "load_data": {"format": "Data", "concurrency": None, "local": False, "file": literal("String", "17-20#1"),
                       "on_duplicate": None, "table": [ident("t", "32-33#2")], "partitions": [], "charset": None,
                       "rows_identified_by": None, "fields": None, "lines": None, "ignore_rows": None, "columns": [],
                       "set": [], "meta": "0-33#4"},
@@ -37,13 +34,13 @@ def test_every_clause_in_order():
     assert (d["concurrency"], d["local"], d["on_duplicate"]) == ("LowPriority", True, "Replace")
     assert d["partitions"] == [ident("p", "75-76#4"), ident("q", "78-79#5")]
     assert d["charset"] == ident("utf8", "95-99#6")
-    assert d["fields"] == {"spelling": "Fields", "terminated_by": lit("String", "121-124#7"),
-                           "enclosed_by": {"optionally": True, "value": lit("String", "148-151#8"),
+    assert d["fields"] == {"spelling": "Fields", "terminated_by": literal("String", "121-124#7"),
+                           "enclosed_by": {"optionally": True, "value": literal("String", "148-151#8"),
                                            "meta": "125-151#9"},
-                           "escaped_by": lit("String", "163-166#10"), "meta": "100-166#11"}
-    assert d["lines"] == {"starting_by": lit("String", "185-188#12"), "terminated_by": lit("String", "203-206#13"),
+                           "escaped_by": literal("String", "163-166#10"), "meta": "100-166#11"}
+    assert d["lines"] == {"starting_by": literal("String", "185-188#12"), "terminated_by": literal("String", "203-206#13"),
                           "meta": "167-206#14"}
-    assert d["ignore_rows"] == {"count": lit("Integer", "214-215#15"), "unit": "Lines", "meta": "207-221#16"}
+    assert d["ignore_rows"] == {"count": literal("Integer", "214-215#15"), "unit": "Lines", "meta": "207-221#16"}
     assert d["columns"] == [{"Column": {"name": ident("a", "223-224#17"), "meta": "223-224#18"}},
                             {"Variable": {"name": ident("b", "226-228#19"), "meta": "226-228#20"}}]
     assert list(d["set"][0]) == ["Single"]
@@ -52,17 +49,17 @@ def test_every_clause_in_order():
 @pytest.mark.parametrize("tail,member,value", [
     # Any order, spelling COLUMNS, OPTIONALLY absent.
     ("COLUMNS ENCLOSED BY '#' TERMINATED BY ','", "fields",
-     {"spelling": "Columns", "terminated_by": lit("String", "72-75#5"),
-      "enclosed_by": {"optionally": False, "value": lit("String", "54-57#3"), "meta": "42-57#4"},
+     {"spelling": "Columns", "terminated_by": literal("String", "72-75#5"),
+      "enclosed_by": {"optionally": False, "value": literal("String", "54-57#3"), "meta": "42-57#4"},
       "escaped_by": None, "meta": "34-75#6"}),
     # A repeated sub-clause replaces the earlier value (whose literal keeps its id).
     ("FIELDS TERMINATED BY ',' TERMINATED BY ';'", "fields",
-     {"spelling": "Fields", "terminated_by": lit("String", "73-76#4"), "enclosed_by": None, "escaped_by": None,
+     {"spelling": "Fields", "terminated_by": literal("String", "73-76#4"), "enclosed_by": None, "escaped_by": None,
       "meta": "34-76#5"}),
     ("lines terminated by 'x' starting by 'y'", "lines",
-     {"starting_by": lit("String", "70-73#4"), "terminated_by": lit("String", "54-57#3"), "meta": "34-73#5"}),
+     {"starting_by": literal("String", "70-73#4"), "terminated_by": literal("String", "54-57#3"), "meta": "34-73#5"}),
     ("CHARSET 'utf8'", "charset", ident("utf8", "42-48#3", "Single")),
-    ("IGNORE 2 ROWS", "ignore_rows", {"count": lit("Integer", "41-42#3"), "unit": "Rows", "meta": "34-47#4"}),
+    ("IGNORE 2 ROWS", "ignore_rows", {"count": literal("Integer", "41-42#3"), "unit": "Rows", "meta": "34-47#4"}),
     ("()", "columns", []),
 ])
 def test_load_data_clauses(tail, member, value):
@@ -91,12 +88,12 @@ def test_column_list_refuses_other_variables_and_parameters(dialect, tail, expec
 
 def test_load_xml_rows_identified_by():
     d = load("LOAD XML INFILE 'f' INTO TABLE t ROWS IDENTIFIED BY '<row>'")["load_data"]
-    assert (d["format"], d["rows_identified_by"]) == ("Xml", lit("String", "52-59#3"))
+    assert (d["format"], d["rows_identified_by"]) == ("Xml", literal("String", "52-59#3"))
 
 
 def test_import_table():
     assert statement("IMPORT TABLE FROM 'a.sdi', 'b.sdi'", "mysql") == {"ImportTable": {
-        "import_table": {"files": [lit("String", "18-25#1"), lit("String", "27-34#2")], "meta": "0-34#4"},
+        "import_table": {"files": [literal("String", "18-25#1"), literal("String", "27-34#2")], "meta": "0-34#4"},
         "meta": "0-34#3"}}
 
 

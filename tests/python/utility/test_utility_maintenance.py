@@ -4,11 +4,8 @@ INSTANCE: trees with exact spans and node ids, and error texts."""
 
 import pytest
 
+from helpers import literal
 from statement_trees import END, error, ident, statement
-
-
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
 
 
 TREES = [
@@ -22,7 +19,7 @@ TREES = [
                  "meta": "0-34#4"}}),
     ("VACUUM main INTO 'f'",
      {"Vacuum": {"vacuum": {"schema": ident("main", "7-11#1"),
-                            "into": {"Literal": {"literal": lit("String", "17-20#2"), "meta": "17-20#3"}},
+                            "into": {"Literal": {"literal": literal("String", "17-20#2"), "meta": "17-20#3"}},
                             "analyze": None, "table": None, "columns": None, "meta": "0-20#5"}, "meta": "0-20#4"}}),
     ("ANALYZE", {"Analyze": {"analyze": {"target": None, "columns": None, "meta": "0-7#2"}, "meta": "0-7#1"}}),
     ("ANALYZE t (a)", {"Analyze": {"analyze": {"target": [ident("t", "8-9#1")], "columns": [ident("a", "11-12#2")],
@@ -42,7 +39,7 @@ TREES = [
      {"TableMaintenance": {"table_maintenance": {
          "kind": {"Analyze": {"no_write_to_binlog": "Local",
                               "histogram": {"Update": {"columns": [ident("c", "47-48#3")],
-                                                       "buckets": lit("Integer", "54-56#4"), "meta": "27-64#5"}},
+                                                       "buckets": literal("Integer", "54-56#4"), "meta": "27-64#5"}},
                               "meta": "0-64#6"}},
          "table_keyword": "Table", "tables": [[ident("t1", "20-22#1")], [ident("t2", "24-26#2")]],
          "meta": "0-64#8"}, "meta": "0-64#7"}}),

@@ -4,17 +4,14 @@ texts."""
 
 import pytest
 
+from helpers import literal
 from statement_trees import END, error, ident, statement
-
-
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
 
 
 def test_execute_numbers_its_payload_first():
     assert statement("EXECUTE q (1)") == {"Execute": {
         "execute": {"name": ident("q", "8-9#1"),
-                    "args": [{"Literal": {"literal": lit("Integer", "11-12#2"), "meta": "11-12#3"}}],
+                    "args": [{"Literal": {"literal": literal("Integer", "11-12#2"), "meta": "11-12#3"}}],
                     "meta": "0-13#4"},
         "meta": "0-13#5"}}
 

@@ -4,13 +4,10 @@ node ids (the payload before the Statement) and error texts."""
 
 import pytest
 
+from helpers import literal
 from statement_trees import END, error, ident, statement
 
 BOTH = ["lenient", "mysql"]
-
-
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
 
 
 def replication(sql, dialect="lenient"):
@@ -22,28 +19,28 @@ TREES = [
     ("STOP REPLICA", {"StopReplica": {"threads": [], "channel": None, "meta": "0-12#1"}}, "0-12#2"),
     ("STOP REPLICA IO_THREAD, SQL_THREAD FOR CHANNEL 'c'",
      {"StopReplica": {"threads": [{"Io": {"keyword": "Io", "meta": "13-22#1"}}, {"Sql": {"meta": "24-34#2"}}],
-                      "channel": lit("String", "47-50#3"), "meta": "0-50#4"}}, "0-50#5"),
+                      "channel": literal("String", "47-50#3"), "meta": "0-50#4"}}, "0-50#5"),
     ("START REPLICA",
      {"StartReplica": {"threads": [], "until": [], "user": None, "password": None, "default_auth": None,
                        "plugin_dir": None, "channel": None, "meta": "0-13#1"}}, "0-13#2"),
     ("START REPLICA RELAY_THREAD UNTIL SQL_AFTER_MTS_GAPS, SOURCE_LOG_POS = 4 USER = 'u' PASSWORD = 'p'",
      {"StartReplica": {"threads": [{"Io": {"keyword": "Relay", "meta": "14-26#1"}}],
                        "until": [{"SqlAfterMtsGaps": {"meta": "33-51#2"}},
-                                 {"SourceLogPos": {"value": lit("Integer", "70-71#3"), "meta": "53-71#4"}}],
-                       "user": lit("String", "79-82#5"), "password": lit("String", "94-97#6"),
+                                 {"SourceLogPos": {"value": literal("Integer", "70-71#3"), "meta": "53-71#4"}}],
+                       "user": literal("String", "79-82#5"), "password": literal("String", "94-97#6"),
                        "default_auth": None, "plugin_dir": None, "channel": None, "meta": "0-97#7"}}, "0-97#8"),
     ("start replica until sql_after_gtids = 'g' default_auth = 'a' plugin_dir = 'd' for channel 'c'",
-     {"StartReplica": {"threads": [], "until": [{"SqlAfterGtids": {"value": lit("String", "38-41#1"),
+     {"StartReplica": {"threads": [], "until": [{"SqlAfterGtids": {"value": literal("String", "38-41#1"),
                                                                    "meta": "20-41#2"}}],
-                       "user": None, "password": None, "default_auth": lit("String", "57-60#3"),
-                       "plugin_dir": lit("String", "74-77#4"), "channel": lit("String", "90-93#5"),
+                       "user": None, "password": None, "default_auth": literal("String", "57-60#3"),
+                       "plugin_dir": literal("String", "74-77#4"), "channel": literal("String", "90-93#5"),
                        "meta": "0-93#6"}}, "0-93#7"),
     ("STOP GROUP_REPLICATION", {"StopGroupReplication": {"meta": "0-22#1"}}, "0-22#2"),
     ("START GROUP_REPLICATION", {"StartGroupReplication": {"options": [], "meta": "0-23#1"}}, "0-23#2"),
     ("START GROUP_REPLICATION USER='u', PASSWORD='p', DEFAULT_AUTH='a'",
-     {"StartGroupReplication": {"options": [{"User": {"value": lit("String", "29-32#1"), "meta": "24-32#2"}},
-                                            {"Password": {"value": lit("String", "43-46#3"), "meta": "34-46#4"}},
-                                            {"DefaultAuth": {"value": lit("String", "61-64#5"),
+     {"StartGroupReplication": {"options": [{"User": {"value": literal("String", "29-32#1"), "meta": "24-32#2"}},
+                                            {"Password": {"value": literal("String", "43-46#3"), "meta": "34-46#4"}},
+                                            {"DefaultAuth": {"value": literal("String", "61-64#5"),
                                                              "meta": "48-64#6"}}],
                                 "meta": "0-64#7"}}, "0-64#8"),
 ]
@@ -101,11 +98,11 @@ def test_replication_errors(sql, expected, dialect):
 def test_change_source_ids():
     assert replication("CHANGE REPLICATION SOURCE TO SOURCE_HOST = 'h', SOURCE_PORT = 3306 FOR CHANNEL 'c'") == (
         {"ChangeSource": {"options": [
-            {"name": "SourceHost", "value": {"String": {"value": lit("String", "43-46#1"), "meta": "43-46#2"}},
+            {"name": "SourceHost", "value": {"String": {"value": literal("String", "43-46#1"), "meta": "43-46#2"}},
              "meta": "29-46#3"},
-            {"name": "SourcePort", "value": {"Number": {"value": lit("Integer", "62-66#4"), "meta": "62-66#5"}},
+            {"name": "SourcePort", "value": {"Number": {"value": literal("Integer", "62-66#4"), "meta": "62-66#5"}},
              "meta": "48-66#6"}],
-            "channel": lit("String", "79-82#7"), "meta": "0-82#8"}},
+            "channel": literal("String", "79-82#7"), "meta": "0-82#8"}},
         "0-82#9")
 
 
@@ -119,14 +116,14 @@ def source_value(option):
     ("PRIVILEGE_CHECKS_USER = NULL", "PrivilegeChecksUser", {"User": {"account": None, "meta": "53-57#1"}}),
     ("IGNORE_SERVER_IDS = ()", "IgnoreServerIds", {"ServerIds": {"ids": [], "meta": "49-51#1"}}),
     ("IGNORE_SERVER_IDS = (1, 2)", "IgnoreServerIds",
-     {"ServerIds": {"ids": [lit("Integer", "50-51#1"), lit("Integer", "53-54#2")], "meta": "49-55#3"}}),
+     {"ServerIds": {"ids": [literal("Integer", "50-51#1"), literal("Integer", "53-54#2")], "meta": "49-55#3"}}),
     ("require_table_primary_key_check = generate", "RequireTablePrimaryKeyCheck",
      {"PrimaryKeyCheck": {"check": "Generate", "meta": "63-71#1"}}),
     ("ASSIGN_GTIDS_TO_ANONYMOUS_TRANSACTIONS = LOCAL", "AssignGtidsToAnonymousTransactions",
      {"AssignGtids": {"kind": "Local", "uuid": None, "meta": "70-75#1"}}),
     ("ASSIGN_GTIDS_TO_ANONYMOUS_TRANSACTIONS = 'not-a-uuid'", "AssignGtidsToAnonymousTransactions",
-     {"AssignGtids": {"kind": "Uuid", "uuid": lit("String", "70-82#1"), "meta": "70-82#2"}}),
-    ("GTID_ONLY = 1", "GtidOnly", {"Number": {"value": lit("Integer", "41-42#1"), "meta": "41-42#2"}}),
+     {"AssignGtids": {"kind": "Uuid", "uuid": literal("String", "70-82#1"), "meta": "70-82#2"}}),
+    ("GTID_ONLY = 1", "GtidOnly", {"Number": {"value": literal("Integer", "41-42#1"), "meta": "41-42#2"}}),
 ])
 def test_change_source_values(option, name, value):
     assert source_value(option) == (name, value)

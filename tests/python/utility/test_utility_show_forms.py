@@ -6,6 +6,7 @@ ids in that order."""
 
 import pytest
 
+from helpers import literal
 from statement_trees import END, error, ident, statement
 
 BOTH = ["lenient", "mysql"]
@@ -14,10 +15,6 @@ BOTH = ["lenient", "mysql"]
 def show(sql, dialect="lenient"):
     s = statement(sql, dialect)["Show"]
     return s["show"]["target"], s["meta"], s["show"]["meta"]
-
-
-def lit(kind, meta):
-    return {"kind": kind, "meta": meta}
 
 
 def from_(keyword, name, meta):
@@ -33,7 +30,7 @@ TARGETS = [
      {"Columns": {"extended": True, "full": True, "spelling": "Fields",
                   "table": from_("In", [ident("t", "29-30#1")], "26-30#2"),
                   "database": from_("In", [ident("db", "34-36#3")], "31-36#4"),
-                  "filter": {"Like": {"pattern": lit("String", "42-46#5"), "meta": "37-46#6"}}, "meta": "0-46#7"}},
+                  "filter": {"Like": {"pattern": literal("String", "42-46#5"), "meta": "37-46#6"}}, "meta": "0-46#7"}},
      "0-46#8", "0-46#9"),
     ("SHOW CREATE TABLE db.t",
      {"Create": {"kind": "Table", "name": [ident("db", "18-20#1"), ident("t", "21-22#2")], "if_not_exists": False,
@@ -50,7 +47,7 @@ TARGETS = [
      {"RoutineCode": {"kind": "Procedure", "name": [ident("p", "20-21#1")], "meta": "0-21#2"}}, "0-21#3", "0-21#4"),
     ("SHOW GLOBAL STATUS LIKE 'x'",
      {"Listing": {"kind": {"Status": {"scope": "Global"}}, "from": None,
-                  "filter": {"Like": {"pattern": lit("String", "24-27#1"), "meta": "19-27#2"}}, "meta": "0-27#3"}},
+                  "filter": {"Like": {"pattern": literal("String", "24-27#1"), "meta": "19-27#2"}}, "meta": "0-27#3"}},
      "0-27#4", "0-27#5"),
     ("show variables",
      {"Listing": {"kind": {"Variables": {"scope": None}}, "from": None, "filter": None, "meta": "0-14#1"}},
@@ -73,18 +70,18 @@ TARGETS = [
     ("SHOW ENGINE ALL STATUS", {"Engine": {"engine": None, "artifact": "Status", "meta": "0-22#1"}}, "0-22#2",
      "0-22#3"),
     ("SHOW REPLICA STATUS FOR CHANNEL 'c1'",
-     {"ReplicaStatus": {"channel": lit("String", "32-36#1"), "meta": "0-36#2"}}, "0-36#3", "0-36#4"),
+     {"ReplicaStatus": {"channel": literal("String", "32-36#1"), "meta": "0-36#2"}}, "0-36#3", "0-36#4"),
     ("SHOW COUNT(*) ERRORS", {"Diagnostics": {"kind": "Errors", "count": True, "limit": None, "meta": "0-20#1"}},
      "0-20#2", "0-20#3"),
     ("SHOW WARNINGS LIMIT 2, 10",
      {"Diagnostics": {"kind": "Warnings", "count": False,
-                      "limit": {"offset": lit("Integer", "20-21#1"), "offset_keyword": False,
-                                "row_count": lit("Integer", "23-25#2"), "meta": "14-25#3"},
+                      "limit": {"offset": literal("Integer", "20-21#1"), "offset_keyword": False,
+                                "row_count": literal("Integer", "23-25#2"), "meta": "14-25#3"},
                       "meta": "0-25#4"}}, "0-25#5", "0-25#6"),
     ("SHOW ERRORS limit 5 offset 1",
      {"Diagnostics": {"kind": "Errors", "count": False,
-                      "limit": {"offset": lit("Integer", "27-28#2"), "offset_keyword": True,
-                                "row_count": lit("Integer", "18-19#1"), "meta": "12-28#3"},
+                      "limit": {"offset": literal("Integer", "27-28#2"), "offset_keyword": True,
+                                "row_count": literal("Integer", "18-19#1"), "meta": "12-28#3"},
                       "meta": "0-28#4"}}, "0-28#5", "0-28#6"),
     ("SHOW EXTENDED KEYS IN t IN db WHERE x = 1 OR y",
      {"Index": {"spelling": "Keys", "extended": True, "table": from_("In", [ident("t", "22-23#1")], "19-23#2"),
@@ -92,7 +89,7 @@ TARGETS = [
                 "filter": {"Where": {"predicate": {"BinaryOp": {
                     "left": {"BinaryOp": {"left": {"Column": {"name": [ident("x", "36-37#5")], "meta": "36-37#6"}},
                                           "op": {"Eq": "Single"},
-                                          "right": {"Literal": {"literal": lit("Integer", "40-41#7"),
+                                          "right": {"Literal": {"literal": literal("Integer", "40-41#7"),
                                                                 "meta": "40-41#8"}},
                                           "meta": "36-41#9"}},
                     "op": "Or", "right": {"Column": {"name": [ident("y", "45-46#10")], "meta": "45-46#11"}},
@@ -100,14 +97,14 @@ TARGETS = [
                 "meta": "0-46#14"}}, "0-46#15", "0-46#16"),
     ("SHOW GRANTS", {"Grants": {"user": None, "using_roles": [], "meta": "0-11#1"}}, "0-11#2", "0-11#3"),
     ("SHOW PROFILE CPU, BLOCK IO FOR QUERY 3 LIMIT 1",
-     {"Profile": {"types": ["Cpu", "BlockIo"], "query": lit("Integer", "37-38#1"),
-                  "limit": {"offset": None, "offset_keyword": False, "row_count": lit("Integer", "45-46#2"),
+     {"Profile": {"types": ["Cpu", "BlockIo"], "query": literal("Integer", "37-38#1"),
+                  "limit": {"offset": None, "offset_keyword": False, "row_count": literal("Integer", "45-46#2"),
                             "meta": "39-46#3"},
                   "meta": "0-46#4"}}, "0-46#5", "0-46#6"),
     ("SHOW PROFILE", {"Profile": {"types": [], "query": None, "limit": None, "meta": "0-12#1"}}, "0-12#2", "0-12#3"),
     ("SHOW RELAYLOG EVENTS IN 'f' FROM 4 FOR CHANNEL 'c'",
-     {"LogEvents": {"relay": True, "log_name": lit("String", "24-27#1"), "position": lit("Integer", "33-34#2"),
-                    "limit": None, "channel": lit("String", "47-50#3"), "meta": "0-50#4"}}, "0-50#5", "0-50#6"),
+     {"LogEvents": {"relay": True, "log_name": literal("String", "24-27#1"), "position": literal("Integer", "33-34#2"),
+                    "limit": None, "channel": literal("String", "47-50#3"), "meta": "0-50#4"}}, "0-50#5", "0-50#6"),
 ]
 
 
@@ -174,7 +171,7 @@ def test_show_errors(sql, expected, dialect):
 FUNCTIONS = [
     ("SHOW FUNCTIONS LIKE 'f%'",
      {"Functions": {"kind": None, "from": None,
-                    "filter": {"Regex": {"like": True, "pattern": lit("String", "20-24#1"), "meta": "15-24#2"}},
+                    "filter": {"Regex": {"like": True, "pattern": literal("String", "20-24#1"), "meta": "15-24#2"}},
                     "meta": "0-24#3"}}, "0-24#4", "0-24#5"),
     ("SHOW FUNCTIONS upper",
      {"Functions": {"kind": None, "from": None,

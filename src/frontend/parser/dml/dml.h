@@ -130,10 +130,6 @@ Result<MergeWhenClause> parse_merge_when_clauses_lenient(Parser& p, MergeActionF
 // lenient form with the dialect's action; RETURNING and the ids are the caller's.
 Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action);
 Result<Statement> finish_merge(Parser& p, Span start, Merge merge);
-// The actions the dialects share, each from its first word, which `start` spans.
-Result<MergeAction> parse_merge_do_nothing(Parser& p, Span start);
-// UPDATE SET assignments; `star` allows UPDATE SET *.
-Result<MergeAction> parse_merge_update_action(Parser& p, Span start, bool star, AssignmentFn assignment);
 // After INSERT: [( columns )] [OVERRIDING ...] VALUES row, the row read by `row`.
 using InsertRowFn = Result<List<InsertValue>> (*)(Parser&);
 Result<MergeAction> parse_merge_insert_values(Parser& p, Span start, InsertRowFn row);

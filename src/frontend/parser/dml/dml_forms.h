@@ -12,15 +12,21 @@ using ReturningFn = Result<OptBox<Returning>> (*)(Parser&);
 
 // INSERT [OR action] INTO target [BY NAME | BY POSITION] [OVERRIDING ...]
 // source [row alias] [upsert] [RETURNING ...] with the dialect's pieces
-// (insert.cpp).
+// (insert.cpp); a dialect without RETURNING has none (nullptr), one without
+// OR or BY says so.
 struct InsertForms {
   Result<InsertTarget> (*target)(Parser&);
   InsertSourceFn source;
   bool row_alias;
   Result<OptBox<Upsert>> (*upsert)(Parser&);
   ReturningFn returning;
+  bool or_action = true;
+  bool column_matching = true;
 };
 Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> with, const InsertForms& forms);
+// The upsert entry of a dialect without one: reads no clause, but a bad token
+// after the source is reported as such.
+Result<OptBox<Upsert>> parse_no_upsert(Parser& p);
 
 // RETURNING with each item read by the dialect's select-item routine (upsert.cpp).
 Result<OptBox<Returning>> parse_returning_select_items(Parser& p);
@@ -30,14 +36,22 @@ Result<Statement> parse_update_short_with(Parser& p, Span start, std::optional<W
                                           const ShortUpdateForms& forms, ReturningFn returning);
 Result<Statement> parse_delete_short_with(Parser& p, Span start, std::optional<With> with, ReturningFn returning);
 
+// The action after THEN: DO NOTHING; where NOT MATCHED, the dialect's INSERT
+// action; else UPDATE SET assignments (or SET * where `update_star`), ERROR
+// where `error`, and DELETE (merge.cpp).
+struct MergeForms {
+  bool update_star;
+  bool error;
+  AssignmentFn assignment;
+  MergeInsertFn insert;
+};
+Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const MergeForms& forms);
+
 // MERGE with the lenient WHEN clauses, the dialect's action after THEN and
-// its RETURNING; the lenient action with the dialect's assignment and INSERT
-// action; INSERT *, BY NAME, DEFAULT VALUES or [( columns )] VALUES row
-// without OVERRIDING (merge.cpp).
+// its RETURNING; INSERT *, BY NAME, DEFAULT VALUES or [( columns )] VALUES
+// row without OVERRIDING (merge.cpp).
 Result<Statement> parse_merge_with_action(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
                                           ReturningFn returning);
-Result<MergeAction> parse_merge_action_with(Parser& p, MergeMatchKind kind, AssignmentFn assignment,
-                                            MergeInsertFn insert);
 Result<MergeAction> parse_merge_insert_action_short(Parser& p, Span start);
 
 }  // namespace korvel

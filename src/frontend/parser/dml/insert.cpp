@@ -42,20 +42,25 @@ Result<Statement> finish_insert(Parser& p, Span start, Insert insert) {
   return Statement{Statement::Insert{box<Insert>(p.arena(), std::move(insert)), meta}};
 }
 
+Result<OptBox<Upsert>> parse_no_upsert(Parser& p) {
+  TRY(p.peek());  // no upsert clause here, but a bad token after the source is reported as such
+  return OptBox<Upsert>();
+}
+
 Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> with, const InsertForms& forms) {
   TRY_VOID(p.expect_keyword(KW_INSERT));
   Insert insert{};
   insert.verb = InsertVerb::Insert;
-  insert.or_action = TRY(parse_or_action(p));
+  if (forms.or_action) insert.or_action = TRY(parse_or_action(p));
   TRY_VOID(p.expect_keyword(KW_INTO));
   insert.with = std::move(with);
   insert.target = TRY(forms.target(p));
-  insert.column_matching = TRY(parse_column_matching(p, insert.target));
+  if (forms.column_matching) insert.column_matching = TRY(parse_column_matching(p, insert.target));
   insert.overriding = TRY(parse_overriding_clause(p));
   insert.source = TRY(forms.source(p));
   if (forms.row_alias) insert.row_alias = TRY(parse_insert_row_alias(p));
   insert.upsert = TRY(forms.upsert(p));
-  insert.returning = TRY(forms.returning(p));
+  if (forms.returning) insert.returning = TRY(forms.returning(p));
   return finish_insert(p, start, std::move(insert));
 }
 
@@ -66,16 +71,14 @@ Result<Statement> parse_insert_lenient(Parser& p, Span start, std::optional<With
 }
 
 Result<Statement> parse_insert_standard(Parser& p, Span start, std::optional<With> with) {
-  TRY_VOID(p.expect_keyword(KW_INSERT));
-  TRY_VOID(p.expect_keyword(KW_INTO));
-  Insert insert{};
-  insert.verb = InsertVerb::Insert;
-  insert.with = std::move(with);
-  insert.target = TRY(parse_insert_target_standard(p));
-  insert.overriding = TRY(parse_overriding_clause(p));
-  insert.source = TRY(parse_insert_source_standard(p));
-  TRY(p.peek());  // no upsert clause here, but a bad token after the source is reported as such
-  return finish_insert(p, start, std::move(insert));
+  static constexpr InsertForms forms{.target = parse_insert_target_standard,
+                                     .source = parse_insert_source_standard,
+                                     .row_alias = false,
+                                     .upsert = parse_no_upsert,
+                                     .returning = nullptr,
+                                     .or_action = false,
+                                     .column_matching = false};
+  return parse_insert_with(p, start, std::move(with), forms);
 }
 
 Result<Statement> parse_replace_with_source(Parser& p, Span start, InsertSourceFn source) {

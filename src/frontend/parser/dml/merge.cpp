@@ -48,15 +48,12 @@ Result<std::optional<Expr>> parse_when_condition(Parser& p) {
   return condition;
 }
 
-}  // namespace
-
+// DO NOTHING, from DO, which `start` spans.
 Result<MergeAction> parse_merge_do_nothing(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_DO));
   TRY_VOID(p.expect_keyword(KW_NOTHING));
   return MergeAction{MergeAction::DoNothing{p.finish_meta(start)}};
 }
-
-namespace {
 
 // [( columns )] [OVERRIDING ...] VALUES row, after INSERT.
 Result<MergeAction> parse_insert_values_action(Parser& p, Span start, InsertRowFn row, bool overriding) {
@@ -75,6 +72,9 @@ Result<MergeAction> parse_merge_insert_values(Parser& p, Span start, InsertRowFn
   return parse_insert_values_action(p, start, row, true);
 }
 
+namespace {
+
+// UPDATE SET assignments, from UPDATE; `star` allows UPDATE SET *.
 Result<MergeAction> parse_merge_update_action(Parser& p, Span start, bool star, AssignmentFn assignment) {
   TRY(p.bump_peeked());
   TRY_VOID(p.expect_contextual_keyword("set"));
@@ -82,8 +82,6 @@ Result<MergeAction> parse_merge_update_action(Parser& p, Span start, bool star, 
   List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, assignment));
   return MergeAction{MergeAction::Update{assignments, p.finish_meta(start)}};
 }
-
-namespace {
 
 // INSERT *, BY NAME [*], DEFAULT VALUES or the VALUES form, with or without
 // OVERRIDING before VALUES.
@@ -176,23 +174,18 @@ Result<MergeWhenClause> parse_merge_when_clauses_standard(Parser& p) {
   return clause;
 }
 
-Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
-  return parse_merge_action_with(p, kind, parse_update_assignment_lenient, parse_merge_insert_action_lenient);
-}
-
-Result<MergeAction> parse_merge_action_with(Parser& p, MergeMatchKind kind, AssignmentFn assignment,
-                                            MergeInsertFn insert) {
+Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const MergeForms& forms) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_DO)) return parse_merge_do_nothing(p, start);
   if (kind == MergeMatchKind::NotMatchedByTarget) {
-    if (t.is_keyword(KW_INSERT)) return insert(p, start);
+    if (t.is_keyword(KW_INSERT)) return forms.insert(p, start);
     return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
   }
   if (p.token_text_eq_ignore_case(t, "update")) {
-    return parse_merge_update_action(p, start, true, assignment);
+    return parse_merge_update_action(p, start, forms.update_star, forms.assignment);
   }
-  if (p.token_text_eq_ignore_case(t, "error")) {
+  if (forms.error && p.token_text_eq_ignore_case(t, "error")) {
     TRY(p.bump_peeked());
     return MergeAction{MergeAction::Error{p.finish_meta(start)}};
   }
@@ -203,22 +196,22 @@ Result<MergeAction> parse_merge_action_with(Parser& p, MergeMatchKind kind, Assi
   return Fail(p.error_expected(kind == MergeMatchKind::Matched ? MATCHED_ACTIONS : NOT_MATCHED_BY_SOURCE_ACTIONS));
 }
 
+Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
+  static constexpr MergeForms LENIENT{.update_star = true,
+                                      .error = true,
+                                      .assignment = &parse_update_assignment_lenient,
+                                      .insert = &parse_merge_insert_action_lenient};
+  return parse_merge_action_in(p, kind, LENIENT);
+}
+
+// The standard WHEN clause has no BY: NOT MATCHED is NOT MATCHED BY TARGET.
 Result<MergeAction> parse_merge_action_standard(Parser& p, bool not_matched) {
-  Span start = TRY(p.current_span());
-  Token t = TRY(p.peek());
-  if (t.is_keyword(KW_DO)) return parse_merge_do_nothing(p, start);
-  if (not_matched) {
-    if (t.is_keyword(KW_INSERT)) return parse_merge_insert_action_standard(p, start);
-    return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
-  }
-  if (p.token_text_eq_ignore_case(t, "update")) {
-    return parse_merge_update_action(p, start, false, parse_update_assignment_standard);
-  }
-  if (p.token_text_eq_ignore_case(t, "delete")) {
-    TRY(p.bump_peeked());
-    return MergeAction{MergeAction::Delete{p.finish_meta(start)}};
-  }
-  return Fail(p.error_expected(MATCHED_ACTIONS));
+  static constexpr MergeForms STANDARD{.update_star = false,
+                                       .error = false,
+                                       .assignment = &parse_update_assignment_standard,
+                                       .insert = &parse_merge_insert_action_standard};
+  return parse_merge_action_in(p, not_matched ? MergeMatchKind::NotMatchedByTarget : MergeMatchKind::Matched,
+                               STANDARD);
 }
 
 Result<MergeAction> parse_merge_insert_action_lenient(Parser& p, Span start) {

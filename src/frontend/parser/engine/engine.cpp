@@ -297,12 +297,6 @@ ParseError Parser::error_expected_owned(std::string expected) {
   return error_expected_text(ErrorText::owned(std::move(expected)));
 }
 
-ParseError Parser::not_available(std::string_view what) {
-  const Peeked& r = peek_raw();
-  Span at = r ? (r->is_end() ? Span{source_len(), source_len()} : r->span) : r.error().span;
-  return not_available_error(what, at);
-}
-
 ParseError Parser::recursion_limit_error(Span at) {
   return ParseError(ErrorText::of("input within the configured recursion-depth limit"),
                     ErrorText::of("input nested past the recursion-depth limit"), at, ParseErrorKind::RecursionLimit);

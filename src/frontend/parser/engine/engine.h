@@ -22,10 +22,9 @@
 //   spelled as the text, ASCII case ignored.
 // - Node ids: `p.next_node_id()` exactly where the node is complete (children
 //   first). `p.finish_meta(start)` = {join(start, prev_span), next_node_id()}.
-// - Errors: `p.error_expected("a phrase")` at the current token. A routine
-//   not built yet is not written as a half routine: its table entry is the
-//   `not_built<"parsing of X">` stub, and a form a dialect does not have is
-//   `absent_in_dialect<"a phrase">` (grammar/stubs.h).
+// - Errors: `p.error_expected("a phrase")` at the current token. A form a
+//   dialect does not have is `absent_in_dialect<"a phrase">`
+//   (grammar/grammar.h).
 // - Routines with dialect forms are always called through the dialect's
 //   table `p.g` (grammar/grammar.h), by sub-table: `p.g.stmt`, `p.g.query`,
 //   `p.g.from`, `p.g.expr`, `p.g.types`, e.g. `p.g.from.table_factor(p)`.
@@ -334,8 +333,6 @@ class Parser {
   // --- errors ---
   ParseError error_expected(std::string_view expected);
   ParseError error_expected_owned(std::string expected);
-  // A construct whose grammar is not built yet, at the current token.
-  ParseError not_available(std::string_view what);
 
   // --- recursion guard ---
   // One level, or the recursion error at the span.

@@ -39,13 +39,10 @@ class ErrorText {
 
 // The kind of a parse error. The values are those of the error codes
 // (lex_error.h): 0..12 the lexical kinds (a LexErrorKind carried over as
-// is), 13 syntax, 14 the recursion limit. NotAvailable marks a construct whose
-// grammar is not built yet: the call boundary refuses it as "not available
-// yet" instead of returning a wrong result.
+// is), 13 syntax, 14 the recursion limit.
 enum class ParseErrorKind : uint8_t {
   Syntax = PARSE_ERROR_SYNTAX,
   RecursionLimit = PARSE_ERROR_RECURSION_LIMIT,
-  NotAvailable = 255,
 };
 // The kind of a parse error that is a lexical error.
 constexpr ParseErrorKind lexical_error_kind(LexErrorKind k) { return static_cast<ParseErrorKind>(k); }
@@ -81,12 +78,10 @@ class ParseError {
   ParseErrorKind kind() const { return d_->kind; }
   const Detail& detail() const { return *d_; }
 
-  bool is_not_available() const { return d_->kind == ParseErrorKind::NotAvailable; }
   bool is_lexical() const { return std::to_underlying(d_->kind) < PARSE_ERROR_SYNTAX; }
-  // An error that no other reading can avoid: a missing grammar (another
-  // reading would give a wrong tree) or bad text (the cursor keeps giving
-  // the same lexical error at that token). Trial parses pass these on.
-  bool passes_through_trials() const { return is_not_available() || is_lexical(); }
+  // An error that no other reading can avoid: bad text (the cursor keeps
+  // giving the same lexical error at that token). Trial parses pass it on.
+  bool passes_through_trials() const { return is_lexical(); }
   // "expected X, found Y at bytes S..E" (or the recursion-limit text).
   std::string message() const;
   // "syntax", "recursion_limit_exceeded", or a lexical code.
@@ -139,11 +134,6 @@ inline ParseError error_type_modifier_out_of_range(Span span, std::string_view t
 inline ParseError parse_error_from_lex(LexError e) {
   return ParseError(ErrorText::of("a well-formed SQL token"), ErrorText::of(lex_error_text(e.kind)), e.span,
                     lexical_error_kind(e.kind));
-}
-// A construct whose grammar is not built yet; `what` names it ("the DROP
-// statement"). The call boundary turns it into the not-available refusal.
-inline ParseError not_available_error(std::string_view what, Span span) {
-  return ParseError(ErrorText::of(what), std::nullopt, span, ParseErrorKind::NotAvailable);
 }
 
 }  // namespace korvel

@@ -8,10 +8,11 @@
 //
 // Each dialect's whole table is `dialects/<dialect>/table.cpp`; the lenient
 // table and the table of the ANSI-like families it may start from are in
-// `dialects/base/tables.h`. An entry whose routine is not built yet is the
-// `not_built` stub; a form the dialect does not have is `absent_in_dialect`
-// (grammar/stubs.h).
+// `dialects/base/tables.h`. A form the dialect does not have is an
+// `absent_in_dialect` entry (below).
 #pragma once
+#include <cstddef>
+#include <string_view>
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/expr_forms.h"
@@ -33,6 +34,23 @@ struct DialectGrammar {
 
 // The table of a dialect.
 const DialectGrammar& grammar_of(Dialect dialect);
+
+// A text (an expected phrase, a word) as a template argument.
+template <size_t N>
+struct Construct {
+  char text[N];
+  consteval Construct(const char (&s)[N]) {
+    for (size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+  constexpr std::string_view view() const { return std::string_view(text, N - 1); }
+};
+
+// The entry of a form the dialect does not have: it fails with that form's
+// own error, the phrase expected at the current token.
+template <Construct Expected, class R, class... Args>
+R absent_in_dialect(Parser& p, Args...) {
+  return Fail(p.error_expected(Expected.view()));
+}
 
 // The tables, one constant object per dialect.
 #define KORVEL_DIALECT_GRAMMAR_(name, prefix, text) extern const DialectGrammar prefix##_GRAMMAR;

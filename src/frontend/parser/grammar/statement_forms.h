@@ -53,7 +53,7 @@ struct StatementForms {
   PeekFn peek_is_show_create_table;
   PeekFn peek_is_show_functions;
   PeekFn peek_is_show_routine_status;
-  PeekFn peek_is_mysql_show;
+  PeekFn peek_is_show_statement;  // SHOW and a word of the SHOW statement
   PeekFn peek_is_set_reset_show;
   PeekFn peek_is_grant_or_revoke;
   PeekFn peek_is_table_maintenance;

@@ -73,41 +73,23 @@ Result<Statement> alter_view(Parser& p, Span lead) {
 }
 
 // The words after ALTER once ALTER EXTENSION and the DEPENDS ON EXTENSION
-// objects are ruled out; any other is ALTER TABLE.
-constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"system", nullptr, &object<&F::alter_system>, EATS_WORD},
-    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); },
-     EATS_WORD},
-    {"definer", nullptr, &alter_with_definer},
-    {"user", nullptr, &object<&F::alter_user>, EATS_WORD},
-    {"schema", nullptr, &object<&F::alter_schema>, EATS_WORD},
-    {"database", nullptr, &object<&F::alter_database>, EATS_WORD},
-    {"server", nullptr, &object<&F::alter_server>, EATS_WORD},
-    {"instance", nullptr, &object<&F::alter_instance>, EATS_WORD},
-    {"resource", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("group"));
-       return p.g.stmt.alter_resource_group(p, lead);
-     },
-     EATS_WORD},
-    {"sequence", nullptr, &object<&F::alter_sequence>, EATS_WORD},
-    {"algorithm", nullptr, &alter_view_with_options},
-    {"sql", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }, &alter_view_with_options},
-    {"view", nullptr, &alter_view, EATS_WORD},
-    {"undo", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("tablespace"));
-       return p.g.stmt.alter_undo_tablespace(p, lead);
-     },
-     EATS_WORD},
-    {"tablespace", nullptr, &object<&F::alter_tablespace>, EATS_WORD},
-    {"logfile", [](Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); },
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY(p.bump_peeked());
-       return p.g.stmt.alter_logfile_group(p, lead);
-     },
-     EATS_WORD},
-}));
+// objects are ruled out (the shared rows and these); any other is ALTER
+// TABLE.
+constexpr auto ALTER_OBJECTS = rule_table(
+    object_part({
+        {"system", nullptr, &object<&F::alter_system>, EATS_WORD},
+        {"schema", nullptr, &object<&F::alter_schema>, EATS_WORD},
+        {"database", nullptr, &object<&F::alter_database>, EATS_WORD},
+        {"resource", nullptr,
+         [](Parser& p, Span lead) -> Result<Statement> {
+           TRY_VOID(p.expect_contextual_keyword("group"));
+           return p.g.stmt.alter_resource_group(p, lead);
+         },
+         EATS_WORD},
+        {"sequence", nullptr, &object<&F::alter_sequence>, EATS_WORD},
+        {"view", nullptr, &alter_view, EATS_WORD},
+    }),
+    ALTER_SHARED_RULES);
 constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
 
 }  // namespace

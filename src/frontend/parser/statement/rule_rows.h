@@ -141,6 +141,33 @@ inline constexpr auto CREATE_PROGRAM_RULES = object_part({
     {"role", nullptr, &create_role, EATS_WORD},
 });
 
+// After ALTER EVENT with no DEFINER before it.
+inline Result<Statement> alter_event(Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); }
+// After ALTER UNDO: TABLESPACE ...
+inline Result<Statement> alter_undo_tablespace(Parser& p, Span lead) {
+  TRY_VOID(p.expect_contextual_keyword("tablespace"));
+  return p.g.stmt.alter_undo_tablespace(p, lead);
+}
+// On LOGFILE GROUP, LOGFILE eaten.
+inline Result<Statement> alter_logfile_group(Parser& p, Span lead) {
+  TRY(p.bump_peeked());
+  return p.g.stmt.alter_logfile_group(p, lead);
+}
+// Object words after ALTER that several ALTER dispatchers take: events,
+// views with options, users and a server's storage objects.
+inline constexpr auto ALTER_SHARED_RULES = object_part({
+    {"event", nullptr, &alter_event, EATS_WORD},
+    {"definer", nullptr, &alter_with_definer},
+    {"user", nullptr, &object<&F::alter_user>, EATS_WORD},
+    {"server", nullptr, &object<&F::alter_server>, EATS_WORD},
+    {"instance", nullptr, &object<&F::alter_instance>, EATS_WORD},
+    {"algorithm", nullptr, &alter_view_with_options},
+    {"sql", &security_next, &alter_view_with_options},
+    {"undo", nullptr, &alter_undo_tablespace, EATS_WORD},
+    {"tablespace", nullptr, &object<&F::alter_tablespace>, EATS_WORD},
+    {"logfile", &group_next, &alter_logfile_group, EATS_WORD},
+});
+
 // ---- statement families -----------------------------------------------------
 // The table's transaction-start test decides on these words.
 inline constexpr auto TRANSACTION_RULES = part({
@@ -208,7 +235,7 @@ inline constexpr auto SHOW_FUNCTIONS_RULE =
 // SHOW ... STATUS of routines, then the other server SHOW forms.
 inline constexpr auto SHOW_SERVER_RULES = part({
     {"show", &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
-    {"show", &when<&F::peek_is_mysql_show>, &forward<&F::show_statement>},
+    {"show", &when<&F::peek_is_show_statement>, &forward<&F::show_statement>},
 });
 inline constexpr auto XA_RULE = part({{"xa", nullptr, &forward<&F::xa_statement>}});
 

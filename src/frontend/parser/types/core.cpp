@@ -4,154 +4,186 @@
 #include <type_traits>
 #include <variant>
 
+#include <array>
+
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/statement/rules.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/dialect/keyword.h"
 
 namespace korvel {
 
-// The core words (BOOLEAN ... INTERVAL), by keyword id; BOOL, BYTEA, UUID,
+namespace {
+
+// The routine of a core word, entered with the word consumed; `start` spans it.
+using CoreWordFn = Result<DataType> (*)(Parser&, Span start, const CoreWordForms&);
+
+Result<std::optional<uint32_t>> display_width(Parser& p, const CoreWordForms& forms) {
+  if (!forms.widths_and_charsets) return std::optional<uint32_t>();
+  return parse_length_modifier(p);
+}
+
+Result<std::optional<CharsetAnnotation>> charset(Parser& p, const CoreWordForms& forms) {
+  if (!forms.widths_and_charsets) return std::optional<CharsetAnnotation>();
+  return parse_charset_annotation(p);
+}
+
+// A word that is the whole type.
+template <class Node>
+Result<DataType> bare_type(Parser& p, Span start, const CoreWordForms&) {
+  return DataType{Node{p.finish_meta(start)}};
+}
+
+template <BooleanSpelling S>
+Result<DataType> boolean(Parser& p, Span start, const CoreWordForms&) {
+  return DataType{DataType::Boolean{S, p.finish_meta(start)}};
+}
+
+// SMALLINT and BIGINT, with the display width where the record has one.
+template <class Node>
+Result<DataType> sized_integer(Parser& p, Span start, const CoreWordForms& forms) {
+  std::optional<uint32_t> w = TRY(display_width(p, forms));
+  return DataType{Node{w, p.finish_meta(start)}};
+}
+
+template <IntegerSpelling S>
+Result<DataType> integer(Parser& p, Span start, const CoreWordForms& forms) {
+  std::optional<uint32_t> w = TRY(display_width(p, forms));
+  return DataType{DataType::Integer{S, w, p.finish_meta(start)}};
+}
+
+template <DecimalSpelling S>
+Result<DataType> decimal(Parser& p, Span start, const CoreWordForms&) {
+  PrecisionScale ps = TRY(p.g.types.precision_scale_modifier(p));
+  return DataType{DataType::Decimal{S, ps.precision, ps.scale, p.finish_meta(start)}};
+}
+
+Result<DataType> float_type(Parser& p, Span start, const CoreWordForms&) {
+  std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
+  return DataType{DataType::Float{precision, p.finish_meta(start)}};
+}
+
+// DOUBLE PRECISION; the rule's guard has seen PRECISION.
+Result<DataType> double_precision(Parser& p, Span start, const CoreWordForms&) {
+  TRY(p.bump_peeked());
+  return DataType{DataType::Double{DoubleSpelling::DoublePrecision, p.finish_meta(start)}};
+}
+
+Result<DataType> text_type(Parser& p, Span start, const CoreWordForms& forms) {
+  std::optional<CharsetAnnotation> cs = TRY(charset(p, forms));
+  return DataType{DataType::Text{TextSpelling::Text, cs, p.finish_meta(start)}};
+}
+
+// CHAR, CHARACTER and VARCHAR; the first two may be followed by VARYING.
+template <CharacterSpelling S>
+Result<DataType> character(Parser& p, Span start, const CoreWordForms& forms) {
+  CharacterSpelling s = S;
+  if (s != CharacterSpelling::Varchar && TRY(p.eat_contextual_keyword("varying"))) {
+    s = s == CharacterSpelling::Char ? CharacterSpelling::CharVarying : CharacterSpelling::CharacterVarying;
+  }
+  std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+  std::optional<CharsetAnnotation> cs = TRY(charset(p, forms));
+  return DataType{DataType::Character{s, size, cs, p.finish_meta(start)}};
+}
+
+// BINARY [VARYING] and VARBINARY.
+template <BinarySpelling S>
+Result<DataType> binary(Parser& p, Span start, const CoreWordForms&) {
+  BinarySpelling s = S;
+  if (s == BinarySpelling::Binary && TRY(p.eat_contextual_keyword("varying"))) s = BinarySpelling::BinaryVarying;
+  std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+  return DataType{DataType::Binary{s, size, p.finish_meta(start)}};
+}
+
+Result<DataType> bytea(Parser& p, Span start, const CoreWordForms&) {
+  return DataType{DataType::Binary{BinarySpelling::Bytea, std::nullopt, p.finish_meta(start)}};
+}
+
+Result<DataType> bit(Parser& p, Span start, const CoreWordForms&) {
+  bool varying = TRY(p.eat_contextual_keyword("varying"));
+  std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+  return DataType{DataType::Bit{varying, size, p.finish_meta(start)}};
+}
+
+// NCHAR [VARYING] and NATIONAL CHAR[ACTER] [VARYING]: no character set.
+Result<DataType> nchar(Parser& p, Span start, const CoreWordForms&) {
+  CharacterSpelling s =
+      TRY(p.eat_contextual_keyword("varying")) ? CharacterSpelling::NcharVarying : CharacterSpelling::Nchar;
+  std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+  return DataType{DataType::Character{s, size, std::nullopt, p.finish_meta(start)}};
+}
+
+Result<DataType> national(Parser& p, Span start, const CoreWordForms&) {
+  CharacterSpelling s = TRY(parse_national_character_type(p));
+  std::optional<uint32_t> size = TRY(parse_length_modifier(p));
+  return DataType{DataType::Character{s, size, std::nullopt, p.finish_meta(start)}};
+}
+
+// TIME and TIMESTAMP [(p)] [WITH | WITHOUT TIME ZONE]; TIMETZ and
+// TIMESTAMPTZ [(p)], with time zone by their spelling.
+template <bool Time, bool Tz>
+Result<DataType> time_type(Parser& p, Span start, const CoreWordForms&) {
+  std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
+  TimeZoneSpec tz = TimeZoneSpec::WithTimeZone;
+  if constexpr (!Tz) tz = TRY(parse_time_zone_spec(p));
+  if constexpr (Time) {
+    const TimeSpelling s = Tz ? TimeSpelling::Timetz : TimeSpelling::Time;
+    return DataType{DataType::Time{s, precision, tz, p.finish_meta(start)}};
+  }
+  const TimestampSpelling s = Tz ? TimestampSpelling::Timestamptz : TimestampSpelling::Timestamp;
+  return DataType{DataType::Timestamp{s, precision, tz, p.finish_meta(start)}};
+}
+
+Result<DataType> interval(Parser& p, Span start, const CoreWordForms&) { return parse_interval_type(p, start); }
+
+// DOUBLE alone is an extended name (or a user-defined one).
+Result<bool> precision_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "precision"); }
+
+// The core words, each eaten before its routine runs; BOOL, BYTEA, UUID,
 // TIMETZ and TIMESTAMPTZ are no vocabulary words and are told by their text.
+constexpr auto CORE_WORDS = rule_table(std::to_array<WordRule<CoreWordFn>>({
+    {"boolean", nullptr, &boolean<BooleanSpelling::Boolean>, EATS_WORD},
+    {"smallint", nullptr, &sized_integer<DataType::SmallInt>, EATS_WORD},
+    {"int", nullptr, &integer<IntegerSpelling::Int>, EATS_WORD},
+    {"integer", nullptr, &integer<IntegerSpelling::Integer>, EATS_WORD},
+    {"bigint", nullptr, &sized_integer<DataType::BigInt>, EATS_WORD},
+    {"decimal", nullptr, &decimal<DecimalSpelling::Decimal>, EATS_WORD},
+    {"dec", nullptr, &decimal<DecimalSpelling::Dec>, EATS_WORD},
+    {"numeric", nullptr, &decimal<DecimalSpelling::Numeric>, EATS_WORD},
+    {"float", nullptr, &float_type, EATS_WORD},
+    {"real", nullptr, &bare_type<DataType::Real>, EATS_WORD},
+    {"double", &precision_next, &double_precision, EATS_WORD},
+    {"text", nullptr, &text_type, EATS_WORD},
+    {"char", nullptr, &character<CharacterSpelling::Char>, EATS_WORD},
+    {"character", nullptr, &character<CharacterSpelling::Character>, EATS_WORD},
+    {"varchar", nullptr, &character<CharacterSpelling::Varchar>, EATS_WORD},
+    {"binary", nullptr, &binary<BinarySpelling::Binary>, EATS_WORD},
+    {"varbinary", nullptr, &binary<BinarySpelling::Varbinary>, EATS_WORD},
+    {"bit", nullptr, &bit, EATS_WORD},
+    {"json", nullptr, &bare_type<DataType::Json>, EATS_WORD},
+    {"nchar", nullptr, &nchar, EATS_WORD},
+    {"national", nullptr, &national, EATS_WORD},
+    {"date", nullptr, &bare_type<DataType::Date>, EATS_WORD},
+    {"time", nullptr, &time_type<true, false>, EATS_WORD},
+    {"timestamp", nullptr, &time_type<false, false>, EATS_WORD},
+    {"interval", nullptr, &interval, EATS_WORD},
+    {"bool", nullptr, &boolean<BooleanSpelling::Bool>, EATS_WORD},
+    {"bytea", nullptr, &bytea, EATS_WORD},
+    {"uuid", nullptr, &bare_type<DataType::Uuid>, EATS_WORD},
+    {"timetz", nullptr, &time_type<true, true>, EATS_WORD},
+    {"timestamptz", nullptr, &time_type<false, true>, EATS_WORD},
+}));
+constinit const RuleList<CoreWordFn> CORE_WORD_RULES = CORE_WORDS.list();
+
+}  // namespace
+
 // The record adds the display widths of the integer words and the
 // character-set annotations of the character words. None, with nothing
 // consumed, when no word matches.
 Result<std::optional<DataType>> parse_core_word(Parser& p, Span start, const CoreWordForms& forms) {
-  Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return std::optional<DataType>();
-  auto width = [&]() -> Result<std::optional<uint32_t>> {
-    if (!forms.widths_and_charsets) return std::optional<uint32_t>();
-    return parse_length_modifier(p);
-  };
-  auto charset = [&]() -> Result<std::optional<CharsetAnnotation>> {
-    if (!forms.widths_and_charsets) return std::optional<CharsetAnnotation>();
-    return parse_charset_annotation(p);
-  };
-  auto done = [&](auto node) { return std::optional<DataType>(DataType{node}); };
-  auto boolean = [&](BooleanSpelling s) -> Result<std::optional<DataType>> {
-    TRY(p.bump_peeked());
-    return done(DataType::Boolean{s, p.finish_meta(start)});
-  };
-  auto integer = [&](IntegerSpelling s) -> Result<std::optional<DataType>> {
-    TRY(p.bump_peeked());
-    std::optional<uint32_t> w = TRY(width());
-    return done(DataType::Integer{s, w, p.finish_meta(start)});
-  };
-  auto decimal = [&](DecimalSpelling s) -> Result<std::optional<DataType>> {
-    TRY(p.bump_peeked());
-    PrecisionScale ps = TRY(p.g.types.precision_scale_modifier(p));
-    return done(DataType::Decimal{s, ps.precision, ps.scale, p.finish_meta(start)});
-  };
-  auto character = [&](CharacterSpelling s) -> Result<std::optional<DataType>> {
-    TRY(p.bump_peeked());
-    if (s != CharacterSpelling::Varchar && TRY(p.eat_contextual_keyword("varying"))) {
-      s = s == CharacterSpelling::Char ? CharacterSpelling::CharVarying : CharacterSpelling::CharacterVarying;
-    }
-    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-    std::optional<CharsetAnnotation> cs = TRY(charset());
-    return done(DataType::Character{s, size, cs, p.finish_meta(start)});
-  };
-  auto binary = [&](BinarySpelling s) -> Result<std::optional<DataType>> {
-    TRY(p.bump_peeked());
-    if (s == BinarySpelling::Binary && TRY(p.eat_contextual_keyword("varying"))) s = BinarySpelling::BinaryVarying;
-    std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-    return done(DataType::Binary{s, size, p.finish_meta(start)});
-  };
-  auto time_or_timestamp = [&](bool time) -> Result<std::optional<DataType>> {
-    TRY(p.bump_peeked());
-    std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
-    TimeZoneSpec tz = TRY(parse_time_zone_spec(p));
-    if (time) return done(DataType::Time{TimeSpelling::Time, precision, tz, p.finish_meta(start)});
-    return done(DataType::Timestamp{TimestampSpelling::Timestamp, precision, tz, p.finish_meta(start)});
-  };
-  auto time_or_timestamp_tz = [&](bool time) -> Result<std::optional<DataType>> {
-    TRY(p.bump_peeked());
-    std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
-    const TimeZoneSpec tz = TimeZoneSpec::WithTimeZone;
-    if (time) return done(DataType::Time{TimeSpelling::Timetz, precision, tz, p.finish_meta(start)});
-    return done(DataType::Timestamp{TimestampSpelling::Timestamptz, precision, tz, p.finish_meta(start)});
-  };
-
-  const KeywordId id = t.kind == TokenKind::Keyword ? t.keyword : lookup_keyword(p.token_text(t));
-  switch (id) {
-    case KW_BOOLEAN: return boolean(BooleanSpelling::Boolean);
-    case KW_SMALLINT: {
-      TRY(p.bump_peeked());
-      std::optional<uint32_t> w = TRY(width());
-      return done(DataType::SmallInt{w, p.finish_meta(start)});
-    }
-    case KW_INT: return integer(IntegerSpelling::Int);
-    case KW_INTEGER: return integer(IntegerSpelling::Integer);
-    case KW_BIGINT: {
-      TRY(p.bump_peeked());
-      std::optional<uint32_t> w = TRY(width());
-      return done(DataType::BigInt{w, p.finish_meta(start)});
-    }
-    case KW_DECIMAL: return decimal(DecimalSpelling::Decimal);
-    case KW_DEC: return decimal(DecimalSpelling::Dec);
-    case KW_NUMERIC: return decimal(DecimalSpelling::Numeric);
-    case KW_FLOAT: {
-      TRY(p.bump_peeked());
-      std::optional<uint32_t> precision = TRY(parse_length_modifier(p));
-      return done(DataType::Float{precision, p.finish_meta(start)});
-    }
-    case KW_REAL: TRY(p.bump_peeked()); return done(DataType::Real{p.finish_meta(start)});
-    case KW_DOUBLE:
-      // DOUBLE alone is an extended name (or a user-defined one).
-      if (!TRY(p.peek_nth_is_contextual_keyword(1, "precision"))) return std::optional<DataType>();
-      TRY(p.bump_peeked());
-      TRY(p.bump_peeked());
-      return done(DataType::Double{DoubleSpelling::DoublePrecision, p.finish_meta(start)});
-    case KW_TEXT: {
-      TRY(p.bump_peeked());
-      std::optional<CharsetAnnotation> cs = TRY(charset());
-      return done(DataType::Text{TextSpelling::Text, cs, p.finish_meta(start)});
-    }
-    case KW_CHAR: return character(CharacterSpelling::Char);
-    case KW_CHARACTER: return character(CharacterSpelling::Character);
-    case KW_VARCHAR: return character(CharacterSpelling::Varchar);
-    case KW_BINARY: return binary(BinarySpelling::Binary);
-    case KW_VARBINARY: return binary(BinarySpelling::Varbinary);
-    case KW_BIT: {
-      TRY(p.bump_peeked());
-      bool varying = TRY(p.eat_contextual_keyword("varying"));
-      std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-      return done(DataType::Bit{varying, size, p.finish_meta(start)});
-    }
-    case KW_JSON: TRY(p.bump_peeked()); return done(DataType::Json{p.finish_meta(start)});
-    case KW_NCHAR: {
-      TRY(p.bump_peeked());
-      CharacterSpelling s =
-          TRY(p.eat_contextual_keyword("varying")) ? CharacterSpelling::NcharVarying : CharacterSpelling::Nchar;
-      std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-      return done(DataType::Character{s, size, std::nullopt, p.finish_meta(start)});
-    }
-    case KW_NATIONAL: {
-      TRY(p.bump_peeked());
-      CharacterSpelling s = TRY(parse_national_character_type(p));
-      std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-      return done(DataType::Character{s, size, std::nullopt, p.finish_meta(start)});
-    }
-    case KW_DATE: TRY(p.bump_peeked()); return done(DataType::Date{p.finish_meta(start)});
-    case KW_TIME: return time_or_timestamp(true);
-    case KW_TIMESTAMP: return time_or_timestamp(false);
-    case KW_INTERVAL: TRY(p.bump_peeked()); return std::optional<DataType>(TRY(parse_interval_type(p, start)));
-    case NO_KEYWORD: break;
-    default: return std::optional<DataType>();
-  }
-  // The core words outside the vocabulary.
-  auto is = [&](std::string_view w) { return p.token_text_eq_ignore_case(t, w); };
-  if (is("bool")) return boolean(BooleanSpelling::Bool);
-  if (is("bytea")) {
-    TRY(p.bump_peeked());
-    return done(DataType::Binary{BinarySpelling::Bytea, std::nullopt, p.finish_meta(start)});
-  }
-  if (is("uuid")) {
-    TRY(p.bump_peeked());
-    return done(DataType::Uuid{p.finish_meta(start)});
-  }
-  if (is("timetz")) return time_or_timestamp_tz(true);
-  if (is("timestamptz")) return time_or_timestamp_tz(false);
-  return std::optional<DataType>();
+  const WordRule<CoreWordFn>* rule = TRY(take_rule(p, CORE_WORD_RULES));
+  if (!rule) return std::optional<DataType>();
+  return std::optional<DataType>(TRY(rule->routine(p, start, forms)));
 }
 
 namespace {

@@ -90,9 +90,8 @@ DataType finish_type_node(Parser& p, DataType element, std::optional<uint32_t> s
 Result<void> extended_type_stub(Parser& p);
 
 // Errors a trial parse passes on instead of trying another reading: the
-// nesting limit (a retry would only fail again, one level further out) and a
-// construct that is not built yet (another reading would be wrong), and bad
-// text (every reading meets it again).
+// nesting limit (a retry would only fail again, one level further out) and
+// bad text (every reading meets it again).
 inline bool ends_trial_parse(const ParseError& e) {
   return e.kind() == ParseErrorKind::RecursionLimit || e.passes_through_trials();
 }

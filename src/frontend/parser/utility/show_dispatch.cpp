@@ -1,7 +1,11 @@
 // The SHOW statements of lenient and mysql that the statement-start tests
 // send here: SHOW COLUMNS, SHOW CREATE TABLE, SHOW FUNCTIONS, SHOW ... STATUS
 // of routines, and the SHOW dispatcher for every other sub-command.
+#include <array>
+
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/rules.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -62,78 +66,102 @@ Result<ShowTarget> parse_show_count(Parser& p, Span show) {
   return ShowTarget{ShowTarget::Diagnostics{kind, true, std::nullopt, p.finish_meta(show)}};
 }
 
-// The sub-command after SHOW, in its fixed order.
+using ShowRoutine = Result<ShowTarget> (*)(Parser&, Span show);
+using ShowRule = WordRule<ShowRoutine>;
+
+// A listing of `kind`, its FROM clause read when `with_from`.
+template <auto Kind, bool WithFrom>
+Result<ShowTarget> listing_of(Parser& p, Span show) {
+  return listing(p, show, L{Kind}, WithFrom);
+}
+// A bare sub-command of `kind`.
+template <auto Kind>
+Result<ShowTarget> bare(Parser& p, Span show) {
+  return make_show_bare_target(p, show, B{Kind});
+}
+// A routine that takes one more argument, given here.
+template <auto Routine, auto Arg>
+Result<ShowTarget> with_arg(Parser& p, Span show) {
+  return Routine(p, show, Arg);
+}
+// STATUS or VARIABLES without a scope word.
+Result<ShowTarget> status_or_variables(Parser& p, Span show) {
+  return parse_show_status_or_variables(p, show, std::nullopt);
+}
+// The second word of a two-word sub-command, then the routine.
+template <Construct Word, ShowRoutine Then>
+Result<ShowTarget> then(Parser& p, Span show) {
+  TRY_VOID(p.expect_contextual_keyword(Word.view()));
+  return Then(p, show);
+}
+
+// The sub-commands after SHOW, by their first word; a word is eaten unless
+// its routine reads it (STATUS, VARIABLES and the index words).
+constexpr auto SHOW_TARGETS = rule_table(std::to_array<ShowRule>({
+    {"global", nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Global>, EATS_WORD},
+    {"session", nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Session>, EATS_WORD},
+    {"local", nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Local>, EATS_WORD},
+    {"full", nullptr,
+     [](Parser& p, Span show) -> Result<ShowTarget> {
+       if (TRY(p.eat_contextual_keyword("processlist"))) return bare<B::Processlist{true}>(p, show);
+       TRY_VOID(p.expect_contextual_keyword("triggers"));
+       return listing_of<L::Triggers{true}, true>(p, show);
+     },
+     EATS_WORD},
+    {"storage", nullptr, &then<"engines", &bare<B::Engines{true}>>, EATS_WORD},
+    {"extended", nullptr, &with_arg<&parse_show_index, true>, EATS_WORD},
+    {"create", nullptr, &parse_show_create, EATS_WORD},
+    {"engine", nullptr, &parse_show_engine, EATS_WORD},
+    {"status", nullptr, &status_or_variables},
+    {"variables", nullptr, &status_or_variables},
+    {"databases", nullptr, &listing_of<L::Databases{false}, false>, EATS_WORD},
+    {"schemas", nullptr, &listing_of<L::Databases{true}, false>, EATS_WORD},
+    {"collation", nullptr, &listing_of<L::Collation{}, false>, EATS_WORD},
+    {"charset", nullptr, &listing_of<L::CharacterSet{true}, false>, EATS_WORD},
+    {"character", nullptr, &then<"set", &listing_of<L::CharacterSet{false}, false>>, EATS_WORD},
+    {"events", nullptr, &listing_of<L::Events{}, true>, EATS_WORD},
+    {"open", nullptr, &then<"tables", &listing_of<L::OpenTables{}, true>>, EATS_WORD},
+    {"table", nullptr, &then<"status", &listing_of<L::TableStatus{}, true>>, EATS_WORD},
+    {"triggers", nullptr, &listing_of<L::Triggers{false}, true>, EATS_WORD},
+    {"plugins", nullptr, &bare<B::Plugins{}>, EATS_WORD},
+    {"engines", nullptr, &bare<B::Engines{false}>, EATS_WORD},
+    {"privileges", nullptr, &bare<B::Privileges{}>, EATS_WORD},
+    {"profiles", nullptr, &bare<B::Profiles{}>, EATS_WORD},
+    {"processlist", nullptr, &bare<B::Processlist{false}>, EATS_WORD},
+    {"replicas", nullptr, &bare<B::Replicas{}>, EATS_WORD},
+    {"grants", nullptr, &parse_show_grants, EATS_WORD},
+    {"profile", nullptr, &parse_show_profile, EATS_WORD},
+    {"binlog", nullptr, &then<"events", &with_arg<&parse_show_log_events, false>>, EATS_WORD},
+    {"relaylog", nullptr, &then<"events", &with_arg<&parse_show_log_events, true>>, EATS_WORD},
+    {"binary", nullptr,
+     [](Parser& p, Span show) -> Result<ShowTarget> {
+       if (TRY(p.eat_contextual_keyword("logs"))) return bare<B::BinaryLogs{}>(p, show);
+       TRY_VOID(p.expect_contextual_keyword("log"));
+       TRY_VOID(p.expect_contextual_keyword("status"));
+       return bare<B::BinaryLogStatus{}>(p, show);
+     },
+     EATS_WORD},
+    {"replica", nullptr,
+     [](Parser& p, Span show) -> Result<ShowTarget> {
+       TRY_VOID(p.expect_contextual_keyword("status"));
+       std::optional<Literal> channel = TRY(parse_for_channel(p));
+       return ShowTarget{ShowTarget::ReplicaStatus{channel, p.finish_meta(show)}};
+     },
+     EATS_WORD},
+    {"index", nullptr, &with_arg<&parse_show_index, false>},
+    {"indexes", nullptr, &with_arg<&parse_show_index, false>},
+    {"keys", nullptr, &with_arg<&parse_show_index, false>},
+    {"warnings", nullptr, &with_arg<&parse_show_diagnostics, DiagnosticsKind::Warnings>, EATS_WORD},
+    {"errors", nullptr, &with_arg<&parse_show_diagnostics, DiagnosticsKind::Errors>, EATS_WORD},
+    {"count", nullptr, &parse_show_count, EATS_WORD},
+    {"procedure", nullptr, &with_arg<&parse_show_routine_code, ShowRoutineKind::Procedure>, EATS_WORD},
+    {"function", nullptr, &with_arg<&parse_show_routine_code, ShowRoutineKind::Function>, EATS_WORD},
+}));
+constinit const RuleList<ShowRoutine> SHOW_RULES = SHOW_TARGETS.list();
+
+// The sub-command after SHOW.
 Result<ShowTarget> parse_show_target(Parser& p, Span show) {
-  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
-  auto expect = [&p](std::string_view w) { return p.expect_contextual_keyword(w); };
-  if (TRY(eat("global"))) return parse_show_status_or_variables(p, show, ShowScope::Global);
-  if (TRY(eat("session"))) return parse_show_status_or_variables(p, show, ShowScope::Session);
-  if (TRY(eat("local"))) return parse_show_status_or_variables(p, show, ShowScope::Local);
-  if (TRY(eat("full"))) {
-    if (TRY(eat("processlist"))) return make_show_bare_target(p, show, B{B::Processlist{true}});
-    TRY_VOID(expect("triggers"));
-    return listing(p, show, L{L::Triggers{true}}, true);
-  }
-  if (TRY(eat("storage"))) {
-    TRY_VOID(expect("engines"));
-    return make_show_bare_target(p, show, B{B::Engines{true}});
-  }
-  if (TRY(eat("extended"))) return parse_show_index(p, show, true);
-  if (TRY(eat("create"))) return parse_show_create(p, show);
-  if (TRY(eat("engine"))) return parse_show_engine(p, show);
-  if (TRY(word("status")) || TRY(word("variables"))) return parse_show_status_or_variables(p, show, std::nullopt);
-  if (TRY(eat("databases"))) return listing(p, show, L{L::Databases{false}}, false);
-  if (TRY(eat("schemas"))) return listing(p, show, L{L::Databases{true}}, false);
-  if (TRY(eat("collation"))) return listing(p, show, L{L::Collation{}}, false);
-  if (TRY(eat("charset"))) return listing(p, show, L{L::CharacterSet{true}}, false);
-  if (TRY(eat("character"))) {
-    TRY_VOID(expect("set"));
-    return listing(p, show, L{L::CharacterSet{false}}, false);
-  }
-  if (TRY(eat("events"))) return listing(p, show, L{L::Events{}}, true);
-  if (TRY(eat("open"))) {
-    TRY_VOID(expect("tables"));
-    return listing(p, show, L{L::OpenTables{}}, true);
-  }
-  if (TRY(eat("table"))) {
-    TRY_VOID(expect("status"));
-    return listing(p, show, L{L::TableStatus{}}, true);
-  }
-  if (TRY(eat("triggers"))) return listing(p, show, L{L::Triggers{false}}, true);
-  if (TRY(eat("plugins"))) return make_show_bare_target(p, show, B{B::Plugins{}});
-  if (TRY(eat("engines"))) return make_show_bare_target(p, show, B{B::Engines{false}});
-  if (TRY(eat("privileges"))) return make_show_bare_target(p, show, B{B::Privileges{}});
-  if (TRY(eat("profiles"))) return make_show_bare_target(p, show, B{B::Profiles{}});
-  if (TRY(eat("processlist"))) return make_show_bare_target(p, show, B{B::Processlist{false}});
-  if (TRY(eat("replicas"))) return make_show_bare_target(p, show, B{B::Replicas{}});
-  if (TRY(eat("grants"))) return parse_show_grants(p, show);
-  if (TRY(eat("profile"))) return parse_show_profile(p, show);
-  if (TRY(eat("binlog"))) {
-    TRY_VOID(expect("events"));
-    return parse_show_log_events(p, show, false);
-  }
-  if (TRY(eat("relaylog"))) {
-    TRY_VOID(expect("events"));
-    return parse_show_log_events(p, show, true);
-  }
-  if (TRY(eat("binary"))) {
-    if (TRY(eat("logs"))) return make_show_bare_target(p, show, B{B::BinaryLogs{}});
-    TRY_VOID(expect("log"));
-    TRY_VOID(expect("status"));
-    return make_show_bare_target(p, show, B{B::BinaryLogStatus{}});
-  }
-  if (TRY(eat("replica"))) {
-    TRY_VOID(expect("status"));
-    std::optional<Literal> channel = TRY(parse_for_channel(p));
-    return ShowTarget{ShowTarget::ReplicaStatus{channel, p.finish_meta(show)}};
-  }
-  if (TRY(word("index")) || TRY(word("indexes")) || TRY(word("keys"))) return parse_show_index(p, show, false);
-  if (TRY(eat("warnings"))) return parse_show_diagnostics(p, show, DiagnosticsKind::Warnings);
-  if (TRY(eat("errors"))) return parse_show_diagnostics(p, show, DiagnosticsKind::Errors);
-  if (TRY(eat("count"))) return parse_show_count(p, show);
-  if (TRY(eat("procedure"))) return parse_show_routine_code(p, show, ShowRoutineKind::Procedure);
-  if (TRY(eat("function"))) return parse_show_routine_code(p, show, ShowRoutineKind::Function);
+  if (const ShowRule* rule = TRY(take_rule(p, SHOW_RULES))) return rule->routine(p, show);
   return Fail(p.error_expected("a recognized `SHOW` sub-command"));
 }
 

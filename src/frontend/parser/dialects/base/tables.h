@@ -6,7 +6,7 @@
 // that dialect's table.
 //
 // A form a dialect does not have is an `absent_in_dialect` entry with the
-// error the grammar gives there (grammar/stubs.h).
+// error the grammar gives there (grammar/grammar.h).
 #pragma once
 #include <string_view>
 
@@ -21,7 +21,6 @@
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/grammar/grammar.h"
-#include "frontend/parser/grammar/stubs.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
@@ -150,8 +149,7 @@ constexpr ExprForms lenient_expr_forms() {
   return e;
 }
 
-// The ANSI-like families' expressions (bigquery's own word atoms are its
-// dialect rules'; until they exist it reads words as the others).
+// The ANSI-like families' expressions (bigquery reads words as the others).
 constexpr ExprForms standard_expr_forms() {
   ExprForms e = shared_expr_forms();
   e.parse = &parse_expr_standard;
@@ -229,7 +227,7 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.peek_is_show_create_table = &peek_is_show_create_table;
   g.stmt.peek_is_show_functions = &peek_is_show_functions;
   g.stmt.peek_is_show_routine_status = &peek_is_show_routine_status;
-  g.stmt.peek_is_mysql_show = &peek_is_mysql_show;
+  g.stmt.peek_is_show_statement = &peek_is_mysql_show;
   g.stmt.peek_is_set_reset_show = &peek_is_set_reset_show;
   g.stmt.peek_is_grant_or_revoke = &peek_is_grant_or_revoke;
   g.stmt.peek_is_table_maintenance = &peek_is_table_maintenance;

@@ -35,8 +35,13 @@ Result<InsertSource> parse_insert_source_duckdb(Parser& p) {
   return source;
 }
 
+constexpr MergeForms DUCKDB_MERGE{.update_star = true,
+                                  .error = true,
+                                  .assignment = &parse_update_assignment_duckdb,
+                                  .insert = &parse_merge_insert_action_short};
+
 Result<MergeAction> parse_merge_action_duckdb(Parser& p, MergeMatchKind kind) {
-  return parse_merge_action_with(p, kind, parse_update_assignment_duckdb, parse_merge_insert_action_short);
+  return parse_merge_action_in(p, kind, DUCKDB_MERGE);
 }
 
 Result<OptBox<Upsert>> parse_upsert_duckdb(Parser& p) { return parse_upsert_on_conflict(p, parse_update_assignment_duckdb); }

@@ -31,49 +31,33 @@ constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
 constexpr CreateForms MYSQL_CREATE{
     .objects = &CREATE_RULES, .or_replace = true, .functions = true, .spatial = true, .view_options = true};
 
-constexpr auto ALTER_OBJECTS = rule_table(std::to_array<ObjectRule>({
-    {"procedure", nullptr,
-     [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Procedure); }, EATS_WORD},
-    {"function", nullptr,
-     [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Function); }, EATS_WORD},
-    {"event", nullptr, [](Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); }, EATS_WORD},
-    {"definer", nullptr, &alter_with_definer},
-    {"user", nullptr, &object<&F::alter_user>, EATS_WORD},
-    {"schema", nullptr,
-     [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Schema); }, EATS_WORD},
-    {"database", nullptr,
-     [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Database); },
-     EATS_WORD},
-    {"server", nullptr, &object<&F::alter_server>, EATS_WORD},
-    {"instance", nullptr, &object<&F::alter_instance>, EATS_WORD},
-    {"resource", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("resource"));
-       TRY_VOID(p.expect_contextual_keyword("group"));
-       return p.g.stmt.alter_resource_group(p, lead);
-     }},
-    {"algorithm", nullptr, &alter_view_with_options},
-    {"sql", &security_next, &alter_view_with_options},
-    {"view", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-       return p.g.stmt.alter_view(p, lead, std::nullopt, name);
-     },
-     EATS_WORD},
-    {"undo", nullptr,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY_VOID(p.expect_contextual_keyword("tablespace"));
-       return p.g.stmt.alter_undo_tablespace(p, lead);
-     },
-     EATS_WORD},
-    {"tablespace", nullptr, &object<&F::alter_tablespace>, EATS_WORD},
-    {"logfile", &group_next,
-     [](Parser& p, Span lead) -> Result<Statement> {
-       TRY(p.bump_peeked());
-       return p.g.stmt.alter_logfile_group(p, lead);
-     },
-     EATS_WORD},
-}));
+// mysql's own words after ALTER, and the shared rows.
+constexpr auto ALTER_OBJECTS = rule_table(
+    object_part({
+        {"procedure", nullptr,
+         [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Procedure); }, EATS_WORD},
+        {"function", nullptr,
+         [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Function); }, EATS_WORD},
+        {"schema", nullptr,
+         [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Schema); },
+         EATS_WORD},
+        {"database", nullptr,
+         [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Database); },
+         EATS_WORD},
+        {"resource", nullptr,
+         [](Parser& p, Span lead) -> Result<Statement> {
+           TRY_VOID(p.expect_contextual_keyword("resource"));
+           TRY_VOID(p.expect_contextual_keyword("group"));
+           return p.g.stmt.alter_resource_group(p, lead);
+         }},
+        {"view", nullptr,
+         [](Parser& p, Span lead) -> Result<Statement> {
+           ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
+           return p.g.stmt.alter_view(p, lead, std::nullopt, name);
+         },
+         EATS_WORD},
+    }),
+    ALTER_SHARED_RULES);
 constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
 
 // SET DEFAULT expr or DROP DEFAULT after ALTER [COLUMN] name.

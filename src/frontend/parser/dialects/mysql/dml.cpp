@@ -4,6 +4,7 @@
 // DELETE, with DELETE ... USING refusing an alias on its target.
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
 
 namespace korvel {
 
@@ -56,16 +57,14 @@ Result<Statement> parse_insert_mysql(Parser& p, Span start, std::optional<With> 
                                "no `WITH` clause before `INSERT` (its CTE rides the `INSERT … SELECT` source)",
                                p.token_text(t)));
   }
-  TRY_VOID(p.expect_keyword(KW_INSERT));
-  TRY_VOID(p.expect_keyword(KW_INTO));
-  Insert insert{};
-  insert.verb = InsertVerb::Insert;
-  insert.target = TRY(parse_insert_target_lenient(p));
-  insert.overriding = TRY(parse_overriding_clause(p));
-  insert.source = TRY(parse_insert_source_mysql(p));
-  insert.row_alias = TRY(parse_insert_row_alias(p));
-  insert.upsert = TRY(parse_upsert_mysql(p));
-  return finish_insert(p, start, std::move(insert));
+  static constexpr InsertForms forms{.target = parse_insert_target_lenient,
+                                     .source = parse_insert_source_mysql,
+                                     .row_alias = true,
+                                     .upsert = parse_upsert_mysql,
+                                     .returning = nullptr,
+                                     .or_action = false,
+                                     .column_matching = false};
+  return parse_insert_with(p, start, std::nullopt, forms);
 }
 
 Result<Statement> parse_replace_mysql(Parser& p, Span start) {

@@ -4,6 +4,7 @@
 // LIMIT. A `*` in RETURNING stands alone: no options, no alias.
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/select.h"
 
@@ -39,38 +40,27 @@ Result<MergeAction> merge_insert_action(Parser& p, Span start) {
   return parse_merge_insert_values(p, start, parse_insert_values_row_standard);
 }
 
+constexpr MergeForms POSTGRES_MERGE{.update_star = false,
+                                    .error = false,
+                                    .assignment = &parse_update_assignment_lenient,
+                                    .insert = &merge_insert_action};
+
 Result<MergeAction> merge_action(Parser& p, MergeMatchKind kind) {
-  Span start = TRY(p.current_span());
-  Token t = TRY(p.peek());
-  if (t.is_keyword(KW_DO)) return parse_merge_do_nothing(p, start);
-  if (kind == MergeMatchKind::NotMatchedByTarget) {
-    if (t.is_keyword(KW_INSERT)) return merge_insert_action(p, start);
-    return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
-  }
-  if (p.token_text_eq_ignore_case(t, "update")) {
-    return parse_merge_update_action(p, start, false, parse_update_assignment_lenient);
-  }
-  if (p.token_text_eq_ignore_case(t, "delete")) {
-    TRY(p.bump_peeked());
-    return MergeAction{MergeAction::Delete{p.finish_meta(start)}};
-  }
-  return Fail(p.error_expected(kind == MergeMatchKind::Matched ? MATCHED_ACTIONS : NOT_MATCHED_BY_SOURCE_ACTIONS));
+  return parse_merge_action_in(p, kind, POSTGRES_MERGE);
 }
 
 }  // namespace
 
 Result<Statement> parse_insert_postgres(Parser& p, Span start, std::optional<With> with) {
-  TRY_VOID(p.expect_keyword(KW_INSERT));
-  TRY_VOID(p.expect_keyword(KW_INTO));
-  Insert insert{};
-  insert.verb = InsertVerb::Insert;
-  insert.with = std::move(with);
-  insert.target = TRY(parse_insert_target_lenient(p));
-  insert.overriding = TRY(parse_overriding_clause(p));
-  insert.source = TRY(parse_insert_source_standard(p));
-  insert.upsert = TRY(parse_upsert_on_conflict(p, parse_update_assignment_lenient));
-  insert.returning = TRY(returning(p));
-  return finish_insert(p, start, std::move(insert));
+  static constexpr InsertForms forms{
+      .target = parse_insert_target_lenient,
+      .source = parse_insert_source_standard,
+      .row_alias = false,
+      .upsert = [](Parser& q) { return parse_upsert_on_conflict(q, parse_update_assignment_lenient); },
+      .returning = returning,
+      .or_action = false,
+      .column_matching = false};
+  return parse_insert_with(p, start, std::move(with), forms);
 }
 
 Result<Statement> parse_update_postgres(Parser& p, Span start, std::optional<With> with) {

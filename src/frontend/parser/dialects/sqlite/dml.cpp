@@ -6,6 +6,7 @@
 // RETURNING items are sqlite's select items.
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
 
 namespace korvel {
@@ -35,18 +36,15 @@ Result<OptBox<Returning>> returning(Parser& p) {
 }  // namespace
 
 Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With> with) {
-  TRY_VOID(p.expect_keyword(KW_INSERT));
-  Insert insert{};
-  insert.verb = InsertVerb::Insert;
-  insert.with = std::move(with);
-  insert.or_action = TRY(parse_or_action(p));
-  TRY_VOID(p.expect_keyword(KW_INTO));
-  insert.target = TRY(parse_insert_target_lenient(p));
-  insert.overriding = TRY(parse_overriding_clause(p));
-  insert.source = TRY(insert_source(p));
-  insert.upsert = TRY(parse_upsert_on_conflict(p, parse_update_assignment_standard));
-  insert.returning = TRY(returning(p));
-  return finish_insert(p, start, std::move(insert));
+  static constexpr InsertForms forms{
+      .target = parse_insert_target_lenient,
+      .source = insert_source,
+      .row_alias = false,
+      .upsert = [](Parser& q) { return parse_upsert_on_conflict(q, parse_update_assignment_standard); },
+      .returning = returning,
+      .or_action = true,
+      .column_matching = false};
+  return parse_insert_with(p, start, std::move(with), forms);
 }
 
 Result<Statement> parse_replace_sqlite(Parser& p, Span start) {

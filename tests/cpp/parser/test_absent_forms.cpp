@@ -1,6 +1,5 @@
-// The dialect tables' stubs: no entry of any table is a `not_built` stub, so
-// none is in the registry; an entry for a form a dialect does not have fails
-// with that form's own error.
+// The dialect tables: each is its dialect's, and an entry for a form a
+// dialect does not have fails with that form's own error.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,16 +7,11 @@
 #include <string_view>
 
 #include "frontend/parser/grammar/grammar.h"
-#include "frontend/parser/grammar/stubs.h"
 #include "syntax/ast/pivot.h"
 #include "syntax/dialect/dialect_list.h"
 
 namespace korvel {
 namespace {
-
-// The number of constructs whose routines are not built yet. A stub added
-// while a routine is being built raises it; the routine landing lowers it.
-constexpr size_t NOT_BUILT_CEILING = 0;
 
 constexpr Dialect ALL_DIALECTS[] = {
 #define KORVEL_DIALECT_VALUE_(name, prefix, text) Dialect::name,
@@ -25,22 +19,18 @@ constexpr Dialect ALL_DIALECTS[] = {
 #undef KORVEL_DIALECT_VALUE_
 };
 
-TEST(NotBuiltStubs, NoTableHasOne) {
+TEST(DialectTables, EachIsItsDialects) {
   for (Dialect d : ALL_DIALECTS) EXPECT_EQ(grammar_of(d).dialect, d);
-  std::string listed;
-  for (std::string_view n : not_built_constructs()) listed += std::string(n) + "\n";
-  EXPECT_LE(not_built_constructs().size(), NOT_BUILT_CEILING) << listed;
 }
 
 // absent_in_dialect fails with the form's expected phrase at the current
-// token, and is no not-available error.
-TEST(NotBuiltStubs, AbsentFormRefusesAtTheCurrentToken) {
+// token.
+TEST(AbsentForms, AbsentFormRefusesAtTheCurrentToken) {
   Arena arena;
   Parser p("x y", Dialect::Ansi, grammar_of(Dialect::Ansi), arena, 128, false, false, false);
   ASSERT_TRUE(p.peek().has_value());
   Result<Expr> absent = absent_in_dialect<"a test form", Result<Expr>>(p);
   ASSERT_FALSE(absent.has_value());
-  EXPECT_FALSE(absent.error().is_not_available());
   EXPECT_EQ(absent.error().expected(), "a test form");
   EXPECT_EQ(absent.error().span().start, 0u);
 }
@@ -48,7 +38,7 @@ TEST(NotBuiltStubs, AbsentFormRefusesAtTheCurrentToken) {
 // The entries that name a form a dialect lacks give the grammar's own error
 // there: a PIVOT operand where a query operand is expected, a PIVOT
 // statement where a statement is.
-TEST(NotBuiltStubs, AbsentEntriesGiveTheGrammarsError) {
+TEST(AbsentForms, AbsentEntriesGiveTheGrammarsError) {
   for (Dialect d : {Dialect::Ansi, Dialect::Postgres, Dialect::Mysql, Dialect::Sqlite}) {
     Arena arena;
     const DialectGrammar& g = grammar_of(d);
@@ -56,7 +46,6 @@ TEST(NotBuiltStubs, AbsentEntriesGiveTheGrammarsError) {
     Span at = p.current_span().value();
     Result<Pivot> pivot = g.from.pivot_query(p, at, std::nullopt);
     ASSERT_FALSE(pivot.has_value());
-    EXPECT_FALSE(pivot.error().is_not_available());
     EXPECT_EQ(pivot.error().expected(), "`SELECT`, `TABLE`, `VALUES`, or `(`");
   }
   for (Dialect d : {Dialect::Ansi, Dialect::Mysql}) {
