@@ -1,16 +1,17 @@
-"""The catalogue of the parser's expected texts and the phrase literals still
+"""The catalogue of the parser's expected texts and the expected texts still
 written inline in parser/.
 
 The catalogue is src/frontend/parser/expected/texts.def: one
-`KORVEL_EXPECTED(NAME, "text")` line per expected text. A phrase literal is a
-string literal on a code line (comments and #include lines do not count;
-adjacent literals joined count once) that contains a backtick, or a space and a
-lowercase letter; keyword words ("set") and keyword phrases ("IDENTIFIED BY")
-are not phrases. The messages of internal faults and the found texts of
-`ErrorText::of` are no expected texts.
+`KORVEL_EXPECTED(NAME, "text")` entry per expected text. An inline expected
+text is a phrase literal on a code line of parser/ (comments and #include
+lines do not count; adjacent literals joined count once): a string literal
+that contains a backtick, or a space and a lowercase letter. Not counted:
+keyword words ("set") and keyword phrases ("IDENTIFIED BY"), the messages of
+internal faults, the found texts of `ErrorText::of`, and the pieces of a text
+built at run time (a literal joined by `+`, `.append(` or `ErrorText::owned(`).
 
-    python tools/expected_texts.py            per folder of parser/: phrase literals, distinct texts
-    python tools/expected_texts.py --sites    every phrase literal: file:line text
+    python tools/expected_texts.py            per folder of parser/: inline expected texts, distinct ones
+    python tools/expected_texts.py --sites    every inline expected text: file:line text
 """
 
 import collections

@@ -203,7 +203,7 @@ Result<AccountOptions> parse_account_options(Parser& p) {
         if (TRY(peek_is_tls_option(p))) {
           tls.push(TRY(parse_tls_option(p)));
         } else if (and_word) {
-          return Fail(p.error_expected(expect::TLS_OPTION_SUBJECT_ISSUER_CIPHER_AFTER));
+          return Fail(p.error_expected(expect::TLS_OPTION_AFTER_AND));
         } else {
           break;
         }
@@ -215,7 +215,7 @@ Result<AccountOptions> parse_account_options(Parser& p) {
   if (TRY(p.eat_contextual_keyword("with"))) {
     ListBuilder<ResourceLimit, 4> limits(p.arena());
     while (std::optional<ResourceLimit> limit = TRY(parse_resource_limit(p))) limits.push(*limit);
-    if (limits.empty()) return Fail(p.error_expected(expect::RESOURCE_LIMIT_MAX_QUERIES_PER_HOUR_AFTER_WITH));
+    if (limits.empty()) return Fail(p.error_expected(expect::RESOURCE_LIMIT_AFTER_WITH));
     options.resource_options = limits.finish();
   }
   ListBuilder<PasswordLockOption, 4> locks(p.arena());

@@ -20,12 +20,12 @@ Result<std::optional<Literal>> parse_comment_text(Parser& p) {
   if (TRY(p.eat_keyword(KW_NULL))) return std::optional<Literal>();
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::String) {
-    return Fail(p.error_expected(expect::COMMENT_STRING_CONSTANT_OR_NULL_AFTER));
+    return Fail(p.error_expected(expect::COMMENT_STRING_CONSTANT_OR_NULL));
   }
   std::string_view text = p.token_text(t);
   bool plain = !text.empty() && (text[0] == '\'' || text[0] == '$' ||
                                  ((text[0] == 'E' || text[0] == 'e') && text.size() > 1 && text[1] == '\''));
-  if (!plain) return Fail(p.error_expected(expect::PLAIN_STRING_CONSTANT_OR_NULL_AFTER));
+  if (!plain) return Fail(p.error_expected(expect::PLAIN_STRING_CONSTANT_OR_NULL));
   return p.eat_string_literal();
 }
 

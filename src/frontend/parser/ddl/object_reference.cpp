@@ -96,7 +96,7 @@ Result<OperatorArgs> parse_operator_args(Parser& p) {
   TRY_VOID(p.expect_punct(PunctuationKind::Comma, expect::COMMA_IN_OPERATOR_SIGNATURE));
   std::optional<DataType> right = TRY(parse_operator_operand_type(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OPERATOR_SIGNATURE));
-  if (!left && !right) return Fail(p.error_expected(expect::AT_LEAST_ONE_OPERAND_TYPE_IN));
+  if (!left && !right) return Fail(p.error_expected(expect::AT_LEAST_ONE_OPERAND_TYPE));
   return OperatorArgs{left, right, p.finish_meta(start)};
 }
 

@@ -12,7 +12,7 @@ namespace {
 Result<ForeignKeyMatch> parse_match_kind(Parser& p) {
   if (TRY(p.eat_contextual_keyword("full"))) return ForeignKeyMatch::Full;
   if (TRY(p.peek_is_contextual_keyword("partial"))) {
-    return Fail(p.error_expected(expect::FULL_OR_SIMPLE_MATCH_PARTIAL_IS));
+    return Fail(p.error_expected(expect::FULL_OR_SIMPLE_MATCH_PARTIAL));
   }
   if (TRY(p.eat_contextual_keyword("simple"))) return ForeignKeyMatch::Simple;
   return Fail(p.error_expected(expect::FULL_OR_SIMPLE_AFTER_MATCH));

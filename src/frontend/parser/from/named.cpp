@@ -414,7 +414,7 @@ Result<List<IndexHint>> parse_index_hints(Parser& p) {
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INDEX_HINT_LIST));
     if (indexes.empty() && action != IndexHintAction::Use) {
       Span s = join_spans(start, p.prev_span());
-      return Fail(error_at(s.start, s.end, expect::AT_LEAST_ONE_INDEX_NAME_FOR,
+      return Fail(error_at(s.start, s.end, expect::AT_LEAST_ONE_INDEX_NAME,
                            ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
     }
     hints.push(IndexHint{action, keyword, scope, indexes, p.finish_meta(start)});

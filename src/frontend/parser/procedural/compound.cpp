@@ -153,7 +153,7 @@ Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
     if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, label);
     if (TRY(word("while"))) return parse_while_statement(p, start, labels, label);
     if (TRY(word("repeat"))) return parse_repeat_statement(p, start, labels, label);
-    return Fail(p.error_expected(expect::BEGIN_LOOP_WHILE_OR_REPEAT_AFTER));
+    return Fail(p.error_expected(expect::BEGIN_LOOP_WHILE_OR_REPEAT));
   }
   if (TRY(word("begin"))) return parse_block(p, start, labels, std::nullopt);
   if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, std::nullopt);

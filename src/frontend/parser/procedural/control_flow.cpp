@@ -126,7 +126,7 @@ Result<Statement> parse_return_statement(Parser& p, Span start) {
   Span word = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("return"));
   if (!p.return_allowed) {
-    return Fail(error_at(word.start, word.end, expect::STORED_FUNCTION_BODY_RETURN_IS_NOT,
+    return Fail(error_at(word.start, word.end, expect::STORED_FUNCTION_BODY,
                          ErrorText::owned(std::string(p.source_slice(word.start, word.end)))));
   }
   Expr value = TRY(parse_unrestricted_expr(p));

@@ -115,7 +115,7 @@ Result<V> parse_source_option_value(Parser& p, ValueKind kind) {
       } else if (TRY(p.eat_contextual_keyword("generate"))) {
         check = PrimaryKeyCheckValue::Generate;
       } else {
-        return Fail(p.error_expected(expect::ON_OFF_STREAM_OR_GENERATE_AFTER));
+        return Fail(p.error_expected(expect::ON_OFF_STREAM_OR_GENERATE));
       }
       return V{V::PrimaryKeyCheck{check, p.finish_meta(start)}};
     }
@@ -127,7 +127,7 @@ Result<V> parse_source_option_value(Parser& p, ValueKind kind) {
         return V{V::AssignGtids{AssignGtidsValue::Local, std::nullopt, p.finish_meta(start)}};
       }
       Literal uuid =
-          TRY(expect_string(p, expect::OFF_LOCAL_OR_UUID_STRING_AFTER));
+          TRY(expect_string(p, expect::OFF_LOCAL_OR_UUID_STRING));
       return V{V::AssignGtids{AssignGtidsValue::Uuid, uuid, p.finish_meta(start)}};
     }
   }

@@ -41,7 +41,7 @@ Result<CopyOptionValue> parse_force_option(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("null"))) {
     kind = ForceOptionKind::Null;
   } else {
-    return Fail(p.error_expected(expect::QUOTE_NULL_OR_NOT_NULL_AFTER));
+    return Fail(p.error_expected(expect::QUOTE_NULL_OR_NOT_NULL));
   }
   List<Ident> columns;
   if (!TRY(p.eat_op(OperatorKind::Star))) columns = TRY(comma_list(p, parse_identifier_item));

@@ -46,7 +46,7 @@ Result<LoadDataFields> parse_load_data_fields(Parser& p) {
     }
     if (!any) {
       return Fail(p.error_expected(
-          expect::FIELDS_COLUMNS_SUB_CLAUSE_TERMINATED_BY));
+          expect::FIELDS_SUB_CLAUSE));
     }
     break;
   }
@@ -68,7 +68,7 @@ Result<LoadDataLines> parse_load_data_lines(Parser& p) {
       lines.terminated_by = TRY(parse_by_string(p, expect::STRING_AFTER_TERMINATED_BY));
       continue;
     }
-    if (!any) return Fail(p.error_expected(expect::LINES_SUB_CLAUSE_STARTING_BY_OR));
+    if (!any) return Fail(p.error_expected(expect::LINES_SUB_CLAUSE));
     break;
   }
   lines.meta = p.finish_meta(start);

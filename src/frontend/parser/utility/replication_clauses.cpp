@@ -74,7 +74,7 @@ Result<ReplicaUntilCondition> parse_replica_until_condition(Parser& p, bool lead
   }
   if (!leading) {
     return Fail(p.error_expected(
-        expect::LOG_FILE_POSITION_UNTIL_CONDITION_AFTER));
+        expect::LOG_FILE_POSITION_UNTIL_CONDITION));
   }
   if (TRY(p.eat_contextual_keyword("sql_before_gtids"))) {
     Literal v = TRY(parse_equals_string(p, expect::EQ_AFTER_SQL_BEFORE_GTIDS, expect::GTID_SET_AFTER_EQ));

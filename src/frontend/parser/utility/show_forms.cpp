@@ -152,7 +152,7 @@ Result<ShowTarget> parse_show_log_events(Parser& p, Span show, bool relay) {
   std::optional<Literal> log_name;
   if (TRY(p.eat_contextual_keyword("in"))) {
     log_name = TRY(p.eat_string_literal());
-    if (!log_name) return Fail(p.error_expected(expect::LOG_FILE_NAME_STRING_AFTER_IN));
+    if (!log_name) return Fail(p.error_expected(expect::LOG_FILE_NAME_STRING));
   }
   std::optional<Literal> position;
   if (TRY(p.eat_contextual_keyword("from"))) {

@@ -28,7 +28,7 @@ Result<ReferentialAction> parse_referential_action_duckdb(Parser& p, bool) {
   using A = ReferentialAction;
   Span start = TRY(p.current_span());
   if (TRY(p.peek_is_contextual_keyword("cascade"))) {
-    return refuse_after_word(p, expect::RESTRICT_OR_NO_ACTION_CASCADE_IS);
+    return refuse_after_word(p, expect::RESTRICT_OR_NO_ACTION_NO_CASCADE);
   }
   if (TRY(p.eat_contextual_keyword("restrict"))) return A{A::Restrict{p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("no"))) {

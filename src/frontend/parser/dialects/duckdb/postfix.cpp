@@ -35,7 +35,7 @@ Result<Expr> subscript(Parser& p, Expr operand) {
       upper = TRY(optional_bound(p, PunctuationKind::Colon, PunctuationKind::RBracket));
     }
     if (TRY(p.eat_punct(PunctuationKind::Colon))) {
-      if (!upper && !placeholder) return Fail(p.error_expected(expect::SLICE_UPPER_BOUND_OR_MINUS_BEFORE));
+      if (!upper && !placeholder) return Fail(p.error_expected(expect::SLICE_UPPER_BOUND_OR_MINUS));
       kind = SubscriptKind::SliceWithStep;
       step = TRY(optional_bound(p, PunctuationKind::RBracket, PunctuationKind::RBracket));
     }

@@ -25,7 +25,7 @@ Result<Statement> create_schema(Parser& p, Span lead) {
     if (!t.is_end() && !t.is_punctuation(PunctuationKind::Semicolon)) {
       Span so_far = join_spans(lead, p.prev_span());
       return Fail(error_at(so_far.start, so_far.end,
-                           expect::END_OF_STATEMENT_CREATE_SCHEMA_IF,
+                           expect::END_OF_STATEMENT_CREATE_SCHEMA,
                            ErrorText::owned(std::string(p.source_slice(so_far.start, so_far.end)))));
     }
   }

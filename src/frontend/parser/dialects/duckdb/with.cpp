@@ -30,7 +30,7 @@ Result<std::optional<With>> parse_with_clause_duckdb(Parser& p) {
     if (body == nullptr || !is_union(body->query->body) || !carries_modifiers(*body->query)) continue;
     Span s = body->query->meta.span;
     return Fail(error_at(s.start, s.end,
-                         expect::NO_ORDER_BY_LIMIT_OFFSET_ON,
+                         expect::NO_ORDER_BY_LIMIT_OFFSET,
                          ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
   }
   return with;

@@ -94,7 +94,7 @@ Result<Statement> parse_delete_mysql(Parser& p, Span start, std::optional<With> 
   if (!del.using_.empty() && del.target.alias) {
     Span span = join_spans(start, p.prev_span());
     return Fail(error_at_texts(span.start, span.end,
-                               expect::NO_ALIAS_ON_DELETE_TARGET_OF,
+                               expect::NO_ALIAS_ON_DELETE_TARGET,
                                p.source_slice(span.start, span.end)));
   }
   TRY_VOID(parse_selection_and_tail(p, del));

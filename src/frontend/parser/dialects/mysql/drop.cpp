@@ -88,7 +88,7 @@ Result<Statement> drop_index_on_table(Parser& p, Span lead) {
     lock_taken = true;
     bool equals = false;
     AlterLockMode value =
-        TRY(parse_option_value(p, equals, LOCK_VALUES, expect::LOCK_VALUE_DEFAULT_NONE_SHARED_OR));
+        TRY(parse_option_value(p, equals, LOCK_VALUES, expect::LOCK_VALUE));
     options.push(L{L::Lock{equals, value}});
   }
   return finish_drop<Statement::DropIndex>(p, lead, DropIndexOnTable{name, table, options.finish(), Meta{}});

@@ -70,7 +70,7 @@ Result<Statement> parse_execute_using(Parser& p) {
   if (TRY(p.eat_keyword(KW_USING))) {
     do {
       std::optional<Ident> variable = TRY(parse_user_variable_name(p));
-      if (!variable) return Fail(p.error_expected(expect::USER_VARIABLE_REFERENCE_AT_NAME_IN));
+      if (!variable) return Fail(p.error_expected(expect::USER_VARIABLE_REFERENCE));
       variables.push(*variable);
     } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   }

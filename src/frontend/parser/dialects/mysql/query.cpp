@@ -24,7 +24,7 @@ Result<Expr> parse_limit_value(Parser& p) {
   Expr e = TRY(parse_unrestricted_expr(p));
   if (is_limit_count(e)) return e;
   uint32_t end = p.prev_span().end;
-  return Fail(error_at(start.start, end, expect::INTEGER_LITERAL_OR_QUESTION_PLACEHOLDER_AS,
+  return Fail(error_at(start.start, end, expect::INTEGER_LITERAL_OR_QUESTION_PLACEHOLDER,
                        ErrorText::owned(std::string(p.source_slice(start.start, end)))));
 }
 
