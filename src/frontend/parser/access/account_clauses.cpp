@@ -6,6 +6,7 @@
 
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 
 namespace korvel {
@@ -16,7 +17,7 @@ Result<AuthOption> parse_identified_with(Parser& p, Span start) {
   TRY_VOID(p.expect_contextual_keyword("with"));
   Ident plugin = TRY(parse_name_or_string(p));
   if (TRY(p.eat_contextual_keyword("as"))) {
-    Literal auth = TRY(p.expect_string_literal("an authentication string after IDENTIFIED WITH … AS"));
+    Literal auth = TRY(p.expect_string_literal(expect::AUTHENTICATION_STRING_AFTER_IDENTIFIED_WITH_AS));
     return AuthOption{AuthOption::PluginAs{plugin, auth, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("by"))) {
@@ -24,7 +25,7 @@ Result<AuthOption> parse_identified_with(Parser& p, Span start) {
       TRY_VOID(p.expect_contextual_keyword("password"));
       return AuthOption{AuthOption::PluginByRandomPassword{plugin, p.finish_meta(start)}};
     }
-    Literal password = TRY(p.expect_string_literal("a password string after IDENTIFIED WITH … BY"));
+    Literal password = TRY(p.expect_string_literal(expect::PASSWORD_STRING_AFTER_IDENTIFIED_WITH_BY));
     return AuthOption{AuthOption::PluginByPassword{plugin, password, p.finish_meta(start)}};
   }
   return AuthOption{AuthOption::Plugin{plugin, p.finish_meta(start)}};
@@ -33,15 +34,15 @@ Result<AuthOption> parse_identified_with(Parser& p, Span start) {
 Result<TlsOption> parse_tls_option(Parser& p) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("subject"))) {
-    Literal value = TRY(p.expect_string_literal("a subject string after SUBJECT"));
+    Literal value = TRY(p.expect_string_literal(expect::SUBJECT_STRING_AFTER_SUBJECT));
     return TlsOption{TlsOption::Subject{value, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("issuer"))) {
-    Literal value = TRY(p.expect_string_literal("an issuer string after ISSUER"));
+    Literal value = TRY(p.expect_string_literal(expect::ISSUER_STRING_AFTER_ISSUER));
     return TlsOption{TlsOption::Issuer{value, p.finish_meta(start)}};
   }
   TRY_VOID(p.expect_contextual_keyword("cipher"));
-  Literal value = TRY(p.expect_string_literal("a cipher string after CIPHER"));
+  Literal value = TRY(p.expect_string_literal(expect::CIPHER_STRING_AFTER_CIPHER));
   return TlsOption{TlsOption::Cipher{value, p.finish_meta(start)}};
 }
 
@@ -63,11 +64,11 @@ struct LimitWord {
   ResourceLimit (*make)(Literal, Meta);
 };
 constexpr std::array<LimitWord, 4> LIMIT_WORDS{{
-    {"max_queries_per_hour", "a MAX_QUERIES_PER_HOUR value", &make_limit<ResourceLimit::MaxQueriesPerHour>},
-    {"max_updates_per_hour", "a MAX_UPDATES_PER_HOUR value", &make_limit<ResourceLimit::MaxUpdatesPerHour>},
-    {"max_connections_per_hour", "a MAX_CONNECTIONS_PER_HOUR value",
+    {"max_queries_per_hour", expect::MAX_QUERIES_PER_HOUR_VALUE, &make_limit<ResourceLimit::MaxQueriesPerHour>},
+    {"max_updates_per_hour", expect::MAX_UPDATES_PER_HOUR_VALUE, &make_limit<ResourceLimit::MaxUpdatesPerHour>},
+    {"max_connections_per_hour", expect::MAX_CONNECTIONS_PER_HOUR_VALUE,
      &make_limit<ResourceLimit::MaxConnectionsPerHour>},
-    {"max_user_connections", "a MAX_USER_CONNECTIONS value", &make_limit<ResourceLimit::MaxUserConnections>},
+    {"max_user_connections", expect::MAX_USER_CONNECTIONS_VALUE, &make_limit<ResourceLimit::MaxUserConnections>},
 }};
 
 // One resource limit, or none (nothing consumed).
@@ -105,20 +106,20 @@ Result<PasswordLockOption> parse_password_option(Parser& p, Span start) {
     if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordExpireDefault>(p, start);
     if (TRY(p.eat_contextual_keyword("never"))) return lock_option<O::PasswordExpireNever>(p, start);
     if (TRY(p.eat_contextual_keyword("interval"))) {
-      Literal days = TRY(parse_days(p, "a PASSWORD EXPIRE INTERVAL value"));
+      Literal days = TRY(parse_days(p, expect::PASSWORD_EXPIRE_INTERVAL_VALUE));
       return counted_option<O::PasswordExpireInterval>(p, start, days);
     }
     return lock_option<O::PasswordExpire>(p, start);
   }
   if (TRY(p.eat_contextual_keyword("history"))) {
     if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordHistoryDefault>(p, start);
-    Literal count = TRY(parse_integer_literal(p, "a PASSWORD HISTORY value"));
+    Literal count = TRY(parse_integer_literal(p, expect::PASSWORD_HISTORY_VALUE));
     return counted_option<O::PasswordHistory>(p, start, count);
   }
   if (TRY(p.eat_contextual_keyword("reuse"))) {
     TRY_VOID(p.expect_contextual_keyword("interval"));
     if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordReuseIntervalDefault>(p, start);
-    Literal days = TRY(parse_days(p, "a PASSWORD REUSE INTERVAL value"));
+    Literal days = TRY(parse_days(p, expect::PASSWORD_REUSE_INTERVAL_VALUE));
     return counted_option<O::PasswordReuseInterval>(p, start, days);
   }
   TRY_VOID(p.expect_contextual_keyword("require"));
@@ -138,12 +139,12 @@ Result<std::optional<PasswordLockOption>> parse_password_lock_option(Parser& p) 
     return lock_option<O::AccountUnlock>(p, start);
   }
   if (TRY(p.eat_contextual_keyword("failed_login_attempts"))) {
-    Literal count = TRY(parse_integer_literal(p, "a FAILED_LOGIN_ATTEMPTS value"));
+    Literal count = TRY(parse_integer_literal(p, expect::FAILED_LOGIN_ATTEMPTS_VALUE));
     return counted_option<O::FailedLoginAttempts>(p, start, count);
   }
   if (TRY(p.eat_contextual_keyword("password_lock_time"))) {
     if (TRY(p.eat_contextual_keyword("unbounded"))) return lock_option<O::PasswordLockTimeUnbounded>(p, start);
-    Literal days = TRY(parse_integer_literal(p, "a PASSWORD_LOCK_TIME value"));
+    Literal days = TRY(parse_integer_literal(p, expect::PASSWORD_LOCK_TIME_VALUE));
     return counted_option<O::PasswordLockTime>(p, start, days);
   }
   if (TRY(p.eat_contextual_keyword("password"))) return parse_password_option(p, start);
@@ -160,7 +161,7 @@ Result<std::optional<AuthOption>> parse_auth_option(Parser& p) {
     TRY_VOID(p.expect_contextual_keyword("password"));
     return AuthOption{AuthOption::RandomPassword{p.finish_meta(start)}};
   }
-  Literal password = TRY(p.expect_string_literal("a password string after IDENTIFIED BY"));
+  Literal password = TRY(p.expect_string_literal(expect::PASSWORD_STRING_AFTER_IDENTIFIED_BY));
   return AuthOption{AuthOption::Password{password, p.finish_meta(start)}};
 }
 
@@ -168,7 +169,7 @@ Result<AlterUserSpec> parse_alter_user_spec(Parser& p, Span start, AccountName a
   std::optional<AuthOption> auth = TRY(parse_auth_option(p));
   std::optional<Literal> replace;
   if (TRY(p.eat_contextual_keyword("replace"))) {
-    replace = TRY(p.expect_string_literal("the current password string after REPLACE"));
+    replace = TRY(p.expect_string_literal(expect::CURRENT_PASSWORD_STRING_AFTER_REPLACE));
   }
   bool retain = TRY(p.eat_contextual_keyword("retain"));
   if (retain) {
@@ -202,7 +203,7 @@ Result<AccountOptions> parse_account_options(Parser& p) {
         if (TRY(peek_is_tls_option(p))) {
           tls.push(TRY(parse_tls_option(p)));
         } else if (and_word) {
-          return Fail(p.error_expected("a TLS option (SUBJECT / ISSUER / CIPHER) after AND"));
+          return Fail(p.error_expected(expect::TLS_OPTION_AFTER_AND));
         } else {
           break;
         }
@@ -214,7 +215,7 @@ Result<AccountOptions> parse_account_options(Parser& p) {
   if (TRY(p.eat_contextual_keyword("with"))) {
     ListBuilder<ResourceLimit, 4> limits(p.arena());
     while (std::optional<ResourceLimit> limit = TRY(parse_resource_limit(p))) limits.push(*limit);
-    if (limits.empty()) return Fail(p.error_expected("a resource limit (MAX_QUERIES_PER_HOUR, …) after WITH"));
+    if (limits.empty()) return Fail(p.error_expected(expect::RESOURCE_LIMIT_AFTER_WITH));
     options.resource_options = limits.finish();
   }
   ListBuilder<PasswordLockOption, 4> locks(p.arena());
@@ -223,10 +224,10 @@ Result<AccountOptions> parse_account_options(Parser& p) {
   // COMMENT 'text' | ATTRIBUTE 'json'
   start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("comment"))) {
-    Literal comment = TRY(p.expect_string_literal("a comment string after COMMENT"));
+    Literal comment = TRY(p.expect_string_literal(expect::COMMENT_STRING_AFTER_COMMENT));
     options.attribute = UserAttribute{UserAttribute::Comment{comment, p.finish_meta(start)}};
   } else if (TRY(p.eat_contextual_keyword("attribute"))) {
-    Literal attribute = TRY(p.expect_string_literal("a JSON attribute string after ATTRIBUTE"));
+    Literal attribute = TRY(p.expect_string_literal(expect::JSON_ATTRIBUTE_STRING_AFTER_ATTRIBUTE));
     options.attribute = UserAttribute{UserAttribute::Attribute{attribute, p.finish_meta(start)}};
   }
   return options;

@@ -4,6 +4,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -11,7 +12,7 @@ namespace {
 
 Result<Ident> parse_account_part(Parser& p) {
   if (std::optional<Ident> quoted = TRY(eat_string_name(p))) return *quoted;
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ Result<AccountName> parse_account_name(Parser& p) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("current_user"))) {
     bool parens = TRY(p.eat_punct(PunctuationKind::LParen));
-    if (parens) TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `CURRENT_USER()`"));
+    if (parens) TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CURRENT_USER));
     return AccountName{AccountName::CurrentUser{parens, p.finish_meta(start)}};
   }
   Ident user = TRY(parse_account_part(p));

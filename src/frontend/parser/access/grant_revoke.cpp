@@ -5,6 +5,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -49,7 +50,7 @@ Result<AccessControlStatement> parse_grant(Parser& p, Span start) {
   if (TRY(p.peek_is_contextual_keyword("on"))) {
     return finish_grant_on_object(p, privileges_from_items(p, items, list_start), start);
   }
-  if (!TRY(p.eat_contextual_keyword("to"))) return Fail(p.error_expected("`ON` or `TO`"));
+  if (!TRY(p.eat_contextual_keyword("to"))) return Fail(p.error_expected(expect::ON_OR_TO));
   List<Ident> roles = TRY(role_names_from_items(p, items));
   List<Grantee> grantees = TRY(parse_grantee_list(p));
   bool with_admin_option = TRY(parse_optional_with_option(p, "admin"));
@@ -84,9 +85,9 @@ Result<AccessControlStatement> parse_revoke(Parser& p, Span start) {
   if (!admin_option_for && TRY(p.peek_is_contextual_keyword("on"))) {
     return finish_revoke_on_object(p, grant_option_for, privileges_from_items(p, items, list_start), start);
   }
-  if (grant_option_for) return Fail(p.error_expected("`ON`"));
+  if (grant_option_for) return Fail(p.error_expected(expect::ON));
   if (!TRY(p.eat_contextual_keyword("from"))) {
-    return Fail(p.error_expected(admin_option_for ? "`FROM`" : "`ON` or `FROM`"));
+    return Fail(p.error_expected(admin_option_for ? expect::FROM : expect::ON_OR_FROM));
   }
   List<Ident> roles = TRY(role_names_from_items(p, items));
   List<Grantee> grantees = TRY(parse_grantee_list(p));
@@ -104,7 +105,7 @@ Result<RoleSpec> parse_role_spec(Parser& p) {
   if (TRY(p.eat_contextual_keyword("current_role"))) return RoleSpec{RoleSpec::CurrentRole{p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("current_user"))) return RoleSpec{RoleSpec::CurrentUser{p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("session_user"))) return RoleSpec{RoleSpec::SessionUser{p.finish_meta(start)}};
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return RoleSpec{RoleSpec::Name{name, p.finish_meta(start)}};
 }
 
@@ -139,7 +140,7 @@ Result<Statement> parse_grant_or_revoke_with(Parser& p, AccessFn grant, AccessFn
   } else if (TRY(p.eat_contextual_keyword("revoke"))) {
     access = TRY(revoke(p, start));
   } else {
-    return Fail(p.error_expected("`GRANT` or `REVOKE`"));
+    return Fail(p.error_expected(expect::GRANT_OR_REVOKE));
   }
   Span span = join_spans(start, p.prev_span());
   Box<AccessControlStatement> payload = box<AccessControlStatement>(p.arena(), access);

@@ -6,6 +6,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 
 namespace korvel {
@@ -63,7 +64,7 @@ Result<std::optional<T>> eat_word_of(Parser& p, const std::array<std::pair<std::
 }
 
 Result<Ident> parse_name_part(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 Result<ObjectName> parse_grant_name(Parser& p) {
@@ -86,7 +87,7 @@ Result<PrivilegeItem> parse_privilege_item(Parser& p) {
   List<Ident> columns;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     columns = TRY(comma_list(p, parse_name_part));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the privilege column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PRIVILEGE_COLUMN_LIST));
   }
   return PrivilegeItem{columns, p.finish_meta(start), *word, kind};
 }
@@ -101,7 +102,7 @@ Result<RoutineSignature> parse_routine_signature(Parser& p) {
       types.push(TRY(p.g.types.parse(p)));
       while (TRY(p.eat_punct(PunctuationKind::Comma))) types.push(TRY(p.g.types.parse(p)));
     }
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the routine argument list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ROUTINE_ARGUMENT_LIST));
     arg_types = types.finish();
   }
   return RoutineSignature{name, arg_types, p.finish_meta(start)};
@@ -137,7 +138,7 @@ Privileges privileges_from_items(Parser& p, List<PrivilegeItem> items, Span star
 Result<List<Ident>> role_names_from_items(Parser& p, List<PrivilegeItem> items) {
   ListBuilder<Ident, 4> roles(p.arena());
   for (const PrivilegeItem& item : items) {
-    if (item.columns.size() != 0) return Fail(p.error_expected("a role name without a column list"));
+    if (item.columns.size() != 0) return Fail(p.error_expected(expect::ROLE_NAME_WITHOUT_COLUMN_LIST));
     roles.push(item.word);
   }
   return roles.finish();
@@ -148,7 +149,7 @@ Result<GrantObject> parse_grant_object(Parser& p) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("all"))) {
     std::optional<SchemaObjectKind> kind = TRY(eat_word_of(p, SCHEMA_OBJECT_KINDS));
-    if (!kind) return Fail(p.error_expected("`TABLES`, `SEQUENCES`, `FUNCTIONS`, `PROCEDURES`, or `ROUTINES`"));
+    if (!kind) return Fail(p.error_expected(expect::TABLES_SEQUENCES_FUNCTIONS_PROCEDURES_OR_ROUTINES));
     TRY_VOID(p.expect_contextual_keyword("in"));
     TRY_VOID(p.expect_contextual_keyword("schema"));
     List<ObjectName> schemas = TRY(comma_list(p, parse_grant_name));

@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/grammar/grammar.h"
@@ -53,7 +54,7 @@ Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_key
     name = path.parts[path.parts.size() - 1];
     if (path.parts.size() > 1) target = path;
   } else {
-    name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   }
   ColumnDef column = TRY(p.g.stmt.column_def_body(p, path_start, name));
   return A{A::AddColumn{if_not_exists, column_keyword, target, column, p.finish_meta(start)}};
@@ -61,20 +62,20 @@ Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_key
 
 Result<AlterTableAction> parse_rename_action(Parser& p, Span start, const AlterActionForm& form) {
   if (TRY(p.eat_contextual_keyword("to"))) {
-    Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    Ident new_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     return A{A::RenameTable{new_name, p.finish_meta(start)}};
   }
   bool column_keyword = TRY(p.eat_contextual_keyword("column"));
   AlterColumnTarget name = TRY(form.rename_target(p));
   TRY_VOID(p.expect_contextual_keyword("to"));
-  Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident new_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   return A{A::RenameColumn{column_keyword, name, new_name, p.finish_meta(start)}};
 }
 
 Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const AlterActionForm& form) {
   if (TRY(p.eat_contextual_keyword("constraint"))) {
     bool if_exists = form.if_exists && TRY(parse_if_exists(p));
-    Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
     return A{A::DropConstraint{if_exists, name, behavior, p.finish_meta(start)}};
   }
@@ -100,12 +101,12 @@ Result<AlterTableAction> parse_alter_table_action_in(Parser& p, const AlterActio
   if (TRY(p.eat_contextual_keyword("drop"))) return parse_drop_action(p, start, form);
   if (TRY(p.eat_contextual_keyword("alter"))) {
     bool column_keyword = TRY(p.eat_contextual_keyword("column"));
-    Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     AlterColumnAction change = TRY(form.column_action(p));
     return A{A::AlterColumn{column_keyword, name, change, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("rename"))) return parse_rename_action(p, start, form);
-  return Fail(p.error_expected("`ADD`, `DROP`, `ALTER`, or `RENAME`"));
+  return Fail(p.error_expected(expect::ADD_DROP_ALTER_OR_RENAME));
 }
 
 namespace {
@@ -159,7 +160,7 @@ Result<AlterTableAction> parse_partition_attach_detach(Parser& p) {
 Result<Statement> parse_set_schema(Parser& p, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name) {
   TRY_VOID(p.expect_keyword(KW_SET));
   TRY_VOID(p.expect_contextual_keyword("schema"));
-  Ident new_schema = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident new_schema = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   Meta meta = p.finish_meta(lead);
   Box<AlterObjectSchema> payload = box<AlterObjectSchema>(p.arena(), kind, if_exists, name, new_schema, meta);
   return Statement{Statement::AlterObjectSchema{payload, Meta{meta.span, p.next_node_id()}}};
@@ -182,7 +183,7 @@ Result<AlterColumnAction> parse_alter_column_action(Parser& p) {
       TRY_VOID(p.expect_contextual_keyword("type"));
       return parse_set_data_type(p, start, true);
     }
-    return Fail(p.error_expected("`DEFAULT`, `NOT NULL`, or `DATA TYPE`"));
+    return Fail(p.error_expected(expect::DEFAULT_NOT_NULL_OR_DATA_TYPE));
   }
   if (TRY(p.eat_contextual_keyword("drop"))) {
     if (TRY(p.eat_contextual_keyword("default"))) return C{C::DropDefault{p.finish_meta(start)}};
@@ -190,10 +191,10 @@ Result<AlterColumnAction> parse_alter_column_action(Parser& p) {
       TRY_VOID(p.expect_keyword(KW_NULL));
       return C{C::DropNotNull{p.finish_meta(start)}};
     }
-    return Fail(p.error_expected("`DEFAULT` or `NOT NULL`"));
+    return Fail(p.error_expected(expect::DEFAULT_OR_NOT_NULL));
   }
   if (TRY(p.eat_contextual_keyword("type"))) return parse_set_data_type(p, start, false);
-  return Fail(p.error_expected("`SET`, `DROP`, or `TYPE`"));
+  return Fail(p.error_expected(expect::SET_DROP_OR_TYPE));
 }
 
 }  // namespace korvel

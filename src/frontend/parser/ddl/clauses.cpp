@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "syntax/vocab/literal_text.h"
 
@@ -13,7 +14,7 @@ Result<List<Ident>> paren_ident_list(Parser& p, std::string_view open, std::stri
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));
   ListBuilder<Ident, 4> names(p.arena());
   do {
-    names.push(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+    names.push(TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER)));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close));
   return names.finish();

@@ -3,8 +3,8 @@
 // table constraints share: CHECK ( expression ), NULLS [NOT] DISTINCT and
 // the constraint characteristics.
 #include "frontend/parser/ddl/ddl.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/grammar/grammar.h"
@@ -22,16 +22,16 @@ const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers;
 Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, std::string_view word) {
   if (!TRY(p.eat_contextual_keyword(word))) return std::optional<Ident>();
   if (TRY(p.peek_is_contextual_keyword("default"))) {
-    return std::optional(TRY(parse_identifier(p, p.features().reserved_table_aliases, "an identifier")));
+    return std::optional(TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::IDENTIFIER)));
   }
-  return std::optional(TRY(parse_identifier(p, refused(p), "an identifier")));
+  return std::optional(TRY(parse_identifier(p, refused(p), expect::IDENTIFIER)));
 }
 
 Result<std::optional<Ident>> parse_index_tablespace(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("using"))) return std::optional<Ident>();
   TRY_VOID(p.expect_contextual_keyword("index"));
   TRY_VOID(p.expect_contextual_keyword("tablespace"));
-  return std::optional(TRY(parse_identifier(p, refused(p), "an identifier")));
+  return std::optional(TRY(parse_identifier(p, refused(p), expect::IDENTIFIER)));
 }
 
 namespace {
@@ -53,7 +53,7 @@ Result<std::optional<ConflictResolution>> parse_on_conflict(Parser& p) {
   for (const auto& [word, resolution] : words) {
     if (TRY(p.eat_contextual_keyword(word))) return std::optional(resolution);
   }
-  return Fail(p.error_expected("a conflict resolution (`ROLLBACK`, `ABORT`, `FAIL`, `IGNORE`, or `REPLACE`)"));
+  return Fail(p.error_expected(expect::CONFLICT_RESOLUTION_ROLLBACK_ABORT_FAIL_IGNORE));
 }
 
 // The option of a column constraint; none, nothing consumed, when none starts here.
@@ -165,7 +165,7 @@ Result<bool> peek_column_type_omitted(Parser& p) {
 
 Result<ColumnDef> parse_column_definition(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   return parse_column_def(p, start, name);
 }
 
@@ -182,7 +182,7 @@ Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::opti
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
     std::optional<ColumnConstraint> c = TRY(constraint(p));
-    if (!c) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
+    if (!c) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     constraints.push(*c);
   }
   return ColumnDef{name, data_type, storage, compression, constraints.finish(), p.finish_meta(start)};
@@ -196,7 +196,7 @@ Result<std::optional<ColumnConstraint>> parse_column_constraint_with(
     Parser& p, Result<std::optional<ColumnOption>> (*option_form)(Parser&)) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   std::optional<ColumnOption> option = TRY(option_form(p));
   if (!option) {
     if (!name) return std::optional<ColumnConstraint>();
@@ -211,9 +211,9 @@ Result<std::optional<ColumnConstraint>> parse_column_constraint_with(
 }
 
 Result<Expr> parse_check_expression(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `CHECK`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_CHECK));
   Expr e = TRY(parse_unrestricted_expr(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `CHECK`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CHECK));
   return e;
 }
 
@@ -245,7 +245,7 @@ Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristic
     if (!initially_deferred && TRY(p.eat_contextual_keyword("initially"))) {
       if (TRY(p.eat_contextual_keyword("deferred"))) initially_deferred = true;
       else if (TRY(p.eat_contextual_keyword("immediate"))) initially_deferred = false;
-      else return Fail(p.error_expected("`DEFERRED` or `IMMEDIATE` after `INITIALLY`"));
+      else return Fail(p.error_expected(expect::DEFERRED_OR_IMMEDIATE_AFTER_INITIALLY));
       progress = true;
     }
   }

@@ -1,6 +1,7 @@
 // COMMENT ON TABLE | COLUMN | DATABASE | PROCEDURE name IS 'text' | NULL
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -11,7 +12,7 @@ Result<CommentTarget> parse_comment_target(Parser& p) {
   if (TRY(p.eat_contextual_keyword("column"))) return CommentTarget{CommentTarget::Column{}};
   if (TRY(p.eat_contextual_keyword("database"))) return CommentTarget{CommentTarget::Database{}};
   if (TRY(p.eat_contextual_keyword("procedure"))) return CommentTarget{CommentTarget::Procedure{}};
-  return Fail(p.error_expected("a COMMENT ON object kind (TABLE, COLUMN, DATABASE, or PROCEDURE)"));
+  return Fail(p.error_expected(expect::COMMENT_ON_OBJECT_KIND_TABLE_COLUMN));
 }
 
 // NULL, or a plain string: quoted, dollar-quoted or E'...'.
@@ -19,12 +20,12 @@ Result<std::optional<Literal>> parse_comment_text(Parser& p) {
   if (TRY(p.eat_keyword(KW_NULL))) return std::optional<Literal>();
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::String) {
-    return Fail(p.error_expected("a comment string constant or NULL after `IS`"));
+    return Fail(p.error_expected(expect::COMMENT_STRING_CONSTANT_OR_NULL));
   }
   std::string_view text = p.token_text(t);
   bool plain = !text.empty() && (text[0] == '\'' || text[0] == '$' ||
                                  ((text[0] == 'E' || text[0] == 'e') && text.size() > 1 && text[1] == '\''));
-  if (!plain) return Fail(p.error_expected("a plain string constant or NULL after `IS`"));
+  if (!plain) return Fail(p.error_expected(expect::PLAIN_STRING_CONSTANT_OR_NULL));
   return p.eat_string_literal();
 }
 

@@ -2,9 +2,9 @@
 // definition list, OF type, LIKE source, AS query) and the clauses after it
 // (INHERITS, USING, table options).
 #include "frontend/parser/ddl/ddl.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
@@ -25,17 +25,17 @@ struct AsBody {
 
 Result<std::optional<Ident>> parse_access_method(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("using"))) return std::optional<Ident>();
-  return std::optional(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+  return std::optional(TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER)));
 }
 
 Result<List<ObjectName>> parse_inherits(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("inherits"))) return List<ObjectName>{};
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the INHERITS parent list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INHERITS_PARENT_LIST));
   ListBuilder<ObjectName, 2> parents(p.arena());
   do {
     parents.push(TRY(parse_object_name(p)));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the INHERITS parent list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INHERITS_PARENT_LIST));
   return parents.finish();
 }
 
@@ -45,7 +45,7 @@ Result<List<TableElement>> parse_partition_elements(Parser& p, const ConstraintF
   do {
     elements.push(TRY(parse_augmentation_element(p, forms)));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition augmentation list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_AUGMENTATION_LIST));
   return elements.finish();
 }
 
@@ -68,7 +68,7 @@ constexpr TableElementList LENIENT_ELEMENTS{true, &bare_constraint_follows};
 
 Result<CreateTableBody> parse_definition(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_TABLE_DEFINITION));
   List<TableElement> elements = TRY(parse_table_elements(p, LENIENT_ELEMENTS, parse_table_element));
   return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
 }
@@ -180,7 +180,7 @@ Result<std::optional<CtasHead>> parse_ctas_head(Parser& p) {
   CtasHead head{p.mark(), TRY(p.current_span()), List<Ident>{}, false};
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) return std::optional(head);
   Result<List<Ident>> names =
-      paren_ident_list(p, "`(` to open the CTAS column list", "`)` to close the CTAS column list");
+      paren_ident_list(p, expect::OPEN_CTAS_COLUMN_LIST, expect::CLOSE_CTAS_COLUMN_LIST);
   if (!names) {
     p.rewind(head.mark);
     return std::optional<CtasHead>();

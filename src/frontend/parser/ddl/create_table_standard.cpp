@@ -4,9 +4,9 @@
 // no bare form, no INCLUDE, no NULLS [NOT] DISTINCT and no markers.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/grammar/grammar.h"
@@ -24,7 +24,7 @@ const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers;
 // A key column: one identifier, nothing after it.
 Result<IndexColumn> parse_key_column_standard(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   Meta column_meta = p.finish_meta(start);
   Expr column{Expr::Column{ObjectName{copy_list(p.arena(), &name, 1)}, column_meta}};
   return IndexColumn{box<Expr>(p.arena(), column), std::nullopt, std::nullopt, p.finish_meta(start)};
@@ -51,7 +51,7 @@ Result<TableElement> parse_table_element_standard(Parser& p, TableConstraintFn c
     return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
   }
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   ColumnDef column = TRY(p.g.stmt.column_def_body(p, start, name));
   Span span = column.meta.span;
   return TableElement{TableElement::Column{column, Meta{span, p.next_node_id()}}};
@@ -94,7 +94,7 @@ Result<std::optional<CreateTableBody>> parse_create_table_as_standard(Parser& p,
 
 Result<CreateTableBody> parse_definition_standard(Parser& p, TableConstraintFn constraint) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_TABLE_DEFINITION));
   static constexpr TableElementList STANDARD_ELEMENTS{true, nullptr};
   List<TableElement> elements = TRY(parse_table_elements(
       p, STANDARD_ELEMENTS, [constraint](Parser& q) { return parse_table_element_standard(q, constraint); }));
@@ -120,7 +120,7 @@ Result<bool> peek_table_constraint_start_standard(Parser& p) {
 Result<TableConstraintDef> parse_table_constraint_standard(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   TableConstraint kind = TRY(parse_table_constraint_kind_standard(p));
   std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
   return TableConstraintDef{name, kind, false, false, characteristics, p.finish_meta(start)};
@@ -132,9 +132,9 @@ Result<ColumnDef> parse_column_def_tail_standard(Parser& p, Span start, Ident na
   while (!TRY(peek_is_element_end(p))) {
     Span c_start = TRY(p.current_span());
     std::optional<Ident> c_name;
-    if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     std::optional<ColumnOption> option = TRY(parse_column_option_standard(p));
-    if (!option) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
+    if (!option) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
     constraints.push(ColumnConstraint{c_name, *option, std::nullopt, characteristics, p.finish_meta(c_start)});
   }

@@ -3,6 +3,7 @@
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"
@@ -16,15 +17,15 @@ using D = CreateTypeDefinition;
 // After ENUM: `(`, then `)` alone, string labels, or a query, then `)`.
 Result<D> parse_enum_definition(Parser& p, Span start) {
   TRY(p.bump_peeked());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the enum label list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_ENUM_LABEL_LIST));
   if (TRY(p.eat_punct(PunctuationKind::RParen))) return D{D::Enum{List<Literal>{}, p.finish_meta(start)}};
   if (TRY(p.peek_is_string())) {
     List<Literal> labels = TRY(comma_list(p, parse_string_literal_value));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the enum label list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ENUM_LABEL_LIST));
     return D{D::Enum{labels, p.finish_meta(start)}};
   }
   Box<Query> query = box<Query>(p.arena(), TRY(parse_query(p)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the enum label query"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ENUM_LABEL_QUERY));
   return D{D::EnumFromQuery{query, p.finish_meta(start)}};
 }
 

@@ -3,6 +3,7 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -10,9 +11,6 @@ namespace korvel {
 namespace {
 
 using O = AlterDatabaseOption;
-
-constexpr std::string_view OPTION_EXPECTED =
-    "a database option (`[DEFAULT] {CHARACTER SET | CHARSET | COLLATE | ENCRYPTION}` or `READ ONLY`)";
 
 Statement finish_create_database(Parser& p, Span lead, bool if_not_exists, ObjectName name) {
   Meta meta = p.finish_meta(lead);
@@ -46,7 +44,7 @@ Result<ReadOnlyValue> parse_read_only_value(Parser& p) {
     TRY(p.bump_peeked());
     return p.token_text(t) == "1" ? ReadOnlyValue::On : ReadOnlyValue::Off;
   }
-  return Fail(p.error_expected("`DEFAULT`, `0`, or `1` after `READ ONLY`"));
+  return Fail(p.error_expected(expect::DEFAULT_0_OR_1_AFTER_READ));
 }
 
 Result<AlterDatabaseOption> parse_database_option(Parser& p) {
@@ -72,10 +70,10 @@ Result<AlterDatabaseOption> parse_database_option(Parser& p) {
   }
   if (TRY(p.eat_contextual_keyword("encryption"))) {
     bool eq = TRY(equals());
-    Literal value = TRY(p.expect_string_literal("a string value after `ENCRYPTION`"));
+    Literal value = TRY(p.expect_string_literal(expect::STRING_VALUE_AFTER_ENCRYPTION));
     return O{O::Encryption{default_, eq, value, p.finish_meta(start)}};
   }
-  if (default_ || !TRY(p.eat_contextual_keyword("read"))) return Fail(p.error_expected(OPTION_EXPECTED));
+  if (default_ || !TRY(p.eat_contextual_keyword("read"))) return Fail(p.error_expected(expect::DATABASE_OPTION));
   TRY_VOID(p.expect_contextual_keyword("only"));
   bool eq = TRY(equals());
   ReadOnlyValue value = TRY(parse_read_only_value(p));

@@ -36,7 +36,7 @@ Result<DropObjectKind> parse_drop_object_kind(Parser& p, uint16_t admitted) {
     return TRY(p.eat_contextual_keyword("table")) ? DropObjectKind::MacroTable : DropObjectKind::Macro;
   }
   if (TRY(eat(DROP_TRIGGER, "trigger"))) return DropObjectKind::Trigger;
-  return Fail(p.error_expected(DROP_KIND_EXPECTED));
+  return Fail(p.error_expected(expect::DROP_KIND));
 }
 
 Result<Statement> finish_drop_routine(Parser& p, Span lead, RoutineKind kind, bool if_exists) {

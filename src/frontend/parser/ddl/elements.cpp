@@ -2,9 +2,9 @@
 // constraints (PRIMARY KEY, UNIQUE, CHECK, FOREIGN KEY) and LIKE sources.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/ddl/exclude.h"
+#include "frontend/parser/expected/texts.h"
 #include "syntax/ast/items.h"
 
 namespace korvel {
@@ -46,8 +46,7 @@ Result<TableElement> parse_like_element(Parser& p) {
     }
     if (!feature) {
       return Fail(p.error_expected(
-          "a LIKE option: COMMENTS, COMPRESSION, CONSTRAINTS, DEFAULTS, GENERATED, IDENTITY, INDEXES, STATISTICS, "
-          "STORAGE, or ALL"));
+          expect::LIKE_OPTION_COMMENTS_COMPRESSION_CONSTRAINTS_DEFAULTS));
     }
     options.push(TableLikeOption{action, *feature, p.finish_meta(option_start)});
   }
@@ -66,7 +65,7 @@ Result<TableElement> constraint_element(Parser& p, const ConstraintForms& forms)
 Result<IndexColumn> parse_key_column(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name = TRY(eat_string_name(p));
-  if (!name) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  if (!name) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   Span name_span = name->meta.span;
   Expr column{Expr::Column{ObjectName{copy_list(p.arena(), &*name, 1)}, Meta{name_span, p.next_node_id()}}};
   if (TRY(p.eat_keyword(KW_COLLATE))) {
@@ -98,7 +97,7 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
       no_inherit = true;
       progress = true;
       if (!is_check) {
-        return Fail(error_at(start.start, p.prev_span().end, "a `NO INHERIT` marker only on a CHECK constraint",
+        return Fail(error_at(start.start, p.prev_span().end, expect::NO_INHERIT_MARKER_ONLY_ON_CHECK,
                              ErrorText::of("NO INHERIT")));
       }
     }
@@ -110,7 +109,7 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
       progress = true;
       if (!is_check && !is_foreign_key) {
         return Fail(error_at(start.start, p.prev_span().end,
-                             "a `NOT VALID` marker only on a CHECK or FOREIGN KEY constraint",
+                             expect::NOT_VALID_MARKER_ONLY_ON_CHECK,
                              ErrorText::of("NOT VALID")));
       }
     }
@@ -127,7 +126,7 @@ Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKey
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("primary"))) {
     TRY_VOID(p.expect_contextual_keyword("key"));
-    List<IndexColumn> columns = TRY(forms.key_columns(p, "`(` after `PRIMARY KEY`", "`)` to close `PRIMARY KEY`"));
+    List<IndexColumn> columns = TRY(forms.key_columns(p, expect::OPEN_AFTER_PRIMARY_KEY, expect::CLOSE_PRIMARY_KEY));
     List<Ident> include{};
     if (forms.index_clauses) include = TRY(parse_include_columns(p));
     return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
@@ -135,7 +134,7 @@ Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKey
   if (TRY(p.eat_contextual_keyword("unique"))) {
     std::optional<bool> nulls;
     if (forms.index_clauses) nulls = TRY(parse_nulls_distinct(p));
-    List<IndexColumn> columns = TRY(forms.key_columns(p, "`(` after `UNIQUE`", "`)` to close `UNIQUE`"));
+    List<IndexColumn> columns = TRY(forms.key_columns(p, expect::OPEN_AFTER_UNIQUE, expect::CLOSE_UNIQUE));
     List<Ident> include{};
     if (forms.index_clauses) include = TRY(parse_include_columns(p));
     return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
@@ -147,11 +146,11 @@ Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKey
   }
   if (TRY(p.eat_contextual_keyword("foreign"))) {
     TRY_VOID(p.expect_contextual_keyword("key"));
-    List<Ident> columns = TRY(paren_ident_list(p, "`(` after `FOREIGN KEY`", "`)` to close `FOREIGN KEY`"));
+    List<Ident> columns = TRY(paren_ident_list(p, expect::OPEN_AFTER_FOREIGN_KEY, expect::CLOSE_FOREIGN_KEY));
     ForeignKeyRef reference = TRY(forms.references(p));
     return C{C::ForeignKey{columns, box<ForeignKeyRef>(p.arena(), reference), p.finish_meta(start)}};
   }
-  return Fail(p.error_expected("a table constraint"));
+  return Fail(p.error_expected(expect::TABLE_CONSTRAINT));
 }
 
 Result<bool> peek_table_constraint_start(Parser& p) {
@@ -179,12 +178,12 @@ Result<TableElement> parse_augmentation_element(Parser& p, const ConstraintForms
     return constraint_element(p, forms);
   }
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   if (TRY(p.eat_keyword(KW_WITH))) TRY_VOID(p.expect_contextual_keyword("options"));
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
     std::optional<ColumnConstraint> c = TRY(forms.column_constraint(p));
-    if (!c) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
+    if (!c) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     constraints.push(*c);
   }
   Meta meta = p.finish_meta(start);
@@ -200,7 +199,7 @@ Result<TableConstraintDef> parse_table_constraint_with(Parser& p, bool bare, Key
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
   if (TRY(p.eat_contextual_keyword("constraint"))) {
-    name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     if (bare && TRY(peek_is_element_end(p))) {
       TableConstraint bare{TableConstraint::Bare{p.finish_meta(start)}};
       return TableConstraintDef{name, bare, false, false, std::nullopt, p.finish_meta(start)};
@@ -226,7 +225,7 @@ Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open
 
 Result<List<Ident>> parse_include_columns(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("include"))) return List<Ident>{};
-  return paren_ident_list(p, "`(` after `INCLUDE`", "`)` to close the `INCLUDE` column list");
+  return paren_ident_list(p, expect::OPEN_AFTER_INCLUDE, expect::CLOSE_INCLUDE_COLUMN_LIST);
 }
 
 }  // namespace korvel

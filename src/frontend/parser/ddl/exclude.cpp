@@ -6,6 +6,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "syntax/meta_of.h"
 
@@ -16,9 +17,9 @@ namespace {
 const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
 
 Result<List<TableStorageParameter>> parse_storage_parameter_list(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the parameter list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_PARAMETER_LIST));
   List<TableStorageParameter> params = TRY(comma_list(p, &parse_storage_parameter));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the parameter list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARAMETER_LIST));
   return params;
 }
 
@@ -35,14 +36,14 @@ Result<ExcludeOperator> parse_exclude_operator(Parser& p) {
     Symbol op = TRY(parse_qualified_operator(p));
     return ExcludeOperator{ObjectName{}, op, OperatorSpelling::Bare};
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `OPERATOR`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_OPERATOR));
   ListBuilder<Ident, 2> schema(p.arena());
   while (TRY(peek_operator_schema_part(p))) {
-    schema.push(TRY(parse_identifier(p, refused(p), "an identifier")));
-    TRY_VOID(p.expect_punct(PunctuationKind::Dot, "`.` in the qualified operator name"));
+    schema.push(TRY(parse_identifier(p, refused(p), expect::IDENTIFIER)));
+    TRY_VOID(p.expect_punct(PunctuationKind::Dot, expect::DOT_IN_QUALIFIED_OPERATOR_NAME));
   }
   Symbol op = TRY(parse_qualified_operator(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `OPERATOR(...)`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OPERATOR));
   return ExcludeOperator{ObjectName{schema.finish()}, op, OperatorSpelling::OperatorKeyword};
 }
 
@@ -59,7 +60,7 @@ Result<ExcludeElement> parse_exclude_element(Parser& p) {
       !std::holds_alternative<Expr::SpecialFunction>(key.expr.v)) {
     Span at = join_spans(start, p.prev_span());
     return Fail(error_at(at.start, at.end,
-                         "a bare column, a function call, or a parenthesized expression as the EXCLUDE key",
+                         expect::BARE_COLUMN_FUNCTION_CALL_OR_PARENTHESIZED_EXPRESSION_AS_EXCLUDE,
                          ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
   }
   std::optional<ObjectName> collation;
@@ -78,7 +79,7 @@ Result<ExcludeElement> parse_exclude_element(Parser& p) {
   if (TRY(p.eat_keyword(KW_NULLS))) {
     if (TRY(p.eat_keyword(KW_FIRST))) nulls_first = true;
     else if (TRY(p.eat_keyword(KW_LAST))) nulls_first = false;
-    else return Fail(p.error_expected("`FIRST` or `LAST` after `NULLS`"));
+    else return Fail(p.error_expected(expect::FIRST_OR_LAST_AFTER_NULLS));
   }
   TRY_VOID(p.expect_keyword(KW_WITH));
   ExcludeOperator op = TRY(parse_exclude_operator(p));
@@ -92,10 +93,10 @@ Result<TableConstraint> parse_exclude_constraint(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("exclude"));
   std::optional<Ident> method;
-  if (TRY(p.eat_contextual_keyword("using"))) method = TRY(parse_identifier(p, refused(p), "an identifier"));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the EXCLUDE element list"));
+  if (TRY(p.eat_contextual_keyword("using"))) method = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_EXCLUDE_ELEMENT_LIST));
   List<ExcludeElement> elements = TRY(comma_list(p, &parse_exclude_element));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the EXCLUDE element list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_EXCLUDE_ELEMENT_LIST));
   List<Ident> include = TRY(parse_include_columns(p));
   List<TableStorageParameter> with_params;
   if (TRY(p.eat_keyword(KW_WITH))) with_params = TRY(parse_storage_parameter_list(p));
@@ -103,13 +104,13 @@ Result<TableConstraint> parse_exclude_constraint(Parser& p) {
   if (TRY(p.eat_contextual_keyword("using"))) {
     TRY_VOID(p.expect_contextual_keyword("index"));
     TRY_VOID(p.expect_contextual_keyword("tablespace"));
-    tablespace = TRY(parse_identifier(p, refused(p), "an identifier"));
+    tablespace = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   }
   OptBox<Expr> predicate;
   if (TRY(p.eat_keyword(KW_WHERE))) {
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `WHERE`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_WHERE));
     predicate = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `WHERE` predicate"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_WHERE_PREDICATE));
   }
   Meta meta = p.finish_meta(start);
   Box<ExcludeConstraint> exclude = box<ExcludeConstraint>(p.arena(), method, elements, include, with_params,

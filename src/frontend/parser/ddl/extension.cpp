@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -54,7 +55,7 @@ Result<AlterExtensionAction> parse_alter_extension_action(Parser& p) {
   }
   bool add = TRY(p.eat_contextual_keyword("add"));
   if (!add && !TRY(p.eat_contextual_keyword("drop"))) {
-    return Fail(p.error_expected("`UPDATE`, `ADD`, or `DROP` after the extension name"));
+    return Fail(p.error_expected(expect::UPDATE_ADD_OR_DROP_AFTER_EXTENSION));
   }
   ObjectReference member = TRY(parse_object_reference(p));
   return A{A::Change{add, member, p.finish_meta(start)}};

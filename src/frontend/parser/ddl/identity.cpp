@@ -3,6 +3,7 @@
 // AS ( expr ) shorthand, with the identity / sequence options.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "syntax/meta_of.h"
 
 namespace korvel {
@@ -41,13 +42,13 @@ Result<IdentityOption> parse_identity_options(Parser& p, bool cache_allowed) {
     if (TRY(p.eat_contextual_keyword("minvalue"))) return O{O::MinValue{std::nullopt, p.finish_meta(start)}};
     if (TRY(p.eat_contextual_keyword("maxvalue"))) return O{O::MaxValue{std::nullopt, p.finish_meta(start)}};
     if (TRY(p.eat_contextual_keyword("cycle"))) return O{O::Cycle{false, p.finish_meta(start)}};
-    return Fail(p.error_expected("`MINVALUE`, `MAXVALUE`, or `CYCLE`"));
+    return Fail(p.error_expected(expect::MINVALUE_MAXVALUE_OR_CYCLE));
   }
   if (TRY(p.eat_contextual_keyword("minvalue"))) return value_option<O::MinValue>(p, start);
   if (TRY(p.eat_contextual_keyword("maxvalue"))) return value_option<O::MaxValue>(p, start);
   if (cache_allowed && TRY(p.eat_contextual_keyword("cache"))) return expr_option<O::Cache>(p, start);
   if (TRY(p.eat_contextual_keyword("cycle"))) return O{O::Cycle{true, p.finish_meta(start)}};
-  return Fail(p.error_expected("an identity option"));
+  return Fail(p.error_expected(expect::IDENTITY_OPTION));
 }
 
 Result<List<IdentityOption>> parse_identity_option_list(Parser& p) {
@@ -58,9 +59,9 @@ Result<List<IdentityOption>> parse_identity_option_list(Parser& p) {
 }
 
 Result<ColumnOption> parse_generated_column(Parser& p, Span start, GeneratedSpelling spelling) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the generated column expression"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_GENERATED_COLUMN_EXPRESSION));
   Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the generated column expression"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_GENERATED_COLUMN_EXPRESSION));
   std::optional<GeneratedStorage> storage;
   if (TRY(p.eat_contextual_keyword("stored"))) storage = GeneratedStorage::Stored;
   else if (TRY(p.eat_contextual_keyword("virtual"))) storage = GeneratedStorage::Virtual;
@@ -79,7 +80,7 @@ Result<ColumnOption> parse_identity_column(Parser& p) {
     TRY_VOID(p.expect_contextual_keyword("default"));
     generation = IdentityGeneration::ByDefault;
   } else {
-    return Fail(p.error_expected("`ALWAYS` or `BY DEFAULT`"));
+    return Fail(p.error_expected(expect::ALWAYS_OR_BY_DEFAULT));
   }
   TRY_VOID(p.expect_keyword(KW_AS));
   if (TRY(p.eat_contextual_keyword("identity"))) {
@@ -89,7 +90,7 @@ Result<ColumnOption> parse_identity_column(Parser& p) {
     return ColumnOption{ColumnOption::Identity{identity, Meta{meta.span, p.next_node_id()}}};
   }
   if (generation == IdentityGeneration::Always) return parse_generated_column(p, start, GeneratedSpelling::GeneratedAlways);
-  return Fail(p.error_expected("`IDENTITY`"));
+  return Fail(p.error_expected(expect::IDENTITY));
 }
 
 Result<ColumnOption> parse_generated_always(Parser& p) {
@@ -102,9 +103,9 @@ Result<ColumnOption> parse_generated_always(Parser& p) {
   if (TRY(p.eat_keyword(KW_BY))) {
     TRY_VOID(p.expect_contextual_keyword("default"));
     TRY_VOID(p.expect_keyword(KW_AS));
-    return Fail(p.error_expected("`IDENTITY`"));
+    return Fail(p.error_expected(expect::IDENTITY));
   }
-  return Fail(p.error_expected("`ALWAYS` or `BY DEFAULT`"));
+  return Fail(p.error_expected(expect::ALWAYS_OR_BY_DEFAULT));
 }
 
 Result<ColumnOption> parse_generated_shorthand(Parser& p) {

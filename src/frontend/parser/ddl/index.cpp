@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
 
@@ -36,7 +37,7 @@ Result<IndexHead> parse_index_head(Parser& p, bool concurrently_allowed) {
   if (concurrently_allowed) head.concurrently = TRY(p.eat_contextual_keyword("concurrently"));
   head.if_not_exists = TRY(parse_if_not_exists(p));
   if (head.if_not_exists || !TRY(p.peek_is_keyword(KW_ON))) {
-    head.name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    head.name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   TRY_VOID(p.expect_keyword(KW_ON));
   return head;
@@ -54,9 +55,9 @@ Statement finish_create_index(Parser& p, Span lead, const IndexHead& head, Objec
 }  // namespace
 
 Result<List<IndexColumn>> parse_index_column_list(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the index column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INDEX_COLUMN_LIST));
   List<IndexColumn> columns = TRY(comma_list(p, parse_index_column));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the index column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INDEX_COLUMN_LIST));
   return columns;
 }
 
@@ -65,7 +66,7 @@ Result<Statement> parse_create_index(Parser& p, Span lead) {
   ObjectName table = TRY(parse_object_name(p));
   std::optional<Ident> using_;
   if (TRY(p.eat_contextual_keyword("using"))) {
-    using_ = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    using_ = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   List<IndexColumn> columns = TRY(parse_index_column_list(p));
   OptBox<Expr> predicate;

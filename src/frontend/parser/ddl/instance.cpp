@@ -3,6 +3,7 @@
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 
 namespace korvel {
@@ -27,7 +28,7 @@ Result<AlterInstanceAction> parse_instance_action(Parser& p) {
       TRY_VOID(expect_words(p, {"master", "key"}));
       return A{A::RotateBinlogMasterKey{p.finish_meta(start)}};
     }
-    return Fail(p.error_expected("`INNODB` or `BINLOG` after `ROTATE`"));
+    return Fail(p.error_expected(expect::INNODB_OR_BINLOG_AFTER_ROTATE));
   }
   if (TRY(p.eat_contextual_keyword("reload"))) {
     if (!TRY(p.eat_contextual_keyword("tls"))) {
@@ -56,8 +57,7 @@ Result<AlterInstanceAction> parse_instance_action(Parser& p) {
     return A{A::DisableInnodbRedoLog{p.finish_meta(start)}};
   }
   return Fail(p.error_expected(
-      "an instance action (`ROTATE ... MASTER KEY`, `RELOAD {TLS | KEYRING}`, or `{ENABLE | DISABLE} INNODB "
-      "REDO_LOG`)"));
+      expect::INSTANCE_ACTION_ROTATE_MASTER_KEY_RELOAD));
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ Result<Statement> parse_alter_system(Parser& p, Span lead) {
     ConfigParameter target = TRY(parse_config_parameter(p));
     action = A{A::Reset{target, p.finish_meta(lead)}};
   } else {
-    return Fail(p.error_expected("`SET` or `RESET` after `ALTER SYSTEM`"));
+    return Fail(p.error_expected(expect::SET_OR_RESET_AFTER_ALTER_SYSTEM));
   }
   return finish_record_statement<Statement::AlterSystem>(p, lead, AlterSystem{*action, Meta{}}, true);
 }

@@ -3,6 +3,7 @@
 // carry one node id.
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -24,7 +25,7 @@ Result<GroupHead> parse_group_head(Parser& p) {
 Result<Literal> parse_undofile_clause(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("add"));
   TRY_VOID(p.expect_contextual_keyword("undofile"));
-  return p.expect_string_literal("an undofile path string after `ADD UNDOFILE`");
+  return p.expect_string_literal(expect::UNDOFILE_PATH_STRING_AFTER_ADD_UNDOFILE);
 }
 
 Result<Statement> parse_create_logfile_group(Parser& p, Span lead) {

@@ -5,6 +5,7 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/types/types.h"
@@ -55,7 +56,7 @@ Result<K> parse_named_object_kind(Parser& p) {
   if (TRY(eat("database"))) return K::Database;
   if (TRY(eat("role"))) return K::Role;
   if (TRY(eat("tablespace"))) return K::Tablespace;
-  return Fail(p.error_expected("an object kind after `ADD`/`DROP`"));
+  return Fail(p.error_expected(expect::OBJECT_KIND_AFTER_ADD_DROP));
 }
 
 Result<List<DataType>> parse_data_type_list(Parser& p) { return comma_list(p, parse_data_type); }
@@ -64,7 +65,7 @@ Result<List<DataType>> parse_data_type_list(Parser& p) { return comma_list(p, pa
 Result<ObjectReference> parse_aggregate_reference(Parser& p, Span start) {
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   Span args_start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` in the aggregate signature"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_IN_AGGREGATE_SIGNATURE));
   AggregateArgs args;
   if (TRY(p.eat_op(OperatorKind::Star))) {
     args = AggregateArgs{AggregateArgs::Star{p.finish_meta(args_start)}};
@@ -78,7 +79,7 @@ Result<ObjectReference> parse_aggregate_reference(Parser& p, Span start) {
     }
     args = AggregateArgs{AggregateArgs::Types{direct, order_by, p.finish_meta(args_start)}};
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the aggregate signature"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_AGGREGATE_SIGNATURE));
   return R{R::Aggregate{name, args, p.finish_meta(start)}};
 }
 
@@ -90,12 +91,12 @@ Result<std::optional<DataType>> parse_operator_operand_type(Parser& p) {
 
 Result<OperatorArgs> parse_operator_args(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` in the operator signature"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_IN_OPERATOR_SIGNATURE));
   std::optional<DataType> left = TRY(parse_operator_operand_type(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::Comma, "`,` in the operator signature"));
+  TRY_VOID(p.expect_punct(PunctuationKind::Comma, expect::COMMA_IN_OPERATOR_SIGNATURE));
   std::optional<DataType> right = TRY(parse_operator_operand_type(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the operator signature"));
-  if (!left && !right) return Fail(p.error_expected("at least one operand type in the operator signature"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OPERATOR_SIGNATURE));
+  if (!left && !right) return Fail(p.error_expected(expect::AT_LEAST_ONE_OPERAND_TYPE));
   return OperatorArgs{left, right, p.finish_meta(start)};
 }
 
@@ -130,11 +131,11 @@ Result<ObjectReference> parse_operator_reference(Parser& p, Span start) {
 
 // CAST ( type AS type )
 Result<ObjectReference> parse_cast_reference(Parser& p, Span start) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `CAST`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_CAST));
   DataType from = TRY(parse_data_type(p));
   TRY_VOID(p.expect_contextual_keyword("as"));
   DataType to = TRY(parse_data_type(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the cast signature"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CAST_SIGNATURE));
   return R{R::Cast{from, to, p.finish_meta(start)}};
 }
 

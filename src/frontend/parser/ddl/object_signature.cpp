@@ -2,6 +2,7 @@
 // `()`, or nothing.
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 
 namespace korvel {
@@ -13,7 +14,7 @@ Result<OptList<DataType>> parse_routine_arg_types(Parser& p) {
     do {
       types.push(TRY(p.g.types.parse(p)));
     } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the procedure argument list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PROCEDURE_ARGUMENT_LIST));
   }
   return OptList<DataType>(types.finish());
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/statement_forms.h"
 #include "syntax/ast/statement.h"
 
@@ -31,8 +32,6 @@ Result<List<IndexColumn>> parse_index_column_list(Parser& p);
 
 // ---- DROP (drop.cpp, drop_kinds.cpp) ----------------------------------------
 // What every dialect's DROP expects where the object kind is missing.
-constexpr std::string_view DROP_KIND_EXPECTED =
-    "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`";
 // The generic object kinds a DROP form admits, one bit each.
 enum DropKindBits : uint16_t {
   DROP_TABLE = 1 << 0,
@@ -47,7 +46,7 @@ enum DropKindBits : uint16_t {
 };
 // TABLE, VIEW, INDEX, SCHEMA and MATERIALIZED VIEW.
 constexpr uint16_t DROP_CORE_KINDS = DROP_TABLE | DROP_MATERIALIZED_VIEW | DROP_VIEW | DROP_INDEX | DROP_SCHEMA;
-// One of the kinds `admitted` names; DROP_KIND_EXPECTED otherwise.
+// One of the kinds `admitted` names; `expect::DROP_KIND` otherwise.
 Result<DropObjectKind> parse_drop_object_kind(Parser& p, uint16_t admitted);
 // After DROP FUNCTION | PROCEDURE | ROUTINE [IF EXISTS]: signatures and the
 // drop behavior; the statement holds the routine list itself and takes one id.

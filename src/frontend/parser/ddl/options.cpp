@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 
 namespace korvel {
@@ -39,13 +40,13 @@ Result<bool> ends_options(Parser& p) {
 }
 
 Result<CreateTableOption> with_option(Parser& p, Span start) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `WITH`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_WITH));
   ListBuilder<TableStorageParameter, 4> params(p.arena());
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
     do {
       params.push(TRY(parse_storage_parameter(p)));
     } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `WITH` storage parameters"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_WITH_STORAGE_PARAMETERS));
   }
   K kind{K::With{params.finish(), p.finish_meta(start)}};
   return CreateTableOption{kind, p.finish_meta(start)};
@@ -63,7 +64,7 @@ Result<CreateTableOption> on_commit_option(Parser& p, Span start) {
   } else if (TRY(p.eat_contextual_keyword("drop"))) {
     action = OnCommitAction::Drop;
   } else {
-    return Fail(p.error_expected("`PRESERVE ROWS`, `DELETE ROWS`, or `DROP`"));
+    return Fail(p.error_expected(expect::PRESERVE_ROWS_DELETE_ROWS_OR_DROP));
   }
   K kind{K::OnCommit{action, p.finish_meta(start)}};
   return CreateTableOption{kind, p.finish_meta(start)};
@@ -90,7 +91,7 @@ Result<TableOptionValue> parse_option_value(Parser& p) {
     Literal value{literal_text_kind(p.token_text(t), p.parse_float_as_decimal), Meta{t.span, p.next_node_id()}};
     return V{V::Number{value, Meta{t.span, p.next_node_id()}}};
   }
-  Ident word = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Ident word = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   Span span = word.meta.span;
   return V{V::Word{word, Meta{span, p.next_node_id()}}};
 }
@@ -101,8 +102,8 @@ Result<CreateTableOption> parse_table_option_pair(Parser& p) {
   Span start = TRY(p.current_span());
   TRY(p.eat_contextual_keyword("default"));
   Token first = TRY(p.peek());
-  if (starts_schema_element(p, first)) return Fail(p.error_expected("an alias"));
-  Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  if (starts_schema_element(p, first)) return Fail(p.error_expected(expect::ALIAS));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   TRY(p.eat_op(OperatorKind::Eq));
   TableOptionValue value = TRY(parse_option_value(p));
   TableOption option{name, value, p.finish_meta(start)};
@@ -123,7 +124,7 @@ Result<std::optional<CreateTableOption>> parse_keyword_table_option(Parser& p) {
   if (TRY(p.eat_keyword(KW_WITH))) return std::optional(TRY(with_option(p, start)));
   if (TRY(p.eat_keyword(KW_ON))) return std::optional(TRY(on_commit_option(p, start)));
   if (TRY(p.eat_contextual_keyword("tablespace"))) {
-    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     K kind{K::Tablespace{name, p.finish_meta(start)}};
     return std::optional(CreateTableOption{kind, p.finish_meta(start)});
   }

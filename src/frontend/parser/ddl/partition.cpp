@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "syntax/meta_of.h"
 
@@ -27,7 +28,7 @@ Result<PartitionElem> parse_partition_key_element(Parser& p) {
       !std::holds_alternative<Expr::SpecialFunction>(key.expr.v)) {
     Span at = join_spans(start, span_of(key.expr));
     return Fail(error_at(at.start, at.end,
-                         "a bare column, a function call, or a parenthesized expression as the partition key",
+                         expect::BARE_COLUMN_FUNCTION_CALL_OR_PARENTHESIZED_EXPRESSION_AS_PARTITION,
                          ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
   }
   std::optional<ObjectName> collation;
@@ -40,31 +41,31 @@ Result<PartitionElem> parse_partition_key_element(Parser& p) {
 }
 
 Result<List<Expr>> parse_partition_bound_values(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition bound"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_PARTITION_BOUND));
   List<Expr> values = TRY(comma_list(p, &parse_unrestricted_expr));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition bound"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_BOUND));
   return values;
 }
 
 // ( MODULUS n, REMAINDER r ) in either order, each once.
 Result<PartitionBound> parse_hash_partition_bound(Parser& p, Span start) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the hash partition bound"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_HASH_PARTITION_BOUND));
   std::optional<Literal> modulus;
   std::optional<Literal> remainder;
   do {
     if (TRY(p.eat_contextual_keyword("modulus"))) {
-      if (modulus) return Fail(p.error_expected("a single `MODULUS` in the hash partition bound"));
+      if (modulus) return Fail(p.error_expected(expect::SINGLE_MODULUS_IN_HASH_PARTITION_BOUND));
       modulus = TRY(parse_integer_literal(p, "MODULUS"));
     } else if (TRY(p.eat_contextual_keyword("remainder"))) {
-      if (remainder) return Fail(p.error_expected("a single `REMAINDER` in the hash partition bound"));
+      if (remainder) return Fail(p.error_expected(expect::SINGLE_REMAINDER_IN_HASH_PARTITION_BOUND));
       remainder = TRY(parse_integer_literal(p, "REMAINDER"));
     } else {
-      return Fail(p.error_expected("`MODULUS` or `REMAINDER` in the hash partition bound"));
+      return Fail(p.error_expected(expect::MODULUS_OR_REMAINDER_IN_HASH_PARTITION));
     }
   } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the hash partition bound"));
-  if (!modulus) return Fail(p.error_expected("a `MODULUS` in the hash partition bound"));
-  if (!remainder) return Fail(p.error_expected("a `REMAINDER` in the hash partition bound"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_HASH_PARTITION_BOUND));
+  if (!modulus) return Fail(p.error_expected(expect::MODULUS_IN_HASH_PARTITION_BOUND));
+  if (!remainder) return Fail(p.error_expected(expect::REMAINDER_IN_HASH_PARTITION_BOUND));
   return PartitionBound{PartitionBound::Hash{*modulus, *remainder, p.finish_meta(start)}};
 }
 
@@ -79,10 +80,10 @@ Result<OptBox<PartitionSpec>> parse_partition_by(Parser& p) {
   if (TRY(p.eat_contextual_keyword("list"))) strategy = PartitionStrategy::List;
   else if (TRY(p.eat_contextual_keyword("range"))) strategy = PartitionStrategy::Range;
   else if (TRY(p.eat_contextual_keyword("hash"))) strategy = PartitionStrategy::Hash;
-  else return Fail(p.error_expected("a partition strategy: `LIST`, `RANGE`, or `HASH`"));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition key list"));
+  else return Fail(p.error_expected(expect::PARTITION_STRATEGY_LIST_RANGE_OR_HASH));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_PARTITION_KEY_LIST));
   List<PartitionElem> keys = TRY(comma_list(p, &parse_partition_key_element));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the partition key list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_KEY_LIST));
   return OptBox<PartitionSpec>(box<PartitionSpec>(p.arena(), strategy, keys, p.finish_meta(start)));
 }
 
@@ -103,7 +104,7 @@ Result<PartitionBound> parse_partition_bound(Parser& p) {
     return B{B::Range{from, to, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("with"))) return parse_hash_partition_bound(p, start);
-  return Fail(p.error_expected("`IN`, `FROM`, or `WITH` after `FOR VALUES`"));
+  return Fail(p.error_expected(expect::IN_FROM_OR_WITH_AFTER_FOR));
 }
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -11,17 +12,17 @@ namespace {
 Result<ForeignKeyMatch> parse_match_kind(Parser& p) {
   if (TRY(p.eat_contextual_keyword("full"))) return ForeignKeyMatch::Full;
   if (TRY(p.peek_is_contextual_keyword("partial"))) {
-    return Fail(p.error_expected("`FULL` or `SIMPLE` (`MATCH PARTIAL` is unsupported)"));
+    return Fail(p.error_expected(expect::FULL_OR_SIMPLE_MATCH_PARTIAL));
   }
   if (TRY(p.eat_contextual_keyword("simple"))) return ForeignKeyMatch::Simple;
-  return Fail(p.error_expected("`FULL` or `SIMPLE` after `MATCH`"));
+  return Fail(p.error_expected(expect::FULL_OR_SIMPLE_AFTER_MATCH));
 }
 
 // A column list may follow SET NULL / SET DEFAULT only after ON DELETE.
 Result<List<Ident>> parse_action_columns(Parser& p, bool columns_allowed) {
   if (!columns_allowed || !TRY(p.peek_is_punct(PunctuationKind::LParen))) return List<Ident>{};
-  return paren_ident_list(p, "`(` to open the referential-action column list",
-                          "`)` to close the referential-action column list");
+  return paren_ident_list(p, expect::OPEN_REFERENTIAL_ACTION_COLUMN_LIST,
+                          expect::CLOSE_REFERENTIAL_ACTION_COLUMN_LIST);
 }
 
 Result<ReferentialAction> parse_referential_action(Parser& p, bool columns_allowed) {
@@ -42,10 +43,10 @@ Result<ReferentialAction> parse_referential_action(Parser& p, bool columns_allow
       List<Ident> columns = TRY(parse_action_columns(p, columns_allowed));
       return A{A::SetDefault{columns, p.finish_meta(start)}};
     }
-    return Fail(p.error_expected("`NULL` or `DEFAULT` after `SET`"));
+    return Fail(p.error_expected(expect::NULL_OR_DEFAULT_AFTER_SET));
   }
   return Fail(p.error_expected(
-      "a referential action (`NO ACTION`, `RESTRICT`, `CASCADE`, `SET NULL`, or `SET DEFAULT`)"));
+      expect::REFERENTIAL_ACTION_NO_ACTION_RESTRICT_CASCADE));
 }
 
 }  // namespace
@@ -58,8 +59,8 @@ Result<ForeignKeyRef> parse_references_with(Parser& p, ReferentialActionFn actio
   ObjectName table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   List<Ident> columns;
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    columns = TRY(paren_ident_list(p, "`(` to open the referenced column list",
-                                   "`)` to close the referenced column list"));
+    columns = TRY(paren_ident_list(p, expect::OPEN_REFERENCED_COLUMN_LIST,
+                                   expect::CLOSE_REFERENCED_COLUMN_LIST));
   }
   std::optional<ForeignKeyMatch> match_type;
   if (TRY(p.eat_contextual_keyword("match"))) match_type = TRY(parse_match_kind(p));
@@ -85,7 +86,7 @@ Result<ForeignKeyRef> parse_references_with(Parser& p, ReferentialActionFn actio
   }
   if (!on_delete) update_before_delete = false;
   if (TRY(p.peek_is_contextual_keyword("match"))) {
-    return Fail(p.error_expected("`MATCH` before the `ON UPDATE` / `ON DELETE` actions"));
+    return Fail(p.error_expected(expect::MATCH_BEFORE_ON_UPDATE_ON_DELETE));
   }
   return ForeignKeyRef{table, columns, match_type, on_delete, on_update, update_before_delete, p.finish_meta(start)};
 }

@@ -4,6 +4,7 @@
 // statement the next one.
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -14,7 +15,7 @@ Result<VcpuRange> parse_vcpu_range(Parser& p) {
   Span start = TRY(p.current_span());
   Literal first = TRY(parse_numeric_option_value(p, "VCPU"));
   std::optional<Literal> last;
-  if (TRY(p.eat_op(OperatorKind::Minus))) last = TRY(parse_numeric_option_value(p, "`-` in a VCPU range"));
+  if (TRY(p.eat_op(OperatorKind::Minus))) last = TRY(parse_numeric_option_value(p, expect::MINUS_IN_VCPU_RANGE));
   return VcpuRange{first, last, p.finish_meta(start)};
 }
 
@@ -74,7 +75,7 @@ Result<Statement> parse_create_resource_group(Parser& p, Span lead) {
   } else if (TRY(p.eat_contextual_keyword("user"))) {
     group_type = ResourceGroupType::User;
   } else {
-    return Fail(p.error_expected("`SYSTEM` or `USER` after `TYPE`"));
+    return Fail(p.error_expected(expect::SYSTEM_OR_USER_AFTER_TYPE));
   }
   GroupClauses c = TRY(parse_group_clauses(p));
   return finish_record_statement<Statement::CreateResourceGroup>(

@@ -5,14 +5,13 @@
 
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/driver.h"
 
 namespace korvel {
 
 namespace {
-
-constexpr std::string_view ELEMENT_KINDS = "CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER or GRANT";
 
 Result<bool> peek_is_schema_element(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_CREATE))) return true;
@@ -44,7 +43,7 @@ Result<Statement> parse_create_schema(Parser& p, Span lead) {
     Statement element = TRY(parse_statement(p));
     if (!is_admissible_element(element)) {
       std::string expected = "an admissible `CREATE SCHEMA` element (";
-      expected.append(ELEMENT_KINDS).append(")");
+      expected.append(expect::SCHEMA_ELEMENT_KINDS).append(")");
       return Fail(error_over(p, join_spans(start, p.prev_span()), std::move(expected)));
     }
     elements.push(element);
@@ -55,7 +54,7 @@ Result<Statement> parse_create_schema(Parser& p, Span lead) {
     if (if_not_exists) {
       expected.append("`CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema element");
     } else {
-      expected.append("a `CREATE SCHEMA` element must be a ").append(ELEMENT_KINDS);
+      expected.append("a `CREATE SCHEMA` element must be a ").append(expect::SCHEMA_ELEMENT_KINDS);
     }
     return Fail(error_over(p, join_spans(lead, p.prev_span()), std::move(expected)));
   }

@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "syntax/vocab/keywords.h"
 
@@ -14,7 +15,7 @@ namespace {
 // name value: no separator between them.
 Result<SecretOption> parse_secret_option(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   Expr value = TRY(parse_unrestricted_expr(p));
   return SecretOption{name, value, p.finish_meta(start)};
 }
@@ -30,7 +31,7 @@ Result<ModuleArg> parse_module_arg(Parser& p) {
   uint32_t depth = 0;
   for (bool started = false;; started = true) {
     Token t = TRY(p.peek());
-    if (t.is_end()) return Fail(p.error_expected("`)` to close the module argument list"));
+    if (t.is_end()) return Fail(p.error_expected(expect::CLOSE_MODULE_ARGUMENT_LIST));
     if (started && depth == 0 &&
         (t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen))) {
       break;
@@ -47,13 +48,13 @@ Result<ModuleArg> parse_module_arg(Parser& p) {
 }
 
 Result<List<ModuleArg>> parse_module_args(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the module argument list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_MODULE_ARGUMENT_LIST));
   ListBuilder<ModuleArg, 4> args(p.arena());
   if (TRY(p.eat_punct(PunctuationKind::RParen))) return args.finish();
   do {
     args.push(TRY(parse_module_arg(p)));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`,` or `)` in the module argument list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::COMMA_OR_RPAREN_IN_MODULE_ARGUMENT));
   return args.finish();
 }
 
@@ -63,9 +64,9 @@ Result<Statement> parse_create_secret(Parser& p, Span lead) {
   bool persistent = TRY(p.eat_contextual_keyword("persistent"));
   TRY_VOID(p.expect_contextual_keyword("secret"));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the secret option list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_SECRET_OPTION_LIST));
   List<SecretOption> options = TRY(comma_list(p, parse_secret_option));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the secret option list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SECRET_OPTION_LIST));
   Meta meta = p.finish_meta(lead);
   Box<CreateSecret> create = box<CreateSecret>(p.arena(), CreateSecret{persistent, name, options, meta});
   return Statement{Statement::CreateSecret{create, Meta{meta.span, p.next_node_id()}}};
@@ -76,7 +77,7 @@ Result<Statement> parse_create_virtual_table(Parser& p, Span lead) {
   bool if_not_exists = TRY(parse_if_not_exists(p));
   ObjectName name = TRY(parse_object_name(p));
   TRY_VOID(p.expect_keyword(KW_USING));
-  Ident module = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident module = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   OptList<ModuleArg> args;
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) args = TRY(parse_module_args(p));
   Meta meta = p.finish_meta(lead);

@@ -3,6 +3,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"
@@ -94,7 +95,7 @@ Result<Statement> parse_alter_sequence(Parser& p, Span lead) {
     if (!option) break;
     options.push(*option);
   }
-  if (options.size() == 0) return Fail(p.error_expected("an `ALTER SEQUENCE` option"));
+  if (options.size() == 0) return Fail(p.error_expected(expect::ALTER_SEQUENCE_OPTION));
   Meta meta = p.finish_meta(lead);
   Box<AlterSequence> payload = box<AlterSequence>(p.arena(), if_exists, name, options.finish(), meta);
   return Statement{Statement::AlterSequence{payload, Meta{meta.span, p.next_node_id()}}};

@@ -5,6 +5,7 @@
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -22,22 +23,22 @@ Result<std::optional<SrsAttribute>> parse_srs_attribute(Parser& p) {
   using A = SrsAttribute;
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("name"))) {
-    Literal value = TRY(p.expect_string_literal("a string value for `NAME`"));
+    Literal value = TRY(p.expect_string_literal(expect::STRING_VALUE_FOR_NAME));
     return std::optional(A{A::Name{value, p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("definition"))) {
-    Literal value = TRY(p.expect_string_literal("a string value for `DEFINITION`"));
+    Literal value = TRY(p.expect_string_literal(expect::STRING_VALUE_FOR_DEFINITION));
     return std::optional(A{A::Definition{value, p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("organization"))) {
-    Literal organization = TRY(p.expect_string_literal("a string value for `ORGANIZATION`"));
+    Literal organization = TRY(p.expect_string_literal(expect::STRING_VALUE_FOR_ORGANIZATION));
     TRY_VOID(p.expect_contextual_keyword("identified"));
     TRY_VOID(p.expect_keyword(KW_BY));
     Literal identifier = TRY(parse_integer_literal(p, "IDENTIFIED BY"));
     return std::optional(A{A::Organization{organization, identifier, p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("description"))) {
-    Literal value = TRY(p.expect_string_literal("a string value for `DESCRIPTION`"));
+    Literal value = TRY(p.expect_string_literal(expect::STRING_VALUE_FOR_DESCRIPTION));
     return std::optional(A{A::Description{value, p.finish_meta(start)}});
   }
   return std::optional<A>();
@@ -51,17 +52,17 @@ Result<ServerOption> parse_server_option(Parser& p) {
     if (!TRY(p.eat_contextual_keyword(word))) continue;
     Literal value = kind == ServerOptionKind::Port
                         ? TRY(parse_integer_literal(p, "PORT"))
-                        : TRY(p.expect_string_literal("a string value for the SERVER option"));
+                        : TRY(p.expect_string_literal(expect::STRING_VALUE_FOR_SERVER_OPTION));
     return ServerOption{kind, value, p.finish_meta(start)};
   }
   return Fail(p.error_expected(
-      "a SERVER option keyword (`HOST`/`DATABASE`/`USER`/`PASSWORD`/`SOCKET`/`OWNER`/`PORT`)"));
+      expect::SERVER_OPTION_KEYWORD_HOST_DATABASE_USER));
 }
 
 Result<List<ServerOption>> parse_server_options(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the SERVER `OPTIONS` list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_SERVER_OPTIONS_LIST));
   List<ServerOption> options = TRY(comma_list(p, parse_server_option));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the SERVER `OPTIONS` list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SERVER_OPTIONS_LIST));
   return options;
 }
 

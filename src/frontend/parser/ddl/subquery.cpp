@@ -5,6 +5,7 @@
 
 #include "frontend/parser/ddl/ddl.h"
 
+#include "frontend/parser/expected/texts.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel {
@@ -33,7 +34,7 @@ bool contains_subquery(const Expr& expr) {
 Result<void> reject_subquery_in_check(Parser& p, const Expr& expr) {
   if (!contains_subquery(expr)) return {};
   return Fail(p.error_expected(
-      "a CHECK expression without a subquery (subqueries are not admitted in CHECK under this dialect)"));
+      expect::CHECK_WITHOUT_SUBQUERY));
 }
 
 Result<Expr> parse_check_expression_without_subquery(Parser& p) {

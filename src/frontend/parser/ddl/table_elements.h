@@ -2,9 +2,9 @@
 // elements after the `(` already read, separated by commas, and the `)`.
 // What differs between dialects is a small constant record.
 #pragma once
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {
@@ -33,7 +33,7 @@ Result<List<TableElement>> parse_table_elements(Parser& p, const TableElementLis
       break;
     }
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_TABLE_DEFINITION));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLE_DEFINITION));
   return elements.finish();
 }
 

@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -61,12 +62,12 @@ Result<AlterTablespaceAction> parse_alter_tablespace_action(Parser& p) {
   using A = AlterTablespaceAction;
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("add"))) {
-    Literal datafile = TRY(parse_datafile(p, "a datafile path string after `ADD DATAFILE`"));
+    Literal datafile = TRY(parse_datafile(p, expect::DATAFILE_PATH_STRING_AFTER_ADD_DATAFILE));
     List<O> options = TRY(parse_tablespace_options(p, C::AlterTablespace));
     return A{A::AddDatafile{datafile, options, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("drop"))) {
-    Literal datafile = TRY(parse_datafile(p, "a datafile path string after `DROP DATAFILE`"));
+    Literal datafile = TRY(parse_datafile(p, expect::DATAFILE_PATH_STRING_AFTER_DROP_DATAFILE));
     List<O> options = TRY(parse_tablespace_options(p, C::AlterTablespace));
     return A{A::DropDatafile{datafile, options, p.finish_meta(start)}};
   }
@@ -76,7 +77,7 @@ Result<AlterTablespaceAction> parse_alter_tablespace_action(Parser& p) {
     return A{A::Rename{new_name, p.finish_meta(start)}};
   }
   List<O> options = TRY(parse_tablespace_options(p, C::AlterTablespace));
-  if (options.empty()) return Fail(p.error_expected("`ADD`/`DROP DATAFILE`, `RENAME TO`, or a tablespace option"));
+  if (options.empty()) return Fail(p.error_expected(expect::ADD_DROP_DATAFILE_RENAME_TO_OR));
   return A{A::Options{options, p.finish_meta(start)}};
 }
 
@@ -85,10 +86,10 @@ Result<AlterTablespaceAction> parse_alter_tablespace_action(Parser& p) {
 Result<SizeLiteral> parse_size_literal(Parser& p) {
   Token number = TRY(p.peek());
   if (number.kind != TokenKind::Number) {
-    return Fail(p.error_expected("a size literal (an integer, optionally with a K/M/G suffix)"));
+    return Fail(p.error_expected(expect::SIZE_LITERAL_INTEGER_OPTIONALLY_WITH_K));
   }
   for (char c : p.token_text(number)) {
-    if (c < '0' || c > '9') return Fail(p.error_expected("an integer size literal"));
+    if (c < '0' || c > '9') return Fail(p.error_expected(expect::INTEGER_SIZE_LITERAL));
   }
   TRY(p.bump_peeked());
   std::optional<SizeUnit> unit;
@@ -120,7 +121,7 @@ Result<std::optional<TablespaceOption>> parse_tablespace_option(Parser& p, Table
   if (admits(NODEGROUP, context) && TRY(p.eat_contextual_keyword("nodegroup"))) {
     bool equals = TRY(p.eat_op(OperatorKind::Eq));
     Token t = TRY(p.peek());
-    if (t.kind != TokenKind::Number) return Fail(p.error_expected("an integer node-group id"));
+    if (t.kind != TokenKind::Number) return Fail(p.error_expected(expect::INTEGER_NODE_GROUP_ID));
     TRY(p.bump_peeked());
     Literal value{LiteralKind{LiteralKind::Integer{}}, Meta{t.span, p.next_node_id()}};
     return Found(O{O::Nodegroup{equals, value, p.finish_meta(start)}});
@@ -141,14 +142,14 @@ Result<std::optional<TablespaceOption>> parse_tablespace_option(Parser& p, Table
     if (TRY(p.eat_contextual_keyword("no_wait"))) return Found(O{O::Wait{true, p.finish_meta(start)}});
   }
   if (admits(COMMENT, context) && TRY(p.eat_contextual_keyword("comment"))) {
-    return Found(TRY(string_option<O::Comment>(p, start, "a comment string")));
+    return Found(TRY(string_option<O::Comment>(p, start, expect::COMMENT_STRING)));
   }
   if (admits(ENCRYPTION, context)) {
     if (TRY(p.eat_contextual_keyword("encryption"))) {
-      return Found(TRY(string_option<O::Encryption>(p, start, "an encryption flag string ('Y'/'N')")));
+      return Found(TRY(string_option<O::Encryption>(p, start, expect::ENCRYPTION_FLAG_STRING_Y_N)));
     }
     if (TRY(p.eat_contextual_keyword("engine_attribute"))) {
-      return Found(TRY(string_option<O::EngineAttribute>(p, start, "a JSON engine-attribute string")));
+      return Found(TRY(string_option<O::EngineAttribute>(p, start, expect::JSON_ENGINE_ATTRIBUTE_STRING)));
     }
   }
   return Found();
@@ -166,7 +167,7 @@ Result<List<TablespaceOption>> parse_tablespace_options(Parser& p, TablespaceOpt
       options.push(*next);
       continue;
     }
-    if (comma) return Fail(p.error_expected("a storage option after `,`"));
+    if (comma) return Fail(p.error_expected(expect::STORAGE_OPTION_AFTER_COMMA));
     return options.finish();
   }
 }
@@ -175,9 +176,9 @@ Result<Statement> parse_create_tablespace(Parser& p, Span lead, bool undo) {
   Ident name = TRY(parse_identifier_item(p));
   std::optional<Literal> datafile;
   if (TRY(p.eat_contextual_keyword("add"))) {
-    datafile = TRY(parse_datafile(p, "a datafile path string after `ADD DATAFILE`"));
+    datafile = TRY(parse_datafile(p, expect::DATAFILE_PATH_STRING_AFTER_ADD_DATAFILE));
   } else if (undo) {
-    return Fail(p.error_expected("`ADD DATAFILE` (required by `CREATE UNDO TABLESPACE`)"));
+    return Fail(p.error_expected(expect::ADD_DATAFILE_REQUIRED_BY_CREATE_UNDO));
   }
   std::optional<Ident> logfile_group;
   if (!undo && TRY(p.eat_contextual_keyword("use"))) {
@@ -206,7 +207,7 @@ Result<Statement> parse_alter_undo_tablespace(Parser& p, Span lead) {
   } else if (TRY(p.eat_contextual_keyword("inactive"))) {
     state = TablespaceState::Inactive;
   } else {
-    return Fail(p.error_expected("`ACTIVE` or `INACTIVE` after `SET`"));
+    return Fail(p.error_expected(expect::ACTIVE_OR_INACTIVE_AFTER_SET));
   }
   List<O> options = TRY(parse_tablespace_options(p, C::UndoTablespace));
   AlterTablespaceAction action{AlterTablespaceAction::SetState{state, options, p.finish_meta(start)}};

@@ -5,6 +5,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
 
@@ -15,14 +16,14 @@ namespace {
 // `( a, b )` when the current token is `(`; empty otherwise.
 Result<List<Ident>> parse_view_columns(Parser& p) {
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) return List<Ident>{};
-  return paren_ident_list(p, "`(` to open the view column list", "`)` to close the view column list");
+  return paren_ident_list(p, expect::OPEN_VIEW_COLUMN_LIST, expect::CLOSE_VIEW_COLUMN_LIST);
 }
 
 Result<ViewAlgorithm> parse_view_algorithm_value(Parser& p) {
   if (TRY(p.eat_contextual_keyword("undefined"))) return ViewAlgorithm::Undefined;
   if (TRY(p.eat_contextual_keyword("merge"))) return ViewAlgorithm::Merge;
   if (TRY(p.eat_contextual_keyword("temptable"))) return ViewAlgorithm::TempTable;
-  return Fail(p.error_expected("`UNDEFINED`, `MERGE`, or `TEMPTABLE` after `ALGORITHM =`"));
+  return Fail(p.error_expected(expect::UNDEFINED_MERGE_OR_TEMPTABLE_AFTER_ALGORITHM));
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ Result<Statement> parse_create_view(Parser& p, Span lead, const CreateViewArgs& 
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   List<Ident> columns = TRY(parse_view_columns(p));
   if (args.recursive && columns.size() == 0) {
-    return Fail(p.error_expected("a `(` to open the recursive view's required column list"));
+    return Fail(p.error_expected(expect::OPEN_RECURSIVE_VIEW_COLUMN_LIST));
   }
   TRY_VOID(p.expect_keyword(KW_AS));
   Query query = TRY(parse_query(p));
@@ -66,7 +67,7 @@ Result<Statement> parse_alter_view(Parser& p, Span lead, std::optional<ViewOptio
 Result<std::optional<ViewOptions>> parse_view_options(Parser& p) {
   ViewOptions options{};
   if (TRY(p.eat_contextual_keyword("algorithm"))) {
-    if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` after `ALGORITHM`"));
+    if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_AFTER_ALGORITHM));
     options.algorithm = TRY(parse_view_algorithm_value(p));
   }
   if (TRY(p.peek_is_contextual_keyword("definer"))) {
@@ -79,7 +80,7 @@ Result<std::optional<ViewOptions>> parse_view_options(Parser& p) {
 Result<Definer> parse_definer_clause(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("definer"));
-  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` after `DEFINER`"));
+  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_AFTER_DEFINER));
   AccountName account = TRY(parse_account_name(p));
   // The definer is the account re-stamped: its span starts at DEFINER and it
   // takes an id of its own; the id the account took stays unused.

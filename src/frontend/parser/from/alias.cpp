@@ -1,6 +1,6 @@
 // Table aliases (`[AS] name [(columns)]`), the aliases of table functions with
 // their column definitions (`AS t(a int)`), and column definitions.
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -26,7 +26,7 @@ Result<Ident> alias_name_or_string(Parser& p) {
     std::optional<Ident> s = TRY(eat_string_name(p));
     if (s) return *s;
   }
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 // WINDOW name AS: the query's WINDOW clause follows.
@@ -46,7 +46,7 @@ Result<List<Ident>> alias_columns(Parser& p, bool strings) {
   } else {
     columns = TRY(comma_list(p, parse_identifier_item));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_ALIAS_COLUMN_LIST));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLE_ALIAS_COLUMN_LIST));
   return columns;
 }
 
@@ -81,7 +81,7 @@ Result<OptBox<TableAlias>> table_alias(Parser& p, AliasRule rule) {
   Ident name;
   if (as) {
     start = TRY(p.current_span());
-    name = rule.strings ? TRY(alias_name_or_string(p)) : TRY(parse_identifier(p, reserved, "an identifier"));
+    name = rule.strings ? TRY(alias_name_or_string(p)) : TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   } else {
     if (TRY(peek_is_window_clause(p))) return OptBox<TableAlias>();
     if (rule.clause_lookahead) {
@@ -93,7 +93,7 @@ Result<OptBox<TableAlias>> table_alias(Parser& p, AliasRule rule) {
     Token t = TRY(p.peek());
     if (t.is_end() || !is_identifier_token_with(reserved, t.kind, t.keyword)) return OptBox<TableAlias>();
     start = t.span;
-    name = TRY(parse_identifier(p, reserved, "an identifier"));
+    name = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   }
   List<Ident> columns = TRY(alias_columns(p, rule.strings));
   return OptBox<TableAlias>(box<TableAlias>(p.arena(), name, columns, as ? AliasSpelling::As : AliasSpelling::Bare,
@@ -111,20 +111,21 @@ Result<TableFunctionAlias> alias_columns_or_definitions(Parser& p, Span start, I
   AliasSpelling spelling = as ? AliasSpelling::As : AliasSpelling::Bare;
   TRY(p.bump_peeked());
   Span first_start = TRY(p.current_span());
-  Ident first = TRY(parse_identifier(p, reserved, "an identifier"));
+  Ident first = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   Token t = TRY(p.peek());
   if (t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen)) {
     ListBuilder<Ident, 4> columns(p.arena());
     columns.push(first);
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) columns.push(TRY(parse_identifier(p, reserved, "an identifier")));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_ALIAS_COLUMN_LIST));
+    while (TRY(p.eat_punct(PunctuationKind::Comma)))
+      columns.push(TRY(parse_identifier(p, reserved, expect::IDENTIFIER)));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLE_ALIAS_COLUMN_LIST));
     List<Ident> list = columns.finish();
     return TableFunctionAlias{box<TableAlias>(p.arena(), name, list, spelling, p.finish_meta(start)), {}};
   }
   ListBuilder<TableFunctionColumn, 4> defs(p.arena());
   defs.push(TRY(finish_table_function_column(p, first_start, first)));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) defs.push(TRY(parse_table_function_column(p)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the column definition list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COLUMN_DEFINITION_LIST));
   List<TableFunctionColumn> list = defs.finish();
   return TableFunctionAlias{box<TableAlias>(p.arena(), name, List<Ident>{}, spelling, p.finish_meta(start)), list};
 }
@@ -165,7 +166,7 @@ Result<TableFunctionAlias> parse_table_function_alias_lenient(Parser& p) {
   }
   if (!as && !TRY(p.peek_is_col_id())) return TableFunctionAlias{nullptr, {}};
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, reserved, "an identifier"));
+  Ident name = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return alias_columns_or_definitions(p, start, name, as);
   return TableFunctionAlias{box<TableAlias>(p.arena(), name, List<Ident>{}, as ? AliasSpelling::As : AliasSpelling::Bare,
                                             p.finish_meta(start)),
@@ -173,15 +174,15 @@ Result<TableFunctionAlias> parse_table_function_alias_lenient(Parser& p) {
 }
 
 Result<List<TableFunctionColumn>> parse_column_definition_list(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the column definition list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_COLUMN_DEFINITION_LIST));
   List<TableFunctionColumn> defs = TRY(comma_list(p, parse_table_function_column));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the column definition list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COLUMN_DEFINITION_LIST));
   return defs;
 }
 
 Result<TableFunctionColumn> parse_table_function_column(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return finish_table_function_column(p, start, name);
 }
 

@@ -1,15 +1,17 @@
-// Expected texts of the FROM family that several routines raise, written once.
+// The FROM family's former names of catalogue texts, kept for the routines
+// not yet naming them from expected/texts.h.
 #pragma once
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
-inline constexpr char TABLE_EXPRESSION_EXPECTED[] = "a table expression supported by this dialect";
-inline constexpr char TABLE_RELATION_EXPECTED[] = "a table relation supported by this dialect";
-inline constexpr char TWO_PART_RELATION_EXPECTED[] = "a relation name of at most two parts (schema.table)";
-inline constexpr char LATERAL_FUNCTION_EXPECTED[] = "a table function call after `LATERAL`";
-inline constexpr char LATERAL_QUERY_EXPECTED[] = "a query after `LATERAL (`";
-inline constexpr char SAMPLE_SIZE_EXPECTED[] = "a numeric sample size";
-inline constexpr char CLOSE_ALIAS_COLUMN_LIST[] = "`)` to close the table alias column list";
-inline constexpr char CLOSE_PARTITION_LIST[] = "`)` to close the partition list";
+inline constexpr auto& TABLE_EXPRESSION_EXPECTED = expect::TABLE_EXPRESSION;
+inline constexpr auto& TABLE_RELATION_EXPECTED = expect::TABLE_RELATION;
+inline constexpr auto& TWO_PART_RELATION_EXPECTED = expect::TWO_PART_RELATION;
+inline constexpr auto& LATERAL_FUNCTION_EXPECTED = expect::LATERAL_FUNCTION;
+inline constexpr auto& LATERAL_QUERY_EXPECTED = expect::LATERAL_QUERY;
+inline constexpr auto& SAMPLE_SIZE_EXPECTED = expect::SAMPLE_SIZE;
+inline constexpr auto& CLOSE_ALIAS_COLUMN_LIST = expect::CLOSE_TABLE_ALIAS_COLUMN_LIST;
+inline constexpr auto& CLOSE_PARTITION_LIST = expect::CLOSE_PARTITION_LIST;
 
 }  // namespace korvel

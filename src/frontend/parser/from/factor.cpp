@@ -1,7 +1,7 @@
 // Table-factor dispatch, the suffix loop, the special-function factor, and
 // parenthesized factors: derived tables, parenthesized joins, DESCRIBE / SHOW
 // / SUMMARIZE and parenthesized PIVOT / UNPIVOT statements.
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -83,9 +83,9 @@ Result<TableFactor> parenthesized_join(Parser& p, Span start) {
   TableWithJoins content = TRY(p.g.from.table_with_joins(p));
   if (content.joins.empty()) {
     const auto* nested = std::get_if<TableFactor::NestedJoin>(&content.relation.v);
-    if (nested == nullptr || nested->alias) return Fail(p.error_expected("a joined table inside parentheses"));
+    if (nested == nullptr || nested->alias) return Fail(p.error_expected(expect::JOINED_TABLE_INSIDE_PARENTHESES));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the joined table"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_JOINED_TABLE));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Meta meta = p.finish_meta(start);
   if (content.joins.empty()) {
@@ -99,7 +99,7 @@ Result<TableFactor> parenthesized_join(Parser& p, Span start) {
 
 Result<TableFactor> derived_table(Parser& p, Span start, bool lateral) {
   Query q = TRY(p.g.query.parse(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the subquery"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SUBQUERY));
   return p.g.from.finish_derived_table(p, start, lateral, q);
 }
 
@@ -112,22 +112,22 @@ Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral,
     if (d) return *d;
     p.rewind(after_paren);
   }
-  if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
+  if (lateral) return Fail(p.error_expected(expect::LATERAL_QUERY));
   return parenthesized_join(p, start);
 }
 
 Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,
                                            std::optional<With> with) {
   Token t = TRY(p.peek());
-  if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
+  if (lateral) return Fail(p.error_expected(expect::LATERAL_QUERY));
   if (t.is_keyword(KW_PIVOT)) {
     Pivot record = TRY(parse_pivot_body(p, inner, with));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the pivot statement"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PIVOT_STATEMENT));
     OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
     return TableFactor{TableFactor::Pivot{box<Pivot>(p.arena(), record), alias, p.finish_meta(start)}};
   }
   Unpivot record = TRY(parse_unpivot_body(p, inner, with));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the unpivot statement"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_UNPIVOT_STATEMENT));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::Unpivot{box<Unpivot>(p.arena(), record), alias, p.finish_meta(start)}};
 }
@@ -215,16 +215,16 @@ Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFact
 Result<TableFactor> parse_table_factor_narrow(Parser& p, Span) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_LATERAL)) return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
+  if (t.is_keyword(KW_LATERAL)) return Fail(p.error_expected(expect::TABLE_EXPRESSION));
   if (t.is_keyword(KW_ROWS) && TRY(p.peek_nth_is_keyword(1, KW_FROM))) {
-    return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
+    return Fail(p.error_expected(expect::TABLE_EXPRESSION));
   }
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.from.parenthesized_table_factor(p, start, false);
   return special_or_named(p, start, false, t);
 }
 
 Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool lateral, KeywordId keyword) {
-  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
+  if (lateral) return Fail(p.error_expected(expect::LATERAL_FUNCTION));
   const SpecialKeyword* entry = nullptr;
   for (const SpecialKeyword& k : SPECIAL_KEYWORDS) {
     if (k.id == keyword) entry = &k;
@@ -234,7 +234,7 @@ Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool la
   std::optional<uint32_t> precision;
   if (entry->precision && TRY(p.eat_punct(PunctuationKind::LParen))) {
     precision = TRY(parse_unsigned_type_modifier(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the special-function precision"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SPECIAL_FUNCTION_PRECISION));
   }
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::SpecialFunction{entry->kind, precision, alias, p.finish_meta(start)}};
@@ -279,11 +279,11 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
 
   Span inner = TRY(p.current_span());
   if (std::optional<ShowRefKind> kind = TRY(peek_show_ref_word(p))) {
-    if (lateral) return Fail(p.error_expected(LATERAL_QUERY_EXPECTED));
+    if (lateral) return Fail(p.error_expected(expect::LATERAL_QUERY));
     TRY(p.bump_peeked());
     ShowRefTarget target = TRY(parse_show_ref_target(p, *kind));
     Box<ShowRef> show = box<ShowRef>(p.arena(), *kind, target, p.finish_meta(inner));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the show statement"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SHOW_STATEMENT));
     OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
     return TableFactor{TableFactor::ShowRef{show, alias, p.finish_meta(start)}};
   }

@@ -1,7 +1,7 @@
 // The FROM list, FROM items, relations and the join loops.
 #include <variant>
 
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -184,10 +184,10 @@ Result<Join> sided_semi_anti_join(Parser& p, Span start) {
   if (is_none(c)) {
     std::string_view text =
         side == JoinSide::Left
-            ? (which == SemiAnti::Semi ? "an `ON` or `USING` constraint after `LEFT SEMI JOIN`"
-                                       : "an `ON` or `USING` constraint after `LEFT ANTI JOIN`")
-            : (which == SemiAnti::Semi ? "an `ON` or `USING` constraint after `RIGHT SEMI JOIN`"
-                                       : "an `ON` or `USING` constraint after `RIGHT ANTI JOIN`");
+            ? (which == SemiAnti::Semi ? expect::ON_OR_USING_CONSTRAINT_AFTER_LEFT_SEMI
+                                       : expect::ON_OR_USING_CONSTRAINT_AFTER_LEFT_ANTI)
+            : (which == SemiAnti::Semi ? expect::ON_OR_USING_CONSTRAINT_AFTER_RIGHT_SEMI
+                                       : expect::ON_OR_USING_CONSTRAINT_AFTER_RIGHT_ANTI);
     return Fail(p.error_expected(text));
   }
   Meta m = operator_meta(p, t.span, c);
@@ -246,14 +246,14 @@ Result<JoinConstraint> parse_join_constraint_impl(Parser& p, bool narrow) {
   }
   if (t.is_keyword(KW_USING)) {
     TRY(p.bump_peeked());
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `USING`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_USING));
     List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `USING` columns"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_USING_COLUMNS));
     std::optional<Ident> alias;
     if (TRY(p.peek_is_keyword(KW_AS))) {
-      if (narrow) return Fail(p.error_expected("a join constraint supported by this dialect"));
+      if (narrow) return Fail(p.error_expected(expect::JOIN_CONSTRAINT_SUPPORTED_BY_THIS_DIALECT));
       TRY(p.bump_peeked());
-      alias = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+      alias = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     }
     return JoinConstraint{JoinConstraint::Using{columns, alias, p.finish_meta(t.span)}};
   }
@@ -304,13 +304,13 @@ Result<TableWithJoins> parse_table_with_joins(Parser& p) {
 
 Result<TableFactor> parse_relation_prefixed(Parser& p) {
   if (TRY(p.peek_is_bare_label()) && TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
-    Ident name = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+    Ident name = TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS));
     Box<TableAlias> alias =
         box<TableAlias>(p.arena(), name, List<Ident>{}, AliasSpelling::As, Meta{name.meta.span, p.next_node_id()});
-    TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a prefix table alias"));
+    TRY_VOID(p.expect_punct(PunctuationKind::Colon, expect::COLON_AFTER_PREFIX_TABLE_ALIAS));
     TableFactor f = TRY(p.g.from.table_factor_at(p, TRY(p.current_span())));
     if (table_factor_has_alias(f)) {
-      return Fail(p.error_expected("a relation without a trailing alias after a prefix `:` alias"));
+      return Fail(p.error_expected(expect::RELATION_WITHOUT_TRAILING_ALIAS_AFTER_PREFIX));
     }
     set_table_factor_alias(f, alias);
     return f;
@@ -410,8 +410,8 @@ Result<std::optional<Join>> joins(Parser& p, bool apply_and_sided) {
     TableFactor rel = TRY(nested_relation(p));
     JoinConstraint c = TRY(g.from.join_constraint(p));
     if (is_none(c)) {
-      return Fail(p.error_expected(sa ? "an `ON` or `USING` constraint after `ASOF SEMI`/`ANTI JOIN`"
-                                      : "an `ON` or `USING` constraint after `ASOF JOIN`"));
+      return Fail(p.error_expected(sa ? expect::ON_OR_USING_CONSTRAINT_AFTER_ASOF_SEMI
+                                      : expect::ON_OR_USING_CONSTRAINT_AFTER_ASOF_JOIN));
     }
     Meta m = operator_meta(p, start, c);
     JoinOperator op;
@@ -436,7 +436,7 @@ Result<std::optional<Join>> joins(Parser& p, bool apply_and_sided) {
     TRY_VOID(p.expect_keyword(KW_JOIN));
     TableFactor rel = TRY(nested_relation(p));
     JoinConstraint c = TRY(g.from.join_constraint(p));
-    if (is_none(c)) return Fail(p.error_expected("an `ON` or `USING` constraint after `SEMI`/`ANTI JOIN`"));
+    if (is_none(c)) return Fail(p.error_expected(expect::ON_OR_USING_CONSTRAINT_AFTER_SEMI));
     Meta m = operator_meta(p, sa->span, c);
     JoinOperator op = sa->which == SemiAnti::Semi
                           ? JoinOperator{JoinOperator::Semi{false, JoinSide::Sideless, c, m}}
@@ -477,13 +477,13 @@ Result<JoinConstraint> parse_join_constraint_lenient(Parser& p) { return parse_j
 Result<JoinConstraint> parse_join_constraint_narrow(Parser& p) { return parse_join_constraint_impl(p, true); }
 
 Result<void> expected_table_relation(Parser& p) {
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
+  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(expect::TABLE_RELATION));
   return {};
 }
 
 Result<void> expected_table_expression(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_TABLESAMPLE))) {
-    return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
+    return Fail(p.error_expected(expect::TABLE_EXPRESSION));
   }
   return {};
 }

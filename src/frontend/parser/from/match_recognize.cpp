@@ -1,6 +1,7 @@
 // MATCH_RECOGNIZE after a table factor, with its row-pattern grammar.
 #include <charconv>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -11,7 +12,7 @@ namespace korvel {
 namespace {
 
 Result<Ident> identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 Result<Measure> parse_measure(Parser& p) {
@@ -107,7 +108,7 @@ Result<std::optional<uint32_t>> parse_repetition_count(Parser& p) {
   }
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (!digits || ec != std::errc() || ptr != text.data() + text.size()) {
-    return Fail(p.error_expected("an integer repetition bound"));
+    return Fail(p.error_expected(expect::INTEGER_REPETITION_BOUND));
   }
   return std::optional<uint32_t>(value);
 }
@@ -125,14 +126,14 @@ Result<RepetitionQuantifier> parse_pattern_quantifier(Parser& p) {
     } else if (second) {
       q = RepetitionQuantifier{RepetitionQuantifier::AtMost{*second}};
     } else {
-      return Fail(p.error_expected("a repetition bound"));
+      return Fail(p.error_expected(expect::REPETITION_BOUND));
     }
   } else if (first) {
     q = RepetitionQuantifier{RepetitionQuantifier::Exactly{*first}};
   } else {
-    return Fail(p.error_expected("a repetition count"));
+    return Fail(p.error_expected(expect::REPETITION_COUNT));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RBrace, "`}` to close a pattern quantifier"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBrace, expect::RBRACE_TO_CLOSE_PATTERN_QUANTIFIER));
   return q;
 }
 
@@ -146,22 +147,22 @@ Result<MatchRecognizePattern> parse_pattern_primary(Parser& p) {
   } else if (t.is_punctuation(PunctuationKind::LParen)) {
     TRY(p.bump_peeked());
     MatchRecognizePattern inner = TRY(parse_pattern(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close a pattern group"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PATTERN_GROUP));
     prim = MatchRecognizePattern{
         MatchRecognizePattern::Group{box<MatchRecognizePattern>(p.arena(), inner), p.finish_meta(start)}};
   } else if (t.is_punctuation(PunctuationKind::LBrace) && TRY(p.peek_nth_is_op(1, OperatorKind::Minus))) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
     MatchRecognizePattern inner = TRY(parse_pattern(p));
-    if (!TRY(p.eat_op(OperatorKind::Minus))) return Fail(p.error_expected("`-}` to close a pattern exclusion"));
-    TRY_VOID(p.expect_punct(PunctuationKind::RBrace, "`-}` to close a pattern exclusion"));
+    if (!TRY(p.eat_op(OperatorKind::Minus))) return Fail(p.error_expected(expect::CLOSE_PATTERN_EXCLUSION));
+    TRY_VOID(p.expect_punct(PunctuationKind::RBrace, expect::CLOSE_PATTERN_EXCLUSION));
     prim = MatchRecognizePattern{
         MatchRecognizePattern::Exclude{box<MatchRecognizePattern>(p.arena(), inner), p.finish_meta(start)}};
   } else if (t.is_keyword(KW_PERMUTE)) {
     TRY(p.bump_peeked());
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after PERMUTE"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_PERMUTE));
     List<MatchRecognizePattern> items = TRY(comma_list(p, parse_pattern));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close PERMUTE"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PERMUTE));
     prim = MatchRecognizePattern{MatchRecognizePattern::Permute{items, p.finish_meta(start)}};
   } else {
     Ident symbol = TRY(identifier(p));
@@ -222,14 +223,14 @@ Result<TableFactor> parse_match_recognize(Parser& p, Span start, TableFactor sou
   std::optional<RowsPerMatch> rows = TRY(parse_rows_per_match(p));
   std::optional<AfterMatchSkip> skip = TRY(parse_after_match_skip(p));
   TRY_VOID(p.expect_keyword(KW_PATTERN));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after PATTERN"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_PATTERN));
   MatchRecognizePattern pattern = TRY(parse_pattern(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close PATTERN"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PATTERN));
   List<SubsetDefinition> subsets;
   if (TRY(p.eat_keyword(KW_SUBSET))) subsets = TRY(comma_list(p, parse_subset_definition));
   List<SymbolDefinition> define;
   if (TRY(p.eat_keyword(KW_DEFINE))) define = TRY(comma_list(p, parse_symbol_definition));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close MATCH_RECOGNIZE"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_MATCH_RECOGNIZE));
   Box<MatchRecognize> record =
       box<MatchRecognize>(p.arena(), box<TableFactor>(p.arena(), source), partition_by, order_by, measures, rows, skip,
                           pattern, subsets, define, p.finish_meta(start));

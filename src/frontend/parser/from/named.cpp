@@ -3,8 +3,8 @@
 // TABLESAMPLE and table hints; and the SELECT's USING SAMPLE clause.
 #include <string>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
-#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -14,7 +14,7 @@ namespace korvel {
 
 namespace {
 
-constexpr std::string_view NO_TABLE_NAME = "a table name, function call, or `(`";
+constexpr std::string_view NO_TABLE_NAME = expect::TABLE_NAME_FUNCTION_CALL_OR_LPAREN;
 
 Span name_span(const ObjectName& name) {
   Span s = UNKNOWN_SPAN;
@@ -45,7 +45,7 @@ Result<const KeywordSet*> name_start(Parser& p) {
 Result<void> check_name_parts(Parser& p, const ObjectName& name) {
   if (name.size() <= 3) return {};
   Span s = name_span(name);
-  return Fail(error_at(s.start, s.end, "a relation name of at most three parts (catalog.schema.table)",
+  return Fail(error_at(s.start, s.end, expect::RELATION_NAME_OF_AT_MOST_THREE,
                        ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
 }
 
@@ -56,9 +56,9 @@ Result<InheritanceSpelling> parse_inheritance_star(Parser& p) {
 
 Result<List<Ident>> parse_partition_selection(Parser& p) {
   if (!TRY(p.eat_keyword(KW_PARTITION))) return List<Ident>{};
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `PARTITION`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_PARTITION));
   List<Ident> names = TRY(comma_list(p, parse_identifier_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_LIST));
   return names;
 }
 
@@ -71,7 +71,7 @@ Result<TableFactor> only_form(Parser& p, Span start) {
   TRY(p.bump_peeked());
   bool paren = TRY(p.eat_punct(PunctuationKind::LParen));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  if (paren) TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` table name"));
+  if (paren) TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ONLY_TABLE_NAME));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   OptBox<TableSample> sample = boxed_sample(p, TRY(parse_tablesample(p)));
   InheritanceSpelling inheritance{
@@ -111,15 +111,15 @@ Result<TableVersion> parse_system_time_version(Parser& p, Span start, uint8_t bp
   }
   if (TRY(p.eat_keyword(KW_CONTAINED))) {
     TRY_VOID(p.expect_keyword(KW_IN));
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `CONTAINED IN`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_CONTAINED_IN));
     Box<Expr> low = TRY(full_expr_box(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::Comma, "`,` between the `CONTAINED IN` endpoints"));
+    TRY_VOID(p.expect_punct(PunctuationKind::Comma, expect::COMMA_BETWEEN_CONTAINED_IN_ENDPOINTS));
     Box<Expr> high = TRY(full_expr_box(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `CONTAINED IN` endpoints"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CONTAINED_IN_ENDPOINTS));
     return TableVersion{TableVersion::ForSystemTimeContainedIn{low, high, p.finish_meta(start)}};
   }
   if (TRY(p.eat_keyword(KW_ALL))) return TableVersion{TableVersion::ForSystemTimeAll{p.finish_meta(start)}};
-  return Fail(p.error_expected("`AS OF`, `FROM`, `BETWEEN`, `CONTAINED IN`, or `ALL` after `FOR SYSTEM_TIME`"));
+  return Fail(p.error_expected(expect::AS_OF_FROM_BETWEEN_CONTAINED_IN));
 }
 
 Result<OptBox<TableVersion>> parse_table_version_at(Parser& p, uint8_t bp) {
@@ -153,9 +153,9 @@ Result<SampleUnit> parse_sample_unit(Parser& p) {
 
 Result<std::optional<Literal>> parse_repeatable_seed(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("repeatable"))) return std::optional<Literal>();
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `REPEATABLE`"));
-  Literal seed = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `REPEATABLE`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_REPEATABLE));
+  Literal seed = TRY(expect_number_literal(p, expect::SAMPLE_SIZE));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_REPEATABLE));
   return std::optional<Literal>(seed);
 }
 
@@ -173,11 +173,11 @@ Result<TableHint> parse_table_hint(Parser& p) {
     std::optional<ForceSeekTarget> target;
     Span open = TRY(p.current_span());
     if (TRY(p.eat_punct(PunctuationKind::LParen))) {
-      Ident index = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-      TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the `FORCESEEK` column list"));
+      Ident index = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
+      TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_FORCESEEK_COLUMN_LIST));
       List<Ident> columns = TRY(index_name_list(p));
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `FORCESEEK` column list"));
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `FORCESEEK` hint"));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_FORCESEEK_COLUMN_LIST));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_FORCESEEK_HINT));
       target = ForceSeekTarget{index, columns, p.finish_meta(open)};
     }
     return TableHint{TableHint::ForceSeek{target, p.finish_meta(start)}};
@@ -188,12 +188,12 @@ Result<TableHint> parse_table_hint(Parser& p) {
     List<Ident> indexes;
     if (TRY(p.eat_punct(PunctuationKind::LParen))) {
       indexes = TRY(index_name_list(p));
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `INDEX` hint list"));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INDEX_KEYWORD_HINT_LIST));
     } else if (equals) {
-      Ident one = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+      Ident one = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
       indexes = copy_list(p.arena(), &one, 1);
     } else {
-      return Fail(p.error_expected("`(` or `=` after `INDEX` in a table hint"));
+      return Fail(p.error_expected(expect::LPAREN_OR_EQ_AFTER_INDEX_IN));
     }
     return TableHint{TableHint::Index{equals, indexes, p.finish_meta(start)}};
   }
@@ -201,7 +201,7 @@ Result<TableHint> parse_table_hint(Parser& p) {
     TRY(p.bump_peeked());
     return TableHint{TableHint::Keyword{*k, Meta{t.span, p.next_node_id()}}};
   }
-  Ident ident = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident ident = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return TableHint{TableHint::Other{ident, p.finish_meta(start)}};
 }
 
@@ -242,7 +242,7 @@ Result<TableFactor> named_table(Parser& p, Span start, const ObjectName& name, b
 // PARTITION, index hints and table hints of the lenient form.
 Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool suffixes) {
   if (TRY(peek_is_only_form(p))) {
-    if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
+    if (lateral) return Fail(p.error_expected(expect::LATERAL_FUNCTION));
     return only_form(p, start);
   }
   Span first = TRY(p.current_span());
@@ -253,8 +253,7 @@ Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool 
     if (call.over || call.filter || call.within_group.has_value()) {
       Span s = call.meta.span;
       return Fail(error_at(s.start, s.end,
-                           "a plain table function: a function in FROM cannot carry an `OVER`, `FILTER`, or "
-                           "`WITHIN GROUP` clause",
+                           expect::PLAIN_TABLE_FUNCTION_FUNCTION_IN_FROM,
                            ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
     }
     bool ordinality = TRY(eat_with_ordinality(p));
@@ -262,7 +261,7 @@ Result<TableFactor> named_or_function(Parser& p, Span start, bool lateral, bool 
     return TableFactor{TableFactor::Function{lateral, box<FunctionCall>(p.arena(), call), ordinality, a.alias,
                                              a.column_defs, p.finish_meta(start)}};
   }
-  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
+  if (lateral) return Fail(p.error_expected(expect::LATERAL_FUNCTION));
   return named_table(p, start, name, suffixes);
 }
 
@@ -277,10 +276,10 @@ Result<TableFactor> parse_named_or_function_factor(Parser& p, Span start, bool l
 }
 
 Result<ObjectName> parse_restricted_table_name(Parser& p) {
-  if (TRY(peek_is_only_form(p))) return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
+  if (TRY(peek_is_only_form(p))) return Fail(p.error_expected(expect::TABLE_EXPRESSION));
   const KeywordSet* set = TRY(name_start(p));
   ObjectName name = TRY(parse_qualified_name(p, *set));
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::TABLE_EXPRESSION));
   TRY_VOID(check_name_parts(p, name));
   TRY_VOID(expected_table_relation(p));
   return name;
@@ -305,15 +304,15 @@ Result<std::optional<TableSample>> parse_tablesample(Parser& p) {
   Span start = TRY(p.current_span());
   if (!TRY(p.eat_keyword(KW_TABLESAMPLE))) return std::optional<TableSample>();
   ObjectName method = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `TABLESAMPLE` method"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_TABLESAMPLE_METHOD));
   List<Expr> args;
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) args = TRY(comma_list(p, parse_unrestricted_expr));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `TABLESAMPLE` arguments"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLESAMPLE_ARGUMENTS));
   OptBox<Expr> repeatable;
   if (TRY(p.eat_contextual_keyword("repeatable"))) {
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `REPEATABLE`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_REPEATABLE));
     repeatable = TRY(full_expr_box(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `REPEATABLE`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_REPEATABLE));
   }
   return std::optional<TableSample>(TableSample{method, args, repeatable, p.finish_meta(start)});
 }
@@ -336,23 +335,23 @@ Result<OptBox<SampleClause>> parse_sample_clause(Parser& p) {
   Token cur = TRY(p.peek());
   if (cur.is_punctuation(PunctuationKind::LParen)) {
     TRY(p.bump_peeked());
-    size = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
+    size = TRY(expect_number_literal(p, expect::SAMPLE_SIZE));
     unit = TRY(parse_sample_unit(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the sample size"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SAMPLE_SIZE));
   } else if (cur.kind == TokenKind::Number) {
-    size = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
+    size = TRY(expect_number_literal(p, expect::SAMPLE_SIZE));
     unit = TRY(parse_sample_unit(p));
     if (TRY(p.eat_punct(PunctuationKind::LParen))) {
       method = TRY(parse_qualified_name(p, reserved));
-      if (TRY(p.eat_punct(PunctuationKind::Comma))) seed = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the sample method"));
+      if (TRY(p.eat_punct(PunctuationKind::Comma))) seed = TRY(expect_number_literal(p, expect::SAMPLE_SIZE));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SAMPLE_METHOD));
     }
   } else {
     method = TRY(parse_qualified_name(p, reserved));
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after the sample method"));
-    size = TRY(expect_number_literal(p, SAMPLE_SIZE_EXPECTED));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_SAMPLE_METHOD));
+    size = TRY(expect_number_literal(p, expect::SAMPLE_SIZE));
     unit = TRY(parse_sample_unit(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the sample size"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SAMPLE_SIZE));
     seed = TRY(parse_repeatable_seed(p));
   }
   return OptBox<SampleClause>(box<SampleClause>(p.arena(), method, size, unit, seed, p.finish_meta(t.span)));
@@ -393,7 +392,7 @@ Result<List<IndexHint>> parse_index_hints(Parser& p) {
     } else if (TRY(p.eat_keyword(KW_KEY))) {
       keyword = IndexHintKeyword::Key;
     } else {
-      return Fail(p.error_expected("`INDEX` or `KEY` in an index hint"));
+      return Fail(p.error_expected(expect::INDEX_OR_KEY_IN_INDEX_HINT));
     }
     std::optional<IndexHintScope> scope;
     if (TRY(p.eat_keyword(KW_FOR))) {
@@ -406,16 +405,16 @@ Result<List<IndexHint>> parse_index_hints(Parser& p) {
         TRY_VOID(p.expect_keyword(KW_BY));
         scope = IndexHintScope::GroupBy;
       } else {
-        return Fail(p.error_expected("`JOIN`, `ORDER BY`, or `GROUP BY` after `FOR` in an index hint"));
+        return Fail(p.error_expected(expect::JOIN_ORDER_BY_OR_GROUP_BY));
       }
     }
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the index hint list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INDEX_HINT_LIST));
     List<Ident> indexes;
     if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) indexes = TRY(index_name_list(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the index hint list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INDEX_HINT_LIST));
     if (indexes.empty() && action != IndexHintAction::Use) {
       Span s = join_spans(start, p.prev_span());
-      return Fail(error_at(s.start, s.end, "at least one index name for a `FORCE`/`IGNORE` index hint",
+      return Fail(error_at(s.start, s.end, expect::AT_LEAST_ONE_INDEX_NAME,
                            ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
     }
     hints.push(IndexHint{action, keyword, scope, indexes, p.finish_meta(start)});
@@ -425,9 +424,9 @@ Result<List<IndexHint>> parse_index_hints(Parser& p) {
 
 Result<List<TableHint>> parse_table_hints(Parser& p) {
   if (!TRY(p.eat_keyword(KW_WITH))) return List<TableHint>{};
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `WITH` to open the table hint list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_WITH_TO_OPEN_TABLE));
   List<TableHint> hints = TRY(comma_list(p, parse_table_hint));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the table hint list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLE_HINT_LIST));
   return hints;
 }
 

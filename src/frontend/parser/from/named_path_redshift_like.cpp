@@ -4,6 +4,7 @@
 // and reads the steps [0] and .x.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/grammar/grammar.h"
@@ -24,14 +25,14 @@ Result<Step> parse_semi_structured_step(Parser& p) {
       return Step();
     }
     TRY(p.bump_peeked());
-    Ident key = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+    Ident key = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
     Span span = key.meta.span;
     return Step(SemiStructuredPathSegment{SemiStructuredPathSegment::Key{key, Meta{span, p.next_node_id()}}});
   }
   if (!t.is_punctuation(PunctuationKind::LBracket)) return Step();
   TRY(p.bump_peeked());
   Expr index = TRY(parse_unrestricted_expr(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the semi-structured path index"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_SEMI_STRUCTURED_PATH));
   Span span = span_of(index);
   Box<Expr> boxed = expr_support::box_expr(p, std::move(index));
   return Step(SemiStructuredPathSegment{SemiStructuredPathSegment::Index{boxed, Meta{span, p.next_node_id()}}});

@@ -1,5 +1,6 @@
 // PIVOT and UNPIVOT: the suffixes after a table factor and the statement /
 // query-operand forms (`PIVOT relation ON ... USING ...`).
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/from/pivot_statement.h"
 #include "frontend/parser/engine/ident.h"
@@ -22,11 +23,11 @@ Result<PivotAlias> parse_pivot_alias(Parser& p) {
       std::optional<Ident> s = TRY(eat_string_name(p));
       if (s) return PivotAlias{s, AliasSpelling::As};
     }
-    Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+    Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
     return PivotAlias{name, AliasSpelling::As};
   }
   if (TRY(p.peek_is_bare_label())) {
-    Ident name = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+    Ident name = TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS));
     return PivotAlias{name, AliasSpelling::Bare};
   }
   return PivotAlias{std::nullopt, AliasSpelling::As};
@@ -62,7 +63,7 @@ Result<PivotColumn> pivot_lists(Parser& p, bool sources) {
   Expr expr;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     List<Expr> fields = TRY(comma_list(p, parse_column_name_expr));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the pivot column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PIVOT_COLUMN_LIST));
     Span span = join_spans(start, p.prev_span());
     NodeId row_id = p.next_node_id();
     NodeId fields_id = p.next_node_id();
@@ -75,15 +76,15 @@ Result<PivotColumn> pivot_lists(Parser& p, bool sources) {
   std::optional<Ident> enum_source;
   OptBox<PivotValueSource> value_source;
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    enum_source = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    enum_source = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   } else {
     TRY(p.bump_peeked());
     if (sources) value_source = TRY(parse_pivot_value_source(p));
     if (value_source) {
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the pivot IN source"));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PIVOT_IN_SOURCE));
     } else {
       values = TRY(comma_list(p, parse_pivot_expr));
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the pivot IN list"));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PIVOT_IN_LIST));
     }
   }
   return PivotColumn{expr, values, enum_source, value_source, p.finish_meta(start)};
@@ -93,9 +94,9 @@ Result<OptBox<Expr>> parse_pivot_default_on_null(Parser& p) {
   if (!TRY(p.eat_keyword(KW_DEFAULT))) return OptBox<Expr>();
   TRY_VOID(p.expect_keyword(KW_ON));
   TRY_VOID(p.expect_keyword(KW_NULL));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `DEFAULT ON NULL`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_DEFAULT_ON_NULL));
   Expr e = TRY(parse_unrestricted_expr(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `DEFAULT ON NULL`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_DEFAULT_ON_NULL));
   return OptBox<Expr>(box<Expr>(p.arena(), e));
 }
 
@@ -121,7 +122,7 @@ Result<UnpivotColumn> parse_unpivot_column(Parser& p) {
 }
 
 Result<Ident> identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 }  // namespace
@@ -139,7 +140,7 @@ namespace {
 // the ANY / query sources of an IN list.
 Result<TableFactor> pivot_suffix(Parser& p, Span start, TableFactor source, bool several_columns, bool core) {
   TRY_VOID(p.expect_keyword(KW_PIVOT));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `PIVOT`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_PIVOT));
   List<PivotExpr> aggregates = TRY(comma_list(p, parse_pivot_expr));
   TRY_VOID(p.expect_keyword(KW_FOR));
   ListBuilder<PivotColumn, 2> columns(p.arena());
@@ -153,7 +154,7 @@ Result<TableFactor> pivot_suffix(Parser& p, Span start, TableFactor source, bool
   List<Expr> group_by = TRY(parse_pivot_group_by(p));
   OptBox<Expr> default_on_null;
   if (core) default_on_null = TRY(parse_pivot_default_on_null(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `PIVOT`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PIVOT));
   Box<Pivot> pivot = box<Pivot>(p.arena(), box<TableFactor>(p.arena(), source), aggregates, pivot_on, group_by,
                                 std::nullopt, List<OrderByExpr>{}, nullptr, nullptr, default_on_null,
                                 PivotPlacement::TableFactor, p.finish_meta(start));
@@ -185,11 +186,11 @@ Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor sour
     TRY_VOID(p.expect_keyword(KW_NULLS));
     nulls = UnpivotNulls::ExcludeNulls;
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `UNPIVOT`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_UNPIVOT));
   List<Ident> value;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     value = TRY(comma_list(p, identifier));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the value-name list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_VALUE_NAME_LIST));
   } else {
     Ident one = TRY(identifier(p));
     value = copy_list(p.arena(), &one, 1);
@@ -198,10 +199,10 @@ Result<TableFactor> parse_unpivot_suffix(Parser& p, Span start, TableFactor sour
   Ident name_ident = TRY(identifier(p));
   List<Ident> name = copy_list(p.arena(), &name_ident, 1);
   TRY_VOID(p.expect_keyword(KW_IN));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `IN`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_IN));
   List<UnpivotColumn> columns = TRY(comma_list(p, parse_unpivot_column));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the UNPIVOT column list"));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `UNPIVOT`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_UNPIVOT_COLUMN_LIST));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_UNPIVOT));
   Box<Unpivot> unpivot = box<Unpivot>(p.arena(), box<TableFactor>(p.arena(), source), value, name, columns, nulls,
                                       std::nullopt, List<OrderByExpr>{}, nullptr, nullptr,
                                       UnpivotPlacement::TableFactor, p.finish_meta(start));

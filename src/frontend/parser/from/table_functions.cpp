@@ -1,8 +1,8 @@
 // Table-valued forms in FROM: UNNEST, ROWS FROM, TABLE(expr), a bare VALUES
 // list and XMLTABLE; and the column type of the table functions' column lists.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
-#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -16,13 +16,14 @@ namespace {
 
 Result<RowsFromItem> parse_rows_from_item(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.is_end()) return Fail(p.error_expected("a table function call"));
+  if (t.is_end()) return Fail(p.error_expected(expect::TABLE_FUNCTION_CALL));
   const KeywordSet& set = TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))
                               ? p.features().reserved_lateral_view_aliases
                               : p.features().reserved_identifiers;
-  if (!is_identifier_token_with(set, t.kind, t.keyword)) return Fail(p.error_expected("a table function call"));
+  if (!is_identifier_token_with(set, t.kind, t.keyword)) return Fail(p.error_expected(expect::TABLE_FUNCTION_CALL));
   ObjectName name = TRY(parse_qualified_name(p, set));
-  if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after a table function name"));
+  if (!TRY(p.peek_is_punct(PunctuationKind::LParen)))
+    return Fail(p.error_expected(expect::OPEN_AFTER_TABLE_FUNCTION_NAME));
   FunctionCall call = TRY(p.g.expr.function_call(p, name, t.span));
   List<TableFunctionColumn> defs;
   if (TRY(p.eat_keyword(KW_AS))) defs = TRY(parse_column_definition_list(p));
@@ -64,7 +65,7 @@ Result<XmlNamespace> parse_xml_namespace(Parser& p) {
   }
   Expr uri = TRY(parse_unrestricted_expr(p));
   TRY_VOID(p.expect_keyword(KW_AS));
-  Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   return XmlNamespace{box<Expr>(p.arena(), uri), name, p.finish_meta(start)};
 }
 
@@ -77,7 +78,7 @@ Result<Box<Expr>> xml_option_expr(Parser& p) {
 
 Result<XmlTableColumn> parse_xmltable_column(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   if (TRY(p.eat_keyword(KW_FOR))) {
     TRY_VOID(p.expect_keyword(KW_ORDINALITY));
     return XmlTableColumn{XmlTableColumn::ForOrdinality{name, p.finish_meta(start)}};
@@ -89,20 +90,20 @@ Result<XmlTableColumn> parse_xmltable_column(Parser& p) {
   while (true) {
     Token t = TRY(p.peek());
     if (t.is_keyword(KW_PATH)) {
-      if (path) return Fail(p.error_expected("at most one PATH per XMLTABLE column"));
+      if (path) return Fail(p.error_expected(expect::AT_MOST_ONE_PATH_PER_XMLTABLE));
       TRY(p.bump_peeked());
       path = TRY(xml_option_expr(p));
     } else if (t.is_keyword(KW_DEFAULT)) {
-      if (default_value) return Fail(p.error_expected("at most one DEFAULT per XMLTABLE column"));
+      if (default_value) return Fail(p.error_expected(expect::AT_MOST_ONE_DEFAULT_PER_XMLTABLE));
       TRY(p.bump_peeked());
       default_value = TRY(xml_option_expr(p));
     } else if (t.is_keyword(KW_NOT) && TRY(p.peek_nth_is_keyword(1, KW_NULL))) {
-      if (not_null) return Fail(p.error_expected("conflicting or redundant NULL / NOT NULL"));
+      if (not_null) return Fail(p.error_expected(expect::CONFLICTING_OR_REDUNDANT_NULL_NOT_NULL));
       TRY(p.bump_peeked());
       TRY(p.bump_peeked());
       not_null = true;
     } else if (t.is_keyword(KW_NULL)) {
-      if (not_null) return Fail(p.error_expected("conflicting or redundant NULL / NOT NULL"));
+      if (not_null) return Fail(p.error_expected(expect::CONFLICTING_OR_REDUNDANT_NULL_NOT_NULL));
       TRY(p.bump_peeked());
       not_null = false;
     } else {
@@ -140,10 +141,10 @@ Result<DataType> parse_table_function_column_type(Parser& p) {
 
 Result<TableFactor> parse_unnest(Parser& p, Span start, bool lateral) {
   TRY_VOID(p.expect_keyword(KW_UNNEST));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `UNNEST`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_UNNEST));
   List<Expr> exprs;
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) exprs = TRY(comma_list(p, parse_unrestricted_expr));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `UNNEST`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_UNNEST));
   bool ordinality = false;
   if (TRY(p.peek_is_keyword(KW_WITH)) && TRY(p.peek_nth_is_contextual_keyword(1, "ordinality"))) {
     ordinality = TRY(eat_with_ordinality(p));
@@ -158,47 +159,47 @@ Result<TableFactor> parse_unnest(Parser& p, Span start, bool lateral) {
 Result<TableFactor> parse_rows_from(Parser& p, Span start, bool lateral) {
   TRY_VOID(p.expect_keyword(KW_ROWS));
   TRY_VOID(p.expect_keyword(KW_FROM));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `ROWS FROM`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_ROWS_FROM));
   List<RowsFromItem> items = TRY(comma_list(p, parse_rows_from_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `ROWS FROM`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ROWS_FROM));
   bool ordinality = TRY(eat_with_ordinality(p));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::RowsFrom{lateral, items, ordinality, alias, p.finish_meta(start)}};
 }
 
 Result<TableFactor> parse_table_expr_factor(Parser& p, Span start, bool lateral) {
-  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
+  if (lateral) return Fail(p.error_expected(expect::LATERAL_FUNCTION));
   TRY(p.bump_peeked());
   TRY(p.bump_peeked());
   Expr e = TRY(parse_unrestricted_expr(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `TABLE(...)`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLE));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   return TableFactor{TableFactor::TableExpr{box<Expr>(p.arena(), e), alias, p.finish_meta(start)}};
 }
 
 Result<TableFactor> parse_from_values(Parser& p, Span start, bool lateral) {
-  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
+  if (lateral) return Fail(p.error_expected(expect::LATERAL_FUNCTION));
   Values values = TRY(p.g.query.values(p));
   Span span = values.meta.span;
   SetExpr body{SetExpr::Values{box<Values>(p.arena(), values), Meta{span, p.next_node_id()}}};
   Query query{std::nullopt, body, {}, nullptr, nullptr, std::nullopt, {}, nullptr, {}, {}, nullptr,
               Meta{span, p.next_node_id()}};
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
-  if (!alias) return Fail(p.error_expected("a table alias after a bare `FROM VALUES` row list"));
+  if (!alias) return Fail(p.error_expected(expect::TABLE_ALIAS_AFTER_BARE_FROM_VALUES));
   return TableFactor{TableFactor::Derived{false, box<Query>(p.arena(), query), alias, ValuesSpelling::BareValues,
                                           p.finish_meta(start)}};
 }
 
 Result<TableFactor> parse_xmltable(Parser& p, Span start, bool lateral) {
   TRY_VOID(p.expect_keyword(KW_XMLTABLE));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `XMLTABLE`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_XMLTABLE));
   List<XmlNamespace> namespaces;
   if (TRY(p.peek_is_keyword(KW_XMLNAMESPACES)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     TRY(p.bump_peeked());
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `XMLNAMESPACES`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_XMLNAMESPACES));
     namespaces = TRY(comma_list(p, parse_xml_namespace));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `XMLNAMESPACES`"));
-    TRY_VOID(p.expect_punct(PunctuationKind::Comma, "`,` after the `XMLNAMESPACES` clause"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_XMLNAMESPACES));
+    TRY_VOID(p.expect_punct(PunctuationKind::Comma, expect::COMMA_AFTER_XMLNAMESPACES_CLAUSE));
   }
   Expr row = TRY(parse_primary_unrestricted(p));
   TRY_VOID(p.expect_keyword(KW_PASSING));
@@ -207,7 +208,7 @@ Result<TableFactor> parse_xmltable(Parser& p, Span start, bool lateral) {
   std::optional<XmlPassingMechanism> after = TRY(parse_passing_mechanism(p));
   TRY_VOID(p.expect_keyword(KW_COLUMNS));
   List<XmlTableColumn> columns = TRY(comma_list(p, parse_xmltable_column));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `XMLTABLE`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_XMLTABLE));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Meta meta = p.finish_meta(start);
   Box<XmlTable> record = box<XmlTable>(p.arena(), lateral, namespaces, box<Expr>(p.arena(), row),

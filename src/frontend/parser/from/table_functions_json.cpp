@@ -1,7 +1,7 @@
 // JSON_TABLE and OPENJSON in FROM.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
-#include "frontend/parser/from/expected_texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -18,13 +18,15 @@ Result<Box<Expr>> parse_path_literal(Parser& p, std::string_view expected) {
   return box<Expr>(p.arena(), e);
 }
 
-Result<Box<Expr>> parse_json_table_path(Parser& p) { return parse_path_literal(p, "a string-literal JSON_TABLE path"); }
+Result<Box<Expr>> parse_json_table_path(Parser& p) {
+  return parse_path_literal(p, expect::STRING_LITERAL_JSON_TABLE_PATH);
+}
 
-Result<Box<Expr>> parse_openjson_path(Parser& p) { return parse_path_literal(p, "a string-literal OPENJSON path"); }
+Result<Box<Expr>> parse_openjson_path(Parser& p) { return parse_path_literal(p, expect::STRING_LITERAL_OPENJSON_PATH); }
 
 Result<std::optional<Ident>> parse_path_name(Parser& p) {
   if (!TRY(p.eat_keyword(KW_AS))) return std::optional<Ident>();
-  return std::optional<Ident>(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+  return std::optional<Ident>(TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER)));
 }
 
 Result<JsonTableColumn> parse_json_table_column(Parser& p) {
@@ -35,12 +37,12 @@ Result<JsonTableColumn> parse_json_table_column(Parser& p) {
     Box<Expr> path = TRY(parse_json_table_path(p));
     std::optional<Ident> path_name = TRY(parse_path_name(p));
     TRY_VOID(p.expect_keyword(KW_COLUMNS));
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after nested `COLUMNS`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_NESTED_COLUMNS));
     List<JsonTableColumn> columns = TRY(comma_list(p, parse_json_table_column));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the nested columns"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_NESTED_COLUMNS));
     return JsonTableColumn{JsonTableColumn::Nested{path, path_name, columns, p.finish_meta(start)}};
   }
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   if (TRY(p.eat_keyword(KW_FOR))) {
     TRY_VOID(p.expect_keyword(KW_ORDINALITY));
     return JsonTableColumn{JsonTableColumn::ForOrdinality{name, p.finish_meta(start)}};
@@ -65,7 +67,7 @@ Result<JsonTableColumn> parse_json_table_column(Parser& p) {
 
 Result<OpenJsonColumn> parse_openjson_column(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   DataType ty = TRY(parse_table_function_column_type(p));
   OptBox<Expr> path;
   if (TRY(p.peek_is_string())) path = TRY(parse_openjson_path(p));
@@ -81,18 +83,18 @@ Result<OpenJsonColumn> parse_openjson_column(Parser& p) {
 
 Result<TableFactor> parse_json_table(Parser& p, Span start, bool lateral) {
   TRY_VOID(p.expect_keyword(KW_JSON_TABLE));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `JSON_TABLE`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_JSON_TABLE));
   JsonValueExpr context = TRY(parse_json_value_expr(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::Comma, "`,` before the JSON_TABLE path"));
+  TRY_VOID(p.expect_punct(PunctuationKind::Comma, expect::COMMA_BEFORE_JSON_TABLE_PATH));
   Box<Expr> path = TRY(parse_json_table_path(p));
   std::optional<Ident> path_name = TRY(parse_path_name(p));
   List<JsonPassingArg> passing = TRY(parse_json_passing_clause(p));
   TRY_VOID(p.expect_keyword(KW_COLUMNS));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `COLUMNS`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_COLUMNS));
   List<JsonTableColumn> columns = TRY(comma_list(p, parse_json_table_column));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the JSON_TABLE columns"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_JSON_TABLE_COLUMNS));
   std::optional<JsonBehavior> on_error = TRY(parse_json_behavior(p, KW_ERROR));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `JSON_TABLE`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_JSON_TABLE));
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Meta meta = p.finish_meta(start);
   Box<JsonTable> record =
@@ -101,18 +103,18 @@ Result<TableFactor> parse_json_table(Parser& p, Span start, bool lateral) {
 }
 
 Result<TableFactor> parse_openjson(Parser& p, Span start, bool lateral) {
-  if (lateral) return Fail(p.error_expected(LATERAL_FUNCTION_EXPECTED));
+  if (lateral) return Fail(p.error_expected(expect::LATERAL_FUNCTION));
   TRY_VOID(p.expect_keyword(KW_OPENJSON));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `OPENJSON`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_OPENJSON));
   Expr json = TRY(parse_unrestricted_expr(p));
   OptBox<Expr> path;
   if (TRY(p.eat_punct(PunctuationKind::Comma))) path = TRY(parse_openjson_path(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `OPENJSON`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OPENJSON));
   List<OpenJsonColumn> columns;
   if (TRY(p.eat_keyword(KW_WITH))) {
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `WITH`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_WITH));
     columns = TRY(comma_list(p, parse_openjson_column));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the OPENJSON `WITH` columns"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OPENJSON_WITH_COLUMNS));
   }
   OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
   Meta meta = p.finish_meta(start);

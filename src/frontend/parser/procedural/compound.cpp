@@ -3,6 +3,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/driver.h"
@@ -13,7 +14,9 @@ namespace korvel {
 
 namespace {
 
-Result<Ident> parse_name(Parser& p) { return parse_identifier(p, p.features().reserved_identifiers, "an identifier"); }
+Result<Ident> parse_name(Parser& p) {
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
+}
 
 ParseError error_at_source(Parser& p, Span span, std::string_view expected) {
   return error_at(span.start, span.end, expected,
@@ -41,7 +44,7 @@ Result<HandlerCondition> parse_handler_condition(Parser& p) {
   if (TRY(p.eat_contextual_keyword("sqlstate"))) {
     bool value_keyword = TRY(p.eat_contextual_keyword("value"));
     std::optional<Literal> state = TRY(p.eat_string_literal());
-    if (!state) return Fail(p.error_expected("a SQLSTATE string literal"));
+    if (!state) return Fail(p.error_expected(expect::SQLSTATE_STRING_LITERAL));
     return H{H::SqlState{value_keyword, *state, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("sqlwarning"))) return H{H::SqlWarning{p.finish_meta(start)}};
@@ -51,7 +54,7 @@ Result<HandlerCondition> parse_handler_condition(Parser& p) {
     return H{H::NotFound{p.finish_meta(start)}};
   }
   if (TRY(p.peek()).kind == TokenKind::Number) {
-    Literal code = TRY(parse_integer_literal(p, "a MySQL error code"));
+    Literal code = TRY(parse_integer_literal(p, expect::MYSQL_ERROR_CODE));
     return H{H::ErrorCode{code, p.finish_meta(start)}};
   }
   Ident name = TRY(parse_name(p));
@@ -115,14 +118,14 @@ Result<Statement> parse_block(Parser& p, Span start, ActiveLabels& labels, std::
     int rank = declaration_rank(d);
     if (rank == 0 && phase != 0) {
       return Fail(error_at_source(
-          p, declare, "a variable or condition declaration to precede every cursor and handler declaration"));
+          p, declare, expect::VARIABLE_OR_CONDITION_DECLARATION_TO_PRECEDE));
     }
     if (rank == 1 && phase == 2) {
-      return Fail(error_at_source(p, declare, "a cursor declaration to precede every handler declaration"));
+      return Fail(error_at_source(p, declare, expect::CURSOR_DECLARATION_TO_PRECEDE_EVERY_HANDLER));
     }
     phase = std::max(phase, rank);
     declarations.push(d);
-    TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, "`;` after a declaration"));
+    TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, expect::SEMICOLON_AFTER_DECLARATION));
   }
   List<Statement> body = TRY(parse_compound_body_list(p, labels, {"end"}));
   TRY_VOID(p.expect_contextual_keyword("end"));
@@ -140,17 +143,17 @@ Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
   auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
   if (TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
     Ident label = TRY(parse_name(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a block or loop label"));
+    TRY_VOID(p.expect_punct(PunctuationKind::Colon, expect::COLON_AFTER_BLOCK_OR_LOOP_LABEL));
     if (label_is_active(p, labels, label.meta.span, false)) {
       return Fail(
-          error_at_source(p, label.meta.span, "a block or loop label not already active in an enclosing scope"));
+          error_at_source(p, label.meta.span, expect::BLOCK_OR_LOOP_LABEL_NOT_ALREADY));
     }
     LabelScope scope(labels, p.source_slice(label.meta.span.start, label.meta.span.end), TRY(word("begin")));
     if (TRY(word("begin"))) return parse_block(p, start, labels, label);
     if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, label);
     if (TRY(word("while"))) return parse_while_statement(p, start, labels, label);
     if (TRY(word("repeat"))) return parse_repeat_statement(p, start, labels, label);
-    return Fail(p.error_expected("`BEGIN`, `LOOP`, `WHILE`, or `REPEAT` after a label"));
+    return Fail(p.error_expected(expect::BEGIN_LOOP_WHILE_OR_REPEAT));
   }
   if (TRY(word("begin"))) return parse_block(p, start, labels, std::nullopt);
   if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, std::nullopt);
@@ -164,7 +167,7 @@ Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
   if (TRY(word("open"))) return parse_open_cursor(p, start);
   if (TRY(word("fetch"))) return parse_fetch_cursor(p, start);
   if (TRY(word("close"))) return parse_close_cursor(p, start);
-  return Fail(p.error_expected("a compound-body statement"));
+  return Fail(p.error_expected(expect::COMPOUND_BODY_STATEMENT));
 }
 
 }  // namespace
@@ -198,7 +201,7 @@ Result<List<Statement>> parse_compound_body_list(Parser& p, ActiveLabels& labels
     }
     if (stop) break;
     statements.push(TRY(parse_compound_body_statement(p, labels)));
-    TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, "`;` to terminate a compound-body statement"));
+    TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, expect::SEMICOLON_TO_TERMINATE_COMPOUND_BODY_STATEMENT));
   }
   return statements.finish();
 }
@@ -222,7 +225,7 @@ bool same_label_text(Parser& p, Span a, Span b) {
 Result<void> check_end_label(Parser& p, const std::optional<Ident>& label, const std::optional<Ident>& end_label) {
   if (!label || !end_label) return {};
   if (same_label_text(p, label->meta.span, end_label->meta.span)) return {};
-  return Fail(error_at_source(p, end_label->meta.span, "an end label matching the opening block label"));
+  return Fail(error_at_source(p, end_label->meta.span, expect::END_LABEL_MATCHING_OPENING_BLOCK_LABEL));
 }
 
 bool label_is_active(Parser& p, const ActiveLabels& labels, Span label, bool loops_only) {

@@ -2,6 +2,7 @@
 // ITERATE and RETURN. Conditions and values are whole expressions.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/procedural/procedural.h"
 
 namespace korvel {
@@ -37,7 +38,7 @@ Result<std::optional<Ident>> parse_loop_end(Parser& p, std::string_view word, co
 
 // The target of LEAVE or ITERATE: a label of an enclosing statement.
 Result<Ident> parse_jump_target(Parser& p, const ActiveLabels& labels, bool loops_only, std::string_view expected) {
-  Ident target = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident target = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   Span at = target.meta.span;
   if (!label_is_active(p, labels, at, loops_only)) {
     return Fail(error_at(at.start, at.end, expected, ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
@@ -108,7 +109,7 @@ Result<Statement> parse_repeat_statement(Parser& p, Span start, ActiveLabels& la
 Result<Statement> parse_leave_statement(Parser& p, Span start, const ActiveLabels& labels) {
   TRY_VOID(p.expect_contextual_keyword("leave"));
   Ident target = TRY(
-      parse_jump_target(p, labels, false, "a LEAVE target naming a block or loop label active in an enclosing scope"));
+      parse_jump_target(p, labels, false, expect::LEAVE_TARGET_NAMING_BLOCK_OR_LOOP));
   auto [payload, statement] = finish_compound_node(p, start);
   return Statement{Statement::Leave{box<LeaveStatement>(p.arena(), target, payload), statement}};
 }
@@ -116,7 +117,7 @@ Result<Statement> parse_leave_statement(Parser& p, Span start, const ActiveLabel
 Result<Statement> parse_iterate_statement(Parser& p, Span start, const ActiveLabels& labels) {
   TRY_VOID(p.expect_contextual_keyword("iterate"));
   Ident target =
-      TRY(parse_jump_target(p, labels, true, "an ITERATE target naming a loop label active in an enclosing scope"));
+      TRY(parse_jump_target(p, labels, true, expect::ITERATE_TARGET_NAMING_LOOP_LABEL_ACTIVE));
   auto [payload, statement] = finish_compound_node(p, start);
   return Statement{Statement::Iterate{box<IterateStatement>(p.arena(), target, payload), statement}};
 }
@@ -125,7 +126,7 @@ Result<Statement> parse_return_statement(Parser& p, Span start) {
   Span word = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("return"));
   if (!p.return_allowed) {
-    return Fail(error_at(word.start, word.end, "a stored-function body (RETURN is not allowed outside a function)",
+    return Fail(error_at(word.start, word.end, expect::STORED_FUNCTION_BODY,
                          ErrorText::owned(std::string(p.source_slice(word.start, word.end)))));
   }
   Expr value = TRY(parse_unrestricted_expr(p));

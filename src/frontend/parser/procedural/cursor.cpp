@@ -3,6 +3,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/procedural/condition.h"
 #include "frontend/parser/procedural/procedural.h"
 
@@ -27,7 +28,7 @@ Result<Statement> parse_fetch_cursor(Parser& p, Span start) {
   TRY_VOID(p.expect_contextual_keyword("fetch"));
   bool next = TRY(p.eat_contextual_keyword("next"));
   bool from = TRY(p.eat_contextual_keyword("from"));
-  if (next && !from) return Fail(p.error_expected("`FROM` after `NEXT`"));
+  if (next && !from) return Fail(p.error_expected(expect::FROM_AFTER_NEXT));
   Ident cursor = TRY(parse_identifier_item(p));
   TRY_VOID(p.expect_contextual_keyword("into"));
   List<Ident> targets = TRY(comma_list(p, &parse_identifier_item));
@@ -41,7 +42,7 @@ Result<std::optional<ConditionValue>> parse_sqlstate_condition(Parser& p, Span s
   if (!TRY(p.eat_contextual_keyword("sqlstate"))) return std::optional<C>();
   bool value_keyword = TRY(p.eat_contextual_keyword("value"));
   std::optional<Literal> state = TRY(p.eat_string_literal());
-  if (!state) return Fail(p.error_expected("a SQLSTATE string literal"));
+  if (!state) return Fail(p.error_expected(expect::SQLSTATE_STRING_LITERAL));
   return std::optional<C>(C{C::SqlState{value_keyword, *state, p.finish_meta(start)}});
 }
 
@@ -49,7 +50,7 @@ Result<ConditionValue> parse_condition_value(Parser& p) {
   using C = ConditionValue;
   Span start = TRY(p.current_span());
   if (std::optional<C> state = TRY(parse_sqlstate_condition(p, start))) return std::move(*state);
-  Literal code = TRY(parse_integer_literal(p, "a MySQL error code"));
+  Literal code = TRY(parse_integer_literal(p, expect::MYSQL_ERROR_CODE));
   return C{C::ErrorCode{code, p.finish_meta(start)}};
 }
 

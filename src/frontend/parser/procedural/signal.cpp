@@ -6,6 +6,7 @@
 
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/procedural/condition.h"
 #include "frontend/parser/procedural/procedural.h"
@@ -38,15 +39,15 @@ Result<ConditionValue> parse_signal_condition(Parser& p) {
   using C = ConditionValue;
   Span start = TRY(p.current_span());
   if (std::optional<C> state = TRY(parse_sqlstate_condition(p, start))) return std::move(*state);
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return C{C::ConditionName{name, p.finish_meta(start)}};
 }
 
 Result<SignalItem> parse_signal_item(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<size_t> word = TRY(eat_item_word(p, UnitInfo<SignalItemName>::count));
-  if (!word) return Fail(p.error_expected("a SIGNAL condition-information item name"));
-  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` in a SIGNAL SET item"));
+  if (!word) return Fail(p.error_expected(expect::SIGNAL_CONDITION_INFORMATION_ITEM_NAME));
+  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_IN_SIGNAL_SET_ITEM));
   Expr value = TRY(parse_unrestricted_expr(p));
   return SignalItem{static_cast<SignalItemName>(*word), value, p.finish_meta(start)};
 }
@@ -66,9 +67,9 @@ Result<Statement> finish_signal_statement(Parser& p, Span start, std::optional<C
 // A user or system variable, or a local variable named by an identifier.
 Result<Expr> parse_diagnostics_target(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.is_end()) return Fail(p.error_expected("a GET DIAGNOSTICS target variable"));
+  if (t.is_end()) return Fail(p.error_expected(expect::GET_DIAGNOSTICS_TARGET_VARIABLE));
   if (t.kind == TokenKind::Variable) return parse_variable(p, t.span);
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   Span span = name.meta.span;
   ObjectName column{copy_list(p.arena(), &name, 1)};
   return Expr{Expr::Column{column, Meta{span, p.next_node_id()}}};
@@ -77,14 +78,14 @@ Result<Expr> parse_diagnostics_target(Parser& p) {
 Result<StatementInfoItem> parse_statement_info_item(Parser& p) {
   Span start = TRY(p.current_span());
   Expr target = TRY(parse_diagnostics_target(p));
-  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` in a GET DIAGNOSTICS item"));
+  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_IN_GET_DIAGNOSTICS_ITEM));
   StatementInfoItemName name;
   if (TRY(p.eat_contextual_keyword("number"))) {
     name = StatementInfoItemName::Number;
   } else if (TRY(p.eat_contextual_keyword("row_count"))) {
     name = StatementInfoItemName::RowCount;
   } else {
-    return Fail(p.error_expected("`NUMBER` or `ROW_COUNT`"));
+    return Fail(p.error_expected(expect::NUMBER_OR_ROW_COUNT));
   }
   return StatementInfoItem{target, name, p.finish_meta(start)};
 }
@@ -92,9 +93,9 @@ Result<StatementInfoItem> parse_statement_info_item(Parser& p) {
 Result<ConditionInfoItem> parse_condition_info_item(Parser& p) {
   Span start = TRY(p.current_span());
   Expr target = TRY(parse_diagnostics_target(p));
-  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` in a GET DIAGNOSTICS CONDITION item"));
+  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_IN_GET_DIAGNOSTICS_CONDITION_ITEM));
   std::optional<size_t> word = TRY(eat_item_word(p, CONDITION_ITEM_WORDS.size()));
-  if (!word) return Fail(p.error_expected("a GET DIAGNOSTICS condition-information item name"));
+  if (!word) return Fail(p.error_expected(expect::GET_DIAGNOSTICS_CONDITION_INFORMATION_ITEM_NAME));
   return ConditionInfoItem{target, static_cast<ConditionInfoItemName>(*word), p.finish_meta(start)};
 }
 

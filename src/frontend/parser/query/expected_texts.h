@@ -1,14 +1,11 @@
-// Expected texts of the query family that several routines raise, written
-// once. Character arrays, so a dialect table can also name one as the phrase
-// of an absent_in_dialect entry.
+// The query family's former names of catalogue texts, kept for the routines
+// and tables not yet naming them from expected/texts.h.
 #pragma once
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
-// What may follow the WITH clause of a statement.
-inline constexpr char AFTER_WITH_EXPECTED[] =
-    "`SELECT`, `TABLE`, `VALUES`, `FROM`, `(`, `INSERT`, `UPDATE`, or `DELETE` after `WITH`";
-// What opens a query body where FROM-first queries are not allowed.
-inline constexpr char QUERY_BODY_EXPECTED[] = "`SELECT`, `TABLE`, `VALUES`, or `(`";
+inline constexpr auto& AFTER_WITH_EXPECTED = expect::AFTER_WITH;
+inline constexpr auto& QUERY_BODY_EXPECTED = expect::QUERY_BODY;
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 // SLAVE | ON REPLICA], COMMENT and the DO body, in that order.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"
@@ -22,7 +23,7 @@ Result<EventSchedule> parse_event_schedule(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("every"));
   Box<Expr> value = TRY(boxed_expr(p));
   std::optional<DateTimeField> unit = TRY(parse_mysql_interval_unit(p));
-  if (!unit) return Fail(p.error_expected("a MySQL interval unit (DAY, HOUR, MINUTE_SECOND, …)"));
+  if (!unit) return Fail(p.error_expected(expect::MYSQL_INTERVAL_UNIT_DAY_HOUR_MINUTE_SECOND));
   OptBox<Expr> starts;
   OptBox<Expr> ends;
   if (TRY(p.eat_contextual_keyword("starts"))) starts = TRY(boxed_expr(p));
@@ -62,7 +63,7 @@ Result<std::optional<EventStatus>> parse_event_status(Parser& p) {
 Result<std::optional<Literal>> parse_event_comment(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("comment"))) return std::optional<Literal>();
   std::optional<Literal> comment = TRY(p.eat_string_literal());
-  if (!comment) return Fail(p.error_expected("an event COMMENT string literal"));
+  if (!comment) return Fail(p.error_expected(expect::EVENT_COMMENT_STRING_LITERAL));
   return comment;
 }
 
@@ -115,7 +116,7 @@ Result<Statement> parse_alter_event(Parser& p, Span lead, OptBox<Definer> define
   if (TRY(p.eat_contextual_keyword("do"))) e.body = TRY(parse_event_body(p));
   if (!e.schedule && !e.on_completion && !e.rename_to && !e.status && !e.comment && !e.body) {
     return Fail(p.error_expected(
-        "at least one `ALTER EVENT` clause (ON SCHEDULE, ON COMPLETION, RENAME TO, ENABLE/DISABLE, COMMENT, or DO)"));
+        expect::AT_LEAST_ONE_ALTER_EVENT_CLAUSE));
   }
   e.meta = p.finish_meta(lead);
   Box<AlterEvent> record = box<AlterEvent>(p.arena(), e);

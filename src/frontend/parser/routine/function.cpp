@@ -2,6 +2,7 @@
 // CREATE PROCEDURE and ALTER FUNCTION / PROCEDURE share with it.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/routine/routine_parts.h"
@@ -51,7 +52,7 @@ Result<std::optional<FunctionOption>> parse_function_core_option(Parser& p, Lang
   }
   if (TRY(p.eat_keyword(KW_AS))) {
     std::optional<Literal> definition = TRY(p.eat_string_literal());
-    if (!definition) return Fail(p.error_expected("a string function body after `AS`"));
+    if (!definition) return Fail(p.error_expected(expect::STRING_FUNCTION_BODY_AFTER_AS));
     FunctionBody body{FunctionBody::Definition{*definition, Meta{definition->meta.span, p.next_node_id()}}};
     return std::optional(O{O::As{body, p.finish_meta(start)}});
   }
@@ -131,7 +132,7 @@ Result<std::optional<FunctionOption>> parse_routine_characteristic(Parser& p, bo
   }
   if (TRY(p.eat_contextual_keyword("comment"))) {
     std::optional<Literal> comment = TRY(p.eat_string_literal());
-    if (!comment) return Fail(p.error_expected("a routine COMMENT string literal"));
+    if (!comment) return Fail(p.error_expected(expect::ROUTINE_COMMENT_STRING_LITERAL));
     return std::optional(O{O::Comment{*comment, p.finish_meta(start)}});
   }
   if (allow_deterministic) {
@@ -191,7 +192,7 @@ Result<LanguageName> parse_language_name_with(Parser& p, const KeywordSet& refus
     std::optional<Literal> value = TRY(p.eat_string_literal());
     return LanguageName{LanguageName::String{*value, Meta{start, p.next_node_id()}}};
   }
-  Ident word = TRY(parse_identifier(p, refused, "a routine language name"));
+  Ident word = TRY(parse_identifier(p, refused, expect::ROUTINE_LANGUAGE_NAME));
   return LanguageName{LanguageName::Word{word, Meta{start, p.next_node_id()}}};
 }
 

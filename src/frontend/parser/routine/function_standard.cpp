@@ -3,6 +3,7 @@
 // options, and at most a RETURN expression as the body.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/routine/routine_parts.h"
 
 namespace korvel {
@@ -11,7 +12,7 @@ namespace {
 
 Result<LanguageName> language_word(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident word = TRY(parse_identifier(p, p.features().reserved_identifiers, "a routine language name"));
+  Ident word = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::ROUTINE_LANGUAGE_NAME));
   return LanguageName{LanguageName::Word{word, Meta{start, p.next_node_id()}}};
 }
 

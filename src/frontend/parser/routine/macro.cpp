@@ -3,6 +3,7 @@
 // macro's, which the look-ahead here decides.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/dispatch.h"
@@ -42,12 +43,12 @@ Result<Statement> parse_create_macro(Parser& p, Span lead, bool or_replace, std:
   bool if_not_exists = TRY(parse_if_not_exists(p));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
-    return Fail(p.error_expected("`(` to open the macro parameter list"));
+    return Fail(p.error_expected(expect::OPEN_MACRO_PARAMETER_LIST));
   }
   List<MacroParam> params;
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) params = TRY(comma_list(p, &parse_macro_param));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-    return Fail(p.error_expected("`)` to close the macro parameter list"));
+    return Fail(p.error_expected(expect::CLOSE_MACRO_PARAMETER_LIST));
   }
   TRY_VOID(p.expect_keyword(KW_AS));
   Span body_start = TRY(p.current_span());

@@ -2,6 +2,7 @@
 // ( [IN | OUT | INOUT | VARIADIC] [name] type [DEFAULT expr | = expr], ... )
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/types/types.h"
 
@@ -18,7 +19,7 @@ struct NamedType {
 // place. The ids the first reading took stay taken.
 Result<NamedType> parse_param_name_and_type(Parser& p) {
   Mark m = p.mark();
-  Result<Ident> name = parse_identifier(p, p.features().reserved_parameter_names, "a parameter name");
+  Result<Ident> name = parse_identifier(p, p.features().reserved_parameter_names, expect::PARAMETER_NAME);
   if (name) {
     Result<DataType> type = parse_data_type(p);
     if (type) return NamedType{*name, *type};
@@ -31,12 +32,12 @@ Result<NamedType> parse_param_name_and_type(Parser& p) {
 
 Result<List<FunctionParam>> parse_function_params(Parser& p) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
-    return Fail(p.error_expected("`(` to open the function parameter list"));
+    return Fail(p.error_expected(expect::OPEN_FUNCTION_PARAMETER_LIST));
   }
   List<FunctionParam> params;
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) params = TRY(comma_list(p, &parse_function_param));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-    return Fail(p.error_expected("`)` to close the function parameter list"));
+    return Fail(p.error_expected(expect::CLOSE_FUNCTION_PARAMETER_LIST));
   }
   return params;
 }

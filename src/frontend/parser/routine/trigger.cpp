@@ -3,6 +3,7 @@
 // PRECEDES and one body statement.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/dispatch.h"
@@ -35,7 +36,7 @@ Result<TriggerEvent> parse_trigger_event(Parser& p) {
     if (TRY(p.eat_contextual_keyword("of"))) columns = TRY(comma_list(p, &parse_identifier_item));
     return E{E::Update{columns, p.finish_meta(start)}};
   }
-  return Fail(p.error_expected("a trigger event: `DELETE`, `INSERT`, or `UPDATE`"));
+  return Fail(p.error_expected(expect::TRIGGER_EVENT_DELETE_INSERT_OR_UPDATE));
 }
 
 bool is_trigger_body_statement(const Statement& s) {
@@ -50,12 +51,12 @@ Result<List<Statement>> parse_trigger_body(Parser& p) {
   while (!TRY(p.peek_is_contextual_keyword("end"))) {
     Statement s = TRY(parse_statement(p));
     if (!is_trigger_body_statement(s)) {
-      return Fail(p.error_expected("an INSERT, UPDATE, DELETE, or SELECT statement in the trigger body"));
+      return Fail(p.error_expected(expect::INSERT_UPDATE_DELETE_OR_SELECT_STATEMENT));
     }
-    TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, "`;` after a trigger body statement"));
+    TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, expect::SEMICOLON_AFTER_TRIGGER_BODY_STATEMENT));
     body.push(s);
   }
-  if (body.empty()) return Fail(p.error_expected("at least one statement in the trigger body"));
+  if (body.empty()) return Fail(p.error_expected(expect::AT_LEAST_ONE_STATEMENT_IN_TRIGGER));
   TRY(p.bump_peeked());
   return body.finish();
 }
@@ -80,7 +81,7 @@ Result<TriggerEvent> parse_stored_trigger_event(Parser& p) {
   if (TRY(p.eat_contextual_keyword("insert"))) return E{E::Insert{p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("update"))) return E{E::Update{List<Ident>{}, p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("delete"))) return E{E::Delete{p.finish_meta(start)}};
-  return Fail(p.error_expected("a trigger event: `INSERT`, `UPDATE`, or `DELETE`"));
+  return Fail(p.error_expected(expect::TRIGGER_EVENT_INSERT_UPDATE_OR_DELETE));
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ Result<Statement> parse_create_stored_trigger(Parser& p, Span lead, OptBox<Defin
   } else if (TRY(p.eat_contextual_keyword("after"))) {
     t.timing = TriggerTiming::After;
   } else {
-    return Fail(p.error_expected("`BEFORE` or `AFTER`"));
+    return Fail(p.error_expected(expect::BEFORE_OR_AFTER));
   }
   t.event = TRY(parse_stored_trigger_event(p));
   TRY_VOID(p.expect_keyword(KW_ON));

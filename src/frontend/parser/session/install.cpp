@@ -2,13 +2,14 @@
 // mysql), with the SET list of component variables of INSTALL COMPONENT.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 
 namespace korvel {
 
 namespace {
 
-Result<Literal> parse_component_urn(Parser& p) { return p.expect_string_literal("a component URN string literal"); }
+Result<Literal> parse_component_urn(Parser& p) { return p.expect_string_literal(expect::COMPONENT_URN_STRING_LITERAL); }
 
 Result<List<Literal>> parse_component_urns(Parser& p) { return comma_list(p, parse_component_urn); }
 
@@ -27,7 +28,7 @@ Result<InstallComponentSetElement> parse_install_component_set_element(Parser& p
   } else if (TRY(p.eat_op(OperatorKind::ColonEquals))) {
     assignment = AssignmentSpelling::ColonEquals;
   } else {
-    return Fail(p.error_expected("`=` or `:=` in a MySQL SET assignment"));
+    return Fail(p.error_expected(expect::EQ_OR_ASSIGN_IN_MYSQL_SET));
   }
   Span value_start = TRY(p.current_span());
   InstallComponentSetValue value;
@@ -46,7 +47,7 @@ Result<List<InstallComponentSetElement>> parse_install_component_set_list(Parser
 }
 
 Result<Ident> parse_plugin_name(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 }  // namespace
@@ -59,8 +60,8 @@ Result<ObjectName> parse_component_variable_name(Parser& p) {
   }
   TRY(p.bump_peeked());
   Ident first{p.intern_text("default"), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
-  TRY_VOID(p.expect_punct(PunctuationKind::Dot, "`.` after `DEFAULT` in a SET variable name"));
-  Ident second = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  TRY_VOID(p.expect_punct(PunctuationKind::Dot, expect::DOT_AFTER_DEFAULT_IN_SET_VARIABLE));
+  Ident second = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   Ident parts[2] = {first, second};
   return ObjectName{copy_list(p.arena(), parts, 2)};
 }
@@ -72,14 +73,14 @@ Result<Statement> parse_install_statement(Parser& p) {
   if (TRY(p.eat_contextual_keyword("plugin"))) {
     Ident name = TRY(parse_plugin_name(p));
     TRY_VOID(p.expect_contextual_keyword("soname"));
-    Literal soname = TRY(p.expect_string_literal("a SONAME string literal after the plugin name"));
+    Literal soname = TRY(p.expect_string_literal(expect::SONAME_STRING_LITERAL_AFTER_PLUGIN_NAME));
     install = InstallStatement{InstallStatement::Plugin{name, soname, p.finish_meta(start)}};
   } else if (TRY(p.eat_contextual_keyword("component"))) {
     List<Literal> urns = TRY(parse_component_urns(p));
     List<InstallComponentSetElement> set = TRY(parse_install_component_set_list(p));
     install = InstallStatement{InstallStatement::Component{urns, set, p.finish_meta(start)}};
   } else {
-    return Fail(p.error_expected("`PLUGIN` or `COMPONENT` after INSTALL"));
+    return Fail(p.error_expected(expect::PLUGIN_OR_COMPONENT_AFTER_INSTALL));
   }
   Box<InstallStatement> payload = box<InstallStatement>(p.arena(), install);
   return Statement{Statement::Install{payload, p.finish_meta(start)}};
@@ -96,7 +97,7 @@ Result<Statement> parse_uninstall_statement(Parser& p) {
     List<Literal> urns = TRY(parse_component_urns(p));
     uninstall = UninstallStatement{UninstallStatement::Component{urns, p.finish_meta(start)}};
   } else {
-    return Fail(p.error_expected("`PLUGIN` or `COMPONENT` after UNINSTALL"));
+    return Fail(p.error_expected(expect::PLUGIN_OR_COMPONENT_AFTER_UNINSTALL));
   }
   Box<UninstallStatement> payload = box<UninstallStatement>(p.arena(), uninstall);
   return Statement{Statement::Uninstall{payload, p.finish_meta(start)}};

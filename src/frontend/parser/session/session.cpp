@@ -1,5 +1,6 @@
 // SET, RESET and SHOW of a setting: the general SET, SET CONSTRAINTS and
 // SET NAMES, and the entry into the special SET forms (set_forms.cpp).
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"
 
@@ -85,7 +86,7 @@ Result<Statement> parse_session_statement(Parser& p, const SessionGrammar& gramm
     bool verbose = grammar.show_verbose && TRY(p.eat_contextual_keyword("verbose"));
     session = SessionStatement{SessionStatement::Show{target, verbose, {}}};
   } else {
-    return Fail(p.error_expected("a session statement"));
+    return Fail(p.error_expected(expect::SESSION_STATEMENT));
   }
   Span span = join_spans(start, p.prev_span());
   if (!meta_set) std::visit([&](auto& v) { v.meta = Meta{span, p.next_node_id()}; }, session.v);
@@ -115,7 +116,7 @@ Result<SessionStatement> parse_set_constraints(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("immediate"))) {
     check_time = ConstraintCheckTime::Immediate;
   } else {
-    return Fail(p.error_expected("`DEFERRED` or `IMMEDIATE` after the constraint list"));
+    return Fail(p.error_expected(expect::DEFERRED_OR_IMMEDIATE_AFTER_CONSTRAINT_LIST));
   }
   return SessionStatement{SessionStatement::SetConstraints{target, check_time, {}}};
 }
@@ -132,7 +133,7 @@ Result<SessionStatement> parse_set_names_with(Parser& p, SetParameterValueFn rea
   SetParameterValue charset = TRY(read_value(p));
   std::optional<Ident> collation;
   if (TRY(p.eat_contextual_keyword("collate"))) {
-    collation = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    collation = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   SetNamesValue value{SetNamesValue::Charset{charset, collation, p.finish_meta(value_start)}};
   return SessionStatement{SessionStatement::SetNames{value, {}}};

@@ -1,6 +1,7 @@
 // The special forms of SET entered after the SET token: the scope word,
 // SET ROLE, SET TIME ZONE, SET SESSION AUTHORIZATION, SET SESSION
 // CHARACTERISTICS AS TRANSACTION and SET RESOURCE GROUP.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"
 
@@ -70,7 +71,7 @@ Result<SessionStatement> parse_set_session_characteristics(Parser& p, Span start
   }
   List<TransactionMode> modes = TRY(parse_transaction_modes(p));
   if (modes.size() == 0) {
-    return Fail(p.error_expected("a transaction mode after `SET SESSION CHARACTERISTICS AS TRANSACTION`"));
+    return Fail(p.error_expected(expect::TRANSACTION_MODE_AFTER_SET_SESSION_CHARACTERISTICS));
   }
   return finish(p, start, SessionStatement::SetSessionCharacteristics{modes, {}});
 }
@@ -78,7 +79,7 @@ Result<SessionStatement> parse_set_session_characteristics(Parser& p, Span start
 Result<SessionStatement> parse_set_resource_group(Parser& p, Span start) {
   TRY_VOID(p.expect_contextual_keyword("resource"));
   TRY_VOID(p.expect_contextual_keyword("group"));
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   OptList<Literal> thread_ids;
   if (TRY(p.eat_keyword(KW_FOR))) {
     ListBuilder<Literal, 4> ids(p.arena());

@@ -1,6 +1,7 @@
 // The values of the SET family: a parameter value, the value list of the
 // general SET, the values with special words, the target of RESET and SHOW,
 // and the assignment operator.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"
 
@@ -17,7 +18,7 @@ Result<SetParameterValue> parse_set_parameter_value(Parser& p) {
   if (TRY(p.peek_is_op(OperatorKind::Minus)) || TRY(p.peek_is_op(OperatorKind::Plus))) {
     TRY(p.bump_peeked());
     Token number = TRY(p.peek());
-    if (number.kind != TokenKind::Number) return Fail(p.error_expected("a number after a sign in a SET value"));
+    if (number.kind != TokenKind::Number) return Fail(p.error_expected(expect::NUMBER_AFTER_SIGN_IN_SET_VALUE));
     TRY(p.bump_peeked());
     Span span = join_spans(start, number.span);
     LiteralKind kind = literal_text_kind(p.source_slice(span.start, span.end), p.parse_float_as_decimal);
@@ -41,7 +42,7 @@ Result<SetParameterValue> parse_set_parameter_value(Parser& p) {
       Ident name{p.intern_token(t), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
       return SetParameterValue{SetParameterValue::Name{name, Meta{t.span, p.next_node_id()}}};
     }
-    default: return Fail(p.error_expected("a SET value"));
+    default: return Fail(p.error_expected(expect::SET_VALUE));
   }
 }
 
@@ -88,7 +89,7 @@ Result<ConfigParameter> parse_config_parameter(Parser& p) {
 Result<AssignmentSpelling> parse_assignment_operator(Parser& p) {
   if (TRY(p.eat_op(OperatorKind::Eq))) return AssignmentSpelling::Equals;
   if (TRY(p.eat_contextual_keyword("to"))) return AssignmentSpelling::To;
-  return Fail(p.error_expected("`=` or `TO` in a `SET` statement"));
+  return Fail(p.error_expected(expect::EQ_OR_TO_IN_SET_STATEMENT));
 }
 
 Result<Literal> parse_integer_literal(Parser& p, std::string_view context) {

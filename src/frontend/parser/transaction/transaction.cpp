@@ -1,6 +1,7 @@
 // BEGIN / START TRANSACTION, COMMIT, ROLLBACK, SAVEPOINT, RELEASE and
 // SET TRANSACTION, and the transaction-mode list. Every word is matched by
 // spelling.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/transaction/transaction.h"
 
 #include "frontend/parser/engine/ident.h"
@@ -10,7 +11,7 @@ namespace korvel {
 namespace {
 
 Result<Ident> parse_savepoint_name(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 // ISOLATION LEVEL <level>, after ISOLATION.
@@ -19,14 +20,14 @@ Result<IsolationLevel> parse_isolation_level(Parser& p) {
   if (TRY(p.eat_contextual_keyword("read"))) {
     if (TRY(p.eat_contextual_keyword("uncommitted"))) return IsolationLevel::ReadUncommitted;
     if (TRY(p.eat_contextual_keyword("committed"))) return IsolationLevel::ReadCommitted;
-    return Fail(p.error_expected("`UNCOMMITTED` or `COMMITTED` after `READ`"));
+    return Fail(p.error_expected(expect::UNCOMMITTED_OR_COMMITTED_AFTER_READ));
   }
   if (TRY(p.eat_contextual_keyword("repeatable"))) {
     TRY_VOID(p.expect_contextual_keyword("read"));
     return IsolationLevel::RepeatableRead;
   }
   if (TRY(p.eat_contextual_keyword("serializable"))) return IsolationLevel::Serializable;
-  return Fail(p.error_expected("an isolation level"));
+  return Fail(p.error_expected(expect::ISOLATION_LEVEL));
 }
 
 // One mode, or none (nothing consumed) at a token that begins no mode.
@@ -43,7 +44,7 @@ Result<std::optional<TransactionMode>> parse_transaction_mode(Parser& p) {
     } else if (TRY(p.eat_contextual_keyword("write"))) {
       access = TransactionAccessMode::ReadWrite;
     } else {
-      return Fail(p.error_expected("`ONLY` or `WRITE` after `READ`"));
+      return Fail(p.error_expected(expect::ONLY_OR_WRITE_AFTER_READ));
     }
     return TransactionMode{TransactionMode::AccessMode{access, p.finish_meta(start)}};
   }
@@ -115,10 +116,10 @@ Result<Statement> parse_transaction_statement(Parser& p, bool behaviour_words) {
   if (TRY(p.eat_contextual_keyword("set"))) {
     TRY_VOID(p.expect_contextual_keyword("transaction"));
     List<TransactionMode> modes = TRY(parse_transaction_modes(p));
-    if (modes.size() == 0) return Fail(p.error_expected("a transaction mode after `SET TRANSACTION`"));
+    if (modes.size() == 0) return Fail(p.error_expected(expect::TRANSACTION_MODE_AFTER_SET_TRANSACTION));
     return transaction(p, start, TransactionStatement{TransactionStatement::SetCharacteristics{modes, {}}});
   }
-  return Fail(p.error_expected("a transaction-control statement"));
+  return Fail(p.error_expected(expect::TRANSACTION_CONTROL_STATEMENT));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The XA statements and their transaction id: gtrid [, bqual [, formatID]].
 // Every word is matched by spelling.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/transaction/transaction.h"
 
 #include "frontend/parser/expr/expr.h"
@@ -31,17 +32,17 @@ Result<Literal> parse_xid_part(Parser& p, std::string_view expected) {
 
 Result<Literal> parse_xid_format_id(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Number) return Fail(p.error_expected("a numeric `formatID` after the branch qualifier"));
+  if (t.kind != TokenKind::Number) return Fail(p.error_expected(expect::NUMERIC_FORMATID_AFTER_BRANCH_QUALIFIER));
   return number_literal(p, t);
 }
 
 Result<Xid> parse_xid(Parser& p) {
   Span start = TRY(p.current_span());
-  Literal gtrid = TRY(parse_xid_part(p, "an XID `gtrid` string or hex/binary literal"));
+  Literal gtrid = TRY(parse_xid_part(p, expect::XID_GTRID_STRING_OR_HEX_BINARY));
   std::optional<Literal> bqual;
   std::optional<Literal> format_id;
   if (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    bqual = TRY(parse_xid_part(p, "an XID `bqual` string or hex/binary literal after `,`"));
+    bqual = TRY(parse_xid_part(p, expect::XID_BQUAL_STRING_OR_HEX_BINARY));
     if (TRY(p.eat_punct(PunctuationKind::Comma))) format_id = TRY(parse_xid_format_id(p));
   }
   return Xid{gtrid, bqual, format_id, p.finish_meta(start)};
@@ -89,7 +90,7 @@ Result<XaStatement> parse_xa_verb(Parser& p) {
     if (convert_xid) TRY_VOID(p.expect_contextual_keyword("xid"));
     return XaStatement{XaStatement::Recover{convert_xid, {}}};
   }
-  return Fail(p.error_expected("an XA verb (`START`/`BEGIN`/`END`/`PREPARE`/`COMMIT`/`ROLLBACK`/`RECOVER`)"));
+  return Fail(p.error_expected(expect::XA_VERB_START_BEGIN_END_PREPARE));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and duckdb read them. Each Statement takes its id before its payload.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -12,7 +13,7 @@ Result<Statement> parse_use(Parser& p) {
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (name.size() > 2) {
     return Fail(p.error_expected(
-        "at most a two-part `catalog.schema` name after USE (DuckDB rejects a deeper name)"));
+        expect::AT_MOST_TWO_PART_CATALOG_DOT));
   }
   return finish_statement_first<Statement::Use>(p, start, UseStatement{name, Meta{}});
 }
@@ -25,7 +26,7 @@ Result<Statement> parse_load(Parser& p) {
   if (std::optional<Literal> path = TRY(p.eat_string_literal())) {
     target = LoadTarget{LoadTarget::Path{*path, p.finish_meta(at)}};
   } else {
-    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     target = LoadTarget{LoadTarget::Name{name, p.finish_meta(at)}};
   }
   return finish_statement_first<Statement::Load>(p, start, LoadStatement{target, Meta{}});
@@ -37,7 +38,7 @@ Result<Statement> parse_attach(Parser& p) {
   bool database_keyword = TRY(p.eat_contextual_keyword("database"));
   Expr target = TRY(parse_unrestricted_expr(p));
   TRY_VOID(p.expect_keyword(KW_AS));
-  Ident schema = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Ident schema = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   return finish_statement_first<Statement::Attach>(p, start,
                                                    AttachStatement{database_keyword, target, schema, Meta{}});
 }
@@ -51,7 +52,7 @@ Result<Statement> parse_detach(Parser& p) {
     TRY_VOID(p.expect_keyword(KW_EXISTS));
     if_exists = true;
   }
-  Ident schema = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Ident schema = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   return finish_statement_first<Statement::Detach>(p, start,
                                                    DetachStatement{database_keyword, if_exists, schema, Meta{}});
 }
@@ -63,11 +64,11 @@ Result<Statement> parse_export_database(Parser& p) {
   std::optional<Ident> database;
   std::optional<Literal> path = TRY(p.eat_string_literal());
   if (!path) {
-    database = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    database = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     TRY_VOID(p.expect_contextual_keyword("to"));
-    path = TRY(p.expect_string_literal("a destination path string after `EXPORT DATABASE <db> TO`"));
+    path = TRY(p.expect_string_literal(expect::DESTINATION_PATH_STRING_AFTER_EXPORT_DATABASE));
   }
-  CopyOptionList options = TRY(parse_copy_option_list(p, "`)` to close the EXPORT option list"));
+  CopyOptionList options = TRY(parse_copy_option_list(p, expect::CLOSE_EXPORT_OPTION_LIST));
   return finish_statement_first<Statement::Export>(
       p, start, ExportStatement{database, *path, options.parenthesized, options.options, Meta{}});
 }
@@ -77,7 +78,7 @@ Result<Statement> parse_import_database(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("import"));
   TRY_VOID(p.expect_contextual_keyword("database"));
   std::optional<Literal> path = TRY(p.eat_string_literal());
-  if (!path) return Fail(p.error_expected("a source path string after `IMPORT DATABASE`"));
+  if (!path) return Fail(p.error_expected(expect::SOURCE_PATH_STRING_AFTER_IMPORT_DATABASE));
   return finish_statement_first<Statement::Import>(p, start, ImportStatement{*path, Meta{}});
 }
 

@@ -6,6 +6,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -82,16 +83,16 @@ Result<V> parse_source_option_value(Parser& p, ValueKind kind) {
   Span start = TRY(p.current_span());
   switch (kind) {
     case ValueKind::String: {
-      Literal v = TRY(expect_string(p, "a string value after `=`"));
+      Literal v = TRY(expect_string(p, expect::STRING_VALUE_AFTER_EQ));
       return V{V::String{v, p.finish_meta(start)}};
     }
     case ValueKind::Number: {
-      Literal v = TRY(expect_numeric_literal(p, "a numeric value after `=`"));
+      Literal v = TRY(expect_numeric_literal(p, expect::NUMERIC_VALUE_AFTER_EQ));
       return V{V::Number{v, p.finish_meta(start)}};
     }
     case ValueKind::NullableString: {
       std::optional<Literal> v;
-      if (!TRY(p.eat_contextual_keyword("null"))) v = TRY(expect_string(p, "a string value or `NULL` after `=`"));
+      if (!TRY(p.eat_contextual_keyword("null"))) v = TRY(expect_string(p, expect::STRING_VALUE_OR_NULL_AFTER_EQ));
       return V{V::NullableString{v, p.finish_meta(start)}};
     }
     case ValueKind::Account: {
@@ -114,7 +115,7 @@ Result<V> parse_source_option_value(Parser& p, ValueKind kind) {
       } else if (TRY(p.eat_contextual_keyword("generate"))) {
         check = PrimaryKeyCheckValue::Generate;
       } else {
-        return Fail(p.error_expected("ON, OFF, STREAM, or GENERATE after REQUIRE_TABLE_PRIMARY_KEY_CHECK ="));
+        return Fail(p.error_expected(expect::ON_OFF_STREAM_OR_GENERATE));
       }
       return V{V::PrimaryKeyCheck{check, p.finish_meta(start)}};
     }
@@ -126,11 +127,11 @@ Result<V> parse_source_option_value(Parser& p, ValueKind kind) {
         return V{V::AssignGtids{AssignGtidsValue::Local, std::nullopt, p.finish_meta(start)}};
       }
       Literal uuid =
-          TRY(expect_string(p, "OFF, LOCAL, or a UUID string after ASSIGN_GTIDS_TO_ANONYMOUS_TRANSACTIONS ="));
+          TRY(expect_string(p, expect::OFF_LOCAL_OR_UUID_STRING));
       return V{V::AssignGtids{AssignGtidsValue::Uuid, uuid, p.finish_meta(start)}};
     }
   }
-  return Fail(p.error_expected("a string value after `=`"));
+  return Fail(p.error_expected(expect::STRING_VALUE_AFTER_EQ));
 }
 
 Result<ChangeReplicationSourceOption> parse_change_replication_source_option(Parser& p) {
@@ -140,19 +141,19 @@ Result<ChangeReplicationSourceOption> parse_change_replication_source_option(Par
     if (!p.token_text_eq_ignore_case(t, SOURCE_OPTIONS[i].word)) continue;
     TRY(p.bump_peeked());
     if (!TRY(p.eat_op(OperatorKind::Eq))) {
-      return Fail(p.error_expected("`=` after a CHANGE REPLICATION SOURCE option name"));
+      return Fail(p.error_expected(expect::EQ_AFTER_CHANGE_REPLICATION_SOURCE_OPTION));
     }
     V value = TRY(parse_source_option_value(p, SOURCE_OPTIONS[i].kind));
     return ChangeReplicationSourceOption{static_cast<ReplicationSourceOptionName>(i), value, p.finish_meta(start)};
   }
-  return Fail(p.error_expected("a CHANGE REPLICATION SOURCE TO option name"));
+  return Fail(p.error_expected(expect::CHANGE_REPLICATION_SOURCE_TO_OPTION_NAME));
 }
 
 // db.table: exactly two parts.
 Result<ObjectName> parse_filter_table_name(Parser& p) {
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (name.size() != 2) {
-    return Fail(p.error_expected("a schema-qualified `db.table` name in a CHANGE REPLICATION FILTER table rule"));
+    return Fail(p.error_expected(expect::SCHEMA_QUALIFIED_DB_DOT_TABLE_NAME));
   }
   return name;
 }
@@ -165,35 +166,35 @@ Result<ReplicationFilterRule> parse_replication_filter_rule(Parser& p) {
     if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(after));
     return true;
   };
-  if (TRY(rule_word("replicate_do_db", "`=` after REPLICATE_DO_DB"))) {
+  if (TRY(rule_word("replicate_do_db", expect::EQ_AFTER_REPLICATE_DO_DB))) {
     List<Ident> dbs = TRY(paren_comma_list(p, parse_identifier_item));
     return R{R::DoDb{dbs, p.finish_meta(start)}};
   }
-  if (TRY(rule_word("replicate_ignore_db", "`=` after REPLICATE_IGNORE_DB"))) {
+  if (TRY(rule_word("replicate_ignore_db", expect::EQ_AFTER_REPLICATE_IGNORE_DB))) {
     List<Ident> dbs = TRY(paren_comma_list(p, parse_identifier_item));
     return R{R::IgnoreDb{dbs, p.finish_meta(start)}};
   }
-  if (TRY(rule_word("replicate_do_table", "`=` after REPLICATE_DO_TABLE"))) {
+  if (TRY(rule_word("replicate_do_table", expect::EQ_AFTER_REPLICATE_DO_TABLE))) {
     List<ObjectName> tables = TRY(paren_comma_list(p, parse_filter_table_name));
     return R{R::DoTable{tables, p.finish_meta(start)}};
   }
-  if (TRY(rule_word("replicate_ignore_table", "`=` after REPLICATE_IGNORE_TABLE"))) {
+  if (TRY(rule_word("replicate_ignore_table", expect::EQ_AFTER_REPLICATE_IGNORE_TABLE))) {
     List<ObjectName> tables = TRY(paren_comma_list(p, parse_filter_table_name));
     return R{R::IgnoreTable{tables, p.finish_meta(start)}};
   }
-  if (TRY(rule_word("replicate_wild_do_table", "`=` after REPLICATE_WILD_DO_TABLE"))) {
+  if (TRY(rule_word("replicate_wild_do_table", expect::EQ_AFTER_REPLICATE_WILD_DO_TABLE))) {
     List<Literal> patterns = TRY(paren_comma_list(p, parse_wildcard_pattern_item));
     return R{R::WildDoTable{patterns, p.finish_meta(start)}};
   }
-  if (TRY(rule_word("replicate_wild_ignore_table", "`=` after REPLICATE_WILD_IGNORE_TABLE"))) {
+  if (TRY(rule_word("replicate_wild_ignore_table", expect::EQ_AFTER_REPLICATE_WILD_IGNORE_TABLE))) {
     List<Literal> patterns = TRY(paren_comma_list(p, parse_wildcard_pattern_item));
     return R{R::WildIgnoreTable{patterns, p.finish_meta(start)}};
   }
-  if (TRY(rule_word("replicate_rewrite_db", "`=` after REPLICATE_REWRITE_DB"))) {
+  if (TRY(rule_word("replicate_rewrite_db", expect::EQ_AFTER_REPLICATE_REWRITE_DB))) {
     List<RewriteDbPair> pairs = TRY(paren_comma_list(p, parse_rewrite_db_pair));
     return R{R::RewriteDb{pairs, p.finish_meta(start)}};
   }
-  return Fail(p.error_expected("a CHANGE REPLICATION FILTER rule name"));
+  return Fail(p.error_expected(expect::CHANGE_REPLICATION_FILTER_RULE_NAME));
 }
 
 }  // namespace

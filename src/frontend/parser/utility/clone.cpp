@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/parser/access/access.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -13,7 +14,7 @@ Result<CloneDataDirectory> parse_clone_data_directory(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("data"));
   TRY_VOID(p.expect_contextual_keyword("directory"));
   bool equals = TRY(p.eat_op(OperatorKind::Eq));
-  Literal path = TRY(p.expect_string_literal("a directory path string after `DATA DIRECTORY`"));
+  Literal path = TRY(p.expect_string_literal(expect::DIRECTORY_PATH_STRING_AFTER_DATA_DIRECTORY));
   return CloneDataDirectory{equals, path, p.finish_meta(start)};
 }
 
@@ -32,18 +33,18 @@ Result<CloneStatement> parse_clone_instance(Parser& p, Span start) {
   AccountName source = TRY(parse_account_name(p));
   uint32_t account_end = p.prev_span().end;
   Span colon = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` before the CLONE INSTANCE donor port"));
+  TRY_VOID(p.expect_punct(PunctuationKind::Colon, expect::COLON_BEFORE_CLONE_INSTANCE_DONOR_PORT));
   uint32_t port_start = TRY(p.current_span()).start;
-  Literal port = TRY(parse_integer_literal(p, "the CLONE INSTANCE donor port"));
+  Literal port = TRY(parse_integer_literal(p, expect::CLONE_INSTANCE_DONOR_PORT));
   if (colon.start != account_end || port_start != colon.end) {
     uint32_t end = p.prev_span().end;
     return Fail(error_at(colon.start, end,
-                         "a CLONE INSTANCE `<user>:<port>` with the port abutting the colon (no surrounding whitespace)",
+                         expect::CLONE_INSTANCE_USER_PORT,
                          ErrorText::owned(std::string(p.source_slice(colon.start, end)))));
   }
   TRY_VOID(p.expect_contextual_keyword("identified"));
   TRY_VOID(p.expect_contextual_keyword("by"));
-  Literal password = TRY(p.expect_string_literal("a password string after CLONE INSTANCE `IDENTIFIED BY`"));
+  Literal password = TRY(p.expect_string_literal(expect::PASSWORD_STRING_AFTER_CLONE_INSTANCE_IDENTIFIED));
   std::optional<CloneDataDirectory> data_directory;
   if (TRY(p.peek_is_contextual_keyword("data"))) data_directory = TRY(parse_clone_data_directory(p));
   CloneSslMode ssl = TRY(parse_clone_ssl_mode(p));
@@ -63,7 +64,7 @@ Result<Statement> parse_clone(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("instance"))) {
     clone = TRY(parse_clone_instance(p, start));
   } else {
-    return Fail(p.error_expected("`LOCAL` or `INSTANCE` after `CLONE`"));
+    return Fail(p.error_expected(expect::LOCAL_OR_INSTANCE_AFTER_CLONE));
   }
   Box<CloneStatement> payload = box<CloneStatement>(p.arena(), clone);
   return Statement{Statement::Clone{payload, p.finish_meta(start)}};

@@ -3,6 +3,7 @@
 // DELIMITERS clause, the option list and, for COPY table FROM, a WHERE filter.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -17,12 +18,12 @@ bool is_copyable_query(const Statement& s) {
 
 Result<CopySource> parse_copy_query_source(Parser& p) {
   Span open = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the COPY query"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_COPY_QUERY));
   Statement inner = TRY(parse_statement(p));
   if (!is_copyable_query(inner)) {
-    return Fail(p.error_expected("a SELECT, VALUES, INSERT, UPDATE, or DELETE query inside `COPY ( ... )`"));
+    return Fail(p.error_expected(expect::SELECT_VALUES_INSERT_UPDATE_OR_DELETE));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the COPY query"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COPY_QUERY));
   return CopySource{CopySource::Query{box<Statement>(p.arena(), inner), p.finish_meta(open)}};
 }
 
@@ -32,7 +33,7 @@ Result<CopySource> parse_copy_table_source(Parser& p) {
   List<Ident> columns;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     columns = TRY(comma_list(p, parse_identifier_item));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the COPY column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COPY_COLUMN_LIST));
   }
   return CopySource{CopySource::Table{table, columns, p.finish_meta(start)}};
 }
@@ -44,12 +45,12 @@ Result<CopyTarget> parse_copy_target(Parser& p) {
   }
   if (TRY(p.eat_contextual_keyword("program"))) {
     std::optional<Literal> command = TRY(p.eat_string_literal());
-    if (!command) return Fail(p.error_expected("a command string after `PROGRAM`"));
+    if (!command) return Fail(p.error_expected(expect::COMMAND_STRING_AFTER_PROGRAM));
     return CopyTarget{CopyTarget::Program{*command, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("stdin"))) return CopyTarget{CopyTarget::Stdin{p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("stdout"))) return CopyTarget{CopyTarget::Stdout{p.finish_meta(start)}};
-  return Fail(p.error_expected("a file name, `STDIN`, `STDOUT`, or `PROGRAM`"));
+  return Fail(p.error_expected(expect::FILE_NAME_STDIN_STDOUT_OR_PROGRAM));
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ Result<Statement> parse_copy_statement(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("to"))) {
     direction = CopyDirection::To;
   } else {
-    return Fail(p.error_expected("`FROM` or `TO`"));
+    return Fail(p.error_expected(expect::FROM_OR_TO));
   }
   CopyTarget target = TRY(parse_copy_target(p));
   std::optional<Literal> delimiters;

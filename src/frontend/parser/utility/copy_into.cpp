@@ -2,6 +2,7 @@
 // postgres, or the stage form COPY INTO target FROM source name = value ...
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -21,7 +22,7 @@ Result<std::optional<Ident>> eat_stage_reference(Parser& p) {
 Result<List<Ident>> parse_copy_column_list(Parser& p) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return List<Ident>();
   List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the COPY column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COPY_COLUMN_LIST));
   return columns;
 }
 
@@ -43,9 +44,9 @@ Result<CopyIntoSource> parse_copy_into_source(Parser& p) {
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     Statement inner = TRY(parse_statement(p));
     if (!std::holds_alternative<Statement::Query>(inner.v)) {
-      return Fail(p.error_expected("a SELECT query inside a `COPY INTO ... FROM ( ... )` source"));
+      return Fail(p.error_expected(expect::SELECT_QUERY_INSIDE_COPY_INTO_FROM));
     }
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the COPY INTO query"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COPY_INTO_QUERY));
     return CopyIntoSource{CopyIntoSource::Query{box<Statement>(p.arena(), inner), p.finish_meta(start)}};
   }
   if (std::optional<Ident> stage = TRY(eat_stage_reference(p))) {
@@ -84,7 +85,7 @@ Result<bool> peek_is_into_after_copy(Parser& p) {
 Result<Statement> parse_copy_into_statement(Parser& p) { return copy_into_statement(p, &parse_copy_into_option); }
 
 Result<Statement> parse_snowflake_copy_into(Parser& p) {
-  if (!TRY(peek_is_into_after_copy(p))) return Fail(p.error_expected("`INTO` after `COPY`"));
+  if (!TRY(peek_is_into_after_copy(p))) return Fail(p.error_expected(expect::INTO_AFTER_COPY));
   return copy_into_statement(p, &parse_snowflake_copy_into_option);
 }
 

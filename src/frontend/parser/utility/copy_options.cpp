@@ -7,6 +7,7 @@
 // in the recursion-limit error rather than exhausting the native stack.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -15,7 +16,7 @@ namespace korvel {
 namespace {
 
 Result<Ident> parse_option_word(Parser& p) {
-  return parse_identifier(p, p.features().reserved_table_aliases, "an alias");
+  return parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS);
 }
 
 // A number token already known to be there, possibly after a sign that began
@@ -40,7 +41,7 @@ Result<CopyOptionValue> parse_force_option(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("null"))) {
     kind = ForceOptionKind::Null;
   } else {
-    return Fail(p.error_expected("`QUOTE`, `NULL`, or `NOT NULL` after `FORCE`"));
+    return Fail(p.error_expected(expect::QUOTE_NULL_OR_NOT_NULL));
   }
   List<Ident> columns;
   if (!TRY(p.eat_op(OperatorKind::Star))) columns = TRY(comma_list(p, parse_identifier_item));
@@ -86,12 +87,12 @@ Result<CopyOptionValue> parse_copy_option_value(Parser& p) {
   if (TRY(p.eat_op(OperatorKind::Star))) return CopyOptionValue{CopyOptionValue::Star{p.finish_meta(start)}};
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     List<CopyOptionValue> values = TRY(comma_list(p, parse_copy_option_value));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the COPY option argument list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COPY_OPTION_ARGUMENT_LIST));
     return CopyOptionValue{CopyOptionValue::List{values, p.finish_meta(start)}};
   }
   if (TRY(p.eat_op(OperatorKind::Minus)) || TRY(p.eat_op(OperatorKind::Plus))) {
     Token t = TRY(p.peek());
-    if (t.kind != TokenKind::Number) return Fail(p.error_expected("a number after a sign in a COPY option value"));
+    if (t.kind != TokenKind::Number) return Fail(p.error_expected(expect::NUMBER_AFTER_SIGN_IN_COPY_OPTION));
     return finish_number_value(p, start);
   }
   Token t = TRY(p.peek());
@@ -106,7 +107,7 @@ Result<CopyOptionValue> parse_copy_option_value(Parser& p) {
 Result<CopyOptionValue> parse_copy_string_option_value(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Literal> s = TRY(p.eat_string_literal());
-  if (!s) return Fail(p.error_expected("a string value for the COPY option"));
+  if (!s) return Fail(p.error_expected(expect::STRING_VALUE_FOR_COPY_OPTION));
   return CopyOptionValue{CopyOptionValue::String{*s, p.finish_meta(start)}};
 }
 
@@ -114,9 +115,9 @@ Result<std::optional<Literal>> parse_copy_legacy_delimiters(Parser& p) {
   std::string_view expected;
   if (TRY(p.eat_contextual_keyword("using"))) {
     TRY_VOID(p.expect_contextual_keyword("delimiters"));
-    expected = "a string after `USING DELIMITERS`";
+    expected = expect::STRING_AFTER_USING_DELIMITERS;
   } else if (TRY(p.eat_contextual_keyword("delimiters"))) {
-    expected = "a string after `DELIMITERS`";
+    expected = expect::STRING_AFTER_DELIMITERS;
   } else {
     return std::optional<Literal>();
   }
@@ -149,7 +150,7 @@ Result<CopyOptionList> parse_copy_option_list(Parser& p, std::string_view close_
 
 Result<CopyOptionList> parse_copy_options(Parser& p) {
   TRY(p.eat_contextual_keyword("with"));
-  return parse_copy_option_list(p, "`)` to close the COPY option list");
+  return parse_copy_option_list(p, expect::CLOSE_COPY_OPTION_LIST);
 }
 
 Result<bool> peek_is_copy_into_option(Parser& p) {
@@ -167,7 +168,7 @@ Result<CopyOption> copy_into_option(Parser& p, bool pairs_then_close) {
   Span start = TRY(p.current_span());
   auto level = TRY(p.enter_recursion(start));
   Ident name = TRY(parse_option_word(p));
-  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` after a COPY INTO option name"));
+  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_AFTER_COPY_INTO_OPTION_NAME));
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen)) || !TRY(p.peek_nth_is_op(2, OperatorKind::Eq))) {
     CopyOptionValue value = TRY(parse_copy_option_value(p));
     return CopyOption{name, value, p.finish_meta(start)};
@@ -177,7 +178,7 @@ Result<CopyOption> copy_into_option(Parser& p, bool pairs_then_close) {
   ListBuilder<CopyOption, 4> options(p.arena());
   if (pairs_then_close) {
     while (TRY(peek_is_copy_into_option(p))) options.push(TRY(copy_into_option(p, true)));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the COPY INTO nested option list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COPY_INTO_NESTED_OPTION_LIST));
   } else {
     while (!TRY(p.peek_is_punct(PunctuationKind::RParen))) options.push(TRY(copy_into_option(p, false)));
     TRY(p.bump_peeked());
@@ -195,7 +196,7 @@ Result<CopyOption> parse_snowflake_copy_into_option(Parser& p) { return copy_int
 Result<std::optional<Expr>> parse_copy_where_filter(Parser& p, CopyDirection direction, bool source_is_table) {
   if (!TRY(p.peek_is_keyword(KW_WHERE))) return std::optional<Expr>();
   if (!source_is_table || direction != CopyDirection::From) {
-    return Fail(p.error_expected("the end of the COPY statement; a WHERE filter is only allowed with COPY FROM"));
+    return Fail(p.error_expected(expect::END_OF_COPY_STATEMENT_WHERE_FILTER));
   }
   TRY(p.bump_peeked());
   return std::optional<Expr>(TRY(parse_unrestricted_expr(p)));

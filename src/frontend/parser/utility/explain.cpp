@@ -1,6 +1,7 @@
 // EXPLAIN of the dialects that share one form, its bare option words, the
 // parenthesized option items and the FORMAT word.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -14,7 +15,7 @@ Result<std::optional<Ident>> parse_explain_option_value(Parser& p) {
   if (t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen)) {
     return std::optional<Ident>();
   }
-  return std::optional<Ident>(TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias")));
+  return std::optional<Ident>(TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS)));
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ Result<ExplainFormat> parse_explain_format(Parser& p) {
   if (TRY(p.eat_contextual_keyword("xml"))) return ExplainFormat::Xml;
   if (TRY(p.eat_contextual_keyword("json"))) return ExplainFormat::Json;
   if (TRY(p.eat_contextual_keyword("yaml"))) return ExplainFormat::Yaml;
-  return Fail(p.error_expected("a format: `TEXT`, `XML`, `JSON`, or `YAML`"));
+  return Fail(p.error_expected(expect::FORMAT_TEXT_XML_JSON_OR_YAML));
 }
 
 Result<ExplainOption> parse_explain_option(Parser& p) {
@@ -41,7 +42,7 @@ Result<ExplainOption> parse_explain_option(Parser& p) {
     ExplainFormat format = TRY(parse_explain_format(p));
     return ExplainOption{ExplainOption::Format{format, p.finish_meta(start)}};
   }
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   std::optional<Ident> value = TRY(parse_explain_option_value(p));
   return ExplainOption{ExplainOption::Other{name, value, p.finish_meta(start)}};
 }
@@ -63,11 +64,11 @@ namespace {
 
 // ( option, ... ): never empty.
 Result<List<ExplainOption>> parse_explain_option_list(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the EXPLAIN option list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_EXPLAIN_OPTION_LIST));
   ListBuilder<ExplainOption, 4> items(p.arena());
   items.push(TRY(parse_explain_option(p)));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(parse_explain_option(p)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the EXPLAIN option list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_EXPLAIN_OPTION_LIST));
   return items.finish();
 }
 
@@ -90,7 +91,7 @@ Result<Statement> parse_describe_table_form(Parser& p, Span start, ExplainKeywor
   if (std::optional<Literal> pattern = TRY(p.eat_string_literal())) {
     column = DescribeColumn{DescribeColumn::Wild{*pattern, p.finish_meta(at)}};
   } else if (TRY(p.peek_is_col_id())) {
-    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     column = DescribeColumn{DescribeColumn::Name{name, p.finish_meta(at)}};
   }
   return finish_statement_first<Statement::Describe>(p, start, DescribeStatement{keyword, table, column, Meta{}});

@@ -2,6 +2,7 @@
 // EXPORT] | option, ... }.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -31,7 +32,7 @@ Result<FlushTarget> parse_flush_tables(Parser& p, Span start) {
   } else if (TRY(p.eat_contextual_keyword("for"))) {
     TRY_VOID(p.expect_contextual_keyword("export"));
     lock = FlushTablesOption::ForExport;
-    if (tables.empty()) return Fail(p.error_expected("a table list before `FOR EXPORT`"));
+    if (tables.empty()) return Fail(p.error_expected(expect::TABLE_LIST_BEFORE_FOR_EXPORT));
   }
   return FlushTarget{FlushTarget::Tables{table_keyword, tables, lock, p.finish_meta(start)}};
 }
@@ -58,7 +59,7 @@ Result<FlushOption> parse_flush_option(Parser& p) {
     return FlushOption{FlushOption::RelayLogs{channel, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("logs"))) return FlushOption{FlushOption::Logs{p.finish_meta(start)}};
-  return Fail(p.error_expected("a FLUSH target keyword"));
+  return Fail(p.error_expected(expect::FLUSH_TARGET_KEYWORD));
 }
 
 Result<Statement> parse_flush_statement(Parser& p) {

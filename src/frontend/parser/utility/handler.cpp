@@ -4,6 +4,7 @@
 
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -34,7 +35,7 @@ Result<HandlerReadComparison> parse_handler_key_comparison(Parser& p) {
   if (TRY(p.eat_op(OperatorKind::LtEq))) return HandlerReadComparison::LessOrEqual;
   if (TRY(p.eat_op(OperatorKind::Gt))) return HandlerReadComparison::Greater;
   if (TRY(p.eat_op(OperatorKind::Lt))) return HandlerReadComparison::Less;
-  return Fail(p.error_expected("a HANDLER key comparison operator (`=`, `>=`, `<=`, `>`, or `<`)"));
+  return Fail(p.error_expected(expect::HANDLER_KEY_COMPARISON_OPERATOR_EQ_GT));
 }
 
 Result<Selector> parse_handler_read_selector(Parser& p) {
@@ -46,9 +47,9 @@ Result<Selector> parse_handler_read_selector(Parser& p) {
     return Selector{Selector::Index{index, *direction, p.finish_meta(start)}};
   }
   HandlerReadComparison comparison = TRY(parse_handler_key_comparison(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the HANDLER key value list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_HANDLER_KEY_VALUE_LIST));
   List<ValuesItem> key = TRY(comma_list(p, parse_values_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the HANDLER key value list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_HANDLER_KEY_VALUE_LIST));
   return Selector{Selector::Key{index, comparison, key, p.finish_meta(start)}};
 }
 
@@ -67,19 +68,19 @@ Result<Statement> parse_handler_statement(Parser& p) {
   HandlerOperation operation;
   if (TRY(p.eat_keyword(KW_OPEN))) {
     if (table.size() > 2) {
-      return Fail(table_name_error(p, name, "a HANDLER OPEN table name of at most two parts (schema.table)"));
+      return Fail(table_name_error(p, name, expect::HANDLER_OPEN_TWO_PART_NAME));
     }
     std::optional<Ident> alias;
     bool as_keyword = TRY(p.eat_keyword(KW_AS));
     if (as_keyword || TRY(p.peek_is_bare_label())) {
-      alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+      alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS));
     }
     operation = HandlerOperation{HandlerOperation::Open{alias, as_keyword, p.finish_meta(op_start)}};
   } else if (TRY(p.peek_is_keyword(KW_CLOSE)) || TRY(p.peek_is_keyword(KW_READ))) {
     bool close = TRY(p.eat_keyword(KW_CLOSE));
     if (!close) TRY(p.eat_keyword(KW_READ));
     if (table.size() > 1) {
-      return Fail(table_name_error(p, name, "an unqualified HANDLER table name (READ/CLOSE take a bare identifier)"));
+      return Fail(table_name_error(p, name, expect::UNQUALIFIED_HANDLER_TABLE_NAME_READ_CLOSE));
     }
     if (close) {
       operation = HandlerOperation{HandlerOperation::Close{p.finish_meta(op_start)}};
@@ -91,7 +92,7 @@ Result<Statement> parse_handler_statement(Parser& p) {
       operation = HandlerOperation{HandlerOperation::Read{selector, selection, limit, p.finish_meta(op_start)}};
     }
   } else {
-    return Fail(p.error_expected("`OPEN`, `READ`, or `CLOSE` after the HANDLER table"));
+    return Fail(p.error_expected(expect::OPEN_READ_OR_CLOSE_AFTER_HANDLER));
   }
   Box<HandlerStatement> payload =
       box<HandlerStatement>(p.arena(), HandlerStatement{table, operation, p.finish_meta(start)});

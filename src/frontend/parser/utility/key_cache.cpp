@@ -3,7 +3,7 @@
 // keywords, matched by keyword id (LEAVES by spelling).
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -14,7 +14,7 @@ constexpr KeywordSet NO_REFUSED_WORDS{};
 
 // PRIMARY names the primary key's index.
 Result<Ident> parse_key_cache_index_name(Parser& p) {
-  if (TRY(p.peek_is_keyword(KW_PRIMARY))) return parse_identifier(p, NO_REFUSED_WORDS, "a key-cache index name");
+  if (TRY(p.peek_is_keyword(KW_PRIMARY))) return parse_identifier(p, NO_REFUSED_WORDS, expect::KEY_CACHE_INDEX_NAME);
   return parse_identifier_item(p);
 }
 
@@ -29,24 +29,24 @@ Result<std::optional<CacheIndexKeyList>> parse_key_cache_index_list(Parser& p) {
   } else {
     return R();
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the key-cache index list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_KEY_CACHE_INDEX_LIST));
   List<Ident> keys;
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) keys = TRY(comma_list(p, parse_key_cache_index_name));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the key-cache index list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_KEY_CACHE_INDEX_LIST));
   return R(CacheIndexKeyList{keyword, keys, p.finish_meta(start)});
 }
 
 Result<PartitionSelection> parse_partition_selection(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_keyword(KW_PARTITION));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_PARTITION_LIST));
   PartitionSelection selection;
   if (TRY(p.eat_keyword(KW_ALL))) {
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_LIST));
     selection = PartitionSelection{PartitionSelection::All{p.finish_meta(start)}};
   } else {
     List<Ident> names = TRY(comma_list(p, parse_identifier_item));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_LIST));
     selection = PartitionSelection{PartitionSelection::Names{names, p.finish_meta(start)}};
   }
   return selection;

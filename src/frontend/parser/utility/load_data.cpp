@@ -4,7 +4,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -15,7 +15,7 @@ Result<LoadDataIgnoreRows> parse_ignore_rows(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("ignore"));
   Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Number) return Fail(p.error_expected("a row count after `IGNORE`"));
+  if (t.kind != TokenKind::Number) return Fail(p.error_expected(expect::ROW_COUNT_AFTER_IGNORE));
   TRY(p.bump_peeked());
   Literal count{LiteralKind{LiteralKind::Integer{}}, Meta{t.span, p.next_node_id()}};
   IgnoreRowsUnit unit;
@@ -24,7 +24,7 @@ Result<LoadDataIgnoreRows> parse_ignore_rows(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("rows"))) {
     unit = IgnoreRowsUnit::Rows;
   } else {
-    return Fail(p.error_expected("`LINES` or `ROWS` after the `IGNORE <n>` count"));
+    return Fail(p.error_expected(expect::LINES_OR_ROWS_AFTER_IGNORE_LT));
   }
   return LoadDataIgnoreRows{count, unit, p.finish_meta(start)};
 }
@@ -43,7 +43,7 @@ Result<LoadDataFieldOrVar> parse_load_data_column_or_variable(Parser& p) {
   const bool at_parameter = t.kind == TokenKind::Parameter && p.token_text(t).starts_with("@");
   if (t.kind == TokenKind::Variable || at_parameter) {
     std::string_view text = p.token_text(t);
-    if (text.starts_with("@@")) return Fail(p.error_expected("a column name or `@user_variable`"));
+    if (text.starts_with("@@")) return Fail(p.error_expected(expect::COLUMN_NAME_OR_AT_USER_VARIABLE));
     TRY(p.bump_peeked());
     Ident name{p.intern_text(text.substr(1)), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
     return LoadDataFieldOrVar{LoadDataFieldOrVar::Variable{name, p.finish_meta(start)}};
@@ -53,10 +53,10 @@ Result<LoadDataFieldOrVar> parse_load_data_column_or_variable(Parser& p) {
 }
 
 Result<List<LoadDataFieldOrVar>> parse_load_data_columns(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_COLUMN_LIST));
   if (TRY(p.eat_punct(PunctuationKind::RParen))) return List<LoadDataFieldOrVar>();
   List<LoadDataFieldOrVar> items = TRY(comma_list(p, parse_load_data_column_or_variable));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COLUMN_LIST));
   return items;
 }
 
@@ -79,7 +79,7 @@ Result<Statement> parse_load_data(Parser& p) {
   }
   s.local = TRY(p.eat_contextual_keyword("local"));
   TRY_VOID(p.expect_contextual_keyword("infile"));
-  s.file = TRY(p.expect_string_literal("a file-path string after `INFILE`"));
+  s.file = TRY(p.expect_string_literal(expect::FILE_PATH_STRING_AFTER_INFILE));
   if (TRY(p.eat_contextual_keyword("replace"))) {
     s.on_duplicate = DuplicateHandling::Replace;
   } else if (TRY(p.eat_contextual_keyword("ignore"))) {
@@ -89,9 +89,9 @@ Result<Statement> parse_load_data(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("table"));
   s.table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (TRY(p.eat_contextual_keyword("partition"))) {
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the partition list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_PARTITION_LIST));
     s.partitions = TRY(comma_list(p, parse_identifier_item));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_LIST));
   }
   bool character_set =
       TRY(p.peek_is_contextual_keyword("character")) && TRY(p.peek_nth_is_contextual_keyword(1, "set"));
@@ -108,7 +108,7 @@ Result<Statement> parse_load_data(Parser& p) {
     TRY(p.bump_peeked());
     TRY_VOID(p.expect_contextual_keyword("identified"));
     TRY_VOID(p.expect_contextual_keyword("by"));
-    s.rows_identified_by = TRY(p.expect_string_literal("a row-tag string after `ROWS IDENTIFIED BY`"));
+    s.rows_identified_by = TRY(p.expect_string_literal(expect::ROW_TAG_STRING_AFTER_ROWS_IDENTIFIED));
   }
   if (TRY(p.peek_is_contextual_keyword("fields")) || TRY(p.peek_is_contextual_keyword("columns"))) {
     s.fields = TRY(parse_load_data_fields(p));
@@ -128,7 +128,7 @@ Result<Statement> parse_import_table(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("table"));
   TRY_VOID(p.expect_contextual_keyword("from"));
   List<Literal> files = TRY(comma_list(p, [](Parser& q) {
-    return q.expect_string_literal("a `.sdi` file path string after `IMPORT TABLE FROM`");
+    return q.expect_string_literal(expect::SDI_FILE_PATH_STRING);
   }));
   return finish_statement_first<Statement::ImportTable>(p, start, ImportTableStatement{files, Meta{}});
 }

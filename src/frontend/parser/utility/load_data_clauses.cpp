@@ -1,5 +1,6 @@
 // The FIELDS (or COLUMNS) and LINES clauses of LOAD DATA. Sub-clauses come in
 // any order; one written twice replaces the earlier value.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -28,24 +29,24 @@ Result<LoadDataFields> parse_load_data_fields(Parser& p) {
   bool any = false;
   for (;; any = true) {
     if (TRY(p.eat_contextual_keyword("terminated"))) {
-      fields.terminated_by = TRY(parse_by_string(p, "a string after `TERMINATED BY`"));
+      fields.terminated_by = TRY(parse_by_string(p, expect::STRING_AFTER_TERMINATED_BY));
       continue;
     }
     if (TRY(p.peek_is_contextual_keyword("optionally")) || TRY(p.peek_is_contextual_keyword("enclosed"))) {
       Span at = TRY(p.current_span());
       bool optionally = TRY(p.eat_contextual_keyword("optionally"));
       TRY_VOID(p.expect_contextual_keyword("enclosed"));
-      Literal value = TRY(parse_by_string(p, "a string after `ENCLOSED BY`"));
+      Literal value = TRY(parse_by_string(p, expect::STRING_AFTER_ENCLOSED_BY));
       fields.enclosed_by = LoadDataEnclosed{optionally, value, p.finish_meta(at)};
       continue;
     }
     if (TRY(p.eat_contextual_keyword("escaped"))) {
-      fields.escaped_by = TRY(parse_by_string(p, "a string after `ESCAPED BY`"));
+      fields.escaped_by = TRY(parse_by_string(p, expect::STRING_AFTER_ESCAPED_BY));
       continue;
     }
     if (!any) {
       return Fail(p.error_expected(
-          "a `FIELDS`/`COLUMNS` sub-clause (`TERMINATED BY`, `[OPTIONALLY] ENCLOSED BY`, or `ESCAPED BY`)"));
+          expect::FIELDS_SUB_CLAUSE));
     }
     break;
   }
@@ -60,14 +61,14 @@ Result<LoadDataLines> parse_load_data_lines(Parser& p) {
   bool any = false;
   for (;; any = true) {
     if (TRY(p.eat_contextual_keyword("starting"))) {
-      lines.starting_by = TRY(parse_by_string(p, "a string after `STARTING BY`"));
+      lines.starting_by = TRY(parse_by_string(p, expect::STRING_AFTER_STARTING_BY));
       continue;
     }
     if (TRY(p.eat_contextual_keyword("terminated"))) {
-      lines.terminated_by = TRY(parse_by_string(p, "a string after `TERMINATED BY`"));
+      lines.terminated_by = TRY(parse_by_string(p, expect::STRING_AFTER_TERMINATED_BY));
       continue;
     }
-    if (!any) return Fail(p.error_expected("a `LINES` sub-clause (`STARTING BY` or `TERMINATED BY`)"));
+    if (!any) return Fail(p.error_expected(expect::LINES_SUB_CLAUSE));
     break;
   }
   lines.meta = p.finish_meta(start);

@@ -2,6 +2,7 @@
 // FOR BACKUP. Each Statement takes its id before its payload.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -14,7 +15,7 @@ Result<TableLock> parse_table_lock(Parser& p) {
   std::optional<Ident> alias;
   bool lock_word = TRY(p.peek_is_contextual_keyword("read")) || TRY(p.peek_is_contextual_keyword("write"));
   if (TRY(p.eat_keyword(KW_AS)) || (!lock_word && TRY(p.peek_is_bare_label()))) {
-    alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+    alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS));
   }
   TableLockMode kind;
   if (TRY(p.eat_contextual_keyword("read"))) {
@@ -22,7 +23,7 @@ Result<TableLock> parse_table_lock(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("write"))) {
     kind = TableLockMode::Write;
   } else {
-    return Fail(p.error_expected("a table lock kind (`READ [LOCAL]` or `WRITE`)"));
+    return Fail(p.error_expected(expect::TABLE_LOCK_KIND_READ_LBRACKET_LOCAL));
   }
   return TableLock{name, alias, kind, p.finish_meta(start)};
 }

@@ -4,6 +4,7 @@
 // UPDATE EXTENSIONS. Each Statement takes its id before its payload.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 #include "frontend/parser/utility/vacuum_forms.h"
 
@@ -30,7 +31,7 @@ Result<std::optional<AnalyzeHistogram>> parse_analyze_histogram(Parser& p) {
   if (!update) return R(AnalyzeHistogram{AnalyzeHistogram::Drop{columns, p.finish_meta(start)}});
   std::optional<Literal> buckets;
   if (TRY(p.eat_contextual_keyword("with"))) {
-    buckets = TRY(expect_integer_literal(p, "a bucket count after `WITH`"));
+    buckets = TRY(expect_integer_literal(p, expect::BUCKET_COUNT_AFTER_WITH));
     TRY_VOID(p.expect_contextual_keyword("buckets"));
   }
   return R(AnalyzeHistogram{AnalyzeHistogram::Update{columns, buckets, p.finish_meta(start)}});
@@ -42,7 +43,7 @@ Result<std::optional<VacuumOptionSyntax>> parse_vacuum_options(Parser& p, bool a
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     TRY_VOID(p.expect_contextual_keyword("analyze"));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) TRY_VOID(p.expect_contextual_keyword("analyze"));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the VACUUM option list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_VACUUM_OPTION_LIST));
     return VacuumOptionSyntax::Parenthesized;
   }
   if (TRY(p.peek_is_contextual_keyword("analyze")) &&
@@ -63,7 +64,7 @@ Result<Statement> parse_vacuum(Parser& p) {
     into = !v.analyze;
   } else if (TRY(p.peek_is_col_id())) {
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-    v.columns = TRY(parse_optional_column_list(p, "`)` to close the column list"));
+    v.columns = TRY(parse_optional_column_list(p, expect::CLOSE_COLUMN_LIST));
     if (!v.analyze && !v.columns && name.size() == 1 && TRY(p.peek_is_contextual_keyword("into"))) {
       v.schema = name.parts[0];
       into = true;
@@ -84,7 +85,7 @@ Result<Statement> parse_analyze(Parser& p) {
   AnalyzeStatement a{std::nullopt, OptList<Ident>(), Meta{}};
   if (TRY(p.peek_is_col_id())) {
     a.target = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-    a.columns = TRY(parse_optional_column_list(p, "`)` to close the column list"));
+    a.columns = TRY(parse_optional_column_list(p, expect::CLOSE_COLUMN_LIST));
   }
   return finish_statement_first<Statement::Analyze>(p, start, a);
 }
@@ -158,7 +159,7 @@ Result<Statement> parse_update_extensions(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("update"));
   TRY_VOID(p.expect_contextual_keyword("extensions"));
-  OptList<Ident> names = TRY(parse_optional_column_list(p, "`)` to close the UPDATE EXTENSIONS list"));
+  OptList<Ident> names = TRY(parse_optional_column_list(p, expect::CLOSE_UPDATE_EXTENSIONS_LIST));
   List<Ident> extensions = names ? *names : List<Ident>();
   return finish_statement_first<Statement::UpdateExtensions>(p, start, UpdateExtensionsStatement{extensions, Meta{}});
 }

@@ -2,6 +2,7 @@
 // bodies and LANGUAGE clauses. Each Statement takes its id before its payload.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -17,7 +18,7 @@ Result<Statement> parse_pragma_with(Parser& p, Result<SetParameterValue> (*value
     value = box<SetParameterValue>(p.arena(), TRY(value_parser(p)));
   } else if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     value = box<SetParameterValue>(p.arena(), TRY(value_parser(p)));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the PRAGMA value"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PRAGMA_VALUE));
     parenthesized = true;
   }
   return finish_statement_first<Statement::Pragma>(p, start, PragmaStatement{name, value, parenthesized, Meta{}});
@@ -34,7 +35,7 @@ Result<Statement> parse_call(Parser& p) {
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     parenthesized = true;
     if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) args = TRY(comma_list(p, parse_unrestricted_expr));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CALL argument list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CALL_ARGUMENT_LIST));
   }
   return finish_statement_first<Statement::Call>(p, start, CallStatement{name, args, parenthesized, Meta{}});
 }
@@ -55,7 +56,7 @@ Result<Statement> parse_do_block(Parser& p) {
         Literal value = *TRY(p.eat_string_literal());
         name = LanguageName{LanguageName::String{value, p.finish_meta(name_at)}};
       } else {
-        Ident word = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+        Ident word = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
         name = LanguageName{LanguageName::Word{word, p.finish_meta(name_at)}};
       }
       args.push(DoArg{DoArg::Language{name, p.finish_meta(at)}});
@@ -64,7 +65,7 @@ Result<Statement> parse_do_block(Parser& p) {
     }
   }
   List<DoArg> list = args.finish();
-  if (list.empty()) return Fail(p.error_expected("a string body or `LANGUAGE <name>` after `DO`"));
+  if (list.empty()) return Fail(p.error_expected(expect::STRING_BODY_OR_LANGUAGE_LT_NAME));
   return finish_statement_first<Statement::Do>(p, start, DoStatement{list, Meta{}});
 }
 

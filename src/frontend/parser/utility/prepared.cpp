@@ -2,6 +2,7 @@
 // DEALLOCATE [PREPARE] name.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/utility/utility.h"
@@ -15,7 +16,7 @@ Result<Statement> parse_prepare(Parser& p) {
   List<DataType> types;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     types = TRY(comma_list(p, parse_data_type));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the PREPARE parameter-type list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PREPARE_PARAMETER_TYPE_LIST));
   }
   TRY_VOID(p.expect_keyword(KW_AS));
   Statement inner = TRY(parse_statement(p));
@@ -30,7 +31,7 @@ Result<ExecuteStatement> parse_execute_body(Parser& p, Span start) {
     // Arguments are whole expressions: AND and OR are allowed whatever the
     // context the statement sits in.
     args = TRY(comma_list(p, parse_unrestricted_expr));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the EXECUTE argument list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_EXECUTE_ARGUMENT_LIST));
   }
   return ExecuteStatement{name, args, p.finish_meta(start)};
 }

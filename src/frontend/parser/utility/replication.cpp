@@ -1,5 +1,6 @@
 // The replication statements: START and STOP REPLICA, START and STOP
 // GROUP_REPLICATION, and CHANGE REPLICATION SOURCE | FILTER.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -17,15 +18,15 @@ Result<std::optional<GroupReplicationOption>> parse_group_replication_option(Par
     return *value;
   };
   if (TRY(p.eat_contextual_keyword("user"))) {
-    Literal v = TRY(equals_string("`=` after USER", "a user string after `=`"));
+    Literal v = TRY(equals_string(expect::EQ_AFTER_USER, expect::USER_STRING_AFTER_EQ));
     return R(O{O::User{v, p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("password"))) {
-    Literal v = TRY(equals_string("`=` after PASSWORD", "a password string after `=`"));
+    Literal v = TRY(equals_string(expect::EQ_AFTER_PASSWORD, expect::PASSWORD_STRING_AFTER_EQ));
     return R(O{O::Password{v, p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("default_auth"))) {
-    Literal v = TRY(equals_string("`=` after DEFAULT_AUTH", "an auth-plugin string after `=`"));
+    Literal v = TRY(equals_string(expect::EQ_AFTER_DEFAULT_AUTH, expect::AUTH_PLUGIN_STRING_AFTER_EQ));
     return R(O{O::DefaultAuth{v, p.finish_meta(start)}});
   }
   return R();
@@ -37,7 +38,7 @@ Result<ReplicationStatement> parse_group_replication_options(Parser& p, Span sta
     options.push(*first);
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {
       std::optional<GroupReplicationOption> next = TRY(parse_group_replication_option(p));
-      if (!next) return Fail(p.error_expected("USER, PASSWORD, or DEFAULT_AUTH after `,`"));
+      if (!next) return Fail(p.error_expected(expect::USER_PASSWORD_OR_DEFAULT_AUTH_AFTER_COMMA));
       options.push(*next);
     }
   }

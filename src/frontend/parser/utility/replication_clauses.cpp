@@ -3,6 +3,7 @@
 // and the items of the REPLICATE_REWRITE_DB, IGNORE_SERVER_IDS and wildcard
 // pattern lists.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -46,7 +47,7 @@ Result<List<ReplicaThreadOption>> parse_replica_thread_list(Parser& p) {
   threads.push(*first);
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
     std::optional<ReplicaThreadOption> next = TRY(parse_replica_thread_option(p));
-    if (!next) return Fail(p.error_expected("SQL_THREAD, IO_THREAD, or RELAY_THREAD after `,`"));
+    if (!next) return Fail(p.error_expected(expect::SQL_THREAD_IO_THREAD_OR_RELAY_THREAD_AFTER_COMMA));
     threads.push(*next);
   }
   return threads.finish();
@@ -56,41 +57,41 @@ Result<ReplicaUntilCondition> parse_replica_until_condition(Parser& p, bool lead
   using C = ReplicaUntilCondition;
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("source_log_file"))) {
-    Literal v = TRY(parse_equals_string(p, "`=` after SOURCE_LOG_FILE", "a log-file name after `=`"));
+    Literal v = TRY(parse_equals_string(p, expect::EQ_AFTER_SOURCE_LOG_FILE, expect::LOG_FILE_NAME_AFTER_EQ));
     return C{C::SourceLogFile{v, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("source_log_pos"))) {
-    Literal v = TRY(parse_equals_number(p, "`=` after SOURCE_LOG_POS", "a log position after `=`"));
+    Literal v = TRY(parse_equals_number(p, expect::EQ_AFTER_SOURCE_LOG_POS, expect::LOG_POSITION_AFTER_EQ));
     return C{C::SourceLogPos{v, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("relay_log_file"))) {
-    Literal v = TRY(parse_equals_string(p, "`=` after RELAY_LOG_FILE", "a relay-log file name after `=`"));
+    Literal v = TRY(parse_equals_string(p, expect::EQ_AFTER_RELAY_LOG_FILE, expect::RELAY_LOG_FILE_NAME_AFTER_EQ));
     return C{C::RelayLogFile{v, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("relay_log_pos"))) {
-    Literal v = TRY(parse_equals_number(p, "`=` after RELAY_LOG_POS", "a relay-log position after `=`"));
+    Literal v = TRY(parse_equals_number(p, expect::EQ_AFTER_RELAY_LOG_POS, expect::RELAY_LOG_POSITION_AFTER_EQ));
     return C{C::RelayLogPos{v, p.finish_meta(start)}};
   }
   if (!leading) {
     return Fail(p.error_expected(
-        "a log-file/position UNTIL condition after `,` (a GTID/gaps condition may only lead the list)"));
+        expect::LOG_FILE_POSITION_UNTIL_CONDITION));
   }
   if (TRY(p.eat_contextual_keyword("sql_before_gtids"))) {
-    Literal v = TRY(parse_equals_string(p, "`=` after SQL_BEFORE_GTIDS", "a GTID set after `=`"));
+    Literal v = TRY(parse_equals_string(p, expect::EQ_AFTER_SQL_BEFORE_GTIDS, expect::GTID_SET_AFTER_EQ));
     return C{C::SqlBeforeGtids{v, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("sql_after_gtids"))) {
-    Literal v = TRY(parse_equals_string(p, "`=` after SQL_AFTER_GTIDS", "a GTID set after `=`"));
+    Literal v = TRY(parse_equals_string(p, expect::EQ_AFTER_SQL_AFTER_GTIDS, expect::GTID_SET_AFTER_EQ));
     return C{C::SqlAfterGtids{v, p.finish_meta(start)}};
   }
   if (TRY(p.eat_contextual_keyword("sql_after_mts_gaps"))) return C{C::SqlAfterMtsGaps{p.finish_meta(start)}};
-  return Fail(p.error_expected("a START REPLICA UNTIL condition"));
+  return Fail(p.error_expected(expect::START_REPLICA_UNTIL_CONDITION));
 }
 
 Result<std::optional<Literal>> parse_replica_connection_option(Parser& p, std::string_view word) {
   if (!TRY(p.eat_contextual_keyword(word))) return std::optional<Literal>();
   return std::optional<Literal>(
-      TRY(parse_equals_string(p, "`=` after a START REPLICA connection option", "a string value after `=`")));
+      TRY(parse_equals_string(p, expect::EQ_AFTER_START_REPLICA_CONNECTION_OPTION, expect::STRING_VALUE_AFTER_EQ)));
 }
 
 Result<ReplicationStatement> parse_stop_replica_tail(Parser& p, Span start) {
@@ -117,19 +118,19 @@ Result<ReplicationStatement> parse_start_replica_tail(Parser& p, Span start) {
 
 Result<RewriteDbPair> parse_rewrite_db_pair(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open a REPLICATE_REWRITE_DB pair"));
-  Ident from = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-  TRY_VOID(p.expect_punct(PunctuationKind::Comma, "`,` between the two databases of a rewrite pair"));
-  Ident to = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close a REPLICATE_REWRITE_DB pair"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_REPLICATE_REWRITE_DB_PAIR));
+  Ident from = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
+  TRY_VOID(p.expect_punct(PunctuationKind::Comma, expect::COMMA_BETWEEN_TWO_DATABASES_OF_REWRITE));
+  Ident to = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_REPLICATE_REWRITE_DB_PAIR));
   return RewriteDbPair{from, to, p.finish_meta(start)};
 }
 
-Result<Literal> parse_server_id_item(Parser& p) { return expect_numeric_literal(p, "a server id"); }
+Result<Literal> parse_server_id_item(Parser& p) { return expect_numeric_literal(p, expect::SERVER_ID); }
 
 Result<Literal> parse_wildcard_pattern_item(Parser& p) {
   std::optional<Literal> pattern = TRY(p.eat_string_literal());
-  if (!pattern) return Fail(p.error_expected("a wildcard pattern string"));
+  if (!pattern) return Fail(p.error_expected(expect::WILDCARD_PATTERN_STRING));
   return *pattern;
 }
 

@@ -2,6 +2,7 @@
 // and BINLOG (CLONE is in clone.cpp).
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -35,7 +36,7 @@ Result<Statement> parse_help(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("help"));
   std::optional<Ident> topic = TRY(eat_string_name(p));
-  if (!topic) topic = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  if (!topic) topic = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return finish_statement_first<Statement::Help>(p, start, HelpStatement{*topic, Meta{}});
 }
 
@@ -47,7 +48,7 @@ Result<Statement> parse_purge_binary_logs(Parser& p) {
   Span at = TRY(p.current_span());
   PurgeTarget target;
   if (TRY(p.eat_contextual_keyword("to"))) {
-    Literal log = TRY(p.expect_string_literal("a binary-log file name after `PURGE BINARY LOGS TO`"));
+    Literal log = TRY(p.expect_string_literal(expect::BINARY_LOG_FILE_NAME_AFTER_PURGE));
     target = PurgeTarget{PurgeTarget::To{log, p.finish_meta(at)}};
   } else {
     TRY_VOID(p.expect_contextual_keyword("before"));
@@ -61,7 +62,7 @@ Result<Statement> parse_binlog(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("binlog"));
   std::optional<Literal> event = TRY(p.eat_string_literal());
-  if (!event) return Fail(p.error_expected("a base64 event string after `BINLOG`"));
+  if (!event) return Fail(p.error_expected(expect::BASE64_EVENT_STRING_AFTER_BINLOG));
   return finish_statement_first<Statement::Binlog>(p, start, BinlogStatement{*event, Meta{}});
 }
 

@@ -2,6 +2,7 @@
 // filters, the LIMIT of SHOW, FOR CHANNEL, and numbers read as literals.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/utility/utility.h"
 
@@ -40,7 +41,7 @@ Result<std::optional<ShowFilter>> parse_show_filter(Parser& p) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("like"))) {
     std::optional<Literal> pattern = TRY(p.eat_string_literal());
-    if (!pattern) return Fail(p.error_expected("a string pattern after `LIKE`"));
+    if (!pattern) return Fail(p.error_expected(expect::STRING_PATTERN_AFTER_LIKE));
     return std::optional<ShowFilter>(ShowFilter{ShowFilter::Like{*pattern, p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("where"))) {
@@ -53,13 +54,13 @@ Result<std::optional<ShowFilter>> parse_show_filter(Parser& p) {
 Result<std::optional<ShowLimit>> parse_show_limit(Parser& p) {
   Span start = TRY(p.current_span());
   if (!TRY(p.eat_contextual_keyword("limit"))) return std::optional<ShowLimit>();
-  Literal first = TRY(expect_integer_literal(p, "an integer after `LIMIT`"));
+  Literal first = TRY(expect_integer_literal(p, expect::INTEGER_AFTER_LIMIT));
   if (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    Literal rows = TRY(expect_integer_literal(p, "a row count after `LIMIT <offset>,`"));
+    Literal rows = TRY(expect_integer_literal(p, expect::ROW_COUNT_AFTER_LIMIT_LT_OFFSET));
     return std::optional<ShowLimit>(ShowLimit{first, false, rows, p.finish_meta(start)});
   }
   if (TRY(p.eat_contextual_keyword("offset"))) {
-    Literal offset = TRY(expect_integer_literal(p, "an offset after `LIMIT <n> OFFSET`"));
+    Literal offset = TRY(expect_integer_literal(p, expect::OFFSET_AFTER_LIMIT_LT_N_GT));
     return std::optional<ShowLimit>(ShowLimit{offset, true, first, p.finish_meta(start)});
   }
   return std::optional<ShowLimit>(ShowLimit{std::nullopt, false, first, p.finish_meta(start)});
@@ -69,7 +70,7 @@ Result<std::optional<Literal>> parse_for_channel(Parser& p) {
   if (!TRY(p.eat_contextual_keyword("for"))) return std::optional<Literal>();
   TRY_VOID(p.expect_contextual_keyword("channel"));
   std::optional<Literal> name = TRY(p.eat_string_literal());
-  if (!name) return Fail(p.error_expected("a channel-name string after `FOR CHANNEL`"));
+  if (!name) return Fail(p.error_expected(expect::CHANNEL_NAME_STRING_AFTER_FOR_CHANNEL));
   return name;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/rules.h"
 #include "frontend/parser/utility/utility.h"
@@ -41,7 +42,7 @@ Result<ShowTarget> parse_show_routine_code(Parser& p, Span show, ShowRoutineKind
 Result<ShowTarget> parse_show_engine(Parser& p, Span show) {
   std::optional<Ident> engine;
   if (!TRY(p.eat_contextual_keyword("all"))) {
-    engine = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    engine = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   EngineShowKind kind = EngineShowKind::Logs;
   if (TRY(p.eat_contextual_keyword("status"))) {
@@ -55,9 +56,9 @@ Result<ShowTarget> parse_show_engine(Parser& p, Span show) {
 }
 
 Result<ShowTarget> parse_show_count(Parser& p, Span show) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `COUNT`"));
-  if (!TRY(p.eat_op(OperatorKind::Star))) return Fail(p.error_expected("`*` in `COUNT(*)`"));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` closing `COUNT(*)`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_COUNT));
+  if (!TRY(p.eat_op(OperatorKind::Star))) return Fail(p.error_expected(expect::STAR_IN_COUNT));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::RPAREN_CLOSING_COUNT));
   DiagnosticsKind kind = DiagnosticsKind::Warnings;
   if (!TRY(p.eat_contextual_keyword("warnings"))) {
     TRY_VOID(p.expect_contextual_keyword("errors"));
@@ -162,7 +163,7 @@ constinit const RuleList<ShowRoutine> SHOW_RULES = SHOW_TARGETS.list();
 // The sub-command after SHOW.
 Result<ShowTarget> parse_show_target(Parser& p, Span show) {
   if (const ShowRule* rule = TRY(take_rule(p, SHOW_RULES))) return rule->routine(p, show);
-  return Fail(p.error_expected("a recognized `SHOW` sub-command"));
+  return Fail(p.error_expected(expect::RECOGNIZED_SHOW_SUB_COMMAND));
 }
 
 // A Word, a quoted identifier, or a keyword the dialect lets stand as a name.
@@ -213,7 +214,7 @@ Result<Statement> parse_show_columns(Parser& p) {
     spelling = ColumnsKeyword::Fields;
   }
   std::optional<ShowFrom> table = TRY(parse_show_from(p));
-  if (!table) return Fail(p.error_expected("`FROM` or `IN` naming the table"));
+  if (!table) return Fail(p.error_expected(expect::FROM_OR_IN_NAMING_TABLE));
   std::optional<ShowFrom> database = TRY(parse_show_from(p));
   std::optional<ShowFilter> filter = TRY(parse_show_filter(p));
   return wrap_show_target(

@@ -4,6 +4,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -49,7 +50,7 @@ Result<ShowTarget> parse_show_index(Parser& p, Span show, bool extended) {
     spelling = ShowIndexKeyword::Keys;
   }
   std::optional<ShowFrom> table = TRY(parse_show_from(p));
-  if (!table) return Fail(p.error_expected("`FROM` or `IN` naming the table"));
+  if (!table) return Fail(p.error_expected(expect::FROM_OR_IN_NAMING_TABLE));
   std::optional<ShowFrom> database = TRY(parse_show_from(p));
   std::optional<ShowFilter> filter;
   Span where = TRY(p.current_span());
@@ -134,14 +135,14 @@ Result<ShowTarget> parse_show_profile(Parser& p, Span show) {
     types.push(*first);
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {
       std::optional<ProfileType> next = TRY(parse_profile_type(p));
-      if (!next) return Fail(p.error_expected("a profile type after `,`"));
+      if (!next) return Fail(p.error_expected(expect::PROFILE_TYPE_AFTER_COMMA));
       types.push(*next);
     }
   }
   std::optional<Literal> query;
   if (TRY(p.eat_contextual_keyword("for"))) {
     TRY_VOID(p.expect_contextual_keyword("query"));
-    query = TRY(expect_integer_literal(p, "a query id after `FOR QUERY`"));
+    query = TRY(expect_integer_literal(p, expect::QUERY_ID_AFTER_FOR_QUERY));
   }
   std::optional<ShowLimit> limit = TRY(parse_show_limit(p));
   return ShowTarget{ShowTarget::Profile{types.finish(), query, limit, p.finish_meta(show)}};
@@ -151,11 +152,11 @@ Result<ShowTarget> parse_show_log_events(Parser& p, Span show, bool relay) {
   std::optional<Literal> log_name;
   if (TRY(p.eat_contextual_keyword("in"))) {
     log_name = TRY(p.eat_string_literal());
-    if (!log_name) return Fail(p.error_expected("a log-file name string after `IN`"));
+    if (!log_name) return Fail(p.error_expected(expect::LOG_FILE_NAME_STRING));
   }
   std::optional<Literal> position;
   if (TRY(p.eat_contextual_keyword("from"))) {
-    position = TRY(expect_integer_literal(p, "a log position after `FROM`"));
+    position = TRY(expect_integer_literal(p, expect::LOG_POSITION_AFTER_FROM));
   }
   std::optional<ShowLimit> limit = TRY(parse_show_limit(p));
   std::optional<Literal> channel = TRY(parse_for_channel(p));

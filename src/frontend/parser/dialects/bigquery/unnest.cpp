@@ -6,7 +6,7 @@
 
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 
 namespace korvel {
@@ -26,7 +26,7 @@ Result<bool> peek_is_bare_alias(Parser& p) {
 }
 
 Result<Ident> alias_name(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 // [AS] name [( columns )] | AS ( column definitions ) | nothing.
@@ -41,7 +41,7 @@ Result<TableFunctionAlias> parse_unnest_alias(Parser& p) {
   List<Ident> columns;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     columns = TRY(comma_list(p, parse_identifier_item));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_ALIAS_COLUMN_LIST));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLE_ALIAS_COLUMN_LIST));
   }
   AliasSpelling spelling = as ? AliasSpelling::As : AliasSpelling::Bare;
   return TableFunctionAlias{box<TableAlias>(p.arena(), name, columns, spelling, p.finish_meta(start)), {}};
@@ -64,10 +64,10 @@ Result<WithOffset> parse_with_offset(Parser& p) {
 
 Result<TableFactor> parse_unnest_bigquery(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_UNNEST));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `UNNEST`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_UNNEST));
   List<Expr> exprs;
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) exprs = TRY(comma_list(p, parse_unrestricted_expr));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `UNNEST`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_UNNEST));
   // WITH ORDINALITY is not bigquery's: the token after WITH is only looked at.
   if (TRY(p.peek_is_keyword(KW_WITH))) TRY(p.peek_nth(1));
   TableFunctionAlias a = TRY(parse_unnest_alias(p));

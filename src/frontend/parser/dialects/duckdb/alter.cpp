@@ -5,6 +5,7 @@
 #include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -16,12 +17,12 @@ const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers;
 // After DATABASE: [IF EXISTS] name SET ALIAS TO new_name.
 Result<Statement> parse_alter_database_alias(Parser& p, Span lead) {
   bool if_exists = TRY(parse_if_exists(p));
-  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   Span action_start = TRY(p.current_span());
   TRY_VOID(p.expect_keyword(KW_SET));
   TRY_VOID(p.expect_contextual_keyword("alias"));
   TRY_VOID(p.expect_keyword(KW_TO));
-  Ident new_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident new_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   AlterDatabaseAction action{AlterDatabaseAction::SetAlias{new_name, p.finish_meta(action_start)}};
   Meta meta = p.finish_meta(lead);
   Box<AlterDatabase> payload = box<AlterDatabase>(p.arena(), AlterDatabase{if_exists, name, action, meta});

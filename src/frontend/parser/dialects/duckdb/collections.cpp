@@ -6,6 +6,7 @@
 
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/select.h"
@@ -64,8 +65,8 @@ Result<StructField> parse_struct_field(Parser& p) {
   Token first = TRY(p.peek());
   Span start = first.is_end() ? Span{p.source_len(), p.source_len()} : first.span;
   std::optional<FieldKey> key = TRY(eat_field_key(p));
-  if (!key) return Fail(p.error_expected("a struct field key"));
-  TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after the struct field key"));
+  if (!key) return Fail(p.error_expected(expect::STRUCT_FIELD_KEY));
+  TRY_VOID(p.expect_punct(PunctuationKind::Colon, expect::COLON_AFTER_STRUCT_FIELD_KEY));
   Expr value = TRY(parse_expr_unrestricted(p, 0));
   Span span = join_spans(start, p.prev_span());
   return StructField{key->symbol, key->spelling, box_expr(p, std::move(value)), Meta{span, p.next_node_id()}};
@@ -95,7 +96,7 @@ Result<ComprehensionSource> parse_comprehension_source(Parser& p) {
     TRY(p.bump_peeked());
     Span star = TRY(p.bump_peeked());
     OptBox<WildcardOptions> options = TRY(p.g.query.wildcard_options(p, star));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the star source"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_STAR_SOURCE));
     Span span = join_spans(t.span, p.prev_span());
     return ComprehensionSource{ComprehensionSource::Star{true, options, Meta{span, p.next_node_id()}}};
   }
@@ -109,13 +110,13 @@ Result<Expr> parse_list_comprehension(Parser& p, Expr element, Span open) {
   TRY_VOID(p.expect_keyword(KW_FOR));
   const KeywordSet& reserved = p.features().reserved_identifiers;
   ListBuilder<Ident, 2> vars(p.arena());
-  vars.push(TRY(parse_identifier(p, reserved, "an identifier")));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) vars.push(TRY(parse_identifier(p, reserved, "an identifier")));
+  vars.push(TRY(parse_identifier(p, reserved, expect::IDENTIFIER)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) vars.push(TRY(parse_identifier(p, reserved, expect::IDENTIFIER)));
   TRY_VOID(p.expect_keyword(KW_IN));
   ComprehensionSource source = TRY(parse_comprehension_source(p));
   OptBox<Expr> filter;
   if (TRY(p.eat_keyword(KW_IF))) filter = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the list comprehension"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_LIST_COMPREHENSION));
   Span span = join_spans(open, p.prev_span());
   NodeId comprehension_id = p.next_node_id();
   ListComprehension comprehension{box_expr(p, std::move(element)), vars.finish(), std::move(source), filter,
@@ -139,7 +140,7 @@ Result<Expr> parse_struct_literal(Parser& p) {
     if (TRY(p.peek_is_punct(PunctuationKind::RBrace))) break;
     fields.push(TRY(parse_struct_field(p)));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RBrace, "`}` to close the struct literal"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBrace, expect::RBRACE_TO_CLOSE_STRUCT_LITERAL));
   Span span = join_spans(open.span, p.prev_span());
   NodeId payload_id = p.next_node_id();
   Box<StructExpr> payload = box<StructExpr>(p.arena(), StructExpr{fields.finish(), Meta{span, payload_id}});
@@ -162,7 +163,7 @@ Result<Expr> parse_list_literal(Parser& p) {
     if (TRY(p.peek_is_punct(PunctuationKind::RBracket))) break;
     elements.push(TRY(parse_expr_unrestricted(p, 0)));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the list literal"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_LIST_LITERAL));
   return finish_list_literal(p, elements.finish(), open.span);
 }
 

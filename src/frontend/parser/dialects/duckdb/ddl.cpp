@@ -5,11 +5,11 @@
 
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
@@ -28,7 +28,7 @@ Result<ReferentialAction> parse_referential_action_duckdb(Parser& p, bool) {
   using A = ReferentialAction;
   Span start = TRY(p.current_span());
   if (TRY(p.peek_is_contextual_keyword("cascade"))) {
-    return refuse_after_word(p, "RESTRICT or NO ACTION (CASCADE is not admitted under this dialect)");
+    return refuse_after_word(p, expect::RESTRICT_OR_NO_ACTION_NO_CASCADE);
   }
   if (TRY(p.eat_contextual_keyword("restrict"))) return A{A::Restrict{p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("no"))) {
@@ -36,9 +36,9 @@ Result<ReferentialAction> parse_referential_action_duckdb(Parser& p, bool) {
     return A{A::NoAction{p.finish_meta(start)}};
   }
   if (TRY(p.peek_is_contextual_keyword("set"))) {
-    return refuse_after_word(p, "RESTRICT or NO ACTION (SET NULL / SET DEFAULT are not admitted under this dialect)");
+    return refuse_after_word(p, expect::RESTRICT_OR_NO_ACTION_SET_NULL);
   }
-  return Fail(p.error_expected("a referential action (`NO ACTION` or `RESTRICT`)"));
+  return Fail(p.error_expected(expect::REFERENTIAL_ACTION_NO_ACTION_OR_RESTRICT));
 }
 
 Result<ForeignKeyRef> parse_references_duckdb(Parser& p) {
@@ -76,7 +76,7 @@ Result<bool> column_type_omitted(Parser& p) {
 Result<TableConstraintDef> parse_table_constraint_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   TableConstraint kind = TRY(parse_table_constraint_kind_duckdb(p));
   bool no_inherit = false;
   bool not_valid = false;
@@ -92,12 +92,12 @@ Result<ColumnDef> parse_column_def_duckdb(Parser& p, Span start, Ident name) {
   while (!TRY(peek_is_element_end(p))) {
     Span c_start = TRY(p.current_span());
     std::optional<Ident> c_name;
-    if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+    if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     std::optional<ColumnOption> option = TRY(parse_column_option_duckdb(p));
-    if (!option) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
+    if (!option) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     if (c_name && std::holds_alternative<ColumnOption::Collate>(option->v)) {
       Span s = join_spans(c_start, p.prev_span());
-      return Fail(error_at(s.start, s.end, "no `CONSTRAINT <name>` prefix on a column COLLATE clause",
+      return Fail(error_at(s.start, s.end, expect::NO_CONSTRAINT_PREFIX_ON_COLLATE,
                            ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
     }
     std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));

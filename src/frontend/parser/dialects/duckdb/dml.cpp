@@ -11,6 +11,7 @@
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/row_width.h"
 
@@ -22,12 +23,12 @@ Result<ObjectName> parse_set_target(Parser& p) { return parse_qualified_name(p, 
 
 Result<void> expect_assignment_equals(Parser& p) {
   if (TRY(p.eat_op(OperatorKind::Eq))) return {};
-  return Fail(p.error_expected("`=` in an UPDATE assignment"));
+  return Fail(p.error_expected(expect::EQ_IN_UPDATE_ASSIGNMENT));
 }
 
 // DEFAULT VALUES, VALUES rows of one width, or a query.
 Result<InsertSource> parse_insert_source_duckdb(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("set"))) return Fail(p.error_expected("`DEFAULT VALUES`, `VALUES`, or a query"));
+  if (TRY(p.peek_is_contextual_keyword("set"))) return Fail(p.error_expected(expect::DEFAULT_VALUES_VALUES_OR_QUERY));
   InsertSource source = TRY(parse_insert_source_lenient(p));
   if (const auto* values = std::get_if<InsertSource::Values>(&source.v)) {
     TRY_VOID(check_values_row_widths(values->values->rows, values->meta.span));
@@ -54,7 +55,7 @@ Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p) {
     ObjectName target = TRY(parse_set_target(p));
     if (target.parts.size() > 1) {
       return Fail(p.error_expected(
-          "a bare column name as the SET target (qualified names are not admitted under this dialect)"));
+          expect::BARE_COLUMN_NAME_AS_SET_TARGET));
     }
     TRY_VOID(expect_assignment_equals(p));
     UpdateValue value = TRY(parse_update_assignment_value(p));
@@ -65,10 +66,10 @@ Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p) {
   for (const ObjectName& target : targets) {
     if (target.parts.size() > 1) {
       return Fail(p.error_expected(
-          "bare column names as SET targets (qualified names are not admitted under this dialect)"));
+          expect::BARE_COLUMN_NAMES_AS_SET_TARGETS));
     }
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COLUMN_LIST));
   TRY_VOID(expect_assignment_equals(p));
   UpdateTupleSource source = TRY(parse_assigned_row(p));
   if (const auto* row = std::get_if<UpdateTupleSource::Row>(&source.v); row && row->values.size() != targets.size()) {

@@ -4,6 +4,7 @@
 // operators, whose tail builds `x -> body` lambdas and takes ANY / ALL / SOME
 // only after a comparison.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 
@@ -107,10 +108,10 @@ std::optional<std::pair<List<Ident>, LambdaSpelling>> lambda_params(Parser& p, c
 }
 
 Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Span head) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `ANY`, `ALL`, or `SOME`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_ANY_ALL_OR_SOME));
   if (TRY(p.peek_is_query_start())) {
     Query query = TRY(p.g.query.parse(p));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the quantified subquery"));
+    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_QUANTIFIED_SUBQUERY));
     Span span = join_spans(head, query.meta.span);
     return make_quantified_comparison(p, std::move(lhs), op, q, std::move(query), span);
   }
@@ -122,7 +123,7 @@ Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, Comparis
     }
   }
   Expr operand = TRY(parse_expr_unrestricted(p, 0));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the quantified list operand"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_QUANTIFIED_LIST_OPERAND));
   Span span = join_spans(head, span_of(operand));
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> a = box_expr(p, std::move(operand));
@@ -132,7 +133,7 @@ Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, Comparis
 Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                      BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized && chain_level(p, lhs) == std::optional<uint8_t>(bp.left)) {
-    return Fail(p.error_expected("the end of the comparison"));
+    return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));
   if (std::holds_alternative<BinaryOperator::JsonGet>(op.v)) {

@@ -6,6 +6,7 @@
 // the SQL/JSON query words as plain calls.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
@@ -32,12 +33,12 @@ Result<Expr> parse_array(Parser& p, const Token& keyword) {
         elements.push(TRY(parse_expr_unrestricted(p, 0)));
       }
     }
-    TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the array constructor"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_CONSTRUCTOR));
     Span span = join_spans(keyword.span, p.prev_span());
     ArrayExpr array{ArrayExpr::Elements{elements.finish(), ArrayLiteralSpelling::Keyword, Meta{span, p.next_node_id()}}};
     return wrap_array(p, std::move(array), span);
   }
-  Query q = TRY(parse_parenthesized_subquery(p, "`[` or `(` after `ARRAY`", "`)` to close the array subquery"));
+  Query q = TRY(parse_parenthesized_subquery(p, expect::LBRACKET_OR_LPAREN_AFTER_ARRAY, expect::CLOSE_ARRAY_SUBQUERY));
   Span span = join_spans(keyword.span, p.prev_span());
   ArrayExpr array{ArrayExpr::Subquery{box<Query>(p.arena(), std::move(q)), Meta{span, p.next_node_id()}}};
   return wrap_array(p, std::move(array), span);
@@ -47,7 +48,7 @@ Result<MapEntry> parse_map_entry(Parser& p) {
   Token first = TRY(p.peek());
   Span start = first.is_end() ? Span{p.source_len(), p.source_len()} : first.span;
   Expr key = TRY(parse_expr_unrestricted(p, 0));
-  TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after the map entry key"));
+  TRY_VOID(p.expect_punct(PunctuationKind::Colon, expect::COLON_AFTER_MAP_ENTRY_KEY));
   Expr value = TRY(parse_expr_unrestricted(p, 0));
   Span span = join_spans(start, p.prev_span());
   return MapEntry{box_expr(p, std::move(key)), box_expr(p, std::move(value)), Meta{span, p.next_node_id()}};
@@ -57,7 +58,7 @@ Result<MapEntry> parse_map_entry(Parser& p) {
 Result<Expr> parse_map_literal(Parser& p, const Token& keyword) {
   auto level = TRY(p.enter_recursion(keyword.span));
   TRY(p.bump_peeked());
-  TRY_VOID(p.expect_punct(PunctuationKind::LBrace, "`{` after `MAP`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LBrace, expect::LBRACE_AFTER_MAP));
   ListBuilder<MapEntry, 4> entries(p.arena());
   if (!TRY(p.peek_is_punct(PunctuationKind::RBrace))) {
     entries.push(TRY(parse_map_entry(p)));
@@ -66,7 +67,7 @@ Result<Expr> parse_map_literal(Parser& p, const Token& keyword) {
       entries.push(TRY(parse_map_entry(p)));
     }
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RBrace, "`}` to close the map literal"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBrace, expect::RBRACE_TO_CLOSE_MAP_LITERAL));
   Span span = join_spans(keyword.span, p.prev_span());
   NodeId payload_id = p.next_node_id();
   Box<MapExpr> payload = box<MapExpr>(p.arena(), MapExpr{entries.finish(), Meta{span, payload_id}});

@@ -2,6 +2,7 @@
 // `l[lower:upper:step]`, where `-` stands for a missing upper bound before
 // the step (`l[1:-:2]`).
 #include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
@@ -34,14 +35,14 @@ Result<Expr> subscript(Parser& p, Expr operand) {
       upper = TRY(optional_bound(p, PunctuationKind::Colon, PunctuationKind::RBracket));
     }
     if (TRY(p.eat_punct(PunctuationKind::Colon))) {
-      if (!upper && !placeholder) return Fail(p.error_expected("a slice upper bound or `-` before the step"));
+      if (!upper && !placeholder) return Fail(p.error_expected(expect::SLICE_UPPER_BOUND_OR_MINUS));
       kind = SubscriptKind::SliceWithStep;
       step = TRY(optional_bound(p, PunctuationKind::RBracket, PunctuationKind::RBracket));
     }
   } else if (!lower) {
-    return Fail(p.error_expected("an array subscript index"));
+    return Fail(p.error_expected(expect::ARRAY_SUBSCRIPT_INDEX));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the subscript"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_SUBSCRIPT));
   Span span = join_spans(span_of(operand), p.prev_span());
   Box<Expr> base = box_expr(p, std::move(operand));
   NodeId payload_id = p.next_node_id();

@@ -5,6 +5,7 @@
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/query/select.h"
 #include "syntax/meta_of.h"
@@ -19,10 +20,10 @@ Result<SelectAlias> parse_select_alias_duckdb(Parser& p) {
   if (TRY(p.eat_keyword(KW_AS))) {
     std::optional<Ident> s = TRY(eat_string_name(p));
     if (s) return SelectAlias{s, AliasSpelling::As};
-    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias")), AliasSpelling::As};
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS)), AliasSpelling::As};
   }
   if (TRY(p.peek_is_bare_label())) {
-    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")),
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS)),
                        AliasSpelling::Bare};
   }
   return parse_no_alias();

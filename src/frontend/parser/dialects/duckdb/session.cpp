@@ -2,6 +2,7 @@
 // statements, with SET values that may also be bracketed lists.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"
 #include "frontend/parser/utility/utility.h"
@@ -14,13 +15,13 @@ Result<SetParameterValue> parse_set_parameter_value_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
   // Lists nest: each level holds one recursion level.
   RecursionLevel level = TRY(p.enter_recursion(start));
-  TRY_VOID(p.expect_punct(PunctuationKind::LBracket, "`[` to open the SET list value"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LBracket, expect::LBRACKET_TO_OPEN_SET_LIST_VALUE));
   ListBuilder<SetParameterValue, 4> values(p.arena());
   if (!TRY(p.peek_is_punct(PunctuationKind::RBracket))) {
     values.push(TRY(parse_set_parameter_value_duckdb(p)));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) values.push(TRY(parse_set_parameter_value_duckdb(p)));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the SET list value"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_SET_LIST_VALUE));
   return SetParameterValue{SetParameterValue::List{values.finish(), p.finish_meta(start)}};
 }
 

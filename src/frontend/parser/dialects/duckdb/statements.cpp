@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
@@ -24,8 +25,7 @@ Result<Statement> create_schema(Parser& p, Span lead) {
     if (!t.is_end() && !t.is_punctuation(PunctuationKind::Semicolon)) {
       Span so_far = join_spans(lead, p.prev_span());
       return Fail(error_at(so_far.start, so_far.end,
-                           "the end of the statement: `CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema "
-                           "element",
+                           expect::END_OF_STATEMENT_CREATE_SCHEMA,
                            ErrorText::owned(std::string(p.source_slice(so_far.start, so_far.end)))));
     }
   }

@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/utility/utility.h"
@@ -15,10 +16,10 @@ Result<Statement> parse_call_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("call"));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the CALL argument list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_CALL_ARGUMENT_LIST));
   List<Expr> args;
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) args = TRY(comma_list(p, parse_unrestricted_expr));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CALL argument list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CALL_ARGUMENT_LIST));
   return finish_statement_first<Statement::Call>(p, start, CallStatement{name, args, true, Meta{}});
 }
 
@@ -30,7 +31,7 @@ Result<Statement> parse_vacuum_duckdb(Parser& p) {
   // INTO is left to the end-of-statement check.
   if (!TRY(p.peek_is_contextual_keyword("into")) && TRY(p.peek_is_col_id())) {
     v.table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-    v.columns = TRY(parse_optional_column_list(p, "`)` to close the column list"));
+    v.columns = TRY(parse_optional_column_list(p, expect::CLOSE_COLUMN_LIST));
   }
   return finish_statement_first<Statement::Vacuum>(p, start, v);
 }
@@ -38,7 +39,7 @@ Result<Statement> parse_vacuum_duckdb(Parser& p) {
 Result<Statement> parse_prepare_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("prepare"));
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   TRY_VOID(p.expect_keyword(KW_AS));
   Statement inner = TRY(parse_statement(p));
   return finish_statement_first<Statement::Prepare>(

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -29,8 +30,7 @@ Result<std::optional<With>> parse_with_clause_duckdb(Parser& p) {
     if (body == nullptr || !is_union(body->query->body) || !carries_modifiers(*body->query)) continue;
     Span s = body->query->meta.span;
     return Fail(error_at(s.start, s.end,
-                         "no ORDER BY/LIMIT/OFFSET on a recursive CTE's UNION query (a recursive query cannot carry "
-                         "these modifiers)",
+                         expect::NO_ORDER_BY_LIMIT_OFFSET,
                          ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
   }
   return with;

@@ -3,6 +3,7 @@
 // name before `(`) by its function-name set.
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "syntax/vocab/ascii.h"
@@ -57,9 +58,9 @@ Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& t) {
 
 Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
   if (token.kind == TokenKind::Keyword) {
-    if (token.keyword == KW_AND || token.keyword == KW_OR) return Fail(p.error_expected("an expression"));
+    if (token.keyword == KW_AND || token.keyword == KW_OR) return Fail(p.error_expected(expect::EXPRESSION));
     if (token.keyword == KW_NOT) {
-      if (p.restrict_and_or) return Fail(p.error_expected("an expression"));
+      if (p.restrict_and_or) return Fail(p.error_expected(expect::EXPRESSION));
       return p.g.expr.unary(p, UnaryOperator::Not);
     }
   }
@@ -75,7 +76,7 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
       std::optional<Expr> typed = TRY(parse_typed_string_mysql(p, start_pos, token.span));
       if (typed) return std::move(*typed);
     }
-    return Fail(p.error_expected("an expression"));
+    return Fail(p.error_expected(expect::EXPRESSION));
   }
   ObjectName name = TRY(parse_qualified_name(p, refused));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {

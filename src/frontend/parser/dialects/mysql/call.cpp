@@ -6,6 +6,7 @@
 
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/query/query.h"
 #include "syntax/vocab/ascii.h"
@@ -52,34 +53,28 @@ Result<void> check_call(Parser& p, const FunctionCall& fc, bool adjacent) {
                                fc.separator.has_value();
   if (!adjacent && !window && (aggregate_forms || fc.over)) {
     return Fail(call_error(p, span,
-                           "the function name adjacent to `(`: a built-in aggregate/window argument or tail form "
-                           "(`*`, `DISTINCT`/`ALL`, `ORDER BY`, `SEPARATOR`, or `OVER`) requires no space before "
-                           "the parentheses"));
+                           expect::FUNCTION_NAME_ADJACENT_TO_LPAREN_BUILT));
   }
   const bool aggregate = name_in(src, fc.name, AGGREGATE_NAMES);
   if (!fc.wildcard && fc.args.empty() && aggregate) {
     return Fail(call_error(p, span,
-                           "at least one argument: a MySQL built-in aggregate rejects an empty argument list (use "
-                           "`COUNT(*)` for the row count)"));
+                           expect::AT_LEAST_ONE_ARGUMENT_MYSQL_BUILT));
   }
   if (!fc.over) {
     if (window) {
       return Fail(call_error(p, span,
-                             "an OVER clause: a MySQL window function (ROW_NUMBER, RANK, LEAD, …) requires a "
-                             "windowing OVER clause"));
+                             expect::OVER_CLAUSE_MYSQL_WINDOW_FUNCTION_ROW_NUMBER));
     }
     return {};
   }
   if (!aggregate && !name_in(src, fc.name, WINDOW_NAMES)) {
     return Fail(call_error(p, span,
-                           "a windowable function: MySQL admits `OVER` only on an aggregate or window function, not "
-                           "on an ordinary scalar or user function"));
+                           expect::WINDOWABLE_FUNCTION_MYSQL_ADMITS_OVER_ONLY));
   }
   if (!window) return {};
   if (aggregate_forms) {
     return Fail(call_error(p, span,
-                           "a plain argument list: a MySQL window function rejects the aggregate-only forms (`*`, a "
-                           "`DISTINCT`/`ALL` quantifier, an in-parenthesis `ORDER BY`, and `SEPARATOR`)"));
+                           expect::PLAIN_ARGUMENT_LIST_MYSQL_WINDOW_FUNCTION));
   }
   const uint32_t n = fc.args.size();
   if (n < window->min_args || n > window->max_args) {
@@ -105,7 +100,7 @@ Result<FunctionCall> parse_function_call_mysql(Parser& p, ObjectName name, Span 
   fc.name = name;
   TRY_VOID(parse_plain_call_arguments(p, fc));
   fc.separator = TRY(parse_separator_clause(p));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_FUNCTION_CALL));
   // FROM FIRST and RESPECT NULLS stand after the parentheses: the tree keeps
   // both in the call's window tail.
   WindowFunctionTail tail{};

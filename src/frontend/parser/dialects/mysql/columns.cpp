@@ -2,10 +2,10 @@
 // element ends) and table constraints (PRIMARY KEY, UNIQUE, CHECK, FOREIGN
 // KEY, with nothing after them).
 #include "frontend/parser/ddl/ddl.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/ast/call.h"
 #include "syntax/meta_of.h"
@@ -25,7 +25,7 @@ Result<ColumnOption> parse_default_option(Parser& p, Span start) {
   Span expr_span = span_of(*expr);
   if (!parenthesized && default_needs_parentheses(p.source_slice(0, expr_span.end), *expr)) {
     return Fail(error_at(expr_span.start, expr_span.end,
-                         "a parenthesized `DEFAULT (expr)` for a functional column default",
+                         expect::PARENTHESIZED_DEFAULT,
                          ErrorText::owned(std::string(p.source_slice(expr_span.start, expr_span.end)))));
   }
   return O{O::Default{expr, Meta{join_spans(start, expr_span), p.next_node_id()}}};
@@ -71,13 +71,13 @@ Result<ColumnDef> parse_column_def_after_name_mysql(Parser& p, Span start, Ident
     Span option_start = TRY(p.current_span());
     std::optional<Ident> constraint_name;
     if (TRY(p.eat_contextual_keyword("constraint"))) {
-      constraint_name = TRY(parse_identifier(p, refused(p), "an identifier"));
+      constraint_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     }
     std::optional<ColumnOption> option = TRY(parse_column_option_mysql(p, option_start));
-    if (!option) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
+    if (!option) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     if (constraint_name && !std::holds_alternative<O::Check>(option->v)) {
       uint32_t end = p.prev_span().end;
-      return Fail(error_at(option_start.start, end, "a `CONSTRAINT <name>` prefix only on an inline `CHECK` constraint",
+      return Fail(error_at(option_start.start, end, expect::CONSTRAINT_PREFIX_ONLY_ON_CHECK,
                            ErrorText::owned(std::string(p.source_slice(option_start.start, end)))));
     }
     constraints.push(
@@ -89,7 +89,7 @@ Result<ColumnDef> parse_column_def_after_name_mysql(Parser& p, Span start, Ident
 Result<TableConstraintDef> parse_table_constraint_mysql(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   TableConstraint kind = TRY(parse_table_constraint_kind_standard(p));
   return TableConstraintDef{name, kind, false, false, std::nullopt, p.finish_meta(start)};
 }

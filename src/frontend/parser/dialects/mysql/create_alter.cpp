@@ -8,6 +8,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
@@ -74,7 +75,7 @@ Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {
     TRY_VOID(p.expect_contextual_keyword("default"));
     return C{C::DropDefault{p.finish_meta(start)}};
   }
-  return Fail(p.error_expected("`SET` or `DROP`"));
+  return Fail(p.error_expected(expect::SET_OR_DROP));
 }
 
 constexpr AlterActionForm MYSQL_ACTIONS{false,

@@ -2,10 +2,10 @@
 // AS query, or a definition list followed by options; and its option list
 // (TABLESPACE name or [DEFAULT] key [=] value, no separators).
 #include "frontend/parser/ddl/ddl.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -21,7 +21,7 @@ Result<CreateTableBody> parse_create_table_like(Parser& p, bool parenthesized) {
   ObjectName source = TRY(parse_object_name(p));
   if (parenthesized) {
     TRY_VOID(p.expect_punct(PunctuationKind::RParen,
-                            "`)` to close the `(LIKE <source>)` clone (MySQL admits no other element here)"));
+                            expect::CLOSE_LIKE_CLONE));
   }
   return CreateTableBody{CreateTableBody::LikeSource{source, parenthesized, p.finish_meta(start)}};
 }
@@ -35,7 +35,7 @@ Result<TableElement> parse_table_element_mysql(Parser& p) {
     return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
   }
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   ColumnDef column = TRY(parse_column_def_after_name_mysql(p, start, name));
   Span span = column.meta.span;
   return TableElement{TableElement::Column{column, Meta{span, p.next_node_id()}}};
@@ -90,7 +90,7 @@ Result<Statement> parse_create_table_mysql(Parser& p, Span lead, bool or_replace
   if (TRY(p.peek_is_contextual_keyword("like"))) return finish(TRY(parse_create_table_like(p, false)), {});
   if (std::optional<AsBody> as = TRY(parse_create_table_as(p))) return finish(as->body, as->options);
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_TABLE_DEFINITION));
   if (TRY(p.peek_is_contextual_keyword("like"))) return finish(TRY(parse_create_table_like(p, true)), {});
   CreateTableBody body = TRY(parse_definition_elements(p, start));
   List<CreateTableOption> options = TRY(parse_table_options_mysql(p));
@@ -102,7 +102,7 @@ Result<List<CreateTableOption>> parse_table_options_mysql(Parser& p) {
   for (;;) {
     Span start = TRY(p.current_span());
     if (TRY(p.eat_contextual_keyword("tablespace"))) {
-      Ident tablespace = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+      Ident tablespace = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
       K kind{K::Tablespace{tablespace, p.finish_meta(start)}};
       options.push(CreateTableOption{kind, p.finish_meta(start)});
     } else if (TRY(peek_is_option_start(p))) {

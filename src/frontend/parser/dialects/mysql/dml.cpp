@@ -5,6 +5,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -47,14 +48,14 @@ Result<InsertSource> parse_insert_source_mysql(Parser& p) {
       t.is_punctuation(PunctuationKind::LParen) || TRY(p.peek_is_query_start())) {
     return parse_insert_source_standard(p);
   }
-  return Fail(p.error_expected("`DEFAULT VALUES`, `VALUES`, `SET`, or a query"));
+  return Fail(p.error_expected(expect::DEFAULT_VALUES_VALUES_SET_OR_QUERY));
 }
 
 Result<Statement> parse_insert_mysql(Parser& p, Span start, std::optional<With> with) {
   if (with) {
     Token t = TRY(p.peek());
     return Fail(error_at_texts(t.span.start, t.span.end,
-                               "no `WITH` clause before `INSERT` (its CTE rides the `INSERT … SELECT` source)",
+                               expect::NO_WITH_CLAUSE_BEFORE_INSERT_ITS,
                                p.token_text(t)));
   }
   static constexpr InsertForms forms{.target = parse_insert_target_lenient,
@@ -92,7 +93,7 @@ Result<Statement> parse_delete_mysql(Parser& p, Span start, std::optional<With> 
   if (!del.using_.empty() && del.target.alias) {
     Span span = join_spans(start, p.prev_span());
     return Fail(error_at_texts(span.start, span.end,
-                               "no alias on the delete target of a `DELETE … USING` statement",
+                               expect::NO_ALIAS_ON_DELETE_TARGET,
                                p.source_slice(span.start, span.end)));
   }
   TRY_VOID(parse_selection_and_tail(p, del));

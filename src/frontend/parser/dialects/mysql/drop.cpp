@@ -9,6 +9,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -40,7 +41,7 @@ Result<Statement> drop_routine(Parser& p, Span lead, RoutineKind kind) {
 
 Result<Statement> drop_database(Parser& p, Span lead, DatabaseKeyword spelling) {
   bool if_exists = TRY(parse_if_exists(p));
-  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   return finish_drop<Statement::DropDatabase>(p, lead, DropDatabase{spelling, if_exists, name, Meta{}});
 }
 
@@ -68,7 +69,7 @@ Result<Value> parse_option_value(Parser& p, bool& equals, const ValueWord<Value>
 
 // INDEX name ON table, then ALGORITHM and LOCK, each at most once, either order.
 Result<Statement> drop_index_on_table(Parser& p, Span lead) {
-  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   TRY_VOID(p.expect_keyword(KW_ON));
   ObjectName table = TRY(parse_qualified_name(p, refused(p)));
   using L = IndexLockAlgorithmOption;
@@ -80,14 +81,14 @@ Result<Statement> drop_index_on_table(Parser& p, Span lead) {
       algorithm_taken = true;
       bool equals = false;
       AlterAlgorithm value = TRY(parse_option_value(p, equals, ALGORITHM_VALUES,
-                                                    "an ALGORITHM value (DEFAULT, INPLACE, INSTANT, or COPY)"));
+                                                    expect::ALGORITHM_VALUE));
       options.push(L{L::Algorithm{equals, value}});
     }
     if (lock_taken || !TRY(p.eat_contextual_keyword("lock"))) break;
     lock_taken = true;
     bool equals = false;
     AlterLockMode value =
-        TRY(parse_option_value(p, equals, LOCK_VALUES, "a LOCK value (DEFAULT, NONE, SHARED, or EXCLUSIVE)"));
+        TRY(parse_option_value(p, equals, LOCK_VALUES, expect::LOCK_VALUE));
     options.push(L{L::Lock{equals, value}});
   }
   return finish_drop<Statement::DropIndex>(p, lead, DropIndexOnTable{name, table, options.finish(), Meta{}});

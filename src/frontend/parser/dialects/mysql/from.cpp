@@ -5,13 +5,12 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 
 namespace korvel {
 
 namespace {
-
 
 // The first name part's set when `(` follows it: function names as the
 // expression grammar refuses them.
@@ -24,9 +23,9 @@ Result<bool> peek_identifier_token(Parser& p, uint64_t offset) {
 
 Result<List<Ident>> parse_partition_list(Parser& p) {
   if (!TRY(p.eat_keyword(KW_PARTITION))) return List<Ident>{};
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `PARTITION`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_PARTITION));
   List<Ident> names = TRY(comma_list(p, parse_identifier_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_PARTITION_LIST));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_LIST));
   return names;
 }
 
@@ -42,15 +41,15 @@ Result<OptBox<TableAlias>> table_alias(Parser& p, bool refuse_columns) {
     if (!TRY(peek_identifier_token(p, 0))) return OptBox<TableAlias>();
   }
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, reserved, "an identifier"));
+  Ident name = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   List<Ident> columns;
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    if (refuse_columns) return Fail(p.error_expected("a table alias supported by this dialect"));
+    if (refuse_columns) return Fail(p.error_expected(expect::TABLE_ALIAS_SUPPORTED_BY_THIS_DIALECT));
     TRY(p.bump_peeked());
     columns = TRY(comma_list(p, [](Parser& q) {
-      return parse_identifier(q, q.features().reserved_identifiers, "an identifier");
+      return parse_identifier(q, q.features().reserved_identifiers, expect::IDENTIFIER);
     }));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_ALIAS_COLUMN_LIST));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLE_ALIAS_COLUMN_LIST));
   }
   return OptBox<TableAlias>(box<TableAlias>(p.arena(), name, columns, as ? AliasSpelling::As : AliasSpelling::Bare,
                                             p.finish_meta(start)));
@@ -59,7 +58,7 @@ Result<OptBox<TableAlias>> table_alias(Parser& p, bool refuse_columns) {
 ParseError two_part_error(Parser& p, const ObjectName& name) {
   uint32_t start = name.parts.front().meta.span.start;
   uint32_t end = name.parts.back().meta.span.end;
-  return error_at(start, end, TWO_PART_RELATION_EXPECTED,
+  return error_at(start, end, expect::TWO_PART_RELATION,
                   ErrorText::owned(std::string(p.source_slice(start, end))));
 }
 
@@ -95,17 +94,17 @@ Result<TableFactor> parse_named_table_factor_mysql(Parser& p, Span start, bool) 
   if (TRY(p.peek_is_keyword(KW_ONLY))) {
     Token next = TRY(p.peek_nth(1));
     if (next.is_punctuation(PunctuationKind::LParen) || TRY(peek_identifier_token(p, 1))) {
-      return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
+      return Fail(p.error_expected(expect::TABLE_EXPRESSION));
     }
   }
   Token t = TRY(p.peek());
   const KeywordSet& set = TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen)) ? table_name_call_set(p)
                                                                                   : p.features().reserved_identifiers;
   if (t.is_end() || !is_identifier_token_with(set, t.kind, t.keyword)) {
-    return Fail(p.error_expected("a table name, function call, or `(`"));
+    return Fail(p.error_expected(expect::TABLE_NAME_FUNCTION_CALL_OR_LPAREN));
   }
   ObjectName name = TRY(parse_qualified_name(p, set));
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::TABLE_EXPRESSION));
   if (name.size() > 2) return Fail(two_part_error(p, name));
   TRY_VOID(expected_table_relation(p));
   List<Ident> partition = TRY(parse_partition_list(p));
@@ -123,7 +122,7 @@ Result<TableFactor> parse_parenthesized_table_factor_mysql(Parser& p, Span start
   TableFactor f = TRY(parse_parenthesized_table_factor_shared(p, start, lateral));
   if (const auto* nested = std::get_if<TableFactor::NestedJoin>(&f.v); nested && nested->alias) {
     uint32_t end = nested->alias->meta.span.end;
-    return Fail(error_at(start.start, end, "no correlation alias on a parenthesized joined table",
+    return Fail(error_at(start.start, end, expect::NO_CORRELATION_ALIAS_ON_PARENTHESIZED_JOINED,
                          ErrorText::owned(std::string(p.source_slice(start.start, end)))));
   }
   return f;

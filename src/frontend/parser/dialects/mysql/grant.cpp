@@ -4,6 +4,7 @@
 // USER] and REVOKE ALL, GRANT OPTION. Every word is matched by spelling.
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
@@ -103,7 +104,7 @@ Result<AccessControlStatement> parse_grant(Parser& p, Span start) {
     Privileges privileges = TRY(grant_elements_to_privileges(p, elements, list_start));
     return parse_account_grant_privilege(p, privileges, start);
   }
-  if (!TRY(p.eat_contextual_keyword("to"))) return Fail(p.error_expected("`ON` or `TO`"));
+  if (!TRY(p.eat_contextual_keyword("to"))) return Fail(p.error_expected(expect::ON_OR_TO));
   List<AccountName> roles = TRY(grant_elements_to_roles(p, elements));
   List<AccountName> grantees = TRY(parse_account_name_list(p));
   bool with_admin_option = TRY(parse_optional_with_option(p, "admin"));
@@ -138,7 +139,7 @@ Result<AccessControlStatement> parse_revoke(Parser& p, Span start) {
     Privileges privileges = TRY(grant_elements_to_privileges(p, elements, list_start));
     return parse_account_revoke_privilege(p, if_exists, privileges, start);
   }
-  if (!TRY(p.eat_contextual_keyword("from"))) return Fail(p.error_expected("`ON` or `FROM`"));
+  if (!TRY(p.eat_contextual_keyword("from"))) return Fail(p.error_expected(expect::ON_OR_FROM));
   List<AccountName> roles = TRY(grant_elements_to_roles(p, elements));
   List<AccountName> grantees = TRY(parse_account_name_list(p));
   bool ignore = TRY(parse_ignore_unknown_user(p));

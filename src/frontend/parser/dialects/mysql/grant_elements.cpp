@@ -8,6 +8,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -76,7 +77,7 @@ Result<List<Ident>> parse_privilege_column_list(Parser& p) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return List<Ident>();
   List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-    return Fail(p.error_expected("`)` to close the privilege column list"));
+    return Fail(p.error_expected(expect::CLOSE_PRIVILEGE_COLUMN_LIST));
   }
   return columns;
 }
@@ -108,7 +109,7 @@ Result<Privileges> grant_elements_to_privileges(Parser& p, const List<GrantEleme
       continue;
     }
     const auto* account = element.account ? std::get_if<AccountName::Account>(&element.account->v) : nullptr;
-    if (account == nullptr || account->host) return Fail(p.error_expected("a privilege name"));
+    if (account == nullptr || account->host) return Fail(p.error_expected(expect::PRIVILEGE_NAME));
     privileges.push(Privilege{Privilege::Other{account->user, element.columns, element.meta}});
   }
   return Privileges{Privileges::List{privileges.finish(), p.finish_meta(start)}};
@@ -117,8 +118,8 @@ Result<Privileges> grant_elements_to_privileges(Parser& p, const List<GrantEleme
 Result<List<AccountName>> grant_elements_to_roles(Parser& p, const List<GrantElement>& elements) {
   ListBuilder<AccountName, 4> roles(p.arena());
   for (const GrantElement& element : elements) {
-    if (element.kind) return Fail(p.error_expected("a role name, not a privilege keyword"));
-    if (!element.columns.empty()) return Fail(p.error_expected("a role name without a column list"));
+    if (element.kind) return Fail(p.error_expected(expect::ROLE_NAME_NOT_PRIVILEGE_KEYWORD));
+    if (!element.columns.empty()) return Fail(p.error_expected(expect::ROLE_NAME_WITHOUT_COLUMN_LIST));
     if (!element.account) internal_fault("a MySQL grant element carries a privilege kind or an account");
     roles.push(*element.account);
   }
@@ -140,7 +141,7 @@ Result<PrivilegeLevelObject> parse_privilege_level(Parser& p) {
   PrivilegeLevel level;
   if (TRY(p.eat_op(OperatorKind::Star))) {
     if (TRY(p.eat_punct(PunctuationKind::Dot))) {
-      if (!TRY(p.eat_op(OperatorKind::Star))) return Fail(p.error_expected("`*` after `*.` in a MySQL priv_level"));
+      if (!TRY(p.eat_op(OperatorKind::Star))) return Fail(p.error_expected(expect::STAR_AFTER_PRIV_LEVEL_DOT));
       level = PrivilegeLevel{PrivilegeLevel::Global{p.finish_meta(level_start)}};
     } else {
       level = PrivilegeLevel{PrivilegeLevel::CurrentDatabase{p.finish_meta(level_start)}};

@@ -8,6 +8,7 @@
 
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
@@ -19,10 +20,6 @@ namespace korvel {
 using namespace expr_support;
 
 namespace {
-
-constexpr std::string_view CAST_TARGET =
-    "a MySQL cast target (SIGNED/UNSIGNED, CHAR, BINARY, DATE, DATETIME, TIME, DECIMAL, DOUBLE, FLOAT, REAL, JSON, "
-    "YEAR, or a spatial type)";
 
 constexpr std::string_view CAST_TYPE_NAMES[] = {
     "year",         "point",        "linestring", "polygon", "multipoint", "multilinestring", "multipolygon",
@@ -80,10 +77,9 @@ Result<DataType> parse_cast_target(Parser& p) {
   DataType ty = TRY(parse_data_type(p));
   if (is_cast_target(p, ty)) return ty;
   Span span = join_spans(start, p.prev_span());
-  return Fail(error_at(span.start, span.end, CAST_TARGET,
+  return Fail(error_at(span.start, span.end, expect::MYSQL_CAST_TARGET,
                        ErrorText::owned(std::string(p.source_slice(span.start, span.end)))));
 }
-
 
 Result<Expr> default_path(Parser& p, const Token& t) {
   std::optional<Expr> typed = TRY(peek_typed_string_start_mysql(p));
@@ -93,11 +89,11 @@ Result<Expr> default_path(Parser& p, const Token& t) {
 
 Result<Expr> cast(Parser& p, const Token& t) {
   TRY(p.bump_peeked());
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after the cast keyword"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_CAST_KEYWORD));
   Expr operand = TRY(parse_expr_unrestricted(p, 0));
   TRY_VOID(p.expect_keyword(KW_AS));
   DataType ty = TRY(parse_cast_target(p));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the cast"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_CAST));
   Span span = join_spans(t.span, p.prev_span());
   Box<Expr> e = box_expr(p, std::move(operand));
   Box<DataType> dt = box<DataType>(p.arena(), std::move(ty));
@@ -115,14 +111,13 @@ Result<Expr> extract(Parser& p, const Token& t) {
   TRY(p.bump_peeked());
   if (TRY(p.current_span()).start != t.span.end) {
     return Fail(p.error_expected(
-        "`EXTRACT` adjacent to `(`: the `EXTRACT(field FROM source)` special form requires no space before the "
-        "parentheses"));
+        expect::EXTRACT_ADJACENT_TO_LPAREN));
   }
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `EXTRACT`"));
-  Ident field = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_EXTRACT));
+  Ident field = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   TRY_VOID(p.expect_keyword(KW_FROM));
   Expr source = TRY(parse_expr_unrestricted(p, 0));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `EXTRACT` field"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_EXTRACT_FIELD));
   Span span = join_spans(t.span, p.prev_span());
   Box<Expr> src = box_expr(p, std::move(source));
   NodeId payload_id = p.next_node_id();
@@ -137,7 +132,7 @@ Result<Expr> keyword_call(Parser& p, const Token& t, bool nullif) {
   if (nullif && (fc.args.size() != 2 || fc.wildcard || fc.quantifier.has_value() || !fc.order_by.empty() ||
                  fc.within_group.has_value() || fc.filter.ptr != nullptr || fc.over.ptr != nullptr)) {
     Span s = fc.meta.span;
-    return Fail(error_at(s.start, s.end, "a `NULLIF(a, b)` call with exactly two arguments",
+    return Fail(error_at(s.start, s.end, expect::NULLIF_TWO_ARGUMENTS,
                          ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
   }
   return wrap_call(p, std::move(fc));

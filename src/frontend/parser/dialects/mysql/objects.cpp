@@ -5,6 +5,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -12,13 +13,13 @@ namespace korvel {
 Result<Statement> parse_create_view_mysql(Parser& p, Span lead, const CreateViewArgs& args) {
   if (args.temporary) {
     uint32_t end = p.prev_span().end;
-    return Fail(error_at(lead.start, end, "a `CREATE VIEW` without `TEMPORARY` (this dialect has no temporary views)",
+    return Fail(error_at(lead.start, end, expect::CREATE_VIEW_WITHOUT_TEMPORARY_THIS_DIALECT,
                          ErrorText::owned(std::string(p.source_slice(lead.start, end)))));
   }
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   List<Ident> columns;
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    columns = TRY(paren_ident_list(p, "`(` to open the view column list", "`)` to close the view column list"));
+    columns = TRY(paren_ident_list(p, expect::OPEN_VIEW_COLUMN_LIST, expect::CLOSE_VIEW_COLUMN_LIST));
   }
   TRY_VOID(p.expect_keyword(KW_AS));
   Query query = TRY(parse_query(p));
@@ -43,12 +44,13 @@ Result<Statement> parse_create_index_mysql(Parser& p, Span lead) {
   bool unique = TRY(p.eat_contextual_keyword("unique"));
   TRY_VOID(p.expect_contextual_keyword("index"));
   std::optional<Ident> name;
-  if (!TRY(p.peek_is_keyword(KW_ON))) name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  if (!TRY(p.peek_is_keyword(KW_ON)))
+    name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   TRY_VOID(p.expect_keyword(KW_ON));
   ObjectName table = TRY(parse_object_name(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the index column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INDEX_COLUMN_LIST));
   List<IndexColumn> columns = TRY(comma_list(p, &parse_index_column_mysql));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the index column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INDEX_COLUMN_LIST));
   Meta meta = p.finish_meta(lead);
   Box<CreateIndex> index = box<CreateIndex>(
       p.arena(), CreateIndex{unique, false, false, name, table, std::nullopt, columns, OptBox<Expr>(), meta});

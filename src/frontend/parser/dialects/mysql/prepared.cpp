@@ -3,13 +3,14 @@
 // a single unqualified schema name.
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
 namespace {
 
 Result<Ident> parse_statement_name(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 // `@name` (a Variable token with one `@`) or `@'name'`; none, nothing
@@ -55,7 +56,7 @@ Result<Statement> parse_prepare_from(Parser& p) {
   } else if (std::optional<Literal> text = TRY(p.eat_string_literal())) {
     source = PrepareSource{PrepareSource::Text{*text, p.finish_meta(source_start)}};
   } else {
-    return Fail(p.error_expected("a statement-source string or `@variable` after `PREPARE ... FROM`"));
+    return Fail(p.error_expected(expect::STATEMENT_SOURCE_STRING_OR_AT_VARIABLE));
   }
   return statement_then_payload<&Statement::PrepareFrom::prepare_from, Statement::PrepareFrom>(
       p, start, PrepareFromStatement{name, source, {}});
@@ -69,7 +70,7 @@ Result<Statement> parse_execute_using(Parser& p) {
   if (TRY(p.eat_keyword(KW_USING))) {
     do {
       std::optional<Ident> variable = TRY(parse_user_variable_name(p));
-      if (!variable) return Fail(p.error_expected("a user variable reference (`@name`) in the `USING` list"));
+      if (!variable) return Fail(p.error_expected(expect::USER_VARIABLE_REFERENCE));
       variables.push(*variable);
     } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   }
@@ -95,7 +96,7 @@ Result<Statement> parse_use_mysql(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("use"));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (name.size() > 1) {
-    return Fail(p.error_expected("a single unqualified schema name after USE (MySQL rejects a dotted name)"));
+    return Fail(p.error_expected(expect::SINGLE_UNQUALIFIED_SCHEMA_NAME_AFTER_USE));
   }
   return statement_then_payload<&Statement::Use::use_statement, Statement::Use>(p, start, UseStatement{name, {}});
 }

@@ -3,6 +3,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -23,7 +24,7 @@ Result<Expr> parse_limit_value(Parser& p) {
   Expr e = TRY(parse_unrestricted_expr(p));
   if (is_limit_count(e)) return e;
   uint32_t end = p.prev_span().end;
-  return Fail(error_at(start.start, end, "an integer literal or `?` placeholder as the `LIMIT`/`OFFSET` count",
+  return Fail(error_at(start.start, end, expect::INTEGER_LITERAL_OR_QUESTION_PLACEHOLDER,
                        ErrorText::owned(std::string(p.source_slice(start.start, end)))));
 }
 
@@ -36,7 +37,7 @@ Result<std::optional<LockingClause>> parse_locking_clause_mysql(Parser& p) {
     } else if (TRY(p.eat_keyword(KW_SHARE))) {
       c.strength = LockStrength::Share;
     } else {
-      return Fail(p.error_expected("`UPDATE` or `SHARE` after `FOR`"));
+      return Fail(p.error_expected(expect::UPDATE_OR_SHARE_AFTER_FOR));
     }
     if (TRY(p.eat_keyword(KW_OF))) {
       c.of = TRY(comma_list(p, [](Parser& q) { return parse_qualified_name(q, q.features().reserved_identifiers); }));

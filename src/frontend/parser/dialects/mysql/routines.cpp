@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/routine/routine_parts.h"
 #include "frontend/parser/types/types.h"
@@ -27,7 +28,7 @@ Result<FunctionParam> parse_function_param_mysql(Parser& p, bool modes) {
   std::optional<Ident> name;
   std::optional<DataType> type;
   Mark m = p.mark();
-  if (Result<Ident> n = parse_identifier(p, p.features().reserved_parameter_names, "a parameter name")) {
+  if (Result<Ident> n = parse_identifier(p, p.features().reserved_parameter_names, expect::PARAMETER_NAME)) {
     if (Result<DataType> t = parse_data_type(p)) {
       name = *n;
       type = *t;
@@ -41,14 +42,14 @@ Result<FunctionParam> parse_function_param_mysql(Parser& p, bool modes) {
 }
 
 Result<List<FunctionParam>> parse_function_params_mysql(Parser& p, bool modes) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the function parameter list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_FUNCTION_PARAMETER_LIST));
   ListBuilder<FunctionParam, 4> params(p.arena());
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     do {
       params.push(TRY(parse_function_param_mysql(p, modes)));
     } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the function parameter list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_FUNCTION_PARAMETER_LIST));
   return params.finish();
 }
 
@@ -56,7 +57,7 @@ Result<List<FunctionParam>> parse_function_params_mysql(Parser& p, bool modes) {
 Result<LanguageName> parse_routine_language_mysql(Parser& p) {
   static constexpr KeywordSet NOTHING_REFUSED{};
   Span start = TRY(p.current_span());
-  Ident word = TRY(parse_identifier(p, NOTHING_REFUSED, "a routine language name"));
+  Ident word = TRY(parse_identifier(p, NOTHING_REFUSED, expect::ROUTINE_LANGUAGE_NAME));
   return LanguageName{LanguageName::Word{word, Meta{start, p.next_node_id()}}};
 }
 

@@ -4,7 +4,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
@@ -46,16 +46,15 @@ Result<SetExpr> parse_select_mysql(Parser& p) {
 Result<List<ValuesItem>> parse_values_row(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_ROW))) {
     return Fail(p.error_expected(
-        "a `ROW(…)` row constructor: a query-position `VALUES` spells its rows `VALUES ROW(…), …` here, not with "
-        "bare parentheses"));
+        expect::ROW_CONSTRUCTOR_IN_VALUES));
   }
   TRY_VOID(p.expect_keyword(KW_ROW));
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
-    return Fail(p.error_expected("`(` to open the `ROW( ... )` VALUES row"));
+    return Fail(p.error_expected(expect::OPEN_ROW_LPAREN_RPAREN_VALUES_ROW));
   }
   List<ValuesItem> items = TRY(comma_list(p, parse_values_item));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-    return Fail(p.error_expected("`)` to close the `ROW( ... )` VALUES row"));
+    return Fail(p.error_expected(expect::CLOSE_ROW_LPAREN_RPAREN_VALUES_ROW));
   }
   return items;
 }
@@ -82,7 +81,7 @@ Result<Expr> clause_condition(Parser& p, uint8_t anchor) {
 Result<Ident> alias_name(Parser& p) {
   std::optional<Ident> s = TRY(eat_string_name(p));
   if (s) return *s;
-  return parse_identifier(p, p.features().reserved_column_aliases, "an alias");
+  return parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS);
 }
 
 // A select item's alias: AS optional; a string is an alias too.
@@ -90,7 +89,7 @@ Result<SelectAlias> item_alias(Parser& p) {
   if (TRY(p.eat_keyword(KW_AS))) return SelectAlias{TRY(alias_name(p)), AliasSpelling::As};
   if (std::optional<Ident> s = TRY(eat_string_name(p))) return SelectAlias{s, AliasSpelling::Bare};
   if (TRY(p.peek_is_bare_label())) {
-    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")),
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS)),
                        AliasSpelling::Bare};
   }
   return SelectAlias{std::nullopt, AliasSpelling::As};
@@ -107,7 +106,7 @@ Result<SetExpr> parse_select_operand_mysql(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_SELECT)) return parse_select_mysql(p);
   if (t.is_keyword(KW_TABLE)) {
-    return parse_table_command_limited(p, 2, TWO_PART_RELATION_EXPECTED);
+    return parse_table_command_limited(p, 2, expect::TWO_PART_RELATION);
   }
   if (t.is_keyword(KW_VALUES)) {
     Values v = TRY(p.g.query.values(p));
@@ -115,7 +114,7 @@ Result<SetExpr> parse_select_operand_mysql(Parser& p) {
     return SetExpr{SetExpr::Values{box<Values>(p.arena(), std::move(v)), wrapper}};
   }
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
-  return Fail(p.error_expected(QUERY_BODY_EXPECTED));
+  return Fail(p.error_expected(expect::QUERY_BODY));
 }
 
 Result<Values> parse_values_mysql(Parser& p) {

@@ -3,6 +3,7 @@
 // otherwise the list of variable assignments; RESET and SHOW without a scope
 // word or VERBOSE.
 #include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 
 namespace korvel {
@@ -58,7 +59,7 @@ Result<Statement> parse_session_statement_mysql(Parser& p) {
     ConfigParameter target = TRY(parse_config_parameter(p));
     session = SessionStatement{SessionStatement::Show{target, false, {}}};
   } else {
-    return Fail(p.error_expected("a session statement"));
+    return Fail(p.error_expected(expect::SESSION_STATEMENT));
   }
   Span span = join_spans(start, p.prev_span());
   std::visit(

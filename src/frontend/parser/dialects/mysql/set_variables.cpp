@@ -7,6 +7,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 
 namespace korvel {
@@ -30,7 +31,7 @@ Result<AssignmentSpelling> parse_set_assignment_operator(Parser& p) {
   TRY(p.peek());
   if (TRY(p.eat_op(OperatorKind::Eq))) return AssignmentSpelling::Equals;
   if (TRY(p.eat_op(OperatorKind::ColonEquals))) return AssignmentSpelling::ColonEquals;
-  return Fail(p.error_expected("`=` or `:=` in a MySQL SET assignment"));
+  return Fail(p.error_expected(expect::EQ_OR_ASSIGN_IN_MYSQL_SET));
 }
 
 // A name part of a variable token: the vocabulary word's symbol when spelled
@@ -114,7 +115,7 @@ Result<SetVariableAssignment> parse_set_variable_assignment(Parser& p) {
   if (t.is_punctuation(PunctuationKind::At)) {
     TRY(p.bump_peeked());
     std::optional<Ident> name = TRY(eat_string_name(p));
-    if (!name) name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    if (!name) name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     return parse_user_variable_assignment(p, start, *name);
   }
   if (t.kind == TokenKind::Variable) {

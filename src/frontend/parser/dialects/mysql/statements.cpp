@@ -3,7 +3,7 @@
 // table's entry for it.
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/query/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/rule_rows.h"
 
@@ -49,7 +49,7 @@ Result<Statement> parse_statement_starting_with_with_mysql(Parser& p) {
     NodeId id = p.next_node_id();
     return Statement{Statement::Query{box<Query>(p.arena(), std::move(q)), Meta{span, id}}};
   }
-  return Fail(p.error_expected(AFTER_WITH_EXPECTED));
+  return Fail(p.error_expected(expect::AFTER_WITH));
 }
 
 }  // namespace korvel

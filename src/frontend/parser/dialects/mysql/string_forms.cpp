@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
@@ -31,7 +32,7 @@ Result<Expr> checked_substring_call(Parser& p, const Token& keyword) {
     const FunctionCall& fc = *f->call;
     if (fc.wildcard || fc.args.size() < 2 || fc.args.size() > 3) {
       Span s = fc.meta.span;
-      return Fail(error_at(s.start, s.end, "a 2- or 3-argument `substring(str, pos [, len])` call",
+      return Fail(error_at(s.start, s.end, expect::SUBSTRING_TWO_OR_THREE_ARGUMENTS,
                            ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
     }
   }
@@ -49,7 +50,7 @@ Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
     return parse_name_or_call_mysql(p, keyword);
   };
   TRY(p.bump_peeked());
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `TRIM`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_TRIM));
   std::optional<TrimWhere> side = TRY(parse_trim_side(p));
   OptBox<Expr> chars;
   Expr source;
@@ -62,20 +63,20 @@ Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
   } else {
     Expr first = TRY(operand(p));
     if (!TRY(p.eat_keyword(KW_FROM))) {
-      if (TRY(p.peek_is_punct(PunctuationKind::Comma))) return Fail(p.error_expected("`FROM` after the `TRIM` operand"));
+      if (TRY(p.peek_is_punct(PunctuationKind::Comma))) return Fail(p.error_expected(expect::FROM_AFTER_TRIM_OPERAND));
       return as_call();
     }
     chars = box_expr(p, std::move(first));
     source = TRY(operand(p));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `TRIM`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TRIM));
   List<Expr> sources = copy_list(p.arena(), &source, 1);
   return make_string_func(p, keyword.span, StringFunc{StringFunc::Trim{side, chars, true, sources, {}}});
 }
 
 Result<Expr> parse_position_mysql(Parser& p, const Token& keyword) {
   TRY(p.bump_peeked());
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `POSITION`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_POSITION));
   Expr substr;
   {
     FlagScope restrict(p.restrict_and_or, true);
@@ -83,7 +84,7 @@ Result<Expr> parse_position_mysql(Parser& p, const Token& keyword) {
   }
   TRY_VOID(p.expect_keyword(KW_IN));
   Expr string = TRY(operand(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `POSITION`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_POSITION));
   Box<Expr> a = box_expr(p, std::move(substr));
   Box<Expr> b = box_expr(p, std::move(string));
   return make_string_func(p, keyword.span, StringFunc{StringFunc::Position{a, b, {}}});
@@ -94,7 +95,7 @@ Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword) {
   KeywordFormAttempt attempt(p, TrialKind::Substring);
   if (attempt.given_up_before()) return checked_substring_call(p, keyword);
   TRY(p.bump_peeked());
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `SUBSTRING`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_SUBSTRING));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     attempt.give_up();
     return checked_substring_call(p, keyword);
@@ -107,7 +108,7 @@ Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword) {
   Expr start = TRY(operand(p));
   OptBox<Expr> count;
   if (TRY(p.eat_keyword(KW_FOR))) count = box_expr(p, TRY(operand(p)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `SUBSTRING`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SUBSTRING));
   Span span = join_spans(keyword.span, p.prev_span());
   return finish_string_func(p, span.start, span.end, std::move(expr), box_expr(p, std::move(start)), count);
 }

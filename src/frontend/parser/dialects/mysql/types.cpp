@@ -2,13 +2,12 @@
 // required length), mysql's own names (TINYINT ... SET, SIGNED / UNSIGNED
 // alone), a user-defined name otherwise; no zoned temporal type.
 #include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
 
 namespace {
-
-constexpr std::string_view EXPLICIT_LENGTH = "an explicit length `(N)` on `VARCHAR`/`VARBINARY`";
 
 // VARCHAR(N) [charset] or VARBINARY(N); none, with nothing consumed, at any
 // other word.
@@ -18,7 +17,7 @@ Result<std::optional<DataType>> parse_varying_with_length(Parser& p, Span start)
   if (!varchar && !TRY(p.peek_is_contextual_keyword("varbinary"))) return R();
   TRY(p.bump_peeked());
   std::optional<uint32_t> size = TRY(parse_length_modifier(p));
-  if (!size) return Fail(p.error_expected(EXPLICIT_LENGTH));
+  if (!size) return Fail(p.error_expected(expect::EXPLICIT_VARCHAR_LENGTH));
   if (!varchar) return R(DataType{DataType::Binary{BinarySpelling::Varbinary, size, p.finish_meta(start)}});
   std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
   return R(DataType{DataType::Character{CharacterSpelling::Varchar, size, charset, p.finish_meta(start)}});
@@ -49,7 +48,7 @@ Result<DataType> parse_data_type_mysql(Parser& p) {
   if (is_zoned(*base)) {
     uint32_t end = p.prev_span().end;
     return Fail(error_at(start.start, end,
-                         "a temporal type without a time-zone qualifier (this dialect has no zoned temporal type)",
+                         expect::TEMPORAL_TYPE_WITHOUT_TIME_ZONE_QUALIFIER,
                          ErrorText::owned(std::string(p.source_slice(start.start, end)))));
   }
   DataType ty = TRY(parse_numeric_attributes(p, std::move(*base)));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/parser/dialects/postgres/postgres.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 
@@ -26,7 +27,7 @@ bool is_sqljson_constructor_name(std::string_view source, const ObjectName& name
 }  // namespace
 
 Result<FunctionCall> parse_function_call_postgres(Parser& p, ObjectName name, Span start) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::LPAREN));
   std::optional<SetQuantifier> quantifier;
   if (TRY(p.eat_keyword(KW_ALL))) {
     quantifier = SetQuantifier::All;
@@ -45,7 +46,7 @@ Result<FunctionCall> parse_function_call_postgres(Parser& p, ObjectName name, Sp
   }
   TRY_VOID(check_variadic_arguments(p, args, quantifier));
   List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_FUNCTION_CALL));
   OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
   FilterClause filter = TRY(parse_standard_filter_clause(p));
   OptBox<WindowSpec> over = TRY(p.g.query.over(p));
@@ -53,8 +54,7 @@ Result<FunctionCall> parse_function_call_postgres(Parser& p, ObjectName name, Sp
   TRY_VOID(check_finished_call(p, span, name, quantifier, args, wildcard, order_by, within_group));
   if (!wildcard && args.empty() && is_sqljson_constructor_name(p.source(), name)) {
     return Fail(call_error(p, span,
-                           "the SQL/JSON context-item argument: `JSON`/`JSON_SCALAR`/`JSON_SERIALIZE` reject an "
-                           "empty argument list"));
+                           expect::SQL_JSON_CONTEXT_ITEM_ARGUMENT_JSON));
   }
   return FunctionCall{.name = name,
                       .quantifier = quantifier,

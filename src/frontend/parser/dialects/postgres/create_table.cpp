@@ -3,10 +3,10 @@
 // (no string name parts), no LIKE-source body, exactly one comma between
 // elements, and postgres's own columns, constraints and table options.
 #include "frontend/parser/ddl/ddl.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"
@@ -18,8 +18,6 @@ namespace korvel {
 namespace {
 
 using O = ColumnOption;
-
-
 
 const ConstraintForms POSTGRES_CONSTRAINTS{&parse_postgres_column_constraint, &peek_postgres_table_constraint_start,
                                            &parse_postgres_table_constraint};
@@ -51,7 +49,7 @@ Result<TableElement> table_element(Parser& p) {
     return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
   }
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   ColumnDef column = TRY(parse_postgres_column_def(p, start, name));
   Span span = column.meta.span;
   return TableElement{TableElement::Column{column, Meta{span, p.next_node_id()}}};
@@ -59,7 +57,7 @@ Result<TableElement> table_element(Parser& p) {
 
 Result<CreateTableBody> parse_definition(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_TABLE_DEFINITION));
   static constexpr TableElementList POSTGRES_ELEMENTS{false, nullptr};
   List<TableElement> elements = TRY(parse_table_elements(p, POSTGRES_ELEMENTS, table_element));
   return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
@@ -160,15 +158,15 @@ Result<ColumnDef> parse_postgres_column_def(Parser& p, Span start, Ident name) {
 Result<std::optional<ColumnConstraint>> parse_postgres_column_constraint(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), "an identifier"));
+  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   std::optional<ColumnOption> option = TRY(parse_column_option(p, TRY(p.current_span())));
   if (!option) {
-    if (name) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
+    if (name) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     return std::optional<ColumnConstraint>();
   }
   if (name && std::holds_alternative<O::Collate>(option->v)) {
     Span so_far = join_spans(start, p.prev_span());
-    return Fail(error_at(so_far.start, so_far.end, "no `CONSTRAINT <name>` prefix on a column COLLATE clause",
+    return Fail(error_at(so_far.start, so_far.end, expect::NO_CONSTRAINT_PREFIX_ON_COLLATE,
                          ErrorText::owned(std::string(p.source_slice(so_far.start, so_far.end)))));
   }
   std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));

@@ -3,6 +3,7 @@
 // the SQL/JSON constructors without the empty-call fallback and the typed
 // temporal literals (INTERVAL takes only a string).
 #include "frontend/parser/dialects/postgres/postgres.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/types/types.h"
@@ -31,7 +32,7 @@ Result<List<Expr>> array_elements(Parser& p) {
     if (t.is_punctuation(PunctuationKind::LBracket)) {
       consume(p);
       List<Expr> row = TRY(array_elements(p));
-      TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the array row"));
+      TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_ROW));
       Span span = join_spans(t.span, p.prev_span());
       NodeId id = p.next_node_id();
       elements.push(wrap_array(p, ArrayExpr::Elements{row, ArrayLiteralSpelling::Bracket, Meta{span, id}}));
@@ -51,12 +52,12 @@ Result<Expr> array_constructor(Parser& p, const Token& keyword) {
   consume(p);  // ARRAY
   if (TRY(p.eat_punct(PunctuationKind::LBracket))) {
     List<Expr> elements = TRY(array_elements(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the array constructor"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_CONSTRUCTOR));
     Span span = join_spans(keyword.span, p.prev_span());
     NodeId id = p.next_node_id();
     return wrap_array(p, ArrayExpr::Elements{elements, ArrayLiteralSpelling::Keyword, Meta{span, id}});
   }
-  Query q = TRY(parse_parenthesized_subquery(p, "`[` or `(` after `ARRAY`", "`)` to close the array subquery"));
+  Query q = TRY(parse_parenthesized_subquery(p, expect::LBRACKET_OR_LPAREN_AFTER_ARRAY, expect::CLOSE_ARRAY_SUBQUERY));
   Span span = join_spans(keyword.span, p.prev_span());
   NodeId payload_id = p.next_node_id();
   Box<ArrayExpr> payload =

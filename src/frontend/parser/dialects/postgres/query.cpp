@@ -7,8 +7,8 @@
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
-#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -36,10 +36,10 @@ Result<Expr> select_item_expr(Parser& p) {
 // AS name, a bare label, or no alias; a string is never an alias here.
 Result<SelectAlias> select_alias(Parser& p) {
   if (TRY(p.eat_keyword(KW_AS))) {
-    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias")), AliasSpelling::As};
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS)), AliasSpelling::As};
   }
   if (TRY(p.peek_is_bare_label())) {
-    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")),
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS)),
                        AliasSpelling::Bare};
   }
   return SelectAlias{std::nullopt, AliasSpelling::As};
@@ -89,15 +89,15 @@ Result<SetExpr> table_command(Parser& p) {
     TRY(p.bump_peeked());
     const bool paren = TRY(p.eat_punct(PunctuationKind::LParen));
     name = TRY(parse_qualified_name(p, reserved));
-    if (paren) TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` table name"));
+    if (paren) TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ONLY_TABLE_NAME));
     inheritance = InheritanceSpelling{InheritanceSpelling::Only{paren ? OnlySpelling::Parenthesized : OnlySpelling::Bare}};
   } else {
-    if (!is_identifier_token(p, TRY(p.peek()))) return Fail(p.error_expected("a table name after `TABLE`"));
+    if (!is_identifier_token(p, TRY(p.peek()))) return Fail(p.error_expected(expect::TABLE_NAME_AFTER_TABLE));
     name = TRY(parse_qualified_name(p, reserved));
     if (name.size() > 3) {
       uint32_t start = name.parts.front().meta.span.start;
       uint32_t end = name.parts.back().meta.span.end;
-      return Fail(error_at(start, end, "a relation name of at most three parts (catalog.schema.table)",
+      return Fail(error_at(start, end, expect::RELATION_NAME_OF_AT_MOST_THREE,
                            ErrorText::owned(std::string(p.source_slice(start, end)))));
     }
     if (TRY(p.eat_op(OperatorKind::Star))) inheritance = InheritanceSpelling{InheritanceSpelling::Descendants{}};
@@ -128,12 +128,12 @@ Result<void> query_tail_postgres(Parser& p, Query& q, Span first) {
   if (q.limit && q.limit->with_ties == std::optional<bool>(true)) {
     if (q.order_by.empty()) {
       return Fail(whole_query_error(
-          p, first, "an ORDER BY clause: `FETCH … WITH TIES` cannot be specified without `ORDER BY`"));
+          p, first, expect::ORDER_BY_CLAUSE_FETCH_WITH_TIES));
     }
     for (const LockingClause& c : q.locking) {
       if (c.wait == LockWaitPolicy::SkipLocked) {
         return Fail(whole_query_error(
-            p, first, "no `SKIP LOCKED`: `FETCH … WITH TIES` and `SKIP LOCKED` cannot be used together"));
+            p, first, expect::NO_SKIP_LOCKED_FETCH_WITH_TIES));
       }
     }
   }
@@ -156,7 +156,7 @@ Result<SetExpr> parse_select_operand_postgres(Parser& p) {
   if (t.is_keyword(KW_TABLE)) return table_command(p);
   // FROM-first queries, PIVOT and UNPIVOT do not start a postgres operand.
   if (t.is_keyword(KW_FROM) || t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) {
-    return Fail(p.error_expected(QUERY_BODY_EXPECTED));
+    return Fail(p.error_expected(expect::QUERY_BODY));
   }
   return parse_select_operand_lenient(p);
 }

@@ -1,5 +1,6 @@
 // postgres LOAD 'path' and CHECKPOINT.
 #include "frontend/parser/dialects/postgres/postgres.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {
@@ -9,7 +10,7 @@ Result<Statement> parse_postgres_load(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("load"));
   Span at = TRY(p.current_span());
   std::optional<Literal> path = TRY(p.eat_string_literal());
-  if (!path) return Fail(p.error_expected("a string extension path after `LOAD`"));
+  if (!path) return Fail(p.error_expected(expect::STRING_EXTENSION_PATH_AFTER_LOAD));
   LoadTarget target{LoadTarget::Path{*path, p.finish_meta(at)}};
   return finish_statement_first<Statement::Load>(p, start, LoadStatement{target, Meta{}});
 }

@@ -4,6 +4,7 @@
 // call. The loop has chosen the form; the routine consumes it.
 #include "frontend/parser/dialects/snowflake/snowflake.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/postfix_nodes.h"
@@ -19,10 +20,11 @@ bool is_key_token(const Token& t) {
   return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent || t.kind == TokenKind::Keyword;
 }
 
-Result<Ident> key_name(Parser& p) { return parse_identifier(p, p.features().reserved_table_aliases, "an alias"); }
+Result<Ident> key_name(Parser& p) { return parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS); }
 
 Result<Expr> path(Parser& p, Expr operand) {
-  if (!TRY(p.eat_punct(PunctuationKind::Colon))) return Fail(p.error_expected("`:` before the semi-structured path"));
+  if (!TRY(p.eat_punct(PunctuationKind::Colon)))
+    return Fail(p.error_expected(expect::COLON_BEFORE_SEMI_STRUCTURED_PATH));
   ListBuilder<SemiStructuredPathSegment, 4> segments(p.arena());
   Ident first = TRY(key_name(p));
   segments.push(SemiStructuredPathSegment{SemiStructuredPathSegment::Key{first, Meta{first.meta.span, p.next_node_id()}}});

@@ -6,6 +6,7 @@
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -14,7 +15,7 @@ namespace {
 using A = AlterTableAction;
 
 Result<Ident> identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 // One identifier as a column target.
@@ -70,7 +71,7 @@ Result<AlterTableAction> alter_action(Parser& p) {
   if (TRY(p.eat_contextual_keyword("add"))) return add_action(p, start);
   if (TRY(p.eat_contextual_keyword("drop"))) return drop_action(p, start);
   if (TRY(p.eat_contextual_keyword("rename"))) return rename_action(p, start);
-  return Fail(p.error_expected("`ADD`, `DROP`, `ALTER`, or `RENAME`"));
+  return Fail(p.error_expected(expect::ADD_DROP_ALTER_OR_RENAME));
 }
 
 Result<DropObjectKind> drop_object_kind(Parser& p) {
@@ -84,7 +85,7 @@ Result<DropObjectKind> drop_object_kind(Parser& p) {
     if (TRY(p.eat_contextual_keyword(word))) return kind;
   }
   return Fail(p.error_expected(
-      "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`"));
+      expect::DROP_KIND));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // other keyword that may be a name reads as one), literals and parameters.
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
@@ -31,14 +32,13 @@ bool is_sqlite_special_function(KeywordId id) {
   }
 }
 
-
 // EXISTS ( query ): only a query start may follow the `(`.
 Result<Expr> parse_exists_sqlite(Parser& p, const Token& t) {
   consume(p);
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `EXISTS`"));
-  if (!TRY(p.peek_is_query_start())) return Fail(p.error_expected("a subquery"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_EXISTS));
+  if (!TRY(p.peek_is_query_start())) return Fail(p.error_expected(expect::SUBQUERY));
   Query q = TRY(p.g.query.parse(p));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `EXISTS` subquery"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_EXISTS_SUBQUERY));
   Span span = join_spans(t.span, p.prev_span());
   return Expr{Expr::Exists{box<Query>(p.arena(), std::move(q)), Meta{span, p.next_node_id()}}};
 }
@@ -69,11 +69,11 @@ Result<Expr> parse_keyword_forms_sqlite(Parser& p, const Token& t) {
 }
 
 Result<Expr> parse_name_or_call_sqlite(Parser& p, const Token& t) {
-  if (t.is_keyword(KW_AND) || t.is_keyword(KW_OR)) return Fail(p.error_expected("an expression"));
+  if (t.is_keyword(KW_AND) || t.is_keyword(KW_OR)) return Fail(p.error_expected(expect::EXPRESSION));
   if (t.is_keyword(KW_NOT)) return p.g.expr.unary(p, UnaryOperator::Not);
   TRY(p.peek_nth(1));
   const KeywordSet& reserved = p.features().reserved_identifiers;
-  if (!is_identifier_token_with(reserved, t.kind, t.keyword)) return Fail(p.error_expected("an expression"));
+  if (!is_identifier_token_with(reserved, t.kind, t.keyword)) return Fail(p.error_expected(expect::EXPRESSION));
   ObjectName name = TRY(parse_qualified_name(p, reserved));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     return wrap_call(p, TRY(p.g.expr.function_call(p, name, t.span)));
@@ -91,7 +91,7 @@ Result<Expr> parse_word_or_literal_prefix_sqlite(Parser& p, const Token& t) {
       return make_literal_expr(p, literal_text_kind(p.token_text(t), p.parse_float_as_decimal), t.span);
     case TokenKind::String: return parse_escaped_string(p, t.span);
     case TokenKind::Parameter: return parse_parameter(p, t);
-    default: return Fail(p.error_expected("an expression"));
+    default: return Fail(p.error_expected(expect::EXPRESSION));
   }
 }
 

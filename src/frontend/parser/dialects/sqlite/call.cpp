@@ -4,6 +4,7 @@
 // SEPARATOR or null treatment.
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/query/query.h"
 
@@ -14,7 +15,7 @@ Result<FunctionCall> parse_function_call_sqlite(Parser& p, ObjectName name, Span
   FunctionCall fc{};
   fc.name = name;
   TRY_VOID(parse_plain_call_arguments(p, fc));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_FUNCTION_CALL));
   FilterClause filter = TRY(parse_standard_filter_clause(p));
   fc.filter = filter.condition;
   fc.filter_where = FilterWhereSpelling::Where;

@@ -4,12 +4,12 @@
 // of its own, with its own CONSTRAINT name, ON CONFLICT clause and
 // characteristics; a CHECK expression holds no subquery.
 #include "frontend/parser/ddl/ddl.h"
-#include "frontend/parser/ddl/expected_texts.h"
 #include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/meta_of.h"
 
@@ -21,7 +21,7 @@ using O = ColumnOption;
 using C = TableConstraint;
 
 Result<Ident> identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 Result<bool> peek_word(Parser& p, uint64_t n, std::string_view word) {
@@ -87,7 +87,7 @@ Result<bool> peek_bare_constraint_after(Parser& p, const TableElement& last) {
 
 Result<CreateTableBody> definition(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, OPEN_TABLE_DEFINITION));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_TABLE_DEFINITION));
   static constexpr TableElementList SQLITE_ELEMENTS{false, &peek_bare_constraint_after};
   List<TableElement> elements = TRY(parse_table_elements(p, SQLITE_ELEMENTS, table_element));
   return CreateTableBody{CreateTableBody::Definition{elements, p.finish_meta(start)}};
@@ -132,7 +132,7 @@ Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name) {
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
     std::optional<ColumnConstraint> c = TRY(parse_column_constraint_with(p, column_option));
-    if (!c) return Fail(p.error_expected(COLUMN_CONSTRAINT_EXPECTED));
+    if (!c) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     constraints.push(*c);
   }
   return ColumnDef{name, data_type, std::nullopt, std::nullopt, constraints.finish(), p.finish_meta(start)};

@@ -7,15 +7,13 @@
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
 
 namespace {
-
-constexpr std::string_view ALIAS_NOT_IN_DIALECT = "a table alias supported by this dialect";
 
 ParseError source_error(Parser& p, Span s, std::string_view expected) {
   return error_at(s.start, s.end, expected, ErrorText::owned(std::string(p.source_slice(s.start, s.end))));
@@ -128,16 +126,17 @@ struct AliasName {
 // [AS] name; none, nothing consumed, without AS and without a bare alias.
 Result<AliasName> alias_name(Parser& p, bool after_named_table) {
   if (TRY(p.eat_keyword(KW_AS))) {
-    return AliasName{TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")), true};
+    return AliasName{TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER)), true};
   }
   if (!TRY(peek_is_bare_alias(p, after_named_table))) return AliasName{std::nullopt, false};
-  return AliasName{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an identifier")), false};
+  return AliasName{TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::IDENTIFIER)), false};
 }
 
 Result<OptBox<TableAlias>> table_alias(Parser& p, bool after_named_table) {
   AliasName a = TRY(alias_name(p, after_named_table));
   if (!a.name) return OptBox<TableAlias>();
-  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return Fail(p.error_expected(ALIAS_NOT_IN_DIALECT));
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen)))
+    return Fail(p.error_expected(expect::TABLE_ALIAS_SUPPORTED_BY_THIS_DIALECT));
   AliasSpelling spelling = a.as ? AliasSpelling::As : AliasSpelling::Bare;
   return OptBox<TableAlias>(
       box<TableAlias>(p.arena(), *a.name, List<Ident>{}, spelling, Meta{a.name->meta.span, p.next_node_id()}));
@@ -153,7 +152,7 @@ Result<OptBox<IndexedBy>> parse_indexed_by(Parser& p) {
   }
   if (!TRY(p.eat_keyword(KW_INDEXED))) return OptBox<IndexedBy>();
   TRY_VOID(p.expect_keyword(KW_BY));
-  Ident index = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident index = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return OptBox<IndexedBy>(box<IndexedBy>(p.arena(), IndexedBy{IndexedBy::Named{index, p.finish_meta(start)}}));
 }
 
@@ -162,16 +161,16 @@ Result<OptBox<IndexedBy>> parse_indexed_by(Parser& p) {
 Result<TableFunctionAlias> alias_with_definitions(Parser& p, Ident alias, bool as) {
   TRY(p.bump_peeked());
   Span first_start = TRY(here(p));
-  Ident first = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident first = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   Token t = TRY(p.peek());
   if (t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen)) {
-    return Fail(p.error_expected(ALIAS_NOT_IN_DIALECT));
+    return Fail(p.error_expected(expect::TABLE_ALIAS_SUPPORTED_BY_THIS_DIALECT));
   }
   DataType ty = TRY(parse_data_type(p));
   ListBuilder<TableFunctionColumn, 4> defs(p.arena());
   defs.push(TableFunctionColumn{first, ty, p.finish_meta(first_start)});
   while (TRY(p.eat_punct(PunctuationKind::Comma))) defs.push(TRY(parse_table_function_column(p)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the column definition list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COLUMN_DEFINITION_LIST));
   List<TableFunctionColumn> list = defs.finish();
   AliasSpelling spelling = as ? AliasSpelling::As : AliasSpelling::Bare;
   Box<TableAlias> boxed = box<TableAlias>(p.arena(), alias, List<Ident>{}, spelling, p.finish_meta(alias.meta.span));
@@ -195,26 +194,25 @@ Result<TableFactor> parse_named_table_factor_sqlite(Parser& p, Span start, bool)
   if (t.is_keyword(KW_ONLY)) {
     Token next = TRY(p.peek_nth(1));
     if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token_with(reserved, next.kind, next.keyword)) {
-      return Fail(p.error_expected(TABLE_EXPRESSION_EXPECTED));
+      return Fail(p.error_expected(expect::TABLE_EXPRESSION));
     }
   }
   if (t.is_end() || !is_identifier_token_with(reserved, t.kind, t.keyword)) {
-    return Fail(p.error_expected("a table name, function call, or `(`"));
+    return Fail(p.error_expected(expect::TABLE_NAME_FUNCTION_CALL_OR_LPAREN));
   }
   ObjectName name = TRY(parse_qualified_name(p, reserved));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     FunctionCall call = TRY(p.g.expr.function_call(p, name, t.span));
     if (call.over || call.filter || call.within_group.has_value()) {
       return Fail(source_error(p, call.meta.span,
-                               "a plain table function: a function in FROM cannot carry an `OVER`, `FILTER`, or "
-                               "`WITHIN GROUP` clause"));
+                               expect::PLAIN_TABLE_FUNCTION_FUNCTION_IN_FROM));
     }
     TableFunctionAlias a = TRY(p.g.from.table_function_alias(p));
     return TableFactor{TableFactor::Function{false, box<FunctionCall>(p.arena(), call), false, a.alias,
                                              a.column_defs, p.finish_meta(start)}};
   }
   if (name.size() > 2) {
-    return Fail(source_error(p, Span{t.span.start, name.parts.back().meta.span.end}, TWO_PART_RELATION_EXPECTED));
+    return Fail(source_error(p, Span{t.span.start, name.parts.back().meta.span.end}, expect::TWO_PART_RELATION));
   }
   TRY_VOID(expected_table_relation(p));
   OptBox<TableAlias> alias = TRY(table_alias(p, true));
@@ -244,7 +242,7 @@ Result<ObjectName> parse_object_name_sqlite(Parser& p) {
   Span start = TRY(here(p));
   ObjectName name = TRY(parse_object_name_with_strings(p));
   if (name.size() > 2) {
-    return Fail(source_error(p, Span{start.start, name.parts.back().meta.span.end}, TWO_PART_RELATION_EXPECTED));
+    return Fail(source_error(p, Span{start.start, name.parts.back().meta.span.end}, expect::TWO_PART_RELATION));
   }
   return name;
 }

@@ -5,6 +5,7 @@
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -17,7 +18,7 @@ Result<Statement> parse_create_index_sqlite(Parser& p, Span lead) {
   index.if_not_exists = TRY(parse_if_not_exists(p));
   // Without IF NOT EXISTS an ON straight after INDEX leaves the index unnamed.
   if (index.if_not_exists || !TRY(p.peek_is_keyword(KW_ON))) {
-    index.name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    index.name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   TRY_VOID(p.expect_keyword(KW_ON));
   index.table = TRY(parse_object_name(p));

@@ -7,7 +7,7 @@
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // TABLE name: no ONLY, no `*`, at most schema.table.
 Result<SetExpr> parse_table_command(Parser& p) {
-  return parse_table_command_limited(p, 2, TWO_PART_RELATION_EXPECTED);
+  return parse_table_command_limited(p, 2, expect::TWO_PART_RELATION);
 }
 
 // The alias of a select item: after AS a string or a name refused by the
@@ -25,12 +25,13 @@ Result<SetExpr> parse_table_command(Parser& p) {
 Result<SelectAlias> parse_item_alias(Parser& p) {
   if (TRY(p.eat_keyword(KW_AS))) {
     std::optional<Ident> s = TRY(eat_string_name(p));
-    if (!s) s = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+    if (!s) s = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
     return SelectAlias{s, AliasSpelling::As};
   }
   if (std::optional<Ident> s = TRY(eat_string_name(p))) return SelectAlias{s, AliasSpelling::Bare};
   if (TRY(p.peek_is_bare_label())) {
-    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")), AliasSpelling::Bare};
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS)),
+                       AliasSpelling::Bare};
   }
   return SelectAlias{std::nullopt, AliasSpelling::As};
 }
@@ -61,13 +62,13 @@ Result<SetExpr> parse_select_operand_sqlite(Parser& p) {
 Result<SetExpr> parse_parenthesized_set_operand_sqlite(Parser& p) {
   bool opened_by_paren = p.query_opened_by_paren;
   p.query_opened_by_paren = false;
-  if (!opened_by_paren) return Fail(p.error_expected("`SELECT`, `TABLE`, or `VALUES`"));
+  if (!opened_by_paren) return Fail(p.error_expected(expect::SELECT_TABLE_OR_VALUES));
   Span start = TRY(p.bump_peeked());
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    return Fail(p.error_expected("a query inside the set-operation parentheses"));
+    return Fail(p.error_expected(expect::QUERY_INSIDE_SET_OPERATION_PARENTHESES));
   }
   Query inner = TRY(parse_query_after_paren(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the set-operation operand"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SET_OPERATION_OPERAND));
   p.paren_operand_closed = true;
   bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit && inner.locking.empty();
   if (bare) return inner.body;
@@ -83,7 +84,7 @@ Result<Values> parse_values_sqlite(Parser& p) {
 }
 
 ParseError values_width_error(Span values, uint32_t width, uint32_t found) {
-  return error_at(values.start, values.end, "every VALUES row to have the same number of columns",
+  return error_at(values.start, values.end, expect::EVERY_VALUES_ROW_TO_HAVE_SAME,
                   ErrorText::owned("a row with " + std::to_string(found) + " columns after a row with " +
                                    std::to_string(width)));
 }

@@ -3,6 +3,7 @@
 // SHOW, GRANT, MERGE or the other statements of the core; any other start
 // fails with "a statement".
 #include "frontend/parser/dialects/sqlite/sqlite.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
 
@@ -17,7 +18,7 @@ using namespace rule_rows;
 Result<Statement> create_unique_index(Parser& p, Span lead) {
   if (!TRY(p.peek_nth_is_contextual_keyword(1, "index"))) {
     TRY(p.bump_peeked());
-    return Fail(p.error_expected("`INDEX`"));
+    return Fail(p.error_expected(expect::INDEX));
   }
   return create_index(p, lead);
 }

@@ -3,6 +3,7 @@
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -26,7 +27,7 @@ Result<Statement> parse_detach_sqlite(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("detach"));
   bool database_keyword = TRY(p.eat_contextual_keyword("database"));
-  Ident schema = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Ident schema = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   Metas m = statement_first(p, start);
   Box<DetachStatement> payload =
       box<DetachStatement>(p.arena(), DetachStatement{database_keyword, false, schema, m.payload});
@@ -38,7 +39,7 @@ Result<Statement> parse_vacuum_sqlite(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("vacuum"));
   VacuumStatement v{};
   if (!TRY(p.peek_is_contextual_keyword("into")) && TRY(p.peek_is_col_id())) {
-    v.schema = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    v.schema = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   if (TRY(p.eat_contextual_keyword("into"))) v.into = TRY(parse_unrestricted_expr(p));
   Metas m = statement_first(p, start);

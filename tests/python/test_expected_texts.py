@@ -1,0 +1,89 @@
+"""The parser's expected texts stand once, in the catalogue
+(src/frontend/parser/expected/texts.def): no text or name twice there, and no
+migrated folder of parser/ writes an expected text as a literal of its own."""
+
+import collections
+import importlib.util
+import re
+
+import pytest
+
+from helpers import ROOT
+
+_SPEC = importlib.util.spec_from_file_location("expected_texts", ROOT / "tools" / "expected_texts.py")
+et = importlib.util.module_from_spec(_SPEC)
+_SPEC.loader.exec_module(et)
+
+
+@pytest.fixture(scope="module")
+def catalogue():
+    return et.catalogue()
+
+
+@pytest.fixture(scope="module")
+def sources():
+    return {path: path.read_text(encoding="utf-8") for path in et.source_files()}
+
+
+def test_no_text_or_name_stands_twice_in_the_catalogue(catalogue):
+    for what, values in (("name", [n for n, _ in catalogue]), ("text", [t for _, t in catalogue])):
+        twice = sorted(v for v, n in collections.Counter(values).items() if n > 1)
+        assert not twice, f"the catalogue writes a {what} twice: {twice}"
+
+
+def test_the_catalogue_is_sorted_by_name(catalogue):
+    names = [n for n, _ in catalogue]
+    assert names == sorted(names)
+
+
+def test_migrated_folders_write_no_expected_text_inline(catalogue):
+    known = {t: n for n, t in catalogue}
+    found = []
+    for path in et.source_files():
+        if not et.is_migrated(path):
+            continue
+        for lit in et.literals(path):
+            if lit.is_expected_text:
+                hint = f"expect::{known[lit.text]}" if lit.text in known else "a new entry in expected/texts.def"
+                found.append(f"{path.relative_to(ROOT)}:{lit.line}: {lit.text!r} (use {hint})")
+    assert not found, "expected texts written inline:\n" + "\n".join(found)
+
+
+def test_every_entry_is_named_or_still_written_in_a_folder_left(catalogue, sources):
+    named = set()
+    for text in sources.values():
+        named.update(re.findall(r"\bexpect::(\w+)", text))
+    inline_left = {lit.text for path in et.source_files() if not et.is_migrated(path) for lit in et.literals(path)}
+    unused = [n for n, t in catalogue if n not in named and t not in inline_left]
+    assert not unused, f"catalogue entries nothing raises: {unused}"
+
+
+@pytest.mark.parametrize("pattern", et.NOT_YET_MIGRATED)
+def test_each_folder_left_still_exists(pattern):
+    matches = [p for p in et.source_files() if not et.is_migrated(p)
+               and (p.relative_to(et.PARSER).match(pattern)
+                    or p.relative_to(et.PARSER).as_posix().startswith(pattern + "/"))]
+    assert matches, f"{pattern} names no file of parser/: take it off NOT_YET_MIGRATED"
+
+
+@pytest.mark.parametrize("case, phrase, expected_text", [
+    ('p.error_expected("an identifier")', "an identifier", True),
+    ('p.error_expected("`)` to close the list")', "`)` to close the list", True),
+    ('absent_in_dialect<"a statement", R>', "a statement", True),
+    ('eat_contextual_keyword("set")', "set", False),
+    ('parse_integer_literal(p, "IDENTIFIED BY")', "IDENTIFIED BY", False),
+    ('internal_fault("trial kind out of range")', "trial kind out of range", False),
+    ('ErrorText::of("NO INHERIT marker")', "NO INHERIT marker", False),
+    ('std::string e = "after `";\n  e.append(w).append("`")', "after `", False),
+    ('f("exactly " + std::to_string(n))', "exactly ", False),
+    ('f("a long text "\n    "in two pieces")', "a long text in two pieces", True),
+    ('// p.error_expected("a comment")', None, None),
+])
+def test_what_counts_as_an_expected_text(tmp_path, case, phrase, expected_text):
+    path = tmp_path / "case.cpp"
+    path.write_text(f"#include \"frontend/x.h\"\nvoid f() {{\n  {case};\n}}\n", encoding="utf-8")
+    found = {lit.text: lit.is_expected_text for lit in et.literals(path)}
+    if phrase is None:
+        assert found == {}
+    else:
+        assert found[phrase] is expected_text
