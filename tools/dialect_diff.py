@@ -182,14 +182,17 @@ def read_tables(sources=TABLE_SOURCES):
         text = strip_comments(raw)
         for m in re.finditer(r"^(?:inline )?constexpr auto (\w+) =\s*(.*?);$", text, flags=re.M | re.S):
             aliases[m.group(1)] = normalise(m.group(2), {})
-        for m in re.finditer(r"^constexpr (\w+) (\w+) = (\w+)\(\);$", text, flags=re.M):
-            if m.group(1) in RECORDS and m.group(3) in tables:
-                t = Table(m.group(2), m.group(1), path, text.count("\n", 0, m.start()) + 1)
-                t.family, t.value = m.group(3), tables[m.group(3)].value.copy()
-                tables[t.name] = t
-                order.append(t)
+        copies = re.compile(r"^constexpr (\w+) (\w+) = (\w+)\(\);$", re.M)
         head = re.compile(r"^constexpr (\w+) (\w+)(\(\) \{|\s*=\s*\[\]\s*\{|\{)", re.M)
-        for m in head.finditer(text):
+        found = sorted([*copies.finditer(text), *head.finditer(text)], key=lambda m: m.start())
+        for m in found:
+            if m.re is copies:
+                if m.group(1) in RECORDS and m.group(3) in tables:
+                    t = Table(m.group(2), m.group(1), path, text.count("\n", 0, m.start()) + 1)
+                    t.family, t.value = m.group(3), tables[m.group(3)].value.copy()
+                    tables[t.name] = t
+                    order.append(t)
+                continue
             kind, name, opener = m.groups()
             end = matching(text, m.end() - 1)
             if kind not in RECORDS or (opener == "{" and not text[m.end():end].lstrip().startswith(".")):

@@ -254,24 +254,24 @@ const DialectFeatures& features_of(Dialect dialect) {
 int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
   using namespace binop;
   switch (op.code) {
-    case Or: return 0;
-    case Xor: return 1;
-    case And: return 2;
+    case Or: return prec::OR;
+    case Xor: return prec::XOR;
+    case And: return prec::AND;
     case Plus:
-    case Minus: return 5;
+    case Minus: return prec::ADDITIVE;
     case Multiply:
     case Divide:
     case Modulo:
-    case IntegerDivide: return 6;
-    case Exponent: return 7;
-    case StringConcat: return 8;
-    case JsonGet: return 10;
-    case BitwiseOr: return 11;
-    case BitwiseAnd: return 12;
+    case IntegerDivide: return prec::MULTIPLICATIVE;
+    case Exponent: return prec::EXPONENT;
+    case StringConcat: return prec::CONCAT;
+    case JsonGet: return prec::JSON_GET;
+    case BitwiseOr: return prec::BITWISE_OR;
+    case BitwiseAnd: return prec::BITWISE_AND;
     case BitwiseShiftLeft:
-    case BitwiseShiftRight: return 13;
-    case BitwiseXor: return 14;
-    case Eq: return (op.spelling & 1) ? 4 : 3;
+    case BitwiseShiftRight: return prec::SHIFT;
+    case BitwiseXor: return prec::BITWISE_XOR;
+    case Eq: return (op.spelling & 1) ? prec::DOUBLE_EQUALS : prec::COMPARE;
     case NotEq:
     case Lt:
     case LtEq:
@@ -279,23 +279,23 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
     case GtEq:
     case Regexp:
     case Glob:
-    case Match: return 3;
+    case Match: return prec::COMPARE;
     case IsDistinctFrom:
     case IsNotDistinctFrom: {
       bool symbolic = op.code == IsDistinctFrom ? (op.spelling & 1) != 0 : op.spelling != 0;
-      if (symbolic) return 3;
-      return features.binding_powers[21].assoc != Assoc::Absent ? 21 : 3;
+      if (symbolic) return prec::COMPARE;
+      return features.binding_powers[prec::IS].assoc != Assoc::Absent ? prec::IS : prec::COMPARE;
     }
     case Overlaps: return -1;
     default:
-      if (op.code >= Contains && op.code <= JsonDeletePath) return 9;
+      if (op.code >= Contains && op.code <= JsonDeletePath) return prec::SYMBOLIC;
       internal_fault("binary operator code out of range");
   }
 }
 
 BindingPower binding_power(const DialectFeatures& features, OperatorCode op) {
   int entry = binding_power_entry(features, op);
-  if (entry < 0) return BindingPower{Assoc::None, 42, 43};
+  if (entry < 0) return OVERLAPS_POWER;
   return features.binding_powers[size_t(entry)];
 }
 
