@@ -14,7 +14,8 @@ is a constant that starts from a family table or from zero and assigns slots, on
       return g;                                             return e;
     }();                                                  }
 
-The tool evaluates every table slot by slot (values compared as written, `&` and spacing aside) and `--check`
+The tool evaluates every table slot by slot (values compared as written, `&` and spacing aside; `{}` is the zero
+value: false, none, a null routine) and `--check`
 fails on a line that sets a slot to the value it already has, on a slot set twice, on a slot the record does
 not have and on a line of a table body it cannot read, so a table lists exactly where it differs from its family.
 """
@@ -365,11 +366,19 @@ def table_of(tables, dialect: str, suffix: str) -> Table | None:
     return None
 
 
+def element(flat: dict[str, str], slot: str) -> str:
+    """A slot's value; an array element no line set is shown as the element of the array's value."""
+    if slot in flat:
+        return flat[slot]
+    array, _, index = slot.partition("[")
+    return f"{flat.get(array, ZERO)}[{index}"
+
+
 def differences(a: Table, b: Table) -> list[str]:
     fa, fb = a.value.flat(), b.value.flat()
     out = []
     for slot in sorted(set(fa) | set(fb), key=lambda s: (list(fa).index(s) if s in fa else len(fa), s)):
-        va, vb = fa.get(slot, "?"), fb.get(slot, "?")
+        va, vb = element(fa, slot), element(fb, slot)
         if va != vb and slot != "dialect":
             out.append(f"  {slot}: {vb} -> {va}")
     return out

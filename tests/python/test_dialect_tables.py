@@ -19,16 +19,18 @@ def test_every_table_sets_only_slots_it_changes():
 
 
 @pytest.mark.parametrize(
-    "dialect, family",
-    [("ansi", "standard_table"), ("bigquery", "standard_table"), ("clickhouse", "standard_table"),
-     ("databricks", "standard_table"), ("hive", "standard_table"), ("mssql", "standard_table"),
-     ("redshift", "standard_table"), ("snowflake", "standard_table"), ("postgres", "standard_table"),
-     ("mysql", "server_table"), ("sqlite", "server_table"), ("duckdb", "lenient_table"),
-     ("lenient", "lenient_table")],
+    "dialect, table_family, feature_family",
+    [*((d, "standard_table", "standard_features")
+       for d in ["ansi", "bigquery", "clickhouse", "databricks", "hive", "mssql", "redshift", "snowflake"]),
+     ("postgres", "standard_table", "postgres_family_features"),
+     ("mysql", "server_table", "server_features"), ("sqlite", "server_table", "server_features"),
+     ("duckdb", "lenient_table", "postgres_family_features"),
+     ("lenient", "lenient_table", "postgres_family_features")],
 )
-def test_each_dialect_starts_from_its_family(dialect, family):
+def test_each_dialect_starts_from_its_family(dialect, table_family, feature_family):
     tables, _ = dialect_diff.read_tables()
-    assert tables[f"{dialect.upper()}_GRAMMAR"].family == family
+    assert tables[f"{dialect.upper()}_GRAMMAR"].family == table_family
+    assert tables[f"{dialect.upper()}_FEATURES"].family == feature_family
 
 
 # A table written into a scratch source beside the base tables, and what the check says of it.
@@ -74,6 +76,19 @@ def test_mysql_against_lenient_shows_slots_and_rule_rows(capsys):
         '  + {"create", nullptr, &dispatch_create_mysql}',
     ]:
         assert line in lines
+
+
+def test_mysql_feature_facts_are_shown_against_the_server_family(capsys):
+    assert dialect_diff.report("mysql", None) == 0
+    out = capsys.readouterr().out.split("feature record MYSQL_FEATURES against server_features:\n")
+    assert len(out) == 2
+    for line in [
+        "  identifier_quote_pairs: {DQ} -> {BQ}",
+        "  pipes_as_or: {} -> true",
+        "  byte_classes[0x0B]: shared_byte_classes()[0x0B] -> BC_WHITESPACE",
+        "  binding_powers[prec::SHIFT]: {L,45,46} -> {L,47,48}",
+    ]:
+        assert line in out[1].splitlines()
 
 
 def test_a_dialect_alone_is_shown_against_its_family(capsys):

@@ -81,7 +81,7 @@ enum Row : uint8_t {
 }  // namespace prec
 inline constexpr int BINDING_POWER_COUNT = prec::COUNT;
 
-// The levels of the precedence table (features.cpp, make_binding_powers)
+// The levels of the precedence table (features.cpp, standard_features)
 // that the parser names where an operand or a continuation is bounded by
 // one: `*_LEFT` is the class's left power (a continuation is read while the
 // minimum is at most it), `*_RIGHT` its right power (the minimum for its
