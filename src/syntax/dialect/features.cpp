@@ -9,16 +9,9 @@ namespace korvel {
 
 namespace {
 
-using D = Dialect;
-
-constexpr bool in(D d, std::initializer_list<D> set) {
-  for (D x : set) {
-    if (x == d) return true;
-  }
-  return false;
-}
-
-constexpr std::array<uint8_t, 256> make_byte_classes(D d) {
+// The byte classes every dialect shares. The vertical tab (0x0B) is the one
+// byte whose class differs: no class here, each record gives its own.
+constexpr std::array<uint8_t, 256> shared_byte_classes() {
   std::array<uint8_t, 256> t{};
   for (unsigned char c : {'\t', '\n', '\f', '\r', ' '}) t[c] |= BC_WHITESPACE;
   for (int c = 'A'; c <= 'Z'; ++c) t[c] |= BC_IDENT_START | BC_IDENT_CONTINUE;
@@ -28,204 +21,333 @@ constexpr std::array<uint8_t, 256> make_byte_classes(D d) {
   for (int c = 0x80; c < 0x100; ++c) t[c] |= BC_IDENT_CONTINUE;
   for (unsigned char c : {'!', '%', '&', '*', '+', '-', '/', '<', '=', '>', '^', '~', '|'}) t[c] |= BC_OPERATOR;
   for (unsigned char c : {'(', ')', ',', '.', ':', ';', '[', ']', '{', '}'}) t[c] |= BC_PUNCTUATION;
-  // The vertical tab is the one byte whose class differs between dialects.
-  if (in(d, {D::Postgres, D::Mysql})) t[0x0B] = BC_WHITESPACE;
-  if (d == D::Duckdb) t[0x0B] = BC_WHITESPACE | BC_MARKED_WHITESPACE;
-  if (d == D::Sqlite) t[0x0B] = BC_WHITESPACE_CONTINUE;
   return t;
-}
-
-constexpr std::array<BindingPower, BINDING_POWER_COUNT> make_binding_powers(D d) {
-  constexpr Assoc L = Assoc::Left, N = Assoc::None;
-  constexpr BindingPower absent{Assoc::Absent, 0, 0};
-  std::array<BindingPower, BINDING_POWER_COUNT> bp = {{
-      {L, 10, 11},   // 0 Or
-      {L, 15, 16},   // 1 Xor
-      {L, 20, 21},   // 2 And
-      {N, 40, 41},   // 3 comparisons
-      {N, 40, 41},   // 4 Eq written ==
-      {L, 50, 51},   // 5 Plus, Minus
-      {L, 60, 61},   // 6 Multiply, Divide, Modulo, IntegerDivide
-      {L, 65, 66},   // 7 Exponent
-      {L, 45, 46},   // 8 StringConcat
-      {L, 45, 46},   // 9 containment and JSON operators
-      {L, 45, 46},   // 10 JsonGet
-      {L, 45, 46},   // 11 BitwiseOr
-      {L, 45, 46},   // 12 BitwiseAnd
-      {L, 45, 46},   // 13 shifts
-      {L, 45, 46},   // 14 BitwiseXor
-      {L, 70, 71},   // 15 AT TIME ZONE
-      {L, 74, 75},   // 16 COLLATE and semi-structured access
-      {L, 84, 85},   // 17 subscripts
-      {L, 88, 89},   // 18 postfix ::
-      {L, 92, 93},   // 19 not consulted
-      absent,        // 20 BETWEEN, LIKE, IN
-      absent,        // 21 IS predicates
-      {L, 80, 46},   // 22 prefix: sign operators (left), `~` (right); NOT is power::PREFIX_NOT
-  }};
-  if (in(d, {D::Mysql, D::Sqlite})) {
-    bp[3] = {L, 40, 41};
-    bp[4] = {L, 40, 41};
-    bp[22] = {L, 80, 80};
-  }
-  if (d == D::Duckdb) {
-    bp[4] = {L, 45, 46};
-    bp[10] = {L, 4, 5};
-  }
-  if (d == D::Mysql) {
-    bp[11] = {L, 42, 43};
-    bp[12] = {L, 44, 45};
-    bp[13] = {L, 47, 48};
-    bp[14] = {L, 65, 66};
-  }
-  if (in(d, {D::Postgres, D::Lenient})) bp[20] = {N, 42, 43};
-  if (in(d, {D::Postgres, D::Duckdb, D::Lenient})) bp[21] = {N, 35, 36};
-  return bp;
 }
 
 constexpr QuotePair DQ{NO_OPEN_QUOTE, '"'};
 constexpr QuotePair BQ{NO_OPEN_QUOTE, '`'};
 constexpr QuotePair BR{'[', ']'};
 
-constexpr DialectFeatures make_features(D d) {
+constexpr Assoc L = Assoc::Left, N = Assoc::None;
+constexpr BindingPower ABSENT{Assoc::Absent, 0, 0};
+
+// ---- families ---------------------------------------------------------------
+// Each record is its family's plus the facts where the dialect differs; every
+// fact not set is off (tools/dialect_diff.py shows a record's differences).
+
+// The ANSI-like families': `"` quotes identifiers, block comments nest, the
+// standard family's keyword sets, and the precedence table.
+constexpr DialectFeatures standard_features() {
   DialectFeatures f{};
-  switch (d) {
-    case D::Mysql:
-    case D::Bigquery:
-    case D::Hive:
-      f.identifier_quote_pairs = {BQ};
-      f.identifier_quote_count = 1;
-      break;
-    case D::Clickhouse:
-    case D::Databricks:
-      f.identifier_quote_pairs = {DQ, BQ};
-      f.identifier_quote_count = 2;
-      break;
-    case D::Mssql:
-      f.identifier_quote_pairs = {DQ, BR};
-      f.identifier_quote_count = 2;
-      break;
-    case D::Sqlite:
-    case D::Lenient:
-      f.identifier_quote_pairs = {DQ, BQ, BR};
-      f.identifier_quote_count = 3;
-      break;
-    default:
-      f.identifier_quote_pairs = {DQ};
-      f.identifier_quote_count = 1;
-  }
-
-  const keyword_lists::DialectKeywordSets sets = keyword_lists::make_keyword_sets(d);
-  f.reserved_identifiers = sets.reserved_identifiers;
-  f.reserved_lateral_view_aliases = sets.reserved_lateral_view_aliases;
-  f.reserved_parameter_names = sets.reserved_parameter_names;
-  f.reserved_column_aliases = sets.reserved_column_aliases;
-  f.reserved_table_aliases = sets.reserved_table_aliases;
-
-  if (d == D::Mysql) f.versioned_comment_version = 80499;
-  if (d == D::Lenient) f.versioned_comment_version = 4294967295u;
-
-  f.hash_line_comments = in(d, {D::Mysql, D::Lenient});
-  f.line_comment_ends_at_cr = in(d, {D::Postgres, D::Duckdb});
-  f.nested_block_comments = !in(d, {D::Mysql, D::Sqlite});
-  f.unterminated_block_comment_ok = in(d, {D::Sqlite, D::Lenient});
-
-  StringLiteralSyntax& s = f.string_literals;
-  s.escape_strings = in(d, {D::Postgres, D::Duckdb, D::Lenient});
-  s.dollar_quoted_strings = in(d, {D::Postgres, D::Duckdb, D::Lenient});
-  s.national_strings = in(d, {D::Mysql, D::Mssql, D::Lenient});
-  s.double_quoted_strings = in(d, {D::Mysql, D::Bigquery, D::Hive});
-  s.backslash_escapes = in(d, {D::Mysql, D::Lenient});
-  s.unicode_strings = in(d, {D::Postgres, D::Duckdb, D::Lenient});
-  s.bit_string_literals = in(d, {D::Postgres, D::Mysql, D::Duckdb, D::Lenient});
-  s.blob_literals = in(d, {D::Mysql, D::Sqlite});
-  s.charset_introducers = in(d, {D::Mysql, D::Lenient});
-  s.same_line_adjacent_concat = in(d, {D::Mysql, D::Lenient});
-
-  f.dollar_positional_parameters = in(d, {D::Postgres, D::Duckdb, D::Lenient});
-  f.anonymous_question_parameters = in(d, {D::Mysql, D::Sqlite, D::Duckdb, D::Lenient});
-  f.colon_named_parameters = in(d, {D::Sqlite, D::Lenient});
-  f.at_named_parameters = in(d, {D::Sqlite, D::Mssql, D::Lenient});
-  f.dollar_named_parameters = d == D::Sqlite;
-  f.question_numbered_parameters = in(d, {D::Sqlite, D::Lenient});
-
-  f.containment_operators = in(d, {D::Postgres, D::Duckdb});
-  // MySQL reads JSON paths with -> and ->> too; without the tokens its
-  // expression grammar could never see them.
-  f.arrow_operators = in(d, {D::Postgres, D::Sqlite, D::Duckdb, D::Mysql});
-  f.jsonb_operators = d == D::Postgres;
-  f.double_equals_operator = in(d, {D::Sqlite, D::Duckdb, D::Lenient});
-  f.double_slash_operator = in(d, {D::Duckdb, D::Lenient});
-  f.caret_at_operator = d == D::Duckdb;
-  f.spaceship_operator = in(d, {D::Mysql, D::Lenient});
-  f.bitwise_operators = in(d, {D::Postgres, D::Mysql, D::Sqlite, D::Duckdb, D::Lenient});
-  f.operator_runs = in(d, {D::Postgres, D::Duckdb});
-  f.named_argument_arrows = in(d, {D::Postgres, D::Duckdb, D::Lenient});
-
-  f.reject_marked_whitespace = d == D::Duckdb;
-  f.byte_classes = make_byte_classes(d);
-
-  f.hex_integer_literals = in(d, {D::Postgres, D::Mysql, D::Sqlite, D::Duckdb, D::Lenient});
-  f.octal_integer_literals = in(d, {D::Postgres, D::Duckdb, D::Lenient});
-  f.binary_integer_literals = in(d, {D::Postgres, D::Mysql, D::Duckdb, D::Lenient});
-  f.digit_separators = in(d, {D::Postgres, D::Sqlite, D::Duckdb, D::Lenient});
-  f.separator_after_radix_prefix = in(d, {D::Postgres, D::Lenient});
-  f.reject_trailing_junk = in(d, {D::Postgres, D::Sqlite});
-
-  f.money_literals = d == D::Mssql;
-  f.user_variables = d == D::Mysql;
-  f.system_variables = in(d, {D::Mysql, D::Lenient});
-  f.colon_equals_operator = d == D::Mysql;
-  f.dollar_in_identifiers = in(d, {D::Postgres, D::Mysql, D::Sqlite, D::Duckdb, D::Lenient});
-  f.empty_quoted_identifiers = in(d, {D::Sqlite, D::Lenient});
-
-  const bool pg_duck_lenient = in(d, {D::Postgres, D::Duckdb, D::Lenient});
-  f.supports_only_and_descendant_marker = pg_duck_lenient;
-  f.supports_tablesample = pg_duck_lenient;
-  f.supports_join_using_alias = pg_duck_lenient;
-  f.supports_lateral = pg_duck_lenient;
-  f.supports_rows_from = pg_duck_lenient;
-  f.supports_with_ordinality = pg_duck_lenient;
-  f.supports_table_functions = in(d, {D::Postgres, D::Sqlite, D::Duckdb, D::Lenient});
-  f.supports_unnest = in(d, {D::Postgres, D::Duckdb, D::Bigquery, D::Lenient});
-  f.supports_unnest_with_offset = d == D::Bigquery;
-  // bigquery and snowflake read PIVOT and UNPIVOT after a table factor, so
-  // they render them too.
-  f.supports_pivot = in(d, {D::Duckdb, D::Bigquery, D::Snowflake, D::Lenient});
-  f.supports_unpivot = in(d, {D::Duckdb, D::Bigquery, D::Snowflake, D::Lenient});
-  f.supports_describe_as_table = in(d, {D::Duckdb, D::Lenient});
-  f.supports_bare_from_values = in(d, {D::Duckdb, D::Lenient});
-  f.supports_json_table = in(d, {D::Postgres, D::Lenient});
-  f.supports_xmltable = in(d, {D::Postgres, D::Lenient});
-  f.supports_table_expression = d == D::Lenient;
-  f.supports_match_recognize = in(d, {D::Snowflake, D::Lenient});
-  f.supports_openjson = in(d, {D::Mssql, D::Lenient});
-
-  f.hash_positional_columns = d == D::Duckdb;
-
-  f.pipes_as_or = d == D::Mysql;
-  f.hash_operator = d == D::Postgres;
-  f.supports_returning = in(d, {D::Postgres, D::Sqlite, D::Duckdb, D::Lenient});
-  f.supports_on_conflict = in(d, {D::Postgres, D::Sqlite, D::Duckdb, D::Lenient});
-  f.supports_on_duplicate_key_update = in(d, {D::Mysql, D::Lenient});
-
-  f.pipe_arrow_operator = false;
-  f.stage_references = d == D::Snowflake;
-
-  // 0 standard, 1 postgres, 2 standard keeping DATETIME (a type of its own in mysql)
-  f.canonical_type_spellings = in(d, {D::Postgres, D::Duckdb}) ? 1 : d == D::Mysql ? 2 : 0;
-  f.binding_powers = make_binding_powers(d);
-  f.operator_variant_a = in(d, {D::Mysql, D::Lenient}) ? 1 : d == D::Duckdb ? 2 : 0;
-  f.operator_variant_b = in(d, {D::Postgres, D::Duckdb}) ? 1 : in(d, {D::Mysql, D::Lenient}) ? 2 : 0;
+  f.identifier_quote_pairs = {DQ};
+  f.identifier_quote_count = 1;
+  f.reserved_identifiers = keyword_lists::BASE_RESERVED;
+  f.reserved_lateral_view_aliases = keyword_lists::STANDARD_LATERAL_VIEW_ALIASES;
+  f.reserved_parameter_names = keyword_lists::STANDARD_PARAMETER_NAMES;
+  f.reserved_column_aliases = keyword_lists::COLUMN_ALIAS;
+  f.nested_block_comments = true;
+  f.byte_classes = shared_byte_classes();
+  f.binding_powers[prec::OR] = {L, 10, 11};
+  f.binding_powers[prec::XOR] = {L, 15, 16};
+  f.binding_powers[prec::AND] = {L, 20, 21};
+  f.binding_powers[prec::COMPARE] = {N, 40, 41};
+  f.binding_powers[prec::DOUBLE_EQUALS] = {N, 40, 41};
+  f.binding_powers[prec::ADDITIVE] = {L, 50, 51};
+  f.binding_powers[prec::MULTIPLICATIVE] = {L, 60, 61};
+  f.binding_powers[prec::EXPONENT] = {L, 65, 66};
+  f.binding_powers[prec::CONCAT] = {L, 45, 46};
+  f.binding_powers[prec::SYMBOLIC] = {L, 45, 46};
+  f.binding_powers[prec::JSON_GET] = {L, 45, 46};
+  f.binding_powers[prec::BITWISE_OR] = {L, 45, 46};
+  f.binding_powers[prec::BITWISE_AND] = {L, 45, 46};
+  f.binding_powers[prec::SHIFT] = {L, 45, 46};
+  f.binding_powers[prec::BITWISE_XOR] = {L, 45, 46};
+  f.binding_powers[prec::AT_TIME_ZONE] = {L, 70, 71};
+  f.binding_powers[prec::COLLATE] = {L, 74, 75};
+  f.binding_powers[prec::SUBSCRIPT] = {L, 84, 85};
+  f.binding_powers[prec::CAST] = {L, 88, 89};
+  f.binding_powers[prec::FIELD] = {L, 92, 93};
+  f.binding_powers[prec::RANGE] = ABSENT;
+  f.binding_powers[prec::IS] = ABSENT;
+  f.binding_powers[prec::PREFIX] = {L, 80, 46};
   return f;
 }
 
+// The server family's (mysql, sqlite): block comments do not nest; X'..'
+// blobs, `?` parameters, -> and ->>, the bitwise operators, hex integers and
+// `$` in names; comparisons chain to the left, signs and `~` bind alike.
+constexpr DialectFeatures server_features() {
+  DialectFeatures f = standard_features();
+  f.nested_block_comments = false;
+  f.string_literals.blob_literals = true;
+  f.anonymous_question_parameters = true;
+  f.arrow_operators = true;
+  f.bitwise_operators = true;
+  f.hex_integer_literals = true;
+  f.dollar_in_identifiers = true;
+  f.binding_powers[prec::COMPARE] = {L, 40, 41};
+  f.binding_powers[prec::DOUBLE_EQUALS] = {L, 40, 41};
+  f.binding_powers[prec::PREFIX] = {L, 80, 80};
+  return f;
+}
+
+// The postgres family's (postgres, duckdb and the lenient grammar): E'..',
+// dollar-quoted, U&'..' and B'..' strings, `$1` parameters, the bitwise
+// operators and `=>`, hex, octal and binary integers with digit separators,
+// `$` in names, the relational extensions (ONLY, TABLESAMPLE, LATERAL, table
+// functions, ROWS FROM, UNNEST, WITH ORDINALITY, RETURNING, ON CONFLICT) and
+// the IS predicates on a level of their own.
+constexpr DialectFeatures postgres_family_features() {
+  DialectFeatures f = standard_features();
+  f.string_literals.escape_strings = true;
+  f.string_literals.dollar_quoted_strings = true;
+  f.string_literals.unicode_strings = true;
+  f.string_literals.bit_string_literals = true;
+  f.dollar_positional_parameters = true;
+  f.bitwise_operators = true;
+  f.named_argument_arrows = true;
+  f.hex_integer_literals = true;
+  f.octal_integer_literals = true;
+  f.binary_integer_literals = true;
+  f.digit_separators = true;
+  f.dollar_in_identifiers = true;
+  f.supports_only_and_descendant_marker = true;
+  f.supports_tablesample = true;
+  f.supports_join_using_alias = true;
+  f.supports_lateral = true;
+  f.supports_table_functions = true;
+  f.supports_rows_from = true;
+  f.supports_unnest = true;
+  f.supports_with_ordinality = true;
+  f.supports_returning = true;
+  f.supports_on_conflict = true;
+  f.binding_powers[prec::IS] = {N, 35, 36};
+  return f;
+}
+
+// ---- dialects -----------------------------------------------------------------
+// `canonical_type_spellings`: 0 standard, 1 postgres, 2 standard keeping
+// DATETIME (a type of its own in mysql). `operator_variant_a`, the meaning of
+// &&: 0 none, 1 And, 2 Overlap; `operator_variant_b`, of ^: 0 none, 1
+// Exponent, 2 BitwiseXor.
+
+constexpr DialectFeatures ANSI_FEATURES = standard_features();
+
+constexpr DialectFeatures POSTGRES_FEATURES = [] {
+  DialectFeatures f = postgres_family_features();
+  f.line_comment_ends_at_cr = true;
+  f.containment_operators = true;
+  f.arrow_operators = true;
+  f.jsonb_operators = true;
+  f.operator_runs = true;
+  f.byte_classes[0x0B] = BC_WHITESPACE;
+  f.separator_after_radix_prefix = true;
+  f.reject_trailing_junk = true;
+  f.supports_json_table = true;
+  f.supports_xmltable = true;
+  f.hash_operator = true;
+  f.canonical_type_spellings = 1;
+  f.binding_powers[prec::RANGE] = {N, 42, 43};
+  f.operator_variant_b = 1;
+  return f;
+}();
+
+constexpr DialectFeatures MYSQL_FEATURES = [] {
+  DialectFeatures f = server_features();
+  f.identifier_quote_pairs = {BQ};
+  f.reserved_identifiers = keyword_lists::MYSQL_RESERVED;
+  f.reserved_lateral_view_aliases = keyword_lists::MYSQL_LATERAL_VIEW_ALIASES;
+  f.reserved_parameter_names = keyword_lists::MYSQL_RESERVED;
+  f.reserved_column_aliases = keyword_lists::MYSQL_RESERVED;
+  f.versioned_comment_version = 80499;
+  f.hash_line_comments = true;
+  f.string_literals.national_strings = true;
+  f.string_literals.double_quoted_strings = true;
+  f.string_literals.backslash_escapes = true;
+  f.string_literals.bit_string_literals = true;
+  f.string_literals.charset_introducers = true;
+  f.string_literals.same_line_adjacent_concat = true;
+  f.spaceship_operator = true;
+  f.byte_classes[0x0B] = BC_WHITESPACE;
+  f.binary_integer_literals = true;
+  f.user_variables = true;
+  f.system_variables = true;
+  f.colon_equals_operator = true;
+  f.pipes_as_or = true;
+  f.supports_on_duplicate_key_update = true;
+  f.canonical_type_spellings = 2;
+  f.binding_powers[prec::BITWISE_OR] = {L, 42, 43};
+  f.binding_powers[prec::BITWISE_AND] = {L, 44, 45};
+  f.binding_powers[prec::SHIFT] = {L, 47, 48};
+  f.binding_powers[prec::BITWISE_XOR] = {L, 65, 66};
+  f.operator_variant_a = 1;
+  f.operator_variant_b = 2;
+  return f;
+}();
+
+constexpr DialectFeatures SQLITE_FEATURES = [] {
+  DialectFeatures f = server_features();
+  f.identifier_quote_pairs = {DQ, BQ, BR};
+  f.identifier_quote_count = 3;
+  f.reserved_identifiers = keyword_lists::SQLITE_RESERVED;
+  f.reserved_lateral_view_aliases = keyword_lists::SQLITE_RESERVED;
+  f.reserved_parameter_names = keyword_lists::SQLITE_PARAMETER_NAMES;
+  f.reserved_column_aliases = keyword_lists::SQLITE_COLUMN_ALIASES;
+  f.reserved_table_aliases = keyword_lists::SQLITE_RESERVED;
+  f.unterminated_block_comment_ok = true;
+  f.colon_named_parameters = true;
+  f.at_named_parameters = true;
+  f.dollar_named_parameters = true;
+  f.question_numbered_parameters = true;
+  f.double_equals_operator = true;
+  f.byte_classes[0x0B] = BC_WHITESPACE_CONTINUE;
+  f.digit_separators = true;
+  f.reject_trailing_junk = true;
+  f.empty_quoted_identifiers = true;
+  f.supports_table_functions = true;
+  f.supports_returning = true;
+  f.supports_on_conflict = true;
+  return f;
+}();
+
+constexpr DialectFeatures DUCKDB_FEATURES = [] {
+  DialectFeatures f = postgres_family_features();
+  f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_lists::DUCKDB_RESERVED);
+  f.reserved_lateral_view_aliases =
+      set_union(f.reserved_lateral_view_aliases, keyword_set({"anti", "pivot", "qualify", "semi", "unpivot"}));
+  f.reserved_parameter_names = set_union(f.reserved_parameter_names, keyword_set({"pivot", "qualify", "unpivot"}));
+  f.reserved_column_aliases = set_union(f.reserved_column_aliases, keyword_lists::DUCKDB_RESERVED);
+  f.line_comment_ends_at_cr = true;
+  f.anonymous_question_parameters = true;
+  f.containment_operators = true;
+  f.arrow_operators = true;
+  f.double_equals_operator = true;
+  f.double_slash_operator = true;
+  f.caret_at_operator = true;
+  f.operator_runs = true;
+  f.reject_marked_whitespace = true;
+  f.byte_classes[0x0B] = BC_WHITESPACE | BC_MARKED_WHITESPACE;
+  f.supports_pivot = true;
+  f.supports_unpivot = true;
+  f.supports_describe_as_table = true;
+  f.supports_bare_from_values = true;
+  f.hash_positional_columns = true;
+  f.canonical_type_spellings = 1;
+  f.binding_powers[prec::DOUBLE_EQUALS] = {L, 45, 46};
+  f.binding_powers[prec::JSON_GET] = {L, 4, 5};
+  f.operator_variant_a = 2;
+  f.operator_variant_b = 1;
+  return f;
+}();
+
+// bigquery and snowflake read PIVOT and UNPIVOT after a table factor, so they
+// render them too.
+constexpr DialectFeatures BIGQUERY_FEATURES = [] {
+  DialectFeatures f = standard_features();
+  f.identifier_quote_pairs = {BQ};
+  f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_set({"pivot", "unpivot"}));
+  f.string_literals.double_quoted_strings = true;
+  f.supports_unnest = true;
+  f.supports_unnest_with_offset = true;
+  f.supports_pivot = true;
+  f.supports_unpivot = true;
+  return f;
+}();
+
+constexpr DialectFeatures HIVE_FEATURES = [] {
+  DialectFeatures f = standard_features();
+  f.identifier_quote_pairs = {BQ};
+  f.string_literals.double_quoted_strings = true;
+  return f;
+}();
+
+constexpr DialectFeatures CLICKHOUSE_FEATURES = [] {
+  DialectFeatures f = standard_features();
+  f.identifier_quote_pairs = {DQ, BQ};
+  f.identifier_quote_count = 2;
+  return f;
+}();
+
+constexpr DialectFeatures DATABRICKS_FEATURES = [] {
+  DialectFeatures f = standard_features();
+  f.identifier_quote_pairs = {DQ, BQ};
+  f.identifier_quote_count = 2;
+  f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_set({"qualify"}));
+  f.reserved_lateral_view_aliases = set_union(f.reserved_lateral_view_aliases, keyword_set({"qualify"}));
+  f.reserved_parameter_names = set_union(f.reserved_parameter_names, keyword_set({"qualify"}));
+  f.reserved_column_aliases = set_union(f.reserved_column_aliases, keyword_set({"qualify"}));
+  return f;
+}();
+
+constexpr DialectFeatures MSSQL_FEATURES = [] {
+  DialectFeatures f = standard_features();
+  f.identifier_quote_pairs = {DQ, BR};
+  f.identifier_quote_count = 2;
+  f.string_literals.national_strings = true;
+  f.at_named_parameters = true;
+  f.money_literals = true;
+  f.supports_openjson = true;
+  return f;
+}();
+
+constexpr DialectFeatures SNOWFLAKE_FEATURES = [] {
+  DialectFeatures f = standard_features();
+  f.reserved_identifiers =
+      set_union(f.reserved_identifiers, keyword_set({"match_recognize", "pivot", "qualify", "unpivot"}));
+  f.reserved_lateral_view_aliases = set_union(f.reserved_lateral_view_aliases, keyword_set({"qualify"}));
+  f.reserved_parameter_names = set_union(f.reserved_parameter_names, keyword_set({"qualify"}));
+  f.reserved_column_aliases = set_union(f.reserved_column_aliases, keyword_set({"qualify"}));
+  f.supports_pivot = true;
+  f.supports_unpivot = true;
+  f.supports_match_recognize = true;
+  f.stage_references = true;
+  return f;
+}();
+
+constexpr DialectFeatures REDSHIFT_FEATURES = standard_features();
+
+// The lenient grammar's: nearly every spelling of every dialect.
+constexpr DialectFeatures LENIENT_FEATURES = [] {
+  DialectFeatures f = postgres_family_features();
+  f.identifier_quote_pairs = {DQ, BQ, BR};
+  f.identifier_quote_count = 3;
+  f.versioned_comment_version = 4294967295u;
+  f.hash_line_comments = true;
+  f.unterminated_block_comment_ok = true;
+  f.string_literals.national_strings = true;
+  f.string_literals.backslash_escapes = true;
+  f.string_literals.charset_introducers = true;
+  f.string_literals.same_line_adjacent_concat = true;
+  f.anonymous_question_parameters = true;
+  f.colon_named_parameters = true;
+  f.at_named_parameters = true;
+  f.question_numbered_parameters = true;
+  f.double_equals_operator = true;
+  f.double_slash_operator = true;
+  f.spaceship_operator = true;
+  f.separator_after_radix_prefix = true;
+  f.system_variables = true;
+  f.empty_quoted_identifiers = true;
+  f.supports_pivot = true;
+  f.supports_unpivot = true;
+  f.supports_describe_as_table = true;
+  f.supports_bare_from_values = true;
+  f.supports_json_table = true;
+  f.supports_xmltable = true;
+  f.supports_table_expression = true;
+  f.supports_match_recognize = true;
+  f.supports_openjson = true;
+  f.supports_on_duplicate_key_update = true;
+  f.binding_powers[prec::RANGE] = {N, 42, 43};
+  f.operator_variant_a = 1;
+  f.operator_variant_b = 2;
+  return f;
+}();
+
 constexpr DialectFeatures FEATURES[DIALECT_COUNT] = {
-    make_features(D::Ansi),     make_features(D::Postgres),   make_features(D::Mysql),
-    make_features(D::Sqlite),   make_features(D::Duckdb),     make_features(D::Bigquery),
-    make_features(D::Hive),     make_features(D::Clickhouse), make_features(D::Databricks),
-    make_features(D::Mssql),    make_features(D::Snowflake),  make_features(D::Redshift),
-    make_features(D::Lenient),
+#define KORVEL_DIALECT_FEATURES_(name, prefix, text) prefix##_FEATURES,
+    KORVEL_DIALECTS(KORVEL_DIALECT_FEATURES_)
+#undef KORVEL_DIALECT_FEATURES_
 };
 
 // The scanner sends letters and digits straight to the word and number
@@ -254,24 +376,24 @@ const DialectFeatures& features_of(Dialect dialect) {
 int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
   using namespace binop;
   switch (op.code) {
-    case Or: return 0;
-    case Xor: return 1;
-    case And: return 2;
+    case Or: return prec::OR;
+    case Xor: return prec::XOR;
+    case And: return prec::AND;
     case Plus:
-    case Minus: return 5;
+    case Minus: return prec::ADDITIVE;
     case Multiply:
     case Divide:
     case Modulo:
-    case IntegerDivide: return 6;
-    case Exponent: return 7;
-    case StringConcat: return 8;
-    case JsonGet: return 10;
-    case BitwiseOr: return 11;
-    case BitwiseAnd: return 12;
+    case IntegerDivide: return prec::MULTIPLICATIVE;
+    case Exponent: return prec::EXPONENT;
+    case StringConcat: return prec::CONCAT;
+    case JsonGet: return prec::JSON_GET;
+    case BitwiseOr: return prec::BITWISE_OR;
+    case BitwiseAnd: return prec::BITWISE_AND;
     case BitwiseShiftLeft:
-    case BitwiseShiftRight: return 13;
-    case BitwiseXor: return 14;
-    case Eq: return (op.spelling & 1) ? 4 : 3;
+    case BitwiseShiftRight: return prec::SHIFT;
+    case BitwiseXor: return prec::BITWISE_XOR;
+    case Eq: return (op.spelling & 1) ? prec::DOUBLE_EQUALS : prec::COMPARE;
     case NotEq:
     case Lt:
     case LtEq:
@@ -279,23 +401,23 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
     case GtEq:
     case Regexp:
     case Glob:
-    case Match: return 3;
+    case Match: return prec::COMPARE;
     case IsDistinctFrom:
     case IsNotDistinctFrom: {
       bool symbolic = op.code == IsDistinctFrom ? (op.spelling & 1) != 0 : op.spelling != 0;
-      if (symbolic) return 3;
-      return features.binding_powers[21].assoc != Assoc::Absent ? 21 : 3;
+      if (symbolic) return prec::COMPARE;
+      return features.binding_powers[prec::IS].assoc != Assoc::Absent ? prec::IS : prec::COMPARE;
     }
     case Overlaps: return -1;
     default:
-      if (op.code >= Contains && op.code <= JsonDeletePath) return 9;
+      if (op.code >= Contains && op.code <= JsonDeletePath) return prec::SYMBOLIC;
       internal_fault("binary operator code out of range");
   }
 }
 
 BindingPower binding_power(const DialectFeatures& features, OperatorCode op) {
   int entry = binding_power_entry(features, op);
-  if (entry < 0) return BindingPower{Assoc::None, 42, 43};
+  if (entry < 0) return OVERLAPS_POWER;
   return features.binding_powers[size_t(entry)];
 }
 

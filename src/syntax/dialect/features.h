@@ -47,9 +47,41 @@ struct BindingPower {
   uint8_t right;
   friend constexpr bool operator==(BindingPower, BindingPower) = default;
 };
-inline constexpr int BINDING_POWER_COUNT = 23;
 
-// The levels of the precedence table (features.cpp, make_binding_powers)
+// The rows of the precedence table (`DialectFeatures::binding_powers`), one
+// per operator class: the feature records, binding_power_entry and the
+// renderer name a row by these.
+namespace prec {
+enum Row : uint8_t {
+  OR,              // Or
+  XOR,             // Xor
+  AND,             // And
+  COMPARE,         // comparisons, and Eq written =
+  DOUBLE_EQUALS,   // Eq written ==
+  ADDITIVE,        // Plus, Minus
+  MULTIPLICATIVE,  // Multiply, Divide, Modulo, IntegerDivide
+  EXPONENT,        // Exponent
+  CONCAT,          // StringConcat
+  SYMBOLIC,        // containment and JSON operators: the symbolic level's own row
+  JSON_GET,        // JsonGet
+  BITWISE_OR,      // BitwiseOr
+  BITWISE_AND,     // BitwiseAnd
+  SHIFT,           // BitwiseShiftLeft, BitwiseShiftRight
+  BITWISE_XOR,     // BitwiseXor
+  AT_TIME_ZONE,    // AT TIME ZONE
+  COLLATE,         // COLLATE and semi-structured access
+  SUBSCRIPT,       // subscripts
+  CAST,            // postfix ::
+  FIELD,           // `.member` (not consulted)
+  RANGE,           // BETWEEN, LIKE, IN; absent where they sit with the comparisons
+  IS,              // IS predicates; absent where they sit with the comparisons
+  PREFIX,          // sign operators (left), `~` (right); NOT is power::PREFIX_NOT
+  COUNT
+};
+}  // namespace prec
+inline constexpr int BINDING_POWER_COUNT = prec::COUNT;
+
+// The levels of the precedence table (features.cpp, standard_features)
 // that the parser names where an operand or a continuation is bounded by
 // one: `*_LEFT` is the class's left power (a continuation is read while the
 // minimum is at most it), `*_RIGHT` its right power (the minimum for its
@@ -74,6 +106,9 @@ inline constexpr uint8_t SUBSCRIPT_LEFT = 84;
 inline constexpr uint8_t CAST_LEFT = 88;        // postfix `::`
 inline constexpr uint8_t FIELD_LEFT = 92;       // `.member`
 }  // namespace power
+
+// OVERLAPS, which has no row: at the lenient range predicates' level in every dialect.
+inline constexpr BindingPower OVERLAPS_POWER{Assoc::None, power::RANGE_LEFT, power::RANGE_RIGHT};
 
 // Byte-class bits of `DialectFeatures::byte_classes`.
 inline constexpr uint8_t BC_WHITESPACE = 0x01;
@@ -196,6 +231,12 @@ struct DialectFeatures {
   }
 };
 
+// A predicate row (prec::RANGE, prec::IS), or the comparisons' row where the
+// dialect has none of its own.
+inline BindingPower row_or_compare(const DialectFeatures& f, prec::Row row) {
+  return f.binding_powers[row].assoc != Assoc::Absent ? f.binding_powers[row] : f.binding_powers[prec::COMPARE];
+}
+
 // The constant record of a dialect (0..12).
 const DialectFeatures& features_of(Dialect dialect);
 
@@ -224,7 +265,7 @@ KORVEL_BINOP_CODES(KORVEL_BINOP_CONSTANT_)
 // Overlaps, which has no entry.
 int binding_power_entry(const DialectFeatures& features, OperatorCode op);
 
-// The operator's binding power in the dialect. Overlaps is always 2/42/43.
+// The operator's binding power in the dialect; Overlaps has OVERLAPS_POWER.
 BindingPower binding_power(const DialectFeatures& features, OperatorCode op);
 
 }  // namespace korvel

@@ -1,5 +1,5 @@
-// The five keyword sets of each dialect, built at compile time from a few
-// word lists. Included by the feature records.
+// The word lists the dialects' keyword sets are built from at compile time;
+// each dialect's record (features.cpp) names its five sets from them.
 #pragma once
 #include "syntax/dialect/keyword.h"
 
@@ -94,65 +94,17 @@ inline constexpr KeywordSet SQLITE_RESERVED = keyword_set({
 
 inline constexpr KeywordSet SQLITE_JOIN = keyword_set({"cross", "full", "inner", "left", "natural", "outer", "right"});
 
-struct DialectKeywordSets {
-  KeywordSet reserved_identifiers;
-  KeywordSet reserved_lateral_view_aliases;
-  KeywordSet reserved_parameter_names;
-  KeywordSet reserved_column_aliases;
-  KeywordSet reserved_table_aliases;
-};
-
-constexpr DialectKeywordSets make_keyword_sets(Dialect d) {
-  const KeywordSet lateral_common = set_union(set_minus(BASE_RESERVED, RELATIONAL), TYPE_AND_FUNCTION);
-  KeywordSet parameter_common = set_union(lateral_common, PARAMETER_EXTRA);
-  parameter_common.erase(keyword_id_of("operator"));
-
-  DialectKeywordSets s{BASE_RESERVED, lateral_common, parameter_common, COLUMN_ALIAS, KeywordSet{}};
-  // Words each dialect adds to all four of the standard family's sets, and
-  // those it adds to its reserved identifiers only.
-  auto add_all = [&s](const KeywordSet& extra) {
-    s.reserved_identifiers = set_union(s.reserved_identifiers, extra);
-    s.reserved_lateral_view_aliases = set_union(s.reserved_lateral_view_aliases, extra);
-    s.reserved_parameter_names = set_union(s.reserved_parameter_names, extra);
-    s.reserved_column_aliases = set_union(s.reserved_column_aliases, extra);
-  };
-  switch (d) {
-    case Dialect::Bigquery:
-      s.reserved_identifiers = set_union(s.reserved_identifiers, keyword_set({"pivot", "unpivot"}));
-      break;
-    case Dialect::Databricks:
-      add_all(keyword_set({"qualify"}));
-      break;
-    case Dialect::Snowflake:
-      add_all(keyword_set({"qualify"}));
-      s.reserved_identifiers = set_union(s.reserved_identifiers, keyword_set({"match_recognize", "pivot", "unpivot"}));
-      break;
-    case Dialect::Duckdb:
-      s.reserved_identifiers = set_union(
-          s.reserved_identifiers, keyword_set({"anti", "asof", "pivot", "positional", "qualify", "semi", "unpivot"}));
-      s.reserved_lateral_view_aliases = set_union(s.reserved_lateral_view_aliases,
-                                                  keyword_set({"anti", "pivot", "qualify", "semi", "unpivot"}));
-      s.reserved_parameter_names =
-          set_union(s.reserved_parameter_names, keyword_set({"pivot", "qualify", "unpivot"}));
-      s.reserved_column_aliases = set_union(
-          s.reserved_column_aliases, keyword_set({"anti", "asof", "pivot", "positional", "qualify", "semi", "unpivot"}));
-      break;
-    case Dialect::Mysql: {
-      KeywordSet lateral = set_minus(MYSQL_RESERVED, MYSQL_WINDOW_AND_FUNCTION);
-      lateral.insert(keyword_id_of("array"));
-      s = DialectKeywordSets{MYSQL_RESERVED, lateral, MYSQL_RESERVED, MYSQL_RESERVED, KeywordSet{}};
-      break;
-    }
-    case Dialect::Sqlite: {
-      KeywordSet column = set_union(set_minus(SQLITE_RESERVED, keyword_set({"isnull", "notnull"})), SQLITE_JOIN);
-      s = DialectKeywordSets{SQLITE_RESERVED, SQLITE_RESERVED, set_union(SQLITE_RESERVED, SQLITE_JOIN), column,
-                             SQLITE_RESERVED};
-      break;
-    }
-    default:
-      break;
-  }
-  return s;
-}
+// The sets the feature records take beside the lists above.
+inline constexpr KeywordSet STANDARD_LATERAL_VIEW_ALIASES = set_union(set_minus(BASE_RESERVED, RELATIONAL), TYPE_AND_FUNCTION);
+inline constexpr KeywordSet STANDARD_PARAMETER_NAMES =
+    set_minus(set_union(STANDARD_LATERAL_VIEW_ALIASES, PARAMETER_EXTRA), keyword_set({"operator"}));
+inline constexpr KeywordSet MYSQL_LATERAL_VIEW_ALIASES =
+    set_union(set_minus(MYSQL_RESERVED, MYSQL_WINDOW_AND_FUNCTION), keyword_set({"array"}));
+inline constexpr KeywordSet SQLITE_PARAMETER_NAMES = set_union(SQLITE_RESERVED, SQLITE_JOIN);
+inline constexpr KeywordSet SQLITE_COLUMN_ALIASES =
+    set_union(set_minus(SQLITE_RESERVED, keyword_set({"isnull", "notnull"})), SQLITE_JOIN);
+// The words duckdb adds to the standard family's reserved identifiers and column aliases.
+inline constexpr KeywordSet DUCKDB_RESERVED =
+    keyword_set({"anti", "asof", "pivot", "positional", "qualify", "semi", "unpivot"});
 
 }  // namespace korvel::keyword_lists

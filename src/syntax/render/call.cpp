@@ -22,8 +22,8 @@ namespace {
 bool render_keyword_operand(const Expr& operand, std::string_view next, const RenderContext& ctx, RenderOut& out) {
   const DialectFeatures& f = ctx.features();
   uint8_t loosest = 0;
-  for (size_t i : {size_t{3}, size_t{20}, size_t{21}}) {  // comparisons, range and IS predicates
-    if (f.binding_powers[i].assoc != Assoc::Absent) loosest = std::max(loosest, f.binding_powers[i].left);
+  for (prec::Row row : {prec::COMPARE, prec::RANGE, prec::IS}) {
+    if (f.binding_powers[row].assoc != Assoc::Absent) loosest = std::max(loosest, f.binding_powers[row].left);
   }
   const BindingPower above_predicates{Assoc::Left, 0, static_cast<uint8_t>(loosest + 1)};
   bool wrap = !ctx.parenthesized() && (std::holds_alternative<Expr::InExpr>(operand.v) ||
@@ -518,7 +518,7 @@ bool render_json_constructor(const JsonConstructorExpr& e, const RenderContext& 
 
 bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& out) {
   const DialectFeatures& f = ctx.features();
-  BindingPower parent = f.binding_powers[21].assoc != Assoc::Absent ? f.binding_powers[21] : f.binding_powers[3];
+  BindingPower parent = row_or_compare(f, prec::IS);
   bool p = ctx.parenthesized();
   if (p) out.put('(');
   bool wrap = !p && (child_needs_parens(f, parent, *e.expr, true) || operand_takes_word(*e.expr, " IS", ctx));

@@ -17,17 +17,10 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
 
 namespace {
 
-constexpr size_t E_COMPARE = 3, E_SYMBOLIC = 9, E_JSON_GET = 10, E_AT_TIME_ZONE = 15, E_COLLATE = 16,
-                 E_SUBSCRIPT = 17, E_CAST = 18, E_FIELD = 19, E_RANGE_PREDICATE = 20, E_IS_PREDICATE = 21,
-                 E_PREFIX = 22;
-constexpr BindingPower IN_EXPR_POWER{Assoc::Left, 42, 43};
+// The bare `x IN y` (duckdb, lenient): at the lenient range predicates' level.
+constexpr BindingPower IN_EXPR_POWER{Assoc::Left, power::RANGE_LEFT, power::RANGE_RIGHT};
 
-BindingPower entry(const DialectFeatures& f, size_t i) { return f.binding_powers[i]; }
-
-// e20 and e21 fall back to the comparisons when the dialect lacks them.
-BindingPower entry_or_compare(const DialectFeatures& f, size_t i) {
-  return f.binding_powers[i].assoc != Assoc::Absent ? f.binding_powers[i] : f.binding_powers[E_COMPARE];
-}
+BindingPower entry(const DialectFeatures& f, prec::Row row) { return f.binding_powers[row]; }
 
 uint8_t spelling_of(const BinaryOperator& op) {
   return std::visit(
@@ -54,7 +47,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
       e.v,
       [&](const Expr::BinaryOp& b) -> std::optional<BindingPower> { return operator_power(f, b.op); },
       [&](const Expr::Cast& c) -> std::optional<BindingPower> {
-        if (c.syntax == CastSyntax::DoubleColon) return entry(f, E_CAST);
+        if (c.syntax == CastSyntax::DoubleColon) return entry(f, prec::CAST);
         return std::nullopt;
       },
       [&](const auto& v) -> std::optional<BindingPower> {
@@ -63,27 +56,27 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
         // bare as the right operand of a comparison, `a = b IS JSON` would
         // read back as (a = b) IS JSON.
         if constexpr (one_of<T, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized, Expr::IsJson, Expr::IsDocument>) {
-          return entry_or_compare(f, E_IS_PREDICATE);
+          return row_or_compare(f, prec::IS);
         } else if constexpr (one_of<T, Expr::Between, Expr::Like, Expr::InList, Expr::InSubquery,
                                     Expr::QuantifiedLike>) {
-          return entry_or_compare(f, E_RANGE_PREDICATE);
+          return row_or_compare(f, prec::RANGE);
         } else if constexpr (std::is_same_v<T, Expr::InExpr>) {
           return IN_EXPR_POWER;
         } else if constexpr (one_of<T, Expr::QuantifiedComparison, Expr::QuantifiedList>) {
           // QuantifiedList is a comparison too; `x = a = ANY (b)` does not parse
-          return entry(f, E_COMPARE);
+          return entry(f, prec::COMPARE);
         } else if constexpr (std::is_same_v<T, Expr::Subscript>) {
-          return entry(f, E_SUBSCRIPT);
+          return entry(f, prec::SUBSCRIPT);
         } else if constexpr (std::is_same_v<T, Expr::Collate>) {
-          return entry(f, E_COLLATE);
+          return entry(f, prec::COLLATE);
         } else if constexpr (std::is_same_v<T, Expr::AtTimeZone>) {
-          return entry(f, E_AT_TIME_ZONE);
+          return entry(f, prec::AT_TIME_ZONE);
         } else if constexpr (std::is_same_v<T, Expr::FieldSelection>) {
-          return entry(f, E_FIELD);
+          return entry(f, prec::FIELD);
         } else if constexpr (std::is_same_v<T, Expr::NamedOperator>) {
-          return entry(f, E_SYMBOLIC);
+          return entry(f, prec::SYMBOLIC);
         } else if constexpr (std::is_same_v<T, Expr::Lambda>) {
-          return entry(f, E_JSON_GET);
+          return entry(f, prec::JSON_GET);
         } else {
           return std::nullopt;
         }
@@ -91,7 +84,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
 }
 
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
-  BindingPower p = entry(f, E_PREFIX);
+  BindingPower p = entry(f, prec::PREFIX);
   switch (op) {
     case UnaryOperator::Not:
       return power::PREFIX_NOT;
@@ -116,8 +109,8 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
         if (unary && is_sign(*unary) && is_sign(inner.op)) return true;
         return prefix_power(f, inner.op) < u;
       },
-      [&](const Expr::PrefixOperator&) { return entry(f, E_SYMBOLIC).left < u; },
-      [&](const Expr::PostfixOperator&) { return entry(f, E_SYMBOLIC).left < u; },
+      [&](const Expr::PrefixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
+      [&](const Expr::PostfixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
       [&](const auto&) {
         auto pair = child_pair(f, child);
         return pair && pair->left < u;
@@ -279,7 +272,7 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
   bool wrap = false;
   if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v)) wrap = cast->syntax == CastSyntax::DoubleColon;
   // a postfix operator before `[` would take the bracket as a list operand
-  wrap = wrap || is_postfix(*s.base) || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
+  wrap = wrap || is_postfix(*s.base) || child_needs_parens(f, entry(f, prec::SUBSCRIPT), *s.base, true);
   if (base_needs_own_parens(*s.base, wrap, ctx)) {
     out.put('(');
     KORVEL_RENDER_TRY(render_expr(*s.base, ctx, out));
@@ -318,7 +311,7 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
 bool render_semi_structured(const SemiStructuredAccessExpr& s, const RenderContext& ctx, RenderOut& out) {
   const DialectFeatures& f = ctx.features();
   open_p(ctx, out);
-  bool wrap = is_postfix(*s.base) || child_needs_parens(f, entry(f, E_SUBSCRIPT), *s.base, true);
+  bool wrap = is_postfix(*s.base) || child_needs_parens(f, entry(f, prec::SUBSCRIPT), *s.base, true);
   KORVEL_RENDER_TRY(render_wrapped(*s.base, wrap, ctx, out));
   bool first = true;
   for (const SemiStructuredPathSegment& seg : s.path) {
@@ -401,7 +394,7 @@ bool render_lambda(const LambdaExpr& l, const RenderContext& ctx, RenderOut& out
       return close_p(ctx, out);
   }
   out.put(" -> ");
-  KORVEL_RENDER_TRY(render_operand(*l.body, entry(ctx.features(), E_JSON_GET), false, ctx, out));
+  KORVEL_RENDER_TRY(render_operand(*l.body, entry(ctx.features(), prec::JSON_GET), false, ctx, out));
   return close_p(ctx, out);
 }
 
@@ -490,7 +483,7 @@ struct ExprPrinter {
         return out.put(')');
       case CastSyntax::DoubleColon:
         open_p(ctx, out);
-        KORVEL_RENDER_TRY(render_operand(*e.expr, entry(f, E_CAST), true, ctx, out));
+        KORVEL_RENDER_TRY(render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out));
         out.put("::");
         KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
         return close_p(ctx, out);
@@ -515,13 +508,13 @@ struct ExprPrinter {
       case IsNullSpelling::PostfixNotNull: break;
     }
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_IS_PREDICATE), text, ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), text, ctx, out));
     out.put(text);
     return close_p(ctx, out);
   }
   bool operator()(const Expr::IsTruth& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_IS_PREDICATE), " IS", ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), " IS", ctx, out));
     out.put(e.negated ? " IS NOT " : " IS ");
     switch (e.value) {
       case TruthValue::True: out.put("TRUE"); break;
@@ -532,7 +525,7 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::IsNormalized& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_IS_PREDICATE), " IS", ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), " IS", ctx, out));
     out.put(e.negated ? " IS NOT " : " IS ");
     if (e.form) {
       static constexpr std::string_view forms[] = {"NFC ", "NFD ", "NFKC ", "NFKD "};
@@ -542,7 +535,7 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Between& e) {
-    BindingPower p = entry_or_compare(f, E_RANGE_PREDICATE);
+    BindingPower p = row_or_compare(f, prec::RANGE);
     open_p(ctx, out);
     const std::string_view keyword = e.negated ? " NOT BETWEEN " : " BETWEEN ";
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, keyword, ctx, out));
@@ -555,7 +548,7 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Like& e) {
-    BindingPower p = entry_or_compare(f, E_RANGE_PREDICATE);
+    BindingPower p = row_or_compare(f, prec::RANGE);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(e.spelling, e.negated), ctx, out));
     out.put(like_text(e.spelling, e.negated));
@@ -570,7 +563,7 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::InList& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_RANGE_PREDICATE), in_text(e.negated), ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::RANGE), in_text(e.negated), ctx, out));
     out.put(e.negated ? " NOT IN (" : " IN (");
     KORVEL_RENDER_TRY(render_expr_list(e.list, ctx, out));
     out.put(')');
@@ -578,7 +571,7 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::InSubquery& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_RANGE_PREDICATE), in_text(e.negated), ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::RANGE), in_text(e.negated), ctx, out));
     out.put(e.negated ? " NOT IN " : " IN ");
     KORVEL_RENDER_TRY(render_parenthesized_query(*e.subquery, ctx, out));
     return close_p(ctx, out);
@@ -609,7 +602,7 @@ struct ExprPrinter {
   template <class Quantified>
   bool quantified_head(const Quantified& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.left, entry(f, E_COMPARE), binary_operator_text(e.op, ctx), ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.left, entry(f, prec::COMPARE), binary_operator_text(e.op, ctx), ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
@@ -631,7 +624,7 @@ struct ExprPrinter {
   bool operator()(const Expr::QuantifiedLike& e) {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(
-        render_operand_before(*e.left, entry_or_compare(f, E_RANGE_PREDICATE), like_text(e.spelling, e.negated), ctx, out));
+        render_operand_before(*e.left, row_or_compare(f, prec::RANGE), like_text(e.spelling, e.negated), ctx, out));
     out.put(like_text(e.spelling, e.negated));
     out.put(quantifier_text(e.quantifier));
     out.put(" (");
@@ -660,7 +653,7 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Collate& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.collate->expr, entry(f, E_COLLATE), " COLLATE", ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.collate->expr, entry(f, prec::COLLATE), " COLLATE", ctx, out));
     out.put(" COLLATE ");
     KORVEL_RENDER_TRY(render_qualified_name(e.collate->collation, ctx, out));
     return close_p(ctx, out);
@@ -673,7 +666,7 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::AtTimeZone& e) {
-    BindingPower p = entry(f, E_AT_TIME_ZONE);
+    BindingPower p = entry(f, prec::AT_TIME_ZONE);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.at_time_zone->expr, p, " AT", ctx, out));
     out.put(" AT TIME ZONE ");
@@ -749,10 +742,10 @@ struct ExprPrinter {
     const NamedOperatorExpr& n = *e.named_operator;
     open_p(ctx, out);
     // a named operator is a symbol: a postfix operand keeps its parentheses
-    const bool wrap = child_needs_parens(f, entry(f, E_SYMBOLIC), *n.left, true) || is_postfix(*n.left);
+    const bool wrap = child_needs_parens(f, entry(f, prec::SYMBOLIC), *n.left, true) || is_postfix(*n.left);
     KORVEL_RENDER_TRY(render_wrapped(*n.left, wrap, ctx, out));
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
-    KORVEL_RENDER_TRY(render_operand(*n.right, entry(f, E_SYMBOLIC), false, ctx, out));
+    KORVEL_RENDER_TRY(render_operand(*n.right, entry(f, prec::SYMBOLIC), false, ctx, out));
     return close_p(ctx, out);
   }
   bool prefix(const Expr::PrefixOperator& e, bool own_parens) {
@@ -763,7 +756,7 @@ struct ExprPrinter {
     // the operand is read at the symbolic operators' right power, so one of
     // their own level is wrapped: `! (a ! 1)` is not `(! a) ! 1`
     bool wrap = !ctx.parenthesized() &&
-                prefix_operand_needs_parens(f, entry(f, E_SYMBOLIC).right, std::nullopt, *p.operand);
+                prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.operand);
     KORVEL_RENDER_TRY(render_wrapped(*p.operand, wrap, ctx, out));
     return own_parens ? close_p(ctx, out) : true;
   }
@@ -771,7 +764,7 @@ struct ExprPrinter {
   bool operator()(const Expr::PostfixOperator& e) {
     const PostfixOperatorExpr& p = *e.postfix_operator;
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*p.operand, entry(f, E_SYMBOLIC), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand(*p.operand, entry(f, prec::SYMBOLIC), true, ctx, out));
     out.put(' ');
     out.put(resolve_symbol_text(ctx, p.op));
     return close_p(ctx, out);
@@ -797,7 +790,7 @@ struct ExprPrinter {
   bool operator()(const Expr::XmlFunc& e) { return render_xml_func(*e.xml_func, ctx, out); }
   bool operator()(const Expr::IsDocument& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, entry_or_compare(f, E_IS_PREDICATE), " IS", ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), " IS", ctx, out));
     out.put(e.negated ? " IS NOT DOCUMENT" : " IS DOCUMENT");
     return close_p(ctx, out);
   }
@@ -816,9 +809,9 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
       child.v,
       [&](const Expr::UnaryOp& unary) { return prefix_power(f, unary.op) < (left ? parent.left : parent.right); },
       [&](const Expr::PrefixOperator&) {
-        return f.binding_powers[E_SYMBOLIC].left < (left ? parent.left : parent.right);
+        return f.binding_powers[prec::SYMBOLIC].left < (left ? parent.left : parent.right);
       },
-      [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[E_SYMBOLIC].left < parent.right; },
+      [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[prec::SYMBOLIC].left < parent.right; },
       [&](const auto&) {
         std::optional<BindingPower> pair = child_pair(f, child);
         if (!pair) return false;

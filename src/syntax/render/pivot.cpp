@@ -15,10 +15,10 @@ bool render_pivot_exprs(List<PivotExpr> items, const RenderContext& ctx, RenderO
 }
 
 // The column of a value list is written before IN: it takes parentheses
-// when it binds looser than IN (e20 where the dialect has it, else e3).
+// when it binds looser than IN (its range predicates' row, else the comparisons').
 bool render_pivot_column_expr(const Expr& e, const RenderContext& ctx, RenderOut& out) {
   const DialectFeatures& f = ctx.features();
-  BindingPower in = f.binding_powers[20].assoc != Assoc::Absent ? f.binding_powers[20] : f.binding_powers[3];
+  BindingPower in = row_or_compare(f, prec::RANGE);
   bool wrap = !ctx.parenthesized() && child_needs_parens(f, in, e, true);
   if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_expr(e, ctx, out));

@@ -652,7 +652,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
     bool wrote = false;
     if (limit.limit) {
       out.put("LIMIT ");
-      bool wrap = limit.percent && !ctx.parenthesized() && child_needs_parens(f, f.binding_powers[6], *limit.limit, true);
+      bool wrap = limit.percent && !ctx.parenthesized() && child_needs_parens(f, f.binding_powers[prec::MULTIPLICATIVE], *limit.limit, true);
       if (wrap) out.put('(');
       KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
       if (wrap) out.put(')');

@@ -169,9 +169,9 @@ TEST(BindingPowers, LookupByOperatorAndDialect) {
   EXPECT_EQ(bp(Dialect::Duckdb, 13 /* JsonGetText */), (BindingPower{Assoc::Left, 45, 46}));
   EXPECT_EQ(bp(Dialect::Ansi, binop::Or), (BindingPower{Assoc::Left, 10, 11}));
   EXPECT_EQ(bp(Dialect::Ansi, binop::IntegerDivide), (BindingPower{Assoc::Left, 60, 61}));
-  EXPECT_EQ(features_of(Dialect::Ansi).binding_powers[20], (BindingPower{Assoc::Absent, 0, 0}));
-  EXPECT_EQ(features_of(Dialect::Lenient).binding_powers[20], (BindingPower{Assoc::None, 42, 43}));
-  EXPECT_EQ(features_of(Dialect::Mysql).binding_powers[22], (BindingPower{Assoc::Left, 80, 80}));
+  EXPECT_EQ(features_of(Dialect::Ansi).binding_powers[prec::RANGE], (BindingPower{Assoc::Absent, 0, 0}));
+  EXPECT_EQ(features_of(Dialect::Lenient).binding_powers[prec::RANGE], (BindingPower{Assoc::None, 42, 43}));
+  EXPECT_EQ(features_of(Dialect::Mysql).binding_powers[prec::PREFIX], (BindingPower{Assoc::Left, 80, 80}));
 }
 
 TEST(Spans, MakeAndJoin) {

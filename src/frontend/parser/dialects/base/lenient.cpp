@@ -3,8 +3,6 @@
 
 namespace korvel {
 
-constexpr DialectGrammar LENIENT_GRAMMAR = [] {
-  return lenient_table();
-}();
+constexpr DialectGrammar LENIENT_GRAMMAR = lenient_table();
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
-// The tables every dialect table starts from: the lenient (core) table, and
-// the table of the ANSI-like families, each with all five sub-tables; and the
-// expression and type sub-tables several dialects share. Each dialect's own
+// The tables every dialect table starts from, each with all five sub-tables:
+// the lenient (core) table, the table of the ANSI-like families derived from
+// it and the server family's derived from that; and the expression and type
+// sub-tables several dialects share. Each dialect's own
 // table (dialects/<dialect>/table.cpp) is one of these with its own forms
 // named in. These tables test no dialect: a form one dialect has is named in
 // that dialect's table.
@@ -54,56 +55,50 @@ inline constexpr auto no_show_ref_statement = &absent_in_dialect<"a statement", 
 // ---- expression sub-tables -------------------------------------------------
 
 // The ANSI-like families' keyword predicates: IS (NULL or a truth value after
-// it), [NOT] BETWEEN, [NOT] LIKE and [NOT] IN, at the comparison level.
-constexpr PredicateForms STANDARD_PREDICATES{
-    .overlaps = false,
-    .postfix_null = false,
-    .not_null = false,
-    .ilike_similar = false,
-    .negatable_operator = nullptr,
-    .is_truth_values = true,
-    .is_extended = false,
-    .is_null_only = true,
-    .distinct_operand = power::COMPARE_RIGHT,
-    .between_operand = power::COMPARE_RIGHT,
-    .between_symmetric = false,
-    .span_to_last_token = true,
-    .in_empty_list = false,
-    .in_trailing_comma = false,
-};
+// it), [NOT] BETWEEN, [NOT] LIKE and [NOT] IN, at the comparison level; none
+// of the other forms.
+constexpr PredicateForms STANDARD_PREDICATES = [] {
+  PredicateForms f{};
+  f.is_truth_values = true;
+  f.is_null_only = true;
+  f.distinct_operand = power::COMPARE_RIGHT;
+  f.between_operand = power::COMPARE_RIGHT;
+  f.span_to_last_token = true;
+  return f;
+}();
 
 // The lenient grammar's: every form, `IS [NOT] expr`, and IN lists that may
 // be empty or end with a comma.
-constexpr PredicateForms LENIENT_PREDICATES{
-    .overlaps = true,
-    .postfix_null = true,
-    .not_null = true,
-    .ilike_similar = true,
-    .negatable_operator = &peek_keyword_operator,
-    .is_truth_values = true,
-    .is_extended = true,
-    .is_null_only = false,
-    .distinct_operand = power::IS_RIGHT,
-    .between_operand = power::RANGE_RIGHT,
-    .between_symmetric = true,
-    .span_to_last_token = false,
-    .in_empty_list = true,
-    .in_trailing_comma = true,
-};
+constexpr PredicateForms LENIENT_PREDICATES = [] {
+  PredicateForms f{};
+  f.overlaps = true;
+  f.postfix_null = true;
+  f.not_null = true;
+  f.ilike_similar = true;
+  f.negatable_operator = &peek_keyword_operator;
+  f.is_truth_values = true;
+  f.is_extended = true;
+  f.distinct_operand = power::IS_RIGHT;
+  f.between_operand = power::RANGE_RIGHT;
+  f.between_symmetric = true;
+  f.in_empty_list = true;
+  f.in_trailing_comma = true;
+  return f;
+}();
 
 // The lenient grammar's postfix forms: `::`, COLLATE, AT TIME ZONE, `.name`, `.*`.
-constexpr PostfixForms LENIENT_POSTFIX{
-    .cast = true,
-    .subscript = false,
-    .case_subscript_needs_parens = false,
-    .colon_path = false,
-    .collate = true,
-    .at_time_zone = true,
-    .member = true,
-    .member_star = true,
-};
+constexpr PostfixForms LENIENT_POSTFIX = [] {
+  PostfixForms f{};
+  f.cast = true;
+  f.collate = true;
+  f.at_time_zone = true;
+  f.member = true;
+  f.member_star = true;
+  return f;
+}();
 
-// What every expression sub-table starts from: the shared (core) routines.
+// What every expression sub-table starts from: the shared (core) routines,
+// no postfix forms.
 constexpr ExprForms shared_expr_forms() {
   ExprForms e{};
   e.parse = &parse_expr_lenient;
@@ -124,22 +119,13 @@ constexpr ExprForms shared_expr_forms() {
   e.is_json_tail = &parse_is_json_tail;
   e.finish_is_document = &finish_is_document;
   e.predicates = STANDARD_PREDICATES;
-  e.postfix = PostfixForms{};
   return e;
 }
 
+// The lenient grammar's: its operands, prefix operators, groups, LIKE tails,
+// predicates and postfix forms.
 constexpr ExprForms lenient_expr_forms() {
   ExprForms e = shared_expr_forms();
-  e.parse = &parse_expr_lenient;
-  e.keyword_expr = &parse_keyword_forms_lenient;
-  e.try_temporal_literal = &try_parse_temporal_literal;
-  e.postfix_access = &parse_postfix_access;
-  e.function_call = &parse_function_call;
-  e.try_cast = &parse_try_cast;
-  e.substr = &parse_substring;
-  e.columns_call = &parse_columns_call;
-  e.is_json_tail = &parse_is_json_tail;
-  e.finish_is_document = &finish_is_document;
   e.word_or_literal_prefix = &parse_word_or_literal_prefix_lenient;
   e.prefix_operator = &parse_prefix_operator_lenient;
   e.grouped = &parse_grouped_lenient;
@@ -156,15 +142,6 @@ constexpr ExprForms standard_expr_forms() {
   e.keyword_expr = &parse_keyword_forms_standard;
   e.function_call = &parse_standard_function_call;
   e.try_temporal_literal = &try_parse_temporal_literal_standard;
-  return e;
-}
-
-// mysql and sqlite: signs and `~` as prefix operators, NOT below every other
-// unary operator; each names its own loop.
-constexpr ExprForms mysql_like_expr_forms() {
-  ExprForms e = shared_expr_forms();
-  e.prefix_operator = &parse_prefix_operator_signs_and_tilde;
-  e.unary = &parse_unary_flat;
   return e;
 }
 
@@ -373,7 +350,6 @@ constexpr DialectGrammar lenient_table() {
 // mssql, redshift, snowflake); the dialect sets `dialect` and its own forms.
 constexpr DialectGrammar standard_table() {
   DialectGrammar g = lenient_table();
-  g.stmt.dispatch = &dispatch_statement_by_rules;
   g.stmt.rules = &STANDARD_STATEMENT_RULES;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
@@ -423,6 +399,20 @@ constexpr DialectGrammar standard_table() {
   g.from.named_table_factor = &parse_named_table_factor_restricted;
   g.from.table_alias = &parse_table_alias_ansi_like;
   g.from.table_version = &parse_no_table_version;
+  return g;
+}
+
+// The server family (mysql, sqlite): the ANSI-like forms with the core CREATE
+// DATABASE and temporal literals, signs and `~` as prefix operators with NOT
+// below every other unary operator, and no MERGE (its dispatcher has no
+// MERGE, and WITH refuses it). Each dialect names its own loop.
+constexpr DialectGrammar server_table() {
+  DialectGrammar g = standard_table();
+  g.stmt.merge = &absent_in_dialect<AFTER_WITH_EXPECTED, Result<Statement>, Span, std::optional<With>>;
+  g.stmt.create_database = &parse_create_database;
+  g.expr.prefix_operator = &parse_prefix_operator_signs_and_tilde;
+  g.expr.unary = &parse_unary_flat;
+  g.expr.try_temporal_literal = &try_parse_temporal_literal;
   return g;
 }
 

@@ -18,7 +18,6 @@ constexpr DialectGrammar DATABRICKS_GRAMMAR = [] {
   g.from.table_version = &parse_table_version_standard;
   // expressions: `expr:key.path[0]`, read with the core postfix routine
   g.expr.postfix.colon_path = true;
-  g.expr.postfix_access = &parse_postfix_access;
   return g;
 }();
 

@@ -40,9 +40,7 @@ constexpr PostfixForms DUCKDB_POSTFIX = [] {
 constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Duckdb;
-  g.stmt.dispatch = &dispatch_statement_by_rules;
   g.stmt.rules = &DUCKDB_STATEMENT_RULES;
-  g.query.from_first_queries = true;
   g.stmt.object_name = &parse_object_name_plain;
   // DDL: the shared CREATE TABLE with duckdb's columns and table constraints;
   // ALTER and DROP are duckdb's own
@@ -88,7 +86,6 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.from.table_alias = &parse_table_alias_duckdb_form;
   g.from.table_version = &parse_no_table_version;
   // expressions: the loop, operands, collections, subscripts and LIKE are its own
-  g.expr = lenient_expr_forms();
   g.expr.parse = &parse_expr_duckdb;
   g.expr.predicates = DUCKDB_PREDICATES;
   g.expr.postfix = DUCKDB_POSTFIX;

@@ -4,44 +4,28 @@
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/dml/dml.h"
-#include "frontend/parser/query/expected_texts.h"
 
 namespace korvel {
 
-// The ANSI-like predicates with NOT before a keyword operator (REGEXP,
-// RLIKE, DIV, MOD, XOR).
-constexpr PredicateForms MYSQL_PREDICATES = [] {
-  PredicateForms f = STANDARD_PREDICATES;
-  f.negatable_operator = &peek_keyword_operator;
-  return f;
-}();
-
 constexpr DialectGrammar MYSQL_GRAMMAR = [] {
-  DialectGrammar g = lenient_table();
+  DialectGrammar g = server_table();
   g.dialect = Dialect::Mysql;
-  g.stmt.dispatch = &dispatch_statement_by_rules;
   g.stmt.rules = &MYSQL_STATEMENT_RULES;
-  g.query.from_first_queries = false;
-  g.query.sort_lists_take_order_by_all = false;
   g.stmt.object_name = &parse_object_name_mysql;
-  // DML: every statement is mysql's own; MERGE is no statement (its dispatcher
-  // has no MERGE, and WITH refuses it)
+  // DML: every statement is mysql's own
   g.stmt.insert = &parse_insert_mysql;
   g.stmt.update = &parse_update_mysql;
   g.stmt.delete_statement = &parse_delete_mysql;
-  g.stmt.merge = &absent_in_dialect<AFTER_WITH_EXPECTED, Result<Statement>, Span, std::optional<With>>;
-  g.stmt.transaction_statement = &parse_transaction_statement_standard;
+  g.stmt.replace = &parse_replace_mysql;
   g.stmt.session_statement = &parse_session_statement_mysql;
   g.stmt.grant_revoke = &parse_grant_revoke_mysql;
-  // prepared statements, USE and DO: mysql's own forms
+  // prepared statements, USE and DO: mysql's own forms; the core EXPLAIN
   g.stmt.prepare = &parse_prepare_from;
   g.stmt.execute = &parse_execute_using;
   g.stmt.deallocate = &parse_deallocate_mysql;
   g.stmt.use = &parse_use_mysql;
   g.stmt.do_statement = &parse_do_expressions_mysql;
-  // INSTALL COMPONENT reads its SET elements with mysql's own element parser
-  g.stmt.install = &parse_install_statement;
-  g.stmt.replace = &parse_replace_mysql;
+  g.stmt.explain = &parse_explain;
   // DDL: CREATE TABLE, views, indexes, schemas, routines, DROP and the
   // ALTER TABLE actions are mysql's own forms
   g.stmt.alter = &dispatch_alter_mysql;
@@ -60,40 +44,26 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // query core: LIMIT with integer counts, one locking clause, WITH before DML
   g.stmt.starting_with_with = &parse_statement_starting_with_with_mysql;
   g.query.core = &parse_query_core_mysql;
-  g.query.set_operation_chain = &parse_set_operation_chain_standard;
   g.query.select_operand = &parse_select_operand_mysql;
   g.query.values = &parse_values_mysql;
-  g.query.cte = &parse_cte_standard;
-  g.query.order_by_expr = &parse_order_by_expr_plain;
-  g.query.select_list = &parse_select_list_plain;
   g.query.select_item = &parse_select_item_mysql;
   g.query.select_clauses = &parse_select_clauses_mysql;
   g.query.group_by_item = &parse_group_by_item_mysql;
-  g.query.wildcard_options = &no_wildcard_options;
+  g.query.order_by_clause = &parse_order_by_clause;
   // FROM items
-  g.from.relation = &parse_relation_plain;
   g.from.joins = &parse_joins_mysql;
-  g.from.join_constraint = &parse_join_constraint_narrow;
-  g.from.table_factor_at = &parse_table_factor_narrow;
   g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_mysql;
   g.from.named_table_factor = &parse_named_table_factor_mysql;
   g.from.table_alias = &parse_table_alias_mysql;
-  g.from.table_version = &parse_no_table_version;
-  g.from.pivot_query = no_pivot_query;
-  g.from.unpivot_query = no_unpivot_query;
-  g.stmt.pivot_statement = no_pivot_statement;
-  g.stmt.unpivot_statement = no_pivot_statement;
-  g.stmt.show_ref_statement = no_show_ref_statement;
-  // expressions: the loop is its own
-  g.expr = mysql_like_expr_forms();
+  // expressions: the loop is its own; NOT before a keyword operator (REGEXP,
+  // RLIKE, DIV, MOD, XOR)
   g.expr.parse = &parse_expr_mysql;
-  g.expr.predicates = MYSQL_PREDICATES;
+  g.expr.predicates.negatable_operator = &peek_keyword_operator;
   g.expr.keyword_expr = &parse_keyword_forms_mysql;
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_mysql;
   g.expr.substr = &parse_substring_mysql;
   g.expr.function_call = &parse_function_call_mysql;
   // types: INTERVAL is read with the standard interval qualifier
-  g.types = standard_type_forms();
   g.types.parse = &parse_data_type_mysql;
   return g;
 }();

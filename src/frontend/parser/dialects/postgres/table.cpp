@@ -28,77 +28,59 @@ constexpr PostfixForms POSTGRES_POSTFIX = [] {
 }();
 
 constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
-  DialectGrammar g = lenient_table();
+  DialectGrammar g = standard_table();
   g.dialect = Dialect::Postgres;
-  g.stmt.dispatch = &dispatch_statement_by_rules;
   g.stmt.rules = &POSTGRES_STATEMENT_RULES;
-  g.query.from_first_queries = false;
-  g.query.sort_lists_take_order_by_all = false;
-  g.stmt.object_name = &parse_object_name_plain;
   // DML: INSERT, UPDATE, DELETE and MERGE are postgres's own
   g.stmt.insert = &parse_insert_postgres;
   g.stmt.update = &parse_update_postgres;
   g.stmt.delete_statement = &parse_delete_postgres;
   g.stmt.merge = &parse_merge_postgres;
-  g.stmt.transaction_statement = &parse_transaction_statement_standard;
-  g.stmt.session_statement = &parse_session_statement_standard;
-  // utility: the shared EXPLAIN, COPY, DO and prepared statements; LOAD and CHECKPOINT are postgres's own
-  g.stmt.explain = &parse_standard_explain;
+  // utility: the shared COPY; LOAD and CHECKPOINT are postgres's own; PIVOT
+  // and SUMMARIZE the core forms
   g.stmt.copy = &parse_copy_statement;
   g.stmt.load_extension = &parse_postgres_load;
   g.stmt.checkpoint = &parse_postgres_checkpoint;
+  g.stmt.pivot_statement = &parse_pivot_statement;
+  g.stmt.unpivot_statement = &parse_unpivot_statement;
+  g.stmt.show_ref_statement = &parse_show_ref_statement;
   // DDL: CREATE TABLE, CREATE SEQUENCE, ALTER and DROP are postgres's own
-  // forms; CREATE FUNCTION, COMMENT ON and CREATE DATABASE the shared ones
+  // forms; CREATE FUNCTION with a string LANGUAGE and the core CREATE INDEX
   g.stmt.create_table = &parse_postgres_create_table;
   g.stmt.column_def_body = &parse_postgres_column_def;
   g.stmt.create_sequence = &parse_postgres_create_sequence;
   g.stmt.create_function = &parse_create_function_string_language;
+  g.stmt.create_index = &parse_create_index;
   g.stmt.alter = &parse_postgres_alter;
   g.stmt.alter_table_action = &parse_alter_table_action_postgres;
   g.stmt.drop = &parse_postgres_drop;
-  g.stmt.create_database = &parse_create_database_standard;
-  // queries: its own core, CTEs, SELECT operand, items and sort items
-  g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
+  // queries: its own core, CTEs, SELECT operand, items and sort items; the
+  // core wildcard options
   g.query.core = &parse_query_core_postgres;
-  g.query.set_operation_chain = &parse_set_operation_chain_standard;
   g.query.select_operand = &parse_select_operand_postgres;
-  g.query.values = &parse_values_standard;
   g.query.order_by_expr = &parse_order_by_expr_postgres;
-  g.query.order_by_clause = &parse_order_by_list_with_star_keys;
   g.query.cte = &parse_cte_postgres;
   g.query.select_list = &parse_select_list_postgres;
   g.query.select_item = &parse_select_item_postgres;
   g.query.select_clauses = &parse_select_clauses_postgres;
-  g.query.group_by_item = &parse_group_by_item_plain_lists;
-  // FROM items: its own factor; joins of the ANSI-like families; named
-  // tables and table functions without versions, partitions or hints
-  g.from.relation = &parse_relation_plain;
-  g.from.joins = &parse_joins_ansi_form;
+  g.query.wildcard_options = &parse_wildcard_options;
+  // FROM items: its own factor; named tables and table functions without
+  // versions, partitions or hints; the core join constraint
   g.from.table_factor_at = &parse_table_factor_postgres;
-  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
   g.from.named_table_factor = &parse_named_or_function_factor;
-  g.from.table_alias = &parse_table_alias_ansi_like;
-  g.from.table_function_alias = &parse_table_function_alias_lenient;
-  g.from.table_version = &parse_no_table_version;
-  g.from.pivot_query = no_pivot_query;
-  g.from.unpivot_query = no_unpivot_query;
+  g.from.join_constraint = &parse_join_constraint_lenient;
   // expressions: the loop, the operator and keyword operands and the call
   // tail are its own; the row constructor and LIKE ANY (...) are the core forms
-  g.expr = shared_expr_forms();
   g.expr.parse = &parse_expr_postgres;
   g.expr.predicates = POSTGRES_PREDICATES;
   g.expr.postfix = POSTGRES_POSTFIX;
   g.expr.keyword_expr = &parse_keyword_forms_postgres;
   g.expr.prefix_operator = &parse_prefix_operator_postgres_like;
-  g.expr.postfix_access = &parse_postfix_access;
   g.expr.function_call = &parse_function_call_postgres;
   g.expr.try_temporal_literal = &try_parse_temporal_literal_postgres;
   g.expr.grouped = &parse_grouped_lenient;
   g.expr.like_tail = &parse_like_tail_lenient;
-  g.expr.is_json_tail = &parse_is_json_tail;
-  g.expr.finish_is_document = &finish_is_document;
   // types: the ANSI-like families' with signed DECIMAL precision and scale
-  g.types = standard_type_forms();
   g.types.precision_scale_modifier = &parse_precision_scale_signed;
   return g;
 }();

@@ -27,7 +27,6 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   g.query.group_by_item = &parse_group_by_item_lenient;
   // FROM items; a table name takes a semi-structured path as in redshift
   g.from.table_factor_at = &parse_table_factor_snowflake;
-  g.from.parenthesized_table_factor = &parse_parenthesized_table_factor_shared;
   g.from.named_table_factor = &parse_named_table_factor_redshift_like;
   g.from.table_alias = &parse_table_alias_snowflake;
   // expressions: `expr:key.path[0]` and the other postfix forms

@@ -1,0 +1,101 @@
+"""The dialect tables read as their differences: every grammar table, sub-record and feature record starts from
+its family and sets only slots whose value it changes (tools/dialect_diff.py reads them from the sources)."""
+
+import importlib.util
+import pathlib
+
+import pytest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SPEC = importlib.util.spec_from_file_location("dialect_diff", ROOT / "tools" / "dialect_diff.py")
+dialect_diff = importlib.util.module_from_spec(SPEC)
+SPEC.loader.exec_module(dialect_diff)
+
+
+def test_every_table_sets_only_slots_it_changes():
+    _, order = dialect_diff.read_tables()
+    problems = [f"{t.path.name}: {t.name}: {p}" for t in order for p in t.problems]
+    assert problems == []
+
+
+@pytest.mark.parametrize(
+    "dialect, table_family, feature_family",
+    [*((d, "standard_table", "standard_features")
+       for d in ["ansi", "bigquery", "clickhouse", "databricks", "hive", "mssql", "redshift", "snowflake"]),
+     ("postgres", "standard_table", "postgres_family_features"),
+     ("mysql", "server_table", "server_features"), ("sqlite", "server_table", "server_features"),
+     ("duckdb", "lenient_table", "postgres_family_features"),
+     ("lenient", "lenient_table", "postgres_family_features")],
+)
+def test_each_dialect_starts_from_its_family(dialect, table_family, feature_family):
+    tables, _ = dialect_diff.read_tables()
+    assert tables[f"{dialect.upper()}_GRAMMAR"].family == table_family
+    assert tables[f"{dialect.upper()}_FEATURES"].family == feature_family
+
+
+# A table written into a scratch source beside the base tables, and what the check says of it.
+CASES = [
+    ("g.stmt.drop = &parse_drop_standard;",
+     ["`stmt.drop = &parse_drop_standard` sets the slot to the value it already has"]),
+    ("g.expr.predicates = STANDARD_PREDICATES;",
+     ["`expr.predicates = STANDARD_PREDICATES` sets the record to the value it already has"]),
+    ("g.expr.predicates.overlaps = false;",
+     ["`expr.predicates.overlaps = false` sets the slot to the value it already has"]),
+    ("g.stmt.drop = &parse_drop_a;\n  g.stmt.drop = &parse_drop_b;", ["`stmt.drop` is set twice"]),
+    ("g.stmt.no_such_form = &parse_drop;", ["`stmt.no_such_form`: StatementForms has no member `no_such_form`"]),
+    ("if (true) g.stmt.drop = &parse_drop;", ["unread line `if (true) g.stmt.drop = &parse_drop`"]),
+    ("g.stmt.drop = &parse_drop;\n  g.expr.postfix.subscript = true;", []),
+]
+
+
+@pytest.mark.parametrize("body, expected", CASES)
+def test_the_check_names_every_line_that_changes_nothing(tmp_path, body, expected):
+    source = tmp_path / "table.cpp"
+    source.write_text("constexpr DialectGrammar SCRATCH_GRAMMAR = [] {\n  DialectGrammar g = standard_table();\n  "
+                      f"{body}\n  return g;\n}}();\n")
+    tables, _ = dialect_diff.read_tables([dialect_diff.TABLE_SOURCES[0], source])
+    assert tables["SCRATCH_GRAMMAR"].problems == expected
+
+
+def test_a_designated_record_lists_only_its_set_members(tmp_path):
+    source = tmp_path / "table.cpp"
+    source.write_text("constexpr PostfixForms SCRATCH_POSTFIX{\n    .cast = true,\n    .subscript = false,\n};\n")
+    tables, _ = dialect_diff.read_tables([source])
+    assert tables["SCRATCH_POSTFIX"].problems == ["`subscript = false` sets the slot to the value it already has"]
+
+
+def test_mysql_against_lenient_shows_slots_and_rule_rows(capsys):
+    assert dialect_diff.report("mysql", "lenient") == 0
+    lines = capsys.readouterr().out.splitlines()
+    assert lines[0] == "grammar table MYSQL_GRAMMAR against LENIENT_GRAMMAR:"
+    for line in [
+        "  stmt.insert: parse_insert_lenient -> parse_insert_mysql",
+        "  expr.predicates.overlaps: true -> {}",
+        "statement rule rows (mysql list against lenient list):",
+        '  - {"merge", nullptr, &lead<&F::merge>}',
+        '  + {"create", nullptr, &dispatch_create_mysql}',
+    ]:
+        assert line in lines
+
+
+def test_mysql_feature_facts_are_shown_against_the_server_family(capsys):
+    assert dialect_diff.report("mysql", None) == 0
+    out = capsys.readouterr().out.split("feature record MYSQL_FEATURES against server_features:\n")
+    assert len(out) == 2
+    for line in [
+        "  identifier_quote_pairs: {DQ} -> {BQ}",
+        "  pipes_as_or: {} -> true",
+        "  byte_classes[0x0B]: shared_byte_classes()[0x0B] -> BC_WHITESPACE",
+        "  binding_powers[prec::SHIFT]: {L,45,46} -> {L,47,48}",
+    ]:
+        assert line in out[1].splitlines()
+
+
+def test_a_dialect_alone_is_shown_against_its_family(capsys):
+    assert dialect_diff.report("redshift", None) == 0
+    out = capsys.readouterr().out.splitlines()
+    assert out[:3] == [
+        "grammar table REDSHIFT_GRAMMAR against standard_table:",
+        "  from.named_table_factor: parse_named_table_factor_restricted -> parse_named_table_factor_redshift_like",
+        "statement rule rows (standard list against standard list):",
+    ]

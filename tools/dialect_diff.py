@@ -1,0 +1,448 @@
+"""What a dialect reads differently from another: grammar-table slots, statement rule rows and feature facts.
+
+    python tools/dialect_diff.py mysql --against lenient     # the differences of mysql from lenient
+    python tools/dialect_diff.py mysql                        # the differences of mysql from its family
+    python tools/dialect_diff.py --check                      # every table sets only slots it changes
+
+The tool reads the sources, not the built module. A table (a grammar table in dialects/*/table.cpp or
+dialects/base/tables.h, a sub-record such as `PredicateForms`, a feature record in syntax/dialect/features.cpp)
+is a constant that starts from a family table or from zero and assigns slots, one per line:
+
+    constexpr DialectGrammar MYSQL_GRAMMAR = [] {         constexpr ExprForms standard_expr_forms() {
+      DialectGrammar g = server_table();                    ExprForms e = shared_expr_forms();
+      g.stmt.insert = &parse_insert_mysql;                  e.parse = &parse_expr_standard;
+      return g;                                             return e;
+    }();                                                  }
+
+The tool evaluates every table slot by slot (values compared as written, `&` and spacing aside; `{}` is the zero
+value: false, none, a null routine) and `--check`
+fails on a line that sets a slot to the value it already has, on a slot set twice, on a slot the record does
+not have and on a line of a table body it cannot read, so a table lists exactly where it differs from its family.
+"""
+
+from __future__ import annotations
+
+import argparse
+import difflib
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PARSER = ROOT / "src/frontend/parser"
+RECORD_HEADERS = [*sorted((PARSER / "grammar").glob("*_forms.h")), PARSER / "grammar/grammar.h",
+                  ROOT / "src/syntax/dialect/features.h"]
+TABLE_SOURCES = [PARSER / "dialects/base/tables.h", PARSER / "dialects/base/lenient.cpp",
+                 *sorted((PARSER / "dialects").glob("*/table.cpp")),
+                 ROOT / "src/syntax/dialect/features.cpp"]
+RULE_SOURCES = [PARSER / "statement/rule_rows.h", PARSER / "statement/rules.cpp",
+                *sorted((PARSER / "dialects").glob("*/statements.cpp"))]
+ZERO = "{}"  # the value of a slot of a zero-initialised record
+
+
+def strip_comments(text: str) -> str:
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def skip_literal(text: str, i: int) -> int:
+    """The index of the quote closing the string or character literal opened at `i`."""
+    j = i + 1
+    while j < len(text) and text[j] != text[i]:
+        j += 2 if text[j] == "\\" else 1
+    return j
+
+
+def split_statements(body: str) -> list[str]:
+    """Splits at `;` outside brackets; a `{...}` block ending a statement at depth 0 ends it too."""
+    out, depth, start, i = [], 0, 0, 0
+    while i < len(body):
+        c = body[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0 and c == "}" and not body[i + 1:].lstrip().startswith((";", ",", ")", "(")):
+                out.append(body[start:i + 1])
+                start = i + 1
+        elif c in "\"'":
+            i = skip_literal(body, i)
+        elif c == ";" and depth == 0:
+            out.append(body[start:i])
+            start = i + 1
+        i += 1
+    out.append(body[start:])
+    return [s.strip() for s in out if s.strip()]
+
+
+def matching(text: str, open_at: int) -> int:
+    """The index of the bracket closing the one at `open_at`."""
+    pairs = {"(": ")", "[": "]", "{": "}"}
+    stack, i = [], open_at
+    while i < len(text):
+        c = text[i]
+        if c in pairs:
+            stack.append(pairs[c])
+        elif c in ")]}":
+            stack.pop()
+            if not stack:
+                return i
+        elif c in "\"'":
+            i = skip_literal(text, i)
+        i += 1
+    raise ValueError("unbalanced brackets")
+
+
+# ---- records --------------------------------------------------------------------------------------
+
+def read_records() -> dict[str, list[tuple[str, str]]]:
+    """Every struct of the record headers: its members as (name, type), in order."""
+    records: dict[str, list[tuple[str, str]]] = {}
+    for path in RECORD_HEADERS:
+        text = strip_comments(path.read_text())
+        for m in re.finditer(r"\bstruct\s+(\w+)\s*\{", text):
+            end = matching(text, m.end() - 1)
+            members = []
+            for stmt in split_statements(text[m.end():end]):
+                stmt = re.sub(r"\s+", " ", stmt)
+                if stmt.startswith(("friend", "using", "static", "template")) or "{" in stmt:
+                    continue
+                fn = re.search(r"\(\*(\w+)\)", stmt)
+                if fn:
+                    members.append((fn.group(1), stmt[:fn.start()].strip()))
+                elif "(" not in stmt:
+                    stmt = stmt.split("=")[0].strip()
+                    name = re.search(r"(\w+)\s*$", stmt)
+                    if name:
+                        members.append((name.group(1), stmt[:name.start()].strip()))
+            records[m.group(1)] = members
+    return records
+
+
+class Record:
+    """A record's value: slot name -> value text, or -> Record for a member that is a record."""
+
+    def __init__(self, kind: str, records, base: "Record | None" = None):
+        self.kind = kind
+        self.slots: dict[str, object] = {}
+        for name, typ in records.get(kind, []):
+            if base is not None:
+                v = base.slots[name]
+                self.slots[name] = v.copy() if isinstance(v, Record) else dict(v) if isinstance(v, dict) else v
+            elif typ in records:
+                self.slots[name] = Record(typ, records)
+            else:
+                self.slots[name] = ZERO
+
+    def copy(self) -> "Record":
+        return Record(self.kind, RECORDS, self)
+
+    def flat(self, prefix: str = "") -> dict[str, str]:
+        out = {}
+        for name, v in self.slots.items():
+            if isinstance(v, Record):
+                out.update(v.flat(f"{prefix}{name}."))
+            elif isinstance(v, dict):
+                for k, e in v.items():
+                    out[f"{prefix}{name}[{k}]" if k != "" else f"{prefix}{name}"] = e
+            else:
+                out[prefix + name] = v
+        return out
+
+    def __eq__(self, other) -> bool:
+        return isinstance(other, Record) and self.flat() == other.flat()
+
+
+# ---- tables -----------------------------------------------------------------------------------------
+
+class Table:
+    def __init__(self, name: str, kind: str, path: pathlib.Path, line: int):
+        self.name, self.kind, self.path, self.line = name, kind, path, line
+        self.family: str | None = None
+        self.value: Record | None = None
+        self.problems: list[str] = []
+
+
+def normalise(value: str, aliases: dict[str, str]) -> str:
+    v = re.sub(r"\s+", " ", value.strip())
+    v = re.sub(r"\s*([<>(),])\s*", r"\1", v)
+    if v.startswith("&"):
+        v = v[1:]
+    v = aliases.get(v, v)
+    if v in ("nullptr", "false", "0", "{}", "std::nullopt"):
+        return ZERO
+    return v
+
+
+def read_tables(sources=TABLE_SOURCES):
+    tables: dict[str, Table] = {}
+    order: list[Table] = []
+    aliases: dict[str, str] = {}
+    for path in sources:
+        raw = path.read_text()
+        text = strip_comments(raw)
+        for m in re.finditer(r"^(?:inline )?constexpr auto (\w+) =\s*(.*?);$", text, flags=re.M | re.S):
+            aliases[m.group(1)] = normalise(m.group(2), {})
+        copies = re.compile(r"^constexpr (\w+) (\w+) = (\w+)\(\);$", re.M)
+        head = re.compile(r"^constexpr (\w+) (\w+)(\(\) \{|\s*=\s*\[\]\s*\{|\{)", re.M)
+        found = sorted([*copies.finditer(text), *head.finditer(text)], key=lambda m: m.start())
+        for m in found:
+            if m.re is copies:
+                if m.group(1) in RECORDS and m.group(3) in tables:
+                    t = Table(m.group(2), m.group(1), path, text.count("\n", 0, m.start()) + 1)
+                    t.family, t.value = m.group(3), tables[m.group(3)].value.copy()
+                    tables[t.name] = t
+                    order.append(t)
+                continue
+            kind, name, opener = m.groups()
+            end = matching(text, m.end() - 1)
+            if kind not in RECORDS or (opener == "{" and not text[m.end():end].lstrip().startswith(".")):
+                continue
+            t = Table(name, kind, path, text.count("\n", 0, m.start()) + 1)
+            if opener == "{":
+                body = text[m.end():end]
+                t.value = Record(kind, RECORDS)
+                for item in split_statements(body.replace(",\n", ";\n")):
+                    d = re.fullmatch(r"\.(\w+)\s*=\s*(.*?),?", item, flags=re.S)
+                    if not d:
+                        t.problems.append(f"unread initialiser `{item}`")
+                        continue
+                    assign(t, d.group(1), d.group(2), aliases, tables)
+            else:
+                evaluate(t, text[m.end():end], aliases, tables)
+            tables[name] = t
+            order.append(t)
+    return tables, order
+
+
+def assign(t: Table, path: str, value: str, aliases, tables, seen=None) -> None:
+    parts = re.findall(r"(\w+)(?:\[([^\]]+)\])?", path)
+    rec = t.value
+    for name, _ in parts[:-1]:
+        slot = rec.slots.get(name)
+        if not isinstance(slot, Record):
+            t.problems.append(f"`{path}`: {rec.kind} has no record member `{name}`")
+            return
+        rec = slot
+    name, index = parts[-1]
+    if name not in rec.slots:
+        t.problems.append(f"`{path}`: {rec.kind} has no member `{name}`")
+        return
+    if seen is not None:
+        if path in seen:
+            t.problems.append(f"`{path}` is set twice")
+        seen.add(path)
+    old = rec.slots[name]
+    value_text = value.strip()
+    callee = re.fullmatch(r"(\w+)(\(\))?", value_text)
+    if isinstance(old, Record):
+        if callee and callee.group(1) in tables:
+            new = tables[callee.group(1)].value.copy()
+        elif re.fullmatch(r"\w+\{\}", value_text):
+            new = Record(old.kind, RECORDS)
+        else:
+            t.problems.append(f"`{path}`: cannot read the record value `{value_text}`")
+            return
+        if new == old:
+            t.problems.append(f"`{path} = {value_text}` sets the record to the value it already has")
+        rec.slots[name] = new
+        return
+    new_value = normalise(value_text, aliases)
+    if index:
+        elements = old if isinstance(old, dict) else {"": old}
+        key = normalise(index, {})
+        if elements.get(key) == new_value:
+            t.problems.append(f"`{path} = {value_text}` sets the slot to the value it already has")
+        elements[key] = new_value
+        rec.slots[name] = elements
+        return
+    if old == new_value:
+        t.problems.append(f"`{path} = {value_text}` sets the slot to the value it already has")
+    rec.slots[name] = new_value
+
+
+def evaluate(t: Table, body: str, aliases, tables) -> None:
+    statements = split_statements(body)
+    seen: set[str] = set()
+    var = None
+    for s in statements:
+        start = re.fullmatch(rf"{t.kind} (\w+)(?:\{{\}}|\s*=\s*(\w+)(\(\))?)", s)
+        if var is None and start:
+            var = start.group(1)
+            if start.group(2):
+                base = tables.get(start.group(2))
+                if base is None:
+                    t.problems.append(f"starts from `{start.group(2)}`, which is no table")
+                    t.value = Record(t.kind, RECORDS)
+                else:
+                    t.family = base.name
+                    t.value = base.value.copy()
+            else:
+                t.value = Record(t.kind, RECORDS)
+            continue
+        if var is not None and s == f"return {var}":
+            var = "done"
+            continue
+        a = re.fullmatch(rf"{var}\.([\w.\[\]:]+)\s*=\s*(.*)", s, flags=re.S) if var and var != "done" else None
+        if a:
+            assign(t, a.group(1), a.group(2), aliases, tables, seen)
+        else:
+            t.problems.append(f"unread line `{s[:70]}`")
+    if t.value is None:
+        t.value = Record(t.kind, RECORDS)
+    if var != "done":
+        t.problems.append("no `return` of the table")
+
+
+# ---- statement rule rows -------------------------------------------------------------------------
+
+def read_rule_lists():
+    """Every named list of statement rules, expanded into its rows in dispatch order."""
+    defs: dict[str, str] = {}
+    templates: dict[str, tuple[list[str], str]] = {}
+    lists: dict[str, str] = {}
+    for path in RULE_SOURCES:
+        text = strip_comments(path.read_text())
+        for m in re.finditer(r"^(?:inline )?constexpr auto (\w+)\s*=\s*(.*?);$", text, flags=re.M | re.S):
+            defs[m.group(1)] = m.group(2)
+        for m in re.finditer(r"std::array<\w+, 0> (\w+)\{\};", text):
+            defs[m.group(1)] = "join()"
+        for m in re.finditer(r"template <const auto& (\w+)>\s*inline constexpr auto (\w+)\s*=\s*(.*?);", text,
+                             flags=re.S):
+            templates[m.group(2)] = ([m.group(1)], m.group(3))
+        for m in re.finditer(r"consteval auto (\w+)\(([^)]*)\)\s*\{\s*return (.*?);\s*\}", text, flags=re.S):
+            params = re.findall(r"&\s*(\w+)", m.group(2))
+            templates[m.group(1)] = (params, m.group(3))
+        for m in re.finditer(r"constinit const StatementRules (\w+)_STATEMENT_RULES\s*=\s*(.*?)\.list\(\);", text,
+                             flags=re.S):
+            lists[m.group(1).lower()] = m.group(2).replace("rule_rows::", "")
+
+    def args_of(text: str) -> list[str]:
+        out, depth, start = [], 0, 0
+        for i, c in enumerate(text):
+            if c in "([{<":
+                depth += 1
+            elif c in ")]}>":
+                depth -= 1
+            elif c == "," and depth == 0:
+                out.append(text[start:i])
+                start = i + 1
+        out.append(text[start:])
+        return [a.strip() for a in out if a.strip()]
+
+    def rows(expr: str, env: dict[str, list[str]]) -> list[str]:
+        expr = re.sub(r"\s+", " ", expr.strip())
+        if expr in env:
+            return env[expr]
+        if expr in defs:
+            return rows(defs[expr], env)
+        t = re.fullmatch(r"(\w+)<(\w+)>", expr)
+        if t and t.group(1) in templates:
+            params, body = templates[t.group(1)]
+            return rows(body, {params[0]: rows(t.group(2), env)})
+        call = re.fullmatch(r"(\w+)\((.*)\)", expr)
+        if call and call.group(1) in ("part", "object_part"):
+            inner = call.group(2).strip()[1:-1]
+            return [re.sub(r"\s+", " ", r).strip() for r in re.findall(r"\{([^{}]*)\}", inner)]
+        if call and call.group(1) in ("join", "rule_table") or expr == "join()":
+            if expr == "join()":
+                return []
+            return [r for a in args_of(call.group(2)) for r in rows(a, env)]
+        if call and call.group(1) in templates:
+            params, body = templates[call.group(1)]
+            values = args_of(call.group(2))
+            return rows(body, {p: rows(v, env) for p, v in zip(params, values)})
+        return [f"<{expr}>"]
+
+    return {d: rows(e, {}) for d, e in lists.items()}
+
+
+# ---- reports -------------------------------------------------------------------------------------
+
+def table_of(tables, dialect: str, suffix: str) -> Table | None:
+    for name in (f"{dialect.upper()}_{suffix}", dialect):
+        if name in tables:
+            return tables[name]
+    return None
+
+
+def element(flat: dict[str, str], slot: str) -> str:
+    """A slot's value; an array element no line set is shown as the element of the array's value."""
+    if slot in flat:
+        return flat[slot]
+    array, _, index = slot.partition("[")
+    return f"{flat.get(array, ZERO)}[{index}"
+
+
+def differences(a: Table, b: Table) -> list[str]:
+    fa, fb = a.value.flat(), b.value.flat()
+    out = []
+    for slot in sorted(set(fa) | set(fb), key=lambda s: (list(fa).index(s) if s in fa else len(fa), s)):
+        va, vb = element(fa, slot), element(fb, slot)
+        if va != vb and slot != "dialect":
+            out.append(f"  {slot}: {vb} -> {va}")
+    return out
+
+
+def rules_of(tables, grammar: Table, rule_lists) -> tuple[str, list[str]]:
+    name = grammar.value.flat().get("stmt.rules", "")
+    m = re.fullmatch(r"(\w+)_STATEMENT_RULES", name)
+    key = m.group(1).lower() if m else ""
+    return key, rule_lists.get(key, [])
+
+
+def report(dialect: str, against: str | None) -> int:
+    tables, _ = read_tables()
+    rule_lists = read_rule_lists()
+    grammar = table_of(tables, dialect, "GRAMMAR")
+    if grammar is None:
+        print(f"no grammar table for `{dialect}`", file=sys.stderr)
+        return 2
+    base = table_of(tables, against, "GRAMMAR") if against else tables.get(grammar.family or "")
+    if base is None:
+        print(f"no grammar table for `{against}`", file=sys.stderr)
+        return 2
+    print(f"grammar table {grammar.name} against {base.name}:")
+    print("\n".join(differences(grammar, base)) or "  (none)")
+    mine, theirs = rules_of(tables, grammar, rule_lists), rules_of(tables, base, rule_lists)
+    print(f"statement rule rows ({mine[0]} list against {theirs[0]} list):")
+    diff = [l for l in difflib.unified_diff(theirs[1], mine[1], lineterm="", n=0) if l[:1] in "+-"
+            and not l.startswith(("+++", "---"))]
+    print("\n".join(f"  {l[0]} {{{l[1:]}}}" for l in diff) or "  (none)")
+    feats = table_of(tables, dialect, "FEATURES")
+    other = table_of(tables, against, "FEATURES") if against else tables.get(feats.family or "") if feats else None
+    if feats and other:
+        print(f"feature record {feats.name} against {other.name}:")
+        print("\n".join(differences(feats, other)) or "  (none)")
+    return 0
+
+
+def check() -> int:
+    _, order = read_tables()
+    bad = 0
+    for t in order:
+        for problem in t.problems:
+            print(f"{t.path.relative_to(ROOT)}:{t.line}: {t.name}: {problem}")
+            bad += 1
+    print(f"{len(order)} tables read, {bad} problems")
+    return 1 if bad else 0
+
+
+RECORDS = read_records()
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("dialect", nargs="?")
+    ap.add_argument("--against", help="a dialect or a family table (lenient_table, server_table, ...)")
+    ap.add_argument("--check", action="store_true")
+    args = ap.parse_args()
+    if args.check:
+        return check()
+    if not args.dialect:
+        ap.error("name a dialect, or --check")
+    return report(args.dialect, args.against)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
