@@ -1,9 +1,11 @@
 // Everything of a function call after its name: the argument list with its
 // modifiers, and the clauses after the closing parenthesis (WITHIN GROUP,
-// FILTER, OVER). The lenient form takes named and VARIADIC arguments,
-// SEPARATOR and IGNORE/RESPECT NULLS; the standard form plain arguments only.
+// FILTER, OVER), read once for every dialect as its `CallForms` record says.
+// The lenient form takes named and VARIADIC arguments, SEPARATOR and
+// IGNORE/RESPECT NULLS; the standard form plain arguments only.
 #include <string>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
@@ -34,80 +36,13 @@ ParseError call_error(Parser& p, Span span, std::string_view expected) {
   return error_at(span.start, span.end, expected, ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
 }
 
-// What a call's parentheses hold beyond the standard arguments.
-struct CallForms {
-  // `*COLUMNS(...)`, named and VARIADIC arguments, a lone ORDER BY, the
-  // trailing comma of COALESCE, IGNORE / RESPECT NULLS and the lenient FILTER.
-  bool extended_arguments;
-  bool separator_clause;  // the in-call SEPARATOR 'text' (with the extended arguments)
-};
+constexpr CallForms EXTENDED_CALL{.named_arguments = true, .lenient_arguments = true, .separator_clause = true};
+constexpr CallForms EXTENDED_CALL_WITHOUT_SEPARATOR{.named_arguments = true, .lenient_arguments = true};
+constexpr CallForms STANDARD_CALL{};
 
-constexpr CallForms EXTENDED_CALL{.extended_arguments = true, .separator_clause = true};
-constexpr CallForms EXTENDED_CALL_WITHOUT_SEPARATOR{.extended_arguments = true, .separator_clause = false};
-constexpr CallForms STANDARD_CALL{.extended_arguments = false, .separator_clause = false};
-
-Result<FunctionCall> call(Parser& p, ObjectName name, Span start, const CallForms& forms) {
-  const bool extended = forms.extended_arguments;
-  consume(p);  // the `(` the caller has seen
-  std::optional<SetQuantifier> quantifier;
-  bool wildcard = false;
-  List<FunctionArg> args;
-  Token t = TRY(p.peek());
-  if (t.is_keyword(KW_ALL)) {
-    consume(p);
-    quantifier = SetQuantifier::All;
-  } else if (t.is_keyword(KW_DISTINCT)) {
-    consume(p);
-    quantifier = SetQuantifier::Distinct;
-  } else if (t.is_operator(OperatorKind::Star)) {
-    if (!extended || !TRY(peek_star_columns(p))) {
-      consume(p);
-      wildcard = true;
-    }
-  }
-  if (!wildcard) {
-    t = TRY(p.peek());
-    bool empty = t.is_punctuation(PunctuationKind::RParen);
-    if (!empty && extended && t.is_keyword(KW_ORDER)) empty = TRY(p.peek_nth_is_keyword(1, KW_BY));
-    if (!empty) {
-      auto item = extended ? &parse_call_argument : &parse_standard_call_argument;
-      ListBuilder<FunctionArg, 4> items(p.arena());
-      items.push(TRY(item(p)));
-      const bool trailing = extended && call_name_is(p.source(), name, "coalesce");
-      while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-        if (trailing && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
-        items.push(TRY(item(p)));
-      }
-      args = items.finish();
-    }
-  }
-  if (extended) TRY_VOID(check_variadic_arguments(p, args, quantifier));
-  List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
-  std::optional<Literal> separator;
-  std::optional<NullTreatment> null_treatment;
-  if (extended) {
-    if (forms.separator_clause) separator = TRY(parse_separator_clause(p));
-    null_treatment = TRY(parse_null_treatment(p));
-  }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
-  OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
-  FilterClause filter = extended ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
-  OptBox<WindowSpec> over = TRY(p.g.query.over(p));
-  Span span = join_spans(start, p.prev_span());
-  TRY_VOID(check_finished_call(p, span, name, quantifier, args, wildcard, order_by, within_group));
-  return FunctionCall{.name = name,
-                      .quantifier = quantifier,
-                      .args = args,
-                      .wildcard = wildcard,
-                      .order_by = order_by,
-                      .within_group = within_group,
-                      .separator = separator,
-                      .filter = filter.condition,
-                      .filter_where = filter.spelling,
-                      .over = over,
-                      .null_treatment = null_treatment,
-                      .window_tail = std::nullopt,
-                      .meta = Meta{span, p.next_node_id()}};
+bool is_sqljson_constructor_name(std::string_view source, const ObjectName& name) {
+  return call_name_is(source, name, "json") || call_name_is(source, name, "json_scalar") ||
+         call_name_is(source, name, "json_serialize");
 }
 
 Result<FilterClause> filter_clause(Parser& p, bool where_required) {
@@ -178,16 +113,86 @@ Expr wrap_call(Parser& p, FunctionCall fc) {
   return Expr{Expr::Function{boxed, Meta{span, p.next_node_id()}}};
 }
 
+Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span start, const CallForms& forms) {
+  const bool lenient = forms.lenient_arguments;
+  consume(p);  // the `(` the caller has seen
+  std::optional<SetQuantifier> quantifier;
+  bool wildcard = false;
+  List<FunctionArg> args;
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_ALL)) {
+    consume(p);
+    quantifier = SetQuantifier::All;
+  } else if (t.is_keyword(KW_DISTINCT)) {
+    consume(p);
+    quantifier = SetQuantifier::Distinct;
+  }
+  if (quantifier) t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star) && (!quantifier || forms.star_after_quantifier)) {
+    if (!lenient || !TRY(peek_star_columns(p))) {
+      consume(p);
+      wildcard = true;
+    }
+  }
+  if (!wildcard) {
+    t = TRY(p.peek());
+    bool empty = t.is_punctuation(PunctuationKind::RParen);
+    if (!empty && lenient && t.is_keyword(KW_ORDER)) empty = TRY(p.peek_nth_is_keyword(1, KW_BY));
+    if (!empty) {
+      auto item = forms.named_arguments ? &parse_call_argument : &parse_standard_call_argument;
+      ListBuilder<FunctionArg, 4> items(p.arena());
+      items.push(TRY(item(p)));
+      const bool trailing = lenient && call_name_is(p.source(), name, "coalesce");
+      while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+        if (trailing && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
+        items.push(TRY(item(p)));
+      }
+      args = items.finish();
+    }
+  }
+  if (forms.named_arguments) TRY_VOID(check_variadic_arguments(p, args, quantifier));
+  List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
+  std::optional<Literal> separator;
+  std::optional<NullTreatment> null_treatment;
+  if (lenient) {
+    if (forms.separator_clause) separator = TRY(parse_separator_clause(p));
+    null_treatment = TRY(parse_null_treatment(p));
+  }
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
+  OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
+  FilterClause filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
+  OptBox<WindowSpec> over = TRY(p.g.query.over(p));
+  Span span = join_spans(start, p.prev_span());
+  TRY_VOID(check_finished_call(p, span, name, quantifier, args, wildcard, order_by, within_group));
+  if (forms.sqljson_constructors_take_argument && !wildcard && args.empty() &&
+      is_sqljson_constructor_name(p.source(), name)) {
+    return Fail(call_error(p, span, expect::SQL_JSON_CONTEXT_ITEM_ARGUMENT_JSON));
+  }
+  return FunctionCall{.name = name,
+                      .quantifier = quantifier,
+                      .args = args,
+                      .wildcard = wildcard,
+                      .order_by = order_by,
+                      .within_group = within_group,
+                      .separator = separator,
+                      .filter = filter.condition,
+                      .filter_where = filter.spelling,
+                      .over = over,
+                      .null_treatment = null_treatment,
+                      .window_tail = std::nullopt,
+                      .meta = Meta{span, p.next_node_id()}};
+}
+
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start) {
-  return call(p, name, start, EXTENDED_CALL);
+  return parse_function_call_with(p, name, start, EXTENDED_CALL);
 }
 
 Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start) {
-  return call(p, name, start, EXTENDED_CALL_WITHOUT_SEPARATOR);
+  return parse_function_call_with(p, name, start, EXTENDED_CALL_WITHOUT_SEPARATOR);
 }
 
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start) {
-  return call(p, name, start, STANDARD_CALL);
+  return parse_function_call_with(p, name, start, STANDARD_CALL);
 }
 
 Result<FunctionArg> parse_call_argument(Parser& p) {

@@ -65,6 +65,21 @@ class KeywordFormAttempt {
 Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form);
 
 // ---- function calls ------------------------------------------------------------------
+// What a dialect's call parentheses hold beyond plain positional arguments
+// under ALL / DISTINCT or a lone `*`; each dialect's call is this record.
+struct CallForms {
+  bool named_arguments = false;  // `name => v`, `name := v` and VARIADIC, with their checks
+  // `*COLUMNS(...)`, a lone ORDER BY, the trailing comma of COALESCE,
+  // IGNORE / RESPECT NULLS and FILTER without WHERE.
+  bool lenient_arguments = false;
+  bool separator_clause = false;       // the in-call SEPARATOR 'text' (with the lenient arguments)
+  bool star_after_quantifier = false;  // `*` after ALL / DISTINCT too
+  // JSON, JSON_SCALAR and JSON_SERIALIZE refuse an empty argument list.
+  bool sqljson_constructors_take_argument = false;
+};
+// The call after its name, the `(` current: the arguments as `forms` says,
+// `)`, then WITHIN GROUP, FILTER and the dialect's OVER.
+Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span start, const CallForms& forms);
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start);
 // The lenient call without the in-call SEPARATOR clause (duckdb).
 Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start);
