@@ -34,8 +34,6 @@ NOT_YET_MIGRATED = (
     "query",
     "statement",
     "types",
-    "grammar/stubs.h",
-    "grammar/stubs.cpp",
     "dialects/*/table.cpp",
 )
 
