@@ -142,6 +142,7 @@ TEST(Reflect, SpellingMembersAreDeclaredPerType) {
   static_assert(spelling_mask<LateralView> == 0);
   static_assert(spelling_mask<Expr::Like> == 0);                      // LIKE, ILIKE, SIMILAR TO
   static_assert(spelling_mask<BinaryOperator::NotEq> == 0b1);         // <> or !=
+  static_assert(spelling_mask<EventStatus::DisableOnReplica> == 0b1);  // ON SLAVE or ON REPLICA
   static_assert(spelling_mask<Ident> == 0);
 }
 
