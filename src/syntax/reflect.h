@@ -295,6 +295,54 @@ constexpr bool has_member_count() {
   };
 
 // ---------------------------------------------------------------------------
+// Tables of members by key, and the members that only record a spelling.
+// ---------------------------------------------------------------------------
+
+// Bit i set when member i of R is named in Table::keys (JSON keys). A key the
+// type does not have is a compile error.
+template <class R, class Table>
+consteval uint64_t member_mask() {
+  if constexpr (Table::keys.size() == 0) {
+    return 0;
+  } else {
+    static_assert(Reflect<R>::count <= 64, "member masks cover at most 64 members");
+    uint64_t mask = 0;
+    for (std::string_view key : Table::keys) {
+      bool found = false;
+      for (uint32_t i = 0; i < Reflect<R>::count; ++i) {
+        if (Reflect<R>::keys[i] == key) {
+          mask |= uint64_t(1) << i;
+          found = true;
+        }
+      }
+      if (!found) throw "a member declaration names a member the type does not have";
+    }
+    return mask;
+  }
+}
+
+// Members that only record how the source spelt something whose meaning is
+// the same either way (INT or INTEGER, INNER JOIN or JOIN, AS before an
+// alias): a comparison of what two trees mean skips them. Declared beside the
+// type's reflection line:
+//   KORVEL_SPELLING(JoinOperator::Inner, "inner")
+template <class R>
+struct SpellingMembers {
+  static constexpr std::array<std::string_view, 0> keys{};
+};
+
+#define KORVEL_SPELLING(R, ...)                                                  \
+  template <>                                                                    \
+  struct SpellingMembers<R> {                                                    \
+    static constexpr auto keys = std::to_array<std::string_view>({__VA_ARGS__}); \
+  };                                                                             \
+  static_assert(::korvel::member_mask<R, ::korvel::SpellingMembers<R>>() != 0,   \
+                "a spelling declaration of " #R " must name its members");
+
+template <class R>
+inline constexpr uint64_t spelling_mask = member_mask<R, SpellingMembers<R>>();
+
+// ---------------------------------------------------------------------------
 // The vocabulary records.
 // ---------------------------------------------------------------------------
 template <>

@@ -46,6 +46,20 @@ def test_render_modes(sql, mode, expected):
     assert korvel.render_sql(sql, mode=mode) == expected
 
 
+# The modifiers of a user-defined type are part of the type: redacted mode
+# keeps their text.
+@pytest.mark.parametrize(
+    "sql, dialect, expected",
+    [
+        ("CREATE TABLE t (a mytype(1, 2))", "lenient", "CREATE TABLE id (id id(1, 2))"),
+        ("SELECT CAST(x AS mytype(1, 2))", "postgres", "SELECT CAST(id AS id(1, 2))"),
+        ("SELECT CAST(x AS mytype('a', 2)), 'b'", "duckdb", "SELECT CAST(id AS id('a', 2)), ?"),
+    ],
+)
+def test_redacted_mode_keeps_type_modifiers(sql, dialect, expected):
+    assert korvel.render_sql(sql, dialect=dialect, mode="redacted") == expected
+
+
 def test_literals_keep_their_source_spelling():
     sql = "SELECT E'a\\nb', 1.50, X'FF', 'it''s'"
     assert korvel.render_sql(sql, dialect="lenient") == sql
@@ -86,6 +100,33 @@ def test_join_using_alias_needs_the_target():
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, source_dialect="lenient", target_dialect="mysql")
     assert str(info.value) == "target does not support JOIN ... USING (...) AS alias at bytes 23..37"
+
+
+# ---------------------------------------------------------------------------
+# Data types in the target's style
+# ---------------------------------------------------------------------------
+
+# postgres and duckdb write a binary type as BYTEA; BYTEA takes no length
+# there, so a binary type with one keeps the standard name they read back as
+# the same type.
+@pytest.mark.parametrize(
+    "type_sql, target, expected",
+    [
+        ("BINARY", "postgres", "BYTEA"),
+        ("VARBINARY", "duckdb", "BYTEA"),
+        ("BINARY(3)", "postgres", "BINARY(3)"),
+        ("BINARY(3)", "duckdb", "BINARY(3)"),
+        ("VARBINARY(3)", "postgres", "BINARY VARYING(3)"),
+        ("VARBINARY(3)", "duckdb", "BINARY VARYING(3)"),
+        ("BINARY VARYING(3)", "postgres", "BINARY VARYING(3)"),
+        ("VARBINARY(3)", "ansi", "BINARY VARYING(3)"),
+    ],
+)
+def test_binary_types_in_the_target_style(type_sql, target, expected):
+    document = korvel.parse(f"SELECT CAST(x AS {type_sql})", dialect="lenient")
+    assert korvel.render_document(document, dialect=target) == f"SELECT CAST(x AS {expected})"
+    for dialect in ("postgres", "duckdb"):
+        assert korvel.render_sql(f"SELECT CAST(x AS {expected})", dialect=dialect) == f"SELECT CAST(x AS {expected})"
 
 
 # ---------------------------------------------------------------------------

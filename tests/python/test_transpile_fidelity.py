@@ -196,6 +196,15 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
         ("SELECT a::TEXT", "lenient", "ansi",
          "the target dialect does not read the transpiled text `SELECT a::TEXT`: expected `;` or end of input "
          "after a statement, found :: at bytes 8..10"),
+        # a type inside a wrapper is compared as a type of its own
+        ("SELECT CAST(a AS DOUBLE) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
+        ("SELECT CAST(a AS Nullable(DOUBLE)) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
+        ("SELECT CAST(a AS LowCardinality(DOUBLE)) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
+        ("SELECT CAST(a AS Nullable(DOUBLE)) FROM t", "clickhouse", "lenient",
+         "the target dialect reads `DOUBLE` as `Double` type, not `UserDefined` type"),
     ],
 )
 def test_transpile_refuses_text_the_target_reads_differently(sql, source, target, message):
@@ -243,6 +252,13 @@ def test_transpile_refusal_quotes_an_excerpt_of_long_text(sql, source, target, m
         ("SELECT CAST(a AS TIMESTAMPTZ)", "lenient", "ansi", "SELECT CAST(a AS TIMESTAMP WITH TIME ZONE)"),
         ("SELECT POSITION(c IN (a AND b))", "lenient", "ansi", "SELECT POSITION(c IN (a AND b))"),
         ("SELECT a x FROM t WHERE b != 1", "lenient", "ansi", "SELECT a AS x FROM t WHERE b <> 1"),
+        # members that only record a spelling may read back with another one
+        ("SELECT * FROM a INNER JOIN b ON TRUE LEFT OUTER JOIN c ON TRUE", "lenient", "ansi",
+         "SELECT * FROM a JOIN b ON TRUE LEFT JOIN c ON TRUE"),
+        ("SELECT CAST(a AS Nullable(INT)) FROM t", "clickhouse", "lenient", "SELECT CAST(a AS Nullable(INTEGER)) FROM t"),
+        ("SELECT CAST(a AS INT ARRAY) FROM t", "lenient", "postgres", "SELECT CAST(a AS INTEGER ARRAY) FROM t"),
+        ("BEGIN WORK; ROLLBACK TRANSACTION TO SAVEPOINT s", "lenient", "postgres",
+         "BEGIN; ROLLBACK TO SAVEPOINT s"),
     ],
 )
 def test_transpile_returns_correct_output_unchanged(sql, source, target, expected):

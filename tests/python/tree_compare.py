@@ -13,6 +13,8 @@ from helpers import keyword_texts, load_document
 # TRANSACTION, SAVEPOINT), ALL [PRIVILEGES] and `=` / TO / `:=` in SET; ALTER
 # TABLE always writes COLUMN and SET DATA TYPE, and a foreign key writes ON
 # DELETE before ON UPDATE; TRUNCATE always writes TABLE.
+# A spelling is a flag or a keyword's name: a member of one of these names that
+# holds a node (the type inside Nullable(...) is "inner") is content.
 SPELLINGS = {"spelling", "alias_spelling", "fetch_spelling", "inner", "outer", "block",
              "savepoint_keyword", "privileges_keyword", "assignment", "column_keyword", "set_data",
              "update_before_delete", "table_keyword"}
@@ -43,7 +45,8 @@ def comparable(document):
             if "NotEq" in value:
                 return "NotEq"
             return {k: strip(v, k) for k, v in value.items()
-                    if k != "meta" and k not in SPELLINGS and not (k == "charset" and isinstance(v, bool))}
+                    if k != "meta" and not (k in SPELLINGS and not isinstance(v, (dict, list)))
+                    and not (k == "charset" and isinstance(v, bool))}
         if isinstance(value, list):
             return [strip(v) for v in value]
         if isinstance(value, int) and not isinstance(value, bool) and member in SYMBOL_MEMBERS:

@@ -1,7 +1,8 @@
 // Whether two statement lists are the same trees apart from what canonical
 // rendering is free to change: positions, node ids, symbol numbering, and the
-// source spellings it writes one way (AS before aliases, the spelling of a
-// data type in the target's style, `<>` for `!=`, quote style U& as "...").
+// source spellings it writes one way (the members each type declares with
+// KORVEL_SPELLING: AS before aliases, `<>` for `!=`, ...; a data type in the
+// target's style; quote style U& as "...").
 // `transpile` uses it to check that the target reads its text as the source
 // meant it.
 #pragma once

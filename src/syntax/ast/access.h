@@ -37,6 +37,7 @@ struct Privileges {
   std::variant<All, List> v;
 };
 KORVEL_RECORD(Privileges::All, privileges_keyword, meta)
+KORVEL_SPELLING(Privileges::All, "privileges_keyword")
 KORVEL_RECORD(Privileges::List, privileges, meta)
 KORVEL_VARIANTS(Privileges, All, List)
 
@@ -236,6 +237,7 @@ KORVEL_RECORD(AccessControlStatement::AccountRevokePrivilege, if_exists, privile
               ignore_unknown_user, meta)
 KORVEL_RECORD(AccessControlStatement::AccountRevokeAll, if_exists, privileges_keyword, grantees, ignore_unknown_user,
               meta)
+KORVEL_SPELLING(AccessControlStatement::AccountRevokeAll, "privileges_keyword")
 KORVEL_RECORD(AccessControlStatement::AccountRevokeProxy, if_exists, proxy, grantees, ignore_unknown_user, meta)
 KORVEL_RECORD(AccessControlStatement::AccountRevokeRole, if_exists, roles, grantees, ignore_unknown_user, meta)
 KORVEL_VARIANTS(AccessControlStatement, Grant, Revoke, GrantRole, RevokeRole, AccountGrantPrivilege,

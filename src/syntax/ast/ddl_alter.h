@@ -33,6 +33,7 @@ KORVEL_RECORD(AlterColumnAction::DropDefault, meta)
 KORVEL_RECORD(AlterColumnAction::SetNotNull, meta)
 KORVEL_RECORD(AlterColumnAction::DropNotNull, meta)
 KORVEL_RECORD(AlterColumnAction::SetDataType, set_data, data_type, using_, meta)
+KORVEL_SPELLING(AlterColumnAction::SetDataType, "set_data")
 KORVEL_VARIANTS(AlterColumnAction, SetDefault, DropDefault, SetNotNull, DropNotNull, SetDataType)
 
 enum class DetachMode : uint8_t { Concurrently, Finalize };
@@ -66,11 +67,15 @@ struct AlterTableAction {
       v;
 };
 KORVEL_RECORD(AlterTableAction::AddColumn, if_not_exists, column_keyword, target, column, meta)
+KORVEL_SPELLING(AlterTableAction::AddColumn, "column_keyword")
 KORVEL_RECORD(AlterTableAction::DropColumn, if_exists, column_keyword, name, behavior, meta)
+KORVEL_SPELLING(AlterTableAction::DropColumn, "column_keyword")
 KORVEL_RECORD(AlterTableAction::AlterColumn, column_keyword, name, change, meta)
+KORVEL_SPELLING(AlterTableAction::AlterColumn, "column_keyword")
 KORVEL_RECORD(AlterTableAction::AddConstraint, constraint, meta)
 KORVEL_RECORD(AlterTableAction::DropConstraint, if_exists, name, behavior, meta)
 KORVEL_RECORD(AlterTableAction::RenameColumn, column_keyword, name, new_name, meta)
+KORVEL_SPELLING(AlterTableAction::RenameColumn, "column_keyword")
 KORVEL_RECORD(AlterTableAction::RenameTable, new_name, meta)
 KORVEL_RECORD(AlterTableAction::AttachPartition, partition, bound, meta)
 KORVEL_RECORD(AlterTableAction::DetachPartition, partition, mode, meta)

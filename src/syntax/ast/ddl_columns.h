@@ -59,6 +59,7 @@ struct ForeignKeyRef {
   Meta meta;
 };
 KORVEL_RECORD(ForeignKeyRef, table, columns, match_type, on_delete, on_update, update_before_delete, meta)
+KORVEL_SPELLING(ForeignKeyRef, "update_before_delete")
 
 enum class GeneratedStorage : uint8_t { Stored, Virtual };
 KORVEL_UNIT_ENUM(GeneratedStorage, Stored, Virtual)
@@ -73,6 +74,7 @@ struct GeneratedColumn {
   Meta meta;
 };
 KORVEL_RECORD(GeneratedColumn, expr, storage, spelling, meta)
+KORVEL_SPELLING(GeneratedColumn, "spelling")
 
 enum class IdentityGeneration : uint8_t { Always, ByDefault };
 KORVEL_UNIT_ENUM(IdentityGeneration, Always, ByDefault)
@@ -132,6 +134,7 @@ KORVEL_RECORD(ColumnOption::Identity, identity, meta)
 KORVEL_RECORD(ColumnOption::PrimaryKey, ascending, index_tablespace, meta)
 KORVEL_RECORD(ColumnOption::Unique, nulls_not_distinct, index_tablespace, meta)
 KORVEL_RECORD(ColumnOption::AutoIncrement, spelling, meta)
+KORVEL_SPELLING(ColumnOption::AutoIncrement, "spelling")
 KORVEL_RECORD(ColumnOption::Collate, collation, meta)
 KORVEL_RECORD(ColumnOption::Check, expr, no_inherit, meta)
 KORVEL_RECORD(ColumnOption::References, reference, meta)
@@ -165,6 +168,7 @@ struct ExcludeOperator {
   OperatorSpelling spelling;
 };
 KORVEL_RECORD(ExcludeOperator, schema, op, spelling)
+KORVEL_SPELLING(ExcludeOperator, "spelling")
 
 struct ExcludeElement {
   Box<Expr> expr;

@@ -39,6 +39,7 @@ struct DropDatabase {
   Meta meta;
 };
 KORVEL_RECORD(DropDatabase, spelling, if_exists, name, meta)
+KORVEL_SPELLING(DropDatabase, "spelling")
 
 struct AlterDatabaseAction {
   struct SetAlias { Ident new_name; Meta meta; };
@@ -88,6 +89,7 @@ struct AlterDatabaseOptions {
   Meta meta;
 };
 KORVEL_RECORD(AlterDatabaseOptions, spelling, name, options, meta)
+KORVEL_SPELLING(AlterDatabaseOptions, "spelling")
 
 struct SecretOption {
   Ident name;

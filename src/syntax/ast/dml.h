@@ -40,6 +40,7 @@ struct InsertTarget {
   Meta meta;
 };
 KORVEL_RECORD(InsertTarget, name, alias, alias_spelling, columns, meta)
+KORVEL_SPELLING(InsertTarget, "alias_spelling")
 
 struct InsertValues {
   List<List<InsertValue>> rows;
@@ -157,6 +158,7 @@ struct DmlTarget {
   Meta meta;
 };
 KORVEL_RECORD(DmlTarget, name, inheritance, alias, alias_spelling, meta)
+KORVEL_SPELLING(DmlTarget, "alias_spelling")
 
 // WHERE condition | WHERE CURRENT OF cursor
 struct DmlSelection {

@@ -320,6 +320,7 @@ KORVEL_RECORD(Expr::Case, case_, meta)
 KORVEL_RECORD(Expr::Extract, extract, meta)
 KORVEL_RECORD(Expr::Cast, expr, data_type, syntax, try_cast, meta)
 KORVEL_RECORD(Expr::IsNull, expr, negated, spelling, meta)
+KORVEL_SPELLING(Expr::IsNull, "spelling")
 KORVEL_RECORD(Expr::IsTruth, expr, value, negated, meta)
 KORVEL_RECORD(Expr::IsNormalized, expr, form, negated, meta)
 KORVEL_RECORD(Expr::Between, expr, low, high, negated, symmetric, meta)
@@ -403,6 +404,7 @@ struct NamedOperatorExpr {
   Meta meta;
 };
 KORVEL_RECORD(NamedOperatorExpr, left, schema, op, right, spelling, meta)
+KORVEL_SPELLING(NamedOperatorExpr, "spelling")
 
 struct PrefixOperatorExpr {
   Symbol op;
@@ -491,6 +493,7 @@ KORVEL_RECORD(StringFunc::CollationFor, expr, meta)
 KORVEL_RECORD(StringFunc::ConvertUsing, expr, charset, meta)
 KORVEL_RECORD(StringFunc::MatchAgainst, columns, against, modifier, meta)
 KORVEL_RECORD(StringFunc::CeilTo, expr, field, spelling, meta)
+KORVEL_SPELLING(StringFunc::CeilTo, "spelling")
 KORVEL_RECORD(StringFunc::FloorTo, expr, field, meta)
 KORVEL_VARIANTS(StringFunc, Substring, SubstringSimilar, Position, Overlay, Trim, CollationFor, ConvertUsing, MatchAgainst, CeilTo, FloorTo)
 

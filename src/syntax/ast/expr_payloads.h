@@ -137,6 +137,7 @@ struct ArrayExpr {
   std::variant<Elements, Subquery, Comprehension> v;
 };
 KORVEL_RECORD(ArrayExpr::Elements, elements, spelling, meta)
+KORVEL_SPELLING(ArrayExpr::Elements, "spelling")
 KORVEL_RECORD(ArrayExpr::Subquery, query, meta)
 KORVEL_RECORD(ArrayExpr::Comprehension, comprehension, meta)
 KORVEL_VARIANTS(ArrayExpr, Elements, Subquery, Comprehension)
@@ -198,5 +199,6 @@ struct LambdaExpr {
   Meta meta;
 };
 KORVEL_RECORD(LambdaExpr, params, spelling, body, meta)
+KORVEL_SPELLING(LambdaExpr, "spelling")
 
 }  // namespace korvel

@@ -23,6 +23,7 @@ struct TableAlias {
   Meta meta;
 };
 KORVEL_RECORD(TableAlias, name, columns, spelling, meta)
+KORVEL_SPELLING(TableAlias, "spelling")
 
 // Every variant is a struct variant: NATURAL and "no constraint" are objects
 // holding only "meta".
@@ -112,9 +113,13 @@ struct JoinOperator {
   std::variant<Inner, LeftOuter, RightOuter, FullOuter, AsOf, Cross, Positional, Semi, Anti, Apply> v;
 };
 KORVEL_RECORD(JoinOperator::Inner, straight, inner, constraint, meta)
+KORVEL_SPELLING(JoinOperator::Inner, "inner")
 KORVEL_RECORD(JoinOperator::LeftOuter, outer, constraint, meta)
+KORVEL_SPELLING(JoinOperator::LeftOuter, "outer")
 KORVEL_RECORD(JoinOperator::RightOuter, outer, constraint, meta)
+KORVEL_SPELLING(JoinOperator::RightOuter, "outer")
 KORVEL_RECORD(JoinOperator::FullOuter, outer, constraint, meta)
+KORVEL_SPELLING(JoinOperator::FullOuter, "outer")
 KORVEL_RECORD(JoinOperator::AsOf, kind, constraint, meta)
 KORVEL_RECORD(JoinOperator::Cross, meta)
 KORVEL_RECORD(JoinOperator::Positional, meta)

@@ -71,8 +71,11 @@ struct SelectItem {
   std::variant<Wildcard, QualifiedWildcard, Expr> v;
 };
 KORVEL_RECORD(SelectItem::Wildcard, options, alias, alias_spelling, meta)
+KORVEL_SPELLING(SelectItem::Wildcard, "alias_spelling")
 KORVEL_RECORD(SelectItem::QualifiedWildcard, name, options, alias, alias_spelling, meta)
+KORVEL_SPELLING(SelectItem::QualifiedWildcard, "alias_spelling")
 KORVEL_RECORD(SelectItem::Expr, expr, alias, alias_spelling, meta)
+KORVEL_SPELLING(SelectItem::Expr, "alias_spelling")
 KORVEL_VARIANTS(SelectItem, Wildcard, QualifiedWildcard, Expr)
 
 enum class RollupSpelling : uint8_t { Function, WithRollup };
@@ -103,6 +106,7 @@ struct GroupByItem {
 };
 KORVEL_RECORD(GroupByItem::Expr, expr, meta)
 KORVEL_RECORD(GroupByItem::Rollup, exprs, spelling, meta)
+KORVEL_SPELLING(GroupByItem::Rollup, "spelling")
 KORVEL_RECORD(GroupByItem::Cube, exprs, meta)
 KORVEL_RECORD(GroupByItem::GroupingSets, sets, meta)
 KORVEL_RECORD(GroupByItem::Empty, meta)

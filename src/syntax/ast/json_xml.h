@@ -36,6 +36,7 @@ struct JsonKeyValue {
   Meta meta;
 };
 KORVEL_RECORD(JsonKeyValue, key, value, spelling, meta)
+KORVEL_SPELLING(JsonKeyValue, "spelling")
 
 // RETURNING type [FORMAT ...].
 struct JsonReturning {

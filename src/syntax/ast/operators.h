@@ -91,13 +91,21 @@ struct BinaryOperator {
   uint8_t code() const { return static_cast<uint8_t>(v.index()); }
 };
 KORVEL_NEWTYPE(BinaryOperator::Modulo, spelling)
+KORVEL_SPELLING(BinaryOperator::Modulo, "spelling")
 KORVEL_NEWTYPE(BinaryOperator::IntegerDivide, spelling)
+KORVEL_SPELLING(BinaryOperator::IntegerDivide, "spelling")
 KORVEL_NEWTYPE(BinaryOperator::BitwiseXor, spelling)
+KORVEL_SPELLING(BinaryOperator::BitwiseXor, "spelling")
 KORVEL_NEWTYPE(BinaryOperator::Eq, spelling)
+KORVEL_SPELLING(BinaryOperator::Eq, "spelling")
 KORVEL_NEWTYPE(BinaryOperator::NotEq, spelling)
+KORVEL_SPELLING(BinaryOperator::NotEq, "spelling")
 KORVEL_NEWTYPE(BinaryOperator::IsDistinctFrom, spelling)
+KORVEL_SPELLING(BinaryOperator::IsDistinctFrom, "spelling")
 KORVEL_NEWTYPE(BinaryOperator::IsNotDistinctFrom, spelling)
+KORVEL_SPELLING(BinaryOperator::IsNotDistinctFrom, "spelling")
 KORVEL_NEWTYPE(BinaryOperator::Regexp, spelling)
+KORVEL_SPELLING(BinaryOperator::Regexp, "spelling")
 KORVEL_VARIANTS(BinaryOperator, Plus, Minus, Multiply, Divide, Modulo, IntegerDivide, Exponent, StringConcat, Contains, ContainedBy, StartsWith, Overlap, JsonGet, JsonGetText, JsonExists, JsonExistsAny, JsonExistsAll, JsonPathExists, JsonPathMatch, JsonExtractPath, JsonExtractPathText, JsonDeletePath, BitwiseOr, BitwiseAnd, BitwiseShiftLeft, BitwiseShiftRight, BitwiseXor, Eq, NotEq, Lt, LtEq, Gt, GtEq, IsDistinctFrom, IsNotDistinctFrom, Regexp, Glob, Match, Overlaps, And, Xor, Or)
 
 // The prefix operators.

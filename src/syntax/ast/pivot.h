@@ -30,6 +30,7 @@ struct PivotExpr {
   Meta meta;
 };
 KORVEL_RECORD(PivotExpr, expr, alias, alias_spelling, meta)
+KORVEL_SPELLING(PivotExpr, "alias_spelling")
 
 // One entry of an UNPIVOT IN list: a column or a parenthesised group of columns.
 struct UnpivotColumn {
@@ -39,6 +40,7 @@ struct UnpivotColumn {
   Meta meta;
 };
 KORVEL_RECORD(UnpivotColumn, columns, alias, alias_spelling, meta)
+KORVEL_SPELLING(UnpivotColumn, "alias_spelling")
 
 // IN ( ANY [ORDER BY ...] ) or IN ( subquery )
 struct PivotValueSource {

@@ -59,6 +59,7 @@ struct Limit {
   Meta meta;
 };
 KORVEL_RECORD(Limit, limit, offset, syntax, with_ties, percent, fetch_spelling, meta)
+KORVEL_SPELLING(Limit, "fetch_spelling")
 
 struct FormatClause {
   Ident name;
@@ -83,6 +84,7 @@ struct LockingClause {
   Meta meta;
 };
 KORVEL_RECORD(LockingClause, strength, of, wait, spelling, meta)
+KORVEL_SPELLING(LockingClause, "spelling")
 
 // Every mode is a struct variant: AUTO and EXPLICIT are written as objects too.
 struct ForXmlMode {

@@ -37,6 +37,7 @@ struct FunctionParamDefault {
   Meta meta;
 };
 KORVEL_RECORD(FunctionParamDefault, spelling, value, meta)
+KORVEL_SPELLING(FunctionParamDefault, "spelling")
 
 struct FunctionParam {
   std::optional<ParamMode> mode;
@@ -144,6 +145,7 @@ struct CreateMacro {
   Meta meta;
 };
 KORVEL_RECORD(CreateMacro, or_replace, temporary, spelling, if_not_exists, name, params, body, meta)
+KORVEL_SPELLING(CreateMacro, "spelling")
 
 enum class AlterRoutineKind : uint8_t { Procedure, Function };
 KORVEL_UNIT_ENUM(AlterRoutineKind, Procedure, Function)

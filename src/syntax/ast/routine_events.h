@@ -36,6 +36,7 @@ struct EventStatus {
 KORVEL_UNIT(EventStatus::Enable)
 KORVEL_UNIT(EventStatus::Disable)
 KORVEL_NEWTYPE(EventStatus::DisableOnReplica, spelling)
+KORVEL_SPELLING(EventStatus::DisableOnReplica, "spelling")
 KORVEL_VARIANTS(EventStatus, Enable, Disable, DisableOnReplica)
 
 enum class EventCompletion : uint8_t { Preserve, NotPreserve };

@@ -163,5 +163,6 @@ struct Select {
 };
 KORVEL_RECORD(Select, distinct, straight_join, projection, into, from, lateral_views, selection, connect_by,
               group_by, group_by_quantifier, group_by_all, having, windows, qualify, sample, spelling, meta)
+KORVEL_SPELLING(Select, "spelling")
 
 }  // namespace korvel

@@ -202,7 +202,9 @@ struct SetVariableAssignment {
   std::variant<SystemVariable, UserVariable> v;
 };
 KORVEL_RECORD(SetVariableAssignment::SystemVariable, scope, name, assignment, value, meta)
+KORVEL_SPELLING(SetVariableAssignment::SystemVariable, "assignment")
 KORVEL_RECORD(SetVariableAssignment::UserVariable, name, assignment, value, meta)
+KORVEL_SPELLING(SetVariableAssignment::UserVariable, "assignment")
 KORVEL_VARIANTS(SetVariableAssignment, SystemVariable, UserVariable)
 
 struct SessionStatement {
@@ -270,6 +272,7 @@ struct SessionStatement {
       v;
 };
 KORVEL_RECORD(SessionStatement::Set, scope, name, assignment, value, meta)
+KORVEL_SPELLING(SessionStatement::Set, "assignment")
 KORVEL_RECORD(SessionStatement::SetTimeZone, scope, value, meta)
 KORVEL_RECORD(SessionStatement::SetRole, scope, role, meta)
 KORVEL_RECORD(SessionStatement::SetSessionAuthorization, scope, user, meta)
@@ -298,6 +301,7 @@ struct AlterSystemAction {
   std::variant<Set, Reset> v;
 };
 KORVEL_RECORD(AlterSystemAction::Set, name, assignment, value, meta)
+KORVEL_SPELLING(AlterSystemAction::Set, "assignment")
 KORVEL_RECORD(AlterSystemAction::Reset, target, meta)
 KORVEL_VARIANTS(AlterSystemAction, Set, Reset)
 

@@ -66,6 +66,7 @@ struct InheritanceSpelling {
   std::variant<Plain, Descendants, Only> v;
 };
 KORVEL_NEWTYPE(InheritanceSpelling::Only, spelling)
+KORVEL_SPELLING(InheritanceSpelling::Only, "spelling")
 KORVEL_VARIANTS(InheritanceSpelling, Plain, Descendants, Only)
 
 // FORMAT JSON [ENCODING ...]; not a node, so no meta.

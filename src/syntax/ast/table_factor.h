@@ -222,6 +222,7 @@ struct TableFactor {
 KORVEL_RECORD(TableFactor::Table, name, inheritance, json_path, version, partition, alias, indexed_by, index_hints,
               sample, table_hints, meta)
 KORVEL_RECORD(TableFactor::Derived, lateral, subquery, alias, spelling, meta)
+KORVEL_SPELLING(TableFactor::Derived, "spelling")
 KORVEL_RECORD(TableFactor::Function, lateral, function, with_ordinality, alias, column_defs, meta)
 KORVEL_RECORD(TableFactor::RowsFrom, lateral, functions, with_ordinality, alias, meta)
 KORVEL_RECORD(TableFactor::Unnest, lateral, array_exprs, with_ordinality, alias, column_defs, with_offset,

@@ -84,10 +84,14 @@ struct TransactionStatement {
   std::variant<Begin, Commit, Rollback, Savepoint, Release, SetCharacteristics> v;
 };
 KORVEL_RECORD(TransactionStatement::Begin, syntax, mode, block, modes, meta)
+KORVEL_SPELLING(TransactionStatement::Begin, "block")
 KORVEL_RECORD(TransactionStatement::Commit, block, meta)
+KORVEL_SPELLING(TransactionStatement::Commit, "block")
 KORVEL_RECORD(TransactionStatement::Rollback, block, savepoint_keyword, to_savepoint, meta)
+KORVEL_SPELLING(TransactionStatement::Rollback, "block", "savepoint_keyword")
 KORVEL_RECORD(TransactionStatement::Savepoint, name, meta)
 KORVEL_RECORD(TransactionStatement::Release, savepoint_keyword, savepoint, meta)
+KORVEL_SPELLING(TransactionStatement::Release, "savepoint_keyword")
 KORVEL_RECORD(TransactionStatement::SetCharacteristics, modes, meta)
 KORVEL_VARIANTS(TransactionStatement, Begin, Commit, Rollback, Savepoint, Release, SetCharacteristics)
 

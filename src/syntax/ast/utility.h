@@ -164,6 +164,7 @@ struct RenameStatement {
   std::variant<Table, User> v;
 };
 KORVEL_RECORD(RenameStatement::Table, table_keyword, renames, meta)
+KORVEL_SPELLING(RenameStatement::Table, "table_keyword")
 KORVEL_RECORD(RenameStatement::User, renames, meta)
 KORVEL_VARIANTS(RenameStatement, Table, User)
 

@@ -66,6 +66,7 @@ struct FlushTarget {
   std::variant<Tables, Options> v;
 };
 KORVEL_RECORD(FlushTarget::Tables, table_keyword, tables, lock, meta)
+KORVEL_SPELLING(FlushTarget::Tables, "table_keyword")
 KORVEL_RECORD(FlushTarget::Options, options, meta)
 KORVEL_VARIANTS(FlushTarget, Tables, Options)
 
@@ -117,6 +118,7 @@ struct InstallComponentSetElement {
   Meta meta;
 };
 KORVEL_RECORD(InstallComponentSetElement, scope, name, assignment, value, meta)
+KORVEL_SPELLING(InstallComponentSetElement, "assignment")
 
 // Written as the tagged enumeration itself under "install".
 struct InstallStatement {

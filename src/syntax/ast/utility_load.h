@@ -40,6 +40,7 @@ struct LoadDataFields {
   Meta meta;
 };
 KORVEL_RECORD(LoadDataFields, spelling, terminated_by, enclosed_by, escaped_by, meta)
+KORVEL_SPELLING(LoadDataFields, "spelling")
 
 struct LoadDataLines {
   std::optional<Literal> starting_by;

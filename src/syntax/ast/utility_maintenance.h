@@ -57,6 +57,7 @@ struct TableMaintenanceStatement {
   Meta meta;
 };
 KORVEL_RECORD(TableMaintenanceStatement, kind, table_keyword, tables, meta)
+KORVEL_SPELLING(TableMaintenanceStatement, "table_keyword")
 
 // The PARTITION clause of a key-cache statement.
 struct PartitionSelection {

@@ -90,6 +90,7 @@ struct ShowListing {
 };
 KORVEL_RECORD(ShowListing::Databases, schemas)
 KORVEL_RECORD(ShowListing::CharacterSet, charset)
+KORVEL_SPELLING(ShowListing::CharacterSet, "charset")
 KORVEL_UNIT(ShowListing::Collation)
 KORVEL_RECORD(ShowListing::Status, scope)
 KORVEL_RECORD(ShowListing::Variables, scope)
@@ -277,6 +278,7 @@ struct ShowTarget {
 };
 KORVEL_RECORD(ShowTarget::Tables, extended, full, all, from, filter, meta)
 KORVEL_RECORD(ShowTarget::Columns, extended, full, spelling, table, database, filter, meta)
+KORVEL_SPELLING(ShowTarget::Columns, "spelling")
 KORVEL_RECORD(ShowTarget::Create, kind, name, if_not_exists, meta)
 KORVEL_RECORD(ShowTarget::Functions, kind, from, filter, meta)
 KORVEL_RECORD(ShowTarget::RoutineStatus, kind, filter, meta)
@@ -287,6 +289,7 @@ KORVEL_RECORD(ShowTarget::CreateUser, user, meta)
 KORVEL_RECORD(ShowTarget::Profile, types, query, limit, meta)
 KORVEL_RECORD(ShowTarget::LogEvents, relay, log_name, position, limit, channel, meta)
 KORVEL_RECORD(ShowTarget::Index, spelling, extended, table, database, filter, meta)
+KORVEL_SPELLING(ShowTarget::Index, "spelling")
 KORVEL_RECORD(ShowTarget::Engine, engine, artifact, meta)
 KORVEL_RECORD(ShowTarget::ReplicaStatus, channel, meta)
 KORVEL_RECORD(ShowTarget::Diagnostics, kind, count, limit, meta)

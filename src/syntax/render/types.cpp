@@ -4,6 +4,7 @@
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/walk/literal_text.h"
 
 namespace korvel {
 namespace {
@@ -383,11 +384,17 @@ struct TypePrinter {
   bool operator()(const DataType::UserDefined& t) {
     KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
     if (t.modifiers.empty()) return true;
-    // The modifiers are user text: spelled as in the source, but hidden like
-    // any literal in redacted mode.
+    // The modifiers are part of the type, not data: their source text is
+    // kept even in redacted mode.
     out.put('(');
     for (uint32_t i = 0; i < t.modifiers.size(); ++i) {
       if (i != 0) out.put(", ");
+      if (!ctx.lenient_symbols) {
+        if (auto text = literal_text(ctx.source, t.modifiers[i])) {
+          out.put(*text);
+          continue;
+        }
+      }
       KORVEL_RENDER_TRY(render_literal(t.modifiers[i], ctx, out));
     }
     return out.put(')');

@@ -8,7 +8,7 @@
 //       whose members are visited out of declaration order.
 //
 // Keys are JSON keys (no trailing underscore). A key the type does not have is
-// a compile error.
+// a compile error (member_mask, syntax/reflect.h).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -33,28 +33,6 @@ struct CustomWalk {
   struct UnwalkedMembers<R> {                                                   \
     static constexpr auto keys = std::to_array<std::string_view>({__VA_ARGS__}); \
   };
-
-// Bit i set when member i of R is named in Table::keys.
-template <class R, class Table>
-consteval uint64_t member_mask() {
-  if constexpr (Table::keys.size() == 0) {
-    return 0;
-  } else {
-    static_assert(Reflect<R>::count <= 64, "member masks cover at most 64 members");
-    uint64_t mask = 0;
-    for (std::string_view key : Table::keys) {
-      bool found = false;
-      for (uint32_t i = 0; i < Reflect<R>::count; ++i) {
-        if (Reflect<R>::keys[i] == key) {
-          mask |= uint64_t(1) << i;
-          found = true;
-        }
-      }
-      if (!found) throw "a walk declaration names a member the type does not have";
-    }
-    return mask;
-  }
-}
 
 template <class R>
 inline constexpr uint64_t unwalked_mask = member_mask<R, UnwalkedMembers<R>>();

@@ -102,14 +102,14 @@ TEST(RenderType, ShapesWithoutStyle) {
   for (const Case& c : cases) EXPECT_EQ(f.type(c.t), c.expected);
 }
 
-// User-defined type modifiers are user text: they keep their source spelling
-// but are hidden in redacted mode like every other literal.
-TEST(RenderType, UserDefinedModifiersAreRedacted) {
+// User-defined type modifiers are part of the type: they keep their source
+// text in every mode, as the integer modifiers of a free-form type do.
+TEST(RenderType, UserDefinedModifiersKeepTheirTextWhenRedacted) {
   Fixture f;
   DataType t{DataType::UserDefined{f.name({"geo", "geometry"}),
-                                   f.list<Literal>({f.str("'secret zone'"), f.lit("4326")}), NO_META}};
-  EXPECT_EQ(f.type(t), "geo.geometry('secret zone', 4326)");
-  EXPECT_EQ(f.type(t, Dialect::Ansi, RenderMode::Redacted), "id.id(?, ?)");
+                                   f.list<Literal>({f.str("'zone'"), f.lit("4326")}), NO_META}};
+  EXPECT_EQ(f.type(t), "geo.geometry('zone', 4326)");
+  EXPECT_EQ(f.type(t, Dialect::Ansi, RenderMode::Redacted), "id.id('zone', 4326)");
   DataType liberal{DataType::Liberal{f.list<Ident>({f.id("long"), f.id("raw")}), f.list<uint32_t>({1u, 2u}), NO_META}};
   EXPECT_EQ(f.type(liberal), "long raw(1, 2)");
   EXPECT_EQ(f.type(liberal, Dialect::Ansi, RenderMode::Redacted), "id id(1, 2)");

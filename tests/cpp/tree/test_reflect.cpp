@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "syntax/ast/all_types.h"
+#include "syntax/ast/statement_families.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -127,6 +128,33 @@ TEST(Reflect, MemberKinds) {
   static_assert(is_record_v<Ident> && !is_record_v<ObjectName> && is_newtype_v<ObjectName>);
   EXPECT_EQ(MemberKindOf<OptBox<Expr>>::name, "OptBox");
   EXPECT_EQ(MemberKindOf<std::optional<bool>>::name, "optional");
+}
+
+// A spelling declaration marks exactly the members it names; a member of the
+// same name on another type stays a member that carries meaning.
+TEST(Reflect, SpellingMembersAreDeclaredPerType) {
+  static_assert(spelling_mask<JoinOperator::Inner> == 0b0010);        // straight, inner, constraint, meta
+  static_assert(spelling_mask<DataType::Wrapped> == 0);               // kind, inner, meta
+  static_assert(spelling_mask<DataType::Character> == 0b0001);        // spelling only, not charset
+  static_assert(spelling_mask<TransactionStatement::Rollback> == 0b0011);
+  static_assert(spelling_mask<StringFunc::ConvertUsing> == 0);
+  static_assert(spelling_mask<SetNamesValue::Charset> == 0);
+  static_assert(spelling_mask<LateralView> == 0);
+  static_assert(spelling_mask<Expr::Like> == 0);                      // LIKE, ILIKE, SIMILAR TO
+  static_assert(spelling_mask<BinaryOperator::NotEq> == 0b1);         // <> or !=
+  static_assert(spelling_mask<EventStatus::DisableOnReplica> == 0b1);  // ON SLAVE or ON REPLICA
+  static_assert(spelling_mask<Ident> == 0);
+}
+
+TEST(Reflect, EveryStatementHasOneFamily) {
+  static_assert(statement_families[variant_index_v<Statement, Statement::Query>] ==
+                static_cast<uint8_t>(StatementFamily::Query));
+  static_assert(statement_families[variant_index_v<Statement, Statement::Truncate>] ==
+                static_cast<uint8_t>(StatementFamily::Ddl));
+  static_assert(statement_families[variant_index_v<Statement, Statement::Resignal>] ==
+                static_cast<uint8_t>(StatementFamily::Procedural));
+  static_assert(statement_families[variant_index_v<Statement, Statement::Merge>] ==
+                static_cast<uint8_t>(StatementFamily::Dml));
 }
 
 TEST(Reflect, VisitCallsTheHeldVariant) {

@@ -1,0 +1,241 @@
+// The tree comparison behind transpile's check of its own output: one generic
+// walk over reflection, member by member, that stops at the first difference
+// and names the innermost node holding it.
+//
+// The walk is split into units: expressions, data types, queries and each
+// statement family are compared in a unit of their own (compare/<family>.cpp),
+// so the generic walk is instantiated once per family and no unit carries the
+// whole tree. A type listed in KORVEL_COMPARED_APART is compared through a
+// function that its unit defines; the statements go to their family's unit by
+// the family table of ast/statement_families.h.
+#pragma once
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "syntax/ast/all_types.h"
+#include "syntax/ast/spine.h"
+#include "syntax/ast/statement_families.h"
+#include "syntax/member_kind.h"
+#include "syntax/meta_of.h"
+#include "syntax/reflect.h"
+#include "syntax/render/context.h"
+#include "syntax/stack_guard.h"
+#include "syntax/vocab/symbols.h"
+
+namespace korvel::tree_compare {
+
+struct Side {
+  SymbolResolver resolver;
+  std::string_view source;
+};
+
+// The types compared in a unit of their own.
+#define KORVEL_COMPARED_APART(X) X(Expr) X(DataType) X(Query) X(Statement)
+
+template <class T>
+struct ComparedApart : std::false_type {};
+#define KORVEL_COMPARED_APART_TRAIT_(T) \
+  template <>                           \
+  struct ComparedApart<T> : std::true_type {};
+KORVEL_COMPARED_APART(KORVEL_COMPARED_APART_TRAIT_)
+#undef KORVEL_COMPARED_APART_TRAIT_
+
+// Spelling values that canonical rendering writes as another value of the
+// same member.
+template <class T>
+T canonical_value(T v) {
+  if constexpr (std::is_same_v<T, QuoteStyle>) {
+    return v == QuoteStyle::UnicodeDouble ? QuoteStyle::Double : v;
+  } else if constexpr (std::is_same_v<T, SelectStarSpelling>) {
+    return v == SelectStarSpelling::Star ? SelectStarSpelling::Keyword : v;
+  } else if constexpr (std::is_same_v<T, LimitSyntax>) {
+    return v == LimitSyntax::CommaOffset ? LimitSyntax::LimitOffset : v;
+  } else {
+    return v;
+  }
+}
+
+// Reflect<R>::for_each_member(f) without the members that only record a
+// spelling.
+template <class R, class F>
+bool for_each_member_but_spellings(F&& f) {
+  constexpr uint64_t spelling = spelling_mask<R>;
+  uint32_t at = 0;
+  return Reflect<R>::for_each_member([&](std::string_view key, auto member) -> bool {
+    const bool skipped = (spelling >> (at++ & 63)) & 1;
+    return skipped || f(key, member);
+  });
+}
+
+std::string_view slice(std::string_view text, Span span);
+
+// How a message names what a node was read as.
+std::string describe(std::string_view variant);
+
+class Comparer {
+ public:
+  Comparer(const Side& a, const Side& b, const RenderOptions& target) : a_(a), b_(b), target_(target) {}
+
+  template <class T>
+  bool same(const T& a, const T& b) {
+    if constexpr (ComparedApart<T>::value) {
+      return same_apart(a, b);
+    } else {
+      return same_here(a, b);
+    }
+  }
+
+  // The sentence naming the first difference, once one was found.
+  std::string message(std::string_view fallback) const;
+
+ private:
+  // Defined by the unit of each type compared apart.
+#define KORVEL_COMPARED_APART_DECLARE_(T) bool same_apart(const T& a, const T& b);
+  KORVEL_COMPARED_APART(KORVEL_COMPARED_APART_DECLARE_)
+#undef KORVEL_COMPARED_APART_DECLARE_
+
+  // The statements of one family (same variant on both sides), defined by
+  // the family's unit.
+#define KORVEL_COMPARED_FAMILY_DECLARE_(Family, List) \
+  bool same_statements_##Family(const Statement& a, const Statement& b);
+  KORVEL_STATEMENT_FAMILIES(KORVEL_COMPARED_FAMILY_DECLARE_)
+#undef KORVEL_COMPARED_FAMILY_DECLARE_
+
+ // The generic comparison of one value, in the unit that instantiates it.
+  template <class T>
+  bool same_here(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, Expr>) {
+      if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
+        return same_spine<Expr, Expr::BinaryOp>(a, b);
+    } else if constexpr (std::is_same_v<T, SetExpr>) {
+      if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
+        return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
+    }
+    if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
+      // A tree nested deeper than the native stack allows cannot be checked:
+      // it is reported as read differently rather than overflowing.
+      if (!guard_.ok()) {
+        too_deep_ = true;
+        return false;
+      }
+    }
+    if constexpr (std::is_same_v<T, Meta> || std::is_same_v<T, NodeId> || std::is_same_v<T, Span>) {
+      return true;
+    } else if constexpr (is_symbol_v<T>) {
+      return a_.resolver.lookup(a) == b_.resolver.lookup(b);
+    } else if constexpr (std::is_same_v<T, Str>) {
+      return a.view() == b.view();
+    } else if constexpr (std::is_same_v<T, Literal>) {
+      if (same_record(a, b) && slice(a_.source, a.meta.span) == slice(b_.source, b.meta.span)) return true;
+      return differs(a.meta.span, b.meta.span);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+      return canonical_value(a) == canonical_value(b);
+    } else if constexpr (is_optional_v<T>) {
+      if (a.has_value() != b.has_value()) return false;
+      return !a.has_value() || same(*a, *b);
+    } else if constexpr (is_box_v<T>) {
+      return same(*a, *b);
+    } else if constexpr (is_opt_box_v<T>) {
+      if (a.has_value() != b.has_value()) return false;
+      return !a.has_value() || same(*a, *b);
+    } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
+      if constexpr (is_opt_list_v<T>) {
+        if (a.has_value() != b.has_value()) return false;
+      }
+      if (a.size() != b.size()) return false;
+      for (uint32_t i = 0; i < a.size(); ++i) {
+        if (!same(a.begin()[i], b.begin()[i])) return false;
+      }
+      return true;
+    } else if constexpr (EnumInfo<T>::declared) {
+      if (a.v.index() != b.v.index()) return variant_differs(a, b);
+      bool ok = EnumInfo<T>::visit(a, [&](std::string_view, const auto& pa) -> bool {
+        using P = std::remove_cvref_t<decltype(pa)>;
+        return same(pa, *std::get_if<P>(&b.v));
+      });
+      return ok || differs(span_of(a), span_of(b));
+    } else if constexpr (Reflect<T>::declared) {
+      return same_record(a, b) || differs(span_of(a), span_of(b));
+    } else if constexpr (std::is_empty_v<T>) {
+      return true;  // a unit variant without a line of its own
+    } else {
+      static_assert(dependent_false_v<T>, "a member type the tree comparison does not know");
+    }
+  }
+
+  // The members of a record, the ones that only record a spelling left out.
+  template <class T>
+  bool same_record(const T& a, const T& b) {
+    return for_each_member_but_spellings<T>(
+        [&](std::string_view, auto member) -> bool { return same(a.*member, b.*member); });
+  }
+
+  // Two values of an enumeration that hold different variants.
+  template <class T>
+  bool variant_differs(const T& a, const T& b) {
+    const std::string_view va = EnumInfo<T>::names[a.v.index()];
+    std::string vb = describe(EnumInfo<T>::names[b.v.index()]);
+    if constexpr (std::is_same_v<T, Expr>) {
+      const auto* literal = std::get_if<Expr::Literal>(&b.v);
+      if (literal && std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) vb = "a string literal";
+    }
+    return differs(span_of(a), span_of(b), vb + ", not " + describe(va));
+  }
+
+  // Records the innermost node holding the first difference (the deepest
+  // caller records first); always false.
+  bool differs(Span, Span in_target, std::string how = {});
+
+ private:
+  // A chain `a OP b OP c ...` compared link by link in a loop: the leftmost
+  // operand first, then each link's other members from the bottom up, as the
+  // recursive comparison would meet them.
+  template <class E, class P>
+  bool same_spine(const E& a, const E& b) {
+    LeftSpine<E, P> sa(a), sb(b);
+    const auto& la = sa.links();
+    const auto& lb = sb.links();
+    if (la.size() != lb.size()) return differs(span_of(a), span_of(b));
+    bool ok = same(*sa.leaf(), *sb.leaf());
+    for (size_t i = la.size(); ok && i-- > 0;) {
+      ok = for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
+        return key == "left" || same(la[i]->*member, lb[i]->*member);
+      });
+      if (!ok) differs(la[i]->meta.span, lb[i]->meta.span);
+    }
+    return ok || differs(span_of(a), span_of(b));
+  }
+
+  // Data types (compare/types.cpp).
+  bool same_type(const DataType& a, const DataType& b);
+  template <class P>
+  bool same_nested_types(const P& a, const P& b);
+  std::string type_text(const DataType& type, const Side& side) const;
+
+  const Side& a_;
+  const Side& b_;
+  const RenderOptions& target_;
+  StackGuard guard_;
+  bool too_deep_ = false;
+  bool found_ = false;
+  std::string found_text_;
+  std::string found_how_;
+};
+
+// Defines the comparison of a type compared apart, in its unit.
+#define KORVEL_COMPARE_APART_DEFINE(T) \
+  bool Comparer::same_apart(const T& a, const T& b) { return same_here(a, b); }
+
+// Defines the comparison of one statement family's variants, in its unit.
+#define KORVEL_COMPARE_STATEMENT_CASE_(V)                                        \
+  case variant_index_v<Statement, Statement::V>:                                 \
+    return same_here(*std::get_if<Statement::V>(&a.v), *std::get_if<Statement::V>(&b.v));
+#define KORVEL_COMPARE_STATEMENTS_DEFINE(Family, List)                             \
+  bool Comparer::same_statements_##Family(const Statement& a, const Statement& b) { \
+    switch (a.v.index()) {                                                           \
+      List(KORVEL_COMPARE_STATEMENT_CASE_) default : internal_fault("a statement of another family"); \
+    }                                                                                \
+  }
+
+}  // namespace korvel::tree_compare

@@ -1,0 +1,81 @@
+// Comparison of data types: by the text the target writes for them, and, for
+// the types they hold, as trees.
+#include "frontend/api/compare/comparer.h"
+#include "syntax/render/nodes.h"
+
+namespace korvel::tree_compare {
+namespace {
+
+bool is_free_form(const DataType& t) {
+  return std::holds_alternative<DataType::Liberal>(t.v) || std::holds_alternative<DataType::UserDefined>(t.v);
+}
+
+// Members the target's text of a type already decides: its own words and
+// numbers (a spelling, a length, a time zone), which canonical rendering may
+// write in another way that reads back as another value.
+template <class M>
+constexpr bool written_in_type_text() {
+  if constexpr (is_optional_v<M>) {
+    return std::is_arithmetic_v<typename M::value_type> || std::is_enum_v<typename M::value_type>;
+  } else {
+    return std::is_arithmetic_v<M> || std::is_enum_v<M> || std::is_same_v<M, Meta>;
+  }
+}
+
+}  // namespace
+
+bool Comparer::same_apart(const DataType& a, const DataType& b) {
+  if (!guard_.ok()) {
+    too_deep_ = true;
+    return false;
+  }
+  return same_type(a, b);
+}
+
+// Two types are the same when the target writes both in one text (BLOB and
+// BYTEA as BYTEA, TIMESTAMPTZ as TIMESTAMP WITH TIME ZONE) and the types they
+// hold are the same. A free-form type name and a user-defined one print
+// alike but are different trees, so they are compared member by member.
+bool Comparer::same_type(const DataType& a, const DataType& b) {
+  const bool free_form = is_free_form(a) || is_free_form(b);
+  if (a.v.index() != b.v.index()) {
+    if (!free_form && type_text(a, a_) == type_text(b, b_)) return true;
+    const std::string_view va = EnumInfo<DataType>::names[a.v.index()];
+    const std::string_view vb = EnumInfo<DataType>::names[b.v.index()];
+    return differs(span_of(a), span_of(b), describe(vb) + " type, not " + describe(va) + " type");
+  }
+  if (!free_form && type_text(a, a_) != type_text(b, b_)) return differs(span_of(a), span_of(b));
+  return EnumInfo<DataType>::visit(a, [&](std::string_view, const auto& pa) -> bool {
+    using P = std::remove_cvref_t<decltype(pa)>;
+    const P& pb = *std::get_if<P>(&b.v);
+    return (free_form ? same_record(pa, pb) : same_nested_types(pa, pb)) || differs(span_of(a), span_of(b));
+  });
+}
+
+// The members of a type the text does not decide alone: the types it holds
+// (the element of an array, the inner type of Nullable(...), the fields of a
+// struct), each compared as a type of its own.
+template <class P>
+bool Comparer::same_nested_types(const P& a, const P& b) {
+  if constexpr (Reflect<P>::declared) {
+    return for_each_member_but_spellings<P>([&](std::string_view, auto member) -> bool {
+      using M = std::remove_cvref_t<decltype(a.*member)>;
+      if constexpr (written_in_type_text<M>()) {
+        return true;
+      } else {
+        return same(a.*member, b.*member);
+      }
+    });
+  } else {
+    return true;  // a unit variant
+  }
+}
+
+std::string Comparer::type_text(const DataType& type, const Side& side) const {
+  RenderOut out;
+  const RenderContext ctx{side.resolver, side.source, target_, false};
+  render_data_type(type, ctx, out);
+  return out.take_text();
+}
+
+}  // namespace korvel::tree_compare
