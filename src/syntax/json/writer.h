@@ -170,9 +170,19 @@ class JsonOut : public OutputText {
   }
   // False (with the failure recorded) when one more level would not fit.
   bool enter() {
+    const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (here < deepest_) deepest_ = here;
     if (guard_.ok()) return true;
     return fail(WRITE_TOO_DEEP);
   }
+  // How far below `from` (a frame address of the caller) the deepest level
+  // written went: the native stack the writing took.
+  size_t stack_used_below(uintptr_t from) const { return (from > deepest_ ? from - deepest_ : 0) + charged_; }
+  // Counts `bytes` as taken: links written in a loop that the tree's other
+  // algorithms follow one frame per link (method chains).
+  void charge_stack(size_t bytes) { charged_ += bytes; }
+  // What is left of the stack above the guard's reserve, seen from `from`.
+  size_t stack_left_at(uintptr_t from) const { return from > guard_.limit() ? from - guard_.limit() : 0; }
 
   // The text written so far, handed over; the writer is empty afterwards.
   // With a caller's storage the text stays there (the storage is told its
@@ -194,6 +204,8 @@ class JsonOut : public OutputText {
   // Whether a string written so far had a byte above 0x7F (every other
   // write is of the writer's own ASCII text).
   bool non_ascii_ = false;
+  uintptr_t deepest_ = UINTPTR_MAX;
+  size_t charged_ = 0;
   StackGuard guard_;
   std::optional<WriteError> error_;
 };

@@ -64,13 +64,28 @@ TEST(DeepTrees, AMillionLevelsFailCleanly) {
   const uint32_t depth = 1000000;
   std::optional<WriteError> errs[] = {
       write_error(unary_chain(a, depth)),
-      write_error(array_chain(a, depth)),
       write_error(row_chain(a, depth)),
   };
   for (const auto& e : errs) {
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->message, WRITE_TOO_DEEP);
   }
+}
+
+// A chain down the first member (array types, as `INT[][]...` parses) is
+// written in a loop too.
+TEST(DeepTrees, AMillionLinkArrayTypeChainIsWrittenCompletely) {
+  Arena a;
+  const uint32_t depth = 1000000;
+  DataType t = array_chain(a, depth);
+  EXPECT_FALSE(write_error(t).has_value());
+  std::string s = test::json(t);
+  size_t n = 0;
+  for (size_t p = s.find("{\"Array\":{\"element\":"); p != std::string::npos;
+       p = s.find("{\"Array\":{\"element\":", p + 1)) {
+    ++n;
+  }
+  EXPECT_EQ(n, depth);
 }
 
 // A left spine is written in a loop: a million links cost no stack.
