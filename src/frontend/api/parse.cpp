@@ -45,11 +45,10 @@ void write_error_record(JsonOut& out, const ParseError& e) {
 // The reader of a document (render_document) takes more native stack per
 // level than its writer, so a document the writer managed to nest deep into
 // the stack might not read back on the same stack. A document whose writing
-// took more than a small part of the stack left is read back (and
-// validated) here, with some stack taken away for the frames that lead to
-// the reading in render_document, and refused when it does not read.
+// went past a small part of the stack left (JsonOut::wrote_deep) is read
+// back (and validated) here, with some stack taken away for the frames that
+// lead to the reading in render_document, and refused when it does not read.
 constexpr size_t READ_BACK_MARGIN = size_t(16) << 10;
-constexpr size_t SHALLOW_WRITE_SHARE = 32;  // writing took under 1/32 of the stack left
 
 [[gnu::noinline]] bool reads_back(std::string_view text, size_t margin) {
   auto* pad = static_cast<volatile char*>(__builtin_alloca(margin));
@@ -60,7 +59,6 @@ constexpr size_t SHALLOW_WRITE_SHARE = 32;  // writing took under 1/32 of the st
 
 Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::vector<ParseError>* errors,
                        OutputStorage* into) {
-  const auto start = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
   JsonOut out(parse_document_reserve(parsed.source.size()), into);
   ObjectWriter doc(out);
   doc.member("dialect").string(dialect_name(dialect));
@@ -85,13 +83,12 @@ Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::ve
     return std::unexpected(pending(ErrorClass::SerializationError, serialization_error_message(e)));
   }
   doc.close();
-  const size_t left = out.stack_left_at(start);
-  const size_t used = out.stack_used_below(start);
-  if (used > left / SHALLOW_WRITE_SHARE) {
+  if (out.wrote_deep()) {
+    const size_t left = out.stack_left();
     const size_t margin = READ_BACK_MARGIN < left / 8 ? READ_BACK_MARGIN : left / 8;
     // More than the stack holds (links the writer charged for) never reads
     // back; anything else is tried.
-    if (used > left || !reads_back(out.written(), margin)) {
+    if (out.charged_past_stack() || !reads_back(out.written(), margin)) {
       return std::unexpected(
           pending(ErrorClass::SerializationError, serialization_error_message(WriteError{WRITE_TOO_DEEP})));
     }

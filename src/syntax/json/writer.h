@@ -169,20 +169,31 @@ class JsonOut : public OutputText {
     return false;
   }
   // False (with the failure recorded) when one more level would not fit.
+  // A level past the first 1/32 of the stack that was left when the writer
+  // was made is noted: such a document may be too deep for its readers.
   bool enter() {
-    const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    if (here < deepest_) deepest_ = here;
+    if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > shallow_limit_) return true;
+    return enter_deep();
+  }
+  bool enter_deep() {
+    wrote_deep_ = true;
     if (guard_.ok()) return true;
     return fail(WRITE_TOO_DEEP);
   }
-  // How far below `from` (a frame address of the caller) the deepest level
-  // written went: the native stack the writing took.
-  size_t stack_used_below(uintptr_t from) const { return (from > deepest_ ? from - deepest_ : 0) + charged_; }
-  // Counts `bytes` as taken: links written in a loop that the tree's other
-  // algorithms follow one frame per link (method chains).
-  void charge_stack(size_t bytes) { charged_ += bytes; }
-  // What is left of the stack above the guard's reserve, seen from `from`.
-  size_t stack_left_at(uintptr_t from) const { return from > guard_.limit() ? from - guard_.limit() : 0; }
+  // Counts `bytes` as taken by one chain: links written in a loop that the
+  // tree's other algorithms follow one frame per link (method chains). The
+  // deepest chain counts, as the deepest frame does.
+  void charge_stack(size_t bytes) {
+    if (bytes > charged_) charged_ = bytes;
+  }
+  // The stack that was left above the guard's reserve when the writer was made.
+  size_t stack_left() const { return stack_left_; }
+  // Whether the writing went past the first 1/32 of that stack (frames, or
+  // what chains were charged).
+  bool wrote_deep() const { return wrote_deep_ || charged_ > stack_left_ / SHALLOW_SHARE; }
+  // Whether the chains charged more than the whole stack.
+  bool charged_past_stack() const { return charged_ > stack_left_; }
+  static constexpr size_t SHALLOW_SHARE = 32;
 
   // The text written so far, handed over; the writer is empty afterwards.
   // With a caller's storage the text stays there (the storage is told its
@@ -204,9 +215,11 @@ class JsonOut : public OutputText {
   // Whether a string written so far had a byte above 0x7F (every other
   // write is of the writer's own ASCII text).
   bool non_ascii_ = false;
-  uintptr_t deepest_ = UINTPTR_MAX;
-  size_t charged_ = 0;
   StackGuard guard_;
+  size_t stack_left_ = 0;
+  uintptr_t shallow_limit_ = 0;
+  bool wrote_deep_ = false;
+  size_t charged_ = 0;
   std::optional<WriteError> error_;
 };
 

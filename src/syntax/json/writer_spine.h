@@ -13,8 +13,10 @@
 // exactly the bytes the generic writer would. Everything beside the operand
 // is written in the ordinary way.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -110,17 +112,89 @@ struct PathWrite<E, P, MemberPath<M...>> {
 // with many before it returns it.
 inline constexpr size_t DECLARED_LINK_STACK = 2048;
 
+// How each variant of E can continue a chain: not at all, by the
+// reflection rules, or along a declared path; for the reflection rules,
+// where the operand's box sits in the payload and, through a record, where
+// the operand's box sits in that record (the writer asks this of every
+// node, so it is a table look-up and two loads).
+enum class LinkKind : uint8_t { None, Spine, Path };
+
+struct LinkPlace {
+  LinkKind kind = LinkKind::None;
+  bool through_record = false;
+  uint32_t outer = 0;  // offset of the Box in the payload
+  uint32_t inner = 0;  // offset of the Box<E> in the record
+};
+
+template <class E, class P>
+LinkPlace link_place() {
+  LinkPlace place;
+  if constexpr (ChainPath<P>::declared) {
+    place.kind = LinkKind::Path;
+  } else if constexpr (payload_shape<P>() == Shape::Struct) {
+    const int at = spine_detail::operand_index<E, P>();
+    if (at < 0) return place;
+    P probe{};
+    int i = 0;
+    Reflect<P>::for_each(probe, [&](std::string_view, const auto& m) {
+      if (i++ != at) return true;
+      using M = std::remove_cvref_t<decltype(m)>;
+      if constexpr (is_box_v<M>) {
+        using R = std::remove_cvref_t<decltype(*m.ptr)>;
+        place.outer = static_cast<uint32_t>(reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&probe));
+        if constexpr (std::is_same_v<R, E>) {
+          place.kind = LinkKind::Spine;
+        } else if constexpr (spine_detail::is_struct_record<R>()) {
+          if constexpr (written_generically<R>()) {
+            R record{};
+            Reflect<R>::for_each(record, [&](std::string_view, const auto& first) {
+              place.inner = static_cast<uint32_t>(reinterpret_cast<const char*>(&first) -
+                                                  reinterpret_cast<const char*>(&record));
+              return false;
+            });
+            place.kind = LinkKind::Spine;
+            place.through_record = true;
+          }
+        }
+      }
+      return false;
+    });
+  }
+  return place;
+}
+
+template <class E, size_t... I>
+std::array<LinkPlace, sizeof...(I)> link_places(std::index_sequence<I...>) {
+  return {link_place<E, std::variant_alternative_t<I, decltype(E::v)>>()...};
+}
+
+template <class E>
+const LinkPlace& place_of(const E& e) {
+  static const auto places = link_places<E>(std::make_index_sequence<std::variant_size_v<decltype(E::v)>>{});
+  return places[e.v.index()];
+}
+
+template <class E>
+LinkKind link_kind(const E& e) {
+  return place_of(e).kind;
+}
+
+// The pointer a Box holds at `at`.
+inline const void* box_at(const void* at) { return *static_cast<const void* const*>(at); }
+
 // Whether `e` is a link of a declared path (else of the reflection rules).
 template <class E>
 bool on_declared_path(const E& e) {
-  return std::visit([](const auto& p) { return ChainPath<std::remove_cvref_t<decltype(p)>>::declared; }, e.v);
+  return link_kind(e) == LinkKind::Path;
 }
 
 // The operand through which the writer goes on from `e`, or null when `e`
 // is written the ordinary way.
 template <class E>
 const E* operand(const E& e) {
-  if (on_declared_path(e)) {
+  const LinkKind kind = place_of(e).kind;
+  if (kind == LinkKind::None) return nullptr;
+  if (kind == LinkKind::Path) {
     return std::visit(
         [&](const auto& p) -> const E* {
           using P = std::remove_cvref_t<decltype(p)>;
@@ -132,16 +206,11 @@ const E* operand(const E& e) {
         },
         e.v);
   }
-  const E* next = nullptr;
-  with_spine_link(e, [&](const auto&, const auto* record, const E& op) {
-    using R = std::remove_cvref_t<decltype(*record)>;
-    if constexpr (std::is_same_v<R, NoSpineRecord>) {
-      next = &op;
-    } else if constexpr (written_generically<R>()) {
-      next = &op;
-    }
-  });
-  return next;
+  const LinkPlace& place = place_of(e);
+  const void* payload = std::visit([](const auto& p) -> const void* { return &p; }, e.v);
+  const void* box = box_at(static_cast<const char*>(payload) + place.outer);
+  if (place.through_record) box = box_at(static_cast<const char*>(box) + place.inner);
+  return static_cast<const E*>(box);
 }
 
 // Writes link `e` (whose operand() is not null) up to its operand.
@@ -208,15 +277,29 @@ bool write_chain(JsonOut& out, const E& root) {
   const E* next = chain_write::operand(root);
   if (next == nullptr || chain_write::operand(*next) == nullptr) return write_inline(out, root);
   if (!out.enter()) return false;
-  std::vector<const E*> links;
+  // Most chains are short (a call whose first argument is an operation):
+  // their links stay in a buffer on the stack.
+  constexpr size_t SHORT = 8;
+  const E* short_links[SHORT];
+  std::vector<const E*> long_links;
+  size_t count = 0;
   const E* cur = &root;
+  size_t declared = 0;
   for (; next != nullptr; cur = next, next = chain_write::operand(*cur)) {
-    if (chain_write::on_declared_path(*cur)) out.charge_stack(chain_write::DECLARED_LINK_STACK);
+    declared += chain_write::on_declared_path(*cur);
     if (!chain_write::down(out, *cur)) return false;
-    links.push_back(cur);
+    if (count < SHORT) {
+      short_links[count] = cur;
+    } else {
+      if (count == SHORT) long_links.assign(short_links, short_links + SHORT);
+      long_links.push_back(cur);
+    }
+    ++count;
   }
+  out.charge_stack(declared * chain_write::DECLARED_LINK_STACK);
   if (!write_inline(out, *cur)) return false;
-  for (size_t k = links.size(); k-- > 0;) {
+  const E* const* links = count <= SHORT ? short_links : long_links.data();
+  for (size_t k = count; k-- > 0;) {
     if (!chain_write::up(out, *links[k])) return false;
   }
   return true;
