@@ -12,7 +12,12 @@ constexpr size_t MAX_TRUSTED_STACK = size_t(1) << 30;
 // Used when the thread's bounds cannot be read.
 constexpr size_t FALLBACK_STACK = size_t(512) << 10;
 
-uintptr_t read_stack_low() {
+struct StackBounds {
+  uintptr_t low;
+  size_t usable;  // bytes from `low` up to the frame that read the bounds
+};
+
+StackBounds read_stack_bounds() {
   uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
   uintptr_t low = here > FALLBACK_STACK ? here - FALLBACK_STACK : 0;
   pthread_attr_t attr;
@@ -30,14 +35,26 @@ uintptr_t read_stack_low() {
     }
     pthread_attr_destroy(&attr);
   }
-  return low;
+  return StackBounds{low, here > low ? here - low : 0};
+}
+
+const StackBounds& thread_bounds() {
+  thread_local const StackBounds bounds = read_stack_bounds();
+  return bounds;
 }
 
 }  // namespace
 
-uintptr_t thread_stack_low() {
-  thread_local uintptr_t low = read_stack_low();
-  return low;
+uintptr_t thread_stack_low() { return thread_bounds().low; }
+
+size_t StackGuard::thread_reserve() {
+  const size_t quarter = thread_bounds().usable / 4;
+  return quarter < DEFAULT_RESERVE ? quarter : DEFAULT_RESERVE;
+}
+
+uintptr_t thread_stack_floor() {
+  thread_local const uintptr_t floor = thread_stack_low() + StackGuard::thread_reserve();
+  return floor;
 }
 
 StackGuard::StackGuard(size_t reserve) {

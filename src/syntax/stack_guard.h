@@ -13,12 +13,19 @@ namespace korvel {
 
 class StackGuard {
  public:
-  // Default head-room kept free below the deepest allowed frame: enough for
-  // the frames any algorithm runs between two checks, and for the code that
-  // reports the failure.
+  // Head-room kept free below the deepest allowed frame: enough for the
+  // frames any algorithm runs between two checks, and for the code that
+  // reports the failure. A thread with a small stack (Python lets threads
+  // run on 64 KB) keeps a quarter of its stack instead, so that shallow
+  // input still has room to run.
   static constexpr size_t DEFAULT_RESERVE = size_t(256) << 10;
 
-  explicit StackGuard(size_t reserve = DEFAULT_RESERVE);
+  // The head-room of the calling thread: DEFAULT_RESERVE, or a quarter of a
+  // smaller stack.
+  static size_t thread_reserve();
+
+  StackGuard() : StackGuard(thread_reserve()) {}
+  explicit StackGuard(size_t reserve);
 
   // True while the current frame lies above the reserved zone.
   bool ok() const {
@@ -37,5 +44,9 @@ class StackGuard {
 
 // The lowest usable address of the calling thread's stack (cached per thread).
 uintptr_t thread_stack_low();
+
+// The lowest address the calling thread's algorithms may reach: the stack's
+// low end plus the thread's reserve (cached per thread).
+uintptr_t thread_stack_floor();
 
 }  // namespace korvel

@@ -208,6 +208,9 @@ CHAINS = [
     ("in_bare", "lenient", "SELECT ", "a", " IN a", ""),
     ("mixed", "duckdb", "SELECT ", "a", "[1]::INT.f", ""),
     ("mixed_predicates", "sqlite", "SELECT ", "a", " IS NULL COLLATE nocase NOTNULL", ""),
+    ("method", "postgres", "SELECT ", "a", ".f()", ""),
+    ("method_args", "lenient", "SELECT ", "a", ".f(1, b)", ""),
+    ("method_mixed", "duckdb", "SELECT ", "a", ".f()[1]", ""),
 ]
 
 

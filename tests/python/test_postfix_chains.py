@@ -1,5 +1,6 @@
 """Postfix chains end to end: subscripts, COLLATE, AT TIME ZONE, `:b`,
-`.field`, `::INT`, IS NULL, bare IN and `INT[]`, one after another.
+`.field`, `::INT`, IS NULL, bare IN, `INT[]` and method calls `.f()`, one
+after another.
 
 The parser builds these chains in a loop, so they parse far beyond the
 recursion limit. Each link nests its operand one level down the tree; the
@@ -38,6 +39,9 @@ SMALL_STACK = 512 << 10
     "SELECT a IN a IN a IN a",
     "SELECT ((((((a[1])::INTEGER).f[1])::INTEGER).f[1])::INTEGER).f",
     "SELECT (((a IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL",
+    "SELECT f(f(a.f()))",
+    "SELECT f(f(a.f(1, b), 1, b), 1, b)",
+    "SELECT f(f(a.f()[1])[1])[1]",
 ])), ids=IDS)
 def test_short_chains_render_and_read_back(case, expected):
     sql, dialect = chain(case, 3), case[1]

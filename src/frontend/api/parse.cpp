@@ -3,8 +3,10 @@
 
 #include "frontend/api/api.h"
 #include "frontend/api/parse_error.h"
+#include "frontend/api/validator.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/json/document.h"
+#include "syntax/json/reader_document.h"
 #include "syntax/memory_pool.h"
 
 namespace korvel {
@@ -39,6 +41,21 @@ void write_error_record(JsonOut& out, const ParseError& e) {
   rec.close();
 }
 
+// The reader of a document (render_document) takes more native stack per
+// level than its writer, so a document the writer managed to nest deep into
+// the stack might not read back on the same stack. A document whose writing
+// went past a small part of the stack left (JsonOut::wrote_deep) is read
+// back (and validated) here, with some stack taken away for the frames that
+// lead to the reading in render_document, and refused when it does not read.
+constexpr size_t READ_BACK_MARGIN = size_t(16) << 10;
+
+[[gnu::noinline]] bool reads_back(std::string_view text, size_t margin) {
+  auto* pad = static_cast<volatile char*>(__builtin_alloca(margin));
+  pad[0] = 0;
+  Arena arena(text.size() < 4096 ? 4096 : text.size() * 2);
+  return read_parsed_data(text, arena, &validate_document).has_value();
+}
+
 Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::vector<ParseError>* errors,
                        OutputStorage* into) {
   JsonOut out(parse_document_reserve(parsed.source.size()), into);
@@ -65,6 +82,16 @@ Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::ve
     return std::unexpected(pending(ErrorClass::SerializationError, serialization_error_message(e)));
   }
   doc.close();
+  if (out.wrote_deep()) {
+    const size_t left = out.stack_left();
+    const size_t margin = READ_BACK_MARGIN < left / 8 ? READ_BACK_MARGIN : left / 8;
+    // More than the stack holds (links the writer charged for) never reads
+    // back; anything else is tried.
+    if (out.charged_past_stack() || !reads_back(out.written(), margin)) {
+      return std::unexpected(
+          pending(ErrorClass::SerializationError, serialization_error_message(WriteError{WRITE_TOO_DEEP})));
+    }
+  }
   return out.take();
 }
 

@@ -85,6 +85,10 @@ Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode,
   return render_input(input, dialect, *resolved, into);
 }
 
+namespace {
+constexpr uint64_t UNBOUNDED_RECURSION = ~uint64_t{0};
+}  // namespace
+
 Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
                   OutputStorage* into) {
   Arena arena(arena_size(sql));
@@ -98,9 +102,14 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   // may read the text otherwise than the source meant it: read it back in
   // the target and refuse the text unless it is the same tree. The text is
   // read where it was written, before it is handed over.
+  // The rendering may nest deeper than the source did (a flat chain of
+  // postfix operators gets parentheses), so the caller's recursion limit,
+  // which bounded the source, does not bound the read-back; the native-stack
+  // guard does.
   const std::string_view text = out.written();
   Arena reread_arena(arena_size(text));
-  Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
+  Result<ParseOutput> reread =
+      parse_driver(text, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
   if (!reread) return std::unexpected(pending(ErrorClass::RenderError, unread_text_message(text, reread.error())));
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference =

@@ -44,14 +44,24 @@ Doc doc_group(Doc content) {
 }
 
 Doc doc_concat(std::vector<Doc> parts) {
-  std::vector<Doc> kept;
-  kept.reserve(parts.size());
-  for (Doc& part : parts)
-    if (part.kind != Doc::Kind::Nil) kept.push_back(std::move(part));
-  if (kept.empty()) return Doc{};
-  if (kept.size() == 1) return std::move(kept.front());
+  // The kept parts are counted first, so that a concatenation holds no
+  // room for the parts it dropped: a layout document has one per list item.
+  size_t n = 0;
+  for (const Doc& part : parts) n += part.kind != Doc::Kind::Nil;
+  if (n == 0) return Doc{};
+  if (n == 1) {
+    for (Doc& part : parts)
+      if (part.kind != Doc::Kind::Nil) return std::move(part);
+  }
   Doc d = doc_of(Doc::Kind::Concat);
-  d.parts = std::move(kept);
+  if (n == parts.size()) {
+    parts.shrink_to_fit();
+    d.parts = std::move(parts);
+    return d;
+  }
+  d.parts.reserve(n);
+  for (Doc& part : parts)
+    if (part.kind != Doc::Kind::Nil) d.parts.push_back(std::move(part));
   return d;
 }
 

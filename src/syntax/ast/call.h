@@ -9,6 +9,7 @@
 #include "syntax/ast/expr.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/ast/small_types.h"
+#include "syntax/ast/spine.h"
 #include "syntax/reflect.h"
 
 namespace korvel {
@@ -62,5 +63,9 @@ struct FunctionCall {
 };
 KORVEL_RECORD(FunctionCall, name, quantifier, args, wildcard, order_by, within_group, separator, filter,
               filter_where, over, null_treatment, window_tail, meta)
+
+// A method call `a.f()` holds its receiver `a` as its first argument, so a
+// chain `a.f().g()` nests down the first argument's value.
+KORVEL_CHAIN_PATH(Expr::Function, &Expr::Function::call, &FunctionCall::args, &FunctionArg::value)
 
 }  // namespace korvel

@@ -195,4 +195,83 @@ const E* spine_operand(const E& e) {
   return operand;
 }
 
+
+// ---- links along a declared path ----------------------------------------------
+// A link whose operand sits deeper than the rules above look: a method call
+// `a.f()` holds its receiver as the value of the first argument of its call,
+// so `a.f().g().h()` nests down `call`, `args[0]` and `value`. The type
+// declares the path (KORVEL_CHAIN_PATH); the JSON writer and reader follow
+// it, since they copy the form without regard to what it means. A path goes
+// through boxes and the first element of lists; a link whose list on the
+// way is empty has no operand.
+template <auto... Members>
+struct MemberPath {};
+
+template <class P>
+struct ChainPath {
+  static constexpr bool declared = false;
+};
+
+#define KORVEL_CHAIN_PATH(P, ...)                   \
+  template <>                                      \
+  struct ChainPath<P> {                            \
+    static constexpr bool declared = true;         \
+    using path = ::korvel::MemberPath<__VA_ARGS__>; \
+  };
+
+// The place of the member M among R's members.
+template <class R, auto M>
+int member_index_of() {
+  static const int index = [] {
+    int i = 0;
+    int found = -1;
+    Reflect<R>::for_each_member([&](std::string_view, auto ptr) {
+      if constexpr (std::is_same_v<decltype(ptr), decltype(M)>) {
+        if (ptr == M) found = i;
+      }
+      ++i;
+      return found < 0;
+    });
+    return found;
+  }();
+  return index;
+}
+
+namespace spine_detail {
+
+template <class E, class R, auto M, auto... Rest>
+const E* path_operand(const R& r) {
+  const auto& m = r.*M;
+  using T = std::remove_cvref_t<decltype(m)>;
+  if constexpr (sizeof...(Rest) == 0) {
+    if constexpr (is_box_v<T>) {
+      return m.ptr;
+    } else {
+      static_assert(std::is_same_v<T, E>, "a chain path ends at its operand");
+      return &m;
+    }
+  } else if constexpr (is_box_v<T>) {
+    return path_operand<E, std::remove_cvref_t<decltype(*m.ptr)>, Rest...>(*m.ptr);
+  } else {
+    static_assert(is_list_v<T>, "a chain path goes through boxes and lists");
+    if (m.len == 0) return nullptr;
+    return path_operand<E, std::remove_cvref_t<decltype(*m.ptr)>, Rest...>(m.ptr[0]);
+  }
+}
+
+template <class E, class P, class Path>
+struct PathOperand;
+template <class E, class P, auto... M>
+struct PathOperand<E, P, MemberPath<M...>> {
+  static const E* of(const P& p) { return path_operand<E, P, M...>(p); }
+};
+
+}  // namespace spine_detail
+
+// The operand of the payload P of E along its declared path, or null.
+template <class E, class P>
+const E* chain_path_operand(const P& p) {
+  return spine_detail::PathOperand<E, P, typename ChainPath<P>::path>::of(p);
+}
+
 }  // namespace korvel

@@ -6,7 +6,11 @@
 
 namespace korvel {
 
-JsonOut::JsonOut(size_t reserve, OutputStorage* storage) : OutputText(reserve, storage) {}
+JsonOut::JsonOut(size_t reserve, OutputStorage* storage) : OutputText(reserve, storage) {
+  const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  stack_left_ = here > guard_.limit() ? here - guard_.limit() : 0;
+  shallow_limit_ = here - stack_left_ / SHALLOW_SHARE;
+}
 
 std::string JsonOut::take() {
   last_span = LastSpan{};

@@ -6,24 +6,27 @@ namespace korvel {
 
 namespace {
 
-// One record whose body is open: a link's payload (the bracket of its
-// one-key object and the bracket of the payload are entered) or, for a link
-// through a record, that record (its bracket entered).
+// One open value of a link: a link's payload (the bracket of its one-key
+// object and the bracket of the payload entered), a record on the way to
+// its operand (its bracket entered), or a list on the way (its bracket
+// entered, the way going on in its first element).
 struct OpenLink {
-  void* payload;
-  const RecordDesc* members;
-  TypeText text;  // how the record names itself in messages
-  const SpineLinkDesc* link;
-  DepthBudget b;  // the members' budget
+  enum class Kind : uint8_t { Payload, Record, List };
+  void* obj;                  // the record, or the list member
+  const RecordDesc* members;  // records: the member table
+  TypeText text;              // how the record names itself in messages
+  const ChainStep* step;      // where in it the operand, or the way on, sits
+  DepthBudget b;              // the members' (a list: the elements') budget
+  Kind kind;
   bool array;     // array form (else object form)
   bool first;     // no element or key read yet
-  bool inner;     // the record a link goes through (else the link's payload)
-  uint32_t next;  // array form: the member to read next
+  uint32_t next;  // array form: the member to read next; a list: 1 past its first element
   uint64_t seen;  // object form: the members read
+  void* element;  // a list: its first element, once read
 };
 
-void* member_at(void* payload, const MemberDesc& m) { return static_cast<char*>(payload) + m.offset; }
-void* member_at(void* payload, const SpineLinkDesc& link) { return static_cast<char*>(payload) + link.operand_offset; }
+void* member_at(void* obj, const MemberDesc& m) { return static_cast<char*>(obj) + m.offset; }
+void* member_at(void* obj, const ChainStep& step) { return static_cast<char*>(obj) + step.offset; }
 
 class SpineReader {
  public:
@@ -37,8 +40,8 @@ class SpineReader {
       auto opened = open_value(target, b);
       if (!opened) return std::unexpected(unwind(std::move(opened.error())));
       if (!*opened && links_.empty()) return {};
-      // The topmost record reads on until it reaches its operand (the next
-      // value to read) or closes (its parent then reads on).
+      // The topmost open value reads on until it reaches its operand (the
+      // next value to read) or closes (its parent then reads on).
       for (;;) {
         auto step = resume(target, b);
         if (!step) return std::unexpected(unwind(std::move(step.error())));
@@ -55,8 +58,8 @@ class SpineReader {
     if (b == 0) return std::unexpected(depth_limit_error());
     auto head = read_enum_head(j_, desc_.names);
     if (!head) return std::unexpected(std::move(head.error()));
-    const SpineLinkDesc& link = spine_.links[head->index];
-    if (!head->braced || !link.is_link) {
+    const ChainStep* link = spine_.links[head->index];
+    if (!head->braced || link == nullptr) {
       auto r = read_variant_after_head(cx_, b, target, desc_, *head);
       if (!r) return std::unexpected(std::move(r.error()));
       return false;
@@ -70,7 +73,7 @@ class SpineReader {
       ReadResult<void> failed = std::unexpected(std::move(open.error()));
       return std::unexpected(finish_enum_object(j_, std::move(failed)).error());
     }
-    links_.push_back(OpenLink{payload, &rd, text, &link, b - 1, *open, true, false, 0, 0});
+    links_.push_back(OpenLink{payload, &rd, text, link, b - 1, OpenLink::Kind::Payload, *open, true, 0, 0, nullptr});
     return true;
   }
 
@@ -83,28 +86,37 @@ class SpineReader {
     return c == '[';
   }
 
-  // The operand of a link's payload, or the first member of the record a
-  // link goes through.
-  static bool is_operand(const OpenLink& l, const MemberDesc& m) {
-    return &m == &l.members->members[l.inner ? 0 : l.link->operand_index];
+  // Opens a record on the way (its unit of budget spent here, as a record
+  // read on its own spends it) as the topmost value and reads on.
+  ReadResult<bool> open_record(void* record, const ChainStep& step, DepthBudget b, void*& target,
+                               DepthBudget& tb) {
+    if (b == 0) return std::unexpected(depth_limit_error());
+    const RecordDesc& rd = *step.record(record);
+    const TypeText text{TypeText::Kind::Record, step.record_name, {}, step.record_count};
+    auto open = open_bracket(text);
+    if (!open) return std::unexpected(std::move(open.error()));
+    links_.push_back(OpenLink{record, &rd, text, step.next, b - 1, OpenLink::Kind::Record, *open, true, 0, 0, nullptr});
+    return resume(target, tb);
   }
 
-  // Reads the topmost record's members: true when it stopped at its
-  // operand (then `target` and `b` name it), false when the record closed.
+  // Reads the topmost value on: true when it stopped at an operand (then
+  // `target` and `b` name it), false when the value closed.
   ReadResult<bool> resume(void*& target, DepthBudget& b) {
     OpenLink& l = links_.back();
+    if (l.kind == OpenLink::Kind::List) return resume_list(target, b);
     const RecordDesc& rd = *l.members;
+    const MemberDesc* operand = &rd.members[l.step->index];
     if (l.array) {
       for (; l.next < rd.count; ++l.next) {
         auto more = j_.has_next_element(l.first);
         if (!more) return std::unexpected(std::move(more.error()));
         if (!*more) return std::unexpected(invalid_length(l.next, l.text));
         const MemberDesc& m = rd.members[l.next];
-        if (is_operand(l, m)) {
+        if (&m == operand) {
           ++l.next;
           return open_operand(target, b);
         }
-        if (auto r = m.read(cx_, l.b, member_at(l.payload, m)); !r) return std::unexpected(std::move(r.error()));
+        if (auto r = m.read(cx_, l.b, member_at(l.obj, m)); !r) return std::unexpected(std::move(r.error()));
       }
     } else {
       for (;;) {
@@ -123,58 +135,87 @@ class SpineReader {
         if (l.seen & (uint64_t{1} << i)) return std::unexpected(duplicate_field(m.key));
         l.seen |= uint64_t{1} << i;
         if (auto r = j_.parse_colon(); !r) return std::unexpected(std::move(r.error()));
-        if (is_operand(l, m)) return open_operand(target, b);
-        if (auto r = m.read(cx_, l.b, member_at(l.payload, m)); !r) return std::unexpected(std::move(r.error()));
+        if (&m == operand) return open_operand(target, b);
+        if (auto r = m.read(cx_, l.b, member_at(l.obj, m)); !r) return std::unexpected(std::move(r.error()));
       }
       for (uint32_t i = 0; i < rd.count; ++i) {
         if (!rd.members[i].optional && !(l.seen & (uint64_t{1} << i)))
           return std::unexpected(missing_field(rd.members[i].key));
       }
     }
-    // The record is complete: close it, and a link's one-key object.
-    const bool array = l.array;
-    const bool inner = l.inner;
+    return close_top();
+  }
+
+  // A list on the way: its first element opened as the topmost value, or,
+  // once that is read, the other elements and the `]`.
+  ReadResult<bool> resume_list(void*& target, DepthBudget& b) {
+    OpenLink& l = links_.back();
+    const ChainStep& step = *l.step;
+    if (l.next == 0) {
+      auto more = j_.has_next_element(l.first);
+      if (!more) return std::unexpected(std::move(more.error()));
+      if (*more) {
+        l.next = 1;
+        l.element = step.new_element(cx_.arena);
+        return open_record(l.element, step, l.b, target, b);
+      }
+    }
+    if (auto r = step.read_rest(cx_, l.b, l.obj, l.element); !r) return std::unexpected(std::move(r.error()));
+    return close_top();
+  }
+
+  // The topmost value is complete: close it, and a link's one-key object.
+  ReadResult<bool> close_top() {
+    const bool array = links_.back().array;
+    const OpenLink::Kind kind = links_.back().kind;
     links_.pop_back();
     ReadResult<void> closed = array ? finish_seq(j_, {}) : finish_map(j_, {});
-    if (!inner) closed = finish_enum_object(j_, std::move(closed));
+    if (kind == OpenLink::Kind::Payload) closed = finish_enum_object(j_, std::move(closed));
     if (!closed) return std::unexpected(std::move(closed.error()));
     return false;
   }
 
-  // At the operand of the topmost record: the value to read next, or, for a
-  // link through a record, that record opened as the topmost one and read
-  // on up to its own operand.
+  // At the member the topmost record's step names: the operand to read
+  // next, or the record or list the way goes on in, opened as the topmost
+  // value and read on up to its own operand.
   ReadResult<bool> open_operand(void*& target, DepthBudget& b) {
     OpenLink& l = links_.back();
-    const SpineLinkDesc& link = *l.link;
-    if (!link.through_record || l.inner) {
-      target = l.inner ? link.open_operand(cx_.arena, l.payload) : link.open(cx_.arena, member_at(l.payload, link));
-      b = l.b;  // a box costs nothing: the operand spends its own unit
-      return true;
+    const ChainStep& step = *l.step;
+    void* member = member_at(l.obj, step);
+    const DepthBudget lb = l.b;
+    switch (step.kind) {
+      case ChainStep::Kind::Operand:
+      case ChainStep::Kind::InlineOperand:
+        target = step.kind == ChainStep::Kind::Operand ? step.open(cx_.arena, member) : member;
+        b = lb;  // a box costs nothing: the operand spends its own unit
+        return true;
+      case ChainStep::Kind::Record: return open_record(step.open(cx_.arena, member), step, lb, target, b);
+      case ChainStep::Kind::List: {
+        // The list spends its own unit, as a list read on its own does.
+        if (lb == 0) return std::unexpected(depth_limit_error());
+        int c = j_.peek_ws();
+        if (c < 0) return std::unexpected(j_.peek_error(json_msg::EOF_VALUE));
+        if (c != '[') return std::unexpected(j_.invalid_type("a sequence"));
+        if (auto r = j_.enter_bracket(); !r) return std::unexpected(std::move(r.error()));
+        links_.push_back(OpenLink{member, nullptr, l.text, &step, lb - 1, OpenLink::Kind::List, true, true, 0, 0,
+                                  nullptr});
+        return resume_list(target, b);
+      }
     }
-    // The record spends its own unit, as a boxed record does.
-    if (l.b == 0) return std::unexpected(depth_limit_error());
-    const DepthBudget members = l.b - 1;
-    void* record = link.open(cx_.arena, member_at(l.payload, link));
-    const RecordDesc& rd = *link.record(record);
-    const TypeText text{TypeText::Kind::Record, link.record_name, {}, link.record_count};
-    auto open = open_bracket(text);
-    if (!open) return std::unexpected(std::move(open.error()));
-    links_.push_back(OpenLink{record, &rd, text, &link, members, *open, true, true, 0, 0});
-    return resume(target, b);
+    internal_fault("a chain step of unknown kind");
   }
 
-  // An error inside the open records: each closes as the recursive reader's
+  // An error inside the open values: each closes as the recursive reader's
   // frames would on their way out, which attaches the position the
   // innermost reader that gave up would attach.
   ReadError unwind(ReadError e) {
     ReadResult<void> r = std::unexpected(std::move(e));
     while (!links_.empty()) {
       const bool array = links_.back().array;
-      const bool inner = links_.back().inner;
+      const OpenLink::Kind kind = links_.back().kind;
       links_.pop_back();
       r = array ? finish_seq(j_, std::move(r)) : finish_map(j_, std::move(r));
-      if (!inner) r = finish_enum_object(j_, std::move(r));
+      if (kind == OpenLink::Kind::Payload) r = finish_enum_object(j_, std::move(r));
     }
     return std::move(r.error());
   }

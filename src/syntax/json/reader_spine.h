@@ -32,27 +32,36 @@
 
 namespace korvel {
 
-// One variant of E as a spine link.
-struct SpineLinkDesc {
-  bool is_link = false;
-  // The operand member holds a Box<R> of a record R (else a Box<E>).
-  bool through_record = false;
-  uint32_t operand_index = 0;   // the operand's place among the payload's members
-  uint32_t operand_offset = 0;  // and its offset in the payload
-  // Gives the Box at `member` a fresh value (an E, or an R) in the arena and
-  // returns it.
+// One step of a link inside one record: where its operand sits, or the way
+// on to it.
+struct ChainStep {
+  enum class Kind : uint8_t {
+    Operand,        // a Box<E>: the operand
+    InlineOperand,  // an E held in the record: the operand
+    Record,         // a Box<R>: the way goes on in R
+    List,           // a List<R>: the way goes on in its first element
+  };
+  Kind kind = Kind::Operand;
+  uint32_t index = 0;   // the member's place among the record's members
+  uint32_t offset = 0;  // and its offset in the record
+  // Operand, Record: gives the Box at `member` a fresh value (an E, or an R)
+  // in the arena and returns it.
   void* (*open)(Arena& arena, void* member) = nullptr;
-  // Through a record: R's member table and name, and how to give the Box<E>
-  // in R's first member a fresh E.
+  // Record, List: R's member table and name, and the step inside R.
   const RecordDesc* (*record)(void* r) = nullptr;
   std::string_view record_name;
   uint32_t record_count = 0;
-  void* (*open_operand)(Arena& arena, void* r) = nullptr;
+  const ChainStep* next = nullptr;
+  // List: a fresh first element, and the elements after it read the
+  // ordinary way into the list at `member` (`first` null: the list is empty).
+  void* (*new_element)(Arena& arena) = nullptr;
+  ReadResult<void> (*read_rest)(ReadContext& cx, DepthBudget b, void* member, void* first) = nullptr;
 };
 
-// The links of an enumeration, by variant index.
+// The links of an enumeration, by variant index: the step in the variant's
+// payload, null for a variant that is no link.
 struct SpineDesc {
-  const SpineLinkDesc* links;
+  const ChainStep* const* links;
 };
 
 // Reads one E (its unit of budget not yet spent) whose links are described
@@ -61,20 +70,6 @@ ReadResult<void> read_spine_enum(ReadContext& cx, DepthBudget b, void* e, const 
                                  const SpineDesc& spine);
 
 namespace spine_detail {
-
-// Gives the Box<E> in R's first member a fresh E.
-template <class R, class E>
-void* open_record_operand(Arena& arena, void* r) {
-  void* out = nullptr;
-  Reflect<R>::for_each(*static_cast<R*>(r), [&](std::string_view, auto& first) {
-    if constexpr (is_box_of_v<std::remove_cvref_t<decltype(first)>, E>) {
-      first.ptr = new_for_read<E>(arena);
-      out = first.ptr;
-    }
-    return false;
-  });
-  return out;
-}
 
 template <class R>
 const RecordDesc* record_of(void* r) {
@@ -88,63 +83,154 @@ void* open_box(Arena& arena, void* member) {
   return box.ptr;
 }
 
-// The variant P of E as a link: its operand is its member `left` (a binary
-// or set operation), else its first member (a postfix form), when that
-// member is a Box<E>, or a Box<R> of a record R whose first member is one.
-template <class E, class P>
-SpineLinkDesc link_desc() {
-  SpineLinkDesc d;
-  if constexpr (payload_shape<P>() == Shape::Struct) {
-    P probe{};
-    bool has_left = false;
-    Reflect<P>::for_each(probe, [&](std::string_view key, auto&) {
-      has_left = has_left || key == "left";
-      return true;
-    });
-    uint32_t index = 0;
-    Reflect<P>::for_each(probe, [&](std::string_view key, auto& m) {
-      if (has_left && key != "left") {
-        ++index;
-        return true;
+template <class R>
+void* new_element(Arena& arena) {
+  return ::new (arena.allocate(sizeof(R), alignof(R))) R{};
+}
+
+// The elements of a list after its first, then the list itself.
+template <class R>
+ReadResult<void> read_rest(ReadContext& cx, DepthBudget b, void* member, void* first) {
+  if (first == nullptr) return {};
+  ListBuilder<R, 4> items(cx.arena);
+  items.push(*static_cast<R*>(first));
+  bool at_first = false;
+  for (;;) {
+    auto more = cx.json.has_next_element(at_first);
+    if (!more) return std::unexpected(std::move(more.error()));
+    if (!*more) break;
+    R item{};
+    if (auto r = read_into(cx, b, item); !r) return r;
+    items.push(item);
+  }
+  *static_cast<List<R>*>(member) = items.finish();
+  return {};
+}
+
+template <class R>
+constexpr bool read_by_table() {
+  if constexpr (!ReadOutOfLine<R>::value && Reflect<R>::declared && !EnumInfo<R>::declared) {
+    return Reflect<R>::shape == Shape::Struct;
+  } else {
+    return false;
+  }
+}
+
+template <class R, class M>
+uint32_t offset_in(const R& r, const M& m) {
+  return static_cast<uint32_t>(reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&r));
+}
+
+// The step for the member M of R on a declared path to E.
+template <class E, class R, auto M, auto... Rest>
+const ChainStep* path_step() {
+  static_assert(read_by_table<R>(), "a chain path goes through records read by their member tables");
+  static const ChainStep step = [] {
+    R probe{};
+    const auto& m = probe.*M;
+    using T = std::remove_cvref_t<decltype(m)>;
+    ChainStep s;
+    s.index = static_cast<uint32_t>(member_index_of<R, M>());
+    s.offset = offset_in(probe, m);
+    if constexpr (sizeof...(Rest) == 0) {
+      if constexpr (is_box_v<T>) {
+        s.kind = ChainStep::Kind::Operand;
+        s.open = &open_box<E>;
+      } else {
+        s.kind = ChainStep::Kind::InlineOperand;
       }
-      using M = std::remove_cvref_t<decltype(m)>;
-      if constexpr (is_box_v<M>) {
-        using V = std::remove_pointer_t<decltype(m.ptr)>;
-        const auto offset = static_cast<uint32_t>(reinterpret_cast<const char*>(&m) -
-                                                  reinterpret_cast<const char*>(&probe));
-        if constexpr (std::is_same_v<V, E>) {
-          d = SpineLinkDesc{true, false, index, offset, &open_box<E>};
-        } else if constexpr (!ReadOutOfLine<V>::value && Reflect<V>::declared && !EnumInfo<V>::declared) {
-          if constexpr (Reflect<V>::shape == Shape::Struct) {
-            V inner{};
-            bool operand_first = false;
-            Reflect<V>::for_each(inner, [&](std::string_view, auto& f) {
-              operand_first = is_box_of_v<std::remove_cvref_t<decltype(f)>, E>;
+    } else {
+      using V = std::remove_cvref_t<decltype(*m.ptr)>;
+      s.record = &record_of<V>;
+      s.record_name = reflected_name<V>();
+      s.record_count = Reflect<V>::count;
+      s.next = path_step<E, V, Rest...>();
+      if constexpr (is_box_v<T>) {
+        s.kind = ChainStep::Kind::Record;
+        s.open = &open_box<V>;
+      } else {
+        s.kind = ChainStep::Kind::List;
+        s.new_element = &new_element<V>;
+        s.read_rest = &read_rest<V>;
+      }
+    }
+    return s;
+  }();
+  return &step;
+}
+
+template <class E, class P, class Path>
+struct PathSteps;
+template <class E, class P, auto... M>
+struct PathSteps<E, P, MemberPath<M...>> {
+  static const ChainStep* first() { return path_step<E, P, M...>(); }
+};
+
+// The variant P of E as a link: along its declared path; else its operand
+// is its member `left` (a binary or set operation), else its first member (a
+// postfix form), when that member is a Box<E>, or a Box<R> of a record R
+// whose first member is one.
+template <class E, class P>
+const ChainStep* link_step() {
+  if constexpr (ChainPath<P>::declared) {
+    return PathSteps<E, P, typename ChainPath<P>::path>::first();
+  } else if constexpr (payload_shape<P>() == Shape::Struct) {
+    static const ChainStep* const step = []() -> const ChainStep* {
+      const int at = operand_index<E, P>();
+      if (at < 0) return nullptr;
+      static ChainStep outer;
+      static ChainStep inner;
+      P probe{};
+      const ChainStep* found = nullptr;
+      int i = 0;
+      Reflect<P>::for_each(probe, [&](std::string_view, auto& m) {
+        if (i++ != at) return true;
+        using M = std::remove_cvref_t<decltype(m)>;
+        if constexpr (is_box_v<M>) {
+          using V = std::remove_pointer_t<decltype(m.ptr)>;
+          outer.index = static_cast<uint32_t>(at);
+          outer.offset = offset_in(probe, m);
+          if constexpr (std::is_same_v<V, E>) {
+            outer.kind = ChainStep::Kind::Operand;
+            outer.open = &open_box<E>;
+            found = &outer;
+          } else if constexpr (read_by_table<V>()) {
+            V record{};
+            Reflect<V>::for_each(record, [&](std::string_view, auto& first) {
+              inner.kind = ChainStep::Kind::Operand;
+              inner.offset = offset_in(record, first);
+              inner.open = &open_box<E>;
               return false;
             });
-            if (operand_first) {
-              d = SpineLinkDesc{true,           true, index, offset, &open_box<V>, &record_of<V>, reflected_name<V>(),
-                                Reflect<V>::count, &open_record_operand<V, E>};
-            }
+            outer.kind = ChainStep::Kind::Record;
+            outer.open = &open_box<V>;
+            outer.record = &record_of<V>;
+            outer.record_name = reflected_name<V>();
+            outer.record_count = Reflect<V>::count;
+            outer.next = &inner;
+            found = &outer;
           }
         }
-      }
-      return false;  // the operand alone decides
-    });
+        return false;
+      });
+      return found;
+    }();
+    return step;
+  } else {
+    return nullptr;
   }
-  return d;
 }
 
 template <class E, size_t... I>
-std::array<SpineLinkDesc, sizeof...(I)> link_descs(std::index_sequence<I...>) {
-  return {link_desc<E, std::variant_alternative_t<I, decltype(E::v)>>()...};
+std::array<const ChainStep*, sizeof...(I)> link_steps(std::index_sequence<I...>) {
+  return {link_step<E, std::variant_alternative_t<I, decltype(E::v)>>()...};
 }
 
 }  // namespace spine_detail
 
 template <class E>
 ReadResult<void> read_left_spine(ReadContext& cx, DepthBudget b, E& out) {
-  static const auto links = spine_detail::link_descs<E>(std::make_index_sequence<EnumInfo<E>::count>{});
+  static const auto links = spine_detail::link_steps<E>(std::make_index_sequence<EnumInfo<E>::count>{});
   static const SpineDesc spine{links.data()};
   return read_spine_enum(cx, b, &out, reader_detail::enum_desc<E>(), spine);
 }

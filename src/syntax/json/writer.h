@@ -169,10 +169,31 @@ class JsonOut : public OutputText {
     return false;
   }
   // False (with the failure recorded) when one more level would not fit.
+  // A level past the first 1/32 of the stack that was left when the writer
+  // was made is noted: such a document may be too deep for its readers.
   bool enter() {
+    if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > shallow_limit_) return true;
+    return enter_deep();
+  }
+  bool enter_deep() {
+    wrote_deep_ = true;
     if (guard_.ok()) return true;
     return fail(WRITE_TOO_DEEP);
   }
+  // Counts `bytes` as taken by one chain: links written in a loop that the
+  // tree's other algorithms follow one frame per link (method chains). The
+  // deepest chain counts, as the deepest frame does.
+  void charge_stack(size_t bytes) {
+    if (bytes > charged_) charged_ = bytes;
+  }
+  // The stack that was left above the guard's reserve when the writer was made.
+  size_t stack_left() const { return stack_left_; }
+  // Whether the writing went past the first 1/32 of that stack (frames, or
+  // what chains were charged).
+  bool wrote_deep() const { return wrote_deep_ || charged_ > stack_left_ / SHALLOW_SHARE; }
+  // Whether the chains charged more than the whole stack.
+  bool charged_past_stack() const { return charged_ > stack_left_; }
+  static constexpr size_t SHALLOW_SHARE = 32;
 
   // The text written so far, handed over; the writer is empty afterwards.
   // With a caller's storage the text stays there (the storage is told its
@@ -195,6 +216,10 @@ class JsonOut : public OutputText {
   // write is of the writer's own ASCII text).
   bool non_ascii_ = false;
   StackGuard guard_;
+  size_t stack_left_ = 0;
+  uintptr_t shallow_limit_ = 0;
+  bool wrote_deep_ = false;
+  size_t charged_ = 0;
   std::optional<WriteError> error_;
 };
 

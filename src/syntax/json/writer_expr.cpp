@@ -7,11 +7,9 @@
 
 namespace korvel {
 
-// A chain of binary operations down the left operand is written in a loop.
-bool write_json(JsonOut& out, const Expr& value) {
-  if (is_left_spine<Expr, Expr::BinaryOp>(value)) return write_left_spine<Expr, Expr::BinaryOp>(out, value);
-  return write_inline(out, value);
-}
+// A chain of binary operations, postfix links or method calls is written in
+// a loop.
+bool write_json(JsonOut& out, const Expr& value) { return write_chain(out, value); }
 KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(Expr)
 
 }  // namespace korvel

@@ -6,12 +6,7 @@
 namespace korvel {
 
 // A chain of set operations down the left operand is written in a loop.
-bool write_json(JsonOut& out, const SetExpr& value) {
-  if (is_left_spine<SetExpr, SetExpr::SetOperation>(value)) {
-    return write_left_spine<SetExpr, SetExpr::SetOperation>(out, value);
-  }
-  return write_inline(out, value);
-}
+bool write_json(JsonOut& out, const SetExpr& value) { return write_chain(out, value); }
 KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(SetExpr)
 
 KORVEL_JSON_DEFINE_OUT_OF_LINE(Query)

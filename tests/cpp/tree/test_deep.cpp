@@ -51,6 +51,13 @@ Expr row_chain(Arena& a, uint32_t depth) {
   return e;
 }
 
+// How often `needle` occurs in `s`.
+size_t count_of(const std::string& s, std::string_view needle) {
+  size_t n = 0;
+  for (size_t p = s.find(needle); p != std::string::npos; p = s.find(needle, p + 1)) ++n;
+  return n;
+}
+
 template <class T>
 std::optional<WriteError> write_error(const T& v) {
   JsonOut out;
@@ -64,13 +71,22 @@ TEST(DeepTrees, AMillionLevelsFailCleanly) {
   const uint32_t depth = 1000000;
   std::optional<WriteError> errs[] = {
       write_error(unary_chain(a, depth)),
-      write_error(array_chain(a, depth)),
       write_error(row_chain(a, depth)),
   };
   for (const auto& e : errs) {
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->message, WRITE_TOO_DEEP);
   }
+}
+
+// A chain down the first member (array types, as `INT[][]...` parses) is
+// written in a loop too.
+TEST(DeepTrees, AMillionLinkArrayTypeChainIsWrittenCompletely) {
+  Arena a;
+  const uint32_t depth = 1000000;
+  DataType t = array_chain(a, depth);
+  EXPECT_FALSE(write_error(t).has_value());
+  EXPECT_EQ(count_of(test::json(t), "{\"Array\":{\"element\":"), depth);
 }
 
 // A left spine is written in a loop: a million links cost no stack.
@@ -80,12 +96,7 @@ TEST(DeepTrees, AMillionLinkLeftSpineIsWrittenCompletely) {
   Expr e = binary_chain(a, depth);
   EXPECT_FALSE(write_error(e).has_value());
   std::string s = test::json(e);
-  size_t n = 0;
-  for (size_t p = s.find("{\"BinaryOp\":{\"left\":"); p != std::string::npos;
-       p = s.find("{\"BinaryOp\":{\"left\":", p + 1)) {
-    ++n;
-  }
-  EXPECT_EQ(n, depth);
+  EXPECT_EQ(count_of(s, "{\"BinaryOp\":{\"left\":"), depth);
   // the innermost link closes first, the outermost last
   EXPECT_TRUE(s.ends_with(",\"meta\":{\"span\":{\"start\":0,\"end\":5},\"node_id\":1000004}}}")) << s.substr(s.size() - 80);
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/spine.h"
@@ -108,7 +110,15 @@ class Comparer {
     if constexpr (std::is_same_v<T, Expr>) {
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
-    } else if constexpr (std::is_same_v<T, SetExpr>) {
+      if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
+    }
+    return same_node(a, b);
+  }
+
+  // One value compared the ordinary way, its chains not followed in a loop.
+  template <class T>
+  bool same_node(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, SetExpr>) {
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
@@ -205,6 +215,69 @@ class Comparer {
       if (!ok) differs(la[i]->meta.span, lb[i]->meta.span);
     }
     return ok || differs(span_of(a), span_of(b));
+  }
+
+  // A link whose operand is a link too (`a::INT::INT`, `a[1][1]`): the
+  // parser builds such chains in a loop, so they are compared in one.
+  static bool starts_postfix_chain(const Expr& e) {
+    const Expr* operand = spine_operand(e);
+    return operand != nullptr && spine_operand(*operand) != nullptr;
+  }
+
+  // The links down both chains while they are links of the same kind, then
+  // the first pair that is not compared the ordinary way, then each link's
+  // other members from the bottom up, as the recursive comparison would
+  // meet them.
+  bool same_chain(const Expr& a, const Expr& b) {
+    std::vector<std::pair<const Expr*, const Expr*>> links;
+    const Expr* ca = &a;
+    const Expr* cb = &b;
+    for (;;) {
+      if (ca->v.index() != cb->v.index()) break;
+      const Expr* na = spine_operand(*ca);
+      const Expr* nb = spine_operand(*cb);
+      if (na == nullptr || nb == nullptr) break;
+      links.emplace_back(ca, cb);
+      ca = na;
+      cb = nb;
+    }
+    bool ok = same_node(*ca, *cb);
+    for (size_t i = links.size(); ok && i-- > 0;) {
+      ok = same_beside_operand(*links[i].first, *links[i].second);
+      if (!ok) differs(span_of(*links[i].first), span_of(*links[i].second));
+    }
+    return ok || differs(span_of(a), span_of(b));
+  }
+
+  // Two links of the same kind: their members beside the operand.
+  bool same_beside_operand(const Expr& a, const Expr& b) {
+    bool ok = true;
+    with_spine_link(a, [&](const auto& pa, const auto* ra, const Expr&) {
+      using P = std::remove_cvref_t<decltype(pa)>;
+      using R = std::remove_cvref_t<decltype(*ra)>;
+      const P& pb = *std::get_if<P>(&b.v);
+      ok = same_members_except(pa, pb, spine_detail::operand_index<Expr, P>());
+      if constexpr (!std::is_same_v<R, NoSpineRecord>) {
+        const R* rb = nullptr;
+        with_spine_link(b, [&](const auto&, const auto* r, const Expr&) {
+          if constexpr (std::is_same_v<decltype(r), const R*>) rb = r;
+        });
+        ok = ok && (same_members_except(*ra, *rb, 0) || differs(span_of(*ra), span_of(*rb)));
+      }
+    });
+    return ok;
+  }
+
+  // The members of a record but the one at `operand` and the spellings.
+  template <class T>
+  bool same_members_except(const T& a, const T& b, int operand) {
+    constexpr uint64_t spelling = spelling_mask<T>;
+    int at = 0;
+    return Reflect<T>::for_each_member([&](std::string_view, auto member) -> bool {
+      const int i = at++;
+      if (i == operand || ((spelling >> (i & 63)) & 1)) return true;
+      return same(a.*member, b.*member);
+    });
   }
 
   // Data types (compare/types.cpp).

@@ -11,7 +11,7 @@ namespace {
 
 // Native stack kept free below the deepest parser frame: room for the frames
 // a grammar routine runs between two levels and for reporting the failure.
-uintptr_t parser_stack_floor() { return thread_stack_low() + StackGuard::DEFAULT_RESERVE; }
+uintptr_t parser_stack_floor() { return thread_stack_floor(); }
 
 }  // namespace
 
