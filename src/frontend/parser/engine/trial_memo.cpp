@@ -15,6 +15,7 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
     case TrialKind::QueryOpenedByParen:
     case TrialKind::FactorQueryInParens:
     case TrialKind::FactorWithClause:
+    case TrialKind::LimitCount:
       // The two restriction flags change what an expression reads, and
       // whether RETURN is allowed what a routine body inside a query reads.
       return TrialKey{position, 0, kind,
@@ -34,6 +35,16 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
     case TrialKind::JsonBehaviorEmpty:
     case TrialKind::JsonBehaviorError:
       return TrialKey{position, 0, kind, uint8_t(p.in_connect_by ? 1u : 0u)};
+    case TrialKind::PostfixOperand:
+    case TrialKind::GroupedPrimary:
+    case TrialKind::FactorInParens:
+    case TrialKind::IntervalKeyword:
+    case TrialKind::Subscript:
+      // These read in whatever context they stand in.
+      return TrialKey{position, 0, kind,
+                      uint8_t((p.restrict_and_or ? 1u : 0u) | (p.in_select_item ? 2u : 0u) |
+                              (p.return_allowed ? 4u : 0u) | (p.in_connect_by ? 8u : 0u) |
+                              (p.query_opened_by_paren ? 16u : 0u) | (p.paren_operand_closed ? 32u : 0u))};
   }
   internal_fault("trial kind out of range");
 }
