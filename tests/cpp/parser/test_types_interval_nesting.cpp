@@ -89,9 +89,13 @@ TEST(NestedIntervals, FortyLevelsOfGivenUpAttemptsRunOutOfIds) {
             0u)
       << got;
   EXPECT_TRUE(got.ends_with(" [syntax]")) << got;
-  // Text that is wrong anyway keeps its own error.
-  EXPECT_EQ(run(nest("INTERVAL (", ")", "x", 40), o),
+  // Text that is wrong anyway keeps its own error while its ids fit (the
+  // failed readings keep theirs too, so past 30 levels they run out first).
+  EXPECT_EQ(run(nest("INTERVAL (", ")", "x", 30), o),
             "error: expected an unsigned integer type modifier, found INTERVAL at bytes 10..18 [syntax]");
+  EXPECT_EQ(run(nest("INTERVAL (", ")", "x", 40), o),
+            "error: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node "
+            "ids than a document can hold at bytes 99..100 [syntax]");
 }
 
 }  // namespace
