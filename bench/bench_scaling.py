@@ -77,6 +77,20 @@ FAMILIES = {
     # already written.
     "nested ~": ("postgres", nested("~ ", "1", "")),
     "nested ~ -": ("duckdb", nested("~ - ", "1", "")),
+    # Trial sites that nest (tests/data/trial_sites.tsv): each level is read
+    # ahead, given up or confirmed, and read again. Where every level takes
+    # twice the ids of the level inside it, the input needs more ids than a
+    # document holds after about 30 levels and fails at once from there.
+    "nested LIMIT subqueries": ("lenient", nested("(SELECT 1 LIMIT ", "1", ")", "SELECT 1 LIMIT ")),
+    "nested TRIM": ("lenient", nested("TRIM(", "a", ")")),
+    "nested JSON_OBJECT keys": ("lenient", nested("JSON_OBJECT(", "a", ")")),
+    "nested mysql INTERVAL TO": ("mysql", nested("INTERVAL (", "1", ") DAY TO SECOND")),
+    "nested a || [": ("duckdb", nested("a || [", "1", "]")),
+    "nested a | {": ("duckdb", nested("a | {'a': ", "1", "}")),
+    "nested LIMIT %": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1" + " %)" * n + " %"),
+    "unclosed LIMIT subqueries": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1"),
+    "LIMIT subqueries, inner error": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1 +" + ")" * n),
+    "nested LIMIT BY": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1" + " BY a)" * n + " BY a"),
 }
 OPS = ("parse", "render_sql")
 
@@ -107,11 +121,14 @@ def run_one(name, n, op):
             fn()
             out["result"] = "%.6f" % (time.perf_counter() - start)
         except korvel.SqlParseError as e:
-            # past its own limit a family's expected outcome is the refusal
+            # past its own limit a family's expected outcome is the refusal;
+            # other parse errors are timed too (how fast a hostile text is
+            # refused counts), with the error noted
+            elapsed = "%.6f" % (time.perf_counter() - start)
             if limit != 10**9 and e.code == "recursion_limit_exceeded":
-                out["result"] = "%.6f" % (time.perf_counter() - start)
+                out["result"] = elapsed
             else:
-                out["result"] = "error: %s: %s" % (type(e).__name__, str(e)[:60])
+                out["result"] = "%s|ends in %s: %s" % (elapsed, e.code, str(e)[:60])
         except Exception as e:  # noqa: BLE001 - reported, not raised
             out["result"] = "error: %s: %s" % (type(e).__name__, str(e)[:60])
 
@@ -136,7 +153,8 @@ def measure(name, n, op, budget):
         return None, "over budget (memory) or crashed (exit %d)" % r.returncode
     if line.startswith("error"):
         return None, line
-    return float(line), ""
+    seconds, _, note = line.partition("|")
+    return float(seconds), note
 
 
 # ---- memory in proportion ------------------------------------------------
@@ -217,7 +235,8 @@ def main():
         for op in family(name)[3]:
             times, notes = [], []
             for n in sizes:
-                t, note = (None, "skipped") if notes and notes[-1] else measure(name, n, op, args.budget)
+                t, note = (None, "skipped") if notes and notes[-1] and times[-1] is None else measure(
+                    name, n, op, args.budget)
                 times.append(t)
                 notes.append(note)
             cells = "".join("%12s" % ("%.4fs" % t if t is not None else "-") for t in times)

@@ -1,8 +1,11 @@
 """Fuzzing target: deep nesting generated per construct (the families of
-tests/python/nesting_cases.py), alone or interleaved, closed, unclosed or cut,
-nested labelled blocks and loops, and long postfix chains, under small,
-default and huge recursion limits, through parse, parse_recovering,
-render_sql, transpile, format and the reading back of parse's document."""
+tests/python/nesting_cases.py and those of the parser's trial sites,
+tests/data/trial_sites.tsv), alone or interleaved, closed, unclosed, cut or
+with an error at the innermost operand, nested labelled blocks and loops, and
+long postfix chains, under small, default and huge recursion limits, through
+parse, parse_recovering, render_sql, transpile, format and the reading back of
+parse's document. Depths are drawn mostly from 4 to 64, where work that
+multiplies per level shows, and every dialect is drawn equally often."""
 
 import sys
 
@@ -11,6 +14,8 @@ import atheris
 with atheris.instrument_imports():
     from common import DIALECTS, Bytes, call_guarded, korvel
     from nesting_cases import CASES, CHAINS, GENERATED, chain, nest
+    from trial_sites import FAMILIES, VARIANTS
+    from trial_sites import build as build_family
 
 # Expression families that can be stacked inside one another.
 STACKABLE = [c for c in CASES if c[2] == "SELECT " and c[6] == "" and c[5] != ""]
@@ -22,11 +27,22 @@ GENERATED_BUILDERS = [build for _, build in GENERATED.values()]
 CHAIN_MARK = "/* chain */ "
 
 
-def build(b, limit):
-    shape = b.byte() % 6
+def depth(b, limit):
+    # Mostly 4..64, the window where work that doubles per level shows;
+    # now and then deep, up to the limit and past it.
+    if b.byte() % 8 != 0:
+        return 4 + b.byte() % 61
     # Some families still take super-linear time under a huge limit; keep
     # those runs short enough that a hang means a new defect.
-    n = b.int(2) % (3000 if limit is None or limit < 10**6 else 120)
+    return b.int(2) % (3000 if limit is None or limit < 10**6 else 120)
+
+
+def build(b, limit):
+    shape = b.byte() % 8
+    n = depth(b, limit)
+    if shape >= 6:
+        # A trial site's family, closed, unclosed or with an inner error.
+        return build_family(b.pick(FAMILIES), b.pick(VARIANTS), n)
     if shape == 0:
         return nest(b.pick(CASES), n)
     if shape == 1:
@@ -53,8 +69,7 @@ def build(b, limit):
 
 def one_input(data):
     b = Bytes(data)
-    # Most families are written for lenient, which accepts nearly every form.
-    dialect = b.pick(DIALECTS + ["lenient"] * 8)
+    dialect = b.pick(DIALECTS)
     which = b.byte() % 6
     limit = b.pick(LIMITS)
     sql = build(b, limit)

@@ -18,9 +18,13 @@ def main(target, out):
             inputs += [h + bytes([1, i >> 8, i & 255, 0]) for h in heads]
         elif target == "nesting":
             # every family, closed, unclosed, cut and interleaved, about 2,000
-            # deep, the postfix chains and the labelled nestings, through each
-            # call (the last reading parse's document back)
-            inputs = [bytes([12, k % 6, k % 4, k % 6, 7, 208 + k % 40, k % 256]) for k in range(i, 256, 64)]
+            # deep (a zero depth byte selects the deep draw), the postfix
+            # chains and the labelled nestings, through each call (the last
+            # reading parse's document back); and the trial sites' families in
+            # their three variants, 4 to 64 deep, in every dialect
+            inputs = [bytes([12, k % 6, k % 4, k % 6, 0, 7, 208 + k % 40, k % 256]) for k in range(i, 256, 64)]
+            inputs += [bytes([(d + k) % 13, k % 6, k % 4, 6 + k % 2, 1, (i + 7 * k) % 61, i + k, k % 3])
+                       for k in range(0, 6)]
         else:
             inputs = [bytes([i % 64, d, i % 3, i % 2, i % 11]) + bytes(range(i % 16))]
         for data in inputs:

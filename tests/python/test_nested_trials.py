@@ -139,12 +139,17 @@ def test_deep_documents_follow_the_pattern_of_small_ones(family, n, above, per_l
 
 
 # Errors at depth n: the endings the small depths extrapolate to.
+# Where every level takes twice the ids of the level inside it, the text
+# needs more ids than a document holds past about 30 levels, and the parse
+# stops where they ran out.
+IDS_RUN_OUT = "found input that needs more node ids than a document can hold at bytes"
 DEEP_ERRORS = [
-    ("json_object", 1000, lambda n: f"recursion limit exceeded at bytes {12 * n - 198}..{12 * n - 197}"),
-    ("trim", 1000, lambda n: f"recursion limit exceeded at bytes {5 * n - 139}..{5 * n - 138}"),
+    ("json_object", 1000, lambda n: f"{IDS_RUN_OUT} {12 * n - 198}..{12 * n - 197}"),
+    ("trim", 1000, lambda n: f"{IDS_RUN_OUT} {5 * n - 139}..{5 * n - 138}"),
     ("json_object_key", 1000, lambda n: f"found 1 at bytes {16 * n + 7}..{16 * n + 8}"),
     ("unclosed", 1000, lambda n: f"found end of input at bytes {n + 8}..{n + 8}"),
-    ("interval", 1000, lambda n: "found INTERVAL at bytes 17..25"),
+    ("interval", 1000,
+     lambda n: "found INTERVAL at bytes 17..25" if n <= 30 else f"{IDS_RUN_OUT} {10 * n - 294}..{10 * n - 293}"),
 ]
 
 

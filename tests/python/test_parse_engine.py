@@ -183,21 +183,25 @@ def test_lexical_error_inside_an_abandoned_reading_is_reported(sql, dialect, cod
 
 
 # Abandoned readings keep their node ids, so each level of these doubles the
-# ids; past what 32-bit ids can number the text is nested too deeply.
+# ids; past what 32-bit ids can number the text needs more ids than a
+# document can hold, and the error says so (no recursion limit would help).
+# The counter is never set back, so the statements after it fail the same way.
 @pytest.mark.parametrize("inner, outer, fits", [
     ("TRIM(", ")", 29),
     ("SELECT 1 LIMIT (", ")", 28),
 ])
-def test_running_out_of_node_ids_is_nesting_too_deep(inner, outer, fits):
+def test_running_out_of_node_ids_is_its_own_error(inner, outer, fits):
     def nest(n):
         sql = inner * n + "s" + outer * n
         return sql if sql.startswith("SELECT") else "SELECT " + sql
     korvel.parse(nest(fits), dialect="lenient", recursion_limit=1000)
     e = parse_error(nest(fits + 1), "lenient", recursion_limit=1000)
-    assert (e.code, e.expected) == ("recursion_limit_exceeded", "input within the configured recursion-depth limit")
+    assert (e.code, e.expected, e.found) == (
+        "syntax", "input whose syntax tree fits in 4294967295 node ids",
+        "input that needs more node ids than a document can hold")
     recovered = load_document(korvel.parse_recovering(nest(fits + 1) + "; SELECT 1", dialect="lenient",
                                                    recursion_limit=1000))
-    assert [err["kind"] for err in recovered["errors"]] == ["recursion_limit_exceeded"] * 2
+    assert [err["kind"] for err in recovered["errors"]] == ["syntax"] * 2
 
 
 def test_lexical_error_behind_first_failure_is_never_seen():

@@ -70,16 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // Forms that succeed take no extra ids: three per level here.
                       Nesting{"SUBSTRING(@ FROM 1)", "s", 30, 92}, Nesting{"TRIM(BOTH FROM @)", "s", 30, 32}));
 
-TEST(RereadNesting, IdsPastTheCounterAreInputNestedTooDeeply) {
+TEST(RereadNesting, IdsPastTheCounterAreTheirOwnError) {
   // 30 levels of TRIM(s) would need 6 * 2^30 - 4 ids, past what a document
-  // can number: the statement fails as nested too deeply (reached quickly,
-  // not after 2^32 steps), at the token read when the ids ran out.
-  Options o;
-  o.recursion_limit = 1000;
-  const std::string sql = nest("TRIM(@)", "s", 30);
-  const std::string got = run(sql, o);
-  EXPECT_EQ(got.rfind("error: input nested too deeply: parser recursion limit exceeded at bytes ", 0), 0u) << got;
-  EXPECT_TRUE(got.ends_with(" [recursion_limit_exceeded]")) << got;
+  // can number: the reading stops where the ids ran out (at once, not after
+  // 2^32 steps) with an error that says so, whatever the recursion limit.
+  for (uint64_t limit : {uint64_t{1000}, UINT64_MAX}) {
+    Options o;
+    o.recursion_limit = limit;
+    EXPECT_EQ(run(nest("TRIM(@)", "s", 30), o),
+              "error: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node "
+              "ids than a document can hold at bytes 4..5 [syntax]");
+  }
 }
 
 TEST(RereadNesting, SkippedAttemptGivesTheSameTreeAsTheFirstReading) {

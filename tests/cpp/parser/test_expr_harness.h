@@ -61,8 +61,9 @@ inline std::string run(std::string_view sql, const Options& o = {}) {
   p.in_select_item = o.select_item;
   p.in_connect_by = o.connect_by;
   Result<Expr> r = grammar_of(o.dialect).expr.parse(p, o.min_bp);
-  // As the statement root does: a tree that ran out of node ids is refused.
-  if (r && p.node_ids_ran_out()) r = Fail(p.node_ids_error());
+  // As the statement root does: a reading that ran out of node ids is
+  // refused with that error, whatever it came to after.
+  if (p.node_ids_ran_out()) r = Fail(p.node_ids_error());
   if (!r) return "error: " + r.error().message() + " [" + std::string(r.error().code()) + "]";
   JsonOut out;
   if (!write_json(out, *r)) return "write error: " + std::string(out.error()->message);
@@ -124,8 +125,9 @@ inline std::string shape(std::string_view sql, const Options& o = {}) {
   p.in_select_item = o.select_item;
   p.in_connect_by = o.connect_by;
   Result<Expr> r = grammar_of(o.dialect).expr.parse(p, o.min_bp);
-  // As the statement root does: a tree that ran out of node ids is refused.
-  if (r && p.node_ids_ran_out()) r = Fail(p.node_ids_error());
+  // As the statement root does: a reading that ran out of node ids is
+  // refused with that error, whatever it came to after.
+  if (p.node_ids_ran_out()) r = Fail(p.node_ids_error());
   if (!r) return "error: " + r.error().message() + " [" + std::string(r.error().code()) + "]";
   std::string s = sketch(*r, sql);
   Result<Token> next = p.peek();

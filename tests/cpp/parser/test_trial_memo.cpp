@@ -77,8 +77,10 @@ TEST(TrialMemo, KeyHoldsWhatTheKindDependsOn) {
   FlagScope no_return(p.return_allowed, false);
   EXPECT_EQ(trial_key(p, TrialKind::LimitFetch, 5).flags, 0u);
   EXPECT_EQ(trial_key(p, TrialKind::QueryOpenedByParen, 5).flags, 0u);
-  EXPECT_EQ(trial_key(p, TrialKind::CeilFloor, 5).flags, 1u);
-  EXPECT_EQ(trial_key(p, TrialKind::IntervalParenthesizedExprUnit, 5).flags, 1u);
+  EXPECT_EQ(trial_key(p, TrialKind::CeilFloor, 5).flags, 8u);  // CONNECT BY
+  EXPECT_EQ(trial_key(p, TrialKind::IntervalParenthesizedExprUnit, 5).flags, 8u);
+  // A reading that stands in any context keeps every flag.
+  EXPECT_EQ(trial_key(p, TrialKind::GroupedPrimary, 5).flags, 8u);
 }
 
 // Goes `levels` levels down and back, as a trial's reading would.

@@ -78,16 +78,24 @@ TEST(NestedIntervals, DeepNestingFinishes) {
 }
 
 TEST(NestedIntervals, FortyLevelsOfGivenUpAttemptsRunOutOfIds) {
-  // 40 levels would need about 2^42 ids: the expression fails as nested too
-  // deeply (reached quickly, not after 2^42 steps).
+  // 40 levels would need about 2^42 ids: the expression fails where the ids
+  // ran out (reached quickly, not after 2^42 steps), saying so.
   Options o;
   o.recursion_limit = 1000;
   const std::string got = run(nest("INTERVAL (", ") HOUR TO MINUTE", "x", 40), o);
-  EXPECT_EQ(got.rfind("error: input nested too deeply: parser recursion limit exceeded at bytes ", 0), 0u) << got;
-  EXPECT_TRUE(got.ends_with(" [recursion_limit_exceeded]")) << got;
-  // Text that is wrong anyway keeps its own error.
-  EXPECT_EQ(run(nest("INTERVAL (", ")", "x", 40), o),
+  EXPECT_EQ(got.rfind("error: expected input whose syntax tree fits in 4294967295 node ids, found input that needs "
+                      "more node ids than a document can hold at bytes ",
+                      0),
+            0u)
+      << got;
+  EXPECT_TRUE(got.ends_with(" [syntax]")) << got;
+  // Text that is wrong anyway keeps its own error while its ids fit (the
+  // failed readings keep theirs too, so past 30 levels they run out first).
+  EXPECT_EQ(run(nest("INTERVAL (", ")", "x", 30), o),
             "error: expected an unsigned integer type modifier, found INTERVAL at bytes 10..18 [syntax]");
+  EXPECT_EQ(run(nest("INTERVAL (", ")", "x", 40), o),
+            "error: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node "
+            "ids than a document can hold at bytes 99..100 [syntax]");
 }
 
 }  // namespace

@@ -297,6 +297,15 @@ ParseError Parser::error_expected_owned(std::string expected) {
   return error_expected_text(ErrorText::owned(std::move(expected)));
 }
 
+// The input's tree needs more node ids than a document's u32 ids hold
+// (counting the ids abandoned readings took): no recursion limit would let
+// it through, so the error says so, at the token where the ids ran out.
+ParseError Parser::node_ids_error() const {
+  return ParseError(ErrorText::of("input whose syntax tree fits in 4294967295 node ids"),
+                    ErrorText::of("input that needs more node ids than a document can hold"), *ids_ran_out_at_,
+                    ParseErrorKind::Syntax);
+}
+
 ParseError Parser::recursion_limit_error(Span at) {
   return ParseError(ErrorText::of("input within the configured recursion-depth limit"),
                     ErrorText::of("input nested past the recursion-depth limit"), at, ParseErrorKind::RecursionLimit);
@@ -326,6 +335,8 @@ thread_local Span first_refusal;
 }  // namespace
 
 Result<RecursionLevel> Parser::refuse_recursion(Span at) {
+  // No reading fits once the ids ran out; this refusal is no nesting limit.
+  if (ids_ran_out_at_) return Fail(node_ids_error());
   if (!stack_exhausted_) first_refusal = at;
   stack_exhausted_ = true;
   recursion_reach_ = UINT64_MAX;
@@ -344,6 +355,7 @@ void Parser::resolve_anchors(uint32_t mark, NodeId owner) {
 }
 
 void Parser::rewind_keeping(const Mark& m) {
+  if (cursor_.position() > m.position) reread_tokens_ += cursor_.position() - m.position;
   cursor_.rewind(m.position);
   // Anchors pushed by the abandoned attempt mark clauses that are no longer
   // part of the tree; the retry pushes its own.

@@ -324,11 +324,13 @@ class Parser {
   // Ids of abandoned readings are never given back, and each nesting level
   // of some forms (TRIM(TRIM(...)), nested INTERVAL or LIMIT readings) takes
   // twice the ids of the level inside it, so a short text can need more ids
-  // than 32 bits hold. That is no broken invariant but input nested too
-  // deeply: the parse goes on with ids pinned at the last one (the tree is
-  // thrown away) and the statement root then fails with the nesting error.
+  // than 32 bits hold. That is no broken invariant but an input whose tree
+  // needs more ids than a document can hold: from then on every recursion
+  // level is refused at once with that error (no reading can fit any more,
+  // and going on would read the rest of the doubling nesting), and the
+  // statement root fails with it.
   bool node_ids_ran_out() const { return ids_ran_out_at_.has_value(); }
-  ParseError node_ids_error() const { return recursion_limit_error(*ids_ran_out_at_); }
+  ParseError node_ids_error() const;
 
   // --- errors ---
   ParseError error_expected(std::string_view expected);
@@ -337,7 +339,7 @@ class Parser {
   // --- recursion guard ---
   // One level, or the recursion error at the span.
   Result<RecursionLevel> enter_recursion(Span at) {
-    if (depth_ < limit_ && !stack_exhausted_ &&
+    if (depth_ < limit_ && !stack_exhausted_ && !ids_ran_out_at_ &&
         reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > stack_floor_) [[likely]] {
       ++depth_;
       if (depth_ > recursion_reach_) recursion_reach_ = depth_;
@@ -354,6 +356,12 @@ class Parser {
     recursion_reach_ = value;
     return old;
   }
+
+  // --- work ---
+  // Tokens read so far, counting every token a rewind gave back as read
+  // again: a deterministic measure of the parser's work that tests compare
+  // across nesting depths (a trial skipped through the memo reads nothing).
+  uint64_t work() const { return cursor_.position() + reread_tokens_; }
 
   // --- comment anchors ---
   void push_anchor(uint8_t kind, uint32_t offset) {
@@ -451,11 +459,31 @@ class Parser {
   // bottom plus the head-room, read once per parse.
   uintptr_t stack_floor_;
   std::optional<Span> ids_ran_out_at_;
+  uint64_t reread_tokens_ = 0;
   uint32_t next_id_ = 1;
 };
 
 inline RecursionLevel::~RecursionLevel() {
   if (p_ != nullptr && --p_->depth_ == 0) p_->stack_exhausted_ = false;
+}
+
+// `read()` at the current position, unless its failure there is remembered:
+// then the ids it took are taken again and it fails the same way at once.
+// Its failure is remembered for `kind` (a reading whose outcome depends only
+// on the tokens from here and the state `trial_key` holds for the kind), so
+// that an enclosing reading that gave up and reads this text again meets
+// the failure without reading the levels inside it again.
+template <class T, class Read>
+Result<T> remember_failure(Parser& p, TrialKind kind, Read&& read) {
+  const uint64_t position = p.position();
+  if (std::optional<TrialHit> hit = find_trial(p, kind, position); hit && hit->error != nullptr) {
+    p.skip_node_ids(hit->ids);
+    return Fail(*hit->error);
+  }
+  TrialWatch watch(p, kind, position);
+  Result<T> r = read();
+  if (!r) watch.record(r.error());
+  return r;
 }
 
 // Whether `(` follows the current token, as after a word that opens a call form.

@@ -5,7 +5,27 @@
 
 namespace korvel {
 
-TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
+namespace {
+
+// The parser's context flags, one bit each; a kind's key keeps the bits its
+// reading depends on.
+enum FlagBit : uint8_t {
+  RESTRICT_AND_OR = 1,
+  IN_SELECT_ITEM = 2,
+  RETURN_ALLOWED = 4,
+  IN_CONNECT_BY = 8,
+  QUERY_OPENED_BY_PAREN = 16,
+  PAREN_OPERAND_CLOSED = 32,
+};
+
+uint8_t flag_bits(const Parser& p) {
+  return uint8_t((p.restrict_and_or ? RESTRICT_AND_OR : 0) | (p.in_select_item ? IN_SELECT_ITEM : 0) |
+                 (p.return_allowed ? RETURN_ALLOWED : 0) | (p.in_connect_by ? IN_CONNECT_BY : 0) |
+                 (p.query_opened_by_paren ? QUERY_OPENED_BY_PAREN : 0) |
+                 (p.paren_operand_closed ? PAREN_OPERAND_CLOSED : 0));
+}
+
+uint8_t flags_read_by(TrialKind kind) {
   switch (kind) {
     case TrialKind::LimitBy:
     case TrialKind::LimitFetch:
@@ -15,16 +35,13 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
     case TrialKind::QueryOpenedByParen:
     case TrialKind::FactorQueryInParens:
     case TrialKind::FactorWithClause:
+    case TrialKind::LimitCount:
       // The two restriction flags change what an expression reads, and
       // whether RETURN is allowed what a routine body inside a query reads.
-      return TrialKey{position, 0, kind,
-                      uint8_t((p.restrict_and_or ? 1u : 0u) | (p.in_select_item ? 2u : 0u) |
-                              (p.return_allowed ? 4u : 0u))};
+      return RESTRICT_AND_OR | IN_SELECT_ITEM | RETURN_ALLOWED;
     case TrialKind::IntervalExprUnit:
     case TrialKind::IntervalParenthesizedExprUnit:
-      return TrialKey{position, 0, kind,
-                      uint8_t((p.in_connect_by ? 1u : 0u) | (p.return_allowed ? 2u : 0u) |
-                              (p.query_opened_by_paren ? 4u : 0u) | (p.paren_operand_closed ? 8u : 0u))};
+      return IN_CONNECT_BY | RETURN_ALLOWED | QUERY_OPENED_BY_PAREN | PAREN_OPERAND_CLOSED;
     case TrialKind::Trim:
     case TrialKind::Substring:
     case TrialKind::Overlay:
@@ -33,9 +50,22 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
     case TrialKind::JsonKeyPrimary:
     case TrialKind::JsonBehaviorEmpty:
     case TrialKind::JsonBehaviorError:
-      return TrialKey{position, 0, kind, uint8_t(p.in_connect_by ? 1u : 0u)};
+      return IN_CONNECT_BY;
+    case TrialKind::PostfixOperand:
+    case TrialKind::GroupedPrimary:
+    case TrialKind::FactorInParens:
+    case TrialKind::IntervalKeyword:
+    case TrialKind::Subscript:
+      // These read in whatever context they stand in.
+      return 0xFF;
   }
   internal_fault("trial kind out of range");
+}
+
+}  // namespace
+
+TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
+  return TrialKey{position, 0, kind, uint8_t(flag_bits(p) & flags_read_by(kind))};
 }
 
 namespace {

@@ -56,6 +56,17 @@ enum class TrialKind : uint8_t {
   JsonKeyPrimary,
   JsonBehaviorEmpty,
   JsonBehaviorError,
+  // an operator that may be postfix: does an operand follow it (expr/symbolic.cpp)
+  PostfixOperand,
+  // the lenient LIMIT count read as a whole expression (query/tail.cpp)
+  LimitCount,
+  // readings whose failure is remembered (`remember_failure`, engine.h):
+  // an enclosing reading that gave up rereads them, and would read every
+  // level inside them down to the failure again
+  GroupedPrimary,     // `(` ... `)` as an operand (expr/primary.cpp)
+  FactorInParens,     // `(` ... `)` as a FROM item (from/factor.cpp)
+  IntervalKeyword,    // INTERVAL with an expression and a unit, else its other readings (expr/, mysql)
+  Subscript,          // `[` ... `]` after an operand (expr/postfix.cpp, duckdb)
 };
 
 struct TrialKey {

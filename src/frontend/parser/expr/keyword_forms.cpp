@@ -118,8 +118,11 @@ Result<Expr> keyword_forms(Parser& p, const Token& t, bool standard) {
     case KW_TIMESTAMP: return typed_temporal(p, t);
     case KW_INTERVAL:
       if (!standard) {
-        std::optional<Expr> interval = TRY(try_parse_mysql_interval(p));
-        if (interval) return std::move(*interval);
+        return remember_failure<Expr>(p, TrialKind::IntervalKeyword, [&]() -> Result<Expr> {
+          std::optional<Expr> interval = TRY(try_parse_mysql_interval(p));
+          if (interval) return std::move(*interval);
+          return typed_temporal(p, t);
+        });
       }
       return typed_temporal(p, t);
     case KW_PRIOR:

@@ -28,7 +28,7 @@ Result<Expr> cast(Parser& p, Expr operand) {
   return Expr{Expr::Cast{e, dt, CastSyntax::DoubleColon, false, Meta{span, p.next_node_id()}}};
 }
 
-Result<Expr> subscript(Parser& p, Expr operand) {
+Result<Expr> subscript_once(Parser& p, Expr operand) {
   consume(p);  // [
   OptBox<Expr> lower, upper;
   Token t = TRY(p.peek());
@@ -52,6 +52,13 @@ Result<Expr> subscript(Parser& p, Expr operand) {
   Box<SubscriptExpr> payload =
       box<SubscriptExpr>(p.arena(), SubscriptExpr{base, lower, upper, nullptr, kind, Meta{span, payload_id}});
   return Expr{Expr::Subscript{payload, Meta{span, p.next_node_id()}}};
+}
+
+// A failing subscript is met again by an enclosing operand that was read as
+// an operator's operand and then again after it as a postfix operator's
+// subscript (`a || [a || [...`).
+Result<Expr> subscript(Parser& p, Expr operand) {
+  return remember_failure<Expr>(p, TrialKind::Subscript, [&] { return subscript_once(p, std::move(operand)); });
 }
 
 Result<SemiStructuredPathSegment> path_key(Parser& p) {

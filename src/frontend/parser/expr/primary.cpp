@@ -171,7 +171,7 @@ Expr make_subquery(Parser& p, Query q, Span span) {
   return Expr{Expr::Subquery{boxed, Meta{span, p.next_node_id()}}};
 }
 
-Result<Primary> grouped(Parser& p, bool rows) {
+Result<Primary> grouped_once(Parser& p, bool rows) {
   Token open = TRY(p.peek());
   if (open.is_end()) internal_fault("parse_grouped is reached only at an open parenthesis");
   consume(p);
@@ -195,6 +195,12 @@ Result<Primary> grouped(Parser& p, bool rows) {
   }
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)`"));
   return Primary{std::move(e), true};
+}
+
+// A group read as a query and then as an expression, both failing inside,
+// is met again by every enclosing group that gave up its query reading.
+Result<Primary> grouped(Parser& p, bool rows) {
+  return remember_failure<Primary>(p, TrialKind::GroupedPrimary, [&] { return grouped_once(p, rows); });
 }
 
 }  // namespace

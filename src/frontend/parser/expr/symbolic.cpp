@@ -63,11 +63,25 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
   if (starts_operand(TRY(p.peek_nth(1)))) return false;
   // Trial: does a primary follow the operator? Node ids and symbols taken by
   // the trial stay taken; the position and the trivia anchors are restored.
+  // The answer is remembered: the operand that follows is read again as the
+  // right side (or the trial of an enclosing operator read it), and each
+  // rereading would try the operators inside it again.
+  if (std::optional<TrialHit> hit = find_trial(p, TrialKind::PostfixOperand, p.position())) {
+    p.skip_node_ids(hit->ids);
+    if (hit->error == nullptr) return false;
+    if (hit->error->passes_through_trials()) return Fail(*hit->error);
+    return true;
+  }
+  TrialWatch watch(p, TrialKind::PostfixOperand, p.position());
   Mark before = p.mark();
   consume(p);
   Result<Primary> trial = p.g.expr.primary(p);
   p.rewind(before);
-  if (trial) return false;
+  if (trial) {
+    watch.record();
+    return false;
+  }
+  watch.record(trial.error());
   // A missing grammar or bad text must not turn the operator into a postfix one.
   if (trial.error().passes_through_trials()) return Fail(std::move(trial).error());
   return true;

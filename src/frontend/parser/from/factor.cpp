@@ -105,7 +105,7 @@ Result<TableFactor> derived_table(Parser& p, Span start, bool lateral) {
 
 // After `(` (at `after_paren`): a derived table, a parenthesized query, or a
 // parenthesized join; LATERAL may only precede a parenthesized query.
-Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral, Mark after_paren) {
+Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lateral, Mark after_paren) {
   if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, lateral));
@@ -114,6 +114,14 @@ Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral,
   }
   if (lateral) return Fail(p.error_expected(expect::LATERAL_QUERY));
   return parenthesized_join(p, start);
+}
+
+// The content read as a query and then as a join, both failing inside, is
+// met again by every enclosing item that gave up its query reading.
+Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral, Mark after_paren) {
+  if (lateral) return query_or_join_in_parens_once(p, start, lateral, after_paren);
+  return remember_failure<TableFactor>(p, TrialKind::FactorInParens,
+                                       [&] { return query_or_join_in_parens_once(p, start, lateral, after_paren); });
 }
 
 Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,

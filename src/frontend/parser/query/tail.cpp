@@ -110,14 +110,27 @@ struct LimitCount {
   std::optional<LimitSpelling> percent;
 };
 
+// The whole expression's failure is remembered: the operand reread below,
+// and the rereadings of enclosing counts, meet the LIMIT counts nested in it
+// again, and each would read its whole expression again.
 Result<LimitCount> parse_limit_count_lenient(Parser& p) {
   Mark after_limit = p.mark();
-  Result<Expr> first = parse_unrestricted_expr(p);
-  if (first) return LimitCount{std::move(*first), std::nullopt};
-  p.rewind(after_limit);
+  std::optional<ParseError> whole_failed;
+  if (std::optional<TrialHit> hit = find_trial(p, TrialKind::LimitCount, after_limit.position);
+      hit && hit->error != nullptr) {
+    p.skip_node_ids(hit->ids);
+    whole_failed = *hit->error;
+  } else {
+    TrialWatch watch(p, TrialKind::LimitCount, after_limit.position);
+    Result<Expr> first = parse_unrestricted_expr(p);
+    if (first) return LimitCount{std::move(*first), std::nullopt};
+    p.rewind(after_limit);
+    watch.record(first.error());
+    whole_failed = std::move(first).error();
+  }
   Result<Expr> operand = p.g.expr.parse(p, power::MULTIPLY_RIGHT);
   if (operand && TRY(p.eat_op(OperatorKind::Percent))) return LimitCount{std::move(*operand), LimitSpelling::Symbol};
-  return Fail(std::move(first).error());
+  return Fail(std::move(*whole_failed));
 }
 
 bool is_numeric_literal(const Expr& e) {
@@ -190,14 +203,7 @@ Result<std::optional<Limit>> limit_fetch_lenient(Parser& p, bool comma_form) {
 // A dialect's LIMIT / OFFSET / FETCH reader with its failures remembered
 // by position (see parse_limit_fetch).
 Result<std::optional<Limit>> remembered_limit_fetch(Parser& p, Result<std::optional<Limit>> (*read)(Parser&)) {
-  if (auto hit = find_trial(p, TrialKind::LimitFetch, p.position()); hit && hit->error) {
-    p.skip_node_ids(hit->ids);
-    return Fail(*hit->error);
-  }
-  TrialWatch watch(p, TrialKind::LimitFetch, p.position());
-  Result<std::optional<Limit>> r = read(p);
-  if (!r) watch.record(r.error());
-  return r;
+  return remember_failure<std::optional<Limit>>(p, TrialKind::LimitFetch, [&] { return read(p); });
 }
 
 }  // namespace
@@ -307,7 +313,9 @@ Result<std::optional<Limit>> parse_limit_fetch_standard_remembered(Parser& p) {
   return remembered_limit_fetch(p, &parse_limit_fetch_standard);
 }
 
-Result<std::optional<Limit>> parse_limit_fetch_without_comma(Parser& p) { return limit_fetch_lenient(p, false); }
+Result<std::optional<Limit>> parse_limit_fetch_without_comma(Parser& p) {
+  return remembered_limit_fetch(p, [](Parser& q) { return limit_fetch_lenient(q, false); });
+}
 
 Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p) {
   Token t = TRY(p.peek());

@@ -35,8 +35,10 @@ Result<std::optional<Statement>> parse_statement_root(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_end()) return std::optional<Statement>();
   p.exchange_recursion_reach(0);  // no level refused in this statement yet
-  Statement stmt = TRY(parse_statement(p));
+  Result<Statement> parsed = parse_statement(p);
+  // Running out of ids ends the statement whatever reading failed after it.
   if (p.node_ids_ran_out()) return Fail(p.node_ids_error());
+  Statement stmt = TRY(std::move(parsed));
   Token follow = TRY(p.peek());
   if (!follow.is_end() && !follow.is_punctuation(PunctuationKind::Semicolon)) {
     return Fail(p.error_expected("`;` or end of input after a statement"));

@@ -20,7 +20,7 @@ Result<OptBox<Expr>> optional_bound(Parser& p, PunctuationKind end_a, Punctuatio
   return OptBox<Expr>(box_expr(p, TRY(parse_expr_unrestricted(p, 0))));
 }
 
-Result<Expr> subscript(Parser& p, Expr operand) {
+Result<Expr> subscript_once(Parser& p, Expr operand) {
   TRY(p.bump_peeked());  // [
   OptBox<Expr> lower = TRY(optional_bound(p, PunctuationKind::Colon, PunctuationKind::RBracket));
   OptBox<Expr> upper, step;
@@ -49,6 +49,13 @@ Result<Expr> subscript(Parser& p, Expr operand) {
   Box<SubscriptExpr> payload =
       box<SubscriptExpr>(p.arena(), SubscriptExpr{base, lower, upper, step, kind, Meta{span, payload_id}});
   return Expr{Expr::Subscript{payload, Meta{span, p.next_node_id()}}};
+}
+
+// A failing subscript is met again by an enclosing operand that was read as
+// an operator's operand and then again after it as a postfix operator's
+// subscript (`a || [a || [...`).
+Result<Expr> subscript(Parser& p, Expr operand) {
+  return remember_failure<Expr>(p, TrialKind::Subscript, [&] { return subscript_once(p, std::move(operand)); });
 }
 
 }  // namespace

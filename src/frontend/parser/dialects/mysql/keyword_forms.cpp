@@ -166,11 +166,14 @@ Result<Expr> parse_keyword_forms_mysql(Parser& p, const Token& t) {
     case KW_TRUE: return parse_literal_keyword(p, LiteralKind{LiteralKind::Boolean{true}});
     case KW_FALSE: return parse_literal_keyword(p, LiteralKind{LiteralKind::Boolean{false}});
     case KW_NULL: return parse_literal_keyword(p, LiteralKind{LiteralKind::Null{}});
-    case KW_INTERVAL: {
-      std::optional<Expr> interval = TRY(try_parse_mysql_interval(p));
-      if (interval) return std::move(*interval);
-      return parse_name_or_call_mysql(p, t);
-    }
+    case KW_INTERVAL:
+      // Both readings failing inside are met again by every enclosing
+      // INTERVAL that gave up its expression reading.
+      return remember_failure<Expr>(p, TrialKind::IntervalKeyword, [&]() -> Result<Expr> {
+        std::optional<Expr> interval = TRY(try_parse_mysql_interval(p));
+        if (interval) return std::move(*interval);
+        return parse_name_or_call_mysql(p, t);
+      });
     case KW_MATCH:
       if (TRY(next_is_lparen(p))) return parse_match_against(p, t.span);
       break;

@@ -1,0 +1,139 @@
+// Nested input costs work in proportion to its depth at every trial site:
+// the parser's work counter (tokens read, counting what rewinds give back)
+// is compared across depths 8, 16 and 32 for every family of
+// tests/data/trial_sites.tsv, in every dialect, closed, unclosed and with an
+// error at the innermost operand. Work that doubled per level, or grew with
+// the square of the depth, shows as a ratio far past the bound; linear work
+// stays near 4.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/parser/engine/engine.h"
+#include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/driver.h"
+#include "syntax/dialect/dialect_list.h"
+
+#ifndef KORVEL_TRIAL_SITES
+#error "KORVEL_TRIAL_SITES names the table of trial-site families"
+#endif
+
+namespace korvel {
+namespace {
+
+struct Family {
+  std::string site, name, prefix, open, leaf, bad, close, suffix;
+};
+
+std::vector<Family> read_families() {
+  std::ifstream in(KORVEL_TRIAL_SITES);
+  std::vector<Family> out;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    std::stringstream ss(line);
+    std::string field;
+    while (std::getline(ss, field, '\t')) f.push_back(field);
+    while (f.size() < 8) f.emplace_back();  // a trailing empty suffix
+    out.push_back(Family{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
+  }
+  return out;
+}
+
+enum class Variant { Closed, Unclosed, InnerError };
+constexpr const char* VARIANT_NAMES[] = {"closed", "unclosed", "inner error"};
+
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  out.reserve(s.size() * size_t(n));
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+std::string build(const Family& f, Variant v, int n) {
+  switch (v) {
+    case Variant::Closed: return f.prefix + repeat(f.open, n) + f.leaf + repeat(f.close, n) + f.suffix;
+    case Variant::Unclosed: return f.prefix + repeat(f.open, n) + f.leaf;
+    case Variant::InnerError: return f.prefix + repeat(f.open, n) + f.bad + repeat(f.close, n) + f.suffix;
+  }
+  return {};
+}
+
+struct Work {
+  uint64_t tokens;
+  bool ids_ran_out;
+};
+
+// The parser's work on the whole text, however the parse ends.
+Work work_of(const std::string& sql, Dialect d) {
+  Arena arena;
+  // A limit far past the depths used: the test measures the algorithm, not the limit.
+  Parser p(sql, d, grammar_of(d), arena, 100000, false, false, false);
+  for (;;) {
+    Result<std::optional<Statement>> r = parse_statement_root(p);
+    if (!r || !*r) break;
+  }
+  return Work{p.work(), p.node_ids_ran_out()};
+}
+
+constexpr Dialect DIALECTS[] = {
+#define KORVEL_X(e, prefix, name) Dialect::e,
+    KORVEL_DIALECTS(KORVEL_X)
+#undef KORVEL_X
+};
+constexpr const char* DIALECT_NAMES[] = {
+#define KORVEL_X(e, prefix, name) name,
+    KORVEL_DIALECTS(KORVEL_X)
+#undef KORVEL_X
+};
+
+TEST(TrialWork, TheTableListsTheKnownSites) {
+  std::vector<Family> families = read_families();
+  ASSERT_GE(families.size(), 40u) << "the table at " << KORVEL_TRIAL_SITES << " was not read";
+  for (const char* site : {"expr/symbolic.cpp:peek_postfix_symbolic_operator", "query/tail.cpp:parse_limit_count_lenient",
+                           "query/query.cpp:parse_limit_by_attempt"}) {
+    bool found = false;
+    for (const Family& f : families) found = found || f.site == site;
+    EXPECT_TRUE(found) << site;
+  }
+}
+
+// Where every level takes twice the ids of the level inside it (an
+// abandoned reading keeps the ids it took), the text needs more ids than a
+// document holds after about 30 levels, and the parse ends at once from
+// there. Such a family is known by running out at depth 64; its work may
+// grow faster up to that point (each level rereads the ones inside it) but
+// must be linear past it. Every other family is linear throughout.
+TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
+  std::vector<Family> families = read_families();
+  ASSERT_FALSE(families.empty());
+  for (const Family& f : families) {
+    for (size_t d = 0; d < std::size(DIALECTS); ++d) {
+      for (Variant v : {Variant::Closed, Variant::Unclosed, Variant::InnerError}) {
+        const Dialect dialect = DIALECTS[d];
+        const uint64_t w8 = work_of(build(f, v, 8), dialect).tokens;
+        const uint64_t w16 = work_of(build(f, v, 16), dialect).tokens;
+        const uint64_t w32 = work_of(build(f, v, 32), dialect).tokens;
+        const Work w64 = work_of(build(f, v, 64), dialect);
+        const std::string what = f.name + " (" + f.site + ") in " + DIALECT_NAMES[d] + ", " + VARIANT_NAMES[int(v)];
+        if (!w64.ids_ran_out) {
+          EXPECT_LE(double(w32), 4.5 * double(w8)) << what << ": work " << w8 << " at depth 8, " << w16
+                                                   << " at 16, " << w32 << " at 32";
+          continue;
+        }
+        const uint64_t w128 = work_of(build(f, v, 128), dialect).tokens;
+        EXPECT_LE(double(w32), 18.0 * double(w8)) << what << " (ids run out): work " << w8 << " at depth 8, "
+                                                  << w32 << " at 32";
+        EXPECT_LE(double(w128), 2.5 * double(w64.tokens))
+            << what << " (ids run out): work " << w64.tokens << " at depth 64, " << w128 << " at 128";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvel
