@@ -14,7 +14,8 @@
 # The heavy units: every unit measured above 0.8 GB (peak resident memory of
 # one compile with KORVEL_COMPILE_LOG, GCC 12, Release; the C++ tests and
 # schema_dump at -O0), and the precompiled headers (about 1.4 GB each). The
-# largest take about 1.4 GB; most other units stay within 0.5-0.8 GB.
+# package's largest take about 1.4 GB, the largest test units 1.6-2.2 GB;
+# most other units stay within 0.5-0.8 GB.
 set(KORVEL_HEAVY_UNITS
     src/frontend/format/anchors.cpp
     src/frontend/api/validator.cpp
