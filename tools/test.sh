@@ -44,7 +44,9 @@ if ! have_gtest; then
 fi
 
 # The C++ tests and schema_dump are built beside the installed module, from
-# the same objects; the install step itself builds only the module.
+# the same objects; the install step itself builds only the module. The heavy
+# compiles share the memory-sized pool of every build (cmake/compile_pools.cmake),
+# which this re-configure sizes again for the machine it runs on.
 cmake -S . -B "$build" -DKORVEL_BUILD_TESTS=ON >/dev/null
 cmake --build "$build"
 listed=$(ctest --test-dir "$build" -N)

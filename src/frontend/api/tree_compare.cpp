@@ -52,7 +52,7 @@ bool Comparer::same_apart(const Statement& a, const Statement& b) {
   case StatementFamily::Family:                   \
     ok = same_statements_##Family(a, b);          \
     break;
-    KORVEL_STATEMENT_FAMILIES(KORVEL_COMPARE_FAMILY_CASE_)
+    KORVEL_STATEMENT_VARIANT_FAMILIES(KORVEL_COMPARE_FAMILY_CASE_)
 #undef KORVEL_COMPARE_FAMILY_CASE_
   }
   return ok || differs(span_of(a), span_of(b));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/api/reread_check.h"
+#include "frontend/api/validator_ops.h"
 
 namespace korvel {
 
@@ -113,26 +114,8 @@ void DocumentValidator::check_literal(std::string_view label, const Literal& lit
 
 void DocumentValidator::visit_unwalked_literal(const Literal& literal) { check_literal("visit_literal", literal); }
 
-template <class T>
-bool DocumentValidator::check_node(std::string_view label, const T& node) {
-  if (error_) return false;
-  if constexpr (std::is_same_v<T, Literal>) {
-    check_literal(label, node);
-  } else if (const Meta* meta = meta_of(node)) {
-    check_span(label, meta->span);
-  }
-  if constexpr (std::is_same_v<T, Ident>) {
-    if (check_rereads_) check_name(label, node);
-  }
-  return !error_;
-}
-
-#define KORVEL_VALIDATOR_OP_(T, op)                              \
-  void DocumentValidator::op(const T& node) {                    \
-    if (check_node(#op, node)) Visitor<DocumentValidator>::op(node); \
-  }
-KORVEL_VISIT_OPERATIONS(KORVEL_VALIDATOR_OP_)
-#undef KORVEL_VALIDATOR_OP_
+KORVEL_VISIT_OPERATIONS_CORE(KORVEL_VALIDATOR_OP)
+KORVEL_WALK_DEFINE_ROOT(DocumentValidator, Statement)
 
 namespace {
 

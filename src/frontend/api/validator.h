@@ -86,6 +86,10 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   std::vector<const Ident*> free_text_;
 };
 
+// The walk of each statement family is instantiated in its own unit
+// (validator_<family>.cpp).
+KORVEL_WALK_SPLIT(DocumentValidator)
+
 // Validates the statements of a document in order and returns the first
 // failure's message. A tree too deep for the native stack fails cleanly with
 // its own message. Given the symbols' texts, the re-read checks run as well.

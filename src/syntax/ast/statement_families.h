@@ -1,87 +1,73 @@
-// The statement variants by family (the families of the grammar and the
-// renderer), for the algorithms that are split into one unit per family: each
-// variant belongs to exactly one family, checked below.
+// The types the statement variants hold boxed, by family. The generic
+// algorithms over the whole tree (the JSON writer and reader, the walks of
+// the validator, the capability check and the fragment finder) take these
+// as out-of-line roots: each family's part of an algorithm is instantiated
+// once, in that family's own unit, and the statement unit holds only the
+// variants. Each list is X(arg, Type); `arg` is passed through.
 #pragma once
-#include <array>
-#include <cstdint>
 
-#include "syntax/ast/statement.h"
+// the statements of the query family besides Query itself (out of line on
+// its own), which FROM clauses hold too
+#define KORVEL_STATEMENT_FAMILY_QUERY(X, a) X(a, Pivot) X(a, Unpivot) X(a, ShowRef)
+
+#define KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a) X(a, CreateTable) X(a, AlterTable)
+
+#define KORVEL_STATEMENT_FAMILY_DDL_OBJECTS(X, a) KORVEL_DDL_OBJECTS_SCHEMA(X, a) KORVEL_DDL_OBJECTS_STORAGE(X, a)
+// views, indexes, types, schemas, databases and secrets
+#define KORVEL_DDL_OBJECTS_SCHEMA(X, a)                                                                      \
+  X(a, DropStatement) X(a, CreateView) X(a, AlterView) X(a, CreateIndex) X(a, DropEvent)                     \
+  X(a, DropIndexOnTable) X(a, DropTransform) X(a, CreateType) X(a, AlterObjectSchema) X(a, CreateSchema)     \
+  X(a, DropDatabase) X(a, CreateDatabase) X(a, CommentOnStatement) X(a, CreateSecret) X(a, DropSecretStmt)   \
+  X(a, CreateVirtualTable) X(a, AlterDatabase) X(a, AlterDatabaseOptions)
+// extensions, sequences and storage objects (tablespaces, servers, ...)
+#define KORVEL_DDL_OBJECTS_STORAGE(X, a)                                                                     \
+  X(a, CreateExtension) X(a, AlterExtension) X(a, AlterObjectDepends) X(a, CreateSequence)                   \
+  X(a, AlterSequence) X(a, CreateTablespace) X(a, AlterTablespace) X(a, DropTablespace)                      \
+  X(a, CreateLogfileGroup) X(a, AlterLogfileGroup) X(a, DropLogfileGroup) X(a, CreateServer)                 \
+  X(a, AlterServer) X(a, DropServer) X(a, AlterInstance) X(a, CreateSpatialReferenceSystem)                  \
+  X(a, DropSpatialReferenceSystem) X(a, CreateResourceGroup) X(a, AlterResourceGroup) X(a, DropResourceGroup)
+
+#define KORVEL_STATEMENT_FAMILY_DML(X, a) X(a, Insert) X(a, Update) X(a, Delete) X(a, Merge)
+
+#define KORVEL_STATEMENT_FAMILY_ROUTINE(X, a) KORVEL_ROUTINE_DEFINITIONS(X, a) KORVEL_ROUTINE_PROCEDURAL(X, a)
+// routines, triggers and events
+#define KORVEL_ROUTINE_DEFINITIONS(X, a)                                                                     \
+  X(a, CreateFunction) X(a, CreateProcedure) X(a, AlterRoutine) X(a, CreateMacro) X(a, CreateEvent)          \
+  X(a, AlterEvent) X(a, CreateTrigger) X(a, CreateStoredTrigger)
+// the procedural statements of their bodies
+#define KORVEL_ROUTINE_PROCEDURAL(X, a)                                                                      \
+  X(a, CompoundStatement) X(a, IfStatement) X(a, CaseStatement) X(a, LoopStatement) X(a, WhileStatement)     \
+  X(a, RepeatStatement) X(a, LeaveStatement) X(a, IterateStatement) X(a, ReturnStatement)                    \
+  X(a, OpenCursorStatement) X(a, FetchCursorStatement) X(a, CloseCursorStatement) X(a, SignalStatement)      \
+  X(a, GetDiagnosticsStatement)
+
+// access control, sessions and transactions
+#define KORVEL_STATEMENT_FAMILY_ACCESS(X, a)                                                                 \
+  X(a, AccessControlStatement) X(a, CreateUser) X(a, AlterUser) X(a, UserRoleList) X(a, SessionStatement)    \
+  X(a, AlterSystem) X(a, TransactionStatement) X(a, XaStatement)
+
+#define KORVEL_STATEMENT_FAMILY_UTILITY(X, a)                                                                \
+  X(a, ExplainStatement) X(a, DescribeStatement) X(a, HandlerStatement) X(a, PragmaStatement)                \
+  X(a, AttachStatement) X(a, DetachStatement) X(a, RenameStatement) X(a, KillStatement)                      \
+  X(a, InstallStatement) X(a, UninstallStatement) X(a, CloneStatement) X(a, HelpStatement)                   \
+  X(a, BinlogStatement) X(a, FlushStatement) X(a, PurgeStatement) X(a, InstanceLockStatement)                \
+  X(a, CopyStatement) X(a, CopyIntoStatement) X(a, ExportStatement) X(a, ImportStatement)                    \
+  X(a, ImportTableStatement) X(a, LoadDataStatement) X(a, CheckpointStatement) X(a, LoadStatement)           \
+  X(a, UpdateExtensionsStatement) X(a, VacuumStatement) X(a, ReindexStatement) X(a, AnalyzeStatement)        \
+  X(a, TableMaintenanceStatement) X(a, CacheIndexStatement) X(a, LoadIndexStatement)                         \
+  X(a, LockTablesStatement) X(a, UnlockTablesStatement) X(a, UseStatement) X(a, PrepareStatement)            \
+  X(a, ExecuteStatement) X(a, PrepareFromStatement) X(a, ExecuteUsingStatement) X(a, DeallocateStatement)    \
+  X(a, CallStatement) X(a, DoStatement) X(a, DoExpressionsStatement) X(a, ReplicationStatement)              \
+  X(a, ShowStatement)
+
+#define KORVEL_STATEMENT_FAMILIES(X, a)                                                                      \
+  KORVEL_STATEMENT_FAMILY_QUERY(X, a)                                                                        \
+  KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a) KORVEL_STATEMENT_FAMILY_DDL_OBJECTS(X, a)                          \
+  KORVEL_STATEMENT_FAMILY_DML(X, a) KORVEL_STATEMENT_FAMILY_ROUTINE(X, a)                                    \
+  KORVEL_STATEMENT_FAMILY_ACCESS(X, a) KORVEL_STATEMENT_FAMILY_UTILITY(X, a)
 
 namespace korvel {
-
-#define KORVEL_STATEMENTS_QUERY(X) X(Query) X(Pivot) X(Unpivot)
-#define KORVEL_STATEMENTS_DDL(X)                                                                              \
-  X(CreateTable) X(AlterTable) X(Drop) X(CreateSchema) X(CreateView) X(AlterView) X(CreateIndex) X(DropEvent) \
-  X(DropDatabase) X(DropIndex) X(CreateDatabase) X(DropTransform) X(Truncate) X(CommentOn) X(CreateSecret)    \
-  X(DropSecret) X(CreateType) X(CreateVirtualTable) X(CreateSequence) X(AlterSequence) X(CreateExtension)     \
-  X(AlterExtension) X(AlterObjectDepends) X(AlterObjectSchema) X(CreateTablespace) X(AlterTablespace)         \
-  X(DropTablespace) X(CreateLogfileGroup) X(AlterLogfileGroup) X(DropLogfileGroup) X(AlterDatabase)          \
-  X(AlterDatabaseOptions) X(CreateServer) X(AlterServer) X(DropServer) X(AlterInstance)                       \
-  X(CreateSpatialReferenceSystem) X(DropSpatialReferenceSystem) X(CreateResourceGroup) X(AlterResourceGroup)  \
-  X(DropResourceGroup)
-#define KORVEL_STATEMENTS_DML(X) X(Insert) X(Update) X(Delete) X(Merge)
-#define KORVEL_STATEMENTS_ACCESS(X) X(AccessControl) X(CreateUser) X(AlterUser) X(UserRoleList)
-#define KORVEL_STATEMENTS_SESSION(X) X(Session) X(AlterSystem)
-#define KORVEL_STATEMENTS_TRANSACTION(X) X(Transaction) X(Xa)
-#define KORVEL_STATEMENTS_UTILITY(X)                                                                           \
-  X(Copy) X(CopyInto) X(Export) X(Import) X(Explain) X(Describe) X(Show) X(ShowRef) X(Kill) X(Handler)        \
-  X(Install) X(Uninstall) X(Shutdown) X(Restart) X(Clone) X(ImportTable) X(Help) X(Binlog) X(Pragma)          \
-  X(Attach) X(Detach) X(Checkpoint) X(Load) X(LoadData) X(UpdateExtensions) X(Vacuum) X(Reindex) X(Analyze)   \
-  X(TableMaintenance) X(CacheIndex) X(LoadIndex) X(Rename) X(Flush) X(Purge) X(Replication) X(Use)            \
-  X(Prepare) X(Execute) X(PrepareFrom) X(ExecuteUsing) X(Deallocate) X(Call) X(Do) X(DoExpressions)           \
-  X(LockTables) X(UnlockTables) X(InstanceLock)
-#define KORVEL_STATEMENTS_ROUTINE(X)                                                                           \
-  X(CreateFunction) X(CreateProcedure) X(AlterRoutine) X(DropRoutine) X(CreateMacro) X(CreateEvent)           \
-  X(AlterEvent) X(CreateTrigger) X(CreateStoredTrigger)
-#define KORVEL_STATEMENTS_PROCEDURAL(X)                                                                        \
-  X(Compound) X(If) X(Case) X(Loop) X(While) X(Repeat) X(Leave) X(Iterate) X(Return) X(OpenCursor)            \
-  X(FetchCursor) X(CloseCursor) X(Signal) X(Resignal) X(GetDiagnostics)
-
-// F(Family, its variant list).
-#define KORVEL_STATEMENT_FAMILIES(F)                                                                  \
-  F(Query, KORVEL_STATEMENTS_QUERY) F(Ddl, KORVEL_STATEMENTS_DDL) F(Dml, KORVEL_STATEMENTS_DML)      \
-  F(Access, KORVEL_STATEMENTS_ACCESS) F(Session, KORVEL_STATEMENTS_SESSION)                          \
-  F(Transaction, KORVEL_STATEMENTS_TRANSACTION) F(Utility, KORVEL_STATEMENTS_UTILITY)               \
-  F(Routine, KORVEL_STATEMENTS_ROUTINE) F(Procedural, KORVEL_STATEMENTS_PROCEDURAL)
-
-#define KORVEL_STATEMENT_FAMILY_NAME_(Family, List) Family,
-enum class StatementFamily : uint8_t { KORVEL_STATEMENT_FAMILIES(KORVEL_STATEMENT_FAMILY_NAME_) };
-#undef KORVEL_STATEMENT_FAMILY_NAME_
-
-namespace statement_family_detail {
-
-inline constexpr uint8_t NONE = 0xFF;
-
-consteval std::array<uint8_t, EnumInfo<Statement>::count> table() {
-  std::array<uint8_t, EnumInfo<Statement>::count> t{};
-  for (uint8_t& f : t) f = NONE;
-  auto put = [&](std::size_t index, StatementFamily family) {
-    if (t[index] != NONE) throw "a statement variant is listed in two families";
-    t[index] = static_cast<uint8_t>(family);
-  };
-#define KORVEL_STATEMENT_FAMILY_PUT_(V) put(variant_index_v<Statement, Statement::V>, family);
-#define KORVEL_STATEMENT_FAMILY_ROWS_(Family, List) \
-  {                                                 \
-    const StatementFamily family = StatementFamily::Family; \
-    List(KORVEL_STATEMENT_FAMILY_PUT_)              \
-  }
-  KORVEL_STATEMENT_FAMILIES(KORVEL_STATEMENT_FAMILY_ROWS_)
-#undef KORVEL_STATEMENT_FAMILY_ROWS_
-#undef KORVEL_STATEMENT_FAMILY_PUT_
-  // `Other` can never be built; every other variant has its family.
-  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-    if (t[i] == NONE) throw "a statement variant without a family";
-  }
-  return t;
-}
-
-}  // namespace statement_family_detail
-
-// The family of each Statement variant, by variant index (`Other` has none).
-inline constexpr std::array<uint8_t, EnumInfo<Statement>::count> statement_families = statement_family_detail::table();
-
-inline StatementFamily statement_family(const Statement& s) {
-  return static_cast<StatementFamily>(statement_families[s.v.index()]);
-}
-
+#define KORVEL_STATEMENT_ROOT_DECLARE_(a, T) struct T;
+KORVEL_STATEMENT_FAMILIES(KORVEL_STATEMENT_ROOT_DECLARE_, _)
+#undef KORVEL_STATEMENT_ROOT_DECLARE_
 }  // namespace korvel

@@ -28,6 +28,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
+#include "syntax/ast/statement_families.h"
 #include "syntax/json/reader_rules.h"
 #include "syntax/member_kind.h"
 #include "syntax/reflect.h"
@@ -74,6 +75,12 @@ KORVEL_READ_OUT_OF_LINE(Statement)
 KORVEL_READ_OUT_OF_LINE(WindowSpec)
 KORVEL_READ_OUT_OF_LINE(OrderByExpr)
 KORVEL_READ_OUT_OF_LINE(WildcardOptions)
+// The statement families' roots, each defined in its family's unit
+// (KORVEL_READ_DEFINE_ROOT over the family's list).
+#define KORVEL_READ_OUT_OF_LINE_ROOT_(a, T) KORVEL_READ_OUT_OF_LINE(T)
+KORVEL_STATEMENT_FAMILIES(KORVEL_READ_OUT_OF_LINE_ROOT_, _)
+#undef KORVEL_READ_OUT_OF_LINE_ROOT_
+#define KORVEL_READ_DEFINE_ROOT(a, T) KORVEL_READ_DEFINE_OUT_OF_LINE(T)
 
 // ---------------------------------------------------------------------------
 // The tables that drive the non-template readers.

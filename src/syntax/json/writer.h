@@ -35,6 +35,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
+#include "syntax/ast/statement_families.h"
 #include "syntax/member_kind.h"
 #include "syntax/output_text.h"
 #include "syntax/reflect.h"
@@ -283,6 +284,12 @@ KORVEL_JSON_OUT_OF_LINE(Statement)
 KORVEL_JSON_OUT_OF_LINE(WindowSpec)
 KORVEL_JSON_OUT_OF_LINE(OrderByExpr)
 KORVEL_JSON_OUT_OF_LINE(WildcardOptions)
+// The statement families' roots, each defined in its family's unit
+// (KORVEL_JSON_DEFINE_ROOT over the family's list).
+#define KORVEL_JSON_OUT_OF_LINE_ROOT_(a, T) KORVEL_JSON_OUT_OF_LINE(T)
+KORVEL_STATEMENT_FAMILIES(KORVEL_JSON_OUT_OF_LINE_ROOT_, _)
+#undef KORVEL_JSON_OUT_OF_LINE_ROOT_
+#define KORVEL_JSON_DEFINE_ROOT(a, T) KORVEL_JSON_DEFINE_OUT_OF_LINE(T)
 
 // ---------------------------------------------------------------------------
 // The generic algorithm.

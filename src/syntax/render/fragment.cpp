@@ -1,48 +1,12 @@
-// The fragment finder's printer: the renderer's own printer for each of the
-// four kinds, with a strict-symbol context. A printer that refuses the node
-// (too deep, a form not printed) leaves its failure here for the caller; a
-// write the output refused would be a broken invariant, since a string
-// never refuses one.
+// Rendering a fragment: the search, and its walk of statements, queries and
+// expressions.
 #include "syntax/render/fragment.h"
 
-#include "syntax/fault.h"
-#include "syntax/render/nodes.h"
-#include "syntax/walk/fragment_finder.h"
+#include "syntax/render/fragment_printer.h"
 
 namespace korvel {
-namespace {
 
-class FragmentPrinter {
- public:
-  explicit FragmentPrinter(const RenderContext& ctx) : ctx_(ctx) {}
-
-  bool print(const Statement& node, std::string& text) const { return run(node, text, &render_statement); }
-  bool print(const Query& node, std::string& text) const { return run(node, text, &render_query); }
-  bool print(const Expr& node, std::string& text) const { return run(node, text, &render_expr); }
-  bool print(const DataType& node, std::string& text) const { return run(node, text, &render_data_type); }
-
-  std::optional<RenderFailure> take_failure() { return std::move(failure_); }
-
- private:
-  template <class T>
-  bool run(const T& node, std::string& text, bool (*printer)(const T&, const RenderContext&, RenderOut&)) const {
-    RenderOut out;
-    if (printer(node, ctx_, out)) {
-      text = out.take_text();
-      return true;
-    }
-    std::optional<RenderFailure> failure = out.take_failure();
-    if (!failure || failure->kind == RENDER_FAILURE_FORMATTER)
-      internal_fault("rendering a fragment to a String cannot fail");
-    failure_ = std::move(*failure);
-    return false;
-  }
-
-  const RenderContext& ctx_;
-  mutable std::optional<RenderFailure> failure_;
-};
-
-}  // namespace
+KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, FragmentSearch)
 
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,

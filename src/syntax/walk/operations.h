@@ -3,12 +3,18 @@
 // name is also the label the validator reports a bad span under, so it is
 // spelled exactly as callers expect it. Records without a line are walked
 // inline by their holder, and their own Meta is never handed to anyone.
+// The lines are grouped by family, so that a visitor whose operations are
+// too big for one unit defines each family's in its own.
 #pragma once
 
-#define KORVEL_VISIT_OPERATIONS(X) \
+// the lexical leaves and the statement
+#define KORVEL_VISIT_OPERATIONS_CORE(X) \
   X(Ident, visit_ident) \
   X(Literal, visit_literal) \
-  X(Statement, visit_statement) \
+  X(Statement, visit_statement)
+
+// queries, their clauses and FROM
+#define KORVEL_VISIT_OPERATIONS_QUERY(X) \
   X(Query, visit_query) \
   X(With, visit_with) \
   X(Cte, visit_cte) \
@@ -29,6 +35,19 @@
   X(OrderByUsing, visit_order_by_using) \
   X(Limit, visit_limit) \
   X(Returning, visit_returning) \
+  X(TableFactor, visit_table_factor) \
+  X(Pivot, visit_pivot) \
+  X(PivotExpr, visit_pivot_expr) \
+  X(PivotColumn, visit_pivot_column) \
+  X(Unpivot, visit_unpivot) \
+  X(UnpivotColumn, visit_unpivot_column) \
+  X(TableSample, visit_table_sample) \
+  X(RowsFromItem, visit_rows_from_item) \
+  X(TableFunctionColumn, visit_table_function_column) \
+  X(JoinConstraint, visit_join_constraint)
+
+// INSERT, UPDATE, DELETE and MERGE
+#define KORVEL_VISIT_OPERATIONS_DML(X) \
   X(Insert, visit_insert) \
   X(InsertTarget, visit_insert_target) \
   X(InsertSource, visit_insert_source) \
@@ -48,7 +67,10 @@
   X(DmlSelection, visit_dml_selection) \
   X(Merge, visit_merge) \
   X(MergeWhenClause, visit_merge_when_clause) \
-  X(MergeAction, visit_merge_action) \
+  X(MergeAction, visit_merge_action)
+
+// expressions, calls, windows and data types
+#define KORVEL_VISIT_OPERATIONS_EXPR(X) \
   X(CaseExpr, visit_case_expr) \
   X(WhenClause, visit_when_clause) \
   X(ArrayExpr, visit_array_expr) \
@@ -66,17 +88,10 @@
   X(WindowSpec, visit_window_spec) \
   X(WindowDefinition, visit_window_definition) \
   X(WindowFrame, visit_window_frame) \
-  X(WindowFrameBound, visit_window_frame_bound) \
-  X(TableFactor, visit_table_factor) \
-  X(Pivot, visit_pivot) \
-  X(PivotExpr, visit_pivot_expr) \
-  X(PivotColumn, visit_pivot_column) \
-  X(Unpivot, visit_unpivot) \
-  X(UnpivotColumn, visit_unpivot_column) \
-  X(TableSample, visit_table_sample) \
-  X(RowsFromItem, visit_rows_from_item) \
-  X(TableFunctionColumn, visit_table_function_column) \
-  X(JoinConstraint, visit_join_constraint) \
+  X(WindowFrameBound, visit_window_frame_bound)
+
+// CREATE TABLE and ALTER TABLE
+#define KORVEL_VISIT_OPERATIONS_DDL_TABLE(X) \
   X(CreateTable, visit_create_table) \
   X(CreateTableBody, visit_create_table_body) \
   X(TableElement, visit_table_element) \
@@ -99,19 +114,28 @@
   X(TableOptionValue, visit_table_option_value) \
   X(AlterTable, visit_alter_table) \
   X(AlterTableAction, visit_alter_table_action) \
-  X(AlterColumnAction, visit_alter_column_action) \
+  X(AlterColumnAction, visit_alter_column_action)
+
+// the other DDL statements
+#define KORVEL_VISIT_OPERATIONS_DDL_OBJECTS(X) \
   X(CreateView, visit_create_view) \
   X(CreateIndex, visit_create_index) \
   X(CreateSchema, visit_create_schema) \
   X(CreateDatabase, visit_create_database) \
+  X(DropStatement, visit_drop_statement) \
+  X(CommentOnStatement, visit_comment_on_statement)
+
+// routines and triggers
+#define KORVEL_VISIT_OPERATIONS_ROUTINE(X) \
   X(CreateFunction, visit_create_function) \
   X(FunctionParam, visit_function_param) \
   X(FunctionOption, visit_function_option) \
   X(RoutineSignature, visit_routine_signature) \
   X(CreateTrigger, visit_create_trigger) \
-  X(TriggerEvent, visit_trigger_event) \
-  X(DropStatement, visit_drop_statement) \
-  X(CommentOnStatement, visit_comment_on_statement) \
+  X(TriggerEvent, visit_trigger_event)
+
+// sessions, transactions and access control
+#define KORVEL_VISIT_OPERATIONS_ACCESS(X) \
   X(SessionStatement, visit_session_statement) \
   X(SetValue, visit_set_value) \
   X(SetParameterValue, visit_set_parameter_value) \
@@ -126,7 +150,10 @@
   X(Privilege, visit_privilege) \
   X(GrantObject, visit_grant_object) \
   X(Grantee, visit_grantee) \
-  X(RoleSpec, visit_role_spec) \
+  X(RoleSpec, visit_role_spec)
+
+// the utility statements
+#define KORVEL_VISIT_OPERATIONS_UTILITY(X) \
   X(CopyStatement, visit_copy_statement) \
   X(CopySource, visit_copy_source) \
   X(CopyTarget, visit_copy_target) \
@@ -141,3 +168,8 @@
   X(AnalyzeStatement, visit_analyze_statement) \
   X(ReindexStatement, visit_reindex_statement) \
   X(UseStatement, visit_use_statement)
+
+#define KORVEL_VISIT_OPERATIONS(X)                                                                      \
+  KORVEL_VISIT_OPERATIONS_CORE(X) KORVEL_VISIT_OPERATIONS_QUERY(X) KORVEL_VISIT_OPERATIONS_DML(X)           \
+  KORVEL_VISIT_OPERATIONS_EXPR(X) KORVEL_VISIT_OPERATIONS_DDL_TABLE(X) KORVEL_VISIT_OPERATIONS_DDL_OBJECTS(X) \
+  KORVEL_VISIT_OPERATIONS_ROUTINE(X) KORVEL_VISIT_OPERATIONS_ACCESS(X) KORVEL_VISIT_OPERATIONS_UTILITY(X)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "syntax/ast/all_types.h"
-#include "syntax/ast/statement_families.h"
+#include "syntax/ast/statement_variant_families.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"

@@ -7,7 +7,7 @@
 // so the generic walk is instantiated once per family and no unit carries the
 // whole tree. A type listed in KORVEL_COMPARED_APART is compared through a
 // function that its unit defines; the statements go to their family's unit by
-// the family table of ast/statement_families.h.
+// the family table of ast/statement_variant_families.h.
 #pragma once
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@
 
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/spine.h"
-#include "syntax/ast/statement_families.h"
+#include "syntax/ast/statement_variant_families.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -101,7 +101,7 @@ class Comparer {
   // the family's unit.
 #define KORVEL_COMPARED_FAMILY_DECLARE_(Family, List) \
   bool same_statements_##Family(const Statement& a, const Statement& b);
-  KORVEL_STATEMENT_FAMILIES(KORVEL_COMPARED_FAMILY_DECLARE_)
+  KORVEL_STATEMENT_VARIANT_FAMILIES(KORVEL_COMPARED_FAMILY_DECLARE_)
 #undef KORVEL_COMPARED_FAMILY_DECLARE_
 
  // The generic comparison of one value, in the unit that instantiates it.

@@ -1,0 +1,119 @@
+# The compile pools of every build (package, developer, tools/test.sh).
+#
+# korvel_heavy: the precompiled headers and the units of KORVEL_HEAVY_UNITS,
+#   KORVEL_HEAVY_JOBS at once (default: the memory this build may use / 2 GB,
+#   at least 1; the memory is the machine's, or its memory cgroup's limit
+#   when lower).
+# every other unit: as many at once as the build tool runs (ninja: the cores
+#   + 2), unless KORVEL_COMPILE_JOBS caps all compiles.
+#
+# KORVEL_COMPILE_LOG=<file> appends each compile's peak resident memory (kB),
+# wall and user seconds and object file to <file> (GNU time); compile with
+# CCACHE_DISABLE=1 for the compiler's own figures.
+
+# The heavy units: every unit measured above 0.8 GB (peak resident memory of
+# one compile with KORVEL_COMPILE_LOG, GCC 12, Release; the C++ tests and
+# schema_dump at -O0), and the precompiled headers (about 1.4 GB each). The
+# package's largest take about 1.4 GB, the largest test units 1.6-2.2 GB;
+# most other units stay within 0.5-0.8 GB.
+set(KORVEL_HEAVY_UNITS
+    src/frontend/format/anchors.cpp
+    src/frontend/api/validator.cpp
+    src/frontend/api/validator_access.cpp
+    src/frontend/api/validator_ddl_objects.cpp
+    src/frontend/api/validator_ddl_table.cpp
+    src/frontend/api/validator_expr.cpp
+    src/frontend/api/validator_query.cpp
+    src/frontend/api/validator_routine.cpp
+    src/frontend/api/validator_utility.cpp
+    src/syntax/render/capability.cpp
+    src/syntax/render/fragment.cpp
+    src/syntax/render/fragment_utility.cpp
+    src/syntax/json/reader_query.cpp
+    src/syntax/json/reader_utility.cpp)
+# the tree comparison, and the type-by-type tests and schema_dump: all their
+# units
+file(GLOB korvel_heavy_globbed RELATIVE ${CMAKE_SOURCE_DIR}
+     ${CMAKE_SOURCE_DIR}/src/frontend/api/tree_compare*.cpp
+     ${CMAKE_SOURCE_DIR}/src/frontend/api/compare/*.cpp
+     ${CMAKE_SOURCE_DIR}/tests/cpp/tree/types/schema_table*.cpp
+     ${CMAKE_SOURCE_DIR}/tests/cpp/walk/*audit*.cpp
+     ${CMAKE_SOURCE_DIR}/tools/schema_dump/*.cpp)
+list(APPEND KORVEL_HEAVY_UNITS ${korvel_heavy_globbed})
+
+# The memory this build may use, in MiB: the machine's, or less when the
+# process runs in a memory cgroup (v1 or v2) with a lower limit.
+function(korvel_usable_memory out)
+  cmake_host_system_information(RESULT mib QUERY TOTAL_PHYSICAL_MEMORY)
+  if(EXISTS /proc/self/cgroup)
+    file(STRINGS /proc/self/cgroup lines)
+    foreach(line ${lines})
+      set(limit_file "")
+      if(line MATCHES "^[0-9]+:([^:]*,)?memory(,[^:]*)?:(.*)$")
+        set(limit_file /sys/fs/cgroup/memory${CMAKE_MATCH_3}/memory.limit_in_bytes)
+      elseif(line MATCHES "^0::(.*)$")
+        set(limit_file /sys/fs/cgroup${CMAKE_MATCH_1}/memory.max)
+      endif()
+      if(limit_file AND EXISTS ${limit_file})
+        file(STRINGS ${limit_file} limit LIMIT_COUNT 1)
+        # "max" (v2) or a huge number (v1) mean no limit; the number may not
+        # fit CMake's integers, so compare by length first
+        if(limit MATCHES "^[0-9]+$")
+          string(LENGTH "${limit}" digits)
+          if(digits LESS 16)
+            math(EXPR limit_mib "${limit} / 1048576")
+            if(limit_mib LESS mib)
+              set(mib ${limit_mib})
+            endif()
+          endif()
+        endif()
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${mib} PARENT_SCOPE)
+endfunction()
+
+korvel_usable_memory(KORVEL_USABLE_MIB)
+math(EXPR korvel_default_heavy "${KORVEL_USABLE_MIB} / 2048")
+if(korvel_default_heavy LESS 1)
+  set(korvel_default_heavy 1)
+endif()
+set(KORVEL_HEAVY_JOBS "" CACHE STRING "heavy compiles at once (empty: the usable memory / 2 GB, at least 1)")
+set(KORVEL_COMPILE_JOBS 0 CACHE STRING "cap on all parallel compiles (0: no cap)")
+set(KORVEL_COMPILE_LOG "" CACHE FILEPATH "log each compile's peak memory here (empty: no log)")
+if(KORVEL_COMPILE_LOG)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/tools/compile_peak.sh ${KORVEL_COMPILE_LOG}
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+if(KORVEL_HEAVY_JOBS)
+  set(korvel_heavy_jobs ${KORVEL_HEAVY_JOBS})
+else()
+  set(korvel_heavy_jobs ${korvel_default_heavy})
+endif()
+list(TRANSFORM KORVEL_HEAVY_UNITS PREPEND ${CMAKE_SOURCE_DIR}/)
+if(KORVEL_COMPILE_JOBS GREATER 0 AND KORVEL_COMPILE_JOBS LESS_EQUAL korvel_heavy_jobs)
+  # the cap is the tighter bound: one pool holds every compile
+  set_property(GLOBAL PROPERTY JOB_POOLS korvel_compile=${KORVEL_COMPILE_JOBS})
+  set(CMAKE_JOB_POOL_COMPILE korvel_compile)
+  set(CMAKE_JOB_POOL_PRECOMPILE_HEADER korvel_compile)
+  message(STATUS "korvel: at most ${KORVEL_COMPILE_JOBS} compiles at once")
+else()
+  set(korvel_pools korvel_heavy=${korvel_heavy_jobs})
+  if(KORVEL_COMPILE_JOBS GREATER 0)
+    # light and heavy compiles together stay within the cap
+    math(EXPR korvel_light_jobs "${KORVEL_COMPILE_JOBS} - ${korvel_heavy_jobs}")
+    list(APPEND korvel_pools korvel_light=${korvel_light_jobs})
+    set(CMAKE_JOB_POOL_COMPILE korvel_light)
+  endif()
+  set_property(GLOBAL PROPERTY JOB_POOLS ${korvel_pools})
+  set(CMAKE_JOB_POOL_PRECOMPILE_HEADER korvel_heavy)
+  if(CMAKE_VERSION VERSION_LESS 4.4)
+    # no pool per source file before CMake 4.4: every compile is held to the
+    # heavy pool's width
+    set(CMAKE_JOB_POOL_COMPILE korvel_heavy)
+  else()
+    set_source_files_properties(${KORVEL_HEAVY_UNITS} PROPERTIES JOB_POOL_COMPILE korvel_heavy)
+  endif()
+  message(STATUS "korvel: ${korvel_heavy_jobs} heavy compiles at once (${KORVEL_USABLE_MIB} MiB usable)")
+endif()

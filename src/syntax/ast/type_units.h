@@ -1,0 +1,31 @@
+// The units of a walk over the tree's types themselves (schema_dump, the
+// writer's schema table, the walk audit), which costs more per type than the
+// generic algorithms: one for queries, one for expressions and data types,
+// one for calls and the SQL/JSON and XML functions, one for column and
+// constraint definitions, and the statement families (ast/statement_families.h)
+// with the DDL objects and the routines in two each. Each list is X(arg, Type).
+#pragma once
+
+#include "syntax/ast/statement_families.h"
+
+#define KORVEL_TYPE_UNIT_QUERY(X, a) X(a, Query) X(a, SetExpr) KORVEL_STATEMENT_FAMILY_QUERY(X, a)
+#define KORVEL_TYPE_UNIT_EXPR(X, a) X(a, Expr) X(a, DataType)
+#define KORVEL_TYPE_UNIT_CALL(X, a)                                                                          \
+  X(a, FunctionCall) X(a, JsonArrayExpr) X(a, JsonAggregateExpr) X(a, JsonFuncExpr) X(a, JsonObjectExpr)     \
+  X(a, JsonConstructorExpr) X(a, IsJsonExpr) X(a, XmlFunc) X(a, StringFunc)
+#define KORVEL_TYPE_UNIT_COLUMNS(X, a) X(a, ColumnDef) X(a, ColumnOption) X(a, TableConstraintDef) X(a, TableConstraint)
+#define KORVEL_TYPE_UNITS(X, a)                                                                              \
+  KORVEL_TYPE_UNIT_QUERY(X, a) KORVEL_TYPE_UNIT_EXPR(X, a) KORVEL_TYPE_UNIT_CALL(X, a)                      \
+  KORVEL_TYPE_UNIT_COLUMNS(X, a) KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a) KORVEL_DDL_OBJECTS_SCHEMA(X, a)    \
+  KORVEL_DDL_OBJECTS_STORAGE(X, a) KORVEL_STATEMENT_FAMILY_DML(X, a) KORVEL_ROUTINE_DEFINITIONS(X, a)       \
+  KORVEL_ROUTINE_PROCEDURAL(X, a) KORVEL_STATEMENT_FAMILY_ACCESS(X, a) KORVEL_STATEMENT_FAMILY_UTILITY(X, a)
+
+namespace korvel {
+struct Query;
+struct SetExpr;
+struct Expr;
+struct DataType;
+#define KORVEL_TYPE_UNIT_DECLARE_(a, T) struct T;
+KORVEL_TYPE_UNIT_CALL(KORVEL_TYPE_UNIT_DECLARE_, _) KORVEL_TYPE_UNIT_COLUMNS(KORVEL_TYPE_UNIT_DECLARE_, _)
+#undef KORVEL_TYPE_UNIT_DECLARE_
+}  // namespace korvel

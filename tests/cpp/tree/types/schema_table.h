@@ -1,0 +1,365 @@
+// The writer's schema table (test_schema_table.cpp): the value builder,
+// the text a value must be written as, and the walk over every type. The
+// walk over each statement family's types, the queries' and the
+// expressions' is instantiated in its own unit (schema_table_<unit>.cpp).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "syntax/arena.h"
+#include "syntax/ast/all_types.h"
+#include "syntax/ast/type_units.h"
+#include "syntax/json/writer.h"
+#include "syntax/member_kind.h"
+
+namespace korvel::schema_table {
+
+class SchemaTable;
+class Builder;
+
+template <class T>
+struct SchemaTableOutOfLine : std::false_type {};
+#define KORVEL_SCHEMA_TABLE_OUT_OF_LINE_(a, T)       \
+  template <>                                        \
+  struct SchemaTableOutOfLine<T> : std::true_type {}; \
+  void check_type(SchemaTable& table, const T*);      \
+  T build_minimal(Builder& b, const T*);              \
+  std::string expected_of(const T& v);
+KORVEL_TYPE_UNITS(KORVEL_SCHEMA_TABLE_OUT_OF_LINE_, _)
+#undef KORVEL_SCHEMA_TABLE_OUT_OF_LINE_
+// Defines the check of one root of a unit.
+#define KORVEL_SCHEMA_TABLE_DEFINE_ROOT(a, T)                                \
+  void check_type(SchemaTable& table, const T*) { table.type_inline<T>(); } \
+  T build_minimal(Builder& b, const T*) { return b.minimal_inline<T>(); }    \
+  std::string expected_of(const T& v) { return expected_inline(v); }
+
+
+template <class T>
+std::string written(const T& v) {
+  JsonOut out;
+  if (!write_value(out, v)) return "<write failed>";
+  return out.take();
+}
+
+inline std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+template <class P, class T>
+using member_t = std::remove_cvref_t<decltype(std::declval<T&>().*std::declval<P>())>;
+
+// Whether a payload holds a Box that must point somewhere.
+template <class P>
+constexpr bool holds_box() {
+  bool any = false;
+  if constexpr (Reflect<P>::declared) Reflect<P>::for_each_member([&](std::string_view, auto pm) {
+    using M = member_t<decltype(pm), P>;
+    if constexpr (is_box_v<M>) any = true;
+    return true;
+  });
+  return any;
+}
+
+class Builder {
+ public:
+  explicit Builder(Arena& a) : a_(a) {}
+
+  // The smallest value of T: wrappers absent or empty, the first value of an
+  // enumeration, for an enumeration with payloads the first inhabited
+  // variant that holds no Box (else the first inhabited one).
+  template <class T>
+  T minimal() {
+    if constexpr (SchemaTableOutOfLine<T>::value) {
+      return build_minimal(*this, static_cast<const T*>(nullptr));
+    } else {
+      return minimal_inline<T>();
+    }
+  }
+  template <class T>
+  T minimal_inline() {
+    if (++depth_ > 64) ADD_FAILURE() << "building a value does not end";
+    T v = make_minimal<T>();
+    --depth_;
+    return v;
+  }
+
+  // A record whose own members are all present: optional values, lists of
+  // one element, present OptLists and OptBoxes, true flags, last unit values.
+  template <class T>
+  T filled() {
+    T v{};
+    Reflect<T>::for_each_member([&](std::string_view, auto pm) {
+      using M = member_t<decltype(pm), T>;
+      v.*pm = present<M>();
+      return true;
+    });
+    return v;
+  }
+
+  Meta meta() {
+    ++next_;
+    return Meta{Span{next_ * 10, next_ * 10 + 3}, NodeId{next_}};
+  }
+
+ private:
+  template <class M>
+  M present() {
+    if constexpr (std::is_same_v<M, bool>) {
+      return true;
+    } else if constexpr (is_optional_v<M>) {
+      return M{minimal<typename M::value_type>()};
+    } else if constexpr (is_opt_box_v<M>) {
+      return OptBox<wrapped_t<M>>(box<wrapped_t<M>>(a_, minimal<wrapped_t<M>>()));
+    } else if constexpr (is_list_v<M> || is_opt_list_v<M>) {
+      wrapped_t<M> one = minimal<wrapped_t<M>>();
+      return M(copy_list(a_, &one, 1));
+    } else if constexpr (UnitInfo<M>::declared) {
+      return static_cast<M>(UnitInfo<M>::count - 1);
+    } else {
+      return minimal<M>();
+    }
+  }
+
+  template <class T>
+  T make_minimal() {
+    if constexpr (std::is_same_v<T, Meta>) {
+      return meta();
+    } else if constexpr (is_box_v<T>) {
+      return box<wrapped_t<T>>(a_, minimal<wrapped_t<T>>());
+    } else if constexpr (is_wrapper_v<T> || std::is_arithmetic_v<T> || is_symbol_v<T> ||
+                         std::is_same_v<T, NodeId> || std::is_same_v<T, Str>) {
+      return T{};
+    } else if constexpr (UnitInfo<T>::declared) {
+      return static_cast<T>(0);
+    } else if constexpr (EnumInfo<T>::declared) {
+      using V = decltype(T::v);
+      T out{};
+      bool done = false;
+      auto pick = [&]<size_t... I>(bool leaves_only, std::index_sequence<I...>) {
+        (
+            [&] {
+              using P = std::variant_alternative_t<I, V>;
+              if constexpr (payload_shape<P>() != Shape::Uninhabited) {
+                if (!done && (!leaves_only || !holds_box<P>())) {
+                  out = T{minimal<P>()};
+                  done = true;
+                }
+              }
+            }(),
+            ...);
+      };
+      pick(true, std::make_index_sequence<std::variant_size_v<V>>{});
+      if (!done) pick(false, std::make_index_sequence<std::variant_size_v<V>>{});
+      return out;
+    } else if constexpr (!Reflect<T>::declared) {
+      return T{};  // a payload without members
+    } else {
+      T v{};
+      Reflect<T>::for_each_member([&](std::string_view, auto pm) {
+        using M = member_t<decltype(pm), T>;
+        v.*pm = minimal<M>();
+        return true;
+      });
+      return v;
+    }
+  }
+
+  Arena& a_;
+  int depth_ = 0;
+  uint32_t next_ = 0;
+};
+
+// The text a value must be written as, from its reflection.
+template <class T>
+std::string expected(const T& v);
+template <class T>
+std::string expected_inline(const T& v);
+
+template <class T>
+std::string members_text(const T& v) {
+  std::string out = "{";
+  bool first = true;
+  Reflect<T>::for_each(v, [&](std::string_view key, const auto& m) {
+    out += (first ? "" : ",") + in_quotes(key) + ":" + expected(m);
+    first = false;
+    return true;
+  });
+  return out + "}";
+}
+
+template <class T>
+std::string values_text(const T& v) {
+  std::string out;
+  bool first = true;
+  Reflect<T>::for_each(v, [&](std::string_view, const auto& m) {
+    out += (first ? "" : ",") + expected(m);
+    first = false;
+    return true;
+  });
+  return out;
+}
+
+template <class T>
+std::string list_text(const T* items, uint32_t n) {
+  std::string out = "[";
+  for (uint32_t i = 0; i < n; ++i) out += (i ? "," : "") + expected(items[i]);
+  return out + "]";
+}
+
+template <class T>
+std::string expected(const T& v) {
+  if constexpr (SchemaTableOutOfLine<T>::value) {
+    return expected_of(v);
+  } else {
+    return expected_inline(v);
+  }
+}
+
+template <class T>
+std::string expected_inline(const T& v) {
+  if constexpr (std::is_same_v<T, Meta>) {
+    return "{\"span\":{\"start\":" + std::to_string(v.span.start) + ",\"end\":" + std::to_string(v.span.end) +
+           "},\"node_id\":" + std::to_string(v.node_id.value) + "}";
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return v ? "true" : "false";
+  } else if constexpr (is_symbol_v<T> || std::is_same_v<T, NodeId>) {
+    return std::to_string(v.value);
+  } else if constexpr (std::is_integral_v<T>) {
+    return std::to_string(v);
+  } else if constexpr (std::is_same_v<T, Str>) {
+    return in_quotes(v.view());  // built strings are empty: escaping has its own tests
+  } else if constexpr (is_optional_v<T>) {
+    return v.has_value() ? expected(*v) : "null";
+  } else if constexpr (is_box_v<T>) {
+    return expected(*v.ptr);
+  } else if constexpr (is_opt_box_v<T>) {
+    return v.ptr ? expected(*v.ptr) : "null";
+  } else if constexpr (is_list_v<T>) {
+    return list_text(v.ptr, v.len);
+  } else if constexpr (is_opt_list_v<T>) {
+    return v.present ? list_text(v.ptr, v.len) : "null";
+  } else if constexpr (UnitInfo<T>::declared) {
+    return in_quotes(UnitInfo<T>::names[static_cast<size_t>(v)]);
+  } else if constexpr (EnumInfo<T>::declared) {
+    const std::string name(EnumInfo<T>::names[v.v.index()]);
+    return std::visit(
+        [&](const auto& p) -> std::string {
+          using P = std::remove_cvref_t<decltype(p)>;
+          constexpr Shape shape = payload_shape<P>();
+          if constexpr (shape == Shape::Unit) {
+            return in_quotes(name);
+          } else if constexpr (shape == Shape::Struct) {
+            return "{" + in_quotes(name) + ":" + members_text(p) + "}";
+          } else if constexpr (shape == Shape::Newtype) {
+            return "{" + in_quotes(name) + ":" + values_text(p) + "}";
+          } else if constexpr (shape == Shape::Tuple) {
+            return "{" + in_quotes(name) + ":[" + values_text(p) + "]}";
+          } else {
+            return "<uninhabited>";
+          }
+        },
+        v.v);
+  } else if constexpr (Reflect<T>::shape == Shape::Newtype) {
+    return values_text(v);
+  } else {
+    return members_text(v);
+  }
+}
+
+// Walks every type reachable from the roots once and checks its texts.
+class SchemaTable {
+ public:
+  // A type of another unit (type_units.h) is checked there, with
+  // the same record of types seen.
+  template <class T>
+  void type() {
+    if constexpr (SchemaTableOutOfLine<T>::value) {
+      check_type(*this, static_cast<const T*>(nullptr));
+    } else {
+      type_inline<T>();
+    }
+  }
+
+  template <class T>
+  void type_inline() {
+    if constexpr (is_wrapper_v<T>) {
+      type<wrapped_t<T>>();
+    } else if constexpr (is_reflected_type_v<T>) {
+      if (!seen_.insert(std::string(reflected_name<T>())).second) return;
+      check<T>();
+      reach<T>();
+    }
+  }
+
+  size_t types_seen() const { return seen_.size(); }
+
+ private:
+  template <class T>
+  void check() {
+    SCOPED_TRACE(std::string(reflected_name<T>()));
+    Arena arena;
+    Builder b(arena);
+    if constexpr (UnitInfo<T>::declared) {
+      for (uint32_t i = 0; i < UnitInfo<T>::count; ++i) {
+        EXPECT_EQ(written(static_cast<T>(i)), in_quotes(UnitInfo<T>::names[i]));
+      }
+    } else if constexpr (EnumInfo<T>::declared) {
+      using V = decltype(T::v);
+      [&]<size_t... I>(std::index_sequence<I...>) {
+        (check_variant<T, std::variant_alternative_t<I, V>>(b), ...);
+      }(std::make_index_sequence<std::variant_size_v<V>>{});
+    } else {
+      T v = b.minimal<T>();
+      EXPECT_EQ(written(v), expected(v));
+      if constexpr (Reflect<T>::shape == Shape::Struct) {
+        T full = b.filled<T>();
+        EXPECT_EQ(written(full), expected(full));
+      }
+    }
+  }
+
+  template <class T, class P>
+  void check_variant(Builder& b) {
+    constexpr Shape shape = payload_shape<P>();
+    if constexpr (shape != Shape::Uninhabited) {
+      T v{b.minimal<P>()};
+      SCOPED_TRACE(std::string(EnumInfo<T>::names[v.v.index()]));
+      EXPECT_EQ(written(v), expected(v));
+      if constexpr (shape == Shape::Struct) {
+        T full{b.filled<P>()};
+        EXPECT_EQ(written(full), expected(full));
+      }
+    }
+  }
+
+  template <class T>
+  void reach() {
+    if constexpr (EnumInfo<T>::declared) {
+      using V = decltype(T::v);
+      [&]<size_t... I>(std::index_sequence<I...>) {
+        (reach_payload<std::variant_alternative_t<I, V>>(), ...);
+      }(std::make_index_sequence<std::variant_size_v<V>>{});
+    } else if constexpr (Reflect<T>::declared) {
+      reach_payload<T>();
+    }
+  }
+
+  template <class P>
+  void reach_payload() {
+    if constexpr (Reflect<P>::declared && payload_shape<P>() != Shape::Uninhabited) {
+      Reflect<P>::for_each_member([&](std::string_view, auto pm) {
+        type<member_t<decltype(pm), P>>();
+        return true;
+      });
+    }
+  }
+
+  std::set<std::string> seen_;
+};
+
+}  // namespace korvel::schema_table
