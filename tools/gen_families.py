@@ -26,8 +26,10 @@ PAGE = ROOT / "docs" / "families.md"
 REGENERATE = "python tools/gen_families.py"
 
 # Headers that hold no family of their own: vocabulary, forward declarations,
-# the precompiled header, the spine loops. Their types vote for no family.
-NOT_FAMILIES = {"all_types", "fwd", "small_types", "spine", "core"}
+# the precompiled header, the spine loops, the lists of types by family.
+# Their types vote for no family.
+NOT_FAMILIES = {"all_types", "fwd", "small_types", "spine", "core", "statement_families", "statement_variant_families",
+                "type_units"}
 # Headers of pieces several families share: their types vote at a quarter weight.
 SHARED_PIECES = {"items", "statement_shared", "table_version", "operators"}
 _DECL = re.compile(r"^KORVEL_(?:RECORD|VARIANTS|UNIT\w*)\(\s*([A-Za-z_]\w*)\s*,", re.M)
