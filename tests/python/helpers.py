@@ -9,10 +9,12 @@ into the rest of the document, which it decodes as usual. The result equals
 must not be changed.
 """
 
+import importlib
 import json
 import os
 import pathlib
 import subprocess
+import sys
 
 import pytest
 
@@ -81,6 +83,14 @@ def symbol_text(doc, symbol):
 # C++ tests: in build/dev by a developer build, in build/wheel by the install
 # command; KORVEL_SCHEMA_DUMP names another.
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def load_tool(name):
+    """The script tools/<name>.py, imported as a module (its tests call its functions)."""
+    tools = str(ROOT / "tools")
+    if tools not in sys.path:
+        sys.path.insert(0, tools)
+    return importlib.import_module(name)
 SCHEMA_DUMP_BUILDS = ("dev", "wheel")
 READER_TABLES = {table.stem: json.loads(table.read_text())
                  for table in sorted(pathlib.Path(__file__).with_name("reader_tables").glob("*.json"))}

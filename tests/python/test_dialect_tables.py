@@ -1,15 +1,12 @@
 """The dialect tables read as their differences: every grammar table, sub-record and feature record starts from
 its family and sets only slots whose value it changes (tools/dialect_diff.py reads them from the sources)."""
 
-import importlib.util
-import pathlib
 
 import pytest
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-SPEC = importlib.util.spec_from_file_location("dialect_diff", ROOT / "tools" / "dialect_diff.py")
-dialect_diff = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(dialect_diff)
+from helpers import ROOT, load_tool
+
+dialect_diff = load_tool("dialect_diff")
 
 
 def test_every_table_sets_only_slots_it_changes():

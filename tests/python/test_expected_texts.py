@@ -3,16 +3,13 @@
 migrated folder of parser/ writes an expected text as a literal of its own."""
 
 import collections
-import importlib.util
 import re
 
 import pytest
 
-from helpers import ROOT
+from helpers import ROOT, load_tool
 
-_SPEC = importlib.util.spec_from_file_location("expected_texts", ROOT / "tools" / "expected_texts.py")
-et = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(et)
+et = load_tool("expected_texts")
 
 
 @pytest.fixture(scope="module")

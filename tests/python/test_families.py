@@ -2,15 +2,12 @@
 layer, is what tools/gen_families.py writes from today's tree."""
 
 import difflib
-import importlib.util
 
 import pytest
 
-from helpers import ROOT
+from helpers import ROOT, load_tool
 
-_SPEC = importlib.util.spec_from_file_location("gen_families", ROOT / "tools" / "gen_families.py")
-gen = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(gen)
+gen = load_tool("gen_families")
 
 
 def test_the_page_is_what_the_script_writes():

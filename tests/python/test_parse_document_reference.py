@@ -3,18 +3,15 @@ tools/gen_parse_document.py writes from today's schema_dump and parser, and it
 names every type, member and variant the tree declares."""
 
 import difflib
-import importlib.util
 import os
 import pathlib
 import re
 
 import pytest
 
-from helpers import ROOT
+from helpers import ROOT, load_tool
 
-_SPEC = importlib.util.spec_from_file_location("gen_parse_document", ROOT / "tools" / "gen_parse_document.py")
-gen = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(gen)
+gen = load_tool("gen_parse_document")
 
 REGENERATE = "python tools/gen_parse_document.py"
 
