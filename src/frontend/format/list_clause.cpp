@@ -105,7 +105,7 @@ std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items) {
   const size_t n = items.size();
   Doc first = n > 0 ? leading_comments_doc(context, items[0].span.start, items[0].span.end) : Doc{};
-  bool forced = first.kind != Doc::Kind::Nil;
+  bool forced = !first.nil();
   std::vector<Doc> docs;
   docs.reserve(n);
   for (size_t i = 0; i < n; ++i) {
@@ -113,7 +113,7 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
     Doc lead;
     if (i > 0) {
       lead = leading_comments_doc(context, span.start, span.end);
-      forced |= lead.kind != Doc::Kind::Nil;
+      forced |= !lead.nil();
     }
     const bool last = i + 1 == n;
     std::vector<Trivia> comments = item_comments(context, span);
