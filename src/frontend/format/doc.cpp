@@ -23,17 +23,52 @@ DocStore& DocStore::current() {
   return *current_store;
 }
 
+std::string_view DocNode::text() const {
+  if (inline_text) return {raw, inline_size};
+  const char* data;
+  uint32_t size;
+  std::memcpy(&data, raw, sizeof data);
+  std::memcpy(&size, raw + sizeof data, sizeof size);
+  return {data, size};
+}
+
+uint64_t DocNode::indent() const {
+  uint64_t indent;
+  std::memcpy(&indent, raw, sizeof indent);
+  return indent;
+}
+
 DocNode* DocStore::node(DocNode::Kind kind) {
   DocNode* n = arena_.make<DocNode>();
   n->next = nullptr;
-  n->indent = 0;
-  n->size = 0;
+  std::memset(n->raw, 0, sizeof n->raw);
   n->kind = kind;
   n->line_comment = false;
+  n->inline_text = true;
+  n->inline_size = 0;
   return n;
 }
 
-const char* DocStore::keep(std::string_view text) { return arena_.copy_text(text).data(); }
+DocNode* DocStore::text(std::string_view text) {
+  DocNode* n = node(DocNode::Kind::Text);
+  if (text.size() <= DocNode::INLINE_TEXT) {
+    if (!text.empty()) std::memcpy(n->raw, text.data(), text.size());
+    n->inline_size = uint8_t(text.size());
+    return n;
+  }
+  const char* data = arena_.copy_text(text).data();
+  const uint32_t size = uint32_t(text.size());
+  std::memcpy(n->raw, &data, sizeof data);
+  std::memcpy(n->raw + sizeof data, &size, sizeof size);
+  n->inline_text = false;
+  return n;
+}
+
+DocNode* DocStore::nest(uint64_t indent) {
+  DocNode* n = node(DocNode::Kind::NestOpen);
+  std::memcpy(n->raw, &indent, sizeof indent);
+  return n;
+}
 
 void Doc::append(Doc&& tail) {
   if (tail.nil()) return;
@@ -66,9 +101,7 @@ Doc doc_text(std::string_view text, bool line_comment) {
   do {
     const std::string_view piece = text.substr(0, MAX_NODE_TEXT);
     text.remove_prefix(piece.size());
-    DocNode* n = store.node(DocNode::Kind::Text);
-    n->text = store.keep(piece);
-    n->size = uint32_t(piece.size());
+    DocNode* n = store.text(piece);
     n->line_comment = line_comment && text.empty();
     out.append(Doc(n));
   } while (!text.empty());
@@ -81,9 +114,7 @@ Doc doc_hard_line() { return Doc(DocStore::current().node(DocNode::Kind::HardLin
 
 Doc doc_nest(uint64_t indent, Doc content) {
   if (content.nil()) return content;
-  DocNode* open = DocStore::current().node(DocNode::Kind::NestOpen);
-  open->indent = indent;
-  Doc out(open);
+  Doc out(DocStore::current().nest(indent));
   out.append(std::move(content));
   out.append(Doc(DocStore::current().node(DocNode::Kind::Close)));
   return out;
@@ -99,16 +130,6 @@ Doc doc_group(Doc content) {
 Doc doc_concat(std::vector<Doc> parts) {
   Doc out;
   for (Doc& part : parts) out.append(std::move(part));
-  return out;
-}
-
-Doc doc_join(std::vector<Doc> items, const Doc& separator) {
-  Doc out;
-  for (Doc& item : items) {
-    if (item.nil()) continue;
-    if (!out.nil()) out.append(separator.copy());
-    out.append(std::move(item));
-  }
   return out;
 }
 
@@ -128,9 +149,9 @@ constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
 uint64_t add_sat(uint64_t a, uint64_t b) { return a > U64_MAX - b ? U64_MAX : a + b; }
 
 // Characters, not bytes: every byte that does not continue a UTF-8 sequence.
-uint64_t text_width(const DocNode& n) {
+uint64_t text_width(std::string_view text) {
   uint64_t count = 0;
-  for (uint32_t i = 0; i < n.size; ++i) count += (static_cast<unsigned char>(n.text[i]) & 0xC0) != 0x80;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
   return count;
 }
 
@@ -163,14 +184,16 @@ class Pass {
   void step(const DocNode& n) {
     const Frame top = frames_.back();
     switch (n.kind) {
-      case DocNode::Kind::Text:
+      case DocNode::Kind::Text: {
+        const std::string_view text = n.text();
         // A line comment runs to the end of its line: anything after it
         // on the same line would become part of the comment.
-        if (open_line_comment_ && n.size != 0) line_break(top.indent);
-        append({n.text, n.size});
-        if constexpr (!Writing) column_ = add_sat(column_, text_width(n));
+        if (open_line_comment_ && !text.empty()) line_break(top.indent);
+        append(text);
+        if constexpr (!Writing) column_ = add_sat(column_, text_width(text));
         open_line_comment_ = n.line_comment;
         break;
+      }
       case DocNode::Kind::Line:
         if (top.flat) {
           pending_ = add_sat(pending_, 1);
@@ -186,7 +209,7 @@ class Pass {
         line_break(top.indent);
         break;
       case DocNode::Kind::NestOpen:
-        frames_.push_back({add_sat(top.indent, n.indent), top.flat});
+        frames_.push_back({add_sat(top.indent, n.indent()), top.flat});
         break;
       case DocNode::Kind::GroupOpen: {
         bool flat;
@@ -221,7 +244,7 @@ class Pass {
       const bool flat = probe.empty() ? frames_[outer - 1].flat : probe.back();
       switch (n->kind) {
         case DocNode::Kind::Text:
-          used = add_sat(used, text_width(*n));
+          used = add_sat(used, text_width(n->text()));
           break;
         case DocNode::Kind::Line:
           if (!flat) return true;

@@ -5,7 +5,8 @@
 // A document is one run of small nodes linked in print order, a nest or a
 // group written as an opening node and a closing one around its content:
 // joining two documents links the last node of one to the first of the
-// other, so building a layout copies nothing, and a node costs 24 bytes.
+// other, so building a layout copies nothing, and a node costs 24 bytes
+// (a short text included).
 // The nodes and their texts live in the DocStore of the format call.
 #pragma once
 #include <cstdint>
@@ -22,16 +23,24 @@ namespace korvel {
 
 struct DocNode {
   enum class Kind : uint8_t { Text, Line, SoftLine, HardLine, NestOpen, GroupOpen, Close };
+  // Texts up to this long are held in the node itself (most texts of a
+  // long list are a short item or a comma).
+  static constexpr size_t INLINE_TEXT = 12;
+
   DocNode* next;
-  union {
-    const char* text;  // Text: its bytes, in the store
-    uint64_t indent;   // NestOpen
-  };
-  uint32_t size;  // Text: its length
+  // Text: the bytes themselves (inline), or where they are in the store
+  // and how many; NestOpen: the indentation.
+  char raw[INLINE_TEXT];
   Kind kind;
   // A Text that is a line comment: nothing may follow it on its line.
   bool line_comment;
+  bool inline_text;
+  uint8_t inline_size;
+
+  std::string_view text() const;
+  uint64_t indent() const;
 };
+static_assert(sizeof(DocNode) == 24);
 
 // The nodes and texts of the documents of one format call, in an arena of
 // their own: the syntax tree can go before the document is printed. A store
@@ -45,7 +54,8 @@ class DocStore {
 
   static DocStore& current();
   DocNode* node(DocNode::Kind kind);
-  const char* keep(std::string_view text);
+  DocNode* text(std::string_view text);
+  DocNode* nest(uint64_t indent);
 
  private:
   Arena arena_;
@@ -95,8 +105,22 @@ Doc doc_concat(Parts&&... parts) {
   (out.append(std::move(parts)), ...);
   return out;
 }
-// The kept items with a copy of the separator between each two.
-Doc doc_join(std::vector<Doc> items, const Doc& separator);
+// The kept documents `doc_of(item)` of the items, each moved out, with a
+// copy of the separator between each two.
+template <class Items, class DocOf>
+Doc doc_join_each(Items& items, const Doc& separator, DocOf doc_of) {
+  Doc out;
+  for (auto& item : items) {
+    Doc& doc = doc_of(item);
+    if (doc.nil()) continue;
+    if (!out.nil()) out.append(separator.copy());
+    out.append(std::move(doc));
+  }
+  return out;
+}
+inline Doc doc_join(std::vector<Doc> items, const Doc& separator) {
+  return doc_join_each(items, separator, [](Doc& doc) -> Doc& { return doc; });
+}
 
 bool doc_contains_hard_line(const Doc& doc);
 

@@ -106,8 +106,6 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
   const size_t n = items.size();
   Doc first = n > 0 ? leading_comments_doc(context, items[0].span.start, items[0].span.end) : Doc{};
   bool forced = !first.nil();
-  std::vector<Doc> docs;
-  docs.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     const Span span = items[i].span;
     Doc lead;
@@ -131,12 +129,13 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
         before.push_back(std::move(piece));
       }
     }
-    docs.push_back(doc_concat(std::move(lead), std::move(items[i].doc), doc_concat(std::move(before)),
-                               doc_text(last ? "" : ","), doc_concat(std::move(after))));
+    // the item's own slot takes its whole layout: no second list of them
+    items[i].doc = doc_concat(std::move(lead), std::move(items[i].doc), doc_concat(std::move(before)),
+                              doc_text(last ? "" : ","), doc_concat(std::move(after)));
   }
   Doc separator = forced ? doc_hard_line() : doc_line();
   Doc head = doc_concat(doc_text(std::move(keyword)),
-                         doc_nest(context.indent_width, doc_concat(doc_line(), doc_join(std::move(docs), separator))));
+                         doc_nest(context.indent_width, doc_concat(doc_line(), doc_join_each(items, separator, [](ListItem& item) -> Doc& { return item.doc; }))));
   Doc clause = forced ? std::move(head) : doc_group(std::move(head));
   return doc_concat(std::move(first), std::move(clause));
 }
