@@ -92,6 +92,15 @@ Doc Doc::copy() const {
   return out;
 }
 
+bool Doc::extend_last_text(std::string_view more) {
+  if (nil() || last_->kind != DocNode::Kind::Text || last_->line_comment || !last_->inline_text) return false;
+  const size_t size = last_->inline_size;
+  if (size == 0 || size + more.size() > DocNode::INLINE_TEXT) return false;
+  if (!more.empty()) std::memcpy(last_->raw + size, more.data(), more.size());
+  last_->inline_size = uint8_t(size + more.size());
+  return true;
+}
+
 Doc doc_text(std::string_view text, bool line_comment) {
   DocStore& store = DocStore::current();
   // A node holds at most 4294967295 bytes: a longer text is cut into

@@ -83,6 +83,11 @@ class Doc {
   void append(Doc&& tail);
   // A run of new nodes with the same content.
   Doc copy() const;
+  // Adds `more` to the end of the run's last node where it is a short
+  // non-empty text that is no line comment and `more` fits in it: that
+  // prints exactly as a text node `more` after the run. False (nothing
+  // changed) otherwise.
+  bool extend_last_text(std::string_view more);
 
  private:
   DocNode* first_ = nullptr;

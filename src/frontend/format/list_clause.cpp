@@ -129,9 +129,14 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
         before.push_back(std::move(piece));
       }
     }
-    // the item's own slot takes its whole layout: no second list of them
-    items[i].doc = doc_concat(std::move(lead), std::move(items[i].doc), doc_concat(std::move(before)),
-                              doc_text(last ? "" : ","), doc_concat(std::move(after)));
+    // The item's own slot takes its whole layout: no second list of them.
+    // The comma joins a short item's text where nothing comes between.
+    Doc& doc = items[i].doc;
+    const std::string_view comma_text = last ? "" : ",";
+    Doc item = doc_concat(std::move(lead), std::move(doc));
+    if (!before.empty() || !item.extend_last_text(comma_text))
+      item = doc_concat(std::move(item), doc_concat(std::move(before)), doc_text(comma_text));
+    doc = doc_concat(std::move(item), doc_concat(std::move(after)));
   }
   Doc separator = forced ? doc_hard_line() : doc_line();
   Doc head = doc_concat(doc_text(std::move(keyword)),
