@@ -24,7 +24,7 @@ DocStore& DocStore::current() {
 }
 
 std::string_view DocNode::text() const {
-  if (inline_text) return {raw, inline_size};
+  if (inline_size != NOT_INLINE) return {raw, inline_size};
   const char* data;
   uint32_t size;
   std::memcpy(&data, raw, sizeof data);
@@ -44,8 +44,8 @@ DocNode* DocStore::node(DocNode::Kind kind) {
   std::memset(n->raw, 0, sizeof n->raw);
   n->kind = kind;
   n->line_comment = false;
-  n->inline_text = true;
   n->inline_size = 0;
+  n->then = DocNode::Kind::Text;
   return n;
 }
 
@@ -60,7 +60,7 @@ DocNode* DocStore::text(std::string_view text) {
   const uint32_t size = uint32_t(text.size());
   std::memcpy(n->raw, &data, sizeof data);
   std::memcpy(n->raw + sizeof data, &size, sizeof size);
-  n->inline_text = false;
+  n->inline_size = DocNode::NOT_INLINE;
   return n;
 }
 
@@ -92,10 +92,21 @@ Doc Doc::copy() const {
   return out;
 }
 
+void Doc::append_copy(const Doc& doc) {
+  const DocNode* only = doc.first_ != nullptr && doc.first_ == doc.last_ ? doc.first_ : nullptr;
+  const bool lone_break = only && (only->kind == DocNode::Kind::Line || only->kind == DocNode::Kind::HardLine);
+  if (lone_break && !nil() && last_->kind == DocNode::Kind::Text && last_->then == DocNode::Kind::Text) {
+    last_->then = only->kind;
+    return;
+  }
+  append(doc.copy());
+}
+
 bool Doc::extend_last_text(std::string_view more) {
-  if (nil() || last_->kind != DocNode::Kind::Text || last_->line_comment || !last_->inline_text) return false;
+  if (nil() || last_->kind != DocNode::Kind::Text || last_->line_comment || last_->then != DocNode::Kind::Text)
+    return false;
   const size_t size = last_->inline_size;
-  if (size == 0 || size + more.size() > DocNode::INLINE_TEXT) return false;
+  if (size == 0 || size == DocNode::NOT_INLINE || size + more.size() > DocNode::INLINE_TEXT) return false;
   if (!more.empty()) std::memcpy(last_->raw + size, more.data(), more.size());
   last_->inline_size = uint8_t(size + more.size());
   return true;
@@ -144,7 +155,7 @@ Doc doc_concat(std::vector<Doc> parts) {
 
 bool doc_contains_hard_line(const Doc& doc) {
   for (const DocNode* n = doc.first(); n != nullptr; n = n->next)
-    if (n->kind == DocNode::Kind::HardLine) return true;
+    if (n->kind == DocNode::Kind::HardLine || n->then == DocNode::Kind::HardLine) return true;
   return false;
 }
 
@@ -201,21 +212,13 @@ class Pass {
         append(text);
         if constexpr (!Writing) column_ = add_sat(column_, text_width(text));
         open_line_comment_ = n.line_comment;
+        if (n.then != DocNode::Kind::Text) break_node(n.then, top);
         break;
       }
       case DocNode::Kind::Line:
-        if (top.flat) {
-          pending_ = add_sat(pending_, 1);
-          column_ = add_sat(column_, 1);
-        } else {
-          line_break(top.indent);
-        }
-        break;
       case DocNode::Kind::SoftLine:
-        if (!top.flat) line_break(top.indent);
-        break;
       case DocNode::Kind::HardLine:
-        line_break(top.indent);
+        break_node(n.kind, top);
         break;
       case DocNode::Kind::NestOpen:
         frames_.push_back({add_sat(top.indent, n.indent()), top.flat});
@@ -237,6 +240,15 @@ class Pass {
     }
   }
 
+  void break_node(DocNode::Kind kind, const Frame& top) {
+    if (kind == DocNode::Kind::HardLine || !top.flat) {
+      line_break(top.indent);
+    } else if (kind == DocNode::Kind::Line) {
+      pending_ = add_sat(pending_, 1);
+      column_ = add_sat(column_, 1);
+    }
+  }
+
   // Does the group opened at `group` fit flat, together with what follows
   // it up to the next line break that is taken anyway? Past the group's
   // end the open frames say how a break prints; a group met on the way is
@@ -254,6 +266,10 @@ class Pass {
       switch (n->kind) {
         case DocNode::Kind::Text:
           used = add_sat(used, text_width(n->text()));
+          if (n->then == DocNode::Kind::Text) break;
+          if (used > remaining) return false;
+          if (!flat || n->then == DocNode::Kind::HardLine) return !flat;
+          used = add_sat(used, 1);
           break;
         case DocNode::Kind::Line:
           if (!flat) return true;

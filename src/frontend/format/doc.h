@@ -34,8 +34,13 @@ struct DocNode {
   Kind kind;
   // A Text that is a line comment: nothing may follow it on its line.
   bool line_comment;
-  bool inline_text;
+  // A Text's length when its bytes are in `raw`, else NOT_INLINE.
   uint8_t inline_size;
+  static constexpr uint8_t NOT_INLINE = 0xFF;
+  // A Text followed at once by a lone line break (a list's separator)
+  // holds it here, printed as that node would be: Line, HardLine, or Text
+  // for none.
+  Kind then;
 
   std::string_view text() const;
   uint64_t indent() const;
@@ -83,6 +88,8 @@ class Doc {
   void append(Doc&& tail);
   // A run of new nodes with the same content.
   Doc copy() const;
+  // Links a copy of `doc` after this run.
+  void append_copy(const Doc& doc);
   // Adds `more` to the end of the run's last node where it is a short
   // non-empty text that is no line comment and `more` fits in it: that
   // prints exactly as a text node `more` after the run. False (nothing
@@ -118,7 +125,7 @@ Doc doc_join_each(Items& items, const Doc& separator, DocOf doc_of) {
   for (auto& item : items) {
     Doc& doc = doc_of(item);
     if (doc.nil()) continue;
-    if (!out.nil()) out.append(separator.copy());
+    if (!out.nil()) out.append_copy(separator);
     out.append(std::move(doc));
   }
   return out;
