@@ -154,7 +154,7 @@ Doc doc_concat(std::vector<Doc> parts) {
 }
 
 bool doc_contains_hard_line(const Doc& doc) {
-  for (const DocNode* n = doc.first(); n != nullptr; n = n->next)
+  for (const DocNode* n = doc.first(); n != nullptr; n = n == doc.last() ? nullptr : n->next)
     if (n->kind == DocNode::Kind::HardLine || n->then == DocNode::Kind::HardLine) return true;
   return false;
 }

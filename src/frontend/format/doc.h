@@ -84,6 +84,7 @@ class Doc {
 
   bool nil() const { return first_ == nullptr; }
   const DocNode* first() const { return first_; }
+  const DocNode* last() const { return last_; }
   // Links `tail` after this run; `tail` is left Nil.
   void append(Doc&& tail);
   // A run of new nodes with the same content.
