@@ -17,8 +17,9 @@ time and memory budget, so a family that is super-linear today reports
     PYTHONPATH=python python bench/bench_scaling.py [--sizes 1000,2000] [--budget 20]
 
 With --memory it prints instead the peak resident memory of parse, format,
-render_sql and render_document on 1-10 MB select lists, each call in a fresh
-process, as a multiple of the input (parse: of its document too).
+render_sql and render_document on 1-10 MB token-dense select lists, IN lists
+and AND chains, each call in a fresh process, as a multiple of the input
+(parse: of its document too).
 
     PYTHONPATH=python python bench/bench_scaling.py --memory [--memory-sizes 1,4,10]
 """
@@ -165,22 +166,31 @@ MEMORY_SIZES_MB = [1, 4, 10]
 MEMORY_OPS = ("parse", "format", "render_sql", "render_document")
 
 
-def dense_select(size):
-    """A postgres select list of about `size` bytes, a token every 2-3 bytes."""
-    items, total, i = [], 7, 0
+def dense_text(size, head, item, separator, tail):
+    """`head`, items `item(i)` joined by `separator` up to about `size` bytes, `tail`."""
+    items, total, i = [], len(head), 0
     while total < size:
-        item = "a%d+%d" % (i % 1000, i % 10)
-        items.append(item)
-        total += len(item) + 1
+        text = item(i)
+        items.append(text)
+        total += len(text) + len(separator)
         i += 1
-    return "SELECT " + ",".join(items) + " FROM t"
+    return head + separator.join(items) + tail
 
 
-def memory_one(op, mb):
+# (name, size -> a postgres text of about that size, a token every 2-3 bytes)
+MEMORY_FAMILIES = {
+    "select list": lambda size: dense_text(size, "SELECT ", lambda i: "a%d+%d" % (i % 1000, i % 10), ",", " FROM t"),
+    "IN list": lambda size: dense_text(size, "SELECT a FROM t WHERE a IN (", lambda i: str(i % 100000), ",", ")"),
+    "AND chain": lambda size: dense_text(size, "SELECT a FROM t WHERE ", lambda i: "a%d=%d" % (i % 1000, i % 10),
+                                         " AND ", ""),
+}
+
+
+def memory_one(op, family, mb):
     """Child process: one call's peak RSS growth, input size, output size."""
     import korvel
 
-    text = dense_select(mb << 20)
+    text = MEMORY_FAMILIES[family](mb << 20)
     document = korvel.parse(text, "postgres") if op == "render_document" else None
     fn = {"parse": lambda: korvel.parse(text, "postgres"),
           "format": lambda: korvel.format(text, "postgres"),
@@ -193,20 +203,22 @@ def memory_one(op, mb):
 
 
 def memory_figures(sizes_mb):
-    print("%-16s" % "call" + "".join("%24s" % ("%d MB: peak/input" % mb) for mb in sizes_mb) + "   parse: peak/document")
-    for op in MEMORY_OPS:
-        cells, per_doc = [], []
-        for mb in sizes_mb:
-            r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, str(mb)],
-                               capture_output=True, text=True)
-            if r.returncode != 0:
-                cells.append("%24s" % "failed")
-                continue
-            grown, size, out = map(int, r.stdout.split())
-            cells.append("%24s" % ("%.1fx (%d MB)" % (grown / size, grown >> 20)))
-            per_doc.append("%.2fx" % (grown / out))
-        print("%-16s" % op + "".join(cells) + ("   " + " ".join(per_doc) if op == "parse" else ""))
-        sys.stdout.flush()
+    for family in MEMORY_FAMILIES:
+        print("%-16s" % family + "".join("%24s" % ("%d MB: peak/input" % mb) for mb in sizes_mb)
+              + "   parse: peak/document")
+        for op in MEMORY_OPS:
+            cells, per_doc = [], []
+            for mb in sizes_mb:
+                r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, family, str(mb)],
+                                   capture_output=True, text=True)
+                if r.returncode != 0:
+                    cells.append("%24s" % "failed")
+                    continue
+                grown, size, out = map(int, r.stdout.split())
+                cells.append("%24s" % ("%.1fx (%d MB)" % (grown / size, grown >> 20)))
+                per_doc.append("%.2fx" % (grown / out))
+            print("  %-14s" % op + "".join(cells) + ("   " + " ".join(per_doc) if op == "parse" else ""))
+            sys.stdout.flush()
 
 
 def main():
@@ -217,10 +229,10 @@ def main():
     ap.add_argument("--one", nargs=3, help=argparse.SUPPRESS)
     ap.add_argument("--memory", action="store_true", help="peak memory per call instead of the scaling table")
     ap.add_argument("--memory-sizes", default=",".join(map(str, MEMORY_SIZES_MB)), help="input sizes in MB")
-    ap.add_argument("--memory-one", nargs=2, help=argparse.SUPPRESS)
+    ap.add_argument("--memory-one", nargs=3, help=argparse.SUPPRESS)
     args = ap.parse_args()
     if args.memory_one:
-        memory_one(args.memory_one[0], int(args.memory_one[1]))
+        memory_one(args.memory_one[0], args.memory_one[1], int(args.memory_one[2]))
         return
     if args.memory:
         memory_figures([int(s) for s in args.memory_sizes.split(",")])
