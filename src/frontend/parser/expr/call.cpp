@@ -84,19 +84,18 @@ Result<void> check_variadic_arguments(Parser& p, List<FunctionArg> args, std::op
   return {};
 }
 
-Result<void> check_finished_call(Parser& p, Span span, const ObjectName& name, std::optional<SetQuantifier> quantifier,
-                                 List<FunctionArg> args, bool wildcard, List<OrderByExpr> order_by,
-                                 const OptList<OrderByExpr>& within_group) {
-  if (within_group) {
-    if (!order_by.empty()) {
+Result<void> check_finished_call(Parser& p, const FunctionCall& call, bool) {
+  const Span span = call.meta.span;
+  if (call.within_group) {
+    if (!call.order_by.empty()) {
       return Fail(
           call_error(p, span, "a single ORDER BY: an in-parenthesis ORDER BY cannot combine with WITHIN GROUP"));
     }
-    if (quantifier == SetQuantifier::Distinct) {
+    if (call.quantifier == SetQuantifier::Distinct) {
       return Fail(call_error(p, span, "no DISTINCT: a WITHIN GROUP ordered-set aggregate cannot be DISTINCT"));
     }
   }
-  if (!wildcard && args.empty() && call_name_is_grouping(p.source(), name)) {
+  if (!call.wildcard && call.args.empty() && call_name_is_grouping(p.source(), call.name)) {
     return Fail(call_error(p, span, "at least one argument: GROUPING requires a non-empty argument list"));
   }
   return {};
@@ -115,7 +114,8 @@ Expr wrap_call(Parser& p, FunctionCall fc) {
 
 Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span start, const CallForms& forms) {
   const bool lenient = forms.lenient_arguments;
-  consume(p);  // the `(` the caller has seen
+  const uint32_t name_end = p.prev_span().end;
+  const bool adjacent = TRY(p.bump_peeked()).start == name_end;  // the `(` the caller has seen
   std::optional<SetQuantifier> quantifier;
   bool wildcard = false;
   List<FunctionArg> args;
@@ -151,36 +151,39 @@ Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span s
     }
   }
   if (forms.named_arguments) TRY_VOID(check_variadic_arguments(p, args, quantifier));
-  List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
+  List<OrderByExpr> order_by = forms.plain_order_by ? TRY(parse_order_by_list(p, false)) : TRY(parse_call_order_by(p));
   std::optional<Literal> separator;
+  if (forms.separator_clause) separator = TRY(parse_separator_clause(p));
   std::optional<NullTreatment> null_treatment;
-  if (lenient) {
-    if (forms.separator_clause) separator = TRY(parse_separator_clause(p));
-    null_treatment = TRY(parse_null_treatment(p));
-  }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
-  OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
-  FilterClause filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
+  if (lenient) null_treatment = TRY(parse_null_treatment(p));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_FUNCTION_CALL));
+  OptList<OrderByExpr> within_group;
+  if (forms.within_group) within_group = TRY(parse_within_group(p));
+  std::optional<WindowFunctionTail> window_tail;
+  if (forms.window_tail != nullptr) window_tail = TRY(forms.window_tail(p, name));
+  FilterClause filter{nullptr, FilterWhereSpelling::Where};
+  if (forms.filter) filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
   OptBox<WindowSpec> over = TRY(p.g.query.over(p));
-  Span span = join_spans(start, p.prev_span());
-  TRY_VOID(check_finished_call(p, span, name, quantifier, args, wildcard, order_by, within_group));
+  FunctionCall call{.name = name,
+                    .quantifier = quantifier,
+                    .args = args,
+                    .wildcard = wildcard,
+                    .order_by = order_by,
+                    .within_group = within_group,
+                    .separator = separator,
+                    .filter = filter.condition,
+                    .filter_where = filter.spelling,
+                    .over = over,
+                    .null_treatment = null_treatment,
+                    .window_tail = window_tail,
+                    .meta = Meta{join_spans(start, p.prev_span()), NodeId{}}};
+  if (forms.check != nullptr) TRY_VOID(forms.check(p, call, adjacent));
   if (forms.sqljson_constructors_take_argument && !wildcard && args.empty() &&
       is_sqljson_constructor_name(p.source(), name)) {
-    return Fail(call_error(p, span, expect::SQL_JSON_CONTEXT_ITEM_ARGUMENT_JSON));
+    return Fail(call_error(p, call.meta.span, expect::SQL_JSON_CONTEXT_ITEM_ARGUMENT_JSON));
   }
-  return FunctionCall{.name = name,
-                      .quantifier = quantifier,
-                      .args = args,
-                      .wildcard = wildcard,
-                      .order_by = order_by,
-                      .within_group = within_group,
-                      .separator = separator,
-                      .filter = filter.condition,
-                      .filter_where = filter.spelling,
-                      .over = over,
-                      .null_treatment = null_treatment,
-                      .window_tail = std::nullopt,
-                      .meta = Meta{span, p.next_node_id()}};
+  call.meta.node_id = p.next_node_id();
+  return call;
 }
 
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start) {
@@ -285,21 +288,6 @@ std::optional<WindowFunctionArity> window_function_kind(std::string_view source,
     if (ascii_iequals(text, r.name)) return WindowFunctionArity{r.min, r.max};
   }
   return std::nullopt;
-}
-
-Result<void> parse_plain_call_arguments(Parser& p, FunctionCall& fc) {
-  if (TRY(p.eat_keyword(KW_ALL))) {
-    fc.quantifier = SetQuantifier::All;
-  } else if (TRY(p.eat_keyword(KW_DISTINCT))) {
-    fc.quantifier = SetQuantifier::Distinct;
-  } else if (TRY(p.eat_op(OperatorKind::Star))) {
-    fc.wildcard = true;
-  }
-  if (!fc.wildcard && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    fc.args = TRY(comma_list(p, parse_standard_call_argument));
-  }
-  fc.order_by = TRY(parse_order_by_list(p, false));
-  return {};
 }
 
 }  // namespace korvel

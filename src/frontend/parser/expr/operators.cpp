@@ -92,17 +92,18 @@ Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t 
   return keyword_operator(t.keyword);
 }
 
-std::optional<BinaryOperator> expr_support::infix_operator_of(const Parser& p, const Token& t) {
+std::optional<BinaryOperator> expr_support::logical_or_mapped_operator(const Parser& p, const Token& t) {
   if (t.kind == TokenKind::Operator) return punctuation_operator(t.operator_kind(), p.features());
   if (t.kind != TokenKind::Keyword) return std::nullopt;
   if (t.keyword == KW_AND) return BinaryOperator{BinaryOperator::And{}};
   if (t.keyword == KW_OR) return BinaryOperator{BinaryOperator::Or{}};
-  return keyword_operator(t.keyword);
+  return std::nullopt;
 }
 
-Result<std::optional<BinaryOperator>> peek_infix_operator(Parser& p) {
-  Token t = TRY(p.peek());
-  return expr_support::infix_operator_of(p, t);
+std::optional<BinaryOperator> expr_support::infix_operator_of(const Parser& p, const Token& t) {
+  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
+  if (t.kind != TokenKind::Keyword) return std::nullopt;
+  return keyword_operator(t.keyword);
 }
 
 std::optional<uint8_t> comparison_level(const DialectFeatures& f, const Expr& e, uint8_t is_level,
@@ -146,7 +147,7 @@ Result<std::optional<ComparisonQuantifier>> eat_comparison_quantifier(Parser& p)
 // spelling from its text.
 Result<Token> expr_support::consume_operator_token(Parser& p, BinaryOperator& op) {
   Token t = TRY(p.peek());
-  if (t.is_end()) internal_fault("peek_infix_operator confirmed an operator token is present");
+  if (t.is_end()) internal_fault("the loop confirmed an operator token is present");
   consume(p);
   if (auto* ne = std::get_if<BinaryOperator::NotEq>(&op.v)) {
     std::string_view text = p.token_text(t);
