@@ -75,6 +75,16 @@ def test_each_folder_left_still_exists(pattern):
     ('f("exactly " + std::to_string(n))', "exactly ", False),
     ('f("a long text "\n    "in two pieces")', "a long text in two pieces", True),
     ('// p.error_expected("a comment")', None, None),
+    ('ParseError(ErrorText::of("a well-formed token"), ErrorText::of("a found text"), s)', "a well-formed token",
+     True),
+    ('ParseError(ErrorText::of("a well-formed token"), ErrorText::of("a found text"), s)', "a found text", False),
+    ('static_assert(N < 255, "a rule index is one byte")', "a rule index is one byte", False),
+    ('if (w.empty()) throw "a rule has a word"', "a rule has a word", False),
+    ('consume_text_operator(p, "the peek confirmed an operator")', "the peek confirmed an operator", False),
+    ('error_at_texts(s.start, s.end, expect::X,\n    "a grouping-set construct")', "a grouping-set construct", False),
+    ('error_at_texts(a, b, "a plain `x`", "a found text")', "a plain `x`", True),
+    ('error_at_texts(a, b, "a plain `x`", "a found text")', "a found text", False),
+    ('static_assert(ok); f(a,\n  "a text after a check")', "a text after a check", True),
 ])
 def test_what_counts_as_an_expected_text(tmp_path, case, phrase, expected_text):
     path = tmp_path / "case.cpp"
