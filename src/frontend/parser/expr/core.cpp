@@ -3,6 +3,7 @@
 // tightly as the caller's minimum. Operator chains are built by this loop,
 // not by recursion: `1 + 1 + ...` nests only one call deep per operator
 // level, whatever its length.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 
@@ -144,7 +145,7 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
         }
       }
       if (check && comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(level)) {
-        return Fail(p.error_expected("the end of the comparison"));
+        return Fail(p.error_expected(expect::END_OF_COMPARISON));
       }
       lhs = TRY(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized));
       lhs_parenthesized = false;

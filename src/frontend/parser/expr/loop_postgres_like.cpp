@@ -1,5 +1,6 @@
 // The precedence loop the postgres-like dialects share; each gives its own
 // steps in a `PostgresLikeLoop` record.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 
@@ -41,7 +42,7 @@ Result<Expr> parse_expr_postgres_like(Parser& p, uint8_t min_bp, const PostgresL
       if (min_bp > level_bp) break;
       if (!lhs_parenthesized && comparison_level(p.features(), lhs, power::IS_LEFT, loop.range_level) ==
                                     std::optional<uint8_t>(level_bp)) {
-        return Fail(p.error_expected("the end of the comparison"));
+        return Fail(p.error_expected(expect::END_OF_COMPARISON));
       }
       TRY_VOID(apply(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized)));
       continue;
