@@ -1,5 +1,5 @@
-"""The catalogue of the parser's expected texts and the expected texts still
-written inline in parser/.
+"""The catalogue of the parser's expected texts, and any expected text written
+inline in parser/ instead (a test keeps that at none).
 
 The catalogue is src/frontend/parser/expected/texts.def: one
 `KORVEL_EXPECTED(NAME, "text")` entry per expected text. An inline expected
@@ -24,20 +24,6 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PARSER = ROOT / "src" / "frontend" / "parser"
 CATALOGUE = PARSER / "expected" / "texts.def"
-
-# Folders of parser/ whose call sites still write their expected texts inline;
-# every other folder names them from the catalogue only. A later pass moves a
-# folder's texts into the catalogue and takes it off this list.
-NOT_YET_MIGRATED = (
-    "dialects/base",
-    "dml",
-    "engine",
-    "expr",
-    "query",
-    "statement",
-    "types",
-    "dialects/*/table.cpp",
-)
 
 # Calls whose literal argument is no expected text: the message of an
 # internal fault (also handed to a routine that raises it), a found text.
@@ -158,11 +144,6 @@ def folder_of(path):
     rel = path.relative_to(PARSER).as_posix()
     parts = rel.split("/")
     return "/".join(parts[:2]) if parts[0] == "dialects" and len(parts) > 2 else parts[0]
-
-
-def is_migrated(path):
-    rel = path.relative_to(PARSER)
-    return not any(rel.match(pattern) or rel.as_posix().startswith(pattern + "/") for pattern in NOT_YET_MIGRATED)
 
 
 def expected_text_sites():
