@@ -27,7 +27,7 @@ Result<void> refuse_order_by_all(Parser& p) {
       TRY(p.peek_nth_is_keyword(2, KW_ALL))) {
     consume(p);
     consume(p);
-    return Fail(p.error_expected("a sort expression: ORDER BY ALL cannot be kept inside a function call"));
+    return Fail(p.error_expected(expect::SORT_EXPRESSION_NOT_ORDER_BY_ALL));
   }
   return {};
 }
@@ -58,7 +58,7 @@ Result<FilterClause> filter_clause(Parser& p, bool where_required) {
     where = TRY(p.eat_keyword(KW_WHERE));
   }
   Expr cond = TRY(parse_expr_unrestricted(p, 0));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `FILTER` clause"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_FILTER_CLAUSE));
   return FilterClause{box_expr(p, std::move(cond)), where ? FilterWhereSpelling::Where : FilterWhereSpelling::Omitted};
 }
 
@@ -68,16 +68,14 @@ Result<void> check_variadic_arguments(Parser& p, List<FunctionArg> args, std::op
   for (uint32_t i = 0; i < args.size(); ++i) {
     if (args[i].variadic && i + 1 != args.size()) {
       return Fail(call_error(p, args[i].meta.span,
-                             "VARIADIC only on the final argument: the array-spread marker must prefix the last "
-                             "argument of the call"));
+                             expect::VARIADIC_ONLY_ON_FINAL_ARGUMENT));
     }
   }
   if (quantifier) {
     for (const FunctionArg& a : args) {
       if (a.variadic) {
         return Fail(call_error(p, a.meta.span,
-                               "no ALL/DISTINCT quantifier: a VARIADIC argument cannot combine with an aggregate "
-                               "ALL/DISTINCT quantifier"));
+                               expect::NO_QUANTIFIER_WITH_VARIADIC));
       }
     }
   }
@@ -89,14 +87,14 @@ Result<void> check_finished_call(Parser& p, const FunctionCall& call, bool) {
   if (call.within_group) {
     if (!call.order_by.empty()) {
       return Fail(
-          call_error(p, span, "a single ORDER BY: an in-parenthesis ORDER BY cannot combine with WITHIN GROUP"));
+          call_error(p, span, expect::SINGLE_ORDER_BY_WITHIN_GROUP));
     }
     if (call.quantifier == SetQuantifier::Distinct) {
-      return Fail(call_error(p, span, "no DISTINCT: a WITHIN GROUP ordered-set aggregate cannot be DISTINCT"));
+      return Fail(call_error(p, span, expect::NO_DISTINCT_WITHIN_GROUP));
     }
   }
   if (!call.wildcard && call.args.empty() && call_name_is_grouping(p.source(), call.name)) {
-    return Fail(call_error(p, span, "at least one argument: GROUPING requires a non-empty argument list"));
+    return Fail(call_error(p, span, expect::AT_LEAST_ONE_GROUPING_ARGUMENT));
   }
   return {};
 }
@@ -207,7 +205,7 @@ Result<FunctionArg> parse_call_argument(Parser& p) {
   if (is_identifier_token_with(p.features().reserved_identifiers, t0.kind, t0.keyword)) {
     Token t1 = TRY(p.peek_nth(1));
     if (t1.is_operator(OperatorKind::Arrow) || t1.is_operator(OperatorKind::ColonEquals)) {
-      Ident id = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+      Ident id = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
       name = id.sym;
       syntax = t1.is_operator(OperatorKind::Arrow) ? ArgumentSpelling::Arrow : ArgumentSpelling::ColonEquals;
       consume(p);
@@ -229,11 +227,11 @@ Result<OptList<OrderByExpr>> parse_within_group(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_WITHIN)) || !TRY(p.peek_nth_is_keyword(1, KW_GROUP))) return OptList<OrderByExpr>();
   consume(p);
   consume(p);
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `WITHIN GROUP`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_WITHIN_GROUP));
   List<OrderByExpr> items = TRY(parse_call_order_by(p));
-  if (items.empty()) return Fail(p.error_expected("`ORDER BY` inside `WITHIN GROUP (…)`"));
+  if (items.empty()) return Fail(p.error_expected(expect::ORDER_BY_INSIDE_WITHIN_GROUP));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-    return Fail(p.error_expected("`)` to close the `WITHIN GROUP` clause"));
+    return Fail(p.error_expected(expect::CLOSE_WITHIN_GROUP_CLAUSE));
   }
   return OptList<OrderByExpr>(items);
 }
@@ -244,7 +242,7 @@ Result<FilterClause> parse_standard_filter_clause(Parser& p) { return filter_cla
 Result<std::optional<Literal>> parse_separator_clause(Parser& p) {
   if (!TRY(p.peek_is_contextual_keyword("separator"))) return std::optional<Literal>();
   consume(p);
-  if (!TRY(p.peek_is_string())) return Fail(p.error_expected("a string literal after `SEPARATOR`"));
+  if (!TRY(p.peek_is_string())) return Fail(p.error_expected(expect::STRING_LITERAL_AFTER_SEPARATOR));
   Span s = TRY(p.current_span());
   Expr lit = TRY(p.g.expr.escaped_string(p, s));
   auto* l = std::get_if<Expr::Literal>(&lit.v);

@@ -4,6 +4,7 @@
 // every one at one level, the postfix forms of its record (databricks: the
 // `expr:key` path; snowflake: that path, `::`, subscripts, COLLATE, AT TIME
 // ZONE, `.name` and `.*`) and the mapped binary operators.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/loop.h"
 
 namespace korvel {
@@ -24,30 +25,30 @@ Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, Bi
                                  BindingPower entry) {
   if (entry.assoc == Assoc::None && !lhs_parenthesized &&
       comparison_level(p.features(), lhs, PREDICATE_LEVEL, PREDICATE_LEVEL) == std::optional<uint8_t>(entry.left)) {
-    return Fail(p.error_expected("the end of the comparison"));
+    return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));
   if (is_comparison(op) && !p.restrict_and_or) {
     std::optional<ComparisonQuantifier> q = TRY(eat_comparison_quantifier(p));
     if (q) {
       if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
-        return Fail(p.error_expected("`(` after `ANY`, `ALL`, or `SOME`"));
+        return Fail(p.error_expected(expect::OPEN_AFTER_ANY_ALL_OR_SOME));
       }
       std::optional<Query> query;
       if (TRY(p.peek_is_query_start())) {
         query = TRY(p.g.query.parse(p));
         if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-          return Fail(p.error_expected("`)` to close the quantified subquery"));
+          return Fail(p.error_expected(expect::CLOSE_QUANTIFIED_SUBQUERY));
         }
       } else if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
         Mark before = p.mark();
         query = TRY(try_parenthesized_query(p));
         if (!query) {
           p.rewind(before);
-          return Fail(p.error_expected("a subquery"));
+          return Fail(p.error_expected(expect::SUBQUERY));
         }
       } else {
-        return Fail(p.error_expected("a subquery"));
+        return Fail(p.error_expected(expect::SUBQUERY));
       }
       Span span = join_spans(join_spans(span_of(lhs), optok.span), query->meta.span);
       return make_quantified_comparison(p, std::move(lhs), op, *q, std::move(*query), span);

@@ -1,6 +1,7 @@
 // Operators known only by their text: the postfix symbolic operator
 // (`5 !`) and the bare infix operator (`a ~ b`, in the dialects that have
 // it), each recorded with the operator text's symbol.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 
@@ -120,7 +121,7 @@ Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expe
                                            std::string_view close_expected) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open_expected));
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-    return Fail(p.error_expected("a subquery"));
+    return Fail(p.error_expected(expect::SUBQUERY));
   }
   Query q = TRY(p.g.query.parse(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close_expected));
