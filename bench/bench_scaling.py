@@ -160,7 +160,7 @@ def measure(name, n, op, budget):
 
 # ---- memory in proportion ------------------------------------------------
 # Peak resident memory of one call in a fresh process, over the process's
-# resident memory before the call, as a multiple of the input (and, for
+# resident memory just before the call, as a multiple of the input (and, for
 # parse, of the document it returns), on token-dense postgres select lists.
 MEMORY_SIZES_MB = [1, 4, 10]
 MEMORY_OPS = ("parse", "format", "render_sql", "render_document")
@@ -203,10 +203,20 @@ def memory_one(op, mb, shape="select list"):
           "format": lambda: korvel.format(text, "postgres"),
           "render_sql": lambda: korvel.render_sql(text, "postgres"),
           "render_document": lambda: korvel.render_document(document, "postgres")}[op]
-    before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
+    before = resident_bytes()
     out = fn()
     peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
     print(peak - before, len(text), len(out))
+
+
+def resident_bytes():
+    """The process's resident memory now. The peak so far is no base: what
+    building the input freed would count as room the call took for free."""
+    try:
+        with open("/proc/self/statm") as f:
+            return int(f.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+    except OSError:
+        return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
 
 
 def memory_row(label, op, shape, sizes_mb):
