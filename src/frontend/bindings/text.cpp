@@ -42,6 +42,8 @@ constexpr size_t STR_HEADER_ROOM = 128;
 // 32 MB, and a mapped block's size counts its header and is rounded up to
 // whole pages.
 constexpr size_t HEAP_SERVED_MAX = (size_t(32) << 20) - (size_t(8) << 10);
+// The most address space a str's first block reserves.
+constexpr size_t FIRST_MAPPED_MAX = size_t(256) << 20;
 
 // Stores 16 bytes at dst; `Stream` stores them past the caches (dst
 // aligned to 16).
@@ -173,10 +175,12 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   size_t want = capacity_ + capacity_ / 2;
   if (want < min_capacity) want = min_capacity;
   // The first block is made at the writer's estimate. An estimate past what
-  // the heap serves is mapped at once, whole: its pages cost nothing until
-  // they are written, and it grows by remapping. Capped at the heap's
-  // largest instead, a long document would outgrow it and be copied out of
-  // the heap, and the heap would keep the old block's pages resident.
+  // the heap serves is mapped at once: its pages cost nothing until they are
+  // written, and it grows by remapping, which copies nothing (so it needs
+  // to reserve no more than FIRST_MAPPED_MAX). Capped at the heap's largest
+  // instead, a long document would outgrow it and be copied out of the
+  // heap, and the heap would keep the old block's pages resident.
+  if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
   const bool leaves_heap = str_ != nullptr && capacity_ + STR_HEADER_ROOM <= HEAP_SERVED_MAX &&
                            want + STR_HEADER_ROOM > HEAP_SERVED_MAX;
   char* data = resize(want);
