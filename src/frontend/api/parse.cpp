@@ -62,7 +62,7 @@ constexpr size_t READ_BACK_MARGIN = size_t(16) << 10;
 // written, it would stay resident beside the tree and the document; freed,
 // the next call that large faults it in again, which costs little beside
 // writing its document. Smaller buffers stay on the shelf.
-constexpr size_t TOKENS_KEPT_BESIDE_DOCUMENT = size_t(8) << 20;
+constexpr size_t TOKENS_KEPT_BESIDE_DOCUMENT = size_t(4) << 20;
 
 void free_large_token_buffers() {
   for (;;) {
