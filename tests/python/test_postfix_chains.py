@@ -9,6 +9,7 @@ in a loop too, so every document parse writes reads back, however long the
 chain, on whatever native stack parse itself managed with.
 """
 
+import json
 import re
 
 import pytest
@@ -148,3 +149,43 @@ def test_malformed_links_through_a_record(text, message, column):
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(doc)
     assert str(info.value) == f"failed to deserialize parse document: {message} at line 1 column {start + len(text) + column}"
+
+
+def method_chain_calls(document):
+    """The calls of a method chain's statement, outermost first: each call's
+    receiver is the value of its first argument."""
+    item = document["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"][0]
+    expr, calls = item["Expr"]["expr"], []
+    while "Function" in expr:
+        calls.append(expr["Function"]["call"])
+        expr = calls[-1]["args"][0]["value"]
+    return calls
+
+
+def out_of_bounds(node, at):
+    node["meta"]["span"] = {"start": at, "end": at}
+
+
+# A document check reports the first failure in the order of the walk, which a
+# long chain (walked in a loop) keeps as a short one (walked by recursion):
+# the name of a call comes before its receiver, the receiver before the call's
+# other arguments. `first` and `second` place a bad span in the outermost call
+# (its name, or its last argument) or the innermost one (its receiver's name).
+@pytest.mark.parametrize("links", [3, 40])
+@pytest.mark.parametrize("first, second", [("outer name", "inner name"), ("inner name", "outer argument")])
+def test_method_chain_check_reports_the_first_failure_in_walk_order(links, first, second):
+    sql = chain(next(c for c in CHAINS if c[0] == "method_args"), links)
+    document = json.loads(korvel.parse(sql, "lenient"))
+    calls = method_chain_calls(document)
+    assert len(calls) == links
+    places = {
+        "outer name": calls[0]["name"][-1],
+        "outer argument": calls[0]["args"][-1],
+        "inner name": calls[-1]["name"][0],
+    }
+    out_of_bounds(places[second], len(sql) + 2)
+    out_of_bounds(places[first], len(sql) + 1)
+    with pytest.raises(korvel.SerializationError) as info:
+        korvel.render_document(json.dumps(document), "lenient")
+    at = len(sql) + 1
+    assert f"carries span {at}..{at}, out of bounds for the {len(sql)}-byte source" in str(info.value)
