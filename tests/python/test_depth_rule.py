@@ -22,7 +22,7 @@ import json
 import pytest
 
 import korvel
-from big_stack import ONE_MB, on_big_stack, on_stack_for_levels, outcome_on_stack
+from big_stack import ONE_MB, on_stack_for_levels, outcome_on_stack
 from nesting_cases import CASES, nest
 
 HUGE_LIMIT = 2**64 - 1
@@ -32,7 +32,26 @@ def chain_sql(link, n, first="a"):
     return "SELECT " + first + link * n
 
 
-# Every function that takes SQL text or what parse wrote, on one text.
+def method_chain_text(links, args=""):
+    """How `a.f(args)` repeated renders: the receiver is the first argument."""
+    rest = ", " + args + ")" if args else ")"
+    return "SELECT " + "f(" * (links - 1) + "a.f(" + args + ")" + rest * (links - 1)
+
+
+# (dialect, link, canonical text of n links, format's text of n links when
+# it keeps the source's spelling)
+CHAIN_KINDS = {
+    "subscript": ("postgres", "[1]", lambda n: "SELECT a" + "[1]" * n, None),
+    "collate": ("postgres", ' COLLATE "C"', lambda n: "SELECT a" + ' COLLATE "C"' * n, None),
+    "cast": ("postgres", "::INT", lambda n: "SELECT a" + "::INTEGER" * n, lambda n: "SELECT a" + "::INT" * n),
+    "is_null": ("mysql", " IS NULL", lambda n: "SELECT a" + " IS NULL" * n, None),
+    "method": ("postgres", ".f()", method_chain_text, None),
+    "method_args": ("lenient", ".f(1)", lambda n: method_chain_text(n, "1"), None),
+    "method_duckdb": ("duckdb", ".f()", method_chain_text, None),
+}
+
+# Every function that takes SQL text or what parse wrote, and what it gives
+# for a select list of one long item of text `text`.
 CALLS = {
     "render_document": lambda sql, dialect: korvel.render_document(korvel.parse(sql, dialect), dialect),
     "render_sql": lambda sql, dialect: korvel.render_sql(sql, dialect),
@@ -40,54 +59,40 @@ CALLS = {
 }
 
 
-# (dialect, link, links): each far past where following the chain one native
-# frame per link ran out of the main thread's stack.
-LONG_CHAINS = [
-    ("postgres", "[1]", 150_000),
-    ("postgres", ' COLLATE "C"', 100_000),
-    ("postgres", "::INT", 150_000),
-    ("mysql", " IS NULL", 150_000),
-    ("postgres", ".f()", 150_000),
-    ("lenient", ".f(1)", 150_000),
-    ("duckdb", ".f()", 150_000),
-]
+def expected_text(kind, links, call):
+    canonical, formatted = CHAIN_KINDS[kind][2:]
+    if call != "format":
+        return canonical(links)
+    return "SELECT\n  " + (formatted or canonical)(links)[len("SELECT "):]
+
+
+def check_chain_call(kind, links, call, stack=None):
+    dialect, link = CHAIN_KINDS[kind][:2]
+    sql = chain_sql(link, links)
+    if stack is None:
+        value = CALLS[call](sql, dialect)
+    else:
+        outcome, value = outcome_on_stack(stack, CALLS[call], sql, dialect)
+        assert outcome == "ok", value
+    assert value == expected_text(kind, links, call)
+
+
+# Each far past where following the chain one native frame per link ran out
+# of the main thread's stack.
+LONG_CHAINS = {"subscript": 150_000, "collate": 100_000, "cast": 150_000, "is_null": 150_000,
+               "method": 150_000, "method_args": 150_000, "method_duckdb": 150_000}
 
 
 @pytest.mark.parametrize("call", sorted(CALLS))
-@pytest.mark.parametrize("dialect, link, links", LONG_CHAINS, ids=[c[1].strip() for c in LONG_CHAINS])
-def test_long_chains_on_the_calling_thread(dialect, link, links, call):
-    sql = chain_sql(link, links)
-    assert CALLS[call](sql, dialect) == on_big_stack(CALLS[call], sql, dialect)
-
-
-def method_chain_text(links, args=""):
-    """How `a.f(args)` repeated renders: the receiver is the first argument."""
-    rest = ", " + args + ")" if args else ")"
-    return "SELECT " + "f(" * (links - 1) + "a.f(" + args + ")" + rest * (links - 1)
-
-
-@pytest.mark.parametrize("dialect, link, args", [("postgres", ".f()", ""), ("lenient", ".f(1)", "1")])
-def test_long_method_chains_render_as_calls(dialect, link, args):
-    assert korvel.render_sql(chain_sql(link, 150_000), dialect) == method_chain_text(150_000, args)
-
-
-ONE_MB_CHAINS = [
-    ("postgres", "[1]", 16_000),
-    ("postgres", "::INT", 16_000),
-    ("mysql", " IS NULL", 16_000),
-    ("postgres", ".f()", 16_000),
-    ("lenient", ".f(1)", 16_000),
-]
+@pytest.mark.parametrize("kind", sorted(LONG_CHAINS))
+def test_long_chains_on_the_calling_thread(kind, call):
+    check_chain_call(kind, LONG_CHAINS[kind], call)
 
 
 @pytest.mark.parametrize("call", sorted(CALLS))
-@pytest.mark.parametrize("dialect, link, links", ONE_MB_CHAINS, ids=["subscript", "cast", "is_null", "method",
-                                                                   "method_args"])
-def test_chains_on_a_1mb_stack(dialect, link, links, call):
-    sql = chain_sql(link, links)
-    kind, value = outcome_on_stack(ONE_MB, CALLS[call], sql, dialect)
-    assert kind == "ok", value
-    assert value == on_big_stack(CALLS[call], sql, dialect)
+@pytest.mark.parametrize("kind", ["subscript", "cast", "is_null", "method", "method_args"])
+def test_chains_on_a_1mb_stack(kind, call):
+    check_chain_call(kind, 16_000, call, ONE_MB)
 
 
 def read_back_on_this_stack(sql, dialect):
