@@ -103,19 +103,25 @@ def test_what_parse_writes_on_a_small_stack_reads_back(case):
         assert value == on_big_stack(korvel.render_sql, chain(case, n), dialect)
 
 
-def node_id_spanning(document, start, end):
-    """The id of the innermost node whose span is start..end (ids are taken
-    children first)."""
-    return min(int(i) for i in re.findall(r'"span":\{"start":%d,"end":%d\},"node_id":(\d+)' % (start, end), document))
+def node_ids_spanning(document, start, end):
+    """The ids of the nodes whose span is start..end, innermost first (ids
+    are taken children first)."""
+    return sorted(int(i) for i in re.findall(r'"span":\{"start":%d,"end":%d\},"node_id":(\d+)' % (start, end), document))
 
 
-@pytest.mark.parametrize("case", [c for c in CHAINS if c[0] in ("cast", "is_null")], ids=lambda c: c[0])
+# (chain, which of the nodes spanning the first links is their expression: a
+# method call's record takes its id before the call's expression does)
+FRAGMENT_CHAINS = [("cast", 0), ("is_null", 0), ("method", 1)]
+
+
+@pytest.mark.parametrize("name, which", FRAGMENT_CHAINS, ids=[c[0] for c in FRAGMENT_CHAINS])
 @pytest.mark.parametrize("links", [20_000, 10_000, 1])
-def test_fragments_of_a_long_chain(case, links):
+def test_fragments_of_a_long_chain(name, which, links):
+    case = next(c for c in CHAINS if c[0] == name)
     dialect = case[1]
     document = on_big_stack(korvel.parse, chain(case, 20_000), dialect)
     # the node of the first `links` links spans their text
-    node = node_id_spanning(document, len("SELECT "), len(chain(case, links)))
+    node = node_ids_spanning(document, len("SELECT "), len(chain(case, links)))[which]
     fragment = on_big_stack(lambda: korvel.render_fragment(document, node, dialect=dialect))
     assert fragment == on_big_stack(korvel.render_sql, chain(case, links), dialect).removeprefix("SELECT ")
 
