@@ -72,35 +72,16 @@ def test_long_chains_read_back(case):
     assert from_document == rendered
 
 
-def read_back(sql, dialect):
-    """On the calling thread: parse's document read back, or how parse
-    stopped."""
-    try:
-        document = korvel.parse(sql, dialect)
-    except korvel.SqlParseError as e:
-        assert e.code == "recursion_limit_exceeded", e
-        return None
-    except korvel.SerializationError as e:
-        assert "nested too deeply" in str(e), e
-        return None
-    return korvel.render_document(document, dialect=dialect)
-
-
-# On a small native stack parse itself stops, cleanly, where writing its
-# document would run short of stack; every document it does write reads back
-# on the same stack.
+# Every chain is written, read, checked and rendered by a loop: on a small
+# native stack parse writes it and its document reads back, however long.
 @pytest.mark.parametrize("case", CHAINS, ids=IDS)
-def test_what_parse_writes_on_a_small_stack_reads_back(case):
+def test_chains_read_back_on_a_small_stack(case):
     dialect = case[1]
-    stopped = False
-    for n in (500, 1000, 2000, 4000, 8000, 16000, 32000):
-        kind, value = outcome_on_stack(SMALL_STACK, read_back, chain(case, n), dialect)
+    for n in (500, 4000, 32000):
+        sql = chain(case, n)
+        kind, value = outcome_on_stack(SMALL_STACK, lambda: korvel.render_document(korvel.parse(sql, dialect), dialect))
         assert kind == "ok", value
-        if value is None:
-            stopped = True
-            continue
-        assert not stopped, "a longer chain parsed after a shorter one stopped"
-        assert value == on_big_stack(korvel.render_sql, chain(case, n), dialect)
+        assert value == on_big_stack(korvel.render_sql, sql, dialect)
 
 
 def node_ids_spanning(document, start, end):
