@@ -176,3 +176,18 @@ def test_method_chain_check_reports_the_first_failure_in_walk_order(links, first
         korvel.render_document(json.dumps(document), "lenient")
     at = len(sql) + 1
     assert f"carries span {at}..{at}, out of bounds for the {len(sql)}-byte source" in str(info.value)
+
+
+# transpile's check compares a long method chain in a loop and names the same
+# difference a short one (compared by recursion) names, wherever it sits: in
+# the receiver, in the innermost call's argument, in the outermost call's.
+@pytest.mark.parametrize("links", [3, 40])
+@pytest.mark.parametrize("head, tail", [
+    ("CAST(a AS DOUBLE)", ""),
+    ("a.f(CAST(b AS DOUBLE))", ""),
+    ("a", ".f(CAST(b AS DOUBLE))"),
+], ids=["receiver", "inner_argument", "outer_argument"])
+def test_transpile_names_a_difference_inside_a_method_chain(links, head, tail):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile("SELECT " + head + ".f(1)" * links + tail, "lenient", "clickhouse")
+    assert str(info.value) == "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"
