@@ -191,3 +191,16 @@ def test_transpile_names_a_difference_inside_a_method_chain(links, head, tail):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile("SELECT " + head + ".f(1)" * links + tail, "lenient", "clickhouse")
     assert str(info.value) == "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"
+
+
+# The target's capability check walks a method chain of any length in a loop
+# and stops at what the target cannot write, wherever it sits.
+@pytest.mark.parametrize("links", [3, 40, 150_000])
+@pytest.mark.parametrize("head, tail", [("@x", ""), ("a.f(@x)", ""), ("a", ".f(@x)")],
+                         ids=["receiver", "inner_argument", "outer_argument"])
+def test_capability_check_finds_a_refusal_inside_a_method_chain(links, head, tail):
+    sql = "SELECT " + head + ".f(1)" * links + tail
+    at = sql.index("@x")
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, "lenient", "postgres")
+    assert str(info.value) == f"target does not support named @name parameters at bytes {at}..{at + 2}"
