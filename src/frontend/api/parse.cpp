@@ -104,9 +104,7 @@ Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::ve
   if (out.wrote_deep()) {
     const size_t left = out.stack_left();
     const size_t margin = READ_BACK_MARGIN < left / 8 ? READ_BACK_MARGIN : left / 8;
-    // More than the stack holds (links the writer charged for) never reads
-    // back; anything else is tried.
-    if (out.charged_past_stack() || !reads_back(out.written(), margin)) {
+    if (!reads_back(out.written(), margin)) {
       return std::unexpected(
           pending(ErrorClass::SerializationError, serialization_error_message(WriteError{WRITE_TOO_DEEP})));
     }
