@@ -100,7 +100,7 @@ Result<bool> expr_support::is_distinct_predicate(Parser& p) {
 Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
 
-  Primary primary = TRY(p.g.expr.primary(p));
+  Primary primary = TRY(parse_operand_primary(p));
   Expr lhs = std::move(primary.expr);
   bool lhs_parenthesized = primary.parenthesized;
 

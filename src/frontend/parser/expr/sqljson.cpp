@@ -76,7 +76,9 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
 }
 
 Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
-  if (skip_abandoned_attempt(p, TrialKind::JsonObjectMember, p.position())) return parse_name_or_call(p, keyword);
+  if (skip_abandoned_attempt(p, TrialKind::JsonObjectMember, p.position())) {
+    return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword);
+  }
   const Mark start = p.mark();
   TrialWatch watch(p, TrialKind::JsonObjectMember, start.position);
   consume(p);
@@ -96,7 +98,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
     if (!first) {
       watch.record_first();
       p.rewind(start);
-      return parse_name_or_call(p, keyword);
+      return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword);
     }
     ListBuilder<JsonKeyValue, 4> items(p.arena());
     items.push(*first);
@@ -409,7 +411,10 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
       kind = JsonBehaviorKind::EmptyObject;
     }
   } else if (kind == JsonBehaviorKind::Default) {
-    default_expr = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
+    // Read by the ON EMPTY attempt and, when that gives up, by the ON ERROR
+    // one: kept under one kind, so the second takes the first's reading.
+    default_expr = box_expr(p, TRY(reread_kept(p, TrialKind::JsonBehaviorEmpty,
+                                               [&] { return parse_expr_unrestricted(p, 0); })));
   }
   Meta meta{join_spans(s, p.prev_span()), p.next_node_id()};
   if (TRY(p.eat_keyword(KW_ON)) && TRY(p.eat_keyword(on_word))) return R(JsonBehavior{kind, default_expr, meta});

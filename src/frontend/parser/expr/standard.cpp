@@ -64,7 +64,7 @@ Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, Bi
 Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
 
-  Primary primary = TRY(p.g.expr.primary(p));
+  Primary primary = TRY(parse_operand_primary(p));
   Expr lhs = std::move(primary.expr);
   bool lhs_parenthesized = primary.parenthesized;
 

@@ -12,7 +12,7 @@ using namespace expr_support;
 
 Result<Expr> parse_expr_mysql(Parser& p, uint8_t min_bp) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-  Primary primary = TRY(p.g.expr.primary(p));
+  Primary primary = TRY(parse_operand_primary(p));
   Expr lhs = std::move(primary.expr);
   bool lhs_parenthesized = primary.parenthesized;
   for (;;) {

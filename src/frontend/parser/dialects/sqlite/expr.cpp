@@ -64,7 +64,7 @@ Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, 
 
 Result<Expr> parse_expr_sqlite(Parser& p, uint8_t min_bp) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-  Primary primary = TRY(p.g.expr.primary(p));
+  Primary primary = TRY(parse_operand_primary(p));
   Expr lhs = std::move(primary.expr);
   for (;;) {
     Token t = TRY(p.peek());
