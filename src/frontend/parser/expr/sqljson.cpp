@@ -393,6 +393,7 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
   Token t = TRY(p.peek());
   JsonBehaviorKind kind;
   OptBox<Expr> default_expr;
+  std::optional<KeptReadingWatch> default_watch;
   switch (t.kind == TokenKind::Keyword ? t.keyword : KeywordId(0xFFFF)) {
     case KW_ERROR: kind = JsonBehaviorKind::Error; break;
     case KW_NULL: kind = JsonBehaviorKind::Null; break;
@@ -412,12 +413,19 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
     }
   } else if (kind == JsonBehaviorKind::Default) {
     // Read by the ON EMPTY attempt and, when that gives up, by the ON ERROR
-    // one: kept under one kind, so the second takes the first's reading.
-    default_expr = box_expr(p, TRY(reread_kept(p, TrialKind::JsonBehaviorEmpty,
-                                               [&] { return parse_expr_unrestricted(p, 0); })));
+    // one: kept (under one kind) when an attempt gives up, so the next takes
+    // its reading.
+    if (std::optional<Expr> kept = take_kept_reading(p, TrialKind::JsonBehaviorEmpty)) {
+      default_expr = box_expr(p, *std::move(kept));
+    } else {
+      default_watch.emplace(p, TrialKind::JsonBehaviorEmpty);
+      default_expr = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
+      default_watch->ended();
+    }
   }
   Meta meta{join_spans(s, p.prev_span()), p.next_node_id()};
   if (TRY(p.eat_keyword(KW_ON)) && TRY(p.eat_keyword(on_word))) return R(JsonBehavior{kind, default_expr, meta});
+  if (default_watch) default_watch->keep(*default_expr);
   watch.record_first();
   p.rewind(start);
   return R();
