@@ -240,6 +240,28 @@ def test_comments_in_kept_readings_stay_where_they_were(sql, dialect, text):
     assert korvel.format(sql, dialect) == text
 
 
+# A reading taken again is taken only where its levels fit under the limit
+# from there: one level short of the deepest the text needs, the parse is
+# refused as before; at that limit it parses with the same highest id.
+AT_THE_LIMIT = [
+    ('SELECT ' + 'TRIM(' * 10 + 'a' + ')' * 10, 'lenient', 13, 6145),
+    ('SELECT ' + 'a || [' * 10 + '1' + ']' * 10, 'duckdb', 33, 9214),
+    ('SELECT 1 LIMIT ' + '(SELECT 1 LIMIT ' * 6 + '1' + ' %)' * 6 + ' %', 'duckdb', 16, 1272),
+    ('SELECT 1 LIMIT ' + '(SELECT 1 LIMIT ' * 6 + '1' + ')' * 6, 'clickhouse', 15, 1272),
+    ("SELECT " + "JSON_VALUE(a, '$' DEFAULT " * 5 + "1" + " ON ERROR)" * 5, 'postgres', 8, 317),
+    ('SELECT ' + 'INTERVAL (' * 6 + '1' + ') DAY TO SECOND' * 6, 'lenient', 15, 259),
+]
+
+
+@pytest.mark.parametrize(("sql", "dialect", "limit", "last_id"), AT_THE_LIMIT, ids=[a[0][:30] for a in AT_THE_LIMIT])
+def test_kept_readings_respect_the_recursion_limit(sql, dialect, limit, last_id):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, dialect, limit - 1)
+    assert info.value.code == "recursion_limit_exceeded"
+    doc = korvel.parse(sql, dialect, limit)
+    assert max(int(x) for x in re.findall(r'"node_id":(\d+)', doc)) == last_id
+
+
 # Where the ids run out, the error names that cause at every recursion limit,
 # and one level less still parses with ids near the end of the range.
 @pytest.mark.parametrize("limit", [None, 1000, 2**64 - 1])
