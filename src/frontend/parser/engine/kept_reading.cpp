@@ -127,7 +127,16 @@ KeptReadings::~KeptReadings() = default;
 
 const KeptReadings::Reading* KeptReadings::find(const TrialKey& key) const {
   std::optional<TrialHit> hit = index_.find(key);
-  return hit ? &readings_[hit->ids] : nullptr;
+  if (!hit || readings_[hit->ids].tree == nullptr) return nullptr;
+  return &readings_[hit->ids];
+}
+
+void KeptReadings::taken(const Reading* reading) {
+  Reading& r = readings_[size_t(reading - readings_.data())];
+  r.tree = nullptr;
+  if (&r != &readings_.back()) return;
+  arena_.release_to(r.start);
+  anchors.resize(r.anchors_begin);
 }
 
 void KeptReadings::keep(const TrialKey& key, const Reading& reading) {
@@ -173,6 +182,7 @@ void KeptReadingWatch::keep(const Expr& read, uint64_t tag) {
     if (owner != UNRESOLVED_ANCHOR && (owner < first_id_ || owner >= last_id)) return;
   }
   KeptReadings& kept = p_.make_kept_readings();
+  const Arena::Position start = kept.arena().position();
   Relocation r{kept.arena(), 0, first_id_, last_id, p_.source(), p_.stack_floor()};
   std::optional<Expr> copy = relocated(read, r);
   if (!copy) return;
@@ -181,7 +191,7 @@ void KeptReadingWatch::keep(const Expr& read, uint64_t tag) {
   const Expr* tree = kept.arena().make<Expr>(*copy);
   kept.keep(key_, KeptReadings::Reading{end_, first_id_, last_id - first_id_,
                                         static_cast<uint32_t>(end_reach_ - depth_), anchors_begin,
-                                        static_cast<uint32_t>(kept.anchors.size()), tree, tag});
+                                        static_cast<uint32_t>(kept.anchors.size()), tree, tag, start});
 }
 
 std::optional<Expr> take_kept_reading(Parser& p, TrialKind kind, uint64_t* tag) {
@@ -212,6 +222,7 @@ std::optional<Expr> take_kept_reading(Parser& p, TrialKind kind, uint64_t* tag) 
   const uint64_t reached = p.recursion_reach();
   if (reached != UINT64_MAX && depth + reading->reach > reached) p.exchange_recursion_reach(depth + reading->reach);
   if (tag != nullptr) *tag = reading->tag;
+  kept->taken(reading);
   return copy;
 }
 

@@ -16,7 +16,9 @@
 // counters, the tokens skipped, the ids and anchors taken. The tree and the
 // ids come out exactly as the reread would make them; symbols need nothing
 // (the texts are interned already). A tree too deep to copy on the stack
-// left is read again instead.
+// left is read again instead. A reading is taken once (the reread that takes
+// it is kept in its turn, whole): the last one kept gives its memory back
+// then, so nested levels hold one copy at a time, not one per level.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -36,8 +38,9 @@ class KeptReadings {
     uint32_t ids;       // ids it took
     uint32_t reach;     // recursion levels it went down below its start
     uint32_t anchors_begin, anchors_end;  // its anchors in `anchors`
-    const Expr* tree;   // in the kept arena
+    const Expr* tree;   // in the kept arena; null once taken
     uint64_t tag;       // what the site keeps beside the tree
+    Arena::Position start;  // the kept arena before the copy
   };
 
   KeptReadings();
@@ -45,8 +48,11 @@ class KeptReadings {
   KeptReadings(const KeptReadings&) = delete;
   KeptReadings& operator=(const KeptReadings&) = delete;
 
+  // The reading kept under `key` and not taken yet.
   const Reading* find(const TrialKey& key) const;
   void keep(const TrialKey& key, const Reading& reading);
+  // Marks the reading taken; the last one kept gives its memory back.
+  void taken(const Reading* reading);
   Arena& arena() { return arena_; }
   std::vector<Anchor> anchors;
   // The position where a reading of an operand's primary was kept last

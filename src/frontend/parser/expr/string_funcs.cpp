@@ -145,7 +145,9 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
 
 // `standard`: FROM first only and no SIMILAR; `similar`: the SIMILAR form.
 Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
-  if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) return reread_name_or_call(p, TrialKind::Substring, t);
+  if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) {
+    return reread_name_or_call(p, TrialKind::Substring, t);
+  }
   Attempt attempt(p, TrialKind::Substring);
   consume(p);
   TRY_VOID(open_paren(p, "`(` after `SUBSTRING`"));
@@ -207,7 +209,9 @@ Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand_ex
 }
 
 Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::CeilFloor, p.position())) return reread_name_or_call(p, TrialKind::CeilFloor, t);
+  if (skip_abandoned_attempt(p, TrialKind::CeilFloor, p.position())) {
+    return reread_name_or_call(p, TrialKind::CeilFloor, t);
+  }
   Attempt attempt(p, TrialKind::CeilFloor);
   const bool floor = t.is_keyword(KW_FLOOR);
   consume(p);

@@ -137,7 +137,8 @@ Result<LimitCount> parse_limit_count_lenient(Parser& p) {
   }
   // Kept: the reread of an enclosing count meets this count again, and its
   // whole expression fails again at once (remembered above).
-  Result<Expr> operand = reread_kept(p, TrialKind::LimitCount, [&] { return p.g.expr.parse(p, power::MULTIPLY_RIGHT); });
+  Result<Expr> operand =
+      reread_kept(p, TrialKind::LimitCount, [&] { return p.g.expr.parse(p, power::MULTIPLY_RIGHT); });
   if (operand && TRY(p.eat_op(OperatorKind::Percent))) return LimitCount{std::move(*operand), LimitSpelling::Symbol};
   return Fail(std::move(*whole_failed));
 }
