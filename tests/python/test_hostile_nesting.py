@@ -167,7 +167,8 @@ def test_every_call_ends_cleanly_with_the_parse_outcome(name, n):
 
 
 # The ids of texts whose ids fit, as the parser gave them before their
-# readings were remembered: (dialect, text, every node id in document order).
+# readings were remembered, and then kept for rereads: (text, dialect, every
+# node id in document order).
 PINNED_IDS = [
     ('SELECT a || [a || [a || [1]]]', 'duckdb',
      [1, 2, 34, 35, 49, 50, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70]),
@@ -189,6 +190,28 @@ PINNED_IDS = [
     ('SELECT 1 LIMIT (SELECT 1 LIMIT (SELECT 1 LIMIT 1 BY a) BY a) BY a', 'clickhouse',
      [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
       28, 29, 30, 31, 32]),
+    ('SELECT TRIM(TRIM(TRIM(TRIM(a))))', 'lenient',
+     [45, 66, 75, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97]),
+    ('SELECT TRIM(TRIM(x.y) || TRIM(z)) FROM t', 'lenient',
+     [28, 32, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66]),
+    ('SELECT SUBSTRING(SUBSTRING(SUBSTRING(a, 1), 2), 3)', 'mysql',
+     [30, 42, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69,
+      70]),
+    ('SELECT SUBSTRING(SUBSTRING(SUBSTRING(a)))', 'duckdb',
+     [21, 30, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49]),
+    ('SELECT OVERLAY(OVERLAY(OVERLAY(a)))', 'lenient',
+     [21, 30, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49]),
+    ('SELECT FLOOR(FLOOR(FLOOR(a)))', 'duckdb',
+     [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19]),
+    ("SELECT JSON_OBJECT('k' : JSON_OBJECT('k' : JSON_OBJECT('k' : 'a')))", 'lenient',
+     [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 12, 13, 14, 14, 15, 16, 17, 17, 18, 19, 20, 21, 22]),
+    ("SELECT JSON_VALUE(a, '$' DEFAULT JSON_VALUE(a, '$' DEFAULT JSON_VALUE(a, '$' DEFAULT 1 ON ERROR) ON ERROR)"
+     " ON ERROR)", 'postgres',
+     [1, 2, 3, 4, 5, 39, 40, 41, 42, 43, 57, 58, 59, 60, 61, 65, 66, 67, 68, 68, 69, 70, 70, 71, 72, 72, 73, 74,
+      75, 76, 77]),
+    ("SELECT JSON_VALUE(a, '$' DEFAULT JSON_VALUE(a, '$' DEFAULT 1 ON EMPTY) ON EMPTY DEFAULT 2 ON ERROR)",
+     'postgres',
+     [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14, 15, 16, 17, 18, 19, 19, 20, 21, 22, 23, 24]),
 ]
 
 
@@ -196,6 +219,48 @@ PINNED_IDS = [
 def test_node_ids_stay_as_they_were(sql, dialect, ids):
     doc = korvel.parse(sql, dialect)
     assert [int(x) for x in re.findall(r'"node_id":(\d+)', doc)] == ids
+
+
+# Comments inside readings that a reread takes again land where they did.
+FORMATTED = [
+    ("SELECT TRIM(TRIM((SELECT a /* c1 */ FROM t -- c2\n WHERE b ORDER BY c LIMIT 1)))", 'lenient',
+     'SELECT\n  TRIM(TRIM((SELECT a FROM t WHERE b ORDER BY c LIMIT 1))) /* c1 */ -- c2'),
+    ("SELECT 1 LIMIT (SELECT a FROM t /* c1 */ WHERE b -- c2\n ORDER BY a"
+     " LIMIT (SELECT 1 FROM u /* c3 */ LIMIT 1 %) %) %", 'duckdb',
+     'SELECT 1\nLIMIT (SELECT a FROM t WHERE b ORDER BY a LIMIT (SELECT 1 FROM u LIMIT 1%)%)%'
+     '\n\n/* c1 */\n-- c2\n/* c3 */'),
+    ("SELECT a || [a || [(SELECT x FROM t /* c1 */ WHERE y -- c2\n LIMIT 1)]]", 'duckdb',
+     'SELECT\n  a || [a || [(SELECT x FROM t WHERE y LIMIT 1)]] /* c1 */ -- c2'),
+    ("SELECT 1 LIMIT (SELECT a FROM t /* c1 */ WHERE b LIMIT (SELECT 1 FROM u -- c2\n LIMIT 1)) BY a", 'clickhouse',
+     'SELECT 1 LIMIT (SELECT a FROM t WHERE b LIMIT (SELECT 1 FROM u LIMIT 1)) BY a /* c1 */ -- c2\n'),
+]
+
+
+@pytest.mark.parametrize(("sql", "dialect", "text"), FORMATTED, ids=[f[0][:40] for f in FORMATTED])
+def test_comments_in_kept_readings_stay_where_they_were(sql, dialect, text):
+    assert korvel.format(sql, dialect) == text
+
+
+# A reading taken again is taken only where its levels fit under the limit
+# from there: one level short of the deepest the text needs, the parse is
+# refused as before; at that limit it parses with the same highest id.
+AT_THE_LIMIT = [
+    ('SELECT ' + 'TRIM(' * 10 + 'a' + ')' * 10, 'lenient', 13, 6145),
+    ('SELECT ' + 'a || [' * 10 + '1' + ']' * 10, 'duckdb', 33, 9214),
+    ('SELECT 1 LIMIT ' + '(SELECT 1 LIMIT ' * 6 + '1' + ' %)' * 6 + ' %', 'duckdb', 16, 1272),
+    ('SELECT 1 LIMIT ' + '(SELECT 1 LIMIT ' * 6 + '1' + ')' * 6, 'clickhouse', 15, 1272),
+    ("SELECT " + "JSON_VALUE(a, '$' DEFAULT " * 5 + "1" + " ON ERROR)" * 5, 'postgres', 8, 317),
+    ('SELECT ' + 'INTERVAL (' * 6 + '1' + ') DAY TO SECOND' * 6, 'lenient', 15, 259),
+]
+
+
+@pytest.mark.parametrize(("sql", "dialect", "limit", "last_id"), AT_THE_LIMIT, ids=[a[0][:30] for a in AT_THE_LIMIT])
+def test_kept_readings_respect_the_recursion_limit(sql, dialect, limit, last_id):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, dialect, limit - 1)
+    assert info.value.code == "recursion_limit_exceeded"
+    doc = korvel.parse(sql, dialect, limit)
+    assert max(int(x) for x in re.findall(r'"node_id":(\d+)', doc)) == last_id
 
 
 # Where the ids run out, the error names that cause at every recursion limit,

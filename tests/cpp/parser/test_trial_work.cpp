@@ -102,12 +102,10 @@ TEST(TrialWork, TheTableListsTheKnownSites) {
   }
 }
 
-// Where every level takes twice the ids of the level inside it (an
-// abandoned reading keeps the ids it took), the text needs more ids than a
-// document holds after about 30 levels, and the parse ends at once from
-// there. Such a family is known by running out at depth 64; its work may
-// grow faster up to that point (each level rereads the ones inside it) but
-// must be linear past it. Every other family is linear throughout.
+// Every family is linear up to depth 32. Where every level takes twice the
+// ids of the level inside it (an abandoned reading keeps the ids it took),
+// the text needs more ids than a document holds after about 30 levels, and
+// the parse ends at once from there: such a family must stay linear past it.
 TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
   std::vector<Family> families = read_families();
   ASSERT_FALSE(families.empty());
@@ -120,14 +118,10 @@ TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
         const uint64_t w32 = work_of(build(f, v, 32), dialect).tokens;
         const Work w64 = work_of(build(f, v, 64), dialect);
         const std::string what = f.name + " (" + f.site + ") in " + DIALECT_NAMES[d] + ", " + VARIANT_NAMES[int(v)];
-        if (!w64.ids_ran_out) {
-          EXPECT_LE(double(w32), 4.5 * double(w8)) << what << ": work " << w8 << " at depth 8, " << w16
-                                                   << " at 16, " << w32 << " at 32";
-          continue;
-        }
+        EXPECT_LE(double(w32), 4.5 * double(w8))
+            << what << ": work " << w8 << " at depth 8, " << w16 << " at 16, " << w32 << " at 32";
+        if (!w64.ids_ran_out) continue;
         const uint64_t w128 = work_of(build(f, v, 128), dialect).tokens;
-        EXPECT_LE(double(w32), 18.0 * double(w8)) << what << " (ids run out): work " << w8 << " at depth 8, "
-                                                  << w32 << " at 32";
         EXPECT_LE(double(w128), 2.5 * double(w64.tokens))
             << what << " (ids run out): work " << w64.tokens << " at depth 64, " << w128 << " at 128";
       }

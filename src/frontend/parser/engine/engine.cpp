@@ -1,5 +1,6 @@
 #include "frontend/parser/engine/engine.h"
 
+#include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/stack_guard.h"
@@ -353,6 +354,23 @@ void Parser::resolve_anchors(uint32_t mark, NodeId owner) {
   for (size_t i = mark; i < anchors_.size(); ++i) {
     if (anchors_[i].owner == UNRESOLVED_ANCHOR) anchors_[i].owner = owner.value;
   }
+}
+
+Parser::~Parser() { delete kept_; }
+
+KeptReadings& Parser::make_kept_readings() {
+  if (kept_ == nullptr) kept_ = new KeptReadings();
+  return *kept_;
+}
+
+bool Parser::skip_reread_tokens(uint64_t position) {
+  const uint64_t from = cursor_.position();
+  if (position < from || position - cursor_.base() > cursor_.lookahead().size()) return false;
+  // Those tokens were counted when read, and again when a rewind gave them back.
+  const uint64_t skipped = position - from;
+  reread_tokens_ = reread_tokens_ > skipped ? reread_tokens_ - skipped : 0;
+  cursor_.rewind(position);
+  return true;
 }
 
 void Parser::rewind_keeping(const Mark& m) {

@@ -88,6 +88,7 @@ namespace korvel {
 
 struct DialectGrammar;
 struct Statement;
+class KeptReadings;
 
 // One comment anchor: where a clause keyword begins and which node owns it.
 struct Anchor {
@@ -148,6 +149,7 @@ class Parser {
          uint64_t recursion_limit, bool capture_trivia, bool collect_anchors, bool parse_float_as_decimal);
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
+  ~Parser();
 
   // The dialect's grammar table, chosen once per parse (grammar/grammar.h).
   const DialectGrammar& g;
@@ -363,12 +365,28 @@ class Parser {
   // across nesting depths (a trial skipped through the memo reads nothing).
   uint64_t work() const { return cursor_.position() + reread_tokens_; }
 
+  // --- readings kept for rereads (engine/kept_reading.h) ---
+  // None until a reading is kept.
+  KeptReadings* kept_readings() const { return kept_; }
+  KeptReadings& make_kept_readings();
+  // Forward to `position`, whose tokens were read before and given back by a
+  // rewind, without reading them again: the work counter does not count them.
+  // False, with nothing moved, when those tokens are no longer held.
+  bool skip_reread_tokens(uint64_t position);
+  // Whether every recursion level is refused at once for now (a level was
+  // refused in this statement, or the node ids ran out).
+  bool refusing_levels() const { return stack_exhausted_ || ids_ran_out_at_.has_value(); }
+  // The lowest frame address a level may start from.
+  uintptr_t stack_floor() const { return stack_floor_; }
+
   // --- comment anchors ---
   void push_anchor(uint8_t kind, uint32_t offset) {
     if (collect_anchors) anchors_.push_back(Anchor{UNRESOLVED_ANCHOR, offset, kind});
   }
   uint32_t anchor_count() const { return static_cast<uint32_t>(anchors_.size()); }
   void resolve_anchors(uint32_t mark, NodeId owner);
+  // An anchor as a kept reading pushed it (its owner resolved or not).
+  void push_kept_anchor(const Anchor& a) { anchors_.push_back(a); }
   const std::vector<Anchor>& anchors() const { return anchors_; }
 
   // --- trial parses ---
@@ -461,6 +479,7 @@ class Parser {
   std::optional<Span> ids_ran_out_at_;
   uint64_t reread_tokens_ = 0;
   uint32_t next_id_ = 1;
+  KeptReadings* kept_ = nullptr;  // owned; made on first use
 };
 
 inline RecursionLevel::~RecursionLevel() {

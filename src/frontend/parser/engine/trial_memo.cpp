@@ -68,6 +68,10 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
   return TrialKey{position, 0, kind, uint8_t(flag_bits(p) & flags_read_by(kind))};
 }
 
+TrialKey full_context_key(const Parser& p, TrialKind kind, uint64_t position) {
+  return TrialKey{position, 0, kind, flag_bits(p)};
+}
+
 namespace {
 
 // The key of a trial that met a refused level at the current depth.

@@ -97,6 +97,9 @@ struct TrialHit {
 // current state, without the depth. The one place that decides what a key
 // holds.
 TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position);
+// The same with every context flag in it, for readings kept whole
+// (engine/kept_reading.h), whatever part of the context they read.
+TrialKey full_context_key(const Parser& p, TrialKind kind, uint64_t position);
 
 // The record of a trial of `kind` at `position` that applies in the parser's
 // current state, if any. A found record counts toward the recursion reach

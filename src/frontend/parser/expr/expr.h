@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr.h"
@@ -61,6 +62,15 @@ struct ExprLoop {
 Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp);
 // One primary with `restrict_and_or` cleared, without the parenthesised flag.
 Result<Expr> parse_primary_unrestricted(Parser& p);
+// The primary a loop's operand starts with: `p.g.expr.primary`, or the
+// reading a postfix-operator trial kept at this token (expr/symbolic.cpp).
+Result<Primary> kept_operand_primary(Parser& p);
+inline Result<Primary> parse_operand_primary(Parser& p) {
+  if (const KeptReadings* k = p.kept_readings(); k != nullptr && k->primary_position == p.position()) [[unlikely]] {
+    return kept_operand_primary(p);
+  }
+  return p.g.expr.primary(p);
+}
 // A primary read directly inside another primary (not through a loop, which
 // holds its own level): holds a recursion level for its run, so a primary
 // that contains itself this way is bounded like any other nesting.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/expr/expr.h"
 #include "syntax/ast/json_xml.h"
 #include "syntax/ast/small_types.h"
@@ -49,6 +50,7 @@ class KeywordFormAttempt {
     watch_.record_first();
     p_.rewind(mark_);
   }
+  TrialKind form() const { return form_; }
 
  protected:
   Parser& p_;
@@ -58,6 +60,13 @@ class KeywordFormAttempt {
   Mark mark_;
   TrialWatch watch_;
 };
+
+// The text from `keyword` on reread as a name or call once the form gave up,
+// the reading kept for `form` (engine/kept_reading.h): nested forms that all
+// give up read each level once.
+inline Result<Expr> reread_name_or_call(Parser& p, TrialKind form, const Token& keyword) {
+  return reread_kept(p, form, [&] { return parse_name_or_call(p, keyword); });
+}
 
 // ---- postfix access ----------------------------------------------------------------
 // `::`, `[`, `:` path, COLLATE, AT TIME ZONE, `.member`, `.*`; the form's

@@ -64,7 +64,7 @@ template <const ExprLoop& L>
   using namespace expr_support;
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
 
-  Primary primary = TRY(p.g.expr.primary(p));
+  Primary primary = TRY(parse_operand_primary(p));
   Expr lhs = std::move(primary.expr);
   bool lhs_parenthesized = primary.parenthesized;
 

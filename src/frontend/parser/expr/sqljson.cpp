@@ -75,7 +75,9 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
 }
 
 Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
-  if (skip_abandoned_attempt(p, TrialKind::JsonObjectMember, p.position())) return parse_name_or_call(p, keyword);
+  if (skip_abandoned_attempt(p, TrialKind::JsonObjectMember, p.position())) {
+    return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword);
+  }
   const Mark start = p.mark();
   TrialWatch watch(p, TrialKind::JsonObjectMember, start.position);
   consume(p);
@@ -95,7 +97,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
     if (!first) {
       watch.record_first();
       p.rewind(start);
-      return parse_name_or_call(p, keyword);
+      return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword);
     }
     ListBuilder<JsonKeyValue, 4> items(p.arena());
     items.push(*first);
@@ -390,6 +392,7 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
   Token t = TRY(p.peek());
   JsonBehaviorKind kind;
   OptBox<Expr> default_expr;
+  std::optional<KeptReadingWatch> default_watch;
   switch (t.kind == TokenKind::Keyword ? t.keyword : KeywordId(0xFFFF)) {
     case KW_ERROR: kind = JsonBehaviorKind::Error; break;
     case KW_NULL: kind = JsonBehaviorKind::Null; break;
@@ -408,10 +411,20 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
       kind = JsonBehaviorKind::EmptyObject;
     }
   } else if (kind == JsonBehaviorKind::Default) {
-    default_expr = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
+    // Read by the ON EMPTY attempt and, when that gives up, by the ON ERROR
+    // one: kept (under one kind) when an attempt gives up, so the next takes
+    // its reading.
+    if (std::optional<Expr> kept = take_kept_reading(p, TrialKind::JsonBehaviorEmpty)) {
+      default_expr = box_expr(p, *std::move(kept));
+    } else {
+      default_watch.emplace(p, TrialKind::JsonBehaviorEmpty);
+      default_expr = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
+      default_watch->ended();
+    }
   }
   Meta meta{join_spans(s, p.prev_span()), p.next_node_id()};
   if (TRY(p.eat_keyword(KW_ON)) && TRY(p.eat_keyword(on_word))) return R(JsonBehavior{kind, default_expr, meta});
+  if (default_watch) default_watch->keep(*default_expr);
   watch.record_first();
   p.rewind(start);
   return R();

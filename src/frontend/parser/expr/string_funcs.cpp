@@ -32,7 +32,7 @@ class Attempt : public KeywordFormAttempt {
   // Gives up: back to the keyword, remembered, reread as a call.
   Result<Expr> reread_as_call(const Token& keyword) {
     give_up();
-    return parse_name_or_call(p_, keyword);
+    return reread_name_or_call(p_, form(), keyword);
   }
 };
 
@@ -58,7 +58,7 @@ Result<std::optional<TrimWhere>> parse_trim_side(Parser& p) {
 }
 
 Result<Expr> parse_trim(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return parse_name_or_call(p, t);
+  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
@@ -89,7 +89,7 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
 }
 
 Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return parse_name_or_call(p, t);
+  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
@@ -122,7 +122,7 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
 namespace {
 
 Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
-  if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) return parse_name_or_call(p, t);
+  if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) return reread_name_or_call(p, TrialKind::Overlay, t);
   Attempt attempt(p, TrialKind::Overlay);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_OVERLAY));
@@ -146,7 +146,9 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
 
 // `standard`: FROM first only and no SIMILAR; `similar`: the SIMILAR form.
 Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
-  if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) return parse_name_or_call(p, t);
+  if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) {
+    return reread_name_or_call(p, TrialKind::Substring, t);
+  }
   Attempt attempt(p, TrialKind::Substring);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_SUBSTRING));
@@ -208,7 +210,9 @@ Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand_ex
 }
 
 Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::CeilFloor, p.position())) return parse_name_or_call(p, t);
+  if (skip_abandoned_attempt(p, TrialKind::CeilFloor, p.position())) {
+    return reread_name_or_call(p, TrialKind::CeilFloor, t);
+  }
   Attempt attempt(p, TrialKind::CeilFloor);
   const bool floor = t.is_keyword(KW_FLOOR);
   consume(p);

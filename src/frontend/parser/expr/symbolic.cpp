@@ -67,18 +67,27 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
   // The answer is remembered: the operand that follows is read again as the
   // right side (or the trial of an enclosing operator read it), and each
   // rereading would try the operators inside it again.
+  // The primary the trial read is kept, for the operand read right after
+  // to take instead of reading it again.
   if (std::optional<TrialHit> hit = find_trial(p, TrialKind::PostfixOperand, p.position())) {
     p.skip_node_ids(hit->ids);
-    if (hit->error == nullptr) return false;
+    if (hit->error == nullptr) {
+      if (KeptReadings* k = p.kept_readings()) k->primary_position = p.position() + 1;
+      return false;
+    }
     if (hit->error->passes_through_trials()) return Fail(*hit->error);
     return true;
   }
   TrialWatch watch(p, TrialKind::PostfixOperand, p.position());
   Mark before = p.mark();
   consume(p);
+  const uint64_t operand_position = p.position();
+  KeptReadingWatch kept(p, TrialKind::PostfixOperand);
   Result<Primary> trial = p.g.expr.primary(p);
+  if (trial) kept.keep(trial->expr, trial->parenthesized);
   p.rewind(before);
   if (trial) {
+    if (KeptReadings* k = p.kept_readings()) k->primary_position = operand_position;
     watch.record();
     return false;
   }
@@ -86,6 +95,14 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
   // A missing grammar or bad text must not turn the operator into a postfix one.
   if (trial.error().passes_through_trials()) return Fail(std::move(trial).error());
   return true;
+}
+
+Result<Primary> kept_operand_primary(Parser& p) {
+  uint64_t parenthesized = 0;
+  if (std::optional<Expr> e = take_kept_reading(p, TrialKind::PostfixOperand, &parenthesized)) {
+    return Primary{*std::move(e), parenthesized};
+  }
+  return p.g.expr.primary(p);
 }
 
 Result<Expr> parse_postfix_symbolic_tail(Parser& p, Expr operand) {

@@ -2,6 +2,7 @@
 // closing clauses in their one fixed order.
 #include "frontend/parser/query/query.h"
 
+#include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/select.h"
 
@@ -28,12 +29,17 @@ Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p) {
   Mark m = p.mark();
   TrialWatch watch(p, TrialKind::LimitBy, m.position);
   Span start = TRY(p.bump_peeked());
+  // The count is read again by the LIMIT clause once the attempt is
+  // abandoned: it is kept then, so that it is read once.
+  KeptReadingWatch count_watch(p, TrialKind::LimitBy);
+  Result<Expr> limit = parse_unrestricted_expr(p);
+  count_watch.ended();
   auto abandon = [&]() -> OptBox<LimitBy> {
+    if (limit) count_watch.keep(*limit);
     p.rewind(m);
     watch.record();
     return OptBox<LimitBy>{};
   };
-  Result<Expr> limit = parse_unrestricted_expr(p);
   if (!limit) return abandon();
   std::optional<Expr> offset;
   if (TRY(p.eat_keyword(KW_OFFSET))) {

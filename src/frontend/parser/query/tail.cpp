@@ -104,6 +104,13 @@ Expr columns_all(Parser& p, Span all) {
                             Meta{all, p.next_node_id()}}};
 }
 
+// The count after LIMIT as a whole expression, unless an abandoned LIMIT ...
+// BY attempt kept its reading here (query/query.cpp).
+Result<Expr> limit_count_expr(Parser& p) {
+  if (std::optional<Expr> kept = take_kept_reading(p, TrialKind::LimitBy)) return *std::move(kept);
+  return parse_unrestricted_expr(p);
+}
+
 // LIMIT count: the whole expression, or (on failure) the operand before a
 // trailing `%`.
 struct LimitCount {
@@ -123,13 +130,16 @@ Result<LimitCount> parse_limit_count_lenient(Parser& p) {
     whole_failed = *hit->error;
   } else {
     TrialWatch watch(p, TrialKind::LimitCount, after_limit.position);
-    Result<Expr> first = parse_unrestricted_expr(p);
+    Result<Expr> first = limit_count_expr(p);
     if (first) return LimitCount{std::move(*first), std::nullopt};
     p.rewind(after_limit);
     watch.record(first.error());
     whole_failed = std::move(first).error();
   }
-  Result<Expr> operand = p.g.expr.parse(p, power::MULTIPLY_RIGHT);
+  // Kept: the reread of an enclosing count meets this count again, and its
+  // whole expression fails again at once (remembered above).
+  Result<Expr> operand =
+      reread_kept(p, TrialKind::LimitCount, [&] { return p.g.expr.parse(p, power::MULTIPLY_RIGHT); });
   if (operand && TRY(p.eat_op(OperatorKind::Percent))) return LimitCount{std::move(*operand), LimitSpelling::Symbol};
   return Fail(std::move(*whole_failed));
 }
@@ -323,7 +333,7 @@ Result<std::optional<Limit>> parse_limit_fetch_standard(Parser& p) {
   Span start = t.is_end() ? Span{p.source_len(), p.source_len()} : t.span;
   if (t.is_keyword(KW_LIMIT)) {
     TRY(p.bump_peeked());
-    Expr count = TRY(parse_unrestricted_expr(p));
+    Expr count = TRY(limit_count_expr(p));
     std::optional<Expr> offset;
     if (TRY(p.eat_keyword(KW_OFFSET))) offset = TRY(parse_unrestricted_expr(p));
     return finish_limit_clause(p, start, std::move(count), std::move(offset), LimitSyntax::LimitOffset,

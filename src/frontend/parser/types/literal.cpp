@@ -77,11 +77,13 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralFo
     TrialWatch watch(p, TrialKind::IntervalParenthesizedExprUnit, p.position());
     Mark at_paren = p.mark();
     TRY(p.bump_peeked());
-    Result<Expr> value = [&p] {
+    // Kept: a reread of the enclosing INTERVAL (or of the group around it)
+    // comes back here, and the expression reads the same again.
+    Result<Expr> value = reread_kept(p, TrialKind::IntervalParenthesizedExprUnit, [&p] {
       FlagScope keep_restrict(p.restrict_and_or, false);
       FlagScope keep_select_item(p.in_select_item, false);
       return p.g.expr.parse(p, 0);
-    }();
+    });
     if (!value && ends_trial_parse(value.error())) return Fail(std::move(value).error());
     if (value && TRY(p.eat_punct(PunctuationKind::RParen))) {
       std::optional<IntervalQualifier> q = TRY(parse_interval_qualifier(p));

@@ -44,10 +44,11 @@ Result<Expr> checked_substring_call(Parser& p, const Token& keyword) {
 Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
   if (!TRY(next_is_adjacent(p, keyword))) return parse_name_or_call_mysql(p, keyword);
   KeywordFormAttempt attempt(p, TrialKind::Trim);
-  if (attempt.given_up_before()) return parse_name_or_call_mysql(p, keyword);
+  auto reread_as_call = [&] { return parse_name_or_call_mysql(p, keyword); };
+  if (attempt.given_up_before()) return reread_kept(p, TrialKind::Trim, reread_as_call);
   auto as_call = [&]() {
     attempt.give_up();
-    return parse_name_or_call_mysql(p, keyword);
+    return reread_kept(p, TrialKind::Trim, reread_as_call);
   };
   TRY(p.bump_peeked());
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_TRIM));
@@ -93,17 +94,18 @@ Result<Expr> parse_position_mysql(Parser& p, const Token& keyword) {
 Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword) {
   if (!TRY(next_is_adjacent(p, keyword))) return parse_name_or_call_mysql(p, keyword);
   KeywordFormAttempt attempt(p, TrialKind::Substring);
-  if (attempt.given_up_before()) return checked_substring_call(p, keyword);
+  auto reread_as_call = [&] { return checked_substring_call(p, keyword); };
+  if (attempt.given_up_before()) return reread_kept(p, TrialKind::Substring, reread_as_call);
   TRY(p.bump_peeked());
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_SUBSTRING));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     attempt.give_up();
-    return checked_substring_call(p, keyword);
+    return reread_kept(p, TrialKind::Substring, reread_as_call);
   }
   Expr expr = TRY(operand(p));
   if (!TRY(p.eat_keyword(KW_FROM))) {
     attempt.give_up();
-    return checked_substring_call(p, keyword);
+    return reread_kept(p, TrialKind::Substring, reread_as_call);
   }
   Expr start = TRY(operand(p));
   OptBox<Expr> count;

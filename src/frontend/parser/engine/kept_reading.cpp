@@ -1,0 +1,229 @@
+#include "frontend/parser/engine/kept_reading.h"
+
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#include "syntax/ast/all_types.h"
+#include "syntax/member_kind.h"
+#include "syntax/reflect.h"
+
+namespace korvel {
+
+namespace {
+
+// A tree copied into `to` with every node id in [lo, hi) moved by `shift`
+// (modulo 2^32, as the counter runs). Text that is not a slice of the source
+// is copied too, so the copy holds nothing of the arena it came from. `ok`
+// turns false, and the copy stops, where an id lies outside the range (the
+// reading holds a node it did not make: not kept) or the native stack runs
+// short (a chain deeper than the stack left: read again instead).
+struct Relocation {
+  Arena& to;
+  uint32_t shift;
+  uint32_t lo, hi;
+  std::string_view source;
+  uintptr_t stack_floor;
+  bool ok = true;
+};
+
+void move_id(NodeId& id, Relocation& r) {
+  if (!id.is_set()) return;
+  if (id.value - r.lo >= r.hi - r.lo) {
+    r.ok = false;
+    return;
+  }
+  id.value += r.shift;
+}
+
+template <class T>
+void relocate(T& v, Relocation& r);
+
+// The copy of the `n` values at `from`, each relocated, in `to`.
+template <class T>
+T* relocated_copy(const T* from, uint32_t n, Relocation& r) {
+  if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) <= r.stack_floor) {
+    r.ok = false;
+    return nullptr;
+  }
+  T* out = r.to.allocate_array<T>(n);
+  std::uninitialized_copy_n(from, n, out);
+  for (uint32_t i = 0; i < n && r.ok; ++i) relocate(out[i], r);
+  return out;
+}
+
+template <class T>
+void relocate_node(T& v, Relocation& r);
+
+// An operator chain (`a + b + c ...`, built by a loop, as long as the input)
+// is copied down its left spine in a loop, not one native frame per link.
+void relocate_expr(Expr& v, Relocation& r) {
+  Expr* cur = &v;
+  while (auto* link = std::get_if<Expr::BinaryOp>(&cur->v)) {
+    Reflect<Expr::BinaryOp>::for_each(*link, [&](std::string_view key, auto& member) {
+      if (key != "left") relocate(member, r);
+      return r.ok;
+    });
+    if (!r.ok) return;
+    Expr* left = r.to.make<Expr>(*link->left.ptr);
+    link->left.ptr = left;
+    cur = left;
+  }
+  relocate_node(*cur, r);
+}
+
+template <class T>
+void relocate(T& v, Relocation& r) {
+  if constexpr (std::is_same_v<T, Expr>) {
+    relocate_expr(v, r);
+  } else {
+    relocate_node(v, r);
+  }
+}
+
+template <class T>
+void relocate_node(T& v, Relocation& r) {
+  if constexpr (std::is_same_v<T, Meta>) {
+    move_id(v.node_id, r);
+  } else if constexpr (std::is_same_v<T, NodeId>) {
+    move_id(v, r);
+  } else if constexpr (std::is_same_v<T, Str>) {
+    const char* s = r.source.data();
+    if (v.len != 0 && !(v.ptr >= s && v.ptr + v.len <= s + r.source.size())) v = copy_str(r.to, v.view());
+  } else if constexpr (is_optional_v<T>) {
+    if (v) relocate(*v, r);
+  } else if constexpr (is_box_v<T> || is_opt_box_v<T>) {
+    if (v.ptr != nullptr) v.ptr = relocated_copy(v.ptr, 1, r);
+  } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
+    if (v.len != 0) v.ptr = relocated_copy(v.ptr, v.len, r);
+  } else if constexpr (is_variant_enum_v<T>) {
+    EnumInfo<T>::visit(v, [&](std::string_view, auto& payload) { relocate(payload, r); });
+  } else if constexpr (Reflect<T>::declared) {
+    Reflect<T>::for_each(v, [&](std::string_view, auto& member) {
+      relocate(member, r);
+      return r.ok;
+    });
+  } else {
+    static_assert(is_plain_value_v<T> || is_symbol_v<T> || is_unit_enum_v<T> || std::is_empty_v<T> ||
+                      std::is_same_v<T, NoExtensionVariant>,
+                  "a tree member the relocation does not know");
+  }
+}
+
+// `e` copied into `r.to` as described above; nothing when `r.ok` turned false.
+std::optional<Expr> relocated(const Expr& e, Relocation& r) {
+  const Arena::Position before = r.to.position();
+  Expr copy = e;
+  relocate(copy, r);
+  if (r.ok) return copy;
+  r.to.release_to(before);
+  return std::nullopt;
+}
+
+}  // namespace
+
+KeptReadings::KeptReadings() = default;
+KeptReadings::~KeptReadings() = default;
+
+const KeptReadings::Reading* KeptReadings::find(const TrialKey& key) const {
+  std::optional<TrialHit> hit = index_.find(key);
+  if (!hit || readings_[hit->ids].tree == nullptr) return nullptr;
+  return &readings_[hit->ids];
+}
+
+void KeptReadings::taken(const Reading* reading) {
+  Reading& r = readings_[size_t(reading - readings_.data())];
+  r.tree = nullptr;
+  if (&r != &readings_.back()) return;
+  arena_.release_to(r.start);
+  anchors.resize(r.anchors_begin);
+}
+
+void KeptReadings::keep(const TrialKey& key, const Reading& reading) {
+  index_.record(key, TrialOutcome(static_cast<uint32_t>(readings_.size())));
+  readings_.push_back(reading);
+}
+
+KeptReadingWatch::KeptReadingWatch(Parser& p, TrialKind kind)
+    : p_(p),
+      key_(full_context_key(p, kind, p.position())),
+      depth_(p.recursion_depth()),
+      outer_reach_(p.exchange_recursion_reach(p.recursion_depth())),
+      first_id_(p.peek_node_counter()),
+      first_anchor_(p.anchor_count()),
+      owed_angles_(p.owed_closing_angles) {}
+
+KeptReadingWatch::~KeptReadingWatch() {
+  uint64_t reach = p_.exchange_recursion_reach(0);
+  p_.exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
+}
+
+void KeptReadingWatch::ended() {
+  ended_ = true;
+  end_ = p_.position();
+  end_reach_ = p_.recursion_reach();
+  end_id_ = p_.peek_node_counter();
+  end_anchor_ = p_.anchor_count();
+  end_owed_angles_ = p_.owed_closing_angles;
+}
+
+void KeptReadingWatch::keep(const Expr& read, uint64_t tag) {
+  if (!ended_) ended();
+  // A reading that depended on more than the tokens and the flags (an owed
+  // `>`, a refused level, ids running out) is not kept.
+  if (owed_angles_ != 0 || end_owed_angles_ != 0 || p_.node_ids_ran_out() || first_id_ == 0) return;
+  if (end_reach_ == UINT64_MAX || end_reach_ - depth_ > UINT32_MAX) return;
+  const uint32_t last_id = end_id_;
+  if (last_id == 0 || last_id < first_id_) return;
+  const std::vector<Anchor>& anchors = p_.anchors();
+  if (end_anchor_ > anchors.size()) return;
+  for (uint32_t i = first_anchor_; i < end_anchor_; ++i) {
+    const uint32_t owner = anchors[i].owner;
+    if (owner != UNRESOLVED_ANCHOR && (owner < first_id_ || owner >= last_id)) return;
+  }
+  KeptReadings& kept = p_.make_kept_readings();
+  const Arena::Position start = kept.arena().position();
+  Relocation r{kept.arena(), 0, first_id_, last_id, p_.source(), p_.stack_floor()};
+  std::optional<Expr> copy = relocated(read, r);
+  if (!copy) return;
+  const uint32_t anchors_begin = static_cast<uint32_t>(kept.anchors.size());
+  kept.anchors.insert(kept.anchors.end(), anchors.begin() + first_anchor_, anchors.begin() + end_anchor_);
+  const Expr* tree = kept.arena().make<Expr>(*copy);
+  kept.keep(key_, KeptReadings::Reading{end_, first_id_, last_id - first_id_,
+                                        static_cast<uint32_t>(end_reach_ - depth_), anchors_begin,
+                                        static_cast<uint32_t>(kept.anchors.size()), tree, tag, start});
+}
+
+std::optional<Expr> take_kept_reading(Parser& p, TrialKind kind, uint64_t* tag) {
+  KeptReadings* kept = p.kept_readings();
+  if (kept == nullptr || p.owed_closing_angles != 0 || p.refusing_levels()) return std::nullopt;
+  const KeptReadings::Reading* reading = kept->find(full_context_key(p, kind, p.position()));
+  if (reading == nullptr) return std::nullopt;
+  const uint64_t depth = p.recursion_depth();
+  const uint32_t counter = p.peek_node_counter();
+  // Where the levels or the ids would not fit, the reading is made again,
+  // and fails where it would.
+  if (depth + reading->reach > p.recursion_limit() || counter == 0 ||
+      uint64_t{counter} + reading->ids > (uint64_t{1} << 32)) {
+    return std::nullopt;
+  }
+  Relocation r{p.arena(), counter - reading->first_id, reading->first_id, reading->first_id + reading->ids,
+               p.source(), p.stack_floor()};
+  std::optional<Expr> copy = relocated(*reading->tree, r);
+  if (!copy) return std::nullopt;
+  if (!p.skip_reread_tokens(reading->end)) return std::nullopt;
+  for (uint32_t i = reading->anchors_begin; i < reading->anchors_end; ++i) {
+    Anchor a = kept->anchors[i];
+    if (a.owner != UNRESOLVED_ANCHOR) a.owner += r.shift;
+    p.push_kept_anchor(a);
+  }
+  p.skip_node_ids(reading->ids);
+  // The reading would have gone down `reach` levels from here.
+  const uint64_t reached = p.recursion_reach();
+  if (reached != UINT64_MAX && depth + reading->reach > reached) p.exchange_recursion_reach(depth + reading->reach);
+  if (tag != nullptr) *tag = reading->tag;
+  kept->taken(reading);
+  return copy;
+}
+
+}  // namespace korvel

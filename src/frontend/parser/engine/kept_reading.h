@@ -1,0 +1,112 @@
+// Readings kept whole for the rereads that meet them again.
+//
+// A form that gives up and rereads its text another way (TRIM(s) read as a
+// call once it is not the keyword syntax) reads the text inside it again.
+// Where such forms nest, every level rereads all the levels inside it,
+// although each of those reads exactly as it did before: the same tokens, the
+// same context, the same routine. The ids of the abandoned readings stay
+// taken, so the ids double per level and the work grows with them.
+//
+// A reread made through `reread_kept` keeps what it read: a copy of the tree
+// outside the parse's arena, where it ended, the ids it took, the comment
+// anchors it pushed and how deep it went. When the same reading is asked for
+// again at the same token with the same context flags, and its levels fit
+// under the limit from here, the copy is taken instead of reading the tokens
+// again: copied back with every node id moved by the distance between the id
+// counters, the tokens skipped, the ids and anchors taken. The tree and the
+// ids come out exactly as the reread would make them; symbols need nothing
+// (the texts are interned already). A tree too deep to copy on the stack
+// left is read again instead. A reading is taken once (the reread that takes
+// it is kept in its turn, whole): the last one kept gives its memory back
+// then, so nested levels hold one copy at a time, not one per level.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "frontend/parser/engine/engine.h"
+#include "syntax/arena.h"
+#include "syntax/ast/expr.h"
+
+namespace korvel {
+
+class KeptReadings {
+ public:
+  struct Reading {
+    uint64_t end;       // token position after it
+    uint32_t first_id;  // the id counter when it began
+    uint32_t ids;       // ids it took
+    uint32_t reach;     // recursion levels it went down below its start
+    uint32_t anchors_begin, anchors_end;  // its anchors in `anchors`
+    const Expr* tree;   // in the kept arena; null once taken
+    uint64_t tag;       // what the site keeps beside the tree
+    Arena::Position start;  // the kept arena before the copy
+  };
+
+  KeptReadings();
+  ~KeptReadings();
+  KeptReadings(const KeptReadings&) = delete;
+  KeptReadings& operator=(const KeptReadings&) = delete;
+
+  // The reading kept under `key` and not taken yet.
+  const Reading* find(const TrialKey& key) const;
+  void keep(const TrialKey& key, const Reading& reading);
+  // Marks the reading taken; the last one kept gives its memory back.
+  void taken(const Reading* reading);
+  Arena& arena() { return arena_; }
+  std::vector<Anchor> anchors;
+  // The position where a reading of an operand's primary was kept last
+  // (expr/symbolic.cpp), for the operand loops' one-compare test.
+  uint64_t primary_position = UINT64_MAX;
+
+ private:
+  TrialMemo index_;  // key -> index in readings_ (held as the outcome's ids)
+  std::vector<Reading> readings_;
+  Arena arena_;
+};
+
+// Watches one reading from its start: keep it in scope for the whole reading
+// and call `keep` with what it read once it succeeded. A site that decides
+// later whether to keep it (only once it gave up and will read it again) calls
+// `ended` where the reading ended, and `keep` before it rewinds.
+class KeptReadingWatch {
+ public:
+  KeptReadingWatch(Parser& p, TrialKind kind);
+  ~KeptReadingWatch();
+  KeptReadingWatch(const KeptReadingWatch&) = delete;
+  KeptReadingWatch& operator=(const KeptReadingWatch&) = delete;
+  void ended();
+  void keep(const Expr& read, uint64_t tag = 0);
+
+ private:
+  Parser& p_;
+  TrialKey key_;
+  uint64_t depth_;
+  uint64_t outer_reach_;
+  uint32_t first_id_;
+  uint32_t first_anchor_;
+  uint32_t owed_angles_;
+  bool ended_ = false;
+  uint64_t end_ = 0;
+  uint64_t end_reach_ = 0;
+  uint32_t end_id_ = 0;
+  uint32_t end_anchor_ = 0;
+  uint32_t end_owed_angles_ = 0;
+};
+
+// The kept reading of `kind` at the current position, taken as described
+// above, when one applies here; nothing moved otherwise.
+std::optional<Expr> take_kept_reading(Parser& p, TrialKind kind, uint64_t* tag = nullptr);
+
+// `read()` at the current position, or its kept reading where one applies;
+// a successful reading is kept for `kind`.
+template <class Read>
+Result<Expr> reread_kept(Parser& p, TrialKind kind, Read&& read) {
+  if (std::optional<Expr> kept = take_kept_reading(p, kind)) return *std::move(kept);
+  KeptReadingWatch watch(p, kind);
+  Result<Expr> r = read();
+  if (r) watch.keep(*r);
+  return r;
+}
+
+}  // namespace korvel
