@@ -12,34 +12,98 @@
 # CCACHE_DISABLE=1 for the compiler's own figures.
 
 # The heavy units: every unit measured above 0.8 GB (peak resident memory of
-# one compile with KORVEL_COMPILE_LOG, GCC 12, Release; the C++ tests and
-# schema_dump at -O0), and the precompiled headers (about 1.4 GB each). The
-# package's largest take about 1.4 GB, the largest test units 1.6-2.2 GB;
-# most other units stay within 0.5-0.8 GB.
+# one compile with KORVEL_COMPILE_LOG and CCACHE_DISABLE=1, GCC 12, Release;
+# the C++ tests and schema_dump at -O0), besides the precompiled headers
+# (about 1.3-1.45 GB each, always in the pool). The largest take about
+# 1.45 GB; most other units stay within 0.5-0.8 GB. A unit split or added
+# is measured and listed here when it passes 0.8 GB.
 set(KORVEL_HEAVY_UNITS
-    src/frontend/format/anchors.cpp
+    src/frontend/api/compare/access.cpp
+    src/frontend/api/compare/ddl.cpp
+    src/frontend/api/compare/dml.cpp
+    src/frontend/api/compare/expr.cpp
+    src/frontend/api/compare/procedural.cpp
+    src/frontend/api/compare/query.cpp
+    src/frontend/api/compare/routine.cpp
+    src/frontend/api/compare/session.cpp
+    src/frontend/api/compare/transaction.cpp
+    src/frontend/api/compare/types.cpp
+    src/frontend/api/compare/utility.cpp
+    src/frontend/api/tree_compare.cpp
     src/frontend/api/validator.cpp
     src/frontend/api/validator_access.cpp
     src/frontend/api/validator_ddl_objects.cpp
     src/frontend/api/validator_ddl_table.cpp
+    src/frontend/api/validator_dml.cpp
     src/frontend/api/validator_expr.cpp
     src/frontend/api/validator_query.cpp
     src/frontend/api/validator_routine.cpp
     src/frontend/api/validator_utility.cpp
+    src/frontend/format/anchors.cpp
+    src/syntax/json/reader_expr.cpp
+    src/syntax/json/reader_query.cpp
+    src/syntax/json/reader_utility.cpp
+    src/syntax/json/writer_expr.cpp
     src/syntax/render/capability.cpp
     src/syntax/render/fragment.cpp
     src/syntax/render/fragment_utility.cpp
-    src/syntax/json/reader_query.cpp
-    src/syntax/json/reader_utility.cpp)
-# the tree comparison, and the type-by-type tests and schema_dump: all their
-# units
-file(GLOB korvel_heavy_globbed RELATIVE ${CMAKE_SOURCE_DIR}
-     ${CMAKE_SOURCE_DIR}/src/frontend/api/tree_compare*.cpp
-     ${CMAKE_SOURCE_DIR}/src/frontend/api/compare/*.cpp
-     ${CMAKE_SOURCE_DIR}/tests/cpp/tree/types/schema_table*.cpp
-     ${CMAKE_SOURCE_DIR}/tests/cpp/walk/*audit*.cpp
-     ${CMAKE_SOURCE_DIR}/tools/schema_dump/*.cpp)
-list(APPEND KORVEL_HEAVY_UNITS ${korvel_heavy_globbed})
+    tests/cpp/parser/test_expr_atoms.cpp
+    tests/cpp/reader/round_trip_statements.cpp
+    tests/cpp/reader/test_reading_rules.cpp
+    tests/cpp/reader/test_round_trip.cpp
+    tests/cpp/tree/types/schema_table_access.cpp
+    tests/cpp/tree/types/schema_table_call.cpp
+    tests/cpp/tree/types/schema_table_ddl_objects.cpp
+    tests/cpp/tree/types/schema_table_ddl_storage.cpp
+    tests/cpp/tree/types/schema_table_ddl_table.cpp
+    tests/cpp/tree/types/schema_table_dml.cpp
+    tests/cpp/tree/types/schema_table_expr.cpp
+    tests/cpp/tree/types/schema_table_query.cpp
+    tests/cpp/tree/types/schema_table_routine.cpp
+    tests/cpp/tree/types/schema_table_utility_data.cpp
+    tests/cpp/tree/types/schema_table_utility_show.cpp
+    tests/cpp/tree/types/test_dml.cpp
+    tests/cpp/tree/types/test_objects.cpp
+    tests/cpp/tree/types/test_pivot_pattern.cpp
+    tests/cpp/tree/types/test_schema_table.cpp
+    tests/cpp/tree/types/test_select.cpp
+    tests/cpp/tree/types/test_tables.cpp
+    tests/cpp/tree/types/test_utility.cpp
+    tests/cpp/walk/audit_access.cpp
+    tests/cpp/walk/audit_call.cpp
+    tests/cpp/walk/audit_columns.cpp
+    tests/cpp/walk/audit_ddl_objects.cpp
+    tests/cpp/walk/audit_ddl_storage.cpp
+    tests/cpp/walk/audit_ddl_table.cpp
+    tests/cpp/walk/audit_dml.cpp
+    tests/cpp/walk/audit_expr.cpp
+    tests/cpp/walk/audit_procedural.cpp
+    tests/cpp/walk/audit_query.cpp
+    tests/cpp/walk/audit_routine.cpp
+    tests/cpp/walk/audit_statement.cpp
+    tests/cpp/walk/audit_utility_admin.cpp
+    tests/cpp/walk/audit_utility_data.cpp
+    tests/cpp/walk/audit_utility_general.cpp
+    tests/cpp/walk/audit_utility_maintenance.cpp
+    tests/cpp/walk/audit_utility_prepared.cpp
+    tests/cpp/walk/audit_utility_show.cpp
+    tests/cpp/walk/fragment_finder_families.cpp
+    tests/cpp/walk/order_families.cpp
+    tests/cpp/walk/test_audit.cpp
+    tests/cpp/walk/test_fragment_finder.cpp
+    tests/cpp/walk/test_order.cpp
+    tools/schema_dump/dump_access.cpp
+    tools/schema_dump/dump_call.cpp
+    tools/schema_dump/dump_ddl_objects.cpp
+    tools/schema_dump/dump_ddl_storage.cpp
+    tools/schema_dump/dump_ddl_table.cpp
+    tools/schema_dump/dump_dml.cpp
+    tools/schema_dump/dump_expr.cpp
+    tools/schema_dump/dump_query.cpp
+    tools/schema_dump/dump_routine.cpp
+    tools/schema_dump/dump_utility_data.cpp
+    tools/schema_dump/dump_utility_show.cpp
+    tools/schema_dump/schema_dump.cpp)
 
 # The memory this build may use, in MiB: the machine's, or less when the
 # process runs in a memory cgroup (v1 or v2) with a lower limit.

@@ -14,6 +14,9 @@
 #include "dumper.h"
 
 namespace korvel {
+
+KORVEL_TYPE_UNIT_STATEMENT(KORVEL_DUMP_DEFINE_ROOT, _)
+
 namespace {
 
 template <class... T>

@@ -1,42 +1,41 @@
 // The statement variants by family (the families of the grammar and the
-// renderer), for the comparison split into one unit per family: each variant
-// belongs to exactly one family, checked below. (statement_families.h lists
-// the boxed payload types by family, for the writer, reader and walks.)
+// renderer), drawn from the rows of ast/statement_families.h, for the
+// comparison split into one unit per family: each variant belongs to exactly
+// one family, checked below.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "syntax/ast/statement.h"
+#include "syntax/ast/statement_families.h"
 
 namespace korvel {
 
-#define KORVEL_STATEMENTS_QUERY(X) X(Query) X(Pivot) X(Unpivot)
-#define KORVEL_STATEMENTS_DDL(X)                                                                              \
-  X(CreateTable) X(AlterTable) X(Drop) X(CreateSchema) X(CreateView) X(AlterView) X(CreateIndex) X(DropEvent) \
-  X(DropDatabase) X(DropIndex) X(CreateDatabase) X(DropTransform) X(Truncate) X(CommentOn) X(CreateSecret)    \
-  X(DropSecret) X(CreateType) X(CreateVirtualTable) X(CreateSequence) X(AlterSequence) X(CreateExtension)     \
-  X(AlterExtension) X(AlterObjectDepends) X(AlterObjectSchema) X(CreateTablespace) X(AlterTablespace)         \
-  X(DropTablespace) X(CreateLogfileGroup) X(AlterLogfileGroup) X(DropLogfileGroup) X(AlterDatabase)          \
-  X(AlterDatabaseOptions) X(CreateServer) X(AlterServer) X(DropServer) X(AlterInstance)                       \
-  X(CreateSpatialReferenceSystem) X(DropSpatialReferenceSystem) X(CreateResourceGroup) X(AlterResourceGroup)  \
-  X(DropResourceGroup)
-#define KORVEL_STATEMENTS_DML(X) X(Insert) X(Update) X(Delete) X(Merge)
-#define KORVEL_STATEMENTS_ACCESS(X) X(AccessControl) X(CreateUser) X(AlterUser) X(UserRoleList)
-#define KORVEL_STATEMENTS_SESSION(X) X(Session) X(AlterSystem)
-#define KORVEL_STATEMENTS_TRANSACTION(X) X(Transaction) X(Xa)
-#define KORVEL_STATEMENTS_UTILITY(X)                                                                           \
-  X(Copy) X(CopyInto) X(Export) X(Import) X(Explain) X(Describe) X(Show) X(ShowRef) X(Kill) X(Handler)        \
-  X(Install) X(Uninstall) X(Shutdown) X(Restart) X(Clone) X(ImportTable) X(Help) X(Binlog) X(Pragma)          \
-  X(Attach) X(Detach) X(Checkpoint) X(Load) X(LoadData) X(UpdateExtensions) X(Vacuum) X(Reindex) X(Analyze)   \
-  X(TableMaintenance) X(CacheIndex) X(LoadIndex) X(Rename) X(Flush) X(Purge) X(Replication) X(Use)            \
-  X(Prepare) X(Execute) X(PrepareFrom) X(ExecuteUsing) X(Deallocate) X(Call) X(Do) X(DoExpressions)           \
-  X(LockTables) X(UnlockTables) X(InstanceLock)
-#define KORVEL_STATEMENTS_ROUTINE(X)                                                                           \
-  X(CreateFunction) X(CreateProcedure) X(AlterRoutine) X(DropRoutine) X(CreateMacro) X(CreateEvent)           \
-  X(AlterEvent) X(CreateTrigger) X(CreateStoredTrigger)
-#define KORVEL_STATEMENTS_PROCEDURAL(X)                                                                        \
-  X(Compound) X(If) X(Case) X(Loop) X(While) X(Repeat) X(Leave) X(Iterate) X(Return) X(OpenCursor)            \
-  X(FetchCursor) X(CloseCursor) X(Signal) X(Resignal) X(GetDiagnostics)
+#define KORVEL_STATEMENT_VARIANT_ROW_(X, a, Variant, Payload) X(Variant)
+#define KORVEL_STATEMENT_VARIANT_ONLY_ROW_(X, a, Variant) X(Variant)
+// The variants of some rows, as X(Variant).
+#define KORVEL_STATEMENT_VARIANTS_OF(Rows, X) Rows(KORVEL_STATEMENT_VARIANT_ROW_, KORVEL_STATEMENT_VARIANT_ONLY_ROW_, X, _)
+
+#define KORVEL_STATEMENTS_QUERY(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_QUERY, X)
+#define KORVEL_STATEMENTS_DDL(X)                             \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_DDL_TABLE, X)  \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_DDL_SCHEMA, X) \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_DDL_STORAGE, X)
+#define KORVEL_STATEMENTS_DML(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_DML, X)
+#define KORVEL_STATEMENTS_ACCESS(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_ACCESS, X)
+#define KORVEL_STATEMENTS_SESSION(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_SESSION, X)
+#define KORVEL_STATEMENTS_TRANSACTION(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_TRANSACTION, X)
+#define KORVEL_STATEMENTS_UTILITY(X)                                     \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_UTILITY_GENERAL, X)  \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_UTILITY_SHOW, X)     \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_UTILITY_ADMIN, X)    \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_UTILITY_DATA, X)     \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_UTILITY_PREPARED, X) \
+  KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_UTILITY_MAINTENANCE, X)
+#define KORVEL_STATEMENTS_ROUTINE(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_ROUTINE, X)
+#define KORVEL_STATEMENTS_PROCEDURAL(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_PROCEDURAL, X)
 
 // F(Family, its variant list).
 #define KORVEL_STATEMENT_VARIANT_FAMILIES(F)                                                                  \
@@ -75,6 +74,23 @@ consteval std::array<uint8_t, EnumInfo<Statement>::count> table() {
   }
   return t;
 }
+
+// The type a payload variant boxes (every variant with a payload row is
+// {Box<Payload>, Meta}).
+template <class P>
+auto boxed_of(P& p) {
+  auto& [payload, meta] = p;
+  return payload;
+}
+#define KORVEL_STATEMENT_ROW_CHECK_(X, a, Variant, Payload)                                           \
+  static_assert(std::is_same_v<decltype(boxed_of(std::declval<Statement::Variant&>())), Box<Payload>>, \
+                "the row of Statement::" #Variant " names another payload type");
+#define KORVEL_STATEMENT_ROW_SKIP_(X, a, Variant)
+#define KORVEL_STATEMENT_ROWS_CHECK_(Rows) Rows(KORVEL_STATEMENT_ROW_CHECK_, KORVEL_STATEMENT_ROW_SKIP_, _, _)
+KORVEL_STATEMENT_ROW_LISTS(KORVEL_STATEMENT_ROWS_CHECK_)
+#undef KORVEL_STATEMENT_ROWS_CHECK_
+#undef KORVEL_STATEMENT_ROW_SKIP_
+#undef KORVEL_STATEMENT_ROW_CHECK_
 
 }  // namespace statement_family_detail
 

@@ -1,13 +1,16 @@
 // The units of a walk over the tree's types themselves (schema_dump, the
 // writer's schema table, the walk audit), which costs more per type than the
-// generic algorithms: one for queries, one for expressions and data types,
+// generic algorithms: one for the statement variants (in the program's or
+// test's main unit), one for queries, one for expressions and data types,
 // one for calls and the SQL/JSON and XML functions, one for column and
 // constraint definitions, and the statement families (ast/statement_families.h)
-// with the DDL objects and the routines in two each. Each list is X(arg, Type).
+// with the DDL objects and the routines in two each and the utility
+// statements in six. Each list is X(arg, Type).
 #pragma once
 
 #include "syntax/ast/statement_families.h"
 
+#define KORVEL_TYPE_UNIT_STATEMENT(X, a) X(a, Statement)
 #define KORVEL_TYPE_UNIT_QUERY(X, a) X(a, Query) X(a, SetExpr) KORVEL_STATEMENT_FAMILY_QUERY(X, a)
 #define KORVEL_TYPE_UNIT_EXPR(X, a) X(a, Expr) X(a, DataType)
 #define KORVEL_TYPE_UNIT_CALL(X, a)                                                                          \
@@ -15,12 +18,14 @@
   X(a, JsonConstructorExpr) X(a, IsJsonExpr) X(a, XmlFunc) X(a, StringFunc)
 #define KORVEL_TYPE_UNIT_COLUMNS(X, a) X(a, ColumnDef) X(a, ColumnOption) X(a, TableConstraintDef) X(a, TableConstraint)
 #define KORVEL_TYPE_UNITS(X, a)                                                                              \
-  KORVEL_TYPE_UNIT_QUERY(X, a) KORVEL_TYPE_UNIT_EXPR(X, a) KORVEL_TYPE_UNIT_CALL(X, a)                      \
-  KORVEL_TYPE_UNIT_COLUMNS(X, a) KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a) KORVEL_DDL_OBJECTS_SCHEMA(X, a)    \
-  KORVEL_DDL_OBJECTS_STORAGE(X, a) KORVEL_STATEMENT_FAMILY_DML(X, a) KORVEL_ROUTINE_DEFINITIONS(X, a)       \
-  KORVEL_ROUTINE_PROCEDURAL(X, a) KORVEL_STATEMENT_FAMILY_ACCESS(X, a) KORVEL_STATEMENT_FAMILY_UTILITY(X, a)
+  KORVEL_TYPE_UNIT_STATEMENT(X, a) KORVEL_TYPE_UNIT_QUERY(X, a) KORVEL_TYPE_UNIT_EXPR(X, a)                  \
+  KORVEL_TYPE_UNIT_CALL(X, a) KORVEL_TYPE_UNIT_COLUMNS(X, a) KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a)         \
+  KORVEL_DDL_OBJECTS_SCHEMA(X, a) KORVEL_DDL_OBJECTS_STORAGE(X, a) KORVEL_STATEMENT_FAMILY_DML(X, a)         \
+  KORVEL_ROUTINE_DEFINITIONS(X, a) KORVEL_ROUTINE_PROCEDURAL(X, a) KORVEL_STATEMENT_FAMILY_ACCESS(X, a)      \
+  KORVEL_STATEMENT_FAMILY_UTILITY(X, a)
 
 namespace korvel {
+struct Statement;
 struct Query;
 struct SetExpr;
 struct Expr;

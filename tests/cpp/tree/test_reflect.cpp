@@ -155,6 +155,11 @@ TEST(Reflect, EveryStatementHasOneFamily) {
                 static_cast<uint8_t>(StatementFamily::Procedural));
   static_assert(statement_families[variant_index_v<Statement, Statement::Merge>] ==
                 static_cast<uint8_t>(StatementFamily::Dml));
+  // a payload the FROM clause holds too, and a variant without a payload
+  static_assert(statement_families[variant_index_v<Statement, Statement::ShowRef>] ==
+                static_cast<uint8_t>(StatementFamily::Query));
+  static_assert(statement_families[variant_index_v<Statement, Statement::Shutdown>] ==
+                static_cast<uint8_t>(StatementFamily::Utility));
 }
 
 TEST(Reflect, VisitCallsTheHeldVariant) {

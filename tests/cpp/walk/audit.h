@@ -2,7 +2,8 @@
 // recording visitor, and the registry of checks over every type. The part
 // over each statement family's types, the queries' and the expressions' is
 // instantiated in its own unit (audit_<unit>.cpp): the types' registration
-// and building, and the recording visitor's walk.
+// and building, and the recording visitor's walk (of the statement variants
+// in test_audit.cpp).
 #pragma once
 #include <gtest/gtest.h>
 

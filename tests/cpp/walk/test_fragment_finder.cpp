@@ -1,30 +1,20 @@
 // The fragment finder on hand-built trees, with a printer that names what it
 // was handed.
-#include "syntax/walk/fragment_finder.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "naming_printer.h"
 #include "tree_build.h"
 
 namespace korvel {
+
+KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, test::NamingFinder)
+
 namespace {
 
 using namespace korvel::test;
-
-struct NamingPrinter {
-  template <class T>
-  bool print(const T& node, std::string& out) const {
-    const char* kind = std::is_same_v<T, Statement> ? "statement"
-                       : std::is_same_v<T, Query>   ? "query"
-                       : std::is_same_v<T, Expr>    ? "expr"
-                                                    : "data_type";
-    out = std::string(kind) + "#" + std::to_string(meta_of(node)->node_id.value);
-    return true;
-  }
-};
 
 std::string find(const std::vector<Statement>& doc, uint32_t id) {
   NamingPrinter printer;
@@ -96,32 +86,20 @@ TEST(FragmentFinder, ReachesNestedStatementsAndQueries) {
   EXPECT_EQ(find(doc, 30), "expr#30");
 }
 
-// Refuses every expression, as a printer that hits its depth limit does.
-struct RefusingPrinter {
-  mutable int calls = 0;
-  template <class T>
-  bool print(const T& node, std::string& out) const {
-    ++calls;
-    if constexpr (std::is_same_v<T, Expr>) return false;
-    out = "printed#" + std::to_string(meta_of(node)->node_id.value);
-    return true;
-  }
-};
-
 TEST(FragmentFinder, RefusedNodeEndsTheSearchWithoutResult) {
   Arena a;
   // a refused expression 7 in the first statement; the later statement 7 is
   // never compared
   std::vector<Statement> doc{return_statement(a, session_variable(1, NOWHERE, 7), NOWHERE, 1),
                              return_statement(a, session_variable(1, NOWHERE, 8), NOWHERE, 7)};
-  RefusingPrinter printer;
+  NamingPrinter printer{.refuse_expressions = true};
   auto r = find_fragment(std::span<const Statement>(doc), NodeId{7}, printer);
   ASSERT_TRUE(r.has_value());
   EXPECT_FALSE(r->has_value());
   EXPECT_EQ(printer.calls, 1);
   auto statement = find_fragment(std::span<const Statement>(doc), NodeId{1}, printer);
   ASSERT_TRUE(statement.has_value());
-  EXPECT_EQ(statement->value_or("none"), "printed#1");
+  EXPECT_EQ(statement->value_or("none"), "statement#1");
 }
 
 TEST(FragmentFinder, VeryDeepTreeFailsCleanly) {

@@ -1,48 +1,20 @@
 // The order in which the walk reaches operations, and its early stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "syntax/walk/walk.h"
+#include "tracer.h"
 #include "tree_build.h"
 
 namespace korvel {
+
+KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, test::Tracer)
+
 namespace {
 
 using namespace korvel::test;
-
-// Records "operation#node_id" for every operation and "$symbol" for every
-// bare symbol, in order; stops after `limit` entries when one is set.
-class Tracer : public Visitor<Tracer> {
- public:
-  std::vector<std::string> trace;
-  size_t limit = SIZE_MAX;
-
-#define KORVEL_TRACE_OP_(T, op)                                   \
-  void op(const T& node) {                                        \
-    record(#op, node);                                            \
-    Visitor<Tracer>::op(node);                                    \
-  }
-  KORVEL_VISIT_OPERATIONS(KORVEL_TRACE_OP_)
-#undef KORVEL_TRACE_OP_
-
-  void visit_symbol(Symbol s) { trace.push_back("$" + std::to_string(s)); }
-  bool is_finished() const { return trace.size() >= limit; }
-
-  std::string joined() const {
-    std::string s;
-    for (const auto& t : trace) s += (s.empty() ? "" : " ") + t;
-    return s;
-  }
-
- private:
-  template <class T>
-  void record(std::string_view op, const T& node) {
-    const Meta* m = meta_of(node);
-    trace.push_back(std::string(op.substr(6)) + "#" + std::to_string(m ? m->node_id.value : 0));
-  }
-};
 
 template <class T>
 std::string walk_of(const T& node, size_t limit = SIZE_MAX) {
@@ -125,25 +97,29 @@ TEST(WalkOrder, EarlyStop) {
   EXPECT_EQ(walk_of(in, 1), "expr#1");
 }
 
-// A chain deeper than the native stack allows stops the walk cleanly.
+size_t symbols_in(const Tracer& t) {
+  return static_cast<size_t>(std::count_if(t.trace.begin(), t.trace.end(), [](const std::string& s) {
+    return s.front() == '$';
+  }));
+}
+
+// A chain deeper than the native stack allows stops the walk cleanly (the
+// same visitor as above, so the walk is instantiated once).
 TEST(WalkOrder, VeryDeepTreeStopsTheWalk) {
   Arena a(size_t(1) << 20);
   Expr e = session_variable(900);
   for (int i = 0; i < 500000; ++i) e = unary(a, e);
-  struct Counter : Visitor<Counter> {
-    size_t symbols = 0;
-    void visit_symbol(Symbol) { ++symbols; }
-  } c;
+  Tracer c;
   c.visit_expr(e);
   EXPECT_TRUE(c.stack_exhausted());
-  EXPECT_EQ(c.symbols, 0u);
+  EXPECT_EQ(symbols_in(c), 0u);
 
   Expr shallow = session_variable(900);
   for (int i = 0; i < 1000; ++i) shallow = unary(a, shallow);
-  Counter d;
+  Tracer d;
   d.visit_expr(shallow);
   EXPECT_FALSE(d.stack_exhausted());
-  EXPECT_EQ(d.symbols, 1u);
+  EXPECT_EQ(symbols_in(d), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The writer's schema table (test_schema_table.cpp): the value builder,
 // the text a value must be written as, and the walk over every type. The
 // walk over each statement family's types, the queries' and the
-// expressions' is instantiated in its own unit (schema_table_<unit>.cpp).
+// expressions' is instantiated in its own unit (schema_table_<unit>.cpp;
+// the statement variants' in test_schema_table.cpp).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ class Builder {
               using P = std::variant_alternative_t<I, V>;
               if constexpr (payload_shape<P>() != Shape::Uninhabited) {
                 if (!done && (!leaves_only || !holds_box<P>())) {
-                  out = T{minimal<P>()};
+                  out.v.template emplace<I>(minimal<P>());
                   done = true;
                 }
               }
@@ -311,7 +312,7 @@ class SchemaTable {
     } else if constexpr (EnumInfo<T>::declared) {
       using V = decltype(T::v);
       [&]<size_t... I>(std::index_sequence<I...>) {
-        (check_variant<T, std::variant_alternative_t<I, V>>(b), ...);
+        (check_variant<T, I>(b), ...);
       }(std::make_index_sequence<std::variant_size_v<V>>{});
     } else {
       T v = b.minimal<T>();
@@ -323,15 +324,20 @@ class SchemaTable {
     }
   }
 
-  template <class T, class P>
+  // Builds variant I in place: constructing T from the payload would make
+  // the compiler match the payload against every alternative, for each one.
+  template <class T, size_t I>
   void check_variant(Builder& b) {
+    using P = std::variant_alternative_t<I, decltype(T::v)>;
     constexpr Shape shape = payload_shape<P>();
     if constexpr (shape != Shape::Uninhabited) {
-      T v{b.minimal<P>()};
-      SCOPED_TRACE(std::string(EnumInfo<T>::names[v.v.index()]));
+      T v{};
+      v.v.template emplace<I>(b.minimal<P>());
+      SCOPED_TRACE(std::string(EnumInfo<T>::names[I]));
       EXPECT_EQ(written(v), expected(v));
       if constexpr (shape == Shape::Struct) {
-        T full{b.filled<P>()};
+        T full{};
+        full.v.template emplace<I>(b.filled<P>());
         EXPECT_EQ(written(full), expected(full));
       }
     }

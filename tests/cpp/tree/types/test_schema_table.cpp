@@ -19,6 +19,12 @@
 
 #include "schema_table.h"
 
+namespace korvel::schema_table {
+
+KORVEL_TYPE_UNIT_STATEMENT(KORVEL_SCHEMA_TABLE_DEFINE_ROOT, _)
+
+}  // namespace korvel::schema_table
+
 namespace korvel {
 namespace {
 

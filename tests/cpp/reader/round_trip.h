@@ -1,0 +1,180 @@
+// The round-trip test's tree generator (test_round_trip.cpp). Its part over
+// the statement families' types is instantiated in round_trip_statements.cpp,
+// the rest in test_round_trip.cpp (the units of type_units.h).
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "syntax/arena.h"
+#include "syntax/ast/all_types.h"
+#include "syntax/ast/type_units.h"
+
+namespace korvel::round_trip {
+
+class Generator;
+
+template <class T>
+struct GeneratorOutOfLine : std::false_type {};
+#define KORVEL_ROUND_TRIP_OUT_OF_LINE_(a, T)          \
+  template <>                                         \
+  struct GeneratorOutOfLine<T> : std::true_type {};   \
+  void fill_type(Generator& g, T& out, int depth);
+KORVEL_TYPE_UNITS(KORVEL_ROUND_TRIP_OUT_OF_LINE_, _)
+#undef KORVEL_ROUND_TRIP_OUT_OF_LINE_
+// Defines the generator of one root of a unit.
+#define KORVEL_ROUND_TRIP_DEFINE_ROOT(a, T) \
+  void fill_type(Generator& g, T& out, int depth) { g.fill_inline(out, depth); }
+
+template <class T>
+struct Kind {
+  static constexpr int value = 0;
+};
+template <class U>
+struct Kind<std::optional<U>> {
+  static constexpr int value = 1;
+};
+template <class U>
+struct Kind<Box<U>> {
+  static constexpr int value = 2;
+};
+template <class U>
+struct Kind<OptBox<U>> {
+  static constexpr int value = 3;
+};
+template <class U>
+struct Kind<List<U>> {
+  static constexpr int value = 4;
+};
+template <class U>
+struct Kind<OptList<U>> {
+  static constexpr int value = 5;
+};
+
+// Builds pseudo-random trees: `depth` bounds the nesting; below it lists are
+// empty, optional values absent and enumerations take their first variant.
+class Generator {
+ public:
+  Generator(Arena& arena, uint64_t seed) : arena_(arena), state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+
+  uint64_t next() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  bool overflowed() const { return overflowed_; }
+
+  // A type of another unit (type_units.h) is filled there.
+  template <class T>
+  void fill(T& out, int depth) {
+    if constexpr (GeneratorOutOfLine<T>::value) {
+      fill_type(*this, out, depth);
+    } else {
+      fill_inline(out, depth);
+    }
+  }
+
+  template <class T>
+  void fill_inline(T& out, int depth) {
+    if (depth < -60) {  // a required recursion that never ends: report, do not hang
+      overflowed_ = true;
+      return;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+      out = next() & 1;
+    } else if constexpr (std::is_same_v<T, NodeId> || std::is_same_v<T, Symbol>) {
+      static constexpr uint32_t values[] = {1, 894, 895, 4294967295u};
+      out.value = values[next() % 4];
+    } else if constexpr (std::is_integral_v<T>) {
+      static constexpr int64_t values[] = {0, 1, 42, 127};
+      out = static_cast<T>(values[next() % 4]);
+      if constexpr (std::is_unsigned_v<T>) {
+        if (next() % 4 == 0) out = std::numeric_limits<T>::max();
+      } else {
+        if (next() % 4 == 0) out = std::numeric_limits<T>::min();
+      }
+    } else if constexpr (std::is_same_v<T, Str>) {
+      static constexpr std::string_view texts[] = {"", "a", "say \"hi\"\\\n\t\x01", "caf\xC3\xA9 \xF0\x9F\x98\x80"};
+      out = copy_str(arena_, texts[next() % 4]);
+    } else if constexpr (Kind<T>::value == 1) {
+      if (depth > 0 && next() % 3 != 0) fill(out.emplace(), depth - 1);
+      else out.reset();
+    } else if constexpr (Kind<T>::value == 2 || Kind<T>::value == 3) {
+      using V = std::remove_pointer_t<decltype(out.ptr)>;
+      if (Kind<T>::value == 3 && (depth <= 0 || next() % 3 == 0)) {
+        out.ptr = nullptr;
+        return;
+      }
+      V* p = ::new (arena_.allocate(sizeof(V), alignof(V))) V{};
+      fill(*p, depth - 1);
+      out.ptr = p;
+    } else if constexpr (Kind<T>::value == 4 || Kind<T>::value == 5) {
+      using V = std::remove_pointer_t<decltype(out.ptr)>;
+      if constexpr (Kind<T>::value == 5) {
+        if (next() % 3 == 0) {
+          out = OptList<V>{};
+          return;
+        }
+      }
+      uint32_t n = depth > 0 ? static_cast<uint32_t>(next() % 3) : 0;
+      V* items = arena_.allocate_array<V>(n);
+      for (uint32_t i = 0; i < n; ++i) {
+        ::new (&items[i]) V{};
+        fill(items[i], depth - 1);
+      }
+      out = List<V>{items, n};
+    } else if constexpr (UnitInfo<T>::declared) {
+      out = static_cast<T>(next() % UnitInfo<T>::count);
+    } else if constexpr (EnumInfo<T>::declared) {
+      fill_enum(out, depth, std::make_index_sequence<EnumInfo<T>::count>{});
+    } else if constexpr (Reflect<T>::declared) {
+      Reflect<T>::for_each(out, [&](std::string_view, auto& m) {
+        fill(m, depth - 1);
+        return true;
+      });
+    } else {
+      static_assert(sizeof(T) == 0, "no generator for this type");
+    }
+  }
+
+ private:
+  template <class E, size_t... I>
+  void fill_enum(E& out, int depth, std::index_sequence<I...>) {
+    constexpr size_t n = sizeof...(I);
+    size_t pick = depth > 0 ? next() % n : 0;
+    // the uninhabited `Other` can never be built: take the next variant
+    bool done = false;
+    for (size_t k = 0; k < n && !done; ++k) {
+      size_t i = (pick + k) % n;
+      ((i == I ? (done = emplace_at<E, I>(out, depth)) : false), ...);
+    }
+  }
+
+  template <class E, size_t I>
+  bool emplace_at(E& out, int depth) {
+    using P = std::variant_alternative_t<I, decltype(E::v)>;
+    if constexpr (payload_shape<P>() == Shape::Uninhabited) {
+      return false;
+    } else {
+      P& p = out.v.template emplace<I>();
+      if constexpr (payload_shape<P>() != Shape::Unit) {
+        Reflect<P>::for_each(p, [&](std::string_view, auto& m) {
+          fill(m, depth - 1);
+          return true;
+        });
+      }
+      return true;
+    }
+  }
+
+  Arena& arena_;
+  uint64_t state_;
+  bool overflowed_ = false;
+};
+
+}  // namespace korvel::round_trip
