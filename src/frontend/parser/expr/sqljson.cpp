@@ -21,11 +21,6 @@ namespace {
 constexpr std::string_view MEMBER_EXPECTED = "a SQL/JSON object member (`key : value` or `key VALUE value`)";
 constexpr std::string_view ENCODING_EXPECTED = "a JSON encoding (UTF8, UTF16, or UTF32)";
 
-Result<void> open_paren(Parser& p, std::string_view expected) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expected));
-  return {};
-}
-
 Result<void> close_paren(Parser& p, std::string_view expected) {
   return p.expect_punct(PunctuationKind::RParen, expected);
 }
