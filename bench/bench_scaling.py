@@ -17,8 +17,9 @@ time and memory budget, so a family that is super-linear today reports
     PYTHONPATH=python python bench/bench_scaling.py [--sizes 1000,2000] [--budget 20]
 
 With --memory it prints instead the peak resident memory of parse, format,
-render_sql and render_document on 1-10 MB select lists, each call in a fresh
-process, as a multiple of the input (parse: of its document too).
+render_sql and render_document on 1-10 MB token-dense texts (a select list,
+an IN list, VALUES rows, operator chains), each call in a fresh process, as a
+multiple of the input (parse: of its document too).
 
     PYTHONPATH=python python bench/bench_scaling.py --memory [--memory-sizes 1,4,10]
 """
@@ -159,54 +160,86 @@ def measure(name, n, op, budget):
 
 # ---- memory in proportion ------------------------------------------------
 # Peak resident memory of one call in a fresh process, over the process's
-# resident memory before the call, as a multiple of the input (and, for
+# resident memory just before the call, as a multiple of the input (and, for
 # parse, of the document it returns), on token-dense postgres select lists.
 MEMORY_SIZES_MB = [1, 4, 10]
 MEMORY_OPS = ("parse", "format", "render_sql", "render_document")
 
 
+def dense_list(prefix, item, joiner, suffix, size):
+    """`prefix` + items joined by `joiner` + `suffix`, about `size` bytes."""
+    items, total, i = [], len(prefix), 0
+    while total < size:
+        text = item(i)
+        items.append(text)
+        total += len(text) + len(joiner)
+        i += 1
+    return prefix + joiner.join(items) + suffix
+
+
 def dense_select(size):
     """A postgres select list of about `size` bytes, a token every 2-3 bytes."""
-    items, total, i = [], 7, 0
-    while total < size:
-        item = "a%d+%d" % (i % 1000, i % 10)
-        items.append(item)
-        total += len(item) + 1
-        i += 1
-    return "SELECT " + ",".join(items) + " FROM t"
+    return dense_list("SELECT ", lambda i: "a%d+%d" % (i % 1000, i % 10), ",", " FROM t", size)
 
 
-def memory_one(op, mb):
+# The token-dense shapes every call is measured on: long lists and long
+# operator chains.
+DENSE_SHAPES = {
+    "select list": dense_select,
+    "IN list": lambda size: dense_list("SELECT * FROM t WHERE a IN (", lambda i: "%d" % (i % 1000), ",", ")", size),
+    "VALUES rows": lambda size: dense_list("VALUES ", lambda i: "(%d,%d)" % (i % 1000, i % 10), ",", "", size),
+    "+ chain": lambda size: dense_list("SELECT ", lambda i: "a%d" % (i % 1000), "+", "", size),
+    "AND chain": lambda size: dense_list("SELECT * FROM t WHERE ", lambda i: "a=%d" % (i % 1000), " AND ", "", size),
+}
+
+
+def memory_one(op, mb, shape="select list"):
     """Child process: one call's peak RSS growth, input size, output size."""
     import korvel
 
-    text = dense_select(mb << 20)
+    text = DENSE_SHAPES[shape](mb << 20)
     document = korvel.parse(text, "postgres") if op == "render_document" else None
     fn = {"parse": lambda: korvel.parse(text, "postgres"),
           "format": lambda: korvel.format(text, "postgres"),
           "render_sql": lambda: korvel.render_sql(text, "postgres"),
           "render_document": lambda: korvel.render_document(document, "postgres")}[op]
-    before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
+    before = resident_bytes()
     out = fn()
     peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
     print(peak - before, len(text), len(out))
 
 
+def resident_bytes():
+    """The process's resident memory now. The peak so far is no base: what
+    building the input freed would count as room the call took for free."""
+    try:
+        with open("/proc/self/statm") as f:
+            return int(f.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+    except OSError:
+        return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
+
+
+def memory_row(label, op, shape, sizes_mb):
+    cells, per_doc = [], []
+    for mb in sizes_mb:
+        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, str(mb), shape],
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            cells.append("%24s" % "failed")
+            continue
+        grown, size, out = map(int, r.stdout.split())
+        cells.append("%24s" % ("%.1fx (%d MB)" % (grown / size, grown >> 20)))
+        per_doc.append("%.2fx" % (grown / out))
+    print("%-24s" % label + "".join(cells) + ("   " + " ".join(per_doc) if op == "parse" else ""))
+    sys.stdout.flush()
+
+
 def memory_figures(sizes_mb):
-    print("%-16s" % "call" + "".join("%24s" % ("%d MB: peak/input" % mb) for mb in sizes_mb) + "   parse: peak/document")
-    for op in MEMORY_OPS:
-        cells, per_doc = [], []
-        for mb in sizes_mb:
-            r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, str(mb)],
-                               capture_output=True, text=True)
-            if r.returncode != 0:
-                cells.append("%24s" % "failed")
-                continue
-            grown, size, out = map(int, r.stdout.split())
-            cells.append("%24s" % ("%.1fx (%d MB)" % (grown / size, grown >> 20)))
-            per_doc.append("%.2fx" % (grown / out))
-        print("%-16s" % op + "".join(cells) + ("   " + " ".join(per_doc) if op == "parse" else ""))
-        sys.stdout.flush()
+    for shape in DENSE_SHAPES:
+        print("%-24s" % shape + "".join("%24s" % ("%d MB: peak/input" % mb) for mb in sizes_mb)
+              + "   parse: peak/document")
+        for op in MEMORY_OPS:
+            memory_row("  " + op, op, shape, sizes_mb)
 
 
 def main():
@@ -217,10 +250,10 @@ def main():
     ap.add_argument("--one", nargs=3, help=argparse.SUPPRESS)
     ap.add_argument("--memory", action="store_true", help="peak memory per call instead of the scaling table")
     ap.add_argument("--memory-sizes", default=",".join(map(str, MEMORY_SIZES_MB)), help="input sizes in MB")
-    ap.add_argument("--memory-one", nargs=2, help=argparse.SUPPRESS)
+    ap.add_argument("--memory-one", nargs=3, help=argparse.SUPPRESS)
     args = ap.parse_args()
     if args.memory_one:
-        memory_one(args.memory_one[0], int(args.memory_one[1]))
+        memory_one(args.memory_one[0], int(args.memory_one[1]), args.memory_one[2])
         return
     if args.memory:
         memory_figures([int(s) for s in args.memory_sizes.split(",")])

@@ -1,5 +1,5 @@
-"""The catalogue of the parser's expected texts and the expected texts still
-written inline in parser/.
+"""The catalogue of the parser's expected texts, and any expected text written
+inline in parser/ instead (a test keeps that at none).
 
 The catalogue is src/frontend/parser/expected/texts.def: one
 `KORVEL_EXPECTED(NAME, "text")` entry per expected text. An inline expected
@@ -7,8 +7,10 @@ text is a phrase literal on a code line of parser/ (comments and #include
 lines do not count; adjacent literals joined count once): a string literal
 that contains a backtick, or a space and a lowercase letter. Not counted:
 keyword words ("set") and keyword phrases ("IDENTIFIED BY"), the messages of
-internal faults, the found texts of `ErrorText::of`, and the pieces of a text
-built at run time (a literal joined by `+`, `.append(` or `ErrorText::owned(`).
+internal faults and of compile-time checks (`static_assert`, `throw`), the
+found texts of `ErrorText::of` (a `ParseError`'s first one is its expected
+text, and counts) and of `error_at_texts`, and the pieces of a text built at
+run time (a literal joined by `+`, `.append(` or `ErrorText::owned(`).
 
     python tools/expected_texts.py            per folder of parser/: inline expected texts, distinct ones
     python tools/expected_texts.py --sites    every inline expected text: file:line text
@@ -23,23 +25,15 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 PARSER = ROOT / "src" / "frontend" / "parser"
 CATALOGUE = PARSER / "expected" / "texts.def"
 
-# Folders of parser/ whose call sites still write their expected texts inline;
-# every other folder names them from the catalogue only. A later pass moves a
-# folder's texts into the catalogue and takes it off this list.
-NOT_YET_MIGRATED = (
-    "dialects/base",
-    "dml",
-    "engine",
-    "expr",
-    "query",
-    "statement",
-    "types",
-    "dialects/*/table.cpp",
-)
-
 # Calls whose literal argument is no expected text: the message of an
-# internal fault, a found text.
-NOT_EXPECTED_CALLS = ("internal_fault(", "InternalFault(", "ErrorText::of(")
+# internal fault (also handed to a routine that raises it), a found text.
+NOT_EXPECTED_CALLS = ("internal_fault(", "InternalFault(", "ErrorText::of(", "consume_text_operator(p,")
+# The first ErrorText of a ParseError is its expected text.
+EXPECTED_ERROR_TEXT = "ParseError(ErrorText::of("
+# Compile-time checks, and the found text, the fourth argument of
+# `error_at_texts(start, end, expected, found)`.
+_ARG = r'(?:[^,()"]|"(?:[^"\\]|\\.)*")*'
+_NOT_EXPECTED_BEFORE = re.compile(rf"(\bthrow|static_assert\([^;{{}}]*,|error_at_texts\({_ARG},{_ARG},{_ARG},)$")
 # A piece of a text built at run time ("after `" + word + "`") is no entry of
 # its own: the code around the literal joins it to other text.
 _PIECE_BEFORE = re.compile(r"(\+|\.append\(|std::string \w+ =|ErrorText::owned\()$")
@@ -63,7 +57,11 @@ class Literal:
     def is_expected_text(self):
         """A phrase that stands as a whole expected text (not a fault message,
         a found text or a piece of a text built at run time)."""
-        if not self.is_phrase or any(self.before.endswith(call) for call in NOT_EXPECTED_CALLS):
+        if not self.is_phrase:
+            return False
+        if not self.before.endswith(EXPECTED_ERROR_TEXT) and any(self.before.endswith(c) for c in NOT_EXPECTED_CALLS):
+            return False
+        if _NOT_EXPECTED_BEFORE.search(self.before):
             return False
         return not (_PIECE_BEFORE.search(self.before) or _PIECE_AFTER.match(self.after))
 
@@ -146,11 +144,6 @@ def folder_of(path):
     rel = path.relative_to(PARSER).as_posix()
     parts = rel.split("/")
     return "/".join(parts[:2]) if parts[0] == "dialects" and len(parts) > 2 else parts[0]
-
-
-def is_migrated(path):
-    rel = path.relative_to(PARSER)
-    return not any(rel.match(pattern) or rel.as_posix().startswith(pattern + "/") for pattern in NOT_YET_MIGRATED)
 
 
 def expected_text_sites():

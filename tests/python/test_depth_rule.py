@@ -2,12 +2,17 @@
 other functions take, on the stack parse itself ran on.
 
 - Chains the parser builds by a loop (postfix links, method calls) are
-  written and read by a loop, so their length costs no native stack.
+  written, read, checked, rendered and formatted by a loop, so their length
+  costs no native stack.
 - A document whose writing went deep is read back before parse returns it;
   parse refuses (SerializationError) what would not read back on its stack.
 - transpile's read-back of its own text is bounded by the native stack, not
   by the caller's recursion limit: the rendering may nest deeper than the
-  source did.
+  source did (a method chain renders as calls nested in their first
+  argument, which the read-back parse follows one frame per level).
+- What fits on a given stack depends on the build's frame sizes (a sanitizer
+  build's are several times a release build's): the cases that need a nesting
+  to fit run on a stack measured to hold it (big_stack.stack_for_levels).
 - Threads with small stacks (64 KB and up) parse shallow input; deep input
   still ends in the stack guard's clean error.
 """
@@ -17,48 +22,77 @@ import json
 import pytest
 
 import korvel
-from big_stack import on_big_stack, outcome_on_stack
+from big_stack import ONE_MB, on_stack_for_levels, outcome_on_stack
 from nesting_cases import CASES, nest
 
 HUGE_LIMIT = 2**64 - 1
-ONE_MB = 1 << 20
 
 
 def chain_sql(link, n, first="a"):
     return "SELECT " + first + link * n
 
 
-# (dialect, link, links): each far past where writing recursed once per link
-# ran out of the main thread's stack.
-LONG_CHAINS = [
-    ("postgres", "[1]", 150_000),
-    ("postgres", ' COLLATE "C"', 100_000),
-    ("postgres", "::INT", 150_000),
-    ("mysql", " IS NULL", 150_000),
-    ("postgres", ".f()", 3_000),
-    ("lenient", ".f(1)", 3_000),
-    ("duckdb", ".f()", 3_000),
-]
+def method_chain_text(links, args=""):
+    """How `a.f(args)` repeated renders: the receiver is the first argument."""
+    rest = ", " + args + ")" if args else ")"
+    return "SELECT " + "f(" * (links - 1) + "a.f(" + args + ")" + rest * (links - 1)
 
 
-@pytest.mark.parametrize("dialect, link, links", LONG_CHAINS, ids=[c[1].strip() for c in LONG_CHAINS])
-def test_long_chains_write_and_read_back_on_the_calling_thread(dialect, link, links):
+# (dialect, link, canonical text of n links, format's text of n links when
+# it keeps the source's spelling)
+CHAIN_KINDS = {
+    "subscript": ("postgres", "[1]", lambda n: "SELECT a" + "[1]" * n, None),
+    "collate": ("postgres", ' COLLATE "C"', lambda n: "SELECT a" + ' COLLATE "C"' * n, None),
+    "cast": ("postgres", "::INT", lambda n: "SELECT a" + "::INTEGER" * n, lambda n: "SELECT a" + "::INT" * n),
+    "is_null": ("mysql", " IS NULL", lambda n: "SELECT a" + " IS NULL" * n, None),
+    "method": ("postgres", ".f()", method_chain_text, None),
+    "method_args": ("lenient", ".f(1)", lambda n: method_chain_text(n, "1"), None),
+    "method_duckdb": ("duckdb", ".f()", method_chain_text, None),
+}
+
+# Every function that takes SQL text or what parse wrote, and what it gives
+# for a select list of one long item of text `text`.
+CALLS = {
+    "render_document": lambda sql, dialect: korvel.render_document(korvel.parse(sql, dialect), dialect),
+    "render_sql": lambda sql, dialect: korvel.render_sql(sql, dialect),
+    "format": lambda sql, dialect: korvel.format(sql, dialect),
+}
+
+
+def expected_text(kind, links, call):
+    canonical, formatted = CHAIN_KINDS[kind][2:]
+    if call != "format":
+        return canonical(links)
+    return "SELECT\n  " + (formatted or canonical)(links)[len("SELECT "):]
+
+
+def check_chain_call(kind, links, call, stack=None):
+    dialect, link = CHAIN_KINDS[kind][:2]
     sql = chain_sql(link, links)
-    document = korvel.parse(sql, dialect)
-    assert korvel.render_document(document, dialect) == on_big_stack(korvel.render_sql, sql, dialect)
+    if stack is None:
+        value = CALLS[call](sql, dialect)
+    else:
+        outcome, value = outcome_on_stack(stack, CALLS[call], sql, dialect)
+        assert outcome == "ok", value
+    assert value == expected_text(kind, links, call)
 
 
-@pytest.mark.parametrize("dialect, link, links", [
-    ("postgres", "[1]", 16_000),
-    ("postgres", "::INT", 16_000),
-    ("mysql", " IS NULL", 16_000),
-    ("postgres", ".f()", 300),
-], ids=["subscript", "cast", "is_null", "method"])
-def test_chains_write_on_a_1mb_stack(dialect, link, links):
-    sql = chain_sql(link, links)
-    kind, value = outcome_on_stack(ONE_MB, lambda: korvel.render_document(korvel.parse(sql, dialect), dialect))
-    assert kind == "ok", value
-    assert value == on_big_stack(korvel.render_sql, sql, dialect)
+# Each far past where following the chain one native frame per link ran out
+# of the main thread's stack.
+LONG_CHAINS = {"subscript": 150_000, "collate": 100_000, "cast": 150_000, "is_null": 150_000,
+               "method": 150_000, "method_args": 150_000, "method_duckdb": 150_000}
+
+
+@pytest.mark.parametrize("call", sorted(CALLS))
+@pytest.mark.parametrize("kind", sorted(LONG_CHAINS))
+def test_long_chains_on_the_calling_thread(kind, call):
+    check_chain_call(kind, LONG_CHAINS[kind], call)
+
+
+@pytest.mark.parametrize("call", sorted(CALLS))
+@pytest.mark.parametrize("kind", ["subscript", "cast", "is_null", "method", "method_args"])
+def test_chains_on_a_1mb_stack(kind, call):
+    check_chain_call(kind, 16_000, call, ONE_MB)
 
 
 def read_back_on_this_stack(sql, dialect):
@@ -96,15 +130,23 @@ def test_deep_not_exists_reads_back_or_is_refused():
     assert read_back_on_this_stack(sql, "postgres") in (None, korvel.render_sql(sql, "postgres", "canonical", HUGE_LIMIT))
 
 
-@pytest.mark.parametrize("source, target, link, links, expected", [
-    ("mysql", "postgres", " IS NULL", 127, "SELECT " + "(" * 126 + "a IS NULL" + ") IS NULL" * 126),
-    ("mysql", "postgres", " IS NULL", 1_000, "SELECT " + "(" * 999 + "a IS NULL" + ") IS NULL" * 999),
-    ("postgres", "postgres", "::INT", 32_000, "SELECT a" + "::INTEGER" * 32_000),
-    ("postgres", "postgres", "[1]", 32_000, "SELECT a" + "[1]" * 32_000),
-    ("postgres", "postgres", " COLLATE \"C\"", 32_000, "SELECT a" + ' COLLATE "C"' * 32_000),
-])
-def test_transpile_reads_back_what_it_renders(source, target, link, links, expected):
-    assert korvel.transpile(chain_sql(link, links), source, target) == expected
+# (source, target, link, links, expected, nesting): `nesting` is how deeply
+# the rendered text nests, which the read-back parse follows one native frame
+# per level: such a text is read on a stack that holds it in this build.
+TRANSPILED_CHAINS = [
+    ("mysql", "postgres", " IS NULL", 127, "SELECT " + "(" * 126 + "a IS NULL" + ") IS NULL" * 126, 126),
+    ("mysql", "postgres", " IS NULL", 1_000, "SELECT " + "(" * 999 + "a IS NULL" + ") IS NULL" * 999, 999),
+    ("postgres", "postgres", "::INT", 32_000, "SELECT a" + "::INTEGER" * 32_000, 0),
+    ("postgres", "postgres", "[1]", 32_000, "SELECT a" + "[1]" * 32_000, 0),
+    ("postgres", "postgres", " COLLATE \"C\"", 32_000, "SELECT a" + ' COLLATE "C"' * 32_000, 0),
+    ("postgres", "postgres", ".f()", 1_000, method_chain_text(1_000), 999),
+    ("lenient", "duckdb", ".f(1)", 1_000, method_chain_text(1_000, "1"), 999),
+]
+
+
+@pytest.mark.parametrize("source, target, link, links, expected, nesting", TRANSPILED_CHAINS)
+def test_transpile_reads_back_what_it_renders(source, target, link, links, expected, nesting):
+    assert on_stack_for_levels(nesting, korvel.transpile, chain_sql(link, links), source, target) == expected
 
 
 def test_transpile_keeps_the_callers_limit_for_the_source():

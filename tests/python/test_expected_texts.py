@@ -1,6 +1,6 @@
 """The parser's expected texts stand once, in the catalogue
 (src/frontend/parser/expected/texts.def): no text or name twice there, and no
-migrated folder of parser/ writes an expected text as a literal of its own."""
+file of parser/ writes an expected text as a literal of its own."""
 
 import collections
 import re
@@ -33,34 +33,21 @@ def test_the_catalogue_is_sorted_by_name(catalogue):
     assert names == sorted(names)
 
 
-def test_migrated_folders_write_no_expected_text_inline(catalogue):
+def test_no_expected_text_is_written_inline(catalogue):
     known = {t: n for n, t in catalogue}
     found = []
-    for path in et.source_files():
-        if not et.is_migrated(path):
-            continue
-        for lit in et.literals(path):
-            if lit.is_expected_text:
-                hint = f"expect::{known[lit.text]}" if lit.text in known else "a new entry in expected/texts.def"
-                found.append(f"{path.relative_to(ROOT)}:{lit.line}: {lit.text!r} (use {hint})")
+    for lit in et.expected_text_sites():
+        hint = f"expect::{known[lit.text]}" if lit.text in known else "a new entry in expected/texts.def"
+        found.append(f"{lit.path.relative_to(ROOT)}:{lit.line}: {lit.text!r} (use {hint})")
     assert not found, "expected texts written inline:\n" + "\n".join(found)
 
 
-def test_every_entry_is_named_or_still_written_in_a_folder_left(catalogue, sources):
+def test_every_entry_is_named(catalogue, sources):
     named = set()
     for text in sources.values():
         named.update(re.findall(r"\bexpect::(\w+)", text))
-    inline_left = {lit.text for path in et.source_files() if not et.is_migrated(path) for lit in et.literals(path)}
-    unused = [n for n, t in catalogue if n not in named and t not in inline_left]
+    unused = [n for n, _ in catalogue if n not in named]
     assert not unused, f"catalogue entries nothing raises: {unused}"
-
-
-@pytest.mark.parametrize("pattern", et.NOT_YET_MIGRATED)
-def test_each_folder_left_still_exists(pattern):
-    matches = [p for p in et.source_files() if not et.is_migrated(p)
-               and (p.relative_to(et.PARSER).match(pattern)
-                    or p.relative_to(et.PARSER).as_posix().startswith(pattern + "/"))]
-    assert matches, f"{pattern} names no file of parser/: take it off NOT_YET_MIGRATED"
 
 
 @pytest.mark.parametrize("case, phrase, expected_text", [
@@ -75,6 +62,16 @@ def test_each_folder_left_still_exists(pattern):
     ('f("exactly " + std::to_string(n))', "exactly ", False),
     ('f("a long text "\n    "in two pieces")', "a long text in two pieces", True),
     ('// p.error_expected("a comment")', None, None),
+    ('ParseError(ErrorText::of("a well-formed token"), ErrorText::of("a found text"), s)', "a well-formed token",
+     True),
+    ('ParseError(ErrorText::of("a well-formed token"), ErrorText::of("a found text"), s)', "a found text", False),
+    ('static_assert(N < 255, "a rule index is one byte")', "a rule index is one byte", False),
+    ('if (w.empty()) throw "a rule has a word"', "a rule has a word", False),
+    ('consume_text_operator(p, "the peek confirmed an operator")', "the peek confirmed an operator", False),
+    ('error_at_texts(s.start, s.end, expect::X,\n    "a grouping-set construct")', "a grouping-set construct", False),
+    ('error_at_texts(a, b, "a plain `x`", "a found text")', "a plain `x`", True),
+    ('error_at_texts(a, b, "a plain `x`", "a found text")', "a found text", False),
+    ('static_assert(ok); f(a,\n  "a text after a check")', "a text after a check", True),
 ])
 def test_what_counts_as_an_expected_text(tmp_path, case, phrase, expected_text):
     path = tmp_path / "case.cpp"

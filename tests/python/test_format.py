@@ -349,3 +349,31 @@ def test_every_comment_once(sql):
     for comment in _COMMENT.findall(sql):
         assert out.count(comment) == 1, (comment, out)
     assert _comparable(korvel.parse(out)) == _comparable(korvel.parse(sql))
+
+
+# A list item's comma joins the item's text only where nothing comes between
+# them; comments before and after the comma, long and non-ASCII items print
+# as before.
+@pytest.mark.parametrize(
+    "sql,kwargs,expected",
+    [
+        ("select a /* x */, b from t", {}, "SELECT a /* x */, b\nFROM t"),
+        ("select a -- x\n, b from t", {}, "SELECT\n  a, -- x\n  b\nFROM t"),
+        ("select a, b -- last\nfrom t", {}, "SELECT\n  a,\n  b -- last\nFROM t"),
+        ("select aaaaaaaaaaaaaaaaaaaaaa + 1, b from t", {}, "SELECT aaaaaaaaaaaaaaaaaaaaaa + 1, b\nFROM t"),
+        ("select 'héllo wörld', 'ü' || 'ß' from t", {"max_line_length": 12},
+         "SELECT\n  'héllo wörld',\n  'ü' || 'ß'\nFROM t"),
+        ("select  x  ,  y  from t", {"max_line_length": 3}, "SELECT\n  x,\n  y\nFROM\n  t"),
+    ],
+)
+def test_list_item_layout(sql, kwargs, expected):
+    assert korvel.format(sql, **kwargs) == expected
+
+
+# Keyword case reads the printed text in batches of tokens: a text of many
+# thousands of tokens is cased throughout.
+@pytest.mark.parametrize("keyword_case", ["lower", "preserve"])
+def test_keyword_case_of_a_long_text(keyword_case):
+    sql = "select " + ",".join("a%d" % i for i in range(3000)) + " from t where b = 1"
+    expected = "select\n" + ",\n".join("  a%d" % i for i in range(3000)) + "\nfrom t\nwhere b = 1"
+    assert korvel.format(sql, keyword_case=keyword_case) == expected

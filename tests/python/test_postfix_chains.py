@@ -9,6 +9,7 @@ in a loop too, so every document parse writes reads back, however long the
 chain, on whatever native stack parse itself managed with.
 """
 
+import json
 import re
 
 import pytest
@@ -71,50 +72,37 @@ def test_long_chains_read_back(case):
     assert from_document == rendered
 
 
-def read_back(sql, dialect):
-    """On the calling thread: parse's document read back, or how parse
-    stopped."""
-    try:
-        document = korvel.parse(sql, dialect)
-    except korvel.SqlParseError as e:
-        assert e.code == "recursion_limit_exceeded", e
-        return None
-    except korvel.SerializationError as e:
-        assert "nested too deeply" in str(e), e
-        return None
-    return korvel.render_document(document, dialect=dialect)
-
-
-# On a small native stack parse itself stops, cleanly, where writing its
-# document would run short of stack; every document it does write reads back
-# on the same stack.
+# Every chain is written, read, checked and rendered by a loop: on a small
+# native stack parse writes it and its document reads back, however long.
 @pytest.mark.parametrize("case", CHAINS, ids=IDS)
-def test_what_parse_writes_on_a_small_stack_reads_back(case):
+def test_chains_read_back_on_a_small_stack(case):
     dialect = case[1]
-    stopped = False
-    for n in (500, 1000, 2000, 4000, 8000, 16000, 32000):
-        kind, value = outcome_on_stack(SMALL_STACK, read_back, chain(case, n), dialect)
+    for n in (500, 4000, 32000):
+        sql = chain(case, n)
+        kind, value = outcome_on_stack(SMALL_STACK, lambda: korvel.render_document(korvel.parse(sql, dialect), dialect))
         assert kind == "ok", value
-        if value is None:
-            stopped = True
-            continue
-        assert not stopped, "a longer chain parsed after a shorter one stopped"
-        assert value == on_big_stack(korvel.render_sql, chain(case, n), dialect)
+        assert value == on_big_stack(korvel.render_sql, sql, dialect)
 
 
-def node_id_spanning(document, start, end):
-    """The id of the innermost node whose span is start..end (ids are taken
-    children first)."""
-    return min(int(i) for i in re.findall(r'"span":\{"start":%d,"end":%d\},"node_id":(\d+)' % (start, end), document))
+def node_ids_spanning(document, start, end):
+    """The ids of the nodes whose span is start..end, innermost first (ids
+    are taken children first)."""
+    return sorted(int(i) for i in re.findall(r'"span":\{"start":%d,"end":%d\},"node_id":(\d+)' % (start, end), document))
 
 
-@pytest.mark.parametrize("case", [c for c in CHAINS if c[0] in ("cast", "is_null")], ids=lambda c: c[0])
+# (chain, which of the nodes spanning the first links is their expression: a
+# method call's record takes its id before the call's expression does)
+FRAGMENT_CHAINS = [("cast", 0), ("is_null", 0), ("method", 1)]
+
+
+@pytest.mark.parametrize("name, which", FRAGMENT_CHAINS, ids=[c[0] for c in FRAGMENT_CHAINS])
 @pytest.mark.parametrize("links", [20_000, 10_000, 1])
-def test_fragments_of_a_long_chain(case, links):
+def test_fragments_of_a_long_chain(name, which, links):
+    case = next(c for c in CHAINS if c[0] == name)
     dialect = case[1]
     document = on_big_stack(korvel.parse, chain(case, 20_000), dialect)
     # the node of the first `links` links spans their text
-    node = node_id_spanning(document, len("SELECT "), len(chain(case, links)))
+    node = node_ids_spanning(document, len("SELECT "), len(chain(case, links)))[which]
     fragment = on_big_stack(lambda: korvel.render_fragment(document, node, dialect=dialect))
     assert fragment == on_big_stack(korvel.render_sql, chain(case, links), dialect).removeprefix("SELECT ")
 
@@ -148,3 +136,71 @@ def test_malformed_links_through_a_record(text, message, column):
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(doc)
     assert str(info.value) == f"failed to deserialize parse document: {message} at line 1 column {start + len(text) + column}"
+
+
+def method_chain_calls(document):
+    """The calls of a method chain's statement, outermost first: each call's
+    receiver is the value of its first argument."""
+    item = document["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"][0]
+    expr, calls = item["Expr"]["expr"], []
+    while "Function" in expr:
+        calls.append(expr["Function"]["call"])
+        expr = calls[-1]["args"][0]["value"]
+    return calls
+
+
+def out_of_bounds(node, at):
+    node["meta"]["span"] = {"start": at, "end": at}
+
+
+# A document check reports the first failure in the order of the walk, which a
+# long chain (walked in a loop) keeps as a short one (walked by recursion):
+# the name of a call comes before its receiver, the receiver before the call's
+# other arguments. `first` and `second` place a bad span in the outermost call
+# (its name, or its last argument) or the innermost one (its receiver's name).
+@pytest.mark.parametrize("links", [3, 40])
+@pytest.mark.parametrize("first, second", [("outer name", "inner name"), ("inner name", "outer argument")])
+def test_method_chain_check_reports_the_first_failure_in_walk_order(links, first, second):
+    sql = chain(next(c for c in CHAINS if c[0] == "method_args"), links)
+    document = json.loads(korvel.parse(sql, "lenient"))
+    calls = method_chain_calls(document)
+    assert len(calls) == links
+    places = {
+        "outer name": calls[0]["name"][-1],
+        "outer argument": calls[0]["args"][-1],
+        "inner name": calls[-1]["name"][0],
+    }
+    out_of_bounds(places[second], len(sql) + 2)
+    out_of_bounds(places[first], len(sql) + 1)
+    with pytest.raises(korvel.SerializationError) as info:
+        korvel.render_document(json.dumps(document), "lenient")
+    at = len(sql) + 1
+    assert f"carries span {at}..{at}, out of bounds for the {len(sql)}-byte source" in str(info.value)
+
+
+# transpile's check compares a long method chain in a loop and names the same
+# difference a short one (compared by recursion) names, wherever it sits: in
+# the receiver, in the innermost call's argument, in the outermost call's.
+@pytest.mark.parametrize("links", [3, 40])
+@pytest.mark.parametrize("head, tail", [
+    ("CAST(a AS DOUBLE)", ""),
+    ("a.f(CAST(b AS DOUBLE))", ""),
+    ("a", ".f(CAST(b AS DOUBLE))"),
+], ids=["receiver", "inner_argument", "outer_argument"])
+def test_transpile_names_a_difference_inside_a_method_chain(links, head, tail):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile("SELECT " + head + ".f(1)" * links + tail, "lenient", "clickhouse")
+    assert str(info.value) == "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"
+
+
+# The target's capability check walks a method chain of any length in a loop
+# and stops at what the target cannot write, wherever it sits.
+@pytest.mark.parametrize("links", [3, 40, 150_000])
+@pytest.mark.parametrize("head, tail", [("@x", ""), ("a.f(@x)", ""), ("a", ".f(@x)")],
+                         ids=["receiver", "inner_argument", "outer_argument"])
+def test_capability_check_finds_a_refusal_inside_a_method_chain(links, head, tail):
+    sql = "SELECT " + head + ".f(1)" * links + tail
+    at = sql.index("@x")
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, "lenient", "postgres")
+    assert str(info.value) == f"target does not support named @name parameters at bytes {at}..{at + 2}"

@@ -29,6 +29,7 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
 Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode);
 Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
                   OutputStorage* into = nullptr);
-Outcome format_sql(std::string_view sql, Dialect dialect, const FormatOptions& options);
+Outcome format_sql(std::string_view sql, Dialect dialect, const FormatOptions& options,
+                   OutputStorage* into = nullptr);
 
 }  // namespace korvel

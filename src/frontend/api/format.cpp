@@ -8,9 +8,9 @@
 
 namespace korvel {
 
-Outcome format_sql(std::string_view sql, Dialect dialect, const FormatOptions& options) {
+Outcome format_sql(std::string_view sql, Dialect dialect, const FormatOptions& options, OutputStorage* into) {
   try {
-    auto text = format_text(sql, dialect, options);
+    auto text = format_text(sql, dialect, options, into);
     if (!text) return std::unexpected(pending_parse_error(text.error()));
     return std::move(*text);
   } catch (const FormatTooLarge& e) {

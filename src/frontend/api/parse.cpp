@@ -8,6 +8,7 @@
 #include "syntax/json/document.h"
 #include "syntax/json/reader_document.h"
 #include "syntax/memory_pool.h"
+#include "syntax/vocab/token.h"
 
 namespace korvel {
 
@@ -56,8 +57,26 @@ constexpr size_t READ_BACK_MARGIN = size_t(16) << 10;
   return read_parsed_data(text, arena, &validate_document).has_value();
 }
 
+// The token buffer a parse leaves on the thread's shelf for the next call
+// holds every token of the statement. Kept while a large document is
+// written, it would stay resident beside the tree and the document; freed,
+// the next call that large faults it in again, which costs little beside
+// writing its document. Smaller buffers stay on the shelf.
+constexpr size_t TOKENS_KEPT_BESIDE_DOCUMENT = size_t(4) << 20;
+
+void free_large_token_buffers() {
+  for (;;) {
+    std::vector<Token> kept = take_pooled_vector<Token>();
+    if (kept.capacity() * sizeof(Token) <= TOKENS_KEPT_BESIDE_DOCUMENT) {
+      give_back_vector(std::move(kept));
+      return;
+    }
+  }
+}
+
 Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::vector<ParseError>* errors,
                        OutputStorage* into) {
+  free_large_token_buffers();
   JsonOut out(parse_document_reserve(parsed.source.size()), into);
   ObjectWriter doc(out);
   doc.member("dialect").string(dialect_name(dialect));
@@ -85,9 +104,7 @@ Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::ve
   if (out.wrote_deep()) {
     const size_t left = out.stack_left();
     const size_t margin = READ_BACK_MARGIN < left / 8 ? READ_BACK_MARGIN : left / 8;
-    // More than the stack holds (links the writer charged for) never reads
-    // back; anything else is tried.
-    if (out.charged_past_stack() || !reads_back(out.written(), margin)) {
+    if (!reads_back(out.written(), margin)) {
       return std::unexpected(
           pending(ErrorClass::SerializationError, serialization_error_message(WriteError{WRITE_TOO_DEEP})));
     }

@@ -208,7 +208,7 @@ PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     auto kc = resolve_keyword_case(keyword_case);
     if (!kc) return raise_pending(kc.error());
     options.keyword_case = *kc;
-    return to_python(format_sql(sql, *dialect, options));
+    return in_place_to_python([&](OutputStorage* into) { return format_sql(sql, *dialect, options, into); });
   });
 }
 

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 
 #include "syntax/fault.h"
@@ -38,7 +42,8 @@ constexpr size_t STR_HEADER_ROOM = 128;
 // 32 MB, and a mapped block's size counts its header and is rounded up to
 // whole pages.
 constexpr size_t HEAP_SERVED_MAX = (size_t(32) << 20) - (size_t(8) << 10);
-constexpr size_t FIRST_BLOCK_MAX = HEAP_SERVED_MAX - STR_HEADER_ROOM;
+// The most address space a str's first block reserves.
+constexpr size_t FIRST_MAPPED_MAX = size_t(256) << 20;
 
 // Stores 16 bytes at dst; `Stream` stores them past the caches (dst
 // aligned to 16).
@@ -130,6 +135,13 @@ void let_heap_serve(size_t n) {
   served.store(size, std::memory_order_relaxed);
 }
 
+// Gives the pages of the C allocator's free blocks back to the system.
+void release_free_heap_pages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 void probe_ascii_fill() {
@@ -162,12 +174,19 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
   size_t want = capacity_ + capacity_ / 2;
   if (want < min_capacity) want = min_capacity;
-  // The first block is made at the writer's estimate, but no larger than the
-  // heap serves: a document that outgrows it is long enough for its str to
-  // be mapped in any case, while one that does not (an estimate too high)
-  // is written without faulting its pages in anew each call.
-  if (str_ == nullptr && want > FIRST_BLOCK_MAX) want = FIRST_BLOCK_MAX;
+  // The first block is made at the writer's estimate. An estimate past what
+  // the heap serves is mapped at once: its pages cost nothing until they are
+  // written, and it grows by remapping, which copies nothing (so it needs
+  // to reserve no more than FIRST_MAPPED_MAX). Capped at the heap's largest
+  // instead, a long document would outgrow it and be copied out of the
+  // heap, and the heap would keep the old block's pages resident.
+  if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
+  const bool leaves_heap = str_ != nullptr && capacity_ + STR_HEADER_ROOM <= HEAP_SERVED_MAX &&
+                           want + STR_HEADER_ROOM > HEAP_SERVED_MAX;
   char* data = resize(want);
+  // A str that outgrew the heap was copied into a mapped block; the block it
+  // left is free but still resident, at the size of a large document.
+  if (leaves_heap) release_free_heap_pages();
   capacity = capacity_;
   return data;
 }

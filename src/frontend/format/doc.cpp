@@ -1,94 +1,162 @@
-// Layout-document constructors and the printer: one pass over the document
-// with an explicit stack, a group printed flat when its content and what
-// follows up to the next line break fit in the rest of the line.
+// Layout-document constructors and the printer: two passes over the run of
+// nodes with a stack of the open nests and groups, a group printed flat when
+// its content and what follows up to the next line break fit in the rest of
+// the line.
 #include "frontend/format/doc.h"
 
+#include <cstring>
 #include <limits>
+
+#include "syntax/fault.h"
 
 namespace korvel {
 
-Doc doc_text(std::string text, bool line_comment) {
-  Doc d;
-  d.kind = Doc::Kind::Text;
-  d.text = std::move(text);
-  d.line_comment = line_comment;
-  return d;
-}
-
 namespace {
-
-Doc doc_of(Doc::Kind kind) {
-  Doc d;
-  d.kind = kind;
-  return d;
-}
-
+thread_local DocStore* current_store = nullptr;
 }  // namespace
 
-Doc doc_line() { return doc_of(Doc::Kind::Line); }
-Doc doc_soft_line() { return doc_of(Doc::Kind::SoftLine); }
-Doc doc_hard_line() { return doc_of(Doc::Kind::HardLine); }
+DocStore::DocStore() : arena_(size_t(64) << 10), previous_(current_store) { current_store = this; }
+DocStore::~DocStore() { current_store = previous_; }
+
+DocStore& DocStore::current() {
+  if (current_store == nullptr) internal_fault("a layout document was built outside a format call");
+  return *current_store;
+}
+
+std::string_view DocNode::text() const {
+  if (inline_size != NOT_INLINE) return {raw, inline_size};
+  const char* data;
+  uint32_t size;
+  std::memcpy(&data, raw, sizeof data);
+  std::memcpy(&size, raw + sizeof data, sizeof size);
+  return {data, size};
+}
+
+uint64_t DocNode::indent() const {
+  uint64_t indent;
+  std::memcpy(&indent, raw, sizeof indent);
+  return indent;
+}
+
+DocNode* DocStore::node(DocNode::Kind kind) {
+  DocNode* n = arena_.make<DocNode>();
+  n->next = nullptr;
+  std::memset(n->raw, 0, sizeof n->raw);
+  n->kind = kind;
+  n->line_comment = false;
+  n->inline_size = 0;
+  n->then = DocNode::Kind::Text;
+  return n;
+}
+
+DocNode* DocStore::text(std::string_view text) {
+  DocNode* n = node(DocNode::Kind::Text);
+  if (text.size() <= DocNode::INLINE_TEXT) {
+    if (!text.empty()) std::memcpy(n->raw, text.data(), text.size());
+    n->inline_size = uint8_t(text.size());
+    return n;
+  }
+  const char* data = arena_.copy_text(text).data();
+  const uint32_t size = uint32_t(text.size());
+  std::memcpy(n->raw, &data, sizeof data);
+  std::memcpy(n->raw + sizeof data, &size, sizeof size);
+  n->inline_size = DocNode::NOT_INLINE;
+  return n;
+}
+
+DocNode* DocStore::nest(uint64_t indent) {
+  DocNode* n = node(DocNode::Kind::NestOpen);
+  std::memcpy(n->raw, &indent, sizeof indent);
+  return n;
+}
+
+void Doc::append(Doc&& tail) {
+  if (tail.nil()) return;
+  if (nil()) {
+    first_ = tail.first_;
+  } else {
+    last_->next = tail.first_;
+  }
+  last_ = tail.last_;
+  tail.first_ = tail.last_ = nullptr;
+}
+
+Doc Doc::copy() const {
+  Doc out;
+  for (const DocNode* n = first_; n != nullptr; n = n == last_ ? nullptr : n->next) {
+    DocNode* c = DocStore::current().node(n->kind);
+    *c = *n;
+    c->next = nullptr;
+    out.append(Doc(c));
+  }
+  return out;
+}
+
+void Doc::append_copy(const Doc& doc) {
+  const DocNode* only = doc.first_ != nullptr && doc.first_ == doc.last_ ? doc.first_ : nullptr;
+  const bool lone_break = only && (only->kind == DocNode::Kind::Line || only->kind == DocNode::Kind::HardLine);
+  if (lone_break && !nil() && last_->kind == DocNode::Kind::Text && last_->then == DocNode::Kind::Text) {
+    last_->then = only->kind;
+    return;
+  }
+  append(doc.copy());
+}
+
+bool Doc::extend_last_text(std::string_view more) {
+  if (nil() || last_->kind != DocNode::Kind::Text || last_->line_comment || last_->then != DocNode::Kind::Text)
+    return false;
+  const size_t size = last_->inline_size;
+  if (size == 0 || size == DocNode::NOT_INLINE || size + more.size() > DocNode::INLINE_TEXT) return false;
+  if (!more.empty()) std::memcpy(last_->raw + size, more.data(), more.size());
+  last_->inline_size = uint8_t(size + more.size());
+  return true;
+}
+
+Doc doc_text(std::string_view text, bool line_comment) {
+  DocStore& store = DocStore::current();
+  // A node holds at most 4294967295 bytes: a longer text is cut into
+  // several, which print alike (trailing blanks carry over, widths add up).
+  constexpr size_t MAX_NODE_TEXT = std::numeric_limits<uint32_t>::max();
+  Doc out;
+  do {
+    const std::string_view piece = text.substr(0, MAX_NODE_TEXT);
+    text.remove_prefix(piece.size());
+    DocNode* n = store.text(piece);
+    n->line_comment = line_comment && text.empty();
+    out.append(Doc(n));
+  } while (!text.empty());
+  return out;
+}
+
+Doc doc_line() { return Doc(DocStore::current().node(DocNode::Kind::Line)); }
+Doc doc_soft_line() { return Doc(DocStore::current().node(DocNode::Kind::SoftLine)); }
+Doc doc_hard_line() { return Doc(DocStore::current().node(DocNode::Kind::HardLine)); }
 
 Doc doc_nest(uint64_t indent, Doc content) {
-  if (content.kind == Doc::Kind::Nil) return content;
-  Doc d = doc_of(Doc::Kind::Nest);
-  d.indent = indent;
-  d.parts.push_back(std::move(content));
-  return d;
+  if (content.nil()) return content;
+  Doc out(DocStore::current().nest(indent));
+  out.append(std::move(content));
+  out.append(Doc(DocStore::current().node(DocNode::Kind::Close)));
+  return out;
 }
 
 Doc doc_group(Doc content) {
-  Doc d = doc_of(Doc::Kind::Group);
-  d.parts.push_back(std::move(content));
-  return d;
+  Doc out(DocStore::current().node(DocNode::Kind::GroupOpen));
+  out.append(std::move(content));
+  out.append(Doc(DocStore::current().node(DocNode::Kind::Close)));
+  return out;
 }
 
 Doc doc_concat(std::vector<Doc> parts) {
-  // The kept parts are counted first, so that a concatenation holds no
-  // room for the parts it dropped: a layout document has one per list item.
-  size_t n = 0;
-  for (const Doc& part : parts) n += part.kind != Doc::Kind::Nil;
-  if (n == 0) return Doc{};
-  if (n == 1) {
-    for (Doc& part : parts)
-      if (part.kind != Doc::Kind::Nil) return std::move(part);
-  }
-  Doc d = doc_of(Doc::Kind::Concat);
-  if (n == parts.size()) {
-    parts.shrink_to_fit();
-    d.parts = std::move(parts);
-    return d;
-  }
-  d.parts.reserve(n);
-  for (Doc& part : parts)
-    if (part.kind != Doc::Kind::Nil) d.parts.push_back(std::move(part));
-  return d;
-}
-
-Doc doc_join(std::vector<Doc> items, const Doc& separator) {
-  std::vector<Doc> parts;
-  parts.reserve(items.size() * 2);
-  for (Doc& item : items) {
-    if (item.kind == Doc::Kind::Nil) continue;
-    if (!parts.empty()) parts.push_back(separator);
-    parts.push_back(std::move(item));
-  }
-  return doc_concat(std::move(parts));
+  Doc out;
+  for (Doc& part : parts) out.append(std::move(part));
+  return out;
 }
 
 bool doc_contains_hard_line(const Doc& doc) {
-  switch (doc.kind) {
-    case Doc::Kind::HardLine:
-      return true;
-    case Doc::Kind::Concat:
-    case Doc::Kind::Nest:
-    case Doc::Kind::Group:
-      for (const Doc& part : doc.parts)
-        if (doc_contains_hard_line(part)) return true;
-      return false;
-    default:
-      return false;
-  }
+  for (const DocNode* n = doc.first(); n != nullptr; n = n == doc.last() ? nullptr : n->next)
+    if (n->kind == DocNode::Kind::HardLine || n->then == DocNode::Kind::HardLine) return true;
+  return false;
 }
 
 namespace {
@@ -101,125 +169,134 @@ constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
 uint64_t add_sat(uint64_t a, uint64_t b) { return a > U64_MAX - b ? U64_MAX : a + b; }
 
 // Characters, not bytes: every byte that does not continue a UTF-8 sequence.
-uint64_t text_width(const std::string& text) {
-  uint64_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
+uint64_t text_width(std::string_view text) {
+  uint64_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
 }
 
-struct Entry {
+// An open nest or group: the indentation of its lines and whether its line
+// breaks print as blanks.
+struct Frame {
   uint64_t indent;
   bool flat;
-  const Doc* doc;
 };
 
-class Printer {
+// One pass of the printer. Deciding, it settles every group (recording the
+// decisions) and counts the text's size; writing, it replays the decisions
+// and writes the text. Spaces wait as a count until a text follows them,
+// so that those a line break drops are never written.
+template <bool Writing>
+class Pass {
  public:
-  explicit Printer(uint64_t width) : width_(width) {}
+  Pass(uint64_t width, std::vector<bool>& flat_groups, OutputText* out)
+      : width_(width), flat_groups_(flat_groups), out_(out) {}
 
-  std::string run(const Doc& root) {
-    stack_.push_back({0, false, &root});
-    while (!stack_.empty()) {
-      Entry e = stack_.back();
-      stack_.pop_back();
-      step(e);
-    }
+  uint64_t run(const DocNode* first) {
+    frames_.push_back({0, false});
+    for (const DocNode* n = first; n != nullptr; n = n->next) step(*n);
     // spaces at the very end are kept: only a line break drops them
     commit({});
-    std::string out;
-    out.reserve(static_cast<size_t>(size_));
-    for (const Piece& piece : pieces_) {
-      out.append(static_cast<size_t>(piece.spaces), ' ');
-      out.append(piece.text);
-    }
-    return out;
+    return size_;
   }
 
  private:
-  void step(const Entry& e) {
-    const Doc& d = *e.doc;
-    switch (d.kind) {
-      case Doc::Kind::Nil:
-        break;
-      case Doc::Kind::Text:
+  void step(const DocNode& n) {
+    const Frame top = frames_.back();
+    switch (n.kind) {
+      case DocNode::Kind::Text: {
+        const std::string_view text = n.text();
         // A line comment runs to the end of its line: anything after it
         // on the same line would become part of the comment.
-        if (open_line_comment_ && !d.text.empty()) line_break(e.indent);
-        append(d.text);
-        column_ = add_sat(column_, text_width(d.text));
-        open_line_comment_ = d.line_comment;
+        if (open_line_comment_ && !text.empty()) line_break(top.indent);
+        append(text);
+        if constexpr (!Writing) column_ = add_sat(column_, text_width(text));
+        open_line_comment_ = n.line_comment;
+        if (n.then != DocNode::Kind::Text) break_node(n.then, top);
         break;
-      case Doc::Kind::Line:
-        if (e.flat) {
-          append(" ");
-          column_ = add_sat(column_, 1);
+      }
+      case DocNode::Kind::Line:
+      case DocNode::Kind::SoftLine:
+      case DocNode::Kind::HardLine:
+        break_node(n.kind, top);
+        break;
+      case DocNode::Kind::NestOpen:
+        frames_.push_back({add_sat(top.indent, n.indent()), top.flat});
+        break;
+      case DocNode::Kind::GroupOpen: {
+        bool flat;
+        if constexpr (Writing) {
+          flat = flat_groups_[next_group_++];
         } else {
-          line_break(e.indent);
+          flat = top.flat || fits(n);
+          flat_groups_.push_back(flat);
         }
+        frames_.push_back({top.indent, flat});
         break;
-      case Doc::Kind::SoftLine:
-        if (!e.flat) line_break(e.indent);
-        break;
-      case Doc::Kind::HardLine:
-        line_break(e.indent);
-        break;
-      case Doc::Kind::Concat:
-        for (size_t i = d.parts.size(); i-- > 0;) stack_.push_back({e.indent, e.flat, &d.parts[i]});
-        break;
-      case Doc::Kind::Nest:
-        stack_.push_back({add_sat(e.indent, d.indent), e.flat, &d.parts[0]});
-        break;
-      case Doc::Kind::Group:
-        stack_.push_back({e.indent, e.flat || fits(e), &d.parts[0]});
+      }
+      case DocNode::Kind::Close:
+        frames_.pop_back();
         break;
     }
   }
 
-  // Does the group of `group` fit flat, together with what follows it up to
-  // the next line break that is taken anyway?
-  bool fits(const Entry& group) {
+  void break_node(DocNode::Kind kind, const Frame& top) {
+    if (kind == DocNode::Kind::HardLine || !top.flat) {
+      line_break(top.indent);
+    } else if (kind == DocNode::Kind::Line) {
+      pending_ = add_sat(pending_, 1);
+      column_ = add_sat(column_, 1);
+    }
+  }
+
+  // Does the group opened at `group` fit flat, together with what follows
+  // it up to the next line break that is taken anyway? Past the group's
+  // end the open frames say how a break prints; a group met on the way is
+  // taken flat.
+  bool fits(const DocNode& group) {
     if (column_ > width_) return false;
-    uint64_t remaining = width_ - column_;
+    const uint64_t remaining = width_ - column_;
     uint64_t used = 0;
-    std::vector<Entry>& probe = probe_;  // reused: a group is probed once per printed group
+    std::vector<bool>& probe = probe_;  // reused: a group is probed once per printed group
     probe.clear();
-    probe.push_back({group.indent, true, &group.doc->parts[0]});
-    size_t next_outer = stack_.size();  // entries below the group's own, top down
-    while (true) {
-      if (probe.empty()) {
-        if (next_outer == 0) return true;
-        probe.push_back(stack_[--next_outer]);
-      }
-      Entry e = probe.back();
-      probe.pop_back();
-      const Doc& d = *e.doc;
-      switch (d.kind) {
-        case Doc::Kind::Nil:
-          break;
-        case Doc::Kind::Text:
-          used = add_sat(used, text_width(d.text));
-          break;
-        case Doc::Kind::Line:
-          if (!e.flat) return true;
+    probe.push_back(true);
+    size_t outer = frames_.size();  // the frames still open around the probe: frames_[0, outer)
+    for (const DocNode* n = group.next; n != nullptr; n = n->next) {
+      const bool flat = probe.empty() ? frames_[outer - 1].flat : probe.back();
+      switch (n->kind) {
+        case DocNode::Kind::Text:
+          used = add_sat(used, text_width(n->text()));
+          if (n->then == DocNode::Kind::Text) break;
+          if (used > remaining) return false;
+          if (!flat || n->then == DocNode::Kind::HardLine) return !flat;
           used = add_sat(used, 1);
           break;
-        case Doc::Kind::SoftLine:
-          if (!e.flat) return true;
+        case DocNode::Kind::Line:
+          if (!flat) return true;
+          used = add_sat(used, 1);
           break;
-        case Doc::Kind::HardLine:
-          return !e.flat;
-        case Doc::Kind::Concat:
-          for (size_t i = d.parts.size(); i-- > 0;) probe.push_back({e.indent, e.flat, &d.parts[i]});
+        case DocNode::Kind::SoftLine:
+          if (!flat) return true;
           break;
-        case Doc::Kind::Nest:
-          probe.push_back({add_sat(e.indent, d.indent), e.flat, &d.parts[0]});
+        case DocNode::Kind::HardLine:
+          return !flat;
+        case DocNode::Kind::NestOpen:
+          probe.push_back(flat);
           break;
-        case Doc::Kind::Group:
-          probe.push_back({e.indent, true, &d.parts[0]});
+        case DocNode::Kind::GroupOpen:
+          probe.push_back(true);
+          break;
+        case DocNode::Kind::Close:
+          if (probe.empty()) {
+            --outer;
+          } else {
+            probe.pop_back();
+          }
           break;
       }
       if (used > remaining) return false;
     }
+    return true;
   }
 
   // The text goes to the output after the spaces still pending; its own
@@ -245,9 +322,17 @@ class Printer {
   }
 
   void commit(std::string_view text) {
-    size_ = add_sat(size_, add_sat(pending_, text.size()));
-    if (size_ > OUTPUT_LIMIT) too_large();
-    pieces_.push_back({pending_, text});
+    if constexpr (Writing) {
+      // the deciding pass found the whole text within the limit
+      const size_t spaces = static_cast<size_t>(pending_);
+      char* p = out_->room(spaces + text.size());
+      std::memset(p, ' ', spaces);
+      if (!text.empty()) std::memcpy(p + spaces, text.data(), text.size());
+      out_->advance_to(p + spaces + text.size());
+    } else {
+      size_ = add_sat(size_, add_sat(pending_, text.size()));
+      if (size_ > OUTPUT_LIMIT) too_large();
+    }
     pending_ = 0;
   }
 
@@ -255,27 +340,24 @@ class Printer {
     throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
   }
 
-  // The output is decided as pieces (spaces, then a text of the document)
-  // and written once its size is known: an indentation too wide to hold is
-  // refused before any of it is built, and spaces that a line break drops
-  // are never written.
-  struct Piece {
-    uint64_t spaces;
-    std::string_view text;
-  };
-
   uint64_t width_;
+  std::vector<bool>& flat_groups_;
+  OutputText* out_;
+  size_t next_group_ = 0;
   uint64_t column_ = 0;
   bool open_line_comment_ = false;
   uint64_t pending_ = 0;  // spaces not written yet: dropped by a line break
-  uint64_t size_ = 0;     // of the pieces so far
-  std::vector<Piece> pieces_;
-  std::vector<Entry> stack_;
-  std::vector<Entry> probe_;
+  uint64_t size_ = 0;     // of the text so far
+  std::vector<Frame> frames_;
+  std::vector<bool> probe_;  // whether the frames opened inside a probe are flat
 };
 
 }  // namespace
 
-std::string print_doc(const Doc& doc, uint64_t width) { return Printer(width).run(doc); }
+DocPrinter::DocPrinter(const Doc& doc, uint64_t width) : doc_(doc) {
+  size_ = Pass<false>(width, flat_groups_, nullptr).run(doc.first());
+}
+
+void DocPrinter::write(OutputText& out) { Pass<true>(0, flat_groups_, &out).run(doc_.first()); }
 
 }  // namespace korvel

@@ -40,19 +40,29 @@ void place_all(CommentTable& table, const ParseOutput& parsed) {
 }  // namespace
 
 std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect dialect,
-                                                   const FormatOptions& settings) {
-  Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
-  Result<ParseOutput> parsed = parse_driver(sql, dialect, ParseOptions{128, true, false}, arena);
-  if (!parsed) return std::unexpected(std::move(parsed.error()));
-  CommentTable table;
-  for (const Trivia& t : parsed->trivia)
-    if (t.kind != TriviaKind::Whitespace) table.comments.push_back(t);
-  if (!table.comments.empty()) place_all(table, *parsed);
-  FormatContext context{format_render_options(dialect), SymbolResolver(parsed->symbols), parsed->source, table, {},
-                        settings.indent_width, dialect};
-  Doc doc = build_statements_doc(context, parsed->statements);
-  std::string printed = print_doc(doc, settings.max_line_length);
-  return apply_keyword_case(std::move(printed), sql, dialect, settings.keyword_case);
+                                                   const FormatOptions& settings, OutputStorage* into) {
+  // The document keeps its own texts: the tree, its arena and the comment
+  // table go before the document is printed.
+  DocStore store;
+  Doc doc;
+  {
+    Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
+    Result<ParseOutput> parsed = parse_driver(sql, dialect, ParseOptions{128, true, false}, arena);
+    if (!parsed) return std::unexpected(std::move(parsed.error()));
+    CommentTable table;
+    for (const Trivia& t : parsed->trivia)
+      if (t.kind != TriviaKind::Whitespace) table.comments.push_back(t);
+    if (!table.comments.empty()) place_all(table, *parsed);
+    FormatContext context{format_render_options(dialect), SymbolResolver(parsed->symbols), parsed->source, table, {},
+                          settings.indent_width, dialect};
+    doc = build_statements_doc(context, parsed->statements);
+  }
+  DocPrinter printer(doc, settings.max_line_length);
+  OutputText out(static_cast<size_t>(printer.size()), into);
+  printer.write(out);
+  apply_keyword_case(out, sql, dialect, settings.keyword_case);
+  const std::string_view text = out.written();
+  return out.take(out.lent() && is_ascii_text(text.data(), text.size()));
 }
 
 }  // namespace korvel

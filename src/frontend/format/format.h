@@ -9,13 +9,15 @@
 #include "frontend/format/options.h"
 #include "frontend/parser/engine/error.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/output_text.h"
 
 namespace korvel {
 
 // A parse failure comes back as the parser's error. Throws FormatTooLarge
 // for output that cannot be held and RenderRefused for a node the renderer
-// refuses.
+// refuses. With `into`, the text is written into the caller's storage and
+// the string of a success is empty.
 std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect dialect,
-                                                   const FormatOptions& settings);
+                                                   const FormatOptions& settings, OutputStorage* into);
 
 }  // namespace korvel

@@ -3,7 +3,6 @@
 // vocabulary, strings, comments) keeps its bytes.
 #include "frontend/format/keyword_case.h"
 
-#include <optional>
 #include <vector>
 
 #include "frontend/tokenizer/scan.h"
@@ -11,22 +10,38 @@
 namespace korvel {
 namespace {
 
-std::optional<std::vector<Token>> tokens_of(std::string_view text, Dialect dialect) {
-  if (text.size() >= 0xFFFFFFFFu) return std::nullopt;  // beyond what spans can address
+// Calls `f` with every token of `text` in order, scanned a batch at a time
+// so that no list of all of them is held; false when the text does not
+// tokenize (some tokens may have been seen by then).
+template <class F>
+bool for_each_token(std::string_view text, Dialect dialect, F f) {
+  if (text.size() >= 0xFFFFFFFFu) return false;  // beyond what spans can address
+  const DialectFeatures& features = features_of(dialect);
+  ScanTables own;
+  const ScanTables* tables = registered_scan_tables(features);
+  if (tables == nullptr) {
+    build_scan_tables(features, own);
+    tables = &own;
+  }
   Scanner scanner{text, 0};
   VersionedCommentState versioned;
-  std::vector<Token> tokens;
-  if (scan_all(scanner, features_of(dialect), versioned, tokens, nullptr)) return std::nullopt;
-  return tokens;
+  std::vector<Token> batch;
+  LexError error;
+  constexpr size_t BATCH = 4096;
+  for (;;) {
+    batch.clear();
+    const BatchStop stop = scan_batch(scanner, features, *tables, versioned, batch, BATCH, error);
+    if (stop == BatchStop::Error) return false;
+    for (const Token& t : batch) f(t);
+    if (stop == BatchStop::End) return true;
+  }
 }
 
 // Lower when all-lower keywords strictly outnumber all-upper ones.
 bool source_prefers_lower(std::string_view source, Dialect dialect) {
-  auto tokens = tokens_of(source, dialect);
-  if (!tokens) return false;
   size_t lower = 0, upper = 0;
-  for (const Token& t : *tokens) {
-    if (t.kind != TokenKind::Keyword) continue;
+  const bool scanned = for_each_token(source, dialect, [&](const Token& t) {
+    if (t.kind != TokenKind::Keyword) return;
     bool has_upper = false, has_lower = false;
     for (char c : source.substr(t.span.start, t.span.end - t.span.start)) {
       has_upper |= c >= 'A' && c <= 'Z';
@@ -34,28 +49,33 @@ bool source_prefers_lower(std::string_view source, Dialect dialect) {
     }
     if (has_lower && !has_upper) ++lower;
     if (has_upper && !has_lower) ++upper;
-  }
-  return lower > upper;
+  });
+  return scanned && lower > upper;
 }
 
 }  // namespace
 
-std::string apply_keyword_case(std::string printed, std::string_view source, Dialect dialect, KeywordCase kc) {
-  if (kc == KeywordCase::Upper) return printed;
+void apply_keyword_case(OutputText& printed, std::string_view source, Dialect dialect, KeywordCase kc) {
+  if (kc == KeywordCase::Upper) return;
   const bool lower = kc == KeywordCase::Lower || source_prefers_lower(source, dialect);
-  auto tokens = tokens_of(printed, dialect);
-  if (!tokens) return printed;
+  const std::string_view text = printed.written();
+  // Only the keywords' spans are kept: the text is rewritten once it is
+  // known to tokenize as a whole.
+  std::vector<Span> keywords;
   size_t p = 0;
-  for (const Token& t : *tokens) {
-    if (t.kind != TokenKind::Keyword || t.span.start < p || t.span.end > printed.size()) continue;
-    for (size_t i = t.span.start; i < t.span.end; ++i) {
-      char& c = printed[i];
-      if (lower && c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-      if (!lower && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    }
+  const bool scanned = for_each_token(text, dialect, [&](const Token& t) {
+    if (t.kind != TokenKind::Keyword || t.span.start < p || t.span.end > text.size()) return;
+    keywords.push_back(t.span);
     p = t.span.end;
+  });
+  if (!scanned) return;
+  for (const Span span : keywords) {
+    for (size_t i = span.start; i < span.end; ++i) {
+      const char c = text[i];
+      if (lower && c >= 'A' && c <= 'Z') printed.patch(i, char(c - 'A' + 'a'));
+      if (!lower && c >= 'a' && c <= 'z') printed.patch(i, char(c - 'a' + 'A'));
+    }
   }
-  return printed;
 }
 
 }  // namespace korvel

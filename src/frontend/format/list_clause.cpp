@@ -105,15 +105,13 @@ std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items) {
   const size_t n = items.size();
   Doc first = n > 0 ? leading_comments_doc(context, items[0].span.start, items[0].span.end) : Doc{};
-  bool forced = first.kind != Doc::Kind::Nil;
-  std::vector<Doc> docs;
-  docs.reserve(n);
+  bool forced = !first.nil();
   for (size_t i = 0; i < n; ++i) {
     const Span span = items[i].span;
     Doc lead;
     if (i > 0) {
       lead = leading_comments_doc(context, span.start, span.end);
-      forced |= lead.kind != Doc::Kind::Nil;
+      forced |= !lead.nil();
     }
     const bool last = i + 1 == n;
     std::vector<Trivia> comments = item_comments(context, span);
@@ -131,12 +129,18 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
         before.push_back(std::move(piece));
       }
     }
-    docs.push_back(doc_concat(std::move(lead), std::move(items[i].doc), doc_concat(std::move(before)),
-                               doc_text(last ? "" : ","), doc_concat(std::move(after))));
+    // The item's own slot takes its whole layout: no second list of them.
+    // The comma joins a short item's text where nothing comes between.
+    Doc& doc = items[i].doc;
+    const std::string_view comma_text = last ? "" : ",";
+    Doc item = doc_concat(std::move(lead), std::move(doc));
+    if (!before.empty() || !item.extend_last_text(comma_text))
+      item = doc_concat(std::move(item), doc_concat(std::move(before)), doc_text(comma_text));
+    doc = doc_concat(std::move(item), doc_concat(std::move(after)));
   }
   Doc separator = forced ? doc_hard_line() : doc_line();
   Doc head = doc_concat(doc_text(std::move(keyword)),
-                         doc_nest(context.indent_width, doc_concat(doc_line(), doc_join(std::move(docs), separator))));
+                         doc_nest(context.indent_width, doc_concat(doc_line(), doc_join_each(items, separator, [](ListItem& item) -> Doc& { return item.doc; }))));
   Doc clause = forced ? std::move(head) : doc_group(std::move(head));
   return doc_concat(std::move(first), std::move(clause));
 }

@@ -134,6 +134,7 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
   }
   std::vector<Doc> clauses;
   std::vector<ListItem> items;
+  items.reserve(s.projection.size());
   for (const SelectItem& item : s.projection) {
     std::vector<const Query*> subqueries;
     if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);

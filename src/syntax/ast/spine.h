@@ -5,6 +5,7 @@
 // spine instead of recursing once per link, so that chains of any length
 // cost no native stack.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
@@ -272,6 +273,71 @@ struct PathOperand<E, P, MemberPath<M...>> {
 template <class E, class P>
 const E* chain_path_operand(const P& p) {
   return spine_detail::PathOperand<E, P, typename ChainPath<P>::path>::of(p);
+}
+
+namespace spine_detail {
+
+template <class E, size_t... I>
+constexpr std::array<bool, sizeof...(I)> path_link_table(std::index_sequence<I...>) {
+  return {ChainPath<std::variant_alternative_t<I, decltype(E::v)>>::declared...};
+}
+
+}  // namespace spine_detail
+
+// Whether `e` holds a variant that declares a chain path.
+template <class E>
+bool is_path_link(const E& e) {
+  static constexpr auto paths =
+      spine_detail::path_link_table<E>(std::make_index_sequence<std::variant_size_v<decltype(E::v)>>{});
+  return paths[e.v.index()];
+}
+
+// The operand of `e` along its declared path, or null.
+template <class E>
+const E* path_operand(const E& e) {
+  if (!is_path_link(e)) return nullptr;
+  return std::visit(
+      [](const auto& p) -> const E* {
+        using P = std::remove_cvref_t<decltype(p)>;
+        if constexpr (ChainPath<P>::declared) {
+          return chain_path_operand<E>(p);
+        } else {
+          return nullptr;
+        }
+      },
+      e.v);
+}
+
+// The operand of a link of either kind, or null.
+template <class E>
+const E* link_operand(const E& e) {
+  if (is_path_link(e)) return path_operand(e);
+  return spine_operand(e);
+}
+
+// ---- when a loop pays ----------------------------------------------------------
+// The algorithms that loop over chains set the links aside on the heap, which
+// costs more than recursing through a short chain. Two links by the rules of
+// reflection are looped over (postfix chains are built by the parser's loop).
+// A declared path also links every call whose first argument is a call
+// (`ROUND(AVG(x), 2)`), which is common and short: a chain with such a link
+// among its first two is looped over only from LOOPED_PATH_CHAIN links on.
+inline constexpr size_t LOOPED_PATH_CHAIN = 16;
+
+// Whether the chain from `node` is looped over; `next(e)` gives the operand
+// of a link as the algorithm follows it, or null.
+template <class E, class Next>
+bool loops_over_chain(const E& node, Next&& next) {
+  const E* second = next(node);
+  if (second == nullptr) return false;
+  const E* below = next(*second);
+  if (below == nullptr) return false;
+  if (!is_path_link(node) && !is_path_link(*second)) return true;
+  for (size_t links = 2; links < LOOPED_PATH_CHAIN; ++links) {
+    below = next(*below);
+    if (below == nullptr) return false;
+  }
+  return true;
 }
 
 }  // namespace korvel

@@ -181,19 +181,10 @@ class JsonOut : public OutputText {
     if (guard_.ok()) return true;
     return fail(WRITE_TOO_DEEP);
   }
-  // Counts `bytes` as taken by one chain: links written in a loop that the
-  // tree's other algorithms follow one frame per link (method chains). The
-  // deepest chain counts, as the deepest frame does.
-  void charge_stack(size_t bytes) {
-    if (bytes > charged_) charged_ = bytes;
-  }
   // The stack that was left above the guard's reserve when the writer was made.
   size_t stack_left() const { return stack_left_; }
-  // Whether the writing went past the first 1/32 of that stack (frames, or
-  // what chains were charged).
-  bool wrote_deep() const { return wrote_deep_ || charged_ > stack_left_ / SHALLOW_SHARE; }
-  // Whether the chains charged more than the whole stack.
-  bool charged_past_stack() const { return charged_ > stack_left_; }
+  // Whether the writing went past the first 1/32 of that stack.
+  bool wrote_deep() const { return wrote_deep_; }
   static constexpr size_t SHALLOW_SHARE = 32;
 
   // The text written so far, handed over; the writer is empty afterwards.
@@ -220,7 +211,6 @@ class JsonOut : public OutputText {
   size_t stack_left_ = 0;
   uintptr_t shallow_limit_ = 0;
   bool wrote_deep_ = false;
-  size_t charged_ = 0;
   std::optional<WriteError> error_;
 };
 

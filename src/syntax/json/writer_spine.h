@@ -105,13 +105,6 @@ struct PathWrite<E, P, MemberPath<M...>> {
   static bool up(JsonOut& out, const P& p) { return path_up<E, P, M...>(out, p); }
 };
 
-// What a link of a declared path costs the walker and the renderer, which
-// follow it one frame per link (about 400 bytes a link in the release
-// build, measured; several times that in a sanitizer build): parse refuses
-// a document with more of them than its stack holds, and reads back one
-// with many before it returns it.
-inline constexpr size_t DECLARED_LINK_STACK = 2048;
-
 // How each variant of E can continue a chain: not at all, by the
 // reflection rules, or along a declared path; for the reflection rules,
 // where the operand's box sits in the payload and, through a record, where
@@ -194,18 +187,7 @@ template <class E>
 const E* operand(const E& e) {
   const LinkKind kind = place_of(e).kind;
   if (kind == LinkKind::None) return nullptr;
-  if (kind == LinkKind::Path) {
-    return std::visit(
-        [&](const auto& p) -> const E* {
-          using P = std::remove_cvref_t<decltype(p)>;
-          if constexpr (ChainPath<P>::declared) {
-            return chain_path_operand<E>(p);
-          } else {
-            return nullptr;
-          }
-        },
-        e.v);
-  }
+  if (kind == LinkKind::Path) return path_operand(e);
   const LinkPlace& place = place_of(e);
   const void* payload = std::visit([](const auto& p) -> const void* { return &p; }, e.v);
   const void* box = box_at(static_cast<const char*>(payload) + place.outer);
@@ -284,9 +266,7 @@ bool write_chain(JsonOut& out, const E& root) {
   std::vector<const E*> long_links;
   size_t count = 0;
   const E* cur = &root;
-  size_t declared = 0;
   for (; next != nullptr; cur = next, next = chain_write::operand(*cur)) {
-    declared += chain_write::on_declared_path(*cur);
     if (!chain_write::down(out, *cur)) return false;
     if (count < SHORT) {
       short_links[count] = cur;
@@ -296,7 +276,6 @@ bool write_chain(JsonOut& out, const E& root) {
     }
     ++count;
   }
-  out.charge_stack(declared * chain_write::DECLARED_LINK_STACK);
   if (!write_inline(out, *cur)) return false;
   const E* const* links = count <= SHORT ? short_links : long_links.data();
   for (size_t k = count; k-- > 0;) {

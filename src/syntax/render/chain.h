@@ -1,7 +1,7 @@
 // Printing a chain (syntax/ast/spine.h: `a[1][2]...`, `a::INT::INT...`,
-// `a IS NULL IS NULL...`, `INT[][]...`) in a loop instead of one native frame
-// per link. The parser builds such chains in a loop, so they can be far
-// longer than any nesting the native stack allows.
+// `a IS NULL IS NULL...`, `INT[][]...`, `a.f().g()...`) in a loop instead of
+// one native frame per link. The parser builds such chains in a loop, so they
+// can be far longer than any nesting the native stack allows.
 //
 // Each link is printed by its ordinary printer, into a text of its own, with
 // its operand held back: the printer's call for the operand writes nothing
@@ -43,12 +43,10 @@ inline bool at_held_operand(const RenderOut& out, const void* node) {
   return true;
 }
 
-// Whether `node` starts a chain worth printing in a loop: a link whose
-// operand is a link too.
+// Whether `node` starts a chain worth printing in a loop (spine.h).
 template <class E>
 bool starts_chain(const E& node) {
-  const E* operand = spine_operand(node);
-  return operand != nullptr && spine_operand(*operand) != nullptr;
+  return loops_over_chain(node, [](const E& e) { return link_operand(e); });
 }
 
 // `print(link, out)` prints one node with its own printer (no chain test);
@@ -57,7 +55,7 @@ template <class E, class Print, class Render>
 bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
   std::vector<std::string> after;
   const E* cur = &root;
-  while (const E* operand = spine_operand(*cur)) {
+  while (const E* operand = link_operand(*cur)) {
     RenderOut link;
     const ChainHold outer = std::exchange(chain_hold, ChainHold{&link, operand, 0, 0});
     const bool ok = print(*cur, link);

@@ -19,9 +19,10 @@
 //
 // A visitor whose overrides all do their work before the default walk and
 // none after it (`loops_over_left_spines`) has long chains (`a OR b OR ...`,
-// `q1 UNION q2 UNION ...`, `a[1][2]...`, `a::INT::INT...`; spine.h) walked in
-// a loop instead of one native frame per link: the operations of the links
-// (and of the records their operands sit in) are called top-down with their
+// `q1 UNION q2 UNION ...`, `a[1][2]...`, `a::INT::INT...`, `a.f().g()...`;
+// spine.h) walked in a loop instead of one native frame per link: the
+// operations of the links (and of the records their operands sit in, or
+// that a declared path goes through) are called top-down with their
 // default walk held back, then the innermost operand is walked, then the
 // members after each link's operand bottom-up, which is the order of the
 // recursive walk. Such a visitor enters every node of a chain (its
@@ -144,8 +145,7 @@ void walk_default(V& v, const T& node) {
   if constexpr (V::loops_over_left_spines) {
     if (v.held_back_link() == &node) return;  // the spine loop walks this link's members
     if constexpr (walks_chains_v<T>) {
-      const T* operand = walked_operand(node);
-      if (operand != nullptr && walked_operand(*operand) != nullptr) return walk_spine(v, node);
+      if (loops_over_chain(node, [](const T& e) { return walked_operand(e); })) return walk_spine(v, node);
     }
   }
   if constexpr (CustomWalk<T>::declared) {
@@ -215,10 +215,100 @@ constexpr bool walked_in_loop() {
   }
 }
 
+// A record on a declared path, by its member M that the path goes on
+// through: walked member by member and M not left out.
+template <class R, auto M>
+bool walks_path_member() {
+  if constexpr (CustomWalk<R>::declared) {
+    return false;
+  } else {
+    return (unwalked_mask<R> & (uint64_t(1) << (member_index_of<R, M>() & 63))) == 0;
+  }
+}
+
+// A declared path of the payload P (spine.h), followed by the walk.
+template <class P, class Path>
+struct WalkedPath;
+template <class P, auto... M>
+struct WalkedPath<P, MemberPath<M...>> {
+  // Whether the walk reaches the operand member by member.
+  static bool walked() { return walked_from<P, M...>(); }
+  static void before(auto& v, const P& p) { before_from<P, M...>(v, p); }
+  static void after(auto& v, const P& p) { after_from<P, M...>(v, p); }
+
+ private:
+  template <class R, auto First, auto... Rest>
+  static bool walked_from() {
+    if (!walks_path_member<R, First>()) return false;
+    if constexpr (sizeof...(Rest) == 0) {
+      return true;
+    } else {
+      return walked_from<Next<R, First>, Rest...>();
+    }
+  }
+  // The record a box or a list member holds (a list: its first element).
+  template <class R, auto First>
+  using Next = std::remove_cvref_t<decltype(*(std::declval<const R&>().*First).ptr)>;
+
+  // The records along the path, top-down: each one's members before the
+  // path's member, each record the path enters entered and its operation
+  // called with its default walk held back.
+  template <class R, auto First, auto... Rest, class V>
+  static void before_from(V& v, const R& r) {
+    walk_beside_operand(v, r, member_index_of<R, First>(), true);
+    if constexpr (sizeof...(Rest) > 0) {
+      using N = Next<R, First>;
+      const N& next = (r.*First).ptr[0];
+      if (stopped(v)) return;
+      v.node_entered(next);
+      if constexpr (VisitOperation<N>::declared) {
+        v.hold_back_link(&next);
+        VisitOperation<N>::call(v, next);
+        v.hold_back_link(nullptr);
+      }
+      if (stopped(v)) return;
+      before_from<N, Rest...>(v, next);
+    }
+  }
+  // The same records bottom-up: the members after the path's member, and
+  // after a list's first element the others.
+  template <class R, auto First, auto... Rest, class V>
+  static void after_from(V& v, const R& r) {
+    if constexpr (sizeof...(Rest) > 0) {
+      const auto& held = r.*First;
+      after_from<Next<R, First>, Rest...>(v, held.ptr[0]);
+      if constexpr (is_list_v<std::remove_cvref_t<decltype(held)>>) {
+        for (uint32_t i = 1; i < held.len; ++i) {
+          if (stopped(v)) return;
+          walk_value(v, held.ptr[i]);
+        }
+      }
+    }
+    if (stopped(v)) return;
+    walk_beside_operand(v, r, member_index_of<R, First>(), false);
+  }
+};
+
+template <class P>
+using WalkedPathOf = WalkedPath<P, typename ChainPath<P>::path>;
+
 // The operand of a link that the walk reaches in declaration order (no hand
 // walk on the way, the operand not left out), or null.
 template <class T>
 const T* walked_operand(const T& e) {
+  if (is_path_link(e)) {
+    return std::visit(
+        [](const auto& p) -> const T* {
+          using P = std::remove_cvref_t<decltype(p)>;
+          if constexpr (ChainPath<P>::declared) {
+            static const bool walked = WalkedPathOf<P>::walked();
+            return walked ? chain_path_operand<T>(p) : nullptr;
+          } else {
+            return nullptr;
+          }
+        },
+        e.v);
+  }
   const T* out = nullptr;
   with_spine_link(e, [&](const auto& payload, const auto* record, const T& operand) {
     using P = std::remove_cvref_t<decltype(payload)>;
@@ -244,21 +334,33 @@ void walk_spine(V& v, const T& root) {
   std::vector<const T*> links;
   const T* leaf = &root;
   for (const T* next; (next = walked_operand(*leaf)) != nullptr; leaf = next) links.push_back(leaf);
+  // A link along a declared path goes through its records.
+  auto on_path = [&](const T& node, auto step) {
+    if (!is_path_link(node)) return false;
+    std::visit(
+        [&](const auto& payload) {
+          using P = std::remove_cvref_t<decltype(payload)>;
+          if constexpr (ChainPath<P>::declared) step(WalkedPathOf<P>{}, payload);
+        },
+        node.v);
+    return true;
+  };
   auto before = [&](const T& node) {
+    if (on_path(node, [&](auto path, const auto& payload) { path.before(v, payload); })) return;
     with_spine_link(node, [&](const auto& payload, const auto* record, const T&) {
       using P = std::remove_cvref_t<decltype(payload)>;
       using R = std::remove_cvref_t<decltype(*record)>;
       if constexpr (walked_in_loop<P, R>()) {
-      walk_beside_operand(v, payload, spine_detail::operand_index<T, P>(), true);
-      if constexpr (!std::is_same_v<R, NoSpineRecord>) {
-        if (stopped(v)) return;
-        v.node_entered(*record);
-        if constexpr (VisitOperation<R>::declared) {
-          v.hold_back_link(record);
-          VisitOperation<R>::call(v, *record);
-          v.hold_back_link(nullptr);
+        walk_beside_operand(v, payload, spine_detail::operand_index<T, P>(), true);
+        if constexpr (!std::is_same_v<R, NoSpineRecord>) {
+          if (stopped(v)) return;
+          v.node_entered(*record);
+          if constexpr (VisitOperation<R>::declared) {
+            v.hold_back_link(record);
+            VisitOperation<R>::call(v, *record);
+            v.hold_back_link(nullptr);
+          }
         }
-      }
       }
     });
   };
@@ -277,6 +379,7 @@ void walk_spine(V& v, const T& root) {
   walk_value(v, *leaf);
   for (size_t i = links.size(); i-- > 0;) {
     if (stopped(v)) return;
+    if (on_path(*links[i], [&](auto path, const auto& payload) { path.after(v, payload); })) continue;
     with_spine_link(*links[i], [&](const auto& payload, const auto* record, const T&) {
       using P = std::remove_cvref_t<decltype(payload)>;
       using R = std::remove_cvref_t<decltype(*record)>;

@@ -187,10 +187,26 @@ TEST(Capability, DmlClausesInsideACommonTableExpression) {
 TEST(Capability, DeepTreeFailsCleanly) {
   Fixture f;
   Expr e = f.col("x");
-  for (int i = 0; i < 200000; ++i) e = f.call("f", {e});
+  // a call's second argument is no chain: one level of walk per call
+  for (int i = 0; i < 200000; ++i) e = f.call("f", {f.col("y"), e});
   Statement s = f.stmt(f.query(f.select({f.item(e)})));
   std::string result = check(s, Dialect::Ansi);
   EXPECT_NE(result.find("nests too deeply"), std::string::npos) << result;
+}
+
+// Calls nested in their first argument (a method chain `x.f().f()...`) are
+// checked in a loop, link by link, to the end.
+TEST(Capability, LongMethodChainIsCheckedToTheEnd) {
+  Fixture f;
+  Expr e = f.col("x");
+  for (int i = 0; i < 200000; ++i) e = f.call("f", {e, f.col("y")});
+  Statement fine = f.stmt(f.query(f.select({f.item(e)})));
+  EXPECT_EQ(check(fine, Dialect::Ansi), "ok");
+  // a refusal at the very bottom of the chain is found
+  Expr p = f.param(ParameterKind{ParameterKind::Positional{1}}, Span{7, 9});
+  for (int i = 0; i < 200000; ++i) p = f.call("f", {p});
+  Statement refused = f.stmt(f.query(f.select({f.item(p)})));
+  EXPECT_EQ(check(refused, Dialect::Mysql), "target does not support positional $n parameters at bytes 7..9");
 }
 
 // A chain of prefix operators is walked to its end (the compiler may turn

@@ -9,10 +9,12 @@
 // function that its unit defines; the statements go to their family's unit by
 // the family table of ast/statement_variant_families.h.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "syntax/ast/all_types.h"
@@ -217,22 +219,93 @@ class Comparer {
     return ok || differs(span_of(a), span_of(b));
   }
 
-  // Chains of postfix links (compare/expr.cpp: only expressions have them;
-  // defined there so that no other unit instantiates the expression walk).
+  // Chains of links (compare/expr.cpp: only expressions have them; defined
+  // there so that no other unit instantiates the expression walk).
   static bool starts_postfix_chain(const Expr& e);
   bool same_chain(const Expr& a, const Expr& b);
   bool same_beside_operand(const Expr& a, const Expr& b);
 
+  // Two links of the same kind along a declared path: the records on the
+  // path down to the operand, `step(path, pa, pb)` given the payloads.
+  template <class Step>
+  bool on_path(const Expr& a, const Expr& b, Step step) {
+    return std::visit(
+        [&](const auto& pa) -> bool {
+          using P = std::remove_cvref_t<decltype(pa)>;
+          if constexpr (ChainPath<P>::declared) {
+            return step(ComparedPath<P, typename ChainPath<P>::path>{}, pa, *std::get_if<P>(&b.v));
+          } else {
+            return true;
+          }
+        },
+        a.v);
+  }
+  bool same_before_path(const Expr& a, const Expr& b);
+  // `ok`: whether everything below the link compared the same.
+  bool same_after_path(const Expr& a, const Expr& b, bool ok);
+
+  // The record a box or a list member holds (a list: its first element).
+  template <class R, auto M>
+  using PathNext = std::remove_cvref_t<decltype(*(std::declval<const R&>().*M).ptr)>;
+
+  // A declared path of the payload P: top-down, each record's members
+  // before the path's member and a list's length; bottom-up, a list's
+  // elements after the first and each record's members after the path's
+  // member. Each record that differs is named, the innermost first.
+  template <class P, class Path>
+  struct ComparedPath;
+  template <class P, auto... M>
+  struct ComparedPath<P, MemberPath<M...>> {
+    static bool before(Comparer& c, const P& a, const P& b) { return before_from<P, M...>(c, a, b); }
+    static bool after(Comparer& c, const P& a, const P& b, bool ok) { return after_from<P, M...>(c, a, b, ok); }
+
+    template <class R, auto First, auto... Rest>
+    static bool before_from(Comparer& c, const R& a, const R& b) {
+      const int at = member_index_of<R, First>();
+      bool ok = c.same_members_between(a, b, 0, at);
+      if constexpr (sizeof...(Rest) > 0) {
+        const auto& ma = a.*First;
+        const auto& mb = b.*First;
+        if constexpr (is_list_v<std::remove_cvref_t<decltype(ma)>>) ok = ok && ma.len == mb.len;
+        ok = ok && before_from<PathNext<R, First>, Rest...>(c, ma.ptr[0], mb.ptr[0]);
+      }
+      return ok || c.differs(span_of(a), span_of(b));
+    }
+    template <class R, auto First, auto... Rest>
+    static bool after_from(Comparer& c, const R& a, const R& b, bool ok) {
+      const int at = member_index_of<R, First>();
+      if constexpr (sizeof...(Rest) > 0) {
+        const auto& ma = a.*First;
+        const auto& mb = b.*First;
+        ok = after_from<PathNext<R, First>, Rest...>(c, ma.ptr[0], mb.ptr[0], ok);
+        if constexpr (is_list_v<std::remove_cvref_t<decltype(ma)>>) {
+          for (uint32_t i = 1; ok && i < ma.len; ++i) ok = c.same(ma.ptr[i], mb.ptr[i]);
+        }
+      }
+      ok = ok && c.same_members_between(a, b, at + 1, -1);
+      return ok || c.differs(span_of(a), span_of(b));
+    }
+  };
+
   // The members of a record but the one at `operand` and the spellings.
   template <class T>
   bool same_members_except(const T& a, const T& b, int operand) {
+    return same_members_between(a, b, 0, operand) && same_members_between(a, b, operand + 1, -1);
+  }
+  // The members at `from` up to `to` (excluded; -1: to the end) but the
+  // spellings.
+  template <class T>
+  bool same_members_between(const T& a, const T& b, int from, int to) {
     constexpr uint64_t spelling = spelling_mask<T>;
+    bool ok = true;
     int at = 0;
-    return Reflect<T>::for_each_member([&](std::string_view, auto member) -> bool {
+    Reflect<T>::for_each_member([&](std::string_view, auto member) -> bool {
       const int i = at++;
-      if (i == operand || ((spelling >> (i & 63)) & 1)) return true;
-      return same(a.*member, b.*member);
+      if (i == to) return false;
+      if (i >= from && !((spelling >> (i & 63)) & 1)) ok = same(a.*member, b.*member);
+      return ok;
     });
+    return ok;
   }
 
   // Data types (compare/types.cpp).

@@ -4,6 +4,7 @@
 #include "frontend/parser/dml/value.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -11,7 +12,7 @@ namespace {
 
 Result<void> expect_assignment_equals(Parser& p) {
   if (TRY(p.eat_op(OperatorKind::Eq))) return {};
-  return Fail(p.error_expected("`=` in an UPDATE assignment"));
+  return Fail(p.error_expected(expect::EQ_IN_UPDATE_ASSIGNMENT));
 }
 
 // column = value, from the column's first token.
@@ -40,7 +41,7 @@ Result<UpdateAssignment> parse_update_assignment_lenient(Parser& p) {
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) return parse_single_assignment(p);
   Span start = TRY(p.bump_peeked());
   List<ObjectName> targets = TRY(comma_list(p, parse_qualified_name_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COLUMN_LIST));
   TRY_VOID(expect_assignment_equals(p));
   UpdateTupleSource source = TRY(parse_assigned_row(p));
   return UpdateAssignment{UpdateAssignment::Tuple{targets, std::move(source), p.finish_meta(start)}};
@@ -54,18 +55,18 @@ Result<UpdateTupleSource> parse_assigned_row(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_ROW) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     Span start = TRY(p.bump_peeked());
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `ROW`"));
-    List<UpdateValue> values = TRY(parse_row_values(p, "`)` to close the row constructor"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_ROW));
+    List<UpdateValue> values = TRY(parse_row_values(p, expect::CLOSE_ROW_CONSTRUCTOR));
     return UpdateTupleSource{UpdateTupleSource::Row{true, values, p.finish_meta(start)}};
   }
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the assigned row"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_ASSIGNED_ROW));
   if (TRY(p.peek_is_query_start())) {
     Query q = TRY(p.g.query.parse(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the row subquery"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ROW_SUBQUERY));
     return UpdateTupleSource{UpdateTupleSource::Subquery{box<Query>(p.arena(), std::move(q)), p.finish_meta(start)}};
   }
-  List<UpdateValue> values = TRY(parse_row_values(p, "`)` to close the assigned row"));
+  List<UpdateValue> values = TRY(parse_row_values(p, expect::CLOSE_ASSIGNED_ROW));
   return UpdateTupleSource{UpdateTupleSource::Row{false, values, p.finish_meta(start)}};
 }
 

@@ -116,11 +116,6 @@ Result<Statement> parse_delete_standard(Parser& p, Span start, std::optional<Wit
 Result<Statement> finish_delete(Parser& p, Span start, Delete del);
 
 // ---- MERGE (merge.cpp) -------------------------------------------------------------
-// What a WHEN clause of each match kind expects after THEN.
-constexpr std::string_view NOT_MATCHED_ACTIONS = "`INSERT` or `DO NOTHING` after `WHEN NOT MATCHED ... THEN`";
-constexpr std::string_view MATCHED_ACTIONS = "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN MATCHED ... THEN`";
-constexpr std::string_view NOT_MATCHED_BY_SOURCE_ACTIONS =
-    "`UPDATE`, `DELETE`, or `DO NOTHING` after `WHEN NOT MATCHED BY SOURCE ... THEN`";
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_merge_standard(Parser& p, Span start, std::optional<With> with);
 // One WHEN clause with MATCHED, NOT MATCHED [BY SOURCE | BY TARGET]; the

@@ -3,6 +3,7 @@
 // INSERT ends with.
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -15,26 +16,26 @@ Result<std::optional<ConflictResolution>> parse_or_action(Parser& p) {
   for (const auto& [word, action] : actions) {
     if (TRY(p.eat_contextual_keyword(word))) return std::optional<ConflictResolution>(action);
   }
-  return Fail(p.error_expected("`ROLLBACK`, `ABORT`, `FAIL`, `IGNORE`, or `REPLACE` after `OR`"));
+  return Fail(p.error_expected(expect::CONFLICT_RESOLUTION_AFTER_OR));
 }
 
 Result<std::optional<ColumnMatching>> parse_column_matching(Parser& p, const InsertTarget& target) {
   if (!TRY(p.eat_keyword(KW_BY))) return std::optional<ColumnMatching>();
   if (TRY(p.eat_contextual_keyword("name"))) {
     if (!target.columns.empty()) {
-      return Fail(p.error_expected("INSERT BY NAME without an explicit column list (DuckDB forbids both)"));
+      return Fail(p.error_expected(expect::INSERT_BY_NAME_WITHOUT_COLUMN_LIST));
     }
     return std::optional<ColumnMatching>(ColumnMatching::ByName);
   }
   if (TRY(p.eat_contextual_keyword("position"))) return std::optional<ColumnMatching>(ColumnMatching::ByPosition);
-  return Fail(p.error_expected("`NAME` or `POSITION` after `BY`"));
+  return Fail(p.error_expected(expect::NAME_OR_POSITION_AFTER_BY));
 }
 
 Result<Statement> finish_insert(Parser& p, Span start, Insert insert) {
   if (const auto* dv = std::get_if<InsertSource::DefaultValues>(&insert.source.v)) {
     if (!insert.target.columns.empty()) {
       return Fail(error_at_texts(dv->meta.span.start, dv->meta.span.end,
-                                 "`VALUES` or a query to populate the column list", "`DEFAULT VALUES`"));
+                                 expect::VALUES_OR_QUERY_TO_POPULATE_COLUMN, "`DEFAULT VALUES`"));
     }
   }
   insert.meta = p.finish_meta(start);

@@ -5,6 +5,7 @@
 #include "frontend/parser/dml/value.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -17,7 +18,7 @@ Result<InsertTarget> finish_insert_target(Parser& p, Span start, ObjectName name
   target.name = name;
   target.alias_spelling = AliasSpelling::As;
   if (TRY(p.eat_keyword(KW_AS))) {
-    target.alias = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    target.alias = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   if (TRY(p.peek_is_punct(PunctuationKind::LParen)) && !TRY(p.peek_nth_is_keyword(1, KW_SELECT)) &&
       !TRY(p.peek_nth_is_keyword(1, KW_VALUES)) && !TRY(p.peek_nth_is_keyword(1, KW_WITH))) {
@@ -73,9 +74,9 @@ Result<InsertSource> parse_insert_source(Parser& p, const InsertSourceForms& for
 
 template <class Values>
 Result<List<InsertValue>> parse_values_row(Parser& p, Values&& values) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the INSERT VALUES row"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INSERT_VALUES_ROW));
   List<InsertValue> row = TRY(values(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the INSERT VALUES row"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INSERT_VALUES_ROW));
   return row;
 }
 
@@ -94,9 +95,9 @@ Result<InsertTarget> parse_insert_target_standard(Parser& p) {
 }
 
 Result<List<Ident>> parse_insert_column_list(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the INSERT column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INSERT_COLUMN_LIST));
   List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the INSERT column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INSERT_COLUMN_LIST));
   return columns;
 }
 
@@ -108,7 +109,7 @@ Result<std::optional<OverridingKind>> parse_overriding_clause(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("user"))) {
     kind = OverridingKind::UserValue;
   } else {
-    return Fail(p.error_expected("`SYSTEM` or `USER`"));
+    return Fail(p.error_expected(expect::SYSTEM_OR_USER));
   }
   TRY_VOID(p.expect_contextual_keyword("value"));
   return std::optional<OverridingKind>(kind);
@@ -116,12 +117,12 @@ Result<std::optional<OverridingKind>> parse_overriding_clause(Parser& p) {
 
 Result<InsertSource> parse_insert_source_lenient(Parser& p) {
   static constexpr InsertSourceForms WITH_SET{&rows_with_trailing_comma, true,
-                                              "`DEFAULT VALUES`, `VALUES`, `SET`, or a query"};
+                                              expect::DEFAULT_VALUES_VALUES_SET_OR_QUERY};
   return parse_insert_source(p, WITH_SET);
 }
 
 Result<InsertSource> parse_insert_source_standard(Parser& p) {
-  static constexpr InsertSourceForms PLAIN{&rows_comma_separated, false, "`DEFAULT VALUES`, `VALUES`, or a query"};
+  static constexpr InsertSourceForms PLAIN{&rows_comma_separated, false, expect::DEFAULT_VALUES_VALUES_OR_QUERY};
   return parse_insert_source(p, PLAIN);
 }
 
@@ -139,7 +140,7 @@ Result<InsertValue> parse_insert_value(Parser& p) { return parse_default_or_expr
 Result<std::optional<TableAlias>> parse_insert_row_alias(Parser& p) {
   Span start = TRY(p.current_span());
   if (!TRY(p.eat_keyword(KW_AS))) return std::optional<TableAlias>();
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   List<Ident> columns;
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) columns = TRY(parse_insert_column_list(p));
   return std::optional<TableAlias>(TableAlias{name, columns, AliasSpelling::As, p.finish_meta(start)});

@@ -4,6 +4,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 namespace {
@@ -130,7 +131,7 @@ Result<Statement> parse_merge_with_action(Parser& p, Span start, std::optional<W
 Result<Statement> parse_merge_standard(Parser& p, Span start, std::optional<With> with) {
   if (with) {
     Span at = TRY(p.current_span());
-    return Fail(error_at(at.start, at.end, "no `WITH` clause before `MERGE` (the standard merge statement takes none)",
+    return Fail(error_at(at.start, at.end, expect::NO_WITH_CLAUSE_BEFORE_MERGE,
                          ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
   }
   Merge merge = TRY(parse_merge_body(p, std::nullopt, parse_dml_target_standard, parse_merge_when_clauses_standard));
@@ -148,7 +149,7 @@ Result<MergeWhenClause> parse_merge_when_clauses_lenient(Parser& p, MergeActionF
       if (TRY(p.eat_contextual_keyword("source"))) {
         clause.match_kind = MergeMatchKind::NotMatchedBySource;
       } else if (!TRY(p.eat_contextual_keyword("target"))) {
-        return Fail(p.error_expected("`SOURCE` or `TARGET` after `NOT MATCHED BY`"));
+        return Fail(p.error_expected(expect::SOURCE_OR_TARGET_AFTER_NOT_MATCHED));
       }
     }
   } else {
@@ -180,7 +181,7 @@ Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const 
   if (t.is_keyword(KW_DO)) return parse_merge_do_nothing(p, start);
   if (kind == MergeMatchKind::NotMatchedByTarget) {
     if (t.is_keyword(KW_INSERT)) return forms.insert(p, start);
-    return Fail(p.error_expected(NOT_MATCHED_ACTIONS));
+    return Fail(p.error_expected(expect::NOT_MATCHED_ACTIONS));
   }
   if (p.token_text_eq_ignore_case(t, "update")) {
     return parse_merge_update_action(p, start, forms.update_star, forms.assignment);
@@ -193,7 +194,8 @@ Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const 
     TRY(p.bump_peeked());
     return MergeAction{MergeAction::Delete{p.finish_meta(start)}};
   }
-  return Fail(p.error_expected(kind == MergeMatchKind::Matched ? MATCHED_ACTIONS : NOT_MATCHED_BY_SOURCE_ACTIONS));
+  return Fail(p.error_expected(kind == MergeMatchKind::Matched ? expect::MATCHED_ACTIONS
+                                                               : expect::NOT_MATCHED_BY_SOURCE_ACTIONS));
 }
 
 Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {

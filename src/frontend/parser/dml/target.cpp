@@ -4,7 +4,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/from/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "syntax/dialect/keyword.h"
 
@@ -17,7 +17,7 @@ Result<void> parse_dml_target_alias(Parser& p, DmlTarget& target, std::span<cons
   const KeywordSet& reserved = p.features().reserved_identifiers;
   target.alias_spelling = AliasSpelling::As;
   if (TRY(p.eat_keyword(KW_AS))) {
-    target.alias = TRY(parse_identifier(p, reserved, "an identifier"));
+    target.alias = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
     return {};
   }
   Token t = TRY(p.peek());
@@ -25,7 +25,7 @@ Result<void> parse_dml_target_alias(Parser& p, DmlTarget& target, std::span<cons
   for (std::string_view word : refused) {
     if (p.token_text_eq_ignore_case(t, word)) return {};
   }
-  target.alias = TRY(parse_identifier(p, reserved, "an identifier"));
+  target.alias = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   target.alias_spelling = AliasSpelling::Bare;
   return {};
 }
@@ -36,7 +36,7 @@ Result<std::optional<DmlSelection>> parse_dml_selection(Parser& p, bool current_
   if (current_of && TRY(p.peek_is_keyword(KW_CURRENT)) && TRY(p.peek_nth_is_keyword(1, KW_OF))) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
-    Ident cursor = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    Ident cursor = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     return std::optional<DmlSelection>(DmlSelection{DmlSelection::CurrentOf{cursor, p.finish_meta(start)}});
   }
   Expr condition = TRY(parse_unrestricted_expr(p));
@@ -51,7 +51,7 @@ Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const std::strin
   if (TRY(p.eat_keyword(KW_ONLY))) {
     if (TRY(p.eat_punct(PunctuationKind::LParen))) {
       target.name = TRY(p.g.stmt.object_name(p));
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` target"));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ONLY_TARGET));
       target.inheritance = InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Parenthesized}};
     } else {
       target.name = TRY(p.g.stmt.object_name(p));
@@ -73,12 +73,12 @@ static Result<DmlTarget> parse_plain_dml_target(Parser& p, std::span<const std::
                                                 Result<ObjectName> (*name)(Parser&)) {
   Span start = TRY(p.current_span());
   if (TRY(p.peek_is_keyword(KW_ONLY))) {
-    return Fail(p.error_expected("a target table supported by this dialect (without `ONLY`)"));
+    return Fail(p.error_expected(expect::TARGET_TABLE_WITHOUT_ONLY));
   }
   DmlTarget target{};
   target.name = TRY(name(p));
   if (TRY(p.peek_is_op(OperatorKind::Star))) {
-    return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
+    return Fail(p.error_expected(expect::TABLE_RELATION));
   }
   target.inheritance = InheritanceSpelling{InheritanceSpelling::Plain{}};
   TRY_VOID(parse_dml_target_alias(p, target, refused_alias_words));

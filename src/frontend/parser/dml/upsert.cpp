@@ -5,6 +5,7 @@
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/select.h"
 
 namespace korvel {
@@ -52,13 +53,13 @@ Result<std::optional<ConflictTarget>> parse_conflict_target(Parser& p) {
   if (t.is_keyword(KW_ON)) {
     Span start = TRY(p.bump_peeked());
     TRY_VOID(p.expect_keyword(KW_CONSTRAINT));
-    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+    Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     return std::optional<ConflictTarget>(ConflictTarget{ConflictTarget::Constraint{name, p.finish_meta(start)}});
   }
   if (t.is_punctuation(PunctuationKind::LParen)) {
     Span start = TRY(p.bump_peeked());
     List<Expr> columns = TRY(comma_list(p, parse_unrestricted_expr));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the ON CONFLICT target"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ON_CONFLICT_TARGET));
     std::optional<Expr> predicate = TRY(parse_optional_where(p));
     return std::optional<ConflictTarget>(
         ConflictTarget{ConflictTarget::Index{columns, std::move(predicate), p.finish_meta(start)}});

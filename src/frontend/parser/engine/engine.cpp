@@ -1,5 +1,6 @@
 #include "frontend/parser/engine/engine.h"
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/keywords.h"
@@ -301,13 +302,13 @@ ParseError Parser::error_expected_owned(std::string expected) {
 // (counting the ids abandoned readings took): no recursion limit would let
 // it through, so the error says so, at the token where the ids ran out.
 ParseError Parser::node_ids_error() const {
-  return ParseError(ErrorText::of("input whose syntax tree fits in 4294967295 node ids"),
+  return ParseError(ErrorText::of(expect::INPUT_WITHIN_NODE_ID_LIMIT),
                     ErrorText::of("input that needs more node ids than a document can hold"), *ids_ran_out_at_,
                     ParseErrorKind::Syntax);
 }
 
 ParseError Parser::recursion_limit_error(Span at) {
-  return ParseError(ErrorText::of("input within the configured recursion-depth limit"),
+  return ParseError(ErrorText::of(expect::INPUT_WITHIN_RECURSION_DEPTH_LIMIT),
                     ErrorText::of("input nested past the recursion-depth limit"), at, ParseErrorKind::RecursionLimit);
 }
 

@@ -118,23 +118,15 @@ inline ParseError error_at(uint32_t start, uint32_t end, std::string_view expect
 inline ParseError error_at_texts(uint32_t start, uint32_t end, std::string_view expected, std::string_view found) {
   return make_parse_error(start, end, ErrorText::of(expected), ErrorText::of(found));
 }
+// The three builders below are defined in error.cpp, so that the texts they
+// raise are no dependency of this header, which most of the front end includes.
 // A `$` parameter whose digits overflow u32.
-inline ParseError error_positional_index(Span span, std::string_view token_text) {
-  return error_at(span.start, span.end, "a positional parameter index within u32 range",
-                  ErrorText::owned(std::string(token_text)));
-}
+ParseError error_positional_index(Span span, std::string_view token_text);
 // A type modifier above u32: found is "out-of-range type modifier " and the digits.
-inline ParseError error_type_modifier_out_of_range(Span span, std::string_view token_text) {
-  std::string found = "out-of-range type modifier ";
-  found += token_text;
-  return error_at(span.start, span.end, "a u32 type modifier", ErrorText::owned(std::move(found)));
-}
+ParseError error_type_modifier_out_of_range(Span span, std::string_view token_text);
 // A lexical error met while parsing: "a well-formed SQL token", the lexical
 // message as found, the error's span and kind (so its code is the lexical code).
-inline ParseError parse_error_from_lex(LexError e) {
-  return ParseError(ErrorText::of("a well-formed SQL token"), ErrorText::of(lex_error_text(e.kind)), e.span,
-                    lexical_error_kind(e.kind));
-}
+ParseError parse_error_from_lex(LexError e);
 
 }  // namespace korvel
 

@@ -1,4 +1,5 @@
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 
 #include "syntax/vocab/literal_text.h"
 
@@ -39,9 +40,9 @@ bool is_unicode_ident(std::string_view text) {
 Result<Span> parse_unicode_string(Parser& p, Span at) {
   if (!TRY(p.eat_keyword(KW_UESCAPE))) return at;
   Token t = TRY(p.peek());
-  if (t.kind != TokenKind::String) return Fail(p.error_expected("a UESCAPE character string"));
+  if (t.kind != TokenKind::String) return Fail(p.error_expected(expect::UESCAPE_CHARACTER_STRING));
   if (!uescape_valid(p.token_text(t))) {
-    return Fail(ParseError(ErrorText::of("a well-formed SQL token"),
+    return Fail(ParseError(ErrorText::of(expect::WELL_FORMED_SQL_TOKEN),
                            ErrorText::of(lex_error_text(LexErrorKind::InvalidEscapeSequence)), t.span,
                            lexical_error_kind(LexErrorKind::InvalidEscapeSequence)));
   }
@@ -63,7 +64,7 @@ Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, std::string
       span = TRY(parse_unicode_string(p, t.span));
       std::optional<std::string_view> decoded = decode_unicode_identifier(p.source_slice(span.start, span.end), scratch);
       if (!decoded) {
-        return Fail(ParseError(ErrorText::of("a well-formed SQL token"),
+        return Fail(ParseError(ErrorText::of(expect::WELL_FORMED_SQL_TOKEN),
                                ErrorText::of(lex_error_text(LexErrorKind::InvalidEscapeSequence)), span,
                                lexical_error_kind(LexErrorKind::InvalidEscapeSequence)));
       }
@@ -99,10 +100,10 @@ Result<bool> dot_then_name_part(Parser& p, bool strings_too) {
 
 Result<ObjectName> parse_qualified_name(Parser& p, const KeywordSet& refused_first) {
   ListBuilder<Ident, 4> parts(p.arena());
-  parts.push(TRY(parse_identifier(p, refused_first, "an identifier")));
+  parts.push(TRY(parse_identifier(p, refused_first, expect::IDENTIFIER)));
   while (TRY(dot_then_name_part(p, false))) {
     TRY(p.bump_peeked());
-    parts.push(TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias")));
+    parts.push(TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS)));
   }
   return ObjectName{parts.finish()};
 }
@@ -136,7 +137,7 @@ Result<std::optional<Ident>> eat_string_name(Parser& p) {
 Result<Ident> parse_name_or_string(Parser& p) {
   std::optional<Ident> s = TRY(eat_string_name(p));
   if (s) return *s;
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 Result<ObjectName> parse_object_name_with_strings(Parser& p) {
@@ -149,7 +150,7 @@ Result<ObjectName> parse_object_name_with_strings(Parser& p) {
     if (s) {
       parts.push(*s);
     } else {
-      parts.push(TRY(parse_identifier(p, p.features().reserved_table_aliases, "an identifier")));
+      parts.push(TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::IDENTIFIER)));
     }
   }
   return ObjectName{parts.finish()};

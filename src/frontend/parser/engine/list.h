@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/expected/texts.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/match_recognize.h"
 
@@ -38,14 +39,14 @@ Result<List<ItemOf<F>>> comma_list(Parser& p, F&& item) {
 // `(` items `)`, possibly empty.
 template <class F>
 Result<List<ItemOf<F>>> paren_comma_list(Parser& p, F&& item) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the list"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_LIST));
   ListBuilder<ItemOf<F>, 4> items(p.arena());
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     do {
       TRY_VOID(push_item(p, items, item));
     } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the list"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_LIST));
   return items.finish();
 }
 

@@ -3,6 +3,7 @@
 // session variables.
 #include <string>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
@@ -70,11 +71,11 @@ Result<Expr> parse_positional_column(Parser& p, const Token& t) {
   std::string_view text = p.token_text(t);
   std::optional<uint32_t> n = read_u32(text.empty() ? text : text.substr(1), true);
   if (!n) {
-    return Fail(error_at(t.span.start, t.span.end, "a positional column index within u32 range",
+    return Fail(error_at(t.span.start, t.span.end, expect::POSITIONAL_COLUMN_INDEX_WITHIN_U32_RANGE,
                          ErrorText::owned(std::string(text))));
   }
   if (*n == 0) {
-    return Fail(error_at(t.span.start, t.span.end, "a positional column index of at least 1",
+    return Fail(error_at(t.span.start, t.span.end, expect::POSITIONAL_COLUMN_INDEX_AT_LEAST_1,
                          ErrorText::owned(std::string(text))));
   }
   return Expr{Expr::PositionalColumn{*n, Meta{t.span, p.next_node_id()}}};
@@ -104,7 +105,7 @@ Result<Expr> parse_parameter(Parser& p, const Token& t) {
   } else if (c0 == '?' && text.size() > 1) {
     std::optional<uint32_t> n = read_u32(text.substr(1), true);
     if (!n || *n == 0 || *n > 32766) {
-      return Fail(error_at(t.span.start, t.span.end, "a numbered parameter index between ?1 and ?32766",
+      return Fail(error_at(t.span.start, t.span.end, expect::NUMBERED_PARAMETER_INDEX_IN_RANGE,
                            ErrorText::owned(std::string(text))));
     }
     kind = ParameterKind{ParameterKind::Numbered{*n}};
@@ -128,7 +129,7 @@ Result<Expr> parse_variable(Parser& p, Span span) {
       } else if (ascii_iequals(scope, "session")) {
         kind = SessionVariableKind::SystemSession;
       } else {
-        return Fail(error_at(t.span.start, t.span.end, "a `global` or `session` system-variable scope",
+        return Fail(error_at(t.span.start, t.span.end, expect::SYSTEM_VARIABLE_SCOPE,
                              ErrorText::owned(std::string(text))));
       }
       name = rest.substr(dot + 1);
@@ -197,9 +198,9 @@ Result<std::optional<Expr>> peek_typed_string_start(Parser& p) {
 
 Result<Expr> parse_name_or_call(Parser& p, const Token& token) {
   if (token.kind == TokenKind::Keyword) {
-    if (token.keyword == KW_AND || token.keyword == KW_OR) return Fail(p.error_expected("an expression"));
+    if (token.keyword == KW_AND || token.keyword == KW_OR) return Fail(p.error_expected(expect::EXPRESSION));
     if (token.keyword == KW_NOT) {
-      if (p.restrict_and_or) return Fail(p.error_expected("an expression"));
+      if (p.restrict_and_or) return Fail(p.error_expected(expect::EXPRESSION));
       return p.g.expr.unary(p, UnaryOperator::Not);
     }
   }
@@ -220,7 +221,7 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
       std::optional<Expr> typed = TRY(parse_typed_string(p, start_pos, token.span));
       if (typed) return std::move(*typed);
     }
-    return Fail(p.error_expected("an expression"));
+    return Fail(p.error_expected(expect::EXPRESSION));
   }
   ObjectName name = TRY(parse_qualified_name(p, refused));
   Token after = TRY(p.peek());

@@ -27,7 +27,7 @@ Result<void> refuse_order_by_all(Parser& p) {
       TRY(p.peek_nth_is_keyword(2, KW_ALL))) {
     consume(p);
     consume(p);
-    return Fail(p.error_expected("a sort expression: ORDER BY ALL cannot be kept inside a function call"));
+    return Fail(p.error_expected(expect::SORT_EXPRESSION_NOT_ORDER_BY_ALL));
   }
   return {};
 }
@@ -58,7 +58,7 @@ Result<FilterClause> filter_clause(Parser& p, bool where_required) {
     where = TRY(p.eat_keyword(KW_WHERE));
   }
   Expr cond = TRY(parse_expr_unrestricted(p, 0));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `FILTER` clause"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_FILTER_CLAUSE));
   return FilterClause{box_expr(p, std::move(cond)), where ? FilterWhereSpelling::Where : FilterWhereSpelling::Omitted};
 }
 
@@ -68,36 +68,33 @@ Result<void> check_variadic_arguments(Parser& p, List<FunctionArg> args, std::op
   for (uint32_t i = 0; i < args.size(); ++i) {
     if (args[i].variadic && i + 1 != args.size()) {
       return Fail(call_error(p, args[i].meta.span,
-                             "VARIADIC only on the final argument: the array-spread marker must prefix the last "
-                             "argument of the call"));
+                             expect::VARIADIC_ONLY_ON_FINAL_ARGUMENT));
     }
   }
   if (quantifier) {
     for (const FunctionArg& a : args) {
       if (a.variadic) {
         return Fail(call_error(p, a.meta.span,
-                               "no ALL/DISTINCT quantifier: a VARIADIC argument cannot combine with an aggregate "
-                               "ALL/DISTINCT quantifier"));
+                               expect::NO_QUANTIFIER_WITH_VARIADIC));
       }
     }
   }
   return {};
 }
 
-Result<void> check_finished_call(Parser& p, Span span, const ObjectName& name, std::optional<SetQuantifier> quantifier,
-                                 List<FunctionArg> args, bool wildcard, List<OrderByExpr> order_by,
-                                 const OptList<OrderByExpr>& within_group) {
-  if (within_group) {
-    if (!order_by.empty()) {
+Result<void> check_finished_call(Parser& p, const FunctionCall& call, bool) {
+  const Span span = call.meta.span;
+  if (call.within_group) {
+    if (!call.order_by.empty()) {
       return Fail(
-          call_error(p, span, "a single ORDER BY: an in-parenthesis ORDER BY cannot combine with WITHIN GROUP"));
+          call_error(p, span, expect::SINGLE_ORDER_BY_WITHIN_GROUP));
     }
-    if (quantifier == SetQuantifier::Distinct) {
-      return Fail(call_error(p, span, "no DISTINCT: a WITHIN GROUP ordered-set aggregate cannot be DISTINCT"));
+    if (call.quantifier == SetQuantifier::Distinct) {
+      return Fail(call_error(p, span, expect::NO_DISTINCT_WITHIN_GROUP));
     }
   }
-  if (!wildcard && args.empty() && call_name_is_grouping(p.source(), name)) {
-    return Fail(call_error(p, span, "at least one argument: GROUPING requires a non-empty argument list"));
+  if (!call.wildcard && call.args.empty() && call_name_is_grouping(p.source(), call.name)) {
+    return Fail(call_error(p, span, expect::AT_LEAST_ONE_GROUPING_ARGUMENT));
   }
   return {};
 }
@@ -115,7 +112,8 @@ Expr wrap_call(Parser& p, FunctionCall fc) {
 
 Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span start, const CallForms& forms) {
   const bool lenient = forms.lenient_arguments;
-  consume(p);  // the `(` the caller has seen
+  const uint32_t name_end = p.prev_span().end;
+  const bool adjacent = TRY(p.bump_peeked()).start == name_end;  // the `(` the caller has seen
   std::optional<SetQuantifier> quantifier;
   bool wildcard = false;
   List<FunctionArg> args;
@@ -151,36 +149,39 @@ Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span s
     }
   }
   if (forms.named_arguments) TRY_VOID(check_variadic_arguments(p, args, quantifier));
-  List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
+  List<OrderByExpr> order_by = forms.plain_order_by ? TRY(parse_order_by_list(p, false)) : TRY(parse_call_order_by(p));
   std::optional<Literal> separator;
+  if (forms.separator_clause) separator = TRY(parse_separator_clause(p));
   std::optional<NullTreatment> null_treatment;
-  if (lenient) {
-    if (forms.separator_clause) separator = TRY(parse_separator_clause(p));
-    null_treatment = TRY(parse_null_treatment(p));
-  }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the function call"));
-  OptList<OrderByExpr> within_group = TRY(parse_within_group(p));
-  FilterClause filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
+  if (lenient) null_treatment = TRY(parse_null_treatment(p));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_FUNCTION_CALL));
+  OptList<OrderByExpr> within_group;
+  if (forms.within_group) within_group = TRY(parse_within_group(p));
+  std::optional<WindowFunctionTail> window_tail;
+  if (forms.window_tail != nullptr) window_tail = TRY(forms.window_tail(p, name));
+  FilterClause filter{nullptr, FilterWhereSpelling::Where};
+  if (forms.filter) filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
   OptBox<WindowSpec> over = TRY(p.g.query.over(p));
-  Span span = join_spans(start, p.prev_span());
-  TRY_VOID(check_finished_call(p, span, name, quantifier, args, wildcard, order_by, within_group));
+  FunctionCall call{.name = name,
+                    .quantifier = quantifier,
+                    .args = args,
+                    .wildcard = wildcard,
+                    .order_by = order_by,
+                    .within_group = within_group,
+                    .separator = separator,
+                    .filter = filter.condition,
+                    .filter_where = filter.spelling,
+                    .over = over,
+                    .null_treatment = null_treatment,
+                    .window_tail = window_tail,
+                    .meta = Meta{join_spans(start, p.prev_span()), NodeId{}}};
+  if (forms.check != nullptr) TRY_VOID(forms.check(p, call, adjacent));
   if (forms.sqljson_constructors_take_argument && !wildcard && args.empty() &&
       is_sqljson_constructor_name(p.source(), name)) {
-    return Fail(call_error(p, span, expect::SQL_JSON_CONTEXT_ITEM_ARGUMENT_JSON));
+    return Fail(call_error(p, call.meta.span, expect::SQL_JSON_CONTEXT_ITEM_ARGUMENT_JSON));
   }
-  return FunctionCall{.name = name,
-                      .quantifier = quantifier,
-                      .args = args,
-                      .wildcard = wildcard,
-                      .order_by = order_by,
-                      .within_group = within_group,
-                      .separator = separator,
-                      .filter = filter.condition,
-                      .filter_where = filter.spelling,
-                      .over = over,
-                      .null_treatment = null_treatment,
-                      .window_tail = std::nullopt,
-                      .meta = Meta{span, p.next_node_id()}};
+  call.meta.node_id = p.next_node_id();
+  return call;
 }
 
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start) {
@@ -204,7 +205,7 @@ Result<FunctionArg> parse_call_argument(Parser& p) {
   if (is_identifier_token_with(p.features().reserved_identifiers, t0.kind, t0.keyword)) {
     Token t1 = TRY(p.peek_nth(1));
     if (t1.is_operator(OperatorKind::Arrow) || t1.is_operator(OperatorKind::ColonEquals)) {
-      Ident id = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+      Ident id = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
       name = id.sym;
       syntax = t1.is_operator(OperatorKind::Arrow) ? ArgumentSpelling::Arrow : ArgumentSpelling::ColonEquals;
       consume(p);
@@ -226,11 +227,11 @@ Result<OptList<OrderByExpr>> parse_within_group(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_WITHIN)) || !TRY(p.peek_nth_is_keyword(1, KW_GROUP))) return OptList<OrderByExpr>();
   consume(p);
   consume(p);
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `WITHIN GROUP`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_WITHIN_GROUP));
   List<OrderByExpr> items = TRY(parse_call_order_by(p));
-  if (items.empty()) return Fail(p.error_expected("`ORDER BY` inside `WITHIN GROUP (…)`"));
+  if (items.empty()) return Fail(p.error_expected(expect::ORDER_BY_INSIDE_WITHIN_GROUP));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-    return Fail(p.error_expected("`)` to close the `WITHIN GROUP` clause"));
+    return Fail(p.error_expected(expect::CLOSE_WITHIN_GROUP_CLAUSE));
   }
   return OptList<OrderByExpr>(items);
 }
@@ -241,7 +242,7 @@ Result<FilterClause> parse_standard_filter_clause(Parser& p) { return filter_cla
 Result<std::optional<Literal>> parse_separator_clause(Parser& p) {
   if (!TRY(p.peek_is_contextual_keyword("separator"))) return std::optional<Literal>();
   consume(p);
-  if (!TRY(p.peek_is_string())) return Fail(p.error_expected("a string literal after `SEPARATOR`"));
+  if (!TRY(p.peek_is_string())) return Fail(p.error_expected(expect::STRING_LITERAL_AFTER_SEPARATOR));
   Span s = TRY(p.current_span());
   Expr lit = TRY(p.g.expr.escaped_string(p, s));
   auto* l = std::get_if<Expr::Literal>(&lit.v);
@@ -285,21 +286,6 @@ std::optional<WindowFunctionArity> window_function_kind(std::string_view source,
     if (ascii_iequals(text, r.name)) return WindowFunctionArity{r.min, r.max};
   }
   return std::nullopt;
-}
-
-Result<void> parse_plain_call_arguments(Parser& p, FunctionCall& fc) {
-  if (TRY(p.eat_keyword(KW_ALL))) {
-    fc.quantifier = SetQuantifier::All;
-  } else if (TRY(p.eat_keyword(KW_DISTINCT))) {
-    fc.quantifier = SetQuantifier::Distinct;
-  } else if (TRY(p.eat_op(OperatorKind::Star))) {
-    fc.wildcard = true;
-  }
-  if (!fc.wildcard && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    fc.args = TRY(comma_list(p, parse_standard_call_argument));
-  }
-  fc.order_by = TRY(parse_order_by_list(p, false));
-  return {};
 }
 
 }  // namespace korvel

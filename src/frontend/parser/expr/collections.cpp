@@ -1,5 +1,6 @@
 // Constructors that start with a word or keyword: ROW(...), the keyword
 // lambda `lambda x, y: body` and STRUCT(...) / STRUCT<name type, ...>(...).
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/keyword_lambda.h"
 #include "frontend/parser/types/types.h"
@@ -32,13 +33,13 @@ Result<Expr> parse_row(Parser& p, const Token& token) {
   Token row = TRY(p.peek());
   if (row.is_end()) internal_fault("parse_row is reached only with a current ROW token");
   consume(p);
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `ROW`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_ROW));
   ListBuilder<Expr> fields(p.arena());
   if (!TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) {
     fields.push(TRY(parse_expr_unrestricted(p, 0)));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the row constructor"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_ROW_CONSTRUCTOR));
   return make_row(p, fields.finish(), true, join_spans(row.span, p.prev_span()));
 }
 
@@ -52,9 +53,9 @@ Result<Expr> parse_keyword_lambda(Parser& p, Span span) {
 Result<Expr> parse_keyword_lambda_with(Parser& p, Span span, const KeywordSet& reserved) {
   consume(p);  // LAMBDA
   ListBuilder<Ident> params(p.arena());
-  params.push(TRY(parse_identifier(p, reserved, "an identifier")));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) params.push(TRY(parse_identifier(p, reserved, "an identifier")));
-  if (!TRY(p.eat_punct(PunctuationKind::Colon))) return Fail(p.error_expected("`:` after the lambda parameters"));
+  params.push(TRY(parse_identifier(p, reserved, expect::IDENTIFIER)));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) params.push(TRY(parse_identifier(p, reserved, expect::IDENTIFIER)));
+  if (!TRY(p.eat_punct(PunctuationKind::Colon))) return Fail(p.error_expected(expect::COLON_AFTER_LAMBDA_PARAMETERS));
   Expr body = TRY(parse_expr_unrestricted(p, 0));
   Span whole = join_spans(span, p.prev_span());
   Box<Expr> b = box_expr(p, std::move(body));
@@ -70,7 +71,7 @@ Result<StructConstructorField> parse_struct_constructor_field(Parser& p) {
   if (first.kind == TokenKind::Word || first.kind == TokenKind::Keyword || first.kind == TokenKind::QuotedIdent) {
     Token next = TRY(p.peek_nth(1));
     if (next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) {
-      name = TRY(parse_identifier(p, features_of(Dialect::Lenient).reserved_identifiers, "an identifier"));
+      name = TRY(parse_identifier(p, features_of(Dialect::Lenient).reserved_identifiers, expect::IDENTIFIER));
     }
   }
   // The nested entry keeps the `>` owed by a closing `>>`: the constructor's
@@ -83,7 +84,7 @@ Result<StructConstructorField> parse_struct_constructor_field(Parser& p) {
 Result<StructConstructorArg> parse_struct_constructor_arg(Parser& p) {
   Expr value = TRY(parse_expr_unrestricted(p, 0));
   std::optional<Ident> alias;
-  if (TRY(p.eat_keyword(KW_AS))) alias = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  if (TRY(p.eat_keyword(KW_AS))) alias = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   Span span = join_spans(span_of(value), p.prev_span());
   Box<Expr> v = box_expr(p, std::move(value));
   return StructConstructorArg{v, alias, Meta{span, p.next_node_id()}};
@@ -103,15 +104,15 @@ Result<Expr> parse_struct_constructor(Parser& p, const Token& token) {
       // A field ending in `>>` closed the list too: no `,` can follow it.
       if (p.owed_closing_angles > 0 || !TRY(p.eat_punct(PunctuationKind::Comma))) break;
     }
-    if (!TRY(eat_closing_angle(p))) return Fail(p.error_expected("`>` to close the STRUCT type parameters"));
+    if (!TRY(eat_closing_angle(p))) return Fail(p.error_expected(expect::GT_TO_CLOSE_STRUCT_TYPE_PARAMETERS));
   }
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the STRUCT constructor"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_STRUCT_CONSTRUCTOR));
   ListBuilder<StructConstructorArg> args(p.arena());
   if (!TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) {
     args.push(TRY(parse_struct_constructor_arg(p)));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) args.push(TRY(parse_struct_constructor_arg(p)));
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the STRUCT constructor"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_STRUCT_CONSTRUCTOR));
   Span span = join_spans(token.span, p.prev_span());
   NodeId payload_id = p.next_node_id();
   Box<StructConstructorExpr> payload = box<StructConstructorExpr>(

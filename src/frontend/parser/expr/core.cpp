@@ -1,10 +1,8 @@
-// The precedence-climbing loop of the lenient dialect: one operand, then
-// every predicate, postfix form and binary operator that binds at least as
-// tightly as the caller's minimum. Operator chains are built by this loop,
-// not by recursion: `1 + 1 + ...` nests only one call deep per operator
-// level, whatever its length.
-#include "frontend/parser/expr/expr.h"
-#include "frontend/parser/expr/support.h"
+// The precedence loop of the lenient dialect, the reference form of
+// expr/loop.h: the bare IN form, every keyword predicate at its own level,
+// the lenient postfix forms, postfix operators, OPERATOR(...) and the binary
+// operators with the keyword operators; and the helpers the loops share.
+#include "frontend/parser/expr/loop.h"
 
 namespace korvel {
 
@@ -45,48 +43,41 @@ Result<bool> peek_is_ordinary_in(Parser& p, uint64_t in_offset) {
 namespace {
 
 // The level of a keyword predicate at the current token (the look-ahead
-// has confirmed one starts here).
-Result<uint8_t> predicate_level(Parser& p, const Token& t) {
+// has confirmed one starts here). NOT before a keyword operator binds as `=`
+// does, and is held to the non-associativity rule only where `=` is.
+Result<PredicateLevel> predicate_level(Parser& p, const Token& t) {
   switch (t.keyword) {
     case KW_OVERLAPS:
     case KW_IN:
     case KW_BETWEEN:
     case KW_LIKE:
     case KW_ILIKE:
-    case KW_SIMILAR: return power::RANGE_LEFT;
+    case KW_SIMILAR: return PredicateLevel{power::RANGE_LEFT, true};
     case KW_NOT: {
       Token t1 = TRY(p.peek_nth(1));
       if (t1.is_keyword(KW_IN) || t1.is_keyword(KW_BETWEEN) || t1.is_keyword(KW_LIKE) || t1.is_keyword(KW_ILIKE) ||
           t1.is_keyword(KW_SIMILAR)) {
-        return power::RANGE_LEFT;
+        return PredicateLevel{power::RANGE_LEFT, true};
       }
-      if (t1.is_keyword(KW_NULL)) return power::IS_LEFT;
-      return binding_power(p.features(), OperatorCode{binop::Eq, 0}).left;
+      if (t1.is_keyword(KW_NULL)) return PredicateLevel{power::IS_LEFT, true};
+      BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
+      return PredicateLevel{eq.left, eq.assoc == Assoc::None};
     }
-    default: return power::IS_LEFT;
+    default: return PredicateLevel{power::IS_LEFT, true};
   }
 }
 
-// The keywords that open a predicate, a postfix form or OPERATOR(...) in the
-// loop below; after any other keyword only a binary operator can follow.
-bool keyword_opens_tail(KeywordId kw) {
-  switch (kw) {
-    case KW_IN:
-    case KW_NOT:
-    case KW_IS:
-    case KW_BETWEEN:
-    case KW_ISNULL:
-    case KW_NOTNULL:
-    case KW_OVERLAPS:
-    case KW_LIKE:
-    case KW_ILIKE:
-    case KW_SIMILAR:
-    case KW_COLLATE:
-    case KW_AT:
-    case KW_OPERATOR: return true;
-    default: return false;
-  }
-}
+constexpr ExprLoop LENIENT_LOOP{
+    .bare_in = true,
+    .predicate_level = &predicate_level,
+    .is_level = power::IS_LEFT,
+    .range_level = power::RANGE_LEFT,
+    .postfix_operators = true,
+    .operator_keyword = true,
+    .bare_operators = false,
+    .infix_operator = &infix_operator_of,
+    .infix_tail = &parse_infix_tail_lenient,
+};
 
 }  // namespace
 
@@ -97,91 +88,21 @@ Result<bool> expr_support::is_distinct_predicate(Parser& p) {
   return TRY(p.peek_nth(2)).is_keyword(KW_DISTINCT);
 }
 
-Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) {
-  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) { return parse_expr_with<LENIENT_LOOP>(p, min_bp); }
 
-  Primary primary = TRY(p.g.expr.primary(p));
-  Expr lhs = std::move(primary.expr);
-  bool lhs_parenthesized = primary.parenthesized;
-
-  for (;;) {
-    Token t = TRY(p.peek());
-    // Only a keyword, an operator, `::` or `.` continues an operand; a comma,
-    // a closing parenthesis or the end of input ends it without the checks.
-    if (t.kind != TokenKind::Keyword && t.kind != TokenKind::Operator &&
-        !t.is_punctuation(PunctuationKind::DoubleColon) && !t.is_punctuation(PunctuationKind::Dot)) {
-      break;
+Result<Expr> expr_loop::parse_bare_in(Parser& p, Expr lhs, bool negated) {
+  if (negated) consume(p);
+  consume(p);  // IN
+  Expr rhs = TRY(p.g.expr.primary(p)).expr;
+  if (p.g.expr.postfix.subscript) {
+    while (TRY(p.peek_is_punct(PunctuationKind::LBracket))) {
+      rhs = TRY(p.g.expr.postfix_access(p, std::move(rhs), PostfixForm::Subscript));
     }
-    if (t.kind == TokenKind::Keyword && !keyword_opens_tail(t.keyword)) goto binary;
-
-    // a. The bare IN form.
-    if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
-      const bool negated = t.is_keyword(KW_NOT);
-      if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
-        if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
-        if (negated) consume(p);
-        consume(p);
-        Primary rhs = TRY(p.g.expr.primary(p));
-        Span span = join_spans(span_of(lhs), span_of(rhs.expr));
-        Box<Expr> l = box_expr(p, std::move(lhs));
-        Box<Expr> r = box_expr(p, std::move(rhs.expr));
-        lhs = Expr{Expr::InExpr{l, r, negated, Meta{span, p.next_node_id()}}};
-        lhs_parenthesized = false;
-        continue;
-      }
-    }
-
-    // b. Keyword predicates.
-    if (TRY(peek_predicate_keyword(p))) {
-      if (p.restrict_and_or && !(t.is_keyword(KW_IS) && TRY(is_distinct_predicate(p)))) break;
-      const uint8_t level = TRY(predicate_level(p, t));
-      if (min_bp > level) break;
-      bool check = !lhs_parenthesized;
-      if (check && t.is_keyword(KW_NOT) && level != power::RANGE_LEFT) {
-        Token t1 = TRY(p.peek_nth(1));
-        if (!t1.is_keyword(KW_NULL)) {
-          check = binding_power(p.features(), OperatorCode{binop::Eq, 0}).assoc == Assoc::None;
-        }
-      }
-      if (check && comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(level)) {
-        return Fail(p.error_expected("the end of the comparison"));
-      }
-      lhs = TRY(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized));
-      lhs_parenthesized = false;
-      continue;
-    }
-
-    // c. Postfix forms.
-    if (std::optional<PostfixForm> form = TRY(peek_postfix_form(p, t, min_bp))) {
-      if (*form == PostfixForm::AtTimeZone && p.restrict_and_or) break;
-      lhs = TRY(parse_postfix_form(p, std::move(lhs), lhs_parenthesized, *form));
-      lhs_parenthesized = false;
-      continue;
-    }
-    if (TRY(peek_postfix_symbolic_operator(p, min_bp))) {
-      lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));
-      lhs_parenthesized = false;
-      continue;
-    }
-
-    // d. OPERATOR(schema.op).
-    if (t.is_keyword(KW_OPERATOR) && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::LParen)) {
-      if (min_bp > power::SYMBOLIC_LEFT) break;
-      lhs = TRY(parse_operator_keyword_form(p, std::move(lhs)));
-      lhs_parenthesized = false;
-      continue;
-    }
-
-    // e. Binary operators.
-  binary:
-    std::optional<BinaryOperator> op = infix_operator_of(p, t);
-    if (!op) break;
-    std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
-    if (!bp) break;
-    lhs = TRY(parse_infix_tail_lenient(p, std::move(lhs), lhs_parenthesized, *op, *bp));
-    lhs_parenthesized = false;
   }
-  return lhs;
+  Span span = join_spans(span_of(lhs), span_of(rhs));
+  Box<Expr> l = box_expr(p, std::move(lhs));
+  Box<Expr> r = box_expr(p, std::move(rhs));
+  return Expr{Expr::InExpr{l, r, negated, Meta{span, p.next_node_id()}}};
 }
 
 Result<Expr> finish_field_selection(Parser& p, Expr base) {

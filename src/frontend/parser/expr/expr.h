@@ -25,28 +25,37 @@ Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);
 // The ANSI-like families, with the postfix forms of the dialect's record.
 Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp);
 
-// The outcome of one optional step of a precedence loop at token `t`: `Read`
-// replaced `lhs` by the operation read; `Stop` when one starts here but binds
-// looser than `min_bp`; `NotHere` when none starts at `t`.
-enum class LoopStep : uint8_t { NotHere, Stop, Read };
+// A keyword predicate's binding level, and whether a predicate or comparison
+// of that level right before it is refused (the non-associativity rule).
+struct PredicateLevel {
+  uint8_t level;
+  bool non_associative;
+};
+// Every predicate at one level (the standard family; mysql and sqlite, whose
+// predicates chain).
+template <uint8_t Level, bool NonAssociative>
+Result<PredicateLevel> fixed_predicate_level(Parser&, const Token&) {
+  return PredicateLevel{Level, NonAssociative};
+}
 
-// What the postgres-like loop (postgres, duckdb) reads beyond the steps it
-// shares, in its order: a step of the dialect's own before the predicates,
-// the level of each keyword predicate and of IN / BETWEEN / LIKE for the
-// non-associativity rule, whether postfix operators (`5 !`) are read, and the
-// infix operator with its right side.
-struct PostgresLikeLoop {
-  Result<LoopStep> (*own_step)(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs);  // null: none
-  Result<uint8_t> (*predicate_level)(Parser& p, const Token& t);
-  uint8_t range_level;
-  bool postfix_operators;
-  Result<std::optional<BinaryOperator>> (*peek_infix)(Parser& p);
+// Where the precedence loops of the dialects differ (expr/loop.h reads the
+// record): the bare `x [NOT] IN rhs` before the predicates; the level of each
+// keyword predicate, and the levels `comparison_level` gives the IS forms and
+// BETWEEN / LIKE / IN for the non-associativity rule; postfix operators
+// (`5 !`); OPERATOR(schema.op); bare operators (`a ~ b`, custom ones); and the
+// binary operator a token spells, with its right side.
+struct ExprLoop {
+  bool bare_in = false;
+  Result<PredicateLevel> (*predicate_level)(Parser& p, const Token& t);
+  uint8_t is_level = power::IS_LEFT;
+  uint8_t range_level = power::RANGE_LEFT;
+  bool postfix_operators = false;
+  bool operator_keyword = false;
+  bool bare_operators = false;
+  std::optional<BinaryOperator> (*infix_operator)(const Parser& p, const Token& t);
   Result<Expr> (*infix_tail)(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op, BindingPower bp);
 };
-// One operand, then the dialect's own step, the keyword predicates of its
-// record, the postfix forms of its record, the postfix operators, OPERATOR(...)
-// and the bare named operators, and the infix operators.
-Result<Expr> parse_expr_postgres_like(Parser& p, uint8_t min_bp, const PostgresLikeLoop& loop);
+
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
 // its run (an operand closed by its own delimiter).
 Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp);
@@ -68,9 +77,6 @@ Result<bool> peek_is_ordinary_in(Parser& p, uint64_t in_offset);
 OperatorCode operator_code(const BinaryOperator& op);
 // An Operator token's binary operator under a dialect record, or none.
 std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const DialectFeatures& features);
-// The current token as a binary operator (operator tokens and AND, OR, XOR,
-// DIV, MOD, REGEXP, RLIKE), or none. Lenient and mysql.
-Result<std::optional<BinaryOperator>> peek_infix_operator(Parser& p);
 // DIV, MOD, REGEXP, RLIKE or XOR at the token `offset` places ahead, or none.
 Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t offset);
 // The level of an expression for the non-associativity rule: the operator's
@@ -126,9 +132,6 @@ Result<Expr> parse_postfix_symbolic_tail(Parser& p, Expr operand);
 // `&&`, `!`, `~` or a custom operator at the current token (duckdb, postgres).
 Result<bool> peek_bare_infix_operator(Parser& p);
 Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp);
-// The named operators between operands of the postgres-like loops, at the
-// symbolic level: OPERATOR(schema.op), then a bare operator (a `LoopStep`).
-Result<LoopStep> parse_named_operator_step(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs);
 // `( query )` after EXISTS or ARRAY (duckdb, postgres), with the caller's phrases.
 Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expected,
                                            std::string_view close_expected);

@@ -65,15 +65,30 @@ class KeywordFormAttempt {
 Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form);
 
 // ---- function calls ------------------------------------------------------------------
+// The checks on a finished call (its span from the name on, no id yet): WITHIN
+// GROUP with an in-call ORDER BY or DISTINCT, and GROUPING without arguments.
+// `adjacent`: the `(` followed the name directly.
+Result<void> check_finished_call(Parser& p, const FunctionCall& call, bool adjacent);
 // What a dialect's call parentheses hold beyond plain positional arguments
-// under ALL / DISTINCT or a lone `*`; each dialect's call is this record.
+// under ALL / DISTINCT or a lone `*`, and which clauses follow them; each
+// dialect's call is this record.
 struct CallForms {
   bool named_arguments = false;  // `name => v`, `name := v` and VARIADIC, with their checks
   // `*COLUMNS(...)`, a lone ORDER BY, the trailing comma of COALESCE,
   // IGNORE / RESPECT NULLS and FILTER without WHERE.
   bool lenient_arguments = false;
-  bool separator_clause = false;       // the in-call SEPARATOR 'text' (with the lenient arguments)
+  bool separator_clause = false;       // the in-call SEPARATOR 'text'
   bool star_after_quantifier = false;  // `*` after ALL / DISTINCT too
+  // The in-call ORDER BY reads plain sort keys rather than the dialect's
+  // sort list (no ORDER BY ALL, no COLUMNS keys).
+  bool plain_order_by = false;
+  bool within_group = true;  // WITHIN GROUP ( ORDER BY ... ) after the `)`
+  bool filter = true;        // FILTER ( ... ) after it
+  // What stands between the `)` and OVER (mysql: FROM FIRST, RESPECT NULLS),
+  // from the call's name; null: nothing.
+  Result<std::optional<WindowFunctionTail>> (*window_tail)(Parser& p, const ObjectName& name) = nullptr;
+  // The checks on the finished call; null: none.
+  Result<void> (*check)(Parser& p, const FunctionCall& call, bool adjacent) = &check_finished_call;
   // JSON, JSON_SCALAR and JSON_SERIALIZE refuse an empty argument list.
   bool sqljson_constructors_take_argument = false;
 };
@@ -86,9 +101,6 @@ Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start);
 Result<FunctionArg> parse_call_argument(Parser& p);
 Result<FunctionArg> parse_standard_call_argument(Parser& p);
-// After the call's `(`: [ALL | DISTINCT | `*`], the positional arguments
-// unless `*`, then an ORDER BY inside the parentheses (mysql, sqlite).
-Result<void> parse_plain_call_arguments(Parser& p, FunctionCall& fc);
 // The list of WITHIN GROUP ( ORDER BY ... ), or none with nothing consumed.
 Result<OptList<OrderByExpr>> parse_within_group(Parser& p);
 struct FilterClause {
@@ -116,11 +128,6 @@ std::optional<WindowFunctionArity> window_function_kind(std::string_view source,
 Result<List<OrderByExpr>> parse_call_order_by(Parser& p);
 // VARIADIC only on the last argument and never with ALL / DISTINCT.
 Result<void> check_variadic_arguments(Parser& p, List<FunctionArg> args, std::optional<SetQuantifier> quantifier);
-// The checks on a whole call (span from its name on): WITHIN GROUP with an
-// in-call ORDER BY or DISTINCT, and GROUPING without arguments.
-Result<void> check_finished_call(Parser& p, Span span, const ObjectName& name, std::optional<SetQuantifier> quantifier,
-                                 List<FunctionArg> args, bool wildcard, List<OrderByExpr> order_by,
-                                 const OptList<OrderByExpr>& within_group);
 // Wraps a call as Expr::Function with the next id and the call's span.
 Expr wrap_call(Parser& p, FunctionCall call);
 

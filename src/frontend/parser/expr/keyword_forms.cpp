@@ -5,6 +5,7 @@
 // and VALUES, and COLUMNS.
 #include <string>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
@@ -84,13 +85,13 @@ Result<Expr> extract(Parser& p, bool string_field) {
     return make_column_expr(name, Meta{span, p.next_node_id()});
   }
   consume(p);
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `EXTRACT`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_EXTRACT));
   std::optional<Ident> field;
   if (string_field) field = TRY(eat_string_name(p));
-  if (!field) field = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  if (!field) field = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   TRY_VOID(p.expect_keyword(KW_FROM));
   Expr source = TRY(parse_expr_unrestricted(p, 0));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `EXTRACT` field"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_EXTRACT_FIELD));
   Span span = join_spans(t.span, p.prev_span());
   Box<Expr> src = box_expr(p, std::move(source));
   NodeId payload_id = p.next_node_id();
@@ -239,7 +240,7 @@ Result<Expr> parse_special_function(Parser& p, const Token& t) {
     case SpecialFunctionKind::UtcTimestamp:
       if (TRY(p.eat_punct(PunctuationKind::LParen))) {
         precision = TRY(parse_unsigned_type_modifier(p));
-        TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the special-function precision"));
+        TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SPECIAL_FUNCTION_PRECISION));
       }
       break;
     default: break;
@@ -267,7 +268,7 @@ Result<Expr> parse_case(Parser& p) {
     Box<Expr> r = box_expr(p, std::move(result));
     clauses.push(WhenClause{c, r, Meta{span, p.next_node_id()}});
   }
-  if (clauses.empty()) return Fail(p.error_expected("`WHEN` after `CASE`"));
+  if (clauses.empty()) return Fail(p.error_expected(expect::WHEN_AFTER_CASE));
   OptBox<Expr> else_result;
   if (TRY(p.eat_keyword(KW_ELSE))) else_result = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
   TRY_VOID(p.expect_keyword(KW_END));
@@ -291,11 +292,11 @@ Result<Expr> parse_try_cast(Parser& p, const Token& word) {
 }
 
 Result<Expr> parse_cast_body(Parser& p, Span keyword, bool try_cast) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after the cast keyword"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_CAST_KEYWORD));
   Expr operand = TRY(parse_expr_unrestricted(p, 0));
   TRY_VOID(p.expect_keyword(KW_AS));
   DataType ty = TRY(parse_data_type(p));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the cast"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_CAST));
   Span span = join_spans(keyword, p.prev_span());
   Box<Expr> e = box_expr(p, std::move(operand));
   Box<DataType> dt = box<DataType>(p.arena(), std::move(ty));
@@ -307,7 +308,7 @@ Result<Expr> parse_convert(Parser& p) { return parse_convert_with(p, parse_data_
 Result<Expr> parse_convert_with(Parser& p, Result<DataType> (*target_type)(Parser&)) {
   Token t = TRY(p.peek());
   consume(p);
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after CONVERT"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_CONVERT));
   Expr operand = TRY(parse_expr_unrestricted(p, 0));
   if (TRY(p.eat_keyword(KW_USING))) {
     std::optional<Ident> charset;
@@ -318,17 +319,17 @@ Result<Expr> parse_convert_with(Parser& p, Result<DataType> (*target_type)(Parse
       charset = Ident{sym, QuoteStyle::None, Meta{b.span, p.next_node_id()}};
     } else {
       charset = TRY(eat_string_name(p));
-      if (!charset) charset = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+      if (!charset) charset = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     }
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close CONVERT"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CONVERT));
     Meta meta{join_spans(t.span, p.prev_span()), p.next_node_id()};
     Box<Expr> e = box_expr(p, std::move(operand));
     Box<StringFunc> payload = box<StringFunc>(p.arena(), StringFunc{StringFunc::ConvertUsing{e, *charset, meta}});
     return Expr{Expr::StringFunc{payload, meta}};
   }
-  if (!TRY(p.eat_punct(PunctuationKind::Comma))) return Fail(p.error_expected("`,` or `USING` in CONVERT"));
+  if (!TRY(p.eat_punct(PunctuationKind::Comma))) return Fail(p.error_expected(expect::COMMA_OR_USING_IN_CONVERT));
   DataType ty = TRY(target_type(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close CONVERT"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CONVERT));
   Span span = join_spans(t.span, p.prev_span());
   Box<Expr> e = box_expr(p, std::move(operand));
   Box<DataType> dt = box<DataType>(p.arena(), std::move(ty));
@@ -343,12 +344,12 @@ Result<Expr> parse_extract_standard(Parser& p) { return extract(p, false); }
 Result<Expr> parse_exists(Parser& p, const Token& t) {
   if (!TRY(next_is_lparen(p))) return parse_name_or_call(p, t);
   consume(p);
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `EXISTS`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_EXISTS));
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    return Fail(p.error_expected("a subquery"));
+    return Fail(p.error_expected(expect::SUBQUERY));
   }
   Query q = TRY(p.g.query.parse(p));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `EXISTS` subquery"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_EXISTS_SUBQUERY));
   Span span = join_spans(t.span, p.prev_span());
   Box<Query> boxed = box<Query>(p.arena(), std::move(q));
   return Expr{Expr::Exists{boxed, Meta{span, p.next_node_id()}}};
@@ -359,13 +360,13 @@ Result<Expr> parse_nullif(Parser& p, const Token& t) {
   return checked_call(
       p, t.span, reserved_function_names(),
       [](const FunctionCall& fc) { return fc.args.size() == 2 && !has_call_modifier(fc); },
-      "a `NULLIF(a, b)` call with exactly two arguments");
+      expect::NULLIF_TWO_ARGUMENTS);
 }
 
 Result<Expr> parse_merge_action_call(Parser& p, Span keyword) {
   return checked_call(
       p, keyword, KeywordSet{}, [](const FunctionCall& fc) { return fc.args.empty() && !has_call_modifier(fc); },
-      "`merge_action()` with empty parentheses and no other arguments");
+      expect::MERGE_ACTION_EMPTY_PARENTHESES);
 }
 
 Result<Expr> parse_values_call(Parser& p, Span keyword) { return checked_call(p, keyword, KeywordSet{}, nullptr, ""); }
@@ -391,7 +392,7 @@ Result<bool> at_dot_star(Parser& p) {
 Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start) {
   TRY(p.peek());
   consume(p);  // COLUMNS
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after COLUMNS"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_COLUMNS_CALL));
   std::optional<ObjectName> qualifier;
   OptBox<Expr> pattern;
   OptBox<WildcardOptions> options;
@@ -412,7 +413,7 @@ Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start)
       pattern = box_expr(p, std::move(e));
     }
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close COLUMNS("));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_COLUMNS_CALL));
   Span span = join_spans(start, p.prev_span());
   return Expr{Expr::Columns{qualifier, pattern, options, spelling, Meta{span, p.next_node_id()}}};
 }

@@ -1,5 +1,6 @@
 // Number and string literals: the kind of a numeric text, string runs joined
 // across whitespace, the UESCAPE clause of Unicode strings, and constants.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
@@ -26,7 +27,7 @@ LiteralKind literal_text_kind(std::string_view text, bool float_as_decimal) {
 }
 
 ParseError expr_support::invalid_escape_error(Span span) {
-  return ParseError(ErrorText::of("a well-formed SQL token"),
+  return ParseError(ErrorText::of(expect::WELL_FORMED_SQL_TOKEN),
                     ErrorText::of(lex_error_text(LexErrorKind::InvalidEscapeSequence)), span,
                     lexical_error_kind(LexErrorKind::InvalidEscapeSequence));
 }
@@ -58,7 +59,7 @@ Result<Span> concat_adjacent_strings(Parser& p, Span span, std::string_view text
     }
     if (!blank) break;
     if (!same_line && !newline) {
-      return Fail(error_at(t.span.start, t.span.end, "a newline between adjacent string literals",
+      return Fail(error_at(t.span.start, t.span.end, expect::NEWLINE_BETWEEN_ADJACENT_STRING_LITERALS,
                            ErrorText::owned(std::string(next))));
     }
     consume(p);
@@ -90,7 +91,7 @@ Result<Expr> parse_constant_value(Parser& p) {
     case TokenKind::Word:
     case TokenKind::QuotedIdent: {
       std::optional<Expr> e = TRY(peek_typed_string_start(p));
-      if (!e) return Fail(p.error_expected("a constant value"));
+      if (!e) return Fail(p.error_expected(expect::CONSTANT_VALUE));
       return std::move(*e);
     }
     case TokenKind::Keyword: {
@@ -100,7 +101,7 @@ Result<Expr> parse_constant_value(Parser& p) {
         case KW_TIME:
         case KW_TIMESTAMP: {
           std::optional<LiteralKind> kind = TRY(p.g.expr.try_temporal_literal(p, t.keyword));
-          if (!kind) return Fail(p.error_expected("a constant value"));
+          if (!kind) return Fail(p.error_expected(expect::CONSTANT_VALUE));
           return make_literal_expr(p, *kind, join_spans(t.span, p.prev_span()));
         }
         case KW_TRUE: return parse_literal_keyword(p, LiteralKind{LiteralKind::Boolean{true}});
@@ -108,7 +109,7 @@ Result<Expr> parse_constant_value(Parser& p) {
         case KW_NULL: return parse_literal_keyword(p, LiteralKind{LiteralKind::Null{}});
         default: {
           std::optional<Expr> e = TRY(peek_typed_string_start(p));
-          if (!e) return Fail(p.error_expected("a constant value"));
+          if (!e) return Fail(p.error_expected(expect::CONSTANT_VALUE));
           return std::move(*e);
         }
       }
@@ -117,7 +118,7 @@ Result<Expr> parse_constant_value(Parser& p) {
       consume(p);
       return make_literal_expr(p, literal_text_kind(p.token_text(t), p.parse_float_as_decimal), t.span);
     case TokenKind::String: return parse_escaped_string(p, t.span);
-    default: return Fail(p.error_expected("a constant value"));
+    default: return Fail(p.error_expected(expect::CONSTANT_VALUE));
   }
 }
 

@@ -2,6 +2,7 @@
 // binding-power lookup, the right side of an operator (with the quantified
 // comparisons), the OPERATOR(schema.op) form, and the comparison levels
 // behind the non-associativity rule.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
@@ -92,17 +93,18 @@ Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t 
   return keyword_operator(t.keyword);
 }
 
-std::optional<BinaryOperator> expr_support::infix_operator_of(const Parser& p, const Token& t) {
+std::optional<BinaryOperator> expr_support::logical_or_mapped_operator(const Parser& p, const Token& t) {
   if (t.kind == TokenKind::Operator) return punctuation_operator(t.operator_kind(), p.features());
   if (t.kind != TokenKind::Keyword) return std::nullopt;
   if (t.keyword == KW_AND) return BinaryOperator{BinaryOperator::And{}};
   if (t.keyword == KW_OR) return BinaryOperator{BinaryOperator::Or{}};
-  return keyword_operator(t.keyword);
+  return std::nullopt;
 }
 
-Result<std::optional<BinaryOperator>> peek_infix_operator(Parser& p) {
-  Token t = TRY(p.peek());
-  return expr_support::infix_operator_of(p, t);
+std::optional<BinaryOperator> expr_support::infix_operator_of(const Parser& p, const Token& t) {
+  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
+  if (t.kind != TokenKind::Keyword) return std::nullopt;
+  return keyword_operator(t.keyword);
 }
 
 std::optional<uint8_t> comparison_level(const DialectFeatures& f, const Expr& e, uint8_t is_level,
@@ -146,7 +148,7 @@ Result<std::optional<ComparisonQuantifier>> eat_comparison_quantifier(Parser& p)
 // spelling from its text.
 Result<Token> expr_support::consume_operator_token(Parser& p, BinaryOperator& op) {
   Token t = TRY(p.peek());
-  if (t.is_end()) internal_fault("peek_infix_operator confirmed an operator token is present");
+  if (t.is_end()) internal_fault("the loop confirmed an operator token is present");
   consume(p);
   if (auto* ne = std::get_if<BinaryOperator::NotEq>(&op.v)) {
     std::string_view text = p.token_text(t);
@@ -172,7 +174,7 @@ Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesi
                                       BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized &&
       comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(bp.left)) {
-    return Fail(p.error_expected("the end of the comparison"));
+    return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));
   const bool logical = std::holds_alternative<BinaryOperator::And>(op.v) ||
@@ -181,13 +183,13 @@ Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesi
     std::optional<ComparisonQuantifier> q = TRY(eat_comparison_quantifier(p));
     if (q) {
       if (!TRY(p.eat_punct(PunctuationKind::LParen))) {
-        return Fail(p.error_expected("`(` after `ANY`, `ALL`, or `SOME`"));
+        return Fail(p.error_expected(expect::OPEN_AFTER_ANY_ALL_OR_SOME));
       }
       Span head = join_spans(span_of(lhs), optok.span);
       if (TRY(p.peek_is_query_start())) {
         Query query = TRY(p.g.query.parse(p));
         if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-          return Fail(p.error_expected("`)` to close the quantified subquery"));
+          return Fail(p.error_expected(expect::CLOSE_QUANTIFIED_SUBQUERY));
         }
         Span span = join_spans(head, query.meta.span);
         return make_quantified_comparison(p, std::move(lhs), op, *q, std::move(query), span);
@@ -201,7 +203,7 @@ Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesi
       }
       Expr operand = TRY(parse_expr_unrestricted(p, 0));
       if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-        return Fail(p.error_expected("`)` to close the quantified list operand"));
+        return Fail(p.error_expected(expect::CLOSE_QUANTIFIED_LIST_OPERAND));
       }
       Span span = join_spans(head, span_of(operand));
       Box<Expr> l = box_expr(p, std::move(lhs));
@@ -216,7 +218,7 @@ Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesi
 
 Result<Symbol> parse_qualified_operator(Parser& p) {
   Token first = TRY(p.peek());
-  if (first.kind != TokenKind::Operator) return Fail(p.error_expected("an operator inside `OPERATOR(...)`"));
+  if (first.kind != TokenKind::Operator) return Fail(p.error_expected(expect::OPERATOR_INSIDE_OPERATOR));
   consume(p);
   Span span = first.span;
   for (;;) {
@@ -236,11 +238,11 @@ Result<Expr> parse_operator_keyword_form(Parser& p, Expr lhs) {
     Token t = TRY(p.peek());
     if (!is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword)) break;
     if (!TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::Dot)) break;
-    schema.push(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+    schema.push(TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER)));
     consume(p);  // .
   }
   Symbol op = TRY(parse_qualified_operator(p));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close `OPERATOR(...)`"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_OPERATOR));
   Expr rhs = TRY(p.g.expr.parse(p, power::SYMBOLIC_RIGHT));
   Span span = join_spans(span_of(lhs), span_of(rhs));
   Box<Expr> l = box_expr(p, std::move(lhs));

@@ -2,6 +2,7 @@
 // slices, semi-structured paths after `:`, COLLATE, AT TIME ZONE, member
 // access and method calls after `.`, and `.*`. The loop has chosen the form;
 // the routine consumes it and returns the new operand.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/postfix_nodes.h"
 #include "frontend/parser/types/types.h"
@@ -43,9 +44,9 @@ Result<Expr> subscript_once(Parser& p, Expr operand) {
       upper = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
     }
   } else if (!lower) {
-    return Fail(p.error_expected("an array subscript index"));
+    return Fail(p.error_expected(expect::ARRAY_SUBSCRIPT_INDEX));
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RBracket))) return Fail(p.error_expected("`]` to close the subscript"));
+  if (!TRY(p.eat_punct(PunctuationKind::RBracket))) return Fail(p.error_expected(expect::RBRACKET_TO_CLOSE_SUBSCRIPT));
   Span span = join_spans(span_of(operand), p.prev_span());
   Box<Expr> base = box_expr(p, std::move(operand));
   NodeId payload_id = p.next_node_id();
@@ -62,7 +63,7 @@ Result<Expr> subscript(Parser& p, Expr operand) {
 }
 
 Result<SemiStructuredPathSegment> path_key(Parser& p) {
-  Ident key = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Ident key = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   return SemiStructuredPathSegment{SemiStructuredPathSegment::Key{key, Meta{key.meta.span, p.next_node_id()}}};
 }
 
@@ -111,7 +112,7 @@ Result<Expr> at_time_zone(Parser& p, Expr operand) {
 
 Result<Expr> member(Parser& p, Expr operand) {
   consume(p);  // .
-  Ident field = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Ident field = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   Span operand_span = span_of(operand);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     ListBuilder<Ident, 1> parts(p.arena());
@@ -134,7 +135,7 @@ Result<SemiStructuredPathSegment> parse_path_index_segment(Parser& p) {
   consume(p);  // [
   Expr index = TRY(parse_expr_unrestricted(p, 0));
   if (!TRY(p.eat_punct(PunctuationKind::RBracket))) {
-    return Fail(p.error_expected("`]` to close the semi-structured path index"));
+    return Fail(p.error_expected(expect::RBRACKET_TO_CLOSE_SEMI_STRUCTURED_PATH));
   }
   Span s = span_of(index);
   Box<Expr> boxed = box_expr(p, std::move(index));
@@ -216,7 +217,7 @@ Result<std::optional<PostfixForm>> peek_postfix_form(Parser& p, const Token& t, 
 Result<Expr> parse_postfix_form(Parser& p, Expr lhs, bool lhs_parenthesized, PostfixForm form) {
   if (form == PostfixForm::Subscript && p.g.expr.postfix.case_subscript_needs_parens && !lhs_parenthesized &&
       std::holds_alternative<Expr::Case>(lhs.v)) {
-    return Fail(p.error_expected("`(` around the `CASE` expression before subscripting it"));
+    return Fail(p.error_expected(expect::PARENTHESES_AROUND_SUBSCRIPTED_CASE));
   }
   return p.g.expr.postfix_access(p, std::move(lhs), form);
 }

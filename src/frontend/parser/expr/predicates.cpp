@@ -1,6 +1,7 @@
 // Keyword predicates after an operand: IS ..., [NOT] BETWEEN, the LIKE
 // family, [NOT] IN, OVERLAPS, ISNULL / NOTNULL / NOT NULL and NOT before a
 // keyword operator.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
@@ -59,10 +60,10 @@ Result<Expr> parse_like_tail_lenient(Parser& p, Expr lhs, bool negated, LikeOper
   if (op != LikeOperator::SimilarTo) {
     std::optional<ComparisonQuantifier> q = TRY(eat_comparison_quantifier(p));
     if (q) {
-      if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `ANY`, `ALL`, or `SOME`"));
+      if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_ANY_ALL_OR_SOME));
       Expr pattern = TRY(parse_expr_unrestricted(p, 0));
       if (!TRY(p.eat_punct(PunctuationKind::RParen))) {
-        return Fail(p.error_expected("`)` to close the quantified pattern operand"));
+        return Fail(p.error_expected(expect::CLOSE_QUANTIFIED_PATTERN_OPERAND));
       }
       Span span = join_spans(span_of(lhs), p.prev_span());
       Box<Expr> l = box_expr(p, std::move(lhs));
@@ -88,11 +89,11 @@ namespace {
 // After IN: `( query )`, `( (query) )` or `( list )`, the list empty and
 // ending with a comma where the record allows.
 Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, const PredicateForms& f) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `IN`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_IN));
   // Where a list may end with a comma but not be empty, `()` is refused
   // before the subquery tests.
   if (f.in_trailing_comma && !f.in_empty_list && TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) {
-    return Fail(p.error_expected("an expression"));
+    return Fail(p.error_expected(expect::EXPRESSION));
   }
   auto in_subquery = [&](Query q) {
     Span span = join_spans(span_of(lhs), p.prev_span());
@@ -102,7 +103,7 @@ Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, const PredicateFor
   };
   if (TRY(p.peek_is_subquery_start())) {
     Query q = TRY(p.g.query.parse(p));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `IN` subquery"));
+    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_IN_SUBQUERY));
     return in_subquery(std::move(q));
   }
   if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
@@ -117,7 +118,7 @@ Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, const PredicateFor
       items.push(TRY(parse_expr_unrestricted(p, 0)));
     }
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the `IN` list"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_IN_LIST));
   Span span = join_spans(span_of(lhs), p.prev_span());
   Box<Expr> l = box_expr(p, std::move(lhs));
   return Expr{Expr::InList{l, items.finish(), negated, Meta{span, p.next_node_id()}}};
@@ -188,12 +189,12 @@ Result<Expr> parse_predicate_tail(Parser& p, Expr&& lhs, bool lhs_parenthesized)
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_OVERLAPS)) {
     if (lhs_parenthesized || !is_two_field_row(lhs)) {
-      return Fail(p.error_expected("a two-element row `(a, b)` or `ROW(a, b)` before `OVERLAPS`"));
+      return Fail(p.error_expected(expect::TWO_ELEMENT_ROW_BEFORE_OVERLAPS));
     }
     consume(p);
     Primary rhs = TRY(p.g.expr.primary(p));
     if (rhs.parenthesized || !is_two_field_row(rhs.expr)) {
-      return Fail(p.error_expected("a two-element row `(a, b)` or `ROW(a, b)` after `OVERLAPS`"));
+      return Fail(p.error_expected(expect::TWO_ELEMENT_ROW_AFTER_OVERLAPS));
     }
     Span span = join_spans(span_of(lhs), span_of(rhs.expr));
     return make_binary(p, std::move(lhs), BinaryOperator{BinaryOperator::Overlaps{}}, std::move(rhs.expr), span);

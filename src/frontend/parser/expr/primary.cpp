@@ -1,5 +1,6 @@
 // The operand with which every expression begins: dispatch by the kind of
 // the first token, prefix operators, and the parenthesised forms.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
@@ -11,7 +12,7 @@ using namespace expr_support;
 Result<Primary> parse_primary(Parser& p) {
   Token t = TRY(p.peek());
   switch (t.kind) {
-    case TokenKind::EndOfInput: return Fail(p.error_expected("an expression"));
+    case TokenKind::EndOfInput: return Fail(p.error_expected(expect::EXPRESSION));
     case TokenKind::Keyword: return Primary{TRY(p.g.expr.keyword_expr(p, t)), false};
     case TokenKind::Word:
     case TokenKind::Number:
@@ -23,8 +24,8 @@ Result<Primary> parse_primary(Parser& p) {
     case TokenKind::Operator: return Primary{TRY(p.g.expr.prefix_operator(p, t.operator_kind())), false};
     case TokenKind::Punctuation:
       if (t.is_punctuation(PunctuationKind::LParen)) return p.g.expr.grouped(p);
-      return Fail(p.error_expected("an expression"));
-    default: return Fail(p.error_expected("an expression"));
+      return Fail(p.error_expected(expect::EXPRESSION));
+    default: return Fail(p.error_expected(expect::EXPRESSION));
   }
 }
 
@@ -64,13 +65,13 @@ Result<Expr> parse_prefix_operator_lenient(Parser& p, OperatorKind kind) {
     case OperatorKind::Minus: return p.g.expr.unary(p, UnaryOperator::Minus);
     case OperatorKind::Tilde: return p.g.expr.unary(p, UnaryOperator::BitwiseNot);
     case OperatorKind::Star: {
-      if (!TRY(peek_star_columns(p))) return Fail(p.error_expected("an expression"));
+      if (!TRY(peek_star_columns(p))) return Fail(p.error_expected(expect::EXPRESSION));
       Token star = TRY(p.peek());
       if (star.is_end()) internal_fault("peek confirmed the `*` unpack prefix is present");
       consume(p);
       return p.g.expr.columns_call(p, ColumnsExprKind::Unpack, star.span);
     }
-    default: return Fail(p.error_expected("an expression"));
+    default: return Fail(p.error_expected(expect::EXPRESSION));
   }
 }
 
@@ -78,7 +79,7 @@ Result<Expr> parse_prefix_operator_standard(Parser& p, OperatorKind kind) {
   switch (kind) {
     case OperatorKind::Plus: return p.g.expr.unary(p, UnaryOperator::Plus);
     case OperatorKind::Minus: return p.g.expr.unary(p, UnaryOperator::Minus);
-    default: return Fail(p.error_expected("an expression"));
+    default: return Fail(p.error_expected(expect::EXPRESSION));
   }
 }
 
@@ -87,7 +88,7 @@ Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind)
     case OperatorKind::Plus: return p.g.expr.unary(p, UnaryOperator::Plus);
     case OperatorKind::Minus: return p.g.expr.unary(p, UnaryOperator::Minus);
     case OperatorKind::Tilde: return p.g.expr.unary(p, UnaryOperator::BitwiseNot);
-    default: return Fail(p.error_expected("an expression"));
+    default: return Fail(p.error_expected(expect::EXPRESSION));
   }
 }
 
@@ -128,7 +129,7 @@ Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind) {
           box<PrefixOperatorExpr>(p.arena(), PrefixOperatorExpr{op, inner, Meta{span, payload_id}});
       return Expr{Expr::PrefixOperator{payload, Meta{span, p.next_node_id()}}};
     }
-    default: return Fail(p.error_expected("an expression"));
+    default: return Fail(p.error_expected(expect::EXPRESSION));
   }
 }
 
@@ -177,7 +178,7 @@ Result<Primary> grouped_once(Parser& p, bool rows) {
   consume(p);
   if (TRY(p.peek_is_subquery_start())) {
     Query q = TRY(p.g.query.parse(p));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the subquery"));
+    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_SUBQUERY));
     return Primary{make_subquery(p, std::move(q), join_spans(open.span, p.prev_span())), false};
   }
   if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
@@ -189,11 +190,11 @@ Result<Primary> grouped_once(Parser& p, bool rows) {
     ListBuilder<Expr> fields(p.arena());
     fields.push(std::move(e));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the row constructor"));
+    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_ROW_CONSTRUCTOR));
     Span span = join_spans(open.span, p.prev_span());
     return Primary{make_row(p, fields.finish(), false, span), false};
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)`"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::RPAREN));
   return Primary{std::move(e), true};
 }
 

@@ -5,6 +5,7 @@
 // records and their Expr wrappers share one meta (one id, one span).
 #include <string>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
@@ -18,8 +19,6 @@ using namespace expr_support;
 
 namespace {
 
-constexpr std::string_view MEMBER_EXPECTED = "a SQL/JSON object member (`key : value` or `key VALUE value`)";
-constexpr std::string_view ENCODING_EXPECTED = "a JSON encoding (UTF8, UTF16, or UTF32)";
 
 Result<void> close_paren(Parser& p, std::string_view expected) {
   return p.expect_punct(PunctuationKind::RParen, expected);
@@ -44,7 +43,7 @@ Result<Expr> finish_json_aggregate(Parser& p, Span keyword, JsonAggregateBody bo
 Result<Expr> parse_json_array(Parser& p, Span keyword) {
   TRY(p.peek());
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `JSON_ARRAY`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_JSON_ARRAY));
   Span s = TRY(p.current_span());
   Token t = TRY(p.peek());
   std::optional<JsonArrayBody> body;
@@ -64,7 +63,7 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
         JsonArrayBody::Values{items.finish(), nc, Meta{join_spans(s, p.prev_span()), p.next_node_id()}}};
   }
   std::optional<JsonReturning> returning = TRY(parse_json_returning(p));
-  TRY_VOID(close_paren(p, "`)` to close `JSON_ARRAY`"));
+  TRY_VOID(close_paren(p, expect::CLOSE_JSON_ARRAY));
   Meta meta = shared_meta(p, keyword);
   Box<JsonArrayExpr> arr = box<JsonArrayExpr>(p.arena(), JsonArrayExpr{*body, returning, meta});
   return Expr{Expr::JsonArray{arr, meta}};
@@ -75,7 +74,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
   const Mark start = p.mark();
   TrialWatch watch(p, TrialKind::JsonObjectMember, start.position);
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `JSON_OBJECT`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_JSON_OBJECT));
   List<JsonKeyValue> entries;
   std::optional<JsonNullClause> nc;
   std::optional<bool> unique_keys;
@@ -85,7 +84,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
     consume(p);
   } else if (t.is_keyword(KW_RETURNING)) {
     returning = TRY(parse_json_returning(p));
-    TRY_VOID(close_paren(p, "`)` to close `JSON_OBJECT`"));
+    TRY_VOID(close_paren(p, expect::CLOSE_JSON_OBJECT));
   } else {
     std::optional<JsonKeyValue> first = TRY(parse_json_key_value(p));
     if (!first) {
@@ -97,14 +96,14 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
     items.push(*first);
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {
       std::optional<JsonKeyValue> m = TRY(parse_json_key_value(p));
-      if (!m) return Fail(p.error_expected(MEMBER_EXPECTED));
+      if (!m) return Fail(p.error_expected(expect::SQL_JSON_OBJECT_MEMBER));
       items.push(*m);
     }
     entries = items.finish();
     nc = TRY(parse_json_null_clause(p));
     unique_keys = TRY(parse_json_unique_keys(p));
     returning = TRY(parse_json_returning(p));
-    TRY_VOID(close_paren(p, "`)` to close `JSON_OBJECT`"));
+    TRY_VOID(close_paren(p, expect::CLOSE_JSON_OBJECT));
   }
   Meta meta = shared_meta(p, keyword.span);
   Box<JsonObjectExpr> obj = box<JsonObjectExpr>(p.arena(), JsonObjectExpr{entries, nc, unique_keys, returning, meta});
@@ -114,13 +113,13 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
 Result<Expr> parse_json_arrayagg(Parser& p, Span keyword) {
   TRY(p.peek());
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `JSON_ARRAYAGG`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_JSON_ARRAYAGG));
   Span s = TRY(p.current_span());
   JsonValueExpr value = TRY(parse_json_value_expr(p));
   List<OrderByExpr> order_by = TRY(parse_call_order_by(p));
   std::optional<JsonNullClause> nc = TRY(parse_json_null_clause(p));
   std::optional<JsonReturning> returning = TRY(parse_json_returning(p));
-  TRY_VOID(close_paren(p, "`)` to close `JSON_ARRAYAGG`"));
+  TRY_VOID(close_paren(p, expect::CLOSE_JSON_ARRAYAGG));
   JsonAggregateBody body{
       JsonAggregateBody::Array{value, order_by, Meta{join_spans(s, p.prev_span()), p.next_node_id()}}};
   return finish_json_aggregate(p, keyword, body, nc, returning);
@@ -129,14 +128,14 @@ Result<Expr> parse_json_arrayagg(Parser& p, Span keyword) {
 Result<Expr> parse_json_objectagg(Parser& p, Span keyword) {
   TRY(p.peek());
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `JSON_OBJECTAGG`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_JSON_OBJECTAGG));
   Span s = TRY(p.current_span());
   std::optional<JsonKeyValue> entry = TRY(parse_json_key_value(p));
-  if (!entry) return Fail(p.error_expected(MEMBER_EXPECTED));
+  if (!entry) return Fail(p.error_expected(expect::SQL_JSON_OBJECT_MEMBER));
   std::optional<JsonNullClause> nc = TRY(parse_json_null_clause(p));
   std::optional<bool> unique_keys = TRY(parse_json_unique_keys(p));
   std::optional<JsonReturning> returning = TRY(parse_json_returning(p));
-  TRY_VOID(close_paren(p, "`)` to close `JSON_OBJECTAGG`"));
+  TRY_VOID(close_paren(p, expect::CLOSE_JSON_OBJECTAGG));
   JsonAggregateBody body{
       JsonAggregateBody::Object{*entry, unique_keys, Meta{join_spans(s, p.prev_span()), p.next_node_id()}}};
   return finish_json_aggregate(p, keyword, body, nc, returning);
@@ -145,7 +144,7 @@ Result<Expr> parse_json_objectagg(Parser& p, Span keyword) {
 Result<Expr> parse_json_constructor(Parser& p, const Token& keyword, JsonConstructorKind kind) {
   const Mark start = p.mark();
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after the SQL/JSON constructor"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_SQL_JSON_CONSTRUCTOR));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     p.rewind(start);
     return parse_name_or_call(p, keyword);
@@ -169,7 +168,7 @@ Result<Expr> parse_json_constructor(Parser& p, const Token& keyword, JsonConstru
       returning = TRY(parse_json_returning(p));
       break;
   }
-  TRY_VOID(close_paren(p, "`)` to close the SQL/JSON constructor"));
+  TRY_VOID(close_paren(p, expect::CLOSE_SQL_JSON_CONSTRUCTOR));
   Meta meta = shared_meta(p, keyword.span);
   Box<JsonConstructorExpr> c =
       box<JsonConstructorExpr>(p.arena(), JsonConstructorExpr{kind, *value, unique_keys, returning, meta});
@@ -181,10 +180,10 @@ Result<Expr> parse_json_constructor(Parser& p, const Token& keyword, JsonConstru
 Result<Expr> parse_json_query_function(Parser& p, Span keyword, JsonFuncKind kind) {
   TRY(p.peek());
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after the SQL/JSON function name"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_SQL_JSON_FUNCTION_NAME));
   JsonValueExpr context = TRY(parse_json_value_expr(p));
   if (!TRY(p.eat_punct(PunctuationKind::Comma))) {
-    return Fail(p.error_expected("`,` before the SQL/JSON path expression"));
+    return Fail(p.error_expected(expect::COMMA_BEFORE_SQL_JSON_PATH_EXPRESSION));
   }
   Box<Expr> path = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
   List<JsonPassingArg> passing = TRY(parse_json_passing_clause(p));
@@ -201,7 +200,7 @@ Result<Expr> parse_json_query_function(Parser& p, Span keyword, JsonFuncKind kin
     on_empty = TRY(parse_json_behavior(p, KW_EMPTY));
   }
   on_error = TRY(parse_json_behavior(p, KW_ERROR));
-  TRY_VOID(close_paren(p, "`)` to close the SQL/JSON function"));
+  TRY_VOID(close_paren(p, expect::CLOSE_SQL_JSON_FUNCTION));
   Meta meta = shared_meta(p, keyword);
   Box<JsonFuncExpr> f = box<JsonFuncExpr>(
       p.arena(), JsonFuncExpr{kind, context, path, passing, returning, wrapper, quotes, on_empty, on_error, meta});
@@ -242,13 +241,13 @@ Result<std::optional<JsonFormat>> parse_json_format_clause(Parser& p) {
   TRY_VOID(p.expect_keyword(KW_JSON));
   if (!TRY(p.eat_keyword(KW_ENCODING))) return std::optional<JsonFormat>(JsonFormat{std::nullopt});
   Token t = TRY(p.peek());
-  if (t.is_end()) return Fail(p.error_expected(ENCODING_EXPECTED));
+  if (t.is_end()) return Fail(p.error_expected(expect::JSON_ENCODING));
   std::string_view text = p.token_text(t);
   std::optional<JsonEncoding> enc;
   if (ascii_iequals(text, "utf8")) enc = JsonEncoding::Utf8;
   if (ascii_iequals(text, "utf16")) enc = JsonEncoding::Utf16;
   if (ascii_iequals(text, "utf32")) enc = JsonEncoding::Utf32;
-  if (!enc) return Fail(error_at(t.span.start, t.span.end, ENCODING_EXPECTED, ErrorText::owned(std::string(text))));
+  if (!enc) return Fail(error_at(t.span.start, t.span.end, expect::JSON_ENCODING, ErrorText::owned(std::string(text))));
   consume(p);
   return std::optional<JsonFormat>(JsonFormat{enc});
 }
@@ -326,7 +325,7 @@ Result<JsonPassingArg> parse_json_passing_arg(Parser& p) {
   Span s = TRY(p.current_span());
   JsonValueExpr value = TRY(parse_json_value_expr(p));
   TRY_VOID(p.expect_keyword(KW_AS));
-  Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   Span span = join_spans(s, p.prev_span());
   return JsonPassingArg{value, name, Meta{span, p.next_node_id()}};
 }

@@ -3,6 +3,7 @@
 // FLOOR with TO, COLLATION FOR, MATCH ... AGAINST. A shape that is not the
 // keyword syntax is reread from the keyword as an ordinary call; such an
 // abandoned attempt is remembered (forms.h), so nested calls stay linear.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
@@ -55,7 +56,7 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
   if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return parse_name_or_call(p, t);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `TRIM`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
   std::optional<TrimWhere> side = TRY(parse_trim_side(p));
   OptBox<Expr> chars;
   List<Expr> sources;
@@ -78,7 +79,7 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
       return attempt.reread_as_call(t);
     }
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `TRIM`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TRIM));
   return make_string_func(p, t.span, StringFunc{StringFunc::Trim{side, chars, from, sources, {}}});
 }
 
@@ -86,7 +87,7 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
   if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return parse_name_or_call(p, t);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `TRIM`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
   std::optional<TrimWhere> side = TRY(parse_trim_side(p));
   OptBox<Expr> chars;
   Box<Expr> source;
@@ -102,12 +103,12 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
       chars = box_expr(p, std::move(e));
       source = TRY(boxed_operand(p));
     } else if (TRY(p.peek_is_punct(PunctuationKind::Comma))) {
-      return Fail(p.error_expected("`FROM` after the `TRIM` operand"));
+      return Fail(p.error_expected(expect::FROM_AFTER_TRIM_OPERAND));
     } else {
       return attempt.reread_as_call(t);
     }
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `TRIM`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TRIM));
   ListBuilder<Expr, 1> sources(p.arena());
   sources.push(*source);
   return make_string_func(p, t.span, StringFunc{StringFunc::Trim{side, chars, true, sources.finish(), {}}});
@@ -119,14 +120,14 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
   if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) return parse_name_or_call(p, t);
   Attempt attempt(p, TrialKind::Overlay);
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `OVERLAY`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_OVERLAY));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    if (standard) return Fail(p.error_expected("an expression"));
+    if (standard) return Fail(p.error_expected(expect::EXPRESSION));
     return attempt.reread_as_call(t);
   }
   Box<Expr> target = TRY(boxed_operand(p));
   if (!TRY(p.eat_keyword(KW_PLACING))) {
-    if (standard) return Fail(p.error_expected("`PLACING` after the `OVERLAY` target"));
+    if (standard) return Fail(p.error_expected(expect::PLACING_AFTER_OVERLAY_TARGET));
     return attempt.reread_as_call(t);
   }
   Box<Expr> replacement = TRY(boxed_operand(p));
@@ -134,7 +135,7 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
   Box<Expr> start = TRY(boxed_operand(p));
   OptBox<Expr> count;
   if (TRY(p.eat_keyword(KW_FOR))) count = TRY(boxed_operand(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `OVERLAY`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OVERLAY));
   return make_string_func(p, t.span, StringFunc{StringFunc::Overlay{target, replacement, start, count, {}}});
 }
 
@@ -143,7 +144,7 @@ Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
   if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) return parse_name_or_call(p, t);
   Attempt attempt(p, TrialKind::Substring);
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `SUBSTRING`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_SUBSTRING));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) return attempt.reread_as_call(t);
   Expr e = TRY(operand(p));
   OptBox<Expr> start, count;
@@ -157,13 +158,13 @@ Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
     Box<Expr> pattern = TRY(boxed_operand(p));
     TRY_VOID(p.expect_keyword(KW_ESCAPE));
     Box<Expr> escape = TRY(boxed_operand(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `SUBSTRING`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SUBSTRING));
     Box<Expr> operand_box = box_expr(p, std::move(e));
     return make_string_func(p, t.span, StringFunc{StringFunc::SubstringSimilar{operand_box, pattern, escape, {}}});
   } else {
     return attempt.reread_as_call(t);
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `SUBSTRING`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SUBSTRING));
   return finish_string_func(p, t.span.start, t.span.end, std::move(e), start, count);
 }
 
@@ -178,7 +179,7 @@ Result<Expr> parse_substring_without_similar(Parser& p, const Token& t) { return
 Result<Expr> parse_position(Parser& p, Span keyword) {
   TRY(p.peek());
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `POSITION`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_POSITION));
   Expr substr, string;
   {
     FlagScope restrict(p.restrict_and_or, true);
@@ -189,7 +190,7 @@ Result<Expr> parse_position(Parser& p, Span keyword) {
     FlagScope restrict(p.restrict_and_or, true);
     string = TRY(p.g.expr.parse(p, 0));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `POSITION`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_POSITION));
   Box<Expr> a = box_expr(p, std::move(substr));
   Box<Expr> b = box_expr(p, std::move(string));
   return make_string_func(p, keyword, StringFunc{StringFunc::Position{a, b, {}}});
@@ -206,12 +207,12 @@ Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
   Attempt attempt(p, TrialKind::CeilFloor);
   const bool floor = t.is_keyword(KW_FLOOR);
   consume(p);
-  TRY_VOID(open_paren(p, floor ? "`(` after `FLOOR`" : "`(` after `CEIL`"));
+  TRY_VOID(open_paren(p, floor ? expect::OPEN_AFTER_FLOOR : expect::OPEN_AFTER_CEIL));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) return attempt.reread_as_call(t);
   Expr e = TRY(operand(p));
   if (!TRY(p.eat_keyword(KW_TO))) return attempt.reread_as_call(t);
-  Ident field = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, floor ? "`)` to close `FLOOR`" : "`)` to close `CEIL`"));
+  Ident field = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, floor ? expect::CLOSE_FLOOR : expect::CLOSE_CEIL));
   Box<Expr> boxed = box_expr(p, std::move(e));
   if (floor) return make_string_func(p, t.span, StringFunc{StringFunc::FloorTo{boxed, field, {}}});
   CeilSpelling spelling = t.is_keyword(KW_CEILING) ? CeilSpelling::Ceiling : CeilSpelling::Ceil;
@@ -222,29 +223,29 @@ Result<Expr> parse_collation_for(Parser& p, Span keyword) {
   TRY(p.peek());
   consume(p);
   TRY_VOID(p.expect_keyword(KW_FOR));
-  TRY_VOID(open_paren(p, "`(` after `COLLATION FOR`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_COLLATION_FOR));
   Box<Expr> e = TRY(boxed_operand(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `COLLATION FOR`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_COLLATION_FOR));
   return make_string_func(p, keyword, StringFunc{StringFunc::CollationFor{e, {}}});
 }
 
 Result<Expr> parse_match_against(Parser& p, Span keyword) {
   TRY(p.peek());
   consume(p);
-  TRY_VOID(open_paren(p, "`(` after `MATCH`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_MATCH));
   ListBuilder<Expr, 4> columns(p.arena());
   columns.push(TRY(parse_column_ref(p)));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) columns.push(TRY(parse_column_ref(p)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `MATCH` column list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_MATCH_COLUMN_LIST));
   TRY_VOID(p.expect_contextual_keyword("against"));
-  TRY_VOID(open_paren(p, "`(` after `AGAINST`"));
+  TRY_VOID(open_paren(p, expect::OPEN_AFTER_AGAINST));
   Expr against;
   {
     FlagScope restrict(p.restrict_and_or, true);
     against = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));
   }
   std::optional<MatchSearchModifier> modifier = TRY(parse_match_search_modifier(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `AGAINST`"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_AGAINST));
   Box<Expr> a = box_expr(p, std::move(against));
   return make_string_func(p, keyword, StringFunc{StringFunc::MatchAgainst{columns.finish(), a, modifier, {}}});
 }

@@ -34,10 +34,13 @@ inline std::optional<BindingPower> infix_binding(const Parser& p, const BinaryOp
   return bp;
 }
 
-// The binary operator token `t` spells (AND and OR included), if any. A
-// plain value: the loops ask it of the token they hold, which keeps the
+// The binary operator token `t` spells (AND, OR and the keyword operators
+// XOR, DIV, MOD, REGEXP, RLIKE: lenient and mysql), if any. A plain value: the loops ask it of the token they hold, which keeps the
 // answer in registers.
 std::optional<BinaryOperator> infix_operator_of(const Parser& p, const Token& t);
+// AND, OR or an operator token the dialect record maps: the binary operators
+// of the standard family and postgres.
+std::optional<BinaryOperator> logical_or_mapped_operator(const Parser& p, const Token& t);
 
 // Clears `restrict_and_or` and `in_select_item` for an operand closed by its
 // own delimiter; both come back on every exit.

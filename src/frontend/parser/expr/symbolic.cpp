@@ -1,6 +1,7 @@
 // Operators known only by their text: the postfix symbolic operator
 // (`5 !`) and the bare infix operator (`a ~ b`, in the dialects that have
 // it), each recorded with the operator text's symbol.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 
@@ -116,23 +117,11 @@ Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp) {
   return Expr{Expr::NamedOperator{payload, Meta{span, p.next_node_id()}}};
 }
 
-Result<LoopStep> parse_named_operator_step(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs) {
-  if (t.is_keyword(KW_OPERATOR) && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::LParen)) {
-    if (min_bp > power::SYMBOLIC_LEFT) return LoopStep::Stop;
-    lhs = TRY(parse_operator_keyword_form(p, std::move(lhs)));
-    return LoopStep::Read;
-  }
-  if (!TRY(peek_bare_infix_operator(p))) return LoopStep::NotHere;
-  if (min_bp > power::SYMBOLIC_LEFT) return LoopStep::Stop;
-  lhs = TRY(parse_bare_infix_tail(p, std::move(lhs), power::SYMBOLIC_RIGHT));
-  return LoopStep::Read;
-}
-
 Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expected,
                                            std::string_view close_expected) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open_expected));
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-    return Fail(p.error_expected("a subquery"));
+    return Fail(p.error_expected(expect::SUBQUERY));
   }
   Query q = TRY(p.g.query.parse(p));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(close_expected));

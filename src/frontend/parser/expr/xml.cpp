@@ -2,6 +2,7 @@
 // XMLEXISTS, XMLFOREST, XMLPARSE, XMLPI, XMLROOT, XMLSERIALIZE), the
 // BY REF / BY VALUE passing mechanism and the IS [NOT] DOCUMENT tail. A
 // record keeps its own id; the Expr wrapper takes the next one.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
@@ -23,7 +24,7 @@ Result<List<Expr>> full_list(Parser& p) {
   return items.finish();
 }
 
-Result<Ident> alias(Parser& p) { return parse_identifier(p, p.features().reserved_table_aliases, "an alias"); }
+Result<Ident> alias(Parser& p) { return parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS); }
 
 // The common frame: keyword, `(`, body, `)`; the record's meta.
 template <class Body>
@@ -41,7 +42,7 @@ Result<XmlFunc> frame(Parser& p, Span keyword, std::string_view open, std::strin
 Result<XmlOption> document_or_content(Parser& p) {
   if (TRY(p.eat_keyword(KW_DOCUMENT))) return XmlOption::Document;
   if (TRY(p.eat_keyword(KW_CONTENT))) return XmlOption::Content;
-  return Fail(p.error_expected("`DOCUMENT` or `CONTENT`"));
+  return Fail(p.error_expected(expect::DOCUMENT_OR_CONTENT));
 }
 
 Result<List<XmlAttribute>> attribute_list(Parser& p) {
@@ -54,7 +55,7 @@ Result<List<XmlAttribute>> attribute_list(Parser& p) {
 }  // namespace
 
 Result<XmlFunc> parse_xmlpi(Parser& p, Span keyword) {
-  return frame(p, keyword, "`(` after `xmlpi`", "`)` to close `xmlpi`", [&]() -> Result<XmlFunc> {
+  return frame(p, keyword, expect::OPEN_AFTER_XMLPI, expect::CLOSE_XMLPI, [&]() -> Result<XmlFunc> {
     TRY_VOID(p.expect_keyword(KW_NAME));
     Ident name = TRY(alias(p));
     OptBox<Expr> content;
@@ -64,10 +65,10 @@ Result<XmlFunc> parse_xmlpi(Parser& p, Span keyword) {
 }
 
 Result<XmlFunc> parse_xmlroot(Parser& p, Span keyword) {
-  return frame(p, keyword, "`(` after `xmlroot`", "`)` to close `xmlroot`", [&]() -> Result<XmlFunc> {
+  return frame(p, keyword, expect::OPEN_AFTER_XMLROOT, expect::CLOSE_XMLROOT, [&]() -> Result<XmlFunc> {
     Box<Expr> arg = TRY(full(p));
     if (!TRY(p.eat_punct(PunctuationKind::Comma))) {
-      return Fail(p.error_expected("`,` before the `xmlroot` VERSION clause"));
+      return Fail(p.error_expected(expect::COMMA_BEFORE_XMLROOT_VERSION_CLAUSE));
     }
     TRY_VOID(p.expect_keyword(KW_VERSION));
     OptBox<Expr> version;
@@ -85,7 +86,7 @@ Result<XmlFunc> parse_xmlroot(Parser& p, Span keyword) {
       } else if (TRY(p.eat_keyword(KW_NO))) {
         standalone = TRY(p.eat_keyword(KW_VALUE)) ? XmlStandalone::NoValue : XmlStandalone::No;
       } else {
-        return Fail(p.error_expected("`YES`, `NO`, or `NO VALUE` after `STANDALONE`"));
+        return Fail(p.error_expected(expect::YES_NO_OR_NO_VALUE_AFTER_STANDALONE));
       }
     }
     return XmlFunc{XmlFunc::Root{arg, version, standalone, {}}};
@@ -93,7 +94,7 @@ Result<XmlFunc> parse_xmlroot(Parser& p, Span keyword) {
 }
 
 Result<XmlFunc> parse_xmlparse(Parser& p, Span keyword) {
-  return frame(p, keyword, "`(` after `xmlparse`", "`)` to close `xmlparse`", [&]() -> Result<XmlFunc> {
+  return frame(p, keyword, expect::OPEN_AFTER_XMLPARSE, expect::CLOSE_XMLPARSE, [&]() -> Result<XmlFunc> {
     XmlOption option = TRY(document_or_content(p));
     Box<Expr> arg = TRY(full(p));
     XmlWhitespace ws = XmlWhitespace::Unspecified;
@@ -109,13 +110,13 @@ Result<XmlFunc> parse_xmlparse(Parser& p, Span keyword) {
 }
 
 Result<XmlFunc> parse_xmlconcat(Parser& p, Span keyword) {
-  return frame(p, keyword, "`(` after `xmlconcat`", "`)` to close `xmlconcat`", [&]() -> Result<XmlFunc> {
+  return frame(p, keyword, expect::OPEN_AFTER_XMLCONCAT, expect::CLOSE_XMLCONCAT, [&]() -> Result<XmlFunc> {
     return XmlFunc{XmlFunc::Concat{TRY(full_list(p)), {}}};
   });
 }
 
 Result<XmlFunc> parse_xmlexists(Parser& p, Span keyword) {
-  return frame(p, keyword, "`(` after `xmlexists`", "`)` to close `xmlexists`", [&]() -> Result<XmlFunc> {
+  return frame(p, keyword, expect::OPEN_AFTER_XMLEXISTS, expect::CLOSE_XMLEXISTS, [&]() -> Result<XmlFunc> {
     Primary path = TRY(parse_nested_primary(p));
     TRY_VOID(p.expect_keyword(KW_PASSING));
     std::optional<XmlPassingMechanism> before = TRY(parse_passing_mechanism(p));
@@ -128,13 +129,13 @@ Result<XmlFunc> parse_xmlexists(Parser& p, Span keyword) {
 }
 
 Result<XmlFunc> parse_xmlforest(Parser& p, Span keyword) {
-  return frame(p, keyword, "`(` after `xmlforest`", "`)` to close `xmlforest`", [&]() -> Result<XmlFunc> {
+  return frame(p, keyword, expect::OPEN_AFTER_XMLFOREST, expect::CLOSE_XMLFOREST, [&]() -> Result<XmlFunc> {
     return XmlFunc{XmlFunc::Forest{TRY(attribute_list(p)), {}}};
   });
 }
 
 Result<XmlFunc> parse_xmlelement(Parser& p, Span keyword) {
-  return frame(p, keyword, "`(` after `xmlelement`", "`)` to close `xmlelement`", [&]() -> Result<XmlFunc> {
+  return frame(p, keyword, expect::OPEN_AFTER_XMLELEMENT, expect::CLOSE_XMLELEMENT, [&]() -> Result<XmlFunc> {
     TRY_VOID(p.expect_keyword(KW_NAME));
     Ident name = TRY(alias(p));
     List<XmlAttribute> attributes;
@@ -142,9 +143,9 @@ Result<XmlFunc> parse_xmlelement(Parser& p, Span keyword) {
     if (TRY(p.eat_punct(PunctuationKind::Comma))) {
       if (TRY(p.peek_is_keyword(KW_XMLATTRIBUTES)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
         consume(p);
-        TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` after `xmlattributes`"));
+        TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_XMLATTRIBUTES));
         attributes = TRY(attribute_list(p));
-        TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `xmlattributes`"));
+        TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_XMLATTRIBUTES));
         if (TRY(p.eat_punct(PunctuationKind::Comma))) content = TRY(full_list(p));
       } else {
         content = TRY(full_list(p));
@@ -155,7 +156,7 @@ Result<XmlFunc> parse_xmlelement(Parser& p, Span keyword) {
 }
 
 Result<XmlFunc> parse_xmlserialize(Parser& p, Span keyword) {
-  return frame(p, keyword, "`(` after `xmlserialize`", "`)` to close `xmlserialize`", [&]() -> Result<XmlFunc> {
+  return frame(p, keyword, expect::OPEN_AFTER_XMLSERIALIZE, expect::CLOSE_XMLSERIALIZE, [&]() -> Result<XmlFunc> {
     XmlOption option = TRY(document_or_content(p));
     Box<Expr> arg = TRY(full(p));
     TRY_VOID(p.expect_keyword(KW_AS));
@@ -186,7 +187,7 @@ Result<std::optional<XmlPassingMechanism>> parse_passing_mechanism(Parser& p) {
   if (!TRY(p.eat_keyword(KW_BY))) return R();
   if (TRY(p.eat_keyword(KW_REF))) return R(XmlPassingMechanism::ByRef);
   if (TRY(p.eat_keyword(KW_VALUE))) return R(XmlPassingMechanism::ByValue);
-  return Fail(p.error_expected("`REF` or `VALUE` after `BY`"));
+  return Fail(p.error_expected(expect::REF_OR_VALUE_AFTER_BY));
 }
 
 Result<Expr> finish_is_document(Parser& p, Expr lhs, bool negated) {

@@ -14,8 +14,6 @@ namespace korvel {
 
 namespace {
 
-constexpr std::string_view NO_TABLE_NAME = expect::TABLE_NAME_FUNCTION_CALL_OR_LPAREN;
-
 Span name_span(const ObjectName& name) {
   Span s = UNKNOWN_SPAN;
   for (const Ident& part : name) s = join_spans(s, part.meta.span);
@@ -34,11 +32,12 @@ Result<bool> peek_is_only_form(Parser& p) {
 // chooses; returns that set.
 Result<const KeywordSet*> name_start(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.is_end()) return Fail(p.error_expected(NO_TABLE_NAME));
+  if (t.is_end()) return Fail(p.error_expected(expect::TABLE_NAME_FUNCTION_CALL_OR_LPAREN));
   const KeywordSet* set = TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))
                               ? &p.features().reserved_lateral_view_aliases
                               : &p.features().reserved_identifiers;
-  if (!is_identifier_token_with(*set, t.kind, t.keyword)) return Fail(p.error_expected(NO_TABLE_NAME));
+  if (!is_identifier_token_with(*set, t.kind, t.keyword))
+    return Fail(p.error_expected(expect::TABLE_NAME_FUNCTION_CALL_OR_LPAREN));
   return set;
 }
 

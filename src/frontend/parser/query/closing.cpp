@@ -1,6 +1,7 @@
 // The clauses that may close a query after LIMIT: SETTINGS, FORMAT, the
 // locking clauses and FOR XML / FOR JSON.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -32,8 +33,8 @@ constexpr KeywordSet RESERVED_FORMAT_NAMES = make_reserved_format_names();
 Result<std::optional<Literal>> parse_for_clause_name(Parser& p) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return std::optional<Literal>{};
   std::optional<Literal> name = TRY(p.eat_string_literal());
-  if (!name) return Fail(p.error_expected("a quoted name inside `( … )`"));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the FOR clause name"));
+  if (!name) return Fail(p.error_expected(expect::QUOTED_NAME_INSIDE_PARENTHESES));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_FOR_CLAUSE_NAME));
   return name;
 }
 
@@ -58,7 +59,7 @@ Result<ForClause> parse_for_xml(Parser& p, Span start) {
     std::optional<Literal> name = TRY(parse_for_clause_name(p));
     mode = ForXmlMode{ForXmlMode::Path{name, p.finish_meta(mode_start)}};
   } else {
-    return Fail(p.error_expected("`RAW`, `AUTO`, `EXPLICIT`, or `PATH` after `FOR XML`"));
+    return Fail(p.error_expected(expect::FOR_XML_MODE));
   }
   ForClause::Xml xml{std::move(mode), std::nullopt, false, false, std::nullopt, Meta{}};
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
@@ -78,7 +79,7 @@ Result<ForClause> parse_for_xml(Parser& p, Span start) {
         xml.elements = ForXmlElementsMode::Plain;
       }
     } else {
-      return Fail(p.error_expected("`BINARY BASE64`, `TYPE`, `ROOT`, or `ELEMENTS` after `,` in a FOR XML clause"));
+      return Fail(p.error_expected(expect::FOR_XML_OPTION_AFTER_COMMA));
     }
   }
   xml.meta = p.finish_meta(start);
@@ -92,7 +93,7 @@ Result<ForClause> parse_for_json(Parser& p, Span start) {
   } else if (TRY(p.eat_contextual_keyword("path"))) {
     json.mode = ForJsonMode::Path;
   } else {
-    return Fail(p.error_expected("`AUTO` or `PATH` after `FOR JSON`"));
+    return Fail(p.error_expected(expect::AUTO_OR_PATH_AFTER_FOR_JSON));
   }
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
     if (TRY(p.eat_contextual_keyword("root"))) {
@@ -103,7 +104,7 @@ Result<ForClause> parse_for_json(Parser& p, Span start) {
       json.without_array_wrapper = true;
     } else {
       return Fail(p.error_expected(
-          "`ROOT`, `INCLUDE_NULL_VALUES`, or `WITHOUT_ARRAY_WRAPPER` after `,` in a FOR JSON clause"));
+          expect::FOR_JSON_OPTION_AFTER_COMMA));
     }
   }
   json.meta = p.finish_meta(start);
@@ -123,8 +124,8 @@ Result<List<Setting>> parse_settings_clause(Parser& p) {
 
 Result<Setting> parse_setting(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected("`=` in a SETTINGS pair"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
+  if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_IN_SETTINGS_PAIR));
   Expr value = TRY(parse_unrestricted_expr(p));
   return Setting{name, std::move(value), p.finish_meta(start)};
 }
@@ -132,7 +133,7 @@ Result<Setting> parse_setting(Parser& p) {
 Result<OptBox<FormatClause>> parse_format_clause_tail(Parser& p) {
   Span start = TRY(p.current_span());
   if (!TRY(p.eat_contextual_keyword("format"))) return OptBox<FormatClause>{};
-  Ident name = TRY(parse_identifier(p, RESERVED_FORMAT_NAMES, "a format name"));
+  Ident name = TRY(parse_identifier(p, RESERVED_FORMAT_NAMES, expect::FORMAT_NAME));
   return OptBox<FormatClause>(box<FormatClause>(p.arena(), FormatClause{name, p.finish_meta(start)}));
 }
 
@@ -186,7 +187,7 @@ Result<std::optional<LockingClause>> parse_locking_clause(Parser& p) {
       TRY_VOID(p.expect_keyword(KW_SHARE));
       c.strength = LockStrength::KeyShare;
     } else {
-      return Fail(p.error_expected("`UPDATE`, `SHARE`, `NO KEY UPDATE`, or `KEY SHARE` after `FOR`"));
+      return Fail(p.error_expected(expect::LOCKING_STRENGTH_AFTER_FOR));
     }
     if (TRY(p.eat_keyword(KW_OF))) c.of = TRY(comma_list(p, parse_qualified_name_item));
     c.wait = TRY(parse_lock_wait_policy(p));

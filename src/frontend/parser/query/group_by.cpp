@@ -1,6 +1,7 @@
 // GROUP BY: the quantifier, GROUP BY ALL / `*`, grouping elements (ROLLUP,
 // CUBE, GROUPING SETS, `()`, expressions) and WITH ROLLUP.
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -10,14 +11,14 @@ namespace {
 
 // ( expr, ... ) of ROLLUP and CUBE.
 Result<List<Expr>> parse_grouping_list(Parser& p, bool trailing_comma) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::LPAREN));
   ListBuilder<Expr, 4> exprs(p.arena());
   exprs.push(TRY(parse_unrestricted_expr(p)));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
     if (trailing_comma && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
     exprs.push(TRY(parse_unrestricted_expr(p)));
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the grouping list"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_GROUPING_LIST));
   return exprs.finish();
 }
 
@@ -45,7 +46,7 @@ Result<GroupByItem> group_by_item(Parser& p, bool trailing_comma) {
     auto element = [](Parser& q) { return q.g.query.group_by_item(q); };
     List<GroupByItem> sets = trailing_comma ? TRY(comma_list_with_trailing(p, element, ends_at_closing_paren))
                                             : TRY(comma_list(p, element));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `GROUPING SETS` list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_GROUPING_SETS_LIST));
     return GroupByItem{GroupByItem::GroupingSets{sets, p.finish_meta(t.span)}};
   }
   if (t.is_punctuation(PunctuationKind::LParen) && TRY(p.peek_nth_is_punct(1, PunctuationKind::RParen))) {
@@ -65,7 +66,7 @@ Result<List<GroupByItem>> parse_group_by_with_rollup(Parser& p, List<GroupByItem
     const auto* e = std::get_if<GroupByItem::Expr>(&item.v);
     if (e == nullptr) {
       Span s = std::visit([](const auto& v) { return v.meta.span; }, item.v);
-      return Fail(error_at_texts(s.start, s.end, "a plain grouping expression before `WITH ROLLUP`",
+      return Fail(error_at_texts(s.start, s.end, expect::PLAIN_GROUPING_EXPRESSION_BEFORE_WITH_ROLLUP,
                                  "a grouping-set construct"));
     }
     exprs.push(e->expr);

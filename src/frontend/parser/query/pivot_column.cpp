@@ -1,5 +1,6 @@
 // One entry of the ON list of the simplified PIVOT form: `expr` or
 // `expr IN (value, ...)`, the IN list taken apart into pivot values.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -40,7 +41,7 @@ Result<PivotColumn> parse_pivot_column(Parser& p) {
   } else {
     column.expr = std::move(e);
   }
-  if (refused_pivot_column(column.expr)) return Fail(p.error_expected("a pivot column expression"));
+  if (refused_pivot_column(column.expr)) return Fail(p.error_expected(expect::PIVOT_COLUMN_EXPRESSION));
   return column;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/expected/texts.h"
 
 namespace korvel {
 
@@ -15,7 +16,7 @@ Result<void> check_values_row_widths(const List<Row>& rows, Span span) {
   const uint32_t width = rows.front().size();
   for (const Row& row : rows) {
     if (row.size() == width) continue;
-    return Fail(error_at(span.start, span.end, "every VALUES row to have the same number of columns",
+    return Fail(error_at(span.start, span.end, expect::EVERY_VALUES_ROW_TO_HAVE_SAME,
                          ErrorText::owned("a row with " + std::to_string(row.size()) + " columns after a row with " +
                                           std::to_string(width))));
   }

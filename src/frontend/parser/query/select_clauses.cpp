@@ -1,5 +1,6 @@
 // The SELECT quantifier, INTO, the clauses after FROM in their fixed order,
 // and the FROM-first form of SELECT.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/from/from.h"
@@ -94,18 +95,17 @@ Result<LateralView> parse_lateral_view(Parser& p) {
   Span generator = TRY(p.current_span());
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_lateral_view_aliases));
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    return Fail(p.error_expected("`(` opening the generator function's arguments"));
+    return Fail(p.error_expected(expect::OPEN_GENERATOR_ARGUMENTS));
   }
   v.function = TRY(p.g.expr.function_call(p, name, generator));
   if (v.function.over || v.function.filter || v.function.within_group) {
     Span s = v.function.meta.span;
     return Fail(error_at(s.start, s.end,
-                         "a plain generator call: a LATERAL VIEW generator cannot carry an `OVER`, `FILTER`, or "
-                         "`WITHIN GROUP` clause",
+                         expect::PLAIN_LATERAL_VIEW_GENERATOR_CALL,
                          ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
   }
   const KeywordSet& reserved = p.features().reserved_identifiers;
-  v.alias = TRY(parse_identifier(p, reserved, "an identifier"));
+  v.alias = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   bool list = TRY(p.eat_keyword(KW_AS));
   if (!list) list = TRY(p.peek_is_col_id());
   if (list) v.columns = TRY(comma_list(p, parse_identifier_item));
@@ -132,9 +132,9 @@ Result<std::optional<SelectDistinct>> parse_select_distinct(Parser& p) {
     return std::optional<SelectDistinct>(
         SelectDistinct{SelectDistinct::Quantifier{SetQuantifier::Distinct, Meta{t.span, p.next_node_id()}}});
   }
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `DISTINCT ON`"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_DISTINCT_ON));
   List<Expr> exprs = TRY(comma_list_with_trailing(p, parse_unrestricted_expr, ends_at_closing_paren));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `DISTINCT ON` list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_DISTINCT_ON_LIST));
   return std::optional<SelectDistinct>(SelectDistinct{SelectDistinct::On{exprs, p.finish_meta(t.span)}});
 }
 

@@ -1,4 +1,5 @@
 // The select list: items, aliases and the wildcard modifiers.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -32,7 +33,7 @@ Result<List<ItemOf<F>>> modifier_list(Parser& p, F&& item) {
     if (TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
     items.push(TRY(item(p)));
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the wildcard modifier list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_WILDCARD_MODIFIER_LIST));
   return items.finish();
 }
 
@@ -40,7 +41,7 @@ Result<WildcardReplace> parse_wildcard_replace_item(Parser& p) {
   Span start = TRY(p.current_span());
   Expr e = TRY(parse_unrestricted_expr(p));
   TRY_VOID(p.expect_keyword(KW_AS));
-  Ident column = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident column = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return WildcardReplace{std::move(e), column, p.finish_meta(start)};
 }
 
@@ -48,7 +49,7 @@ Result<WildcardRename> parse_wildcard_rename_item(Parser& p) {
   Span start = TRY(p.current_span());
   ObjectName column = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   TRY_VOID(p.expect_keyword(KW_AS));
-  Ident alias = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident alias = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return WildcardRename{column, alias, p.finish_meta(start)};
 }
 
@@ -103,11 +104,11 @@ Result<SelectItem> plain_select_item(Parser& p, bool clause_lookahead) {
   }
   SelectAlias a{std::nullopt, AliasSpelling::As};
   if (TRY(p.eat_keyword(KW_AS))) {
-    a.alias = TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias"));
+    a.alias = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   } else if (clause_lookahead && (TRY(peek_is_settings_clause(p)) || TRY(peek_is_format_clause(p)))) {
     // the query's SETTINGS or FORMAT clause
   } else if (TRY(p.peek_is_bare_label())) {
-    a.alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
+    a.alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS));
     a.spelling = AliasSpelling::Bare;
   }
   return expr_item(p, std::move(e), a);
@@ -198,8 +199,8 @@ Result<std::optional<SelectItem>> parse_prefix_alias_item(Parser& p) {
   if (!TRY(p.peek_is_bare_label()) || !TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
     return std::optional<SelectItem>();
   }
-  Ident alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias"));
-  TRY_VOID(p.expect_punct(PunctuationKind::Colon, "`:` after a prefix alias"));
+  Ident alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS));
+  TRY_VOID(p.expect_punct(PunctuationKind::Colon, expect::COLON_AFTER_PREFIX_ALIAS));
   Expr e = TRY(parse_unrestricted_expr(p));
   return std::optional<SelectItem>(
       SelectItem{SelectItem::Expr{std::move(e), alias, AliasSpelling::PrefixColon, p.finish_meta(alias.meta.span)}});
@@ -249,13 +250,13 @@ Result<SelectAlias> parse_select_alias(Parser& p) {
   if (TRY(p.eat_keyword(KW_AS))) {
     std::optional<Ident> s = TRY(eat_string_name(p));
     if (s) return SelectAlias{s, AliasSpelling::As};
-    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_table_aliases, "an alias")), AliasSpelling::As};
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS)), AliasSpelling::As};
   }
   if (TRY(peek_is_settings_clause(p)) || TRY(peek_is_format_clause(p))) return SelectAlias{std::nullopt, AliasSpelling::As};
   std::optional<Ident> s = TRY(eat_string_name(p));
   if (s) return SelectAlias{s, AliasSpelling::Bare};
   if (TRY(p.peek_is_bare_label())) {
-    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, "an alias")),
+    return SelectAlias{TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS)),
                        AliasSpelling::Bare};
   }
   return SelectAlias{std::nullopt, AliasSpelling::As};

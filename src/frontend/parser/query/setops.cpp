@@ -1,8 +1,7 @@
 // Set operations, their operands (SELECT, TABLE, VALUES, FROM-first, PIVOT,
 // UNPIVOT, parenthesized queries) and the SELECT core.
 #include "frontend/parser/engine/ident.h"
-#include "frontend/parser/from/expected_texts.h"
-#include "frontend/parser/query/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -50,12 +49,10 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
   return left;
 }
 
-constexpr std::string_view THREE_PARTS = "a relation name of at most three parts (catalog.schema.table)";
-
 // TABLE name: the name, refused past `max_parts` parts with `too_long`.
 Result<ObjectName> table_command_name(Parser& p, size_t max_parts, std::string_view too_long) {
   Token t = TRY(p.peek());
-  if (!is_identifier_token(p, t)) return Fail(p.error_expected("a table name after `TABLE`"));
+  if (!is_identifier_token(p, t)) return Fail(p.error_expected(expect::TABLE_NAME_AFTER_TABLE));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (name.size() > max_parts) {
     uint32_t start = name.parts.front().meta.span.start;
@@ -73,7 +70,7 @@ Result<SetExpr> parse_table_command_lenient(Parser& p) {
       TRY(p.bump_peeked());
       TRY(p.bump_peeked());
       ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-      TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the `ONLY` table name"));
+      TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_ONLY_TABLE_NAME));
       return table_command_select(p, table_kw, relation_start, name,
                                   InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Parenthesized}});
     }
@@ -85,7 +82,7 @@ Result<SetExpr> parse_table_command_lenient(Parser& p) {
                                   InheritanceSpelling{InheritanceSpelling::Only{OnlySpelling::Bare}});
     }
   }
-  ObjectName name = TRY(table_command_name(p, 3, THREE_PARTS));
+  ObjectName name = TRY(table_command_name(p, 3, expect::RELATION_NAME_OF_AT_MOST_THREE));
   InheritanceSpelling inheritance{InheritanceSpelling::Plain{}};
   if (TRY(p.eat_op(OperatorKind::Star))) inheritance = InheritanceSpelling{InheritanceSpelling::Descendants{}};
   return table_command_select(p, table_kw, relation_start, name, inheritance);
@@ -187,16 +184,16 @@ Result<SetExpr> parse_table_command_limited(Parser& p, size_t max_parts, std::st
   if (TRY(p.peek_is_keyword(KW_ONLY))) {
     Token next = TRY(p.peek_nth(1));
     if (next.is_punctuation(PunctuationKind::LParen) || is_identifier_token(p, next)) {
-      return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
+      return Fail(p.error_expected(expect::TABLE_RELATION));
     }
   }
   ObjectName name = TRY(table_command_name(p, max_parts, too_long));
-  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(TABLE_RELATION_EXPECTED));
+  if (TRY(p.peek_is_op(OperatorKind::Star))) return Fail(p.error_expected(expect::TABLE_RELATION));
   return table_command_select(p, table_kw, relation_start, name, InheritanceSpelling{InheritanceSpelling::Plain{}});
 }
 
 Result<SetExpr> parse_table_command_standard(Parser& p) {
-  return parse_table_command_limited(p, 3, THREE_PARTS);
+  return parse_table_command_limited(p, 3, expect::RELATION_NAME_OF_AT_MOST_THREE);
 }
 
 Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {
@@ -207,12 +204,12 @@ Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {
   if (open->is_end()) internal_fault("parse_parenthesized_set_operand is reached only at `(`");
   Span start = open->span;
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    return Fail(p.error_expected("a query inside the set-operation parentheses"));
+    return Fail(p.error_expected(expect::QUERY_INSIDE_SET_OPERATION_PARENTHESES));
   }
   Result<Query> read = opened_by_paren ? parse_query_after_paren(p) : p.g.query.parse(p);
   if (!read) return Fail(std::move(read).error());
   Query& inner = *read;
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the set-operation operand"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SET_OPERATION_OPERAND));
   bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit_by && !inner.limit &&
               inner.settings.empty() && !inner.format && inner.locking.empty() && !inner.for_clause &&
               inner.pipe_operators.empty();
@@ -233,7 +230,7 @@ Result<SetExpr> select_operand(Parser& p, bool core) {
   if (t.is_keyword(KW_FROM)) return wrap_select(p, TRY(parse_from_first_select(p)));
   if (!core) {
     if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
-    return Fail(p.error_expected(QUERY_BODY_EXPECTED));
+    return Fail(p.error_expected(expect::QUERY_BODY));
   }
   if (t.is_keyword(KW_PIVOT)) {
     Pivot pivot = TRY(p.g.from.pivot_query(p, t.span, std::nullopt));
@@ -246,7 +243,7 @@ Result<SetExpr> select_operand(Parser& p, bool core) {
     return SetExpr{SetExpr::Unpivot{box<Unpivot>(p.arena(), std::move(unpivot)), meta}};
   }
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
-  return Fail(p.error_expected(QUERY_BODY_EXPECTED));
+  return Fail(p.error_expected(expect::QUERY_BODY));
 }
 
 }  // namespace
@@ -260,7 +257,7 @@ Result<SetExpr> parse_select_operand_standard(Parser& p) {
   if (t.is_keyword(KW_TABLE)) return parse_table_command_standard(p);
   if (t.is_keyword(KW_VALUES)) return wrap_values(p, TRY(p.g.query.values(p)));
   if (t.is_punctuation(PunctuationKind::LParen)) return p.g.query.parenthesized_set_operand(p);
-  return Fail(p.error_expected(QUERY_BODY_EXPECTED));
+  return Fail(p.error_expected(expect::QUERY_BODY));
 }
 
 }  // namespace korvel

@@ -1,4 +1,5 @@
 // VALUES lists, ORDER BY, and the LIMIT / OFFSET / FETCH tail of a query.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -8,14 +9,14 @@ namespace korvel {
 namespace {
 
 Result<List<ValuesItem>> values_row(Parser& p, bool trailing_comma) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the VALUES row"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_VALUES_ROW));
   ListBuilder<ValuesItem, 8> items(p.arena());
   items.push(TRY(parse_values_item(p)));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
     if (trailing_comma && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
     items.push(TRY(parse_values_item(p)));
   }
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected("`)` to close the VALUES row"));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_VALUES_ROW));
   return items.finish();
 }
 
@@ -37,7 +38,7 @@ Result<Values> values_list(Parser& p, bool trailing_comma) {
 Result<Symbol> parse_using_operator(Parser& p) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Operator) return Fail(p.error_expected("an operator after `USING`"));
+  if (t.kind != TokenKind::Operator) return Fail(p.error_expected(expect::OPERATOR_AFTER_USING));
   Span end = start;
   while (t.kind == TokenKind::Operator) {
     end = TRY(p.bump_peeked());
@@ -51,17 +52,17 @@ Result<OptBox<OrderByUsing>> parse_order_by_using(Parser& p) {
   std::optional<ObjectName> schema;
   Symbol op;
   if (TRY(p.eat_keyword(KW_OPERATOR))) {
-    if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` after `OPERATOR`"));
+    if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_OPERATOR));
     ListBuilder<Ident, 4> parts(p.arena());
     for (;;) {
       Token t = TRY(p.peek());
       if (!is_identifier_token(p, t) || !TRY(p.peek_nth_is_punct(1, PunctuationKind::Dot))) break;
-      parts.push(TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier")));
+      parts.push(TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER)));
       TRY(p.bump_peeked());
     }
     if (!parts.empty()) schema = ObjectName{parts.finish()};
     op = TRY(parse_using_operator(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close `OPERATOR(...)`"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OPERATOR));
   } else {
     op = TRY(parse_using_operator(p));
   }
@@ -261,7 +262,7 @@ Result<std::optional<bool>> parse_nulls_order(Parser& p) {
   if (!TRY(p.eat_keyword(KW_NULLS))) return std::optional<bool>{};
   if (TRY(p.eat_keyword(KW_FIRST))) return std::optional<bool>(true);
   if (TRY(p.eat_keyword(KW_LAST))) return std::optional<bool>(false);
-  return Fail(p.error_expected("`FIRST` or `LAST`"));
+  return Fail(p.error_expected(expect::FIRST_OR_LAST));
 }
 
 Result<QueryOrderBy> parse_query_order_by(Parser& p) {
@@ -339,13 +340,13 @@ Result<FetchClause> parse_fetch_clause(Parser& p) {
   } else if (TRY(p.eat_keyword(KW_NEXT))) {
     first = false;
   } else {
-    return Fail(p.error_expected("`FIRST` or `NEXT`"));
+    return Fail(p.error_expected(expect::FIRST_OR_NEXT));
   }
   FetchClause f{};
   Token t = TRY(p.peek());
   if (!t.is_keyword(KW_ROW) && !t.is_keyword(KW_ROWS)) f.count = TRY(parse_unrestricted_expr(p));
   RowOrRows rows = TRY(p.eat_row_or_rows());
-  if (rows == RowOrRows::Neither) return Fail(p.error_expected("`ROW` or `ROWS`"));
+  if (rows == RowOrRows::Neither) return Fail(p.error_expected(expect::ROW_OR_ROWS));
   if (rows == RowOrRows::Row) {
     f.spelling = first ? FetchSpelling::FirstRow : FetchSpelling::NextRow;
   } else {
@@ -357,7 +358,7 @@ Result<FetchClause> parse_fetch_clause(Parser& p) {
     TRY_VOID(p.expect_keyword(KW_TIES));
     f.with_ties = true;
   } else {
-    return Fail(p.error_expected("`ONLY` or `WITH TIES`"));
+    return Fail(p.error_expected(expect::ONLY_OR_WITH_TIES));
   }
   return f;
 }

@@ -1,6 +1,7 @@
 // Windows: OVER, window definitions, frames with their bound checks, named
 // windows and the WINDOW clause.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -9,7 +10,7 @@ namespace korvel {
 namespace {
 
 Result<Ident> window_name(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 // UNBOUNDED PRECEDING 0, n PRECEDING 1, CURRENT ROW 2, n FOLLOWING 3,
@@ -31,14 +32,14 @@ Result<void> check_window_frame_bounds(Parser& p, const WindowFrameBound& start,
                          ErrorText::owned(std::string(p.source_slice(frame.start, frame.end)))));
   };
   if (std::holds_alternative<WindowFrameBound::UnboundedFollowing>(start.v)) {
-    return fail("a frame start bound before UNBOUNDED FOLLOWING: the frame start cannot be UNBOUNDED FOLLOWING");
+    return fail(expect::FRAME_START_BEFORE_UNBOUNDED_FOLLOWING);
   }
   if (!end) return {};
   if (std::holds_alternative<WindowFrameBound::UnboundedPreceding>(end->v)) {
-    return fail("a frame end bound after UNBOUNDED PRECEDING: the frame end cannot be UNBOUNDED PRECEDING");
+    return fail(expect::FRAME_END_AFTER_UNBOUNDED_PRECEDING);
   }
   if (bound_rank(start) > bound_rank(*end)) {
-    return fail("a frame end bound at or after the start bound: the frame start cannot come after the frame end");
+    return fail(expect::FRAME_END_AT_OR_AFTER_START);
   }
   return {};
 }
@@ -59,7 +60,7 @@ Result<OptBox<WindowSpec>> parse_over(Parser& p) {
 
 Result<WindowDefinition> parse_window_definition(Parser& p) {
   Span start = TRY(p.current_span());
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected("`(` to open the window definition"));
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_WINDOW_DEFINITION));
   WindowDefinition d{};
   Token t = TRY(p.peek());
   bool no_base = t.is_punctuation(PunctuationKind::RParen) || t.is_keyword(KW_PARTITION) ||
@@ -72,7 +73,7 @@ Result<WindowDefinition> parse_window_definition(Parser& p) {
   }
   d.order_by = TRY(parse_order_by_list(p, false));
   d.frame = TRY(parse_window_frame(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the window definition"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_WINDOW_DEFINITION));
   d.meta = p.finish_meta(start);
   return d;
 }

@@ -1,6 +1,6 @@
 // WITH clauses, common table expressions and their bodies, and the
 // statements that begin with WITH.
-#include "frontend/parser/query/expected_texts.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
@@ -11,7 +11,7 @@ namespace korvel {
 namespace {
 
 Result<Ident> cte_identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, "an identifier");
+  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
 Result<List<Ident>> cte_identifier_list(Parser& p) { return comma_list(p, cte_identifier); }
@@ -70,7 +70,7 @@ Result<Statement> statement_starting_with_with(Parser& p, const AfterWithRows& r
       t.is_punctuation(PunctuationKind::LParen) || (rows.from_first_query && t.is_keyword(KW_FROM))) {
     return query_statement_after_with(p, first, std::move(*with));
   }
-  return Fail(p.error_expected(AFTER_WITH_EXPECTED));
+  return Fail(p.error_expected(expect::AFTER_WITH));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ Result<void> parse_cte_head(Parser& p, Cte& cte) {
   cte.name = TRY(cte_identifier(p));
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     cte.columns = TRY(cte_identifier_list(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CTE_COLUMN_LIST));
   }
   return {};
 }
@@ -94,7 +94,7 @@ Result<void> parse_cte_as(Parser& p, Cte& cte) {
     TRY_VOID(p.expect_keyword(KW_MATERIALIZED));
     cte.materialized = false;
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the CTE query"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_CTE_QUERY));
   return {};
 }
 
@@ -113,13 +113,13 @@ Result<Cte> parse_cte_with(Parser& p, const CteForm& form) {
   TRY_VOID(parse_cte_head(p, cte));
   if (form.using_key && TRY(p.eat_keyword(KW_USING))) {
     TRY_VOID(p.expect_keyword(KW_KEY));
-    TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the USING KEY column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_USING_KEY_COLUMN_LIST));
     cte.using_key = TRY(cte_identifier_list(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the USING KEY column list"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_USING_KEY_COLUMN_LIST));
   }
   TRY_VOID(parse_cte_as(p, cte));
   cte.body = TRY(form.body(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the CTE query"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CTE_QUERY));
   if (form.search_and_cycle) {
     cte.search = TRY(parse_cte_search_clause(p));
     cte.cycle = TRY(parse_cte_cycle_clause(p));

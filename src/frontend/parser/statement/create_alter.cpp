@@ -3,6 +3,7 @@
 // is consumed, the word after it is looked up in the dialect's CREATE rules,
 // and any other goes through OR REPLACE / TEMP to the object's routine with
 // the CREATE token's span.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
@@ -38,11 +39,12 @@ Result<SchemaHeader> parse_create_schema_header(Parser& p) {
   SchemaHeader h{};
   h.if_not_exists = TRY(parse_if_not_exists(p));
   if (TRY(p.eat_contextual_keyword("authorization"))) {
-    h.authorization = TRY(parse_identifier(p, reserved, "an identifier"));
+    h.authorization = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
     return h;
   }
   h.name = TRY(parse_qualified_name(p, reserved));
-  if (TRY(p.eat_contextual_keyword("authorization"))) h.authorization = TRY(parse_identifier(p, reserved, "an identifier"));
+  if (TRY(p.eat_contextual_keyword("authorization")))
+    h.authorization = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   return h;
 }
 

@@ -3,6 +3,7 @@
 // a query.
 #include "frontend/parser/statement/dispatch.h"
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 
 namespace korvel {
@@ -21,7 +22,7 @@ Result<Statement> dispatch_statement_by_rules(Parser& p) {
   if (rule) return rule->routine(p);
   if (TRY(p.peek_is_query_start())) return parse_query_statement(p);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) return parse_query_statement(p);
-  return Fail(p.error_expected("a statement"));
+  return Fail(p.error_expected(expect::STATEMENT));
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #include "frontend/parser/statement/driver.h"
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 
 namespace korvel {
@@ -41,7 +42,7 @@ Result<std::optional<Statement>> parse_statement_root(Parser& p) {
   Statement stmt = TRY(std::move(parsed));
   Token follow = TRY(p.peek());
   if (!follow.is_end() && !follow.is_punctuation(PunctuationKind::Semicolon)) {
-    return Fail(p.error_expected("`;` or end of input after a statement"));
+    return Fail(p.error_expected(expect::SEMICOLON_OR_END_OF_INPUT));
   }
   return std::optional<Statement>(stmt);
 }

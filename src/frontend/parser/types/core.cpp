@@ -7,6 +7,7 @@
 #include <array>
 
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/rules.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/dialect/keyword.h"
@@ -220,12 +221,12 @@ namespace {
 // type whose `>>` it is.
 std::string_view spare_angle_expected(const DataType& ty) {
   if (const auto* a = std::get_if<DataType::Array>(&ty.v); a && a->spelling == ArraySpelling::AngleBracket) {
-    return "`>` to close ARRAY element type";
+    return expect::GT_TO_CLOSE_ARRAY_ELEMENT_TYPE;
   }
   if (const auto* s = std::get_if<DataType::Struct>(&ty.v); s && s->spelling == StructSpelling::AngleBracket) {
-    return "`>` to close STRUCT fields";
+    return expect::GT_TO_CLOSE_STRUCT_FIELDS;
   }
-  return "a single `>` to close the type";
+  return expect::SINGLE_GT_TO_CLOSE_TYPE;
 }
 
 }  // namespace
@@ -300,13 +301,13 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
 Result<TypeNameWords> parse_type_name_words(Parser& p) {
   const KeywordSet& refused = p.features().reserved_parameter_names;
   ListBuilder<Ident, 4> words(p.arena());
-  while (TRY(peek_is_type_name_word(p))) words.push(TRY(parse_identifier(p, refused, "a type name word")));
-  if (words.empty()) return Fail(p.error_expected("a data type"));
+  while (TRY(peek_is_type_name_word(p))) words.push(TRY(parse_identifier(p, refused, expect::TYPE_NAME_WORD)));
+  if (words.empty()) return Fail(p.error_expected(expect::DATA_TYPE));
   ListBuilder<uint32_t, 2> args(p.arena());
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     args.push(TRY(parse_unsigned_type_modifier(p)));
     if (TRY(p.eat_punct(PunctuationKind::Comma))) args.push(TRY(parse_unsigned_type_modifier(p)));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the type modifier"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TYPE_MODIFIER));
   }
   return TypeNameWords{words.finish(), args.finish()};
 }
@@ -370,13 +371,13 @@ Result<DataType> parse_array_suffixes(Parser& p, DataType ty) {
       if (TRY(p.peek_is_punct(PunctuationKind::LBracket)) && !TRY(p.peek_nth_is_punct(1, PunctuationKind::RBracket))) {
         TRY(p.bump_peeked());
         size = TRY(parse_unsigned_type_modifier(p));
-        TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the array size"));
+        TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_SIZE));
       }
       ty = finish_type_node(p, ty, size, ArraySpelling::Keyword);
     } else if (TRY(p.eat_punct(PunctuationKind::LBracket))) {
       std::optional<uint32_t> size;
       if (!TRY(p.peek_is_punct(PunctuationKind::RBracket))) size = TRY(parse_unsigned_type_modifier(p));
-      TRY_VOID(p.expect_punct(PunctuationKind::RBracket, "`]` to close the array suffix"));
+      TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_SUFFIX));
       ty = finish_type_node(p, ty, size, ArraySpelling::Bracket);
     } else {
       return ty;

@@ -3,6 +3,7 @@
 // integers, ENUM and SET, composite types in parenthesised and angle-bracket
 // form, FixedString, DateTime64, Nullable and LowCardinality.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/types/composite.h"
 
@@ -39,7 +40,7 @@ Result<std::optional<DataType>> parse_fixed_width_int(Parser& p, Span start) {
 Result<std::optional<DataType>> parse_angle_bracket_type(Parser& p, Span start) {
   if (TRY(p.peek_is_contextual_keyword("struct")) && TRY(p.peek_nth_is_op(1, OperatorKind::Lt))) {
     TRY(p.bump_peeked());
-    if (!TRY(p.eat_op(OperatorKind::Lt))) return Fail(p.error_expected("`<` to open STRUCT fields"));
+    if (!TRY(p.eat_op(OperatorKind::Lt))) return Fail(p.error_expected(expect::LT_TO_OPEN_STRUCT_FIELDS));
     ListBuilder<StructTypeField, 4> fields(p.arena());
     for (;;) {
       fields.push(TRY(parse_struct_type_field(p)));
@@ -47,16 +48,16 @@ Result<std::optional<DataType>> parse_angle_bracket_type(Parser& p, Span start) 
       if (closing_angle_owed(p)) break;
       if (!TRY(p.eat_punct(PunctuationKind::Comma))) break;
     }
-    TRY_VOID(expect_closing_angle(p, "`>` to close STRUCT fields"));
+    TRY_VOID(expect_closing_angle(p, expect::GT_TO_CLOSE_STRUCT_FIELDS));
     List<StructTypeField> list = fields.finish();
     DataType::Struct node{list, StructSpelling::AngleBracket, p.finish_meta(start)};
     return std::optional<DataType>(DataType{node});
   }
   if (TRY(p.peek_is_contextual_keyword("array")) && TRY(p.peek_nth_is_op(1, OperatorKind::Lt))) {
     TRY(p.bump_peeked());
-    if (!TRY(p.eat_op(OperatorKind::Lt))) return Fail(p.error_expected("`<` to open ARRAY element type"));
+    if (!TRY(p.eat_op(OperatorKind::Lt))) return Fail(p.error_expected(expect::LT_TO_OPEN_ARRAY_ELEMENT_TYPE));
     DataType element = TRY(parse_nested_data_type(p));
-    TRY_VOID(expect_closing_angle(p, "`>` to close ARRAY element type"));
+    TRY_VOID(expect_closing_angle(p, expect::GT_TO_CLOSE_ARRAY_ELEMENT_TYPE));
     Box<DataType> boxed = box<DataType>(p.arena(), element);
     return std::optional<DataType>(
         DataType{DataType::Array{boxed, std::nullopt, ArraySpelling::AngleBracket, p.finish_meta(start)}});
@@ -67,23 +68,23 @@ Result<std::optional<DataType>> parse_angle_bracket_type(Parser& p, Span start) 
 Result<std::optional<DataType>> parse_fixed_string_type(Parser& p, Span start) {
   if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
   if (!TRY(p.eat_contextual_keyword("fixedstring"))) return std::optional<DataType>();
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the FixedString length"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_FIXEDSTRING_LENGTH));
   uint32_t length = TRY(parse_unsigned_type_modifier(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the FixedString length"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_FIXEDSTRING_LENGTH));
   return std::optional<DataType>(DataType{DataType::FixedString{length, p.finish_meta(start)}});
 }
 
 Result<std::optional<DataType>> parse_datetime64_type(Parser& p, Span start) {
   if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
   if (!TRY(p.eat_contextual_keyword("datetime64"))) return std::optional<DataType>();
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the DateTime64 arguments"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_DATETIME64_ARGUMENTS));
   uint32_t precision = TRY(parse_unsigned_type_modifier(p));
   OptBox<Literal> timezone;
   if (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    Literal zone = TRY(p.expect_string_literal("a single-quoted DateTime64 timezone string"));
+    Literal zone = TRY(p.expect_string_literal(expect::DATETIME64_TIMEZONE_STRING));
     timezone = box<Literal>(p.arena(), zone);
   }
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the DateTime64 arguments"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_DATETIME64_ARGUMENTS));
   return std::optional<DataType>(DataType{DataType::DateTime64{precision, timezone, p.finish_meta(start)}});
 }
 
@@ -207,17 +208,17 @@ Result<std::optional<BlobSpelling>> parse_blob_spelling(Parser& p) {
 }
 
 Result<List<Literal>> parse_enum_value_list(Parser& p) {
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the value list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_VALUE_LIST));
   ListBuilder<Literal, 4> values(p.arena());
   values.push(TRY(parse_string_literal_value(p)));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) values.push(TRY(parse_string_literal_value(p)));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the value list"));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_VALUE_LIST));
   return values.finish();
 }
 
 Result<List<StructTypeField>> parse_composite_field_list(Parser& p) {
-  constexpr std::string_view close = "`)` to close the composite type fields";
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the composite type fields"));
+  constexpr std::string_view close = expect::CLOSE_COMPOSITE_TYPE_FIELDS;
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_COMPOSITE_TYPE_FIELDS));
   ListBuilder<StructTypeField, 4> fields(p.arena());
   do {
     fields.push(TRY(parse_struct_type_field(p)));
@@ -229,15 +230,15 @@ Result<List<StructTypeField>> parse_composite_field_list(Parser& p) {
 
 Result<StructTypeField> parse_struct_type_field(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   DataType ty = TRY(parse_nested_data_type(p));
   return StructTypeField{name, ty, p.finish_meta(start)};
 }
 
 Result<DataType> parse_map_type(Parser& p, Span start) {
-  constexpr std::string_view between = "`,` between the MAP key and value types";
-  constexpr std::string_view close = "`)` to close the MAP type";
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the MAP key/value types"));
+  constexpr std::string_view between = expect::COMMA_BETWEEN_MAP_KEY_AND_VALUE;
+  constexpr std::string_view close = expect::CLOSE_MAP_TYPE;
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_MAP_KEY_VALUE_TYPES));
   DataType key = TRY(parse_nested_data_type(p));
   TRY_VOID(refuse_owed_angle(p, between));
   TRY_VOID(p.expect_punct(PunctuationKind::Comma, between));
@@ -261,8 +262,8 @@ Result<std::optional<DataType>> parse_wrapper_type(Parser& p, Span start) {
 }
 
 Result<DataType> parse_wrapped_inner_type(Parser& p, Span start, TypeWrapperKind kind) {
-  constexpr std::string_view close = "`)` to close the wrapped type";
-  TRY_VOID(p.expect_punct(PunctuationKind::LParen, "`(` to open the wrapped inner type"));
+  constexpr std::string_view close = expect::CLOSE_WRAPPED_TYPE;
+  TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_WRAPPED_INNER_TYPE));
   DataType inner = TRY(parse_nested_data_type(p));
   TRY_VOID(refuse_owed_angle(p, close));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, close));

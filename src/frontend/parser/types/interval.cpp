@@ -1,5 +1,6 @@
 // Interval qualifiers (DAY, SECOND(3), DAY TO SECOND, YEARS, ...), MySQL's
 // interval unit words and the lenient `INTERVAL expr unit` expression.
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/fault.h"
@@ -78,7 +79,7 @@ Result<Qualifier> standard_fields(Parser& p) {
       std::optional<uint32_t> trail = TRY(parse_length_modifier(p));
       return Qualifier(TRY(combine_interval_precisions(p, DateTimeField::DayToSecond, lead, trail)));
     }
-    return Fail(p.error_expected("`HOUR`, `MINUTE`, or `SECOND`"));
+    return Fail(p.error_expected(expect::HOUR_MINUTE_OR_SECOND));
   }
   if (TRY(eat("hour"))) {
     std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
@@ -88,7 +89,7 @@ Result<Qualifier> standard_fields(Parser& p) {
       std::optional<uint32_t> trail = TRY(parse_length_modifier(p));
       return Qualifier(TRY(combine_interval_precisions(p, DateTimeField::HourToSecond, lead, trail)));
     }
-    return Fail(p.error_expected("`MINUTE` or `SECOND`"));
+    return Fail(p.error_expected(expect::MINUTE_OR_SECOND));
   }
   if (TRY(eat("minute"))) {
     std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
@@ -117,7 +118,7 @@ Result<std::optional<IntervalQualifier>> parse_standard_interval_qualifier(Parse
 
 Result<IntervalQualifier> expect_interval_qualifier(Parser& p) {
   Qualifier q = TRY(parse_interval_qualifier(p));
-  if (!q) return Fail(p.error_expected("an interval unit"));
+  if (!q) return Fail(p.error_expected(expect::INTERVAL_UNIT));
   return *q;
 }
 

@@ -1,19 +1,18 @@
 // Type modifiers: the small numbers and words in and after a type name.
 #include <string>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr std::string_view UNSIGNED_MODIFIER = "an unsigned integer type modifier";
-constexpr std::string_view CLOSE_MODIFIER = "`)` to close the type modifier";
 
 ParseError i32_out_of_range(Span at, int64_t value) {
   std::string found = "out-of-range type modifier ";
   found += std::to_string(value);
-  return error_at(at.start, at.end, "an i32 numeric type modifier", ErrorText::owned(std::move(found)));
+  return error_at(at.start, at.end, expect::I32_NUMERIC_TYPE_MODIFIER, ErrorText::owned(std::move(found)));
 }
 
 Result<PrecisionScale> precision_scale(Parser& p, bool empty_list, Result<int32_t> (*item)(Parser&)) {
@@ -22,7 +21,7 @@ Result<PrecisionScale> precision_scale(Parser& p, bool empty_list, Result<int32_
   PrecisionScale out;
   out.precision = TRY(item(p));
   if (TRY(p.eat_punct(PunctuationKind::Comma))) out.scale = TRY(item(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_MODIFIER));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TYPE_MODIFIER));
   return out;
 }
 
@@ -30,13 +29,14 @@ Result<PrecisionScale> precision_scale(Parser& p, bool empty_list, Result<int32_
 
 Result<uint32_t> parse_unsigned_type_modifier(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Number) return Fail(p.error_expected(UNSIGNED_MODIFIER));
+  if (t.kind != TokenKind::Number) return Fail(p.error_expected(expect::UNSIGNED_INTEGER_TYPE_MODIFIER));
   std::string_view text = p.token_text(t);
   uint64_t value = 0;
   bool overflow = false;
   for (char c : text) {
     if (c < '0' || c > '9') {
-      return Fail(error_at(t.span.start, t.span.end, UNSIGNED_MODIFIER, ErrorText::owned(std::string(text))));
+      return Fail(error_at(t.span.start, t.span.end, expect::UNSIGNED_INTEGER_TYPE_MODIFIER,
+                           ErrorText::owned(std::string(text))));
     }
     value = value * 10 + static_cast<uint64_t>(c - '0');
     if (value > UINT32_MAX) {
@@ -52,7 +52,7 @@ Result<uint32_t> parse_unsigned_type_modifier(Parser& p) {
 Result<std::optional<uint32_t>> parse_length_modifier(Parser& p) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return std::optional<uint32_t>();
   uint32_t n = TRY(parse_unsigned_type_modifier(p));
-  TRY_VOID(p.expect_punct(PunctuationKind::RParen, CLOSE_MODIFIER));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TYPE_MODIFIER));
   return std::optional<uint32_t>(n);
 }
 
@@ -91,7 +91,7 @@ Result<CharacterSpelling> parse_national_character_type(Parser& p) {
   } else if (TRY(p.eat_contextual_keyword("char"))) {
     character = false;
   } else {
-    return Fail(p.error_expected("`CHARACTER` or `CHAR` after `NATIONAL`"));
+    return Fail(p.error_expected(expect::CHARACTER_OR_CHAR_AFTER_NATIONAL));
   }
   bool varying = TRY(p.eat_contextual_keyword("varying"));
   if (character) return varying ? CharacterSpelling::NationalCharacterVarying : CharacterSpelling::NationalCharacter;
@@ -107,7 +107,7 @@ Result<Signedness> parse_signedness(Parser& p) {
 Result<IntervalQualifier> combine_interval_precisions(Parser& p, DateTimeField field,
                                                       std::optional<uint32_t> leading,
                                                       std::optional<uint32_t> trailing) {
-  if (leading && trailing) return Fail(p.error_expected("only one interval precision"));
+  if (leading && trailing) return Fail(p.error_expected(expect::ONLY_ONE_INTERVAL_PRECISION));
   return IntervalQualifier{field, leading ? leading : trailing};
 }
 
@@ -120,11 +120,11 @@ Result<IntervalShape> interval_shape(Parser& p, std::optional<uint32_t> leading,
 
 Result<Literal> parse_user_type_modifier(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.kind != TokenKind::Number) return Fail(p.error_expected(UNSIGNED_MODIFIER));
+  if (t.kind != TokenKind::Number) return Fail(p.error_expected(expect::UNSIGNED_INTEGER_TYPE_MODIFIER));
   TRY(parse_unsigned_type_modifier(p));
   return Literal{LiteralKind{LiteralKind::Integer{}}, Meta{t.span, p.next_node_id()}};
 }
 
-Result<Literal> parse_string_literal_value(Parser& p) { return p.expect_string_literal("a string literal value"); }
+Result<Literal> parse_string_literal_value(Parser& p) { return p.expect_string_literal(expect::STRING_LITERAL_VALUE); }
 
 }  // namespace korvel

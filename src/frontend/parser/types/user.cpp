@@ -1,5 +1,6 @@
 // User-defined type names and the character-set words after a character type.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/dialect/keyword.h"
 
@@ -8,7 +9,7 @@ namespace korvel {
 Result<DataType> parse_user_defined_type(Parser& p, Span start) {
   const KeywordSet& refused = p.features().reserved_parameter_names;
   Token t = TRY(p.peek());
-  if (!is_identifier_token_with(refused, t.kind, t.keyword)) return Fail(p.error_expected("a data type"));
+  if (!is_identifier_token_with(refused, t.kind, t.keyword)) return Fail(p.error_expected(expect::DATA_TYPE));
   ObjectName name = TRY(parse_qualified_name(p, refused));
   List<Literal> modifiers;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
@@ -16,7 +17,7 @@ Result<DataType> parse_user_defined_type(Parser& p, Span start) {
     ListBuilder<Literal, 4> items(p.arena());
     items.push(TRY(item(p)));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(item(p)));
-    TRY_VOID(p.expect_punct(PunctuationKind::RParen, "`)` to close the type modifier"));
+    TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TYPE_MODIFIER));
     modifiers = items.finish();
   }
   return DataType{DataType::UserDefined{name, modifiers, p.finish_meta(start)}};

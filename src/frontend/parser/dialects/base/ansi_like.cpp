@@ -3,6 +3,7 @@
 // are in statement/rules.cpp.
 #include "frontend/parser/dialects/base/ansi_like.h"
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
@@ -20,7 +21,7 @@ Result<Statement> parse_create_schema_standard(Parser& p, Span lead) {
     if (!t.is_end() && !t.is_punctuation(PunctuationKind::Semicolon)) {
       return Fail(error_at(
           span.start, span.end,
-          "the end of the statement: `CREATE SCHEMA IF NOT EXISTS` cannot include an inline schema element",
+          expect::END_OF_STATEMENT_CREATE_SCHEMA,
           ErrorText::owned(std::string(p.source_slice(span.start, span.end)))));
     }
   }
@@ -49,13 +50,13 @@ Result<Statement> dispatch_create_standard(Parser& p) { return dispatch_create_w
 
 Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
   Span start = TRY(p.current_span());
-  Ident part = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident part = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return AlterColumnTarget{copy_list(p.arena(), &part, 1), p.finish_meta(start)};
 }
 
 Result<AlterTableAction> parse_add_column_action(Parser& p, Span start, bool column_keyword) {
   Span column_start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
+  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   ColumnDef column = TRY(p.g.stmt.column_def_body(p, column_start, name));
   return AlterTableAction{
       AlterTableAction::AddColumn{false, column_keyword, std::nullopt, column, p.finish_meta(start)}};

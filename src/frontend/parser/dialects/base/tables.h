@@ -17,13 +17,13 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/ident.h"
-#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/query/select.h"
@@ -44,13 +44,13 @@ inline Result<OptBox<WildcardOptions>> no_wildcard_options(Parser&, Span) { retu
 inline Result<std::optional<DataType>> no_dialect_type_name(Parser&, Span) { return std::optional<DataType>(); }
 // No PIVOT or UNPIVOT query operand: an operand is SELECT, TABLE, VALUES or `(`.
 inline constexpr auto no_pivot_query =
-    &absent_in_dialect<QUERY_BODY_EXPECTED, Result<Pivot>, Span, std::optional<With>>;
+    &absent_in_dialect<expect::QUERY_BODY, Result<Pivot>, Span, std::optional<With>>;
 inline constexpr auto no_unpivot_query =
-    &absent_in_dialect<QUERY_BODY_EXPECTED, Result<Unpivot>, Span, std::optional<With>>;
+    &absent_in_dialect<expect::QUERY_BODY, Result<Unpivot>, Span, std::optional<With>>;
 // No PIVOT, UNPIVOT or SUMMARIZE statement: the word starts no statement.
 inline constexpr auto no_pivot_statement =
-    &absent_in_dialect<"a statement", Result<Statement>, Span, std::optional<With>>;
-inline constexpr auto no_show_ref_statement = &absent_in_dialect<"a statement", Result<Statement>>;
+    &absent_in_dialect<expect::STATEMENT, Result<Statement>, Span, std::optional<With>>;
+inline constexpr auto no_show_ref_statement = &absent_in_dialect<expect::STATEMENT, Result<Statement>>;
 
 // ---- expression sub-tables -------------------------------------------------
 
@@ -408,7 +408,7 @@ constexpr DialectGrammar standard_table() {
 // MERGE, and WITH refuses it). Each dialect names its own loop.
 constexpr DialectGrammar server_table() {
   DialectGrammar g = standard_table();
-  g.stmt.merge = &absent_in_dialect<AFTER_WITH_EXPECTED, Result<Statement>, Span, std::optional<With>>;
+  g.stmt.merge = &absent_in_dialect<expect::AFTER_WITH, Result<Statement>, Span, std::optional<With>>;
   g.stmt.create_database = &parse_create_database;
   g.expr.prefix_operator = &parse_prefix_operator_signs_and_tilde;
   g.expr.unary = &parse_unary_flat;

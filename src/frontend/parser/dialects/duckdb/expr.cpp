@@ -1,12 +1,11 @@
-// The duckdb precedence loop: the postgres-like loop with the unparenthesised
-// IN as its own step, the keyword-led predicates at the comparison level (so
-// they do not chain with comparisons), postfix operators, and the infix
-// operators, whose tail builds `x -> body` lambdas and takes ANY / ALL / SOME
-// only after a comparison.
+// The duckdb precedence loop: the postgres loop with the unparenthesised IN
+// form, the keyword-led predicates at the comparison level (so they do not
+// chain with comparisons), postfix operators, and the infix operators, whose
+// tail builds `x -> body` lambdas and takes ANY / ALL / SOME only after a
+// comparison.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/expected/texts.h"
-#include "frontend/parser/expr/expr.h"
-#include "frontend/parser/expr/support.h"
+#include "frontend/parser/expr/loop.h"
 
 namespace korvel {
 
@@ -27,54 +26,25 @@ std::optional<BinaryOperator> keyword_operator(const Token& t) {
   return std::nullopt;
 }
 
-Result<uint8_t> predicate_level(Parser& p, const Token& t) {
-  if (starts_range_form(t) || t.is_keyword(KW_SIMILAR)) return RANGE_LEVEL;
+Result<PredicateLevel> predicate_level(Parser& p, const Token& t) {
+  if (starts_range_form(t) || t.is_keyword(KW_SIMILAR)) return PredicateLevel{RANGE_LEVEL, true};
   if (t.is_keyword(KW_NOT)) {
     Token t1 = TRY(p.peek_nth(1));
-    if (starts_range_form(t1) || t1.is_keyword(KW_SIMILAR)) return RANGE_LEVEL;
-    if (keyword_operator(t1)) return binding_power(p.features(), OperatorCode{binop::Eq, 0}).left;
+    if (starts_range_form(t1) || t1.is_keyword(KW_SIMILAR)) return PredicateLevel{RANGE_LEVEL, true};
+    if (keyword_operator(t1)) {
+      return PredicateLevel{binding_power(p.features(), OperatorCode{binop::Eq, 0}).left, true};
+    }
   }
-  return power::IS_LEFT;
+  return PredicateLevel{power::IS_LEFT, true};
 }
 
 std::optional<uint8_t> chain_level(const Parser& p, const Expr& e) {
   return comparison_level(p.features(), e, power::IS_LEFT, RANGE_LEVEL);
 }
 
-// `x [NOT] IN rhs` without parentheses: one operand, which takes subscripts.
-Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated) {
-  if (negated) consume(p);
-  consume(p);  // IN
-  Primary rhs = TRY(p.g.expr.primary(p));
-  Expr r = std::move(rhs.expr);
-  while (TRY(p.peek_is_punct(PunctuationKind::LBracket))) {
-    r = TRY(p.g.expr.postfix_access(p, std::move(r), PostfixForm::Subscript));
-  }
-  Span span = join_spans(span_of(lhs), span_of(r));
-  Box<Expr> l = box_expr(p, std::move(lhs));
-  Box<Expr> b = box_expr(p, std::move(r));
-  return Expr{Expr::InExpr{l, b, negated, Meta{span, p.next_node_id()}}};
-}
-
-// `x [NOT] IN rhs` without parentheses, at the range level outside a
-// restricted operand.
-Result<LoopStep> bare_in_step(Parser& p, const Token& t, uint8_t min_bp, Expr& lhs) {
-  if (!(t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN)))) {
-    return LoopStep::NotHere;
-  }
-  const bool negated = t.is_keyword(KW_NOT);
-  if (TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) return LoopStep::NotHere;
-  if (min_bp > power::RANGE_LEFT || p.restrict_and_or) return LoopStep::Stop;
-  lhs = TRY(parse_bare_in(p, std::move(lhs), negated));
-  return LoopStep::Read;
-}
-
-// The infix operator at the current token: AND, OR, GLOB or an operator token.
-Result<std::optional<BinaryOperator>> peek_infix_operator_duckdb(Parser& p) {
-  Token t = TRY(p.peek());
-  if (t.kind == TokenKind::Operator) return punctuation_operator(t.operator_kind(), p.features());
-  if (t.is_keyword(KW_AND)) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::And{}}};
-  if (t.is_keyword(KW_OR)) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::Or{}}};
+// The infix operator at `t`: AND, OR, GLOB or an operator token.
+std::optional<BinaryOperator> infix_operator(const Parser& p, const Token& t) {
+  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
   return keyword_operator(t);
 }
 
@@ -157,6 +127,18 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesiz
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
+constexpr ExprLoop DUCKDB_LOOP{
+    .bare_in = true,
+    .predicate_level = &predicate_level,
+    .is_level = power::IS_LEFT,
+    .range_level = RANGE_LEVEL,
+    .postfix_operators = true,
+    .operator_keyword = true,
+    .bare_operators = true,
+    .infix_operator = &infix_operator,
+    .infix_tail = &parse_infix_tail_duckdb,
+};
+
 }  // namespace
 
 Result<std::optional<BinaryOperator>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset) {
@@ -167,16 +149,6 @@ Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOpera
   return like_node(p, std::move(lhs), negated, op, RANGE_OPERAND);
 }
 
-Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp) {
-  static constexpr PostgresLikeLoop LOOP{
-      .own_step = &bare_in_step,
-      .predicate_level = &predicate_level,
-      .range_level = RANGE_LEVEL,
-      .postfix_operators = true,
-      .peek_infix = &peek_infix_operator_duckdb,
-      .infix_tail = &parse_infix_tail_duckdb,
-  };
-  return parse_expr_postgres_like(p, min_bp, LOOP);
-}
+Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp) { return parse_expr_with<DUCKDB_LOOP>(p, min_bp); }
 
 }  // namespace korvel

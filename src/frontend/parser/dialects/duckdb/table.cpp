@@ -5,6 +5,7 @@
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/ddl/ddl_forms.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/pivot_statement.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/routine/routine.h"
@@ -56,7 +57,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.stmt.merge = &parse_merge_duckdb;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_duckdb;
-  g.stmt.replace = &absent_in_dialect<"a statement", Result<Statement>, Span>;
+  g.stmt.replace = &absent_in_dialect<expect::STATEMENT, Result<Statement>, Span>;
   // utility: the shared EXPLAIN and COPY; PRAGMA reads duckdb's own SET values
   g.stmt.explain = &parse_standard_explain;
   g.stmt.copy = &parse_copy_statement;

@@ -1,14 +1,13 @@
-// The mysql function call after its name: plain arguments with ALL,
-// DISTINCT, `*`, an in-call ORDER BY and SEPARATOR; FROM FIRST and RESPECT
-// NULLS after the window functions that take them; OVER; then mysql's checks
-// of built-in aggregate and window calls.
+// The mysql function call is a `CallForms` record of the shared call tail:
+// plain arguments with ALL, DISTINCT, `*`, an in-call ORDER BY and SEPARATOR;
+// FROM FIRST and RESPECT NULLS after the window functions that take them;
+// OVER, and no WITHIN GROUP or FILTER; then mysql's checks of built-in
+// aggregate and window calls.
 #include <string>
 
 #include "frontend/parser/dialects/mysql/mysql.h"
-#include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
-#include "frontend/parser/query/query.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -41,6 +40,24 @@ ParseError call_error(Parser& p, Span span, std::string_view expected) {
 Result<bool> peek_keyword_pair(Parser& p, KeywordId a, KeywordId b) {
   if (!TRY(p.peek_is_keyword(a))) return false;
   return p.peek_nth_is_keyword(1, b);
+}
+
+// FROM FIRST and RESPECT NULLS stand after the parentheses: the tree keeps
+// both in the call's window tail.
+Result<std::optional<WindowFunctionTail>> window_tail(Parser& p, const ObjectName& name) {
+  WindowFunctionTail tail{};
+  if (call_name_is(p.source(), name, "nth_value") && TRY(peek_keyword_pair(p, KW_FROM, KW_FIRST))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    tail.from_first_last = FromFirstLast::First;
+  }
+  if (name_in(p.source(), name, RESPECT_NULLS_NAMES) && TRY(peek_keyword_pair(p, KW_RESPECT, KW_NULLS))) {
+    TRY(p.bump_peeked());
+    TRY(p.bump_peeked());
+    tail.null_treatment = NullTreatment::RespectNulls;
+  }
+  if (tail.from_first_last || tail.null_treatment) return std::optional<WindowFunctionTail>(tail);
+  return std::optional<WindowFunctionTail>();
 }
 
 // The checks of step order: adjacency of aggregate forms, empty aggregate
@@ -90,37 +107,17 @@ Result<void> check_call(Parser& p, const FunctionCall& fc, bool adjacent) {
   return {};
 }
 
+constexpr CallForms MYSQL_CALL{.separator_clause = true,
+                               .plain_order_by = true,
+                               .within_group = false,
+                               .filter = false,
+                               .window_tail = &window_tail,
+                               .check = &check_call};
+
 }  // namespace
 
 Result<FunctionCall> parse_function_call_mysql(Parser& p, ObjectName name, Span start) {
-  const uint32_t name_end = p.prev_span().end;
-  Span open = TRY(p.bump_peeked());
-  const bool adjacent = open.start == name_end;
-  FunctionCall fc{};
-  fc.name = name;
-  TRY_VOID(parse_plain_call_arguments(p, fc));
-  fc.separator = TRY(parse_separator_clause(p));
-  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_FUNCTION_CALL));
-  // FROM FIRST and RESPECT NULLS stand after the parentheses: the tree keeps
-  // both in the call's window tail.
-  WindowFunctionTail tail{};
-  if (call_name_is(p.source(), name, "nth_value") && TRY(peek_keyword_pair(p, KW_FROM, KW_FIRST))) {
-    TRY(p.bump_peeked());
-    TRY(p.bump_peeked());
-    tail.from_first_last = FromFirstLast::First;
-  }
-  if (name_in(p.source(), name, RESPECT_NULLS_NAMES) && TRY(peek_keyword_pair(p, KW_RESPECT, KW_NULLS))) {
-    TRY(p.bump_peeked());
-    TRY(p.bump_peeked());
-    tail.null_treatment = NullTreatment::RespectNulls;
-  }
-  if (tail.from_first_last || tail.null_treatment) fc.window_tail = tail;
-  fc.filter_where = FilterWhereSpelling::Where;
-  fc.over = TRY(p.g.query.over(p));
-  fc.meta.span = join_spans(start, p.prev_span());
-  TRY_VOID(check_call(p, fc, adjacent));
-  fc.meta.node_id = p.next_node_id();
-  return fc;
+  return parse_function_call_with(p, name, start, MYSQL_CALL);
 }
 
 }  // namespace korvel

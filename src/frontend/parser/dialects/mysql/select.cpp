@@ -5,7 +5,6 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
-#include "frontend/parser/query/expected_texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 

@@ -2,11 +2,10 @@
 // comparison forms (IS ..., ISNULL, NOTNULL, NOT NULL, [NOT] BETWEEN,
 // [NOT] LIKE, NOT GLOB / REGEXP / MATCH, [NOT] IN), COLLATE, and the binary
 // operators of its table (with the keyword operators AND, OR, GLOB, MATCH
-// and REGEXP), all grouping to the left. Any other token ends the
-// expression.
+// and REGEXP), all grouping to the left, none with a quantified form. Any
+// other token ends the expression.
 #include "frontend/parser/dialects/sqlite/sqlite.h"
-#include "frontend/parser/expr/expr.h"
-#include "frontend/parser/expr/support.h"
+#include "frontend/parser/expr/loop.h"
 
 namespace korvel {
 
@@ -48,13 +47,26 @@ std::optional<BinaryOperator> operator_token(OperatorKind kind, const DialectFea
   }
 }
 
-Result<std::optional<BinaryOperator>> peek_infix_operator_sqlite(Parser& p, const Token& t) {
+std::optional<BinaryOperator> infix_operator(const Parser& p, const Token& t) {
   if (t.kind == TokenKind::Operator) return operator_token(t.operator_kind(), p.features());
-  if (t.kind != TokenKind::Keyword) return std::optional<BinaryOperator>{};
-  if (t.keyword == KW_AND) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::And{}}};
-  if (t.keyword == KW_OR) return std::optional<BinaryOperator>{BinaryOperator{BinaryOperator::Or{}}};
+  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
   return negatable_keyword_operator(t);
 }
+
+// The operator's right side: no quantified forms, and no entry of sqlite's
+// table is non-associative.
+Result<Expr> infix_tail(Parser& p, Expr&& lhs, bool, BinaryOperator op, BindingPower bp) {
+  Token optok = TRY(consume_operator_token(p, op));
+  Expr rhs = TRY(p.g.expr.parse(p, bp.right));
+  Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
+  return make_binary(p, std::move(lhs), op, std::move(rhs), span);
+}
+
+constexpr ExprLoop SQLITE_LOOP{
+    .predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, false>,
+    .infix_operator = &infix_operator,
+    .infix_tail = &infix_tail,
+};
 
 }  // namespace
 
@@ -62,31 +74,6 @@ Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, 
   return negatable_keyword_operator(TRY(p.peek_nth(offset)));
 }
 
-Result<Expr> parse_expr_sqlite(Parser& p, uint8_t min_bp) {
-  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-  Primary primary = TRY(p.g.expr.primary(p));
-  Expr lhs = std::move(primary.expr);
-  for (;;) {
-    Token t = TRY(p.peek());
-    if (TRY(peek_predicate_keyword(p))) {
-      if (min_bp > power::COMPARE_LEFT) break;
-      lhs = TRY(parse_predicate_tail(p, std::move(lhs), false));
-      continue;
-    }
-    if (std::optional<PostfixForm> form = TRY(peek_postfix_form(p, t, min_bp))) {
-      lhs = TRY(parse_postfix_form(p, std::move(lhs), false, *form));
-      continue;
-    }
-    std::optional<BinaryOperator> op = TRY(peek_infix_operator_sqlite(p, t));
-    if (!op) break;
-    BindingPower bp = binding_power(p.features(), operator_code(*op));
-    if (min_bp > bp.left) break;
-    Token optok = TRY(consume_operator_token(p, *op));
-    Expr rhs = TRY(p.g.expr.parse(p, bp.right));
-    Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
-    lhs = make_binary(p, std::move(lhs), *op, std::move(rhs), span);
-  }
-  return lhs;
-}
+Result<Expr> parse_expr_sqlite(Parser& p, uint8_t min_bp) { return parse_expr_with<SQLITE_LOOP>(p, min_bp); }
 
 }  // namespace korvel

@@ -1,0 +1,147 @@
+// The precedence loop every dialect's `parse_expr` is: one operand, then
+// every form after it that binds at least as tightly as the caller's minimum
+// — the bare IN form, a keyword predicate, a postfix form, a postfix
+// operator, OPERATOR(...) or a bare operator, and a binary operator — in that
+// order. A dialect's loop is this template over its constant `ExprLoop`
+// record (expr.h); the predicates and postfix forms themselves are read as
+// the dialect's `PredicateForms` and `PostfixForms` say. Operator chains are
+// built by the loop, not by recursion: `1 + 1 + ...` nests one call deep per
+// operator level, whatever its length. Each record's loop is made inline in
+// the one function that names it, so the record's constants and routines are
+// folded into it.
+#pragma once
+#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/support.h"
+
+namespace korvel {
+
+namespace expr_loop {
+
+// Only a keyword, an operator token, `::`, `[`, `:` or `.` continues an
+// operand; a comma, a closing parenthesis or the end of input ends it
+// without the checks.
+inline bool continues_operand(const Token& t) {
+  switch (t.kind) {
+    case TokenKind::Keyword:
+    case TokenKind::Operator: return true;
+    case TokenKind::Punctuation:
+      return t.is_punctuation(PunctuationKind::DoubleColon) || t.is_punctuation(PunctuationKind::Dot) ||
+             t.is_punctuation(PunctuationKind::LBracket) || t.is_punctuation(PunctuationKind::Colon);
+    default: return false;
+  }
+}
+
+// The keywords that open the bare IN form, a predicate, a postfix form or
+// OPERATOR(...); after any other keyword only a binary operator can follow.
+inline bool keyword_opens_tail(KeywordId kw) {
+  switch (kw) {
+    case KW_IN:
+    case KW_NOT:
+    case KW_IS:
+    case KW_BETWEEN:
+    case KW_ISNULL:
+    case KW_NOTNULL:
+    case KW_OVERLAPS:
+    case KW_LIKE:
+    case KW_ILIKE:
+    case KW_SIMILAR:
+    case KW_COLLATE:
+    case KW_AT:
+    case KW_OPERATOR: return true;
+    default: return false;
+  }
+}
+
+// `x [NOT] IN rhs` without parentheses, at NOT or IN: one operand, which
+// takes the subscripts of the dialect's postfix forms.
+Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated);
+
+}  // namespace expr_loop
+
+template <const ExprLoop& L>
+[[gnu::always_inline]] inline Result<Expr> parse_expr_with(Parser& p, uint8_t min_bp) {
+  using namespace expr_support;
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+
+  Primary primary = TRY(p.g.expr.primary(p));
+  Expr lhs = std::move(primary.expr);
+  bool lhs_parenthesized = primary.parenthesized;
+
+  for (;;) {
+    Token t = TRY(p.peek());
+    if (!expr_loop::continues_operand(t)) break;
+    if (t.kind != TokenKind::Keyword || expr_loop::keyword_opens_tail(t.keyword)) {
+      // The bare IN form; a restricted operand ends before it.
+      if constexpr (L.bare_in) {
+        if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
+          const bool negated = t.is_keyword(KW_NOT);
+          if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
+            if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
+            lhs = TRY(expr_loop::parse_bare_in(p, std::move(lhs), negated));
+            lhs_parenthesized = false;
+            continue;
+          }
+        }
+      }
+
+      // Keyword predicates; a restricted operand takes IS [NOT] DISTINCT FROM only.
+      if (t.kind == TokenKind::Keyword && TRY(peek_predicate_keyword(p))) {
+        if (p.restrict_and_or && !(t.is_keyword(KW_IS) && TRY(is_distinct_predicate(p)))) break;
+        const PredicateLevel at = TRY(L.predicate_level(p, t));
+        if (min_bp > at.level) break;
+        if (at.non_associative && !lhs_parenthesized &&
+            comparison_level(p.features(), lhs, L.is_level, L.range_level) == std::optional<uint8_t>(at.level)) {
+          return Fail(p.error_expected(expect::END_OF_COMPARISON));
+        }
+        lhs = TRY(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized));
+        lhs_parenthesized = false;
+        continue;
+      }
+
+      // Postfix forms; a restricted operand ends before AT TIME ZONE.
+      if (std::optional<PostfixForm> form = TRY(peek_postfix_form(p, t, min_bp))) {
+        if (*form == PostfixForm::AtTimeZone && p.restrict_and_or) break;
+        lhs = TRY(parse_postfix_form(p, std::move(lhs), lhs_parenthesized, *form));
+        lhs_parenthesized = false;
+        continue;
+      }
+      if constexpr (L.postfix_operators) {
+        if (TRY(peek_postfix_symbolic_operator(p, min_bp))) {
+          lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));
+          lhs_parenthesized = false;
+          continue;
+        }
+      }
+
+      // OPERATOR(schema.op) and the bare operators, at the symbolic level.
+      if constexpr (L.operator_keyword) {
+        if (t.is_keyword(KW_OPERATOR) && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::LParen)) {
+          if (min_bp > power::SYMBOLIC_LEFT) break;
+          lhs = TRY(parse_operator_keyword_form(p, std::move(lhs)));
+          lhs_parenthesized = false;
+          continue;
+        }
+      }
+      if constexpr (L.bare_operators) {
+        if (TRY(peek_bare_infix_operator(p))) {
+          if (min_bp > power::SYMBOLIC_LEFT) break;
+          lhs = TRY(parse_bare_infix_tail(p, std::move(lhs), power::SYMBOLIC_RIGHT));
+          lhs_parenthesized = false;
+          continue;
+        }
+      }
+    }
+
+    // Binary operators.
+    std::optional<BinaryOperator> op = L.infix_operator(p, t);
+    if (!op) break;
+    std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
+    if (!bp) break;
+    lhs = TRY(L.infix_tail(p, std::move(lhs), lhs_parenthesized, *op, *bp));
+    lhs_parenthesized = false;
+  }
+  return lhs;
+}
+
+}  // namespace korvel
