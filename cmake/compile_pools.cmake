@@ -8,8 +8,9 @@
 #   + 2), unless KORVEL_COMPILE_JOBS caps all compiles.
 #
 # KORVEL_COMPILE_LOG=<file> appends each compile's peak resident memory (kB),
-# wall and user seconds and object file to <file> (GNU time); compile with
-# CCACHE_DISABLE=1 for the compiler's own figures.
+# wall and user seconds, object file and system seconds to <file> (GNU time;
+# tools/compile_report.py sums it); compile with CCACHE_DISABLE=1 for the
+# compiler's own figures.
 
 # The heavy units: every unit measured above 0.8 GB (peak resident memory of
 # one compile with KORVEL_COMPILE_LOG and CCACHE_DISABLE=1, GCC 12, Release;

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Compiler launcher that logs one compile's peak resident memory:
+# Compiler launcher that logs one compile's peak resident memory and CPU:
 #   compile_peak.sh LOG COMMAND...
-# appends "<peak kB> <wall s> <user s> <object file>" to LOG (GNU time).
+# appends "<peak kB> <wall s> <user s> <object file> <sys s>" to LOG (GNU
+# time); the system seconds come last so that readers of the first four
+# fields keep working. Sum user + sys over a log for a build's compile CPU.
 log=$1
 shift
 obj=?
@@ -10,4 +12,4 @@ for a in "$@"; do
   [ "$prev" = -o ] && obj=$a
   prev=$a
 done
-exec /usr/bin/time -a -o "$log" -f "%M %e %U $obj" "$@"
+exec /usr/bin/time -a -o "$log" -f "%M %e %U $obj %S" "$@"

@@ -48,18 +48,23 @@ namespace korvel {
 enum class StatementFamily : uint8_t { KORVEL_STATEMENT_VARIANT_FAMILIES(KORVEL_STATEMENT_FAMILY_NAME_) };
 #undef KORVEL_STATEMENT_FAMILY_NAME_
 
+// The table is a template over the statement type (always Statement) so
+// that it is built, and checked, only in a unit that asks for a statement's
+// family: building it costs seconds, and every comparison unit reads the
+// lists above.
 namespace statement_family_detail {
 
 inline constexpr uint8_t NONE = 0xFF;
 
-consteval std::array<uint8_t, EnumInfo<Statement>::count> table() {
-  std::array<uint8_t, EnumInfo<Statement>::count> t{};
+template <class S>
+consteval std::array<uint8_t, EnumInfo<S>::count> table() {
+  std::array<uint8_t, EnumInfo<S>::count> t{};
   for (uint8_t& f : t) f = NONE;
   auto put = [&](std::size_t index, StatementFamily family) {
     if (t[index] != NONE) throw "a statement variant is listed in two families";
     t[index] = static_cast<uint8_t>(family);
   };
-#define KORVEL_STATEMENT_FAMILY_PUT_(V) put(variant_index_v<Statement, Statement::V>, family);
+#define KORVEL_STATEMENT_FAMILY_PUT_(V) put(variant_index_v<S, typename S::V>, family);
 #define KORVEL_STATEMENT_FAMILY_ROWS_(Family, List) \
   {                                                 \
     const StatementFamily family = StatementFamily::Family; \
@@ -95,10 +100,13 @@ KORVEL_STATEMENT_ROW_LISTS(KORVEL_STATEMENT_ROWS_CHECK_)
 }  // namespace statement_family_detail
 
 // The family of each Statement variant, by variant index (`Other` has none).
-inline constexpr std::array<uint8_t, EnumInfo<Statement>::count> statement_families = statement_family_detail::table();
+template <class S>
+inline constexpr std::array<uint8_t, EnumInfo<S>::count> statement_families = statement_family_detail::table<S>();
 
-inline StatementFamily statement_family(const Statement& s) {
-  return static_cast<StatementFamily>(statement_families[s.v.index()]);
+template <class S>
+StatementFamily statement_family(const S& s) {
+  static_assert(std::is_same_v<S, Statement>);
+  return static_cast<StatementFamily>(statement_families<S>[s.v.index()]);
 }
 
 }  // namespace korvel

@@ -147,13 +147,13 @@ TEST(Reflect, SpellingMembersAreDeclaredPerType) {
 }
 
 TEST(Reflect, EveryStatementHasOneFamily) {
-  static_assert(statement_families[variant_index_v<Statement, Statement::Query>] ==
+  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Query>] ==
                 static_cast<uint8_t>(StatementFamily::Query));
-  static_assert(statement_families[variant_index_v<Statement, Statement::Truncate>] ==
+  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Truncate>] ==
                 static_cast<uint8_t>(StatementFamily::Ddl));
-  static_assert(statement_families[variant_index_v<Statement, Statement::Resignal>] ==
+  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Resignal>] ==
                 static_cast<uint8_t>(StatementFamily::Procedural));
-  static_assert(statement_families[variant_index_v<Statement, Statement::Merge>] ==
+  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Merge>] ==
                 static_cast<uint8_t>(StatementFamily::Dml));
   // a payload the FROM clause holds too, and a variant without a payload
   static_assert(statement_families[variant_index_v<Statement, Statement::ShowRef>] ==

@@ -3,6 +3,74 @@
 
 namespace korvel::tree_compare {
 
+// A chain of links (`a::INT::INT`, `a[1][1]`, `a.f().g()`, spine.h): the
+// parser builds such chains in a loop, so they are compared in one.
+bool Comparer::starts_postfix_chain(const Expr& e) {
+  return loops_over_chain(e, [](const Expr& x) { return link_operand(x); });
+}
+
+// The links down both chains while they are links of the same kind, then
+// the first pair that is not compared the ordinary way, then each link's
+// other members from the bottom up, as the recursive comparison would
+// meet them. A declared path's members before its operand are compared
+// on the way down, where the recursive comparison meets them.
+bool Comparer::same_chain(const Expr& a, const Expr& b) {
+  std::vector<std::pair<const Expr*, const Expr*>> links;
+  const Expr* ca = &a;
+  const Expr* cb = &b;
+  bool ok = true;
+  for (;;) {
+    if (ca->v.index() != cb->v.index()) break;
+    const Expr* na = link_operand(*ca);
+    const Expr* nb = link_operand(*cb);
+    if (na == nullptr || nb == nullptr) break;
+    if (is_path_link(*ca) && !same_before_path(*ca, *cb)) {
+      ok = differs(span_of(*ca), span_of(*cb));
+      break;
+    }
+    links.emplace_back(ca, cb);
+    ca = na;
+    cb = nb;
+  }
+  if (ok) ok = same_node(*ca, *cb);
+  // After a difference every link above only names where it is.
+  for (size_t i = links.size(); i-- > 0;) {
+    const Expr& la = *links[i].first;
+    const Expr& lb = *links[i].second;
+    ok = is_path_link(la) ? same_after_path(la, lb, ok) : ok && same_beside_operand(la, lb);
+    if (!ok) differs(span_of(la), span_of(lb));
+  }
+  return ok;
+}
+
+// Two links of the same kind by the rules of reflection: their members
+// beside the operand.
+bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
+  bool ok = true;
+  with_spine_link(a, [&](const auto& pa, const auto* ra, const Expr&) {
+    using P = std::remove_cvref_t<decltype(pa)>;
+    using R = std::remove_cvref_t<decltype(*ra)>;
+    const P& pb = *std::get_if<P>(&b.v);
+    ok = same_members_except(pa, pb, spine_detail::operand_index<Expr, P>());
+    if constexpr (!std::is_same_v<R, NoSpineRecord>) {
+      const R* rb = nullptr;
+      with_spine_link(b, [&](const auto&, const auto* r, const Expr&) {
+        if constexpr (std::is_same_v<decltype(r), const R*>) rb = r;
+      });
+      ok = ok && (same_members_except(*ra, *rb, 0) || differs(span_of(*ra), span_of(*rb)));
+    }
+  });
+  return ok;
+}
+
+bool Comparer::same_before_path(const Expr& a, const Expr& b) {
+  return on_path(a, b, [&](auto path, const auto& pa, const auto& pb) { return path.before(*this, pa, pb); });
+}
+// `ok`: whether everything below the link compared the same.
+bool Comparer::same_after_path(const Expr& a, const Expr& b, bool ok) {
+  return on_path(a, b, [&](auto path, const auto& pa, const auto& pb) { return path.after(*this, pa, pb, ok); });
+}
+
 KORVEL_COMPARE_APART_DEFINE(Expr)
 
 }  // namespace korvel::tree_compare

@@ -3,6 +3,7 @@
 // statement knows whether it grants privileges on an object (ON follows) or
 // roles (TO or FROM follows).
 #include "frontend/parser/access/access.h"
+#include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
@@ -16,12 +17,6 @@ Result<Grantee> parse_grantee(Parser& p) {
   bool group = TRY(p.eat_contextual_keyword("group"));
   RoleSpec role = TRY(parse_role_spec(p));
   return Grantee{group, role, p.finish_meta(start)};
-}
-
-Result<std::optional<DropBehavior>> parse_drop_behavior(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("cascade"))) return DropBehavior::Cascade;
-  if (TRY(p.eat_contextual_keyword("restrict"))) return DropBehavior::Restrict;
-  return std::optional<DropBehavior>();
 }
 
 // ON object TO grantees [WITH GRANT OPTION] [GRANTED BY role].

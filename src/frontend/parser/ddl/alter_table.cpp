@@ -26,8 +26,6 @@ constexpr AlterActionForm SHARED_FORM{false, false, &peek_table_constraint_start
                                       &parse_table_constraint_standard, &wrap_node_with_meta, &wrap_node_with_meta,
                                       &parse_alter_column_action};
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 Result<AlterColumnAction> parse_set_data_type(Parser& p, Span start, bool set_data) {
   DataType type = TRY(parse_data_type(p));
   OptBox<Expr> using_;

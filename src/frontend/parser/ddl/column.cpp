@@ -15,8 +15,6 @@ namespace korvel {
 
 namespace {
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 }  // namespace
 
 Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, std::string_view word) {

@@ -19,8 +19,6 @@ namespace korvel {
 
 namespace {
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 // A key column: one identifier, nothing after it.
 Result<IndexColumn> parse_key_column_standard(Parser& p) {
   Span start = TRY(p.current_span());

@@ -14,8 +14,6 @@ const ConstraintForms LENIENT_CONSTRAINTS{&parse_column_constraint, &peek_table_
 
 namespace {
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 constexpr std::pair<std::string_view, LikeOptionKind> LIKE_OPTION_WORDS[] = {
     {"comments", LikeOptionKind::Comments},     {"compression", LikeOptionKind::Compression},
     {"constraints", LikeOptionKind::Constraints}, {"defaults", LikeOptionKind::Defaults},

@@ -14,8 +14,6 @@ namespace korvel {
 
 namespace {
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 Result<List<TableStorageParameter>> parse_storage_parameter_list(Parser& p) {
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_PARAMETER_LIST));
   List<TableStorageParameter> params = TRY(comma_list(p, &parse_storage_parameter));

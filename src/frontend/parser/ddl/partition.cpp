@@ -12,8 +12,6 @@ namespace korvel {
 
 namespace {
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 // One primary with AND / OR admitted inside it.
 Result<Primary> parse_key_primary(Parser& p) {
   FlagScope keep(p.restrict_and_or, false);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/expr.h"
 
@@ -13,6 +14,14 @@ namespace korvel {
 // One identifier: a Word, a QuotedIdent (unquoted), or a Keyword outside
 // `refused`; anything else fails with `expected` at the current token.
 Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, std::string_view expected);
+
+// The words the dialect refuses as identifiers; an identifier outside them,
+// and whether a token is one.
+inline const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
+inline Result<Ident> identifier(Parser& p) { return parse_identifier(p, refused(p), expect::IDENTIFIER); }
+inline bool is_identifier_token(const Parser& p, const Token& t) {
+  return is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword);
+}
 
 // The text of a QuotedIdent token without its delimiters, a doubled closing
 // delimiter collapsed to one. `scratch` holds the text when it had to change.

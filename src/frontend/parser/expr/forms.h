@@ -238,4 +238,9 @@ Result<Expr> finish_is_document(Parser& p, Expr lhs, bool negated);
 // The XML function at the current keyword, wrapped as Expr::XmlFunc.
 Result<Expr> parse_xml_expr(Parser& p, const Token& keyword);
 
+// `(` opening a function's arguments, else the failure `expected`.
+inline Result<void> open_paren(Parser& p, std::string_view expected) {
+  return p.expect_punct(PunctuationKind::LParen, expected);
+}
+
 }  // namespace korvel

@@ -20,11 +20,6 @@ using namespace expr_support;
 namespace {
 
 
-Result<void> open_paren(Parser& p, std::string_view expected) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expected));
-  return {};
-}
-
 Result<void> close_paren(Parser& p, std::string_view expected) {
   return p.expect_punct(PunctuationKind::RParen, expected);
 }

@@ -36,11 +36,6 @@ class Attempt : public KeywordFormAttempt {
   }
 };
 
-Result<void> open_paren(Parser& p, std::string_view expected) {
-  if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expected));
-  return {};
-}
-
 }  // namespace
 
 Expr make_string_func(Parser& p, Span keyword, StringFunc f) {

@@ -11,10 +11,6 @@ namespace korvel {
 
 namespace {
 
-Result<Ident> identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
-}
-
 Result<Measure> parse_measure(Parser& p) {
   Span start = TRY(p.current_span());
   Expr e = TRY(parse_unrestricted_expr(p));

@@ -121,10 +121,6 @@ Result<UnpivotColumn> parse_unpivot_column(Parser& p) {
   return UnpivotColumn{columns, a.alias, a.spelling, p.finish_meta(start)};
 }
 
-Result<Ident> identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
-}
-
 }  // namespace
 
 Result<Expr> parse_column_name_expr(Parser& p) {

@@ -49,11 +49,6 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
   return left;
 }
 
-bool is_identifier_token(const Parser& p, const Token& t) {
-  if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) return true;
-  return t.kind == TokenKind::Keyword && !p.features().reserved_identifiers.contains(t.keyword);
-}
-
 // TABLE name: the name, refused past `max_parts` parts with `too_long`.
 Result<ObjectName> table_command_name(Parser& p, size_t max_parts, std::string_view too_long) {
   Token t = TRY(p.peek());

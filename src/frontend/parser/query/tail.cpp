@@ -47,11 +47,6 @@ Result<Symbol> parse_using_operator(Parser& p) {
   return p.intern_text(p.source_slice(start.start, end.end));
 }
 
-bool is_identifier_token(const Parser& p, const Token& t) {
-  if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdent) return true;
-  return t.kind == TokenKind::Keyword && !p.features().reserved_identifiers.contains(t.keyword);
-}
-
 Result<OptBox<OrderByUsing>> parse_order_by_using(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<ObjectName> schema;

@@ -12,8 +12,6 @@ namespace korvel {
 
 namespace {
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 // After DATABASE: [IF EXISTS] name SET ALIAS TO new_name.
 Result<Statement> parse_alter_database_alias(Parser& p, Span lead) {
   bool if_exists = TRY(parse_if_exists(p));

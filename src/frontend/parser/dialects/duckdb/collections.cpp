@@ -72,10 +72,6 @@ Result<StructField> parse_struct_field(Parser& p) {
   return StructField{key->symbol, key->spelling, box_expr(p, std::move(value)), Meta{span, p.next_node_id()}};
 }
 
-Expr wrap_array(Parser& p, ArrayExpr array, Span span) {
-  return Expr{Expr::Array{box<ArrayExpr>(p.arena(), std::move(array)), Meta{span, p.next_node_id()}}};
-}
-
 // The nodes of a plain list once its `]` is consumed.
 Expr finish_list_literal(Parser& p, List<Expr> elements, Span open) {
   Span span = join_spans(open, p.prev_span());

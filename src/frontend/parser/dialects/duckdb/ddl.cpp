@@ -16,8 +16,6 @@ namespace korvel {
 
 namespace {
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 // The word consumed, then the refusal at the token after it.
 Result<ReferentialAction> refuse_after_word(Parser& p, std::string_view expected) {
   TRY(p.bump_peeked());

@@ -71,4 +71,9 @@ Result<Statement> parse_call_duckdb(Parser& p);
 Result<Statement> parse_vacuum_duckdb(Parser& p);
 Result<Statement> parse_prepare_duckdb(Parser& p);
 
+// An array expression node around `array`, spanning `span`.
+inline Expr wrap_array(Parser& p, ArrayExpr array, Span span) {
+  return Expr{Expr::Array{box<ArrayExpr>(p.arena(), std::move(array)), Meta{span, p.next_node_id()}}};
+}
+
 }  // namespace korvel

@@ -17,10 +17,6 @@ using namespace expr_support;
 
 namespace {
 
-Expr wrap_array(Parser& p, ArrayExpr array, Span span) {
-  return Expr{Expr::Array{box<ArrayExpr>(p.arena(), std::move(array)), Meta{span, p.next_node_id()}}};
-}
-
 // ARRAY [ elements ] or ARRAY ( query ); the keyword is current.
 Result<Expr> parse_array(Parser& p, const Token& keyword) {
   TRY(p.bump_peeked());

@@ -16,8 +16,6 @@ namespace {
 
 using O = ColumnOption;
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 // DEFAULT expr: a computed value needs parentheses (NOW() aside).
 Result<ColumnOption> parse_default_option(Parser& p, Span start) {
   bool parenthesized = TRY(p.peek_is_punct(PunctuationKind::LParen));

@@ -15,8 +15,6 @@ namespace korvel {
 
 namespace {
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 // The payload takes the next id, the statement the one after; both span from DROP.
 template <class V, class Payload>
 Statement finish_drop(Parser& p, Span lead, Payload payload) {

@@ -22,8 +22,6 @@ using O = ColumnOption;
 const ConstraintForms POSTGRES_CONSTRAINTS{&parse_postgres_column_constraint, &peek_postgres_table_constraint_start,
                                            &parse_postgres_table_constraint};
 
-const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }
-
 // The parts of the table that the body's form decides.
 struct Tail {
   List<ObjectName> inherits;

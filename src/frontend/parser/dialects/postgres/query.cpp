@@ -71,10 +71,6 @@ Result<SetExpr> select_core(Parser& p) {
   return SetExpr{SetExpr::Select{box<Select>(p.arena(), std::move(s)), wrapper}};
 }
 
-bool is_identifier_token(const Parser& p, const Token& t) {
-  return is_identifier_token_with(p.features().reserved_identifiers, t.kind, t.keyword);
-}
-
 // TABLE [ONLY [(] name [)] | name [*]]: SELECT * FROM that one table. The
 // factor, its TableWithJoins, the wildcard, the Select and the SetExpr take
 // their ids in that order, all spanning from TABLE on.

@@ -14,10 +14,6 @@ namespace {
 
 using A = AlterTableAction;
 
-Result<Ident> identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
-}
-
 // One identifier as a column target.
 Result<AlterColumnTarget> column_target(Parser& p) {
   Span start = TRY(p.current_span());

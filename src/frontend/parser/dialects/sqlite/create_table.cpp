@@ -20,10 +20,6 @@ namespace {
 using O = ColumnOption;
 using C = TableConstraint;
 
-Result<Ident> identifier(Parser& p) {
-  return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
-}
-
 Result<bool> peek_word(Parser& p, uint64_t n, std::string_view word) {
   Token t = TRY(p.peek_nth(n));
   return (t.kind == TokenKind::Word || t.kind == TokenKind::Keyword) && p.token_text_eq_ignore_case(t, word);
