@@ -101,7 +101,9 @@ def read_back_on_this_stack(sql, dialect):
     try:
         document = korvel.parse(sql, dialect, HUGE_LIMIT)
     except korvel.SqlParseError as e:
-        assert e.code == "recursion_limit_exceeded", e
+        # refused by the stack guard, or (a form whose ids double per level)
+        # by running out of node ids, whichever comes first on this stack
+        assert e.code == "recursion_limit_exceeded" or "needs more node ids than a document can hold" in str(e), e
         return None
     except korvel.SerializationError as e:
         assert str(e) == "failed to serialize the parse result to JSON: the syntax tree is nested too deeply to write"
