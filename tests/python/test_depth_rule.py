@@ -61,13 +61,18 @@ def test_chains_write_on_a_1mb_stack(dialect, link, links):
     assert value == on_big_stack(korvel.render_sql, sql, dialect)
 
 
+NODE_IDS_RUN_OUT = "found input that needs more node ids than a document can hold"
+
+
 def read_back_on_this_stack(sql, dialect):
     """parse's document read back on the calling thread, or None when parse
     refused the input cleanly."""
     try:
         document = korvel.parse(sql, dialect, HUGE_LIMIT)
     except korvel.SqlParseError as e:
-        assert e.code == "recursion_limit_exceeded", e
+        # the stack guard, or (families whose ids double per level) the id
+        # counter, whichever the input reaches first on this stack
+        assert e.code == "recursion_limit_exceeded" or NODE_IDS_RUN_OUT in str(e), e
         return None
     except korvel.SerializationError as e:
         assert str(e) == "failed to serialize the parse result to JSON: the syntax tree is nested too deeply to write"
