@@ -260,7 +260,8 @@ struct Expr {
     Meta meta;
   };
   struct Columns {
-    std::optional<ObjectName> qualifier;
+    // Boxed: held inline it would make every Expr 64 bytes rather than 48.
+    OptBox<ObjectName> qualifier;
     OptBox<Expr> pattern;
     OptBox<WildcardOptions> options;
     ColumnsExprKind spelling;

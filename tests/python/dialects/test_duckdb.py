@@ -207,6 +207,36 @@ def test_qualified_wildcard_with_exclude():
     assert w["options"]["exclude"] == [[ident("a", 20, 21, 3)]]
 
 
+def first_columns(node):
+    """The first COLUMNS expression (or star key) in a document, depth first."""
+    if isinstance(node, dict):
+        if "Columns" in node:
+            return node["Columns"]
+        node = list(node.values())
+    if isinstance(node, list):
+        return next((found for found in map(first_columns, node) if found is not None), None)
+    return None
+
+
+# The qualifier of `t.*` inside COLUMNS and as an ORDER BY key: written as the
+# name itself, or null, and rendered back as read.
+@pytest.mark.parametrize(
+    "sql, qualifier, spelling, meta",
+    [
+        ("SELECT COLUMNS(t.*) FROM t", [ident("t", 15, 16, 1)], "Columns", "7-19#3"),
+        ("SELECT *COLUMNS(t.*) FROM t", [ident("t", 16, 17, 1)], "Unpack", "7-20#3"),
+        ("SELECT COLUMNS(t.* EXCLUDE (a)) FROM t", [ident("t", 15, 16, 1)], "Columns", "7-31#5"),
+        ("SELECT a FROM t ORDER BY t.*", [ident("t", 25, 26, 9)], "Star", "25-28#11"),
+        ("SELECT a FROM t ORDER BY *", None, "Star", "25-26#9"),
+        ("SELECT COLUMNS(*) FROM t", None, "Columns", "7-17#1"),
+    ],
+)
+def test_columns_qualifier(sql, qualifier, spelling, meta):
+    c = first_columns(statement(sql, DK))
+    assert (c["qualifier"], c["spelling"], c["meta"]) == (qualifier, spelling, meta)
+    assert korvel.render_sql(sql, DK) == sql
+
+
 # ---------------------------------------------------------------------------
 # Expression loop, operators, lambdas and predicates
 # ---------------------------------------------------------------------------

@@ -176,7 +176,7 @@ Result<Expr> parse_values_call(Parser& p, Span keyword);
 
 Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start);
 Result<Expr> parse_columns_expr(Parser& p);
-Expr finish_star_columns(Parser& p, std::optional<ObjectName> qualifier, OptBox<WildcardOptions> options, Span start);
+Expr finish_star_columns(Parser& p, OptBox<ObjectName> qualifier, OptBox<WildcardOptions> options, Span start);
 
 // ---- keyword-syntax string functions ------------------------------------------------------
 Result<Expr> parse_trim(Parser& p, const Token& keyword);

@@ -393,7 +393,7 @@ Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start)
   TRY(p.peek());
   consume(p);  // COLUMNS
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_COLUMNS_CALL));
-  std::optional<ObjectName> qualifier;
+  OptBox<ObjectName> qualifier;
   OptBox<Expr> pattern;
   OptBox<WildcardOptions> options;
   if (TRY(p.peek_is_op(OperatorKind::Star))) {
@@ -408,7 +408,7 @@ Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start)
       Span star = TRY(p.current_span());
       consume(p);
       options = TRY(p.g.query.wildcard_options(p, star));
-      qualifier = name;
+      qualifier = box<ObjectName>(p.arena(), *name);
     } else {
       pattern = box_expr(p, std::move(e));
     }
@@ -423,7 +423,7 @@ Result<Expr> parse_columns_expr(Parser& p) {
   if (t.is_operator(OperatorKind::Star)) {
     consume(p);
     OptBox<WildcardOptions> options = TRY(p.g.query.wildcard_options(p, t.span));
-    return finish_star_columns(p, std::nullopt, options, t.span);
+    return finish_star_columns(p, nullptr, options, t.span);
   }
   Expr e = TRY(parse_expr_unrestricted(p, 0));
   std::optional<ObjectName> name = single_part_column(e);
@@ -433,12 +433,12 @@ Result<Expr> parse_columns_expr(Parser& p) {
     Span star = TRY(p.current_span());
     consume(p);
     OptBox<WildcardOptions> options = TRY(p.g.query.wildcard_options(p, star));
-    return finish_star_columns(p, name, options, start);
+    return finish_star_columns(p, box<ObjectName>(p.arena(), *name), options, start);
   }
   return e;
 }
 
-Expr finish_star_columns(Parser& p, std::optional<ObjectName> qualifier, OptBox<WildcardOptions> options, Span start) {
+Expr finish_star_columns(Parser& p, OptBox<ObjectName> qualifier, OptBox<WildcardOptions> options, Span start) {
   Span span = join_spans(start, p.prev_span());
   return Expr{Expr::Columns{qualifier, nullptr, options, ColumnsExprKind::Star, Meta{span, p.next_node_id()}}};
 }

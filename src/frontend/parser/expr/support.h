@@ -56,7 +56,7 @@ class OperandScope {
 // "a well-formed SQL token" / "invalid escape sequence in string literal".
 ParseError invalid_escape_error(Span span);
 
-// The commonest expressions are made in registers and stored as four whole
+// The commonest expressions are made in registers and stored as three whole
 // 16-byte words. A caller copies an Expr sixteen bytes at a time right after
 // it was made: written field by field (four and eight bytes, the variant's
 // index one byte), every such copy waits for the narrow stores to drain;
@@ -65,11 +65,12 @@ ParseError invalid_escape_error(Span span);
 namespace expr_words {
 
 using Word = uint32_t __attribute__((vector_size(16)));
-static_assert(sizeof(Expr) == 64 && alignof(Expr) <= 16 && std::is_trivially_copyable_v<Expr>);
+// The payload takes bytes 0-39, the variant's index and padding 40-47.
+static_assert(sizeof(Expr) == 48 && alignof(Expr) <= 16 && std::is_trivially_copyable_v<Expr>);
 static_assert(sizeof(Meta) == 12 && offsetof(Meta, span) == 0 && offsetof(Meta, node_id) == 8);
 static_assert(offsetof(Span, start) == 0 && offsetof(Span, end) == 4 && sizeof(NodeId) == 4);
 
-// The bytes from 48 on (padding, and the variant's index past the payload)
+// The bytes from 40 on (the variant's index past the payload, and padding)
 // of an Expr holding alternative A.
 template <class A>
 inline const Expr TEMPLATE{A{}};
@@ -110,12 +111,18 @@ template <class T>
   return join(halves[0], halves[1]);
 }
 
-// The Expr holding alternative A whose first 48 bytes are w0, w1, w2.
+// Two 32-bit values as the low and high halves of 64 bits.
+[[gnu::always_inline]] inline uint64_t pair(uint32_t low, uint32_t high) {
+  return uint64_t{low} | (uint64_t{high} << 32);
+}
+
+// The Expr holding alternative A whose first 40 bytes are w0, w1 and `rest`.
 template <class A>
-[[gnu::always_inline]] inline Expr from_words(Word w0, Word w1, Word w2) {
-  static_assert(sizeof(A) <= 48);
-  Word words[4] = {w0, w1, w2, {}};
-  std::memcpy(&words[3], reinterpret_cast<const char*>(&TEMPLATE<A>) + 48, 16);
+[[gnu::always_inline]] inline Expr from_words(Word w0, Word w1, uint64_t rest) {
+  static_assert(sizeof(A) <= 40);
+  uint64_t tail;
+  std::memcpy(&tail, reinterpret_cast<const char*>(&TEMPLATE<A>) + 40, 8);
+  const Word words[3] = {w0, w1, join(rest, tail)};
   Expr e;
   std::memcpy(static_cast<void*>(&e), words, sizeof words);
   return e;
@@ -138,21 +145,21 @@ inline Expr make_literal_expr(Parser& p, LiteralKind kind, Span span) {
   using expr_words::Word;
   return expr_words::from_words<Expr::Literal>(expr_words::whole(kind),
                                                Word{span.start, span.end, lit_id.value, span.start},
-                                               Word{span.end, expr_id.value, 0, 0});
+                                               expr_words::pair(span.end, expr_id.value));
 }
 
 // A column reference.
 inline Expr make_column_expr(ObjectName name, Meta meta) {
   using expr_words::Word;
   return expr_words::from_words<Expr::Column>(expr_words::whole(name),
-                                              Word{meta.span.start, meta.span.end, meta.node_id.value, 0}, Word{});
+                                              Word{meta.span.start, meta.span.end, meta.node_id.value, 0}, 0);
 }
 
 // A unary operation over an operand already in the arena.
 inline Expr make_unary_expr(UnaryOperator op, Box<Expr> operand, Meta meta) {
   using expr_words::Word;
   return expr_words::from_words<Expr::UnaryOp>(expr_words::join(expr_words::bits(op), expr_words::bits(operand)),
-                                               Word{meta.span.start, meta.span.end, meta.node_id.value, 0}, Word{});
+                                               Word{meta.span.start, meta.span.end, meta.node_id.value, 0}, 0);
 }
 
 // A binary operation over operands already in the arena.
@@ -160,7 +167,7 @@ inline Expr make_binary_expr(Box<Expr> left, BinaryOperator op, Box<Expr> right,
   using expr_words::Word;
   return expr_words::from_words<Expr::BinaryOp>(expr_words::join(expr_words::bits(left), expr_words::bits(op)),
                                                 expr_words::join(expr_words::bits(right), expr_words::bits(meta.span)),
-                                                Word{meta.node_id.value, 0, 0, 0});
+                                                meta.node_id.value);
 }
 
 // RowExpr n, Row n+1.
