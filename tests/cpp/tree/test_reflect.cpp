@@ -156,9 +156,9 @@ TEST(Reflect, EveryStatementHasOneFamily) {
   static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Merge>] ==
                 static_cast<uint8_t>(StatementFamily::Dml));
   // a payload the FROM clause holds too, and a variant without a payload
-  static_assert(statement_families[variant_index_v<Statement, Statement::ShowRef>] ==
+  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::ShowRef>] ==
                 static_cast<uint8_t>(StatementFamily::Query));
-  static_assert(statement_families[variant_index_v<Statement, Statement::Shutdown>] ==
+  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Shutdown>] ==
                 static_cast<uint8_t>(StatementFamily::Utility));
 }
 
