@@ -119,6 +119,43 @@ struct ListItem {
   Span span;
 };
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items);
+// An item's layout with the comma after it (none after the last) and the
+// comments that go before that comma.
+Doc with_comma(Doc item, std::vector<Doc> before, bool last);
+// The keyword and the joined items below it: one line when they fit, unless
+// `forced` (a comment) breaks every item onto its own line.
+Doc list_clause_doc(const FormatContext& context, std::string keyword, Doc joined, bool forced);
+
+// The items of a list clause in a text without comments, joined as they are
+// made, so that no list of them is held: what layout_list_clause makes of
+// the same items.
+class UncommentedList {
+ public:
+  explicit UncommentedList(size_t count);
+  void add(Doc item);
+  Doc clause(const FormatContext& context, std::string keyword) {
+    return list_clause_doc(context, std::move(keyword), std::move(joined_), false);
+  }
+
+ private:
+  size_t left_;
+  Doc separator_;
+  Doc joined_;
+};
+
+// A list clause of `count` items, item i made by `item_of(i)` (a ListItem).
+template <class ItemOf>
+Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t count, ItemOf item_of) {
+  if (context.table.comments.empty()) {
+    UncommentedList list(count);
+    for (size_t i = 0; i < count; ++i) list.add(item_of(i).doc);
+    return list.clause(context, std::move(keyword));
+  }
+  std::vector<ListItem> items;
+  items.reserve(count);
+  for (size_t i = 0; i < count; ++i) items.push_back(item_of(i));
+  return layout_list_clause(context, std::move(keyword), std::move(items));
+}
 
 // ---- queries -------------------------------------------------------------------
 // Nothing when the layout declines the query.

@@ -133,14 +133,12 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
     }
   }
   std::vector<Doc> clauses;
-  std::vector<ListItem> items;
-  items.reserve(s.projection.size());
-  for (const SelectItem& item : s.projection) {
+  clauses.push_back(layout_list_clause_of(context, std::move(keyword), s.projection.size(), [&](size_t i) {
+    const SelectItem& item = s.projection[uint32_t(i)];
     std::vector<const Query*> subqueries;
     if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
-    items.push_back({rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)});
-  }
-  clauses.push_back(layout_list_clause(context, std::move(keyword), std::move(items)));
+    return ListItem{rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)};
+  }));
   if (!s.from.empty()) clauses.push_back(layout_list_clause(context, "FROM", from_list_items(context, s.from)));
   if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
   if (!s.group_by.empty()) {
