@@ -402,3 +402,28 @@ def test_method_chain_with_comments_on_a_1mb_stack(dialect, first, link, args, t
     kind, value = outcome_on_stack(ONE_MB, korvel.format, sql, dialect)
     assert kind == "ok", value
     assert value == "SELECT\n  " + _method_chain(links, args) + tail
+
+
+# Every comment form the dialects have is found as the parse meets it;
+# comment markers inside strings are no comments.
+@pytest.mark.parametrize(
+    "dialect,sql,expected",
+    [
+        ("mysql", "SELECT 1 # c", "SELECT 1 # c"),
+        ("mysql", "SELECT /*!50000 1 */ + 2 -- x", "/*!50000\nSELECT\n  1 + 2 */ -- x"),
+        ("postgres", "SELECT 1 /* a /* nested */ b */", "SELECT 1 /* a /* nested */ b */"),
+        ("ansi", "SELECT '--' || '/*' AS x", "SELECT '--' || '/*' AS x"),
+        ("postgres", "SELECT a -- #1\nFROM t", "SELECT\n  a -- #1\nFROM t"),
+    ],
+)
+def test_comment_forms(dialect, sql, expected):
+    assert korvel.format(sql, dialect) == expected
+
+
+def test_lexical_error_after_a_comment_is_the_parse_error():
+    sql = "SELECT 1 -- c\n, 'open"
+    with pytest.raises(korvel.SqlParseError) as formatted:
+        korvel.format(sql, "postgres")
+    with pytest.raises(korvel.SqlParseError) as parsed:
+        korvel.parse(sql, "postgres")
+    assert str(formatted.value) == str(parsed.value)
