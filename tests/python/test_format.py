@@ -9,6 +9,7 @@ import re
 import pytest
 
 import korvel
+from big_stack import ONE_MB, outcome_on_stack
 from test_round_trip import HARVEST, DIALECTS, _comparable, _parse
 
 LAYOUTS = [
@@ -377,3 +378,52 @@ def test_keyword_case_of_a_long_text(keyword_case):
     sql = "select " + ",".join("a%d" % i for i in range(3000)) + " from t where b = 1"
     expected = "select\n" + ",\n".join("  a%d" % i for i in range(3000)) + "\nfrom t\nwhere b = 1"
     assert korvel.format(sql, keyword_case=keyword_case) == expected
+
+
+# Comments about a method chain of any length: the walk that collects where
+# nodes begin and end follows the chain by a loop, so it reaches every node
+# on a small thread stack (stopping early put `-- end` beside the wrong item).
+def _method_chain(links, args=""):
+    rest = ", " + args + ")" if args else ")"
+    return "f(" * (links - 1) + "a.f(" + args + ")" + rest * (links - 1)
+
+
+METHOD_CHAINS_WITH_COMMENTS = [
+    ("postgres", "a /* c */", ".f()", "", " /* c */,\n  b -- end\nFROM t"),
+    ("duckdb", "a /* c */", ".f()", "", " /* c */,\n  b -- end\nFROM t"),
+    ("lenient", "a", ".f(1)", "1", ",\n  b -- end\nFROM t"),
+]
+
+
+@pytest.mark.parametrize("links", [3, 150_000])
+@pytest.mark.parametrize("dialect,first,link,args,tail", METHOD_CHAINS_WITH_COMMENTS)
+def test_method_chain_with_comments_on_a_1mb_stack(dialect, first, link, args, tail, links):
+    sql = "SELECT " + first + link * links + ", b -- end\nFROM t"
+    kind, value = outcome_on_stack(ONE_MB, korvel.format, sql, dialect)
+    assert kind == "ok", value
+    assert value == "SELECT\n  " + _method_chain(links, args) + tail
+
+
+# Every comment form the dialects have is found as the parse meets it;
+# comment markers inside strings are no comments.
+@pytest.mark.parametrize(
+    "dialect,sql,expected",
+    [
+        ("mysql", "SELECT 1 # c", "SELECT 1 # c"),
+        ("mysql", "SELECT /*!50000 1 */ + 2 -- x", "/*!50000\nSELECT\n  1 + 2 */ -- x"),
+        ("postgres", "SELECT 1 /* a /* nested */ b */", "SELECT 1 /* a /* nested */ b */"),
+        ("ansi", "SELECT '--' || '/*' AS x", "SELECT '--' || '/*' AS x"),
+        ("postgres", "SELECT a -- #1\nFROM t", "SELECT\n  a -- #1\nFROM t"),
+    ],
+)
+def test_comment_forms(dialect, sql, expected):
+    assert korvel.format(sql, dialect) == expected
+
+
+def test_lexical_error_after_a_comment_is_the_parse_error():
+    sql = "SELECT 1 -- c\n, 'open"
+    with pytest.raises(korvel.SqlParseError) as formatted:
+        korvel.format(sql, "postgres")
+    with pytest.raises(korvel.SqlParseError) as parsed:
+        korvel.parse(sql, "postgres")
+    assert str(formatted.value) == str(parsed.value)

@@ -10,6 +10,9 @@ namespace {
 
 class AnchorCollector : public Visitor<AnchorCollector> {
  public:
+  // All its work is done on entering a node: chains are walked in a loop.
+  static constexpr bool loops_over_left_spines = true;
+
   AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic)
       : anchors_(anchors), niladic_(niladic) {}
 

@@ -64,6 +64,17 @@ DocNode* DocStore::text(std::string_view text) {
   return n;
 }
 
+DocNode* DocStore::text_in_place(std::string_view text) {
+  if (text.size() <= DocNode::INLINE_TEXT) return this->text(text);
+  DocNode* n = node(DocNode::Kind::Text);
+  const char* data = text.data();
+  const uint32_t size = uint32_t(text.size());
+  std::memcpy(n->raw, &data, sizeof data);
+  std::memcpy(n->raw + sizeof data, &size, sizeof size);
+  n->inline_size = DocNode::NOT_INLINE;
+  return n;
+}
+
 DocNode* DocStore::nest(uint64_t indent) {
   DocNode* n = node(DocNode::Kind::NestOpen);
   std::memcpy(n->raw, &indent, sizeof indent);
@@ -112,20 +123,48 @@ bool Doc::extend_last_text(std::string_view more) {
   return true;
 }
 
-Doc doc_text(std::string_view text, bool line_comment) {
+namespace {
+
+// A node holds at most 4294967295 bytes: a longer text is cut into several,
+// which print alike (trailing blanks carry over, widths add up).
+Doc text_pieces(std::string_view text, bool line_comment, DocNode* (DocStore::*make)(std::string_view)) {
   DocStore& store = DocStore::current();
-  // A node holds at most 4294967295 bytes: a longer text is cut into
-  // several, which print alike (trailing blanks carry over, widths add up).
   constexpr size_t MAX_NODE_TEXT = std::numeric_limits<uint32_t>::max();
   Doc out;
   do {
     const std::string_view piece = text.substr(0, MAX_NODE_TEXT);
     text.remove_prefix(piece.size());
-    DocNode* n = store.text(piece);
+    DocNode* n = (store.*make)(piece);
     n->line_comment = line_comment && text.empty();
     out.append(Doc(n));
   } while (!text.empty());
   return out;
+}
+
+}  // namespace
+
+Doc doc_text(std::string_view text, bool line_comment) { return text_pieces(text, line_comment, &DocStore::text); }
+
+DocTextStorage::~DocTextStorage() { Arena::free_outside(data_); }
+
+char* DocTextStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
+  (void)used;  // the buffer keeps what was written when it moves
+  size_t want = capacity_ * 2;
+  if (want < min_capacity) want = min_capacity;
+  data_ = static_cast<char*>(Arena::regrow_outside(data_, want));
+  capacity_ = want;
+  capacity = want;
+  return data_;
+}
+
+void DocTextStorage::finish(size_t used, bool) { used_ = used; }
+
+Doc DocTextStorage::take() {
+  const std::string_view text(data_, used_);
+  if (data_ == nullptr) return doc_text(text);
+  DocStore::current().adopt(data_);
+  data_ = nullptr;
+  return text_pieces(text, false, &DocStore::text_in_place);
 }
 
 Doc doc_line() { return Doc(DocStore::current().node(DocNode::Kind::Line)); }

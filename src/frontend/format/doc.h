@@ -60,7 +60,11 @@ class DocStore {
   static DocStore& current();
   DocNode* node(DocNode::Kind kind);
   DocNode* text(std::string_view text);
+  // A text whose bytes are already in memory the store owns (adopted).
+  DocNode* text_in_place(std::string_view text);
   DocNode* nest(uint64_t indent);
+  // Takes over a buffer from Arena::regrow_outside: freed with the store.
+  void adopt(void* buffer) { arena_.adopt(buffer); }
 
  private:
   Arena arena_;
@@ -103,6 +107,27 @@ class Doc {
 };
 
 Doc doc_text(std::string_view text, bool line_comment = false);
+
+// Storage a writer fills with one text that then becomes a text node of the
+// current store where it stands: the renderer's text of a long node is
+// neither copied nor held twice while its buffer grows (it grows by
+// reallocation, doubling).
+class DocTextStorage final : public OutputStorage {
+ public:
+  DocTextStorage() = default;
+  DocTextStorage(const DocTextStorage&) = delete;
+  DocTextStorage& operator=(const DocTextStorage&) = delete;
+  ~DocTextStorage();
+  char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
+  void finish(size_t used, bool ascii) override;
+  // The finished text as a document, printed as doc_text of the same bytes.
+  Doc take();
+
+ private:
+  char* data_ = nullptr;
+  size_t capacity_ = 0;
+  size_t used_ = 0;
+};
 Doc doc_line();
 Doc doc_soft_line();
 Doc doc_hard_line();

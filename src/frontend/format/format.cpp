@@ -7,6 +7,7 @@
 #include "frontend/format/keyword_case.h"
 #include "frontend/format/layout.h"
 #include "frontend/parser/statement/driver.h"
+#include "frontend/tokenizer/stream.h"
 
 namespace korvel {
 namespace {
@@ -46,12 +47,16 @@ std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect
   DocStore store;
   Doc doc;
   {
-    Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
-    Result<ParseOutput> parsed = parse_driver(sql, dialect, ParseOptions{128, true, false}, arena);
-    if (!parsed) return std::unexpected(std::move(parsed.error()));
+    // Only the comments are kept of the trivia, found before the parse:
+    // the parse keeps no whitespace, and a text without comments collects
+    // no anchors either.
     CommentTable table;
-    for (const Trivia& t : parsed->trivia)
-      if (t.kind != TriviaKind::Whitespace) table.comments.push_back(t);
+    table.comments = scan_comments(sql, features_of(dialect));
+    ParseOptions options;
+    options.collect_anchors = !table.comments.empty();
+    Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
+    Result<ParseOutput> parsed = parse_driver(sql, dialect, options, arena);
+    if (!parsed) return std::unexpected(std::move(parsed.error()));
     if (!table.comments.empty()) place_all(table, *parsed);
     FormatContext context{format_render_options(dialect), SymbolResolver(parsed->symbols), parsed->source, table, {},
                           settings.indent_width, dialect};

@@ -76,6 +76,30 @@ Span node_span(const T& node) {
   return meta ? meta->span : Span{0xFFFFFFFFu, 0};
 }
 
+// A node whose source is at least this long has its text written straight
+// into the document: a long list or chain written as one text is then held
+// once, while the tree is still there, instead of in a string and a copy.
+inline constexpr uint32_t LONG_NODE_SOURCE = 4096;
+
+// The renderer's one-line text of a node as a document.
+template <class T, class F>
+Doc rendered_doc(const FormatContext& context, const T& node, F print) {
+  const Span span = node_span(node);
+  if (span.end < span.start || span.end - span.start < LONG_NODE_SOURCE) return doc_text(rendered(context, node, print));
+  const size_t source = span.end - span.start;
+  DocTextStorage storage;
+  {
+    RenderOut out(source + source / 4 + 64, &storage);
+    const RenderContext ctx = context.render_context();
+    if (!print(node, ctx, out)) {
+      auto failure = out.take_failure();
+      throw RenderRefused(failure ? failure->message : "render formatter failed");
+    }
+    out.take_text();
+  }
+  return storage.take();
+}
+
 std::string statement_text(const FormatContext& context, const Statement& statement);
 std::string query_text(const FormatContext& context, const Query& query);
 std::string expr_text(const FormatContext& context, const Expr& expr);
@@ -95,12 +119,56 @@ struct ListItem {
   Span span;
 };
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items);
+// An item's layout with the comma after it (none after the last) and the
+// comments that go before that comma.
+Doc with_comma(Doc item, std::vector<Doc> before, bool last);
+// The keyword and the joined items below it: one line when they fit, unless
+// `forced` (a comment) breaks every item onto its own line.
+Doc list_clause_doc(const FormatContext& context, std::string keyword, Doc joined, bool forced);
+
+// The items of a list clause in a text without comments, joined as they are
+// made, so that no list of them is held: what layout_list_clause makes of
+// the same items.
+class UncommentedList {
+ public:
+  explicit UncommentedList(size_t count);
+  void add(Doc item);
+  Doc clause(const FormatContext& context, std::string keyword) {
+    return list_clause_doc(context, std::move(keyword), std::move(joined_), false);
+  }
+
+ private:
+  size_t left_;
+  Doc separator_;
+  Doc joined_;
+};
+
+// A list clause of `count` items, item i made by `item_of(i)` (a ListItem).
+template <class ItemOf>
+Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t count, ItemOf item_of) {
+  if (context.table.comments.empty()) {
+    UncommentedList list(count);
+    for (size_t i = 0; i < count; ++i) list.add(item_of(i).doc);
+    return list.clause(context, std::move(keyword));
+  }
+  std::vector<ListItem> items;
+  items.reserve(count);
+  for (size_t i = 0; i < count; ++i) items.push_back(item_of(i));
+  return layout_list_clause(context, std::move(keyword), std::move(items));
+}
 
 // ---- queries -------------------------------------------------------------------
 // Nothing when the layout declines the query.
 std::optional<Doc> layout_query(FormatContext& context, const Query& query);
 void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
 Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries);
+// The renderer's text of a node with its subqueries laid out inside it.
+template <class T, class F>
+Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
+                             const std::vector<const Query*>& subqueries) {
+  if (subqueries.empty()) return rendered_doc(context, node, print);
+  return embed_subqueries(context, rendered(context, node, print), subqueries);
+}
 // "(", the content indented on the lines after it, ")" on a line of its own.
 Doc parenthesized_block(const FormatContext& context, Doc inner);
 

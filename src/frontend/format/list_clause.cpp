@@ -130,19 +130,36 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
       }
     }
     // The item's own slot takes its whole layout: no second list of them.
-    // The comma joins a short item's text where nothing comes between.
     Doc& doc = items[i].doc;
-    const std::string_view comma_text = last ? "" : ",";
-    Doc item = doc_concat(std::move(lead), std::move(doc));
-    if (!before.empty() || !item.extend_last_text(comma_text))
-      item = doc_concat(std::move(item), doc_concat(std::move(before)), doc_text(comma_text));
-    doc = doc_concat(std::move(item), doc_concat(std::move(after)));
+    doc = doc_concat(with_comma(doc_concat(std::move(lead), std::move(doc)), std::move(before), last),
+                     doc_concat(std::move(after)));
   }
   Doc separator = forced ? doc_hard_line() : doc_line();
-  Doc head = doc_concat(doc_text(std::move(keyword)),
-                         doc_nest(context.indent_width, doc_concat(doc_line(), doc_join_each(items, separator, [](ListItem& item) -> Doc& { return item.doc; }))));
-  Doc clause = forced ? std::move(head) : doc_group(std::move(head));
-  return doc_concat(std::move(first), std::move(clause));
+  Doc joined = doc_join_each(items, separator, [](ListItem& item) -> Doc& { return item.doc; });
+  return doc_concat(std::move(first), list_clause_doc(context, std::move(keyword), std::move(joined), forced));
+}
+
+Doc with_comma(Doc item, std::vector<Doc> before, bool last) {
+  // The comma joins a short item's text where nothing comes between.
+  const std::string_view comma_text = last ? "" : ",";
+  if (!before.empty() || !item.extend_last_text(comma_text))
+    item = doc_concat(std::move(item), doc_concat(std::move(before)), doc_text(comma_text));
+  return item;
+}
+
+Doc list_clause_doc(const FormatContext& context, std::string keyword, Doc joined, bool forced) {
+  Doc head = doc_concat(doc_text(std::move(keyword)), doc_nest(context.indent_width, doc_concat(doc_line(), std::move(joined))));
+  return forced ? std::move(head) : doc_group(std::move(head));
+}
+
+UncommentedList::UncommentedList(size_t count) : left_(count), separator_(doc_line()) {}
+
+void UncommentedList::add(Doc item) {
+  --left_;
+  Doc doc = with_comma(std::move(item), {}, left_ == 0);
+  if (doc.nil()) return;
+  if (!joined_.nil()) joined_.append_copy(separator_);
+  joined_.append(std::move(doc));
 }
 
 }  // namespace korvel

@@ -48,13 +48,19 @@ AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
     parent[i] = stack.empty() ? n : stack.back();
     stack.push_back(i);
   }
+  // Counts one place up, so that filling moves each group's start from
+  // where its run begins to where the next one does: no second array.
   AnchorTree tree;
   tree.first.assign(size_t(n) + 2, 0);
   for (uint32_t i = 0; i < n; ++i) ++tree.first[parent[i] + 1];
-  for (uint32_t g = 0; g <= n; ++g) tree.first[g + 1] += tree.first[g];
+  uint32_t total = 0;
+  for (uint32_t g = 0; g <= n; ++g) {
+    const uint32_t count = tree.first[g + 1];
+    tree.first[g + 1] = total;
+    total += count;
+  }
   tree.members.resize(n);
-  std::vector<uint32_t> fill(tree.first.begin(), tree.first.end() - 1);
-  for (uint32_t i = 0; i < n; ++i) tree.members[fill[parent[i]]++] = i;
+  for (uint32_t i = 0; i < n; ++i) tree.members[tree.first[parent[i] + 1]++] = i;
   return tree;
 }
 

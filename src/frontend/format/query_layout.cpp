@@ -73,7 +73,7 @@ Doc condition_clause(FormatContext& context, std::string_view keyword, const Exp
   Doc lead = leading_comments_doc(context, span.start, span.end);
   std::vector<const Query*> subqueries;
   collect_subqueries(expr, subqueries);
-  Doc body = embed_subqueries(context, expr_text(context, expr), subqueries);
+  Doc body = rendered_with_subqueries(context, expr, render_expr, subqueries);
   Doc inner = inner_comments_doc(context, span.start, span.end);
   Doc trail = trailing_comments_doc(context, span.start, span.end);
   return doc_concat(std::move(lead), doc_text(std::string(keyword)), doc_text(" "), std::move(body),
@@ -133,15 +133,12 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
     }
   }
   std::vector<Doc> clauses;
-  std::vector<ListItem> items;
-  items.reserve(s.projection.size());
-  for (const SelectItem& item : s.projection) {
+  clauses.push_back(layout_list_clause_of(context, std::move(keyword), s.projection.size(), [&](size_t i) {
+    const SelectItem& item = s.projection[uint32_t(i)];
     std::vector<const Query*> subqueries;
     if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
-    std::string text = rendered(context, item, render_select_item);
-    items.push_back({embed_subqueries(context, std::move(text), subqueries), node_span(item)});
-  }
-  clauses.push_back(layout_list_clause(context, std::move(keyword), std::move(items)));
+    return ListItem{rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)};
+  }));
   if (!s.from.empty()) clauses.push_back(layout_list_clause(context, "FROM", from_list_items(context, s.from)));
   if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
   if (!s.group_by.empty()) {

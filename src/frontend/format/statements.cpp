@@ -3,6 +3,7 @@
 // an empty line between statements, and every comment no step wrote at the
 // very end.
 #include "frontend/format/layout.h"
+#include "syntax/render/nodes.h"
 
 namespace korvel {
 namespace {
@@ -13,10 +14,11 @@ Doc statement_body(FormatContext& context, const Statement& statement) {
     if (std::optional<Doc> laid_out = layout_query(context, *q->query)) return std::move(*laid_out);
     context.emitted.rollback(mark);
     const Span span = q->query->meta.span;
-    return doc_concat(doc_text(query_text(context, *q->query)), inner_comments_doc(context, span.start, span.end));
+    return doc_concat(rendered_doc(context, *q->query, render_query), inner_comments_doc(context, span.start, span.end));
   }
   const Span span = node_span(statement);
-  return doc_concat(doc_text(statement_text(context, statement)), inner_comments_doc(context, span.start, span.end));
+  return doc_concat(rendered_doc(context, statement, render_statement),
+                    inner_comments_doc(context, span.start, span.end));
 }
 
 Doc closing_run(FormatContext& context) {

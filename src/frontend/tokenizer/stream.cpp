@@ -28,6 +28,35 @@ std::expected<TokenStream, LexError> tokenize_all_with_trivia(std::string_view s
   return out;
 }
 
+namespace {
+
+// Whether the source holds a byte that can begin a comment: a text
+// without one is not scanned at all.
+bool may_hold_comments(std::string_view source, const DialectFeatures& features) {
+  if (source.find("--") != std::string_view::npos || source.find("/*") != std::string_view::npos) return true;
+  return features.hash_line_comments && source.find('#') != std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<Trivia> scan_comments(std::string_view source, const DialectFeatures& features) {
+  std::vector<Trivia> comments;
+  if (source_too_long(source) || !may_hold_comments(source, features)) return comments;
+  // One token at a time, as the parser's cursor scans when it captures
+  // trivia; the whitespace runs of each step are dropped at once.
+  Scanner scanner{source, 0};
+  VersionedCommentState versioned;
+  std::vector<Trivia> step;
+  for (;;) {
+    step.clear();
+    ScanResult r = scan_token(scanner, features, versioned, step);
+    for (const Trivia& t : step)
+      if (t.kind != TriviaKind::Whitespace) comments.push_back(t);
+    if (!r || r->is_end()) break;
+  }
+  return comments;
+}
+
 std::expected<std::vector<Token>, LexError> tokenize_for_dialect(std::string_view source, Dialect dialect) {
   return tokenize_all(source, features_of(dialect));
 }

@@ -9,6 +9,9 @@ struct ParseOptions {
   uint64_t recursion_limit = 128;
   // Keep comments and whitespace, and collect comment anchors.
   bool capture_trivia = false;
+  // Collect comment anchors without keeping trivia (format finds the
+  // comments itself, with scan_comments).
+  bool collect_anchors = false;
   // Numbers with a fraction or exponent become Decimal literals.
   bool parse_float_as_decimal = false;
 };

@@ -50,18 +50,17 @@ Result<std::optional<Statement>> parse_statement_root(Parser& p) {
 Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const ParseOptions& options,
                                  Arena& arena) {
   if (source.size() >= MAX_SOURCE) return Fail(source_too_long_error());
-  Parser p(source, dialect, grammar_of(dialect), arena, options.recursion_limit, options.capture_trivia,
-           options.capture_trivia, options.parse_float_as_decimal);
+  const bool anchors = options.capture_trivia || options.collect_anchors;
+  Parser p(source, dialect, grammar_of(dialect), arena, options.recursion_limit, options.capture_trivia, anchors,
+           options.parse_float_as_decimal);
   ParseOutput out;
   for (;;) {
     std::optional<Statement> stmt = TRY(parse_statement_root(p));
     if (!stmt) break;
     out.statements.push_back(*stmt);
   }
-  if (options.capture_trivia) {
-    out.trivia = p.take_trivia();
-    out.anchors = p.take_anchors();
-  }
+  if (options.capture_trivia) out.trivia = p.take_trivia();
+  if (anchors) out.anchors = p.take_anchors();
   out.symbols = p.finish_symbols();
   out.source = source;
   out.string_literals = features_of(dialect).string_literals;

@@ -19,7 +19,7 @@ namespace korvel {
 struct ParseOutput {
   std::vector<Statement> statements;
   std::vector<Trivia> trivia;    // empty unless trivia were captured
-  std::vector<Anchor> anchors;   // empty unless trivia were captured
+  std::vector<Anchor> anchors;   // empty unless trivia were captured or anchors collected
   std::string_view source;
   SymbolTable symbols;
   StringLiteralSyntax string_literals;
