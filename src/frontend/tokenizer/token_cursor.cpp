@@ -11,6 +11,11 @@ namespace {
 // kept short.
 constexpr size_t SCAN_AHEAD = 64;
 
+// How many consumed tokens an unheld buffer gathers before they are
+// dropped: moving the few unconsumed ones to the front then costs little
+// per token dropped.
+constexpr uint64_t RELEASE_AFTER = 4096;
+
 }  // namespace
 
 TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia)
@@ -26,6 +31,7 @@ TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& feature
 }
 
 ScanResult TokenCursor::peek_slow(uint64_t target) {
+  if (release_unheld_ && holds_ == 0 && position_ - base_ > RELEASE_AFTER) release_consumed();
   const uint64_t i = target - base_;
   // The buffer never grows past an error or the end, which sit at the first
   // index after it.
@@ -83,6 +89,15 @@ ScanResult TokenCursor::advance_slow() {
 void TokenCursor::rewind(uint64_t mark) {
   if (mark < base_) internal_fault("token cursor rewound past dropped tokens");
   position_ = mark;
+}
+
+void TokenCursor::release_consumed() {
+  // The previous token stays: its span ends the node being finished.
+  const uint64_t drop = position_ - base_ - 1;
+  if (given_ <= drop) internal_fault("token cursor consumed tokens it did not give out");
+  lookahead_.erase(lookahead_.begin(), lookahead_.begin() + ptrdiff_t(drop));
+  base_ += drop;
+  given_ -= drop;
 }
 
 void TokenCursor::drop_consumed() {

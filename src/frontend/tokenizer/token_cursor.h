@@ -80,6 +80,15 @@ class TokenCursor {
   uint64_t mark() const { return position_; }
   void rewind(uint64_t mark);
 
+  // With `release_unheld` on, a scan that needs more tokens first drops
+  // those consumed before the previous one while no hold is taken: the
+  // parser holds the buffer for every live mark, and nothing else goes
+  // back, so a long statement read without trials keeps a short buffer
+  // instead of one token per 1-3 bytes of its text.
+  void release_unheld(bool on) { release_unheld_ = on; }
+  void hold() const { ++holds_; }
+  void unhold() const { --holds_; }
+
   // Between statements: drops the consumed tokens from the buffer.
   void drop_consumed();
 
@@ -117,6 +126,7 @@ class TokenCursor {
   ScanResult peek_slow(uint64_t target);
   ScanResult advance_slow();
   void fill(uint64_t count);
+  void release_consumed();
   // Notes that the buffered token at index i was given out.
   void give_out(uint64_t i) const { given_ = i + 1 > given_ ? i + 1 : given_; }
 
@@ -133,6 +143,8 @@ class TokenCursor {
   std::optional<LexError> error_;
   uint64_t base_ = 0;
   uint64_t position_ = 0;
+  mutable uint64_t holds_ = 0;
+  bool release_unheld_ = false;
   std::vector<Trivia> trivia_;
   bool capture_trivia_;
   VersionedCommentState versioned_;

@@ -294,6 +294,29 @@ TEST(Cursor, LargeBufferIsKeptForTheNextCursor) {
   EXPECT_TRUE(next_reads_its_own_text);
 }
 
+// Released, the consumed tokens go as the scan goes on, all but the previous
+// one; while a hold is taken every token from the held position stays, and
+// going back there reads the same tokens.
+TEST(Cursor, ReleasesWhatNoHoldKeeps) {
+  std::string sql;
+  for (int i = 0; i < 20000; ++i) sql += "x ";
+  TokenCursor c(sql, features_of(Dialect::Ansi));
+  c.release_unheld(true);
+  for (int i = 0; i < 10000; ++i) ASSERT_EQ(c.advance()->span.start, uint32_t(2 * i));
+  EXPECT_LT(c.lookahead().size(), 5000u);
+  ASSERT_NE(c.previous(), nullptr);
+  EXPECT_EQ(c.previous()->span.start, 19998u);
+  const uint64_t held = c.mark();
+  c.hold();
+  for (int i = 10000; i < 20000; ++i) ASSERT_EQ(c.advance()->span.start, uint32_t(2 * i));
+  EXPECT_TRUE(c.peek()->is_end());
+  c.rewind(held);
+  EXPECT_EQ(c.peek()->span.start, 20000u);
+  c.unhold();
+  for (int i = 10000; i < 20000; ++i) ASSERT_EQ(c.advance()->span.start, uint32_t(2 * i));
+  EXPECT_TRUE(c.advance()->is_end());
+}
+
 // The cursor scans in batches; what it gives out, and where it says the
 // scan stands, must be what one step at a time gives.
 TEST(Cursor, BatchesGiveOutWhatSingleStepsGive) {

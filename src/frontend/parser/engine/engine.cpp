@@ -28,7 +28,9 @@ Parser::Parser(std::string_view source, Dialect dialect, const DialectGrammar& g
       arena_(&arena),
       cache_value_(end_token(0)),
       limit_(recursion_limit),
-      stack_floor_(parser_stack_floor()) {}
+      stack_floor_(parser_stack_floor()) {
+  cursor_.release_unheld(true);
+}
 
 // ---------------------------------------------------------------------------
 // Looking at tokens

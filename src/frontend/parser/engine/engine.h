@@ -52,6 +52,9 @@
 //   `p.rewind_keeping(m)`, which restores tokens and anchors only. What the
 //   parser fills during a trial and keeps afterwards (the trial memo and its
 //   errors, symbols, anchors, returned errors) lives outside the arena.
+//   Only a live Mark can go back: while none lives, the tokens consumed
+//   before the previous one are dropped, so a position kept as a number
+//   serves as a key or to go forward (`skip_reread_tokens`), never back.
 //   A trial that an enclosing reread can meet again remembers how it ended
 //   (engine/trial_memo.h), so that nested input costs one reading per level;
 //   add a TrialKind for the site (and say in `trial_key` what its reading
@@ -98,11 +101,30 @@ struct Anchor {
 };
 inline constexpr uint32_t UNRESOLVED_ANCHOR = 0xFFFFFFFFu;
 
+// Keeps the token cursor from dropping the tokens a mark can go back to,
+// for as long as the mark (or a copy of it) lives.
+class TokenHold {
+ public:
+  explicit TokenHold(const TokenCursor& c) : c_(&c) { c_->hold(); }
+  TokenHold(const TokenHold& o) : c_(o.c_) { c_->hold(); }
+  TokenHold& operator=(const TokenHold& o) {
+    o.c_->hold();
+    c_->unhold();
+    c_ = o.c_;
+    return *this;
+  }
+  ~TokenHold() { c_->unhold(); }
+
+ private:
+  const TokenCursor* c_;
+};
+
 // A saved parser position for trial parses.
 struct Mark {
   uint64_t position;
   uint32_t anchors;
   Arena::Position arena;
+  TokenHold hold;
 };
 
 enum class RowOrRows : uint8_t { Neither, Row, Rows };
@@ -390,7 +412,7 @@ class Parser {
   const std::vector<Anchor>& anchors() const { return anchors_; }
 
   // --- trial parses ---
-  Mark mark() const { return Mark{cursor_.position(), anchor_count(), arena_->position()}; }
+  Mark mark() const { return Mark{cursor_.position(), anchor_count(), arena_->position(), TokenHold(cursor_)}; }
   // Back to the mark, giving back what was allocated since (see above).
   void rewind(const Mark& m) {
     rewind_keeping(m);
