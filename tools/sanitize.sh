@@ -33,13 +33,10 @@ mkdir -p "$pkg"
 cp python/korvel/*.py "$pkg/"
 asan_rt=$(g++ -print-file-name=libasan.so)
 ubsan_rt=$(g++ -print-file-name=libubsan.so)
-# The depth-rule tests measure what fits on a given native stack; the
-# sanitizers' frames are several times larger, so those limits are the plain
-# build's and its run checks them (at -O0 they would also take most of the time).
 # The round trip of every statement of the suite in every dialect re-reads
 # what the other tests already ran under the sanitizers; at -O0 it alone would
 # take most of CI's time, so the sanitized run leaves it to the plain run.
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 LD_PRELOAD="$asan_rt $ubsan_rt" PYTHONPATH="$PWD/$build/python" \
   python -m pytest -q -p no:cacheprovider tests/python \
   --deselect tests/python/test_round_trip.py::test_render_round_trip_over_the_suite \
-  --ignore tests/python/test_depth_rule.py "$@"
+  "$@"

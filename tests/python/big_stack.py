@@ -70,6 +70,18 @@ def levels_per_mb():
     return low
 
 
+# What levels_per_mb() gives in a plain (optimised) build, measured: a
+# sanitizer build at -O0 reads about a quarter as many.
+PLAIN_BUILD_LEVELS_PER_MB = 281
+
+
+def frames_far_larger_than_plain():
+    """Whether this build's frames are several times a plain build's (a
+    sanitizer build), so that what a plain build runs on a small stack may
+    not fit there at all."""
+    return levels_per_mb() < PLAIN_BUILD_LEVELS_PER_MB // 2
+
+
 def stack_for_levels(levels):
     """A thread stack size (whole MB, at least 1 MB) that holds `levels`
     nested levels of the costliest kind this build reads, with room to spare."""

@@ -20,6 +20,10 @@ SMALL_STACK = 1 << 20
 # hundreds of levels, so families that are still super-linear in the depth
 # stay fast here too.
 
+# Families whose levels the parser reads by a loop (calls nested in their
+# first arguments): under a huge limit they are read at any depth.
+LOOPED = {"call", "table_function_arg", "xmltable_row_call"}
+
 # The clean errors of the tree algorithms' stack guards, by exception class.
 STACK_GUARD_ERRORS = {
     korvel.SerializationError: "nested too deeply",
@@ -66,7 +70,10 @@ def test_deep_nesting_fails_cleanly(case, limit):
     sql = nest(case, LEVELS)
     for name, call in CALLS.items():
         outcome = on_small_stack(call, sql, case[1], limit)
-        assert_clean_failure(outcome, returns_document=name == "parse_recovering")
+        if limit == HUGE_LIMIT and case[0] in LOOPED:
+            assert outcome[0] == "ok", outcome[1]
+        else:
+            assert_clean_failure(outcome, returns_document=name == "parse_recovering")
 
 
 @pytest.mark.parametrize("sql, limit, start, end", [

@@ -91,6 +91,7 @@ namespace korvel {
 
 struct DialectGrammar;
 struct Statement;
+struct ChainedCall;
 class KeptReadings;
 
 // One comment anchor: where a clause keyword begins and which node owns it.
@@ -189,6 +190,10 @@ class Parser {
   // Trial parses that gave up, so that rereading nested input does not
   // repeat them (engine/trial_memo.h).
   TrialMemo trials;
+  // While the loop over calls nested in their first arguments reads one
+  // operand (expr/call.cpp): where the shared name-or-call routine hands
+  // the call it opens there over instead of reading it. Null otherwise.
+  ChainedCall* chained_call = nullptr;
 
   // --- state ---
   Dialect dialect() const { return dialect_; }

@@ -5,6 +5,7 @@
 
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/forms.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
@@ -226,23 +227,43 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
   ObjectName name = TRY(parse_qualified_name(p, refused));
   Token after = TRY(p.peek());
   if (after.is_punctuation(PunctuationKind::LParen)) {
-    FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
-    if (TRY(p.peek_is_string())) {
-      // The call stays in use when the typed-string reading fails: only
-      // that reading's memory is given back.
-      Mark after_call = p.mark();
-      p.rewind_keeping(start_pos);
-      std::optional<Expr> typed = TRY(parse_typed_string(p, p.mark(), token.span));
-      if (typed) return std::move(*typed);
-      p.rewind(after_call);
+    ChainedCall* chain = p.chained_call;
+    if (chain != nullptr && chain->position == start_pos.position) [[unlikely]] {
+      // a chain's loop reads this call: the dialect's call routine opens it
+      // and hands it over, and the loop finishes it (expr/call.cpp)
+      chain->opening = true;
+      chain->name_mark = start_pos;
+      chain->name_span = token.span;
+      FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
+      chain->opening = false;
+      if (chain->taken) return Expr{};
+      return finish_name_or_call(p, start_pos, token.span, std::move(fc));
     }
-    Span span = fc.meta.span;
-    Box<FunctionCall> boxed = box<FunctionCall>(p.arena(), std::move(fc));
-    return Expr{Expr::Function{boxed, Meta{span, p.next_node_id()}}};
+    FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
+    return finish_name_or_call(p, start_pos, token.span, std::move(fc));
   }
   Span span = span_of_parts(name, [](const Ident& i) { return i.meta.span; });
   return make_column_expr(name, Meta{span, p.next_node_id()});
 }
+
+}  // namespace
+
+Result<Expr> finish_name_or_call(Parser& p, const Mark& name_mark, Span name_span, FunctionCall fc) {
+  if (TRY(p.peek_is_string())) {
+    // The call stays in use when the typed-string reading fails: only
+    // that reading's memory is given back.
+    Mark after_call = p.mark();
+    p.rewind_keeping(name_mark);
+    std::optional<Expr> typed = TRY(parse_typed_string(p, p.mark(), name_span));
+    if (typed) return std::move(*typed);
+    p.rewind(after_call);
+  }
+  Span span = fc.meta.span;
+  Box<FunctionCall> boxed = box<FunctionCall>(p.arena(), std::move(fc));
+  return Expr{Expr::Function{boxed, Meta{span, p.next_node_id()}}};
+}
+
+namespace {
 
 // The word and literal tokens shared by every form of the dispatcher.
 Result<Expr> parse_non_word_atom(Parser& p, const Token& t) {

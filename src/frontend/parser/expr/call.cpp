@@ -4,6 +4,8 @@
 // The lenient form takes named and VARIADIC arguments, SEPARATOR and
 // IGNORE/RESPECT NULLS; the standard form plain arguments only.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
@@ -110,45 +112,60 @@ Expr wrap_call(Parser& p, FunctionCall fc) {
   return Expr{Expr::Function{boxed, Meta{span, p.next_node_id()}}};
 }
 
-Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span start, const CallForms& forms) {
+namespace {
+
+Result<OpenCall> open_call(Parser& p, ObjectName name, Span start, const CallForms& forms) {
   const bool lenient = forms.lenient_arguments;
   const uint32_t name_end = p.prev_span().end;
-  const bool adjacent = TRY(p.bump_peeked()).start == name_end;  // the `(` the caller has seen
-  std::optional<SetQuantifier> quantifier;
-  bool wildcard = false;
-  List<FunctionArg> args;
+  OpenCall call{.name = name, .start = start, .forms = &forms};
+  call.adjacent = TRY(p.bump_peeked()).start == name_end;  // the `(` the caller has seen
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_ALL)) {
     consume(p);
-    quantifier = SetQuantifier::All;
+    call.quantifier = SetQuantifier::All;
   } else if (t.is_keyword(KW_DISTINCT)) {
     consume(p);
-    quantifier = SetQuantifier::Distinct;
+    call.quantifier = SetQuantifier::Distinct;
   }
-  if (quantifier) t = TRY(p.peek());
-  if (t.is_operator(OperatorKind::Star) && (!quantifier || forms.star_after_quantifier)) {
+  if (call.quantifier) t = TRY(p.peek());
+  if (t.is_operator(OperatorKind::Star) && (!call.quantifier || forms.star_after_quantifier)) {
     if (!lenient || !TRY(peek_star_columns(p))) {
       consume(p);
-      wildcard = true;
+      call.wildcard = true;
     }
   }
-  if (!wildcard) {
+  if (!call.wildcard) {
     t = TRY(p.peek());
     bool empty = t.is_punctuation(PunctuationKind::RParen);
     if (!empty && lenient && t.is_keyword(KW_ORDER)) empty = TRY(p.peek_nth_is_keyword(1, KW_BY));
-    if (!empty) {
-      auto item = forms.named_arguments ? &parse_call_argument : &parse_standard_call_argument;
-      ListBuilder<FunctionArg, 4> items(p.arena());
-      items.push(TRY(item(p)));
-      const bool trailing = lenient && call_name_is(p.source(), name, "coalesce");
-      while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-        if (trailing && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
-        items.push(TRY(item(p)));
-      }
-      args = items.finish();
-    }
+    call.has_arguments = !empty;
   }
-  if (forms.named_arguments) TRY_VOID(check_variadic_arguments(p, args, quantifier));
+  return call;
+}
+
+using ArgumentReader = Result<FunctionArg> (*)(Parser&);
+
+ArgumentReader argument_reader(const CallForms& forms) {
+  return forms.named_arguments ? &parse_call_argument : &parse_standard_call_argument;
+}
+
+// The rest of an opened call; `first` is its first argument when it has any.
+Result<FunctionCall> finish_call(Parser& p, const OpenCall& open, std::optional<FunctionArg> first) {
+  const CallForms& forms = *open.forms;
+  const bool lenient = forms.lenient_arguments;
+  List<FunctionArg> args;
+  if (open.has_arguments) {
+    ArgumentReader item = argument_reader(forms);
+    ListBuilder<FunctionArg, 4> items(p.arena());
+    items.push(std::move(*first));
+    const bool trailing = lenient && call_name_is(p.source(), open.name, "coalesce");
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) {
+      if (trailing && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
+      items.push(TRY(item(p)));
+    }
+    args = items.finish();
+  }
+  if (forms.named_arguments) TRY_VOID(check_variadic_arguments(p, args, open.quantifier));
   List<OrderByExpr> order_by = forms.plain_order_by ? TRY(parse_order_by_list(p, false)) : TRY(parse_call_order_by(p));
   std::optional<Literal> separator;
   if (forms.separator_clause) separator = TRY(parse_separator_clause(p));
@@ -158,14 +175,14 @@ Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span s
   OptList<OrderByExpr> within_group;
   if (forms.within_group) within_group = TRY(parse_within_group(p));
   std::optional<WindowFunctionTail> window_tail;
-  if (forms.window_tail != nullptr) window_tail = TRY(forms.window_tail(p, name));
+  if (forms.window_tail != nullptr) window_tail = TRY(forms.window_tail(p, open.name));
   FilterClause filter{nullptr, FilterWhereSpelling::Where};
   if (forms.filter) filter = lenient ? TRY(parse_filter_clause(p)) : TRY(parse_standard_filter_clause(p));
   OptBox<WindowSpec> over = TRY(p.g.query.over(p));
-  FunctionCall call{.name = name,
-                    .quantifier = quantifier,
+  FunctionCall call{.name = open.name,
+                    .quantifier = open.quantifier,
                     .args = args,
-                    .wildcard = wildcard,
+                    .wildcard = open.wildcard,
                     .order_by = order_by,
                     .within_group = within_group,
                     .separator = separator,
@@ -174,14 +191,103 @@ Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span s
                     .over = over,
                     .null_treatment = null_treatment,
                     .window_tail = window_tail,
-                    .meta = Meta{join_spans(start, p.prev_span()), NodeId{}}};
-  if (forms.check != nullptr) TRY_VOID(forms.check(p, call, adjacent));
-  if (forms.sqljson_constructors_take_argument && !wildcard && args.empty() &&
-      is_sqljson_constructor_name(p.source(), name)) {
+                    .meta = Meta{join_spans(open.start, p.prev_span()), NodeId{}}};
+  if (forms.check != nullptr) TRY_VOID(forms.check(p, call, open.adjacent));
+  if (forms.sqljson_constructors_take_argument && !open.wildcard && args.empty() &&
+      is_sqljson_constructor_name(p.source(), open.name)) {
     return Fail(call_error(p, call.meta.span, expect::SQL_JSON_CONTEXT_ITEM_ARGUMENT_JSON));
   }
   call.meta.node_id = p.next_node_id();
   return call;
+}
+
+// A plain word and `(`: an argument that may start a chain of calls nested
+// in their first arguments (a VARIADIC or named argument starts otherwise).
+// A token that does not scan is left to the ordinary reading, which meets
+// it where it always did.
+bool at_chained_call(Parser& p) {
+  Result<Token> t = p.peek();
+  if (!t || t->kind != TokenKind::Word) return false;
+  Result<bool> paren = p.peek_nth_is_punct(1, PunctuationKind::LParen);
+  return paren && *paren;
+}
+
+FunctionArg positional_argument(Parser& p, Span begin, Expr value) {
+  Span span = join_spans(begin, span_of(value));
+  return FunctionArg{std::nullopt, false, ArgumentSpelling::Positional, std::move(value), Meta{span, p.next_node_id()}};
+}
+
+// One call of a chain, opened, inside the expression that it starts.
+struct ChainLink {
+  Span begin;            // the argument's first token
+  RecursionLevel level;  // the argument expression's level
+  ChainedCall opened;
+};
+
+// The first argument of a call, at a word and `(`. Read one native frame
+// per nesting level, `f(g(h(x)))` would cost stack in proportion to its
+// depth (a method chain `x.h().g().f()` renders this way), so the calls
+// nested in first arguments are opened one after another by a loop and
+// finished from the innermost out. Each step does what the recursive
+// reading does at that point: the argument's flags and recursion level, its
+// operand (the shared name-or-call routine hands the opened call over), the
+// call's rest, the precedence loop after the call, the argument's id.
+Result<FunctionArg> read_chained_argument(Parser& p) {
+  OperandScope scope(p);
+  std::vector<ChainLink> links;
+  std::optional<FunctionArg> arg;
+  for (;;) {
+    const Span begin = TRY(p.current_span());
+    RecursionLevel level = TRY(p.enter_recursion(begin));
+    ChainedCall slot{.position = p.position()};
+    ChainedCall* const outer = std::exchange(p.chained_call, &slot);
+    Result<Primary> operand = parse_operand_primary(p);
+    p.chained_call = outer;
+    if (!operand) return Fail(std::move(operand).error());
+    if (!slot.taken) {
+      // read whole (the dialect reads this word its own way)
+      Expr value = TRY(p.g.expr.parse_after_operand(p, 0, std::move(*operand)));
+      arg = positional_argument(p, begin, std::move(value));
+      break;
+    }
+    links.push_back(ChainLink{begin, std::move(level), slot});
+    const OpenCall& inner = links.back().opened.call;
+    if (!inner.has_arguments) break;
+    if (!at_chained_call(p)) {
+      arg = TRY(argument_reader(*inner.forms)(p));
+      break;
+    }
+  }
+  while (!links.empty()) {
+    ChainLink& link = links.back();
+    FunctionCall fc = TRY(finish_call(p, link.opened.call, std::move(arg)));
+    Expr call = TRY(finish_name_or_call(p, link.opened.name_mark, link.opened.name_span, std::move(fc)));
+    Expr value = TRY(p.g.expr.parse_after_operand(p, 0, Primary{std::move(call), 0}));
+    const Span begin = link.begin;
+    links.pop_back();  // the argument's level ends with its expression
+    arg = positional_argument(p, begin, std::move(value));
+  }
+  return std::move(*arg);
+}
+
+}  // namespace
+
+Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span start, const CallForms& forms) {
+  OpenCall open = TRY(open_call(p, name, start, forms));
+  if (ChainedCall* chain = p.chained_call; chain != nullptr && chain->opening) [[unlikely]] {
+    if (chain->name_span.start == start.start) {
+      // handed over to the chain's loop, which reads the rest
+      chain->opening = false;
+      chain->taken = true;
+      chain->call = open;
+      return FunctionCall{};
+    }
+  }
+  std::optional<FunctionArg> first;
+  if (open.has_arguments) {
+    first = at_chained_call(p) ? TRY(read_chained_argument(p)) : TRY(argument_reader(forms)(p));
+  }
+  return finish_call(p, open, std::move(first));
 }
 
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start) {

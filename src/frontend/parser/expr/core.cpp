@@ -88,7 +88,7 @@ Result<bool> expr_support::is_distinct_predicate(Parser& p) {
   return TRY(p.peek_nth(2)).is_keyword(KW_DISTINCT);
 }
 
-Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp) { return parse_expr_with<LENIENT_LOOP>(p, min_bp); }
+KORVEL_EXPR_LOOP_ENTRIES(lenient, LENIENT_LOOP)
 
 Result<Expr> expr_loop::parse_bare_in(Parser& p, Expr lhs, bool negated) {
   if (negated) consume(p);

@@ -23,8 +23,10 @@ namespace korvel {
 
 // ---- the loops -------------------------------------------------------------
 Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);
+Result<Expr> parse_expr_after_operand_lenient(Parser& p, uint8_t min_bp, Primary operand);
 // The ANSI-like families, with the postfix forms of the dialect's record.
 Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp);
+Result<Expr> parse_expr_after_operand_standard(Parser& p, uint8_t min_bp, Primary operand);
 
 // A keyword predicate's binding level, and whether a predicate or comparison
 // of that level right before it is refused (the non-associativity rule).

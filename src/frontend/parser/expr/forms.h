@@ -104,6 +104,32 @@ struct CallForms {
 // The call after its name, the `(` current: the arguments as `forms` says,
 // `)`, then WITHIN GROUP, FILTER and the dialect's OVER.
 Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span start, const CallForms& forms);
+// A call read up to its first argument: the name, `(`, and the quantifier or `*`.
+struct OpenCall {
+  ObjectName name;
+  Span start;
+  const CallForms* forms = nullptr;
+  std::optional<SetQuantifier> quantifier;
+  bool adjacent = false;       // the `(` right after the name
+  bool wildcard = false;
+  bool has_arguments = false;  // an argument follows (not `)`, nor a lenient lone ORDER BY)
+};
+// A call that is the operand a chain of calls nested in their first
+// arguments (`f(g(h(x)))`, how a method chain renders) goes on with: the
+// loop that reads such chains (expr/call.cpp) asks the shared name-or-call
+// routine to open it and hand it over rather than read it, so that the
+// chain's length costs no native stack.
+struct ChainedCall {
+  uint64_t position = 0;  // where the operand starts
+  bool opening = false;   // the routine is opening the call at `position`
+  bool taken = false;     // and has handed it over
+  Mark name_mark{};       // at the call's name
+  Span name_span{};       // the name's first token
+  OpenCall call;
+};
+// The end of a call read by the shared name-or-call routine: a call that a
+// string follows is first tried as the typed string `name(args) 'text'`.
+Result<Expr> finish_name_or_call(Parser& p, const Mark& name_mark, Span name_span, FunctionCall fc);
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start);
 // The lenient call without the in-call SEPARATOR clause (duckdb).
 Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start);

@@ -59,15 +59,11 @@ Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated);
 
 }  // namespace expr_loop
 
+// The loop after its operand `lhs`.
 template <const ExprLoop& L>
-[[gnu::always_inline]] inline Result<Expr> parse_expr_with(Parser& p, uint8_t min_bp) {
+[[gnu::always_inline]] inline Result<Expr> parse_expr_after_operand_with(Parser& p, uint8_t min_bp, Expr lhs,
+                                                                         bool lhs_parenthesized) {
   using namespace expr_support;
-  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-
-  Primary primary = TRY(parse_operand_primary(p));
-  Expr lhs = std::move(primary.expr);
-  bool lhs_parenthesized = primary.parenthesized;
-
   for (;;) {
     Token t = TRY(p.peek());
     if (!expr_loop::continues_operand(t)) break;
@@ -143,5 +139,19 @@ template <const ExprLoop& L>
   }
   return lhs;
 }
+
+template <const ExprLoop& L>
+[[gnu::always_inline]] inline Result<Expr> parse_expr_with(Parser& p, uint8_t min_bp) {
+  auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+  Primary primary = TRY(parse_operand_primary(p));
+  return parse_expr_after_operand_with<L>(p, min_bp, std::move(primary.expr), primary.parenthesized);
+}
+
+// The dialect's two entries of the loop over its record.
+#define KORVEL_EXPR_LOOP_ENTRIES(suffix, record)                                                   \
+  Result<Expr> parse_expr_##suffix(Parser& p, uint8_t min_bp) { return parse_expr_with<record>(p, min_bp); } \
+  Result<Expr> parse_expr_after_operand_##suffix(Parser& p, uint8_t min_bp, Primary operand) {      \
+    return parse_expr_after_operand_with<record>(p, min_bp, std::move(operand.expr), operand.parenthesized); \
+  }
 
 }  // namespace korvel

@@ -69,7 +69,7 @@ constexpr ExprLoop STANDARD_LOOP{
 
 }  // namespace
 
-Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp) { return parse_expr_with<STANDARD_LOOP>(p, min_bp); }
+KORVEL_EXPR_LOOP_ENTRIES(standard, STANDARD_LOOP)
 
 Result<Expr> parse_like_tail_standard(Parser& p, Expr lhs, bool negated, LikeOperator) {
   return like_node(p, std::move(lhs), negated, LikeOperator::Like, PREDICATE_OPERAND);

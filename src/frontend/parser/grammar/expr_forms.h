@@ -68,6 +68,9 @@ struct ExprForms {
   // The dialect's precedence loop: every grammar routine reads an expression
   // with it (`p.g.expr.parse(p, 0)` for a whole expression).
   Result<Expr> (*parse)(Parser&, uint8_t min_bp);
+  // The same loop after an operand read already (a call of a chain that
+  // is read by a loop, expr/call.cpp); always set beside `parse`.
+  Result<Expr> (*parse_after_operand)(Parser&, uint8_t min_bp, Primary operand);
   Result<Primary> (*primary)(Parser&);
   // The current Keyword token, not consumed.
   Result<Expr> (*keyword_expr)(Parser&, const Token& keyword);

@@ -102,6 +102,7 @@ constexpr PostfixForms LENIENT_POSTFIX = [] {
 constexpr ExprForms shared_expr_forms() {
   ExprForms e{};
   e.parse = &parse_expr_lenient;
+  e.parse_after_operand = &parse_expr_after_operand_lenient;
   e.primary = &parse_primary;
   e.keyword_expr = &parse_keyword_forms_lenient;
   e.word_or_literal_prefix = &parse_word_or_literal_prefix_standard;
@@ -139,6 +140,7 @@ constexpr ExprForms lenient_expr_forms() {
 constexpr ExprForms standard_expr_forms() {
   ExprForms e = shared_expr_forms();
   e.parse = &parse_expr_standard;
+  e.parse_after_operand = &parse_expr_after_operand_standard;
   e.keyword_expr = &parse_keyword_forms_standard;
   e.function_call = &parse_standard_function_call;
   e.try_temporal_literal = &try_parse_temporal_literal_standard;

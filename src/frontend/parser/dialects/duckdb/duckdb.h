@@ -18,6 +18,7 @@ extern const StatementRules DUCKDB_STATEMENT_RULES;
 // ---- expressions ------------------------------------------------------------------
 // The precedence loop with its infix tail (expr.cpp).
 Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp);
+Result<Expr> parse_expr_after_operand_duckdb(Parser& p, uint8_t min_bp, Primary operand);
 // After LIKE, ILIKE or SIMILAR TO: one pattern, no quantified pattern list.
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op);
 // GLOB at the token `offset` places ahead: the keyword operator NOT negates.

@@ -149,6 +149,6 @@ Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOpera
   return like_node(p, std::move(lhs), negated, op, RANGE_OPERAND);
 }
 
-Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp) { return parse_expr_with<DUCKDB_LOOP>(p, min_bp); }
+KORVEL_EXPR_LOOP_ENTRIES(duckdb, DUCKDB_LOOP)
 
 }  // namespace korvel

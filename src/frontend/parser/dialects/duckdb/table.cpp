@@ -88,6 +88,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.from.table_version = &parse_no_table_version;
   // expressions: the loop, operands, collections, subscripts and LIKE are its own
   g.expr.parse = &parse_expr_duckdb;
+  g.expr.parse_after_operand = &parse_expr_after_operand_duckdb;
   g.expr.predicates = DUCKDB_PREDICATES;
   g.expr.postfix = DUCKDB_POSTFIX;
   g.expr.primary = &parse_primary_duckdb;

@@ -17,6 +17,6 @@ constexpr ExprLoop MYSQL_LOOP{
 
 }  // namespace
 
-Result<Expr> parse_expr_mysql(Parser& p, uint8_t min_bp) { return parse_expr_with<MYSQL_LOOP>(p, min_bp); }
+KORVEL_EXPR_LOOP_ENTRIES(mysql, MYSQL_LOOP)
 
 }  // namespace korvel

@@ -27,6 +27,7 @@ Result<SelectItem> parse_select_item_mysql(Parser& p);
 
 // The expression loop (expr.cpp).
 Result<Expr> parse_expr_mysql(Parser& p, uint8_t min_bp);
+Result<Expr> parse_expr_after_operand_mysql(Parser& p, uint8_t min_bp, Primary operand);
 
 // Operands: words, literals, names and calls (atoms.cpp); the keyword-led
 // forms with CAST and CONVERT (keyword_forms.cpp); TRIM, POSITION and

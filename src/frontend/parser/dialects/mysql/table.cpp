@@ -58,6 +58,7 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   // expressions: the loop is its own; NOT before a keyword operator (REGEXP,
   // RLIKE, DIV, MOD, XOR)
   g.expr.parse = &parse_expr_mysql;
+  g.expr.parse_after_operand = &parse_expr_after_operand_mysql;
   g.expr.predicates.negatable_operator = &peek_keyword_operator;
   g.expr.keyword_expr = &parse_keyword_forms_mysql;
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_mysql;

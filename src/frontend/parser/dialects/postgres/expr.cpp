@@ -31,6 +31,6 @@ constexpr ExprLoop POSTGRES_LOOP{
 
 }  // namespace
 
-Result<Expr> parse_expr_postgres(Parser& p, uint8_t min_bp) { return parse_expr_with<POSTGRES_LOOP>(p, min_bp); }
+KORVEL_EXPR_LOOP_ENTRIES(postgres, POSTGRES_LOOP)
 
 }  // namespace korvel

@@ -17,6 +17,7 @@ extern const StatementRules POSTGRES_STATEMENT_RULES;
 
 // ---- expressions (expr.cpp, keyword_forms.cpp) -----------------
 Result<Expr> parse_expr_postgres(Parser& p, uint8_t min_bp);
+Result<Expr> parse_expr_after_operand_postgres(Parser& p, uint8_t min_bp, Primary operand);
 Result<Expr> parse_keyword_forms_postgres(Parser& p, const Token& keyword);
 Result<std::optional<LiteralKind>> try_parse_temporal_literal_postgres(Parser& p, KeywordId keyword);
 Result<FunctionCall> parse_function_call_postgres(Parser& p, ObjectName name, Span start);

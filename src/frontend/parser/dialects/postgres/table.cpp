@@ -72,6 +72,7 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   // expressions: the loop, the operator and keyword operands and the call
   // tail are its own; the row constructor and LIKE ANY (...) are the core forms
   g.expr.parse = &parse_expr_postgres;
+  g.expr.parse_after_operand = &parse_expr_after_operand_postgres;
   g.expr.predicates = POSTGRES_PREDICATES;
   g.expr.postfix = POSTGRES_POSTFIX;
   g.expr.keyword_expr = &parse_keyword_forms_postgres;

@@ -74,6 +74,6 @@ Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, 
   return negatable_keyword_operator(TRY(p.peek_nth(offset)));
 }
 
-Result<Expr> parse_expr_sqlite(Parser& p, uint8_t min_bp) { return parse_expr_with<SQLITE_LOOP>(p, min_bp); }
+KORVEL_EXPR_LOOP_ENTRIES(sqlite, SQLITE_LOOP)
 
 }  // namespace korvel

@@ -35,6 +35,7 @@ Result<SelectItem> parse_select_item_sqlite(Parser& p);
 
 // The expression loop (expr.cpp).
 Result<Expr> parse_expr_sqlite(Parser& p, uint8_t min_bp);
+Result<Expr> parse_expr_after_operand_sqlite(Parser& p, uint8_t min_bp, Primary operand);
 // GLOB, MATCH or REGEXP at the token `offset` places ahead: the keyword
 // operators NOT negates.
 Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, uint64_t offset);

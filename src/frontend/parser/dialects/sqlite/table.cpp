@@ -48,6 +48,7 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.from.table_function_alias = &parse_table_function_alias_sqlite;
   // expressions: the loop is its own; COLLATE the one postfix form
   g.expr.parse = &parse_expr_sqlite;
+  g.expr.parse_after_operand = &parse_expr_after_operand_sqlite;
   g.expr.postfix.collate = true;
   g.expr.keyword_expr = &parse_keyword_forms_sqlite;
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_sqlite;
