@@ -55,23 +55,10 @@ set(KORVEL_HEAVY_UNITS
     tests/cpp/tree/types/test_tables.cpp
     tests/cpp/tree/types/test_utility.cpp
     tests/cpp/walk/audit_access.cpp
-    tests/cpp/walk/audit_call.cpp
-    tests/cpp/walk/audit_columns.cpp
-    tests/cpp/walk/audit_ddl_objects.cpp
-    tests/cpp/walk/audit_ddl_storage.cpp
-    tests/cpp/walk/audit_ddl_table.cpp
     tests/cpp/walk/audit_dml.cpp
     tests/cpp/walk/audit_expr.cpp
-    tests/cpp/walk/audit_procedural.cpp
     tests/cpp/walk/audit_query.cpp
-    tests/cpp/walk/audit_routine.cpp
     tests/cpp/walk/audit_statement.cpp
-    tests/cpp/walk/audit_utility_admin.cpp
-    tests/cpp/walk/audit_utility_data.cpp
-    tests/cpp/walk/audit_utility_general.cpp
-    tests/cpp/walk/audit_utility_maintenance.cpp
-    tests/cpp/walk/audit_utility_prepared.cpp
-    tests/cpp/walk/audit_utility_show.cpp
     tests/cpp/walk/fragment_finder_families.cpp
     tests/cpp/walk/order_families.cpp
     tests/cpp/walk/test_audit.cpp
