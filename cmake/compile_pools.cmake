@@ -19,29 +19,13 @@
 # 1.45 GB; most other units stay within 0.5-0.8 GB. A unit split or added
 # is measured and listed here when it passes 0.8 GB.
 set(KORVEL_HEAVY_UNITS
-    src/frontend/api/compare/access.cpp
     src/frontend/api/compare/ddl.cpp
     src/frontend/api/compare/dml.cpp
     src/frontend/api/compare/expr.cpp
-    src/frontend/api/compare/procedural.cpp
     src/frontend/api/compare/query.cpp
-    src/frontend/api/compare/routine.cpp
-    src/frontend/api/compare/session.cpp
-    src/frontend/api/compare/transaction.cpp
-    src/frontend/api/compare/types.cpp
     src/frontend/api/compare/utility.cpp
-    src/frontend/api/tree_compare.cpp
-    src/frontend/api/validator.cpp
-    src/frontend/api/validator_access.cpp
-    src/frontend/api/validator_ddl_objects.cpp
-    src/frontend/api/validator_ddl_table.cpp
-    src/frontend/api/validator_dml.cpp
     src/frontend/api/validator_expr.cpp
-    src/frontend/api/validator_query.cpp
-    src/frontend/api/validator_routine.cpp
-    src/frontend/api/validator_utility.cpp
     src/frontend/format/anchors.cpp
-    src/syntax/json/reader_expr.cpp
     src/syntax/json/reader_query.cpp
     src/syntax/json/reader_utility.cpp
     src/syntax/json/writer_expr.cpp
@@ -71,23 +55,10 @@ set(KORVEL_HEAVY_UNITS
     tests/cpp/tree/types/test_tables.cpp
     tests/cpp/tree/types/test_utility.cpp
     tests/cpp/walk/audit_access.cpp
-    tests/cpp/walk/audit_call.cpp
-    tests/cpp/walk/audit_columns.cpp
-    tests/cpp/walk/audit_ddl_objects.cpp
-    tests/cpp/walk/audit_ddl_storage.cpp
-    tests/cpp/walk/audit_ddl_table.cpp
     tests/cpp/walk/audit_dml.cpp
     tests/cpp/walk/audit_expr.cpp
-    tests/cpp/walk/audit_procedural.cpp
     tests/cpp/walk/audit_query.cpp
-    tests/cpp/walk/audit_routine.cpp
     tests/cpp/walk/audit_statement.cpp
-    tests/cpp/walk/audit_utility_admin.cpp
-    tests/cpp/walk/audit_utility_data.cpp
-    tests/cpp/walk/audit_utility_general.cpp
-    tests/cpp/walk/audit_utility_maintenance.cpp
-    tests/cpp/walk/audit_utility_prepared.cpp
-    tests/cpp/walk/audit_utility_show.cpp
     tests/cpp/walk/fragment_finder_families.cpp
     tests/cpp/walk/order_families.cpp
     tests/cpp/walk/test_audit.cpp

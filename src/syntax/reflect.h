@@ -216,7 +216,7 @@ constexpr bool has_member_count() {
       return (true KORVEL_PP_FOR_EACH(KORVEL_R_CALL_, _, __VA_ARGS__));                           \
     }                                                                                             \
     template <class F>                                                                            \
-    static bool for_each_member(F&& f) {                                                          \
+    static constexpr bool for_each_member(F&& f) {                                                \
       return (true KORVEL_PP_FOR_EACH(KORVEL_R_PTR_, T, __VA_ARGS__));                            \
     }                                                                                             \
   };                                                                                              \
@@ -358,7 +358,7 @@ struct Reflect<NoExtensionVariant> {
     return true;
   }
   template <class F>
-  static bool for_each_member(F&&) {
+  static constexpr bool for_each_member(F&&) {
     return true;
   }
 };

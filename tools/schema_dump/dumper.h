@@ -22,14 +22,9 @@ namespace korvel {
 
 class Dumper;
 
-template <class T>
-struct DumpOutOfLine : std::false_type {};
-#define KORVEL_DUMP_OUT_OF_LINE_(a, T) \
-  template <>                          \
-  struct DumpOutOfLine<T> : std::true_type {}; \
-  void dump_type(Dumper& d, const T*);
-KORVEL_TYPE_UNITS(KORVEL_DUMP_OUT_OF_LINE_, _)
-#undef KORVEL_DUMP_OUT_OF_LINE_
+#define KORVEL_DUMP_DECLARE_ROOT_(a, T) void dump_type(Dumper& d, const T*);
+KORVEL_TYPE_UNITS(KORVEL_DUMP_DECLARE_ROOT_, _)
+#undef KORVEL_DUMP_DECLARE_ROOT_
 // Defines the dump of one root of a unit.
 #define KORVEL_DUMP_DEFINE_ROOT(a, T) \
   void dump_type(Dumper& d, const T*) { d.type_inline<T>(); }
@@ -80,7 +75,7 @@ class Dumper {
   // same order and with the same record of types seen.
   template <class T>
   void type() {
-    if constexpr (DumpOutOfLine<T>::value) {
+    if constexpr (is_type_unit_root_v<T>) {
       dump_type(*this, static_cast<const T*>(nullptr));
     } else {
       type_inline<T>();

@@ -84,7 +84,7 @@ constexpr bool is_struct_record() {
 
 // Whether the operand member M continues a chain of E.
 template <class M, class E>
-bool continues_chain() {
+constexpr bool continues_chain() {
   if constexpr (is_box_of_v<M, E>) {
     return true;
   } else if constexpr (is_box_v<M>) {
@@ -107,37 +107,43 @@ bool continues_chain() {
 }
 
 // The operand's place among P's members, or -1 when P is no link of E.
+// Known at compile time, so that the walks over a chain instantiate their
+// work for the links alone.
 template <class E, class P>
-int operand_index() {
-  static const int index = [] {
-    if constexpr (payload_shape<P>() != Shape::Struct) {
-      return -1;
-    } else {
-      int left = -1;
-      int i = 0;
-      Reflect<P>::for_each_member([&](std::string_view key, auto) {
-        if (key == "left") left = i;
-        ++i;
-        return true;
-      });
-      const int at = left >= 0 ? left : 0;
-      int found = -1;
-      i = 0;
-      Reflect<P>::for_each_member([&](std::string_view, auto ptr) {
-        using M = std::remove_cvref_t<decltype(std::declval<const P&>().*ptr)>;
-        if (i == at && continues_chain<M, E>()) found = at;
-        ++i;
-        return i <= at;
-      });
-      return found;
-    }
-  }();
-  return index;
+consteval int find_operand_index() {
+  if constexpr (payload_shape<P>() != Shape::Struct) {
+    return -1;
+  } else {
+    int left = -1;
+    int i = 0;
+    Reflect<P>::for_each_member([&](std::string_view key, auto) {
+      if (key == "left") left = i;
+      ++i;
+      return true;
+    });
+    const int at = left >= 0 ? left : 0;
+    int found = -1;
+    i = 0;
+    Reflect<P>::for_each_member([&](std::string_view, auto ptr) {
+      using M = std::remove_cvref_t<decltype(std::declval<const P&>().*ptr)>;
+      if (i == at && continues_chain<M, E>()) found = at;
+      ++i;
+      return i <= at;
+    });
+    return found;
+  }
+}
+template <class E, class P>
+inline constexpr int operand_index_v = find_operand_index<E, P>();
+
+template <class E, class P>
+constexpr int operand_index() {
+  return operand_index_v<E, P>;
 }
 
 template <class E, size_t... I>
-std::vector<bool> link_table(std::index_sequence<I...>) {
-  return {(operand_index<E, std::variant_alternative_t<I, decltype(E::v)>>() >= 0)...};
+constexpr std::array<bool, sizeof...(I)> link_table(std::index_sequence<I...>) {
+  return {(operand_index_v<E, std::variant_alternative_t<I, decltype(E::v)>> >= 0)...};
 }
 
 }  // namespace spine_detail
@@ -145,7 +151,7 @@ std::vector<bool> link_table(std::index_sequence<I...>) {
 // Whether `e` is a link.
 template <class E>
 bool is_spine_link(const E& e) {
-  static const std::vector<bool> links =
+  static constexpr auto links =
       spine_detail::link_table<E>(std::make_index_sequence<std::variant_size_v<decltype(E::v)>>{});
   return links[e.v.index()];
 }
@@ -160,13 +166,15 @@ bool with_spine_link(const E& e, F&& f) {
   std::visit(
       [&](const auto& payload) {
         using P = std::remove_cvref_t<decltype(payload)>;
-        if constexpr (payload_shape<P>() == Shape::Struct) {
-          const int at = spine_detail::operand_index<E, P>();
+        constexpr int at = spine_detail::operand_index_v<E, P>;
+        if constexpr (at >= 0) {
           int i = 0;
           Reflect<P>::for_each(payload, [&](std::string_view, const auto& m) {
             using M = std::remove_cvref_t<decltype(m)>;
             if (i++ != at) return true;
-            if constexpr (spine_detail::is_box_of_v<M, E>) {
+            if constexpr (!spine_detail::continues_chain<M, E>()) {
+              // another member: only the operand's type continues the chain
+            } else if constexpr (spine_detail::is_box_of_v<M, E>) {
               f(payload, static_cast<const NoSpineRecord*>(nullptr), *m.ptr);
             } else if constexpr (is_box_v<M>) {
               const auto& record = *m.ptr;
@@ -222,20 +230,17 @@ struct ChainPath {
 
 // The place of the member M among R's members.
 template <class R, auto M>
-int member_index_of() {
-  static const int index = [] {
-    int i = 0;
-    int found = -1;
-    Reflect<R>::for_each_member([&](std::string_view, auto ptr) {
-      if constexpr (std::is_same_v<decltype(ptr), decltype(M)>) {
-        if (ptr == M) found = i;
-      }
-      ++i;
-      return found < 0;
-    });
-    return found;
-  }();
-  return index;
+consteval int member_index_of() {
+  int i = 0;
+  int found = -1;
+  Reflect<R>::for_each_member([&](std::string_view, auto ptr) {
+    if constexpr (std::is_same_v<decltype(ptr), decltype(M)>) {
+      if (ptr == M) found = i;
+    }
+    ++i;
+    return found < 0;
+  });
+  return found;
 }
 
 namespace spine_detail {

@@ -8,6 +8,8 @@
 // statements in six. Each list is X(arg, Type).
 #pragma once
 
+#include <type_traits>
+
 #include "syntax/ast/statement_families.h"
 
 #define KORVEL_TYPE_UNIT_STATEMENT(X, a) X(a, Statement)
@@ -33,4 +35,17 @@ struct DataType;
 #define KORVEL_TYPE_UNIT_DECLARE_(a, T) struct T;
 KORVEL_TYPE_UNIT_CALL(KORVEL_TYPE_UNIT_DECLARE_, _) KORVEL_TYPE_UNIT_COLUMNS(KORVEL_TYPE_UNIT_DECLARE_, _)
 #undef KORVEL_TYPE_UNIT_DECLARE_
+
+// Whether T is the root of a unit: a walk over the types reaches it through
+// a function its unit defines (declared for every root by the walk's own
+// header), not through an instantiation of its own.
+template <class T>
+struct TypeUnitRoot : std::false_type {};
+#define KORVEL_TYPE_UNIT_ROOT_(a, T) \
+  template <>                         \
+  struct TypeUnitRoot<T> : std::true_type {};
+KORVEL_TYPE_UNITS(KORVEL_TYPE_UNIT_ROOT_, _)
+#undef KORVEL_TYPE_UNIT_ROOT_
+template <class T>
+inline constexpr bool is_type_unit_root_v = TypeUnitRoot<T>::value;
 }  // namespace korvel

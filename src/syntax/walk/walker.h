@@ -105,15 +105,17 @@ void walk_members(V& v, const R& record) {
 }
 
 // One member of a record: its own Meta is never handed on; a member the walk
-// leaves out (walk_exceptions.h) is only reached.
-template <class V, class M>
+// leaves out (walk_exceptions.h) is only reached. Only the members of a record
+// that leaves one out are told apart at run time: for every other record the
+// reach is never instantiated (it would be, over the whole tree, in every unit
+// of a visitor that reaches unwalked members).
+template <bool HasUnwalked, class V, class M>
 void walk_record_member(V& v, const M& member, bool unwalked) {
   if constexpr (!std::is_same_v<M, Meta>) {
-    if (unwalked) {
-      reach_unwalked(v, member);
-    } else {
-      walk_value(v, member);
+    if constexpr (HasUnwalked) {
+      if (unwalked) return reach_unwalked(v, member);
     }
+    walk_value(v, member);
   }
 }
 
@@ -124,7 +126,7 @@ void walk_declared_members(V& v, const R& record) {
   Reflect<R>::for_each(record, [&](std::string_view, const auto& member) -> bool {
     const uint64_t bit = uint64_t(1) << (index++ & 63);
     if (stopped(v)) return false;
-    walk_record_member(v, member, (unwalked & bit) != 0);
+    walk_record_member<unwalked != 0>(v, member, (unwalked & bit) != 0);
     return true;
   });
 }
@@ -197,7 +199,7 @@ void walk_beside_operand(V& v, const P& link, int operand, bool before) {
     if (at == operand) return !before;
     if ((at < operand) != before) return true;
     if (stopped(v)) return false;
-    walk_record_member(v, member, (unwalked & bit) != 0);
+    walk_record_member<unwalked != 0>(v, member, (unwalked & bit) != 0);
     return true;
   });
 }

@@ -18,14 +18,9 @@ namespace korvel::round_trip {
 
 class Generator;
 
-template <class T>
-struct GeneratorOutOfLine : std::false_type {};
-#define KORVEL_ROUND_TRIP_OUT_OF_LINE_(a, T)          \
-  template <>                                         \
-  struct GeneratorOutOfLine<T> : std::true_type {};   \
-  void fill_type(Generator& g, T& out, int depth);
-KORVEL_TYPE_UNITS(KORVEL_ROUND_TRIP_OUT_OF_LINE_, _)
-#undef KORVEL_ROUND_TRIP_OUT_OF_LINE_
+#define KORVEL_ROUND_TRIP_DECLARE_ROOT_(a, T) void fill_type(Generator& g, T& out, int depth);
+KORVEL_TYPE_UNITS(KORVEL_ROUND_TRIP_DECLARE_ROOT_, _)
+#undef KORVEL_ROUND_TRIP_DECLARE_ROOT_
 // Defines the generator of one root of a unit.
 #define KORVEL_ROUND_TRIP_DEFINE_ROOT(a, T) \
   void fill_type(Generator& g, T& out, int depth) { g.fill_inline(out, depth); }
@@ -72,7 +67,7 @@ class Generator {
   // A type of another unit (type_units.h) is filled there.
   template <class T>
   void fill(T& out, int depth) {
-    if constexpr (GeneratorOutOfLine<T>::value) {
+    if constexpr (is_type_unit_root_v<T>) {
       fill_type(*this, out, depth);
     } else {
       fill_inline(out, depth);

@@ -21,15 +21,11 @@ namespace korvel::audit {
 class Filler;
 struct Registry;
 
-template <class T>
-struct AuditOutOfLine : std::false_type {};
-#define KORVEL_AUDIT_OUT_OF_LINE_(a, T)          \
-  template <>                                    \
-  struct AuditOutOfLine<T> : std::true_type {};  \
-  void fill_type(Filler& f, T& x, int budget);   \
+#define KORVEL_AUDIT_DECLARE_ROOT_(a, T)       \
+  void fill_type(Filler& f, T& x, int budget); \
   void register_type_of(Registry& reg, const T*);
-KORVEL_TYPE_UNITS(KORVEL_AUDIT_OUT_OF_LINE_, _)
-#undef KORVEL_AUDIT_OUT_OF_LINE_
+KORVEL_TYPE_UNITS(KORVEL_AUDIT_DECLARE_ROOT_, _)
+#undef KORVEL_AUDIT_DECLARE_ROOT_
 
 
 struct Leaf {
@@ -57,7 +53,7 @@ class Filler {
   // A type of another unit (type_units.h) is built there.
   template <class T>
   void fill(T& x, int budget) {
-    if constexpr (AuditOutOfLine<T>::value) {
+    if constexpr (is_type_unit_root_v<T>) {
       fill_type(*this, x, budget);
     } else {
       fill_inline(x, budget);
@@ -258,7 +254,7 @@ void register_members(Registry& reg) {
 // A type of another unit is registered there.
 template <class T>
 void register_type(Registry& reg) {
-  if constexpr (AuditOutOfLine<T>::value) {
+  if constexpr (is_type_unit_root_v<T>) {
     register_type_of(reg, static_cast<const T*>(nullptr));
   } else {
     register_inline<T>(reg);

@@ -25,16 +25,12 @@ namespace korvel::schema_table {
 class SchemaTable;
 class Builder;
 
-template <class T>
-struct SchemaTableOutOfLine : std::false_type {};
-#define KORVEL_SCHEMA_TABLE_OUT_OF_LINE_(a, T)       \
-  template <>                                        \
-  struct SchemaTableOutOfLine<T> : std::true_type {}; \
-  void check_type(SchemaTable& table, const T*);      \
-  T build_minimal(Builder& b, const T*);              \
+#define KORVEL_SCHEMA_TABLE_DECLARE_ROOT_(a, T) \
+  void check_type(SchemaTable& table, const T*); \
+  T build_minimal(Builder& b, const T*);         \
   std::string expected_of(const T& v);
-KORVEL_TYPE_UNITS(KORVEL_SCHEMA_TABLE_OUT_OF_LINE_, _)
-#undef KORVEL_SCHEMA_TABLE_OUT_OF_LINE_
+KORVEL_TYPE_UNITS(KORVEL_SCHEMA_TABLE_DECLARE_ROOT_, _)
+#undef KORVEL_SCHEMA_TABLE_DECLARE_ROOT_
 // Defines the check of one root of a unit.
 #define KORVEL_SCHEMA_TABLE_DEFINE_ROOT(a, T)                                \
   void check_type(SchemaTable& table, const T*) { table.type_inline<T>(); } \
@@ -75,7 +71,7 @@ class Builder {
   // variant that holds no Box (else the first inhabited one).
   template <class T>
   T minimal() {
-    if constexpr (SchemaTableOutOfLine<T>::value) {
+    if constexpr (is_type_unit_root_v<T>) {
       return build_minimal(*this, static_cast<const T*>(nullptr));
     } else {
       return minimal_inline<T>();
@@ -214,7 +210,7 @@ std::string list_text(const T* items, uint32_t n) {
 
 template <class T>
 std::string expected(const T& v) {
-  if constexpr (SchemaTableOutOfLine<T>::value) {
+  if constexpr (is_type_unit_root_v<T>) {
     return expected_of(v);
   } else {
     return expected_inline(v);
@@ -279,7 +275,7 @@ class SchemaTable {
   // the same record of types seen.
   template <class T>
   void type() {
-    if constexpr (SchemaTableOutOfLine<T>::value) {
+    if constexpr (is_type_unit_root_v<T>) {
       check_type(*this, static_cast<const T*>(nullptr));
     } else {
       type_inline<T>();
