@@ -123,7 +123,7 @@ struct ChainedCall {
   uint64_t position = 0;  // where the operand starts
   bool opening = false;   // the routine is opening the call at `position`
   bool taken = false;     // and has handed it over
-  Mark name_mark{};       // at the call's name
+  std::optional<Mark> name_mark;  // at the call's name, once opened (holds the tokens back to it)
   Span name_span{};       // the name's first token
   OpenCall call;
 };
