@@ -26,6 +26,8 @@ set(KORVEL_HEAVY_UNITS
     src/frontend/api/compare/utility.cpp
     src/frontend/api/validator_expr.cpp
     src/frontend/format/anchors.cpp
+    src/frontend/format/anchors_other_statements.cpp
+    src/frontend/format/anchors_statements.cpp
     src/syntax/json/reader_query.cpp
     src/syntax/json/reader_utility.cpp
     src/syntax/json/writer_expr.cpp

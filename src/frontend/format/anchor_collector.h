@@ -1,0 +1,51 @@
+// The comment-anchor walk: the generic tree walk, told of every node that
+// carries a Meta, records that node's id and span before its members. Its
+// walk of the statement families is instantiated in two units of its own
+// (anchors_statements.cpp, anchors_other_statements.cpp), the rest in
+// anchors.cpp: one unit for the whole walk compiled in about 1.5 GB.
+#pragma once
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+#include "frontend/format/comments.h"
+#include "syntax/meta_of.h"
+#include "syntax/walk/walk.h"
+
+namespace korvel {
+
+class AnchorCollector : public Visitor<AnchorCollector> {
+ public:
+  // All its work is done on entering a node: chains are walked in a loop.
+  static constexpr bool loops_over_left_spines = true;
+
+  AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic)
+      : anchors_(anchors), niladic_(niladic) {}
+
+  template <class T>
+  bool node_entered(const T& node) {
+    if (const Meta* m = meta_of(node)) anchors_.push_back({m->span.start, m->span.end});
+    if constexpr (std::is_same_v<T, FunctionCall>) {
+      if (node.args.empty()) niladic_.insert(span_key(node.meta.span.start, node.meta.span.end));
+    }
+    // A column of a table function and a field of a struct type: the name
+    // is no candidate for a comment, only the type is.
+    if constexpr (std::is_same_v<T, TableFunctionColumn>) {
+      visit_node(*this, node.data_type);
+      return false;
+    }
+    if constexpr (std::is_same_v<T, StructTypeField>) {
+      visit_node(*this, node.ty);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<CommentAnchor>& anchors_;
+  std::unordered_set<uint64_t>& niladic_;
+};
+
+KORVEL_WALK_SPLIT(AnchorCollector)
+
+}  // namespace korvel
