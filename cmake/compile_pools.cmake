@@ -15,8 +15,8 @@
 # The heavy units: every unit measured above 0.8 GB (peak resident memory of
 # one compile with KORVEL_COMPILE_LOG and CCACHE_DISABLE=1, GCC 12, Release;
 # the C++ tests and schema_dump at -O0), besides the precompiled headers
-# (about 1.3-1.45 GB each, always in the pool). The largest take about
-# 1.45 GB; most other units stay within 0.5-0.8 GB. A unit split or added
+# (about 1.3-1.4 GB each, always in the pool). The largest take about
+# 1.4 GB; most other units stay within 0.5-0.8 GB. A unit split or added
 # is measured and listed here when it passes 0.8 GB.
 set(KORVEL_HEAVY_UNITS
     src/frontend/api/compare/ddl.cpp
