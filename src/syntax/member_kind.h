@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "syntax/arena.h"
+#include "syntax/ast/fwd.h"
 #include "syntax/reflect.h"
 
 namespace korvel {
@@ -39,6 +40,10 @@ template <class U>
 struct MemberKindOf<List<U>> : WrapperKind<MemberKind::List, U> {};
 template <class U>
 struct MemberKindOf<OptList<U>> : WrapperKind<MemberKind::OptList, U> {};
+// A name's parts are a list of identifiers wherever the tree is written, read
+// or walked; only their storage differs (ast/core.h).
+template <>
+struct MemberKindOf<NameParts> : WrapperKind<MemberKind::List, Ident> {};
 
 template <class T>
 inline constexpr MemberKind member_kind_v = MemberKindOf<T>::kind;

@@ -2,6 +2,7 @@
 // enumerations literals share with data types.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <variant>
 
@@ -24,12 +25,66 @@ struct Ident {
 };
 KORVEL_RECORD(Ident, sym, quote, meta)
 
+// The parts of a qualified name. One part, by far the most common name (a
+// column, a table), is held in place, so that it takes no allocation and no
+// room beside its node; more parts are a list in the arena. Its items are
+// reached through begin()/size() (never a stored pointer), and a pointer to a
+// part held in place lives as long as this value stays where it is.
+class NameParts {
+ public:
+  NameParts() = default;
+  // Takes an arena list; a list of one part is copied in place.
+  NameParts(List<Ident> list) : len_(list.len) {
+    if (len_ == 1) {
+      std::memcpy(store_, list.ptr, sizeof(Ident));
+    } else {
+      std::memcpy(store_, &list.ptr, sizeof list.ptr);
+    }
+  }
+  static NameParts one(const Ident& part) {
+    NameParts n;
+    n.len_ = 1;
+    std::memcpy(n.store_, &part, sizeof(Ident));
+    return n;
+  }
+  // The parts collected so far (the builder is left empty): one part takes
+  // nothing from the arena.
+  template <uint32_t N>
+  static NameParts from(ListBuilder<Ident, N>& parts) {
+    if (parts.size() != 1) return NameParts(parts.finish());
+    NameParts n = one(parts[0]);
+    parts.clear();
+    return n;
+  }
+
+  uint32_t size() const { return len_; }
+  bool empty() const { return len_ == 0; }
+  Ident* begin() const {
+    if (len_ == 1) return const_cast<Ident*>(reinterpret_cast<const Ident*>(store_));
+    Ident* p;
+    std::memcpy(&p, store_, sizeof p);
+    return p;
+  }
+  Ident* end() const { return begin() + len_; }
+  Ident& operator[](uint32_t i) const { return begin()[i]; }
+  Ident& front() const { return *begin(); }
+  Ident& back() const { return begin()[len_ - 1]; }
+  // The parts as an arena list: a part held in place is copied out.
+  List<Ident> to_list(Arena& a) const { return len_ == 1 ? copy_list(a, begin(), 1) : List<Ident>{begin(), len_}; }
+
+ private:
+  // The one part (len_ == 1), else the list's first item (or null).
+  alignas(8) unsigned char store_[sizeof(Ident)] = {};
+  uint32_t len_ = 0;
+};
+static_assert(sizeof(NameParts) == 24 && std::is_trivially_copyable_v<NameParts>);
+
 // A qualified name: its parts in order, no meta of its own; written as the
 // array of its parts, the same form as any list of identifiers.
 struct ObjectName {
-  List<Ident> parts;
+  NameParts parts;
 
-  uint32_t size() const { return parts.len; }
+  uint32_t size() const { return parts.size(); }
   Ident* begin() const { return parts.begin(); }
   Ident* end() const { return parts.end(); }
 };

@@ -7,6 +7,7 @@ namespace korvel {
 
 // core and expressions
 struct Ident;
+class NameParts;
 struct ObjectName;
 struct Literal;
 struct Expr;

@@ -314,6 +314,11 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
     }
     out.ptr = new_for_read<V>(cx.arena);
     return read_into(cx, b, *out.ptr);
+  } else if constexpr (std::is_same_v<T, NameParts>) {
+    List<Ident> parts;
+    auto r = read_list(cx, b, parts);
+    if (r) out = NameParts(parts);
+    return r;
   } else if constexpr (is_list_v<T>) {
     return read_list(cx, b, out);
   } else if constexpr (is_opt_list_v<T>) {

@@ -419,7 +419,7 @@ template <class M>
     } else if constexpr (is_opt_list_v<M>) {
       absent = !m.present;
     } else {
-      absent = m.len == 0;
+      absent = m.size() == 0;
     }
     if (absent) {
       char* p = member_key(out, key, NUL.size());
@@ -576,7 +576,7 @@ bool write_inline(JsonOut& out, const T& v) {
     }
     return write_value(out, *v.ptr);
   } else if constexpr (is_list_v<T>) {
-    return write_array(out, v.ptr, v.len);
+    return write_array(out, v.begin(), v.size());
   } else if constexpr (is_opt_list_v<T>) {
     if (!v.present) {
       out.null();

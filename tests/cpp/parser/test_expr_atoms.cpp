@@ -294,12 +294,14 @@ TEST(LiteralExpr, ColumnsAndOperationsStoredWhole) {
   Ident parts[2] = {Ident{Symbol{901}, QuoteStyle::Double, Meta{Span{1, 2}, NodeId{3}}},
                     Ident{Symbol{902}, QuoteStyle::None, Meta{Span{4, 5}, NodeId{6}}}};
   const ObjectName name{List<Ident>{parts, 2}};
+  const ObjectName one{NameParts::one(parts[0])};  // held in place
   const Meta meta{Span{11, 4000000000u}, NodeId{77}};
   Box<Expr> left = box<Expr>(arena, expr_support::make_column_expr(name, meta));
   Box<Expr> right = box<Expr>(arena, Expr{Expr::Column{name, meta}});
   const BinaryOperator ops[] = {BinaryOperator{BinaryOperator::Plus{}}, BinaryOperator{BinaryOperator::NotEq{NotEqSpelling::Bang}}};
   std::vector<std::pair<Expr, Expr>> pairs;
   pairs.emplace_back(expr_support::make_column_expr(name, meta), Expr{Expr::Column{name, meta}});
+  pairs.emplace_back(expr_support::make_column_expr(one, meta), Expr{Expr::Column{one, meta}});
   pairs.emplace_back(expr_support::make_unary_expr(UnaryOperator::Minus, left, meta),
                      Expr{Expr::UnaryOp{UnaryOperator::Minus, left, meta}});
   for (const BinaryOperator& op : ops) {
@@ -312,10 +314,14 @@ TEST(LiteralExpr, ColumnsAndOperationsStoredWhole) {
     ASSERT_TRUE(write_value(y, plain));
     EXPECT_EQ(x.take(), y.take());
   }
-  EXPECT_EQ(std::get<Expr::BinaryOp>(pairs[2].first.v).left.ptr, left.ptr);
-  EXPECT_EQ(std::get<Expr::BinaryOp>(pairs[2].first.v).right.ptr, right.ptr);
-  EXPECT_EQ(std::get<Expr::UnaryOp>(pairs[1].first.v).expr.ptr, left.ptr);
-  EXPECT_EQ(std::get<Expr::Column>(pairs[0].first.v).name.parts.ptr, parts);
+  EXPECT_EQ(std::get<Expr::BinaryOp>(pairs[3].first.v).left.ptr, left.ptr);
+  EXPECT_EQ(std::get<Expr::BinaryOp>(pairs[3].first.v).right.ptr, right.ptr);
+  EXPECT_EQ(std::get<Expr::UnaryOp>(pairs[2].first.v).expr.ptr, left.ptr);
+  EXPECT_EQ(std::get<Expr::Column>(pairs[0].first.v).name.begin(), parts);
+  const ObjectName& held = std::get<Expr::Column>(pairs[1].first.v).name;
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held.begin()->sym.value, 901u);
+  EXPECT_EQ(held.begin()->meta.node_id.value, 3u);
 }
 
 }  // namespace

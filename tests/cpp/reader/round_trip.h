@@ -49,6 +49,10 @@ template <class U>
 struct Kind<OptList<U>> {
   static constexpr int value = 5;
 };
+template <>
+struct Kind<NameParts> {  // a list of identifiers, one of them held in place
+  static constexpr int value = 4;
+};
 
 // Builds pseudo-random trees: `depth` bounds the nesting; below it lists are
 // empty, optional values absent and enumerations take their first variant.
@@ -109,7 +113,7 @@ class Generator {
       fill(*p, depth - 1);
       out.ptr = p;
     } else if constexpr (Kind<T>::value == 4 || Kind<T>::value == 5) {
-      using V = std::remove_pointer_t<decltype(out.ptr)>;
+      using V = std::remove_pointer_t<decltype(out.begin())>;
       if constexpr (Kind<T>::value == 5) {
         if (next() % 3 == 0) {
           out = OptList<V>{};

@@ -43,7 +43,7 @@ Result<std::optional<DropBehavior>> parse_drop_behavior(Parser& p) {
 Result<AlterColumnTarget> wrap_node_with_meta(Parser& p) {
   Span start = TRY(p.current_span());
   ObjectName parts = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  return AlterColumnTarget{parts.parts, p.finish_meta(start)};
+  return AlterColumnTarget{parts.parts.to_list(p.arena()), p.finish_meta(start)};
 }
 
 Result<Literal> parse_numeric_option_value(Parser& p, std::string_view word) {

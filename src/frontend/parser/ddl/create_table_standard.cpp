@@ -24,7 +24,7 @@ Result<IndexColumn> parse_key_column_standard(Parser& p) {
   Span start = TRY(p.current_span());
   Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   Meta column_meta = p.finish_meta(start);
-  Expr column{Expr::Column{ObjectName{copy_list(p.arena(), &name, 1)}, column_meta}};
+  Expr column{Expr::Column{ObjectName{NameParts::one(name)}, column_meta}};
   return IndexColumn{box<Expr>(p.arena(), column), std::nullopt, std::nullopt, p.finish_meta(start)};
 }
 

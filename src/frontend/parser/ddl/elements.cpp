@@ -65,7 +65,7 @@ Result<IndexColumn> parse_key_column(Parser& p) {
   std::optional<Ident> name = TRY(eat_string_name(p));
   if (!name) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   Span name_span = name->meta.span;
-  Expr column{Expr::Column{ObjectName{copy_list(p.arena(), &*name, 1)}, Meta{name_span, p.next_node_id()}}};
+  Expr column{Expr::Column{ObjectName{NameParts::one(*name)}, Meta{name_span, p.next_node_id()}}};
   if (TRY(p.eat_keyword(KW_COLLATE))) {
     ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
     Span span = join_spans(start, p.prev_span());

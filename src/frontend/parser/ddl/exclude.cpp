@@ -42,7 +42,7 @@ Result<ExcludeOperator> parse_exclude_operator(Parser& p) {
   }
   Symbol op = TRY(parse_qualified_operator(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OPERATOR));
-  return ExcludeOperator{ObjectName{schema.finish()}, op, OperatorSpelling::OperatorKeyword};
+  return ExcludeOperator{ObjectName{NameParts::from(schema)}, op, OperatorSpelling::OperatorKeyword};
 }
 
 Result<Primary> parse_key_primary(Parser& p) {

@@ -126,7 +126,7 @@ Result<ObjectReference> parse_operator_reference(Parser& p, Span start) {
   }
   Symbol op = TRY(parse_qualified_operator(p));
   OperatorArgs args = TRY(parse_operator_args(p));
-  return R{R::Operator{ObjectName{schema.finish()}, op, args, p.finish_meta(start)}};
+  return R{R::Operator{ObjectName{NameParts::from(schema)}, op, args, p.finish_meta(start)}};
 }
 
 // CAST ( type AS type )
@@ -182,7 +182,7 @@ Result<ObjectReference> parse_object_reference(Parser& p) {
     name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   } else {
     Ident part = TRY(parse_identifier_item(p));
-    name = ObjectName{copy_list(p.arena(), &part, 1)};
+    name = ObjectName{NameParts::one(part)};
   }
   return R{R::Named{kind, name, p.finish_meta(start)}};
 }

@@ -105,7 +105,7 @@ Result<ObjectName> parse_qualified_name(Parser& p, const KeywordSet& refused_fir
     TRY(p.bump_peeked());
     parts.push(TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS)));
   }
-  return ObjectName{parts.finish()};
+  return ObjectName{NameParts::from(parts)};
 }
 
 Result<ObjectName> parse_object_name_plain(Parser& p) {
@@ -153,7 +153,7 @@ Result<ObjectName> parse_object_name_with_strings(Parser& p) {
       parts.push(TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::IDENTIFIER)));
     }
   }
-  return ObjectName{parts.finish()};
+  return ObjectName{NameParts::from(parts)};
 }
 
 Result<Expr> parse_column_ref(Parser& p) {

@@ -94,6 +94,12 @@ void relocate_node(T& v, Relocation& r) {
     if (v) relocate(*v, r);
   } else if constexpr (is_box_v<T> || is_opt_box_v<T>) {
     if (v.ptr != nullptr) v.ptr = relocated_copy(v.ptr, 1, r);
+  } else if constexpr (std::is_same_v<T, NameParts>) {
+    if (v.size() == 1) {
+      relocate(v.front(), r);  // held in place
+    } else if (v.size() != 0) {
+      v = NameParts(List<Ident>{relocated_copy(v.begin(), v.size(), r), v.size()});
+    }
   } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
     if (v.len != 0) v.ptr = relocated_copy(v.ptr, v.len, r);
   } else if constexpr (is_variant_enum_v<T>) {

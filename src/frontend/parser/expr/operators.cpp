@@ -249,7 +249,7 @@ Result<Expr> parse_operator_keyword_form(Parser& p, Expr lhs) {
   Box<Expr> r = box_expr(p, std::move(rhs));
   NodeId payload_id = p.next_node_id();
   Box<NamedOperatorExpr> payload = box<NamedOperatorExpr>(
-      p.arena(), NamedOperatorExpr{l, ObjectName{schema.finish()}, op, r, OperatorSpelling::OperatorKeyword,
+      p.arena(), NamedOperatorExpr{l, ObjectName{NameParts::from(schema)}, op, r, OperatorSpelling::OperatorKeyword,
                                   Meta{span, payload_id}});
   return Expr{Expr::NamedOperator{payload, Meta{span, p.next_node_id()}}};
 }

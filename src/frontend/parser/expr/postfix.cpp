@@ -117,7 +117,7 @@ Result<Expr> member(Parser& p, Expr operand) {
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     ListBuilder<Ident, 1> parts(p.arena());
     parts.push(field);
-    FunctionCall fc = TRY(p.g.expr.function_call(p, ObjectName{parts.finish()}, operand_span));
+    FunctionCall fc = TRY(p.g.expr.function_call(p, ObjectName{NameParts::from(parts)}, operand_span));
     FunctionArg receiver{std::nullopt, false, ArgumentSpelling::Positional, std::move(operand),
                          Meta{operand_span, p.next_node_id()}};
     ListBuilder<FunctionArg, 4> args(p.arena());

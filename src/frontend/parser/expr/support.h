@@ -130,7 +130,7 @@ template <class A>
 
 static_assert(sizeof(LiteralKind) == 16 && offsetof(Literal, kind) == 0 && offsetof(Literal, meta) == 16);
 static_assert(offsetof(Expr::Literal, literal) == 0 && offsetof(Expr::Literal, meta) == 28);
-static_assert(sizeof(ObjectName) == 16 && offsetof(Expr::Column, name) == 0 && offsetof(Expr::Column, meta) == 16);
+static_assert(sizeof(ObjectName) == 24 && offsetof(Expr::Column, name) == 0 && offsetof(Expr::Column, meta) == 24);
 static_assert(offsetof(Expr::BinaryOp, left) == 0 && offsetof(Expr::BinaryOp, op) == 8 &&
               offsetof(Expr::BinaryOp, right) == 16 && offsetof(Expr::BinaryOp, meta) == 24);
 static_assert(offsetof(Expr::UnaryOp, op) == 0 && offsetof(Expr::UnaryOp, expr) == 8 &&
@@ -150,9 +150,11 @@ inline Expr make_literal_expr(Parser& p, LiteralKind kind, Span span) {
 
 // A column reference.
 inline Expr make_column_expr(ObjectName name, Meta meta) {
-  using expr_words::Word;
-  return expr_words::from_words<Expr::Column>(expr_words::whole(name),
-                                              Word{meta.span.start, meta.span.end, meta.node_id.value, 0}, 0);
+  using namespace expr_words;
+  uint64_t n[3];
+  std::memcpy(n, &name, sizeof n);
+  return from_words<Expr::Column>(join(n[0], n[1]), join(n[2], pair(meta.span.start, meta.span.end)),
+                                  meta.node_id.value);
 }
 
 // A unary operation over an operand already in the arena.

@@ -60,7 +60,7 @@ Result<OptBox<OrderByUsing>> parse_order_by_using(Parser& p) {
       parts.push(TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER)));
       TRY(p.bump_peeked());
     }
-    if (!parts.empty()) schema = ObjectName{parts.finish()};
+    if (!parts.empty()) schema = ObjectName{NameParts::from(parts)};
     op = TRY(parse_using_operator(p));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_OPERATOR));
   } else {

@@ -237,7 +237,7 @@ std::string expected_inline(const T& v) {
   } else if constexpr (is_opt_box_v<T>) {
     return v.ptr ? expected(*v.ptr) : "null";
   } else if constexpr (is_list_v<T>) {
-    return list_text(v.ptr, v.len);
+    return list_text(v.begin(), v.size());
   } else if constexpr (is_opt_list_v<T>) {
     return v.present ? list_text(v.ptr, v.len) : "null";
   } else if constexpr (UnitInfo<T>::declared) {

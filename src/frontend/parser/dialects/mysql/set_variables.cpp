@@ -93,7 +93,7 @@ Result<SetVariableAssignment> parse_at_at_variable(Parser& p, const Token& t) {
     rest = rest.substr(dot + 1);
   }
   TRY(p.bump_peeked());
-  return finish_system_variable(p, t.span, scope, ObjectName{parts.finish()});
+  return finish_system_variable(p, t.span, scope, ObjectName{NameParts::from(parts)});
 }
 
 // GLOBAL, PERSIST_ONLY, PERSIST, SESSION or LOCAL before a system variable.
