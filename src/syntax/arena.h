@@ -186,6 +186,13 @@ Box<T> box(Arena& a, Args&&... args) {
   return Box<T>{a.make<T>(static_cast<Args&&>(args)...)};
 }
 
+// A copy of `v` in the arena when it is present; null when it is not.
+template <class T>
+OptBox<T> opt_box(Arena& a, const std::optional<T>& v) {
+  if (!v) return OptBox<T>{};
+  return OptBox<T>(box<T>(a, *v));
+}
+
 // ---------------------------------------------------------------------------
 // List<T>: pointer + length in the arena; an empty list has a null pointer.
 // OptList<T>: a list that can also be absent as a whole (absent != []).

@@ -48,23 +48,25 @@ struct WildcardOptions {
 };
 KORVEL_RECORD(WildcardOptions, exclude, replace, rename, meta)
 
+// The alias is held by reference: almost no item has one, and a select list
+// is one item per few bytes of text.
 struct SelectItem {
   struct Wildcard {
     OptBox<WildcardOptions> options;
-    std::optional<Ident> alias;
+    OptBox<Ident> alias;
     AliasSpelling alias_spelling;
     Meta meta;
   };
   struct QualifiedWildcard {
     ObjectName name;
     OptBox<WildcardOptions> options;
-    std::optional<Ident> alias;
+    OptBox<Ident> alias;
     AliasSpelling alias_spelling;
     Meta meta;
   };
   struct Expr {
     korvel::Expr expr;
-    std::optional<Ident> alias;
+    OptBox<Ident> alias;
     AliasSpelling alias_spelling;
     Meta meta;
   };
@@ -77,6 +79,8 @@ KORVEL_SPELLING(SelectItem::QualifiedWildcard, "alias_spelling")
 KORVEL_RECORD(SelectItem::Expr, expr, alias, alias_spelling, meta)
 KORVEL_SPELLING(SelectItem::Expr, "alias_spelling")
 KORVEL_VARIANTS(SelectItem, Wildcard, QualifiedWildcard, Expr)
+// A select list of short items costs about this per item; keep it from growing.
+static_assert(sizeof(SelectItem) <= 80);
 
 enum class RollupSpelling : uint8_t { Function, WithRollup };
 KORVEL_UNIT_ENUM(RollupSpelling, Function, WithRollup)

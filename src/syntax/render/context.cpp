@@ -189,9 +189,8 @@ bool render_ident_list(List<Ident> idents, const RenderContext& ctx, RenderOut& 
   return true;
 }
 
-bool render_alias(const std::optional<Ident>& alias, AliasSpelling spelling, const RenderContext& ctx,
-                  RenderOut& out) {
-  if (!alias) return true;
+bool render_alias(const Ident* alias, AliasSpelling spelling, const RenderContext& ctx, RenderOut& out) {
+  if (alias == nullptr) return true;
   if (ctx.keep_source_spelling() && spelling == AliasSpelling::Bare) {
     out.put(' ');
   } else {

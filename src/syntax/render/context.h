@@ -118,9 +118,16 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 bool render_qualified_name_list(List<ObjectName> names, const RenderContext& ctx, RenderOut& out);
 bool render_ident_list(List<Ident> idents, const RenderContext& ctx, RenderOut& out);
-// " AS " + alias under canonical forms or redaction, else as written.
-bool render_alias(const std::optional<Ident>& alias, AliasSpelling spelling, const RenderContext& ctx,
-                  RenderOut& out);
+// " AS " + alias under canonical forms or redaction, else as written;
+// nothing when `alias` is null.
+bool render_alias(const Ident* alias, AliasSpelling spelling, const RenderContext& ctx, RenderOut& out);
+inline bool render_alias(const std::optional<Ident>& alias, AliasSpelling spelling, const RenderContext& ctx,
+                         RenderOut& out) {
+  return render_alias(alias ? &*alias : nullptr, spelling, ctx, out);
+}
+inline bool render_alias(OptBox<Ident> alias, AliasSpelling spelling, const RenderContext& ctx, RenderOut& out) {
+  return render_alias(alias.get(), spelling, ctx, out);
+}
 bool render_name_with_length(std::string_view name, std::optional<uint32_t> length, RenderOut& out);
 bool render_symbol_list(List<Symbol> symbols, const RenderContext& ctx, RenderOut& out);
 bool render_time_zone_suffix(TimeZoneSpec zone, RenderOut& out);

@@ -91,8 +91,8 @@ TEST(DocumentRoot, SymbolTableAndValidation) {
 }
 
 // Every statement of a parsed document reads back and writes the same JSON.
-std::string round_trip(std::string_view sql) {
-  auto parsed = parse_document(sql, Dialect::Lenient, ParseOptions{}, false);
+std::string round_trip(std::string_view sql, Dialect dialect = Dialect::Lenient) {
+  auto parsed = parse_document(sql, dialect, ParseOptions{}, false);
   if (!parsed) return "parse failed: " + parsed.error().message;
   Arena arena;
   auto loaded = read_parsed_data(*parsed, arena, &validate_document);
@@ -148,6 +148,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "WHEN NOT MATCHED THEN INSERT DEFAULT VALUES WHEN NOT MATCHED THEN INSERT * "
                       "WHEN MATCHED THEN DO NOTHING WHEN MATCHED THEN DELETE RETURNING *",
                       "WITH u AS (UPDATE t SET a = 1 RETURNING *), d AS (DELETE FROM t) SELECT * FROM u"));
+
+// Select-item aliases, held apart from the item, on `*`, `name.*` and an
+// expression, bare, after AS, quoted and as a prefix: each dialect's form
+// parses, reads back and writes the same JSON.
+struct AliasCase {
+  Dialect dialect;
+  const char* sql;
+};
+
+class SelectAliasRoundTripTest : public ::testing::TestWithParam<AliasCase> {};
+
+TEST_P(SelectAliasRoundTripTest, ReadsWhatTheWriterWrote) {
+  EXPECT_EQ(round_trip(GetParam().sql, GetParam().dialect), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sql, SelectAliasRoundTripTest,
+    ::testing::Values(
+        AliasCase{Dialect::Lenient, R"(SELECT * AS s, t.* "Q", t.* EXCLUDE (a) r, a b, a AS "B", x: 1, 2 AS 's', c)"},
+        AliasCase{Dialect::Lenient, "UPDATE t SET a = 1 RETURNING * AS s, t.* AS q, a b"},
+        AliasCase{Dialect::Duckdb, "SELECT * s, t.* EXCLUDE (a) AS q, x: 1, a b, c FROM t"},
+        AliasCase{Dialect::Postgres, R"(SELECT t.* AS q, t.* r, a b, a AS "B", c FROM t)"},
+        AliasCase{Dialect::Mysql, "SELECT a `b`, a AS 's', t.*, c FROM t"},
+        AliasCase{Dialect::Sqlite, R"(SELECT a "b", a AS 's', a [c], d FROM t)"},
+        AliasCase{Dialect::Ansi, R"(SELECT a b, a AS "B", c FROM t)"}));
 
 // A tree built by hand, written, read and written again.
 TEST(RoundTrip, HandBuiltExpression) {

@@ -88,8 +88,8 @@ TEST(RenderFailureText, PositionOnlyForAKnownSpan) {
 
 TEST(RenderAlias, IntroducerDependsOnCanonicalFormsAndMode) {
   Fixture f;
-  Select s = f.select({SelectItem{SelectItem::Expr{f.col("a"), f.id("x"), AliasSpelling::Bare, NO_META}},
-                       SelectItem{SelectItem::Expr{f.col("b"), f.id("y"), AliasSpelling::PrefixColon, NO_META}}});
+  Select s = f.select({SelectItem{SelectItem::Expr{f.col("a"), f.bx(f.id("x")), AliasSpelling::Bare, NO_META}},
+                       SelectItem{SelectItem::Expr{f.col("b"), f.bx(f.id("y")), AliasSpelling::PrefixColon, NO_META}}});
   Query q = f.query(s);
   EXPECT_EQ(f.q(q), "SELECT a AS x, b AS y");
   EXPECT_EQ(f.q(q, Dialect::Ansi, RenderMode::Canonical, false), "SELECT a x, y: b");

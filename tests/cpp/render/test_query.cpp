@@ -45,7 +45,7 @@ TEST(RenderQuery, SelectSpellingsAndClauses) {
       f.list<SelectItem>({SelectItem{SelectItem::Wildcard{f.bx(exclude), std::nullopt, AliasSpelling::Bare, NO_META}}});
   EXPECT_EQ(f.q(f.query(from_first)), "FROM t SELECT * EXCLUDE (a)");
   from_first.projection =
-      f.list<SelectItem>({SelectItem{SelectItem::Wildcard{{}, f.id("s"), AliasSpelling::As, NO_META}}});
+      f.list<SelectItem>({SelectItem{SelectItem::Wildcard{{}, f.bx(f.id("s")), AliasSpelling::As, NO_META}}});
   EXPECT_EQ(f.q(f.query(from_first)), "FROM t SELECT * AS s");
 
   Select table_cmd = f.select({}, {f.from(f.table("t"))});

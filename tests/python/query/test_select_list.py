@@ -6,6 +6,7 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 
 import pytest
 
+import korvel
 from query_trees import STANDARD, query, select, error, ids
 
 
@@ -133,3 +134,25 @@ def test_all_three_modifiers():
 ])
 def test_wildcard_option_errors(sql, expected):
     assert error(sql) == expected
+
+
+# An alias on each kind of item (`*`, `name.*`, an expression): bare, after
+# AS, quoted, as a prefix, and items without one between them. The document
+# renders the aliases back, and format keeps how they were written.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("lenient", """SELECT * AS s, t.* "Q", t.* EXCLUDE (a) r, a b, a AS "B", x: 1, 2 AS 's', c FROM t""",
+     """SELECT * AS s, t.* AS "Q", t.* EXCLUDE (a) AS r, a AS b, a AS "B", 1 AS x, 2 AS 's', c FROM t"""),
+    ("lenient", "UPDATE t SET a = 1 RETURNING * AS s, t.* AS q, a b",
+     "UPDATE t SET a = 1 RETURNING * AS s, t.* AS q, a AS b"),
+    ("duckdb", "SELECT * s, t.* EXCLUDE (a) AS q, x: 1, a b, c FROM t",
+     "SELECT * AS s, t.* EXCLUDE (a) AS q, 1 AS x, a AS b, c FROM t"),
+    ("postgres", """SELECT t.* AS q, t.* r, a b, a AS "B", c FROM t""",
+     """SELECT t.* AS q, t.* AS r, a AS b, a AS "B", c FROM t"""),
+    ("mysql", "SELECT a `b`, a AS 's', t.*, c FROM t", "SELECT a AS `b`, a AS 's', t.*, c FROM t"),
+    ("sqlite", """SELECT a "b", a AS 's', a [c], d FROM t""", """SELECT a AS "b", a AS 's', a AS [c], d FROM t"""),
+    ("ansi", """SELECT a b, a AS "B", c FROM t""", """SELECT a AS b, a AS "B", c FROM t"""),
+])
+def test_aliases_of_every_item_kind_round_trip(dialect, sql, rendered):
+    assert korvel.render_document(korvel.parse(sql, dialect), dialect) == rendered
+    assert korvel.render_sql(rendered, dialect) == rendered
+    assert korvel.format(sql, dialect).replace("\n", " ") == sql

@@ -8,6 +8,7 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/statement.h"
+#include "syntax/meta_of.h"
 
 namespace korvel {
 
@@ -41,6 +42,15 @@ struct SelectAlias {
   AliasSpelling spelling;
 };
 Result<SelectAlias> parse_select_alias(Parser& p);
+// The expression item `e` with the alias `a` (boxed when present), spanning
+// both, with the next id. Inline: every expression item of a long select
+// list is made here.
+inline SelectItem make_expr_item(Parser& p, Expr&& e, const SelectAlias& a) {
+  Span span = span_of(e);
+  if (a.alias) span = join_spans(span, a.alias->meta.span);
+  Meta meta{span, p.next_node_id()};
+  return SelectItem{SelectItem::Expr{std::move(e), opt_box(p.arena(), a.alias), a.spelling, meta}};
+}
 // `*` alone as a select item (no options, no alias), with the next id.
 SelectItem bare_wildcard_item(Parser& p, Span span);
 // The wildcard item after its `*` (at `star`): the dialect's wildcard options

@@ -71,7 +71,7 @@ Result<SelectItem> qualified_wildcard(Parser& p, ObjectName name, WildcardTail t
   if (tail == WildcardTail::OptionsAndAlias) {
     w.options = TRY(p.g.query.wildcard_options(p, star));
     SelectAlias a = TRY(parse_select_alias(p));
-    w.alias = a.alias;
+    w.alias = opt_box(p.arena(), a.alias);
     w.alias_spelling = a.spelling;
   }
   w.meta = p.finish_meta(name_span(name));
@@ -81,12 +81,6 @@ Result<SelectItem> qualified_wildcard(Parser& p, ObjectName name, WildcardTail t
 Result<bool> peek_dot_star(Parser& p) {
   if (!TRY(p.peek_is_punct(PunctuationKind::Dot))) return false;
   return p.peek_nth_is_op(1, OperatorKind::Star);
-}
-
-SelectItem expr_item(Parser& p, Expr e, SelectAlias a) {
-  Span span = span_of(e);
-  if (a.alias) span = join_spans(span, a.alias->meta.span);
-  return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
 }
 
 // The ANSI-like item: `*`, name.*, or an expression with an optional alias
@@ -111,7 +105,7 @@ Result<SelectItem> plain_select_item(Parser& p, bool clause_lookahead) {
     a.alias = TRY(parse_identifier(p, p.features().reserved_column_aliases, expect::ALIAS));
     a.spelling = AliasSpelling::Bare;
   }
-  return expr_item(p, std::move(e), a);
+  return make_expr_item(p, std::move(e), a);
 }
 
 // The lenient expression item (with `name.*` and a field selection after
@@ -132,7 +126,7 @@ Result<void> read_expr_item(Parser& p, SelectItem& out) {
   if (a.alias) span = join_spans(span, a.alias->meta.span);
   SelectItem::Expr& item = out.v.emplace<SelectItem::Expr>();
   item.expr = std::move(e);
-  item.alias = a.alias;
+  item.alias = opt_box(p.arena(), a.alias);
   item.alias_spelling = a.spelling;
   item.meta = Meta{span, p.next_node_id()};
   return {};
@@ -182,7 +176,7 @@ Result<SelectItem> finish_wildcard_item(Parser& p, Span star, Result<SelectAlias
   SelectItem::Wildcard w{};
   w.options = TRY(p.g.query.wildcard_options(p, star));
   SelectAlias a = TRY(alias(p));
-  w.alias = a.alias;
+  w.alias = opt_box(p.arena(), a.alias);
   w.alias_spelling = a.spelling;
   w.meta = p.finish_meta(star);
   return SelectItem{std::move(w)};
@@ -203,7 +197,8 @@ Result<std::optional<SelectItem>> parse_prefix_alias_item(Parser& p) {
   TRY_VOID(p.expect_punct(PunctuationKind::Colon, expect::COLON_AFTER_PREFIX_ALIAS));
   Expr e = TRY(parse_unrestricted_expr(p));
   return std::optional<SelectItem>(
-      SelectItem{SelectItem::Expr{std::move(e), alias, AliasSpelling::PrefixColon, p.finish_meta(alias.meta.span)}});
+      SelectItem{SelectItem::Expr{std::move(e), box<Ident>(p.arena(), alias), AliasSpelling::PrefixColon,
+                                  p.finish_meta(alias.meta.span)}});
 }
 
 Result<SelectItem> parse_select_item_lenient(Parser& p) {
@@ -225,9 +220,7 @@ Result<SelectItem> parse_select_item_aliased_by(Parser& p, Result<SelectAlias> (
   }
   if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;
   SelectAlias a = TRY(alias(p));
-  Span span = span_of(e);
-  if (a.alias) span = join_spans(span, a.alias->meta.span);
-  return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
+  return make_expr_item(p, std::move(e), a);
 }
 
 Result<SelectItem> parse_select_expr_item(Parser& p) {

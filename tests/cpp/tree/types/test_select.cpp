@@ -106,13 +106,13 @@ TEST(TypesASelect, SelectItemsAndWildcardOptions) {
        R"({"Wildcard":{"options":{"exclude":[[@900/1]],"replace":[],"rename":[],"meta":#2},"alias":null,)"
        R"("alias_spelling":"Bare","meta":#3}})"},
       {"t.* REPLACE (...) RENAME (...) AS x",
-       json(SelectItem{SelectItem::QualifiedWildcard{name(a, {ident(904, 9)}), boxed(a, opts), ident(905, 10),
+       json(SelectItem{SelectItem::QualifiedWildcard{name(a, {ident(904, 9)}), boxed(a, opts), boxed(a, ident(905, 10)),
                                                      AliasSpelling::As, m(11)}}),
        R"({"QualifiedWildcard":{"name":[@904/9],"options":{"exclude":[[@900/1]],)"
        R"("replace":[{"expr":~2,"column":@901/3,"meta":#4}],"rename":[{"column":[@902/5],"alias":@903/6,)"
        R"("meta":#7}],"meta":#8},"alias":@905/10,"alias_spelling":"As","meta":#11}})"},
       {"x: expr",
-       json(SelectItem{SelectItem::Expr{num(1), ident(906, 2), AliasSpelling::PrefixColon, m(3)}}),
+       json(SelectItem{SelectItem::Expr{num(1), boxed(a, ident(906, 2)), AliasSpelling::PrefixColon, m(3)}}),
        R"({"Expr":{"expr":~1,"alias":@906/2,"alias_spelling":"PrefixColon","meta":#3}})"},
   });
 }

@@ -67,15 +67,13 @@ Result<SelectItem> parse_select_item_duckdb(Parser& p) {
     w.name = column->name;
     w.options = TRY(p.g.query.wildcard_options(p, star));
     SelectAlias a = TRY(parse_select_alias_duckdb(p));
-    w.alias = a.alias;
+    w.alias = opt_box(p.arena(), a.alias);
     w.alias_spelling = a.spelling;
     w.meta = p.finish_meta(name_span(w.name));
     return SelectItem{std::move(w)};
   }
   SelectAlias a = TRY(parse_select_alias_duckdb(p));
-  Span span = span_of(e);
-  if (a.alias) span = join_spans(span, a.alias->meta.span);
-  return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
+  return make_expr_item(p, std::move(e), a);
 }
 
 }  // namespace korvel

@@ -21,12 +21,6 @@ ParseError whole_query_error(Parser& p, Span first, std::string_view expected) {
   return error_at(s.start, s.end, expected, ErrorText::owned(std::string(p.source_slice(s.start, s.end))));
 }
 
-SelectItem expr_item(Parser& p, Expr e, SelectAlias a) {
-  Span span = span_of(e);
-  if (a.alias) span = join_spans(span, a.alias->meta.span);
-  return SelectItem{SelectItem::Expr{std::move(e), a.alias, a.spelling, Meta{span, p.next_node_id()}}};
-}
-
 Result<Expr> select_item_expr(Parser& p) {
   FlagScope restrict(p.restrict_and_or, false);
   FlagScope select_item(p.in_select_item, true);
@@ -181,13 +175,13 @@ Result<SelectItem> parse_select_item_postgres(Parser& p) {
       ObjectName name = col->name;
       SelectAlias a = TRY(select_alias(p));
       Span name_span = join_spans(name.parts.front().meta.span, name.parts.back().meta.span);
-      return SelectItem{SelectItem::QualifiedWildcard{name, OptBox<WildcardOptions>{}, a.alias, a.spelling,
-                                                      p.finish_meta(name_span)}};
+      return SelectItem{SelectItem::QualifiedWildcard{name, OptBox<WildcardOptions>{}, opt_box(p.arena(), a.alias),
+                                                      a.spelling, p.finish_meta(name_span)}};
     }
     e = TRY(finish_field_selection(p, std::move(e)));
   }
   SelectAlias a = TRY(select_alias(p));
-  return expr_item(p, std::move(e), a);
+  return make_expr_item(p, std::move(e), a);
 }
 
 Result<SelectClauses> parse_select_clauses_postgres(Parser& p, bool) {
