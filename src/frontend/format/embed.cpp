@@ -19,14 +19,34 @@ std::string expr_text(const FormatContext& context, const Expr& expr) { return r
 
 void collect_subqueries(const Expr& root, std::vector<const Query*>& out) {
   // Operator chains can nest far deeper than the call stack: an explicit
-  // stack, left operand first.
+  // stack, left operand first. A chain down the left operands goes on it as
+  // one entry, a trail of its links (null on the stack: the innermost trail
+  // open), whose right operands are taken bottom-up.
+  using Link = Expr::BinaryOp;
+  auto below = [](const Link& link) { return left_spine_next<Expr, Link>(link); };
+  std::vector<ChainTrail<Link>> trails;
   std::vector<const Expr*> stack{&root};
   while (!stack.empty()) {
+    if (stack.back() == nullptr) {
+      if (const Link* link = trails.back().pop(below)) {
+        stack.push_back(&*link->right);
+      } else {
+        trails.pop_back();
+        stack.pop_back();
+      }
+      continue;
+    }
     const Expr& e = *stack.back();
     stack.pop_back();
-    if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      stack.push_back(&*b->right);
-      stack.push_back(&*b->left);
+    if (const auto* b = std::get_if<Link>(&e.v)) {
+      if (below(*b) != nullptr) {
+        const Expr* leaf = push_left_spine(e, trails.emplace_back());
+        stack.push_back(nullptr);
+        stack.push_back(leaf);
+      } else {
+        stack.push_back(&*b->right);
+        stack.push_back(&*b->left);
+      }
     } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
       stack.push_back(&*u->expr);
     } else if (const auto* in = std::get_if<Expr::InSubquery>(&e.v)) {

@@ -859,30 +859,35 @@ namespace {
 // down every link's opening parentheses, then the leftmost operand, then on
 // the way up every link's operator, right operand and closing parentheses;
 // the text is the one the printer above writes link by link.
-bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
+// Not inlined into render_expr: its trail would enlarge the frame of every
+// level of nesting, chain or not.
+[[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
+  using Link = Expr::BinaryOp;
   const DialectFeatures& f = ctx.features();
-  LeftSpine<Expr, Expr::BinaryOp> spine(root);
-  const auto& links = spine.links();
-  const size_t last = links.size() - 1;
-  // Whether link i wraps its left operand, the link below it.
-  auto wraps_left = [&](size_t i) {
-    return !ctx.parenthesized() && child_needs_parens(f, operator_power(f, links[i]->op), *links[i]->left, true);
+  // Whether a link wraps its left operand, the link below it.
+  auto wraps_left = [&](const Link& link) {
+    return !ctx.parenthesized() && child_needs_parens(f, operator_power(f, link.op), *link.left, true);
   };
-  for (size_t i = 0; i < last; ++i) {
+  auto below = [](const Link& link) { return left_spine_next<Expr, Link>(link); };
+  ChainTrail<Link> trail;
+  const Expr* cur = &root;
+  for (const Link* link; (link = std::get_if<Link>(&cur->v)) != nullptr; cur = link->left.ptr) {
+    trail.push(link);
     open_p(ctx, out);
-    if (wraps_left(i)) out.put('(');
+    if (below(*link) != nullptr && wraps_left(*link)) out.put('(');
   }
-  open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_operand_before(*spine.leaf(), operator_power(f, links[last]->op),
-                                          binary_operator_text(links[last]->op, ctx), ctx, out));
-  for (size_t i = links.size(); i-- > 0;) {
-    const Expr::BinaryOp& e = *links[i];
+  const Link* link = trail.pop(below);
+  KORVEL_RENDER_TRY(
+      render_operand_before(*cur, operator_power(f, link->op), binary_operator_text(link->op, ctx), ctx, out));
+  while (link != nullptr) {
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
+    KORVEL_RENDER_TRY(render_binary_operator(link->op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_operand(*e.right, operator_power(f, e.op), false, ctx, out));
+    KORVEL_RENDER_TRY(render_operand(*link->right, operator_power(f, link->op), false, ctx, out));
     close_p(ctx, out);
-    if (i > 0 && wraps_left(i - 1)) out.put(')');
+    const Link* above = trail.pop(below);
+    if (above != nullptr && wraps_left(*above)) out.put(')');
+    link = above;
   }
   return true;
 }
