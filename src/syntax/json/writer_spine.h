@@ -185,10 +185,9 @@ bool on_declared_path(const E& e) {
 // is written the ordinary way.
 template <class E>
 const E* operand(const E& e) {
-  const LinkKind kind = place_of(e).kind;
-  if (kind == LinkKind::None) return nullptr;
-  if (kind == LinkKind::Path) return path_operand(e);
   const LinkPlace& place = place_of(e);
+  if (place.kind == LinkKind::None) return nullptr;
+  if (place.kind == LinkKind::Path) return path_operand(e);
   const void* payload = std::visit([](const auto& p) -> const void* { return &p; }, e.v);
   const void* box = box_at(static_cast<const char*>(payload) + place.outer);
   if (place.through_record) box = box_at(static_cast<const char*>(box) + place.inner);

@@ -870,15 +870,16 @@ namespace {
   };
   auto below = [](const Link& link) { return left_spine_next<Expr, Link>(link); };
   ChainTrail<Link> trail;
-  const Expr* cur = &root;
-  for (const Link* link; (link = std::get_if<Link>(&cur->v)) != nullptr; cur = link->left.ptr) {
+  const Link* link = std::get_if<Link>(&root.v);
+  for (const Link* next; (next = below(*link)) != nullptr; link = next) {
     trail.push(link);
     open_p(ctx, out);
-    if (below(*link) != nullptr && wraps_left(*link)) out.put('(');
+    if (wraps_left(*link)) out.put('(');
   }
-  const Link* link = trail.pop(below);
-  KORVEL_RENDER_TRY(
-      render_operand_before(*cur, operator_power(f, link->op), binary_operator_text(link->op, ctx), ctx, out));
+  // the innermost link, whose left operand is the leftmost one
+  open_p(ctx, out);
+  KORVEL_RENDER_TRY(render_operand_before(*link->left, operator_power(f, link->op), binary_operator_text(link->op, ctx),
+                                          ctx, out));
   while (link != nullptr) {
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(link->op, ctx, out));

@@ -472,17 +472,16 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
   auto below = [](const Link& link) { return left_spine_next<SetExpr, Link>(link); };
   // Whether a link wraps its left operand, the link below it.
   auto wraps_left = [&](const Link& link) {
-    const Link* next = below(link);
-    return next != nullptr && (ctx.parenthesized() || set_operand_needs_parens(link.op, next->op, true));
+    return ctx.parenthesized() || set_operand_needs_parens(link.op, below(link)->op, true);
   };
   ChainTrail<Link> trail;
-  const SetExpr* leaf = &root;
-  for (const Link* link; (link = std::get_if<Link>(&leaf->v)) != nullptr; leaf = link->left.ptr) {
+  const Link* link = std::get_if<Link>(&root.v);
+  for (const Link* next; (next = below(*link)) != nullptr; link = next) {
     trail.push(link);
     if (wraps_left(*link)) out.put('(');
   }
-  const Link* link = trail.pop(below);
-  KORVEL_RENDER_TRY(render_set_operand(*leaf, link->op, true, ctx, out));
+  // the innermost link, whose left operand is the leftmost one
+  KORVEL_RENDER_TRY(render_set_operand(*link->left, link->op, true, ctx, out));
   while (link != nullptr) {
     render_set_operation_words(*link, out);
     KORVEL_RENDER_TRY(render_set_operand(*link->right, link->op, false, ctx, out));
