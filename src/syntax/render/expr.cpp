@@ -893,13 +893,17 @@ namespace {
   return true;
 }
 
+// Whether `expr` starts a chain printed in a loop. It runs for every
+// expression rendered: flattened, its look at one or two links makes no call.
+[[gnu::flatten]] bool starts_expr_chain(const Expr& expr) { return starts_chain(expr); }
+
 }  // namespace
 
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   if (at_held_operand(out, &expr)) return true;  // a chain's loop prints it (chain.h)
   KORVEL_RENDER_TRY(out.deeper());
   if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out);
-  if (starts_chain(expr)) {
+  if (starts_expr_chain(expr)) {
     return render_chain(
         expr, out, [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out}, link.v); },
         [&](const Expr& node) { return render_expr(node, ctx, out); });
