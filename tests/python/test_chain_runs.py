@@ -199,3 +199,17 @@ def test_set_operation_chain_across_runs(links):
     assert korvel.render_document(korvel.parse(sql, "postgres")) == rendered
     assert korvel.transpile(sql, "postgres", "postgres") == rendered
     assert korvel.render_sql(korvel.format(sql, "postgres"), "postgres") == rendered
+
+
+@pytest.mark.parametrize("links", LENGTHS)
+def test_format_embeds_the_subqueries_of_a_chain_in_order(links):
+    # format lays each subquery out on its own lines, in the order the chain holds them
+    parts = []
+    for k in range(links + 1):
+        parts.append(f"a{k} = (SELECT b FROM t{k})" if k % 9 in (0, 5) or k in (RUN - 1, RUN, RUN + 1) else f"a{k} = {k}")
+    sql = "SELECT * FROM t WHERE " + " AND ".join(parts)
+    formatted = korvel.format(sql, "postgres")
+    assert [f"t{k}" for k in range(links + 1) if f"FROM t{k})" in sql] == [
+        line.split("FROM ")[1].strip() for line in formatted.splitlines() if line.strip().startswith("FROM t")
+    ][1:]
+    assert korvel.render_sql(formatted, "postgres") == sql
