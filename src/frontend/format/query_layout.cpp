@@ -173,22 +173,27 @@ std::optional<Doc> layout_set_operand(FormatContext& context, const SetExpr& ope
 // A chain of set operations nests to the left: its operands are laid out in
 // a loop, so a long chain deepens neither the call stack nor the document.
 std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& body) {
-  std::vector<const SetExpr::SetOperation*> chain;
-  const SetExpr* left = &body;
-  while (const auto* op = std::get_if<SetExpr::SetOperation>(&left->v)) {
-    const auto* child = std::get_if<SetExpr::SetOperation>(&op->left->v);
-    chain.push_back(op);
-    left = &*op->left;
-    if (child && set_operand_wants_parens(op->op, child->op, true)) break;
-  }
+  using Link = SetExpr::SetOperation;
+  // The link below `op` in the loop: a left operand that needs parentheses
+  // is laid out as one operand.
+  auto below = [](const Link& op) -> const Link* {
+    const auto* child = std::get_if<Link>(&op.left->v);
+    return child && !set_operand_wants_parens(op.op, child->op, true) ? child : nullptr;
+  };
+  ChainTrail<Link> chain;
+  const Link* op = std::get_if<Link>(&body.v);
+  for (; below(*op) != nullptr; op = below(*op)) chain.push(op);
+  chain.push(op);
+  const SetExpr* left = &*op->left;
   std::vector<Doc> parts;
-  auto first = layout_set_operand(context, *left, chain.back()->op, true);
+  const Link* link = chain.pop(below);
+  auto first = layout_set_operand(context, *left, link->op, true);
   if (!first) return std::nullopt;
   parts.push_back(std::move(*first));
-  for (size_t i = chain.size(); i-- > 0;) {
-    auto right = layout_set_operand(context, *chain[i]->right, chain[i]->op, false);
+  for (; link != nullptr; link = chain.pop(below)) {
+    auto right = layout_set_operand(context, *link->right, link->op, false);
     if (!right) return std::nullopt;
-    parts.push_back(doc_text(set_operator_text(*chain[i])));
+    parts.push_back(doc_text(set_operator_text(*link)));
     parts.push_back(std::move(*right));
   }
   return doc_join(std::move(parts), doc_hard_line());

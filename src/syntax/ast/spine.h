@@ -35,26 +35,66 @@ bool is_left_spine(const E& e) {
   return p != nullptr && std::holds_alternative<P>(p->left.ptr->v);
 }
 
-// The links from the root down (`links()[0]` is the root) and the first node
-// that is not a link (the leftmost operand).
-template <class E, class P>
-class LeftSpine {
+// The links of a chain met top-down, given back bottom-up, without a
+// pointer per link. The trail holds the last K links pushed in a buffer of
+// its own and, of every earlier run of K links, only the first (on the heap,
+// once a chain is longer than K links). On the way up it rebuilds a run from
+// its first link by following the chain again: `next(link)` must give the
+// link below `link` as it was pushed. So a chain costs a pointer per K links
+// and at most one more step per link; a chain of K links or fewer takes no
+// heap allocation.
+template <class X, size_t K = 64>
+class ChainTrail {
  public:
-  explicit LeftSpine(const E& root) {
-    const E* cur = &root;
-    while (const P* p = std::get_if<P>(&cur->v)) {
-      links_.push_back(p);
-      cur = p->left.ptr;
+  void push(const X* link) {
+    if (size_ == K) {
+      kept_.push_back(run_[0]);
+      size_ = 0;
     }
-    leaf_ = cur;
+    run_[size_++] = link;
+    ++count_;
   }
-  const std::vector<const P*>& links() const { return links_; }
-  const E* leaf() const { return leaf_; }
+
+  // The last link pushed and not yet popped, or null when none is left.
+  template <class Next>
+  const X* pop(Next&& next) {
+    if (size_ == 0) {
+      if (kept_.empty()) return nullptr;
+      run_[0] = kept_.back();
+      kept_.pop_back();
+      for (size_ = 1; size_ < K; ++size_) run_[size_] = next(*run_[size_ - 1]);
+    }
+    --count_;
+    return run_[--size_];
+  }
+
+  // The links pushed and not yet popped.
+  size_t count() const { return count_; }
 
  private:
-  std::vector<const P*> links_;
-  const E* leaf_;
+  const X* run_[K];
+  size_t size_ = 0;
+  size_t count_ = 0;
+  std::vector<const X*> kept_;
 };
+
+// The links of a left spine (is_left_spine) from the root down, pushed onto
+// `trail`, and the first node that is not a link (the leftmost operand).
+template <class E, class P, size_t K>
+const E* push_left_spine(const E& root, ChainTrail<P, K>& trail) {
+  const E* cur = &root;
+  while (const P* p = std::get_if<P>(&cur->v)) {
+    trail.push(p);
+    cur = p->left.ptr;
+  }
+  return cur;
+}
+
+// The link below `p` on a left spine, or null.
+template <class E, class P>
+const P* left_spine_next(const P& p) {
+  return std::get_if<P>(&p.left.ptr->v);
+}
 
 // ---- links of any kind --------------------------------------------------------
 // A link of an enumeration E is a struct variant whose operand continues the

@@ -185,10 +185,9 @@ bool on_declared_path(const E& e) {
 // is written the ordinary way.
 template <class E>
 const E* operand(const E& e) {
-  const LinkKind kind = place_of(e).kind;
-  if (kind == LinkKind::None) return nullptr;
-  if (kind == LinkKind::Path) return path_operand(e);
   const LinkPlace& place = place_of(e);
+  if (place.kind == LinkKind::None) return nullptr;
+  if (place.kind == LinkKind::Path) return path_operand(e);
   const void* payload = std::visit([](const auto& p) -> const void* { return &p; }, e.v);
   const void* box = box_at(static_cast<const char*>(payload) + place.outer);
   if (place.through_record) box = box_at(static_cast<const char*>(box) + place.inner);
@@ -252,36 +251,33 @@ bool up(JsonOut& out, const E& e) {
 
 }  // namespace chain_write
 
+// Writes a chain of two links or more in a loop. Not inlined into
+// write_chain: its trail would enlarge the frame of every level of nesting,
+// chain or not.
+template <class E>
+[[gnu::noinline]] bool write_long_chain(JsonOut& out, const E& root) {
+  if (!out.enter()) return false;
+  auto below = [](const E& e) { return chain_write::operand(e); };
+  ChainTrail<E> trail;
+  const E* cur = &root;
+  for (const E* next; (next = below(*cur)) != nullptr; cur = next) {
+    if (!chain_write::down(out, *cur)) return false;
+    trail.push(cur);
+  }
+  if (!write_inline(out, *cur)) return false;
+  while (const E* link = trail.pop(below)) {
+    if (!chain_write::up(out, *link)) return false;
+  }
+  return true;
+}
+
 // Writes `root`: a chain of two links or more in a loop, anything else the
 // ordinary way.
 template <class E>
 bool write_chain(JsonOut& out, const E& root) {
   const E* next = chain_write::operand(root);
   if (next == nullptr || chain_write::operand(*next) == nullptr) return write_inline(out, root);
-  if (!out.enter()) return false;
-  // Most chains are short (a call whose first argument is an operation):
-  // their links stay in a buffer on the stack.
-  constexpr size_t SHORT = 8;
-  const E* short_links[SHORT];
-  std::vector<const E*> long_links;
-  size_t count = 0;
-  const E* cur = &root;
-  for (; next != nullptr; cur = next, next = chain_write::operand(*cur)) {
-    if (!chain_write::down(out, *cur)) return false;
-    if (count < SHORT) {
-      short_links[count] = cur;
-    } else {
-      if (count == SHORT) long_links.assign(short_links, short_links + SHORT);
-      long_links.push_back(cur);
-    }
-    ++count;
-  }
-  if (!write_inline(out, *cur)) return false;
-  const E* const* links = count <= SHORT ? short_links : long_links.data();
-  for (size_t k = count; k-- > 0;) {
-    if (!chain_write::up(out, *links[k])) return false;
-  }
-  return true;
+  return write_long_chain(out, root);
 }
 
 }  // namespace korvel

@@ -15,8 +15,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "syntax/ast/spine.h"
 #include "syntax/render/context.h"
@@ -49,11 +49,52 @@ bool starts_chain(const E& node) {
   return loops_over_chain(node, [](const E& e) { return link_operand(e); });
 }
 
+// The texts the links of a chain write after their operand, set aside on
+// the way down and given back innermost first: one buffer holding each text
+// followed by its length (written so that it reads from the end), instead of
+// a string per link.
+class HeldTexts {
+ public:
+  void push(std::string_view text) {
+    texts_.append(text);
+    // 7 bits a byte, the most significant first; every byte but the first
+    // written is marked, so that reading from the end knows where to stop
+    size_t len = text.size();
+    int bytes = 1;
+    while ((len >> (7 * bytes)) != 0) ++bytes;
+    for (int i = bytes; i-- > 0;) {
+      const char group = char((len >> (7 * i)) & 0x7F);
+      texts_.push_back(i == bytes - 1 ? group : char(group | 0x80));
+    }
+  }
+
+  // Hands the last text pushed and not yet popped to `f` and drops it;
+  // false when none is left.
+  template <class F>
+  bool pop(F&& f) {
+    if (texts_.empty()) return false;
+    size_t len = 0;
+    for (int shift = 0;; shift += 7) {
+      const unsigned char byte = static_cast<unsigned char>(texts_.back());
+      texts_.pop_back();
+      len |= size_t(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) break;
+    }
+    const size_t start = texts_.size() - len;
+    f(std::string_view(texts_).substr(start));
+    texts_.resize(start);
+    return true;
+  }
+
+ private:
+  std::string texts_;
+};
+
 // `print(link, out)` prints one node with its own printer (no chain test);
 // `render(node)` renders a node into `out` the ordinary way.
 template <class E, class Print, class Render>
 bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
-  std::vector<std::string> after;
+  HeldTexts after;
   const E* cur = &root;
   while (const E* operand = link_operand(*cur)) {
     RenderOut link;
@@ -72,11 +113,12 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
     }
     const std::string_view text = link.written();
     out.put(text.substr(0, seen.place));
-    after.emplace_back(text.substr(seen.place));
+    after.push(text.substr(seen.place));
     cur = operand;
   }
   if (cur != nullptr) KORVEL_RENDER_TRY(render(*cur));
-  for (size_t i = after.size(); i-- > 0;) out.put(after[i]);
+  while (after.pop([&](std::string_view text) { out.put(text); })) {
+  }
   return true;
 }
 

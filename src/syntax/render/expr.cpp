@@ -859,33 +859,43 @@ namespace {
 // down every link's opening parentheses, then the leftmost operand, then on
 // the way up every link's operator, right operand and closing parentheses;
 // the text is the one the printer above writes link by link.
-bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
+// Not inlined into render_expr: its trail would enlarge the frame of every
+// level of nesting, chain or not.
+[[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
+  using Link = Expr::BinaryOp;
   const DialectFeatures& f = ctx.features();
-  LeftSpine<Expr, Expr::BinaryOp> spine(root);
-  const auto& links = spine.links();
-  const size_t last = links.size() - 1;
-  // Whether link i wraps its left operand, the link below it.
-  auto wraps_left = [&](size_t i) {
-    return !ctx.parenthesized() && child_needs_parens(f, operator_power(f, links[i]->op), *links[i]->left, true);
+  // Whether a link wraps its left operand, the link below it.
+  auto wraps_left = [&](const Link& link) {
+    return !ctx.parenthesized() && child_needs_parens(f, operator_power(f, link.op), *link.left, true);
   };
-  for (size_t i = 0; i < last; ++i) {
+  auto below = [](const Link& link) { return left_spine_next<Expr, Link>(link); };
+  ChainTrail<Link> trail;
+  const Link* link = std::get_if<Link>(&root.v);
+  for (const Link* next; (next = below(*link)) != nullptr; link = next) {
+    trail.push(link);
     open_p(ctx, out);
-    if (wraps_left(i)) out.put('(');
+    if (wraps_left(*link)) out.put('(');
   }
+  // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_operand_before(*spine.leaf(), operator_power(f, links[last]->op),
-                                          binary_operator_text(links[last]->op, ctx), ctx, out));
-  for (size_t i = links.size(); i-- > 0;) {
-    const Expr::BinaryOp& e = *links[i];
+  KORVEL_RENDER_TRY(render_operand_before(*link->left, operator_power(f, link->op), binary_operator_text(link->op, ctx),
+                                          ctx, out));
+  while (link != nullptr) {
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
+    KORVEL_RENDER_TRY(render_binary_operator(link->op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_operand(*e.right, operator_power(f, e.op), false, ctx, out));
+    KORVEL_RENDER_TRY(render_operand(*link->right, operator_power(f, link->op), false, ctx, out));
     close_p(ctx, out);
-    if (i > 0 && wraps_left(i - 1)) out.put(')');
+    const Link* above = trail.pop(below);
+    if (above != nullptr && wraps_left(*above)) out.put(')');
+    link = above;
   }
   return true;
 }
+
+// Whether `expr` starts a chain printed in a loop. It runs for every
+// expression rendered: flattened, its look at one or two links makes no call.
+[[gnu::flatten]] bool starts_expr_chain(const Expr& expr) { return starts_chain(expr); }
 
 }  // namespace
 
@@ -893,7 +903,7 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   if (at_held_operand(out, &expr)) return true;  // a chain's loop prints it (chain.h)
   KORVEL_RENDER_TRY(out.deeper());
   if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out);
-  if (starts_chain(expr)) {
+  if (starts_expr_chain(expr)) {
     return render_chain(
         expr, out, [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out}, link.v); },
         [&](const Expr& node) { return render_expr(node, ctx, out); });

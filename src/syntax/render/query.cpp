@@ -467,21 +467,27 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
 // parentheses of every link on the way down, the leftmost operand, then
 // every link's operator, right operand and closing parenthesis on the way
 // up; the text is the one written link by link below.
-bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out) {
-  LeftSpine<SetExpr, SetExpr::SetOperation> spine(root);
-  const auto& links = spine.links();
-  // Whether link i wraps its left operand, the link below it.
-  auto wraps_left = [&](size_t i) {
-    return ctx.parenthesized() || set_operand_needs_parens(links[i]->op, links[i + 1]->op, true);
+[[gnu::noinline]] bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out) {
+  using Link = SetExpr::SetOperation;
+  auto below = [](const Link& link) { return left_spine_next<SetExpr, Link>(link); };
+  // Whether a link wraps its left operand, the link below it.
+  auto wraps_left = [&](const Link& link) {
+    return ctx.parenthesized() || set_operand_needs_parens(link.op, below(link)->op, true);
   };
-  for (size_t i = 0; i + 1 < links.size(); ++i) {
-    if (wraps_left(i)) out.put('(');
+  ChainTrail<Link> trail;
+  const Link* link = std::get_if<Link>(&root.v);
+  for (const Link* next; (next = below(*link)) != nullptr; link = next) {
+    trail.push(link);
+    if (wraps_left(*link)) out.put('(');
   }
-  KORVEL_RENDER_TRY(render_set_operand(*spine.leaf(), links.back()->op, true, ctx, out));
-  for (size_t i = links.size(); i-- > 0;) {
-    render_set_operation_words(*links[i], out);
-    KORVEL_RENDER_TRY(render_set_operand(*links[i]->right, links[i]->op, false, ctx, out));
-    if (i > 0 && wraps_left(i - 1)) out.put(')');
+  // the innermost link, whose left operand is the leftmost one
+  KORVEL_RENDER_TRY(render_set_operand(*link->left, link->op, true, ctx, out));
+  while (link != nullptr) {
+    render_set_operation_words(*link, out);
+    KORVEL_RENDER_TRY(render_set_operand(*link->right, link->op, false, ctx, out));
+    const Link* above = trail.pop(below);
+    if (above != nullptr && wraps_left(*above)) out.put(')');
+    link = above;
   }
   return true;
 }

@@ -331,11 +331,12 @@ const T* walked_operand(const T& e) {
 // A chain: the operations of its links top-down with their default walk held
 // back, each link's members before its operand, the innermost operand, then
 // each link's members after its operand bottom-up: the recursive walk's order.
+// Not inlined into walk_default: its trail would enlarge the frame of every
+// level of nesting, chain or not.
 template <class V, class T>
-void walk_spine(V& v, const T& root) {
-  std::vector<const T*> links;
-  const T* leaf = &root;
-  for (const T* next; (next = walked_operand(*leaf)) != nullptr; leaf = next) links.push_back(leaf);
+[[gnu::noinline]] void walk_spine(V& v, const T& root) {
+  auto below = [](const T& e) { return walked_operand(e); };
+  ChainTrail<T> trail;
   // A link along a declared path goes through its records.
   auto on_path = [&](const T& node, auto step) {
     if (!is_path_link(node)) return false;
@@ -366,23 +367,25 @@ void walk_spine(V& v, const T& root) {
       }
     });
   };
-  for (size_t i = 0; i < links.size(); ++i) {
-    if (i > 0) {
+  const T* leaf = &root;
+  for (const T* next; (next = below(*leaf)) != nullptr; leaf = next) {
+    if (leaf != &root) {
       if (stopped(v)) return;
-      v.node_entered(*links[i]);
-      v.hold_back_link(links[i]);
-      VisitOperation<T>::call(v, *links[i]);
+      v.node_entered(*leaf);
+      v.hold_back_link(leaf);
+      VisitOperation<T>::call(v, *leaf);
       v.hold_back_link(nullptr);
     }
     if (stopped(v)) return;
-    before(*links[i]);
+    before(*leaf);
+    trail.push(leaf);
   }
   if (stopped(v)) return;
   walk_value(v, *leaf);
-  for (size_t i = links.size(); i-- > 0;) {
+  while (const T* link = trail.pop(below)) {
     if (stopped(v)) return;
-    if (on_path(*links[i], [&](auto path, const auto& payload) { path.after(v, payload); })) continue;
-    with_spine_link(*links[i], [&](const auto& payload, const auto* record, const T&) {
+    if (on_path(*link, [&](auto path, const auto& payload) { path.after(v, payload); })) continue;
+    with_spine_link(*link, [&](const auto& payload, const auto* record, const T&) {
       using P = std::remove_cvref_t<decltype(payload)>;
       using R = std::remove_cvref_t<decltype(*record)>;
       if constexpr (walked_in_loop<P, R>()) {

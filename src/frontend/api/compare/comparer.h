@@ -204,17 +204,21 @@ class Comparer {
   // operand first, then each link's other members from the bottom up, as the
   // recursive comparison would meet them.
   template <class E, class P>
-  bool same_spine(const E& a, const E& b) {
-    LeftSpine<E, P> sa(a), sb(b);
-    const auto& la = sa.links();
-    const auto& lb = sb.links();
-    if (la.size() != lb.size()) return differs(span_of(a), span_of(b));
-    bool ok = same(*sa.leaf(), *sb.leaf());
-    for (size_t i = la.size(); ok && i-- > 0;) {
+  [[gnu::noinline]] bool same_spine(const E& a, const E& b) {
+    ChainTrail<P> ta, tb;
+    const E* leaf_a = push_left_spine(a, ta);
+    const E* leaf_b = push_left_spine(b, tb);
+    if (ta.count() != tb.count()) return differs(span_of(a), span_of(b));
+    auto below = [](const P& link) { return left_spine_next<E, P>(link); };
+    bool ok = same(*leaf_a, *leaf_b);
+    while (ok) {
+      const P* la = ta.pop(below);
+      const P* lb = tb.pop(below);
+      if (la == nullptr) break;
       ok = for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
-        return key == "left" || same(la[i]->*member, lb[i]->*member);
+        return key == "left" || same(la->*member, lb->*member);
       });
-      if (!ok) differs(la[i]->meta.span, lb[i]->meta.span);
+      if (!ok) differs(la->meta.span, lb->meta.span);
     }
     return ok || differs(span_of(a), span_of(b));
   }

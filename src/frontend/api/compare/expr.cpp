@@ -15,30 +15,31 @@ bool Comparer::starts_postfix_chain(const Expr& e) {
 // meet them. A declared path's members before its operand are compared
 // on the way down, where the recursive comparison meets them.
 bool Comparer::same_chain(const Expr& a, const Expr& b) {
-  std::vector<std::pair<const Expr*, const Expr*>> links;
+  auto below = [](const Expr& x) { return link_operand(x); };
+  ChainTrail<Expr> links_a, links_b;
   const Expr* ca = &a;
   const Expr* cb = &b;
   bool ok = true;
   for (;;) {
     if (ca->v.index() != cb->v.index()) break;
-    const Expr* na = link_operand(*ca);
-    const Expr* nb = link_operand(*cb);
+    const Expr* na = below(*ca);
+    const Expr* nb = below(*cb);
     if (na == nullptr || nb == nullptr) break;
     if (is_path_link(*ca) && !same_before_path(*ca, *cb)) {
       ok = differs(span_of(*ca), span_of(*cb));
       break;
     }
-    links.emplace_back(ca, cb);
+    links_a.push(ca);
+    links_b.push(cb);
     ca = na;
     cb = nb;
   }
   if (ok) ok = same_node(*ca, *cb);
   // After a difference every link above only names where it is.
-  for (size_t i = links.size(); i-- > 0;) {
-    const Expr& la = *links[i].first;
-    const Expr& lb = *links[i].second;
-    ok = is_path_link(la) ? same_after_path(la, lb, ok) : ok && same_beside_operand(la, lb);
-    if (!ok) differs(span_of(la), span_of(lb));
+  while (const Expr* la = links_a.pop(below)) {
+    const Expr& lb = *links_b.pop(below);
+    ok = is_path_link(*la) ? same_after_path(*la, lb, ok) : ok && same_beside_operand(*la, lb);
+    if (!ok) differs(span_of(*la), span_of(lb));
   }
   return ok;
 }
