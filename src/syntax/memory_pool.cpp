@@ -88,10 +88,12 @@ void* map_pages(size_t size) {
   return p == MAP_FAILED ? nullptr : p;
 }
 
+bool mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= MAPPED_BUFFER_MIN; }
+
 }  // namespace
 
 void* allocate_outside_buffer(size_t& size) {
-  if (size < MAPPED_BUFFER_MIN) return std::malloc(size);
+  if (!mapped(size)) return std::malloc(size);
   const size_t rounded = page_rounded(size);
   void* p = rounded == 0 ? nullptr : map_pages(rounded);
   if (p != nullptr) size = rounded;
@@ -103,8 +105,8 @@ void* reallocate_outside_buffer(void* p, size_t old_size, size_t& size) {
     size = old_size;
     return p;
   }
-  if (size < MAPPED_BUFFER_MIN) return std::realloc(p, size);
-  if (old_size < MAPPED_BUFFER_MIN) {
+  if (!mapped(size)) return std::realloc(p, size);
+  if (!mapped(old_size)) {
     void* n = allocate_outside_buffer(size);
     if (n == nullptr) return nullptr;
     std::memcpy(n, p, old_size);
@@ -128,7 +130,7 @@ void* reallocate_outside_buffer(void* p, size_t old_size, size_t& size) {
 
 void free_outside_buffer(void* p, size_t size) {
   if (p == nullptr) return;
-  if (size < MAPPED_BUFFER_MIN) {
+  if (!mapped(size)) {
     std::free(p);
   } else {
     munmap(p, size);

@@ -9,8 +9,20 @@
 
 namespace korvel {
 
-// Buffers from this size on are mapped.
+// Buffers from this size on are mapped, except under AddressSanitizer,
+// whose guard zones around each allocation only the C allocator has.
 inline constexpr size_t MAPPED_BUFFER_MIN = size_t(128) << 10;
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool OUTSIDE_BUFFERS_MAPPED = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool OUTSIDE_BUFFERS_MAPPED = false;
+#else
+inline constexpr bool OUTSIDE_BUFFERS_MAPPED = true;
+#endif
+#else
+inline constexpr bool OUTSIDE_BUFFERS_MAPPED = true;
+#endif
 
 // A buffer of at least `size` bytes, its real size written back; null when
 // there is no memory.

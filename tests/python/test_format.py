@@ -389,6 +389,18 @@ def test_short_items_print_as_one_run(lengths, tail):
     assert korvel.format(sql, max_line_length=width - 1) == broken + "\nFROM t"
 
 
+# A text of over a megabyte is written after the memory kept for the next
+# call is given back: it is whole, and the calls after it are unharmed.
+def test_large_output_after_the_kept_memory_is_given_back():
+    items = ["a%d + %d" % (i % 1000, i % 10) for i in range(120_000)]
+    expected = "SELECT\n" + ",\n".join("  " + item for item in items) + "\nFROM t"
+    assert len(expected) > 1 << 20
+    sql = "select " + ",".join(item.replace(" ", "") for item in items) + " from t"
+    for _ in range(2):
+        assert korvel.format(sql) == expected
+        assert korvel.format("select a,b from t") == "SELECT a, b\nFROM t"
+
+
 # Keyword case reads the printed text in batches of tokens: a text of many
 # thousands of tokens is cased throughout.
 @pytest.mark.parametrize("keyword_case", ["lower", "preserve"])
