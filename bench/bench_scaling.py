@@ -162,6 +162,10 @@ def measure(name, n, op, budget):
 # Peak resident memory of one call in a fresh process, over the process's
 # resident memory just before the call, as a multiple of the input (and, for
 # parse, of the document it returns), on token-dense postgres select lists.
+# A call of the same function on a one-line text of the same shape comes
+# first: the library's code and tables a first call pages in (about 2-3 MB,
+# shared and the same for every input) are then resident before the call,
+# so that the figure is the memory the input costs. --cold leaves it out.
 MEMORY_SIZES_MB = [1, 4, 10]
 MEMORY_OPS = ("parse", "format", "render_sql", "render_document")
 
@@ -193,16 +197,24 @@ DENSE_SHAPES = {
 }
 
 
-def memory_one(op, mb, shape="select list"):
-    """Child process: one call's peak RSS growth, input size, output size."""
+def memory_call(op, text):
+    """The call measured, on `text` (read back from its document for
+    render_document, which is made first)."""
     import korvel
 
-    text = DENSE_SHAPES[shape](mb << 20)
     document = korvel.parse(text, "postgres") if op == "render_document" else None
-    fn = {"parse": lambda: korvel.parse(text, "postgres"),
-          "format": lambda: korvel.format(text, "postgres"),
-          "render_sql": lambda: korvel.render_sql(text, "postgres"),
-          "render_document": lambda: korvel.render_document(document, "postgres")}[op]
+    return {"parse": lambda: korvel.parse(text, "postgres"),
+            "format": lambda: korvel.format(text, "postgres"),
+            "render_sql": lambda: korvel.render_sql(text, "postgres"),
+            "render_document": lambda: korvel.render_document(document, "postgres")}[op]
+
+
+def memory_one(op, mb, shape="select list", cold=False):
+    """Child process: one call's peak RSS growth, input size, output size."""
+    text = DENSE_SHAPES[shape](mb << 20)
+    fn = memory_call(op, text)
+    if not cold:
+        memory_call(op, DENSE_SHAPES[shape](64))()
     before = resident_bytes()
     out = fn()
     peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
@@ -219,11 +231,11 @@ def resident_bytes():
         return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
 
 
-def memory_row(label, op, shape, sizes_mb):
+def memory_row(label, op, shape, sizes_mb, cold=False):
     cells, per_doc = [], []
     for mb in sizes_mb:
-        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, str(mb), shape],
-                           capture_output=True, text=True)
+        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, str(mb), shape]
+                           + (["--cold"] if cold else []), capture_output=True, text=True)
         if r.returncode != 0:
             cells.append("%24s" % "failed")
             continue
@@ -234,12 +246,12 @@ def memory_row(label, op, shape, sizes_mb):
     sys.stdout.flush()
 
 
-def memory_figures(sizes_mb):
+def memory_figures(sizes_mb, cold=False):
     for shape in DENSE_SHAPES:
         print("%-24s" % shape + "".join("%24s" % ("%d MB: peak/input" % mb) for mb in sizes_mb)
               + "   parse: peak/document")
         for op in MEMORY_OPS:
-            memory_row("  " + op, op, shape, sizes_mb)
+            memory_row("  " + op, op, shape, sizes_mb, cold)
 
 
 def main():
@@ -251,12 +263,13 @@ def main():
     ap.add_argument("--memory", action="store_true", help="peak memory per call instead of the scaling table")
     ap.add_argument("--memory-sizes", default=",".join(map(str, MEMORY_SIZES_MB)), help="input sizes in MB")
     ap.add_argument("--memory-one", nargs=3, help=argparse.SUPPRESS)
+    ap.add_argument("--cold", action="store_true", help="memory: no first call to page the library in")
     args = ap.parse_args()
     if args.memory_one:
-        memory_one(args.memory_one[0], int(args.memory_one[1]), args.memory_one[2])
+        memory_one(args.memory_one[0], int(args.memory_one[1]), args.memory_one[2], args.cold)
         return
     if args.memory:
-        memory_figures([int(s) for s in args.memory_sizes.split(",")])
+        memory_figures([int(s) for s in args.memory_sizes.split(",")], args.cold)
         return
     if args.one:
         run_one(args.one[0], int(args.one[1]), args.one[2])

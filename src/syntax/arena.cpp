@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "syntax/memory_pool.h"
+#include "syntax/outside_buffer.h"
 
 namespace korvel {
 
@@ -35,23 +36,26 @@ struct Arena::Adopted {
 void* Arena::regrow_outside(void* data, size_t new_size) {
   static_assert(sizeof(Adopted) == 16);
   if (new_size > SIZE_MAX - sizeof(Adopted)) throw std::bad_alloc();
-  const size_t need = sizeof(Adopted) + new_size;
+  size_t size = sizeof(Adopted) + new_size;
   Adopted* a = data == nullptr ? nullptr : static_cast<Adopted*>(data) - 1;
-  if (a != nullptr && a->size >= need) return data;
+  if (a != nullptr && a->size >= size) return data;
+  void* n = nullptr;
   if (a == nullptr) {
     // A block the thread kept from an earlier call serves as well as a
     // fresh one and is already in memory.
-    size_t size = 0;
-    if (void* kept = take_pooled_list_buffer(need, size)) {
+    size_t kept_size = 0;
+    if (void* kept = take_pooled_list_buffer(size, kept_size)) {
       a = static_cast<Adopted*>(kept);
-      a->size = size;
+      a->size = kept_size;
       return a + 1;
     }
+    n = allocate_outside_buffer(size);
+  } else {
+    n = reallocate_outside_buffer(a, a->size, size);
   }
-  void* n = std::realloc(a, need);
   if (n == nullptr) throw std::bad_alloc();  // `data` is still valid and still the caller's
   a = static_cast<Adopted*>(n);
-  a->size = need;
+  a->size = size;
   return a + 1;
 }
 

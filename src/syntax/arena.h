@@ -99,8 +99,9 @@ class Arena {
   void shrink(void* p, size_t size, size_t new_size);
 
   // Memory outside the blocks for a buffer that grows by reallocation (a long
-  // list): the C allocator moves large buffers by remapping their pages, so
-  // growth neither copies them nor leaves the outgrown ones behind. The buffer
+  // list): a large one is pages of its own, moved by remapping them, so
+  // growth neither copies it nor leaves the outgrown ones behind
+  // (syntax/outside_buffer.h). The buffer
   // stays the caller's until `adopt` hands it to the arena, which then gives
   // it back with its blocks (or when a `release_to` goes back past the
   // adoption) to the thread's pool, which also serves the next one.

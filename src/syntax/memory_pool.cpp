@@ -1,14 +1,25 @@
 #include "syntax/memory_pool.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#include "syntax/outside_buffer.h"
 
 namespace korvel {
 namespace {
 
+void free_block(void* block, size_t) { std::free(block); }
+
 // The arena blocks one thread keeps: a small unordered set, searched best-fit.
 struct BlockPool {
+  explicit BlockPool(void (*release)(void*, size_t)) : release(release) {}
+
   static constexpr size_t SLOTS = 128;
+  void (*release)(void*, size_t);  // how a block kept here is given back
   void* blocks[SLOTS];
   size_t sizes[SLOTS];
   size_t count = 0;
@@ -17,7 +28,7 @@ struct BlockPool {
   bool closed = false;  // the thread is ending: keep nothing more
 
   ~BlockPool() {
-    for (size_t i = 0; i < count; ++i) std::free(blocks[i]);
+    for (size_t i = 0; i < count; ++i) release(blocks[i], sizes[i]);
     count = 0;
     closed = true;
   }
@@ -34,8 +45,8 @@ struct OutputSlot {
   }
 };
 
-thread_local BlockPool block_pool;
-thread_local BlockPool list_pool;
+thread_local BlockPool block_pool(&free_block);
+thread_local BlockPool list_pool(&free_outside_buffer);
 thread_local OutputSlot output_slot;
 
 // The pool's block at least `min_size` large, the smallest such one or the
@@ -58,7 +69,7 @@ void* take_from(BlockPool& p, size_t min_size, size_t& size, bool largest) {
 
 void give_back_to(BlockPool& p, void* block, size_t size, size_t cap) {
   if (p.closed || p.count == BlockPool::SLOTS || p.bytes + size > cap) {
-    std::free(block);
+    p.release(block, size);
     return;
   }
   p.blocks[p.count] = block;
@@ -67,11 +78,76 @@ void give_back_to(BlockPool& p, void* block, size_t size, size_t cap) {
   p.bytes += size;
 }
 
+size_t page_rounded(size_t size) {
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return size > SIZE_MAX - page ? 0 : (size + page - 1) / page * page;
+}
+
+void* map_pages(size_t size) {
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return p == MAP_FAILED ? nullptr : p;
+}
+
+bool mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= MAPPED_BUFFER_MIN; }
+
 }  // namespace
+
+void* allocate_outside_buffer(size_t& size) {
+  if (!mapped(size)) return std::malloc(size);
+  const size_t rounded = page_rounded(size);
+  void* p = rounded == 0 ? nullptr : map_pages(rounded);
+  if (p != nullptr) size = rounded;
+  return p;
+}
+
+void* reallocate_outside_buffer(void* p, size_t old_size, size_t& size) {
+  if (size <= old_size) {
+    size = old_size;
+    return p;
+  }
+  if (!mapped(size)) return std::realloc(p, size);
+  if (!mapped(old_size)) {
+    void* n = allocate_outside_buffer(size);
+    if (n == nullptr) return nullptr;
+    std::memcpy(n, p, old_size);
+    std::free(p);
+    return n;
+  }
+  const size_t rounded = page_rounded(size);
+  if (rounded == 0) return nullptr;
+#if defined(__linux__)
+  void* n = mremap(p, old_size, rounded, MREMAP_MAYMOVE);
+  if (n == MAP_FAILED) return nullptr;
+#else
+  void* n = map_pages(rounded);
+  if (n == nullptr) return nullptr;
+  std::memcpy(n, p, old_size);
+  munmap(p, old_size);
+#endif
+  size = rounded;
+  return n;
+}
+
+void free_outside_buffer(void* p, size_t size) {
+  if (p == nullptr) return;
+  if (!mapped(size)) {
+    std::free(p);
+  } else {
+    munmap(p, size);
+  }
+}
 
 void* take_pooled_block(size_t min_size, size_t& size) { return take_from(block_pool, min_size, size, false); }
 
 void give_back_block(void* block, size_t size) { give_back_to(block_pool, block, size, ARENA_POOL_CAP); }
+
+void release_pooled_blocks() {
+  for (BlockPool* p : {&block_pool, &list_pool}) {
+    for (size_t i = 0; i < p->count; ++i) p->release(p->blocks[i], p->sizes[i]);
+    p->count = 0;
+    p->bytes = 0;
+  }
+}
 
 void* take_pooled_list_buffer(size_t min_size, size_t& size) { return take_from(list_pool, min_size, size, true); }
 

@@ -29,6 +29,11 @@ inline constexpr size_t LIST_POOL_CAP = size_t(32) << 20;
 void* take_pooled_list_buffer(size_t min_size, size_t& size);
 void give_back_list_buffer(void* buffer, size_t size);
 
+// Gives back every block and list buffer the thread keeps: for a call whose
+// tree is gone before it writes a large text, which would otherwise stand
+// on top of the memory kept for the next call.
+void release_pooled_blocks();
+
 // An empty string, with the capacity a previous call left when there is one.
 std::string take_output_buffer();
 // Keeps `s`'s storage for the thread's next call, unless it is above the cap

@@ -371,6 +371,36 @@ def test_list_item_layout(sql, kwargs, expected):
     assert korvel.format(sql, **kwargs) == expected
 
 
+# Short items of a list are held together, longer ones (and the last, which
+# has no comma) each alone: every mix prints as one line when it fits to the
+# character, else one item per line; non-ASCII items count characters.
+@pytest.mark.parametrize(
+    "lengths",
+    [[1], [11, 11, 11], [12, 12, 12], [1, 13, 2, 20, 11, 12, 3], [(i % 15) + 1 for i in range(300)]],
+)
+@pytest.mark.parametrize("tail", ["", "é"])
+def test_short_items_print_as_one_run(lengths, tail):
+    items = ["c" + "x" * (n - 1 - len(tail)) + tail if n > len(tail) else "c" for n in lengths]
+    flat = "SELECT " + ", ".join(items)
+    broken = "SELECT\n" + ",\n".join("  " + item for item in items)
+    sql = "select " + ",".join(items) + " from t"
+    width = len(flat)
+    assert korvel.format(sql, max_line_length=width) == flat + "\nFROM t"
+    assert korvel.format(sql, max_line_length=width - 1) == broken + "\nFROM t"
+
+
+# A text of over a megabyte is written after the memory kept for the next
+# call is given back: it is whole, and the calls after it are unharmed.
+def test_large_output_after_the_kept_memory_is_given_back():
+    items = ["a%d + %d" % (i % 1000, i % 10) for i in range(120_000)]
+    expected = "SELECT\n" + ",\n".join("  " + item for item in items) + "\nFROM t"
+    assert len(expected) > 1 << 20
+    sql = "select " + ",".join(item.replace(" ", "") for item in items) + " from t"
+    for _ in range(2):
+        assert korvel.format(sql) == expected
+        assert korvel.format("select a,b from t") == "SELECT a, b\nFROM t"
+
+
 # Keyword case reads the printed text in batches of tokens: a text of many
 # thousands of tokens is cased throughout.
 @pytest.mark.parametrize("keyword_case", ["lower", "preserve"])

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "syntax/fault.h"
 
@@ -39,7 +40,12 @@ uint64_t DocNode::indent() const {
 }
 
 DocNode* DocStore::node(DocNode::Kind kind) {
-  DocNode* n = arena_.make<DocNode>();
+  DocNode* n = recycled_;
+  if (n != nullptr) {
+    recycled_ = n->next;
+  } else {
+    n = arena_.make<DocNode>();
+  }
   n->next = nullptr;
   std::memset(n->raw, 0, sizeof n->raw);
   n->kind = kind;
@@ -73,6 +79,11 @@ DocNode* DocStore::text_in_place(std::string_view text) {
   std::memcpy(n->raw + sizeof data, &size, sizeof size);
   n->inline_size = DocNode::NOT_INLINE;
   return n;
+}
+
+void DocStore::recycle(DocNode* node) {
+  node->next = recycled_;
+  recycled_ = node;
 }
 
 DocNode* DocStore::nest(uint64_t indent) {
@@ -192,9 +203,74 @@ Doc doc_concat(std::vector<Doc> parts) {
   return out;
 }
 
+DocRun::~DocRun() { Arena::free_outside(data_); }
+
+bool DocRun::holds(const Doc& item) {
+  const DocNode* n = item.first();
+  return n != nullptr && n == item.last() && n->kind == DocNode::Kind::Text && !n->line_comment &&
+         n->then == DocNode::Kind::Text && n->inline_size != DocNode::NOT_INLINE;
+}
+
+void DocRun::append(Doc& joined, const Doc& separator, Doc&& item) {
+  const bool open = node_ != nullptr;
+  const DocNode* only = separator.first() != nullptr && separator.first() == separator.last() ? separator.first() : nullptr;
+  if (!joined.nil()) {
+    if (open && only && (only->kind == DocNode::Kind::Line || only->kind == DocNode::Kind::HardLine)) {
+      // the break is the last text's, as append_copy gives it to a text node
+      data_[last_then_] = static_cast<char>(only->kind);
+    } else {
+      close();
+      joined.append_copy(separator);
+    }
+  }
+  if (!holds(item)) {
+    close();
+    joined.append(std::move(item));
+    return;
+  }
+  DocNode* text = const_cast<DocNode*>(item.first());
+  const size_t size = text->inline_size;
+  if (node_ == nullptr) {
+    node_ = DocStore::current().node(DocNode::Kind::Run);
+    node_->inline_size = DocNode::NOT_INLINE;
+    joined.append(Doc(node_));
+  }
+  if (used_ + 2 + size > capacity_) {
+    size_t want = capacity_ * 2;
+    if (want < used_ + 2 + size) want = used_ + 2 + size < 256 ? 256 : used_ + 2 + size;
+    data_ = static_cast<char*>(Arena::regrow_outside(data_, want));
+    capacity_ = want;
+  }
+  data_[used_] = static_cast<char>(size);
+  data_[used_ + 1] = static_cast<char>(DocNode::Kind::Text);
+  if (size != 0) std::memcpy(data_ + used_ + 2, text->raw, size);
+  last_then_ = used_ + 1;
+  used_ += 2 + size;
+  item = Doc{};
+  DocStore::current().recycle(text);
+  // the node says where the bytes are now: the buffer moves as it grows
+  const uint32_t bytes = static_cast<uint32_t>(used_);
+  std::memcpy(node_->raw, &data_, sizeof data_);
+  std::memcpy(node_->raw + sizeof data_, &bytes, sizeof bytes);
+  // a node holds at most 4294967295 bytes: the next text starts a new run
+  if (used_ > std::numeric_limits<uint32_t>::max() - 2 * 256) close();
+}
+
+void DocRun::close() {
+  if (node_ == nullptr) return;
+  DocStore::current().adopt(data_);
+  node_ = nullptr;
+  data_ = nullptr;
+  capacity_ = used_ = last_then_ = 0;
+}
+
 bool doc_contains_hard_line(const Doc& doc) {
-  for (const DocNode* n = doc.first(); n != nullptr; n = n == doc.last() ? nullptr : n->next)
+  for (const DocNode* n = doc.first(); n != nullptr; n = n == doc.last() ? nullptr : n->next) {
     if (n->kind == DocNode::Kind::HardLine || n->then == DocNode::Kind::HardLine) return true;
+    if (n->kind == DocNode::Kind::Run &&
+        !DocRun::for_each(*n, [](std::string_view, DocNode::Kind then) { return then != DocNode::Kind::HardLine; }))
+      return true;
+  }
   return false;
 }
 
@@ -243,17 +319,15 @@ class Pass {
   void step(const DocNode& n) {
     const Frame top = frames_.back();
     switch (n.kind) {
-      case DocNode::Kind::Text: {
-        const std::string_view text = n.text();
-        // A line comment runs to the end of its line: anything after it
-        // on the same line would become part of the comment.
-        if (open_line_comment_ && !text.empty()) line_break(top.indent);
-        append(text);
-        if constexpr (!Writing) column_ = add_sat(column_, text_width(text));
-        open_line_comment_ = n.line_comment;
-        if (n.then != DocNode::Kind::Text) break_node(n.then, top);
+      case DocNode::Kind::Text:
+        text_step(n.text(), n.line_comment, n.then, top);
         break;
-      }
+      case DocNode::Kind::Run:
+        DocRun::for_each(n, [&](std::string_view text, DocNode::Kind then) {
+          text_step(text, false, then, top);
+          return true;
+        });
+        break;
       case DocNode::Kind::Line:
       case DocNode::Kind::SoftLine:
       case DocNode::Kind::HardLine:
@@ -279,6 +353,16 @@ class Pass {
     }
   }
 
+  void text_step(std::string_view text, bool line_comment, DocNode::Kind then, const Frame& top) {
+    // A line comment runs to the end of its line: anything after it on the
+    // same line would become part of the comment.
+    if (open_line_comment_ && !text.empty()) line_break(top.indent);
+    append(text);
+    if constexpr (!Writing) column_ = add_sat(column_, text_width(text));
+    open_line_comment_ = line_comment;
+    if (then != DocNode::Kind::Text) break_node(then, top);
+  }
+
   void break_node(DocNode::Kind kind, const Frame& top) {
     if (kind == DocNode::Kind::HardLine || !top.flat) {
       line_break(top.indent);
@@ -302,13 +386,27 @@ class Pass {
     size_t outer = frames_.size();  // the frames still open around the probe: frames_[0, outer)
     for (const DocNode* n = group.next; n != nullptr; n = n->next) {
       const bool flat = probe.empty() ? frames_[outer - 1].flat : probe.back();
+      // A text and the break after it: a verdict, or nothing to go on.
+      auto text_fits = [&](std::string_view text, DocNode::Kind then) -> std::optional<bool> {
+        used = add_sat(used, text_width(text));
+        if (then != DocNode::Kind::Text) {
+          if (used > remaining) return false;
+          if (!flat || then == DocNode::Kind::HardLine) return !flat;
+          used = add_sat(used, 1);
+        }
+        if (used > remaining) return false;
+        return std::nullopt;
+      };
+      std::optional<bool> verdict;
       switch (n->kind) {
         case DocNode::Kind::Text:
-          used = add_sat(used, text_width(n->text()));
-          if (n->then == DocNode::Kind::Text) break;
-          if (used > remaining) return false;
-          if (!flat || n->then == DocNode::Kind::HardLine) return !flat;
-          used = add_sat(used, 1);
+          verdict = text_fits(n->text(), n->then);
+          break;
+        case DocNode::Kind::Run:
+          DocRun::for_each(*n, [&](std::string_view text, DocNode::Kind then) {
+            verdict = text_fits(text, then);
+            return !verdict;
+          });
           break;
         case DocNode::Kind::Line:
           if (!flat) return true;
@@ -333,6 +431,7 @@ class Pass {
           }
           break;
       }
+      if (verdict) return *verdict;
       if (used > remaining) return false;
     }
     return true;

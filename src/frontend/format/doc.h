@@ -6,7 +6,8 @@
 // group written as an opening node and a closing one around its content:
 // joining two documents links the last node of one to the first of the
 // other, so building a layout copies nothing, and a node costs 24 bytes
-// (a short text included).
+// (a short text included). A long list of short items is one Run node over
+// a buffer of their texts, 2 bytes beside each text rather than a node.
 // The nodes and their texts live in the DocStore of the format call.
 #pragma once
 #include <cstdint>
@@ -22,14 +23,17 @@
 namespace korvel {
 
 struct DocNode {
-  enum class Kind : uint8_t { Text, Line, SoftLine, HardLine, NestOpen, GroupOpen, Close };
+  // Run: short texts one after the other, each followed by its own `then`
+  // (see DocRun), printed exactly as a Text node per text would be.
+  enum class Kind : uint8_t { Text, Line, SoftLine, HardLine, NestOpen, GroupOpen, Close, Run };
   // Texts up to this long are held in the node itself (most texts of a
   // long list are a short item or a comma).
   static constexpr size_t INLINE_TEXT = 12;
 
   DocNode* next;
   // Text: the bytes themselves (inline), or where they are in the store
-  // and how many; NestOpen: the indentation.
+  // and how many; Run: where its buffer is and how many bytes; NestOpen:
+  // the indentation.
   char raw[INLINE_TEXT];
   Kind kind;
   // A Text that is a line comment: nothing may follow it on its line.
@@ -59,6 +63,8 @@ class DocStore {
 
   static DocStore& current();
   DocNode* node(DocNode::Kind kind);
+  // A node no document holds any more: the next node() takes it again.
+  void recycle(DocNode* node);
   DocNode* text(std::string_view text);
   // A text whose bytes are already in memory the store owns (adopted).
   DocNode* text_in_place(std::string_view text);
@@ -69,6 +75,7 @@ class DocStore {
  private:
   Arena arena_;
   DocStore* previous_;
+  DocNode* recycled_ = nullptr;  // linked through `next`
 };
 
 // A run of nodes, or nothing (Nil). Move-only: each run is linked into one
@@ -104,6 +111,37 @@ class Doc {
  private:
   DocNode* first_ = nullptr;
   DocNode* last_ = nullptr;
+};
+
+// Builds the Run nodes of a list as its items come: an item that is one
+// short text (with its comma) goes into the open run, its node given back
+// to the store; any other item closes the run. Each text is stored as its
+// size, the break after it (DocNode::then) and its bytes, in a buffer that
+// grows outside the store and is handed to it when the run closes.
+class DocRun {
+ public:
+  DocRun() = default;
+  DocRun(const DocRun&) = delete;
+  DocRun& operator=(const DocRun&) = delete;
+  ~DocRun();
+  // Whether `item` is a text a run holds: one short text, nothing after it.
+  static bool holds(const Doc& item);
+  // Links `separator` (a lone break, or anything) and then `item` at the
+  // end of `joined`, `item` into the open run (opened at need) when it holds.
+  void append(Doc& joined, const Doc& separator, Doc&& item);
+  // Closes the run: nothing more goes into it, its buffer is the store's.
+  void close();
+
+  // Calls f(text, then) for each text of a Run node; stops when f is false.
+  template <class F>
+  static bool for_each(const DocNode& run, F&& f);
+
+ private:
+  DocNode* node_ = nullptr;  // the open run, the last node of its document
+  char* data_ = nullptr;
+  size_t capacity_ = 0;
+  size_t used_ = 0;
+  size_t last_then_ = 0;  // where the last text's `then` is
 };
 
 Doc doc_text(std::string_view text, bool line_comment = false);
@@ -158,6 +196,18 @@ Doc doc_join_each(Items& items, const Doc& separator, DocOf doc_of) {
 }
 inline Doc doc_join(std::vector<Doc> items, const Doc& separator) {
   return doc_join_each(items, separator, [](Doc& doc) -> Doc& { return doc; });
+}
+
+template <class F>
+bool DocRun::for_each(const DocNode& run, F&& f) {
+  const std::string_view bytes = run.text();
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t size = static_cast<unsigned char>(bytes[at]);
+    const auto then = static_cast<DocNode::Kind>(bytes[at + 1]);
+    if (!f(bytes.substr(at + 2, size), then)) return false;
+    at += 2 + size;
+  }
+  return true;
 }
 
 bool doc_contains_hard_line(const Doc& doc);

@@ -8,9 +8,12 @@
 #include "frontend/format/layout.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/tokenizer/stream.h"
+#include "syntax/memory_pool.h"
 
 namespace korvel {
 namespace {
+
+constexpr uint64_t LARGE_OUTPUT = uint64_t(1) << 20;
 
 // The renderer's options for every piece of text: source spellings kept,
 // and the call dialect's binding powers and string rules, so that the
@@ -63,6 +66,9 @@ std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect
     doc = build_statements_doc(context, parsed->statements);
   }
   DocPrinter printer(doc, settings.max_line_length);
+  // The tree's memory, kept for the next call, is given back before a large
+  // text is written: it would stand beside that text for nothing.
+  if (printer.size() >= LARGE_OUTPUT) release_pooled_blocks();
   OutputText out(static_cast<size_t>(printer.size()), into);
   printer.write(out);
   apply_keyword_case(out, sql, dialect, settings.keyword_case);

@@ -134,6 +134,7 @@ class UncommentedList {
   explicit UncommentedList(size_t count);
   void add(Doc item);
   Doc clause(const FormatContext& context, std::string keyword) {
+    run_.close();
     return list_clause_doc(context, std::move(keyword), std::move(joined_), false);
   }
 
@@ -141,6 +142,7 @@ class UncommentedList {
   size_t left_;
   Doc separator_;
   Doc joined_;
+  DocRun run_;  // the short items, held as one node
 };
 
 // A list clause of `count` items, item i made by `item_of(i)` (a ListItem).

@@ -158,8 +158,7 @@ void UncommentedList::add(Doc item) {
   --left_;
   Doc doc = with_comma(std::move(item), {}, left_ == 0);
   if (doc.nil()) return;
-  if (!joined_.nil()) joined_.append_copy(separator_);
-  joined_.append(std::move(doc));
+  run_.append(joined_, separator_, std::move(doc));
 }
 
 }  // namespace korvel

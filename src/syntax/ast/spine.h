@@ -52,7 +52,6 @@ class ChainTrail {
       size_ = 0;
     }
     run_[size_++] = link;
-    ++count_;
   }
 
   // The last link pushed and not yet popped, or null when none is left.
@@ -64,17 +63,15 @@ class ChainTrail {
       kept_.pop_back();
       for (size_ = 1; size_ < K; ++size_) run_[size_] = next(*run_[size_ - 1]);
     }
-    --count_;
     return run_[--size_];
   }
 
-  // The links pushed and not yet popped.
-  size_t count() const { return count_; }
+  // The links pushed and not yet popped: each earlier run is K of them.
+  size_t count() const { return kept_.size() * K + size_; }
 
  private:
   const X* run_[K];
   size_t size_ = 0;
-  size_t count_ = 0;
   std::vector<const X*> kept_;
 };
 

@@ -1,12 +1,14 @@
 // The arena and the list vocabulary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
 
 #include "syntax/arena.h"
+#include "syntax/outside_buffer.h"
 
 namespace korvel {
 namespace {
@@ -248,6 +250,54 @@ TEST(ListBuilder, GoingBackOverGrowingLists) {
   for (int round = 0; round < 2; ++round) {
     for (uint64_t i = 0; i < 700; ++i) reused.push(item(i));
     expect_items(reused.finish(), 700);
+  }
+}
+
+// A buffer outside the arena keeps its bytes however it grows: within the C
+// allocator, from there onto pages of its own, and from pages to more pages;
+// a mapped one's size is whole pages and never less than asked.
+TEST(OutsideBuffer, GrowthKeepsTheBytesAcrossEveryWay) {
+  struct Case {
+    const char* way;
+    size_t from;
+    size_t to;
+  };
+  const Case cases[] = {
+      {"small to small", 64, 4096},
+      {"small to mapped", 4096, MAPPED_BUFFER_MIN},
+      {"just below to mapped", MAPPED_BUFFER_MIN - 1, MAPPED_BUFFER_MIN + 1},
+      {"mapped to mapped", MAPPED_BUFFER_MIN, 8 * MAPPED_BUFFER_MIN + 123},
+      {"no growth", 3 * MAPPED_BUFFER_MIN, MAPPED_BUFFER_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    size_t size = c.from;
+    auto* p = static_cast<unsigned char*>(allocate_outside_buffer(size));
+    ASSERT_NE(p, nullptr);
+    EXPECT_GE(size, c.from);
+    for (size_t i = 0; i < c.from; ++i) p[i] = static_cast<unsigned char>(i * 7 + 1);
+    size_t grown = c.to;
+    auto* q = static_cast<unsigned char*>(reallocate_outside_buffer(p, size, grown));
+    ASSERT_NE(q, nullptr);
+    EXPECT_GE(grown, std::max(c.to, c.from));
+    if (OUTSIDE_BUFFERS_MAPPED && grown >= MAPPED_BUFFER_MIN) EXPECT_EQ(grown % 4096, 0u);
+    for (size_t i = 0; i < c.from; ++i) ASSERT_EQ(q[i], static_cast<unsigned char>(i * 7 + 1)) << i;
+    std::memset(q, 0xAB, grown);  // all of it is the caller's
+    free_outside_buffer(q, grown);
+  }
+}
+
+// A list grown far past the mapped size through the builder reads back in
+// order, and a second one after it takes the buffer the first gave back.
+TEST(OutsideBuffer, LongListsGrowOntoPagesAndBack) {
+  for (int round = 0; round < 2; ++round) {
+    Arena a(4096);
+    ListBuilder<uint64_t, 4> b(a);
+    const uint64_t n = 3 * MAPPED_BUFFER_MIN / sizeof(uint64_t) + 5;
+    for (uint64_t i = 0; i < n; ++i) b.push(i * 3);
+    List<uint64_t> l = b.finish();
+    ASSERT_EQ(l.len, n);
+    for (uint64_t i = 0; i < n; ++i) ASSERT_EQ(l.ptr[i], i * 3) << i;
   }
 }
 
