@@ -181,6 +181,23 @@ struct OptBox {
   T* get() const { return ptr; }
 };
 
+// FlatBox<R>: a Box<R> of a record R (without a Meta of its own) whose
+// members count as members of the record holding the box, in R's order, as
+// if they were declared there in its place: the JSON writer and reader and
+// schema_dump show them so. It keeps a node small where its members would
+// not fit inline. Every other algorithm sees a Box<R>.
+template <class R>
+struct FlatBox {
+  R* ptr = nullptr;
+
+  FlatBox() = default;
+  FlatBox(Box<R> b) : ptr(b.ptr) {}
+
+  R& operator*() const { return *ptr; }
+  R* operator->() const { return ptr; }
+  R* get() const { return ptr; }
+};
+
 // Builds a T in the arena and boxes it.
 template <class T, class... Args>
 Box<T> box(Arena& a, Args&&... args) {

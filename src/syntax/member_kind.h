@@ -40,6 +40,10 @@ template <class U>
 struct MemberKindOf<List<U>> : WrapperKind<MemberKind::List, U> {};
 template <class U>
 struct MemberKindOf<OptList<U>> : WrapperKind<MemberKind::OptList, U> {};
+// A record held flat is a Box of the record to everything but the places
+// that show the document's shape (is_flat_box_v).
+template <class U>
+struct MemberKindOf<FlatBox<U>> : WrapperKind<MemberKind::Box, U> {};
 // A name's parts are a list of identifiers wherever the tree is written, read
 // or walked; only their storage differs (ast/core.h).
 template <>
@@ -66,6 +70,51 @@ inline constexpr bool is_opt_list_v = member_kind_v<T> == MemberKind::OptList;
 // A member that may be absent: JSON null, and a key the reader may miss.
 template <class T>
 inline constexpr bool is_nullable_v = is_optional_v<T> || is_opt_box_v<T> || is_opt_list_v<T>;
+
+template <class T>
+inline constexpr bool is_flat_box_v = false;
+template <class U>
+inline constexpr bool is_flat_box_v<FlatBox<U>> = true;
+
+// How many members record T has in its JSON form: a FlatBox counts as the
+// members of its record. A record held flat holds no Meta and no FlatBox.
+template <class T>
+consteval uint32_t written_member_count() {
+  uint32_t n = 0;
+  Reflect<T>::for_each_member([&](std::string_view, auto pm) {
+    using M = std::remove_cvref_t<decltype(std::declval<T&>().*pm)>;
+    if constexpr (is_flat_box_v<M>) {
+      using R = wrapped_t<M>;
+      static_assert(Reflect<R>::declared && Reflect<R>::shape == Shape::Struct, "a FlatBox holds a record");
+      static_assert(written_member_count<R>() == Reflect<R>::count, "a record held flat holds no FlatBox");
+      n += Reflect<R>::count;
+    } else {
+      ++n;
+    }
+    return true;
+  });
+  return n;
+}
+template <class T>
+inline constexpr uint32_t written_count_v = written_member_count<T>();
+// The place of T's member `index` (in reflection order) among its written
+// members.
+template <class T>
+consteval uint32_t written_index(int index) {
+  uint32_t n = 0;
+  int i = 0;
+  Reflect<T>::for_each_member([&](std::string_view, auto pm) {
+    if (i++ == index) return false;
+    using M = std::remove_cvref_t<decltype(std::declval<T&>().*pm)>;
+    if constexpr (is_flat_box_v<M>) {
+      n += Reflect<wrapped_t<M>>::count;
+    } else {
+      ++n;
+    }
+    return true;
+  });
+  return n;
+}
 
 template <class T>
 inline constexpr bool is_symbol_v = std::is_same_v<T, Symbol>;

@@ -116,14 +116,23 @@ class Dumper {
   static std::string members() {
     std::string out = "[";
     bool first = true;
+    add_members<T>(out, first);
+    return out + "]";
+  }
+  // A record held flat shows its members in the place of its box.
+  template <class T>
+  static void add_members(std::string& out, bool& first) {
     Reflect<T>::for_each_member([&](std::string_view key, auto pm) {
       using M = std::remove_cvref_t<decltype(std::declval<T&>().*pm)>;
-      if (!first) out += ",";
-      first = false;
-      out += "{\"key\":" + str(key) + ",\"type\":" + str(label<M>()) + "}";
+      if constexpr (is_flat_box_v<M>) {
+        add_members<wrapped_t<M>>(out, first);
+      } else {
+        if (!first) out += ",";
+        first = false;
+        out += "{\"key\":" + str(key) + ",\"type\":" + str(label<M>()) + "}";
+      }
       return true;
     });
-    return out + "]";
   }
 
   template <class T>
@@ -212,7 +221,11 @@ class Dumper {
     if constexpr (Reflect<P>::declared) {
       Reflect<P>::for_each_member([&](std::string_view, auto pm) {
         using M = std::remove_cvref_t<decltype(std::declval<P&>().*pm)>;
-        type<M>();
+        if constexpr (is_flat_box_v<M>) {
+          reach_payload<wrapped_t<M>>();  // no type of its own in the schema
+        } else {
+          type<M>();
+        }
         return true;
       });
     }

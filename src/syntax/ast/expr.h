@@ -62,6 +62,38 @@ KORVEL_UNIT_ENUM(SpecialFunctionKind, CurrentCatalog, CurrentDate, CurrentRole, 
                  CurrentTimestamp, CurrentUser, LocalTime, LocalTimestamp, SessionUser, SystemUser, User, UtcDate,
                  UtcTime, UtcTimestamp)
 
+// The parts of Expr::Between, Like, InList and Columns after their operand,
+// written as members of those variants (FlatBox).
+struct BetweenBounds {
+  Box<Expr> low;
+  Box<Expr> high;
+  bool negated;
+  bool symmetric;
+};
+KORVEL_RECORD(BetweenBounds, low, high, negated, symmetric)
+
+struct LikePattern {
+  Box<Expr> pattern;
+  OptBox<Expr> escape;
+  bool negated;
+  LikeOperator spelling;
+};
+KORVEL_RECORD(LikePattern, pattern, escape, negated, spelling)
+
+struct InListItems {
+  List<Expr> list;
+  bool negated;
+};
+KORVEL_RECORD(InListItems, list, negated)
+
+// COLUMNS(pattern), COLUMNS(*), UNPACK(...): what is selected and how.
+struct ColumnsSelection {
+  OptBox<Expr> pattern;
+  OptBox<WildcardOptions> options;
+  ColumnsExprKind spelling;
+};
+KORVEL_RECORD(ColumnsSelection, pattern, options, spelling)
+
 // Every scalar expression. Payload records of other families are held
 // boxed, so this header needs only their declarations.
 struct Expr {
@@ -121,26 +153,22 @@ struct Expr {
     bool negated;
     Meta meta;
   };
+  // The four predicates below hold their members after the operand behind
+  // one box (written in place: FlatBox), which keeps each within 32 bytes
+  // and so every Expr at 40. The operand stays first, as a chain link's.
   struct Between {
     Box<Expr> expr;
-    Box<Expr> low;
-    Box<Expr> high;
-    bool negated;
-    bool symmetric;
+    FlatBox<BetweenBounds> bounds;
     Meta meta;
   };
   struct Like {
     Box<Expr> expr;
-    Box<Expr> pattern;
-    OptBox<Expr> escape;
-    bool negated;
-    LikeOperator spelling;
+    FlatBox<LikePattern> match;
     Meta meta;
   };
   struct InList {
     Box<Expr> expr;
-    List<Expr> list;
-    bool negated;
+    FlatBox<InListItems> items;
     Meta meta;
   };
   struct InSubquery {
@@ -260,11 +288,9 @@ struct Expr {
     Meta meta;
   };
   struct Columns {
-    // Boxed: held inline it would make every Expr 64 bytes rather than 48.
+    // Boxed: held inline it would make every Expr 64 bytes rather than 40.
     OptBox<ObjectName> qualifier;
-    OptBox<Expr> pattern;
-    OptBox<WildcardOptions> options;
-    ColumnsExprKind spelling;
+    FlatBox<ColumnsSelection> selection;
     Meta meta;
   };
   struct SpecialFunction {
@@ -324,9 +350,9 @@ KORVEL_RECORD(Expr::IsNull, expr, negated, spelling, meta)
 KORVEL_SPELLING(Expr::IsNull, "spelling")
 KORVEL_RECORD(Expr::IsTruth, expr, value, negated, meta)
 KORVEL_RECORD(Expr::IsNormalized, expr, form, negated, meta)
-KORVEL_RECORD(Expr::Between, expr, low, high, negated, symmetric, meta)
-KORVEL_RECORD(Expr::Like, expr, pattern, escape, negated, spelling, meta)
-KORVEL_RECORD(Expr::InList, expr, list, negated, meta)
+KORVEL_RECORD(Expr::Between, expr, bounds, meta)
+KORVEL_RECORD(Expr::Like, expr, match, meta)
+KORVEL_RECORD(Expr::InList, expr, items, meta)
 KORVEL_RECORD(Expr::InSubquery, expr, subquery, negated, meta)
 KORVEL_RECORD(Expr::InExpr, expr, rhs, negated, meta)
 KORVEL_RECORD(Expr::Exists, query, meta)
@@ -352,7 +378,7 @@ KORVEL_RECORD(Expr::NamedOperator, named_operator, meta)
 KORVEL_RECORD(Expr::PrefixOperator, prefix_operator, meta)
 KORVEL_RECORD(Expr::PostfixOperator, postfix_operator, meta)
 KORVEL_RECORD(Expr::Lambda, lambda, meta)
-KORVEL_RECORD(Expr::Columns, qualifier, pattern, options, spelling, meta)
+KORVEL_RECORD(Expr::Columns, qualifier, selection, meta)
 KORVEL_RECORD(Expr::SpecialFunction, keyword, precision, meta)
 KORVEL_RECORD(Expr::JsonFunc, json_func, meta)
 KORVEL_RECORD(Expr::JsonObject, json_object, meta)
@@ -364,6 +390,9 @@ KORVEL_RECORD(Expr::XmlFunc, xml_func, meta)
 KORVEL_RECORD(Expr::IsDocument, expr, negated, meta)
 KORVEL_RECORD(Expr::StringFunc, string_func, meta)
 KORVEL_VARIANTS(Expr, Column, Literal, BinaryOp, UnaryOp, Function, Case, Extract, Cast, IsNull, IsTruth, IsNormalized, Between, Like, InList, InSubquery, InExpr, Exists, QuantifiedComparison, QuantifiedList, QuantifiedLike, Subquery, Parameter, PositionalColumn, SessionVariable, Subscript, SemiStructuredAccess, Collate, Interval, AtTimeZone, Array, Struct, StructConstructor, Map, Row, FieldSelection, NamedOperator, PrefixOperator, PostfixOperator, Lambda, Columns, SpecialFunction, JsonFunc, JsonObject, JsonArray, JsonAggregate, JsonConstructor, IsJson, XmlFunc, IsDocument, StringFunc, Other)
+static_assert(sizeof(Expr::Between) <= 32 && sizeof(Expr::Like) <= 32 && sizeof(Expr::InList) <= 32 &&
+                  sizeof(Expr::Columns) <= 32,
+              "a payload past 32 bytes makes every Expr larger");
 
 // ROW ( ... ) or ( a, b, ... ).
 struct RowExpr {

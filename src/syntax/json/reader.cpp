@@ -6,7 +6,6 @@ namespace korvel {
 
 namespace {
 
-void* member_ptr(void* obj, const MemberDesc& m) { return static_cast<char*>(obj) + m.offset; }
 
 // The members after the record's `[`: exactly one element per member.
 ReadResult<void> read_members_array(ReadContext& cx, DepthBudget b, void* obj, const RecordDesc& desc,
@@ -17,7 +16,7 @@ ReadResult<void> read_members_array(ReadContext& cx, DepthBudget b, void* obj, c
     if (!more) return std::unexpected(std::move(more.error()));
     if (!*more) return std::unexpected(invalid_length(i, tt));
     const MemberDesc& m = desc.members[i];
-    if (auto r = m.read(cx, b, member_ptr(obj, m)); !r) return r;
+    if (auto r = m.read(cx, b, member_place(cx.arena, obj, m)); !r) return r;
   }
   return {};
 }
@@ -61,12 +60,13 @@ ReadResult<void> read_members_object(ReadContext& cx, DepthBudget b, void* obj, 
     if (seen & (uint64_t{1} << i)) return std::unexpected(duplicate_field(m.key));
     seen |= uint64_t{1} << i;
     if (auto r = j.parse_colon(); !r) return r;
-    if (auto r = m.read(cx, b, member_ptr(obj, m)); !r) return r;
+    if (auto r = m.read(cx, b, member_place(cx.arena, obj, m)); !r) return r;
   }
   for (uint32_t i = 0; i < desc.count; ++i) {
     if (!desc.members[i].optional && !(seen & (uint64_t{1} << i)))
       return std::unexpected(missing_field(desc.members[i].key));
   }
+  open_flat_boxes(cx.arena, obj, desc);
   return {};
 }
 
@@ -134,7 +134,7 @@ ReadResult<void> read_payload(ReadContext& cx, DepthBudget b, void* e, const Enu
     case Shape::Newtype: {
       void* p = v.emplace(e);
       const MemberDesc& m = v.payload(p).members[0];
-      return m.read(cx, b, member_ptr(p, m));
+      return m.read(cx, b, member_place(cx.arena, p, m));
     }
     case Shape::Struct:
     case Shape::Tuple: {
@@ -148,6 +148,14 @@ ReadResult<void> read_payload(ReadContext& cx, DepthBudget b, void* e, const Enu
 }
 
 }  // namespace
+
+void open_flat_boxes(Arena& arena, void* obj, const RecordDesc& desc) {
+  if (!desc.holds_flat) return;
+  for (uint32_t i = 0; i < desc.count; ++i) {
+    const MemberDesc& m = desc.members[i];
+    if (m.open != nullptr) m.open(arena, static_cast<char*>(obj) + m.offset);
+  }
+}
 
 ReadResult<void> read_record_body(ReadContext& cx, DepthBudget b, void* obj, const RecordDesc& desc,
                                   const TypeText& tt) {

@@ -94,12 +94,28 @@ struct MemberDesc {
   ErasedReader read;
   uint32_t offset;
   bool optional;  // absent when left out of the object form
+  // A member of a record held flat (FlatBox): `offset` is the box's, and
+  // `open` gives the box its record (in the arena, on first use) and returns
+  // it; the member sits at `inner` in that record.
+  void* (*open)(Arena& arena, void* box) = nullptr;
+  uint32_t inner = 0;
 };
 
 struct RecordDesc {
   const MemberDesc* members;
   uint32_t count;
+  bool holds_flat = false;  // a member has `open`
 };
+
+// Where member `m` of the record at `obj` is read into.
+inline void* member_place(Arena& arena, void* obj, const MemberDesc& m) {
+  void* at = static_cast<char*>(obj) + m.offset;
+  if (m.open == nullptr) return at;
+  return static_cast<char*>(m.open(arena, at)) + m.inner;
+}
+// After a record's object form: a record held flat gets its box even when
+// none of its members was present.
+void open_flat_boxes(Arena& arena, void* obj, const RecordDesc& desc);
 
 // A record or struct variant whose unit of budget is spent: `b` is the
 // members' budget. The tuple variant takes the array form only.
@@ -138,23 +154,46 @@ ReadResult<void> read_erased(ReadContext& cx, DepthBudget b, void* p) {
   return read_into(cx, b, *static_cast<M*>(p));
 }
 
-// The member table of T, built on first use from a live object.
+template <class R>
+void* open_flat_box(Arena& arena, void* box) {
+  FlatBox<R>& b = *static_cast<FlatBox<R>*>(box);
+  if (b.ptr == nullptr) b.ptr = ::new (arena.allocate(sizeof(R), alignof(R))) R{};
+  return b.ptr;
+}
+
+template <class O, class M>
+uint32_t offset_of(const O& obj, const M& m) {
+  return static_cast<uint32_t>(reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&obj));
+}
+
+// The member table of T, built on first use from a live object: a record
+// held flat contributes its members in its place.
 template <class T>
 struct RecordTable {
-  std::array<MemberDesc, Reflect<T>::count> members{};
+  std::array<MemberDesc, written_count_v<T>> members{};
   RecordDesc desc{};
 
   explicit RecordTable(T& obj) {
     uint32_t i = 0;
+    bool flat = false;
     Reflect<T>::for_each(obj, [&](std::string_view key, auto& m) {
       using M = std::remove_cvref_t<decltype(m)>;
-      ErasedReader read = &read_erased<M>;
-      auto offset = reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&obj);
-      members[i] = MemberDesc{key, read, static_cast<uint32_t>(offset), is_nullable_v<M>};
-      ++i;
+      if constexpr (is_flat_box_v<M>) {
+        using R = wrapped_t<M>;
+        R probe{};
+        Reflect<R>::for_each(probe, [&](std::string_view inner_key, auto& inner) {
+          using I = std::remove_cvref_t<decltype(inner)>;
+          members[i++] = MemberDesc{inner_key,        &read_erased<I>, offset_of(obj, m), is_nullable_v<I>,
+                                    &open_flat_box<R>, offset_of(probe, inner)};
+          return true;
+        });
+        flat = true;
+      } else {
+        members[i++] = MemberDesc{key, &read_erased<M>, offset_of(obj, m), is_nullable_v<M>};
+      }
       return true;
     });
-    desc = RecordDesc{members.data(), Reflect<T>::count};
+    desc = RecordDesc{members.data(), written_count_v<T>, flat};
   }
 };
 
@@ -352,7 +391,7 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
     static_assert(Reflect<T>::shape == Shape::Struct, "only records are read on their own");
     if (b == 0) return std::unexpected(depth_limit_error());
     return read_record_body(cx, b - 1, &out, record_desc(out),
-                            TypeText{TypeText::Kind::Record, reflected_name<T>(), {}, Reflect<T>::count});
+                            TypeText{TypeText::Kind::Record, reflected_name<T>(), {}, written_count_v<T>});
   } else {
     static_assert(dependent_false_v<T>, "the reader knows no form for this type: give it a reflection line");
     return {};

@@ -25,7 +25,6 @@ struct OpenLink {
   void* element;  // a list: its first element, once read
 };
 
-void* member_at(void* obj, const MemberDesc& m) { return static_cast<char*>(obj) + m.offset; }
 void* member_at(void* obj, const ChainStep& step) { return static_cast<char*>(obj) + step.offset; }
 
 class SpineReader {
@@ -116,7 +115,7 @@ class SpineReader {
           ++l.next;
           return open_operand(target, b);
         }
-        if (auto r = m.read(cx_, l.b, member_at(l.obj, m)); !r) return std::unexpected(std::move(r.error()));
+        if (auto r = m.read(cx_, l.b, member_place(cx_.arena, l.obj, m)); !r) return std::unexpected(std::move(r.error()));
       }
     } else {
       for (;;) {
@@ -136,12 +135,13 @@ class SpineReader {
         l.seen |= uint64_t{1} << i;
         if (auto r = j_.parse_colon(); !r) return std::unexpected(std::move(r.error()));
         if (&m == operand) return open_operand(target, b);
-        if (auto r = m.read(cx_, l.b, member_at(l.obj, m)); !r) return std::unexpected(std::move(r.error()));
+        if (auto r = m.read(cx_, l.b, member_place(cx_.arena, l.obj, m)); !r) return std::unexpected(std::move(r.error()));
       }
       for (uint32_t i = 0; i < rd.count; ++i) {
         if (!rd.members[i].optional && !(l.seen & (uint64_t{1} << i)))
           return std::unexpected(missing_field(rd.members[i].key));
       }
+      open_flat_boxes(cx_.arena, l.obj, rd);
     }
     return close_top();
   }

@@ -130,7 +130,7 @@ const ChainStep* path_step() {
     const auto& m = probe.*M;
     using T = std::remove_cvref_t<decltype(m)>;
     ChainStep s;
-    s.index = static_cast<uint32_t>(member_index_of<R, M>());
+    s.index = written_index<R>(member_index_of<R, M>());
     s.offset = offset_in(probe, m);
     if constexpr (sizeof...(Rest) == 0) {
       if constexpr (is_box_v<T>) {
@@ -143,7 +143,7 @@ const ChainStep* path_step() {
       using V = std::remove_cvref_t<decltype(*m.ptr)>;
       s.record = &record_of<V>;
       s.record_name = reflected_name<V>();
-      s.record_count = Reflect<V>::count;
+      s.record_count = written_count_v<V>;
       s.next = path_step<E, V, Rest...>();
       if constexpr (is_box_v<T>) {
         s.kind = ChainStep::Kind::Record;
@@ -188,7 +188,7 @@ const ChainStep* link_step() {
         using M = std::remove_cvref_t<decltype(m)>;
         if constexpr (is_box_v<M>) {
           using V = std::remove_pointer_t<decltype(m.ptr)>;
-          outer.index = static_cast<uint32_t>(at);
+          outer.index = written_index<P>(operand_index<E, P>());
           outer.offset = offset_in(probe, m);
           if constexpr (std::is_same_v<V, E>) {
             outer.kind = ChainStep::Kind::Operand;
@@ -206,7 +206,7 @@ const ChainStep* link_step() {
             outer.open = &open_box<V>;
             outer.record = &record_of<V>;
             outer.record_name = reflected_name<V>();
-            outer.record_count = Reflect<V>::count;
+            outer.record_count = written_count_v<V>;
             outer.next = &inner;
             found = &outer;
           }

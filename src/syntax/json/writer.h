@@ -9,7 +9,8 @@
 //   unit enum       "Name"
 //   enum variants   "Name" | {"Name":{members}} | {"Name":value} | {"Name":[a,b]}
 //   optional        null when absent; Box/OptBox invisible; List -> [...] ([] when
-//                   empty); OptList -> null or [...]
+//                   empty); OptList -> null or [...]; FlatBox: its record's
+//                   members in its place, as members of the holder
 //   Str             JSON string; integers, Symbol and NodeId in decimal; bool true/false
 //
 // Errors are values: every write returns false once the writer has failed and
@@ -400,7 +401,12 @@ inline constexpr bool ANY_UNIT_VARIANT = [] {
 template <class M>
 [[gnu::always_inline]] inline bool write_member_value(JsonOut& out, std::string_view key, const M& m) {
   constexpr std::string_view NUL = "null";
-  if constexpr (std::is_same_v<M, bool>) {
+  if constexpr (is_flat_box_v<M>) {
+    // the record's members in the box's place, with no key of its own
+    return Reflect<wrapped_t<M>>::for_each(*m.ptr, [&out](std::string_view inner_key, const auto& inner) {
+      return write_member_value(out, inner_key, inner);
+    });
+  } else if constexpr (std::is_same_v<M, bool>) {
     char* p = member_key(out, key, 5);
     if (m) {
       std::memcpy(p, "true", 4);

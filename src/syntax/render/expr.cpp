@@ -227,7 +227,7 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
     out.put('.');
   }
   out.put('*');
-  if (c.options) return render_wildcard_options(*c.options, ctx, out);
+  if (c.selection->options) return render_wildcard_options(*c.selection->options, ctx, out);
   return true;
 }
 
@@ -536,36 +536,39 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Between& e) {
     BindingPower p = row_or_compare(f, prec::RANGE);
+    const BetweenBounds& b = *e.bounds;
     open_p(ctx, out);
-    const std::string_view keyword = e.negated ? " NOT BETWEEN " : " BETWEEN ";
+    const std::string_view keyword = b.negated ? " NOT BETWEEN " : " BETWEEN ";
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, keyword, ctx, out));
     out.put(keyword);
-    if (e.symmetric) out.put("SYMMETRIC ");
-    bool wrap_low = !ctx.parenthesized() && (child_needs_parens(f, p, *e.low, false) || operand_takes_word(*e.low, " AND", ctx));
-    KORVEL_RENDER_TRY(render_wrapped(*e.low, wrap_low, ctx, out));
+    if (b.symmetric) out.put("SYMMETRIC ");
+    bool wrap_low = !ctx.parenthesized() && (child_needs_parens(f, p, *b.low, false) || operand_takes_word(*b.low, " AND", ctx));
+    KORVEL_RENDER_TRY(render_wrapped(*b.low, wrap_low, ctx, out));
     out.put(" AND ");
-    KORVEL_RENDER_TRY(render_operand(*e.high, p, false, ctx, out));
+    KORVEL_RENDER_TRY(render_operand(*b.high, p, false, ctx, out));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Like& e) {
     BindingPower p = row_or_compare(f, prec::RANGE);
+    const LikePattern& m = *e.match;
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(e.spelling, e.negated), ctx, out));
-    out.put(like_text(e.spelling, e.negated));
-    bool wrap_pattern = !ctx.parenthesized() && (child_needs_parens(f, p, *e.pattern, false) ||
-                                                 (e.escape && operand_takes_word(*e.pattern, " ESCAPE", ctx)));
-    KORVEL_RENDER_TRY(render_wrapped(*e.pattern, wrap_pattern, ctx, out));
-    if (e.escape) {
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(m.spelling, m.negated), ctx, out));
+    out.put(like_text(m.spelling, m.negated));
+    bool wrap_pattern = !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
+                                                 (m.escape && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
+    KORVEL_RENDER_TRY(render_wrapped(*m.pattern, wrap_pattern, ctx, out));
+    if (m.escape) {
       out.put(" ESCAPE ");
-      KORVEL_RENDER_TRY(render_operand(*e.escape, p, false, ctx, out));
+      KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
     }
     return close_p(ctx, out);
   }
   bool operator()(const Expr::InList& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::RANGE), in_text(e.negated), ctx, out));
-    out.put(e.negated ? " NOT IN (" : " IN (");
-    KORVEL_RENDER_TRY(render_expr_list(e.list, ctx, out));
+    const InListItems& items = *e.items;
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::RANGE), in_text(items.negated), ctx, out));
+    out.put(items.negated ? " NOT IN (" : " IN (");
+    KORVEL_RENDER_TRY(render_expr_list(items.list, ctx, out));
     out.put(')');
     return close_p(ctx, out);
   }
@@ -771,10 +774,11 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out); }
   bool operator()(const Expr::Columns& e) {
-    if (e.spelling == ColumnsExprKind::Star) return render_star_form(e, ctx, out);
-    out.put(e.spelling == ColumnsExprKind::Unpack ? "*COLUMNS(" : "COLUMNS(");
-    if (e.pattern) {
-      KORVEL_RENDER_TRY(render_expr(*e.pattern, ctx, out));
+    const ColumnsSelection& c = *e.selection;
+    if (c.spelling == ColumnsExprKind::Star) return render_star_form(e, ctx, out);
+    out.put(c.spelling == ColumnsExprKind::Unpack ? "*COLUMNS(" : "COLUMNS(");
+    if (c.pattern) {
+      KORVEL_RENDER_TRY(render_expr(*c.pattern, ctx, out));
     } else {
       KORVEL_RENDER_TRY(render_star_form(e, ctx, out));
     }

@@ -92,14 +92,14 @@ inline std::string sketch(const Expr& e, std::string_view src) {
                          std::is_same_v<V, Expr::IsNormalized>) {
       return "(" + std::string(name) + " " + sketch(*v.expr, src) + ")";
     } else if constexpr (std::is_same_v<V, Expr::Between>) {
-      return "(Between " + sketch(*v.expr, src) + " " + sketch(*v.low, src) + " " + sketch(*v.high, src) + ")";
+      return "(Between " + sketch(*v.expr, src) + " " + sketch(*v.bounds->low, src) + " " + sketch(*v.bounds->high, src) + ")";
     } else if constexpr (std::is_same_v<V, Expr::Like>) {
-      return "(Like " + sketch(*v.expr, src) + " " + sketch(*v.pattern, src) + ")";
+      return "(Like " + sketch(*v.expr, src) + " " + sketch(*v.match->pattern, src) + ")";
     } else if constexpr (std::is_same_v<V, Expr::InExpr>) {
       return "(InExpr " + sketch(*v.expr, src) + " " + sketch(*v.rhs, src) + ")";
     } else if constexpr (std::is_same_v<V, Expr::InList>) {
       std::string s = "(InList " + sketch(*v.expr, src);
-      for (const Expr& x : v.list) s += " " + sketch(x, src);
+      for (const Expr& x : v.items->list) s += " " + sketch(x, src);
       return s + ")";
     } else if constexpr (std::is_same_v<V, Expr::Row>) {
       std::string s = "(Row";

@@ -38,6 +38,10 @@ struct Kind<Box<U>> {
   static constexpr int value = 2;
 };
 template <class U>
+struct Kind<FlatBox<U>> {  // a Box whose record is written in its holder
+  static constexpr int value = 2;
+};
+template <class U>
 struct Kind<OptBox<U>> {
   static constexpr int value = 3;
 };

@@ -5,30 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "frontend/api/api.h"
+#include "document_round_trip.h"
 #include "syntax/arena.h"
 #include "syntax/ast/all_types.h"
-#include "syntax/json/document.h"
 #include "syntax/json/reader.h"
-#include "syntax/json/reader_document.h"
-#include "frontend/api/validator.h"
 
 namespace korvel {
 namespace {
 
-const std::string PREFIX = "failed to deserialize parse document: ";
+using test::load_error;
+using test::round_trip;
+
+const std::string PREFIX = test::DOCUMENT_ERROR;
 
 const char* FLAGS =
     R"({"escape_strings":false,"dollar_quoted_strings":false,"national_strings":false,)"
     R"("double_quoted_strings":false,"backslash_escapes":false,"unicode_strings":false,)"
     R"("bit_string_literals":false,"blob_literals":false,"charset_introducers":false,)"
     R"("same_line_adjacent_concat":false})";
-
-std::string load_error(std::string_view text) {
-  Arena arena;
-  auto r = read_parsed_data(text, arena, &validate_document);
-  return r ? std::string("ok") : PREFIX + r.error().text();
-}
 
 // A document of the four members around `statements`, `symbols` and `source`.
 std::string doc(std::string_view statements = "[]", std::string_view symbols = "[]",
@@ -91,20 +85,6 @@ TEST(DocumentRoot, SymbolTableAndValidation) {
 }
 
 // Every statement of a parsed document reads back and writes the same JSON.
-std::string round_trip(std::string_view sql, Dialect dialect = Dialect::Lenient) {
-  auto parsed = parse_document(sql, dialect, ParseOptions{}, false);
-  if (!parsed) return "parse failed: " + parsed.error().message;
-  Arena arena;
-  auto loaded = read_parsed_data(*parsed, arena, &validate_document);
-  if (!loaded) return "read failed: " + loaded.error().text();
-  JsonOut out;
-  ObjectWriter obj(out);
-  if (!serialize_statements(obj, loaded->statements)) return "write failed";
-  std::string member = out.take().substr(1);  // without the `{`
-  if (parsed->find(member) == std::string::npos) return "differs: " + member;
-  return "ok";
-}
-
 class RoundTripTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RoundTripTest, ReadsWhatTheWriterWrote) {

@@ -111,8 +111,10 @@ TEST(RenderExpr, ParenthesizedModeWrapsEveryCompoundOnce) {
 TEST(RenderExpr, BetweenBoundsAreTestedAgainstComparisonsWithoutRangeEntry) {
   Fixture f;
   Expr x = f.col("x");
-  Expr low_sum{Expr::Between{f.bx(x), f.bx(f.bin(x, op_plus(), f.num("1"))), f.bx(f.num("9")), false, false, NO_META}};
-  Expr low_eq{Expr::Between{f.bx(x), f.bx(f.bin(x, op_eq(), f.num("1"))), f.bx(f.num("9")), true, true, NO_META}};
+  Expr low_sum{Expr::Between{
+      f.bx(x), f.bx(BetweenBounds{f.bx(f.bin(x, op_plus(), f.num("1"))), f.bx(f.num("9")), false, false}), NO_META}};
+  Expr low_eq{Expr::Between{
+      f.bx(x), f.bx(BetweenBounds{f.bx(f.bin(x, op_eq(), f.num("1"))), f.bx(f.num("9")), true, true}), NO_META}};
   EXPECT_EQ(f.expr(low_sum), "x BETWEEN x + 1 AND 9");
   EXPECT_EQ(f.expr(low_eq), "x NOT BETWEEN SYMMETRIC (x = 1) AND 9");
 }

@@ -57,10 +57,10 @@ TEST(WriteExpr, PredicateForms) {
             R"({"IsNormalized":{"expr":)" + xj + R"(,"form":null,"negated":false,"meta":)" + mj(0, 9, 3) + "}}");
   EXPECT_EQ(json(Expr{Expr::IsNormalized{x, NormalForm::Nfkc, false, meta(0, 9, 3)}}),
             R"({"IsNormalized":{"expr":)" + xj + R"(,"form":"Nfkc","negated":false,"meta":)" + mj(0, 9, 3) + "}}");
-  EXPECT_EQ(json(Expr{Expr::Like{x, x, nullptr, false, LikeOperator::ILike, meta(0, 9, 3)}}),
+  EXPECT_EQ(json(Expr{Expr::Like{x, box<LikePattern>(a, x, nullptr, false, LikeOperator::ILike), meta(0, 9, 3)}}),
             R"({"Like":{"expr":)" + xj + R"(,"pattern":)" + xj +
                 R"(,"escape":null,"negated":false,"spelling":"ILike","meta":)" + mj(0, 9, 3) + "}}");
-  EXPECT_EQ(json(Expr{Expr::Between{x, x, x, true, true, meta(0, 9, 3)}}),
+  EXPECT_EQ(json(Expr{Expr::Between{x, box<BetweenBounds>(a, x, x, true, true), meta(0, 9, 3)}}),
             R"({"Between":{"expr":)" + xj + R"(,"low":)" + xj + R"(,"high":)" + xj +
                 R"(,"negated":true,"symmetric":true,"meta":)" + mj(0, 9, 3) + "}}");
 }

@@ -41,10 +41,11 @@ TEST(WalkOrder, OperandsInDeclarationOrder) {
   Arena a;
   // a LIKE b [ESCAPE c]: the escape comes last and only when present
   Expr like{Expr::Like{box<Expr>(a, column(a, ident(1, NOWHERE, 11), NOWHERE, 10)),
-                       box<Expr>(a, literal_expr(literal(NOWHERE, 13), NOWHERE, 12)), nullptr, false,
-                       LikeOperator{}, meta(NOWHERE, 9)}};
+                       box<LikePattern>(a, box<Expr>(a, literal_expr(literal(NOWHERE, 13), NOWHERE, 12)), nullptr,
+                                        false, LikeOperator{}),
+                       meta(NOWHERE, 9)}};
   EXPECT_EQ(walk_of(like), "expr#9 expr#10 ident#11 $1 expr#12 literal#13");
-  std::get<Expr::Like>(like.v).escape = box<Expr>(a, session_variable(901, NOWHERE, 14));
+  std::get<Expr::Like>(like.v).match->escape = box<Expr>(a, session_variable(901, NOWHERE, 14));
   EXPECT_EQ(walk_of(like), "expr#9 expr#10 ident#11 $1 expr#12 literal#13 expr#14 $901");
 }
 
@@ -89,8 +90,8 @@ TEST(WalkOrder, EarlyStop) {
   Arena a;
   Expr items[] = {session_variable(901, NOWHERE, 2), session_variable(902, NOWHERE, 3),
                   session_variable(903, NOWHERE, 4)};
-  Expr in{Expr::InList{box<Expr>(a, session_variable(900, NOWHERE, 5)), copy_list(a, items, 3), false,
-                       meta(NOWHERE, 1)}};
+  Expr in{Expr::InList{box<Expr>(a, session_variable(900, NOWHERE, 5)),
+                       box<InListItems>(a, copy_list(a, items, 3), false), meta(NOWHERE, 1)}};
   EXPECT_EQ(walk_of(in), "expr#1 expr#5 $900 expr#2 $901 expr#3 $902 expr#4 $903");
   EXPECT_EQ(walk_of(in, 4), "expr#1 expr#5 $900 expr#2");
   EXPECT_EQ(walk_of(in, 5), "expr#1 expr#5 $900 expr#2 $901");

@@ -415,7 +415,8 @@ Result<Expr> parse_columns_call(Parser& p, ColumnsExprKind spelling, Span start)
   }
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_COLUMNS_CALL));
   Span span = join_spans(start, p.prev_span());
-  return Expr{Expr::Columns{qualifier, pattern, options, spelling, Meta{span, p.next_node_id()}}};
+  return Expr{Expr::Columns{qualifier, box<ColumnsSelection>(p.arena(), pattern, options, spelling),
+                            Meta{span, p.next_node_id()}}};
 }
 
 Result<Expr> parse_columns_expr(Parser& p) {
@@ -440,7 +441,8 @@ Result<Expr> parse_columns_expr(Parser& p) {
 
 Expr finish_star_columns(Parser& p, OptBox<ObjectName> qualifier, OptBox<WildcardOptions> options, Span start) {
   Span span = join_spans(start, p.prev_span());
-  return Expr{Expr::Columns{qualifier, nullptr, options, ColumnsExprKind::Star, Meta{span, p.next_node_id()}}};
+  return Expr{Expr::Columns{qualifier, box<ColumnsSelection>(p.arena(), nullptr, options, ColumnsExprKind::Star),
+                            Meta{span, p.next_node_id()}}};
 }
 
 }  // namespace korvel

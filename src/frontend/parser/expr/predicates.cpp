@@ -81,7 +81,7 @@ Result<Expr> expr_support::like_node(Parser& p, Expr lhs, bool negated, LikeOper
   Span span = join_spans(span_of(lhs), p.prev_span());
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> pat = box_expr(p, std::move(pattern));
-  return Expr{Expr::Like{l, pat, escape, negated, op, Meta{span, p.next_node_id()}}};
+  return Expr{Expr::Like{l, box<LikePattern>(p.arena(), pat, escape, negated, op), Meta{span, p.next_node_id()}}};
 }
 
 namespace {
@@ -121,7 +121,7 @@ Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, const PredicateFor
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_IN_LIST));
   Span span = join_spans(span_of(lhs), p.prev_span());
   Box<Expr> l = box_expr(p, std::move(lhs));
-  return Expr{Expr::InList{l, items.finish(), negated, Meta{span, p.next_node_id()}}};
+  return Expr{Expr::InList{l, box<InListItems>(p.arena(), items.finish(), negated), Meta{span, p.next_node_id()}}};
 }
 
 bool is_two_field_row(const Expr& e) {
@@ -232,7 +232,8 @@ Result<Expr> parse_predicate_tail(Parser& p, Expr&& lhs, bool lhs_parenthesized)
     Box<Expr> l = box_expr(p, std::move(lhs));
     Box<Expr> lo = box_expr(p, std::move(low));
     Box<Expr> hi = box_expr(p, std::move(high));
-    return Expr{Expr::Between{l, lo, hi, negated, symmetric, Meta{span, p.next_node_id()}}};
+    return Expr{
+        Expr::Between{l, box<BetweenBounds>(p.arena(), lo, hi, negated, symmetric), Meta{span, p.next_node_id()}}};
   }
   if (k.is_keyword(KW_LIKE) || k.is_keyword(KW_ILIKE)) {
     consume(p);

@@ -31,9 +31,9 @@ Result<PivotColumn> parse_pivot_column(Parser& p) {
   PivotColumn column{};
   column.meta = p.finish_meta(start);
   const auto* in = std::get_if<Expr::InList>(&e.v);
-  if (in != nullptr && !in->negated) {
+  if (in != nullptr && !in->items->negated) {
     ListBuilder<PivotExpr, 8> values(p.arena());
-    for (const Expr& v : in->list) {
+    for (const Expr& v : in->items->list) {
       values.push(PivotExpr{v, std::nullopt, AliasSpelling::As, Meta{span_of(v), p.next_node_id()}});
     }
     column.values = values.finish();

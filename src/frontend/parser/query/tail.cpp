@@ -95,7 +95,9 @@ Result<bool> peek_order_by_all(Parser& p) {
 }
 
 Expr columns_all(Parser& p, Span all) {
-  return Expr{Expr::Columns{OptBox<ObjectName>{}, OptBox<Expr>{}, OptBox<WildcardOptions>{}, ColumnsExprKind::Columns,
+  return Expr{Expr::Columns{OptBox<ObjectName>{},
+                            box<ColumnsSelection>(p.arena(), OptBox<Expr>{}, OptBox<WildcardOptions>{},
+                                                  ColumnsExprKind::Columns),
                             Meta{all, p.next_node_id()}}};
 }
 

@@ -106,7 +106,9 @@ class Builder {
  private:
   template <class M>
   M present() {
-    if constexpr (std::is_same_v<M, bool>) {
+    if constexpr (is_flat_box_v<M>) {
+      return box<wrapped_t<M>>(a_, filled<wrapped_t<M>>());
+    } else if constexpr (std::is_same_v<M, bool>) {
       return true;
     } else if constexpr (is_optional_v<M>) {
       return M{minimal<typename M::value_type>()};
@@ -177,15 +179,26 @@ std::string expected(const T& v);
 template <class T>
 std::string expected_inline(const T& v);
 
+// `"key":value` of each member; a record held flat gives its members in
+// the place of its box.
+template <class T>
+void add_members_text(std::string& out, bool& first, const T& v) {
+  Reflect<T>::for_each(v, [&](std::string_view key, const auto& m) {
+    if constexpr (is_flat_box_v<std::remove_cvref_t<decltype(m)>>) {
+      add_members_text(out, first, *m.ptr);
+    } else {
+      out += (first ? "" : ",") + in_quotes(key) + ":" + expected(m);
+      first = false;
+    }
+    return true;
+  });
+}
+
 template <class T>
 std::string members_text(const T& v) {
   std::string out = "{";
   bool first = true;
-  Reflect<T>::for_each(v, [&](std::string_view key, const auto& m) {
-    out += (first ? "" : ",") + in_quotes(key) + ":" + expected(m);
-    first = false;
-    return true;
-  });
+  add_members_text(out, first, v);
   return out + "}";
 }
 
@@ -355,7 +368,12 @@ class SchemaTable {
   void reach_payload() {
     if constexpr (Reflect<P>::declared && payload_shape<P>() != Shape::Uninhabited) {
       Reflect<P>::for_each_member([&](std::string_view, auto pm) {
-        type<member_t<decltype(pm), P>>();
+        using M = member_t<decltype(pm), P>;
+        if constexpr (is_flat_box_v<M>) {
+          reach_payload<wrapped_t<M>>();  // written only as its holder's members
+        } else {
+          type<M>();
+        }
         return true;
       });
     }
