@@ -41,7 +41,7 @@ KORVEL_RECORD(Ident, sym, quote, meta)
 // held in place need not keep its padding.
 class NameParts {
  public:
-  NameParts() { set_list(nullptr, 0); }
+  NameParts() = default;  // no parts: a null list
   // Takes an arena list; a list of one part is copied in place.
   NameParts(List<Ident> list) {
     if (list.len == 1) {
@@ -104,8 +104,11 @@ class NameParts {
                 offsetof(Ident, meta) == PTR_AT && sizeof(Meta) == 12);
   static_assert(UnitInfo<QuoteStyle>::count <= LIST_MARK, "a quote style would take the list's mark");
 
-  // The part held in place, else the list's mark, pointer and length.
-  alignas(Ident) unsigned char store_[sizeof(Ident)] = {};
+  // The part held in place, else the list's mark, pointer and length. The
+  // default is a constant (the mark, zeros), so that a record holding a name
+  // is still built in place rather than through a copy.
+  alignas(Ident) unsigned char store_[sizeof(Ident)] = {0, 0, 0, 0, LIST_MARK};
+  static_assert(QUOTE_AT == 4, "the default above puts the mark at byte 4");
 };
 static_assert(sizeof(NameParts) == 20 && alignof(NameParts) == 4 && std::is_trivially_copyable_v<NameParts>);
 
