@@ -1,8 +1,8 @@
 // What a member of a tree type is, as the generic algorithms (JSON writer and
 // reader, walker, schema_dump) tell the kinds apart: one of the vocabulary
-// wrappers (optional, Box, OptBox, List, OptList) around an inner type, or a
-// value: a plain value (flags, numbers, text, ids), a Symbol, a record, an
-// enumeration with members or a unit enumeration.
+// wrappers (optional, packed optional, Box, OptBox, List, OptList) around an
+// inner type, or a value: a plain value (flags, numbers, text, ids), a
+// Symbol, a record, an enumeration with members or a unit enumeration.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -11,6 +11,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
+#include "syntax/packed_optional.h"
 #include "syntax/reflect.h"
 
 namespace korvel {
@@ -32,6 +33,11 @@ template <class T>
 struct MemberKindOf : WrapperKind<MemberKind::Value, void> {};
 template <class U>
 struct MemberKindOf<std::optional<U>> : WrapperKind<MemberKind::Optional, U> {};
+// A packed optional is an optional like any other; only its storage differs
+// (packed_optional.h): where an algorithm fills one, it fills a value and
+// stores it, since no reference reaches into the packed storage.
+template <class U>
+struct MemberKindOf<PackedOptional<U>> : WrapperKind<MemberKind::Optional, U> {};
 template <class U>
 struct MemberKindOf<Box<U>> : WrapperKind<MemberKind::Box, U> {};
 template <class U>

@@ -10,6 +10,14 @@
 //   the line must name every member (a member-count static_assert checks it).
 //     struct Ident { Symbol sym; QuoteStyle quote; Meta meta; };
 //     KORVEL_RECORD(Ident, sym, quote, meta)
+//   The line's order is the document's; the generic algorithms follow the line
+//   and never the layout (they reach members by name, pointer or an offset
+//   taken from a live object). So a record whose layout needs it may declare
+//   its members in another order, e.g. small members after the pointers so
+//   that padding does not grow it, with the line in the document's order:
+//     struct BinaryOp { Box<Expr> left; Box<Expr> right; BinaryOperator op; Meta meta; };
+//     KORVEL_RECORD(Expr::BinaryOp, left, op, right, meta)
+//   Such a record is built in its declaration order, never in the line's.
 //
 //   Keyword-key rule: a member whose JSON key is a C++ keyword (or alternative
 //   token: `and`, `or`, `not`, ...) gets a trailing underscore in C++; the
@@ -55,7 +63,7 @@
 //
 // Member types the generic algorithms understand: bool, uint8_t/uint16_t/
 // uint32_t/uint64_t (Symbol is uint32_t), int32_t/int64_t, NodeId, Str,
-// std::optional<T>, Box<T>, OptBox<T>, List<T>, OptList<T>, and every
+// std::optional<T>, PackedOptional<T> (as std::optional<T>), Box<T>, OptBox<T>, List<T>, OptList<T>, and every
 // reflected type. Every reflected type must be trivially destructible (the
 // lines static_assert it).
 //

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "syntax/ast/core.h"
@@ -105,10 +106,12 @@ struct Expr {
     ::korvel::Literal literal;
     Meta meta;
   };
+  // The operator and quantifier are declared after both pointers so that
+  // the payload fits 32 bytes; the reflection line keeps the document's order.
   struct BinaryOp {
     Box<Expr> left;
-    BinaryOperator op;
     Box<Expr> right;
+    BinaryOperator op;
     Meta meta;
   };
   struct UnaryOp {
@@ -189,16 +192,16 @@ struct Expr {
   };
   struct QuantifiedComparison {
     Box<Expr> left;
+    Box<Query> subquery;
     BinaryOperator op;
     ComparisonQuantifier quantifier;
-    Box<Query> subquery;
     Meta meta;
   };
   struct QuantifiedList {
     Box<Expr> left;
+    Box<Expr> array;
     BinaryOperator op;
     ComparisonQuantifier quantifier;
-    Box<Expr> array;
     Meta meta;
   };
   struct QuantifiedLike {
@@ -393,6 +396,27 @@ KORVEL_VARIANTS(Expr, Column, Literal, BinaryOp, UnaryOp, Function, Case, Extrac
 static_assert(sizeof(Expr::Between) <= 32 && sizeof(Expr::Like) <= 32 && sizeof(Expr::InList) <= 32 &&
                   sizeof(Expr::Columns) <= 32,
               "a payload past 32 bytes makes every Expr larger");
+
+// Every payload fits 32 bytes, so that an Expr takes 40 (std::variant puts
+// its index after the largest payload): a new member that does not fit fails
+// here rather than growing every expression. The payloads listed are the
+// ones still larger.
+namespace expr_layout {
+template <class P>
+inline constexpr bool larger_payload_v =
+    std::is_same_v<P, Expr::Between> || std::is_same_v<P, Expr::Like> || std::is_same_v<P, Expr::InList> ||
+    std::is_same_v<P, Expr::Columns>;
+template <class P>
+consteval bool payload_fits() {
+  static_assert(larger_payload_v<P> || sizeof(P) <= 32, "an Expr payload larger than 32 bytes");
+  return true;
+}
+template <class... Ps>
+consteval bool payloads_fit(const std::variant<Ps...>*) {
+  return (payload_fits<Ps>() && ...);
+}
+static_assert(payloads_fit(static_cast<const decltype(Expr::v)*>(nullptr)));
+}  // namespace expr_layout
 
 // ROW ( ... ) or ( a, b, ... ).
 struct RowExpr {

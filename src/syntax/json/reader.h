@@ -3,9 +3,10 @@
 //
 // Accepted forms: a record as an object (members in any order, unknown keys
 // skipped, a repeated member refused, a missing required member refused) or
-// as an array of all its members in declaration order; an enumeration value
-// as its variant's name in a string (variants without members) or as a
-// one-key object {"Variant": payload}; null for an absent optional value.
+// as an array of all its members in the order of its reflection line; an
+// enumeration value as its variant's name in a string (variants without
+// members) or as a one-key object {"Variant": payload}; null for an absent
+// optional value.
 // Every record, enumeration value and list spends one unit of the depth
 // budget; optional values, boxes and scalars spend none.
 //
@@ -340,7 +341,14 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
       out.reset();
       return {};
     }
-    return read_into(cx, b, out.emplace());
+    if constexpr (is_packed_optional_v<T>) {  // read by value: no reference into its storage
+      typename T::value_type v{};
+      auto r = read_into(cx, b, v);
+      if (r) out.emplace(v);
+      return r;
+    } else {
+      return read_into(cx, b, out.emplace());
+    }
   } else if constexpr (is_box_v<T> || is_opt_box_v<T>) {
     using V = std::remove_pointer_t<decltype(out.ptr)>;
     if constexpr (is_opt_box_v<T>) {

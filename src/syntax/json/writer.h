@@ -5,7 +5,7 @@
 // are formatted two digits at a time, and the buffer (the thread's pooled
 // one, reserved from the caller's estimate) is checked for room once per write.
 //
-//   record          {"key":value,...} in declaration order, every member written
+//   record          {"key":value,...} in reflection order, every member written
 //   unit enum       "Name"
 //   enum variants   "Name" | {"Name":{members}} | {"Name":value} | {"Name":[a,b]}
 //   optional        null when absent; Box/OptBox invisible; List -> [...] ([] when
@@ -447,9 +447,9 @@ template <class M>
   }
 }
 
-// A reflected struct as `{"key":value,...}` in declaration order. Every
-// member is written comma first; the first member's comma then becomes the
-// opening brace, so the walk needs no counter.
+// A reflected struct as `{"key":value,...}` in the order of its reflection
+// line. Every member is written comma first; the first member's comma then
+// becomes the opening brace, so the walk needs no counter.
 template <class T>
 bool write_object(JsonOut& out, const T& v) {
   if constexpr (Reflect<T>::count == 0) {

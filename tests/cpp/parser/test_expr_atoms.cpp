@@ -264,6 +264,8 @@ TEST(LiteralExpr, StoredWholeIsThePlainConstruction) {
       LiteralKind{LiteralKind::Time{TimeZoneSpec::WithTimeZone}},
       LiteralKind{LiteralKind::Interval{DateTimeField::Second, 6u}},
       LiteralKind{LiteralKind::Interval{std::nullopt, 3u}},
+      LiteralKind{LiteralKind::Interval{DateTimeField::DayToSecond, 4294967295u}},
+      LiteralKind{LiteralKind::Interval{std::nullopt, std::nullopt}},
   };
   Arena arena(256);
   Parser p("1", Dialect::Lenient, grammar_of(Dialect::Lenient), arena, 128, false, false, false);
@@ -305,8 +307,9 @@ TEST(LiteralExpr, ColumnsAndOperationsStoredWhole) {
   pairs.emplace_back(expr_support::make_unary_expr(UnaryOperator::Minus, left, meta),
                      Expr{Expr::UnaryOp{UnaryOperator::Minus, left, meta}});
   for (const BinaryOperator& op : ops) {
-    pairs.emplace_back(expr_support::make_binary_expr(left, op, right, meta), Expr{Expr::BinaryOp{left, op, right, meta}});
+    pairs.emplace_back(expr_support::make_binary_expr(left, op, right, meta), Expr{Expr::BinaryOp{left, right, op, meta}});
   }
+  pairs.emplace_back(expr_support::make_column_expr(ObjectName{}, meta), Expr{Expr::Column{ObjectName{}, meta}});
   for (const auto& [made, plain] : pairs) {
     ASSERT_EQ(made.v.index(), plain.v.index());
     JsonOut x, y;

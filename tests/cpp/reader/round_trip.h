@@ -34,6 +34,10 @@ struct Kind<std::optional<U>> {
   static constexpr int value = 1;
 };
 template <class U>
+struct Kind<PackedOptional<U>> {
+  static constexpr int value = 1;
+};
+template <class U>
 struct Kind<Box<U>> {
   static constexpr int value = 2;
 };
@@ -105,8 +109,15 @@ class Generator {
       static constexpr std::string_view texts[] = {"", "a", "say \"hi\"\\\n\t\x01", "caf\xC3\xA9 \xF0\x9F\x98\x80"};
       out = copy_str(arena_, texts[next() % 4]);
     } else if constexpr (Kind<T>::value == 1) {
-      if (depth > 0 && next() % 3 != 0) fill(out.emplace(), depth - 1);
-      else out.reset();
+      if (depth <= 0 || next() % 3 == 0) {
+        out.reset();
+      } else if constexpr (is_packed_optional_v<T>) {
+        typename T::value_type v{};  // filled by value
+        fill(v, depth - 1);
+        out.emplace(v);
+      } else {
+        fill(out.emplace(), depth - 1);
+      }
     } else if constexpr (Kind<T>::value == 2 || Kind<T>::value == 3) {
       using V = std::remove_pointer_t<decltype(out.ptr)>;
       if (Kind<T>::value == 3 && (depth <= 0 || next() % 3 == 0)) {

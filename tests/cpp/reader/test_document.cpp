@@ -154,6 +154,31 @@ INSTANTIATE_TEST_SUITE_P(
         AliasCase{Dialect::Sqlite, R"(SELECT a "b", a AS 's', a [c], d FROM t)"},
         AliasCase{Dialect::Ansi, R"(SELECT a b, a AS "B", c FROM t)"}));
 
+// An interval literal's precision (a packed optional u32) over its whole
+// range and absent: the document holds it and reads back the same.
+struct IntervalCase {
+  const char* sql;
+  const char* kind;
+};
+
+class IntervalPrecisionRoundTripTest : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(IntervalPrecisionRoundTripTest, ReadsWhatTheWriterWrote) {
+  auto parsed = parse_document(GetParam().sql, Dialect::Ansi, ParseOptions{}, false);
+  ASSERT_TRUE(parsed) << parsed.error().message;
+  EXPECT_NE(parsed->find(GetParam().kind), std::string::npos) << *parsed;
+  EXPECT_EQ(round_trip(GetParam().sql, Dialect::Ansi), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sql, IntervalPrecisionRoundTripTest,
+    ::testing::Values(
+        IntervalCase{"SELECT INTERVAL '1' DAY", R"("Interval":{"fields":"Day","precision":null})"},
+        IntervalCase{"SELECT INTERVAL(0) '1' DAY", R"("Interval":{"fields":"Day","precision":0})"},
+        IntervalCase{"SELECT INTERVAL '1' SECOND(3)", R"("Interval":{"fields":"Second","precision":3})"},
+        IntervalCase{"SELECT INTERVAL '1' SECOND(4294967295)",
+                     R"("Interval":{"fields":"Second","precision":4294967295})"}));
+
 // A tree built by hand, written, read and written again.
 TEST(RoundTrip, HandBuiltExpression) {
   const std::string m1 = R"({"span":{"start":0,"end":1},"node_id":1})";

@@ -62,7 +62,7 @@ class Fixture {
   // ---- expressions ----
   Expr col(std::string_view n) { return Expr{Expr::Column{name({n}), NO_META}}; }
   Expr num(std::string_view text) { return Expr{Expr::Literal{lit(text), NO_META}}; }
-  Expr bin(Expr l, BinaryOperator op, Expr r) { return Expr{Expr::BinaryOp{bx(l), op, bx(r), NO_META}}; }
+  Expr bin(Expr l, BinaryOperator op, Expr r) { return Expr{Expr::BinaryOp{bx(l), bx(r), op, NO_META}}; }
   Expr un(UnaryOperator op, Expr e) { return Expr{Expr::UnaryOp{op, bx(e), NO_META}}; }
   Expr call(std::string_view fname, std::initializer_list<Expr> args) {
     std::vector<FunctionArg> v;

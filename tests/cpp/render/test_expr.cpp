@@ -58,7 +58,7 @@ TEST(RenderExpr, PredicatesTakeParenthesesFromTheirParent) {
     return Expr{Expr::IsJson{f.bx(IsJsonExpr{f.bx(e), false, JsonItemType::Any, false, NO_META}), NO_META}};
   };
   Expr is_document{Expr::IsDocument{f.bx(b), false, NO_META}};
-  Expr any_list{Expr::QuantifiedList{f.bx(a), op_eq(), ComparisonQuantifier::Any, f.bx(b), NO_META}};
+  Expr any_list{Expr::QuantifiedList{f.bx(a), f.bx(b), op_eq(), ComparisonQuantifier::Any, NO_META}};
   Expr bang{Expr::PrefixOperator{f.bx(PrefixOperatorExpr{f.sym("!!"), f.bx(b), NO_META}), NO_META}};
   Expr bang_not{Expr::PrefixOperator{
       f.bx(PrefixOperatorExpr{f.sym("!!"), f.bx(f.un(UnaryOperator::Not, b)), NO_META}), NO_META}};

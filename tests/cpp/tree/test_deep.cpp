@@ -27,7 +27,7 @@ Expr binary_chain(Arena& a, uint32_t depth) {
   Expr e = test::column(a, 895, 0, 1, 1, 2);
   Box<Expr> one = box<Expr>(a, test::int_literal(4, 5, 3, 4));
   for (uint32_t i = 0; i < depth; ++i) {
-    e = Expr{Expr::BinaryOp{box<Expr>(a, e), BinaryOperator{BinaryOperator::Plus{}}, one, meta(0, 5, 5 + i)}};
+    e = Expr{Expr::BinaryOp{box<Expr>(a, e), one, BinaryOperator{BinaryOperator::Plus{}}, meta(0, 5, 5 + i)}};
   }
   return e;
 }

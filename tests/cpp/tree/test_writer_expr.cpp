@@ -18,8 +18,9 @@ using test::mj;
 
 TEST(WriteExpr, BinaryOpExample) {
   Arena a;
-  Expr e{Expr::BinaryOp{box<Expr>(a, column(a, 895, 0, 1, 1, 2)), BinaryOperator{BinaryOperator::Plus{}},
-                        box<Expr>(a, int_literal(4, 5, 3, 4)), meta(0, 5, 5)}};
+  // Declared left, right, op: written in the document's order all the same.
+  Expr e{Expr::BinaryOp{box<Expr>(a, column(a, 895, 0, 1, 1, 2)), box<Expr>(a, int_literal(4, 5, 3, 4)),
+                        BinaryOperator{BinaryOperator::Plus{}}, meta(0, 5, 5)}};
   EXPECT_EQ(json(e), R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":895,"quote":"None","meta":)" + mj(0, 1, 1) +
                          R"(}],"meta":)" + mj(0, 1, 2) +
                          R"(}},"op":"Plus","right":{"Literal":{"literal":{"kind":"Integer","meta":)" + mj(4, 5, 3) +

@@ -125,8 +125,14 @@ class Filler {
       if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) x = 7;
     } else if constexpr (IsOptionalT<T>) {
       if (budget > 0) {
-        x.emplace();
-        fill(*x, budget - 1);
+        if constexpr (is_packed_optional_v<T>) {  // filled by value
+          typename T::value_type v{};
+          fill(v, budget - 1);
+          x.emplace(v);
+        } else {
+          x.emplace();
+          fill(*x, budget - 1);
+        }
       }
     } else if constexpr (IsBoxT<T>) {
       x = Box<U>{arena_.make<U>()};

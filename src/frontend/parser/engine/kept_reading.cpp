@@ -90,6 +90,8 @@ void relocate_node(T& v, Relocation& r) {
   } else if constexpr (std::is_same_v<T, Str>) {
     const char* s = r.source.data();
     if (v.len != 0 && !(v.ptr >= s && v.ptr + v.len <= s + r.source.size())) v = copy_str(r.to, v.view());
+  } else if constexpr (is_packed_optional_v<T>) {
+    static_assert(std::is_arithmetic_v<typename T::value_type>);  // a number: nothing to move
   } else if constexpr (is_optional_v<T>) {
     if (v) relocate(*v, r);
   } else if constexpr (is_box_v<T> || is_opt_box_v<T>) {

@@ -167,7 +167,7 @@ Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, BinaryOperato
                                 Span span) {
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Query> sub = box<Query>(p.arena(), std::move(query));
-  return Expr{Expr::QuantifiedComparison{l, op, q, sub, Meta{span, p.next_node_id()}}};
+  return Expr{Expr::QuantifiedComparison{l, sub, op, q, Meta{span, p.next_node_id()}}};
 }
 
 Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
@@ -208,7 +208,7 @@ Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesi
       Span span = join_spans(head, span_of(operand));
       Box<Expr> l = box_expr(p, std::move(lhs));
       Box<Expr> a = box_expr(p, std::move(operand));
-      return Expr{Expr::QuantifiedList{l, op, *q, a, Meta{span, p.next_node_id()}}};
+      return Expr{Expr::QuantifiedList{l, a, op, *q, Meta{span, p.next_node_id()}}};
     }
   }
   Expr rhs = TRY(p.g.expr.parse(p, bp.right));

@@ -56,7 +56,7 @@ class OperandScope {
 // "a well-formed SQL token" / "invalid escape sequence in string literal".
 ParseError invalid_escape_error(Span span);
 
-// The commonest expressions are made in registers and stored as three whole
+// The commonest expressions are made in registers and stored as whole
 // 16-byte words. A caller copies an Expr sixteen bytes at a time right after
 // it was made: written field by field (four and eight bytes, the variant's
 // index one byte), every such copy waits for the narrow stores to drain;
@@ -65,13 +65,15 @@ ParseError invalid_escape_error(Span span);
 namespace expr_words {
 
 using Word = uint32_t __attribute__((vector_size(16)));
-// The payload takes bytes 0-39, the variant's index and padding 40-47.
-static_assert(sizeof(Expr) == 48 && alignof(Expr) <= 16 && std::is_trivially_copyable_v<Expr>);
+// The payloads made here take bytes 0-31, two words; the bytes from 32 on
+// are the variant's index and padding (and payload room, while a payload
+// larger than 32 bytes makes an Expr 48 bytes).
+static_assert((sizeof(Expr) == 40 || sizeof(Expr) == 48) && alignof(Expr) <= 16 &&
+              std::is_trivially_copyable_v<Expr>);
 static_assert(sizeof(Meta) == 12 && offsetof(Meta, span) == 0 && offsetof(Meta, node_id) == 8);
 static_assert(offsetof(Span, start) == 0 && offsetof(Span, end) == 4 && sizeof(NodeId) == 4);
 
-// The bytes from 40 on (the variant's index past the payload, and padding)
-// of an Expr holding alternative A.
+// The bytes from 32 on of an Expr holding alternative A.
 template <class A>
 inline const Expr TEMPLATE{A{}};
 
@@ -102,37 +104,29 @@ template <class T>
   return b;
 }
 
-// A 16-byte value as one word.
-template <class T>
-[[gnu::always_inline]] inline Word whole(const T& value) {
-  static_assert(sizeof(T) == 16 && std::is_trivially_copyable_v<T>);
-  uint64_t halves[2];
-  std::memcpy(halves, &value, 16);
-  return join(halves[0], halves[1]);
-}
-
 // Two 32-bit values as the low and high halves of 64 bits.
 [[gnu::always_inline]] inline uint64_t pair(uint32_t low, uint32_t high) {
   return uint64_t{low} | (uint64_t{high} << 32);
 }
 
-// The Expr holding alternative A whose first 40 bytes are w0, w1 and `rest`.
+// The Expr holding alternative A whose first 32 bytes are w0 and w1.
 template <class A>
-[[gnu::always_inline]] inline Expr from_words(Word w0, Word w1, uint64_t rest) {
-  static_assert(sizeof(A) <= 40);
-  uint64_t tail;
-  std::memcpy(&tail, reinterpret_cast<const char*>(&TEMPLATE<A>) + 40, 8);
-  const Word words[3] = {w0, w1, join(rest, tail)};
+[[gnu::always_inline]] inline Expr from_words(Word w0, Word w1) {
+  static_assert(sizeof(A) <= 32);
   Expr e;
-  std::memcpy(static_cast<void*>(&e), words, sizeof words);
+  char* out = reinterpret_cast<char*>(static_cast<void*>(&e));
+  std::memcpy(out, &w0, 16);
+  std::memcpy(out + 16, &w1, 16);
+  std::memcpy(out + 32, reinterpret_cast<const char*>(&TEMPLATE<A>) + 32, sizeof(Expr) - 32);
   return e;
 }
 
-static_assert(sizeof(LiteralKind) == 16 && offsetof(Literal, kind) == 0 && offsetof(Literal, meta) == 16);
-static_assert(offsetof(Expr::Literal, literal) == 0 && offsetof(Expr::Literal, meta) == 28);
-static_assert(sizeof(ObjectName) == 24 && offsetof(Expr::Column, name) == 0 && offsetof(Expr::Column, meta) == 24);
-static_assert(offsetof(Expr::BinaryOp, left) == 0 && offsetof(Expr::BinaryOp, op) == 8 &&
-              offsetof(Expr::BinaryOp, right) == 16 && offsetof(Expr::BinaryOp, meta) == 24);
+static_assert(sizeof(LiteralKind) == 8 && offsetof(Literal, kind) == 0 && offsetof(Literal, meta) == 8);
+static_assert(offsetof(Expr::Literal, literal) == 0 && offsetof(Expr::Literal, meta) == 20);
+static_assert(sizeof(ObjectName) == 20 && offsetof(Expr::Column, name) == 0 && offsetof(Expr::Column, meta) == 20);
+static_assert(offsetof(Expr::BinaryOp, left) == 0 && offsetof(Expr::BinaryOp, right) == 8 &&
+              offsetof(Expr::BinaryOp, op) == 16 && sizeof(BinaryOperator) <= 4 &&
+              offsetof(Expr::BinaryOp, meta) == 20);
 static_assert(offsetof(Expr::UnaryOp, op) == 0 && offsetof(Expr::UnaryOp, expr) == 8 &&
               offsetof(Expr::UnaryOp, meta) == 16);
 
@@ -142,34 +136,34 @@ static_assert(offsetof(Expr::UnaryOp, op) == 0 && offsetof(Expr::UnaryOp, expr) 
 inline Expr make_literal_expr(Parser& p, LiteralKind kind, Span span) {
   const NodeId lit_id = p.next_node_id();
   const NodeId expr_id = p.next_node_id();
-  using expr_words::Word;
-  return expr_words::from_words<Expr::Literal>(expr_words::whole(kind),
-                                               Word{span.start, span.end, lit_id.value, span.start},
-                                               expr_words::pair(span.end, expr_id.value));
+  using namespace expr_words;
+  return from_words<Expr::Literal>(join(bits(kind), pair(span.start, span.end)),
+                                   Word{lit_id.value, span.start, span.end, expr_id.value});
 }
 
 // A column reference.
 inline Expr make_column_expr(ObjectName name, Meta meta) {
   using namespace expr_words;
-  uint64_t n[3];
+  uint64_t n[2];
+  uint32_t last;
   std::memcpy(n, &name, sizeof n);
-  return from_words<Expr::Column>(join(n[0], n[1]), join(n[2], pair(meta.span.start, meta.span.end)),
-                                  meta.node_id.value);
+  std::memcpy(&last, reinterpret_cast<const char*>(&name) + sizeof n, sizeof last);
+  return from_words<Expr::Column>(join(n[0], n[1]), Word{last, meta.span.start, meta.span.end, meta.node_id.value});
 }
 
 // A unary operation over an operand already in the arena.
 inline Expr make_unary_expr(UnaryOperator op, Box<Expr> operand, Meta meta) {
-  using expr_words::Word;
-  return expr_words::from_words<Expr::UnaryOp>(expr_words::join(expr_words::bits(op), expr_words::bits(operand)),
-                                               Word{meta.span.start, meta.span.end, meta.node_id.value, 0}, 0);
+  using namespace expr_words;
+  return from_words<Expr::UnaryOp>(join(bits(op), bits(operand)),
+                                   Word{meta.span.start, meta.span.end, meta.node_id.value, 0});
 }
 
 // A binary operation over operands already in the arena.
 inline Expr make_binary_expr(Box<Expr> left, BinaryOperator op, Box<Expr> right, Meta meta) {
-  using expr_words::Word;
-  return expr_words::from_words<Expr::BinaryOp>(expr_words::join(expr_words::bits(left), expr_words::bits(op)),
-                                                expr_words::join(expr_words::bits(right), expr_words::bits(meta.span)),
-                                                meta.node_id.value);
+  using namespace expr_words;
+  return from_words<Expr::BinaryOp>(join(bits(left), bits(right)),
+                                    join(pair(static_cast<uint32_t>(bits(op)), meta.span.start),
+                                         pair(meta.span.end, meta.node_id.value)));
 }
 
 // RowExpr n, Row n+1.

@@ -97,7 +97,7 @@ Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, Comparis
   Span span = join_spans(head, span_of(operand));
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> a = box_expr(p, std::move(operand));
-  return Expr{Expr::QuantifiedList{l, op, q, a, Meta{span, p.next_node_id()}}};
+  return Expr{Expr::QuantifiedList{l, a, op, q, Meta{span, p.next_node_id()}}};
 }
 
 Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
