@@ -393,22 +393,13 @@ KORVEL_RECORD(Expr::XmlFunc, xml_func, meta)
 KORVEL_RECORD(Expr::IsDocument, expr, negated, meta)
 KORVEL_RECORD(Expr::StringFunc, string_func, meta)
 KORVEL_VARIANTS(Expr, Column, Literal, BinaryOp, UnaryOp, Function, Case, Extract, Cast, IsNull, IsTruth, IsNormalized, Between, Like, InList, InSubquery, InExpr, Exists, QuantifiedComparison, QuantifiedList, QuantifiedLike, Subquery, Parameter, PositionalColumn, SessionVariable, Subscript, SemiStructuredAccess, Collate, Interval, AtTimeZone, Array, Struct, StructConstructor, Map, Row, FieldSelection, NamedOperator, PrefixOperator, PostfixOperator, Lambda, Columns, SpecialFunction, JsonFunc, JsonObject, JsonArray, JsonAggregate, JsonConstructor, IsJson, XmlFunc, IsDocument, StringFunc, Other)
-static_assert(sizeof(Expr::Between) <= 32 && sizeof(Expr::Like) <= 32 && sizeof(Expr::InList) <= 32 &&
-                  sizeof(Expr::Columns) <= 32,
-              "a payload past 32 bytes makes every Expr larger");
-
 // Every payload fits 32 bytes, so that an Expr takes 40 (std::variant puts
 // its index after the largest payload): a new member that does not fit fails
-// here rather than growing every expression. The payloads listed are the
-// ones still larger.
+// here rather than growing every expression.
 namespace expr_layout {
 template <class P>
-inline constexpr bool larger_payload_v =
-    std::is_same_v<P, Expr::Between> || std::is_same_v<P, Expr::Like> || std::is_same_v<P, Expr::InList> ||
-    std::is_same_v<P, Expr::Columns>;
-template <class P>
 consteval bool payload_fits() {
-  static_assert(larger_payload_v<P> || sizeof(P) <= 32, "an Expr payload larger than 32 bytes");
+  static_assert(sizeof(P) <= 32, "an Expr payload larger than 32 bytes");
   return true;
 }
 template <class... Ps>
@@ -416,6 +407,7 @@ consteval bool payloads_fit(const std::variant<Ps...>*) {
   return (payload_fits<Ps>() && ...);
 }
 static_assert(payloads_fit(static_cast<const decltype(Expr::v)*>(nullptr)));
+static_assert(sizeof(Expr) == 40);
 }  // namespace expr_layout
 
 // ROW ( ... ) or ( a, b, ... ).

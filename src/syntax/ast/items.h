@@ -80,7 +80,7 @@ KORVEL_RECORD(SelectItem::Expr, expr, alias, alias_spelling, meta)
 KORVEL_SPELLING(SelectItem::Expr, "alias_spelling")
 KORVEL_VARIANTS(SelectItem, Wildcard, QualifiedWildcard, Expr)
 // A select list of short items costs about this per item; keep it from growing.
-static_assert(sizeof(SelectItem) <= 80);
+static_assert(sizeof(SelectItem) <= 72);
 
 enum class RollupSpelling : uint8_t { Function, WithRollup };
 KORVEL_UNIT_ENUM(RollupSpelling, Function, WithRollup)

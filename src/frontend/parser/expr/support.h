@@ -66,10 +66,8 @@ namespace expr_words {
 
 using Word = uint32_t __attribute__((vector_size(16)));
 // The payloads made here take bytes 0-31, two words; the bytes from 32 on
-// are the variant's index and padding (and payload room, while a payload
-// larger than 32 bytes makes an Expr 48 bytes).
-static_assert((sizeof(Expr) == 40 || sizeof(Expr) == 48) && alignof(Expr) <= 16 &&
-              std::is_trivially_copyable_v<Expr>);
+// are the variant's index and padding.
+static_assert(sizeof(Expr) == 40 && alignof(Expr) <= 16 && std::is_trivially_copyable_v<Expr>);
 static_assert(sizeof(Meta) == 12 && offsetof(Meta, span) == 0 && offsetof(Meta, node_id) == 8);
 static_assert(offsetof(Span, start) == 0 && offsetof(Span, end) == 4 && sizeof(NodeId) == 4);
 
