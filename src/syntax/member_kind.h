@@ -82,17 +82,21 @@ inline constexpr bool is_flat_box_v = false;
 template <class U>
 inline constexpr bool is_flat_box_v<FlatBox<U>> = true;
 
-// How many members record T has in its JSON form: a FlatBox counts as the
-// members of its record. A record held flat holds no Meta and no FlatBox.
+// The place of T's member `index` (in reflection order) among its members in
+// the JSON form, where a FlatBox counts as the members of its record; with
+// `index` past the last member, how many members T has in that form. A
+// record held flat holds no Meta and no FlatBox.
 template <class T>
-consteval uint32_t written_member_count() {
+consteval uint32_t written_index(int index) {
   uint32_t n = 0;
+  int i = 0;
   Reflect<T>::for_each_member([&](std::string_view, auto pm) {
+    if (i++ == index) return false;
     using M = std::remove_cvref_t<decltype(std::declval<T&>().*pm)>;
     if constexpr (is_flat_box_v<M>) {
       using R = wrapped_t<M>;
       static_assert(Reflect<R>::declared && Reflect<R>::shape == Shape::Struct, "a FlatBox holds a record");
-      static_assert(written_member_count<R>() == Reflect<R>::count, "a record held flat holds no FlatBox");
+      static_assert(written_index<R>(Reflect<R>::count) == Reflect<R>::count, "a record held flat holds no FlatBox");
       n += Reflect<R>::count;
     } else {
       ++n;
@@ -102,25 +106,7 @@ consteval uint32_t written_member_count() {
   return n;
 }
 template <class T>
-inline constexpr uint32_t written_count_v = written_member_count<T>();
-// The place of T's member `index` (in reflection order) among its written
-// members.
-template <class T>
-consteval uint32_t written_index(int index) {
-  uint32_t n = 0;
-  int i = 0;
-  Reflect<T>::for_each_member([&](std::string_view, auto pm) {
-    if (i++ == index) return false;
-    using M = std::remove_cvref_t<decltype(std::declval<T&>().*pm)>;
-    if constexpr (is_flat_box_v<M>) {
-      n += Reflect<wrapped_t<M>>::count;
-    } else {
-      ++n;
-    }
-    return true;
-  });
-  return n;
-}
+inline constexpr uint32_t written_count_v = written_index<T>(Reflect<T>::count);
 
 template <class T>
 inline constexpr bool is_symbol_v = std::is_same_v<T, Symbol>;

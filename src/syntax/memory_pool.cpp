@@ -27,9 +27,15 @@ struct BlockPool {
 
   bool closed = false;  // the thread is ending: keep nothing more
 
-  ~BlockPool() {
+  // Gives back every block kept.
+  void clear() {
     for (size_t i = 0; i < count; ++i) release(blocks[i], sizes[i]);
     count = 0;
+    bytes = 0;
+  }
+
+  ~BlockPool() {
+    clear();
     closed = true;
   }
 };
@@ -142,11 +148,8 @@ void* take_pooled_block(size_t min_size, size_t& size) { return take_from(block_
 void give_back_block(void* block, size_t size) { give_back_to(block_pool, block, size, ARENA_POOL_CAP); }
 
 void release_pooled_blocks() {
-  for (BlockPool* p : {&block_pool, &list_pool}) {
-    for (size_t i = 0; i < p->count; ++i) p->release(p->blocks[i], p->sizes[i]);
-    p->count = 0;
-    p->bytes = 0;
-  }
+  block_pool.clear();
+  list_pool.clear();
 }
 
 void* take_pooled_list_buffer(size_t min_size, size_t& size) { return take_from(list_pool, min_size, size, true); }

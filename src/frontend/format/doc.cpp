@@ -114,11 +114,23 @@ Doc Doc::copy() const {
   return out;
 }
 
+namespace {
+
+// The break `doc` is when it is one Line or HardLine node alone, else Text:
+// such a break is held by the text before it (DocNode::then).
+DocNode::Kind lone_break(const Doc& doc) {
+  const DocNode* only = doc.first() != nullptr && doc.first() == doc.last() ? doc.first() : nullptr;
+  if (only && (only->kind == DocNode::Kind::Line || only->kind == DocNode::Kind::HardLine)) return only->kind;
+  return DocNode::Kind::Text;
+}
+
+}  // namespace
+
 void Doc::append_copy(const Doc& doc) {
-  const DocNode* only = doc.first_ != nullptr && doc.first_ == doc.last_ ? doc.first_ : nullptr;
-  const bool lone_break = only && (only->kind == DocNode::Kind::Line || only->kind == DocNode::Kind::HardLine);
-  if (lone_break && !nil() && last_->kind == DocNode::Kind::Text && last_->then == DocNode::Kind::Text) {
-    last_->then = only->kind;
+  const DocNode::Kind lone = lone_break(doc);
+  if (lone != DocNode::Kind::Text && !nil() && last_->kind == DocNode::Kind::Text &&
+      last_->then == DocNode::Kind::Text) {
+    last_->then = lone;
     return;
   }
   append(doc.copy());
@@ -212,12 +224,11 @@ bool DocRun::holds(const Doc& item) {
 }
 
 void DocRun::append(Doc& joined, const Doc& separator, Doc&& item) {
-  const bool open = node_ != nullptr;
-  const DocNode* only = separator.first() != nullptr && separator.first() == separator.last() ? separator.first() : nullptr;
+  const DocNode::Kind lone = lone_break(separator);
   if (!joined.nil()) {
-    if (open && only && (only->kind == DocNode::Kind::Line || only->kind == DocNode::Kind::HardLine)) {
+    if (node_ != nullptr && lone != DocNode::Kind::Text) {
       // the break is the last text's, as append_copy gives it to a text node
-      data_[last_then_] = static_cast<char>(only->kind);
+      data_[last_then_] = static_cast<char>(lone);
     } else {
       close();
       joined.append_copy(separator);

@@ -116,11 +116,6 @@ constexpr bool read_by_table() {
   }
 }
 
-template <class R, class M>
-uint32_t offset_in(const R& r, const M& m) {
-  return static_cast<uint32_t>(reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&r));
-}
-
 // The step for the member M of R on a declared path to E.
 template <class E, class R, auto M, auto... Rest>
 const ChainStep* path_step() {
@@ -131,7 +126,7 @@ const ChainStep* path_step() {
     using T = std::remove_cvref_t<decltype(m)>;
     ChainStep s;
     s.index = written_index<R>(member_index_of<R, M>());
-    s.offset = offset_in(probe, m);
+    s.offset = reader_detail::offset_of(probe, m);
     if constexpr (sizeof...(Rest) == 0) {
       if constexpr (is_box_v<T>) {
         s.kind = ChainStep::Kind::Operand;
@@ -189,7 +184,7 @@ const ChainStep* link_step() {
         if constexpr (is_box_v<M>) {
           using V = std::remove_pointer_t<decltype(m.ptr)>;
           outer.index = written_index<P>(operand_index<E, P>());
-          outer.offset = offset_in(probe, m);
+          outer.offset = reader_detail::offset_of(probe, m);
           if constexpr (std::is_same_v<V, E>) {
             outer.kind = ChainStep::Kind::Operand;
             outer.open = &open_box<E>;
@@ -198,7 +193,7 @@ const ChainStep* link_step() {
             V record{};
             Reflect<V>::for_each(record, [&](std::string_view, auto& first) {
               inner.kind = ChainStep::Kind::Operand;
-              inner.offset = offset_in(record, first);
+              inner.offset = reader_detail::offset_of(record, first);
               inner.open = &open_box<E>;
               return false;
             });
