@@ -6,7 +6,9 @@ AND/OR chains, UNION chains, join chains, IN lists; nesting past the default
 recursion limit; nested labelled loops; postfix chains; nested prefix
 operators written apart) the text is built at
 1k, 2k, 4k and 8k levels or links and timed through `parse` and `render_sql`
-(and `render_document` of parse's document for the postfix chains);
+(and `render_document` of parse's document for the postfix chains; for a
+deep document with one bad member at its innermost level, the failing
+`render_document` and `render_fragment`);
 the table prints the time at each size and the growth per doubling (2.0 is
 linear, 4.0 quadratic). Nesting runs with a huge recursion limit (unless the
 family names its own) on a thread
@@ -90,6 +92,15 @@ FAMILIES = {
     "nested a | {": ("duckdb", nested("a | {'a': ", "1", "}")),
     "nested LIMIT %": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1" + " %)" * n + " %"),
     "unclosed LIMIT subqueries": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1"),
+    # A document read back that fails at its innermost level: the error is
+    # placed once, where it is reported, however many levels it leaves
+    # (the document is made first; the failing read is timed).
+    "bad deep document": ("ansi", nested("f(", "1", ")"), 10**6, ("render_document bad", "render_fragment bad")),
+    # parse refuses a document its reading would not take back: the read
+    # fails where the stack runs short, which the thread's stack, sized
+    # with the depth, puts at the same fraction of every size.
+    "refused deep procedure": ("lenient", lambda n: "CREATE PROCEDURE p() BEGIN " + "IF a THEN SELECT 1; ELSEIF b THEN " * n
+                               + "SELECT 1; " + "END IF; " * n + "END", 10**6, ("parse",), lambda n: n * 7 // 8 * 4096),
     "LIMIT subqueries, inner error": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1 +" + ")" * n),
     "nested LIMIT BY": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1" + " BY a)" * n + " BY a"),
 }
@@ -97,23 +108,34 @@ OPS = ("parse", "render_sql")
 
 
 def family(name):
-    """(dialect, builder, recursion limit, calls) of a family."""
+    """(dialect, builder, recursion limit, calls, thread stack by size) of a family."""
     entry = FAMILIES[name]
     dialect, build = entry[:2]
     limit = entry[2] if len(entry) > 2 else 10**9
     ops = entry[3] if len(entry) > 3 else OPS
-    return dialect, build, limit, ops
+    stack = entry[4] if len(entry) > 4 else (lambda n: 1 << 30)
+    return dialect, build, limit, ops, stack
+
+
+def bad_document(text, dialect, limit):
+    """parse's document of `text` with its first integer literal of an unknown kind."""
+    import korvel
+
+    return korvel.parse(text, dialect, limit).replace('"kind":"Integer"', '"kind":"Bogus"', 1)
 
 
 def run_one(name, n, op):
     """Child process: time one call and print the seconds (or the error)."""
     import korvel
 
-    dialect, build, limit, _ = family(name)
+    dialect, build, limit, _, stack = family(name)
     text = build(n)
+    bad = bad_document(text, dialect, limit) if op.endswith(" bad") else None
     fn = {"parse": lambda: korvel.parse(text, dialect, limit),
           "render_sql": lambda: korvel.render_sql(text, dialect, "canonical", limit),
-          "render_document": lambda: korvel.render_document(korvel.parse(text, dialect, limit))}[op]
+          "render_document": lambda: korvel.render_document(korvel.parse(text, dialect, limit)),
+          "render_document bad": lambda: korvel.render_document(bad),
+          "render_fragment bad": lambda: korvel.render_fragment(bad, 1)}[op]
     out = {}
 
     def call():
@@ -130,10 +152,14 @@ def run_one(name, n, op):
                 out["result"] = elapsed
             else:
                 out["result"] = "%s|ends in %s: %s" % (elapsed, e.code, str(e)[:60])
+        except korvel.SerializationError as e:
+            # a document that does not read (back) is refused: the time to
+            # the refusal is measured, the refusal noted
+            out["result"] = "%.6f|refused: %s" % (time.perf_counter() - start, str(e)[:60])
         except Exception as e:  # noqa: BLE001 - reported, not raised
             out["result"] = "error: %s: %s" % (type(e).__name__, str(e)[:60])
 
-    threading.stack_size(1 << 30)
+    threading.stack_size(stack(n))
     t = threading.Thread(target=call)
     t.start()
     t.join()
@@ -276,7 +302,7 @@ def main():
         return
     sizes = [int(s) for s in args.sizes.split(",")]
     families = args.family or list(FAMILIES)
-    print("%-22s %-15s" % ("family", "call") + "".join("%12s" % ("n=%d" % n) for n in sizes) + "   growth per doubling")
+    print("%-22s %-19s" % ("family", "call") + "".join("%12s" % ("n=%d" % n) for n in sizes) + "   growth per doubling")
     for name in families:
         for op in family(name)[3]:
             times, notes = [], []
@@ -288,7 +314,7 @@ def main():
             cells = "".join("%12s" % ("%.4fs" % t if t is not None else "-") for t in times)
             growth = ["%.1f" % (b / a) for a, b in zip(times, times[1:]) if a and b]
             first_note = next((x for x in notes if x and x != "skipped"), "")
-            print("%-22s %-15s%s   %s %s" % (name, op, cells, " ".join(growth), first_note))
+            print("%-22s %-19s%s   %s %s" % (name, op, cells, " ".join(growth), first_note))
             sys.stdout.flush()
 
 

@@ -20,14 +20,14 @@ cd "$(dirname "$0")/.."
 mode=${1:-runs}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(sql nesting document)
+[ ${#targets[@]} -gt 0 ] || targets=(sql nesting document deep_document)
 if [ "$mode" != runs ] && ! [[ "$mode" =~ ^[0-9]+$ ]]; then
   echo "usage: tools/fuzz.sh [runs | SECONDS] [target...]" >&2
   exit 2
 fi
 
 # Inputs per target in the CI run.
-declare -A RUNS=([sql]=300000 [nesting]=150000 [document]=2500)
+declare -A RUNS=([sql]=300000 [nesting]=150000 [document]=2500 [deep_document]=5000)
 
 python -c "import atheris" 2>/dev/null || python -m pip install -q atheris
 if [ "${KORVEL_FUZZ_SANITIZED:-0}" = 1 ]; then

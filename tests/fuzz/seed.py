@@ -25,6 +25,11 @@ def main(target, out):
             inputs = [bytes([12, k % 6, k % 4, k % 6, 0, 7, 208 + k % 40, k % 256]) for k in range(i, 256, 64)]
             inputs += [bytes([(d + k) % 13, k % 6, k % 4, 6 + k % 2, 1, (i + 7 * k) % 61, i + k, k % 3])
                        for k in range(0, 6)]
+        elif target == "deep_document":
+            # each shape and family, 4 to 64 deep (a zero byte selects the
+            # deep draw), each damage a few levels up from the innermost
+            inputs = [bytes([k, i % 256, 1 + i % 15, i % 61, i % 3, k & 1, i % 8, k % 6, i % 5, k * 3 + i % 3, d])
+                      for k in range(i % 2, 8, 2)]
         else:
             inputs = [bytes([i % 64, d, i % 3, i % 2, i % 11]) + bytes(range(i % 16))]
         for data in inputs:

@@ -14,7 +14,7 @@ import re
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import READER_TABLES, load_document
 
 from big_stack import on_big_stack
 from document_forms import FORMS, rewritten_document
@@ -140,3 +140,50 @@ def test_malformed_chain_links(links, tail, message, column):
         korvel.render_document(doc)
     expected = f"failed to deserialize parse document: {message} at line 1 column {start + len(text) + column}"
     assert str(info.value) == expected
+
+
+INNERMOST = '{"Literal":{"literal":{"kind":"Integer","meta":{"span":{"start":4007,"end":4008},"node_id":2001}}'
+EXPR_VARIANTS = ", ".join(f"`{n}`" for n in READER_TABLES["variant_names"]["Expr"]["names"])
+LITERAL_KINDS = ", ".join(f"`{n}`" for n in READER_TABLES["variant_names"]["LiteralKind"]["names"])
+
+
+# One member of the innermost level of a document 2,000 calls deep is
+# damaged (or the document cut there): the message and position are those of
+# a shallow document, however many levels the error leaves on its way out.
+# Each position is counted from the start of the innermost literal, `None`
+# the end of the text; the document is broken into lines after each `meta`
+# member so that lines and columns are both counted.
+@pytest.mark.parametrize(
+    ("old", "new", "cut", "message", "at"),
+    [
+        ('"kind":"Integer"', '"kind":"Bogus"', False,
+         f"unknown variant `Bogus`, expected one of {LITERAL_KINDS}", len('{"Literal":{"literal":{"kind":"Bogus"')),
+        ('{"Literal":', '{"Literol":', False,
+         f"unknown variant `Literol`, expected one of {EXPR_VARIANTS}", len('{"Literol"')),
+        ('"kind":"Integer"', '"kind":7', False, "expected value", len('{"Literal":{"literal":{"kind":7')),
+        ('"kind":"Integer",', "", False, "missing field `kind`",
+         len('{"Literal":{"literal":{"meta":{"span":{"start":4007,"end":4008},"node_id":2001}}')),
+        ('"node_id":2001}', '"node_id":0}', False, "invalid value: integer `0`, expected a nonzero u32",
+         len('{"Literal":{"literal":{"kind":"Integer","meta":{"span":{"start":4007,"end":4008},"node_id":0}')),
+        ('"kind":"Integer"', '"kind":"Integer"', True, "EOF while parsing an object", None),
+    ],
+    ids=["unknown name", "unknown key", "no value", "missing member", "out of range", "cut"],
+)
+def test_a_failure_deep_inside_is_placed_as_in_a_shallow_document(old, new, cut, message, at):
+    sql = nested_calls(2000)
+    document = on_big_stack(korvel.parse, sql, "ansi", 10**6)
+    start = document.index(INNERMOST)
+    if cut:
+        document = document[: start + len(INNERMOST[: INNERMOST.index(old) + len(old)])]
+    document = document[:start] + document[start:].replace(old, new, 1)
+    offset = len(document) if at is None else start + at
+    # a NUL (no document holds one) marks the position through the breaking
+    marked = (document[:offset] + "\0" + document[offset:]).replace(',"meta":', ',\n"meta":')
+    offset = marked.index("\0")
+    document = marked.replace("\0", "", 1)
+    line = document.count("\n", 0, offset) + 1
+    column = offset - (document.rfind("\n", 0, offset) + 1)
+    for call in (lambda: korvel.render_document(document), lambda: korvel.render_fragment(document, 1)):
+        with pytest.raises(korvel.SerializationError) as info:
+            on_big_stack(call)
+        assert str(info.value) == f"failed to deserialize parse document: {message} at line {line} column {column}"

@@ -87,8 +87,17 @@ std::string ReadError::text() const {
   return out;
 }
 
-ReadError PullReader::positioned(std::string_view message, size_t offset) const {
-  if (offset > text_.size()) offset = text_.size();
+namespace {
+thread_local uint64_t line_scan_bytes = 0;
+}  // namespace
+
+uint64_t bytes_scanned_for_lines() { return line_scan_bytes; }
+
+void PullReader::fix_position(ReadError& e) const {
+  mark_position(e);
+  if (e.line != 0 || e.offset == ReadError::NO_OFFSET) return;
+  const size_t offset = e.offset < text_.size() ? e.offset : text_.size();
+  line_scan_bytes += offset;
   size_t line_start = 0;
   size_t line = 1;
   const char* base = text_.data();
@@ -99,14 +108,8 @@ ReadError PullReader::positioned(std::string_view message, size_t offset) const 
     line_start = static_cast<size_t>(p - base);
     ++line;
   }
-  return ReadError{std::string(message), line, offset - line_start};
-}
-
-void PullReader::fix_position(ReadError& e) const {
-  if (e.has_position()) return;
-  ReadError p = positioned({}, pos_);
-  e.line = p.line;
-  e.column = p.column;
+  e.line = line;
+  e.column = offset - line_start;
 }
 
 ReadResult<void> PullReader::enter_bracket() {
@@ -678,8 +681,26 @@ ReadResult<void> PullReader::end_map() {
   return std::unexpected(peek_error(json_msg::TRAILING_CHARACTERS));
 }
 
+void PullReader::pass_seq_end() {
+  int c = peek_ws();
+  if (c == ']') {
+    eat();
+  } else if (c == ',') {
+    eat();
+    peek_ws();
+  }
+}
+
+void PullReader::pass_map_end() {
+  if (peek_ws() == '}') eat();
+}
+
 ReadResult<void> PullReader::end_document() {
-  if (peek_ws() >= 0) return std::unexpected(peek_error(json_msg::TRAILING_CHARACTERS));
+  if (peek_ws() >= 0) {
+    ReadError e = peek_error(json_msg::TRAILING_CHARACTERS);
+    fix_position(e);
+    return std::unexpected(std::move(e));
+  }
   return {};
 }
 

@@ -23,13 +23,20 @@
 namespace korvel {
 
 // A reading error: a message and, once attached, its position in the document
-// text (line counted from 1, column = bytes since the start of the line).
+// text. While the error travels out of the readers that gave up it holds the
+// byte offset alone; the line (counted from 1) and the column (bytes since
+// the start of the line) are counted once, where the error is reported
+// (PullReader::fix_position), so that leaving many levels costs nothing per
+// level beyond the level itself.
 struct ReadError {
-  std::string message;
-  size_t line = 0;  // 0: no position attached yet
-  size_t column = 0;
+  static constexpr size_t NO_OFFSET = static_cast<size_t>(-1);
 
-  bool has_position() const { return line != 0; }
+  std::string message;
+  size_t line = 0;  // 0: lines not counted (no position, or not yet reported)
+  size_t column = 0;
+  size_t offset = NO_OFFSET;  // where in the text it is placed, once placed
+
+  bool has_position() const { return line != 0 || offset != NO_OFFSET; }
   // "{message} at line {line} column {column}", or the bare message.
   std::string text() const;
 };
@@ -38,8 +45,13 @@ template <class T>
 using ReadResult = std::expected<T, ReadError>;
 
 inline std::unexpected<ReadError> read_fail(std::string message) {
-  return std::unexpected(ReadError{std::move(message), 0, 0});
+  return std::unexpected(ReadError{std::move(message), 0, 0, ReadError::NO_OFFSET});
 }
+
+// The bytes the readers on this thread have scanned to count the lines of
+// reported errors: a work count that tests compare (an error is placed once,
+// so reading a document costs at most its offset in line counting).
+uint64_t bytes_scanned_for_lines();
 
 // The JSON reader's own messages.
 namespace json_msg {
@@ -117,9 +129,18 @@ class PullReader {
   ReadError peek_error(std::string_view message) const {
     return positioned(message, pos_ < text_.size() ? pos_ + 1 : text_.size());
   }
-  // Attaches the reading point to an error that has no position yet.
+  // An error placed at `offset` (capped at the end); its lines are not
+  // counted yet.
+  ReadError positioned(std::string_view message, size_t offset) const {
+    return ReadError{std::string(message), 0, 0, offset < text_.size() ? offset : text_.size()};
+  }
+  // Places an error that has no position yet at the reading point.
+  void mark_position(ReadError& e) const {
+    if (!e.has_position()) e.offset = pos_;
+  }
+  // Where an error is reported: places it at the reading point when it has
+  // no position yet, and counts the lines up to its offset (once).
   void fix_position(ReadError& e) const;
-  ReadError positioned(std::string_view message, size_t offset) const;
 
   // --- bracket counter -----------------------------------------------------
   // Enters the `[` or `{` that is the next byte: lowers the counter and
@@ -175,12 +196,16 @@ class PullReader {
   ReadResult<std::string_view> parse_key();
   // Expects `:` after a key.
   ReadResult<void> parse_colon();
-  // The closing step of an array or object a reader has entered; it also runs
-  // after a failure inside (the first error then wins, but what it consumed
-  // sets the position attached to an error that has none).
+  // The closing step of an array or object a reader has entered.
   ReadResult<void> end_seq();
   ReadResult<void> end_map();
-  // After the document: only whitespace may follow.
+  // The same step after a failure inside: it consumes what end_seq or
+  // end_map would (that sets the position attached to an error that has
+  // none) and builds no error of its own, since the first error wins.
+  void pass_seq_end();
+  void pass_map_end();
+  // After the document: only whitespace may follow. The error is reported
+  // as it is (its lines counted).
   ReadResult<void> end_document();
 
  private:

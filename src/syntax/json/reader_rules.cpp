@@ -33,7 +33,7 @@ std::string TypeText::array_text() const {
   return out;
 }
 
-static ReadError bare(std::string message) { return ReadError{std::move(message), 0, 0}; }
+static ReadError bare(std::string message) { return ReadError{std::move(message), 0, 0, ReadError::NO_OFFSET}; }
 
 ReadError depth_limit_error() { return bare(std::string(json_msg::DEPTH_LIMIT)); }
 
@@ -192,7 +192,7 @@ ReadResult<EnumHead> read_enum_head(PullReader& j, const NameIndex& names) {
     if (!s) return std::unexpected(std::move(s.error()));
     auto i = names.match(*s);
     if (!i) {
-      j.fix_position(i.error());
+      j.mark_position(i.error());
       return std::unexpected(std::move(i.error()));
     }
     return EnumHead{false, *i};
@@ -207,7 +207,7 @@ ReadResult<EnumHead> read_enum_head(PullReader& j, const NameIndex& names) {
   if (!key) return std::unexpected(std::move(key.error()));
   auto i = names.match(*key);
   if (!i) {
-    j.fix_position(i.error());
+    j.mark_position(i.error());
     return std::unexpected(std::move(i.error()));
   }
   if (auto r = j.parse_colon(); !r) return std::unexpected(std::move(r.error()));
@@ -219,7 +219,7 @@ ReadResult<void> finish_enum_object(PullReader& j, ReadResult<void> payload) {
   if (!payload) {
     if (!payload.error().has_position()) {
       if (j.peek_ws() == '}') j.eat();
-      j.fix_position(payload.error());
+      j.mark_position(payload.error());
     }
     return payload;
   }
@@ -246,27 +246,29 @@ ReadResult<uint32_t> read_unit_variant(PullReader& j, DepthBudget b, const NameI
 
 namespace {
 
-// Leaves and closes the bracket (`end` is end_seq or end_map); a failed body
-// keeps its error, placed where reading stopped.
-ReadResult<void> finish_bracket(PullReader& j, ReadResult<void> body, ReadResult<void> (PullReader::*end)()) {
+// Leaves and closes the bracket; a failed body keeps its error, placed
+// where reading stopped (after the closing bracket when it came next). On
+// the way out of a failure every enclosing level passes here, so that step
+// builds nothing and counts nothing.
+ReadResult<void> finish_bracket(PullReader& j, ReadResult<void> body, bool seq) {
   j.leave_bracket();
-  auto closed = (j.*end)();
   if (!body) {
-    j.fix_position(body.error());
+    if (seq) {
+      j.pass_seq_end();
+    } else {
+      j.pass_map_end();
+    }
+    j.mark_position(body.error());
     return body;
   }
-  return closed;
+  return seq ? j.end_seq() : j.end_map();
 }
 
 }  // namespace
 
-ReadResult<void> finish_seq(PullReader& j, ReadResult<void> body) {
-  return finish_bracket(j, std::move(body), &PullReader::end_seq);
-}
+ReadResult<void> finish_seq(PullReader& j, ReadResult<void> body) { return finish_bracket(j, std::move(body), true); }
 
-ReadResult<void> finish_map(PullReader& j, ReadResult<void> body) {
-  return finish_bracket(j, std::move(body), &PullReader::end_map);
-}
+ReadResult<void> finish_map(PullReader& j, ReadResult<void> body) { return finish_bracket(j, std::move(body), false); }
 
 ReadResult<void> skip_member_value(PullReader& j, DepthBudget b) {
   if (auto r = j.parse_colon(); !r) return r;
