@@ -105,7 +105,8 @@ FORMS = [
 # The table of target forms says what each target's grammar reads: the form
 # is kept exactly for the targets that read it as the same node.
 @pytest.mark.parametrize("target", DIALECTS)
-@pytest.mark.parametrize("source, sql, form, node", FORMS, ids=["fetch", "with-rollup", "rollup", "from-first"])
+@pytest.mark.parametrize("source, sql, form, node", FORMS,
+                         ids=["fetch_first", "trailing_rollup", "rollup_call", "from_first"])
 def test_a_form_is_kept_exactly_where_the_target_reads_it(source, sql, form, node, target):
     try:
         document = korvel.parse(sql, dialect=target)
