@@ -59,7 +59,8 @@ EQUIVALENCES = [
      "SELECT a, b, count(*) FROM t GROUP BY a, b WITH ROLLUP"),
     ("ansi", "mysql", "SELECT a, count(*) FROM t GROUP BY ROLLUP (a) HAVING count(*) > 1",
      "SELECT a, count(*) FROM t GROUP BY a WITH ROLLUP HAVING count(*) > 1"),
-    ("mysql", "lenient", "SELECT a, b FROM t GROUP BY a, b WITH ROLLUP", "SELECT a, b FROM t GROUP BY a, b WITH ROLLUP"),
+    ("mysql", "lenient", "SELECT a, b FROM t GROUP BY a, b WITH ROLLUP",
+     "SELECT a, b FROM t GROUP BY a, b WITH ROLLUP"),
     ("postgres", "lenient", "SELECT a, b FROM t GROUP BY ROLLUP (a, b)", "SELECT a, b FROM t GROUP BY ROLLUP (a, b)"),
     # FROM-first and SELECT first
     ("duckdb", "postgres", "FROM t WHERE a > 1", "SELECT * FROM t WHERE a > 1"),
@@ -68,7 +69,8 @@ EQUIVALENCES = [
     ("duckdb", "postgres", "WITH c AS (FROM t) SELECT * FROM (FROM c WHERE a > 1) AS s",
      "WITH c AS (SELECT * FROM t) SELECT * FROM (SELECT * FROM c WHERE a > 1) AS s"),
     ("duckdb", "sqlite", "FROM t UNION ALL FROM u", "SELECT * FROM t UNION ALL SELECT * FROM u"),
-    ("lenient", "postgres", "SELECT * FROM t WHERE a IN (FROM u SELECT b)", "SELECT * FROM t WHERE a IN (SELECT b FROM u)"),
+    ("lenient", "postgres", "SELECT * FROM t WHERE a IN (FROM u SELECT b)",
+     "SELECT * FROM t WHERE a IN (SELECT b FROM u)"),
     ("duckdb", "lenient", "FROM t WHERE a > 1", "FROM t WHERE a > 1"),
     ("postgres", "duckdb", "SELECT * FROM t WHERE a > 1", "SELECT * FROM t WHERE a > 1"),
 ]
