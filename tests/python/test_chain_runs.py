@@ -102,7 +102,7 @@ def test_chain_texts_across_runs(links):
     # the transpile compares the tree it reads back link by link
     assert korvel.transpile(sql, "postgres", "postgres") == sql
     assert korvel.render_sql(korvel.format(sql, "postgres"), "postgres") == sql
-    assert korvel.render_document(korvel.parse(sql, "postgres")) == sql
+    assert korvel.render_document(korvel.parse(sql, "postgres"), "postgres") == sql
 
 
 @pytest.mark.parametrize("links", LENGTHS)
@@ -184,7 +184,7 @@ def long_sum(n):
 )
 def test_postfix_chain_texts(sql):
     assert korvel.render_sql(sql, "postgres") == sql
-    assert korvel.render_document(korvel.parse(sql, "postgres")) == sql
+    assert korvel.render_document(korvel.parse(sql, "postgres"), "postgres") == sql
     assert korvel.render_sql(korvel.format(sql, "postgres"), "postgres") == sql
 
 
@@ -196,7 +196,7 @@ def test_set_operation_chain_across_runs(links):
         sql += rng.choice([" UNION ALL ", " UNION ", " EXCEPT ", " INTERSECT "]) + f"SELECT {k}"
     rendered = korvel.render_sql(sql, "postgres")
     assert korvel.render_sql(rendered, "postgres") == rendered
-    assert korvel.render_document(korvel.parse(sql, "postgres")) == rendered
+    assert korvel.render_document(korvel.parse(sql, "postgres"), "postgres") == rendered
     assert korvel.transpile(sql, "postgres", "postgres") == rendered
     assert korvel.render_sql(korvel.format(sql, "postgres"), "postgres") == rendered
 

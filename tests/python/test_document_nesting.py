@@ -81,7 +81,7 @@ def test_deep_documents_read_back(sql, limit):
 )
 def test_chains_read_back_in_every_form(sql, form):
     expected = korvel.render_sql(sql, "lenient")
-    assert korvel.render_document(rewritten_document(korvel.parse(sql, "lenient"), form)) == expected
+    assert korvel.render_document(rewritten_document(korvel.parse(sql, "lenient"), form), "lenient") == expected
 
 
 def document_around(expr_json):

@@ -15,6 +15,8 @@ from helpers import load_document
 PREFIX = "failed to deserialize parse document: "
 
 
+# A document is rendered in its own dialect: rendered for another one, it is
+# read back as transpile reads its text.
 def edited(sql, edit, dialect="lenient"):
     doc = load_document(korvel.parse(sql, dialect))
     edit(doc)
@@ -49,7 +51,7 @@ def test_unquoted_names_must_read_back_as_one_name(text, rendered):
 
     document = edited("SELECT col1 FROM tab1", edit)
     if rendered is not None:
-        assert korvel.render_document(document) == rendered
+        assert korvel.render_document(document, dialect="lenient") == rendered
         return
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(document)
@@ -122,7 +124,7 @@ def test_literals_must_read_back_as_one_literal_of_their_kind(sql, text, accepte
 
     document = edited(sql, edit)
     if accepted:
-        assert korvel.render_document(document) == "SELECT " + text
+        assert korvel.render_document(document, dialect="lenient") == "SELECT " + text
         return
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(document)
@@ -157,7 +159,7 @@ def test_hosts_may_hold_other_text(place, accepted):
 
     document = edited("ALTER USER u ACCOUNT LOCK", edit)
     if accepted:
-        assert korvel.render_document(document) == "ALTER USER u@10.0.0.% ACCOUNT LOCK"
+        assert korvel.render_document(document, dialect="lenient") == "ALTER USER u@10.0.0.% ACCOUNT LOCK"
         return
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(document)

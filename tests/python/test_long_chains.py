@@ -74,7 +74,7 @@ FAMILIES = {
 )
 def test_short_chains_render_exactly(sql, dialect, expected):
     assert korvel.render_sql(sql, dialect) == expected
-    assert korvel.render_document(korvel.parse(sql, dialect)) == expected
+    assert korvel.render_document(korvel.parse(sql, dialect), dialect) == expected
 
 
 @pytest.mark.parametrize(

@@ -10,6 +10,7 @@
 #include "frontend/api/parse_error.h"
 #include "frontend/api/tree_compare.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/dialect/registry.h"
 #include "syntax/json/reader_document.h"
 #include "syntax/render/context.h"
 #include "syntax/render/fragment.h"
@@ -86,7 +87,77 @@ Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode,
 }
 
 namespace {
+
 constexpr uint64_t UNBOUNDED_RECURSION = ~uint64_t{0};
+
+// Reads `text` back in the target and names the first place where it reads
+// another statement than `input`, if there is one.
+// Quote styles and literal spellings are kept as written, so the target may
+// read the text otherwise than the source meant it. The rendering may nest
+// deeper than the source did (a flat chain of postfix operators gets
+// parentheses), so the caller's recursion limit, which bounded the source,
+// does not bound the read-back; the native-stack guard does.
+std::optional<PendingError> read_back_difference(const StatementListInput& input, std::string_view text,
+                                                 Dialect target) {
+  Arena reread_arena(arena_size(text));
+  Result<ParseOutput> reread =
+      parse_driver(text, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
+  if (!reread) return pending(ErrorClass::RenderError, unread_text_message(text, reread.error()));
+  const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
+  std::optional<std::string> difference =
+      first_tree_difference(ComparedTrees{input.statements, input.symbols, input.source},
+                            ComparedTrees{reread->statements, reread->symbols, reread->source}, options);
+  if (difference) return pending(ErrorClass::RenderError, std::move(*difference));
+  return std::nullopt;
+}
+
+// Renders the statements for a target other than the dialect that built
+// them, and hands the text over only when the target reads its canonical
+// rendering as the same statements. The canonical text is read where it
+// was written, before it is handed over; another mode's text is rendered
+// after the canonical one passed.
+Outcome render_for_other_dialect(const StatementListInput& input, Dialect target, RenderMode mode,
+                                 OutputStorage* into) {
+  if (mode != RenderMode::Canonical) {
+    {
+      RenderOut canonical(render_estimate(input), nullptr);  // given back before the text is rendered
+      if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, canonical))
+        return std::unexpected(std::move(*error));
+      if (std::optional<PendingError> error = read_back_difference(input, canonical.written(), target))
+        return std::unexpected(std::move(*error));
+    }
+    return render_input(input, target, mode, into);
+  }
+  RenderOut out(render_estimate(input), into);
+  if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out))
+    return std::unexpected(std::move(*error));
+  if (std::optional<PendingError> error = read_back_difference(input, out.written(), target))
+    return std::unexpected(std::move(*error));
+  return out.take_text();
+}
+
+// The dialect a parse document names as its own in its first member, where
+// parse writes it (`{"dialect":"postgres",...`, blanks allowed); nothing
+// when the first member is another one or the name is not a dialect's.
+std::optional<Dialect> document_dialect(std::string_view json) {
+  size_t i = 0;
+  auto blanks = [&] {
+    while (i < json.size() && (json[i] == ' ' || json[i] == '\t' || json[i] == '\n' || json[i] == '\r')) ++i;
+  };
+  auto take = [&](std::string_view piece) {
+    blanks();
+    if (json.substr(i, piece.size()) != piece) return false;
+    i += piece.size();
+    return true;
+  };
+  if (!take("{") || !take("\"dialect\"") || !take(":") || !take("\"")) return std::nullopt;
+  const size_t end = json.find_first_of("\"\\", i);
+  if (end == std::string_view::npos || json[end] != '"') return std::nullopt;
+  const uint8_t dialect = resolve_dialect_name(json.substr(i, end - i));
+  if (dialect == NO_DIALECT) return std::nullopt;
+  return static_cast<Dialect>(dialect);
+}
+
 }  // namespace
 
 Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
@@ -95,30 +166,12 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
   StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
-  RenderOut out(render_estimate(input), into);
-  if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out))
-    return std::unexpected(std::move(*error));
-  // Quote styles and literal spellings are kept as written, so the target
-  // may read the text otherwise than the source meant it: read it back in
-  // the target and refuse the text unless it is the same tree. The text is
-  // read where it was written, before it is handed over.
-  // The rendering may nest deeper than the source did (a flat chain of
-  // postfix operators gets parentheses), so the caller's recursion limit,
-  // which bounded the source, does not bound the read-back; the native-stack
-  // guard does.
-  const std::string_view text = out.written();
-  Arena reread_arena(arena_size(text));
-  Result<ParseOutput> reread =
-      parse_driver(text, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
-  if (!reread) return std::unexpected(pending(ErrorClass::RenderError, unread_text_message(text, reread.error())));
-  const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
-  std::optional<std::string> difference =
-      first_tree_difference(ComparedTrees{parsed->statements, parsed->symbols, parsed->source},
-                            ComparedTrees{reread->statements, reread->symbols, reread->source}, options);
-  if (difference) return std::unexpected(pending(ErrorClass::RenderError, std::move(*difference)));
-  return out.take_text();
+  return render_for_other_dialect(input, target, RenderMode::Canonical, into);
 }
 
+// A document of the target's own dialect is rendered as it stands; one of
+// another dialect, or one that names none, is checked as transpile checks
+// its text, so no text goes out that the target reads with another meaning.
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));
@@ -126,7 +179,8 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   if (!doc) return std::unexpected(std::move(doc.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
-  return render_input(document_input(*doc), dialect, *resolved, into);
+  if (document_dialect(document_json) == dialect) return render_input(document_input(*doc), dialect, *resolved, into);
+  return render_for_other_dialect(document_input(*doc), dialect, *resolved, into);
 }
 
 Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode) {

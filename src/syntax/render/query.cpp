@@ -5,6 +5,7 @@
 #include "syntax/ast/spine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 namespace {
@@ -74,13 +75,23 @@ bool render_select_head(const Select& s, const RenderContext& ctx, RenderOut& ou
   return true;
 }
 
-bool render_group_by_items(List<GroupByItem> items, const RenderContext& ctx, RenderOut& out) {
+// The spelling of a ROLLUP the target reads: the tree's own where the target
+// reads it, else the other one (target_forms.h). `whole_clause`: the item is
+// the GROUP BY clause's only item, so a trailing WITH ROLLUP rolls up the
+// same expressions.
+bool rollup_written_trailing(const GroupByItem::Rollup& r, bool whole_clause, const RenderContext& ctx) {
+  const TargetQueryForms& forms = target_query_forms(ctx.options.dialect);
+  if (r.spelling == RollupSpelling::WithRollup) return forms.with_rollup || !forms.rollup_call;
+  return !forms.rollup_call && forms.with_rollup && whole_clause && !r.exprs.empty();
+}
+
+bool render_grouping_items(List<GroupByItem> items, bool whole_clause, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < items.size(); ++i) {
     if (i != 0) out.put(", ");
     KORVEL_RENDER_TRY(match(
         items[i].v, [&](const GroupByItem::Expr& e) { return render_expr(e.expr, ctx, out); },
         [&](const GroupByItem::Rollup& r) {
-          if (r.spelling == RollupSpelling::WithRollup) {
+          if (rollup_written_trailing(r, whole_clause && items.size() == 1, ctx)) {
             KORVEL_RENDER_TRY(render_expr_list(r.exprs, ctx, out));
             return out.put(" WITH ROLLUP");
           }
@@ -96,12 +107,16 @@ bool render_group_by_items(List<GroupByItem> items, const RenderContext& ctx, Re
         [&](const GroupByItem::GroupingSets& g) {
           KORVEL_RENDER_TRY(out.deeper());
           out.put("GROUPING SETS (");
-          KORVEL_RENDER_TRY(render_group_by_items(g.sets, ctx, out));
+          KORVEL_RENDER_TRY(render_grouping_items(g.sets, false, ctx, out));
           return out.put(')');
         },
         [&](const GroupByItem::Empty&) { return out.put("()"); }));
   }
   return true;
+}
+
+bool render_group_by_items(List<GroupByItem> items, const RenderContext& ctx, RenderOut& out) {
+  return render_grouping_items(items, false, ctx, out);
 }
 
 bool render_frame_bound(const WindowFrameBound& b, const RenderContext& ctx, RenderOut& out) {
@@ -154,7 +169,7 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
       render_set_quantifier(*s.group_by_quantifier, out);
       out.put(' ');
     }
-    KORVEL_RENDER_TRY(render_group_by_items(s.group_by, ctx, out));
+    KORVEL_RENDER_TRY(render_grouping_items(s.group_by, true, ctx, out));
   }
   if (s.group_by_all) {
     bool star = *s.group_by_all == SelectStarSpelling::Star && ctx.keep_source_spelling();
@@ -202,6 +217,21 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
   return true;
 }
 
+// SELECT list [INTO target] [FROM items] clauses.
+bool render_select_first(const Select& s, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_select_head(s, ctx, out));
+  if (s.into) {
+    out.put(" INTO ");
+    if (s.into->temporary) out.put(*s.into->temporary == TemporarySpelling::Temp ? "TEMP " : "TEMPORARY ");
+    KORVEL_RENDER_TRY(render_qualified_name(s.into->name, ctx, out));
+  }
+  if (!s.from.empty()) {
+    out.put(" FROM ");
+    KORVEL_RENDER_TRY(render_from_list(s.from, ctx, out));
+  }
+  return render_select_clauses(s, ctx, out);
+}
+
 bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
   switch (s.spelling) {
     case SelectSpelling::TableCommand:
@@ -209,6 +239,8 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
       if (!s.from.empty()) return render_table_factor(s.from[0].relation, ctx, out);
       return true;
     case SelectSpelling::FromFirst: {
+      // A target without FROM-first reads the same query with SELECT first.
+      if (!target_query_forms(ctx.options.dialect).from_first) return render_select_first(s, ctx, out);
       out.put("FROM ");
       KORVEL_RENDER_TRY(render_from_list(s.from, ctx, out));
       // The SELECT part is left out only for a plain `*`: a star with
@@ -223,17 +255,7 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
       return render_select_clauses(s, ctx, out);
     }
     case SelectSpelling::Select:
-      KORVEL_RENDER_TRY(render_select_head(s, ctx, out));
-      if (s.into) {
-        out.put(" INTO ");
-        if (s.into->temporary) out.put(*s.into->temporary == TemporarySpelling::Temp ? "TEMP " : "TEMPORARY ");
-        KORVEL_RENDER_TRY(render_qualified_name(s.into->name, ctx, out));
-      }
-      if (!s.from.empty()) {
-        out.put(" FROM ");
-        KORVEL_RENDER_TRY(render_from_list(s.from, ctx, out));
-      }
-      return render_select_clauses(s, ctx, out);
+      return render_select_first(s, ctx, out);
   }
   return true;
 }
@@ -683,6 +705,21 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       if (limit.limit) KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
       return true;
     case LimitSyntax::FetchFirst: {
+      // FETCH FIRST n ROWS ONLY is LIMIT n for a target without FETCH
+      // (target_forms.h); a FETCH without a count fetches one row.
+      if (limit.with_ties.has_value() && !*limit.with_ties && !target_query_forms(ctx.options.dialect).fetch_first) {
+        out.put("LIMIT ");
+        if (limit.limit) {
+          KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
+        } else {
+          out.put('1');
+        }
+        if (limit.offset) {
+          out.put(" OFFSET ");
+          KORVEL_RENDER_TRY(render_expr(*limit.offset, ctx, out));
+        }
+        return true;
+      }
       bool wrote = false;
       if (limit.offset) {
         out.put("OFFSET ");

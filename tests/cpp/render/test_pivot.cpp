@@ -83,9 +83,13 @@ TEST(RenderPipe, OperatorsFollowTheQueryWithOneBlank) {
       PipeOperator{PipeOperator::SetOperation{SetOperator::Union, SetQuantifier::All, f.list<Query>({one, two}), NO_META}},
       PipeOperator{PipeOperator::TableSample{sample, NO_META}},
   });
-  EXPECT_EQ(f.q(q, Dialect::Bigquery),
+  EXPECT_EQ(f.q(q, Dialect::Lenient),
             "FROM t |> WHERE x > 1 |> AGGREGATE COUNT(x) AS c GROUP BY g DESC |> UNION ALL (SELECT 1), (SELECT 2) "
             "|> TABLESAMPLE SYSTEM (10)");
+  // a target without FROM-first gets the query with SELECT first
+  EXPECT_EQ(f.q(q, Dialect::Bigquery),
+            "SELECT * FROM t |> WHERE x > 1 |> AGGREGATE COUNT(x) AS c GROUP BY g DESC |> UNION ALL (SELECT 1), "
+            "(SELECT 2) |> TABLESAMPLE SYSTEM (10)");
 }
 
 }  // namespace

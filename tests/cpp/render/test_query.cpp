@@ -34,19 +34,23 @@ TEST(RenderQuery, SelectSpellingsAndClauses) {
   Fixture f;
   Select from_first = f.select({f.star()}, {f.from(f.table("t"))});
   from_first.spelling = SelectSpelling::FromFirst;
-  EXPECT_EQ(f.q(f.query(from_first)), "FROM t");
+  const Dialect duckdb = Dialect::Duckdb;  // a target that reads FROM-first
+  EXPECT_EQ(f.q(f.query(from_first), duckdb), "FROM t");
+  // a target without it gets the same query with SELECT first
+  EXPECT_EQ(f.q(f.query(from_first)), "SELECT * FROM t");
   from_first.distinct = SelectDistinct{SelectDistinct::Quantifier{SetQuantifier::Distinct, NO_META}};
-  EXPECT_EQ(f.q(f.query(from_first)), "FROM t SELECT DISTINCT *");
+  EXPECT_EQ(f.q(f.query(from_first), duckdb), "FROM t SELECT DISTINCT *");
+  EXPECT_EQ(f.q(f.query(from_first)), "SELECT DISTINCT * FROM t");
   // a star with options or an alias keeps its SELECT part
   from_first.distinct.reset();
   WildcardOptions exclude{};
   exclude.exclude = f.list<ObjectName>({f.name({"a"})});
   from_first.projection =
       f.list<SelectItem>({SelectItem{SelectItem::Wildcard{f.bx(exclude), std::nullopt, AliasSpelling::Bare, NO_META}}});
-  EXPECT_EQ(f.q(f.query(from_first)), "FROM t SELECT * EXCLUDE (a)");
+  EXPECT_EQ(f.q(f.query(from_first), duckdb), "FROM t SELECT * EXCLUDE (a)");
   from_first.projection =
       f.list<SelectItem>({SelectItem{SelectItem::Wildcard{{}, f.bx(f.id("s")), AliasSpelling::As, NO_META}}});
-  EXPECT_EQ(f.q(f.query(from_first)), "FROM t SELECT * AS s");
+  EXPECT_EQ(f.q(f.query(from_first), duckdb), "FROM t SELECT * AS s");
 
   Select table_cmd = f.select({}, {f.from(f.table("t"))});
   table_cmd.spelling = SelectSpelling::TableCommand;

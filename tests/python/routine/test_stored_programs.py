@@ -177,7 +177,7 @@ def test_errors(sql, expected):
     "l1: LOOP l2: BEGIN ITERATE l1; END; END LOOP",
 ])
 def test_labels_in_scope(sql):
-    assert korvel.render_document(korvel.parse(PROC + sql, "lenient")) == korvel.render_sql(PROC + sql, "lenient")
+    assert korvel.render_document(korvel.parse(PROC + sql, "lenient"), "lenient") == korvel.render_sql(PROC + sql, "lenient")
 
 
 # Every nesting level of blocks and control flow takes a level of the

@@ -124,6 +124,10 @@ class Comparer {
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
+    if constexpr (std::is_same_v<T, Limit>) {
+      if ((a.syntax == LimitSyntax::FetchFirst) != (b.syntax == LimitSyntax::FetchFirst))
+        return same_row_limit(a, b) || differs(a.meta.span, b.meta.span);
+    }
     if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
       // A tree nested deeper than the native stack allows cannot be checked:
       // it is reported as read differently rather than overflowing.
@@ -311,6 +315,9 @@ class Comparer {
     });
     return ok;
   }
+
+  // A FETCH FIRST and a LIMIT clause that keep the same rows (compare/query.cpp).
+  bool same_row_limit(const Limit& a, const Limit& b);
 
   // Data types (compare/types.cpp).
   bool same_type(const DataType& a, const DataType& b);
