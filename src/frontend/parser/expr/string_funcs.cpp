@@ -32,7 +32,7 @@ class Attempt : public KeywordFormAttempt {
   // Gives up: back to the keyword, remembered, reread as a call.
   Result<Expr> reread_as_call(const Token& keyword) {
     give_up();
-    return reread_name_or_call(p_, form(), keyword);
+    return reread_name_or_call(p_, form(), keyword, false);
   }
 };
 
@@ -53,7 +53,7 @@ Result<std::optional<TrimWhere>> parse_trim_side(Parser& p) {
 }
 
 Result<Expr> parse_trim(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t);
+  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t, true);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
@@ -84,7 +84,7 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
 }
 
 Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t);
+  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t, true);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
@@ -117,7 +117,9 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
 namespace {
 
 Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
-  if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) return reread_name_or_call(p, TrialKind::Overlay, t);
+  if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) {
+    return reread_name_or_call(p, TrialKind::Overlay, t, true);
+  }
   Attempt attempt(p, TrialKind::Overlay);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_OVERLAY));
@@ -142,7 +144,7 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
 // `standard`: FROM first only and no SIMILAR; `similar`: the SIMILAR form.
 Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
   if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) {
-    return reread_name_or_call(p, TrialKind::Substring, t);
+    return reread_name_or_call(p, TrialKind::Substring, t, true);
   }
   Attempt attempt(p, TrialKind::Substring);
   consume(p);
@@ -206,7 +208,7 @@ Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand_ex
 
 Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
   if (skip_abandoned_attempt(p, TrialKind::CeilFloor, p.position())) {
-    return reread_name_or_call(p, TrialKind::CeilFloor, t);
+    return reread_name_or_call(p, TrialKind::CeilFloor, t, true);
   }
   Attempt attempt(p, TrialKind::CeilFloor);
   const bool floor = t.is_keyword(KW_FLOOR);
