@@ -92,6 +92,9 @@ class KeywordFormAttempt {
     p_.rewind(mark_);
     context_.restore();
   }
+  // The text is the keyword form from here on: the attempt gives up no
+  // more, so what it reads next is held as the context around it says.
+  void committed() { context_.restore(); }
   TrialKind form() const { return form_; }
 
  protected:

@@ -96,6 +96,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
       context.restore();
       return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword, false);
     }
+    context.restore();  // a JSON_OBJECT from here: it gives up no more
     ListBuilder<JsonKeyValue, 4> items(p.arena());
     items.push(*first);
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {

@@ -62,13 +62,16 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
   List<Expr> sources;
   bool from = true;
   if (TRY(p.eat_keyword(KW_FROM))) {
+    attempt.committed();
     sources = TRY(operand_list(p));
   } else {
     Expr e = TRY(operand(p));
     if (TRY(p.eat_keyword(KW_FROM))) {
+      attempt.committed();
       chars = box_expr(p, std::move(e));
       sources = TRY(operand_list(p));
     } else if (side) {
+      attempt.committed();
       ListBuilder<Expr, 4> items(p.arena());
       items.push(std::move(e));
       while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(operand(p)));
@@ -92,6 +95,7 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
   OptBox<Expr> chars;
   Box<Expr> source;
   if (side) {
+    attempt.committed();
     if (!TRY(p.eat_keyword(KW_FROM))) {
       chars = TRY(boxed_operand(p));
       TRY_VOID(p.expect_keyword(KW_FROM));
@@ -100,6 +104,7 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
   } else {
     Expr e = TRY(operand(p));
     if (TRY(p.eat_keyword(KW_FROM))) {
+      attempt.committed();
       chars = box_expr(p, std::move(e));
       source = TRY(boxed_operand(p));
     } else if (TRY(p.peek_is_punct(PunctuationKind::Comma))) {
@@ -132,6 +137,7 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
     if (standard) return Fail(p.error_expected(expect::PLACING_AFTER_OVERLAY_TARGET));
     return attempt.reread_as_call(t);
   }
+  attempt.committed();
   Box<Expr> replacement = TRY(boxed_operand(p));
   TRY_VOID(p.expect_keyword(KW_FROM));
   Box<Expr> start = TRY(boxed_operand(p));
@@ -153,12 +159,15 @@ Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
   Expr e = TRY(operand(p));
   OptBox<Expr> start, count;
   if (TRY(p.eat_keyword(KW_FROM))) {
+    attempt.committed();
     start = TRY(boxed_operand(p));
     if (TRY(p.eat_keyword(KW_FOR))) count = TRY(boxed_operand(p));
   } else if (!standard && TRY(p.eat_keyword(KW_FOR))) {
+    attempt.committed();
     count = TRY(boxed_operand(p));
     if (TRY(p.eat_keyword(KW_FROM))) start = TRY(boxed_operand(p));
   } else if (!standard && similar && TRY(p.eat_keyword(KW_SIMILAR))) {
+    attempt.committed();
     Box<Expr> pattern = TRY(boxed_operand(p));
     TRY_VOID(p.expect_keyword(KW_ESCAPE));
     Box<Expr> escape = TRY(boxed_operand(p));
@@ -217,6 +226,7 @@ Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) return attempt.reread_as_call(t);
   Expr e = TRY(operand(p));
   if (!TRY(p.eat_keyword(KW_TO))) return attempt.reread_as_call(t);
+  attempt.committed();
   Ident field = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, floor ? expect::CLOSE_FLOOR : expect::CLOSE_CEIL));
   Box<Expr> boxed = box_expr(p, std::move(e));

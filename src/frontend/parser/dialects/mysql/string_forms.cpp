@@ -56,6 +56,7 @@ Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
   OptBox<Expr> chars;
   Expr source;
   if (side) {
+    attempt.committed();
     if (!TRY(p.eat_keyword(KW_FROM))) {
       chars = box_expr(p, TRY(operand(p)));
       TRY_VOID(p.expect_keyword(KW_FROM));
@@ -67,6 +68,7 @@ Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
       if (TRY(p.peek_is_punct(PunctuationKind::Comma))) return Fail(p.error_expected(expect::FROM_AFTER_TRIM_OPERAND));
       return as_call();
     }
+    attempt.committed();
     chars = box_expr(p, std::move(first));
     source = TRY(operand(p));
   }
@@ -107,6 +109,7 @@ Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword) {
     attempt.give_up();
     return reread_keyword_form(p, TrialKind::Substring, false, reread_as_call);
   }
+  attempt.committed();
   Expr start = TRY(operand(p));
   OptBox<Expr> count;
   if (TRY(p.eat_keyword(KW_FOR))) count = box_expr(p, TRY(operand(p)));
