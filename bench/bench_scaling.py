@@ -103,6 +103,22 @@ FAMILIES = {
                                + "SELECT 1; " + "END IF; " * n + "END", 10**6, ("parse",), lambda n: n * 7 // 8 * 4096),
     "LIMIT subqueries, inner error": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1 +" + ")" * n),
     "nested LIMIT BY": ("duckdb", lambda n: "SELECT 1 LIMIT " + "(SELECT 1 LIMIT " * n + "1" + " BY a)" * n + " BY a"),
+    # Keyword forms that give up at their first argument (the comma forms)
+    # and read the next level inside their reread as a call: each level is
+    # read once and the reread is copied for rereads once, at the top.
+    "JSON_OBJECT('a', …": ("lenient", nested("JSON_OBJECT('a', ", "1", ")")),
+    "JSON_OBJECT('a', … pg": ("postgres", nested("JSON_OBJECT('a', ", "1", ")")),
+    "JSON_OBJECT(a, …": ("lenient", nested("JSON_OBJECT(a, ", "1", ")")),
+    "JSON_OBJECT('a','b', …": ("lenient", nested("JSON_OBJECT('a', 'b', ", "1", ")")),
+    "f(JSON_OBJECT('a', …": ("lenient", nested("f(JSON_OBJECT('a', ", "1", "))")),
+    "TRIM(a, …": ("lenient", nested("TRIM(a, ", "1", ")")),
+    "SUBSTRING(a, … mysql": ("mysql", nested("SUBSTRING(a, ", "1", ")")),
+    "OVERLAY(a, …": ("postgres", nested("OVERLAY(a, ", "1", ")")),
+    "CEIL(a, …": ("lenient", nested("CEIL(a, ", "1", ")")),
+    # parse_recovering once the node ids ran out in one statement: the parse
+    # ends there, however many statements follow.
+    "recovering, ids spent": ("lenient", lambda n: "SELECT 1; SELECT " + "SUBSTRING(" * 30 + "'a'" + ", 1, 2)" * 30
+                              + "; SELECT 2 + 3" * n, 10**9, ("parse_recovering",)),
 }
 OPS = ("parse", "render_sql")
 
@@ -133,9 +149,10 @@ def run_one(name, n, op):
     bad = bad_document(text, dialect, limit) if op.endswith(" bad") else None
     fn = {"parse": lambda: korvel.parse(text, dialect, limit),
           "render_sql": lambda: korvel.render_sql(text, dialect, "canonical", limit),
-          "render_document": lambda: korvel.render_document(korvel.parse(text, dialect, limit)),
-          "render_document bad": lambda: korvel.render_document(bad),
-          "render_fragment bad": lambda: korvel.render_fragment(bad, 1)}[op]
+          "parse_recovering": lambda: korvel.parse_recovering(text, dialect, limit),
+          "render_document": lambda: korvel.render_document(korvel.parse(text, dialect, limit), dialect),
+          "render_document bad": lambda: korvel.render_document(bad, dialect),
+          "render_fragment bad": lambda: korvel.render_fragment(bad, 1, dialect)}[op]
     out = {}
 
     def call():

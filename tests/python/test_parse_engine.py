@@ -185,7 +185,8 @@ def test_lexical_error_inside_an_abandoned_reading_is_reported(sql, dialect, cod
 # Abandoned readings keep their node ids, so each level of these doubles the
 # ids; past what 32-bit ids can number the text needs more ids than a
 # document can hold, and the error says so (no recursion limit would help).
-# The counter is never set back, so the statements after it fail the same way.
+# The counter is never set back, so no statement after it can be built: the
+# recovering parse reports it once and ends there.
 @pytest.mark.parametrize("inner, outer, fits", [
     ("TRIM(", ")", 29),
     ("SELECT 1 LIMIT (", ")", 28),
@@ -201,7 +202,9 @@ def test_running_out_of_node_ids_is_its_own_error(inner, outer, fits):
         "input that needs more node ids than a document can hold")
     recovered = load_document(korvel.parse_recovering(nest(fits + 1) + "; SELECT 1", dialect="lenient",
                                                    recursion_limit=1000))
-    assert [err["kind"] for err in recovered["errors"]] == ["syntax"] * 2
+    assert [(err["kind"], err["found"]) for err in recovered["errors"]] == [
+        ("syntax", "input that needs more node ids than a document can hold")]
+    assert recovered["statements"] == []
 
 
 def test_lexical_error_behind_first_failure_is_never_seen():
@@ -398,6 +401,30 @@ def test_recovering_lexical_error_while_skipping_ends_the_parse():
     assert [e["kind"] for e in d["errors"]] == ["syntax", "unterminated_string"]
     assert d["errors"][1]["span"] == {"start": 8, "end": 29}
     assert d["statements"] == []
+
+
+IDS_SPENT = ("expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids "
+             "than a document can hold at bytes {}..{}")
+
+
+# Once the ids are spent, the error stands once, at the statement where they
+# ran out, and nothing after it is parsed (whatever follows: statements that
+# would parse, a failing one, a lexical error); the statements before it stay.
+@pytest.mark.parametrize("after, dialect", [
+    ("; SELECT 2 + 3", "lenient"),
+    ("; SELECT 2 + 3; SELECT (", "lenient"),
+    ("; SELECT 'unterminated", "lenient"),
+    ("", "lenient"),
+    ("; SELECT 2 + 3", "postgres"),
+    ("; SELECT 2 + 3", "mysql"),
+])
+def test_recovering_ends_where_the_node_ids_ran_out(after, dialect):
+    spent = "SELECT " + "SUBSTRING(" * 30 + "'a'" + ", 1, 2)" * 30
+    d = rdoc("SELECT 1; " + spent + after, dialect)
+    assert [(e["kind"], e["message"], e["span"]) for e in d["errors"]] == [
+        ("syntax", IDS_SPENT.format(36, 37), {"start": 36, "end": 37})]
+    [first] = d["statements"]
+    assert first["Query"]["meta"]["span"] == {"start": 0, "end": 8}
 
 
 def test_recovering_gets_full_budget_after_recursion_failure():

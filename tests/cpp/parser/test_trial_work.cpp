@@ -7,12 +7,14 @@
 // stays near 4.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/dialect/dialect_list.h"
@@ -66,6 +68,9 @@ std::string build(const Family& f, Variant v, int n) {
 struct Work {
   uint64_t tokens;
   bool ids_ran_out;
+  // The most the readings kept for rereads (engine/kept_reading.h) held at
+  // the end of a statement, in bytes.
+  size_t kept_bytes;
 };
 
 // The parser's work on the whole text, however the parse ends.
@@ -73,11 +78,13 @@ Work work_of(const std::string& sql, Dialect d) {
   Arena arena;
   // A limit far past the depths used: the test measures the algorithm, not the limit.
   Parser p(sql, d, grammar_of(d), arena, 100000, false, false, false);
+  size_t kept = 0;
   for (;;) {
     Result<std::optional<Statement>> r = parse_statement_root(p);
+    if (p.kept_readings() != nullptr) kept = std::max(kept, p.kept_readings()->arena().used_bytes());
     if (!r || !*r) break;
   }
-  return Work{p.work(), p.node_ids_ran_out()};
+  return Work{p.work(), p.node_ids_ran_out(), kept};
 }
 
 constexpr Dialect DIALECTS[] = {
@@ -124,6 +131,31 @@ TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
         const uint64_t w128 = work_of(build(f, v, 128), dialect).tokens;
         EXPECT_LE(double(w128), 2.5 * double(w64.tokens))
             << what << " (ids run out): work " << w64.tokens << " at depth 64, " << w128 << " at 128";
+      }
+    }
+  }
+}
+
+// A reading kept for rereads is a copy of its tree: where every level of a
+// nesting kept its own (each copy holding the levels inside it, as the comma
+// forms `JSON_OBJECT('a', JSON_OBJECT('a', ...))` and `TRIM(a, TRIM(a, ...))`
+// did), the copies grow with the square of the depth while the tokens read
+// stay linear. Families that go that deep (their ids do not run out) keep
+// readings in proportion to the depth.
+TEST(TrialWork, ReadingsKeptForRereadsGrowLinearlyWithDepth) {
+  std::vector<Family> families = read_families();
+  ASSERT_FALSE(families.empty());
+  for (const Family& f : families) {
+    for (size_t d = 0; d < std::size(DIALECTS); ++d) {
+      for (Variant v : {Variant::Closed, Variant::Unclosed, Variant::InnerError}) {
+        const Dialect dialect = DIALECTS[d];
+        const Work w64 = work_of(build(f, v, 64), dialect);
+        const Work w256 = work_of(build(f, v, 256), dialect);
+        if (w64.ids_ran_out || w256.ids_ran_out) continue;
+        const std::string what = f.name + " (" + f.site + ") in " + DIALECT_NAMES[d] + ", " + VARIANT_NAMES[int(v)];
+        // (a block of slack for the arena's block sizes)
+        EXPECT_LE(double(w256.kept_bytes), 4.5 * double(w64.kept_bytes) + 16384.0)
+            << what << ": kept " << w64.kept_bytes << " bytes at depth 64, " << w256.kept_bytes << " at 256";
       }
     }
   }

@@ -187,6 +187,10 @@ class Parser {
   bool collect_anchors;
   bool parse_float_as_decimal;
   uint32_t owed_closing_angles = 0;  // `>` still owed by a `>>` split by the type grammar
+  // A keyword form's reread as a call is being kept whole, and no attempt at
+  // a keyword form has begun inside it since (expr/forms.h): a reread made
+  // now is held by that copy and needs no copy of its own. Changes no reading.
+  bool inside_kept_reread = false;
   // Trial parses that gave up, so that rereading nested input does not
   // repeat them (engine/trial_memo.h).
   TrialMemo trials;

@@ -38,18 +38,63 @@ inline bool skip_abandoned_attempt(Parser& p, TrialKind kind, uint64_t position)
   return true;
 }
 
+// A keyword form's reread as a call, kept whole (engine/kept_reading.h) for
+// an enclosing reread that meets the same text again. A form that has just
+// given up for the first time at its keyword, directly inside another
+// reread that is being kept (the comma forms, `JSON_OBJECT('a',
+// JSON_OBJECT('a', ...))`, `TRIM(a, TRIM(a, ...))`: each level gives up at
+// its first argument and the next level is first read inside that reread),
+// is held by the enclosing copy: copying it too would copy every level once
+// per enclosing level. A reread of a form that gave up before (`repeat`) is
+// kept as always, since the readings that meet it again take it. An
+// attempt at a keyword form started inside a reread ends that nesting for
+// the rereads inside the attempt, which the attempt's giving up can read
+// again.
+template <class Read>
+Result<Expr> reread_keyword_form(Parser& p, TrialKind form, bool repeat, Read&& read) {
+  if (p.inside_kept_reread && !repeat) {
+    if (std::optional<Expr> kept = take_kept_reading(p, form)) return *std::move(kept);
+    return read();
+  }
+  FlagScope inside(p.inside_kept_reread, true);
+  return reread_kept(p, form, read);
+}
+
+// The context of a keyword form's attempt: inside it no reread is held by an
+// enclosing copy; giving up puts the context back for the reread.
+class KeywordFormContext {
+ public:
+  explicit KeywordFormContext(Parser& p) : p_(p), saved_(p.inside_kept_reread) { p.inside_kept_reread = false; }
+  ~KeywordFormContext() { p_.inside_kept_reread = saved_; }
+  KeywordFormContext(const KeywordFormContext&) = delete;
+  KeywordFormContext& operator=(const KeywordFormContext&) = delete;
+  void restore() { p_.inside_kept_reread = saved_; }
+
+ private:
+  Parser& p_;
+  bool saved_;
+};
+
 // An attempt at a keyword form, from the keyword on, that can give up: back
 // to the keyword, remembered, for the caller to reread the text as a call.
 class KeywordFormAttempt {
  public:
   KeywordFormAttempt(Parser& p, TrialKind form)
-      : p_(p), form_(form), mark_(p.mark()), watch_(p, form, mark_.position) {}
+      : p_(p), form_(form), mark_(p.mark()), watch_(p, form, mark_.position), context_(p) {}
   // Whether the form gave up at this keyword before (its ids taken again).
-  bool given_up_before() { return skip_abandoned_attempt(p_, form_, mark_.position); }
+  bool given_up_before() {
+    if (!skip_abandoned_attempt(p_, form_, mark_.position)) return false;
+    context_.restore();
+    return true;
+  }
   void give_up() {
     watch_.record_first();
     p_.rewind(mark_);
+    context_.restore();
   }
+  // The text is the keyword form from here on: the attempt gives up no
+  // more, so what it reads next is held as the context around it says.
+  void committed() { context_.restore(); }
   TrialKind form() const { return form_; }
 
  protected:
@@ -59,13 +104,14 @@ class KeywordFormAttempt {
   TrialKind form_;
   Mark mark_;
   TrialWatch watch_;
+  KeywordFormContext context_;
 };
 
-// The text from `keyword` on reread as a name or call once the form gave up,
-// the reading kept for `form` (engine/kept_reading.h): nested forms that all
-// give up read each level once.
-inline Result<Expr> reread_name_or_call(Parser& p, TrialKind form, const Token& keyword) {
-  return reread_kept(p, form, [&] { return parse_name_or_call(p, keyword); });
+// The text from `keyword` on reread as a name or call once the form gave up
+// (`repeat`: it gave up there before and was skipped), the reading kept for
+// `form` as above: nested forms that all give up read each level once.
+inline Result<Expr> reread_name_or_call(Parser& p, TrialKind form, const Token& keyword, bool repeat) {
+  return reread_keyword_form(p, form, repeat, [&] { return parse_name_or_call(p, keyword); });
 }
 
 // ---- postfix access ----------------------------------------------------------------

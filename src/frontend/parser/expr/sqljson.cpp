@@ -71,10 +71,11 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
 
 Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
   if (skip_abandoned_attempt(p, TrialKind::JsonObjectMember, p.position())) {
-    return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword);
+    return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword, true);
   }
   const Mark start = p.mark();
   TrialWatch watch(p, TrialKind::JsonObjectMember, start.position);
+  KeywordFormContext context(p);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_JSON_OBJECT));
   List<JsonKeyValue> entries;
@@ -92,8 +93,10 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
     if (!first) {
       watch.record_first();
       p.rewind(start);
-      return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword);
+      context.restore();
+      return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword, false);
     }
+    context.restore();  // a JSON_OBJECT from here: it gives up no more
     ListBuilder<JsonKeyValue, 4> items(p.arena());
     items.push(*first);
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {

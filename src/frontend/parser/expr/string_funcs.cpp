@@ -32,7 +32,7 @@ class Attempt : public KeywordFormAttempt {
   // Gives up: back to the keyword, remembered, reread as a call.
   Result<Expr> reread_as_call(const Token& keyword) {
     give_up();
-    return reread_name_or_call(p_, form(), keyword);
+    return reread_name_or_call(p_, form(), keyword, false);
   }
 };
 
@@ -53,7 +53,7 @@ Result<std::optional<TrimWhere>> parse_trim_side(Parser& p) {
 }
 
 Result<Expr> parse_trim(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t);
+  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t, true);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
@@ -62,13 +62,16 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
   List<Expr> sources;
   bool from = true;
   if (TRY(p.eat_keyword(KW_FROM))) {
+    attempt.committed();
     sources = TRY(operand_list(p));
   } else {
     Expr e = TRY(operand(p));
     if (TRY(p.eat_keyword(KW_FROM))) {
+      attempt.committed();
       chars = box_expr(p, std::move(e));
       sources = TRY(operand_list(p));
     } else if (side) {
+      attempt.committed();
       ListBuilder<Expr, 4> items(p.arena());
       items.push(std::move(e));
       while (TRY(p.eat_punct(PunctuationKind::Comma))) items.push(TRY(operand(p)));
@@ -84,7 +87,7 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
 }
 
 Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t);
+  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t, true);
   Attempt attempt(p, TrialKind::Trim);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
@@ -92,6 +95,7 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
   OptBox<Expr> chars;
   Box<Expr> source;
   if (side) {
+    attempt.committed();
     if (!TRY(p.eat_keyword(KW_FROM))) {
       chars = TRY(boxed_operand(p));
       TRY_VOID(p.expect_keyword(KW_FROM));
@@ -100,6 +104,7 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
   } else {
     Expr e = TRY(operand(p));
     if (TRY(p.eat_keyword(KW_FROM))) {
+      attempt.committed();
       chars = box_expr(p, std::move(e));
       source = TRY(boxed_operand(p));
     } else if (TRY(p.peek_is_punct(PunctuationKind::Comma))) {
@@ -117,7 +122,9 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
 namespace {
 
 Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
-  if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) return reread_name_or_call(p, TrialKind::Overlay, t);
+  if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) {
+    return reread_name_or_call(p, TrialKind::Overlay, t, true);
+  }
   Attempt attempt(p, TrialKind::Overlay);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_OVERLAY));
@@ -130,6 +137,7 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
     if (standard) return Fail(p.error_expected(expect::PLACING_AFTER_OVERLAY_TARGET));
     return attempt.reread_as_call(t);
   }
+  attempt.committed();
   Box<Expr> replacement = TRY(boxed_operand(p));
   TRY_VOID(p.expect_keyword(KW_FROM));
   Box<Expr> start = TRY(boxed_operand(p));
@@ -142,7 +150,7 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
 // `standard`: FROM first only and no SIMILAR; `similar`: the SIMILAR form.
 Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
   if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) {
-    return reread_name_or_call(p, TrialKind::Substring, t);
+    return reread_name_or_call(p, TrialKind::Substring, t, true);
   }
   Attempt attempt(p, TrialKind::Substring);
   consume(p);
@@ -151,12 +159,15 @@ Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
   Expr e = TRY(operand(p));
   OptBox<Expr> start, count;
   if (TRY(p.eat_keyword(KW_FROM))) {
+    attempt.committed();
     start = TRY(boxed_operand(p));
     if (TRY(p.eat_keyword(KW_FOR))) count = TRY(boxed_operand(p));
   } else if (!standard && TRY(p.eat_keyword(KW_FOR))) {
+    attempt.committed();
     count = TRY(boxed_operand(p));
     if (TRY(p.eat_keyword(KW_FROM))) start = TRY(boxed_operand(p));
   } else if (!standard && similar && TRY(p.eat_keyword(KW_SIMILAR))) {
+    attempt.committed();
     Box<Expr> pattern = TRY(boxed_operand(p));
     TRY_VOID(p.expect_keyword(KW_ESCAPE));
     Box<Expr> escape = TRY(boxed_operand(p));
@@ -206,7 +217,7 @@ Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand_ex
 
 Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
   if (skip_abandoned_attempt(p, TrialKind::CeilFloor, p.position())) {
-    return reread_name_or_call(p, TrialKind::CeilFloor, t);
+    return reread_name_or_call(p, TrialKind::CeilFloor, t, true);
   }
   Attempt attempt(p, TrialKind::CeilFloor);
   const bool floor = t.is_keyword(KW_FLOOR);
@@ -215,6 +226,7 @@ Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) return attempt.reread_as_call(t);
   Expr e = TRY(operand(p));
   if (!TRY(p.eat_keyword(KW_TO))) return attempt.reread_as_call(t);
+  attempt.committed();
   Ident field = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, floor ? expect::CLOSE_FLOOR : expect::CLOSE_CEIL));
   Box<Expr> boxed = box_expr(p, std::move(e));

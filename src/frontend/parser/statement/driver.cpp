@@ -81,6 +81,10 @@ Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, D
       continue;
     }
     out.errors.push_back(std::move(r.error()));
+    // Once the document's node ids are spent no later statement can be
+    // built: the error stands once, at the statement where they ran out,
+    // and the parse ends there, as it does at a lexical error.
+    if (p.node_ids_ran_out()) break;
     // Skip to just after the next `;`; nothing can be scanned past a lexical error.
     bool resume = false;
     for (;;) {

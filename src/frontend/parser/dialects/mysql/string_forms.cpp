@@ -45,10 +45,10 @@ Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
   if (!TRY(next_is_adjacent(p, keyword))) return parse_name_or_call_mysql(p, keyword);
   KeywordFormAttempt attempt(p, TrialKind::Trim);
   auto reread_as_call = [&] { return parse_name_or_call_mysql(p, keyword); };
-  if (attempt.given_up_before()) return reread_kept(p, TrialKind::Trim, reread_as_call);
+  if (attempt.given_up_before()) return reread_keyword_form(p, TrialKind::Trim, true, reread_as_call);
   auto as_call = [&]() {
     attempt.give_up();
-    return reread_kept(p, TrialKind::Trim, reread_as_call);
+    return reread_keyword_form(p, TrialKind::Trim, false, reread_as_call);
   };
   TRY(p.bump_peeked());
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_TRIM));
@@ -56,6 +56,7 @@ Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
   OptBox<Expr> chars;
   Expr source;
   if (side) {
+    attempt.committed();
     if (!TRY(p.eat_keyword(KW_FROM))) {
       chars = box_expr(p, TRY(operand(p)));
       TRY_VOID(p.expect_keyword(KW_FROM));
@@ -67,6 +68,7 @@ Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword) {
       if (TRY(p.peek_is_punct(PunctuationKind::Comma))) return Fail(p.error_expected(expect::FROM_AFTER_TRIM_OPERAND));
       return as_call();
     }
+    attempt.committed();
     chars = box_expr(p, std::move(first));
     source = TRY(operand(p));
   }
@@ -95,18 +97,19 @@ Result<Expr> parse_substring_mysql(Parser& p, const Token& keyword) {
   if (!TRY(next_is_adjacent(p, keyword))) return parse_name_or_call_mysql(p, keyword);
   KeywordFormAttempt attempt(p, TrialKind::Substring);
   auto reread_as_call = [&] { return checked_substring_call(p, keyword); };
-  if (attempt.given_up_before()) return reread_kept(p, TrialKind::Substring, reread_as_call);
+  if (attempt.given_up_before()) return reread_keyword_form(p, TrialKind::Substring, true, reread_as_call);
   TRY(p.bump_peeked());
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_SUBSTRING));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     attempt.give_up();
-    return reread_kept(p, TrialKind::Substring, reread_as_call);
+    return reread_keyword_form(p, TrialKind::Substring, false, reread_as_call);
   }
   Expr expr = TRY(operand(p));
   if (!TRY(p.eat_keyword(KW_FROM))) {
     attempt.give_up();
-    return reread_kept(p, TrialKind::Substring, reread_as_call);
+    return reread_keyword_form(p, TrialKind::Substring, false, reread_as_call);
   }
+  attempt.committed();
   Expr start = TRY(operand(p));
   OptBox<Expr> count;
   if (TRY(p.eat_keyword(KW_FOR))) count = box_expr(p, TRY(operand(p)));
