@@ -271,8 +271,10 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
   if (own_parens) open_p(ctx, out);
   bool wrap = false;
   if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v)) wrap = cast->syntax == CastSyntax::DoubleColon;
-  // a postfix operator before `[` would take the bracket as a list operand
-  wrap = wrap || is_postfix(*s.base) || child_needs_parens(f, entry(f, prec::SUBSCRIPT), *s.base, true);
+  // a postfix operator before `[` would take the bracket as a list operand,
+  // and a semi-structured path as one more step of its own (`v:a[0]`)
+  wrap = wrap || is_postfix(*s.base) || std::holds_alternative<Expr::SemiStructuredAccess>(s.base->v) ||
+         child_needs_parens(f, entry(f, prec::SUBSCRIPT), *s.base, true);
   if (base_needs_own_parens(*s.base, wrap, ctx)) {
     out.put('(');
     KORVEL_RENDER_TRY(render_expr(*s.base, ctx, out));

@@ -8,8 +8,10 @@ document_helpers.py).
 
 import pytest
 
+import korvel
 from document_helpers import error, kinds, statement
 from standard_cases import round_trips
+from tree_compare import round_trip_fault
 
 
 def value(sql):
@@ -112,3 +114,36 @@ def test_snowflake_round_trips(sql):
 def test_dollar_is_no_token():
     # snowflake scans no `$1` parameters or positional columns
     assert error("VALUES ($1)", "snowflake") == ("a well-formed SQL token", "stray byte", 8, 9)
+
+
+@pytest.mark.parametrize("sql, rendered", [
+    # `[` right after a path is one more step of it: a subscript of a path
+    # keeps the path in parentheses
+    ("SELECT (v:a)[0]", "SELECT (v:a)[0]"),
+    ("SELECT (v:a)[1:2]", "SELECT (v:a)[1:2]"),
+    ("SELECT (v:a.b)[0]", "SELECT (v:a.b)[0]"),
+    ('SELECT (v:"a b")[0]', 'SELECT (v:"a b")[0]'),
+    ("SELECT (v:a[0])[1]", "SELECT (v:a[0])[1]"),
+    ("SELECT ((v:a)[0])[1]", "SELECT (v:a)[0][1]"),
+    ("SELECT (v:a)[0]:b", "SELECT (v:a)[0]:b"),
+    ("SELECT (v:a)[0]::int", "SELECT ((v:a)[0])::INTEGER"),
+    ("SELECT -(v:a)[0] + 1", "SELECT -(v:a)[0] + 1"),
+    # a path with an index step is one path
+    ("SELECT v:a[0]", "SELECT v:a[0]"),
+    # the other postfix forms end a path: it needs no parentheses before them
+    ("SELECT (v:a)::int", "SELECT v:a::INTEGER"),
+    ("SELECT (v:a) COLLATE de", "SELECT v:a COLLATE de"),
+    ("SELECT (v:a) AT TIME ZONE 'UTC'", "SELECT v:a AT TIME ZONE 'UTC'"),
+    ("SELECT (v:a):b", "SELECT v:a:b"),
+    # a field selection always writes its base in parentheses
+    ("SELECT (v:a).b", "SELECT (v:a).b"),
+])
+def test_postfix_forms_next_to_a_path_read_back(sql, rendered):
+    assert korvel.render_sql(sql, "snowflake") == rendered
+    assert round_trip_fault(sql, korvel.parse(sql, "snowflake"), "snowflake") is None
+
+
+def test_subscript_of_a_path_in_the_other_modes():
+    sql = "SELECT (v:a)[0], (v:a)[1:2]"
+    assert korvel.render_sql(sql, "snowflake", "parenthesized") == "SELECT ((v:a)[0]), ((v:a)[1:2])"
+    assert korvel.render_sql(sql, "snowflake", "redacted") == "SELECT (id:id)[?], (id:id)[?:?]"

@@ -194,6 +194,16 @@ class Parser {
   // Trial parses that gave up, so that rereading nested input does not
   // repeat them (engine/trial_memo.h).
   TrialMemo trials;
+  // The error of a reading that got further than the shorter one taken in
+  // its place (a type whose strict reading failed past where its free-word
+  // reading stopped), and where the shorter one stopped. When the statement
+  // then fails right there, the longer reading's error is the one reported
+  // (statement/driver.cpp). Cleared at every statement start.
+  struct OutreadError {
+    ParseError error;
+    uint32_t stop;
+  };
+  std::optional<OutreadError> outread;
   // While the loop over calls nested in their first arguments reads one
   // operand (expr/call.cpp): where the shared name-or-call routine hands
   // the call it opens there over instead of reading it. Null otherwise.

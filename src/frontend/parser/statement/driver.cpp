@@ -13,6 +13,15 @@ ParseError source_too_long_error() {
   return parse_error_from_lex(LexError{Span{0, 0}, LexErrorKind::SourceTooLong});
 }
 
+// The error a statement fails with: that of a reading given up for a shorter
+// one when the statement fails right where the shorter one stopped, since
+// the given-up reading got further (engine.h: Parser::outread).
+ParseError reported_error(Parser& p, ParseError e) {
+  if (p.outread && e.kind() == ParseErrorKind::Syntax && e.span().start == p.outread->stop)
+    return std::move(p.outread->error);
+  return e;
+}
+
 }  // namespace
 
 Result<Statement> parse_statement(Parser& p) {
@@ -36,13 +45,15 @@ Result<std::optional<Statement>> parse_statement_root(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_end()) return std::optional<Statement>();
   p.exchange_recursion_reach(0);  // no level refused in this statement yet
+  p.outread.reset();
   Result<Statement> parsed = parse_statement(p);
   // Running out of ids ends the statement whatever reading failed after it.
   if (p.node_ids_ran_out()) return Fail(p.node_ids_error());
-  Statement stmt = TRY(std::move(parsed));
+  if (!parsed) return Fail(reported_error(p, std::move(parsed).error()));
+  Statement stmt = std::move(*parsed);
   Token follow = TRY(p.peek());
   if (!follow.is_end() && !follow.is_punctuation(PunctuationKind::Semicolon)) {
-    return Fail(p.error_expected(expect::SEMICOLON_OR_END_OF_INPUT));
+    return Fail(reported_error(p, p.error_expected(expect::SEMICOLON_OR_END_OF_INPUT)));
   }
   return std::optional<Statement>(stmt);
 }

@@ -295,7 +295,15 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
   // unread): it is that type, as the same text reads alone.
   if (strict && p.position() <= strict_end.position)
     return keep_strict_type(p, strict_end, owed_after_strict, std::move(strict));
+  if (!strict) TRY_VOID(keep_outread_strict_error(p, std::move(strict).error()));
   return DataType{DataType::Liberal{words.words, words.modifiers, p.finish_meta(start)}};
+}
+
+Result<void> keep_outread_strict_error(Parser& p, ParseError strict_error) {
+  const uint32_t stop = TRY(p.current_span()).start;
+  if (strict_error.kind() == ParseErrorKind::Syntax && strict_error.span().start > stop)
+    p.outread = Parser::OutreadError{std::move(strict_error), stop};
+  return {};
 }
 
 Result<TypeNameWords> parse_type_name_words(Parser& p) {

@@ -73,6 +73,11 @@ struct TypeNameWords {
   List<uint32_t> modifiers;
 };
 Result<TypeNameWords> parse_type_name_words(Parser& p);
+// The free-word reading just taken in place of a strict reading that failed:
+// the strict reading's error is kept when it failed past where the words
+// stopped (`app.money()` stops at the `.`), so that a statement failing right
+// there reports it, as the strict-only dialects do.
+Result<void> keep_outread_strict_error(Parser& p, ParseError strict_error);
 // INTERVAL consumed (its span is `start`): [ (p) ] [qualifier] with the
 // dialect's qualifier.
 Result<DataType> parse_interval_type(Parser& p, Span start);

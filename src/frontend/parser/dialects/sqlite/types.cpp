@@ -55,6 +55,7 @@ Result<DataType> parse_data_type_sqlite(Parser& p) {
   }
   p.rewind(m);
   TypeNameWords words = TRY(parse_type_name_words(p));
+  if (!strict) TRY_VOID(keep_outread_strict_error(p, std::move(strict).error()));
   return DataType{DataType::Liberal{words.words, words.modifiers, p.finish_meta(start)}};
 }
 
