@@ -89,19 +89,21 @@ namespace {
 constexpr uint64_t UNBOUNDED_RECURSION = ~uint64_t{0};
 }  // namespace
 
-Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
-                  OutputStorage* into) {
-  Arena arena(arena_size(sql));
-  Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
-  if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
-  StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
-  RenderOut out(render_estimate(input), into);
-  if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out))
-    return std::unexpected(std::move(*error));
-  // Quote styles and literal spellings are kept as written, so the target
-  // may read the text otherwise than the source meant it: read it back in
-  // the target and refuse the text unless it is the same tree. The text is
-  // read where it was written, before it is handed over.
+namespace {
+
+// Renders the list for the target and reads the text back in it; the text,
+// or why it is refused (the render's failure or the first difference).
+std::expected<std::string_view, PendingError> render_and_reread(const ParseOutput& parsed,
+                                                                const StatementListInput& input, Dialect target,
+                                                                bool quote_reserved_names, RenderOut& out) {
+  if (std::optional<RenderFailure> failure =
+          render_statement_list(input, target, RenderMode::Canonical, out, quote_reserved_names))
+    return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(*failure)));
+  // Only the spellings of names and strings that the target does not read
+  // are rewritten, so the target may still read the text otherwise than the
+  // source meant it: read it back in the target and refuse the text unless
+  // it is the same tree. The text is read where it was written, before it
+  // is handed over.
   // The rendering may nest deeper than the source did (a flat chain of
   // postfix operators gets parentheses), so the caller's recursion limit,
   // which bounded the source, does not bound the read-back; the native-stack
@@ -112,11 +114,32 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
       parse_driver(text, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
   if (!reread) return std::unexpected(pending(ErrorClass::RenderError, unread_text_message(text, reread.error())));
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
-  std::optional<std::string> difference =
-      first_tree_difference(ComparedTrees{parsed->statements, parsed->symbols, parsed->source},
-                            ComparedTrees{reread->statements, reread->symbols, reread->source}, options);
+  std::optional<std::string> difference = first_tree_difference(
+      ComparedTrees{parsed.statements, parsed.symbols, parsed.source, input.dialect},
+      ComparedTrees{reread->statements, reread->symbols, reread->source, target}, options);
   if (difference) return std::unexpected(pending(ErrorClass::RenderError, std::move(*difference)));
-  return out.take_text();
+  return text;
+}
+
+}  // namespace
+
+Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
+                  OutputStorage* into) {
+  Arena arena(arena_size(sql));
+  Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
+  if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
+  StatementListInput input{parsed->statements, parsed->symbols, parsed->source, source};
+  RenderOut out(render_estimate(input), into);
+  auto done = render_and_reread(*parsed, input, target, false, out);
+  if (done) return out.take_text();
+  // A bare name the target reserves is quoted only when the text needs it:
+  // quoting every such word would also quote words the target's grammar
+  // takes bare in places of their own (a function's name, an option word).
+  if (source != target) {
+    out.restart();
+    if (render_and_reread(*parsed, input, target, true, out)) return out.take_text();
+  }
+  return std::unexpected(std::move(done.error()));
 }
 
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
