@@ -191,9 +191,9 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
     [
         # mysql reads `||` as OR
         ("SELECT 'a' || b", "postgres", "mysql", "the target dialect reads `'a' || b` differently"),
-        ("SELECT 1 AS 'a'", "mysql", "postgres",
-         "the target dialect does not read the transpiled text `SELECT 1 AS 'a'`: expected an alias, found 'a' "
-         "at bytes 12..15"),
+        ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
+         "the target dialect does not read the transpiled text `CREATE USER 'bob'@'localhost'`: expected a "
+         "well-formed SQL token, found stray byte at bytes 17..18"),
         ("SELECT a::TEXT", "lenient", "ansi",
          "the target dialect does not read the transpiled text `SELECT a::TEXT`: expected `;` or end of input "
          "after a statement, found :: at bytes 8..10"),
@@ -231,9 +231,10 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
          "the target dialect does not read the transpiled text `…" + "é" * 19 + "'::TEXT FROM t`: "
          "expected `;` or end of input after a statement, found :: at bytes 611..613"),
         # the found token of the target's error is shortened the same way
-        ("SELECT 1 AS 'a" + "b" * 300 + "'", "mysql", "postgres",
-         "the target dialect does not read the transpiled text `SELECT 1 AS 'a" + "b" * 58 + "…" + "b" * 59 + "'`: "
-         "expected an alias, found 'a" + "b" * 58 + "…" + "b" * 59 + "' at bytes 12..315"),
+        # a name written as a string keeps its backslash escapes
+        ("SELECT 1 AS 'a\\'" + "b" * 300 + "'", "mysql", "postgres",
+         "the target dialect does not read the transpiled text `SELECT 1 AS 'a\\''" + "b" * 55 + "…" + "b" * 59
+         + "'`: expected an alias, found 'a\\''" + "b" * 55 + "…" + "b" * 59 + "' at bytes 12..318"),
         ('SELECT "' + "c" * 300 + '" || a', "postgres", "mysql",
          "the target dialect reads ``" + "c" * 59 + "…" + "c" * 54 + "` || a` differently"),
     ],

@@ -41,6 +41,10 @@ NAMES = [
     ("mysql", "postgres", "SELECT offset FROM t", 'SELECT "offset" FROM t'),
     # ... but not the words its grammar takes bare in a place of their own
     ("postgres", "mysql", "SELECT left(a, 1) FROM t", "SELECT left(a, 1) FROM t"),
+    # a name written as a string, where the target reads no string there
+    ("mysql", "postgres", "SELECT 1 AS 'a b'", 'SELECT 1 AS "a b"'),
+    ("sqlite", "bigquery", "SELECT 1 AS 'x'", "SELECT 1 AS `x`"),
+    ("mysql", "duckdb", "SELECT 1 AS 'a b'", "SELECT 1 AS 'a b'"),
 ]
 
 

@@ -95,9 +95,9 @@ namespace {
 // or why it is refused (the render's failure or the first difference).
 std::expected<std::string_view, PendingError> render_and_reread(const ParseOutput& parsed,
                                                                 const StatementListInput& input, Dialect target,
-                                                                bool quote_reserved_names, RenderOut& out) {
+                                                                bool requote_names, RenderOut& out) {
   if (std::optional<RenderFailure> failure =
-          render_statement_list(input, target, RenderMode::Canonical, out, quote_reserved_names))
+          render_statement_list(input, target, RenderMode::Canonical, out, requote_names))
     return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(*failure)));
   // Only the spellings of names and strings that the target does not read
   // are rewritten, so the target may still read the text otherwise than the

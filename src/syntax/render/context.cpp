@@ -115,10 +115,21 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
   if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
     if (!target_reads(quote->spelling, *ctx.options.source)) return std::nullopt;
     if (target_reads(quote->spelling, ctx.options.dialect)) return std::nullopt;
+    // Where `"..."` is a string, the target takes it as a name in some
+    // places (an alias) and as a string elsewhere: it is requoted only
+    // where the text needs it.
+    if (quote->spelling == Spelling::DoubleQuotedName && !ctx.options.requote_names &&
+        target_reads(Spelling::DoubleQuotedString, ctx.options.dialect))
+      return std::nullopt;
     return own_name_quote(ctx.features());
   }
-  if (ident.quote == QuoteStyle::None && ctx.options.quote_reserved_names && reserved_in_target_only(text, ctx) &&
+  if (!ctx.options.requote_names) return std::nullopt;
+  if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
       quoting_keeps_name(ctx.options.dialect, text))
+    return own_name_quote(ctx.features());
+  // A name read from a string keeps its backslash escapes raw: only one
+  // without them is the same name between other quotes.
+  if (ident.quote == QuoteStyle::Single && text.find('\\') == std::string_view::npos)
     return own_name_quote(ctx.features());
   return std::nullopt;
 }

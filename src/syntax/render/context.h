@@ -32,9 +32,10 @@ struct RenderOptions {
   // read are written in its own forms (target_forms.h). Nothing: every
   // spelling is written as the tree records it.
   std::optional<Dialect> source = std::nullopt;
-  // With `source`: a bare name the target reserves and the source does not
-  // is quoted in the target's name quote.
-  bool quote_reserved_names = false;
+  // With `source`: a bare name the target reserves and the source does
+  // not, and a name the source wrote as a string ('x'), are written in the
+  // target's name quote.
+  bool requote_names = false;
 };
 
 // Builds the options of one render for a target dialect.

@@ -94,11 +94,11 @@ bool render_statement(const Statement& statement, const RenderContext& ctx, Rend
 }
 
 std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,
-                                                   RenderOut& out, bool quote_reserved_names) {
+                                                   RenderOut& out, bool requote_names) {
   RenderOptions options = make_render_options(target, mode, true);
   if (input.dialect && *input.dialect != target) {
     options.source = *input.dialect;
-    options.quote_reserved_names = quote_reserved_names;
+    options.requote_names = requote_names;
   }
   const SymbolResolver resolver(input.symbols);
   bool first = true;

@@ -33,10 +33,11 @@ struct StatementListInput {
 class RenderOut;
 
 // Writes the text into `out`; the failure that ends it, if any. With
-// `quote_reserved_names`, a bare name that the target reserves and the
-// input's dialect does not is quoted in the target's name quote.
+// `requote_names`, a bare name that the target reserves and the input's
+// dialect does not, and a name written as a string, are written in the
+// target's name quote.
 std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,
-                                                   RenderOut& out, bool quote_reserved_names = false);
+                                                   RenderOut& out, bool requote_names = false);
 // The text in a string of the thread's pooled buffer.
 std::expected<std::string, RenderFailure> render_statement_list(const StatementListInput& input, Dialect target,
                                                                  RenderMode mode);

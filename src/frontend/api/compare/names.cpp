@@ -32,14 +32,9 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
 
 namespace {
 
-enum class Quoting : uint8_t { Bare, String, Delimited };
-Quoting quoting(QuoteStyle quote) {
-  switch (quote) {
-    case QuoteStyle::None: return Quoting::Bare;
-    case QuoteStyle::Single: return Quoting::String;
-    default: return Quoting::Delimited;
-  }
-}
+// A name written as a string ('x', and "x" where that is a string) names
+// what a delimited one does.
+bool delimited(QuoteStyle quote) { return quote != QuoteStyle::None; }
 
 }  // namespace
 
@@ -49,10 +44,7 @@ Quoting quoting(QuoteStyle quote) {
 bool Comparer::same_ident(const Ident& a, const Ident& b) const {
   const std::optional<std::string_view> text = b_.resolver.lookup(b.sym);
   if (a_.resolver.lookup(a.sym) != text) return false;
-  const Quoting qa = quoting(a.quote);
-  const Quoting qb = quoting(b.quote);
-  if (qa == qb) return true;
-  if (qa == Quoting::String || qb == Quoting::String) return false;
+  if (delimited(a.quote) == delimited(b.quote)) return true;
   return text && quoting_keeps_name(target_.dialect, *text);
 }
 
