@@ -236,7 +236,7 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
          "the target dialect does not read the transpiled text `SELECT 1 AS 'a\\''" + "b" * 55 + "…" + "b" * 59
          + "'`: expected an alias, found 'a\\''" + "b" * 55 + "…" + "b" * 59 + "' at bytes 12..318"),
         ('SELECT "' + "c" * 300 + '" || a', "postgres", "mysql",
-         "the target dialect reads ``" + "c" * 59 + "…" + "c" * 54 + "` || a` differently"),
+         'the target dialect reads `"' + "c" * 59 + "…" + "c" * 59 + '"` as a string literal, not a name'),
     ],
     ids=["end of a long script", "inside a long text", "character boundaries", "long found token", "long construct"],
 )

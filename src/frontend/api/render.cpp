@@ -91,14 +91,19 @@ constexpr uint64_t UNBOUNDED_RECURSION = ~uint64_t{0};
 
 namespace {
 
+// Why a rendering for the target is refused, and whether its read-back did.
+struct Refusal {
+  PendingError error;
+  bool read_back;
+};
+
 // Renders the list for the target and reads the text back in it; the text,
 // or why it is refused (the render's failure or the first difference).
-std::expected<std::string_view, PendingError> render_and_reread(const ParseOutput& parsed,
-                                                                const StatementListInput& input, Dialect target,
-                                                                bool requote_names, RenderOut& out) {
+std::expected<std::string_view, Refusal> render_and_reread(const ParseOutput& parsed, const StatementListInput& input,
+                                                           Dialect target, bool requote_names, RenderOut& out) {
   if (std::optional<RenderFailure> failure =
           render_statement_list(input, target, RenderMode::Canonical, out, requote_names))
-    return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(*failure)));
+    return std::unexpected(Refusal{pending(ErrorClass::RenderError, display_render_failure(*failure)), false});
   // Only the spellings of names and strings that the target does not read
   // are rewritten, so the target may still read the text otherwise than the
   // source meant it: read it back in the target and refuse the text unless
@@ -112,12 +117,13 @@ std::expected<std::string_view, PendingError> render_and_reread(const ParseOutpu
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread =
       parse_driver(text, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
-  if (!reread) return std::unexpected(pending(ErrorClass::RenderError, unread_text_message(text, reread.error())));
+  if (!reread)
+    return std::unexpected(Refusal{pending(ErrorClass::RenderError, unread_text_message(text, reread.error())), true});
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference = first_tree_difference(
       ComparedTrees{parsed.statements, parsed.symbols, parsed.source, input.dialect},
       ComparedTrees{reread->statements, reread->symbols, reread->source, target}, options);
-  if (difference) return std::unexpected(pending(ErrorClass::RenderError, std::move(*difference)));
+  if (difference) return std::unexpected(Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true});
   return text;
 }
 
@@ -132,14 +138,16 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   RenderOut out(render_estimate(input), into);
   auto done = render_and_reread(*parsed, input, target, false, out);
   if (done) return out.take_text();
-  // A bare name the target reserves is quoted only when the text needs it:
-  // quoting every such word would also quote words the target's grammar
-  // takes bare in places of their own (a function's name, an option word).
-  if (source != target) {
+  // A bare name the target reserves, and a name written as a string, are
+  // requoted only when the target does not read the text as it is:
+  // quoting every word the target reserves would also quote words its
+  // grammar takes bare in places of their own (a function's name, an
+  // option word), and a string stays where the target reads one.
+  if (source != target && done.error().read_back) {
     out.restart();
     if (render_and_reread(*parsed, input, target, true, out)) return out.take_text();
   }
-  return std::unexpected(std::move(done.error()));
+  return std::unexpected(std::move(done.error().error));
 }
 
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
