@@ -139,7 +139,8 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
-  if (ctx.options.source) [[unlikely]] {
+  // For another dialect, a bare name changes only when names are requoted.
+  if (ctx.options.source && (ident.quote != QuoteStyle::None || ctx.options.requote_names)) [[unlikely]] {
     if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx))
       return put_quoted(text, quote->open, quote->close, out);
   }

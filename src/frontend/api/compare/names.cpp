@@ -11,11 +11,12 @@ namespace korvel::tree_compare {
 bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
   const std::string_view ta = slice(a_.source, a.meta.span);
   const std::string_view tb = slice(b_.source, b.meta.span);
-  if (!a_.dialect || !b_.dialect) return ta == tb;
-  const StringLiteralSyntax& sa = features_of(*a_.dialect).string_literals;
-  const StringLiteralSyntax& sb = features_of(*b_.dialect).string_literals;
+  if (!a_.dialect || !b_.dialect || a_.dialect == b_.dialect) return ta == tb;
   if (std::holds_alternative<LiteralKind::String>(a.kind.v)) {
-    if (ta == tb && (sa == sb || is_plain_string(ta))) return true;
+    if (ta == tb && is_plain_string(ta)) return true;
+    const StringLiteralSyntax& sa = features_of(*a_.dialect).string_literals;
+    const StringLiteralSyntax& sb = features_of(*b_.dialect).string_literals;
+    if (ta == tb && sa == sb) return true;
     std::optional<StringReading> ra = read_string_literal(ta, sa);
     std::optional<StringReading> rb = read_string_literal(tb, sb);
     // A text outside the forms read here is compared as written.
