@@ -191,8 +191,9 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
     [
         # mysql reads `||` as OR
         ("SELECT 'a' || b", "postgres", "mysql", "the target dialect reads `'a' || b` differently"),
+        # the names requoted, the text is still refused: the refusal names what stops it
         ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
-         "the target dialect does not read the transpiled text `CREATE USER 'bob'@'localhost'`: expected a "
+         "the target dialect does not read the transpiled text `CREATE USER \"bob\"@\"localhost\"`: expected a "
          "well-formed SQL token, found stray byte at bytes 17..18"),
         ("SELECT a::TEXT", "lenient", "ansi",
          "the target dialect does not read the transpiled text `SELECT a::TEXT`: expected `;` or end of input "
@@ -236,7 +237,7 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
          "the target dialect does not read the transpiled text `SELECT 1 AS 'a\\''" + "b" * 55 + "…" + "b" * 59
          + "'`: expected an alias, found 'a\\''" + "b" * 55 + "…" + "b" * 59 + "' at bytes 12..318"),
         ('SELECT "' + "c" * 300 + '" || a', "postgres", "mysql",
-         'the target dialect reads `"' + "c" * 59 + "…" + "c" * 59 + '"` as a string literal, not a name'),
+         "the target dialect reads ``" + "c" * 59 + "…" + "c" * 54 + "` || a` differently"),
     ],
     ids=["end of a long script", "inside a long text", "character boundaries", "long found token", "long construct"],
 )

@@ -121,6 +121,8 @@ def test_strings_are_written_as_the_target_reads_the_same_characters(source, tar
          "the target dialect postgres has no spelling of the NUL character in `'a\\0b'` at bytes 7..13"),
         ("mysql", "sqlite", "SELECT 'a' \"\\0\"",
          "the target dialect sqlite has no spelling of the NUL character in `'a' \"\\0\"` at bytes 7..15"),
+        # with the names requoted, the refusal names what still stops the text
+        ("postgres", "mysql", "SELECT \"a\", 'x' || b FROM t", "the target dialect reads `'x' || b` differently"),
         # quoted, the word would keep its capitals, which postgres folds away
         ("mysql", "postgres", "SELECT Offset FROM t",
          "the target dialect does not read the transpiled text `SELECT Offset FROM t`: expected an expression, "

@@ -143,9 +143,12 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   // quoting every word the target reserves would also quote words its
   // grammar takes bare in places of their own (a function's name, an
   // option word), and a string stays where the target reads one.
+  // When the requoted text is refused as well, its refusal names what
+  // stops the statement beyond the names.
   if (source != target && done.error().read_back) {
     out.restart();
-    if (render_and_reread(*parsed, input, target, true, out)) return out.take_text();
+    done = render_and_reread(*parsed, input, target, true, out);
+    if (done) return out.take_text();
   }
   return std::unexpected(std::move(done.error().error));
 }
