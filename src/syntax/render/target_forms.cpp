@@ -26,7 +26,7 @@ const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_lit
 // string.
 bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || d == Dialect::Duckdb; }
 
-constexpr std::array<SpellingForm, 15> SPELLING_FORMS{{
+constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
     {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return quotes_names_with(d, '"'); },
      "the target's own name quote"},
     {Spelling::BacktickName, "`name`", [](Dialect d) { return quotes_names_with(d, '`'); },
@@ -35,6 +35,8 @@ constexpr std::array<SpellingForm, 15> SPELLING_FORMS{{
      "the target's own name quote"},
     {Spelling::ReservedBareName, "key", [](Dialect) { return false; },
      "the target's own name quote, where quoting keeps what the bare name names"},
+    {Spelling::StringName, "'name'", [](Dialect) { return false; },
+     "the target's own name quote, where the target reads no string there"},
     {Spelling::DoubleQuotedString, "\"text\"",
      [](Dialect d) { return strings(d).double_quoted_strings; }, "'text'"},
     {Spelling::BackslashEscapes, "'it\\'s'", [](Dialect d) { return strings(d).backslash_escapes; },

@@ -26,14 +26,20 @@ bool call_key_part_is_prefix_length(Dialect target);
 // the target reads as the same node; each spelling below that the target
 // does not read is written in the target's form of the same node, or the
 // statement is refused where the target has none. The table is the whole
-// list (SPELLING_FORMS in target_forms.cpp, one row each):
+// list (SPELLING_FORMS in target_forms.cpp, one row each). The rows marked
+// (*) depend on the place in the statement, so they are rewritten only when
+// the target's read-back refused the text as written (transpile renders it
+// a second time then):
 //
 //   spelling in the tree               read by a target with        written otherwise as
 //   "name"                             `"` among its name quotes    its own name quote: `name`
+//                                                                   ((*) where "..." is a string)
 //   `name`                             "`" among its name quotes    its own name quote: "name"
 //   [name]                             `[` among its name quotes    its own name quote: "name"
-//   key (a bare name it reserves)      never                        its own name quote: `key`, where
-//                                                                   quoting keeps what the bare name names
+//   key (a bare name it reserves)      never                        (*) its own name quote: `key`,
+//                                                                   where quoting keeps what the
+//                                                                   bare name names
+//   'name' (a name as a string)        a string read there          (*) its own name quote: "name"
 //   "text" (a string)                  double-quoted strings        'text'
 //   'it\'s' (backslash escapes)        backslash escapes            'it''s'; E'a\nb' where it has E'...'
 //   'C:\dir' (a plain backslash)       no backslash escapes         'C:\\dir'
@@ -51,6 +57,7 @@ enum class Spelling : uint8_t {
   BacktickName,
   BracketName,
   ReservedBareName,
+  StringName,
   DoubleQuotedString,
   BackslashEscapes,
   PlainBackslash,
