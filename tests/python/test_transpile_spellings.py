@@ -45,6 +45,8 @@ NAMES = [
     ("mysql", "postgres", "SELECT 1 AS 'a b'", 'SELECT 1 AS "a b"'),
     ("sqlite", "bigquery", "SELECT 1 AS 'x'", "SELECT 1 AS `x`"),
     ("mysql", "duckdb", "SELECT 1 AS 'a b'", "SELECT 1 AS 'a b'"),
+    ("mysql", "bigquery", 'SELECT COUNT(*) AS "n" FROM t', "SELECT COUNT(*) AS `n` FROM t"),
+    ("mysql", "postgres", 'SELECT 1 AS "a b"', 'SELECT 1 AS "a b"'),
 ]
 
 

@@ -107,13 +107,22 @@ bool reserved_in_target_only(std::string_view text, const RenderContext& ctx) {
          !features_of(*ctx.options.source).reserved_identifiers.contains(id);
 }
 
+// A name the source wrote as a string, requoted in the target's name quote
+// when names are requoted. A name read from a string keeps its backslash
+// escapes raw: only one without them is the same name between other quotes.
+std::optional<NameQuote> string_name_quote(std::string_view text, const RenderContext& ctx) {
+  if (!ctx.options.requote_names || text.find('\\') != std::string_view::npos) return std::nullopt;
+  return own_name_quote(ctx.features());
+}
+
 // For another dialect than the source: a name quote the target does not
 // read becomes the target's own, and (when asked) a bare name it reserves
-// is quoted. A `"..."` that the source reads as a string quotes no name
-// there and is kept. Nothing, when the name is written as recorded.
+// and a name written as a string are quoted in it. Nothing, when the name
+// is written as recorded.
 std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view text, const RenderContext& ctx) {
   if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
-    if (!target_reads(quote->spelling, *ctx.options.source)) return std::nullopt;
+    // `"..."` quotes no name where it is a string: a name written as one
+    if (!target_reads(quote->spelling, *ctx.options.source)) return string_name_quote(text, ctx);
     if (target_reads(quote->spelling, ctx.options.dialect)) return std::nullopt;
     // Where `"..."` is a string, the target takes it as a name in some
     // places (an alias) and as a string elsewhere: it is requoted only
@@ -127,10 +136,7 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
   if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
       quoting_keeps_name(ctx.options.dialect, text))
     return own_name_quote(ctx.features());
-  // A name read from a string keeps its backslash escapes raw: only one
-  // without them is the same name between other quotes.
-  if (ident.quote == QuoteStyle::Single && text.find('\\') == std::string_view::npos)
-    return own_name_quote(ctx.features());
+  if (ident.quote == QuoteStyle::Single) return string_name_quote(text, ctx);
   return std::nullopt;
 }
 
