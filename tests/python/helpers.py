@@ -222,3 +222,62 @@ def item(sql, dialect="lenient", *, texts=None):
     for `statements`."""
     (it,) = statement(f"SELECT {sql}", dialect, texts=texts)["Query"]["query"]["body"]["Select"]["select"]["projection"]
     return it["Expr"]["expr"]
+
+
+# ---------------------------------------------------------------------------
+# Engines as oracles: whether an engine reads a text, and the value of a
+# one-column SELECT of one constant. An engine that is not installed skips.
+# ---------------------------------------------------------------------------
+
+ENGINE_DIALECTS = ("postgres", "duckdb", "sqlite")
+_SQLITE_SYNTAX_ERRORS = ("syntax error", "incomplete input", "unrecognized token")
+
+
+def engine_reads(dialect, sql):
+    """Whether the engine of `dialect` parses `sql`: pglast for postgres,
+    duckdb.extract_statements, sqlite's EXPLAIN over an empty database (where
+    an unknown table or function is no syntax error)."""
+    if dialect == "postgres":
+        pglast = pytest.importorskip("pglast")
+        try:
+            pglast.parser.parse_sql(sql)
+        except pglast.parser.ParseError:
+            return False
+        return True
+    if dialect == "duckdb":
+        duckdb = pytest.importorskip("duckdb")
+        try:
+            duckdb.extract_statements(sql)
+        except duckdb.ParserException:
+            return False
+        return True
+    sqlite3 = pytest.importorskip("sqlite3")
+    db = sqlite3.connect(":memory:")
+    try:
+        db.execute("EXPLAIN " + sql)
+    except sqlite3.OperationalError as e:
+        return not any(phrase in str(e) for phrase in _SQLITE_SYNTAX_ERRORS)
+    except sqlite3.Error:
+        return True
+    finally:
+        db.close()
+    return True
+
+
+def engine_value(dialect, sql):
+    """The value the engine of `dialect` gives the one constant `sql`
+    selects: postgres's parser's constant (a string's characters), duckdb's
+    and sqlite's result."""
+    if dialect == "postgres":
+        pglast = pytest.importorskip("pglast")
+        const = pglast.parser.parse_sql(sql)[0].stmt.targetList[0].val.val
+        return getattr(const, "sval", const)
+    if dialect == "duckdb":
+        duckdb = pytest.importorskip("duckdb")
+        return duckdb.connect(":memory:").execute(sql).fetchone()[0]
+    sqlite3 = pytest.importorskip("sqlite3")
+    db = sqlite3.connect(":memory:")
+    try:
+        return db.execute(sql).fetchone()[0]
+    finally:
+        db.close()

@@ -134,11 +134,13 @@ def test_rendered_text_str(sql, expected):
 def test_refused_texts_leave_no_str_behind():
     # a text written into a str and then refused (the target reads it otherwise)
     # is dropped; the next result is whole
-    with pytest.raises(korvel.RenderError, match="string literal"):
-        korvel.transpile('SELECT "a" FROM t', "postgres", "mysql")
+    with pytest.raises(korvel.RenderError, match="differently"):
+        korvel.transpile("SELECT 'a' || b FROM t", "postgres", "mysql")
     with pytest.raises(korvel.RenderError):
         korvel.render_sql("SELECT 1", mode="bogus")
     assert korvel.transpile("SELECT a FROM t", "postgres", "mysql") == "SELECT a FROM t"
+    # the first text (mysql reads "a" as a string) is dropped and written anew
+    assert korvel.transpile('SELECT "a" FROM t', "postgres", "mysql") == "SELECT `a` FROM t"
     assert rendered_ways("SELECT 2", mode="parenthesized") == dict.fromkeys(
         ["render_sql", "render_document"], "SELECT 2"
     )

@@ -189,10 +189,12 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
 @pytest.mark.parametrize(
     "sql, source, target, message",
     [
-        ('SELECT "col"', "ansi", "bigquery", 'the target dialect reads `"col"` as a string literal, not a name'),
-        ("SELECT 'a\\'", "ansi", "lenient",
-         "the target dialect does not read the transpiled text `SELECT 'a\\'`: expected a well-formed SQL token, "
-         "found unterminated string literal at bytes 7..11"),
+        # mysql reads `||` as OR
+        ("SELECT 'a' || b", "postgres", "mysql", "the target dialect reads `'a' || b` differently"),
+        # the names requoted, the text is still refused: the refusal names what stops it
+        ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
+         "the target dialect does not read the transpiled text `CREATE USER \"bob\"@\"localhost\"`: expected a "
+         "well-formed SQL token, found stray byte at bytes 17..18"),
         ("SELECT a::TEXT", "lenient", "ansi",
          "the target dialect does not read the transpiled text `SELECT a::TEXT`: expected `;` or end of input "
          "after a statement, found :: at bytes 8..10"),
@@ -218,23 +220,24 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
 @pytest.mark.parametrize(
     "sql, source, target, message",
     [
-        ("SELECT 1;\n" * 100000 + "SELECT 'a\\'", "ansi", "lenient",
-         "the target dialect does not read the transpiled text `…1; SELECT 1; SELECT 1; SELECT 1; SELECT 'a\\'`: "
-         "expected a well-formed SQL token, found unterminated string literal at bytes 1000007..1000011"),
+        ("SELECT 1;\n" * 100000 + "SELECT a::TEXT", "lenient", "ansi",
+         "the target dialect does not read the transpiled text `…; SELECT 1; SELECT 1; SELECT 1; SELECT a::TEXT`: "
+         "expected `;` or end of input after a statement, found :: at bytes 1000008..1000010"),
         ("SELECT " + "x, " * 100 + "a::TEXT" + ", b" * 100, "lenient", "ansi",
          "the target dialect does not read the transpiled text `…" + "x, " * 13 + "a::TEXT" + ", b" * 12 + "…`: "
          "expected `;` or end of input after a statement, found :: at bytes 308..310"),
-        # cut on character boundaries: 59 bytes of head are 29 two-byte letters
-        ("SELECT 'é" + "é" * 300 + "\\' FROM t", "ansi", "lenient",
-         "the target dialect does not read the transpiled text `SELECT '" + "é" * 29 + "…" + "é" * 25 + "\\' FROM t`: "
-         "expected a well-formed SQL token, found unterminated string literal at bytes 7..619"),
+        # cut on character boundaries: the text before the construct ends in
+        # whole two-byte letters
+        ("SELECT 'é" + "é" * 300 + "'::TEXT FROM t", "lenient", "ansi",
+         "the target dialect does not read the transpiled text `…" + "é" * 19 + "'::TEXT FROM t`: "
+         "expected `;` or end of input after a statement, found :: at bytes 611..613"),
         # the found token of the target's error is shortened the same way
-        ("SELECT 'a' '" + "b" * 300 + "'", "mysql", "postgres",
-         "the target dialect does not read the transpiled text `SELECT 'a' '" + "b" * 59 + "…" + "b" * 59 + "'`: "
-         "expected a newline between adjacent string literals, found '" + "b" * 59 + "…" + "b" * 59 + "' "
-         "at bytes 11..313"),
-        ('SELECT "' + "c" * 300 + '"', "ansi", "bigquery",
-         'the target dialect reads `"' + "c" * 59 + "…" + "c" * 59 + '"` as a string literal, not a name'),
+        # a name written as a string keeps its backslash escapes
+        ("SELECT 1 AS 'a\\'" + "b" * 300 + "'", "mysql", "postgres",
+         "the target dialect does not read the transpiled text `SELECT 1 AS 'a\\''" + "b" * 55 + "…" + "b" * 59
+         + "'`: expected an alias, found 'a\\''" + "b" * 55 + "…" + "b" * 59 + "' at bytes 12..318"),
+        ('SELECT "' + "c" * 300 + '" || a', "postgres", "mysql",
+         "the target dialect reads ``" + "c" * 59 + "…" + "c" * 54 + "` || a` differently"),
     ],
     ids=["end of a long script", "inside a long text", "character boundaries", "long found token", "long construct"],
 )

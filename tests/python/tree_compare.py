@@ -29,9 +29,15 @@ CANONICAL_VALUES = {
 SYMBOL_MEMBERS = {"sym", "name", "op", "key", "text"}
 
 
-def comparable(document):
+# For another dialect a name quote the target does not read is written in its
+# own: a name compares as delimited or not.
+DELIMITED = {"Double": "Delimited", "UnicodeDouble": "Delimited", "Backtick": "Delimited", "Bracket": "Delimited"}
+
+
+def comparable(document, names_by_delimiting=False):
     """The statements of a parse document with positions, ids, symbol
-    numbers and canonical spellings taken out."""
+    numbers and canonical spellings taken out; with `names_by_delimiting`,
+    an identifier's quote only as delimited or not."""
     doc = load_document(document)
     base = doc["resolver"]["dynamic_base"]
     words = keyword_texts(doc)
@@ -51,6 +57,8 @@ def comparable(document):
             return [strip(v) for v in value]
         if isinstance(value, int) and not isinstance(value, bool) and member in SYMBOL_MEMBERS:
             return ("symbol", text(value))
+        if isinstance(value, str) and member == "quote" and names_by_delimiting:
+            return DELIMITED.get(value, value)
         if isinstance(value, str) and member in CANONICAL_VALUES:
             return CANONICAL_VALUES[member].get(value, value)
         return value
@@ -116,6 +124,6 @@ def transpile_fault(sql, document, source, target):
         reparsed = korvel.parse(text, dialect=target)
     except korvel.KorvelError:
         return f"transpiled text does not parse in {target}: {text!r}"
-    if comparable(reparsed) != comparable(document):
+    if comparable(reparsed, True) != comparable(document, True):
         return f"{target} reads the transpiled text as another tree: {text!r}"
     return None

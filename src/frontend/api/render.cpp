@@ -23,15 +23,16 @@ namespace {
 
 // Renders the list into `out`; a failure is the caller's RenderError.
 std::optional<PendingError> render_into(const StatementListInput& input, Dialect target, RenderMode mode,
-                                        RenderOut& out) {
-  if (std::optional<RenderFailure> failure = render_statement_list(input, target, mode, out))
+                                        RenderOut& out, bool requote_names = false) {
+  if (std::optional<RenderFailure> failure = render_statement_list(input, target, mode, out, requote_names))
     return pending(ErrorClass::RenderError, display_render_failure(*failure));
   return std::nullopt;
 }
 
-Outcome render_input(const StatementListInput& input, Dialect target, RenderMode mode, OutputStorage* into) {
+Outcome render_input(const StatementListInput& input, Dialect target, RenderMode mode, OutputStorage* into,
+                     bool requote_names = false) {
   RenderOut out(render_estimate(input), into);
-  if (std::optional<PendingError> error = render_into(input, target, mode, out))
+  if (std::optional<PendingError> error = render_into(input, target, mode, out, requote_names))
     return std::unexpected(std::move(*error));
   return out.take_text();
 }
@@ -90,49 +91,80 @@ namespace {
 
 constexpr uint64_t UNBOUNDED_RECURSION = ~uint64_t{0};
 
-// Reads `text` back in the target and names the first place where it reads
-// another statement than `input`, if there is one.
-// Quote styles and literal spellings are kept as written, so the target may
-// read the text otherwise than the source meant it. The rendering may nest
-// deeper than the source did (a flat chain of postfix operators gets
-// parentheses), so the caller's recursion limit, which bounded the source,
-// does not bound the read-back; the native-stack guard does.
-std::optional<PendingError> read_back_difference(const StatementListInput& input, std::string_view text,
-                                                 Dialect target) {
+// Why a rendering for the target is refused, and whether its read-back did.
+struct Refusal {
+  PendingError error;
+  bool read_back;
+};
+
+// Renders the canonical text for the target into `out` and reads it back in
+// the target; why it is refused, if it is (the render's failure, the text
+// the target does not read, or the first place where it reads another
+// statement than `input`).
+// Only the spellings of names and strings that the target does not read
+// are rewritten, so the target may still read the text otherwise than the
+// source meant it. The rendering may nest deeper than the source did (a
+// flat chain of postfix operators gets parentheses), so the caller's
+// recursion limit, which bounded the source, does not bound the read-back;
+// the native-stack guard does.
+std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialect target, bool requote_names,
+                                         RenderOut& out) {
+  if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out, requote_names))
+    return Refusal{std::move(*error), false};
+  const std::string_view text = out.written();
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread =
       parse_driver(text, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
-  if (!reread) return pending(ErrorClass::RenderError, unread_text_message(text, reread.error()));
+  if (!reread) return Refusal{pending(ErrorClass::RenderError, unread_text_message(text, reread.error())), true};
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
-  std::optional<std::string> difference =
-      first_tree_difference(ComparedTrees{input.statements, input.symbols, input.source},
-                            ComparedTrees{reread->statements, reread->symbols, reread->source}, options);
-  if (difference) return pending(ErrorClass::RenderError, std::move(*difference));
+  std::optional<std::string> difference = first_tree_difference(
+      ComparedTrees{input.statements, input.symbols, input.source, input.dialect},
+      ComparedTrees{reread->statements, reread->symbols, reread->source, target}, options);
+  if (difference) return Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true};
   return std::nullopt;
+}
+
+// Writes into `out` a canonical text that the target reads as `input`;
+// whether names had to be requoted for it, or why it is refused.
+// A bare name the target reserves, and a name written as a string, are
+// requoted only when the target does not read the text as it is: quoting
+// every word the target reserves would also quote words its grammar takes
+// bare in places of their own (a function's name, an option word), and a
+// string stays where the target reads one. When the requoted text is
+// refused as well, its refusal names what stops the statement beyond the
+// names.
+std::expected<bool, PendingError> render_checked(const StatementListInput& input, Dialect target, RenderOut& out) {
+  std::optional<Refusal> refused = render_and_reread(input, target, false, out);
+  if (!refused) return false;
+  if (input.dialect && *input.dialect != target && refused->read_back) {
+    out.restart();
+    std::optional<Refusal> again = render_and_reread(input, target, true, out);
+    if (!again) return true;
+    refused = std::move(again);
+  }
+  return std::unexpected(std::move(refused->error));
 }
 
 // Renders the statements for a target other than the dialect that built
 // them, and hands the text over only when the target reads its canonical
 // rendering as the same statements. The canonical text is read where it
 // was written, before it is handed over; another mode's text is rendered
-// after the canonical one passed.
+// after the canonical one passed, with the names quoted as there.
 Outcome render_for_other_dialect(const StatementListInput& input, Dialect target, RenderMode mode,
                                  OutputStorage* into) {
   if (mode != RenderMode::Canonical) {
+    bool requote_names = false;
     {
       RenderOut canonical(render_estimate(input), nullptr);  // given back before the text is rendered
-      if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, canonical))
-        return std::unexpected(std::move(*error));
-      if (std::optional<PendingError> error = read_back_difference(input, canonical.written(), target))
-        return std::unexpected(std::move(*error));
+      std::expected<bool, PendingError> passed = render_checked(input, target, canonical);
+      if (!passed) return std::unexpected(std::move(passed.error()));
+      requote_names = *passed;
     }
-    return render_input(input, target, mode, into);
+    return render_input(input, target, mode, into, requote_names);
   }
   RenderOut out(render_estimate(input), into);
-  if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out))
-    return std::unexpected(std::move(*error));
-  if (std::optional<PendingError> error = read_back_difference(input, out.written(), target))
-    return std::unexpected(std::move(*error));
+  std::expected<bool, PendingError> passed = render_checked(input, target, out);
+  if (!passed) return std::unexpected(std::move(passed.error()));
   return out.take_text();
 }
 
@@ -165,7 +197,7 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   Arena arena(arena_size(sql));
   Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
-  StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
+  StatementListInput input{parsed->statements, parsed->symbols, parsed->source, source};
   return render_for_other_dialect(input, target, RenderMode::Canonical, into);
 }
 
@@ -179,8 +211,13 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   if (!doc) return std::unexpected(std::move(doc.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
-  if (document_dialect(document_json) == dialect) return render_input(document_input(*doc), dialect, *resolved, into);
-  return render_for_other_dialect(document_input(*doc), dialect, *resolved, into);
+  const std::optional<Dialect> own = document_dialect(document_json);
+  if (own == dialect) return render_input(document_input(*doc), dialect, *resolved, into);
+  // Its spellings that the target does not read are written in the
+  // target's forms, from the rules of the dialect that built it.
+  StatementListInput input = document_input(*doc);
+  input.dialect = own;
+  return render_for_other_dialect(input, dialect, *resolved, into);
 }
 
 Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode) {

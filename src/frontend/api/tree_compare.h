@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "syntax/ast/statement.h"
+#include "syntax/dialect/registry.h"
 #include "syntax/render/context.h"
 
 namespace korvel {
@@ -22,6 +23,9 @@ struct ComparedTrees {
   std::span<const Statement> statements;
   std::span<const std::string> symbols;
   std::string_view source;
+  // The dialect the source was read in; nothing: string literals are
+  // compared by their text.
+  std::optional<Dialect> dialect = std::nullopt;
 };
 
 // Nothing when `expected` and `found` are the same trees; otherwise a sentence

@@ -6,6 +6,10 @@
 #include <charconv>
 #include <cstring>
 
+#include "syntax/dialect/registry.h"
+#include "syntax/render/string_spelling.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/vocab/keywords.h"
 #include "syntax/walk/literal_text.h"
 
 namespace korvel {
@@ -93,9 +97,59 @@ bool escapes_string_names(const RenderContext& ctx, std::string_view text, bool 
 
 }  // namespace
 
+namespace {
+
+// A bare word the target reserves where the source took it as a name.
+bool reserved_in_target_only(std::string_view text, const RenderContext& ctx) {
+  const KeywordId id = lookup_keyword(text);
+  if (id == NO_KEYWORD) return false;
+  return ctx.features().reserved_identifiers.contains(id) &&
+         !features_of(*ctx.options.source).reserved_identifiers.contains(id);
+}
+
+// A name the source wrote as a string, requoted in the target's name quote
+// when names are requoted. A name read from a string keeps its backslash
+// escapes raw: only one without them is the same name between other quotes.
+std::optional<NameQuote> string_name_quote(std::string_view text, const RenderContext& ctx) {
+  if (!ctx.options.requote_names || text.find('\\') != std::string_view::npos) return std::nullopt;
+  return own_name_quote(ctx.features());
+}
+
+// For another dialect than the source: a name quote the target does not
+// read becomes the target's own, and (when asked) a bare name it reserves
+// and a name written as a string are quoted in it. Nothing, when the name
+// is written as recorded.
+std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view text, const RenderContext& ctx) {
+  if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
+    // `"..."` quotes no name where it is a string: a name written as one
+    if (!target_reads(quote->spelling, *ctx.options.source)) return string_name_quote(text, ctx);
+    if (target_reads(quote->spelling, ctx.options.dialect)) return std::nullopt;
+    // Where `"..."` is a string, the target takes it as a name in some
+    // places (an alias) and as a string elsewhere: it is requoted only
+    // where the text needs it.
+    if (quote->spelling == Spelling::DoubleQuotedName && !ctx.options.requote_names &&
+        target_reads(Spelling::DoubleQuotedString, ctx.options.dialect))
+      return std::nullopt;
+    return own_name_quote(ctx.features());
+  }
+  if (!ctx.options.requote_names) return std::nullopt;
+  if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
+      quoting_keeps_name(ctx.options.dialect, text))
+    return own_name_quote(ctx.features());
+  if (ident.quote == QuoteStyle::Single) return string_name_quote(text, ctx);
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
+  // For another dialect, a bare name changes only when names are requoted.
+  if (ctx.options.source && (ident.quote != QuoteStyle::None || ctx.options.requote_names)) [[unlikely]] {
+    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx))
+      return put_quoted(text, quote->open, quote->close, out);
+  }
   switch (ident.quote) {
     case QuoteStyle::None:
       return out.put(text);
@@ -155,10 +209,89 @@ bool render_literal_fallback(const Literal& literal, RenderOut& out) {
 
 }  // namespace
 
+namespace {
+
+// A literal's text shortened for a message: its head and tail around "…",
+// cut on character boundaries.
+std::string literal_excerpt(std::string_view text) {
+  constexpr size_t SIDE = 59;
+  if (text.size() <= 2 * SIDE + 3) return std::string(text);
+  size_t head = SIDE;
+  while (head > 0 && !is_char_boundary(text, uint32_t(head))) --head;
+  size_t tail = text.size() - SIDE;
+  while (tail < text.size() && !is_char_boundary(text, uint32_t(tail))) ++tail;
+  return std::string(text.substr(0, head)) + "…" + std::string(text.substr(tail));
+}
+
+// "the target dialect {name} {before} `{text}`{after}"
+bool refuse_literal(const Literal& literal, std::string_view text, std::string_view before, std::string_view after,
+                    const RenderContext& ctx, RenderOut& out) {
+  std::string message = "the target dialect ";
+  message += dialect_name(ctx.options.dialect);
+  message += " ";
+  message += before;
+  message += " `";
+  message += literal_excerpt(text);
+  message += "`";
+  message += after;
+  return out.fail(RenderFailure{std::move(message), literal.meta.span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+// What a dialect reads X'...' as.
+enum class HexReading { Bytes, Bits, Nothing };
+HexReading hex_reading(Dialect d) {
+  if (target_reads(Spelling::HexString, d)) return HexReading::Bytes;
+  return features_of(d).string_literals.bit_string_literals ? HexReading::Bits : HexReading::Nothing;
+}
+
+// A string literal for another dialect: its text where the target reads
+// the same characters from it, else the target's spelling of them.
+bool render_string_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
+                              RenderOut& out) {
+  const StringLiteralSyntax& source = features_of(*ctx.options.source).string_literals;
+  const StringLiteralSyntax& target = ctx.features().string_literals;
+  if (is_plain_string(text) || source == target) return out.put(text);
+  std::optional<StringReading> meant = read_string_literal(text, source);
+  if (!meant) return out.put(text);  // not a reading of ours: the read-back judges it
+  std::optional<StringReading> read = read_string_literal(text, target);
+  if (read && read->value == meant->value && read->introducer == meant->introducer) return out.put(text);
+  std::string written;
+  switch (write_string_literal(*meant, target, written)) {
+    case StringWriting::Written: return out.put(written);
+    case StringWriting::HasNul:
+      return refuse_literal(literal, text, "has no spelling of the NUL character in", "", ctx, out);
+    case StringWriting::HasIntroducer:
+      return refuse_literal(literal, text, "has no character-set introducer for", "", ctx, out);
+  }
+  return out.put(text);
+}
+
+bool render_literal_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
+                               RenderOut& out) {
+  if (std::holds_alternative<LiteralKind::String>(literal.kind.v))
+    return render_string_for_target(literal, text, ctx, out);
+  if (const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
+      bits && bits->radix == BitStringRadix::Hex) {
+    const HexReading meant = hex_reading(*ctx.options.source);
+    const HexReading read = hex_reading(ctx.options.dialect);
+    if (meant != read && read != HexReading::Nothing) {
+      return refuse_literal(literal, text, "reads",
+                            read == HexReading::Bits ? " as a bit string, not as bytes" : " as bytes, not as a bit string",
+                            ctx, out);
+    }
+  }
+  return out.put(text);
+}
+
+}  // namespace
+
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("?");
   if (!ctx.lenient_symbols) {
-    if (auto text = literal_text(ctx.source, literal)) return out.put(*text);
+    if (auto text = literal_text(ctx.source, literal)) {
+      if (ctx.options.source) [[unlikely]] return render_literal_for_target(literal, *text, ctx, out);
+      return out.put(*text);
+    }
   }
   return render_literal_fallback(literal, out);
 }

@@ -27,6 +27,15 @@ struct RenderOptions {
   bool canonical_forms;      // false only on the pretty-printer's path
   RenderMode mode;
   Dialect dialect;
+  // The dialect the tree was read in, when that is another dialect than the
+  // target: the spellings of names and strings that the target does not
+  // read are written in its own forms (target_forms.h). Nothing: every
+  // spelling is written as the tree records it.
+  std::optional<Dialect> source = std::nullopt;
+  // With `source`: a bare name the target reserves and the source does
+  // not, and a name the source wrote as a string ('x'), are written in the
+  // target's name quote.
+  bool requote_names = false;
 };
 
 // Builds the options of one render for a target dialect.
@@ -67,6 +76,11 @@ class RenderOut {
 
   // The text written so far (valid until the next write).
   std::string_view written() const { return text_.written(); }
+  // Drops the text written so far and the failure, to write anew.
+  void restart() {
+    text_.advance_to(const_cast<char*>(text_.written().data()));
+    failure_.reset();
+  }
   // Puts a blank in before the byte written at offset `at`.
   void insert_blank(size_t at);
   // The text, handed over (with a caller's storage: left there, told

@@ -94,8 +94,12 @@ bool render_statement(const Statement& statement, const RenderContext& ctx, Rend
 }
 
 std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,
-                                                   RenderOut& out) {
-  const RenderOptions options = make_render_options(target, mode, true);
+                                                   RenderOut& out, bool requote_names) {
+  RenderOptions options = make_render_options(target, mode, true);
+  if (input.dialect && *input.dialect != target) {
+    options.source = *input.dialect;
+    options.requote_names = requote_names;
+  }
   const SymbolResolver resolver(input.symbols);
   bool first = true;
   for (const Statement& statement : input.statements) {

@@ -24,13 +24,20 @@ struct StatementListInput {
   std::span<const Statement> statements;
   std::span<const std::string> symbols;  // the parse's own symbol table (symbol 895 + i)
   std::string_view source;
+  // The dialect the statements were read in, when it is known: rendered for
+  // another dialect, their spellings that it does not read are written in
+  // its own forms.
+  std::optional<Dialect> dialect = std::nullopt;
 };
 
 class RenderOut;
 
-// Writes the text into `out`; the failure that ends it, if any.
+// Writes the text into `out`; the failure that ends it, if any. With
+// `requote_names`, a bare name that the target reserves and the input's
+// dialect does not, and a name written as a string, are written in the
+// target's name quote.
 std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,
-                                                   RenderOut& out);
+                                                   RenderOut& out, bool requote_names = false);
 // The text in a string of the thread's pooled buffer.
 std::expected<std::string, RenderFailure> render_statement_list(const StatementListInput& input, Dialect target,
                                                                  RenderMode mode);

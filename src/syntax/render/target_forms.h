@@ -2,6 +2,12 @@
 // powers and capabilities say nothing: the renderer writes that way for that
 // target, and the shared spelling everywhere else.
 #pragma once
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "syntax/ast/core.h"
+#include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
 
 namespace korvel {
@@ -65,5 +71,85 @@ struct TargetQueryForms {
   X(Lenient,    true,        true,        true,        true)
 
 const TargetQueryForms& target_query_forms(Dialect target);
+
+// ---- Spellings of names and strings for another dialect ---------------------
+//
+// A tree read in one dialect and written for another keeps every spelling
+// the target reads as the same node; each spelling below that the target
+// does not read is written in the target's form of the same node, or the
+// statement is refused where the target has none. The table is the whole
+// list (SPELLING_FORMS in target_forms.cpp, one row each). The rows marked
+// (*) depend on the place in the statement, so they are rewritten only when
+// the target's read-back refused the text as written (transpile renders it
+// a second time then):
+//
+//   spelling in the tree               read by a target with        written otherwise as
+//   "name"                             `"` among its name quotes    its own name quote: `name`
+//                                                                   ((*) where "..." is a string)
+//   `name`                             "`" among its name quotes    its own name quote: "name"
+//   [name]                             `[` among its name quotes    its own name quote: "name"
+//   key (a bare name it reserves)      never                        (*) its own name quote: `key`,
+//                                                                   where quoting keeps what the
+//                                                                   bare name names
+//   'name' (a name as a string)        a string read there          (*) its own name quote: "name"
+//   "text" (a string)                  double-quoted strings        'text'
+//   'it\'s' (backslash escapes)        backslash escapes            'it''s'; E'a\nb' where it has E'...'
+//   'C:\dir' (a plain backslash)       no backslash escapes         'C:\\dir'
+//   $$it's$$, $tag$...$tag$            dollar quotes                'it''s'
+//   E'a\nb'                            escape strings               'a\nb' where backslashes escape,
+//                                                                   else the characters themselves
+//   U&'d\0061t'                        Unicode strings              'dat'
+//   N'text'                            national strings             'text'
+//   'a' 'b' (on one line)              same-line joining            'ab'
+//   _utf8'text'                        character-set introducers    refused
+//   a NUL character ('\0')             backslash escapes            refused
+//   X'4142' as bytes                   X'...' read as bytes         refused where it reads a bit string
+enum class Spelling : uint8_t {
+  DoubleQuotedName,
+  BacktickName,
+  BracketName,
+  ReservedBareName,
+  StringName,
+  DoubleQuotedString,
+  BackslashEscapes,
+  PlainBackslash,
+  DollarQuotedString,
+  EscapeString,
+  UnicodeString,
+  NationalString,
+  SameLineAdjacentStrings,
+  CharsetIntroducer,
+  NulCharacter,
+  HexString,
+};
+
+struct SpellingForm {
+  Spelling spelling;
+  std::string_view written;                // the spelling, as an example
+  bool (*reads)(Dialect);                  // whether a target reads it as written
+  std::string_view otherwise;              // what is written for a target that does not
+};
+
+std::span<const SpellingForm> spelling_forms();
+// Whether `target` reads the spelling as written (the row's test).
+bool target_reads(Spelling spelling, Dialect target);
+
+// The name-quote rows: a quoted identifier's quote characters and its row
+// (nothing for None and Single, which quote no name of the table).
+struct NameQuote {
+  char open;
+  char close;
+  Spelling spelling;
+};
+std::optional<NameQuote> name_quote(QuoteStyle quote);
+// The target's own delimited-identifier quote: the first of its name quotes.
+NameQuote own_name_quote(const DialectFeatures& target);
+
+// How a dialect folds a bare name, and so whether a quoted name means what
+// the bare one did: a quoted name keeps its letters as written.
+enum class BareNameCase : uint8_t { Kept, Lower, Upper };
+BareNameCase bare_name_case(Dialect dialect);
+// Whether quoting `text` in `dialect` names what the bare word names.
+bool quoting_keeps_name(Dialect dialect, std::string_view text);
 
 }  // namespace korvel

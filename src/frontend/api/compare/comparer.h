@@ -32,6 +32,9 @@ namespace korvel::tree_compare {
 struct Side {
   SymbolResolver resolver;
   std::string_view source;
+  // The dialect the source text was read in: a string literal is compared
+  // by the characters it stands for there. Nothing: by its text.
+  std::optional<Dialect> dialect = std::nullopt;
 };
 
 // The types compared in a unit of their own.
@@ -143,8 +146,9 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Str>) {
       return a.view() == b.view();
     } else if constexpr (std::is_same_v<T, Literal>) {
-      if (same_record(a, b) && slice(a_.source, a.meta.span) == slice(b_.source, b.meta.span)) return true;
-      return differs(a.meta.span, b.meta.span);
+      return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span);
+    } else if constexpr (std::is_same_v<T, Ident>) {
+      return same_ident(a, b) || differs(a.meta.span, b.meta.span);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
       return canonical_value(a) == canonical_value(b);
     } else if constexpr (is_optional_v<T>) {
@@ -318,6 +322,12 @@ class Comparer {
 
   // A FETCH FIRST and a LIMIT clause that keep the same rows (compare/query.cpp).
   bool same_row_limit(const Limit& a, const Limit& b);
+
+  // Names and literals of one kind (compare/names.cpp): a string by the
+  // characters it stands for on each side, an identifier's quote as
+  // delimited or not.
+  bool same_literal_text(const Literal& a, const Literal& b) const;
+  bool same_ident(const Ident& a, const Ident& b) const;
 
   // Data types (compare/types.cpp).
   bool same_type(const DataType& a, const DataType& b);

@@ -1,0 +1,38 @@
+// The characters a string literal's text stands for under one dialect's
+// string rules, and the text a target dialect reads as the same characters.
+// A tree keeps a literal as its source text only, so rendering for another
+// dialect and checking what that dialect reads back both go through here.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/dialect/features.h"
+
+namespace korvel {
+
+struct StringReading {
+  std::string value;         // the characters, escapes and doubled quotes undone
+  bool introducer = false;   // a character-set introducer (_utf8'...') leads it
+  bool national = false;     // N'...'
+};
+
+// The run of adjacent strings that `text` (a String literal's whole source
+// text) spells, read with `syntax`; nothing when that dialect does not read
+// the text as one string literal.
+std::optional<StringReading> read_string_literal(std::string_view text, const StringLiteralSyntax& syntax);
+
+// One single-quoted token without a backslash: every dialect reads it as
+// the same characters, so it needs no reading.
+bool is_plain_string(std::string_view text);
+
+enum class StringWriting { Written, HasNul, HasIntroducer };
+
+// Appends to `out` the text `target` reads as `reading`'s characters: '...'
+// with doubled quotes (and doubled backslashes where backslashes escape),
+// E'...' for control characters where the target has escape strings. A NUL
+// can be written only where backslashes escape; an introducer only where the
+// target has introducers (the caller keeps the source text then).
+StringWriting write_string_literal(const StringReading& reading, const StringLiteralSyntax& target, std::string& out);
+
+}  // namespace korvel

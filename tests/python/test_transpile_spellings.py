@@ -1,0 +1,161 @@
+"""transpile writes names and strings in the target's spelling: a name quote
+the target does not read becomes its own, a bare name it reserves is quoted,
+a string's quotes, escapes and dollar quotes become a form the target reads
+as the same characters; a spelling the target reads is kept, and a literal
+the target would read otherwise and cannot spell is refused. One row per
+entry of the spelling table (syntax/render/target_forms.h), both directions
+where both exist; where the target (or the source) is an engine here, the
+engine reads the text, and a string's value, as korvel does."""
+
+import pytest
+
+import korvel
+from helpers import ENGINE_DIALECTS, engine_reads, engine_value
+
+# (source, target, sql, transpiled)
+NAMES = [
+    # "name" and `name`
+    ("postgres", "bigquery", 'SELECT x AS "order count" FROM t', "SELECT x AS `order count` FROM t"),
+    ("postgres", "hive", 'SELECT x AS "order count" FROM t', "SELECT x AS `order count` FROM t"),
+    ("bigquery", "postgres", "SELECT x AS `order count` FROM t", 'SELECT x AS "order count" FROM t'),
+    ("mysql", "postgres", "SELECT `a b` FROM t", 'SELECT "a b" FROM t'),
+    ("postgres", "mysql", 'SELECT "a b" FROM t', "SELECT `a b` FROM t"),
+    ("mysql", "duckdb", "SELECT `a b` FROM `s`.`t`", 'SELECT "a b" FROM "s"."t"'),
+    ("ansi", "bigquery", 'SELECT "col"', "SELECT `col`"),
+    # the target's quote character inside is doubled, the source's is not
+    ("mysql", "postgres", 'SELECT `a"b` FROM t', 'SELECT "a""b" FROM t'),
+    ("postgres", "mysql", 'SELECT "a`b", "c""d" FROM t', 'SELECT `a``b`, `c"d` FROM t'),
+    # [name]
+    ("mssql", "postgres", "SELECT [a b] FROM [t]", 'SELECT "a b" FROM "t"'),
+    ("mssql", "mysql", "SELECT [a]]b] FROM t", "SELECT `a]b` FROM t"),
+    ("mssql", "sqlite", "SELECT [a b] FROM t", "SELECT [a b] FROM t"),
+    ("sqlite", "mssql", "SELECT `a b` FROM t", 'SELECT "a b" FROM t'),
+    # a quote the target reads is kept
+    ("postgres", "mssql", 'SELECT "a b" FROM t', 'SELECT "a b" FROM t'),
+    ("mysql", "databricks", "SELECT `a b` FROM t", "SELECT `a b` FROM t"),
+    ("postgres", "sqlite", 'SELECT "a b" FROM t', 'SELECT "a b" FROM t'),
+    # a bare name the target reserves
+    ("postgres", "mysql", "SELECT key FROM t", "SELECT `key` FROM t"),
+    ("mysql", "postgres", "SELECT `select` FROM t", 'SELECT "select" FROM t'),
+    ("postgres", "mysql", "SELECT left(key, 1) FROM t", "SELECT left(`key`, 1) FROM t"),
+    ("mysql", "postgres", "SELECT offset FROM t", 'SELECT "offset" FROM t'),
+    # ... but not the words its grammar takes bare in a place of their own
+    ("postgres", "mysql", "SELECT left(a, 1) FROM t", "SELECT left(a, 1) FROM t"),
+    # a name written as a string, where the target reads no string there
+    ("mysql", "postgres", "SELECT 1 AS 'a b'", 'SELECT 1 AS "a b"'),
+    ("sqlite", "bigquery", "SELECT 1 AS 'x'", "SELECT 1 AS `x`"),
+    ("mysql", "duckdb", "SELECT 1 AS 'a b'", "SELECT 1 AS 'a b'"),
+    ("mysql", "bigquery", 'SELECT COUNT(*) AS "n" FROM t', "SELECT COUNT(*) AS `n` FROM t"),
+    ("mysql", "postgres", 'SELECT 1 AS "a b"', 'SELECT 1 AS "a b"'),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, expected", NAMES)
+def test_names_are_written_in_the_target_quote(source, target, sql, expected):
+    assert korvel.transpile(sql, source_dialect=source, target_dialect=target) == expected
+    if target in ENGINE_DIALECTS:
+        assert engine_reads(target, expected)
+
+
+# (source, target, sql, transpiled, the characters)
+STRINGS = [
+    # "text" is a string in mysql, bigquery and hive, a name elsewhere
+    ("mysql", "postgres", 'SELECT "Con1 is alive"', "SELECT 'Con1 is alive'", "Con1 is alive"),
+    ("mysql", "duckdb", 'SELECT "it\'s ""x"""', "SELECT 'it''s \"x\"'", 'it\'s "x"'),
+    ("mysql", "bigquery", 'SELECT "Con1 is alive"', 'SELECT "Con1 is alive"', "Con1 is alive"),
+    # backslash escapes, and a plain backslash
+    ("mysql", "postgres", "SELECT 'it\\'s'", "SELECT 'it''s'", "it's"),
+    ("mysql", "sqlite", "SELECT 'it\\'s'", "SELECT 'it''s'", "it's"),
+    ("postgres", "mysql", "SELECT 'it''s'", "SELECT 'it''s'", "it's"),
+    ("mysql", "postgres", "SELECT 'a\\nb'", "SELECT E'a\\nb'", "a\nb"),
+    ("mysql", "duckdb", "SELECT 'a\\tb\\\\'", "SELECT E'a\\tb\\\\'", "a\tb\\"),
+    ("mysql", "sqlite", "SELECT 'a\\nb'", "SELECT 'a\nb'", "a\nb"),
+    ("postgres", "mysql", "SELECT 'C:\\dir'", "SELECT 'C:\\\\dir'", "C:\\dir"),
+    ("mysql", "postgres", "SELECT 'C:\\\\dir'", "SELECT 'C:\\dir'", "C:\\dir"),
+    ("ansi", "lenient", "SELECT 'a\\'", "SELECT 'a\\\\'", "a\\"),
+    # dollar quotes
+    ("postgres", "sqlite", "SELECT $$it's$$", "SELECT 'it''s'", "it's"),
+    ("postgres", "mysql", "SELECT $tag$it's \\ $$ $tag$", "SELECT 'it''s \\\\ $$ '", "it's \\ $$ "),
+    ("duckdb", "sqlite", "SELECT $$a\nb$$", "SELECT 'a\nb'", "a\nb"),
+    ("postgres", "duckdb", "SELECT $$it's$$", "SELECT $$it's$$", "it's"),
+    # E'...'
+    ("postgres", "mysql", "SELECT E'a\\nb'", "SELECT 'a\\nb'", "a\nb"),
+    ("postgres", "sqlite", "SELECT E'it\\'s'", "SELECT 'it''s'", "it's"),
+    ("duckdb", "sqlite", "SELECT E'a\\x01b'", "SELECT 'a\x01b'", "a\x01b"),
+    ("postgres", "duckdb", "SELECT E'a\\nb'", "SELECT E'a\\nb'", "a\nb"),
+    # U&'...'
+    ("postgres", "mysql", "SELECT U&'d\\0061t'", "SELECT 'dat'", "dat"),
+    ("postgres", "sqlite", "SELECT U&'d!0061t' UESCAPE '!'", "SELECT 'dat'", "dat"),
+    # N'...'
+    ("mssql", "postgres", "SELECT N'abc'", "SELECT 'abc'", "abc"),
+    ("mssql", "mysql", "SELECT N'abc'", "SELECT N'abc'", "abc"),
+    # adjacent strings
+    ("mysql", "postgres", "SELECT 'a' 'b'", "SELECT 'ab'", "ab"),
+    ("mysql", "duckdb", "SELECT 'a' \"b\"", "SELECT 'ab'", "ab"),
+    ("postgres", "mysql", "SELECT 'a'\n'b'", "SELECT 'a'\n'b'", "ab"),
+    # X'...' is bytes in mysql, sqlite and duckdb alike
+    ("mysql", "sqlite", "SELECT x'4142'", "SELECT x'4142'", b"AB"),
+    ("mysql", "duckdb", "SELECT x'4142'", "SELECT x'4142'", b"AB"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, expected, value", STRINGS)
+def test_strings_are_written_as_the_target_reads_the_same_characters(source, target, sql, expected, value):
+    assert korvel.transpile(sql, source_dialect=source, target_dialect=target) == expected
+    for dialect, text in ((source, sql), (target, expected)):
+        if dialect in ENGINE_DIALECTS:
+            assert engine_value(dialect, text) == value, (dialect, text)
+
+
+@pytest.mark.parametrize(
+    "source, target, sql, message",
+    [
+        # bytes in mysql, a bit string in postgres, and the other way
+        ("mysql", "postgres", "SELECT x'4142'",
+         "the target dialect postgres reads `x'4142'` as a bit string, not as bytes at bytes 7..14"),
+        ("postgres", "mysql", "SELECT X'41'",
+         "the target dialect mysql reads `X'41'` as bytes, not as a bit string at bytes 7..12"),
+        ("sqlite", "lenient", "SELECT 1 FROM t WHERE b = X'00FF'",
+         "the target dialect lenient reads `X'00FF'` as a bit string, not as bytes at bytes 26..33"),
+        ("mysql", "postgres", "SELECT _utf8'it\\'s'",
+         "the target dialect postgres has no character-set introducer for `_utf8'it\\'s'` at bytes 7..19"),
+        ("mysql", "postgres", "SELECT 'a\\0b'",
+         "the target dialect postgres has no spelling of the NUL character in `'a\\0b'` at bytes 7..13"),
+        ("mysql", "sqlite", "SELECT 'a' \"\\0\"",
+         "the target dialect sqlite has no spelling of the NUL character in `'a' \"\\0\"` at bytes 7..15"),
+        # with the names requoted, the refusal names what still stops the text
+        ("postgres", "mysql", "SELECT \"a\", 'x' || b FROM t", "the target dialect reads `'x' || b` differently"),
+        # quoted, the word would keep its capitals, which postgres folds away
+        ("mysql", "postgres", "SELECT Offset FROM t",
+         "the target dialect does not read the transpiled text `SELECT Offset FROM t`: expected an expression, "
+         "found FROM at bytes 14..18"),
+    ],
+)
+def test_what_the_target_cannot_spell_is_refused(source, target, sql, message):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    assert str(info.value) == message
+
+
+@pytest.mark.parametrize(
+    "sql, expected",
+    [
+        ("SELECT 'a' || b", "SELECT 'a' || b"),
+        ('SELECT "a b", `c` FROM [t]', 'SELECT "a b", `c` FROM [t]'),
+        ("SELECT 'it\\'s', \"x\", $$y$$, E'z\\n'", "SELECT 'it\\'s', \"x\", $$y$$, E'z\\n'"),
+        ("SELECT x'4142', key FROM t", "SELECT x'4142', key FROM t"),
+    ],
+)
+def test_same_dialect_keeps_every_spelling(sql, expected):
+    assert korvel.transpile(sql, source_dialect="lenient", target_dialect="lenient") == expected
+    assert korvel.render_sql(sql, dialect="lenient") == expected
+
+
+# Spellings of a whole statement: names and strings of every kind at once,
+# read by each engine target.
+@pytest.mark.parametrize("target", ENGINE_DIALECTS)
+def test_a_statement_of_mysql_spellings_reads_in_each_engine(target):
+    sql = ("SELECT `a b`, \"it's\", 'x\\ny', 'C:\\\\d' FROM `t` WHERE `key` = 'k\\'' ORDER BY 1")
+    text = korvel.transpile(sql, source_dialect="mysql", target_dialect=target)
+    assert engine_reads(target, text), text
+    assert "`" not in text or target == "sqlite"
