@@ -193,18 +193,18 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
         ("SELECT 'a\\'", "ansi", "lenient",
          "the target dialect does not read the transpiled text `SELECT 'a\\'`: expected a well-formed SQL token, "
          "found unterminated string literal at bytes 7..11"),
-        ("SELECT a::TEXT", "lenient", "ansi",
-         "the target dialect does not read the transpiled text `SELECT a::TEXT`: expected `;` or end of input "
-         "after a statement, found :: at bytes 8..10"),
+        ("SELECT a[1]", "postgres", "ansi",
+         "the target dialect does not read the transpiled text `SELECT a[1]`: expected `;` or end of input "
+         "after a statement, found [ at bytes 8..9"),
         # a type inside a wrapper is compared as a type of its own
-        ("SELECT CAST(a AS DOUBLE) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
-        ("SELECT CAST(a AS Nullable(DOUBLE)) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
-        ("SELECT CAST(a AS LowCardinality(DOUBLE)) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
-        ("SELECT CAST(a AS Nullable(DOUBLE)) FROM t", "clickhouse", "lenient",
-         "the target dialect reads `DOUBLE` as `Double` type, not `UserDefined` type"),
+        ("SELECT CAST(a AS TINYINT) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+        ("SELECT CAST(a AS Nullable(TINYINT)) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+        ("SELECT CAST(a AS LowCardinality(TINYINT)) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+        ("SELECT CAST(a AS Nullable(TINYINT)) FROM t", "clickhouse", "lenient",
+         "the target dialect reads `TINYINT` as `TinyInt` type, not `UserDefined` type"),
     ],
 )
 def test_transpile_refuses_text_the_target_reads_differently(sql, source, target, message):
@@ -221,9 +221,9 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
         ("SELECT 1;\n" * 100000 + "SELECT 'a\\'", "ansi", "lenient",
          "the target dialect does not read the transpiled text `…1; SELECT 1; SELECT 1; SELECT 1; SELECT 'a\\'`: "
          "expected a well-formed SQL token, found unterminated string literal at bytes 1000007..1000011"),
-        ("SELECT " + "x, " * 100 + "a::TEXT" + ", b" * 100, "lenient", "ansi",
-         "the target dialect does not read the transpiled text `…" + "x, " * 13 + "a::TEXT" + ", b" * 12 + "…`: "
-         "expected `;` or end of input after a statement, found :: at bytes 308..310"),
+        ("SELECT " + "x, " * 100 + "a[1]" + ", b" * 100, "postgres", "ansi",
+         "the target dialect does not read the transpiled text `…" + "x, " * 13 + "a[1]" + ", b" * 12 + ", …`: "
+         "expected `;` or end of input after a statement, found [ at bytes 308..309"),
         # cut on character boundaries: 59 bytes of head are 29 two-byte letters
         ("SELECT 'é" + "é" * 300 + "\\' FROM t", "ansi", "lenient",
          "the target dialect does not read the transpiled text `SELECT '" + "é" * 29 + "…" + "é" * 25 + "\\' FROM t`: "

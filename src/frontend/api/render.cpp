@@ -113,8 +113,8 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   if (!reread) return std::unexpected(pending(ErrorClass::RenderError, unread_text_message(text, reread.error())));
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference =
-      first_tree_difference(ComparedTrees{parsed->statements, parsed->symbols, parsed->source},
-                            ComparedTrees{reread->statements, reread->symbols, reread->source}, options);
+      first_tree_difference(ComparedTrees{parsed->statements, parsed->symbols, parsed->source, source},
+                            ComparedTrees{reread->statements, reread->symbols, reread->source, target}, options);
   if (difference) return std::unexpected(pending(ErrorClass::RenderError, std::move(*difference)));
   return out.take_text();
 }

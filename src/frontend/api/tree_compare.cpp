@@ -66,8 +66,8 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
     return "the target dialect reads " + std::to_string(found.statements.size()) + " statements, not " +
            std::to_string(expected.statements.size());
   }
-  const tree_compare::Side a{SymbolResolver(expected.symbols), expected.source};
-  const tree_compare::Side b{SymbolResolver(found.symbols), found.source};
+  const tree_compare::Side a{SymbolResolver(expected.symbols), expected.source, expected.dialect};
+  const tree_compare::Side b{SymbolResolver(found.symbols), found.source, found.dialect};
   tree_compare::Comparer comparer(a, b, target);
   for (size_t i = 0; i < expected.statements.size(); ++i) {
     if (!comparer.same(expected.statements[i], found.statements[i]))

@@ -22,6 +22,9 @@ struct ComparedTrees {
   std::span<const Statement> statements;
   std::span<const std::string> symbols;
   std::string_view source;
+  // The dialect the statements were read in, where it is known: the type
+  // names whose meaning that dialect's engine gives (compare/equivalences.h).
+  std::optional<Dialect> dialect = std::nullopt;
 };
 
 // Nothing when `expected` and `found` are the same trees; otherwise a sentence
