@@ -222,3 +222,63 @@ def item(sql, dialect="lenient", *, texts=None):
     for `statements`."""
     (it,) = statement(f"SELECT {sql}", dialect, texts=texts)["Query"]["query"]["body"]["Select"]["select"]["projection"]
     return it["Expr"]["expr"]
+
+
+# The engines' own readers, each a function that returns `accepts(sql)`:
+# postgres through pglast (PostgreSQL's parser), duckdb through
+# duckdb.extract_statements, sqlite through EXPLAIN. Each is optional: the
+# test that asks for a missing one is skipped.
+def postgres_oracle():
+    """Whether PostgreSQL's parser (pglast) reads a text; skips the test without pglast."""
+    pglast = pytest.importorskip("pglast")
+
+    def accepts(sql):
+        try:
+            pglast.parser.parse_sql(sql)
+        except pglast.parser.ParseError:
+            return False
+        return True
+
+    return accepts
+
+
+def duckdb_oracle():
+    """Whether duckdb's parser reads a text; skips the test without duckdb."""
+    duckdb = pytest.importorskip("duckdb")
+
+    def accepts(sql):
+        try:
+            duckdb.extract_statements(sql)
+        except duckdb.ParserException:
+            return False
+        return True
+
+    return accepts
+
+
+_SQLITE_SYNTAX_ERRORS = ("syntax error", "incomplete input", "unrecognized token")
+
+
+def sqlite_oracle():
+    """Whether sqlite compiles a text (EXPLAIN over an empty database, where only a
+    syntax error counts: an unknown table or function is not one)."""
+    sqlite3 = pytest.importorskip("sqlite3")
+
+    def accepts(sql):
+        db = sqlite3.connect(":memory:")
+        try:
+            # EXPLAIN compiles the statement without running it; an EXPLAIN
+            # statement is compiled as it stands.
+            db.execute(sql if sql.lstrip().upper().startswith("EXPLAIN") else "EXPLAIN " + sql)
+        except sqlite3.OperationalError as e:
+            return not any(phrase in str(e) for phrase in _SQLITE_SYNTAX_ERRORS)
+        except sqlite3.Error:
+            return True  # read, then refused for something other than its syntax
+        finally:
+            db.close()
+        return True
+
+    return accepts
+
+
+ENGINE_ORACLES = {"postgres": postgres_oracle, "duckdb": duckdb_oracle, "sqlite": sqlite_oracle}
