@@ -111,6 +111,10 @@ INTERVAL_SPELLING_ROWS = [
     ("mysql", "postgres", "SELECT d + INTERVAL 1 YEAR", "SELECT d + INTERVAL '1' YEAR"),
     ("mysql", "duckdb", "SELECT d + INTERVAL 1 YEAR", "SELECT d + INTERVAL 1 YEAR"),
     ("mysql", "lenient", "SELECT d + INTERVAL 1 YEAR", "SELECT d + INTERVAL 1 YEAR"),
+    # no interval literal takes a sign before its number
+    ("mysql", "postgres", "SELECT d + INTERVAL -1 DAY", "SELECT d + INTERVAL '-1' DAY"),
+    ("mysql", "duckdb", "SELECT d + INTERVAL -1 DAY", "SELECT d + INTERVAL '-1' DAY"),
+    ("lenient", "duckdb", "SELECT d + INTERVAL -2 HOUR", "SELECT d + INTERVAL '-2' HOUR"),
     ("lenient", "mysql", "SELECT d + INTERVAL '2' DAY", "SELECT d + INTERVAL '2' DAY"),
 ]
 
@@ -280,6 +284,9 @@ REFUSALS = [
      "the target dialect reads `INTERVAL '1 2' DAY TO HOUR` as a literal, not `Interval`"),
     ("mysql", "postgres", "SELECT d + INTERVAL 3 QUARTER",
      "the target dialect reads `INTERVAL '3'` as a literal, not `Interval`"),
+    ("mysql", "postgres", "SELECT d + INTERVAL -'1' DAY",
+     "the target dialect does not read the transpiled text `SELECT d + INTERVAL -'1' DAY`: expected `;` or end of "
+     "input after a statement, found DAY at bytes 25..28"),
     ("mysql", "postgres", "SELECT d + INTERVAL x DAY",
      "the target dialect does not read the transpiled text `SELECT d + INTERVAL x DAY`: expected `;` or end of "
      "input after a statement, found DAY at bytes 22..25"),

@@ -700,12 +700,20 @@ struct ExprPrinter {
     // The target reads an interval literal only: the same value and unit
     // in its words (INTERVAL '1' YEAR TO MONTH), a whole number as a string
     // where the literal takes no number (compare/equivalences.cpp).
-    const auto* literal = std::get_if<Expr::Literal>(&e.value->v);
-    const bool quoted = literal && !target.interval_number && !ctx.redacted() &&
-                        std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v);
-    if (quoted) out.put('\'');
-    KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
-    if (quoted) out.put('\'');
+    const Expr* number = e.value.get();
+    const auto* negated = std::get_if<Expr::UnaryOp>(&number->v);
+    if (negated && negated->op == UnaryOperator::Minus) number = negated->expr.get();
+    else negated = nullptr;
+    const auto* literal = std::get_if<Expr::Literal>(&number->v);
+    const bool whole = literal && std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v);
+    // no literal takes a sign before its number
+    if (whole && !ctx.redacted() && (negated || !target.interval_number)) {
+      out.put(negated ? "'-" : "'");
+      KORVEL_RENDER_TRY(render_expr(*number, ctx, out));
+      out.put('\'');
+    } else {
+      KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
+    }
     out.put(interval_unit_keyword(e.unit));
     return close_p(ctx, out);
   }

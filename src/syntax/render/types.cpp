@@ -245,8 +245,9 @@ struct TypePrinter {
   bool operator()(const DataType::Real&) { return out.put("REAL"); }
   bool operator()(const DataType::Double& t) {
     // DOUBLE alone is a type name of its own where the target does not read
-    // it as this type
-    const bool alone = t.spelling == DoubleSpelling::Double && target_spellings(ctx.options.dialect).bare_double;
+    // it as this type; the source style keeps the spelling
+    const bool alone = t.spelling == DoubleSpelling::Double &&
+                       (style == Style::Source || target_spellings(ctx.options.dialect).bare_double);
     return out.put(alone ? "DOUBLE" : "DOUBLE PRECISION");
   }
   bool operator()(const DataType::Text& t) {

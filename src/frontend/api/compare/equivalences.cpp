@@ -188,15 +188,22 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
     if (kind == nullptr || !kind->fields || kind->precision.has_value() || *kind->fields != interval->unit) return false;
     if (!is_simple_unit(interval->unit)) return false;
-    const auto* value = std::get_if<Expr::Literal>(&interval->value->v);
+    // the value: a literal, or a whole number with a minus sign
+    const Expr* number = interval->value.get();
+    const auto* negated = std::get_if<Expr::UnaryOp>(&number->v);
+    if (negated && negated->op != UnaryOperator::Minus) return false;
+    if (negated) number = negated->expr.get();
+    const auto* value = std::get_if<Expr::Literal>(&number->v);
     if (value == nullptr) return false;
     const LiteralKind& vk = value->literal.kind;
-    if (!std::holds_alternative<LiteralKind::Integer>(vk.v) && !std::holds_alternative<LiteralKind::String>(vk.v))
-      return false;
+    const bool integer = std::holds_alternative<LiteralKind::Integer>(vk.v);
+    if (!integer && (negated || !std::holds_alternative<LiteralKind::String>(vk.v))) return false;
     const std::optional<std::string_view> in_literal =
         whole_number(interval_literal_value(slice(ls.source, lit->literal.meta.span)));
     const std::optional<std::string_view> in_expression = whole_number(slice(es.source, value->literal.meta.span));
-    return in_literal && in_expression && same_number(*in_literal, *in_expression);
+    if (!in_literal || !in_expression) return false;
+    if (!negated) return same_number(*in_literal, *in_expression);
+    return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
   return literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_);
 }
