@@ -184,7 +184,7 @@ def long_sum(n):
 )
 def test_postfix_chain_texts(sql):
     assert korvel.render_sql(sql, "postgres") == sql
-    assert korvel.render_document(korvel.parse(sql, "postgres")) == sql
+    assert korvel.render_document(korvel.parse(sql, "postgres"), "postgres") == sql
     assert korvel.render_sql(korvel.format(sql, "postgres"), "postgres") == sql
 
 

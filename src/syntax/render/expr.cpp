@@ -22,6 +22,13 @@ constexpr BindingPower IN_EXPR_POWER{Assoc::Left, power::RANGE_LEFT, power::RANG
 
 BindingPower entry(const DialectFeatures& f, prec::Row row) { return f.binding_powers[row]; }
 
+// The cast form written for a target: `x::type` is CAST(x AS type) where the
+// target has no `::` (target_forms.h).
+CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target) {
+  if (recorded == CastSyntax::DoubleColon && !target_spellings(target).double_colon_cast) return CastSyntax::Call;
+  return recorded;
+}
+
 uint8_t spelling_of(const BinaryOperator& op) {
   return std::visit(
       [](const auto& v) -> uint8_t {

@@ -33,9 +33,4 @@ static_assert(std::size(SPELLINGS) == DIALECT_COUNT);
 
 const TargetSpellings& target_spellings(Dialect target) { return SPELLINGS[static_cast<size_t>(target)]; }
 
-CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target) {
-  if (recorded == CastSyntax::DoubleColon && !target_spellings(target).double_colon_cast) return CastSyntax::Call;
-  return recorded;
-}
-
 }  // namespace korvel

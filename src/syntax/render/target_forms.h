@@ -2,7 +2,6 @@
 // powers and capabilities say nothing: the renderer writes that way for that
 // target, and the shared spelling everywhere else.
 #pragma once
-#include "syntax/ast/all_types.h"
 #include "syntax/dialect/registry.h"
 
 namespace korvel {
@@ -36,9 +35,5 @@ struct TargetSpellings {
 };
 
 const TargetSpellings& target_spellings(Dialect target);
-
-// The cast form written for a target: `x::type` becomes CAST(x AS type)
-// where the target has no `::`.
-CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target);
 
 }  // namespace korvel
