@@ -4,7 +4,8 @@ chains.
 For each family (nested parentheses, calls, JSON_OBJECT, CASE, subqueries;
 AND/OR chains, UNION chains, join chains, IN lists; nesting past the default
 recursion limit; nested labelled loops; postfix chains; nested prefix
-operators written apart) the text is built at
+operators written apart; nested ARRAY<>, bigquery ARRAY<> columns and
+clickhouse Nullable() through transpile) the text is built at
 1k, 2k, 4k and 8k levels or links and timed through `parse` and `render_sql`
 (and `render_document` of parse's document for the postfix chains; for a
 deep document with one bad member at its innermost level, the failing
@@ -78,6 +79,14 @@ FAMILIES = {
     # Prefix operators that would run together unless written apart (`~ ~1`,
     # `~ -1`): each level decides its blank once, without moving the text
     # already written.
+    # Nested types through transpile's check of its own output, which
+    # compares each level's own words and the types it holds as trees.
+    "nested ARRAY<> cast": ("lenient", lambda n: "SELECT CAST(a AS " + "ARRAY<" * n + "INT" + ">" * n + ")", 10**6,
+                            ("parse", "render_sql", "transpile")),
+    "nested ARRAY<> column (bigquery)": ("bigquery", lambda n: "CREATE TABLE t (c " + "ARRAY<" * n + "INT64" + ">" * n + ")",
+                                         10**6, ("parse", "render_sql", "transpile")),
+    "nested Nullable() (clickhouse)": ("clickhouse", lambda n: "SELECT CAST(a AS " + "Nullable(" * n + "Int32" + ")" * n + ")",
+                                       10**6, ("parse", "render_sql", "transpile")),
     "nested ~": ("postgres", nested("~ ", "1", "")),
     "nested ~ -": ("duckdb", nested("~ - ", "1", "")),
     # Trial sites that nest (tests/data/trial_sites.tsv): each level is read
@@ -152,7 +161,8 @@ def run_one(name, n, op):
           "parse_recovering": lambda: korvel.parse_recovering(text, dialect, limit),
           "render_document": lambda: korvel.render_document(korvel.parse(text, dialect, limit), dialect),
           "render_document bad": lambda: korvel.render_document(bad, dialect),
-          "render_fragment bad": lambda: korvel.render_fragment(bad, 1, dialect)}[op]
+          "render_fragment bad": lambda: korvel.render_fragment(bad, 1, dialect),
+          "transpile": lambda: korvel.transpile(text, dialect, dialect, limit)}[op]
     out = {}
 
     def call():

@@ -254,7 +254,9 @@ def engine_reads(dialect, sql):
     sqlite3 = pytest.importorskip("sqlite3")
     db = sqlite3.connect(":memory:")
     try:
-        db.execute("EXPLAIN " + sql)
+        # EXPLAIN compiles the statement without running it; an EXPLAIN
+        # statement is compiled as it stands.
+        db.execute(sql if sql.lstrip().upper().startswith("EXPLAIN") else "EXPLAIN " + sql)
     except sqlite3.OperationalError as e:
         return not any(phrase in str(e) for phrase in _SQLITE_SYNTAX_ERRORS)
     except sqlite3.Error:
@@ -281,3 +283,16 @@ def engine_value(dialect, sql):
         return db.execute(sql).fetchone()[0]
     finally:
         db.close()
+
+
+_ENGINE_MODULES = {"postgres": "pglast", "duckdb": "duckdb", "sqlite": "sqlite3"}
+
+
+def engine_oracle(dialect):
+    """`accepts(sql)`: whether the engine of `dialect` reads a text (as
+    `engine_reads`); skips the test when the engine is not installed."""
+    pytest.importorskip(_ENGINE_MODULES[dialect])
+    return lambda sql: engine_reads(dialect, sql)
+
+
+ENGINE_ORACLES = {d: (lambda d=d: engine_oracle(d)) for d in ENGINE_DIALECTS}

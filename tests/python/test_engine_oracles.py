@@ -19,6 +19,7 @@ import pytest
 
 import korvel
 from documents import edit_document
+from helpers import ENGINE_ORACLES, engine_reads
 from tree_compare import comparable
 
 FIXTURES = pathlib.Path(__file__).resolve().parent / "dialects" / "fixtures"
@@ -28,56 +29,7 @@ def _statements(dialect):
     return [line.strip().removesuffix(";") for line in lines if line.strip()]
 
 
-def _postgres_oracle():
-    pglast = pytest.importorskip("pglast")
-
-    def accepts(sql):
-        try:
-            pglast.parser.parse_sql(sql)
-        except pglast.parser.ParseError:
-            return False
-        return True
-
-    return accepts
-
-
-def _duckdb_oracle():
-    duckdb = pytest.importorskip("duckdb")
-
-    def accepts(sql):
-        try:
-            duckdb.extract_statements(sql)
-        except duckdb.ParserException:
-            return False
-        return True
-
-    return accepts
-
-
-_SQLITE_SYNTAX_ERRORS = ("syntax error", "incomplete input", "unrecognized token")
-
-
-def _sqlite_oracle():
-    sqlite3 = pytest.importorskip("sqlite3")
-
-    def accepts(sql):
-        db = sqlite3.connect(":memory:")
-        try:
-            # EXPLAIN compiles the statement without running it; an EXPLAIN
-            # statement is compiled as it stands.
-            db.execute(sql if sql.lstrip().upper().startswith("EXPLAIN") else "EXPLAIN " + sql)
-        except sqlite3.OperationalError as e:
-            return not any(phrase in str(e) for phrase in _SQLITE_SYNTAX_ERRORS)
-        except sqlite3.Error:
-            return True  # read, then refused for something other than its syntax
-        finally:
-            db.close()
-        return True
-
-    return accepts
-
-
-ORACLES = {"postgres": _postgres_oracle, "duckdb": _duckdb_oracle, "sqlite": _sqlite_oracle}
+ORACLES = ENGINE_ORACLES
 
 CASES = [(dialect, sql) for dialect in ORACLES for sql in _statements(dialect)]
 
@@ -197,7 +149,7 @@ def test_postgres_reads_the_parenthesized_subscripts():
     text = korvel.render_sql("SELECT (ARRAY[1])[1], (f(x))[1], (a || b)[1], (-a)[1][2], $1[1]", dialect="postgres",
                              mode="parenthesized")
     assert text == "SELECT ((ARRAY[1])[1]), ((f(x))[1]), ((a || b)[1]), (((-a)[1])[2]), ($1[1])"
-    assert _postgres_oracle()(text)
+    assert engine_reads("postgres", text)
 
 
 @pytest.mark.parametrize("dialect, sql, pretty", [

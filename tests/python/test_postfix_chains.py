@@ -183,14 +183,14 @@ def test_method_chain_check_reports_the_first_failure_in_walk_order(links, first
 # the receiver, in the innermost call's argument, in the outermost call's.
 @pytest.mark.parametrize("links", [3, 40])
 @pytest.mark.parametrize("head, tail", [
-    ("CAST(a AS DOUBLE)", ""),
-    ("a.f(CAST(b AS DOUBLE))", ""),
-    ("a", ".f(CAST(b AS DOUBLE))"),
+    ("CAST(a AS TINYINT)", ""),
+    ("a.f(CAST(b AS TINYINT))", ""),
+    ("a", ".f(CAST(b AS TINYINT))"),
 ], ids=["receiver", "inner_argument", "outer_argument"])
 def test_transpile_names_a_difference_inside_a_method_chain(links, head, tail):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile("SELECT " + head + ".f(1)" * links + tail, "lenient", "clickhouse")
-    assert str(info.value) == "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"
+    assert str(info.value) == "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"
 
 
 # The target's capability check walks a method chain of any length in a loop

@@ -195,18 +195,18 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
         ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
          "the target dialect does not read the transpiled text `CREATE USER \"bob\"@\"localhost\"`: expected a "
          "well-formed SQL token, found stray byte at bytes 17..18"),
-        ("SELECT a::TEXT", "lenient", "ansi",
-         "the target dialect does not read the transpiled text `SELECT a::TEXT`: expected `;` or end of input "
-         "after a statement, found :: at bytes 8..10"),
+        ("SELECT a[1]", "postgres", "ansi",
+         "the target dialect does not read the transpiled text `SELECT a[1]`: expected `;` or end of input "
+         "after a statement, found [ at bytes 8..9"),
         # a type inside a wrapper is compared as a type of its own
-        ("SELECT CAST(a AS DOUBLE) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
-        ("SELECT CAST(a AS Nullable(DOUBLE)) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
-        ("SELECT CAST(a AS LowCardinality(DOUBLE)) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `DOUBLE` as `UserDefined` type, not `Double` type"),
-        ("SELECT CAST(a AS Nullable(DOUBLE)) FROM t", "clickhouse", "lenient",
-         "the target dialect reads `DOUBLE` as `Double` type, not `UserDefined` type"),
+        ("SELECT CAST(a AS TINYINT) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+        ("SELECT CAST(a AS Nullable(TINYINT)) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+        ("SELECT CAST(a AS LowCardinality(TINYINT)) FROM t", "lenient", "clickhouse",
+         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+        ("SELECT CAST(a AS Nullable(TINYINT)) FROM t", "clickhouse", "lenient",
+         "the target dialect reads `TINYINT` as `TinyInt` type, not `UserDefined` type"),
     ],
 )
 def test_transpile_refuses_text_the_target_reads_differently(sql, source, target, message):
@@ -220,17 +220,17 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
 @pytest.mark.parametrize(
     "sql, source, target, message",
     [
-        ("SELECT 1;\n" * 100000 + "SELECT a::TEXT", "lenient", "ansi",
-         "the target dialect does not read the transpiled text `…; SELECT 1; SELECT 1; SELECT 1; SELECT a::TEXT`: "
-         "expected `;` or end of input after a statement, found :: at bytes 1000008..1000010"),
-        ("SELECT " + "x, " * 100 + "a::TEXT" + ", b" * 100, "lenient", "ansi",
-         "the target dialect does not read the transpiled text `…" + "x, " * 13 + "a::TEXT" + ", b" * 12 + "…`: "
-         "expected `;` or end of input after a statement, found :: at bytes 308..310"),
+        ("SELECT 1;\n" * 100000 + "SELECT a[1]", "postgres", "ansi",
+         "the target dialect does not read the transpiled text `…; SELECT 1; SELECT 1; SELECT 1; SELECT a[1]`: "
+         "expected `;` or end of input after a statement, found [ at bytes 1000008..1000009"),
+        ("SELECT " + "x, " * 100 + "a[1]" + ", b" * 100, "postgres", "ansi",
+         "the target dialect does not read the transpiled text `…" + "x, " * 13 + "a[1]" + ", b" * 12 + ", …`: "
+         "expected `;` or end of input after a statement, found [ at bytes 308..309"),
         # cut on character boundaries: the text before the construct ends in
         # whole two-byte letters
-        ("SELECT 'é" + "é" * 300 + "'::TEXT FROM t", "lenient", "ansi",
-         "the target dialect does not read the transpiled text `…" + "é" * 19 + "'::TEXT FROM t`: "
-         "expected `;` or end of input after a statement, found :: at bytes 611..613"),
+        ("SELECT 'é" + "é" * 300 + "'[1] FROM t", "postgres", "ansi",
+         "the target dialect does not read the transpiled text `…" + "é" * 19 + "'[1] FROM t`: "
+         "expected `;` or end of input after a statement, found [ at bytes 611..612"),
         # the found token of the target's error is shortened the same way
         # a name written as a string keeps its backslash escapes
         ("SELECT 1 AS 'a\\'" + "b" * 300 + "'", "mysql", "postgres",

@@ -20,15 +20,9 @@ import re
 import pytest
 
 import korvel
-from helpers import load_document
-from test_engine_oracles import ORACLES
+from helpers import ENGINE_DIALECTS, engine_reads, load_document
 
 DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
-
-
-def engine_reads(dialect, sql):
-    """Whether the engine of `dialect` reads `sql`; skips when its oracle is not installed."""
-    return ORACLES[dialect]()(sql)
 
 
 # (source, target, sql, transpiled): one row per entry and direction.
@@ -84,7 +78,7 @@ def test_the_target_gets_its_own_form(source, target, sql, transpiled):
 
 
 @pytest.mark.parametrize("source, target, sql, transpiled",
-                         [row for row in EQUIVALENCES if row[1] in ORACLES])
+                         [row for row in EQUIVALENCES if row[1] in ENGINE_DIALECTS])
 def test_the_engine_reads_the_transpiled_form(source, target, sql, transpiled):
     assert engine_reads(target, transpiled), transpiled
 

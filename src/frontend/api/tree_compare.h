@@ -23,8 +23,10 @@ struct ComparedTrees {
   std::span<const Statement> statements;
   std::span<const std::string> symbols;
   std::string_view source;
-  // The dialect the source was read in; nothing: string literals are
-  // compared by their text.
+  // The dialect the statements were read in, where it is known: a string
+  // literal is compared by the characters it stands for there (nothing: by
+  // its text), and a type name by the meaning that dialect's engine gives
+  // it (compare/equivalences.h).
   std::optional<Dialect> dialect = std::nullopt;
 };
 

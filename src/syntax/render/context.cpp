@@ -30,7 +30,11 @@ std::string display_render_failure(const RenderFailure& failure) {
 }
 
 RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonical_forms) {
-  return RenderOptions{features_of(target), canonical_forms, mode, target};
+  RenderOptions options{features_of(target), canonical_forms, mode, target};
+  // A target without `::` has no precedence row for it: its casts are
+  // written CAST(x AS type), which no parent wraps.
+  if (!target_spellings(target).double_colon_cast) options.features.binding_powers[prec::CAST].assoc = Assoc::Absent;
+  return options;
 }
 
 bool RenderOut::put_u64(uint64_t n) {

@@ -22,6 +22,13 @@ constexpr BindingPower IN_EXPR_POWER{Assoc::Left, power::RANGE_LEFT, power::RANG
 
 BindingPower entry(const DialectFeatures& f, prec::Row row) { return f.binding_powers[row]; }
 
+// The cast form written for a target: `x::type` is CAST(x AS type) where the
+// target has no `::` (target_forms.h).
+CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target) {
+  if (recorded == CastSyntax::DoubleColon && !target_spellings(target).double_colon_cast) return CastSyntax::Call;
+  return recorded;
+}
+
 uint8_t spelling_of(const BinaryOperator& op) {
   return std::visit(
       [](const auto& v) -> uint8_t {
@@ -47,7 +54,9 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
       e.v,
       [&](const Expr::BinaryOp& b) -> std::optional<BindingPower> { return operator_power(f, b.op); },
       [&](const Expr::Cast& c) -> std::optional<BindingPower> {
-        if (c.syntax == CastSyntax::DoubleColon) return entry(f, prec::CAST);
+        // a `::` the target lacks is written as a call (target_forms.h)
+        if (c.syntax == CastSyntax::DoubleColon && entry(f, prec::CAST).assoc != Assoc::Absent)
+          return entry(f, prec::CAST);
         return std::nullopt;
       },
       [&](const auto& v) -> std::optional<BindingPower> {
@@ -232,9 +241,9 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
 }
 
 // The variants that parenthesized mode writes inside their own parentheses.
-bool wraps_itself_when_parenthesized(const Expr& e) {
+bool wraps_itself_when_parenthesized(const Expr& e, Dialect target) {
   return match(
-      e.v, [](const Expr::Cast& cast) { return cast.syntax == CastSyntax::DoubleColon; },
+      e.v, [&](const Expr::Cast& cast) { return written_cast_syntax(cast.syntax, target) == CastSyntax::DoubleColon; },
       [](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         return one_of<T, Expr::BinaryOp, Expr::UnaryOp, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized,
@@ -261,7 +270,7 @@ bool base_needs_own_parens(const Expr& base, bool wrapped, const RenderContext& 
       },
       base.v);
   if (primary) return false;
-  return ctx.parenthesized() ? !wraps_itself_when_parenthesized(base) : !wrapped;
+  return ctx.parenthesized() ? !wraps_itself_when_parenthesized(base, ctx.options.dialect) : !wrapped;
 }
 
 // `own_parens`: the parenthesized-mode pair around the subscript, which the
@@ -270,7 +279,8 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
   const DialectFeatures& f = ctx.features();
   if (own_parens) open_p(ctx, out);
   bool wrap = false;
-  if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v)) wrap = cast->syntax == CastSyntax::DoubleColon;
+  if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v))
+    wrap = written_cast_syntax(cast->syntax, ctx.options.dialect) == CastSyntax::DoubleColon;
   // a postfix operator before `[` would take the bracket as a list operand,
   // and a semi-structured path as one more step of its own (`v:a[0]`)
   wrap = wrap || is_postfix(*s.base) || std::holds_alternative<Expr::SemiStructuredAccess>(s.base->v) ||
@@ -355,12 +365,36 @@ bool render_comprehension(const ListComprehension& c, const RenderContext& ctx, 
   return out.put(']');
 }
 
+// The elements of an array, a row `[...]` among them written as a row:
+// a target that reads `[...]` only there (postgres: ARRAY[[1, 2], [3]])
+// reads it as the same array.
+bool render_array_elements(List<Expr> elements, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < elements.size(); ++i) {
+    if (i != 0) out.put(", ");
+    const Expr& element = elements[i];
+    const auto* array = std::get_if<Expr::Array>(&element.v);
+    const auto* row = array ? std::get_if<ArrayExpr::Elements>(&array->array->v) : nullptr;
+    if (row && row->spelling == ArrayLiteralSpelling::Bracket && !at_held_operand(out, &element)) {
+      KORVEL_RENDER_TRY(out.deeper());
+      out.put('[');
+      KORVEL_RENDER_TRY(render_array_elements(row->elements, ctx, out));
+      out.put(']');
+    } else {
+      KORVEL_RENDER_TRY(render_expr(element, ctx, out));
+    }
+  }
+  return true;
+}
+
 bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) {
   return match(
       a.v,
       [&](const ArrayExpr::Elements& el) {
-        out.put(el.spelling == ArrayLiteralSpelling::Keyword ? "ARRAY[" : "[");
-        KORVEL_RENDER_TRY(render_expr_list(el.elements, ctx, out));
+        // `[...]` where the target reads it only as a row is ARRAY[...]
+        const bool bracket =
+            el.spelling == ArrayLiteralSpelling::Bracket && target_spellings(ctx.options.dialect).bracket_array;
+        out.put(bracket ? "[" : "ARRAY[");
+        KORVEL_RENDER_TRY(render_array_elements(el.elements, ctx, out));
         return out.put(']');
       },
       [&](const ArrayExpr::Subquery& sub) {
@@ -476,7 +510,7 @@ struct ExprPrinter {
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
-    switch (e.syntax) {
+    switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
         KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
@@ -664,10 +698,32 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Interval& e) {
+    const TargetSpellings& target = target_spellings(ctx.options.dialect);
     open_p(ctx, out);
     out.put("INTERVAL ");
-    KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
-    out.put(interval_unit_keyword_mysql(e.unit));
+    if (target.interval_expression) {
+      KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
+      out.put(interval_unit_keyword_mysql(e.unit));
+      return close_p(ctx, out);
+    }
+    // The target reads an interval literal only: the same value and unit
+    // in its words (INTERVAL '1' YEAR TO MONTH), a whole number as a string
+    // where the literal takes no number (compare/equivalences.cpp).
+    const Expr* number = e.value.get();
+    const auto* negated = std::get_if<Expr::UnaryOp>(&number->v);
+    if (negated && negated->op == UnaryOperator::Minus) number = negated->expr.get();
+    else negated = nullptr;
+    const auto* literal = std::get_if<Expr::Literal>(&number->v);
+    const bool whole = literal && std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v);
+    // no literal takes a sign before its number
+    if (whole && !ctx.redacted() && (negated || !target.interval_number)) {
+      out.put(negated ? "'-" : "'");
+      KORVEL_RENDER_TRY(render_expr(*number, ctx, out));
+      out.put('\'');
+    } else {
+      KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
+    }
+    out.put(interval_unit_keyword(e.unit));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::AtTimeZone& e) {
@@ -849,7 +905,8 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
           if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
         },
         [&](const Expr::Cast& c) {
-          takes = c.syntax == CastSyntax::DoubleColon && type_takes_word(*c.data_type, next, ctx);
+          takes = written_cast_syntax(c.syntax, ctx.options.dialect) == CastSyntax::DoubleColon &&
+                  type_takes_word(*c.data_type, next, ctx);
         },
         // only a `::` cast ends in a type name, which could take the word in
         [&](const auto&) {});

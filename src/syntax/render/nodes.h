@@ -3,6 +3,7 @@
 // They recurse into one another; each recursive printer asks the output's
 // stack check before it goes deeper.
 #pragma once
+#include <vector>
 #include "syntax/render/context.h"
 
 namespace korvel {
@@ -95,6 +96,11 @@ bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& o
 
 // data types
 bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
+// The type's own text, the types it holds left out: where each would stand,
+// nothing is written and its offset goes to `places`. The comparison of
+// nested types takes each level's own words so, and the held types as trees.
+bool render_data_type_head(const DataType& type, const RenderContext& ctx, RenderOut& out,
+                           std::vector<uint32_t>& places);
 
 // queries
 bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out);

@@ -3,6 +3,7 @@
 // only on the source-preserving path; canonical output writes TO in SET and
 // `=` in variable assignments.
 #include "syntax/render/nodes.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -45,9 +46,12 @@ std::string_view set_value_keyword_text(SetValueKeyword keyword) {
   return "";
 }
 
-// The operator between a SET name and its value: " = " only as written.
+// The operator between a SET name and its value: " = " only as written, or
+// where the target reads no TO there (target_forms.h).
 bool render_to_or_equals(AssignmentSpelling assignment, const RenderContext& ctx, RenderOut& out) {
-  return out.put(assignment == AssignmentSpelling::Equals && ctx.keep_source_spelling() ? " = " : " TO ");
+  const bool equals = (assignment == AssignmentSpelling::Equals && ctx.keep_source_spelling()) ||
+                      !target_spellings(ctx.options.dialect).set_to;
+  return out.put(equals ? " = " : " TO ");
 }
 
 bool render_system_variable_name(const SetVariableAssignment::SystemVariable& a, const RenderContext& ctx,

@@ -1,9 +1,13 @@
 // The data-type renderer: a type in the spelling the tree records (the
 // pretty-printer's path) or in the target's canonical style, standard or
 // PostgreSQL-like.
+#include <utility>
+#include <vector>
+
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/walk/literal_text.h"
 
 namespace korvel {
@@ -240,7 +244,11 @@ struct TypePrinter {
   bool operator()(const DataType::Float& t) { return render_name_with_length("FLOAT", t.precision, out); }
   bool operator()(const DataType::Real&) { return out.put("REAL"); }
   bool operator()(const DataType::Double& t) {
-    return out.put(t.spelling == DoubleSpelling::DoublePrecision ? "DOUBLE PRECISION" : "DOUBLE");
+    // DOUBLE alone is a type name of its own where the target does not read
+    // it as this type; the source style keeps the spelling
+    const bool alone = t.spelling == DoubleSpelling::Double &&
+                       (style == Style::Source || target_spellings(ctx.options.dialect).bare_double);
+    return out.put(alone ? "DOUBLE" : "DOUBLE PRECISION");
   }
   bool operator()(const DataType::Text& t) {
     static constexpr std::string_view names[] = {"TEXT", "TINYTEXT", "MEDIUMTEXT", "LONGTEXT"};
@@ -429,8 +437,32 @@ bool render_type_definition(const CreateTypeDefinition& definition, const Render
       [&](const CreateTypeDefinition::Alias& a) { return render_data_type(a.data_type, ctx, out); });
 }
 
+namespace {
+
+// The output whose nested types are left out, while a type's own text is
+// written (render_data_type_head); lives on the thread for that one call.
+struct HeadOnly {
+  const RenderOut* out = nullptr;
+  std::vector<uint32_t>* places = nullptr;
+};
+thread_local HeadOnly head_only;
+
+}  // namespace
+
+bool render_data_type_head(const DataType& type, const RenderContext& ctx, RenderOut& out,
+                           std::vector<uint32_t>& places) {
+  const HeadOnly outer = std::exchange(head_only, HeadOnly{&out, &places});
+  const bool ok = std::visit(TypePrinter{ctx, out, style_of(ctx)}, type.v);
+  head_only = outer;
+  return ok;
+}
+
 bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
   if (at_held_operand(out, &type)) return true;  // a chain's loop prints it (chain.h)
+  if (&out == head_only.out) {
+    head_only.places->push_back(static_cast<uint32_t>(out.written().size()));
+    return true;
+  }
   KORVEL_RENDER_TRY(out.deeper());
   if (starts_chain(type)) {
     return render_chain(

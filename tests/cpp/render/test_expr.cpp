@@ -99,7 +99,9 @@ TEST(RenderExpr, ParenthesizedModeWrapsEveryCompoundOnce) {
   Expr call_cast{Expr::Cast{f.bx(a), f.bx(t), CastSyntax::Call, false, NO_META}};
   Expr colon_cast{Expr::Cast{f.bx(a), f.bx(t), CastSyntax::DoubleColon, false, NO_META}};
   EXPECT_EQ(f.expr(call_cast, Dialect::Ansi, RenderMode::Parenthesized), "CAST(a AS INTEGER)");
-  EXPECT_EQ(f.expr(colon_cast, Dialect::Ansi, RenderMode::Parenthesized), "(a::INTEGER)");
+  EXPECT_EQ(f.expr(colon_cast, Dialect::Postgres, RenderMode::Parenthesized), "(a::INTEGER)");
+  // a target without `::` reads the cast as a call, which takes no pair
+  EXPECT_EQ(f.expr(colon_cast, Dialect::Ansi, RenderMode::Parenthesized), "CAST(a AS INTEGER)");
   // The bare right side of IN keeps no pair of its own: `x IN (NOT b)` would
   // read back as an IN list. Its operand is still wrapped.
   Expr in_not{Expr::InExpr{f.bx(a), f.bx(f.un(UnaryOperator::Not, b)), false, NO_META}};
@@ -162,16 +164,22 @@ TEST(RenderExpr, SpecialForms) {
       {subscript_col, "x[1]"},
       {slice, "x[1:-:2]"},
       {field, "(c).f"},
-      {interval, "INTERVAL 5 DAY_HOUR"},
-      // units MySQL lacks keep their own word instead of becoming another unit
-      {Expr{Expr::Interval{f.bx(f.num("2")), DateTimeField::Decade, NO_META}}, "INTERVAL 2 DECADE"},
-      {Expr{Expr::Interval{f.bx(f.num("3")), DateTimeField::Millisecond, NO_META}}, "INTERVAL 3 MILLISECOND"},
-      {Expr{Expr::Interval{f.bx(f.num("4")), DateTimeField::Microsecond, NO_META}}, "INTERVAL 4 MICROSECOND"},
+      // postgres has no interval expression: the same value and unit as
+      // its interval literal
+      {interval, "INTERVAL '5' DAY TO HOUR"},
       {Expr{Expr::PositionalColumn{3, NO_META}}, "#3"},
       {Expr{Expr::SpecialFunction{SpecialFunctionKind::CurrentTimestamp, std::nullopt, NO_META}}, "CURRENT_TIMESTAMP"},
       {Expr{Expr::SpecialFunction{SpecialFunctionKind::CurrentTimestamp, 3u, NO_META}}, "CURRENT_TIMESTAMP(3)"},
   };
   for (const Case& c : cases) EXPECT_EQ(f.expr(c.e, Dialect::Postgres), c.expected);
+  const Case expressions[] = {
+      {interval, "INTERVAL 5 DAY_HOUR"},
+      // units MySQL lacks keep their own word instead of becoming another unit
+      {Expr{Expr::Interval{f.bx(f.num("2")), DateTimeField::Decade, NO_META}}, "INTERVAL 2 DECADE"},
+      {Expr{Expr::Interval{f.bx(f.num("3")), DateTimeField::Millisecond, NO_META}}, "INTERVAL 3 MILLISECOND"},
+      {Expr{Expr::Interval{f.bx(f.num("4")), DateTimeField::Microsecond, NO_META}}, "INTERVAL 4 MICROSECOND"},
+  };
+  for (const Case& c : expressions) EXPECT_EQ(f.expr(c.e, Dialect::Lenient), c.expected);
 }
 
 TEST(RenderExpr, ParametersAndVariablesKeepTheirTextWhenRedacted) {

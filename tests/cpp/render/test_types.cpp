@@ -44,7 +44,9 @@ TEST(RenderType, SpellingsPerStyle) {
       {blob, "TINYBLOB", "BLOB", "BYTEA"},
       {boolean, "BOOL", "BOOLEAN", "BOOLEAN"},
       {integer, "INT(11)", "INTEGER(11)", "INTEGER(11)"},
-      {dbl, "DOUBLE", "DOUBLE", "DOUBLE"},
+      // DOUBLE alone is a name where the target reads it as none (mysql and
+      // lenient read it as this type)
+      {dbl, "DOUBLE", "DOUBLE PRECISION", "DOUBLE PRECISION"},
       {ts(TimestampSpelling::Timestamp, TimeZoneSpec::WithTimeZone), "TIMESTAMP WITH TIME ZONE",
        "TIMESTAMP WITH TIME ZONE", "TIMESTAMPTZ"},
       {ts(TimestampSpelling::Timestamptz, TimeZoneSpec::Unspecified), "TIMESTAMPTZ", "TIMESTAMP WITH TIME ZONE",
@@ -61,7 +63,10 @@ TEST(RenderType, SpellingsPerStyle) {
     // mysql keeps DATETIME, a type of its own there.
     const auto* stamp = std::get_if<DataType::Timestamp>(&c.t.v);
     const bool datetime = stamp != nullptr && stamp->spelling == TimestampSpelling::Datetime;
-    EXPECT_EQ(f.type(c.t, Dialect::Mysql), datetime ? std::string("DATETIME") : std::string(c.standard));
+    const bool bare_double = std::holds_alternative<DataType::Double>(c.t.v);
+    EXPECT_EQ(f.type(c.t, Dialect::Mysql), datetime      ? std::string("DATETIME")
+                                           : bare_double ? std::string("DOUBLE")
+                                                         : std::string(c.standard));
     EXPECT_EQ(f.type(c.t, Dialect::Postgres), c.postgres);
     EXPECT_EQ(f.type(c.t, Dialect::Duckdb), c.postgres);
   }

@@ -10,6 +10,7 @@
 // the family table of ast/statement_variant_families.h.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,6 +59,9 @@ T canonical_value(T v) {
     return v == SelectStarSpelling::Star ? SelectStarSpelling::Keyword : v;
   } else if constexpr (std::is_same_v<T, LimitSyntax>) {
     return v == LimitSyntax::CommaOffset ? LimitSyntax::LimitOffset : v;
+  } else if constexpr (std::is_same_v<T, CastSyntax>) {
+    // `x::type` is CAST(x AS type), written so for a target without `::`
+    return v == CastSyntax::DoubleColon ? CastSyntax::Call : v;
   } else {
     return v;
   }
@@ -76,6 +80,15 @@ bool for_each_member_but_spellings(F&& f) {
 }
 
 std::string_view slice(std::string_view text, Span span);
+
+// The enumerations with variants that an equivalence may join
+// (compare/equivalences.cpp).
+template <class T>
+struct HasEquivalences : std::false_type {};
+template <>
+struct HasEquivalences<Expr> : std::true_type {};
+template <>
+struct HasEquivalences<SessionStatement> : std::true_type {};
 
 // How a message names what a node was read as.
 std::string describe(std::string_view variant);
@@ -169,7 +182,12 @@ class Comparer {
       }
       return true;
     } else if constexpr (EnumInfo<T>::declared) {
-      if (a.v.index() != b.v.index()) return variant_differs(a, b);
+      if (a.v.index() != b.v.index()) {
+        if constexpr (HasEquivalences<T>::value) {
+          if (equivalent(a, b)) return true;
+        }
+        return variant_differs(a, b);
+      }
       bool ok = EnumInfo<T>::visit(a, [&](std::string_view, const auto& pa) -> bool {
         using P = std::remove_cvref_t<decltype(pa)>;
         return same(pa, *std::get_if<P>(&b.v));
@@ -329,11 +347,18 @@ class Comparer {
   bool same_literal_text(const Literal& a, const Literal& b) const;
   bool same_ident(const Ident& a, const Ident& b) const;
 
+  // Two values of different variants that the two dialects build for the
+  // same meaning (compare/equivalences.cpp, where the table is).
+  bool equivalent(const Expr& a, const Expr& b);
+  bool equivalent(const SessionStatement& a, const SessionStatement& b);
+
   // Data types (compare/types.cpp).
   bool same_type(const DataType& a, const DataType& b);
   template <class P>
   bool same_nested_types(const P& a, const P& b);
   std::string type_text(const DataType& type, const Side& side) const;
+  // The two types' own texts, the types they hold left out, are one.
+  bool same_type_head(const DataType& a, const DataType& b) const;
 
   const Side& a_;
   const Side& b_;

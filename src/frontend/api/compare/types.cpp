@@ -1,6 +1,7 @@
 // Comparison of data types: by the text the target writes for them, and, for
 // the types they hold, as trees.
 #include "frontend/api/compare/comparer.h"
+#include "frontend/api/compare/equivalences.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel::tree_compare {
@@ -32,19 +33,41 @@ bool Comparer::same_apart(const DataType& a, const DataType& b) {
   return same_type(a, b);
 }
 
+namespace {
+
+// A user-defined type whose name the side's dialect's engine reads as a
+// built-in type stands for that type (compare/equivalences.h).
+std::optional<DataType> meaning_of(const DataType& t, const Side& side) {
+  const auto* named = std::get_if<DataType::UserDefined>(&t.v);
+  if (named == nullptr || !side.dialect) return std::nullopt;
+  return builtin_meaning(*side.dialect, *named, side.resolver);
+}
+
+}  // namespace
+
 // Two types are the same when the target writes both in one text (BLOB and
 // BYTEA as BYTEA, TIMESTAMPTZ as TIMESTAMP WITH TIME ZONE) and the types they
 // hold are the same. A free-form type name and a user-defined one print
 // alike but are different trees, so they are compared member by member.
-bool Comparer::same_type(const DataType& a, const DataType& b) {
+// Each level's own words are compared without the types it holds, which are
+// compared as trees: the work is the size of the type, however deep.
+bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
+  std::optional<DataType> a_meaning, b_meaning;
+  if (a_type.v.index() != b_type.v.index()) {
+    a_meaning = meaning_of(a_type, a_);
+    b_meaning = meaning_of(b_type, b_);
+  }
+  const DataType& a = a_meaning ? *a_meaning : a_type;
+  const DataType& b = b_meaning ? *b_meaning : b_type;
   const bool free_form = is_free_form(a) || is_free_form(b);
   if (a.v.index() != b.v.index()) {
+    // one text ends the comparison either way, so it is rendered whole
     if (!free_form && type_text(a, a_) == type_text(b, b_)) return true;
     const std::string_view va = EnumInfo<DataType>::names[a.v.index()];
     const std::string_view vb = EnumInfo<DataType>::names[b.v.index()];
     return differs(span_of(a), span_of(b), describe(vb) + " type, not " + describe(va) + " type");
   }
-  if (!free_form && type_text(a, a_) != type_text(b, b_)) return differs(span_of(a), span_of(b));
+  if (!free_form && !same_type_head(a, b)) return differs(span_of(a), span_of(b));
   return EnumInfo<DataType>::visit(a, [&](std::string_view, const auto& pa) -> bool {
     using P = std::remove_cvref_t<decltype(pa)>;
     const P& pb = *std::get_if<P>(&b.v);
@@ -69,6 +92,16 @@ bool Comparer::same_nested_types(const P& a, const P& b) {
   } else {
     return true;  // a unit variant
   }
+}
+
+bool Comparer::same_type_head(const DataType& a, const DataType& b) const {
+  std::vector<uint32_t> places_a, places_b;
+  RenderOut out_a, out_b;
+  const RenderContext ctx_a{a_.resolver, a_.source, target_, false};
+  const RenderContext ctx_b{b_.resolver, b_.source, target_, false};
+  render_data_type_head(a, ctx_a, out_a, places_a);
+  render_data_type_head(b, ctx_b, out_b, places_b);
+  return out_a.written() == out_b.written() && places_a == places_b;
 }
 
 std::string Comparer::type_text(const DataType& type, const Side& side) const {

@@ -1,0 +1,255 @@
+// The equivalences of the tree comparison (compare/equivalences.h): interval
+// literals and expressions, Set and SetVariables, and the type names whose
+// engine means a built-in type.
+#include "frontend/api/compare/equivalences.h"
+
+#include <array>
+#include <string_view>
+
+#include "frontend/api/compare/comparer.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel::tree_compare {
+namespace {
+
+// ---- type names ---------------------------------------------------------------
+
+// What a type word means in a dialect whose grammar reads it as a name. Each
+// row was decided by asking the engine (tests/python/test_transpile_equivalences.py
+// asks it again): duckdb by `SELECT typeof(CAST(NULL AS word))`, which names
+// the built-in type; sqlite, whose types are affinities, by the affinity of a
+// column of that type, which is the affinity sqlite gives the built-in type's
+// own spelling (TINYINT and MEDIUMINT store as SMALLINT and INTEGER do,
+// DOUBLE as DOUBLE PRECISION, DATETIME as TIMESTAMP, TINYTEXT as TEXT; BLOB
+// converts nothing). A word whose meaning differs is left out: duckdb's INT8
+// is BIGINT, not the 8-bit Int8; its SIGNED is INTEGER, not mysql's
+// 64-bit SIGNED; MEDIUMINT and the sized TEXT and BLOB names are no duckdb
+// types; FLOAT is 4 bytes in duckdb and mysql and 8 in postgres, and is no
+// name in any dialect.
+enum class Builtin : uint8_t {
+  TinyInt, MediumInt, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
+  Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
+};
+
+struct TypeWord {
+  Dialect dialect;
+  std::string_view word;
+  Builtin meaning;
+};
+
+constexpr TypeWord TYPE_WORDS[] = {
+    // duckdb: typeof(CAST(NULL AS word))
+    {Dialect::Duckdb, "tinyint", Builtin::TinyInt},    // TINYINT
+    {Dialect::Duckdb, "double", Builtin::Double},      // DOUBLE
+    {Dialect::Duckdb, "datetime", Builtin::Datetime},  // TIMESTAMP
+    {Dialect::Duckdb, "blob", Builtin::Blob},          // BLOB
+    {Dialect::Duckdb, "int16", Builtin::Int16},        // SMALLINT
+    {Dialect::Duckdb, "int32", Builtin::Int32},        // INTEGER
+    {Dialect::Duckdb, "int64", Builtin::Int64},        // BIGINT
+    {Dialect::Duckdb, "int128", Builtin::Int128},      // HUGEINT
+    {Dialect::Duckdb, "uint8", Builtin::UInt8},        // UTINYINT
+    {Dialect::Duckdb, "uint16", Builtin::UInt16},      // USMALLINT
+    {Dialect::Duckdb, "uint32", Builtin::UInt32},      // UINTEGER
+    {Dialect::Duckdb, "uint64", Builtin::UInt64},      // UBIGINT
+    {Dialect::Duckdb, "uint128", Builtin::UInt128},    // UHUGEINT
+    // sqlite: the affinity of a column of the type
+    {Dialect::Sqlite, "tinyint", Builtin::TinyInt},        // INTEGER, as SMALLINT
+    {Dialect::Sqlite, "mediumint", Builtin::MediumInt},    // INTEGER, as INTEGER
+    {Dialect::Sqlite, "double", Builtin::Double},          // REAL, as DOUBLE PRECISION
+    {Dialect::Sqlite, "datetime", Builtin::Datetime},      // NUMERIC, as TIMESTAMP
+    {Dialect::Sqlite, "blob", Builtin::Blob},              // BLOB (none)
+    {Dialect::Sqlite, "tinyblob", Builtin::TinyBlob},      // BLOB (none)
+    {Dialect::Sqlite, "mediumblob", Builtin::MediumBlob},  // BLOB (none)
+    {Dialect::Sqlite, "longblob", Builtin::LongBlob},      // BLOB (none)
+    {Dialect::Sqlite, "tinytext", Builtin::TinyText},      // TEXT, as TEXT
+    {Dialect::Sqlite, "mediumtext", Builtin::MediumText},  // TEXT, as TEXT
+    {Dialect::Sqlite, "longtext", Builtin::LongText},      // TEXT, as TEXT
+    {Dialect::Sqlite, "int8", Builtin::Int8},              // INTEGER, as SMALLINT
+    {Dialect::Sqlite, "int16", Builtin::Int16},            // INTEGER
+    {Dialect::Sqlite, "int32", Builtin::Int32},            // INTEGER
+    {Dialect::Sqlite, "int64", Builtin::Int64},            // INTEGER
+    {Dialect::Sqlite, "uint8", Builtin::UInt8},            // INTEGER
+    {Dialect::Sqlite, "uint16", Builtin::UInt16},          // INTEGER
+    {Dialect::Sqlite, "uint32", Builtin::UInt32},          // INTEGER
+    {Dialect::Sqlite, "uint64", Builtin::UInt64},          // INTEGER
+};
+
+DataType fixed_width(bool signed_, FixedIntWidth width, Meta meta) {
+  return DataType{DataType::FixedWidthInt{signed_, width, meta}};
+}
+
+DataType builtin_type(Builtin b, Meta meta) {
+  switch (b) {
+    case Builtin::TinyInt: return DataType{DataType::TinyInt{std::nullopt, meta}};
+    case Builtin::MediumInt: return DataType{DataType::MediumInt{std::nullopt, meta}};
+    case Builtin::Double: return DataType{DataType::Double{DoubleSpelling::Double, meta}};
+    case Builtin::Datetime:
+      return DataType{DataType::Timestamp{TimestampSpelling::Datetime, std::nullopt, TimeZoneSpec::Unspecified, meta}};
+    case Builtin::Blob: return DataType{DataType::Blob{BlobSpelling::Blob, meta}};
+    case Builtin::TinyBlob: return DataType{DataType::Blob{BlobSpelling::TinyBlob, meta}};
+    case Builtin::MediumBlob: return DataType{DataType::Blob{BlobSpelling::MediumBlob, meta}};
+    case Builtin::LongBlob: return DataType{DataType::Blob{BlobSpelling::LongBlob, meta}};
+    case Builtin::TinyText: return DataType{DataType::Text{TextSpelling::TinyText, std::nullopt, meta}};
+    case Builtin::MediumText: return DataType{DataType::Text{TextSpelling::MediumText, std::nullopt, meta}};
+    case Builtin::LongText: return DataType{DataType::Text{TextSpelling::LongText, std::nullopt, meta}};
+    case Builtin::Int8: return fixed_width(true, FixedIntWidth::W8, meta);
+    case Builtin::Int16: return fixed_width(true, FixedIntWidth::W16, meta);
+    case Builtin::Int32: return fixed_width(true, FixedIntWidth::W32, meta);
+    case Builtin::Int64: return fixed_width(true, FixedIntWidth::W64, meta);
+    case Builtin::Int128: return fixed_width(true, FixedIntWidth::W128, meta);
+    case Builtin::UInt8: return fixed_width(false, FixedIntWidth::W8, meta);
+    case Builtin::UInt16: return fixed_width(false, FixedIntWidth::W16, meta);
+    case Builtin::UInt32: return fixed_width(false, FixedIntWidth::W32, meta);
+    case Builtin::UInt64: return fixed_width(false, FixedIntWidth::W64, meta);
+    case Builtin::UInt128: return fixed_width(false, FixedIntWidth::W128, meta);
+  }
+  return DataType{DataType::TinyInt{std::nullopt, meta}};
+}
+
+// ---- interval values ------------------------------------------------------------
+
+constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of an interval literal as written, `'3'` of INTERVAL '3' MONTH or
+// `1` of INTERVAL 1 YEAR; nothing for any other shape.
+std::string_view interval_literal_value(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && is_letter(text[i])) ++i;  // INTERVAL
+  if (i == 0) return {};
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+  const size_t start = i;
+  if (i < text.size() && text[i] == '\'') {
+    const size_t close = text.find('\'', i + 1);
+    if (close == std::string_view::npos) return {};
+    return text.substr(start, close + 1 - start);
+  }
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  while (i < text.size() && is_digit(text[i])) ++i;
+  return text.substr(start, i - start);
+}
+
+// The whole number a value spells, its quotes taken off: `3`, `'3'`, `'-3'`;
+// nothing for anything else (a fraction, a blank, a doubled quote), whose
+// reading the dialects do not share.
+std::optional<std::string_view> whole_number(std::string_view token) {
+  if (token.size() >= 2 && token.front() == '\'' && token.back() == '\'') token = token.substr(1, token.size() - 2);
+  std::string_view digits = token;
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+  if (digits.empty()) return std::nullopt;
+  for (char c : digits)
+    if (!is_digit(c)) return std::nullopt;
+  return token;
+}
+
+// The units an interval literal and an interval expression share: the
+// simple ones, whose values above read alike.
+bool is_simple_unit(DateTimeField f) {
+  switch (f) {
+    case DateTimeField::Year:
+    case DateTimeField::Month:
+    case DateTimeField::Day:
+    case DateTimeField::Hour:
+    case DateTimeField::Minute:
+    case DateTimeField::Second:
+    case DateTimeField::Week:
+    case DateTimeField::Quarter:
+    case DateTimeField::Microsecond: return true;
+    default: return false;
+  }
+}
+
+bool same_number(std::string_view a, std::string_view b) {
+  auto bare = [](std::string_view s) { return !s.empty() && s[0] == '+' ? s.substr(1) : s; };
+  return bare(a) == bare(b);
+}
+
+}  // namespace
+
+std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
+                                        const SymbolResolver& resolver) {
+  if (type.name.size() != 1 || !type.modifiers.empty() || type.name.begin()[0].quote != QuoteStyle::None)
+    return std::nullopt;
+  const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
+  if (!word) return std::nullopt;
+  for (const TypeWord& row : TYPE_WORDS) {
+    if (row.dialect == dialect && ascii_iequals(row.word, *word)) return builtin_type(row.meaning, type.meta);
+  }
+  return std::nullopt;
+}
+
+// INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
+// an expression: the same whole number of the same simple unit.
+bool Comparer::equivalent(const Expr& a, const Expr& b) {
+  auto literal_and_expression = [&](const Expr& l, const Side& ls, const Expr& e, const Side& es) {
+    const auto* lit = std::get_if<Expr::Literal>(&l.v);
+    const auto* interval = std::get_if<Expr::Interval>(&e.v);
+    if (lit == nullptr || interval == nullptr) return false;
+    const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
+    if (kind == nullptr || !kind->fields || kind->precision.has_value() || *kind->fields != interval->unit) return false;
+    if (!is_simple_unit(interval->unit)) return false;
+    // the value: a literal, or a whole number with a minus sign
+    const Expr* number = interval->value.get();
+    const auto* negated = std::get_if<Expr::UnaryOp>(&number->v);
+    if (negated && negated->op != UnaryOperator::Minus) return false;
+    if (negated) number = negated->expr.get();
+    const auto* value = std::get_if<Expr::Literal>(&number->v);
+    if (value == nullptr) return false;
+    const LiteralKind& vk = value->literal.kind;
+    const bool integer = std::holds_alternative<LiteralKind::Integer>(vk.v);
+    if (!integer && (negated || !std::holds_alternative<LiteralKind::String>(vk.v))) return false;
+    const std::optional<std::string_view> in_literal =
+        whole_number(interval_literal_value(slice(ls.source, lit->literal.meta.span)));
+    const std::optional<std::string_view> in_expression = whole_number(slice(es.source, value->literal.meta.span));
+    if (!in_literal || !in_expression) return false;
+    if (!negated) return same_number(*in_literal, *in_expression);
+    return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
+  };
+  return literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_);
+}
+
+// SET x = v read as one system-variable assignment (mysql) and as a setting
+// (the others): no scope, or SESSION in both; the same name; DEFAULT, the
+// same literal or the same bare word.
+bool Comparer::equivalent(const SessionStatement& a, const SessionStatement& b) {
+  auto setting_and_assignment = [&](const SessionStatement& s, const SessionStatement& v, bool set_first) {
+    const auto* set = std::get_if<SessionStatement::Set>(&s.v);
+    const auto* vars = std::get_if<SessionStatement::SetVariables>(&v.v);
+    if (set == nullptr || vars == nullptr || vars->assignments.size() != 1) return false;
+    const auto* var = std::get_if<SetVariableAssignment::SystemVariable>(&vars->assignments[0].v);
+    if (var == nullptr) return false;
+    const auto* keyword = std::get_if<VariableScopeSyntax::Keyword>(&var->scope.v);
+    const bool implicit = std::holds_alternative<VariableScopeSyntax::Implicit>(var->scope.v);
+    const bool session = keyword && keyword->value == VariableScope::Session;
+    if (!(implicit && !set->scope) && !(session && set->scope == SetScope::Session)) return false;
+    const Side& set_side = set_first ? a_ : b_;
+    auto same_name = [&] { return set_first ? same(set->name, var->name) : same(var->name, set->name); };
+    const auto* default_value = std::get_if<SetValue::Default>(&set->value.v);
+    if (default_value) return std::holds_alternative<SetVariableValue::Default>(var->value.v) && same_name();
+    const auto* values = std::get_if<SetValue::Values>(&set->value.v);
+    if (values == nullptr || values->values.size() != 1) return false;
+    const SetParameterValue& one = values->values[0];
+    if (const auto* lit = std::get_if<SetParameterValue::Literal>(&one.v)) {
+      const auto* e = std::get_if<SetVariableValue::Expr>(&var->value.v);
+      const auto* l = e ? std::get_if<Expr::Literal>(&e->expr.v) : nullptr;
+      if (l == nullptr) return false;
+      return same_name() && (set_first ? same(lit->literal, l->literal) : same(l->literal, lit->literal));
+    }
+    if (const auto* name = std::get_if<SetParameterValue::Name>(&one.v)) {
+      if (const auto* kw = std::get_if<SetVariableValue::Keyword>(&var->value.v)) {
+        static constexpr std::array<std::string_view, 5> WORDS = {"on", "all", "binary", "row", "system"};
+        const std::optional<std::string_view> text = set_side.resolver.lookup(name->name.sym);
+        return name->name.quote == QuoteStyle::None && text &&
+               ascii_iequals(*text, WORDS[static_cast<size_t>(kw->keyword)]) && same_name();
+      }
+      const auto* e = std::get_if<SetVariableValue::Expr>(&var->value.v);
+      const auto* column = e ? std::get_if<Expr::Column>(&e->expr.v) : nullptr;
+      if (column == nullptr || column->name.size() != 1) return false;
+      return same_name() && (set_first ? same(name->name, column->name.begin()[0]) : same(column->name.begin()[0], name->name));
+    }
+    return false;
+  };
+  return setting_and_assignment(a, b, true) || setting_and_assignment(b, a, false);
+}
+
+}  // namespace korvel::tree_compare

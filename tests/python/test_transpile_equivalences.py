@@ -1,0 +1,309 @@
+"""What transpile writes where the target spells a node otherwise, and the
+nodes two dialects build for one meaning, which its check takes as one.
+
+Spellings (the renderer's table of target forms): a `::` cast where the
+target has none is CAST(x AS type); a bracket array where the target reads
+brackets only as rows is ARRAY[...]; DOUBLE alone where the target reads it
+as a name is DOUBLE PRECISION; SET name TO value where the target has no TO
+is SET name = value; an interval expression where the target has none is an
+interval literal in the target's words. Equivalences (the comparison's
+table): an interval literal and an interval expression of the same whole
+number and unit; Set and SetVariables of the same name and value; a built-in
+type and the type name whose engine (duckdb, sqlite) means that type.
+
+Every text written for postgres, duckdb or sqlite is also read by that
+engine's own reader where it is installed.
+"""
+
+import pytest
+
+import korvel
+from helpers import ENGINE_ORACLES
+
+
+def transpiled(sql, source, target):
+    return korvel.transpile(sql, source_dialect=source, target_dialect=target)
+
+
+def assert_engine_reads(text, target):
+    """The target engine's own reader (where there is one) reads `text`."""
+    if target in ENGINE_ORACLES:
+        assert ENGINE_ORACLES[target]()(text), text
+
+
+def refusal(sql, source, target):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    return str(info.value)
+
+
+# ---- the statements of the issue ------------------------------------------------
+
+ISSUE_ROWS = [
+    ("lenient", "postgres", "SELECT date '1994-01-01' + interval '3' month",
+     "SELECT date '1994-01-01' + INTERVAL '3' MONTH"),
+    ("postgres", "mysql", "SELECT d + INTERVAL '30' day", "SELECT d + INTERVAL '30' day"),
+    ("mysql", "duckdb", "SELECT DATE '1994-01-01' + INTERVAL 1 YEAR", "SELECT DATE '1994-01-01' + INTERVAL 1 YEAR"),
+    ("mysql", "postgres", "SELECT DATE '1994-01-01' + INTERVAL 1 YEAR",
+     "SELECT DATE '1994-01-01' + INTERVAL '1' YEAR"),
+    ("mysql", "postgres", "SET sql_mode = ''", "SET sql_mode = ''"),
+    ("mysql", "duckdb", "SET sql_mode = ''", "SET sql_mode = ''"),
+    ("mysql", "postgres", "SET threads = 4", "SET threads = 4"),
+    ("mysql", "duckdb", "SET threads = 4", "SET threads = 4"),
+    ("mysql", "duckdb", "CREATE TABLE t1 (a tinyint)", "CREATE TABLE t1 (a TINYINT)"),
+    ("duckdb", "lenient", "SELECT CAST(c AS DOUBLE)", "SELECT CAST(c AS DOUBLE)"),
+    ("postgres", "sqlite", "SELECT '1'::integer + 1", "SELECT CAST('1' AS INTEGER) + 1"),
+    ("duckdb", "postgres", "SELECT [1, 2, 3]", "SELECT ARRAY[1, 2, 3]"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", ISSUE_ROWS)
+def test_the_issue_statements_transpile(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    assert_engine_reads(text, target)
+
+
+# ---- spellings --------------------------------------------------------------------
+
+CAST_ROWS = [
+    # the targets without `::`
+    *[("postgres", target, "SELECT '1'::integer + 1", "SELECT CAST('1' AS INTEGER) + 1")
+      for target in ("ansi", "sqlite", "bigquery", "hive", "clickhouse", "databricks", "mssql", "redshift")],
+    ("postgres", "mysql", "SELECT a::char", "SELECT CAST(a AS CHARACTER)"),
+    # the ones with it keep it
+    *[("postgres", target, "SELECT '1'::integer + 1", "SELECT '1'::INTEGER + 1")
+      for target in ("duckdb", "snowflake", "lenient")],
+    # a call takes no parentheses from its parent, and a chain of casts nests
+    ("postgres", "sqlite", "SELECT -a::int, (a::int)::text, a::int = 1, CAST(a::int AS text)",
+     "SELECT -CAST(a AS INTEGER), CAST(CAST(a AS INTEGER) AS TEXT), CAST(a AS INTEGER) = 1, "
+     "CAST(CAST(a AS INTEGER) AS TEXT)"),
+    ("postgres", "ansi", "SELECT a::int IS NULL, (a + 1)::int * 2", "SELECT CAST(a AS INTEGER) IS NULL, CAST(a + 1 AS INTEGER) * 2"),
+    ("lenient", "sqlite", "SELECT a::foo bar", "SELECT CAST(a AS foo bar)"),
+]
+
+ARRAY_ROWS = [
+    ("duckdb", "postgres", "SELECT [1, 2, 3]", "SELECT ARRAY[1, 2, 3]"),
+    # rows inside an array stay rows, which postgres reads there
+    ("duckdb", "postgres", "SELECT [[1, 2], [3, 4]]", "SELECT ARRAY[[1, 2], [3, 4]]"),
+    ("duckdb", "postgres", "SELECT f([1, 2]), [1, 2][1], []", "SELECT f(ARRAY[1, 2]), (ARRAY[1, 2])[1], ARRAY[]"),
+    # duckdb reads both spellings: each is kept
+    ("postgres", "duckdb", "SELECT ARRAY[1, 2, 3], ARRAY[[1, 2], [3, 4]]", "SELECT ARRAY[1, 2, 3], ARRAY[[1, 2], [3, 4]]"),
+    ("duckdb", "duckdb", "SELECT [1, 2, 3], ARRAY[4]", "SELECT [1, 2, 3], ARRAY[4]"),
+]
+
+DOUBLE_ROWS = [
+    *[("mysql", target, "CREATE TABLE t (a DOUBLE)", "CREATE TABLE t (a DOUBLE PRECISION)")
+      for target in ("postgres", "duckdb", "sqlite", "ansi")],
+    ("mysql", "lenient", "CREATE TABLE t (a DOUBLE)", "CREATE TABLE t (a DOUBLE)"),
+    ("lenient", "mysql", "SELECT CAST(a AS DOUBLE)", "SELECT CAST(a AS DOUBLE)"),
+]
+
+SET_ROWS = [
+    ("postgres", "mysql", "SET threads TO 4", "SET threads = 4"),
+    ("postgres", "mysql", "SET search_path TO a", "SET search_path = a"),
+    ("postgres", "mysql", "SET a TO DEFAULT", "SET a = DEFAULT"),
+    ("duckdb", "mysql", "SET threads = 4", "SET threads = 4"),
+    ("postgres", "duckdb", "SET threads TO 4", "SET threads TO 4"),
+]
+
+INTERVAL_SPELLING_ROWS = [
+    # postgres's interval literal takes a string only; duckdb's a number too
+    ("mysql", "postgres", "SELECT d + INTERVAL 1 YEAR", "SELECT d + INTERVAL '1' YEAR"),
+    ("mysql", "duckdb", "SELECT d + INTERVAL 1 YEAR", "SELECT d + INTERVAL 1 YEAR"),
+    ("mysql", "lenient", "SELECT d + INTERVAL 1 YEAR", "SELECT d + INTERVAL 1 YEAR"),
+    # no interval literal takes a sign before its number
+    ("mysql", "postgres", "SELECT d + INTERVAL -1 DAY", "SELECT d + INTERVAL '-1' DAY"),
+    ("mysql", "duckdb", "SELECT d + INTERVAL -1 DAY", "SELECT d + INTERVAL '-1' DAY"),
+    ("lenient", "duckdb", "SELECT d + INTERVAL -2 HOUR", "SELECT d + INTERVAL '-2' HOUR"),
+    ("lenient", "mysql", "SELECT d + INTERVAL '2' DAY", "SELECT d + INTERVAL '2' DAY"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", CAST_ROWS + ARRAY_ROWS + DOUBLE_ROWS + SET_ROWS
+                         + INTERVAL_SPELLING_ROWS)
+def test_transpile_writes_the_targets_spelling(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    assert_engine_reads(text, target)
+
+
+# A dialect reads every spelling its own grammar builds: rendered for that
+# dialect, each is written as it was.
+@pytest.mark.parametrize("dialect, sql, text", [
+    ("postgres", "SELECT a::int, ARRAY[[1, 2], [3]], CAST(b AS DOUBLE PRECISION), d + INTERVAL '1' DAY; SET a TO 1",
+     "SELECT a::INTEGER, ARRAY[[1, 2], [3]], CAST(b AS DOUBLE PRECISION), d + INTERVAL '1' DAY; SET a TO 1"),
+    ("duckdb", "SELECT a::int, [1, 2], ARRAY[3], CAST(b AS DOUBLE), INTERVAL 1 YEAR",
+     "SELECT a::INTEGER, [1, 2], ARRAY[3], CAST(b AS DOUBLE), INTERVAL 1 YEAR"),
+    ("mysql", "SELECT CAST(b AS DOUBLE), d + INTERVAL 1 DAY_HOUR; SET a = 1",
+     "SELECT CAST(b AS DOUBLE), d + INTERVAL 1 DAY_HOUR; SET a = 1"),
+    ("lenient", "SELECT a::int, d + INTERVAL '1' YEAR, CAST(b AS DOUBLE); SET a = 1",
+     "SELECT a::INTEGER, d + INTERVAL '1' YEAR, CAST(b AS DOUBLE); SET a TO 1"),
+])
+def test_a_dialects_own_spellings_render_as_written(dialect, sql, text):
+    assert korvel.render_sql(sql, dialect=dialect) == text
+    assert korvel.transpile(sql, dialect, dialect) == text
+    assert_engine_reads(text, dialect)
+
+
+# ---- equivalences -----------------------------------------------------------------
+
+INTERVAL_ROWS = [
+    ("lenient", "postgres", "SELECT d + interval '3' month", "SELECT d + INTERVAL '3' MONTH"),
+    ("lenient", "duckdb", "SELECT d + interval '3' month", "SELECT d + INTERVAL '3' MONTH"),
+    ("postgres", "lenient", "SELECT d + INTERVAL '30' day", "SELECT d + INTERVAL '30' day"),
+    ("postgres", "mysql", "SELECT d - INTERVAL '-2' HOUR", "SELECT d - INTERVAL '-2' HOUR"),
+    ("duckdb", "mysql", "SELECT d + INTERVAL 1 YEAR, d + INTERVAL '1' WEEK",
+     "SELECT d + INTERVAL 1 YEAR, d + INTERVAL '1' WEEK"),
+    ("mysql", "duckdb", "SELECT d + INTERVAL 3 QUARTER, d - INTERVAL '5' MINUTE",
+     "SELECT d + INTERVAL 3 QUARTER, d - INTERVAL '5' MINUTE"),
+    ("mysql", "postgres", "SELECT DATE_ADD(d, INTERVAL 10 SECOND)", "SELECT DATE_ADD(d, INTERVAL '10' SECOND)"),
+]
+
+SETTING_ROWS = [
+    ("mysql", "postgres", "SET sql_mode = TRADITIONAL", "SET sql_mode = TRADITIONAL"),
+    ("mysql", "postgres", "SET x = ON", "SET x = ON"),
+    ("mysql", "postgres", "SET x = DEFAULT", "SET x = DEFAULT"),
+    ("mysql", "postgres", "SET SESSION x = 1", "SET SESSION x = 1"),
+    ("postgres", "mysql", "SET threads = 4", "SET threads = 4"),
+    ("postgres", "mysql", "SET SESSION x TO 'a'", "SET SESSION x = 'a'"),
+    ("duckdb", "mysql", "SET x = on", "SET x = on"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", INTERVAL_ROWS + SETTING_ROWS)
+def test_transpile_takes_the_two_readings_as_one(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    assert_engine_reads(text, target)
+
+
+# The type names whose engine means a built-in type: (dialect that reads the
+# word as a name, the word, a dialect that reads it as the built-in, its
+# spelling there, how the engine was asked and what it said).
+DUCKDB_WORDS = [
+    ("tinyint", "mysql", "TINYINT", "TINYINT"),
+    ("double", "mysql", "DOUBLE", "DOUBLE"),
+    ("datetime", "mysql", "DATETIME", "TIMESTAMP"),
+    ("blob", "mysql", "BLOB", "BLOB"),
+    ("int16", "clickhouse", "Int16", "SMALLINT"),
+    ("int32", "clickhouse", "Int32", "INTEGER"),
+    ("int64", "clickhouse", "Int64", "BIGINT"),
+    ("int128", "clickhouse", "Int128", "HUGEINT"),
+    ("uint8", "clickhouse", "UInt8", "UTINYINT"),
+    ("uint16", "clickhouse", "UInt16", "USMALLINT"),
+    ("uint32", "clickhouse", "UInt32", "UINTEGER"),
+    ("uint64", "clickhouse", "UInt64", "UBIGINT"),
+    ("uint128", "clickhouse", "UInt128", "UHUGEINT"),
+]
+# sqlite: the affinity of a column of the word, and the spelling of a type
+# sqlite's grammar reads as a built-in type with that affinity.
+SQLITE_WORDS = [
+    ("tinyint", "mysql", "TINYINT", "SMALLINT"),
+    ("mediumint", "mysql", "MEDIUMINT", "INTEGER"),
+    ("double", "mysql", "DOUBLE", "DOUBLE PRECISION"),
+    ("datetime", "mysql", "DATETIME", "TIMESTAMP"),
+    ("blob", "mysql", "BLOB", None),
+    ("tinyblob", "mysql", "TINYBLOB", None),
+    ("mediumblob", "mysql", "MEDIUMBLOB", None),
+    ("longblob", "mysql", "LONGBLOB", None),
+    ("tinytext", "mysql", "TINYTEXT", "TEXT"),
+    ("mediumtext", "mysql", "MEDIUMTEXT", "TEXT"),
+    ("longtext", "mysql", "LONGTEXT", "TEXT"),
+    ("int8", "clickhouse", "Int8", "SMALLINT"),
+    ("int16", "clickhouse", "Int16", "SMALLINT"),
+    ("int32", "clickhouse", "Int32", "INTEGER"),
+    ("int64", "clickhouse", "Int64", "BIGINT"),
+    ("uint8", "clickhouse", "UInt8", "SMALLINT"),
+    ("uint16", "clickhouse", "UInt16", "SMALLINT"),
+    ("uint32", "clickhouse", "UInt32", "INTEGER"),
+    ("uint64", "clickhouse", "UInt64", "BIGINT"),
+]
+TYPE_WORD_ROWS = ([("duckdb", w, other, builtin) for w, other, builtin, _ in DUCKDB_WORDS]
+                  + [("sqlite", w, other, builtin) for w, other, builtin, _ in SQLITE_WORDS])
+
+
+def typed(dialect, word):
+    # mysql's CAST takes a few types only: its types are read in a column
+    return f"CREATE TABLE t (c {word})" if "mysql" in dialect else f"SELECT CAST(c AS {word})"
+
+
+@pytest.mark.parametrize("named_in, word, builtin_in, builtin", TYPE_WORD_ROWS)
+def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, word, builtin_in, builtin):
+    # the name, read in the dialect whose engine gives it its meaning, to
+    # the dialect that reads it as the built-in type ...
+    sql = typed(builtin_in, word)
+    assert transpiled(sql, named_in, builtin_in) == sql
+    # ... and the built-in type, into the dialect that reads it as the name
+    text = transpiled(typed(builtin_in, builtin), builtin_in, named_in)
+    assert korvel.parse(text, named_in)
+    assert_engine_reads(text, named_in)
+
+
+@pytest.mark.parametrize("word, _other, _builtin, engine_type", DUCKDB_WORDS)
+def test_duckdb_means_the_builtin_type_by_the_word(word, _other, _builtin, engine_type):
+    duckdb = pytest.importorskip("duckdb")
+    assert duckdb.connect().execute(f"SELECT typeof(CAST(NULL AS {word}))").fetchone()[0] == engine_type
+
+
+def _sqlite_storage(db, type_text):
+    """The storage classes a column of the type gives '12', '1.5' and x'41'."""
+    db.execute("DROP TABLE IF EXISTS t")
+    db.execute(f"CREATE TABLE t (v {type_text})")
+    db.execute("INSERT INTO t VALUES ('12'), ('1.5'), (x'41')")
+    return [row[0] for row in db.execute("SELECT typeof(v) FROM t")]
+
+
+@pytest.mark.parametrize("word, _other, _builtin, builtin_spelling", SQLITE_WORDS)
+def test_sqlite_gives_the_word_the_affinity_of_the_builtin_type(word, _other, _builtin, builtin_spelling):
+    sqlite3 = pytest.importorskip("sqlite3")
+    db = sqlite3.connect(":memory:")
+    stored = _sqlite_storage(db, word)
+    if builtin_spelling is None:
+        assert stored == ["text", "text", "blob"]  # BLOB: nothing converted
+    else:
+        assert stored == _sqlite_storage(db, builtin_spelling)
+
+
+# ---- what stays a refusal -----------------------------------------------------------
+
+REFUSALS = [
+    # duckdb's INT8 is BIGINT, clickhouse's Int8 an 8-bit integer
+    ("duckdb", "clickhouse", "SELECT CAST(c AS int8)",
+     "the target dialect reads `int8` as `FixedWidthInt` type, not `UserDefined` type"),
+    ("clickhouse", "duckdb", "SELECT CAST(c AS Int8)",
+     "the target dialect reads `Int8` as `UserDefined` type, not `FixedWidthInt` type"),
+    # duckdb's SIGNED is INTEGER, mysql's a 64-bit integer
+    ("mysql", "duckdb", "SELECT CAST(c AS SIGNED)",
+     "the target dialect reads `SIGNED` as `UserDefined` type, not `NumericModifier` type"),
+    # a word no engine here was asked about stays a name
+    ("mysql", "postgres", "CREATE TABLE t (a tinyint)",
+     "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+    # an interval whose value the dialects read otherwise, or whose unit
+    # the target has in no literal
+    ("mysql", "postgres", "SELECT d + INTERVAL '1.5' DAY",
+     "the target dialect reads `INTERVAL '1.5' DAY` as a literal, not `Interval`"),
+    ("mysql", "postgres", "SELECT d + INTERVAL '1 2' DAY_HOUR",
+     "the target dialect reads `INTERVAL '1 2' DAY TO HOUR` as a literal, not `Interval`"),
+    ("mysql", "postgres", "SELECT d + INTERVAL 3 QUARTER",
+     "the target dialect reads `INTERVAL '3'` as a literal, not `Interval`"),
+    ("mysql", "postgres", "SELECT d + INTERVAL -'1' DAY",
+     "the target dialect does not read the transpiled text `SELECT d + INTERVAL -'1' DAY`: expected `;` or end of "
+     "input after a statement, found DAY at bytes 25..28"),
+    ("mysql", "postgres", "SELECT d + INTERVAL x DAY",
+     "the target dialect does not read the transpiled text `SELECT d + INTERVAL x DAY`: expected `;` or end of "
+     "input after a statement, found DAY at bytes 22..25"),
+    # LOCAL is the session in mysql, the transaction in postgres
+    ("mysql", "postgres", "SET LOCAL x = 1", "the target dialect reads `SET LOCAL x = 1` as `Set`, not `SetVariables`"),
+    ("postgres", "mysql", "SET LOCAL x = 1", "the target dialect reads `SET LOCAL x = 1` as `SetVariables`, not `Set`"),
+    ("mysql", "postgres", "SET a = 1, b = 2",
+     "the target dialect does not read the transpiled text `SET a = 1, b = 2`: expected `;` or end of input after "
+     "a statement, found = at bytes 13..14"),
+    # brackets are a quoted name in sqlite and lenient, and no array elsewhere
+    ("duckdb", "sqlite", "SELECT [1, 2, 3]", "the target dialect reads `ARRAY` as a name, not `Array`"),
+    ("duckdb", "mysql", "SELECT [1, 2, 3]",
+     "the target dialect does not read the transpiled text `SELECT ARRAY[1, 2, 3]`: expected `;` or end of input "
+     "after a statement, found [ at bytes 12..13"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, message", REFUSALS)
+def test_transpile_still_refuses_what_the_target_reads_otherwise(source, target, sql, message):
+    assert refusal(sql, source, target) == message
