@@ -126,10 +126,11 @@ void TrialWatch::store(std::optional<ParseError> error, bool first) {
     levels = static_cast<uint32_t>(down);
   }
   TrialOutcome outcome(ids, levels, std::move(error));
+  const uint64_t floor = p_.lowest_reachable_position();
   if (first) {
-    p_.trials.record_first(key, std::move(outcome));
+    p_.trials.record_first(key, std::move(outcome), floor);
   } else {
-    p_.trials.record(key, std::move(outcome));
+    p_.trials.record(key, std::move(outcome), floor);
   }
 }
 
@@ -161,31 +162,66 @@ std::optional<TrialHit> TrialMemo::find(const TrialKey& key) const {
   return TrialHit{s.ids, s.reach, s.error == NO_ERROR ? nullptr : &errors_[s.error]};
 }
 
-void TrialMemo::grow() {
+void TrialMemo::rebuild(uint64_t floor) {
   std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-  for (const Slot& s : old) {
-    if (s.used) slots_[find_slot(s.key)] = s;
+  std::vector<ParseError> old_errors = std::move(errors_);
+  uint32_t live = 0;
+  for (const Slot& s : old) live += s.used && s.key.position >= floor;
+  size_t size = FIRST_SLOTS;
+  while (size < (size_t{live} + 1) * 4) size *= 2;
+  slots_.assign(size, Slot{});
+  errors_.clear();
+  count_ = live;
+  for (Slot s : old) {
+    if (!s.used || s.key.position < floor) continue;
+    if (s.error != NO_ERROR) {
+      const uint32_t error = static_cast<uint32_t>(errors_.size());
+      errors_.push_back(std::move(old_errors[s.error]));
+      s.error = error;
+    }
+    slots_[find_slot(s.key)] = s;
   }
+}
+
+void TrialMemo::make_room(uint64_t floor) {
+  // Full: more than half the slots used, or as many errors kept as there
+  // are slots (replaced records leave theirs behind). A rebuild leaves at
+  // most a quarter used and packs the errors, so a quarter of the slots are
+  // recorded before the next one: the rebuilds cost O(1) per record.
+  if ((size_t{count_} + 1) * 2 <= slots_.size() && errors_.size() < slots_.size()) return;
+  rebuild(floor);
+}
+
+void TrialMemo::forget_before(uint64_t floor) {
+  if (slots_.size() > FIRST_SLOTS) rebuild(floor);
 }
 
 void TrialMemo::store(Slot& s, const TrialKey& key, TrialOutcome&& outcome) {
   if (!s.used) ++count_;
   uint32_t error = NO_ERROR;
   if (outcome.error) {
-    error = static_cast<uint32_t>(errors_.size());
-    errors_.push_back(std::move(*outcome.error));
+    if (s.used && s.error != NO_ERROR) {
+      // The replaced record's error gives its place.
+      error = s.error;
+      errors_[error] = std::move(*outcome.error);
+    } else {
+      error = static_cast<uint32_t>(errors_.size());
+      errors_.push_back(std::move(*outcome.error));
+    }
   }
   s = Slot{key, outcome.ids, outcome.reach, error, 1};
 }
 
-void TrialMemo::record(const TrialKey& key, TrialOutcome outcome) {
-  if ((size_t{count_} + 1) * 2 > slots_.size()) grow();
+// A record below the floor is dead as it is made: it is not kept.
+void TrialMemo::record(const TrialKey& key, TrialOutcome outcome, uint64_t floor) {
+  if (key.position < floor) return;
+  make_room(floor);
   store(slots_[find_slot(key)], key, std::move(outcome));
 }
 
-void TrialMemo::record_first(const TrialKey& key, TrialOutcome outcome) {
-  if ((size_t{count_} + 1) * 2 > slots_.size()) grow();
+void TrialMemo::record_first(const TrialKey& key, TrialOutcome outcome, uint64_t floor) {
+  if (key.position < floor) return;
+  make_room(floor);
   Slot& s = slots_[find_slot(key)];
   if (!s.used) store(s, key, std::move(outcome));
 }
