@@ -68,6 +68,8 @@ class KeptReadings {
   // Forgets the readings below `floor` (between statements).
   void forget_before(uint64_t floor);
   Arena& arena() { return arena_; }
+  // The readings held, taken or dead ones not given back yet included.
+  size_t held() const { return readings_.size(); }
   std::vector<Anchor> anchors;
   // The position where a reading of an operand's primary was kept last
   // (expr/symbolic.cpp), for the operand loops' one-compare test.

@@ -151,41 +151,51 @@ class TrialMemo {
   // Records the outcome, replacing one recorded under the same key. `floor`
   // is the lowest position a lookup can still be made at: the records below
   // it may be forgotten to make room, and one below it is not made.
-  void record(const TrialKey& key, TrialOutcome outcome, uint64_t floor);
+  void record(const TrialKey& key, TrialOutcome outcome, uint64_t floor = 0);
   // Records the outcome unless one is recorded under the key already.
-  void record_first(const TrialKey& key, TrialOutcome outcome, uint64_t floor);
-  // Forgets the records below `floor` where the table is larger than its
-  // first size, giving the memory back (the drivers call it between
-  // statements; a table of the first size forgets them when it fills).
+  void record_first(const TrialKey& key, TrialOutcome outcome, uint64_t floor = 0);
+  // Forgets the records below `floor` and sizes the table for what the
+  // statement just read needed, giving the rest back (the parser calls it
+  // between statements). Costs O(1) when every record is below `floor` and
+  // the size stays.
   void forget_before(uint64_t floor);
-  // The records held (dead ones not forgotten yet included).
+  // The records held (dead ones not forgotten yet included), and the slots.
   uint32_t size() const { return count_; }
+  size_t capacity() const { return slots_.size(); }
 
  private:
   struct Slot {
     TrialKey key;
     uint32_t ids;
     uint32_t reach;
-    uint32_t error;  // index in errors_, NO_ERROR when none
-    uint8_t used;
+    uint32_t error;       // index in errors_, NO_ERROR when none
+    uint32_t generation;  // used while it is the table's generation
   };
   static constexpr uint32_t NO_ERROR = UINT32_MAX;
   static constexpr size_t FIRST_SLOTS = 64;
-  // The index of the key's slot, or of the empty slot where it would go.
+  // The index of the key's slot, or of the free slot where it would go.
   size_t find_slot(const TrialKey& key) const;
   // Room for one more record: the table rebuilt without the records below
   // `floor` where it is full.
   void make_room(uint64_t floor);
-  // The table rebuilt with only the records at or above `floor`, at the
-  // smallest size that leaves it at most a quarter full, its errors packed.
-  void rebuild(uint64_t floor);
+  // The table rebuilt with only the records at or above `floor`, at
+  // `at_least` slots or the fewest that leave it at most a quarter full,
+  // its errors packed.
+  void rebuild(uint64_t floor, size_t at_least);
   void store(Slot& s, const TrialKey& key, TrialOutcome&& outcome);
 
   std::vector<Slot> slots_;  // empty, or a power of two of them
+  // Moving it on frees every slot at once; a fresh slot holds 0.
+  uint32_t generation_ = 1;
   uint32_t count_ = 0;
-  // The errors of the records, and of records replaced or forgotten since
-  // the last rebuild.
+  uint32_t peak_ = 0;  // the most records held since the last statement began
+  // The highest position recorded since the last rebuild: no record lies
+  // past it.
+  uint64_t top_ = 0;
+  // The errors of the records, and of records replaced since the last
+  // rebuild.
   std::vector<ParseError> errors_;
+  std::vector<Slot> scratch_;  // the live records while rebuilding
 };
 
 }  // namespace korvel
