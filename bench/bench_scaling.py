@@ -200,6 +200,9 @@ DENSE_SHAPES = {
     # as an operand, and the trial record keeps what each reading came to.
     "(((((1))))) items": lambda size: dense_list("SELECT ", lambda i: "(((((1)))))", ", ", "", size),
     "(((((1))))) statements": lambda size: dense_list("", lambda i: "SELECT (((((1)))))", "; ", "", size),
+    # The same number of statements without a trial: what statements cost
+    # apart from the trials read in them.
+    "short statements": lambda size: dense_list("", lambda i: "SELECT %d" % (i % 1000), "; ", "", size),
     # Statements that never close their parentheses, each an error that
     # parse_recovering reports before it reads on after the `;`.
     "unclosed statements": lambda size: dense_list("", lambda i: "SELECT " + "(" * 60 + "1", "; ", "", size),
@@ -212,6 +215,7 @@ DENSE_SHAPES = {
 # default ones.
 SHAPE_OPS = {
     "(((((1))))) statements": ("parse", "render_sql"),
+    "short statements": ("parse", "render_sql"),
     "unclosed statements": ("parse_recovering",),
     "|| chain, lenient": ("parse", "render_sql"),
     "|| chain, postgres": ("parse", "render_sql"),
