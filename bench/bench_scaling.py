@@ -21,10 +21,12 @@ time and memory budget, so a family that is super-linear today reports
 
 With --memory it prints instead the peak resident memory of parse, format,
 render_sql and render_document on 1-10 MB token-dense texts (a select list,
-an IN list, VALUES rows, operator chains), each call in a fresh process, as a
-multiple of the input (parse: of its document too).
+an IN list, VALUES rows, operator chains, parenthesis-dense items and
+statements), each call in a fresh process, as a multiple of the input
+(parse: of its document too), with the call's time and the resident memory
+it left behind.
 
-    PYTHONPATH=python python bench/bench_scaling.py --memory [--memory-sizes 1,4,10]
+    PYTHONPATH=python python bench/bench_scaling.py --memory [--memory-sizes 1,4,10] [--shape NAME]
 """
 
 from __future__ import annotations
@@ -247,31 +249,69 @@ DENSE_SHAPES = {
     "VALUES rows": lambda size: dense_list("VALUES ", lambda i: "(%d,%d)" % (i % 1000, i % 10), ",", "", size),
     "+ chain": lambda size: dense_list("SELECT ", lambda i: "a%d" % (i % 1000), "+", "", size),
     "AND chain": lambda size: dense_list("SELECT * FROM t WHERE ", lambda i: "a=%d" % (i % 1000), " AND ", "", size),
+    # Parenthesis-dense texts: every `(` is read ahead as a query and then
+    # as an operand, and the trial record keeps what each reading came to.
+    "(((((1))))) items": lambda size: dense_list("SELECT ", lambda i: "(((((1)))))", ", ", "", size),
+    "(((((1))))) statements": lambda size: dense_list("", lambda i: "SELECT (((((1)))))", "; ", "", size),
+    # The same number of statements without a trial: what statements cost
+    # apart from the trials read in them.
+    "short statements": lambda size: dense_list("", lambda i: "SELECT %d" % (i % 1000), "; ", "", size),
+    # Statements that never close their parentheses, each an error that
+    # parse_recovering reports before it reads on after the `;`.
+    "unclosed statements": lambda size: dense_list("", lambda i: "SELECT " + "(" * 60 + "1", "; ", "", size),
+    # A chain whose operator may be postfix in lenient: each link is read
+    # ahead for an operand.
+    "|| chain, lenient": lambda size: dense_list("SELECT ", lambda i: "a", " || ", "", size),
+    "|| chain, postgres": lambda size: dense_list("SELECT ", lambda i: "a", " || ", "", size),
 }
+# The calls a shape is measured on, and its dialect, where they are not the
+# default ones.
+SHAPE_OPS = {
+    "(((((1))))) statements": ("parse", "render_sql"),
+    "short statements": ("parse", "render_sql"),
+    "unclosed statements": ("parse_recovering",),
+    "|| chain, lenient": ("parse", "render_sql"),
+    "|| chain, postgres": ("parse", "render_sql"),
+}
+SHAPE_DIALECT = {"|| chain, lenient": "lenient"}
 
 
-def memory_call(op, text):
+def memory_call(op, text, dialect="postgres"):
     """The call measured, on `text` (read back from its document for
     render_document, which is made first)."""
     import korvel
 
-    document = korvel.parse(text, "postgres") if op == "render_document" else None
-    return {"parse": lambda: korvel.parse(text, "postgres"),
-            "format": lambda: korvel.format(text, "postgres"),
-            "render_sql": lambda: korvel.render_sql(text, "postgres"),
-            "render_document": lambda: korvel.render_document(document, "postgres")}[op]
+    document = korvel.parse(text, dialect) if op == "render_document" else None
+    return {"parse": lambda: korvel.parse(text, dialect),
+            "format": lambda: korvel.format(text, dialect),
+            "render_sql": lambda: korvel.render_sql(text, dialect),
+            "render_document": lambda: korvel.render_document(document, dialect),
+            "parse_recovering": lambda: korvel.parse_recovering(text, dialect)}[op]
+
+
+def output_size(out):
+    """The size of a call's result: its text, or parse_recovering's document."""
+    return len(out) if isinstance(out, str) else len(out[0])
 
 
 def memory_one(op, mb, shape="select list", cold=False):
-    """Child process: one call's peak RSS growth, input size, output size."""
+    """Child process: one call's peak RSS growth, input size, output size,
+    seconds, and the resident memory the call left behind once its result
+    is dropped."""
+    dialect = SHAPE_DIALECT.get(shape, "postgres")
     text = DENSE_SHAPES[shape](mb << 20)
-    fn = memory_call(op, text)
+    fn = memory_call(op, text, dialect)
     if not cold:
-        memory_call(op, DENSE_SHAPES[shape](64))()
+        memory_call(op, DENSE_SHAPES[shape](64), dialect)()
     before = resident_bytes()
+    start = time.perf_counter()
     out = fn()
+    seconds = time.perf_counter() - start
     peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
-    print(peak - before, len(text), len(out))
+    size = output_size(out)
+    del out
+    left = resident_bytes() - before
+    print(peak - before, len(text), size, "%.3f" % seconds, left)
 
 
 def resident_bytes():
@@ -285,25 +325,28 @@ def resident_bytes():
 
 
 def memory_row(label, op, shape, sizes_mb, cold=False):
-    cells, per_doc = [], []
+    cells, per_doc, residue = [], [], []
     for mb in sizes_mb:
         r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, str(mb), shape]
                            + (["--cold"] if cold else []), capture_output=True, text=True)
         if r.returncode != 0:
-            cells.append("%24s" % "failed")
+            cells.append("%30s" % "failed")
             continue
-        grown, size, out = map(int, r.stdout.split())
-        cells.append("%24s" % ("%.1fx (%d MB)" % (grown / size, grown >> 20)))
+        grown, size, out, seconds, left = r.stdout.split()
+        grown, size, out, left = int(grown), int(size), int(out), int(left)
+        cells.append("%30s" % ("%.1fx (%d MB) %.2fs" % (grown / size, grown >> 20, float(seconds))))
         per_doc.append("%.2fx" % (grown / out))
-    print("%-24s" % label + "".join(cells) + ("   " + " ".join(per_doc) if op == "parse" else ""))
+        residue.append("%d" % (left >> 20))
+    print("%-24s" % label + "".join(cells) + ("   " + " ".join(per_doc) if op.startswith("parse") else "")
+          + "   left: " + " ".join(residue) + " MB")
     sys.stdout.flush()
 
 
-def memory_figures(sizes_mb, cold=False):
-    for shape in DENSE_SHAPES:
-        print("%-24s" % shape + "".join("%24s" % ("%d MB: peak/input" % mb) for mb in sizes_mb)
+def memory_figures(sizes_mb, cold=False, shapes=None):
+    for shape in shapes or DENSE_SHAPES:
+        print("%-24s" % shape + "".join("%30s" % ("%d MB: peak/input, time" % mb) for mb in sizes_mb)
               + "   parse: peak/document")
-        for op in MEMORY_OPS:
+        for op in SHAPE_OPS.get(shape, MEMORY_OPS):
             memory_row("  " + op, op, shape, sizes_mb, cold)
 
 
@@ -317,12 +360,13 @@ def main():
     ap.add_argument("--memory-sizes", default=",".join(map(str, MEMORY_SIZES_MB)), help="input sizes in MB")
     ap.add_argument("--memory-one", nargs=3, help=argparse.SUPPRESS)
     ap.add_argument("--cold", action="store_true", help="memory: no first call to page the library in")
+    ap.add_argument("--shape", action="append", help="memory: only these shapes (repeatable)")
     args = ap.parse_args()
     if args.memory_one:
         memory_one(args.memory_one[0], int(args.memory_one[1]), args.memory_one[2], args.cold)
         return
     if args.memory:
-        memory_figures([int(s) for s in args.memory_sizes.split(",")], args.cold)
+        memory_figures([int(s) for s in args.memory_sizes.split(",")], args.cold, args.shape)
         return
     if args.one:
         run_one(args.one[0], int(args.one[1]), args.one[2])

@@ -86,8 +86,16 @@ class TokenCursor {
   // back, so a long statement read without trials keeps a short buffer
   // instead of one token per 1-3 bytes of its text.
   void release_unheld(bool on) { release_unheld_ = on; }
-  void hold() const { ++holds_; }
+  void hold() const {
+    if (holds_++ == 0) held_from_ = position_;
+  }
   void unhold() const { --holds_; }
+  // The lowest position a rewind can still go back to: the current one
+  // while nothing is held, else where the first of the live holds was
+  // taken (a hold is taken at the current position, and a rewind goes back
+  // only to a held one). The parser's record of trials forgets what lies
+  // below it.
+  uint64_t lowest_reachable() const { return holds_ == 0 ? position_ : held_from_; }
 
   // Between statements: drops the consumed tokens from the buffer.
   void drop_consumed();
@@ -144,6 +152,7 @@ class TokenCursor {
   uint64_t base_ = 0;
   uint64_t position_ = 0;
   mutable uint64_t holds_ = 0;
+  mutable uint64_t held_from_ = 0;  // the position where `holds_` last left 0
   bool release_unheld_ = false;
   std::vector<Trivia> trivia_;
   bool capture_trivia_;

@@ -1,11 +1,14 @@
 // The record of abandoned trial parses: keys, outcomes, replacement rules,
-// growth, and the recursion reach a trial reads from its parser.
+// growth, forgetting what no rewind can reach, and the recursion reach a
+// trial reads from its parser.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/statement/driver.h"
 
 namespace korvel {
 namespace {
@@ -57,6 +60,94 @@ TEST(TrialMemo, KeepsTheErrorAcrossGrowth) {
   EXPECT_EQ(hit->error->message(), "expected a row count, found x at bytes 1..2");
   EXPECT_EQ(hit->ids, 4u);
   for (uint64_t i = 1; i < 1000; ++i) ASSERT_EQ(memo.find(key(i))->ids, i);
+}
+
+TEST(TrialMemo, ARecordBelowTheFloorIsNotMade) {
+  TrialMemo memo;
+  memo.record(key(5), TrialOutcome(1), 6);
+  memo.record_first(key(5, TrialKind::Trim), TrialOutcome(1), 6);
+  EXPECT_FALSE(memo.find(key(5)));
+  EXPECT_FALSE(memo.find(key(5, TrialKind::Trim)));
+  memo.record(key(6), TrialOutcome(2), 6);
+  EXPECT_EQ(memo.find(key(6))->ids, 2u);
+}
+
+TEST(TrialMemo, AFullTableForgetsTheDeadRecordsBeforeItGrows) {
+  TrialMemo memo;
+  memo.record(key(0, TrialKind::LimitFetch), TrialOutcome(4, 0, error_at_texts(1, 2, "a row count", "x")));
+  // Each record dies once the floor passes it: the table keeps its first size.
+  for (uint64_t i = 1; i < 100000; ++i) {
+    memo.record(key(i, TrialKind::LimitFetch), TrialOutcome(uint32_t(i), 0, error_at_texts(1, 2, "a", "b")), i);
+  }
+  EXPECT_EQ(memo.capacity(), 64u);
+  EXPECT_FALSE(memo.find(key(0, TrialKind::LimitFetch)));
+  std::optional<TrialHit> last = memo.find(key(99999, TrialKind::LimitFetch));
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->ids, 99999u);
+  ASSERT_NE(last->error, nullptr);
+  EXPECT_EQ(last->error->message(), "expected a, found b at bytes 1..2");
+}
+
+TEST(TrialMemo, TheLiveRecordsKeepTheirOutcomesThroughForgetting) {
+  TrialMemo memo;
+  for (uint64_t i = 0; i < 1000; ++i) {
+    std::optional<ParseError> error;
+    if (i % 3 == 0) error = error_at_texts(uint32_t(i), uint32_t(i + 1), "a row count", "x");
+    memo.record(key(i), TrialOutcome(uint32_t(i), 1, std::move(error)), 0);
+  }
+  // From position 500 on, the records made below it are dead.
+  for (uint64_t i = 1000; i < 3000; ++i) memo.record(key(i, TrialKind::Trim), TrialOutcome(1), 500);
+  for (uint64_t i = 0; i < 500; ++i) EXPECT_FALSE(memo.find(key(i))) << i;
+  for (uint64_t i = 500; i < 1000; ++i) {
+    std::optional<TrialHit> hit = memo.find(key(i));
+    ASSERT_TRUE(hit) << i;
+    EXPECT_EQ(hit->ids, i);
+    ASSERT_EQ(hit->error != nullptr, i % 3 == 0) << i;
+    if (hit->error) {
+      EXPECT_EQ(uint64_t{hit->error->span().start}, i);
+    }
+  }
+}
+
+TEST(TrialMemo, BetweenStatementsTheTableIsSizedForTheStatementJustRead) {
+  TrialMemo memo;
+  for (uint64_t i = 0; i < 10000; ++i) memo.record(key(i), TrialOutcome(1), 0);
+  const size_t large = memo.capacity();
+  EXPECT_GE(large, 20000u);
+  // A statement like it may follow: the size stays, the records go.
+  memo.forget_before(10000);
+  EXPECT_EQ(memo.size(), 0u);
+  EXPECT_EQ(memo.capacity(), large);
+  EXPECT_FALSE(memo.find(key(5)));
+  // After a statement that needed little, the room is given back; a record
+  // at or past the floor stays.
+  memo.record(key(10001), TrialOutcome(3), 10000);
+  memo.record(key(20000), TrialOutcome(4), 10000);
+  memo.forget_before(20000);
+  EXPECT_EQ(memo.capacity(), 64u);
+  EXPECT_FALSE(memo.find(key(10001)));
+  EXPECT_EQ(memo.find(key(20000))->ids, 4u);
+}
+
+TEST(TrialMemo, ALongStatementKeepsOnlyWhatItCanStillReread) {
+  // Every `(` is read as a query and given up; once an item is read no
+  // rewind goes back into it. The `||` chain keeps each link's operand
+  // for the read that takes it.
+  const struct {
+    const char* item;
+    const char* joiner;
+  } shapes[] = {{"(((((1)))))", ", "}, {"a", " || "}};
+  for (const auto& shape : shapes) {
+    std::string sql = "SELECT ";
+    for (int i = 0; i < 20000; ++i) sql += std::string(i != 0 ? shape.joiner : "") + shape.item;
+    Fixture f(sql);
+    Result<std::optional<Statement>> r = parse_statement_root(f.p);
+    ASSERT_TRUE(r && *r) << shape.item;
+    EXPECT_LE(f.p.trials.capacity(), 64u) << shape.item;
+    if (const KeptReadings* kept = f.p.kept_readings()) {
+      EXPECT_LE(kept->held(), 1u) << shape.item;
+    }
+  }
 }
 
 TEST(TrialMemo, KeyHoldsWhatTheKindDependsOn) {

@@ -365,6 +365,13 @@ KeptReadings& Parser::make_kept_readings() {
   return *kept_;
 }
 
+void Parser::compact_lookahead() {
+  cursor_.drop_consumed();
+  const uint64_t floor = lowest_reachable_position();
+  trials.forget_before(floor);
+  if (kept_ != nullptr) kept_->forget_before(floor);
+}
+
 bool Parser::skip_reread_tokens(uint64_t position) {
   const uint64_t from = cursor_.position();
   if (position < from || position - cursor_.base() > cursor_.lookahead().size()) return false;

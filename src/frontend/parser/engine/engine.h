@@ -219,6 +219,9 @@ class Parser {
   uint64_t position() const { return cursor_.position(); }
   uint64_t recursion_depth() const { return depth_; }
   uint64_t recursion_limit() const { return limit_; }
+  // No rewind can go back below this position any more: a trial recorded
+  // before it can never be met again (engine/trial_memo.h).
+  uint64_t lowest_reachable_position() const { return cursor_.lowest_reachable(); }
 
   // --- looking at the current token (through the one-entry peek cache) ---
   // The raw answer: token, end marker or lexical error.
@@ -441,8 +444,9 @@ class Parser {
   void rewind_keeping(const Mark& m);
 
   // --- used by the drivers ---
-  // Drops the consumed tokens from the look-ahead buffer.
-  void compact_lookahead() { cursor_.drop_consumed(); }
+  // Drops the consumed tokens from the look-ahead buffer, and the records
+  // of the trials made before them (a statement's trials die with it).
+  void compact_lookahead();
   std::vector<Trivia> take_trivia() { return cursor_.take_trivia(); }
   std::vector<Anchor> take_anchors() { return std::move(anchors_); }
   SymbolTable finish_symbols() { return std::move(interner_).finish_interner(); }

@@ -135,21 +135,38 @@ KeptReadings::~KeptReadings() = default;
 
 const KeptReadings::Reading* KeptReadings::find(const TrialKey& key) const {
   std::optional<TrialHit> hit = index_.find(key);
-  if (!hit || readings_[hit->ids].tree == nullptr) return nullptr;
-  return &readings_[hit->ids];
+  if (!hit || hit->ids >= readings_.size()) return nullptr;
+  const Reading& r = readings_[hit->ids];
+  if (r.tree == nullptr || !(r.key == key)) return nullptr;
+  return &r;
 }
 
-void KeptReadings::taken(const Reading* reading) {
-  Reading& r = readings_[size_t(reading - readings_.data())];
-  r.tree = nullptr;
-  if (&r != &readings_.back()) return;
-  arena_.release_to(r.start);
-  anchors.resize(r.anchors_begin);
+void KeptReadings::drop_dead(uint64_t floor) {
+  if (readings_.empty()) return;
+  size_t n = readings_.size();
+  while (n != 0 && (readings_[n - 1].tree == nullptr || readings_[n - 1].key.position < floor)) --n;
+  if (n == readings_.size()) return;
+  // The readings were copied into the arena in their order: going back to
+  // the first one given back gives back all after it.
+  arena_.release_to(readings_[n].start);
+  anchors.resize(readings_[n].anchors_begin);
+  readings_.resize(n);
 }
 
-void KeptReadings::keep(const TrialKey& key, const Reading& reading) {
-  index_.record(key, TrialOutcome(static_cast<uint32_t>(readings_.size())));
+void KeptReadings::taken(const Reading* reading, uint64_t floor) {
+  readings_[size_t(reading - readings_.data())].tree = nullptr;
+  drop_dead(floor);
+}
+
+void KeptReadings::keep(const TrialKey& key, const Reading& reading, uint64_t floor) {
+  index_.record(key, TrialOutcome(static_cast<uint32_t>(readings_.size())), floor);
   readings_.push_back(reading);
+  readings_.back().key = key;
+}
+
+void KeptReadings::forget_before(uint64_t floor) {
+  drop_dead(floor);
+  index_.forget_before(floor);
 }
 
 KeptReadingWatch::KeptReadingWatch(Parser& p, TrialKind kind)
@@ -181,6 +198,9 @@ void KeptReadingWatch::keep(const Expr& read, uint64_t tag) {
   // `>`, a refused level, ids running out) is not kept.
   if (owed_angles_ != 0 || end_owed_angles_ != 0 || p_.node_ids_ran_out() || first_id_ == 0) return;
   if (end_reach_ == UINT64_MAX || end_reach_ - depth_ > UINT32_MAX) return;
+  // No rewind can bring the parser back to where it began: never taken.
+  const uint64_t floor = p_.lowest_reachable_position();
+  if (key_.position < floor) return;
   const uint32_t last_id = end_id_;
   if (last_id == 0 || last_id < first_id_) return;
   const std::vector<Anchor>& anchors = p_.anchors();
@@ -190,6 +210,7 @@ void KeptReadingWatch::keep(const Expr& read, uint64_t tag) {
     if (owner != UNRESOLVED_ANCHOR && (owner < first_id_ || owner >= last_id)) return;
   }
   KeptReadings& kept = p_.make_kept_readings();
+  kept.drop_dead(floor);
   const Arena::Position start = kept.arena().position();
   Relocation r{kept.arena(), 0, first_id_, last_id, p_.source(), p_.stack_floor()};
   std::optional<Expr> copy = relocated(read, r);
@@ -199,7 +220,8 @@ void KeptReadingWatch::keep(const Expr& read, uint64_t tag) {
   const Expr* tree = kept.arena().make<Expr>(*copy);
   kept.keep(key_, KeptReadings::Reading{end_, first_id_, last_id - first_id_,
                                         static_cast<uint32_t>(end_reach_ - depth_), anchors_begin,
-                                        static_cast<uint32_t>(kept.anchors.size()), tree, tag, start});
+                                        static_cast<uint32_t>(kept.anchors.size()), tree, tag, start},
+            floor);
 }
 
 std::optional<Expr> take_kept_reading(Parser& p, TrialKind kind, uint64_t* tag) {
@@ -230,7 +252,7 @@ std::optional<Expr> take_kept_reading(Parser& p, TrialKind kind, uint64_t* tag) 
   const uint64_t reached = p.recursion_reach();
   if (reached != UINT64_MAX && depth + reading->reach > reached) p.exchange_recursion_reach(depth + reading->reach);
   if (tag != nullptr) *tag = reading->tag;
-  kept->taken(reading);
+  kept->taken(reading, p.lowest_reachable_position());
   return copy;
 }
 

@@ -19,6 +19,12 @@
 // left is read again instead. A reading is taken once (the reread that takes
 // it is kept in its turn, whole): the last one kept gives its memory back
 // then, so nested levels hold one copy at a time, not one per level.
+//
+// Like a trial's record, a reading whose position no rewind can reach any
+// more (the parser's `lowest_reachable_position`) is dead: it is not kept
+// when it is dead already, and the readings at the end of the list that are
+// taken or dead give their memory back, so a long chain whose every link
+// keeps a reading holds one at a time.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -41,6 +47,7 @@ class KeptReadings {
     const Expr* tree;   // in the kept arena; null once taken
     uint64_t tag;       // what the site keeps beside the tree
     Arena::Position start;  // the kept arena before the copy
+    TrialKey key{};         // what it was kept under (set by `keep`)
   };
 
   KeptReadings();
@@ -50,17 +57,29 @@ class KeptReadings {
 
   // The reading kept under `key` and not taken yet.
   const Reading* find(const TrialKey& key) const;
-  void keep(const TrialKey& key, const Reading& reading);
-  // Marks the reading taken; the last one kept gives its memory back.
-  void taken(const Reading* reading);
+  // Keeps the reading; no lookup can be made below `floor` any more. Its
+  // copy was made after `drop_dead(floor)`.
+  void keep(const TrialKey& key, const Reading& reading, uint64_t floor);
+  // Gives back the readings at the end that are taken or below `floor`.
+  void drop_dead(uint64_t floor);
+  // Marks the reading taken and gives back the memory of the readings at
+  // the end that are taken or below `floor`.
+  void taken(const Reading* reading, uint64_t floor);
+  // Forgets the readings below `floor` (between statements).
+  void forget_before(uint64_t floor);
   Arena& arena() { return arena_; }
+  // The readings held, taken or dead ones not given back yet included.
+  size_t held() const { return readings_.size(); }
   std::vector<Anchor> anchors;
   // The position where a reading of an operand's primary was kept last
   // (expr/symbolic.cpp), for the operand loops' one-compare test.
   uint64_t primary_position = UINT64_MAX;
 
  private:
-  TrialMemo index_;  // key -> index in readings_ (held as the outcome's ids)
+  // key -> index in readings_ (held as the outcome's ids). A reading given
+  // back leaves its entry behind until the table forgets it: `find` checks
+  // the key of the reading the entry names.
+  TrialMemo index_;
   std::vector<Reading> readings_;
   Arena arena_;
 };

@@ -1,5 +1,7 @@
 #include "frontend/parser/engine/trial_memo.h"
 
+#include <algorithm>
+
 
 #include "frontend/parser/engine/engine.h"
 
@@ -126,10 +128,11 @@ void TrialWatch::store(std::optional<ParseError> error, bool first) {
     levels = static_cast<uint32_t>(down);
   }
   TrialOutcome outcome(ids, levels, std::move(error));
+  const uint64_t floor = p_.lowest_reachable_position();
   if (first) {
-    p_.trials.record_first(key, std::move(outcome));
+    p_.trials.record_first(key, std::move(outcome), floor);
   } else {
-    p_.trials.record(key, std::move(outcome));
+    p_.trials.record(key, std::move(outcome), floor);
   }
 }
 
@@ -149,45 +152,113 @@ size_t TrialMemo::find_slot(const TrialKey& key) const {
   size_t i = size_t(hash_key(key)) & mask;
   for (;;) {
     const Slot& s = slots_[i];
-    if (!s.used || s.key == key) return i;
+    if (s.generation != generation_ || s.key == key) return i;
     i = (i + 1) & mask;
   }
 }
 
 std::optional<TrialHit> TrialMemo::find(const TrialKey& key) const {
-  if (count_ == 0) return std::nullopt;
+  // The parser reads on far more often than it rereads: a trial met for the
+  // first time starts past every record, and is told so without a probe.
+  if (count_ == 0 || key.position > top_) return std::nullopt;
   const Slot& s = slots_[find_slot(key)];
-  if (!s.used) return std::nullopt;
+  if (s.generation != generation_) return std::nullopt;
   return TrialHit{s.ids, s.reach, s.error == NO_ERROR ? nullptr : &errors_[s.error]};
 }
 
-void TrialMemo::grow() {
-  std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-  for (const Slot& s : old) {
-    if (s.used) slots_[find_slot(s.key)] = s;
+void TrialMemo::rebuild(uint64_t floor, size_t at_least) {
+  // The live records aside (none when even the highest one is dead).
+  scratch_.clear();
+  if (count_ != 0 && top_ >= floor) {
+    for (const Slot& s : slots_) {
+      if (s.generation == generation_ && s.key.position >= floor) scratch_.push_back(s);
+    }
   }
+  size_t size = at_least > FIRST_SLOTS ? at_least : FIRST_SLOTS;
+  while (size < scratch_.size() * 4) size *= 2;
+  const bool shrinks = size < slots_.size();
+  if (size != slots_.size()) {
+    std::vector<Slot>(size).swap(slots_);  // generation 0: every slot free
+    generation_ = 1;
+  } else if (++generation_ == 0) {
+    // Every slot is freed at once by the generation moving on, but for the
+    // one time in 2^32 it comes round.
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    generation_ = 1;
+  }
+  size_t kept_errors = 0;
+  for (const Slot& s : scratch_) kept_errors += s.error != NO_ERROR;
+  std::vector<ParseError> errors;
+  errors.reserve(kept_errors);
+  count_ = 0;
+  top_ = 0;
+  for (Slot s : scratch_) {
+    if (s.error != NO_ERROR) {
+      const uint32_t error = static_cast<uint32_t>(errors.size());
+      errors.push_back(std::move(errors_[s.error]));
+      s.error = error;
+    }
+    s.generation = generation_;
+    slots_[find_slot(s.key)] = s;
+    ++count_;
+    if (s.key.position > top_) top_ = s.key.position;
+  }
+  if (shrinks || !errors.empty()) {
+    errors_.swap(errors);
+  } else {
+    errors_.clear();  // the room stays for the records to come
+  }
+  if (shrinks) std::vector<Slot>().swap(scratch_);
+}
+
+void TrialMemo::make_room(uint64_t floor) {
+  // Full: more than half the slots used, or as many errors kept as there
+  // are slots (replaced records leave theirs behind). A rebuild leaves at
+  // most a quarter used and packs the errors, so a quarter of the slots are
+  // recorded before the next one: the rebuilds cost O(1) per record.
+  if ((size_t{count_} + 1) * 2 <= slots_.size() && errors_.size() < slots_.size()) return;
+  rebuild(floor, slots_.size());
+}
+
+void TrialMemo::forget_before(uint64_t floor) {
+  // The size the statement just read needed: the next one likely needs as
+  // much, and a table left larger than that gives the rest back.
+  size_t need = FIRST_SLOTS;
+  while (need < (size_t{peak_} + 1) * 2) need *= 2;
+  if (count_ != 0 || slots_.size() > need) rebuild(floor, need);
+  peak_ = count_;
 }
 
 void TrialMemo::store(Slot& s, const TrialKey& key, TrialOutcome&& outcome) {
-  if (!s.used) ++count_;
+  const bool used = s.generation == generation_;
+  if (!used && ++count_ > peak_) peak_ = count_;
+  if (key.position > top_) top_ = key.position;
   uint32_t error = NO_ERROR;
   if (outcome.error) {
-    error = static_cast<uint32_t>(errors_.size());
-    errors_.push_back(std::move(*outcome.error));
+    if (used && s.error != NO_ERROR) {
+      // The replaced record's error gives its place.
+      error = s.error;
+      errors_[error] = std::move(*outcome.error);
+    } else {
+      error = static_cast<uint32_t>(errors_.size());
+      errors_.push_back(std::move(*outcome.error));
+    }
   }
-  s = Slot{key, outcome.ids, outcome.reach, error, 1};
+  s = Slot{key, outcome.ids, outcome.reach, error, generation_};
 }
 
-void TrialMemo::record(const TrialKey& key, TrialOutcome outcome) {
-  if ((size_t{count_} + 1) * 2 > slots_.size()) grow();
+// A record below the floor is dead as it is made: it is not kept.
+void TrialMemo::record(const TrialKey& key, TrialOutcome outcome, uint64_t floor) {
+  if (key.position < floor) return;
+  make_room(floor);
   store(slots_[find_slot(key)], key, std::move(outcome));
 }
 
-void TrialMemo::record_first(const TrialKey& key, TrialOutcome outcome) {
-  if ((size_t{count_} + 1) * 2 > slots_.size()) grow();
+void TrialMemo::record_first(const TrialKey& key, TrialOutcome outcome, uint64_t floor) {
+  if (key.position < floor) return;
+  make_room(floor);
   Slot& s = slots_[find_slot(key)];
-  if (!s.used) store(s, key, std::move(outcome));
+  if (s.generation != generation_) store(s, key, std::move(outcome));
 }
 
 }  // namespace korvel

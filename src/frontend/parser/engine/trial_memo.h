@@ -21,6 +21,14 @@
 // addressing on the heap, not in the parse's arena: records are made while
 // trials run and must outlive the rewinds that give the trials' arena memory
 // back. A lookup allocates nothing.
+//
+// A record can be met again only by a reread, which starts from a held mark:
+// once no rewind can reach a trial's position any more (the parser's
+// `lowest_reachable_position`), its record is dead. The table holds only the
+// records that can still be met: before it grows it first forgets the dead
+// ones, and between statements it forgets all the statement made. So a long
+// text of small parenthesized items keeps a table of a few slots that stays
+// in cache, instead of one record per `(` of the whole text.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -86,7 +94,8 @@ struct TrialOutcome {
   std::optional<ParseError> error;  // the error it ended with, when the site keeps it
 };
 
-// A found record; `error` points into the memo and lives as long as it.
+// A found record; `error` points into the memo and lives until the next
+// record is made.
 struct TrialHit {
   uint32_t ids;
   uint32_t reach;
@@ -139,28 +148,54 @@ class TrialMemo {
   TrialMemo& operator=(const TrialMemo&) = delete;
 
   std::optional<TrialHit> find(const TrialKey& key) const;
-  // Records the outcome, replacing one recorded under the same key.
-  void record(const TrialKey& key, TrialOutcome outcome);
+  // Records the outcome, replacing one recorded under the same key. `floor`
+  // is the lowest position a lookup can still be made at: the records below
+  // it may be forgotten to make room, and one below it is not made.
+  void record(const TrialKey& key, TrialOutcome outcome, uint64_t floor = 0);
   // Records the outcome unless one is recorded under the key already.
-  void record_first(const TrialKey& key, TrialOutcome outcome);
+  void record_first(const TrialKey& key, TrialOutcome outcome, uint64_t floor = 0);
+  // Forgets the records below `floor` and sizes the table for what the
+  // statement just read needed, giving the rest back (the parser calls it
+  // between statements). Costs O(1) when every record is below `floor` and
+  // the size stays.
+  void forget_before(uint64_t floor);
+  // The records held (dead ones not forgotten yet included), and the slots.
+  uint32_t size() const { return count_; }
+  size_t capacity() const { return slots_.size(); }
 
  private:
   struct Slot {
     TrialKey key;
     uint32_t ids;
     uint32_t reach;
-    uint32_t error;  // index in errors_, NO_ERROR when none
-    uint8_t used;
+    uint32_t error;       // index in errors_, NO_ERROR when none
+    uint32_t generation;  // used while it is the table's generation
   };
   static constexpr uint32_t NO_ERROR = UINT32_MAX;
-  // The index of the key's slot, or of the empty slot where it would go.
+  static constexpr size_t FIRST_SLOTS = 64;
+  // The index of the key's slot, or of the free slot where it would go.
   size_t find_slot(const TrialKey& key) const;
-  void grow();
+  // Room for one more record: the table rebuilt without the records below
+  // `floor` where it is full.
+  void make_room(uint64_t floor);
+  // The table rebuilt with only the records at or above `floor`, at
+  // `at_least` slots or the fewest that leave it at most a quarter full,
+  // its errors packed.
+  void rebuild(uint64_t floor, size_t at_least);
   void store(Slot& s, const TrialKey& key, TrialOutcome&& outcome);
 
   std::vector<Slot> slots_;  // empty, or a power of two of them
+  // Moving it on frees every slot at once; a fresh slot holds 0.
+  uint32_t generation_ = 1;
   uint32_t count_ = 0;
+  uint32_t peak_ = 0;  // the most records held since the last statement began
+  // The highest position recorded since the last rebuild: no record lies
+  // past it.
+  uint64_t top_ = 0;
+  // The errors of the records, and of records replaced since the last
+  // rebuild.
   std::vector<ParseError> errors_;
+  std::vector<Slot> scratch_;  // the live records while rebuilding
 };
 
 }  // namespace korvel
