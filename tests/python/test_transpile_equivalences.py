@@ -229,12 +229,32 @@ def typed(dialect, word):
 def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, word, builtin_in, builtin):
     # the name, read in the dialect whose engine gives it its meaning, to
     # the dialect that reads it as the built-in type ...
-    sql = typed(builtin_in, word)
-    assert transpiled(sql, named_in, builtin_in) == sql
+    # (written as the built-in type, in the target's canonical words)
+    builtin_text = korvel.render_sql(typed(builtin_in, builtin), builtin_in)
+    assert transpiled(typed(builtin_in, word), named_in, builtin_in) == builtin_text
     # ... and the built-in type, into the dialect that reads it as the name
     text = transpiled(typed(builtin_in, builtin), builtin_in, named_in)
     assert korvel.parse(text, named_in)
     assert_engine_reads(text, named_in)
+
+
+# A name whose engine means a built-in type goes to any other dialect as that
+# type, in the target's words; where the target has no such type, the
+# read-back refuses it rather than pass a name the target's engine lacks.
+@pytest.mark.parametrize("source, target, sql, text", [
+    ("duckdb", "postgres", "SELECT CAST(c AS DOUBLE)", "SELECT CAST(c AS DOUBLE PRECISION)"),
+    ("sqlite", "postgres", "CREATE TABLE t (c double)", "CREATE TABLE t (c DOUBLE PRECISION)"),
+    ("duckdb", "lenient", "SELECT CAST(c AS DOUBLE)", "SELECT CAST(c AS DOUBLE)"),
+    ("sqlite", "duckdb", "CREATE TABLE t (c datetime)", "CREATE TABLE t (c TIMESTAMP)"),
+    ("duckdb", "postgres", "SELECT CAST(c AS tinyint)", None),
+    ("duckdb", "sqlite", "SELECT CAST(c AS uint8)", None),
+])
+def test_a_name_with_a_builtin_meaning_is_written_as_that_type(source, target, sql, text):
+    if text is None:
+        assert refusal(sql, source, target).endswith("differently")
+    else:
+        assert transpiled(sql, source, target) == text
+        assert_engine_reads(text, target)
 
 
 @pytest.mark.parametrize("word, _other, _builtin, engine_type", DUCKDB_WORDS)

@@ -8,6 +8,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/walk/literal_text.h"
 
 namespace korvel {
@@ -390,6 +391,14 @@ struct TypePrinter {
     return out.put(widths[static_cast<size_t>(t.width)]);
   }
   bool operator()(const DataType::UserDefined& t) {
+    // For another dialect, a name that the source's engine reads as a
+    // built-in type is that type, in the target's words (DOUBLE from duckdb
+    // is DOUBLE PRECISION for postgres): written as it stands, the target
+    // would read a name its engine may know as another type, or as none.
+    if (ctx.options.source && *ctx.options.source != ctx.options.dialect) {
+      if (std::optional<DataType> meant = builtin_meaning(*ctx.options.source, t, ctx.resolver))
+        return render_data_type(*meant, ctx, out);
+    }
     KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
     if (t.modifiers.empty()) return true;
     // The modifiers are part of the type, not data: their source text is

@@ -12,19 +12,20 @@
 //   a built-in type            TINYINT             (mysql, lenient)
 //   a type name                TINYINT             (duckdb, sqlite)
 //     where the dialect that reads the name as a user-defined type is one
-//     whose engine means the built-in type by it (TYPE_WORDS below).
+//     whose engine means the built-in type by it
+//     (syntax/render/type_meanings.cpp).
 #pragma once
 #include <optional>
 
 #include "syntax/ast/all_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel::tree_compare {
 
-// The built-in type that `dialect`'s engine means by the user-defined type
-// `type` (one bare word, no modifiers), or nothing.
-std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
-                                        const SymbolResolver& resolver);
+// The type names are in syntax/render/type_meanings.h, which the renderer
+// reads too.
+using korvel::builtin_meaning;
 
 }  // namespace korvel::tree_compare

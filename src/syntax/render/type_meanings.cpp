@@ -1,0 +1,118 @@
+// The built-in types that an engine means by a type name its dialect's
+// grammar reads as a user-defined name (type_meanings.h).
+#include "syntax/render/type_meanings.h"
+
+#include <string_view>
+
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+namespace {
+
+// What a type word means in a dialect whose grammar reads it as a name. Each
+// row was decided by asking the engine (tests/python/test_transpile_equivalences.py
+// asks it again): duckdb by `SELECT typeof(CAST(NULL AS word))`, which names
+// the built-in type; sqlite, whose types are affinities, by the affinity of a
+// column of that type, which is the affinity sqlite gives the built-in type's
+// own spelling (TINYINT and MEDIUMINT store as SMALLINT and INTEGER do,
+// DOUBLE as DOUBLE PRECISION, DATETIME as TIMESTAMP, TINYTEXT as TEXT; BLOB
+// converts nothing). A word whose meaning differs is left out: duckdb's INT8
+// is BIGINT, not the 8-bit Int8; its SIGNED is INTEGER, not mysql's
+// 64-bit SIGNED; MEDIUMINT and the sized TEXT and BLOB names are no duckdb
+// types; FLOAT is 4 bytes in duckdb and mysql and 8 in postgres, and is no
+// name in any dialect.
+enum class Builtin : uint8_t {
+  TinyInt, MediumInt, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
+  Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
+};
+
+struct TypeWord {
+  Dialect dialect;
+  std::string_view word;
+  Builtin meaning;
+};
+
+constexpr TypeWord TYPE_WORDS[] = {
+    // duckdb: typeof(CAST(NULL AS word))
+    {Dialect::Duckdb, "tinyint", Builtin::TinyInt},    // TINYINT
+    {Dialect::Duckdb, "double", Builtin::Double},      // DOUBLE
+    {Dialect::Duckdb, "datetime", Builtin::Datetime},  // TIMESTAMP
+    {Dialect::Duckdb, "blob", Builtin::Blob},          // BLOB
+    {Dialect::Duckdb, "int16", Builtin::Int16},        // SMALLINT
+    {Dialect::Duckdb, "int32", Builtin::Int32},        // INTEGER
+    {Dialect::Duckdb, "int64", Builtin::Int64},        // BIGINT
+    {Dialect::Duckdb, "int128", Builtin::Int128},      // HUGEINT
+    {Dialect::Duckdb, "uint8", Builtin::UInt8},        // UTINYINT
+    {Dialect::Duckdb, "uint16", Builtin::UInt16},      // USMALLINT
+    {Dialect::Duckdb, "uint32", Builtin::UInt32},      // UINTEGER
+    {Dialect::Duckdb, "uint64", Builtin::UInt64},      // UBIGINT
+    {Dialect::Duckdb, "uint128", Builtin::UInt128},    // UHUGEINT
+    // sqlite: the affinity of a column of the type
+    {Dialect::Sqlite, "tinyint", Builtin::TinyInt},        // INTEGER, as SMALLINT
+    {Dialect::Sqlite, "mediumint", Builtin::MediumInt},    // INTEGER, as INTEGER
+    {Dialect::Sqlite, "double", Builtin::Double},          // REAL, as DOUBLE PRECISION
+    {Dialect::Sqlite, "datetime", Builtin::Datetime},      // NUMERIC, as TIMESTAMP
+    {Dialect::Sqlite, "blob", Builtin::Blob},              // BLOB (none)
+    {Dialect::Sqlite, "tinyblob", Builtin::TinyBlob},      // BLOB (none)
+    {Dialect::Sqlite, "mediumblob", Builtin::MediumBlob},  // BLOB (none)
+    {Dialect::Sqlite, "longblob", Builtin::LongBlob},      // BLOB (none)
+    {Dialect::Sqlite, "tinytext", Builtin::TinyText},      // TEXT, as TEXT
+    {Dialect::Sqlite, "mediumtext", Builtin::MediumText},  // TEXT, as TEXT
+    {Dialect::Sqlite, "longtext", Builtin::LongText},      // TEXT, as TEXT
+    {Dialect::Sqlite, "int8", Builtin::Int8},              // INTEGER, as SMALLINT
+    {Dialect::Sqlite, "int16", Builtin::Int16},            // INTEGER
+    {Dialect::Sqlite, "int32", Builtin::Int32},            // INTEGER
+    {Dialect::Sqlite, "int64", Builtin::Int64},            // INTEGER
+    {Dialect::Sqlite, "uint8", Builtin::UInt8},            // INTEGER
+    {Dialect::Sqlite, "uint16", Builtin::UInt16},          // INTEGER
+    {Dialect::Sqlite, "uint32", Builtin::UInt32},          // INTEGER
+    {Dialect::Sqlite, "uint64", Builtin::UInt64},          // INTEGER
+};
+
+DataType fixed_width(bool signed_, FixedIntWidth width, Meta meta) {
+  return DataType{DataType::FixedWidthInt{signed_, width, meta}};
+}
+
+DataType builtin_type(Builtin b, Meta meta) {
+  switch (b) {
+    case Builtin::TinyInt: return DataType{DataType::TinyInt{std::nullopt, meta}};
+    case Builtin::MediumInt: return DataType{DataType::MediumInt{std::nullopt, meta}};
+    case Builtin::Double: return DataType{DataType::Double{DoubleSpelling::Double, meta}};
+    case Builtin::Datetime:
+      return DataType{DataType::Timestamp{TimestampSpelling::Datetime, std::nullopt, TimeZoneSpec::Unspecified, meta}};
+    case Builtin::Blob: return DataType{DataType::Blob{BlobSpelling::Blob, meta}};
+    case Builtin::TinyBlob: return DataType{DataType::Blob{BlobSpelling::TinyBlob, meta}};
+    case Builtin::MediumBlob: return DataType{DataType::Blob{BlobSpelling::MediumBlob, meta}};
+    case Builtin::LongBlob: return DataType{DataType::Blob{BlobSpelling::LongBlob, meta}};
+    case Builtin::TinyText: return DataType{DataType::Text{TextSpelling::TinyText, std::nullopt, meta}};
+    case Builtin::MediumText: return DataType{DataType::Text{TextSpelling::MediumText, std::nullopt, meta}};
+    case Builtin::LongText: return DataType{DataType::Text{TextSpelling::LongText, std::nullopt, meta}};
+    case Builtin::Int8: return fixed_width(true, FixedIntWidth::W8, meta);
+    case Builtin::Int16: return fixed_width(true, FixedIntWidth::W16, meta);
+    case Builtin::Int32: return fixed_width(true, FixedIntWidth::W32, meta);
+    case Builtin::Int64: return fixed_width(true, FixedIntWidth::W64, meta);
+    case Builtin::Int128: return fixed_width(true, FixedIntWidth::W128, meta);
+    case Builtin::UInt8: return fixed_width(false, FixedIntWidth::W8, meta);
+    case Builtin::UInt16: return fixed_width(false, FixedIntWidth::W16, meta);
+    case Builtin::UInt32: return fixed_width(false, FixedIntWidth::W32, meta);
+    case Builtin::UInt64: return fixed_width(false, FixedIntWidth::W64, meta);
+    case Builtin::UInt128: return fixed_width(false, FixedIntWidth::W128, meta);
+  }
+  return DataType{DataType::TinyInt{std::nullopt, meta}};
+}
+
+}  // namespace
+
+std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
+                                        const SymbolResolver& resolver) {
+  if (type.name.size() != 1 || !type.modifiers.empty() || type.name.begin()[0].quote != QuoteStyle::None)
+    return std::nullopt;
+  const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
+  if (!word) return std::nullopt;
+  for (const TypeWord& row : TYPE_WORDS) {
+    if (row.dialect == dialect && ascii_iequals(row.word, *word)) return builtin_type(row.meaning, type.meta);
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvel
