@@ -5,8 +5,9 @@ Spellings (the renderer's table of target forms): a `::` cast where the
 target has none is CAST(x AS type); a bracket array where the target reads
 brackets only as rows is ARRAY[...]; DOUBLE alone where the target reads it
 as a name is DOUBLE PRECISION; SET name TO value where the target has no TO
-is SET name = value; an interval expression where the target has none is an
-interval literal in the target's words. Equivalences (the comparison's
+is SET name = value; a postfix ISNULL, NOTNULL or NOT NULL where the target
+has none is IS [NOT] NULL; an interval expression where the target has none
+is an interval literal in the target's words. Equivalences (the comparison's
 table): an interval literal and an interval expression of the same whole
 number and unit; Set and SetVariables of the same name and value; a built-in
 type and the type name whose engine (duckdb, sqlite) means that type.
@@ -106,6 +107,17 @@ SET_ROWS = [
     ("postgres", "duckdb", "SET threads TO 4", "SET threads TO 4"),
 ]
 
+IS_NULL_ROWS = [
+    # postgres, sqlite and duckdb read ISNULL and NOTNULL; sqlite and duckdb `a NOT NULL`
+    ("sqlite", "postgres", "SELECT a FROM t WHERE a ISNULL OR b NOTNULL", "SELECT a FROM t WHERE a ISNULL OR b NOTNULL"),
+    ("sqlite", "mysql", "SELECT a FROM t WHERE a ISNULL OR b NOTNULL",
+     "SELECT a FROM t WHERE a IS NULL OR b IS NOT NULL"),
+    ("postgres", "ansi", "SELECT a ISNULL, b NOTNULL", "SELECT a IS NULL, b IS NOT NULL"),
+    ("sqlite", "duckdb", "SELECT a NOT NULL", "SELECT a NOT NULL"),
+    ("sqlite", "postgres", "SELECT a NOT NULL", "SELECT a IS NOT NULL"),
+    ("duckdb", "bigquery", "SELECT a NOT NULL, b ISNULL", "SELECT a IS NOT NULL, b IS NULL"),
+]
+
 INTERVAL_SPELLING_ROWS = [
     # postgres's interval literal takes a string only; duckdb's a number too
     ("mysql", "postgres", "SELECT d + INTERVAL 1 YEAR", "SELECT d + INTERVAL '1' YEAR"),
@@ -120,7 +132,7 @@ INTERVAL_SPELLING_ROWS = [
 
 
 @pytest.mark.parametrize("source, target, sql, text", CAST_ROWS + ARRAY_ROWS + DOUBLE_ROWS + SET_ROWS
-                         + INTERVAL_SPELLING_ROWS)
+                         + IS_NULL_ROWS + INTERVAL_SPELLING_ROWS)
 def test_transpile_writes_the_targets_spelling(source, target, sql, text):
     assert transpiled(sql, source, target) == text
     assert_engine_reads(text, target)

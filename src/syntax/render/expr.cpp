@@ -537,8 +537,14 @@ struct ExprPrinter {
     return true;
   }
   bool operator()(const Expr::IsNull& e) {
+    // a postfix spelling the target does not read is its IS [NOT] NULL
+    IsNullSpelling spelling = e.spelling;
+    const TargetSpellings& spellings = target_spellings(ctx.options.dialect);
+    if ((spelling == IsNullSpelling::Postfix && !spellings.postfix_is_null) ||
+        (spelling == IsNullSpelling::PostfixNotNull && !spellings.postfix_not_null))
+      spelling = IsNullSpelling::Is;
     std::string_view text = " NOT NULL";
-    switch (e.spelling) {
+    switch (spelling) {
       case IsNullSpelling::Is: text = e.negated ? " IS NOT NULL" : " IS NULL"; break;
       case IsNullSpelling::Postfix: text = e.negated ? " NOTNULL" : " ISNULL"; break;
       case IsNullSpelling::PostfixNotNull: break;

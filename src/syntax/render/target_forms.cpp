@@ -150,21 +150,21 @@ namespace {
 // One row per dialect, in the order of the Dialect enumeration; each column
 // is what that dialect's grammar reads (tests/python/test_transpile_equivalences.py
 // has a row per column and target).
-//                                      ::     [a]    INTERVAL expr  number  SET TO  DOUBLE
+//                                      ::     [a]    INTERVAL expr  number  SET TO  DOUBLE  ISNULL  a NOT NULL
 constexpr TargetSpellings SPELLINGS[] = {
-    /* ansi       */ TargetSpellings{false, false, false, false, true, false},
-    /* postgres   */ TargetSpellings{true, false, false, false, true, false},
-    /* mysql      */ TargetSpellings{false, false, true, true, false, true},
-    /* sqlite     */ TargetSpellings{false, false, false, false, true, false},
-    /* duckdb     */ TargetSpellings{true, true, false, true, true, false},
-    /* bigquery   */ TargetSpellings{false, false, false, false, true, false},
-    /* hive       */ TargetSpellings{false, false, false, false, true, false},
-    /* clickhouse */ TargetSpellings{false, false, false, false, true, false},
-    /* databricks */ TargetSpellings{false, false, false, false, true, false},
-    /* mssql      */ TargetSpellings{false, false, false, false, true, false},
-    /* snowflake  */ TargetSpellings{true, false, false, false, true, false},
-    /* redshift   */ TargetSpellings{false, false, false, false, true, false},
-    /* lenient    */ TargetSpellings{true, false, true, true, true, true},
+    /* ansi       */ TargetSpellings{false, false, false, false, true, false, false, false},
+    /* postgres   */ TargetSpellings{true, false, false, false, true, false, true, false},
+    /* mysql      */ TargetSpellings{false, false, true, true, false, true, false, false},
+    /* sqlite     */ TargetSpellings{false, false, false, false, true, false, true, true},
+    /* duckdb     */ TargetSpellings{true, true, false, true, true, false, true, true},
+    /* bigquery   */ TargetSpellings{false, false, false, false, true, false, false, false},
+    /* hive       */ TargetSpellings{false, false, false, false, true, false, false, false},
+    /* clickhouse */ TargetSpellings{false, false, false, false, true, false, false, false},
+    /* databricks */ TargetSpellings{false, false, false, false, true, false, false, false},
+    /* mssql      */ TargetSpellings{false, false, false, false, true, false, false, false},
+    /* snowflake  */ TargetSpellings{true, false, false, false, true, false, false, false},
+    /* redshift   */ TargetSpellings{false, false, false, false, true, false, false, false},
+    /* lenient    */ TargetSpellings{true, false, true, true, true, true, true, true},
 };
 static_assert(std::size(SPELLINGS) == DIALECT_COUNT);
 

@@ -170,6 +170,8 @@ struct TargetSpellings {
   bool set_to;               // SET name TO value; else SET name = value
   bool bare_double;          // DOUBLE alone is the double-precision type;
                              // else DOUBLE PRECISION
+  bool postfix_is_null;      // a ISNULL, a NOTNULL; else a IS [NOT] NULL
+  bool postfix_not_null;     // a NOT NULL; else a IS NOT NULL
 };
 
 const TargetSpellings& target_spellings(Dialect target);
