@@ -88,10 +88,11 @@ def one_input(data):
         if document is None:
             return
         if sql.startswith(CHAIN_MARK):
-            # What parse writes of a chain reads back, however long.
-            korvel.render_document(document)
+            # What parse writes of a chain reads back, however long, and
+            # renders for its own dialect.
+            korvel.render_document(document, dialect)
         else:
-            call_guarded(korvel.render_document, document)
+            call_guarded(korvel.render_document, document, dialect)
 
 
 def main():
