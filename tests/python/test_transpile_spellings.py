@@ -159,3 +159,25 @@ def test_a_statement_of_mysql_spellings_reads_in_each_engine(target):
     text = korvel.transpile(sql, source_dialect="mysql", target_dialect=target)
     assert engine_reads(target, text), text
     assert "`" not in text or target == "sqlite"
+
+
+# A parse document rendered for another dialect than the one it names is
+# written and checked as transpile writes and checks the text: the same
+# respelled text (the second, requoting try included) or the same refusal.
+@pytest.mark.parametrize("source, target, sql", [
+    ("mysql", "postgres", "SELECT `a b`, 'it\\'s', \"text\" FROM t"),
+    ("postgres", "mysql", "SELECT key, $$it's$$ FROM t"),
+    ("postgres", "sqlite", "SELECT 'C:\\dir', E'a\\nb'"),
+    ("mssql", "postgres", "SELECT [a b] FROM [t]"),
+    ("mysql", "postgres", "SELECT x'4142'"),
+    ("postgres", "mysql", "SELECT \"a\", 'x' || b FROM t"),
+])
+def test_a_document_of_another_dialect_renders_as_transpile_writes_it(source, target, sql):
+    def outcome(call, *args):
+        try:
+            return call(*args)
+        except korvel.RenderError as e:
+            return "RenderError: " + str(e)
+
+    document = korvel.parse(sql, source)
+    assert outcome(korvel.render_document, document, target) == outcome(korvel.transpile, sql, source, target)
