@@ -26,15 +26,22 @@ std::optional<std::string> difference(std::string_view a, Dialect da, std::strin
                                ComparedTrees{pb->statements, pb->symbols, pb->source, db}, options);
 }
 
+// `a` read in `da` and `b` read in `db`, and whether they are one tree.
+struct ComparedPair {
+  const char* a;
+  Dialect da;
+  const char* b;
+  Dialect db;
+  bool same;
+};
+
+template <size_t N>
+void expect_pairs(const ComparedPair (&cases)[N]) {
+  for (const ComparedPair& c : cases) EXPECT_EQ(!difference(c.a, c.da, c.b, c.db), c.same) << c.a << " / " << c.b;
+}
+
 TEST(TreeCompareSpellings, StringsCompareByTheirCharacters) {
-  struct Case {
-    const char* a;
-    Dialect da;
-    const char* b;
-    Dialect db;
-    bool same;
-  };
-  const Case cases[] = {
+  const ComparedPair cases[] = {
       {"SELECT 'it\\'s'", Dialect::Mysql, "SELECT 'it''s'", Dialect::Postgres, true},
       {"SELECT 'a\\nb'", Dialect::Mysql, "SELECT E'a\\nb'", Dialect::Postgres, true},
       {"SELECT $$x$$", Dialect::Postgres, "SELECT 'x'", Dialect::Sqlite, true},
@@ -46,18 +53,11 @@ TEST(TreeCompareSpellings, StringsCompareByTheirCharacters) {
       {"SELECT x'41'", Dialect::Mysql, "SELECT x'41'", Dialect::Postgres, false},
       {"SELECT 'x'", Dialect::Mysql, "SELECT 'y'", Dialect::Postgres, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(!difference(c.a, c.da, c.b, c.db), c.same) << c.a << " / " << c.b;
+  expect_pairs(cases);
 }
 
 TEST(TreeCompareSpellings, NamesCompareAsDelimitedOrNot) {
-  struct Case {
-    const char* a;
-    Dialect da;
-    const char* b;
-    Dialect db;
-    bool same;
-  };
-  const Case cases[] = {
+  const ComparedPair cases[] = {
       {"SELECT `a b` FROM t", Dialect::Mysql, "SELECT \"a b\" FROM t", Dialect::Postgres, true},
       {"SELECT [a] FROM t", Dialect::Mssql, "SELECT `a` FROM t", Dialect::Mysql, true},
       {"SELECT key FROM t", Dialect::Postgres, "SELECT `key` FROM t", Dialect::Mysql, true},
@@ -65,7 +65,7 @@ TEST(TreeCompareSpellings, NamesCompareAsDelimitedOrNot) {
       {"SELECT `Ab` FROM t", Dialect::Mysql, "SELECT Ab FROM t", Dialect::Postgres, false},
       {"SELECT `a` FROM t", Dialect::Mysql, "SELECT `b` FROM t", Dialect::Mysql, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(!difference(c.a, c.da, c.b, c.db), c.same) << c.a << " / " << c.b;
+  expect_pairs(cases);
 }
 
 TEST(StringSpelling, ReadsEachForm) {
@@ -98,7 +98,9 @@ TEST(StringSpelling, ReadsEachForm) {
   for (const Case& c : cases) {
     std::optional<StringReading> r = read_string_literal(c.text, c.syntax);
     ASSERT_EQ(r.has_value(), c.value.has_value()) << c.text;
-    if (r) EXPECT_EQ(r->value, *c.value) << c.text;
+    if (r) {
+      EXPECT_EQ(r->value, *c.value) << c.text;
+    }
   }
 }
 
