@@ -1,0 +1,73 @@
+// Array constructors and list comprehensions: `ARRAY[...]`, duckdb's `[...]`
+// and `[x for x in l if ...]`, `ARRAY(subquery)`, each written in the
+// spelling the target reads as the same array.
+#include "syntax/render/chain.h"
+#include "syntax/render/nodes.h"
+#include "syntax/render/target_forms.h"
+
+namespace korvel {
+namespace {
+
+bool render_comprehension(const ListComprehension& c, const RenderContext& ctx, RenderOut& out) {
+  out.put('[');
+  KORVEL_RENDER_TRY(render_expr(*c.element, ctx, out));
+  out.put(" for ");
+  KORVEL_RENDER_TRY(render_ident_list(c.vars, ctx, out));
+  out.put(" in ");
+  KORVEL_RENDER_TRY(match(
+      c.source.v, [&](const ComprehensionSource::Expr& src) { return render_expr(*src.expr, ctx, out); },
+      [&](const ComprehensionSource::Star& star) {
+        out.put(star.parenthesized ? "(*" : "*");
+        if (star.options) KORVEL_RENDER_TRY(render_wildcard_options(*star.options, ctx, out));
+        if (star.parenthesized) out.put(')');
+        return true;
+      }));
+  if (c.filter) {
+    out.put(" if ");
+    KORVEL_RENDER_TRY(render_expr(*c.filter, ctx, out));
+  }
+  return out.put(']');
+}
+
+// The elements of an array, a row `[...]` among them written as a row:
+// a target that reads `[...]` only there (postgres: ARRAY[[1, 2], [3]])
+// reads it as the same array.
+bool render_array_elements(List<Expr> elements, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < elements.size(); ++i) {
+    if (i != 0) out.put(", ");
+    const Expr& element = elements[i];
+    const auto* array = std::get_if<Expr::Array>(&element.v);
+    const auto* row = array ? std::get_if<ArrayExpr::Elements>(&array->array->v) : nullptr;
+    if (row && row->spelling == ArrayLiteralSpelling::Bracket && !at_held_operand(out, &element)) {
+      KORVEL_RENDER_TRY(out.deeper());
+      out.put('[');
+      KORVEL_RENDER_TRY(render_array_elements(row->elements, ctx, out));
+      out.put(']');
+    } else {
+      KORVEL_RENDER_TRY(render_expr(element, ctx, out));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      a.v,
+      [&](const ArrayExpr::Elements& el) {
+        // `[...]` where the target reads it only as a row is ARRAY[...]
+        const bool bracket =
+            el.spelling == ArrayLiteralSpelling::Bracket && target_spellings(ctx.options.dialect).bracket_array;
+        out.put(bracket ? "[" : "ARRAY[");
+        KORVEL_RENDER_TRY(render_array_elements(el.elements, ctx, out));
+        return out.put(']');
+      },
+      [&](const ArrayExpr::Subquery& sub) {
+        out.put("ARRAY");
+        return render_parenthesized_query(*sub.query, ctx, out);
+      },
+      [&](const ArrayExpr::Comprehension& c) { return render_comprehension(c.comprehension, ctx, out); });
+}
+
+}  // namespace korvel
