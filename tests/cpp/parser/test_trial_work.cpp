@@ -109,31 +109,38 @@ TEST(TrialWork, TheTableListsTheKnownSites) {
   }
 }
 
-// Every family is linear up to depth 32. Where every level takes twice the
-// ids of the level inside it (an abandoned reading keeps the ids it took),
-// the text needs more ids than a document holds after about 30 levels, and
-// the parse ends at once from there: such a family must stay linear past it.
-TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
+// Runs `check(family, dialect, variant, what)` for every family of the
+// table in every dialect and variant; `what` names the case in a message.
+template <class F>
+void for_each_case(F check) {
   std::vector<Family> families = read_families();
   ASSERT_FALSE(families.empty());
   for (const Family& f : families) {
     for (size_t d = 0; d < std::size(DIALECTS); ++d) {
       for (Variant v : {Variant::Closed, Variant::Unclosed, Variant::InnerError}) {
-        const Dialect dialect = DIALECTS[d];
+        check(f, DIALECTS[d], v, f.name + " (" + f.site + ") in " + DIALECT_NAMES[d] + ", " + VARIANT_NAMES[int(v)]);
+      }
+    }
+  }
+}
+
+// Every family is linear up to depth 32. Where every level takes twice the
+// ids of the level inside it (an abandoned reading keeps the ids it took),
+// the text needs more ids than a document holds after about 30 levels, and
+// the parse ends at once from there: such a family must stay linear past it.
+TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
+  for_each_case([](const Family& f, Dialect dialect, Variant v, const std::string& what) {
         const uint64_t w8 = work_of(build(f, v, 8), dialect).tokens;
         const uint64_t w16 = work_of(build(f, v, 16), dialect).tokens;
         const uint64_t w32 = work_of(build(f, v, 32), dialect).tokens;
         const Work w64 = work_of(build(f, v, 64), dialect);
-        const std::string what = f.name + " (" + f.site + ") in " + DIALECT_NAMES[d] + ", " + VARIANT_NAMES[int(v)];
         EXPECT_LE(double(w32), 4.5 * double(w8))
             << what << ": work " << w8 << " at depth 8, " << w16 << " at 16, " << w32 << " at 32";
-        if (!w64.ids_ran_out) continue;
+        if (!w64.ids_ran_out) return;
         const uint64_t w128 = work_of(build(f, v, 128), dialect).tokens;
         EXPECT_LE(double(w128), 2.5 * double(w64.tokens))
             << what << " (ids run out): work " << w64.tokens << " at depth 64, " << w128 << " at 128";
-      }
-    }
-  }
+  });
 }
 
 // A reading kept for rereads is a copy of its tree: where every level of a
@@ -143,22 +150,14 @@ TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
 // stay linear. Families that go that deep (their ids do not run out) keep
 // readings in proportion to the depth.
 TEST(TrialWork, ReadingsKeptForRereadsGrowLinearlyWithDepth) {
-  std::vector<Family> families = read_families();
-  ASSERT_FALSE(families.empty());
-  for (const Family& f : families) {
-    for (size_t d = 0; d < std::size(DIALECTS); ++d) {
-      for (Variant v : {Variant::Closed, Variant::Unclosed, Variant::InnerError}) {
-        const Dialect dialect = DIALECTS[d];
+  for_each_case([](const Family& f, Dialect dialect, Variant v, const std::string& what) {
         const Work w64 = work_of(build(f, v, 64), dialect);
         const Work w256 = work_of(build(f, v, 256), dialect);
-        if (w64.ids_ran_out || w256.ids_ran_out) continue;
-        const std::string what = f.name + " (" + f.site + ") in " + DIALECT_NAMES[d] + ", " + VARIANT_NAMES[int(v)];
+        if (w64.ids_ran_out || w256.ids_ran_out) return;
         // (a block of slack for the arena's block sizes)
         EXPECT_LE(double(w256.kept_bytes), 4.5 * double(w64.kept_bytes) + 16384.0)
             << what << ": kept " << w64.kept_bytes << " bytes at depth 64, " << w256.kept_bytes << " at 256";
-      }
-    }
-  }
+  });
 }
 
 }  // namespace
