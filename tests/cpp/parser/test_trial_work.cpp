@@ -130,16 +130,16 @@ void for_each_case(F check) {
 // the parse ends at once from there: such a family must stay linear past it.
 TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
   for_each_case([](const Family& f, Dialect dialect, Variant v, const std::string& what) {
-        const uint64_t w8 = work_of(build(f, v, 8), dialect).tokens;
-        const uint64_t w16 = work_of(build(f, v, 16), dialect).tokens;
-        const uint64_t w32 = work_of(build(f, v, 32), dialect).tokens;
-        const Work w64 = work_of(build(f, v, 64), dialect);
-        EXPECT_LE(double(w32), 4.5 * double(w8))
-            << what << ": work " << w8 << " at depth 8, " << w16 << " at 16, " << w32 << " at 32";
-        if (!w64.ids_ran_out) return;
-        const uint64_t w128 = work_of(build(f, v, 128), dialect).tokens;
-        EXPECT_LE(double(w128), 2.5 * double(w64.tokens))
-            << what << " (ids run out): work " << w64.tokens << " at depth 64, " << w128 << " at 128";
+    const uint64_t w8 = work_of(build(f, v, 8), dialect).tokens;
+    const uint64_t w16 = work_of(build(f, v, 16), dialect).tokens;
+    const uint64_t w32 = work_of(build(f, v, 32), dialect).tokens;
+    const Work w64 = work_of(build(f, v, 64), dialect);
+    EXPECT_LE(double(w32), 4.5 * double(w8))
+        << what << ": work " << w8 << " at depth 8, " << w16 << " at 16, " << w32 << " at 32";
+    if (!w64.ids_ran_out) return;
+    const uint64_t w128 = work_of(build(f, v, 128), dialect).tokens;
+    EXPECT_LE(double(w128), 2.5 * double(w64.tokens))
+        << what << " (ids run out): work " << w64.tokens << " at depth 64, " << w128 << " at 128";
   });
 }
 
@@ -151,12 +151,12 @@ TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
 // readings in proportion to the depth.
 TEST(TrialWork, ReadingsKeptForRereadsGrowLinearlyWithDepth) {
   for_each_case([](const Family& f, Dialect dialect, Variant v, const std::string& what) {
-        const Work w64 = work_of(build(f, v, 64), dialect);
-        const Work w256 = work_of(build(f, v, 256), dialect);
-        if (w64.ids_ran_out || w256.ids_ran_out) return;
-        // (a block of slack for the arena's block sizes)
-        EXPECT_LE(double(w256.kept_bytes), 4.5 * double(w64.kept_bytes) + 16384.0)
-            << what << ": kept " << w64.kept_bytes << " bytes at depth 64, " << w256.kept_bytes << " at 256";
+    const Work w64 = work_of(build(f, v, 64), dialect);
+    const Work w256 = work_of(build(f, v, 256), dialect);
+    if (w64.ids_ran_out || w256.ids_ran_out) return;
+    // (a block of slack for the arena's block sizes)
+    EXPECT_LE(double(w256.kept_bytes), 4.5 * double(w64.kept_bytes) + 16384.0)
+        << what << ": kept " << w64.kept_bytes << " bytes at depth 64, " << w256.kept_bytes << " at 256";
   });
 }
 
