@@ -8,6 +8,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/query/row_width.h"
 
 namespace korvel {
 
@@ -21,7 +22,7 @@ Result<InsertSource> insert_source(Parser& p) {
   InsertSource source = TRY(parse_insert_source_standard(p));
   const auto* values = std::get_if<InsertSource::Values>(&source.v);
   if (values == nullptr) return source;
-  TRY_VOID(check_values_width(values->values->rows, values->meta.span));
+  TRY_VOID(check_values_row_widths(values->values->rows, values->meta.span));
   return source;
 }
 

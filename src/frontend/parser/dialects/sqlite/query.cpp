@@ -2,13 +2,12 @@
 // `LIMIT offset, count`); the TABLE command of a two-part name; VALUES rows
 // of one width; a parenthesized set operand only as a whole subquery; and
 // select items.
-#include <string>
-
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
+#include "frontend/parser/query/row_width.h"
 #include "frontend/parser/query/select.h"
 
 namespace korvel {
@@ -79,14 +78,8 @@ Result<SetExpr> parse_parenthesized_set_operand_sqlite(Parser& p) {
 // VALUES rows, every row as wide as the first.
 Result<Values> parse_values_sqlite(Parser& p) {
   Values v = TRY(parse_values_standard(p));
-  TRY_VOID(check_values_width(v.rows, v.meta.span));
+  TRY_VOID(check_values_row_widths(v.rows, v.meta.span));
   return v;
-}
-
-ParseError values_width_error(Span values, uint32_t width, uint32_t found) {
-  return error_at(values.start, values.end, expect::EVERY_VALUES_ROW_TO_HAVE_SAME,
-                  ErrorText::owned("a row with " + std::to_string(found) + " columns after a row with " +
-                                   std::to_string(width)));
 }
 
 // `*`, `name.*`, or an expression with an optional alias.

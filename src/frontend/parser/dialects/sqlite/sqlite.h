@@ -19,18 +19,6 @@ Result<Query> parse_query_core_sqlite(Parser& p, Span first, std::optional<With>
 Result<SetExpr> parse_select_operand_sqlite(Parser& p);
 Result<SetExpr> parse_parenthesized_set_operand_sqlite(Parser& p);
 Result<Values> parse_values_sqlite(Parser& p);
-// A VALUES row `found` columns wide after a first row `width` wide (query.cpp).
-ParseError values_width_error(Span values, uint32_t width, uint32_t found);
-// Every row of a VALUES list (`values` its span) as wide as the first; for
-// the query's VALUES and INSERT's.
-template <class Rows>
-Result<void> check_values_width(const Rows& rows, Span values) {
-  const uint32_t width = rows.front().size();
-  for (const auto& row : rows) {
-    if (row.size() != width) return Fail(values_width_error(values, width, row.size()));
-  }
-  return {};
-}
 Result<SelectItem> parse_select_item_sqlite(Parser& p);
 
 // The expression loop (expr.cpp).
