@@ -14,6 +14,7 @@
 
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/type_units.h"
+#include "syntax/held_types.h"
 #include "syntax/member_kind.h"
 #include "syntax/vocab/json_escape.h"
 #include "expectations.h"
@@ -97,7 +98,7 @@ class Dumper {
       } else if (only_.empty() || only_.count(name) != 0) {
         entries_.push_back(describe<T>(name));
       }
-      reach<T>();
+      for_each_held_type<T>([&]<class M>() { type<M>(); });  // the types it holds
     } else {
       if (probes_ && seen_.insert(label<T>()).second) expectations::probes_of<T>(entries_, label<T>());
     }
@@ -201,34 +202,6 @@ class Dumper {
       out += ",\"kind\":\"record\",\"members\":" + members<T>();
     }
     return out + "}";
-  }
-
-  // Visits the types this type holds.
-  template <class T>
-  void reach() {
-    if constexpr (EnumInfo<T>::declared) {
-      using V = decltype(T::v);
-      [&]<size_t... I>(std::index_sequence<I...>) {
-        (reach_payload<std::variant_alternative_t<I, V>>(), ...);
-      }(std::make_index_sequence<std::variant_size_v<V>>{});
-    } else if constexpr (Reflect<T>::declared) {
-      reach_payload<T>();
-    }
-  }
-
-  template <class P>
-  void reach_payload() {
-    if constexpr (Reflect<P>::declared) {
-      Reflect<P>::for_each_member([&](std::string_view, auto pm) {
-        using M = std::remove_cvref_t<decltype(std::declval<P&>().*pm)>;
-        if constexpr (is_flat_box_v<M>) {
-          reach_payload<wrapped_t<M>>();  // no type of its own in the schema
-        } else {
-          type<M>();
-        }
-        return true;
-      });
-    }
   }
 
   std::set<std::string> only_;

@@ -17,6 +17,7 @@
 #include "syntax/arena.h"
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/type_units.h"
+#include "syntax/held_types.h"
 #include "syntax/json/writer.h"
 #include "syntax/member_kind.h"
 
@@ -302,7 +303,7 @@ class SchemaTable {
     } else if constexpr (is_reflected_type_v<T>) {
       if (!seen_.insert(std::string(reflected_name<T>())).second) return;
       check<T>();
-      reach<T>();
+      for_each_held_type<T>([&]<class M>() { type<M>(); });  // the types it holds
     }
   }
 
@@ -349,33 +350,6 @@ class SchemaTable {
         full.v.template emplace<I>(b.filled<P>());
         EXPECT_EQ(written(full), expected(full));
       }
-    }
-  }
-
-  template <class T>
-  void reach() {
-    if constexpr (EnumInfo<T>::declared) {
-      using V = decltype(T::v);
-      [&]<size_t... I>(std::index_sequence<I...>) {
-        (reach_payload<std::variant_alternative_t<I, V>>(), ...);
-      }(std::make_index_sequence<std::variant_size_v<V>>{});
-    } else if constexpr (Reflect<T>::declared) {
-      reach_payload<T>();
-    }
-  }
-
-  template <class P>
-  void reach_payload() {
-    if constexpr (Reflect<P>::declared && payload_shape<P>() != Shape::Uninhabited) {
-      Reflect<P>::for_each_member([&](std::string_view, auto pm) {
-        using M = member_t<decltype(pm), P>;
-        if constexpr (is_flat_box_v<M>) {
-          reach_payload<wrapped_t<M>>();  // written only as its holder's members
-        } else {
-          type<M>();
-        }
-        return true;
-      });
     }
   }
 
