@@ -48,6 +48,10 @@ Result<List<Ident>> parse_insert_column_list(Parser& p);
 Result<std::optional<OverridingKind>> parse_overriding_clause(Parser& p);
 Result<InsertSource> parse_insert_source_lenient(Parser& p);
 Result<InsertSource> parse_insert_source_standard(Parser& p);
+// DEFAULT VALUES, as an INSERT source and as MERGE's INSERT action: the
+// DEFAULT's node (its span, and the id taken right after DEFAULT); none,
+// nothing consumed, when DEFAULT is not next.
+Result<std::optional<DefaultValue>> parse_default_values(Parser& p);
 // ( value, ... ): the lenient form allows a comma before `)`.
 Result<List<InsertValue>> parse_insert_values_row_lenient(Parser& p);
 Result<List<InsertValue>> parse_insert_values_row_standard(Parser& p);

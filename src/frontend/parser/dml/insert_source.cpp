@@ -45,13 +45,10 @@ Result<List<List<InsertValue>>> rows_comma_separated(Parser& p) {
 }
 
 Result<InsertSource> parse_insert_source(Parser& p, const InsertSourceForms& forms) {
-  Token t = TRY(p.peek());
-  if (p.token_text_eq_ignore_case(t, "default")) {
-    Span start = TRY(p.bump_peeked());
-    DefaultValue dv{Meta{start, p.next_node_id()}};
-    TRY_VOID(p.expect_keyword(KW_VALUES));
-    return InsertSource{InsertSource::DefaultValues{dv, p.finish_meta(start)}};
+  if (std::optional<DefaultValue> dv = TRY(parse_default_values(p))) {
+    return InsertSource{InsertSource::DefaultValues{*dv, p.finish_meta(dv->meta.span)}};
   }
+  Token t = TRY(p.peek());
   if (t.is_keyword(KW_VALUES)) {
     Span start = TRY(p.bump_peeked());
     List<List<InsertValue>> rows = TRY(forms.values_rows(p));
@@ -113,6 +110,14 @@ Result<std::optional<OverridingKind>> parse_overriding_clause(Parser& p) {
   }
   TRY_VOID(p.expect_contextual_keyword("value"));
   return std::optional<OverridingKind>(kind);
+}
+
+Result<std::optional<DefaultValue>> parse_default_values(Parser& p) {
+  if (!TRY(p.peek_is_contextual_keyword("default"))) return std::optional<DefaultValue>();
+  Span at = TRY(p.bump_peeked());
+  DefaultValue dv{Meta{at, p.next_node_id()}};
+  TRY_VOID(p.expect_keyword(KW_VALUES));
+  return std::optional<DefaultValue>(dv);
 }
 
 Result<InsertSource> parse_insert_source_lenient(Parser& p) {

@@ -99,11 +99,8 @@ Result<MergeAction> parse_merge_insert_action(Parser& p, Span start, bool overri
     bool star = TRY(p.eat_op(OperatorKind::Star));
     return MergeAction{MergeAction::InsertByName{star, p.finish_meta(start)}};
   }
-  if (p.token_text_eq_ignore_case(t, "default")) {
-    Span at = TRY(p.bump_peeked());
-    DefaultValue dv{Meta{at, p.next_node_id()}};
-    TRY_VOID(p.expect_keyword(KW_VALUES));
-    return MergeAction{MergeAction::InsertDefault{dv, p.finish_meta(start)}};
+  if (std::optional<DefaultValue> dv = TRY(parse_default_values(p))) {
+    return MergeAction{MergeAction::InsertDefault{*dv, p.finish_meta(start)}};
   }
   return parse_insert_values_action(p, start, parse_insert_values_row_lenient, overriding);
 }

@@ -31,11 +31,8 @@ Result<OptBox<Returning>> returning(Parser& p) {
 // INSERT [( columns )] [OVERRIDING ...] VALUES row | INSERT DEFAULT VALUES.
 Result<MergeAction> merge_insert_action(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_INSERT));
-  if (TRY(p.peek_is_contextual_keyword("default"))) {
-    Span at = TRY(p.bump_peeked());
-    DefaultValue dv{Meta{at, p.next_node_id()}};
-    TRY_VOID(p.expect_keyword(KW_VALUES));
-    return MergeAction{MergeAction::InsertDefault{dv, p.finish_meta(start)}};
+  if (std::optional<DefaultValue> dv = TRY(parse_default_values(p))) {
+    return MergeAction{MergeAction::InsertDefault{*dv, p.finish_meta(start)}};
   }
   return parse_merge_insert_values(p, start, parse_insert_values_row_standard);
 }
