@@ -122,9 +122,6 @@ Result<Statement> finish_delete(Parser& p, Span start, Delete del);
 // ---- MERGE (merge.cpp) -------------------------------------------------------------
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_merge_standard(Parser& p, Span start, std::optional<With> with);
-// One WHEN clause with MATCHED, NOT MATCHED [BY SOURCE | BY TARGET]; the
-// action after THEN is the dialect's.
-Result<MergeWhenClause> parse_merge_when_clauses_lenient(Parser& p, MergeActionFn action);
 // MERGE INTO target USING source ON condition and the WHEN clauses of the
 // lenient form with the dialect's action; RETURNING and the ids are the caller's.
 Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action);
@@ -132,10 +129,8 @@ Result<Statement> finish_merge(Parser& p, Span start, Merge merge);
 // After INSERT: [( columns )] [OVERRIDING ...] VALUES row, the row read by `row`.
 using InsertRowFn = Result<List<InsertValue>> (*)(Parser&);
 Result<MergeAction> parse_merge_insert_values(Parser& p, Span start, InsertRowFn row);
-// One WHEN clause without BY.
-Result<MergeWhenClause> parse_merge_when_clauses_standard(Parser& p);
 Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind);
-Result<MergeAction> parse_merge_action_standard(Parser& p, bool not_matched);
+Result<MergeAction> parse_merge_action_standard(Parser& p, MergeMatchKind kind);
 Result<MergeAction> parse_merge_insert_action_lenient(Parser& p, Span start);
 Result<MergeAction> parse_merge_insert_action_standard(Parser& p, Span start);
 

@@ -1,6 +1,6 @@
 // MERGE INTO target USING source ON condition WHEN ... THEN action ...: the
-// statement, the WHEN clause, the action after THEN and the INSERT action,
-// each in the lenient and the standard form.
+// statement, the action after THEN and the INSERT action, each in the
+// lenient and the standard form, and the one WHEN clause reader they share.
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
@@ -11,10 +11,38 @@ namespace {
 
 constexpr std::string_view MERGE_REFUSED_ALIASES[] = {"using"};
 
-// MERGE INTO target USING source ON condition WHEN ... [WHEN ...]; the
-// returning clause and the statement's ids are the caller's.
-template <class Clause>
-Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn target, Clause&& clause) {
+// WHEN [NOT] MATCHED [AND condition] THEN action. Where `by`, NOT MATCHED
+// may go on BY SOURCE or BY TARGET; without BY it is NOT MATCHED BY TARGET.
+Result<MergeWhenClause> parse_merge_when_clause(Parser& p, MergeActionFn action, bool by) {
+  Span start = TRY(p.current_span());
+  TRY_VOID(p.expect_keyword(KW_WHEN));
+  MergeWhenClause clause{};
+  if (TRY(p.eat_keyword(KW_NOT))) {
+    TRY_VOID(p.expect_keyword(KW_MATCHED));
+    clause.match_kind = MergeMatchKind::NotMatchedByTarget;
+    if (by && TRY(p.eat_keyword(KW_BY))) {
+      if (TRY(p.eat_contextual_keyword("source"))) {
+        clause.match_kind = MergeMatchKind::NotMatchedBySource;
+      } else if (!TRY(p.eat_contextual_keyword("target"))) {
+        return Fail(p.error_expected(expect::SOURCE_OR_TARGET_AFTER_NOT_MATCHED));
+      }
+    }
+  } else {
+    TRY_VOID(p.expect_keyword(KW_MATCHED));
+    clause.match_kind = MergeMatchKind::Matched;
+  }
+  if (TRY(p.eat_keyword(KW_AND))) clause.condition = TRY(parse_unrestricted_expr(p));
+  TRY_VOID(p.expect_keyword(KW_THEN));
+  clause.action = TRY(action(p, clause.match_kind));
+  clause.meta = p.finish_meta(start);
+  return clause;
+}
+
+// MERGE INTO target USING source ON condition WHEN ... [WHEN ...], the WHEN
+// clauses read as parse_merge_when_clause reads them; the returning clause
+// and the statement's ids are the caller's.
+Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action,
+                               bool by) {
   TRY_VOID(p.expect_keyword(KW_MERGE));
   TRY_VOID(p.expect_keyword(KW_INTO));
   Merge merge{};
@@ -25,8 +53,8 @@ Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn 
   TRY_VOID(p.expect_keyword(KW_ON));
   merge.on = TRY(parse_unrestricted_expr(p));
   ListBuilder<MergeWhenClause, 4> clauses(p.arena());
-  clauses.push(TRY(clause(p)));
-  while (TRY(p.peek_is_keyword(KW_WHEN))) clauses.push(TRY(clause(p)));
+  clauses.push(TRY(parse_merge_when_clause(p, action, by)));
+  while (TRY(p.peek_is_keyword(KW_WHEN))) clauses.push(TRY(parse_merge_when_clause(p, action, by)));
   merge.clauses = clauses.finish();
   return merge;
 }
@@ -40,14 +68,6 @@ Result<Statement> finish_merge(Parser& p, Span start, Merge merge) {
 }
 
 namespace {
-
-// [AND condition] THEN: what follows the match kind in every form.
-Result<std::optional<Expr>> parse_when_condition(Parser& p) {
-  std::optional<Expr> condition;
-  if (TRY(p.eat_keyword(KW_AND))) condition = TRY(parse_unrestricted_expr(p));
-  TRY_VOID(p.expect_keyword(KW_THEN));
-  return condition;
-}
 
 // DO NOTHING, from DO, which `start` spans.
 Result<MergeAction> parse_merge_do_nothing(Parser& p, Span start) {
@@ -108,8 +128,7 @@ Result<MergeAction> parse_merge_insert_action(Parser& p, Span start, bool overri
 }  // namespace
 
 Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action) {
-  return parse_merge_body(p, std::move(with), target,
-                          [action](Parser& q) { return parse_merge_when_clauses_lenient(q, action); });
+  return parse_merge_body(p, std::move(with), target, action, true);
 }
 
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with) {
@@ -118,9 +137,7 @@ Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With>
 
 Result<Statement> parse_merge_with_action(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
                                           ReturningFn returning) {
-  Merge merge = TRY(parse_merge_body(p, std::move(with), parse_dml_target_lenient, [action](Parser& q) {
-    return parse_merge_when_clauses_lenient(q, action);
-  }));
+  Merge merge = TRY(parse_merge_body(p, std::move(with), parse_dml_target_lenient, action, true));
   merge.returning = TRY(returning(p));
   return finish_merge(p, start, std::move(merge));
 }
@@ -131,45 +148,8 @@ Result<Statement> parse_merge_standard(Parser& p, Span start, std::optional<With
     return Fail(error_at(at.start, at.end, expect::NO_WITH_CLAUSE_BEFORE_MERGE,
                          ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
   }
-  Merge merge = TRY(parse_merge_body(p, std::nullopt, parse_dml_target_standard, parse_merge_when_clauses_standard));
+  Merge merge = TRY(parse_merge_body(p, std::nullopt, parse_dml_target_standard, parse_merge_action_standard, false));
   return finish_merge(p, start, std::move(merge));
-}
-
-Result<MergeWhenClause> parse_merge_when_clauses_lenient(Parser& p, MergeActionFn action) {
-  Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_keyword(KW_WHEN));
-  MergeWhenClause clause{};
-  if (TRY(p.eat_keyword(KW_NOT))) {
-    TRY_VOID(p.expect_keyword(KW_MATCHED));
-    clause.match_kind = MergeMatchKind::NotMatchedByTarget;
-    if (TRY(p.eat_keyword(KW_BY))) {
-      if (TRY(p.eat_contextual_keyword("source"))) {
-        clause.match_kind = MergeMatchKind::NotMatchedBySource;
-      } else if (!TRY(p.eat_contextual_keyword("target"))) {
-        return Fail(p.error_expected(expect::SOURCE_OR_TARGET_AFTER_NOT_MATCHED));
-      }
-    }
-  } else {
-    TRY_VOID(p.expect_keyword(KW_MATCHED));
-    clause.match_kind = MergeMatchKind::Matched;
-  }
-  clause.condition = TRY(parse_when_condition(p));
-  clause.action = TRY(action(p, clause.match_kind));
-  clause.meta = p.finish_meta(start);
-  return clause;
-}
-
-Result<MergeWhenClause> parse_merge_when_clauses_standard(Parser& p) {
-  Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_keyword(KW_WHEN));
-  MergeWhenClause clause{};
-  bool not_matched = TRY(p.eat_keyword(KW_NOT));
-  TRY_VOID(p.expect_keyword(KW_MATCHED));
-  clause.match_kind = not_matched ? MergeMatchKind::NotMatchedByTarget : MergeMatchKind::Matched;
-  clause.condition = TRY(parse_when_condition(p));
-  clause.action = TRY(parse_merge_action_standard(p, not_matched));
-  clause.meta = p.finish_meta(start);
-  return clause;
 }
 
 Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const MergeForms& forms) {
@@ -203,14 +183,14 @@ Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
   return parse_merge_action_in(p, kind, LENIENT);
 }
 
-// The standard WHEN clause has no BY: NOT MATCHED is NOT MATCHED BY TARGET.
-Result<MergeAction> parse_merge_action_standard(Parser& p, bool not_matched) {
+// After the standard WHEN clause, which has no BY: NOT MATCHED BY SOURCE
+// never comes here.
+Result<MergeAction> parse_merge_action_standard(Parser& p, MergeMatchKind kind) {
   static constexpr MergeForms STANDARD{.update_star = false,
                                        .error = false,
                                        .assignment = &parse_update_assignment_standard,
                                        .insert = &parse_merge_insert_action_standard};
-  return parse_merge_action_in(p, not_matched ? MergeMatchKind::NotMatchedByTarget : MergeMatchKind::Matched,
-                               STANDARD);
+  return parse_merge_action_in(p, kind, STANDARD);
 }
 
 Result<MergeAction> parse_merge_insert_action_lenient(Parser& p, Span start) {
