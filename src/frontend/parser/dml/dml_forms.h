@@ -47,11 +47,12 @@ struct MergeForms {
 };
 Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const MergeForms& forms);
 
-// MERGE with the lenient WHEN clauses, the dialect's action after THEN and
-// its RETURNING; INSERT *, BY NAME, DEFAULT VALUES or [( columns )] VALUES
-// row without OVERRIDING (merge.cpp).
-Result<Statement> parse_merge_with_action(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
-                                          ReturningFn returning);
+// MERGE with the lenient target and WHEN clauses, the dialect's action after
+// THEN and its RETURNING (merge.cpp).
+Result<Statement> parse_merge_with(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
+                                   ReturningFn returning);
+// INSERT *, BY NAME, DEFAULT VALUES or [( columns )] VALUES row without
+// OVERRIDING: a dialect's INSERT action (merge.cpp).
 Result<MergeAction> parse_merge_insert_action_short(Parser& p, Span start);
 
 }  // namespace korvel

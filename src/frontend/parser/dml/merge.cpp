@@ -132,11 +132,11 @@ Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlT
 }
 
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with) {
-  return parse_merge_with_action(p, start, std::move(with), parse_merge_action_lenient, parse_returning);
+  return parse_merge_with(p, start, std::move(with), parse_merge_action_lenient, parse_returning);
 }
 
-Result<Statement> parse_merge_with_action(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
-                                          ReturningFn returning) {
+Result<Statement> parse_merge_with(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
+                                   ReturningFn returning) {
   Merge merge = TRY(parse_merge_body(p, std::move(with), parse_dml_target_lenient, action, true));
   merge.returning = TRY(returning(p));
   return finish_merge(p, start, std::move(merge));

@@ -99,7 +99,7 @@ Result<Statement> parse_delete_duckdb(Parser& p, Span start, std::optional<With>
 }
 
 Result<Statement> parse_merge_duckdb(Parser& p, Span start, std::optional<With> with) {
-  return parse_merge_with_action(p, start, std::move(with), parse_merge_action_duckdb, parse_returning_select_items);
+  return parse_merge_with(p, start, std::move(with), parse_merge_action_duckdb, parse_returning_select_items);
 }
 
 Result<Values> parse_values_duckdb(Parser& p) {
