@@ -122,10 +122,6 @@ Result<Statement> finish_delete(Parser& p, Span start, Delete del);
 // ---- MERGE (merge.cpp) -------------------------------------------------------------
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_merge_standard(Parser& p, Span start, std::optional<With> with);
-// MERGE INTO target USING source ON condition and the WHEN clauses of the
-// lenient form with the dialect's action; RETURNING and the ids are the caller's.
-Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action);
-Result<Statement> finish_merge(Parser& p, Span start, Merge merge);
 // After INSERT: [( columns )] [OVERRIDING ...] VALUES row, the row read by `row`.
 using InsertRowFn = Result<List<InsertValue>> (*)(Parser&);
 Result<MergeAction> parse_merge_insert_values(Parser& p, Span start, InsertRowFn row);

@@ -59,15 +59,11 @@ Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn 
   return merge;
 }
 
-}  // namespace
-
 Result<Statement> finish_merge(Parser& p, Span start, Merge merge) {
   merge.meta = p.finish_meta(start);
   Meta meta{merge.meta.span, p.next_node_id()};
   return Statement{Statement::Merge{box<Merge>(p.arena(), std::move(merge)), meta}};
 }
-
-namespace {
 
 // DO NOTHING, from DO, which `start` spans.
 Result<MergeAction> parse_merge_do_nothing(Parser& p, Span start) {
@@ -126,10 +122,6 @@ Result<MergeAction> parse_merge_insert_action(Parser& p, Span start, bool overri
 }
 
 }  // namespace
-
-Result<Merge> parse_merge_with_actions(Parser& p, std::optional<With> with, DmlTargetFn target, MergeActionFn action) {
-  return parse_merge_body(p, std::move(with), target, action, true);
-}
 
 Result<Statement> parse_merge_lenient(Parser& p, Span start, std::optional<With> with) {
   return parse_merge_with(p, start, std::move(with), parse_merge_action_lenient, parse_returning);

@@ -76,9 +76,7 @@ Result<Statement> parse_delete_postgres(Parser& p, Span start, std::optional<Wit
 }
 
 Result<Statement> parse_merge_postgres(Parser& p, Span start, std::optional<With> with) {
-  Merge merge = TRY(parse_merge_with_actions(p, std::move(with), parse_dml_target_lenient, merge_action));
-  merge.returning = TRY(returning(p));
-  return finish_merge(p, start, std::move(merge));
+  return parse_merge_with(p, start, std::move(with), merge_action, returning);
 }
 
 }  // namespace korvel
