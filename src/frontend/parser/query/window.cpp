@@ -4,6 +4,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
+#include "syntax/match.h"
 
 namespace korvel {
 
@@ -13,16 +14,16 @@ Result<Ident> window_name(Parser& p) {
   return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
-// UNBOUNDED PRECEDING 0, n PRECEDING 1, CURRENT ROW 2, n FOLLOWING 3,
-// UNBOUNDED FOLLOWING 4.
+// Where a bound lies in a frame's order, from UNBOUNDED PRECEDING to
+// UNBOUNDED FOLLOWING.
 int bound_rank(const WindowFrameBound& b) {
-  switch (b.v.index()) {
-    case 1: return 0;  // UnboundedPreceding
-    case 3: return 1;  // Preceding
-    case 0: return 2;  // CurrentRow
-    case 4: return 3;  // Following
-    default: return 4;  // UnboundedFollowing
-  }
+  using B = WindowFrameBound;
+  return match(b.v,
+               [](const B::UnboundedPreceding&) { return 0; },
+               [](const B::Preceding&) { return 1; },
+               [](const B::CurrentRow&) { return 2; },
+               [](const B::Following&) { return 3; },
+               [](const B::UnboundedFollowing&) { return 4; });
 }
 
 Result<void> check_window_frame_bounds(Parser& p, const WindowFrameBound& start,
