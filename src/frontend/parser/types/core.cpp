@@ -333,7 +333,7 @@ Result<DataType> parse_data_type_standard(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<DataType> base = TRY(parse_core_word(p, start, CORE_WORDS_PLAIN));
   if (!base) {
-    TRY_VOID(extended_type_stub(p));
+    TRY_VOID(check_token_after_type_word(p));
     base = TRY(parse_user_defined_type(p, start));
   }
   return parse_array_suffixes(p, *base);
@@ -355,7 +355,7 @@ Result<bool> peek_is_type_name_word(Parser& p) {
   return is_identifier_token_with(p.features().reserved_parameter_names, t.kind, t.keyword);
 }
 
-Result<void> extended_type_stub(Parser& p) {
+Result<void> check_token_after_type_word(Parser& p) {
   TRY(p.peek_nth(1));
   return {};
 }

@@ -90,9 +90,10 @@ Result<DataType> parse_array_suffixes(Parser& p, DataType ty);
 // Array {element, size, spelling}: id after the element's, span from the
 // element to the last consumed token.
 DataType finish_type_node(Parser& p, DataType element, std::optional<uint32_t> size, ArraySpelling spelling);
-// Where the extended names would be tried: only checks that the token after
-// the current one is not a lexical error.
-Result<void> extended_type_stub(Parser& p);
+// In a grammar without extended type names, where they would be tried: the
+// token after the current one is read, as those readers read it, so that a
+// lexical error there is reported at the same point; nothing is consumed.
+Result<void> check_token_after_type_word(Parser& p);
 
 // Errors a trial parse passes on instead of trying another reading: the
 // nesting limit (a retry would only fail again, one level further out) and

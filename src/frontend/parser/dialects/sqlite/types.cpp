@@ -35,7 +35,7 @@ Result<DataType> parse_strict_type(Parser& p, Span start) {
   std::optional<DataType> base = TRY(parse_integer_word(p, start));
   if (!base) base = TRY(parse_core_word(p, start, CORE_WORDS_PLAIN));
   if (!base) {
-    TRY_VOID(extended_type_stub(p));
+    TRY_VOID(check_token_after_type_word(p));
     base = TRY(parse_user_defined_type(p, start));
   }
   return parse_array_suffixes(p, *base);
