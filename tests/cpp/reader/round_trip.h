@@ -13,6 +13,7 @@
 #include "syntax/arena.h"
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/type_units.h"
+#include "syntax/member_kind.h"
 
 namespace korvel::round_trip {
 
@@ -24,43 +25,6 @@ KORVEL_TYPE_UNITS(KORVEL_ROUND_TRIP_DECLARE_ROOT_, _)
 // Defines the generator of one root of a unit.
 #define KORVEL_ROUND_TRIP_DEFINE_ROOT(a, T) \
   void fill_type(Generator& g, T& out, int depth) { g.fill_inline(out, depth); }
-
-template <class T>
-struct Kind {
-  static constexpr int value = 0;
-};
-template <class U>
-struct Kind<std::optional<U>> {
-  static constexpr int value = 1;
-};
-template <class U>
-struct Kind<PackedOptional<U>> {
-  static constexpr int value = 1;
-};
-template <class U>
-struct Kind<Box<U>> {
-  static constexpr int value = 2;
-};
-template <class U>
-struct Kind<FlatBox<U>> {  // a Box whose record is written in its holder
-  static constexpr int value = 2;
-};
-template <class U>
-struct Kind<OptBox<U>> {
-  static constexpr int value = 3;
-};
-template <class U>
-struct Kind<List<U>> {
-  static constexpr int value = 4;
-};
-template <class U>
-struct Kind<OptList<U>> {
-  static constexpr int value = 5;
-};
-template <>
-struct Kind<NameParts> {  // a list of identifiers, one of them held in place
-  static constexpr int value = 4;
-};
 
 // Builds pseudo-random trees: `depth` bounds the nesting; below it lists are
 // empty, optional values absent and enumerations take their first variant.
@@ -108,7 +72,7 @@ class Generator {
     } else if constexpr (std::is_same_v<T, Str>) {
       static constexpr std::string_view texts[] = {"", "a", "say \"hi\"\\\n\t\x01", "caf\xC3\xA9 \xF0\x9F\x98\x80"};
       out = copy_str(arena_, texts[next() % 4]);
-    } else if constexpr (Kind<T>::value == 1) {
+    } else if constexpr (is_optional_v<T>) {
       if (depth <= 0 || next() % 3 == 0) {
         out.reset();
       } else if constexpr (is_packed_optional_v<T>) {
@@ -118,18 +82,18 @@ class Generator {
       } else {
         fill(out.emplace(), depth - 1);
       }
-    } else if constexpr (Kind<T>::value == 2 || Kind<T>::value == 3) {
-      using V = std::remove_pointer_t<decltype(out.ptr)>;
-      if (Kind<T>::value == 3 && (depth <= 0 || next() % 3 == 0)) {
+    } else if constexpr (is_box_v<T> || is_opt_box_v<T>) {  // a FlatBox is a Box here
+      using V = wrapped_t<T>;
+      if (is_opt_box_v<T> && (depth <= 0 || next() % 3 == 0)) {
         out.ptr = nullptr;
         return;
       }
       V* p = ::new (arena_.allocate(sizeof(V), alignof(V))) V{};
       fill(*p, depth - 1);
       out.ptr = p;
-    } else if constexpr (Kind<T>::value == 4 || Kind<T>::value == 5) {
-      using V = std::remove_pointer_t<decltype(out.begin())>;
-      if constexpr (Kind<T>::value == 5) {
+    } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {  // NameParts is a list of identifiers
+      using V = wrapped_t<T>;
+      if constexpr (is_opt_list_v<T>) {
         if (next() % 3 == 0) {
           out = OptList<V>{};
           return;
