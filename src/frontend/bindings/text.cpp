@@ -1,17 +1,13 @@
 #include "frontend/bindings/text.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <new>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <string>
 
 #include "syntax/fault.h"
+#include "syntax/outside_buffer.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,14 +30,15 @@ using Lanes = unsigned long long __attribute__((vector_size(16)));
 // them, which spares reading every destination line in before writing it.
 constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
 
-// More than a str object's own fields before its text.
-constexpr size_t STR_HEADER_ROOM = 128;
-
-// The largest block the C allocator can be let serve from its heap (see
-// `let_heap_serve`): its threshold for mapping blocks rises no higher than
-// 32 MB, and a mapped block's size counts its header and is rounded up to
-// whole pages.
-constexpr size_t HEAP_SERVED_MAX = (size_t(32) << 20) - (size_t(8) << 10);
+// A large str is mapped pages of its own, as every large buffer outside the
+// arena is (syntax/outside_buffer.h): it grows by remapping, which copies
+// nothing and leaves no outgrown block resident, and its last cut gives the
+// pages past its text back. Its block is the C allocator's, which maps a
+// block only above a threshold it raises as the process frees large ones,
+// but never past this size: a large str asks for at least this much at
+// once, which costs address space, not memory, as a page is resident only
+// once it is written.
+constexpr size_t ALWAYS_MAPPED_MIN = size_t(32) << 20;
 // The most address space a str's first block reserves.
 constexpr size_t FIRST_MAPPED_MAX = size_t(256) << 20;
 
@@ -114,32 +111,14 @@ char* ascii_data(PyObject* s, size_t n) {
   return const_cast<char*>(data);
 }
 
-// Lets the C allocator serve a block of n bytes from its heap. Above a
-// threshold it maps a large block afresh instead and unmaps it when freed,
-// so such a block's pages are faulted in anew on every call; the threshold
-// rises to the size of the largest mapped block freed so far (up to its
-// ceiling of 32 MB). A str written in place is made at an estimate, grown
-// and at last cut to its text, so it is often larger than the last one
-// freed: once per new largest size, a block of that size is mapped and
-// freed, untouched, which raises the threshold above it, as freeing our
-// own str of that size would have. Nothing is written, nothing is kept.
-void let_heap_serve(size_t n) {
-  static std::atomic<size_t> served{size_t(128) << 10};
-  if (n <= served.load(std::memory_order_relaxed) || n > HEAP_SERVED_MAX) return;
-  size_t size = n + n / 4;  // some room, so that each growth does not come here
-  if (size > HEAP_SERVED_MAX) size = HEAP_SERVED_MAX;
-  void* block = std::malloc(size);
-  // Kept from being optimised away with its free: the allocator must see both.
-  asm volatile("" : : "r"(block) : "memory");
-  std::free(block);
-  served.store(size, std::memory_order_relaxed);
-}
+// Whether the C allocator maps a str's block of `size` bytes whatever its
+// threshold (under AddressSanitizer it serves every block as it likes).
+bool always_mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= ALWAYS_MAPPED_MIN; }
 
-// Gives the pages of the C allocator's free blocks back to the system.
-void release_free_heap_pages() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
+// The room a growing str asks for when it needs `want` bytes: from the size
+// large buffers are mapped at on, enough for its block to be mapped.
+size_t str_room(size_t want) {
+  return OUTSIDE_BUFFERS_MAPPED && want >= MAPPED_BUFFER_MIN && want < ALWAYS_MAPPED_MIN ? ALWAYS_MAPPED_MIN : want;
 }
 
 }  // namespace
@@ -165,7 +144,8 @@ bool ascii_fill_available() { return ascii_fill_works; }
 StrStorage::~StrStorage() {
   if (str_ != nullptr) {
     // a text never handed out may hold anything: cleared to ASCII first
-    if (data_ != nullptr) std::memset(data_, 0, capacity_);
+    // (past a finished text, only what the heap's block left)
+    if (data_ != nullptr) std::memset(data_, 0, finished_ ? std::max(used_, dirty_) : capacity_);
     Py_DECREF(str_);
   }
 }
@@ -174,19 +154,11 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
   size_t want = capacity_ + capacity_ / 2;
   if (want < min_capacity) want = min_capacity;
-  // The first block is made at the writer's estimate. An estimate past what
-  // the heap serves is mapped at once: its pages cost nothing until they are
-  // written, and it grows by remapping, which copies nothing (so it needs
-  // to reserve no more than FIRST_MAPPED_MAX). Capped at the heap's largest
-  // instead, a long document would outgrow it and be copied out of the
-  // heap, and the heap would keep the old block's pages resident.
+  // The first block is made at the writer's estimate; a large one is mapped
+  // and grows by remapping, so it needs to reserve no more than
+  // FIRST_MAPPED_MAX.
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
-  const bool leaves_heap = str_ != nullptr && capacity_ + STR_HEADER_ROOM <= HEAP_SERVED_MAX &&
-                           want + STR_HEADER_ROOM > HEAP_SERVED_MAX;
-  char* data = resize(want);
-  // A str that outgrew the heap was copied into a mapped block; the block it
-  // left is free but still resident, at the size of a large document.
-  if (leaves_heap) release_free_heap_pages();
+  char* data = resize(str_room(want));
   capacity = capacity_;
   return data;
 }
@@ -194,7 +166,6 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
 char* StrStorage::resize(size_t want) {
   if (want == 0) want = 1;  // PyUnicode_New(0) is the shared empty str
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
-  let_heap_serve(want + STR_HEADER_ROOM);
   if (str_ == nullptr) {
     str_ = PyUnicode_New(static_cast<Py_ssize_t>(want), 127);
     if (str_ == nullptr) throw std::bad_alloc();
@@ -205,6 +176,9 @@ char* StrStorage::resize(size_t want) {
   data_ = ascii_data(str_, want);
   capacity_ = data_ != nullptr ? want : 0;
   if (data_ == nullptr) throw std::bad_alloc();
+  // A block from the heap may hold anything; a mapped one's new pages are
+  // zero, and it holds what it was grown from.
+  if (!always_mapped(want)) dirty_ = want;
   return data_;
 }
 
@@ -236,7 +210,7 @@ PyObject* str_from_text(std::string_view text) {
   if (!ascii_fill_works || text.empty()) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
   }
-  StrStorage storage;
+  StrStorage storage;  // made at the text's size, never grown
   char* data = storage.resize(text.size());
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
   return storage.release();

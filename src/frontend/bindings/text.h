@@ -16,11 +16,11 @@ void probe_ascii_fill();
 bool ascii_fill_available();
 
 // A new str lent to a document writer as its storage, so that the document
-// is written once, in place: made at the writer's estimate (no larger than
-// the C allocator serves from its heap), grown and at last cut to the
-// text's length by PyUnicode_Resize (which mostly stays in place at the top
-// of the heap). A text that turns out not to be ASCII is decoded into a str
-// of its own instead.
+// is written once, in place: made at the writer's estimate, grown and at
+// last cut to the text's length by PyUnicode_Resize. A large one is mapped
+// pages of its own, as large buffers outside the arena are, so that growing
+// and cutting it remaps its pages rather than copying them. A text that
+// turns out not to be ASCII is decoded into a str of its own instead.
 class StrStorage final : public OutputStorage {
  public:
   StrStorage() = default;
@@ -41,6 +41,7 @@ class StrStorage final : public OutputStorage {
   char* data_ = nullptr;
   size_t capacity_ = 0;
   size_t used_ = 0;
+  size_t dirty_ = 0;  // the leading bytes that may hold something other than zero
   bool finished_ = false;
   bool ascii_ = false;
 };
