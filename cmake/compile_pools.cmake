@@ -12,72 +12,26 @@
 # tools/compile_report.py sums it); compile with CCACHE_DISABLE=1 for the
 # compiler's own figures.
 
-# The heavy units: every unit measured above 0.8 GB (peak resident memory of
-# one compile with KORVEL_COMPILE_LOG and CCACHE_DISABLE=1, GCC 12, Release;
-# the C++ tests and schema_dump at -O0), besides the precompiled headers
-# (about 1.3-1.4 GB each, always in the pool). The largest take about
-# 1.4 GB; most other units stay within 0.5-0.8 GB. A unit split or added
-# is measured and listed here when it passes 0.8 GB.
-set(KORVEL_HEAVY_UNITS
-    src/frontend/api/compare/ddl.cpp
-    src/frontend/api/compare/dml.cpp
-    src/frontend/api/compare/expr.cpp
-    src/frontend/api/compare/query.cpp
-    src/frontend/api/compare/utility.cpp
-    src/frontend/api/validator_expr.cpp
-    src/frontend/format/anchors.cpp
-    src/frontend/format/anchors_other_statements.cpp
-    src/frontend/format/anchors_statements.cpp
-    src/syntax/json/reader_query.cpp
-    src/syntax/json/reader_utility.cpp
-    src/syntax/json/writer_expr.cpp
-    src/syntax/render/capability.cpp
-    src/syntax/render/fragment.cpp
-    src/syntax/render/fragment_utility.cpp
-    tests/cpp/parser/test_expr_atoms.cpp
-    tests/cpp/reader/round_trip_statements.cpp
-    tests/cpp/reader/test_reading_rules.cpp
-    tests/cpp/reader/test_round_trip.cpp
-    tests/cpp/tree/types/schema_table_access.cpp
-    tests/cpp/tree/types/schema_table_call.cpp
-    tests/cpp/tree/types/schema_table_ddl_objects.cpp
-    tests/cpp/tree/types/schema_table_ddl_storage.cpp
-    tests/cpp/tree/types/schema_table_ddl_table.cpp
-    tests/cpp/tree/types/schema_table_dml.cpp
-    tests/cpp/tree/types/schema_table_expr.cpp
-    tests/cpp/tree/types/schema_table_query.cpp
-    tests/cpp/tree/types/schema_table_routine.cpp
-    tests/cpp/tree/types/schema_table_utility_data.cpp
-    tests/cpp/tree/types/schema_table_utility_show.cpp
-    tests/cpp/tree/types/test_dml.cpp
-    tests/cpp/tree/types/test_objects.cpp
-    tests/cpp/tree/types/test_pivot_pattern.cpp
-    tests/cpp/tree/types/test_schema_table.cpp
-    tests/cpp/tree/types/test_select.cpp
-    tests/cpp/tree/types/test_tables.cpp
-    tests/cpp/tree/types/test_utility.cpp
-    tests/cpp/walk/audit_access.cpp
-    tests/cpp/walk/audit_dml.cpp
-    tests/cpp/walk/audit_expr.cpp
-    tests/cpp/walk/audit_query.cpp
-    tests/cpp/walk/audit_statement.cpp
-    tests/cpp/walk/fragment_finder_families.cpp
-    tests/cpp/walk/order_families.cpp
-    tests/cpp/walk/test_audit.cpp
-    tests/cpp/walk/test_fragment_finder.cpp
-    tests/cpp/walk/test_order.cpp
-    tools/schema_dump/dump_access.cpp
-    tools/schema_dump/dump_call.cpp
-    tools/schema_dump/dump_ddl_objects.cpp
-    tools/schema_dump/dump_ddl_storage.cpp
-    tools/schema_dump/dump_ddl_table.cpp
-    tools/schema_dump/dump_dml.cpp
-    tools/schema_dump/dump_expr.cpp
-    tools/schema_dump/dump_query.cpp
-    tools/schema_dump/dump_routine.cpp
-    tools/schema_dump/dump_utility_data.cpp
-    tools/schema_dump/dump_utility_show.cpp
-    tools/schema_dump/schema_dump.cpp)
+# The heavy units: every unit measured above 800 MB (peak resident memory
+# of one compile with KORVEL_COMPILE_LOG and CCACHE_DISABLE=1, GCC 12,
+# Release; the C++ tests and schema_dump at -O0), besides the precompiled
+# headers (about 1.3-1.4 GB each, always in the pool). The largest take about
+# 1.4 GB; most other units stay within 0.5-0.8 GB. The list is a measured
+# output, cmake/heavy_units.txt: after a unit is split or added, build with
+# the log and write it again,
+#   python tools/compile_report.py LOG --build DIR --heavy cmake/heavy_units.txt
+# A listed path is from the top of the source tree, or, under generated/,
+# from the build folder (the units of cmake/family_units.cmake).
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/heavy_units.txt korvel_listed REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/heavy_units.txt)
+set(KORVEL_HEAVY_UNITS)
+foreach(unit IN LISTS korvel_listed)
+  if(unit MATCHES "^generated/")
+    list(APPEND KORVEL_HEAVY_UNITS ${CMAKE_BINARY_DIR}/${unit})
+  else()
+    list(APPEND KORVEL_HEAVY_UNITS ${CMAKE_SOURCE_DIR}/${unit})
+  endif()
+endforeach()
 
 # The memory this build may use, in MiB: the machine's, or less when the
 # process runs in a memory cgroup (v1 or v2) with a lower limit.
@@ -129,7 +83,6 @@ if(KORVEL_HEAVY_JOBS)
 else()
   set(korvel_heavy_jobs ${korvel_default_heavy})
 endif()
-list(TRANSFORM KORVEL_HEAVY_UNITS PREPEND ${CMAKE_SOURCE_DIR}/)
 if(KORVEL_COMPILE_JOBS GREATER 0 AND KORVEL_COMPILE_JOBS LESS_EQUAL korvel_heavy_jobs)
   # the cap is the tighter bound: one pool holds every compile
   set_property(GLOBAL PROPERTY JOB_POOLS korvel_compile=${KORVEL_COMPILE_JOBS})

@@ -1,8 +1,8 @@
 // The schema dumper: every reflected type reachable from the roots, as
 // JSON, in the order a depth-first walk from the roots meets them. The walk
-// over each statement family's types, the queries' and the expressions' is
-// instantiated in its own unit (dump_<unit>.cpp; the statement variants'
-// in schema_dump.cpp).
+// over the types of each type unit (ast/type_units.h) is instantiated in its
+// own unit, written when the build is configured (cmake/family_units.cmake;
+// the statement variants' in schema_dump.cpp).
 #pragma once
 #include <set>
 #include <string>

@@ -86,8 +86,8 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   std::vector<const Ident*> free_text_;
 };
 
-// The walk of each statement family is instantiated in its own unit
-// (validator_<family>.cpp).
+// The walk of each statement family is instantiated in its own unit,
+// written when the build is configured (cmake/family_units.cmake).
 KORVEL_WALK_SPLIT(DocumentValidator)
 
 // Validates the statements of a document in order and returns the first

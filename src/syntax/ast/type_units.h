@@ -1,11 +1,14 @@
 // The units of a walk over the tree's types themselves (schema_dump, the
-// writer's schema table, the walk audit), which costs more per type than the
-// generic algorithms: one for the statement variants (in the program's or
-// test's main unit), one for queries, one for expressions and data types,
-// one for calls and the SQL/JSON and XML functions, one for column and
-// constraint definitions, and the statement families (ast/statement_families.h)
-// with the DDL objects and the routines in two each and the utility
-// statements in six. Each list is X(arg, Type).
+// writer's schema table, the walk audit, the round-trip generator), which
+// costs more per type than the generic algorithms: one for the statement
+// variants, one for queries, one for expressions and data types, one for
+// calls and the SQL/JSON and XML functions, one for column and constraint
+// definitions, and the statement families (ast/statement_families.h) with
+// the DDL objects and the routines in two each and the utility statements in
+// six. Each unit is a list KORVEL_TYPE_UNIT_<NAME>, X(arg, Type), named in
+// KORVEL_TYPE_UNITS; a walk's unit of each is written at configure time
+// (cmake/family_units.cmake reads the lists below), so a unit added here
+// needs no file of its own.
 #pragma once
 
 #include <type_traits>
@@ -19,12 +22,35 @@
   X(a, FunctionCall) X(a, JsonArrayExpr) X(a, JsonAggregateExpr) X(a, JsonFuncExpr) X(a, JsonObjectExpr)     \
   X(a, JsonConstructorExpr) X(a, IsJsonExpr) X(a, XmlFunc) X(a, StringFunc)
 #define KORVEL_TYPE_UNIT_COLUMNS(X, a) X(a, ColumnDef) X(a, ColumnOption) X(a, TableConstraintDef) X(a, TableConstraint)
-#define KORVEL_TYPE_UNITS(X, a)                                                                              \
-  KORVEL_TYPE_UNIT_STATEMENT(X, a) KORVEL_TYPE_UNIT_QUERY(X, a) KORVEL_TYPE_UNIT_EXPR(X, a)                  \
-  KORVEL_TYPE_UNIT_CALL(X, a) KORVEL_TYPE_UNIT_COLUMNS(X, a) KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a)         \
-  KORVEL_DDL_OBJECTS_SCHEMA(X, a) KORVEL_DDL_OBJECTS_STORAGE(X, a) KORVEL_STATEMENT_FAMILY_DML(X, a)         \
-  KORVEL_ROUTINE_DEFINITIONS(X, a) KORVEL_ROUTINE_PROCEDURAL(X, a) KORVEL_STATEMENT_FAMILY_ACCESS(X, a)      \
-  KORVEL_STATEMENT_FAMILY_UTILITY(X, a)
+#define KORVEL_TYPE_UNIT_DDL_TABLE(X, a) KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a)
+#define KORVEL_TYPE_UNIT_DDL_OBJECTS(X, a) KORVEL_DDL_OBJECTS_SCHEMA(X, a)
+#define KORVEL_TYPE_UNIT_DDL_STORAGE(X, a) KORVEL_DDL_OBJECTS_STORAGE(X, a)
+#define KORVEL_TYPE_UNIT_DML(X, a) KORVEL_STATEMENT_FAMILY_DML(X, a)
+#define KORVEL_TYPE_UNIT_ROUTINE(X, a) KORVEL_ROUTINE_DEFINITIONS(X, a)
+#define KORVEL_TYPE_UNIT_PROCEDURAL(X, a) KORVEL_ROUTINE_PROCEDURAL(X, a)
+#define KORVEL_TYPE_UNIT_ACCESS(X, a) KORVEL_STATEMENT_FAMILY_ACCESS(X, a)
+#define KORVEL_TYPE_UNIT_UTILITY_GENERAL(X, a) KORVEL_UTILITY_GENERAL(X, a)
+#define KORVEL_TYPE_UNIT_UTILITY_SHOW(X, a) KORVEL_UTILITY_SHOW(X, a)
+#define KORVEL_TYPE_UNIT_UTILITY_ADMIN(X, a) KORVEL_UTILITY_ADMIN(X, a)
+#define KORVEL_TYPE_UNIT_UTILITY_DATA(X, a) KORVEL_UTILITY_DATA(X, a)
+#define KORVEL_TYPE_UNIT_UTILITY_PREPARED(X, a) KORVEL_UTILITY_PREPARED(X, a)
+#define KORVEL_TYPE_UNIT_UTILITY_MAINTENANCE(X, a) KORVEL_UTILITY_MAINTENANCE(X, a)
+
+// The units of the statement families besides the query family's (which
+// the query unit holds).
+#define KORVEL_TYPE_UNITS_OF_STATEMENTS(X, a)                                                                \
+  KORVEL_TYPE_UNIT_DDL_TABLE(X, a) KORVEL_TYPE_UNIT_DDL_OBJECTS(X, a) KORVEL_TYPE_UNIT_DDL_STORAGE(X, a)     \
+  KORVEL_TYPE_UNIT_DML(X, a) KORVEL_TYPE_UNIT_ROUTINE(X, a) KORVEL_TYPE_UNIT_PROCEDURAL(X, a)                \
+  KORVEL_TYPE_UNIT_ACCESS(X, a) KORVEL_TYPE_UNIT_UTILITY_GENERAL(X, a) KORVEL_TYPE_UNIT_UTILITY_SHOW(X, a)    \
+  KORVEL_TYPE_UNIT_UTILITY_ADMIN(X, a) KORVEL_TYPE_UNIT_UTILITY_DATA(X, a)                                   \
+  KORVEL_TYPE_UNIT_UTILITY_PREPARED(X, a) KORVEL_TYPE_UNIT_UTILITY_MAINTENANCE(X, a)
+// The units whose types the tree walks take as roots too (walk/walker.h);
+// the types of the others are walked inline by their holders.
+#define KORVEL_TYPE_UNITS_WALKED(X, a)                                                     \
+  KORVEL_TYPE_UNIT_STATEMENT(X, a) KORVEL_TYPE_UNIT_QUERY(X, a) KORVEL_TYPE_UNIT_EXPR(X, a) \
+  KORVEL_TYPE_UNITS_OF_STATEMENTS(X, a)
+#define KORVEL_TYPE_UNITS(X, a) \
+  KORVEL_TYPE_UNITS_WALKED(X, a) KORVEL_TYPE_UNIT_CALL(X, a) KORVEL_TYPE_UNIT_COLUMNS(X, a)
 
 namespace korvel {
 struct Statement;

@@ -77,7 +77,7 @@ KORVEL_READ_OUT_OF_LINE(WindowSpec)
 KORVEL_READ_OUT_OF_LINE(OrderByExpr)
 KORVEL_READ_OUT_OF_LINE(WildcardOptions)
 // The statement families' roots, each defined in its family's unit
-// (KORVEL_READ_DEFINE_ROOT over the family's list).
+// (KORVEL_READ_DEFINE_ROOT over the family's list; cmake/family_units.cmake).
 #define KORVEL_READ_OUT_OF_LINE_ROOT_(a, T) KORVEL_READ_OUT_OF_LINE(T)
 KORVEL_STATEMENT_FAMILIES(KORVEL_READ_OUT_OF_LINE_ROOT_, _)
 #undef KORVEL_READ_OUT_OF_LINE_ROOT_

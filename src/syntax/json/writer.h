@@ -276,7 +276,7 @@ KORVEL_JSON_OUT_OF_LINE(WindowSpec)
 KORVEL_JSON_OUT_OF_LINE(OrderByExpr)
 KORVEL_JSON_OUT_OF_LINE(WildcardOptions)
 // The statement families' roots, each defined in its family's unit
-// (KORVEL_JSON_DEFINE_ROOT over the family's list).
+// (KORVEL_JSON_DEFINE_ROOT over the family's list; cmake/family_units.cmake).
 #define KORVEL_JSON_OUT_OF_LINE_ROOT_(a, T) KORVEL_JSON_OUT_OF_LINE(T)
 KORVEL_STATEMENT_FAMILIES(KORVEL_JSON_OUT_OF_LINE_ROOT_, _)
 #undef KORVEL_JSON_OUT_OF_LINE_ROOT_

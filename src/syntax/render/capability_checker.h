@@ -1,7 +1,8 @@
 // The target-capability walk (check_target_capabilities): the generic tree
 // walk with hooks on expressions, table factors, join constraints and the
 // DML clauses. Its walk of each statement family is instantiated in that
-// family's unit (capability_<family>.cpp).
+// family's unit, written when the build is configured
+// (cmake/family_units.cmake).
 #pragma once
 #include <optional>
 #include <string>

@@ -3,7 +3,8 @@
 // (too deep, a form not printed) leaves its failure here for the caller; a
 // write the output refused would be a broken invariant, since a string
 // never refuses one. The finder's walk of each statement family is
-// instantiated in that family's unit (fragment_<family>.cpp).
+// instantiated in that family's unit, written when the build is configured
+// (cmake/family_units.cmake).
 #pragma once
 #include <optional>
 #include <string>

@@ -520,6 +520,7 @@ class Visitor {
 // and one unit per statement family (ast/statement_families.h) that
 // family's part, e.g.
 //   KORVEL_STATEMENT_FAMILY_DML(KORVEL_WALK_DEFINE_ROOT, V)
+// (cmake/family_units.cmake writes such units when the build is configured).
 // Every other unit calls these walks without instantiating them.
 #define KORVEL_WALK_MAIN_ROOTS(X, a) X(a, Statement) X(a, Query) X(a, SetExpr) X(a, Expr) X(a, DataType)
 #define KORVEL_WALK_EXTERN_ROOT(V, T) extern template void walk::walk_default<V, T>(V&, const T&);

@@ -1,9 +1,8 @@
 // The walk audit (test_audit.cpp): the filler that builds every type, the
 // recording visitor, and the registry of checks over every type. The part
-// over each statement family's types, the queries' and the expressions' is
-// instantiated in its own unit (audit_<unit>.cpp): the types' registration
-// and building, and the recording visitor's walk (of the statement variants
-// in test_audit.cpp).
+// over the types of each type unit (ast/type_units.h) is instantiated in its
+// own unit, written when the build is configured (cmake/family_units.cmake):
+// the types' registration and building, and the recording visitor's walk.
 #pragma once
 #include <gtest/gtest.h>
 

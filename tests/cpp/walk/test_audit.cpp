@@ -32,7 +32,3 @@ TEST(WalkAudit, EveryMemberOfEveryTypeIsWalkedUnlessDeclared) {
 }  // namespace
 
 }  // namespace korvel::audit
-
-namespace korvel {
-KORVEL_WALK_DEFINE_ROOT(audit::Recorder, Statement)
-}  // namespace korvel

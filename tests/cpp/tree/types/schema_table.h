@@ -1,8 +1,8 @@
 // The writer's schema table (test_schema_table.cpp): the value builder,
 // the text a value must be written as, and the walk over every type. The
-// walk over each statement family's types, the queries' and the
-// expressions' is instantiated in its own unit (schema_table_<unit>.cpp;
-// the statement variants' in test_schema_table.cpp).
+// walk over the types of each type unit (ast/type_units.h) is instantiated
+// in its own unit, written when the build is configured
+// (cmake/family_units.cmake; the statement variants' in test_schema_table.cpp).
 #pragma once
 #include <gtest/gtest.h>
 

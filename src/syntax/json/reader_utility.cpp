@@ -1,9 +1,0 @@
-// Reading of the utility statements.
-#include "syntax/ast/all_types.h"
-#include "syntax/json/reader.h"
-
-namespace korvel {
-
-KORVEL_STATEMENT_FAMILY_UTILITY(KORVEL_READ_DEFINE_ROOT, _)
-
-}  // namespace korvel

@@ -1,9 +1,0 @@
-// Writing of CREATE TABLE and ALTER TABLE.
-#include "syntax/ast/all_types.h"
-#include "syntax/json/writer.h"
-
-namespace korvel {
-
-KORVEL_STATEMENT_FAMILY_DDL_TABLE(KORVEL_JSON_DEFINE_ROOT, _)
-
-}  // namespace korvel
