@@ -123,6 +123,11 @@ struct CteForm {
   bool search_and_cycle;
 };
 Result<Cte> parse_cte_with(Parser& p, const CteForm& form);
+// A CTE over a dialect's record, as its table names it (`g.query.cte = &parse_cte_of<CTE>`).
+template <const CteForm& F>
+Result<Cte> parse_cte_of(Parser& p) {
+  return parse_cte_with(p, F);
+}
 // name [( columns )]: the part every CTE form starts with.
 Result<void> parse_cte_head(Parser& p, Cte& cte);
 // AS [[NOT] MATERIALIZED] (
