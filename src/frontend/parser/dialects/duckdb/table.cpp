@@ -128,6 +128,15 @@ constexpr CreateForms DUCKDB_CREATE{
     .sequences = true,
 };
 
+// A CTE: USING KEY, but only a query as its body and no SEARCH or CYCLE
+// clause after it.
+constexpr CteForm DUCKDB_CTE = [] {
+  CteForm f = LENIENT_CTE;
+  f.body = &parse_cte_query_body;
+  f.search_and_cycle = false;
+  return f;
+}();
+
 constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Duckdb;
@@ -167,7 +176,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.query.select_clauses = &parse_select_clauses_unquantified;
   g.query.values = &parse_values_duckdb;
   g.query.with_clause = &parse_with_clause_duckdb;
-  g.query.cte = &parse_cte_keyed_query;
+  g.query.cte = &parse_cte_of<DUCKDB_CTE>;
   // CREATE FUNCTION that is no macro: the strict form whose LANGUAGE may be a string
   g.stmt.create_function = &parse_create_function_string_language;
   // FROM items

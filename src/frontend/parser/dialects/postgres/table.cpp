@@ -98,7 +98,7 @@ constexpr ColumnKeyForms POSTGRES_KEYS = [] {
 // A CTE: no USING KEY, a query or a data-changing statement as its body, and
 // SEARCH and CYCLE after it.
 constexpr CteForm POSTGRES_CTE = [] {
-  CteForm f{};
+  CteForm f = STANDARD_CTE;
   f.body = &parse_cte_body;
   f.search_and_cycle = true;
   return f;
