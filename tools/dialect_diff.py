@@ -15,9 +15,17 @@ is a constant that starts from a family table or from zero and assigns slots, on
     }();                                                  }
 
 The tool evaluates every table slot by slot (values compared as written, `&` and spacing aside; `{}` is the zero
-value: false, none, a null routine) and `--check`
-fails on a line that sets a slot to the value it already has, on a slot set twice, on a slot the record does
-not have and on a line of a table body it cannot read, so a table lists exactly where it differs from its family.
+value: false, none, a null routine; a member's default initialiser is its value in a zero-initialised record) and
+`--check` fails, naming the file and line, on a line that sets a slot to the value it already has, on a slot set
+twice, on a slot the record does not have, on a line of a table body it cannot read and on a routine's record
+whose members are given by position, so a table lists exactly where it differs from its family.
+
+Besides the grammar table, a dialect's table declares the records its routines read (the expression loop's
+`ExprLoop`, `CallForms`, `InsertForms`, `AlterActionForm`, the key and CREATE records, ...), each starting from the
+family record declared beside the routine that reads it (`STANDARD_LOOP` in expr/loop.h, `STANDARD_CALL` in
+expr/forms.h, ...); a slot names the record it is read with (`g.expr.function_call = &parse_function_call_of<CALL>`).
+The report shows every such record against its family record, and the check reads every record of a dialect folder,
+in its table or not.
 """
 
 from __future__ import annotations
