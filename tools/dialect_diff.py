@@ -48,7 +48,8 @@ RECORD_HEADERS = [*sorted((PARSER / "grammar").glob("*_forms.h")), PARSER / "gra
 # The family records a dialect's records start from, declared beside the routines that read them, then the
 # family tables and each dialect's one table.
 FAMILY_RECORD_SOURCES = [PARSER / "expr/loop.h", PARSER / "expr/forms.h", PARSER / "dml/dml_forms.h",
-                         PARSER / "ddl/ddl.h", PARSER / "query/query.h"]
+                         PARSER / "ddl/ddl.h", PARSER / "query/query.h", PARSER / "statement/create_dispatch.h",
+                         PARSER / "dialects/base/ansi_like.h"]
 # A record a dialect's routines read belongs in its table; one declared in another file of its folder is read
 # too, so that the check covers it and the report shows where it is.
 OUTSIDE_SOURCES = sorted(p for p in (PARSER / "dialects").glob("*/*.cpp")

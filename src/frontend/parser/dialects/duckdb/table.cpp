@@ -116,17 +116,14 @@ constexpr TableKeyForms DUCKDB_TABLE_KEYS = [] {
 
 // CREATE: after the words right after CREATE, OR REPLACE / TEMP to duckdb's
 // forms: no SPATIAL REFERENCE SYSTEM, view options or TRIGGER.
-constexpr CreateForms DUCKDB_CREATE{
-    .objects = &DUCKDB_CREATE_RULES,
-    .or_replace = true,
-    .unlogged = true,
-    .macros = true,
-    .functions = true,
-    .replace_table = true,
-    .recursive = true,
-    .secrets = true,
-    .sequences = true,
-};
+constexpr CreateForms DUCKDB_CREATE = [] {
+  CreateForms f = LENIENT_CREATE;
+  f.objects = &DUCKDB_CREATE_RULES;
+  f.spatial = false;
+  f.view_options = false;
+  f.triggers = false;
+  return f;
+}();
 
 // A CTE: USING KEY, but only a query as its body and no SEARCH or CYCLE
 // clause after it.

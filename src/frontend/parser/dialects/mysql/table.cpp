@@ -64,13 +64,13 @@ constexpr InsertForms MYSQL_INSERT = [] {
 
 // CREATE: after the words right after CREATE, OR REPLACE / TEMP to FUNCTION,
 // SPATIAL REFERENCE SYSTEM, a view with its options, or TABLE.
-constexpr CreateForms MYSQL_CREATE{
-    .objects = &MYSQL_CREATE_RULES,
-    .or_replace = true,
-    .functions = true,
-    .spatial = true,
-    .view_options = true,
-};
+constexpr CreateForms MYSQL_CREATE = [] {
+  CreateForms f = STANDARD_CREATE;
+  f.objects = &MYSQL_CREATE_RULES;
+  f.spatial = true;
+  f.view_options = true;
+  return f;
+}();
 
 constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   DialectGrammar g = server_table();

@@ -106,13 +106,13 @@ constexpr CteForm POSTGRES_CTE = [] {
 
 // CREATE: after the words right after CREATE, OR REPLACE / TEMP to UNLOGGED
 // TABLE, FUNCTION, VIEW, SEQUENCE or TABLE.
-constexpr CreateForms POSTGRES_CREATE{
-    .objects = &POSTGRES_CREATE_RULES,
-    .or_replace = true,
-    .unlogged = true,
-    .functions = true,
-    .sequences = true,
-};
+constexpr CreateForms POSTGRES_CREATE = [] {
+  CreateForms f = STANDARD_CREATE;
+  f.objects = &POSTGRES_CREATE_RULES;
+  f.unlogged = true;
+  f.sequences = true;
+  return f;
+}();
 
 constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   DialectGrammar g = standard_table();

@@ -67,10 +67,14 @@ constexpr TableKeyForms SQLITE_TABLE_KEYS = [] {
 
 // CREATE: after the words right after CREATE, no OR REPLACE; [TEMP] VIEW,
 // TRIGGER or TABLE.
-constexpr CreateForms SQLITE_CREATE{
-    .objects = &SQLITE_CREATE_RULES,
-    .triggers = true,
-};
+constexpr CreateForms SQLITE_CREATE = [] {
+  CreateForms f = STANDARD_CREATE;
+  f.objects = &SQLITE_CREATE_RULES;
+  f.or_replace = false;
+  f.functions = false;
+  f.triggers = true;
+  return f;
+}();
 
 constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   DialectGrammar g = server_table();
