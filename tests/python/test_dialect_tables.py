@@ -162,8 +162,8 @@ def test_every_record_in_a_dialect_folder_is_read():
       ["  separator_clause: true -> {}"]),
      ("duckdb", "record DUCKDB_CREATE (CreateForms) against LENIENT_CREATE:",
       ["  objects: LENIENT_CREATE_RULES -> DUCKDB_CREATE_RULES", "  triggers: true -> {}"]),
-     ("postgres", "record POSTGRES_CONSTRAINTS (ConstraintForms) against the defaults of ConstraintForms:",
-      ["  column_constraint: {} -> parse_postgres_column_constraint"])],
+     ("postgres", "record POSTGRES_CONSTRAINTS (ConstraintForms) against LENIENT_CONSTRAINTS:",
+      ["  column_constraint: parse_column_constraint -> parse_postgres_column_constraint"])],
 )
 def test_a_dialect_is_shown_with_the_records_its_table_declares(capsys, dialect, header, lines):
     assert dialect_diff.report(dialect, None) == 0

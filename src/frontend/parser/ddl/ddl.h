@@ -92,7 +92,6 @@ struct ConstraintForms {
   Result<bool> (*table_constraint_start)(Parser&);
   Result<TableConstraintDef> (*table_constraint)(Parser&);
 };
-extern const ConstraintForms LENIENT_CONSTRAINTS;
 Result<TableElement> parse_table_element(Parser& p);
 // LIKE source [INCLUDING | EXCLUDING option] ...
 Result<TableElement> parse_like_element(Parser& p);
@@ -224,6 +223,12 @@ Result<Literal> parse_integer_literal(Parser& p, std::string_view word);
 Result<std::optional<bool>> parse_with_data(Parser& p);
 
 // ---- the records the dialect records start from ------------------------------
+// The constraints of the lenient table elements.
+inline constexpr ConstraintForms LENIENT_CONSTRAINTS{
+    .column_constraint = &parse_column_constraint,
+    .table_constraint_start = &peek_table_constraint_start,
+    .table_constraint = &parse_table_constraint,
+};
 // The ALTER TABLE actions: the lenient ones (IF [NOT] EXISTS, a dotted ADD
 // COLUMN path), read by `parse_alter_table_action`; and the ones the ANSI-like
 // families share (neither, their own table constraint).

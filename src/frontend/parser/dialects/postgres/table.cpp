@@ -79,11 +79,13 @@ constexpr InsertForms POSTGRES_INSERT = [] {
 
 // The constraints of PARTITION OF and OF type elements: postgres's column and
 // table constraints.
-constexpr ConstraintForms POSTGRES_CONSTRAINTS{
-    .column_constraint = &parse_postgres_column_constraint,
-    .table_constraint_start = &peek_postgres_table_constraint_start,
-    .table_constraint = &parse_postgres_table_constraint,
-};
+constexpr ConstraintForms POSTGRES_CONSTRAINTS = [] {
+  ConstraintForms f = LENIENT_CONSTRAINTS;
+  f.column_constraint = &parse_postgres_column_constraint;
+  f.table_constraint_start = &peek_postgres_table_constraint_start;
+  f.table_constraint = &parse_postgres_table_constraint;
+  return f;
+}();
 
 // The key, COLLATE, CHECK and REFERENCES column options: the index clauses,
 // COLLATE, and CHECK with NO INHERIT.
