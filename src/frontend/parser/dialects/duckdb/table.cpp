@@ -3,7 +3,6 @@
 // lenient FROM items without the forms duckdb lacks.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/duckdb/duckdb.h"
-#include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/ddl/ddl_forms.h"
@@ -14,6 +13,7 @@
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/loop.h"
+#include "frontend/parser/statement/create_dispatch.h"
 
 namespace korvel {
 

@@ -3,10 +3,10 @@
 // SEQUENCE, ALTER, DROP, LOAD and CHECKPOINT.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
-#include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/expr/loop.h"
+#include "frontend/parser/statement/create_dispatch.h"
 
 namespace korvel {
 

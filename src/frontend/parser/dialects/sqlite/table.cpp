@@ -1,12 +1,12 @@
 // The sqlite grammar: its own statement rules, query core, operands,
 // expression loop, keyword forms, calls and FROM items.
+#include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/sqlite/sqlite.h"
-#include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
-#include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/expr/loop.h"
+#include "frontend/parser/statement/create_dispatch.h"
 
 namespace korvel {
 
