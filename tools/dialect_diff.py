@@ -15,9 +15,17 @@ is a constant that starts from a family table or from zero and assigns slots, on
     }();                                                  }
 
 The tool evaluates every table slot by slot (values compared as written, `&` and spacing aside; `{}` is the zero
-value: false, none, a null routine) and `--check`
-fails on a line that sets a slot to the value it already has, on a slot set twice, on a slot the record does
-not have and on a line of a table body it cannot read, so a table lists exactly where it differs from its family.
+value: false, none, a null routine; a member's default initialiser is its value in a zero-initialised record) and
+`--check` fails, naming the file and line, on a line that sets a slot to the value it already has, on a slot set
+twice, on a slot the record does not have, on a line of a table body it cannot read and on a routine's record
+whose members are given by position, so a table lists exactly where it differs from its family.
+
+Besides the grammar table, a dialect's table declares the records its routines read (the expression loop's
+`ExprLoop`, `CallForms`, `InsertForms`, `AlterActionForm`, the key and CREATE records, ...), each starting from the
+family record declared beside the routine that reads it (`STANDARD_LOOP` in expr/loop.h, `STANDARD_CALL` in
+expr/forms.h, ...); a slot names the record it is read with (`g.expr.function_call = &parse_function_call_of<CALL>`).
+The report shows every such record against its family record, and the check reads every record of a dialect folder,
+in its table or not.
 """
 
 from __future__ import annotations
@@ -30,19 +38,45 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PARSER = ROOT / "src/frontend/parser"
+# The record types: the grammar's sub-tables, the feature record, and the records the shared routines take
+# (the expression loop's, the call's, the DML, DDL, CTE and CREATE forms).
+ROUTINE_RECORD_HEADERS = [PARSER / "expr/expr.h", PARSER / "expr/forms.h", PARSER / "dml/dml.h",
+                          PARSER / "dml/dml_forms.h", PARSER / "ddl/ddl.h", PARSER / "query/query.h",
+                          PARSER / "statement/create_dispatch.h"]
 RECORD_HEADERS = [*sorted((PARSER / "grammar").glob("*_forms.h")), PARSER / "grammar/grammar.h",
-                  ROOT / "src/syntax/dialect/features.h"]
-TABLE_SOURCES = [PARSER / "dialects/base/tables.h", PARSER / "dialects/base/lenient.cpp",
+                  ROOT / "src/syntax/dialect/features.h", *ROUTINE_RECORD_HEADERS]
+# The family records a dialect's records start from, declared beside the routines that read them, then the
+# family tables and each dialect's one table.
+FAMILY_RECORD_SOURCES = [PARSER / "expr/loop.h", PARSER / "expr/forms.h", PARSER / "dml/dml_forms.h",
+                         PARSER / "ddl/ddl.h", PARSER / "query/query.h", PARSER / "statement/create_dispatch.h",
+                         PARSER / "dialects/base/ansi_like.h"]
+# A record a dialect's routines read belongs in its table; one declared in another file of its folder is read
+# too, so that the check covers it and the report shows where it is.
+OUTSIDE_SOURCES = sorted(p for p in (PARSER / "dialects").glob("*/*.cpp")
+                         if p.name != "table.cpp" and p != PARSER / "dialects/base/lenient.cpp")
+TABLE_SOURCES = [PARSER / "dialects/base/tables.h", *FAMILY_RECORD_SOURCES, PARSER / "dialects/base/lenient.cpp",
                  *sorted((PARSER / "dialects").glob("*/table.cpp")),
-                 ROOT / "src/syntax/dialect/features.cpp"]
+                 ROOT / "src/syntax/dialect/features.cpp", *OUTSIDE_SOURCES]
 RULE_SOURCES = [PARSER / "statement/rule_rows.h", PARSER / "statement/rules.cpp",
                 *sorted((PARSER / "dialects").glob("*/statements.cpp"))]
 ZERO = "{}"  # the value of a slot of a zero-initialised record
 
 
 def strip_comments(text: str) -> str:
-    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    """The text without comments, its lines where they were (a problem is reported at its line)."""
+    text = re.sub(r"/\*.*?\*/", lambda m: " " + "\n" * m.group(0).count("\n"), text, flags=re.S)
     return re.sub(r"//[^\n]*", "", text)
+
+
+class Problem(str):
+    """A problem of a table, with the line of the source it is on."""
+
+    line: int = 0
+
+    def __new__(cls, text: str, line: int = 0):
+        s = super().__new__(cls, text)
+        s.line = line
+        return s
 
 
 def skip_literal(text: str, i: int) -> int:
@@ -55,6 +89,11 @@ def skip_literal(text: str, i: int) -> int:
 
 def split_statements(body: str) -> list[str]:
     """Splits at `;` outside brackets; a `{...}` block ending a statement at depth 0 ends it too."""
+    return [s for _, s in split_with_offsets(body)]
+
+
+def split_with_offsets(body: str) -> list[tuple[int, str]]:
+    """The statements of `split_statements`, each with the offset in `body` where its text starts."""
     out, depth, start, i = [], 0, 0, 0
     while i < len(body):
         c = body[i]
@@ -63,16 +102,35 @@ def split_statements(body: str) -> list[str]:
         elif c in ")]}":
             depth -= 1
             if depth == 0 and c == "}" and not body[i + 1:].lstrip().startswith((";", ",", ")", "(")):
-                out.append(body[start:i + 1])
+                out.append((start, body[start:i + 1]))
                 start = i + 1
         elif c in "\"'":
             i = skip_literal(body, i)
         elif c == ";" and depth == 0:
-            out.append(body[start:i])
+            out.append((start, body[start:i]))
             start = i + 1
         i += 1
-    out.append(body[start:])
-    return [s.strip() for s in out if s.strip()]
+    out.append((start, body[start:]))
+    return [(at + len(s) - len(s.lstrip()), s.strip()) for at, s in out if s.strip()]
+
+
+def split_initialisers(body: str) -> list[tuple[int, str]]:
+    """The designated initialisers of a braced body (`.a = x, .b = f<1, 2>`), each with its offset."""
+    out, depth, start, i = [], 0, 0, 0
+    while i < len(body):
+        c = body[i]
+        if c in "([{<":
+            depth += 1
+        elif c in ")]}>":
+            depth -= 1
+        elif c in "\"'":
+            i = skip_literal(body, i)
+        elif c == "," and depth == 0:
+            out.append((start, body[start:i]))
+            start = i + 1
+        i += 1
+    out.append((start, body[start:]))
+    return [(at + len(s) - len(s.lstrip()), s.strip()) for at, s in out if s.strip()]
 
 
 def matching(text: str, open_at: int) -> int:
@@ -95,27 +153,50 @@ def matching(text: str, open_at: int) -> int:
 
 # ---- records --------------------------------------------------------------------------------------
 
+def top_level_assignment(stmt: str) -> int:
+    """The index of the `=` of a member's default initialiser (outside brackets), or -1."""
+    depth = 0
+    for i, c in enumerate(stmt):
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "=" and depth == 0 and stmt[i + 1:i + 2] != "=" and stmt[i - 1:i] not in "=!<>":
+            return i
+    return -1
+
+
 def read_records() -> dict[str, list[tuple[str, str]]]:
-    """Every struct of the record headers: its members as (name, type), in order."""
+    """Every struct of the record headers: its members as (name, type), in order; DEFAULTS holds the
+    default initialisers, which a zero-initialised record starts from."""
     records: dict[str, list[tuple[str, str]]] = {}
     for path in RECORD_HEADERS:
         text = strip_comments(path.read_text())
         for m in re.finditer(r"\bstruct\s+(\w+)\s*\{", text):
             end = matching(text, m.end() - 1)
-            members = []
+            members, defaults = [], {}
             for stmt in split_statements(text[m.end():end]):
                 stmt = re.sub(r"\s+", " ", stmt)
                 if stmt.startswith(("friend", "using", "static", "template")) or "{" in stmt:
                     continue
-                fn = re.search(r"\(\*(\w+)\)", stmt)
+                eq = top_level_assignment(stmt)
+                declarator, default = (stmt[:eq], stmt[eq + 1:]) if eq >= 0 else (stmt, None)
+                fn = re.search(r"\(\*(\w+)\)", declarator)
                 if fn:
-                    members.append((fn.group(1), stmt[:fn.start()].strip()))
-                elif "(" not in stmt:
-                    stmt = stmt.split("=")[0].strip()
-                    name = re.search(r"(\w+)\s*$", stmt)
-                    if name:
-                        members.append((name.group(1), stmt[:name.start()].strip()))
+                    members.append((fn.group(1), declarator[:fn.start()].strip()))
+                elif "(" not in declarator:
+                    name = re.search(r"(\w+)\s*$", declarator.strip())
+                    if not name:
+                        continue
+                    members.append((name.group(1), declarator.strip()[:name.start()].strip()))
+                else:
+                    continue
+                if default is not None:
+                    defaults[members[-1][0]] = normalise(default, {})
             records[m.group(1)] = members
+            DEFAULTS[m.group(1)] = defaults
+            if path in ROUTINE_RECORD_HEADERS:
+                ROUTINE_RECORDS.add(m.group(1))
     return records
 
 
@@ -132,7 +213,7 @@ class Record:
             elif typ in records:
                 self.slots[name] = Record(typ, records)
             else:
-                self.slots[name] = ZERO
+                self.slots[name] = DEFAULTS.get(kind, {}).get(name, ZERO)
 
     def copy(self) -> "Record":
         return Record(self.kind, RECORDS, self)
@@ -161,6 +242,7 @@ class Table:
         self.family: str | None = None
         self.value: Record | None = None
         self.problems: list[str] = []
+        self.copied: set[str] = set()  # the tables a slot of this one was set to, whole
 
 
 def normalise(value: str, aliases: dict[str, str]) -> str:
@@ -183,8 +265,8 @@ def read_tables(sources=TABLE_SOURCES):
         text = strip_comments(raw)
         for m in re.finditer(r"^(?:inline )?constexpr auto (\w+) =\s*(.*?);$", text, flags=re.M | re.S):
             aliases[m.group(1)] = normalise(m.group(2), {})
-        copies = re.compile(r"^constexpr (\w+) (\w+) = (\w+)\(\);$", re.M)
-        head = re.compile(r"^constexpr (\w+) (\w+)(\(\) \{|\s*=\s*\[\]\s*\{|\{)", re.M)
+        copies = re.compile(r"^(?:inline )?constexpr (\w+) (\w+) = (\w+)\(\);$", re.M)
+        head = re.compile(r"^[ \t]*(?:static )?(?:inline )?constexpr (\w+) (\w+)(\(\) \{|\s*=\s*\[\]\s*\{|\{)", re.M)
         found = sorted([*copies.finditer(text), *head.finditer(text)], key=lambda m: m.start())
         for m in found:
             if m.re is copies:
@@ -196,41 +278,53 @@ def read_tables(sources=TABLE_SOURCES):
                 continue
             kind, name, opener = m.groups()
             end = matching(text, m.end() - 1)
-            if kind not in RECORDS or (opener == "{" and not text[m.end():end].lstrip().startswith(".")):
+            body = text[m.end():end]
+            if kind not in RECORDS:
                 continue
             t = Table(name, kind, path, text.count("\n", 0, m.start()) + 1)
-            if opener == "{":
-                body = text[m.end():end]
+            if opener == "{" and body.strip() and not body.lstrip().startswith("."):
+                if kind not in ROUTINE_RECORDS:
+                    continue  # a small value (a quote pair, a binding power), not a table
                 t.value = Record(kind, RECORDS)
-                for item in split_statements(body.replace(",\n", ";\n")):
-                    d = re.fullmatch(r"\.(\w+)\s*=\s*(.*?),?", item, flags=re.S)
+                t.problems.append(Problem("members given by position, which the check cannot read: name them"))
+                tables[name] = t
+                order.append(t)
+                continue
+            line_at = lambda offset, base=m.end(): text.count("\n", 0, base + offset) + 1  # noqa: E731
+            if opener == "{":
+                t.value = Record(kind, RECORDS)
+                for at, item in split_initialisers(body):
+                    d = re.fullmatch(r"\.(\w+)\s*=\s*(.*)", item, flags=re.S)
                     if not d:
-                        t.problems.append(f"unread initialiser `{item}`")
+                        t.problems.append(Problem(f"unread initialiser `{item}`", line_at(at)))
                         continue
-                    assign(t, d.group(1), d.group(2), aliases, tables)
+                    assign(t, d.group(1), d.group(2), aliases, tables, line=line_at(at))
             else:
-                evaluate(t, text[m.end():end], aliases, tables)
+                evaluate(t, body, aliases, tables, line_at)
             tables[name] = t
             order.append(t)
     return tables, order
 
 
-def assign(t: Table, path: str, value: str, aliases, tables, seen=None) -> None:
+def assign(t: Table, path: str, value: str, aliases, tables, seen=None, line: int = 0) -> None:
+    def problem(text: str) -> None:
+        t.problems.append(Problem(text, line or t.line))
+
     parts = re.findall(r"(\w+)(?:\[([^\]]+)\])?", path)
     rec = t.value
     for name, _ in parts[:-1]:
         slot = rec.slots.get(name)
         if not isinstance(slot, Record):
-            t.problems.append(f"`{path}`: {rec.kind} has no record member `{name}`")
+            problem(f"`{path}`: {rec.kind} has no record member `{name}`")
             return
         rec = slot
     name, index = parts[-1]
     if name not in rec.slots:
-        t.problems.append(f"`{path}`: {rec.kind} has no member `{name}`")
+        problem(f"`{path}`: {rec.kind} has no member `{name}`")
         return
     if seen is not None:
         if path in seen:
-            t.problems.append(f"`{path}` is set twice")
+            problem(f"`{path}` is set twice")
         seen.add(path)
     old = rec.slots[name]
     value_text = value.strip()
@@ -238,13 +332,14 @@ def assign(t: Table, path: str, value: str, aliases, tables, seen=None) -> None:
     if isinstance(old, Record):
         if callee and callee.group(1) in tables:
             new = tables[callee.group(1)].value.copy()
+            t.copied.add(callee.group(1))
         elif re.fullmatch(r"\w+\{\}", value_text):
             new = Record(old.kind, RECORDS)
         else:
-            t.problems.append(f"`{path}`: cannot read the record value `{value_text}`")
+            problem(f"`{path}`: cannot read the record value `{value_text}`")
             return
         if new == old:
-            t.problems.append(f"`{path} = {value_text}` sets the record to the value it already has")
+            problem(f"`{path} = {value_text}` sets the record to the value it already has")
         rec.slots[name] = new
         return
     new_value = normalise(value_text, aliases)
@@ -252,27 +347,27 @@ def assign(t: Table, path: str, value: str, aliases, tables, seen=None) -> None:
         elements = old if isinstance(old, dict) else {"": old}
         key = normalise(index, {})
         if elements.get(key) == new_value:
-            t.problems.append(f"`{path} = {value_text}` sets the slot to the value it already has")
+            problem(f"`{path} = {value_text}` sets the slot to the value it already has")
         elements[key] = new_value
         rec.slots[name] = elements
         return
     if old == new_value:
-        t.problems.append(f"`{path} = {value_text}` sets the slot to the value it already has")
+        problem(f"`{path} = {value_text}` sets the slot to the value it already has")
     rec.slots[name] = new_value
 
 
-def evaluate(t: Table, body: str, aliases, tables) -> None:
-    statements = split_statements(body)
+def evaluate(t: Table, body: str, aliases, tables, line_at=lambda offset: 0) -> None:
     seen: set[str] = set()
     var = None
-    for s in statements:
+    for at, s in split_with_offsets(body):
+        line = line_at(at)
         start = re.fullmatch(rf"{t.kind} (\w+)(?:\{{\}}|\s*=\s*(\w+)(\(\))?)", s)
         if var is None and start:
             var = start.group(1)
             if start.group(2):
                 base = tables.get(start.group(2))
                 if base is None:
-                    t.problems.append(f"starts from `{start.group(2)}`, which is no table")
+                    t.problems.append(Problem(f"starts from `{start.group(2)}`, which is no table", line))
                     t.value = Record(t.kind, RECORDS)
                 else:
                     t.family = base.name
@@ -285,13 +380,13 @@ def evaluate(t: Table, body: str, aliases, tables) -> None:
             continue
         a = re.fullmatch(rf"{var}\.([\w.\[\]:]+)\s*=\s*(.*)", s, flags=re.S) if var and var != "done" else None
         if a:
-            assign(t, a.group(1), a.group(2), aliases, tables, seen)
+            assign(t, a.group(1), a.group(2), aliases, tables, seen, line)
         else:
-            t.problems.append(f"unread line `{s[:70]}`")
+            t.problems.append(Problem(f"unread line `{s[:70]}`", line))
     if t.value is None:
         t.value = Record(t.kind, RECORDS)
     if var != "done":
-        t.problems.append("no `return` of the table")
+        t.problems.append(Problem("no `return` of the table", t.line))
 
 
 # ---- statement rule rows -------------------------------------------------------------------------
@@ -384,6 +479,33 @@ def differences(a: Table, b: Table) -> list[str]:
     return out
 
 
+def records_of(tables, grammar: Table) -> list[tuple[Table, list[str]]]:
+    """The records a dialect's grammar table uses besides its sub-tables, with the slots that name them: every
+    record its table file declares, and every record a slot names as a routine's record (`f<RECORD>`)."""
+    named: dict[str, list[str]] = {}
+    for slot, value in grammar.value.flat().items():
+        for record in re.findall(r"<(\w+)>", value):
+            if record in tables:
+                named.setdefault(record, []).append(slot)
+    found = [t for t in tables.values() if t.path.parent == grammar.path.parent and t is not grammar
+             and t.name not in grammar.copied]
+    found += [tables[r] for r in named if tables[r] not in found]
+    return [(t, named.get(t.name, [])) for t in found]
+
+
+def record_report(tables, record: Table, slots: list[str]) -> list[str]:
+    base = tables.get(record.family or "")
+    against = base.name if base else f"the defaults of {record.kind}"
+    named = f", named by {', '.join(slots)}" if slots else ""
+    if record.path.name != "table.cpp":
+        named += f", declared in {record.path.name}"
+    if base is None:
+        base = Table(against, record.kind, record.path, record.line)
+        base.value = Record(record.kind, RECORDS)
+    return [f"record {record.name} ({record.kind}) against {against}{named}:",
+            *(differences(record, base) or ["  (none)"])]
+
+
 def rules_of(tables, grammar: Table, rule_lists) -> tuple[str, list[str]]:
     name = grammar.value.flat().get("stmt.rules", "")
     m = re.fullmatch(r"(\w+)_STATEMENT_RULES", name)
@@ -404,6 +526,8 @@ def report(dialect: str, against: str | None) -> int:
         return 2
     print(f"grammar table {grammar.name} against {base.name}:")
     print("\n".join(differences(grammar, base)) or "  (none)")
+    for record, slots in records_of(tables, grammar):
+        print("\n".join(record_report(tables, record, slots)))
     mine, theirs = rules_of(tables, grammar, rule_lists), rules_of(tables, base, rule_lists)
     print(f"statement rule rows ({mine[0]} list against {theirs[0]} list):")
     diff = [l for l in difflib.unified_diff(theirs[1], mine[1], lineterm="", n=0) if l[:1] in "+-"
@@ -422,12 +546,14 @@ def check() -> int:
     bad = 0
     for t in order:
         for problem in t.problems:
-            print(f"{t.path.relative_to(ROOT)}:{t.line}: {t.name}: {problem}")
+            print(f"{t.path.relative_to(ROOT)}:{getattr(problem, 'line', 0) or t.line}: {t.name}: {problem}")
             bad += 1
     print(f"{len(order)} tables read, {bad} problems")
     return 1 if bad else 0
 
 
+DEFAULTS: dict[str, dict[str, str]] = {}
+ROUTINE_RECORDS: set[str] = set()  # the record types a routine takes, whose values must be readable
 RECORDS = read_records()
 
 

@@ -2,6 +2,8 @@
 its family and sets only slots whose value it changes (tools/dialect_diff.py reads them from the sources)."""
 
 
+import re
+
 import pytest
 
 from helpers import ROOT, load_tool
@@ -96,3 +98,77 @@ def test_a_dialect_alone_is_shown_against_its_family(capsys):
         "  from.named_table_factor: parse_named_table_factor_restricted -> parse_named_table_factor_redshift_like",
         "statement rule rows (standard list against standard list):",
     ]
+
+
+@pytest.mark.parametrize(
+    "body, line, problem",
+    [("g.stmt.drop = &parse_drop_a;\n  g.stmt.insert = &parse_insert_standard;", 4,
+      "`stmt.insert = &parse_insert_standard` sets the slot to the value it already has"),
+     ("g.stmt.drop = &parse_drop_a;\n\n  g.stmt.drop = &parse_drop_b;", 5, "`stmt.drop` is set twice"),
+     ("/* a comment\n     of two lines */\n  if (true) g.stmt.drop = &parse_drop;", 5,
+      "unread line `if (true) g.stmt.drop = &parse_drop`")],
+)
+def test_the_check_names_the_line_of_the_problem(tmp_path, capsys, monkeypatch, body, line, problem):
+    source = tmp_path / "table.cpp"
+    source.write_text("constexpr DialectGrammar SCRATCH_GRAMMAR = [] {\n  DialectGrammar g = standard_table();\n  "
+                      f"{body}\n  return g;\n}}();\n")
+    tables, _ = dialect_diff.read_tables([dialect_diff.TABLE_SOURCES[0], source])
+    assert tables["SCRATCH_GRAMMAR"].problems == [problem]
+    assert tables["SCRATCH_GRAMMAR"].problems[0].line == line
+
+
+@pytest.mark.parametrize(
+    "record, expected",
+    [("constexpr CallForms SCRATCH_CALL{\n    .within_group = true,\n    .filter = false,\n};\n",
+      ["`within_group = true` sets the slot to the value it already has"]),
+     ("constexpr ExprLoop SCRATCH_LOOP = [] {\n  ExprLoop l = STANDARD_LOOP;\n"
+      "  l.is_level = power::COMPARE_LEFT;\n  return l;\n}();\n",
+      ["`is_level = power::COMPARE_LEFT` sets the slot to the value it already has"]),
+     ("constexpr ColumnKeyForms SCRATCH_KEYS{false, true, true, &parse_check_expression, true, &parse_references};\n",
+      ["members given by position, which the check cannot read: name them"])],
+)
+def test_a_routine_record_is_read_against_its_defaults_and_family(tmp_path, record, expected):
+    source = tmp_path / "table.cpp"
+    source.write_text(record)
+    tables, _ = dialect_diff.read_tables([*dialect_diff.FAMILY_RECORD_SOURCES, source])
+    name = record.split()[2].split("{")[0]
+    assert tables[name].problems == expected
+
+
+def test_every_record_in_a_dialect_folder_is_read():
+    records = "|".join(sorted(dialect_diff.ROUTINE_RECORDS))
+    declared = {m.group(1) for path in (dialect_diff.PARSER / "dialects").glob("*/*.cpp")
+                for m in re.finditer(rf"\bconstexpr (?:{records}) (\w+)", path.read_text())}
+    tables, _ = dialect_diff.read_tables()
+    assert declared and declared <= set(tables)
+
+
+@pytest.mark.parametrize(
+    "dialect, header, lines",
+    [("postgres", "record POSTGRES_LOOP (ExprLoop) against STANDARD_LOOP, named by expr.parse, "
+      "expr.parse_after_operand:",
+      ["  predicate_level: fixed_predicate_level<power::COMPARE_LEFT,true> -> predicate_level_postgres",
+       "  bare_operators: {} -> true"]),
+     ("postgres", "record POSTGRES_CALL (CallForms) against STANDARD_CALL, named by expr.function_call:",
+      ["  named_arguments: {} -> true", "  star_after_quantifier: {} -> true",
+       "  sqljson_constructors_take_argument: {} -> true"]),
+     ("mysql", "record MYSQL_LOOP (ExprLoop) against STANDARD_LOOP, named by expr.parse, expr.parse_after_operand:",
+      ["  infix_operator: expr_support::logical_or_mapped_operator -> expr_support::infix_operator_of"]),
+     ("mysql", "record MYSQL_CALL (CallForms) against STANDARD_CALL, named by expr.function_call:",
+      ["  within_group: true -> {}", "  window_tail: {} -> window_tail_mysql"]),
+     ("sqlite", "record SQLITE_INSERT (InsertForms) against STANDARD_INSERT, named by stmt.insert:",
+      ["  upsert: parse_no_upsert -> parse_upsert_sqlite", "  or_action: {} -> true"]),
+     ("duckdb", "record DUCKDB_CALL (CallForms) against EXTENDED_CALL, named by expr.function_call:",
+      ["  separator_clause: true -> {}"]),
+     ("duckdb", "record DUCKDB_CREATE (CreateForms) against LENIENT_CREATE:",
+      ["  objects: LENIENT_CREATE_RULES -> DUCKDB_CREATE_RULES", "  triggers: true -> {}"]),
+     ("postgres", "record POSTGRES_CONSTRAINTS (ConstraintForms) against LENIENT_CONSTRAINTS:",
+      ["  column_constraint: parse_column_constraint -> parse_postgres_column_constraint"])],
+)
+def test_a_dialect_is_shown_with_the_records_its_table_declares(capsys, dialect, header, lines):
+    assert dialect_diff.report(dialect, None) == 0
+    out = capsys.readouterr().out.splitlines()
+    start = out.index(header)
+    shown = out[start + 1:next(i for i in range(start + 1, len(out)) if not out[i].startswith("  "))]
+    for line in lines:
+        assert line in shown

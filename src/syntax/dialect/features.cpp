@@ -126,10 +126,6 @@ constexpr DialectFeatures postgres_family_features() {
 }
 
 // ---- dialects -----------------------------------------------------------------
-// `canonical_type_spellings`: 0 standard, 1 postgres, 2 standard keeping
-// DATETIME (a type of its own in mysql). `operator_variant_a`, the meaning of
-// &&: 0 none, 1 And, 2 Overlap; `operator_variant_b`, of ^: 0 none, 1
-// Exponent, 2 BitwiseXor.
 
 constexpr DialectFeatures ANSI_FEATURES = standard_features();
 
@@ -146,9 +142,9 @@ constexpr DialectFeatures POSTGRES_FEATURES = [] {
   f.supports_json_table = true;
   f.supports_xmltable = true;
   f.hash_operator = true;
-  f.canonical_type_spellings = 1;
+  f.canonical_type_spellings = TypeSpellings::Postgres;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
-  f.operator_variant_b = 1;
+  f.operator_variant_b = CaretMeaning::Exponent;
   return f;
 }();
 
@@ -175,13 +171,13 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   f.colon_equals_operator = true;
   f.pipes_as_or = true;
   f.supports_on_duplicate_key_update = true;
-  f.canonical_type_spellings = 2;
+  f.canonical_type_spellings = TypeSpellings::StandardKeepingDatetime;
   f.binding_powers[prec::BITWISE_OR] = {L, 42, 43};
   f.binding_powers[prec::BITWISE_AND] = {L, 44, 45};
   f.binding_powers[prec::SHIFT] = {L, 47, 48};
   f.binding_powers[prec::BITWISE_XOR] = {L, 65, 66};
-  f.operator_variant_a = 1;
-  f.operator_variant_b = 2;
+  f.operator_variant_a = AmpAmpMeaning::And;
+  f.operator_variant_b = CaretMeaning::BitwiseXor;
   return f;
 }();
 
@@ -232,11 +228,11 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   f.supports_describe_as_table = true;
   f.supports_bare_from_values = true;
   f.hash_positional_columns = true;
-  f.canonical_type_spellings = 1;
+  f.canonical_type_spellings = TypeSpellings::Postgres;
   f.binding_powers[prec::DOUBLE_EQUALS] = {L, 45, 46};
   f.binding_powers[prec::JSON_GET] = {L, 4, 5};
-  f.operator_variant_a = 2;
-  f.operator_variant_b = 1;
+  f.operator_variant_a = AmpAmpMeaning::Overlap;
+  f.operator_variant_b = CaretMeaning::Exponent;
   return f;
 }();
 
@@ -339,8 +335,8 @@ constexpr DialectFeatures LENIENT_FEATURES = [] {
   f.supports_openjson = true;
   f.supports_on_duplicate_key_update = true;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
-  f.operator_variant_a = 1;
-  f.operator_variant_b = 2;
+  f.operator_variant_a = AmpAmpMeaning::And;
+  f.operator_variant_b = CaretMeaning::BitwiseXor;
   return f;
 }();
 

@@ -120,6 +120,15 @@ inline constexpr uint8_t BC_WHITESPACE_CONTINUE = 0x20;
 inline constexpr uint8_t BC_PUNCTUATION = 0x40;
 inline constexpr uint8_t BC_MARKED_WHITESPACE = 0x80;
 
+// The canonical spellings of data types the renderer writes: the standard
+// ones, postgres's, or the standard ones keeping DATETIME (a type of its own
+// in mysql).
+enum class TypeSpellings : uint8_t { Standard, Postgres, StandardKeepingDatetime };
+// What the operator && reads as, where it is one.
+enum class AmpAmpMeaning : uint8_t { None, And, Overlap };
+// What the operator ^ reads as, where it is one.
+enum class CaretMeaning : uint8_t { None, Exponent, BitwiseXor };
+
 struct DialectFeatures {
   // Delimiters opening a quoted identifier, tried in order.
   std::array<QuotePair, 3> identifier_quote_pairs;
@@ -216,15 +225,15 @@ struct DialectFeatures {
   bool pipe_arrow_operator;  // |> (clear in every record)
   bool stage_references;     // @stage, @~, @%table
 
-  // Which of two canonical spellings the data-type renderer uses.
-  uint8_t canonical_type_spellings;
+  // Which canonical spellings the data-type renderer uses.
+  TypeSpellings canonical_type_spellings;
 
   std::array<BindingPower, BINDING_POWER_COUNT> binding_powers;
 
-  // The meaning of &&: 0 none, 1 And, 2 Overlap.
-  uint8_t operator_variant_a;
-  // The meaning of ^: 0 none, 1 Exponent, 2 BitwiseXor.
-  uint8_t operator_variant_b;
+  // The meaning of &&.
+  AmpAmpMeaning operator_variant_a;
+  // The meaning of ^.
+  CaretMeaning operator_variant_b;
 
   std::span<const QuotePair> identifier_quotes() const {
     return std::span<const QuotePair>(identifier_quote_pairs.data(), identifier_quote_count);

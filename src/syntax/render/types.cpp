@@ -18,7 +18,7 @@ enum class Style : uint8_t { Source, Standard, Postgres };
 
 Style style_of(const RenderContext& ctx) {
   if (!ctx.options.canonical_forms) return Style::Source;
-  return ctx.features().canonical_type_spellings == 1 ? Style::Postgres : Style::Standard;
+  return ctx.features().canonical_type_spellings == TypeSpellings::Postgres ? Style::Postgres : Style::Standard;
 }
 
 bool put_precision(std::optional<uint32_t> p, RenderOut& out) {
@@ -297,7 +297,7 @@ struct TypePrinter {
   bool operator()(const DataType::Date&) { return out.put("DATE"); }
   bool operator()(const DataType::Time& t) { return render_time_type(t, style, out); }
   bool operator()(const DataType::Timestamp& t) {
-    return render_timestamp_type(t, style, ctx.features().canonical_type_spellings == 2, out);
+    return render_timestamp_type(t, style, ctx.features().canonical_type_spellings == TypeSpellings::StandardKeepingDatetime, out);
   }
   bool operator()(const DataType::Interval& t) { return render_interval_type(t, out); }
   bool operator()(const DataType::Enum& t) {

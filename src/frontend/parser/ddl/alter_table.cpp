@@ -17,15 +17,6 @@ namespace {
 
 using A = AlterTableAction;
 
-// The two forms of the action grammar: the lenient one, and the one the
-// ANSI-like families share (no IF [NOT] EXISTS, a one-part ADD COLUMN name,
-// their own table constraint).
-constexpr AlterActionForm LENIENT_FORM{true, true, &peek_table_constraint_start, &parse_table_constraint,
-                                       &wrap_node_with_meta, &wrap_node_with_meta, &parse_alter_column_action};
-constexpr AlterActionForm SHARED_FORM{false, false, &peek_table_constraint_start_standard,
-                                      &parse_table_constraint_standard, &wrap_node_with_meta, &wrap_node_with_meta,
-                                      &parse_alter_column_action};
-
 Result<AlterColumnAction> parse_set_data_type(Parser& p, Span start, bool set_data) {
   DataType type = TRY(parse_data_type(p));
   OptBox<Expr> using_;
@@ -109,11 +100,11 @@ Result<AlterTableAction> parse_alter_table_action_in(Parser& p, const AlterActio
 
 namespace {
 
-Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_alter_table_action_in(p, SHARED_FORM); }
+Result<AlterTableAction> parse_action_shared(Parser& p) { return parse_alter_table_action_in(p, STANDARD_ALTER_ACTIONS); }
 
 }  // namespace
 
-Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_alter_table_action_in(p, LENIENT_FORM); }
+Result<AlterTableAction> parse_alter_table_action(Parser& p) { return parse_alter_table_action_in(p, LENIENT_ALTER_ACTIONS); }
 
 Result<AlterTableAction> parse_alter_table_action_with(Parser& p, TableConstraintFn constraint) {
   const AlterActionForm form{true,       true, &peek_table_constraint_start_standard, constraint, &wrap_node_with_meta,

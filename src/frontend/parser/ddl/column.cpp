@@ -65,8 +65,7 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p) {
   if (std::optional<AutoIncrementSpelling> spelling = TRY(parse_auto_increment(p))) {
     return std::optional(O{O::AutoIncrement{*spelling, p.finish_meta(start)}});
   }
-  static constexpr ColumnKeyForms LENIENT_KEYS{true, true, true, &parse_check_expression, true, &parse_references};
-  return parse_column_key_option(p, start, LENIENT_KEYS);
+  return parse_column_key_option(p, start, LENIENT_COLUMN_KEYS);
 }
 
 bool takes_conflict_clause(const ColumnOption& option) {

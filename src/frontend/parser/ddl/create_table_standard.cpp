@@ -66,8 +66,7 @@ Result<std::optional<ColumnOption>> parse_column_option_standard(Parser& p) {
 }  // namespace
 
 Result<std::optional<ColumnOption>> parse_key_check_or_references_option(Parser& p, Span start) {
-  static constexpr ColumnKeyForms STANDARD_KEYS{false, false, false, &parse_check_expression, false, &parse_references};
-  return parse_column_key_option(p, start, STANDARD_KEYS);
+  return parse_column_key_option(p, start, STANDARD_COLUMN_KEYS);
 }
 
 namespace {
@@ -102,9 +101,7 @@ Result<CreateTableBody> parse_definition_standard(Parser& p, TableConstraintFn c
 }  // namespace
 
 Result<TableConstraint> parse_table_constraint_kind_standard(Parser& p) {
-  static constexpr TableKeyForms STANDARD_KEYS{&parse_key_column_list_plain, false, &parse_check_expression,
-                                               &parse_references};
-  return parse_table_constraint_kind_in(p, STANDARD_KEYS);
+  return parse_table_constraint_kind_in(p, STANDARD_TABLE_KEYS);
 }
 
 Result<bool> peek_table_constraint_start_standard(Parser& p) {

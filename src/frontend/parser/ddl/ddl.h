@@ -62,6 +62,12 @@ struct AlterActionForm {
   Result<AlterColumnAction> (*column_action)(Parser&);  // after ALTER [COLUMN] name
 };
 Result<AlterTableAction> parse_alter_table_action_in(Parser& p, const AlterActionForm& form);
+// The actions over a dialect's record, as its table names them
+// (`g.stmt.alter_table_action = &parse_alter_table_action_of<ACTIONS>`).
+template <const AlterActionForm& F>
+Result<AlterTableAction> parse_alter_table_action_of(Parser& p) {
+  return parse_alter_table_action_in(p, F);
+}
 // ATTACH PARTITION name bound | DETACH PARTITION name [CONCURRENTLY | FINALIZE]
 Result<AlterTableAction> parse_partition_attach_detach(Parser& p);
 // SET SCHEMA name after ALTER TABLE / VIEW / SEQUENCE and the object's name.
@@ -86,7 +92,6 @@ struct ConstraintForms {
   Result<bool> (*table_constraint_start)(Parser&);
   Result<TableConstraintDef> (*table_constraint)(Parser&);
 };
-extern const ConstraintForms LENIENT_CONSTRAINTS;
 Result<TableElement> parse_table_element(Parser& p);
 // LIKE source [INCLUDING | EXCLUDING option] ...
 Result<TableElement> parse_like_element(Parser& p);
@@ -216,5 +221,59 @@ Result<AlterColumnTarget> wrap_node_with_meta(Parser& p);
 Result<Literal> parse_integer_literal(Parser& p, std::string_view word);
 // WITH [NO] DATA: true, false, or none without WITH.
 Result<std::optional<bool>> parse_with_data(Parser& p);
+
+// ---- the records the dialect records start from ------------------------------
+// The constraints of the lenient table elements.
+inline constexpr ConstraintForms LENIENT_CONSTRAINTS{
+    .column_constraint = &parse_column_constraint,
+    .table_constraint_start = &peek_table_constraint_start,
+    .table_constraint = &parse_table_constraint,
+};
+// The ALTER TABLE actions: the lenient ones (IF [NOT] EXISTS, a dotted ADD
+// COLUMN path), read by `parse_alter_table_action`; and the ones the ANSI-like
+// families share (neither, their own table constraint).
+inline constexpr AlterActionForm LENIENT_ALTER_ACTIONS{
+    .if_exists = true,
+    .dotted_add = true,
+    .constraint_start = &peek_table_constraint_start,
+    .constraint = &parse_table_constraint,
+    .drop_target = &wrap_node_with_meta,
+    .rename_target = &wrap_node_with_meta,
+    .column_action = &parse_alter_column_action,
+};
+inline constexpr AlterActionForm STANDARD_ALTER_ACTIONS = [] {
+  AlterActionForm f{};
+  f.constraint_start = &peek_table_constraint_start_standard;
+  f.constraint = &parse_table_constraint_standard;
+  f.drop_target = &wrap_node_with_meta;
+  f.rename_target = &wrap_node_with_meta;
+  f.column_action = &parse_alter_column_action;
+  return f;
+}();
+// The key, COLLATE, CHECK and REFERENCES column options: the lenient ones
+// (every form), and the ANSI-like families' (none of the extra forms).
+inline constexpr ColumnKeyForms LENIENT_COLUMN_KEYS{
+    .key_order = true,
+    .index_clauses = true,
+    .collate = true,
+    .check = &parse_check_expression,
+    .no_inherit = true,
+    .references = &parse_references,
+};
+inline constexpr ColumnKeyForms STANDARD_COLUMN_KEYS = [] {
+  ColumnKeyForms f{};
+  f.check = &parse_check_expression;
+  f.references = &parse_references;
+  return f;
+}();
+// The key table constraints of the ANSI-like families: plain key columns, no
+// index clauses.
+inline constexpr TableKeyForms STANDARD_TABLE_KEYS = [] {
+  TableKeyForms f{};
+  f.key_columns = &parse_key_column_list_plain;
+  f.check = &parse_check_expression;
+  f.references = &parse_references;
+  return f;
+}();
 
 }  // namespace korvel

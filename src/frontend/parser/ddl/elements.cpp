@@ -9,9 +9,6 @@
 
 namespace korvel {
 
-const ConstraintForms LENIENT_CONSTRAINTS{&parse_column_constraint, &peek_table_constraint_start,
-                                          &parse_table_constraint};
-
 namespace {
 
 constexpr std::pair<std::string_view, LikeOptionKind> LIKE_OPTION_WORDS[] = {

@@ -24,9 +24,35 @@ struct InsertForms {
   bool column_matching = true;
 };
 Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> with, const InsertForms& forms);
+// INSERT over a dialect's record, as its table names it
+// (`g.stmt.insert = &parse_insert_of<INSERT>`).
+template <const InsertForms& F>
+Result<Statement> parse_insert_of(Parser& p, Span start, std::optional<With> with) {
+  return parse_insert_with(p, start, std::move(with), F);
+}
 // The upsert entry of a dialect without one: reads no clause, but a bad token
 // after the source is reported as such.
 Result<OptBox<Upsert>> parse_no_upsert(Parser& p);
+// The INSERT forms the dialect forms start from: the lenient one (every
+// clause, ON CONFLICT or ON DUPLICATE KEY UPDATE, RETURNING), read by
+// `parse_insert_lenient`; and the ANSI-like families' (no OR action, BY
+// NAME, row alias, upsert or RETURNING), read by `parse_insert_standard`.
+inline constexpr InsertForms LENIENT_INSERT{
+    .target = &parse_insert_target_lenient,
+    .source = &parse_insert_source_lenient,
+    .row_alias = true,
+    .upsert = &parse_upsert_lenient,
+    .returning = &parse_returning,
+};
+inline constexpr InsertForms STANDARD_INSERT = [] {
+  InsertForms f{};
+  f.target = &parse_insert_target_standard;
+  f.source = &parse_insert_source_standard;
+  f.upsert = &parse_no_upsert;
+  f.or_action = false;
+  f.column_matching = false;
+  return f;
+}();
 
 // RETURNING with each item read by the dialect's select-item routine (upsert.cpp).
 Result<OptBox<Returning>> parse_returning_select_items(Parser& p);

@@ -66,20 +66,11 @@ Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> w
 }
 
 Result<Statement> parse_insert_lenient(Parser& p, Span start, std::optional<With> with) {
-  static constexpr InsertForms forms{parse_insert_target_lenient, parse_insert_source_lenient, true,
-                                     parse_upsert_lenient, parse_returning};
-  return parse_insert_with(p, start, std::move(with), forms);
+  return parse_insert_with(p, start, std::move(with), LENIENT_INSERT);
 }
 
 Result<Statement> parse_insert_standard(Parser& p, Span start, std::optional<With> with) {
-  static constexpr InsertForms forms{.target = parse_insert_target_standard,
-                                     .source = parse_insert_source_standard,
-                                     .row_alias = false,
-                                     .upsert = parse_no_upsert,
-                                     .returning = nullptr,
-                                     .or_action = false,
-                                     .column_matching = false};
-  return parse_insert_with(p, start, std::move(with), forms);
+  return parse_insert_with(p, start, std::move(with), STANDARD_INSERT);
 }
 
 Result<Statement> parse_replace_with_source(Parser& p, Span start, InsertSourceFn source) {

@@ -38,10 +38,6 @@ ParseError call_error(Parser& p, Span span, std::string_view expected) {
   return error_at(span.start, span.end, expected, ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
 }
 
-constexpr CallForms EXTENDED_CALL{.named_arguments = true, .lenient_arguments = true, .separator_clause = true};
-constexpr CallForms EXTENDED_CALL_WITHOUT_SEPARATOR{.named_arguments = true, .lenient_arguments = true};
-constexpr CallForms STANDARD_CALL{};
-
 bool is_sqljson_constructor_name(std::string_view source, const ObjectName& name) {
   return call_name_is(source, name, "json") || call_name_is(source, name, "json_scalar") ||
          call_name_is(source, name, "json_serialize");
@@ -292,10 +288,6 @@ Result<FunctionCall> parse_function_call_with(Parser& p, ObjectName name, Span s
 
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start) {
   return parse_function_call_with(p, name, start, EXTENDED_CALL);
-}
-
-Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start) {
-  return parse_function_call_with(p, name, start, EXTENDED_CALL_WITHOUT_SEPARATOR);
 }
 
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start) {

@@ -40,12 +40,10 @@ Result<bool> peek_is_ordinary_in(Parser& p, uint64_t in_offset) {
   }
 }
 
-namespace {
-
 // The level of a keyword predicate at the current token (the look-ahead
 // has confirmed one starts here). NOT before a keyword operator binds as `=`
 // does, and is held to the non-associativity rule only where `=` is.
-Result<PredicateLevel> predicate_level(Parser& p, const Token& t) {
+Result<PredicateLevel> predicate_level_lenient(Parser& p, const Token& t) {
   switch (t.keyword) {
     case KW_OVERLAPS:
     case KW_IN:
@@ -66,20 +64,6 @@ Result<PredicateLevel> predicate_level(Parser& p, const Token& t) {
     default: return PredicateLevel{power::IS_LEFT, true};
   }
 }
-
-constexpr ExprLoop LENIENT_LOOP{
-    .bare_in = true,
-    .predicate_level = &predicate_level,
-    .is_level = power::IS_LEFT,
-    .range_level = power::RANGE_LEFT,
-    .postfix_operators = true,
-    .operator_keyword = true,
-    .bare_operators = false,
-    .infix_operator = &infix_operator_of,
-    .infix_tail = &parse_infix_tail_lenient,
-};
-
-}  // namespace
 
 Result<bool> expr_support::is_distinct_predicate(Parser& p) {
   Token t1 = TRY(p.peek_nth(1));

@@ -176,10 +176,19 @@ struct ChainedCall {
 // The end of a call read by the shared name-or-call routine: a call that a
 // string follows is first tried as the typed string `name(args) 'text'`.
 Result<Expr> finish_name_or_call(Parser& p, const Mark& name_mark, Span name_span, FunctionCall fc);
+// The calls the dialect calls start from: the lenient one (named arguments,
+// the lenient argument forms and SEPARATOR), read by `parse_function_call`,
+// and the ANSI-like families' plain one, read by `parse_standard_function_call`.
+inline constexpr CallForms EXTENDED_CALL{.named_arguments = true, .lenient_arguments = true, .separator_clause = true};
+inline constexpr CallForms STANDARD_CALL{};
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start);
-// The lenient call without the in-call SEPARATOR clause (duckdb).
-Result<FunctionCall> parse_function_call_without_separator(Parser& p, ObjectName name, Span start);
 Result<FunctionCall> parse_standard_function_call(Parser& p, ObjectName name, Span start);
+// The call over a dialect's record, as its table names it
+// (`g.expr.function_call = &parse_function_call_of<CALL>`).
+template <const CallForms& F>
+Result<FunctionCall> parse_function_call_of(Parser& p, ObjectName name, Span start) {
+  return parse_function_call_with(p, name, start, F);
+}
 Result<FunctionArg> parse_call_argument(Parser& p);
 Result<FunctionArg> parse_standard_call_argument(Parser& p);
 // The list of WITHIN GROUP ( ORDER BY ... ), or none with nothing consumed.

@@ -147,7 +147,43 @@ template <const ExprLoop& L>
   return parse_expr_after_operand_with<L>(p, min_bp, std::move(primary.expr), primary.parenthesized);
 }
 
-// The dialect's two entries of the loop over its record.
+// The level of a keyword predicate in the lenient loop (expr/core.cpp).
+Result<PredicateLevel> predicate_level_lenient(Parser& p, const Token& t);
+
+// The loops the dialect loops start from: the lenient one, with the bare IN
+// form, every keyword predicate at its own level, postfix operators,
+// OPERATOR(...) and the keyword operators (expr/core.cpp); and the ANSI-like
+// families' reduced one, every keyword predicate at the comparison level
+// (expr/standard.cpp).
+inline constexpr ExprLoop LENIENT_LOOP{
+    .bare_in = true,
+    .predicate_level = &predicate_level_lenient,
+    .postfix_operators = true,
+    .operator_keyword = true,
+    .infix_operator = &expr_support::infix_operator_of,
+    .infix_tail = &parse_infix_tail_lenient,
+};
+inline constexpr ExprLoop STANDARD_LOOP{
+    .predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, true>,
+    .is_level = power::COMPARE_LEFT,
+    .range_level = power::COMPARE_LEFT,
+    .infix_operator = &expr_support::logical_or_mapped_operator,
+    .infix_tail = &parse_infix_tail_standard,
+};
+
+// The two entries of the loop over a dialect's record, as its table names
+// them (`g.expr.parse = &parse_expr_of<LOOP>`); each table instantiates its
+// own loop once.
+template <const ExprLoop& L>
+Result<Expr> parse_expr_of(Parser& p, uint8_t min_bp) {
+  return parse_expr_with<L>(p, min_bp);
+}
+template <const ExprLoop& L>
+Result<Expr> parse_expr_after_operand_of(Parser& p, uint8_t min_bp, Primary operand) {
+  return parse_expr_after_operand_with<L>(p, min_bp, std::move(operand.expr), operand.parenthesized);
+}
+
+// The two entries of the loop over a family's record.
 #define KORVEL_EXPR_LOOP_ENTRIES(suffix, record)                                                   \
   Result<Expr> parse_expr_##suffix(Parser& p, uint8_t min_bp) { return parse_expr_with<record>(p, min_bp); } \
   Result<Expr> parse_expr_after_operand_##suffix(Parser& p, uint8_t min_bp, Primary operand) {      \

@@ -13,7 +13,7 @@ using namespace expr_support;
 
 namespace {
 
-constexpr uint8_t PREDICATE_LEVEL = power::COMPARE_LEFT;
+constexpr uint8_t PREDICATE_LEVEL = STANDARD_LOOP.range_level;
 constexpr uint8_t PREDICATE_OPERAND = power::COMPARE_RIGHT;
 
 bool is_comparison(const BinaryOperator& op) {
@@ -58,14 +58,6 @@ Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, Bi
   Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
-
-constexpr ExprLoop STANDARD_LOOP{
-    .predicate_level = &fixed_predicate_level<PREDICATE_LEVEL, true>,
-    .is_level = PREDICATE_LEVEL,
-    .range_level = PREDICATE_LEVEL,
-    .infix_operator = &logical_or_mapped_operator,
-    .infix_tail = &parse_infix_tail_standard,
-};
 
 }  // namespace
 

@@ -123,20 +123,32 @@ struct CteForm {
   bool search_and_cycle;
 };
 Result<Cte> parse_cte_with(Parser& p, const CteForm& form);
+// A CTE over a dialect's record, as its table names it (`g.query.cte = &parse_cte_of<CTE>`).
+template <const CteForm& F>
+Result<Cte> parse_cte_of(Parser& p) {
+  return parse_cte_with(p, F);
+}
 // name [( columns )]: the part every CTE form starts with.
 Result<void> parse_cte_head(Parser& p, Cte& cte);
 // AS [[NOT] MATERIALIZED] (
 Result<void> parse_cte_as(Parser& p, Cte& cte);
 // clickhouse, databricks, ansi, hive, mssql, mysql, sqlite, bigquery, redshift, snowflake.
 Result<Cte> parse_cte_standard(Parser& p);
-// With USING KEY but only a query as its body and no SEARCH or CYCLE clause
-// after it (duckdb).
-Result<Cte> parse_cte_keyed_query(Parser& p);
 Result<OptBox<CteSearchClause>> parse_cte_search_clause(Parser& p);
 Result<OptBox<CteCycleClause>> parse_cte_cycle_clause(Parser& p);
 // A query or (lenient) a data-changing statement as a CTE body.
 Result<CteBody> parse_cte_body(Parser& p);
 Result<CteBody> parse_cte_query_body(Parser& p);
+// The CTEs the dialect CTEs start from: the lenient one (USING KEY, a query or
+// a data-changing statement as its body, SEARCH and CYCLE), read by
+// `parse_cte_lenient`; and the ANSI-like families' (a query only, neither),
+// read by `parse_cte_standard`.
+inline constexpr CteForm LENIENT_CTE{.using_key = true, .body = &parse_cte_body, .search_and_cycle = true};
+inline constexpr CteForm STANDARD_CTE = [] {
+  CteForm f{};
+  f.body = &parse_cte_query_body;
+  return f;
+}();
 bool is_identifier_like_token(TokenKind kind, KeywordId keyword);
 Result<Statement> parse_statement_starting_with_with_lenient(Parser& p);
 Result<Statement> parse_statement_starting_with_with_standard(Parser& p);

@@ -128,17 +128,9 @@ Result<Cte> parse_cte_with(Parser& p, const CteForm& form) {
   return cte;
 }
 
-Result<Cte> parse_cte_lenient(Parser& p) {
-  return parse_cte_with(p, CteForm{.using_key = true, .body = &parse_cte_body, .search_and_cycle = true});
-}
+Result<Cte> parse_cte_lenient(Parser& p) { return parse_cte_with(p, LENIENT_CTE); }
 
-Result<Cte> parse_cte_keyed_query(Parser& p) {
-  return parse_cte_with(p, CteForm{.using_key = true, .body = &parse_cte_query_body, .search_and_cycle = false});
-}
-
-Result<Cte> parse_cte_standard(Parser& p) {
-  return parse_cte_with(p, CteForm{.using_key = false, .body = &parse_cte_query_body, .search_and_cycle = false});
-}
+Result<Cte> parse_cte_standard(Parser& p) { return parse_cte_with(p, STANDARD_CTE); }
 
 Result<OptBox<CteSearchClause>> parse_cte_search_clause(Parser& p) {
   Span start = TRY(p.current_span());

@@ -97,15 +97,10 @@ namespace {
 constexpr auto CREATE_OBJECTS =
     rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE, CREATE_SERVER_OBJECT_RULES,
                CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES, CREATE_VIRTUAL_RULE, CREATE_PROGRAM_RULES);
-constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
-
-// The lenient dialect takes every form.
-constexpr CreateForms LENIENT_CREATE{
-    .objects = &CREATE_RULES, .or_replace = true, .unlogged = true, .macros = true, .functions = true, .spatial = true,
-    .replace_table = true, .recursive = true, .view_options = true, .triggers = true, .secrets = true,
-    .sequences = true};
 
 }  // namespace
+
+constinit const ObjectRules LENIENT_CREATE_RULES = CREATE_OBJECTS.list();
 
 Result<Statement> dispatch_create_with(Parser& p, const CreateForms& f) {
   const StatementForms& s = p.g.stmt;

@@ -28,4 +28,21 @@ struct CreateForms {
 // On CREATE: the statement of the first form in `forms` that fits.
 Result<Statement> dispatch_create_with(Parser& p, const CreateForms& forms);
 
+// The lenient dialect takes every form (statement/create_alter.cpp).
+extern const ObjectRules LENIENT_CREATE_RULES;
+inline constexpr CreateForms LENIENT_CREATE{
+    .objects = &LENIENT_CREATE_RULES,
+    .or_replace = true,
+    .unlogged = true,
+    .macros = true,
+    .functions = true,
+    .spatial = true,
+    .replace_table = true,
+    .recursive = true,
+    .view_options = true,
+    .triggers = true,
+    .secrets = true,
+    .sequences = true,
+};
+
 }  // namespace korvel

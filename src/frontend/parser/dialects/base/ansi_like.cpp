@@ -41,10 +41,10 @@ using namespace rule_rows;
 constexpr auto CREATE_OBJECTS =
     rule_table(object_part({{"schema", nullptr, &parse_create_schema_standard, EATS_WORD}}), CREATE_DATABASE_RULE,
                CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
-constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
-constexpr CreateForms STANDARD_CREATE{.objects = &CREATE_RULES, .or_replace = true, .functions = true};
 
 }  // namespace
+
+constinit const ObjectRules STANDARD_CREATE_RULES = CREATE_OBJECTS.list();
 
 Result<Statement> dispatch_create_standard(Parser& p) { return dispatch_create_with(p, STANDARD_CREATE); }
 

@@ -39,13 +39,15 @@ Result<ReferentialAction> parse_referential_action_duckdb(Parser& p, bool) {
   return Fail(p.error_expected(expect::REFERENTIAL_ACTION_NO_ACTION_OR_RESTRICT));
 }
 
+}  // namespace
+
 Result<ForeignKeyRef> parse_references_duckdb(Parser& p) {
   return parse_references_with(p, parse_referential_action_duckdb);
 }
 
+namespace {
+
 Result<TableConstraint> parse_table_constraint_kind_duckdb(Parser& p) {
-  static constexpr TableKeyForms DUCKDB_TABLE_KEYS{&parse_key_column_list, false,
-                                                   &parse_check_expression_without_subquery, &parse_references_duckdb};
   return parse_table_constraint_kind_in(p, DUCKDB_TABLE_KEYS);
 }
 
@@ -58,8 +60,6 @@ Result<std::optional<ColumnOption>> parse_column_option_duckdb(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     return std::optional(TRY(parse_generated_shorthand(p)));
   }
-  static constexpr ColumnKeyForms DUCKDB_KEYS{false, false, true, &parse_check_expression_without_subquery, true,
-                                              &parse_references_duckdb};
   return parse_column_key_option(p, start, DUCKDB_KEYS);
 }
 

@@ -26,6 +26,8 @@ Result<void> expect_assignment_equals(Parser& p) {
   return Fail(p.error_expected(expect::EQ_IN_UPDATE_ASSIGNMENT));
 }
 
+}  // namespace
+
 // DEFAULT VALUES, VALUES rows of one width, or a query.
 Result<InsertSource> parse_insert_source_duckdb(Parser& p) {
   if (TRY(p.peek_is_contextual_keyword("set"))) return Fail(p.error_expected(expect::DEFAULT_VALUES_VALUES_OR_QUERY));
@@ -36,16 +38,13 @@ Result<InsertSource> parse_insert_source_duckdb(Parser& p) {
   return source;
 }
 
-constexpr MergeForms DUCKDB_MERGE{.update_star = true,
-                                  .error = true,
-                                  .assignment = &parse_update_assignment_duckdb,
-                                  .insert = &parse_merge_insert_action_short};
+Result<OptBox<Upsert>> parse_upsert_duckdb(Parser& p) { return parse_upsert_on_conflict(p, parse_update_assignment_duckdb); }
+
+namespace {
 
 Result<MergeAction> parse_merge_action_duckdb(Parser& p, MergeMatchKind kind) {
   return parse_merge_action_in(p, kind, DUCKDB_MERGE);
 }
-
-Result<OptBox<Upsert>> parse_upsert_duckdb(Parser& p) { return parse_upsert_on_conflict(p, parse_update_assignment_duckdb); }
 
 }  // namespace
 
@@ -82,16 +81,8 @@ Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p) {
   return UpdateAssignment{UpdateAssignment::Tuple{targets, std::move(source), p.finish_meta(start)}};
 }
 
-Result<Statement> parse_insert_duckdb(Parser& p, Span start, std::optional<With> with) {
-  static constexpr InsertForms forms{parse_insert_target_standard, parse_insert_source_duckdb, false,
-                                     parse_upsert_duckdb, parse_returning_select_items};
-  return parse_insert_with(p, start, std::move(with), forms);
-}
-
 Result<Statement> parse_update_duckdb(Parser& p, Span start, std::optional<With> with) {
-  static constexpr ShortUpdateForms forms{parse_dml_target_standard, parse_update_assignment_duckdb,
-                                          parse_dml_selection_standard};
-  return parse_update_short_with(p, start, std::move(with), forms, parse_returning_select_items);
+  return parse_update_short_with(p, start, std::move(with), DUCKDB_UPDATE, parse_returning_select_items);
 }
 
 Result<Statement> parse_delete_duckdb(Parser& p, Span start, std::optional<With> with) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/expr/expr.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "syntax/ast/expr.h"
@@ -14,11 +15,19 @@ namespace korvel {
 
 // ---- statements (statements.cpp) ------------------------------------------------
 extern const StatementRules DUCKDB_STATEMENT_RULES;
+// The words right after CREATE, and the CREATE record the table (table.cpp) declares.
+extern const ObjectRules DUCKDB_CREATE_RULES;
+struct CreateForms;
+extern const CreateForms DUCKDB_CREATE;
 
 // ---- expressions ------------------------------------------------------------------
-// The precedence loop with its infix tail (expr.cpp).
-Result<Expr> parse_expr_duckdb(Parser& p, uint8_t min_bp);
-Result<Expr> parse_expr_after_operand_duckdb(Parser& p, uint8_t min_bp, Primary operand);
+// The routines of the precedence loop's record (table.cpp) and its levels
+// (expr.cpp): IN, BETWEEN, LIKE, ILIKE and SIMILAR TO at the comparison level.
+inline constexpr uint8_t DUCKDB_RANGE_LEVEL = power::COMPARE_LEFT;
+Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t);
+std::optional<BinaryOperator> infix_operator_duckdb(const Parser& p, const Token& t);
+Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+                                     BindingPower bp);
 // After LIKE, ILIKE or SIMILAR TO: one pattern, no quantified pattern list.
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op);
 // GLOB at the token `offset` places ahead: the keyword operator NOT negates.
@@ -50,13 +59,27 @@ Result<std::optional<DataType>> parse_type_name_duckdb(Parser& p, Span start);
 Result<Literal> parse_type_modifier_duckdb(Parser& p);
 
 // ---- DML (dml.cpp) --------------------------------------------------------------------
-Result<Statement> parse_insert_duckdb(Parser& p, Span start, std::optional<With> with);
+// The INSERT source and ON CONFLICT, which the INSERT record (table.cpp)
+// names; UPDATE and the MERGE actions read the records the table declares.
+Result<InsertSource> parse_insert_source_duckdb(Parser& p);
+Result<OptBox<Upsert>> parse_upsert_duckdb(Parser& p);
+struct ShortUpdateForms;
+struct MergeForms;
+extern const ShortUpdateForms DUCKDB_UPDATE;
+extern const MergeForms DUCKDB_MERGE;
 Result<Statement> parse_update_duckdb(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_delete_duckdb(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_merge_duckdb(Parser& p, Span start, std::optional<With> with);
 Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p);
 
 // ---- DDL (ddl.cpp, alter.cpp) ---------------------------------------------------------
+// REFERENCES with duckdb's referential actions, which the key records
+// (table.cpp) name; the columns and table constraints read those records.
+Result<ForeignKeyRef> parse_references_duckdb(Parser& p);
+struct ColumnKeyForms;
+struct TableKeyForms;
+extern const ColumnKeyForms DUCKDB_KEYS;
+extern const TableKeyForms DUCKDB_TABLE_KEYS;
 Result<Statement> parse_create_table_duckdb(Parser& p, Span lead, bool or_replace,
                                             std::optional<TemporarySpelling> temporary, bool unlogged);
 Result<ColumnDef> parse_column_def_duckdb(Parser& p, Span start, Ident name);

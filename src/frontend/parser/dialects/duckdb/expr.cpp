@@ -1,11 +1,10 @@
-// The duckdb precedence loop: the postgres loop with the unparenthesised IN
-// form, the keyword-led predicates at the comparison level (so they do not
-// chain with comparisons), postfix operators, and the infix operators, whose
-// tail builds `x -> body` lambdas and takes ANY / ALL / SOME only after a
-// comparison.
+// The routines of the duckdb loop record (table.cpp): the keyword-led
+// predicates at the comparison level (so they do not chain with
+// comparisons), and the infix operators, whose tail builds `x -> body`
+// lambdas and takes ANY / ALL / SOME only after a comparison.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/expected/texts.h"
-#include "frontend/parser/expr/loop.h"
+#include "frontend/parser/expr/support.h"
 
 namespace korvel {
 
@@ -13,7 +12,7 @@ using namespace expr_support;
 
 namespace {
 
-constexpr uint8_t RANGE_LEVEL = power::COMPARE_LEFT;  // IN, BETWEEN, LIKE, ILIKE, SIMILAR TO
+constexpr uint8_t RANGE_LEVEL = DUCKDB_RANGE_LEVEL;
 constexpr uint8_t RANGE_OPERAND = power::COMPARE_RIGHT;
 
 bool starts_range_form(const Token& t) {
@@ -26,7 +25,9 @@ std::optional<BinaryOperator> keyword_operator(const Token& t) {
   return std::nullopt;
 }
 
-Result<PredicateLevel> predicate_level(Parser& p, const Token& t) {
+}  // namespace
+
+Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t) {
   if (starts_range_form(t) || t.is_keyword(KW_SIMILAR)) return PredicateLevel{RANGE_LEVEL, true};
   if (t.is_keyword(KW_NOT)) {
     Token t1 = TRY(p.peek_nth(1));
@@ -38,14 +39,10 @@ Result<PredicateLevel> predicate_level(Parser& p, const Token& t) {
   return PredicateLevel{power::IS_LEFT, true};
 }
 
+namespace {
+
 std::optional<uint8_t> chain_level(const Parser& p, const Expr& e) {
   return comparison_level(p.features(), e, power::IS_LEFT, RANGE_LEVEL);
-}
-
-// The infix operator at `t`: AND, OR, GLOB or an operator token.
-std::optional<BinaryOperator> infix_operator(const Parser& p, const Token& t) {
-  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
-  return keyword_operator(t);
 }
 
 bool is_comparison(const BinaryOperator& op) {
@@ -100,6 +97,14 @@ Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, Comparis
   return Expr{Expr::QuantifiedList{l, a, op, q, Meta{span, p.next_node_id()}}};
 }
 
+}  // namespace
+
+// The infix operator at `t`: AND, OR, GLOB or an operator token.
+std::optional<BinaryOperator> infix_operator_duckdb(const Parser& p, const Token& t) {
+  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
+  return keyword_operator(t);
+}
+
 Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                      BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized && chain_level(p, lhs) == std::optional<uint8_t>(bp.left)) {
@@ -127,20 +132,6 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesiz
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
-constexpr ExprLoop DUCKDB_LOOP{
-    .bare_in = true,
-    .predicate_level = &predicate_level,
-    .is_level = power::IS_LEFT,
-    .range_level = RANGE_LEVEL,
-    .postfix_operators = true,
-    .operator_keyword = true,
-    .bare_operators = true,
-    .infix_operator = &infix_operator,
-    .infix_tail = &parse_infix_tail_duckdb,
-};
-
-}  // namespace
-
 Result<std::optional<BinaryOperator>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset) {
   return keyword_operator(TRY(p.peek_nth(offset)));
 }
@@ -148,7 +139,5 @@ Result<std::optional<BinaryOperator>> peek_negatable_operator_duckdb(Parser& p, 
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op) {
   return like_node(p, std::move(lhs), negated, op, RANGE_OPERAND);
 }
-
-KORVEL_EXPR_LOOP_ENTRIES(duckdb, DUCKDB_LOOP)
 
 }  // namespace korvel

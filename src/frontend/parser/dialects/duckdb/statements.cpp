@@ -39,10 +39,6 @@ Result<Statement> create_schema(Parser& p, Span lead) {
 // duckdb's forms: no SPATIAL REFERENCE SYSTEM, view options or TRIGGER.
 constexpr auto CREATE_OBJECTS = rule_table(object_part({{"schema", nullptr, &create_schema, EATS_WORD}}),
                                            CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
-constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
-constexpr CreateForms DUCKDB_CREATE{
-    .objects = &CREATE_RULES, .or_replace = true, .unlogged = true, .macros = true, .functions = true,
-    .replace_table = true, .recursive = true, .secrets = true, .sequences = true};
 
 Result<Statement> dispatch_create(Parser& p) { return dispatch_create_with(p, DUCKDB_CREATE); }
 
@@ -60,6 +56,7 @@ constexpr auto DUCKDB = rule_table(
 
 }  // namespace
 
+constinit const ObjectRules DUCKDB_CREATE_RULES = CREATE_OBJECTS.list();
 constinit const StatementRules DUCKDB_STATEMENT_RULES = DUCKDB.list();
 
 }  // namespace korvel

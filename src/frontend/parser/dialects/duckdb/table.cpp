@@ -4,12 +4,16 @@
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/ddl/ddl_forms.h"
+#include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/pivot_statement.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/expr/loop.h"
+#include "frontend/parser/statement/create_dispatch.h"
 
 namespace korvel {
 
@@ -38,6 +42,98 @@ constexpr PostfixForms DUCKDB_POSTFIX = [] {
   return f;
 }();
 
+// The precedence loop: the lenient loop with the keyword-led predicates IN,
+// BETWEEN, LIKE, ILIKE and SIMILAR TO at the comparison level (so they do
+// not chain with comparisons), the bare operators, and the infix operators,
+// whose tail builds `x -> body` lambdas and takes ANY / ALL / SOME only
+// after a comparison.
+constexpr ExprLoop DUCKDB_LOOP = [] {
+  ExprLoop l = LENIENT_LOOP;
+  l.predicate_level = &predicate_level_duckdb;
+  l.range_level = DUCKDB_RANGE_LEVEL;
+  l.bare_operators = true;
+  l.infix_operator = &infix_operator_duckdb;
+  l.infix_tail = &parse_infix_tail_duckdb;
+  return l;
+}();
+
+// The lenient call without the in-call SEPARATOR clause.
+constexpr CallForms DUCKDB_CALL = [] {
+  CallForms c = EXTENDED_CALL;
+  c.separator_clause = false;
+  return c;
+}();
+
+// INSERT: identifiers only in the target, no SET source or row alias, VALUES
+// rows of one width, ON CONFLICT only, and RETURNING duckdb's select items.
+constexpr InsertForms DUCKDB_INSERT = [] {
+  InsertForms f = LENIENT_INSERT;
+  f.target = &parse_insert_target_standard;
+  f.source = &parse_insert_source_duckdb;
+  f.row_alias = false;
+  f.upsert = &parse_upsert_duckdb;
+  f.returning = &parse_returning_select_items;
+  return f;
+}();
+
+// UPDATE: a SET target is a bare column name, and a row assigned to a column
+// tuple is as wide as the tuple.
+constexpr ShortUpdateForms DUCKDB_UPDATE{
+    .target = &parse_dml_target_standard,
+    .assignment = &parse_update_assignment_duckdb,
+    .selection = &parse_dml_selection_standard,
+};
+
+// The MERGE actions: UPDATE SET *, ERROR, duckdb's assignments, and an INSERT
+// action without OVERRIDING.
+constexpr MergeForms DUCKDB_MERGE{
+    .update_star = true,
+    .error = true,
+    .assignment = &parse_update_assignment_duckdb,
+    .insert = &parse_merge_insert_action_short,
+};
+
+// The key, COLLATE, CHECK and REFERENCES column options: COLLATE, CHECK
+// without a subquery and with NO INHERIT, and duckdb's referential actions.
+constexpr ColumnKeyForms DUCKDB_KEYS = [] {
+  ColumnKeyForms f = LENIENT_COLUMN_KEYS;
+  f.key_order = false;
+  f.index_clauses = false;
+  f.check = &parse_check_expression_without_subquery;
+  f.references = &parse_references_duckdb;
+  return f;
+}();
+
+// The key table constraints: key columns with their options, no index
+// clauses, CHECK without a subquery, and duckdb's referential actions.
+constexpr TableKeyForms DUCKDB_TABLE_KEYS = [] {
+  TableKeyForms f{};
+  f.key_columns = &parse_key_column_list;
+  f.check = &parse_check_expression_without_subquery;
+  f.references = &parse_references_duckdb;
+  return f;
+}();
+
+// CREATE: after the words right after CREATE, OR REPLACE / TEMP to duckdb's
+// forms: no SPATIAL REFERENCE SYSTEM, view options or TRIGGER.
+constexpr CreateForms DUCKDB_CREATE = [] {
+  CreateForms f = LENIENT_CREATE;
+  f.objects = &DUCKDB_CREATE_RULES;
+  f.spatial = false;
+  f.view_options = false;
+  f.triggers = false;
+  return f;
+}();
+
+// A CTE: USING KEY, but only a query as its body and no SEARCH or CYCLE
+// clause after it.
+constexpr CteForm DUCKDB_CTE = [] {
+  CteForm f = LENIENT_CTE;
+  f.body = &parse_cte_query_body;
+  f.search_and_cycle = false;
+  return f;
+}();
+
 constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Duckdb;
@@ -51,7 +147,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.stmt.create_table = &parse_create_table_duckdb;
   g.stmt.drop = &parse_drop_short;
   // DML: INSERT, UPDATE assignments and the MERGE INSERT action are duckdb's own
-  g.stmt.insert = &parse_insert_duckdb;
+  g.stmt.insert = &parse_insert_of<DUCKDB_INSERT>;
   g.stmt.update = &parse_update_duckdb;
   g.stmt.delete_statement = &parse_delete_duckdb;
   g.stmt.merge = &parse_merge_duckdb;
@@ -77,7 +173,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.query.select_clauses = &parse_select_clauses_unquantified;
   g.query.values = &parse_values_duckdb;
   g.query.with_clause = &parse_with_clause_duckdb;
-  g.query.cte = &parse_cte_keyed_query;
+  g.query.cte = &parse_cte_of<DUCKDB_CTE>;
   // CREATE FUNCTION that is no macro: the strict form whose LANGUAGE may be a string
   g.stmt.create_function = &parse_create_function_string_language;
   // FROM items
@@ -87,8 +183,8 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.from.table_alias = &parse_table_alias_duckdb_form;
   g.from.table_version = &parse_no_table_version;
   // expressions: the loop, operands, collections, subscripts and LIKE are its own
-  g.expr.parse = &parse_expr_duckdb;
-  g.expr.parse_after_operand = &parse_expr_after_operand_duckdb;
+  g.expr.parse = &parse_expr_of<DUCKDB_LOOP>;
+  g.expr.parse_after_operand = &parse_expr_after_operand_of<DUCKDB_LOOP>;
   g.expr.predicates = DUCKDB_PREDICATES;
   g.expr.postfix = DUCKDB_POSTFIX;
   g.expr.primary = &parse_primary_duckdb;
@@ -97,7 +193,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.expr.postfix_access = &parse_postfix_access_duckdb;
   g.expr.like_tail = &parse_like_tail_duckdb;
   g.expr.keyword_expr = &parse_keyword_forms_duckdb;
-  g.expr.function_call = &parse_function_call_without_separator;
+  g.expr.function_call = &parse_function_call_of<DUCKDB_CALL>;
   // types
   g.types.parse = &parse_data_type_shared;
   g.types.precision_scale_modifier = &parse_precision_scale_empty_unsigned;

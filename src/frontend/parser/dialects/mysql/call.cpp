@@ -1,8 +1,8 @@
-// The mysql function call is a `CallForms` record of the shared call tail:
-// plain arguments with ALL, DISTINCT, `*`, an in-call ORDER BY and SEPARATOR;
-// FROM FIRST and RESPECT NULLS after the window functions that take them;
-// OVER, and no WITHIN GROUP or FILTER; then mysql's checks of built-in
-// aggregate and window calls.
+// The routines of the mysql call record (table.cpp), which the shared call
+// tail reads: plain arguments with ALL, DISTINCT, `*`, an in-call ORDER BY
+// and SEPARATOR; FROM FIRST and RESPECT NULLS after the window functions
+// that take them; OVER, and no WITHIN GROUP or FILTER; then mysql's checks
+// of built-in aggregate and window calls.
 #include <string>
 
 #include "frontend/parser/dialects/mysql/mysql.h"
@@ -42,9 +42,11 @@ Result<bool> peek_keyword_pair(Parser& p, KeywordId a, KeywordId b) {
   return p.peek_nth_is_keyword(1, b);
 }
 
+}  // namespace
+
 // FROM FIRST and RESPECT NULLS stand after the parentheses: the tree keeps
 // both in the call's window tail.
-Result<std::optional<WindowFunctionTail>> window_tail(Parser& p, const ObjectName& name) {
+Result<std::optional<WindowFunctionTail>> window_tail_mysql(Parser& p, const ObjectName& name) {
   WindowFunctionTail tail{};
   if (call_name_is(p.source(), name, "nth_value") && TRY(peek_keyword_pair(p, KW_FROM, KW_FIRST))) {
     TRY(p.bump_peeked());
@@ -62,7 +64,7 @@ Result<std::optional<WindowFunctionTail>> window_tail(Parser& p, const ObjectNam
 
 // The checks of step order: adjacency of aggregate forms, empty aggregate
 // arguments, OVER required / allowed, window argument shapes and counts.
-Result<void> check_call(Parser& p, const FunctionCall& fc, bool adjacent) {
+Result<void> check_call_mysql(Parser& p, const FunctionCall& fc, bool adjacent) {
   std::string_view src = p.source();
   const Span span = fc.meta.span;
   std::optional<WindowFunctionArity> window = window_function_kind(src, fc.name);
@@ -105,19 +107,6 @@ Result<void> check_call(Parser& p, const FunctionCall& fc, bool adjacent) {
                          ErrorText::owned(std::string(p.source_slice(span.start, span.end)))));
   }
   return {};
-}
-
-constexpr CallForms MYSQL_CALL{.separator_clause = true,
-                               .plain_order_by = true,
-                               .within_group = false,
-                               .filter = false,
-                               .window_tail = &window_tail,
-                               .check = &check_call};
-
-}  // namespace
-
-Result<FunctionCall> parse_function_call_mysql(Parser& p, ObjectName name, Span start) {
-  return parse_function_call_with(p, name, start, MYSQL_CALL);
 }
 
 }  // namespace korvel

@@ -26,11 +26,6 @@ constexpr auto CREATE_OBJECTS = rule_table(
     object_part({{"trigger", nullptr,
                   [](Parser& p, Span lead) { return p.g.stmt.create_trigger(p, lead, std::nullopt); }}}),
     CREATE_PROGRAM_RULES);
-constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
-// Any other word goes through OR REPLACE / TEMP to FUNCTION, SPATIAL
-// REFERENCE SYSTEM, a view with its options, or TABLE.
-constexpr CreateForms MYSQL_CREATE{
-    .objects = &CREATE_RULES, .or_replace = true, .functions = true, .spatial = true, .view_options = true};
 
 // mysql's own words after ALTER, and the shared rows.
 constexpr auto ALTER_OBJECTS = rule_table(
@@ -61,6 +56,10 @@ constexpr auto ALTER_OBJECTS = rule_table(
     ALTER_SHARED_RULES);
 constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
 
+}  // namespace
+
+constinit const ObjectRules MYSQL_CREATE_RULES = CREATE_OBJECTS.list();
+
 // SET DEFAULT expr or DROP DEFAULT after ALTER [COLUMN] name.
 Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {
   using C = AlterColumnAction;
@@ -78,16 +77,6 @@ Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {
   return Fail(p.error_expected(expect::SET_OR_DROP));
 }
 
-constexpr AlterActionForm MYSQL_ACTIONS{false,
-                                        false,
-                                        &peek_table_constraint_start_standard,
-                                        &parse_table_constraint_mysql,
-                                        &parse_single_column_target,
-                                        &parse_single_column_target,
-                                        &parse_alter_column_action_mysql};
-
-}  // namespace
-
 Result<Statement> dispatch_create_mysql(Parser& p) { return dispatch_create_with(p, MYSQL_CREATE); }
 
 Result<Statement> dispatch_alter_mysql(Parser& p) {
@@ -98,10 +87,6 @@ Result<Statement> dispatch_alter_mysql(Parser& p) {
   ObjectName name = TRY(parse_object_name(p));
   List<AlterTableAction> actions = TRY(comma_list(p, p.g.stmt.alter_table_action));
   return finish_alter_table(p, lead, name, actions);
-}
-
-Result<AlterTableAction> parse_alter_table_action_mysql(Parser& p) {
-  return parse_alter_table_action_in(p, MYSQL_ACTIONS);
 }
 
 }  // namespace korvel

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view UPDATE_REFUSED_ALIASES[] = {"set"};
 constexpr std::string_view DELETE_REFUSED_ALIASES[] = {"using", "where", "returning"};
 
+}  // namespace
+
 // ON DUPLICATE KEY UPDATE assignments; none, nothing consumed, unless ON is
 // followed by DUPLICATE (so ON CONFLICT is left unread).
 Result<OptBox<Upsert>> parse_upsert_mysql(Parser& p) {
@@ -23,6 +25,8 @@ Result<OptBox<Upsert>> parse_upsert_mysql(Parser& p) {
   Upsert upsert = TRY(parse_on_duplicate_key_update(p, parse_update_assignment_standard));
   return OptBox<Upsert>(box<Upsert>(p.arena(), std::move(upsert)));
 }
+
+namespace {
 
 // The WHERE clause, ORDER BY and LIMIT every mysql UPDATE and DELETE ends with.
 template <class Payload>
@@ -58,14 +62,7 @@ Result<Statement> parse_insert_mysql(Parser& p, Span start, std::optional<With> 
                                expect::NO_WITH_CLAUSE_BEFORE_INSERT_ITS,
                                p.token_text(t)));
   }
-  static constexpr InsertForms forms{.target = parse_insert_target_lenient,
-                                     .source = parse_insert_source_mysql,
-                                     .row_alias = true,
-                                     .upsert = parse_upsert_mysql,
-                                     .returning = nullptr,
-                                     .or_action = false,
-                                     .column_matching = false};
-  return parse_insert_with(p, start, std::nullopt, forms);
+  return parse_insert_with(p, start, std::nullopt, MYSQL_INSERT);
 }
 
 Result<Statement> parse_replace_mysql(Parser& p, Span start) {

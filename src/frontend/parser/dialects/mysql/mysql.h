@@ -12,6 +12,11 @@ namespace korvel {
 
 // Statements (statements.cpp).
 extern const StatementRules MYSQL_STATEMENT_RULES;
+// The words right after CREATE (create_alter.cpp), and the CREATE record the
+// table (table.cpp) declares.
+extern const ObjectRules MYSQL_CREATE_RULES;
+struct CreateForms;
+extern const CreateForms MYSQL_CREATE;
 Result<Statement> parse_statement_starting_with_with_mysql(Parser& p);
 
 // Query core, LIMIT and locking (query.cpp).
@@ -26,8 +31,6 @@ Result<GroupByItem> parse_group_by_item_mysql(Parser& p);
 Result<SelectItem> parse_select_item_mysql(Parser& p);
 
 // The expression loop (expr.cpp).
-Result<Expr> parse_expr_mysql(Parser& p, uint8_t min_bp);
-Result<Expr> parse_expr_after_operand_mysql(Parser& p, uint8_t min_bp, Primary operand);
 
 // Operands: words, literals, names and calls (atoms.cpp); the keyword-led
 // forms with CAST and CONVERT (keyword_forms.cpp); TRIM, POSITION and
@@ -51,9 +54,16 @@ Result<std::optional<Join>> parse_joins_mysql(Parser& p);
 Result<ObjectName> parse_object_name_mysql(Parser& p);
 
 // Everything of a call after its name (call.cpp).
-Result<FunctionCall> parse_function_call_mysql(Parser& p, ObjectName name, Span start);
+// What stands between a call's `)` and OVER, and the checks on a finished
+// call, which its call record (table.cpp) names.
+Result<std::optional<WindowFunctionTail>> window_tail_mysql(Parser& p, const ObjectName& name);
+Result<void> check_call_mysql(Parser& p, const FunctionCall& call, bool adjacent);
 
-// INSERT, REPLACE, UPDATE and DELETE (dml.cpp).
+// INSERT, REPLACE, UPDATE and DELETE (dml.cpp); INSERT reads the record its
+// table names (table.cpp), with the SET source and ON DUPLICATE KEY UPDATE.
+struct InsertForms;
+extern const InsertForms MYSQL_INSERT;
+Result<OptBox<Upsert>> parse_upsert_mysql(Parser& p);
 Result<Statement> parse_insert_mysql(Parser& p, Span start, std::optional<With> with);
 Result<InsertSource> parse_insert_source_mysql(Parser& p);
 Result<Statement> parse_replace_mysql(Parser& p, Span start);
@@ -94,10 +104,11 @@ Result<DataType> parse_data_type_mysql(Parser& p);
 
 // ---- data definition ---------------------------------------------------------
 // CREATE and ALTER after their leading word (create_alter.cpp), with the
-// ALTER TABLE actions' mysql column target and column change.
+// ALTER TABLE actions' column change, which the actions record (table.cpp)
+// names.
 Result<Statement> dispatch_create_mysql(Parser& p);
 Result<Statement> dispatch_alter_mysql(Parser& p);
-Result<AlterTableAction> parse_alter_table_action_mysql(Parser& p);
+Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p);
 
 // CREATE TABLE, its options, columns and table constraints (create_table.cpp,
 // columns.cpp).

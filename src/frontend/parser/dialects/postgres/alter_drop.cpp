@@ -15,22 +15,6 @@
 
 namespace korvel {
 
-namespace {
-
-constexpr AlterActionForm POSTGRES_ACTIONS{true,
-                                           false,
-                                           &peek_postgres_table_constraint_start,
-                                           &parse_postgres_table_constraint,
-                                           &wrap_node_with_meta,
-                                           &parse_single_column_target,
-                                           &parse_alter_column_action};
-
-}  // namespace
-
-Result<AlterTableAction> parse_alter_table_action_postgres(Parser& p) {
-  return parse_alter_table_action_in(p, POSTGRES_ACTIONS);
-}
-
 Result<Statement> parse_postgres_alter(Parser& p) {
   const StatementForms& s = p.g.stmt;
   Span lead = TRY(p.current_span());

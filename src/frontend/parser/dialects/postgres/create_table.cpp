@@ -19,9 +19,6 @@ namespace {
 
 using O = ColumnOption;
 
-const ConstraintForms POSTGRES_CONSTRAINTS{&parse_postgres_column_constraint, &peek_postgres_table_constraint_start,
-                                           &parse_postgres_table_constraint};
-
 // The parts of the table that the body's form decides.
 struct Tail {
   List<ObjectName> inherits;
@@ -104,7 +101,6 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p, Span start) {
     return std::optional(O{O::Default{expr, Meta{span, p.next_node_id()}}});
   }
   if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(parse_identity_column(p)));
-  static constexpr ColumnKeyForms POSTGRES_KEYS{false, true, true, &parse_check_expression, true, &parse_references};
   return parse_column_key_option(p, start, POSTGRES_KEYS);
 }
 

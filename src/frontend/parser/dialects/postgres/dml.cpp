@@ -21,12 +21,20 @@ Result<SelectItem> returning_item(Parser& p) {
   return SelectItem{std::move(w)};
 }
 
-Result<OptBox<Returning>> returning(Parser& p) {
+}  // namespace
+
+Result<OptBox<Returning>> parse_returning_postgres(Parser& p) {
   Span start = TRY(p.current_span());
   if (!TRY(p.eat_keyword(KW_RETURNING))) return OptBox<Returning>();
   List<SelectItem> items = TRY(comma_list(p, returning_item));
   return OptBox<Returning>(box<Returning>(p.arena(), Returning{items, p.finish_meta(start)}));
 }
+
+Result<OptBox<Upsert>> parse_upsert_postgres(Parser& p) {
+  return parse_upsert_on_conflict(p, parse_update_assignment_lenient);
+}
+
+namespace {
 
 // INSERT [( columns )] [OVERRIDING ...] VALUES row | INSERT DEFAULT VALUES.
 Result<MergeAction> merge_insert_action(Parser& p, Span start) {
@@ -37,10 +45,12 @@ Result<MergeAction> merge_insert_action(Parser& p, Span start) {
   return parse_merge_insert_values(p, start, parse_insert_values_row_standard);
 }
 
-constexpr MergeForms POSTGRES_MERGE{.update_star = false,
-                                    .error = false,
-                                    .assignment = &parse_update_assignment_lenient,
-                                    .insert = &merge_insert_action};
+constexpr MergeForms POSTGRES_MERGE = [] {
+  MergeForms f{};
+  f.assignment = &parse_update_assignment_lenient;
+  f.insert = &merge_insert_action;
+  return f;
+}();
 
 Result<MergeAction> merge_action(Parser& p, MergeMatchKind kind) {
   return parse_merge_action_in(p, kind, POSTGRES_MERGE);
@@ -48,35 +58,23 @@ Result<MergeAction> merge_action(Parser& p, MergeMatchKind kind) {
 
 }  // namespace
 
-Result<Statement> parse_insert_postgres(Parser& p, Span start, std::optional<With> with) {
-  static constexpr InsertForms forms{
-      .target = parse_insert_target_lenient,
-      .source = parse_insert_source_standard,
-      .row_alias = false,
-      .upsert = [](Parser& q) { return parse_upsert_on_conflict(q, parse_update_assignment_lenient); },
-      .returning = returning,
-      .or_action = false,
-      .column_matching = false};
-  return parse_insert_with(p, start, std::move(with), forms);
-}
-
 Result<Statement> parse_update_postgres(Parser& p, Span start, std::optional<With> with) {
   Update update =
       TRY(parse_update_head(p, std::move(with), false, parse_dml_target_lenient, parse_update_assignment_lenient));
   update.selection = TRY(parse_dml_selection_lenient(p));
-  update.returning = TRY(returning(p));
+  update.returning = TRY(parse_returning_postgres(p));
   return finish_update(p, start, std::move(update));
 }
 
 Result<Statement> parse_delete_postgres(Parser& p, Span start, std::optional<With> with) {
   Delete del = TRY(parse_delete_head(p, std::move(with), parse_dml_target_lenient));
   del.selection = TRY(parse_dml_selection_lenient(p));
-  del.returning = TRY(returning(p));
+  del.returning = TRY(parse_returning_postgres(p));
   return finish_delete(p, start, std::move(del));
 }
 
 Result<Statement> parse_merge_postgres(Parser& p, Span start, std::optional<With> with) {
-  return parse_merge_with(p, start, std::move(with), merge_action, returning);
+  return parse_merge_with(p, start, std::move(with), merge_action, parse_returning_postgres);
 }
 
 }  // namespace korvel

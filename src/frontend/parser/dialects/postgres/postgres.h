@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/expr/expr.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "syntax/ast/expr.h"
@@ -14,17 +15,18 @@ namespace korvel {
 
 // ---- statements (statements.cpp) ---------------------------------------------
 extern const StatementRules POSTGRES_STATEMENT_RULES;
+// The words right after CREATE, and the CREATE record the table (table.cpp) declares.
+extern const ObjectRules POSTGRES_CREATE_RULES;
+struct CreateForms;
+extern const CreateForms POSTGRES_CREATE;
 
 // ---- expressions (expr.cpp, keyword_forms.cpp) -----------------
-Result<Expr> parse_expr_postgres(Parser& p, uint8_t min_bp);
-Result<Expr> parse_expr_after_operand_postgres(Parser& p, uint8_t min_bp, Primary operand);
+Result<PredicateLevel> predicate_level_postgres(Parser& p, const Token& t);
 Result<Expr> parse_keyword_forms_postgres(Parser& p, const Token& keyword);
 Result<std::optional<LiteralKind>> try_parse_temporal_literal_postgres(Parser& p, KeywordId keyword);
-Result<FunctionCall> parse_function_call_postgres(Parser& p, ObjectName name, Span start);
 
 // ---- queries (query.cpp) ------------------------------------------------------------
 Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<With> with);
-Result<Cte> parse_cte_postgres(Parser& p);
 Result<SetExpr> parse_select_operand_postgres(Parser& p);
 Result<List<SelectItem>> parse_select_list_postgres(Parser& p, const std::optional<SelectDistinct>& quantifier);
 Result<SelectItem> parse_select_item_postgres(Parser& p);
@@ -32,12 +34,19 @@ Result<SelectClauses> parse_select_clauses_postgres(Parser& p, bool has_from);
 Result<OrderByExpr> parse_order_by_expr_postgres(Parser& p, bool star_keys);
 
 // ---- INSERT, UPDATE, DELETE, MERGE (dml.cpp) ------------------------------------------
-Result<Statement> parse_insert_postgres(Parser& p, Span start, std::optional<With> with);
+// ON CONFLICT and RETURNING, which the INSERT record (table.cpp) names.
+Result<OptBox<Upsert>> parse_upsert_postgres(Parser& p);
+Result<OptBox<Returning>> parse_returning_postgres(Parser& p);
 Result<Statement> parse_update_postgres(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_delete_postgres(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_merge_postgres(Parser& p, Span start, std::optional<With> with);
 
 // ---- CREATE TABLE, columns, constraints, table options (create_table.cpp) ----------
+// The constraint and key records the table (table.cpp) declares.
+struct ConstraintForms;
+struct ColumnKeyForms;
+extern const ConstraintForms POSTGRES_CONSTRAINTS;
+extern const ColumnKeyForms POSTGRES_KEYS;
 Result<Statement> parse_postgres_create_table(Parser& p, Span lead, bool or_replace,
                                               std::optional<TemporarySpelling> temporary, bool unlogged);
 // After the column's name, which `start` spans.
@@ -51,7 +60,6 @@ Result<List<CreateTableOption>> parse_postgres_table_options(Parser& p);
 
 // ---- ALTER, DROP, CREATE SEQUENCE (alter_drop.cpp) ---------------------------------
 Result<Statement> parse_postgres_alter(Parser& p);
-Result<AlterTableAction> parse_alter_table_action_postgres(Parser& p);
 Result<Statement> parse_postgres_drop(Parser& p);
 Result<Statement> parse_postgres_create_sequence(Parser& p, Span lead, std::optional<TemporarySpelling> temporary);
 // ---- LOAD, CHECKPOINT (utility.cpp) ------------------------------------------------

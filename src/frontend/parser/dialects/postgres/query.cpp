@@ -136,10 +136,6 @@ Result<Query> parse_query_core_postgres(Parser& p, Span first, std::optional<Wit
   return parse_query_core_with(p, first, std::move(with), &query_tail_postgres);
 }
 
-Result<Cte> parse_cte_postgres(Parser& p) {
-  return parse_cte_with(p, CteForm{.using_key = false, .body = &parse_cte_body, .search_and_cycle = true});
-}
-
 Result<SetExpr> parse_select_operand_postgres(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_SELECT)) return select_core(p);

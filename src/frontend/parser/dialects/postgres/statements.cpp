@@ -16,9 +16,6 @@ using namespace rule_rows;
 // UNLOGGED TABLE, FUNCTION, VIEW, SEQUENCE or TABLE.
 constexpr auto CREATE_OBJECTS = rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE,
                                            CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
-constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
-constexpr CreateForms POSTGRES_CREATE{
-    .objects = &CREATE_RULES, .or_replace = true, .unlogged = true, .functions = true, .sequences = true};
 
 Result<Statement> dispatch_create(Parser& p) { return dispatch_create_with(p, POSTGRES_CREATE); }
 
@@ -29,6 +26,7 @@ constexpr auto POSTGRES = rule_table(part({{"create", nullptr, &dispatch_create}
 
 }  // namespace
 
+constinit const ObjectRules POSTGRES_CREATE_RULES = CREATE_OBJECTS.list();
 constinit const StatementRules POSTGRES_STATEMENT_RULES = POSTGRES.list();
 
 }  // namespace korvel

@@ -4,6 +4,9 @@
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
+#include "frontend/parser/expr/loop.h"
+#include "frontend/parser/statement/create_dispatch.h"
 
 namespace korvel {
 
@@ -27,12 +30,98 @@ constexpr PostfixForms POSTGRES_POSTFIX = [] {
   return f;
 }();
 
+// The precedence loop: the keyword predicates (IS, IN, BETWEEN, the LIKE
+// family, OVERLAPS, ISNULL, NOTNULL) at their own levels, OPERATOR(...) and
+// the bare operators; no postfix operators. AND and OR are the only keyword
+// operators.
+constexpr ExprLoop POSTGRES_LOOP = [] {
+  ExprLoop l = STANDARD_LOOP;
+  l.predicate_level = &predicate_level_postgres;
+  l.is_level = power::IS_LEFT;
+  l.range_level = power::RANGE_LEFT;
+  l.operator_keyword = true;
+  l.bare_operators = true;
+  l.infix_tail = &parse_infix_tail_lenient;
+  return l;
+}();
+
+// The call: named and VARIADIC arguments, `*` also after ALL or DISTINCT, and
+// the SQL/JSON constructors JSON, JSON_SCALAR and JSON_SERIALIZE need an
+// argument; FILTER takes WHERE, and no SEPARATOR or null treatment.
+constexpr CallForms POSTGRES_CALL = [] {
+  CallForms c = STANDARD_CALL;
+  c.named_arguments = true;
+  c.star_after_quantifier = true;
+  c.sqljson_constructors_take_argument = true;
+  return c;
+}();
+
+// The ALTER TABLE actions: IF [NOT] EXISTS, a one-part ADD COLUMN name,
+// postgres's table constraints, and a one-part RENAME COLUMN target.
+constexpr AlterActionForm POSTGRES_ACTIONS = [] {
+  AlterActionForm f = STANDARD_ALTER_ACTIONS;
+  f.if_exists = true;
+  f.constraint_start = &peek_postgres_table_constraint_start;
+  f.constraint = &parse_postgres_table_constraint;
+  f.rename_target = &parse_single_column_target;
+  return f;
+}();
+
+// INSERT: no OR action, BY NAME, row alias or SET source; ON CONFLICT with the
+// lenient assignments; a `*` in RETURNING stands alone.
+constexpr InsertForms POSTGRES_INSERT = [] {
+  InsertForms f = STANDARD_INSERT;
+  f.target = &parse_insert_target_lenient;
+  f.upsert = &parse_upsert_postgres;
+  f.returning = &parse_returning_postgres;
+  return f;
+}();
+
+// The constraints of PARTITION OF and OF type elements: postgres's column and
+// table constraints.
+constexpr ConstraintForms POSTGRES_CONSTRAINTS = [] {
+  ConstraintForms f = LENIENT_CONSTRAINTS;
+  f.column_constraint = &parse_postgres_column_constraint;
+  f.table_constraint_start = &peek_postgres_table_constraint_start;
+  f.table_constraint = &parse_postgres_table_constraint;
+  return f;
+}();
+
+// The key, COLLATE, CHECK and REFERENCES column options: the index clauses,
+// COLLATE, and CHECK with NO INHERIT.
+constexpr ColumnKeyForms POSTGRES_KEYS = [] {
+  ColumnKeyForms f = STANDARD_COLUMN_KEYS;
+  f.index_clauses = true;
+  f.collate = true;
+  f.no_inherit = true;
+  return f;
+}();
+
+// A CTE: no USING KEY, a query or a data-changing statement as its body, and
+// SEARCH and CYCLE after it.
+constexpr CteForm POSTGRES_CTE = [] {
+  CteForm f = STANDARD_CTE;
+  f.body = &parse_cte_body;
+  f.search_and_cycle = true;
+  return f;
+}();
+
+// CREATE: after the words right after CREATE, OR REPLACE / TEMP to UNLOGGED
+// TABLE, FUNCTION, VIEW, SEQUENCE or TABLE.
+constexpr CreateForms POSTGRES_CREATE = [] {
+  CreateForms f = STANDARD_CREATE;
+  f.objects = &POSTGRES_CREATE_RULES;
+  f.unlogged = true;
+  f.sequences = true;
+  return f;
+}();
+
 constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Postgres;
   g.stmt.rules = &POSTGRES_STATEMENT_RULES;
   // DML: INSERT, UPDATE, DELETE and MERGE are postgres's own
-  g.stmt.insert = &parse_insert_postgres;
+  g.stmt.insert = &parse_insert_of<POSTGRES_INSERT>;
   g.stmt.update = &parse_update_postgres;
   g.stmt.delete_statement = &parse_delete_postgres;
   g.stmt.merge = &parse_merge_postgres;
@@ -52,14 +141,14 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.create_function = &parse_create_function_string_language;
   g.stmt.create_index = &parse_create_index;
   g.stmt.alter = &parse_postgres_alter;
-  g.stmt.alter_table_action = &parse_alter_table_action_postgres;
+  g.stmt.alter_table_action = &parse_alter_table_action_of<POSTGRES_ACTIONS>;
   g.stmt.drop = &parse_postgres_drop;
   // queries: its own core, CTEs, SELECT operand, items and sort items; the
   // core wildcard options
   g.query.core = &parse_query_core_postgres;
   g.query.select_operand = &parse_select_operand_postgres;
   g.query.order_by_expr = &parse_order_by_expr_postgres;
-  g.query.cte = &parse_cte_postgres;
+  g.query.cte = &parse_cte_of<POSTGRES_CTE>;
   g.query.select_list = &parse_select_list_postgres;
   g.query.select_item = &parse_select_item_postgres;
   g.query.select_clauses = &parse_select_clauses_postgres;
@@ -71,13 +160,13 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.from.join_constraint = &parse_join_constraint_lenient;
   // expressions: the loop, the operator and keyword operands and the call
   // tail are its own; the row constructor and LIKE ANY (...) are the core forms
-  g.expr.parse = &parse_expr_postgres;
-  g.expr.parse_after_operand = &parse_expr_after_operand_postgres;
+  g.expr.parse = &parse_expr_of<POSTGRES_LOOP>;
+  g.expr.parse_after_operand = &parse_expr_after_operand_of<POSTGRES_LOOP>;
   g.expr.predicates = POSTGRES_PREDICATES;
   g.expr.postfix = POSTGRES_POSTFIX;
   g.expr.keyword_expr = &parse_keyword_forms_postgres;
   g.expr.prefix_operator = &parse_prefix_operator_postgres_like;
-  g.expr.function_call = &parse_function_call_postgres;
+  g.expr.function_call = &parse_function_call_of<POSTGRES_CALL>;
   g.expr.try_temporal_literal = &try_parse_temporal_literal_postgres;
   g.expr.grouped = &parse_grouped_lenient;
   g.expr.like_tail = &parse_like_tail_lenient;

@@ -40,8 +40,6 @@ Result<std::optional<ColumnOption>> column_option(Parser& p) {
   if (TRY(p.eat_contextual_keyword("autoincrement"))) {
     return std::optional(O{O::AutoIncrement{AutoIncrementSpelling::Joined, p.finish_meta(start)}});
   }
-  static constexpr ColumnKeyForms SQLITE_KEYS{true, false, true, &parse_check_expression_without_subquery, false,
-                                              &parse_references};
   return parse_column_key_option(p, start, SQLITE_KEYS);
 }
 
@@ -55,8 +53,6 @@ Result<bool> peek_constraint_start(Parser& p) {
 }
 
 Result<TableConstraint> table_constraint_kind(Parser& p) {
-  static constexpr TableKeyForms SQLITE_TABLE_KEYS{&parse_key_column_list, false,
-                                                   &parse_check_expression_without_subquery, &parse_references};
   return parse_table_constraint_kind_in(p, SQLITE_TABLE_KEYS);
 }
 

@@ -17,8 +17,10 @@ namespace {
 constexpr std::string_view UPDATE_REFUSED_ALIASES[] = {"set"};
 constexpr std::string_view DELETE_REFUSED_ALIASES[] = {"using", "where", "returning"};
 
+}  // namespace
+
 // DEFAULT VALUES, VALUES rows (every row as wide as the first) or a query.
-Result<InsertSource> insert_source(Parser& p) {
+Result<InsertSource> parse_insert_source_sqlite(Parser& p) {
   InsertSource source = TRY(parse_insert_source_standard(p));
   const auto* values = std::get_if<InsertSource::Values>(&source.v);
   if (values == nullptr) return source;
@@ -27,29 +29,19 @@ Result<InsertSource> insert_source(Parser& p) {
 }
 
 // RETURNING item, ...: sqlite's select items (`*` takes no alias).
-Result<OptBox<Returning>> returning(Parser& p) {
+Result<OptBox<Returning>> parse_returning_sqlite(Parser& p) {
   Span start = TRY(p.current_span());
   if (!TRY(p.eat_keyword(KW_RETURNING))) return OptBox<Returning>();
   List<SelectItem> items = TRY(comma_list(p, [](Parser& q) { return q.g.query.select_item(q); }));
   return OptBox<Returning>(box<Returning>(p.arena(), Returning{items, p.finish_meta(start)}));
 }
 
-}  // namespace
-
-Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With> with) {
-  static constexpr InsertForms forms{
-      .target = parse_insert_target_lenient,
-      .source = insert_source,
-      .row_alias = false,
-      .upsert = [](Parser& q) { return parse_upsert_on_conflict(q, parse_update_assignment_standard); },
-      .returning = returning,
-      .or_action = true,
-      .column_matching = false};
-  return parse_insert_with(p, start, std::move(with), forms);
+Result<OptBox<Upsert>> parse_upsert_sqlite(Parser& p) {
+  return parse_upsert_on_conflict(p, parse_update_assignment_standard);
 }
 
 Result<Statement> parse_replace_sqlite(Parser& p, Span start) {
-  return parse_replace_with_source(p, start, &insert_source);
+  return parse_replace_with_source(p, start, &parse_insert_source_sqlite);
 }
 
 Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With> with) {
@@ -62,7 +54,7 @@ Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With>
   update.assignments = TRY(parse_update_assignments(p, parse_update_assignment_standard));
   if (TRY(p.eat_keyword(KW_FROM))) update.from = TRY(parse_dml_from_items(p));
   update.selection = TRY(parse_dml_selection_standard(p));
-  update.returning = TRY(returning(p));
+  update.returning = TRY(parse_returning_sqlite(p));
   return finish_update(p, start, std::move(update));
 }
 
@@ -73,7 +65,7 @@ Result<Statement> parse_delete_sqlite(Parser& p, Span start, std::optional<With>
   del.with = std::move(with);
   del.target = TRY(parse_dml_target_standard(p, std::span<const std::string_view>(DELETE_REFUSED_ALIASES)));
   del.selection = TRY(parse_dml_selection_standard(p));
-  del.returning = TRY(returning(p));
+  del.returning = TRY(parse_returning_sqlite(p));
   return finish_delete(p, start, std::move(del));
 }
 

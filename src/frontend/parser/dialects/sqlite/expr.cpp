@@ -1,11 +1,12 @@
-// The sqlite precedence loop. After an operand it knows, in this order: the
+// The binary operators of the sqlite precedence loop, which its loop record
+// (table.cpp) names. After an operand the loop knows, in this order: the
 // comparison forms (IS ..., ISNULL, NOTNULL, NOT NULL, [NOT] BETWEEN,
 // [NOT] LIKE, NOT GLOB / REGEXP / MATCH, [NOT] IN), COLLATE, and the binary
 // operators of its table (with the keyword operators AND, OR, GLOB, MATCH
 // and REGEXP), all grouping to the left, none with a quantified form. Any
 // other token ends the expression.
 #include "frontend/parser/dialects/sqlite/sqlite.h"
-#include "frontend/parser/expr/loop.h"
+#include "frontend/parser/expr/support.h"
 
 namespace korvel {
 
@@ -47,7 +48,9 @@ std::optional<BinaryOperator> operator_token(OperatorKind kind, const DialectFea
   }
 }
 
-std::optional<BinaryOperator> infix_operator(const Parser& p, const Token& t) {
+}  // namespace
+
+std::optional<BinaryOperator> infix_operator_sqlite(const Parser& p, const Token& t) {
   if (t.kind == TokenKind::Operator) return operator_token(t.operator_kind(), p.features());
   if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
   return negatable_keyword_operator(t);
@@ -55,25 +58,15 @@ std::optional<BinaryOperator> infix_operator(const Parser& p, const Token& t) {
 
 // The operator's right side: no quantified forms, and no entry of sqlite's
 // table is non-associative.
-Result<Expr> infix_tail(Parser& p, Expr&& lhs, bool, BinaryOperator op, BindingPower bp) {
+Result<Expr> parse_infix_tail_sqlite(Parser& p, Expr&& lhs, bool, BinaryOperator op, BindingPower bp) {
   Token optok = TRY(consume_operator_token(p, op));
   Expr rhs = TRY(p.g.expr.parse(p, bp.right));
   Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
-constexpr ExprLoop SQLITE_LOOP{
-    .predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, false>,
-    .infix_operator = &infix_operator,
-    .infix_tail = &infix_tail,
-};
-
-}  // namespace
-
 Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, uint64_t offset) {
   return negatable_keyword_operator(TRY(p.peek_nth(offset)));
 }
-
-KORVEL_EXPR_LOOP_ENTRIES(sqlite, SQLITE_LOOP)
 
 }  // namespace korvel

@@ -12,6 +12,10 @@ namespace korvel {
 
 // Statements (statements.cpp): the rule list and CREATE.
 extern const StatementRules SQLITE_STATEMENT_RULES;
+// The words right after CREATE, and the CREATE record the table (table.cpp) declares.
+extern const ObjectRules SQLITE_CREATE_RULES;
+struct CreateForms;
+extern const CreateForms SQLITE_CREATE;
 Result<Statement> dispatch_create_sqlite(Parser& p);
 
 // Query core, operands, VALUES, select items (query.cpp).
@@ -21,9 +25,11 @@ Result<SetExpr> parse_parenthesized_set_operand_sqlite(Parser& p);
 Result<Values> parse_values_sqlite(Parser& p);
 Result<SelectItem> parse_select_item_sqlite(Parser& p);
 
-// The expression loop (expr.cpp).
-Result<Expr> parse_expr_sqlite(Parser& p, uint8_t min_bp);
-Result<Expr> parse_expr_after_operand_sqlite(Parser& p, uint8_t min_bp, Primary operand);
+// The binary operators of the expression loop, which its loop record
+// (table.cpp) names (expr.cpp).
+std::optional<BinaryOperator> infix_operator_sqlite(const Parser& p, const Token& t);
+Result<Expr> parse_infix_tail_sqlite(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+                                     BindingPower bp);
 // GLOB, MATCH or REGEXP at the token `offset` places ahead: the keyword
 // operators NOT negates.
 Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, uint64_t offset);
@@ -33,9 +39,6 @@ Result<Expr> parse_keyword_forms_sqlite(Parser& p, const Token& keyword);
 Result<Expr> parse_word_or_literal_prefix_sqlite(Parser& p, const Token& token);
 Result<Expr> parse_name_or_call_sqlite(Parser& p, const Token& token);
 
-// Everything of a call after its name (call.cpp).
-Result<FunctionCall> parse_function_call_sqlite(Parser& p, ObjectName name, Span start);
-
 // FROM items (from.cpp).
 Result<TableWithJoins> parse_table_with_joins_sqlite(Parser& p);
 Result<std::optional<Join>> parse_joins_sqlite(Parser& p);
@@ -44,7 +47,12 @@ Result<OptBox<TableAlias>> parse_table_alias_sqlite(Parser& p);
 Result<TableFunctionAlias> parse_table_function_alias_sqlite(Parser& p);
 Result<ObjectName> parse_object_name_sqlite(Parser& p);
 
-// CREATE TABLE, column definitions and table constraints (create_table.cpp).
+// CREATE TABLE, column definitions and table constraints (create_table.cpp),
+// which read the key records the table (table.cpp) declares.
+struct ColumnKeyForms;
+struct TableKeyForms;
+extern const ColumnKeyForms SQLITE_KEYS;
+extern const TableKeyForms SQLITE_TABLE_KEYS;
 Result<Statement> parse_create_table_sqlite(Parser& p, Span lead, bool or_replace,
                                             std::optional<TemporarySpelling> temporary, bool unlogged);
 Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name);
@@ -53,8 +61,11 @@ Result<TableConstraintDef> parse_table_constraint_sqlite(Parser& p);
 // CREATE [UNIQUE] INDEX, on UNIQUE or INDEX (index.cpp).
 Result<Statement> parse_create_index_sqlite(Parser& p, Span lead);
 
-// INSERT, REPLACE, UPDATE and DELETE (dml.cpp).
-Result<Statement> parse_insert_sqlite(Parser& p, Span start, std::optional<With> with);
+// INSERT, REPLACE, UPDATE and DELETE (dml.cpp); the source, ON CONFLICT and
+// RETURNING, which the INSERT record (table.cpp) names.
+Result<InsertSource> parse_insert_source_sqlite(Parser& p);
+Result<OptBox<Upsert>> parse_upsert_sqlite(Parser& p);
+Result<OptBox<Returning>> parse_returning_sqlite(Parser& p);
 Result<Statement> parse_replace_sqlite(Parser& p, Span start);
 Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_delete_sqlite(Parser& p, Span start, std::optional<With> with);

@@ -28,8 +28,6 @@ Result<Statement> create_unique_index(Parser& p, Span lead) {
 // "`TABLE`".
 constexpr auto CREATE_OBJECTS = rule_table(object_part({{"unique", nullptr, &create_unique_index}}),
                                            CREATE_INDEX_WORD_RULE, CREATE_VIRTUAL_RULE);
-constinit const ObjectRules CREATE_RULES = CREATE_OBJECTS.list();
-constexpr CreateForms SQLITE_CREATE{.objects = &CREATE_RULES, .triggers = true};
 
 constexpr auto SQLITE = rule_table(part({{"create", nullptr, &dispatch_create_sqlite}}), ALTER_RULE, DATA_CHANGES,
                                    REPLACE_RULE, TRANSACTION_RULES, ATTACH_RULES, VACUUM_RULE, REINDEX_RULE,
@@ -37,6 +35,7 @@ constexpr auto SQLITE = rule_table(part({{"create", nullptr, &dispatch_create_sq
 
 }  // namespace
 
+constinit const ObjectRules SQLITE_CREATE_RULES = CREATE_OBJECTS.list();
 constinit const StatementRules SQLITE_STATEMENT_RULES = SQLITE.list();
 
 Result<Statement> dispatch_create_sqlite(Parser& p) { return dispatch_create_with(p, SQLITE_CREATE); }

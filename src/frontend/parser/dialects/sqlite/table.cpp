@@ -1,10 +1,80 @@
 // The sqlite grammar: its own statement rules, query core, operands,
 // expression loop, keyword forms, calls and FROM items.
+#include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/dml/dml.h"
+#include "frontend/parser/dml/dml_forms.h"
+#include "frontend/parser/expr/loop.h"
+#include "frontend/parser/statement/create_dispatch.h"
 
 namespace korvel {
+
+// The precedence loop: the comparison forms at one level, then the binary
+// operators of its table (with the keyword operators AND, OR, GLOB, MATCH and
+// REGEXP), all grouping to the left, none with a quantified form.
+constexpr ExprLoop SQLITE_LOOP = [] {
+  ExprLoop l = STANDARD_LOOP;
+  l.predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, false>;
+  l.is_level = power::IS_LEFT;
+  l.range_level = power::RANGE_LEFT;
+  l.infix_operator = &infix_operator_sqlite;
+  l.infix_tail = &parse_infix_tail_sqlite;
+  return l;
+}();
+
+// The call: ALL or DISTINCT, `*`, plain positional arguments, an ORDER BY
+// inside the parentheses, then FILTER (WHERE ...) and OVER. No named
+// arguments, VARIADIC, WITHIN GROUP, SEPARATOR, null treatment or checks.
+constexpr CallForms SQLITE_CALL = [] {
+  CallForms c = STANDARD_CALL;
+  c.plain_order_by = true;
+  c.within_group = false;
+  c.check = nullptr;
+  return c;
+}();
+
+// INSERT: OR action, no BY NAME or row alias, VALUES rows of one width, ON
+// CONFLICT with the standard assignments, and RETURNING sqlite's select items.
+constexpr InsertForms SQLITE_INSERT = [] {
+  InsertForms f = STANDARD_INSERT;
+  f.target = &parse_insert_target_lenient;
+  f.source = &parse_insert_source_sqlite;
+  f.upsert = &parse_upsert_sqlite;
+  f.returning = &parse_returning_sqlite;
+  f.or_action = true;
+  return f;
+}();
+
+// The key, COLLATE, CHECK and REFERENCES column options: PRIMARY KEY [ASC |
+// DESC], COLLATE, and CHECK without a subquery.
+constexpr ColumnKeyForms SQLITE_KEYS = [] {
+  ColumnKeyForms f = STANDARD_COLUMN_KEYS;
+  f.key_order = true;
+  f.collate = true;
+  f.check = &parse_check_expression_without_subquery;
+  return f;
+}();
+
+// The key table constraints: key columns with their options, no index
+// clauses, and CHECK without a subquery.
+constexpr TableKeyForms SQLITE_TABLE_KEYS = [] {
+  TableKeyForms f = STANDARD_TABLE_KEYS;
+  f.key_columns = &parse_key_column_list;
+  f.check = &parse_check_expression_without_subquery;
+  return f;
+}();
+
+// CREATE: after the words right after CREATE, no OR REPLACE; [TEMP] VIEW,
+// TRIGGER or TABLE.
+constexpr CreateForms SQLITE_CREATE = [] {
+  CreateForms f = STANDARD_CREATE;
+  f.objects = &SQLITE_CREATE_RULES;
+  f.or_replace = false;
+  f.functions = false;
+  f.triggers = true;
+  return f;
+}();
 
 constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   DialectGrammar g = server_table();
@@ -27,7 +97,7 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.stmt.unpivot_statement = &parse_unpivot_statement;
   g.stmt.show_ref_statement = &parse_show_ref_statement;
   // DML: RETURNING items are sqlite's select items
-  g.stmt.insert = &parse_insert_sqlite;
+  g.stmt.insert = &parse_insert_of<SQLITE_INSERT>;
   g.stmt.update = &parse_update_sqlite;
   g.stmt.delete_statement = &parse_delete_sqlite;
   g.stmt.replace = &parse_replace_sqlite;
@@ -47,12 +117,12 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.from.table_alias = &parse_table_alias_sqlite;
   g.from.table_function_alias = &parse_table_function_alias_sqlite;
   // expressions: the loop is its own; COLLATE the one postfix form
-  g.expr.parse = &parse_expr_sqlite;
-  g.expr.parse_after_operand = &parse_expr_after_operand_sqlite;
+  g.expr.parse = &parse_expr_of<SQLITE_LOOP>;
+  g.expr.parse_after_operand = &parse_expr_after_operand_of<SQLITE_LOOP>;
   g.expr.postfix.collate = true;
   g.expr.keyword_expr = &parse_keyword_forms_sqlite;
   g.expr.word_or_literal_prefix = &parse_word_or_literal_prefix_sqlite;
-  g.expr.function_call = &parse_function_call_sqlite;
+  g.expr.function_call = &parse_function_call_of<SQLITE_CALL>;
   // `IS [NOT] expr` with no truth values, ISNULL / NOTNULL / NOT NULL, NOT
   // before GLOB, MATCH or REGEXP, and IN lists that may be empty
   g.expr.predicates.postfix_null = true;
