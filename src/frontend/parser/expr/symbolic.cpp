@@ -99,9 +99,8 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
 
 Result<Primary> kept_operand_primary(Parser& p) {
   uint64_t parenthesized = 0;
-  if (Trial reading(p, TrialKind::PostfixOperand, Trial::kept); std::optional<Expr> e = reading.take_kept(&parenthesized)) {
-    return Primary{*std::move(e), parenthesized};
-  }
+  Trial reading(p, TrialKind::PostfixOperand, Trial::kept);
+  if (std::optional<Expr> e = reading.take_kept(&parenthesized)) return Primary{*std::move(e), parenthesized};
   return p.g.expr.primary(p);
 }
 

@@ -117,8 +117,8 @@ Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lat
 // met again by every enclosing item that gave up its query reading.
 Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral, Mark after_paren) {
   if (lateral) return query_or_join_in_parens_once(p, start, lateral, after_paren);
-  return Trial::remember_failure<TableFactor>(p, TrialKind::FactorInParens,
-                                              [&] { return query_or_join_in_parens_once(p, start, lateral, after_paren); });
+  return Trial::remember_failure<TableFactor>(
+      p, TrialKind::FactorInParens, [&] { return query_or_join_in_parens_once(p, start, lateral, after_paren); });
 }
 
 Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,
