@@ -7,8 +7,11 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/engine/kept_reading.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/ast/all_types.h"
+#include "syntax/meta_of.h"
 
 namespace korvel {
 namespace {
@@ -39,14 +42,11 @@ TEST(TrialMemo, FindsOnlyTheRecordedKey) {
   for (const TrialKey& k : others) EXPECT_FALSE(memo.find(k));
 }
 
-TEST(TrialMemo, RecordReplacesAndRecordFirstKeeps) {
+TEST(TrialMemo, RecordReplaces) {
   TrialMemo memo;
   memo.record(key(1), TrialOutcome(5));
   memo.record(key(1), TrialOutcome(9));
   EXPECT_EQ(memo.find(key(1))->ids, 9u);
-  memo.record_first(key(2, TrialKind::Trim), TrialOutcome(5));
-  memo.record_first(key(2, TrialKind::Trim), TrialOutcome(9));
-  EXPECT_EQ(memo.find(key(2, TrialKind::Trim))->ids, 5u);
 }
 
 TEST(TrialMemo, KeepsTheErrorAcrossGrowth) {
@@ -65,7 +65,7 @@ TEST(TrialMemo, KeepsTheErrorAcrossGrowth) {
 TEST(TrialMemo, ARecordBelowTheFloorIsNotMade) {
   TrialMemo memo;
   memo.record(key(5), TrialOutcome(1), 6);
-  memo.record_first(key(5, TrialKind::Trim), TrialOutcome(1), 6);
+  memo.record(key(5, TrialKind::Trim), TrialOutcome(1), 6);
   EXPECT_FALSE(memo.find(key(5)));
   EXPECT_FALSE(memo.find(key(5, TrialKind::Trim)));
   memo.record(key(6), TrialOutcome(2), 6);
@@ -181,71 +181,136 @@ void descend(Parser& p, int levels) {
   if (level) descend(p, levels - 1);
 }
 
-TEST(TrialWatch, ARecordServesEveryDepthItsReachFitsUnder) {
-  Fixture f("a b", 10);
+// Moves the parser on to the token at `position`.
+void move_to(Parser& p, uint64_t position) {
+  while (p.position() < position) ASSERT_TRUE(p.bump_peeked());
+}
+
+// Whether a trial of `kind` at the current token is met before, and the ids
+// that took.
+struct Met {
+  bool met;
+  uint32_t ids;
+};
+Met meet(Parser& p, TrialKind kind) {
+  const uint32_t before = p.peek_node_counter();
+  Trial trial(p, kind);
+  return Met{trial.met_before(), p.peek_node_counter() - before};
+}
+
+TEST(Trial, ARecordServesEveryDepthItsReachFitsUnder) {
+  Fixture f("a b c d e f", 10);
   Parser& p = f.p;
   auto one = p.enter_recursion(Span{0, 1});
   ASSERT_TRUE(one);
+  move_to(p, 3);
+  const Mark at_three = p.mark();
   {
-    TrialWatch watch(p, TrialKind::Trim, 3);
+    Trial trial(p, TrialKind::Trim);
+    EXPECT_FALSE(trial.met_before());
     descend(p, 4);
     p.skip_node_ids(7);
-    watch.record_first();
+    trial.remember();
   }
-  // depth 1 + 4 levels: found at depths 0 to 6, with its ids and reach
-  std::optional<TrialHit> hit = find_trial(p, TrialKind::Trim, 3);
-  ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->ids, 7u);
-  EXPECT_EQ(hit->reach, 4u);
-  EXPECT_FALSE(find_trial(p, TrialKind::Trim, 4));
-  EXPECT_FALSE(find_trial(p, TrialKind::Substring, 3));
+  // depth 1 + 4 levels: met at depths 0 to 6, taking its ids again
+  Met met = meet(p, TrialKind::Trim);
+  EXPECT_TRUE(met.met);
+  EXPECT_EQ(met.ids, 7u);
+  EXPECT_FALSE(meet(p, TrialKind::Substring).met);
+  move_to(p, 4);
+  EXPECT_FALSE(meet(p, TrialKind::Trim).met);
+  p.rewind(at_three);
   auto two = p.enter_recursion(Span{0, 1});
   auto three = p.enter_recursion(Span{0, 1});
   auto four = p.enter_recursion(Span{0, 1});
   auto five = p.enter_recursion(Span{0, 1});
   auto six = p.enter_recursion(Span{0, 1});
   ASSERT_TRUE(two && three && four && five && six);
-  EXPECT_TRUE(find_trial(p, TrialKind::Trim, 3));
+  EXPECT_TRUE(meet(p, TrialKind::Trim).met);
   auto seven = p.enter_recursion(Span{0, 1});
   ASSERT_TRUE(seven);
   // 7 + 4 levels would pass the limit of 10: the trial is made again
-  EXPECT_FALSE(find_trial(p, TrialKind::Trim, 3));
+  EXPECT_FALSE(meet(p, TrialKind::Trim).met);
 }
 
-TEST(TrialWatch, ATrialThatMetTheLimitServesItsOwnDepthOnly) {
-  Fixture f("a b", 3);
+TEST(Trial, ATrialThatMetTheLimitServesItsOwnDepthOnly) {
+  Fixture f("a b c", 3);
   Parser& p = f.p;
+  move_to(p, 2);
   {
-    TrialWatch watch(p, TrialKind::LimitBy, 2);
+    Trial trial(p, TrialKind::LimitBy);
     descend(p, 5);  // refused at the fourth level
-    watch.record(p.error_expected("x"));
+    trial.remember(p.error_expected("x"));
   }
   EXPECT_EQ(p.recursion_reach(), UINT64_MAX);
-  std::optional<TrialHit> hit = find_trial(p, TrialKind::LimitBy, 2);
-  ASSERT_TRUE(hit);
-  ASSERT_NE(hit->error, nullptr);
+  {
+    Trial again(p, TrialKind::LimitBy);
+    ASSERT_TRUE(again.met_before());
+    ASSERT_NE(again.error(), nullptr);
+    EXPECT_EQ(&again.failure(), again.error());
+  }
   auto one = p.enter_recursion(Span{0, 1});
   ASSERT_TRUE(one);
-  EXPECT_FALSE(find_trial(p, TrialKind::LimitBy, 2));
+  EXPECT_FALSE(meet(p, TrialKind::LimitBy).met);
 }
 
-TEST(TrialWatch, ASkippedTrialCountsTowardTheReachOfTheTrialAroundIt) {
-  Fixture f("a b", 100);
+TEST(Trial, ATrialMetBeforeCountsTowardTheReachOfTheTrialAroundIt) {
+  Fixture f("a b c d e f", 100);
   Parser& p = f.p;
+  move_to(p, 4);
+  const Mark at_four = p.mark();
+  move_to(p, 5);
   {
-    TrialWatch inner(p, TrialKind::Trim, 5);
+    Trial inner(p, TrialKind::Trim);
     descend(p, 6);
-    inner.record_first();
+    inner.remember();
   }
+  p.rewind(at_four);
   {
-    TrialWatch outer(p, TrialKind::Overlay, 4);
+    Trial outer(p, TrialKind::Overlay);
     auto one = p.enter_recursion(Span{0, 1});
-    ASSERT_TRUE(find_trial(p, TrialKind::Trim, 5));
-    outer.record_first();
+    move_to(p, 5);
+    ASSERT_TRUE(meet(p, TrialKind::Trim).met);
+    outer.remember();
   }
-  std::optional<TrialHit> hit = find_trial(p, TrialKind::Overlay, 4);
-  ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->reach, 7u);
+  // The outer record went 1 + 6 levels down: met from depth 0, it reaches 7.
+  p.rewind(at_four);
+  p.exchange_recursion_reach(0);
+  ASSERT_TRUE(meet(p, TrialKind::Overlay).met);
+  EXPECT_EQ(p.recursion_reach(), 7u);
+}
+
+// A kept reading is taken once, where it began, and comes back with its ids
+// moved to the counter's place.
+TEST(Trial, AKeptReadingIsTakenOnceWithItsIdsMoved) {
+  Fixture f("a + b c", 100);
+  Parser& p = f.p;
+  const Mark start = p.mark();
+  std::optional<Expr> read;
+  {
+    Trial reading(p, TrialKind::LimitCount, Trial::kept);
+    EXPECT_FALSE(reading.take_kept());
+    Result<Expr> e = p.g.expr.parse(p, 0);
+    ASSERT_TRUE(e);
+    read = *e;
+    reading.keep(*e, 42);
+  }
+  const uint64_t end = p.position();
+  const uint32_t ids = p.peek_node_counter() - 1;
+  p.rewind_keeping(start);
+  p.skip_node_ids(5);
+  {
+    Trial again(p, TrialKind::LimitCount, Trial::kept);
+    uint64_t tag = 0;
+    std::optional<Expr> taken = again.take_kept(&tag);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(tag, 42u);
+    EXPECT_EQ(p.position(), end);
+    EXPECT_EQ(p.peek_node_counter(), 1 + 5 + 2 * ids);
+    EXPECT_EQ(meta_of(*taken)->node_id.value, meta_of(*read)->node_id.value + 5 + ids);
+  }
+  p.rewind_keeping(start);
+  EXPECT_FALSE(Trial(p, TrialKind::LimitCount, Trial::kept).take_kept());
 }
 
 TEST(RecursionGuard, ARefusalIsFinalUntilTheOutermostLevelIsGivenBack) {

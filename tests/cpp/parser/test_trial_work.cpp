@@ -15,6 +15,7 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/engine/kept_reading.h"
+#include "frontend/parser/engine/trial_memo.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/dialect/dialect_list.h"
@@ -97,6 +98,35 @@ constexpr const char* DIALECT_NAMES[] = {
     KORVEL_DIALECTS(KORVEL_X)
 #undef KORVEL_X
 };
+
+// Every kind of trial (engine/trial_kinds.def) names the families of the
+// table that nest its site, so that the tests below cover every kind.
+struct KindRow {
+  const char* kind;
+  const char* families;
+};
+constexpr KindRow KINDS[] = {
+#define KORVEL_TRIAL_KIND(kind, reads, families) {#kind, families},
+#include "frontend/parser/engine/trial_kinds.def"
+#undef KORVEL_TRIAL_KIND
+};
+
+TEST(TrialWork, EveryKindOfTrialNamesFamiliesOfTheTable) {
+  std::vector<Family> families = read_families();
+  for (const KindRow& row : KINDS) {
+    std::stringstream names(row.families);
+    std::string name;
+    int named = 0;
+    while (names >> name) {
+      ++named;
+      bool found = false;
+      for (const Family& f : families) found = found || f.name == name;
+      EXPECT_TRUE(found) << row.kind << " names " << name << ", which the table at " << KORVEL_TRIAL_SITES
+                         << " does not have";
+    }
+    EXPECT_GE(named, 1) << row.kind << " names no family";
+  }
+}
 
 TEST(TrialWork, TheTableListsTheKnownSites) {
   std::vector<Family> families = read_families();

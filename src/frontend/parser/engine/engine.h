@@ -55,19 +55,12 @@
 //   Only a live Mark can go back: while none lives, the tokens consumed
 //   before the previous one are dropped, so a position kept as a number
 //   serves as a key or to go forward (`skip_reread_tokens`), never back.
-//   A trial that an enclosing reread can meet again remembers how it ended
-//   (engine/trial_memo.h), so that nested input costs one reading per level;
-//   add a TrialKind for the site (and say in `trial_key` what its reading
-//   depends on), then:
-//       if (auto hit = find_trial(p, TrialKind::Thing, p.position())) {
-//         p.skip_node_ids(hit->ids); return ...;
-//       }
-//       TrialWatch watch(p, TrialKind::Thing, p.position()); Mark m = p.mark();
-//       ... on giving up:
-//       p.rewind(m); watch.record();
-//   The skip takes the same ids the trial took, so the tree's ids are those
-//   of a full reread; the watch records how deep the trial went, so a record
-//   serves the same text at any depth where the limit allows the same reading.
+//   A trial that an enclosing reread can meet again is a `Trial`
+//   (engine/trial.h, where the rules that keep node ids are), of a kind added
+//   to engine/trial_kinds.def with the context its reading depends on:
+//       Trial trial(p, TrialKind::Thing);
+//       if (trial.met_before()) return ...;
+//       Mark m = p.mark(); ... on giving up: p.rewind(m); trial.remember();
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -529,25 +522,6 @@ class Parser {
 
 inline RecursionLevel::~RecursionLevel() {
   if (p_ != nullptr && --p_->depth_ == 0) p_->stack_exhausted_ = false;
-}
-
-// `read()` at the current position, unless its failure there is remembered:
-// then the ids it took are taken again and it fails the same way at once.
-// Its failure is remembered for `kind` (a reading whose outcome depends only
-// on the tokens from here and the state `trial_key` holds for the kind), so
-// that an enclosing reading that gave up and reads this text again meets
-// the failure without reading the levels inside it again.
-template <class T, class Read>
-Result<T> remember_failure(Parser& p, TrialKind kind, Read&& read) {
-  const uint64_t position = p.position();
-  if (std::optional<TrialHit> hit = find_trial(p, kind, position); hit && hit->error != nullptr) {
-    p.skip_node_ids(hit->ids);
-    return Fail(*hit->error);
-  }
-  TrialWatch watch(p, kind, position);
-  Result<T> r = read();
-  if (!r) watch.record(r.error());
-  return r;
 }
 
 // Whether `(` follows the current token, as after a word that opens a call form.

@@ -1,6 +1,9 @@
 #include "frontend/parser/engine/kept_reading.h"
 
+#include "frontend/parser/engine/trial.h"
+
 #include <memory>
+#include <unordered_map>
 #include <string_view>
 #include <type_traits>
 
@@ -130,15 +133,28 @@ std::optional<Expr> relocated(const Expr& e, Relocation& r) {
 
 }  // namespace
 
-KeptReadings::KeptReadings() = default;
+// The held readings by key: the index in `readings_` of the reading kept
+// last under each key. An entry goes with its reading.
+struct KeptReadings::Index {
+  struct Hash {
+    size_t operator()(const TrialKey& k) const {
+      uint64_t h = k.position * 0x9E3779B97F4A7C15ull;
+      h ^= (uint64_t(k.kind) << 8 | k.flags) * 0x165667B19E3779F9ull;
+      return size_t(h ^ (h >> 29));
+    }
+  };
+  std::unordered_map<TrialKey, uint32_t, Hash> reading_of;
+};
+
+KeptReadings::KeptReadings() : index_(std::make_unique<Index>()) {}
 KeptReadings::~KeptReadings() = default;
 
 const KeptReadings::Reading* KeptReadings::find(const TrialKey& key) const {
-  std::optional<TrialHit> hit = index_.find(key);
-  if (!hit || hit->ids >= readings_.size()) return nullptr;
-  const Reading& r = readings_[hit->ids];
-  if (r.tree == nullptr || !(r.key == key)) return nullptr;
-  return &r;
+  auto it = index_->reading_of.find(key);
+  if (it == index_->reading_of.end()) return nullptr;
+  if (it->second >= readings_.size()) internal_fault("a kept reading's index past the readings held");
+  const Reading& r = readings_[it->second];
+  return r.tree == nullptr ? nullptr : &r;
 }
 
 void KeptReadings::drop_dead(uint64_t floor) {
@@ -148,6 +164,10 @@ void KeptReadings::drop_dead(uint64_t floor) {
   if (n == readings_.size()) return;
   // The readings were copied into the arena in their order: going back to
   // the first one given back gives back all after it.
+  for (size_t i = n; i < readings_.size(); ++i) {
+    auto it = index_->reading_of.find(readings_[i].key);
+    if (it != index_->reading_of.end() && it->second == i) index_->reading_of.erase(it);
+  }
   arena_.release_to(readings_[n].start);
   anchors.resize(readings_[n].anchors_begin);
   readings_.resize(n);
@@ -158,54 +178,36 @@ void KeptReadings::taken(const Reading* reading, uint64_t floor) {
   drop_dead(floor);
 }
 
-void KeptReadings::keep(const TrialKey& key, const Reading& reading, uint64_t floor) {
-  index_.record(key, TrialOutcome(static_cast<uint32_t>(readings_.size())), floor);
+void KeptReadings::keep(const TrialKey& key, const Reading& reading) {
+  index_->reading_of[key] = static_cast<uint32_t>(readings_.size());
   readings_.push_back(reading);
   readings_.back().key = key;
 }
 
 void KeptReadings::forget_before(uint64_t floor) {
   drop_dead(floor);
-  index_.forget_before(floor);
+  // What is left below the floor can no longer be met.
+  std::erase_if(index_->reading_of, [&](const auto& entry) { return entry.first.position < floor; });
 }
 
-KeptReadingWatch::KeptReadingWatch(Parser& p, TrialKind kind)
-    : p_(p),
-      key_(full_context_key(p, kind, p.position())),
-      depth_(p.recursion_depth()),
-      outer_reach_(p.exchange_recursion_reach(p.recursion_depth())),
-      first_id_(p.peek_node_counter()),
-      first_anchor_(p.anchor_count()),
-      owed_angles_(p.owed_closing_angles) {}
-
-KeptReadingWatch::~KeptReadingWatch() {
-  uint64_t reach = p_.exchange_recursion_reach(0);
-  p_.exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
+TrialEnd Trial::ended() const {
+  return TrialEnd{p_.position(), p_.recursion_reach(), p_.peek_node_counter(), p_.anchor_count(),
+                  p_.owed_closing_angles};
 }
 
-void KeptReadingWatch::ended() {
-  ended_ = true;
-  end_ = p_.position();
-  end_reach_ = p_.recursion_reach();
-  end_id_ = p_.peek_node_counter();
-  end_anchor_ = p_.anchor_count();
-  end_owed_angles_ = p_.owed_closing_angles;
-}
-
-void KeptReadingWatch::keep(const Expr& read, uint64_t tag) {
-  if (!ended_) ended();
+void Trial::keep(const Expr& read, const TrialEnd& end, uint64_t tag) {
   // A reading that depended on more than the tokens and the flags (an owed
   // `>`, a refused level, ids running out) is not kept.
-  if (owed_angles_ != 0 || end_owed_angles_ != 0 || p_.node_ids_ran_out() || first_id_ == 0) return;
-  if (end_reach_ == UINT64_MAX || end_reach_ - depth_ > UINT32_MAX) return;
+  if (owed_angles_ != 0 || end.owed_angles != 0 || p_.node_ids_ran_out() || first_id_ == 0) return;
+  if (end.reach == UINT64_MAX || end.reach - depth_ > UINT32_MAX) return;
   // No rewind can bring the parser back to where it began: never taken.
   const uint64_t floor = p_.lowest_reachable_position();
   if (key_.position < floor) return;
-  const uint32_t last_id = end_id_;
+  const uint32_t last_id = end.id;
   if (last_id == 0 || last_id < first_id_) return;
   const std::vector<Anchor>& anchors = p_.anchors();
-  if (end_anchor_ > anchors.size()) return;
-  for (uint32_t i = first_anchor_; i < end_anchor_; ++i) {
+  if (end.anchor > anchors.size()) return;
+  for (uint32_t i = first_anchor_; i < end.anchor; ++i) {
     const uint32_t owner = anchors[i].owner;
     if (owner != UNRESOLVED_ANCHOR && (owner < first_id_ || owner >= last_id)) return;
   }
@@ -216,18 +218,18 @@ void KeptReadingWatch::keep(const Expr& read, uint64_t tag) {
   std::optional<Expr> copy = relocated(read, r);
   if (!copy) return;
   const uint32_t anchors_begin = static_cast<uint32_t>(kept.anchors.size());
-  kept.anchors.insert(kept.anchors.end(), anchors.begin() + first_anchor_, anchors.begin() + end_anchor_);
+  kept.anchors.insert(kept.anchors.end(), anchors.begin() + first_anchor_, anchors.begin() + end.anchor);
   const Expr* tree = kept.arena().make<Expr>(*copy);
-  kept.keep(key_, KeptReadings::Reading{end_, first_id_, last_id - first_id_,
-                                        static_cast<uint32_t>(end_reach_ - depth_), anchors_begin,
-                                        static_cast<uint32_t>(kept.anchors.size()), tree, tag, start},
-            floor);
+  kept.keep(key_, KeptReadings::Reading{end.position, first_id_, last_id - first_id_,
+                                        static_cast<uint32_t>(end.reach - depth_), anchors_begin,
+                                        static_cast<uint32_t>(kept.anchors.size()), tree, tag, start});
 }
 
-std::optional<Expr> take_kept_reading(Parser& p, TrialKind kind, uint64_t* tag) {
+std::optional<Expr> Trial::take_kept(uint64_t* tag) {
+  Parser& p = p_;
   KeptReadings* kept = p.kept_readings();
   if (kept == nullptr || p.owed_closing_angles != 0 || p.refusing_levels()) return std::nullopt;
-  const KeptReadings::Reading* reading = kept->find(full_context_key(p, kind, p.position()));
+  const KeptReadings::Reading* reading = kept->find(key_);
   if (reading == nullptr) return std::nullopt;
   const uint64_t depth = p.recursion_depth();
   const uint32_t counter = p.peek_node_counter();

@@ -7,7 +7,7 @@
 // same context, the same routine. The ids of the abandoned readings stay
 // taken, so the ids double per level and the work grows with them.
 //
-// A reread made through `reread_kept` keeps what it read: a copy of the tree
+// A reread kept through its trial (engine/trial.h) keeps what it read: a copy of the tree
 // outside the parse's arena, where it ended, the ids it took, the comment
 // anchors it pushed and how deep it went. When the same reading is asked for
 // again at the same token with the same context flags, and its levels fit
@@ -27,6 +27,7 @@
 // keeps a reading holds one at a time.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,9 +58,8 @@ class KeptReadings {
 
   // The reading kept under `key` and not taken yet.
   const Reading* find(const TrialKey& key) const;
-  // Keeps the reading; no lookup can be made below `floor` any more. Its
-  // copy was made after `drop_dead(floor)`.
-  void keep(const TrialKey& key, const Reading& reading, uint64_t floor);
+  // Keeps the reading, its copy made after `drop_dead` of the floor.
+  void keep(const TrialKey& key, const Reading& reading);
   // Gives back the readings at the end that are taken or below `floor`.
   void drop_dead(uint64_t floor);
   // Marks the reading taken and gives back the memory of the readings at
@@ -76,56 +76,10 @@ class KeptReadings {
   uint64_t primary_position = UINT64_MAX;
 
  private:
-  // key -> index in readings_ (held as the outcome's ids). A reading given
-  // back leaves its entry behind until the table forgets it: `find` checks
-  // the key of the reading the entry names.
-  TrialMemo index_;
+  struct Index;
+  std::unique_ptr<Index> index_;
   std::vector<Reading> readings_;
   Arena arena_;
 };
-
-// Watches one reading from its start: keep it in scope for the whole reading
-// and call `keep` with what it read once it succeeded. A site that decides
-// later whether to keep it (only once it gave up and will read it again) calls
-// `ended` where the reading ended, and `keep` before it rewinds.
-class KeptReadingWatch {
- public:
-  KeptReadingWatch(Parser& p, TrialKind kind);
-  ~KeptReadingWatch();
-  KeptReadingWatch(const KeptReadingWatch&) = delete;
-  KeptReadingWatch& operator=(const KeptReadingWatch&) = delete;
-  void ended();
-  void keep(const Expr& read, uint64_t tag = 0);
-
- private:
-  Parser& p_;
-  TrialKey key_;
-  uint64_t depth_;
-  uint64_t outer_reach_;
-  uint32_t first_id_;
-  uint32_t first_anchor_;
-  uint32_t owed_angles_;
-  bool ended_ = false;
-  uint64_t end_ = 0;
-  uint64_t end_reach_ = 0;
-  uint32_t end_id_ = 0;
-  uint32_t end_anchor_ = 0;
-  uint32_t end_owed_angles_ = 0;
-};
-
-// The kept reading of `kind` at the current position, taken as described
-// above, when one applies here; nothing moved otherwise.
-std::optional<Expr> take_kept_reading(Parser& p, TrialKind kind, uint64_t* tag = nullptr);
-
-// `read()` at the current position, or its kept reading where one applies;
-// a successful reading is kept for `kind`.
-template <class Read>
-Result<Expr> reread_kept(Parser& p, TrialKind kind, Read&& read) {
-  if (std::optional<Expr> kept = take_kept_reading(p, kind)) return *std::move(kept);
-  KeptReadingWatch watch(p, kind);
-  Result<Expr> r = read();
-  if (r) watch.keep(*r);
-  return r;
-}
 
 }  // namespace korvel

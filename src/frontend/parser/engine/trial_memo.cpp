@@ -1,9 +1,10 @@
 #include "frontend/parser/engine/trial_memo.h"
 
 #include <algorithm>
-
+#include <iterator>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/engine/trial.h"
 
 namespace korvel {
 
@@ -27,41 +28,21 @@ uint8_t flag_bits(const Parser& p) {
                  (p.paren_operand_closed ? PAREN_OPERAND_CLOSED : 0));
 }
 
+// The context a kind's reading depends on (trial_kinds.def).
+constexpr uint8_t QUERY_CONTEXT = RESTRICT_AND_OR | IN_SELECT_ITEM | RETURN_ALLOWED;
+constexpr uint8_t INTERVAL_CONTEXT = IN_CONNECT_BY | RETURN_ALLOWED | QUERY_OPENED_BY_PAREN | PAREN_OPERAND_CLOSED;
+constexpr uint8_t KEYWORD_CONTEXT = IN_CONNECT_BY;
+constexpr uint8_t ANY_CONTEXT = 0xFF;
+
+constexpr uint8_t FLAGS_READ_BY[] = {
+#define KORVEL_TRIAL_KIND(kind, reads, families) reads,
+#include "frontend/parser/engine/trial_kinds.def"
+#undef KORVEL_TRIAL_KIND
+};
+
 uint8_t flags_read_by(TrialKind kind) {
-  switch (kind) {
-    case TrialKind::LimitBy:
-    case TrialKind::LimitFetch:
-    case TrialKind::ParenQuery:
-    case TrialKind::InParenQuery:
-    case TrialKind::QuantifiedParenQuery:
-    case TrialKind::QueryOpenedByParen:
-    case TrialKind::FactorQueryInParens:
-    case TrialKind::FactorWithClause:
-    case TrialKind::LimitCount:
-      // The two restriction flags change what an expression reads, and
-      // whether RETURN is allowed what a routine body inside a query reads.
-      return RESTRICT_AND_OR | IN_SELECT_ITEM | RETURN_ALLOWED;
-    case TrialKind::IntervalExprUnit:
-    case TrialKind::IntervalParenthesizedExprUnit:
-      return IN_CONNECT_BY | RETURN_ALLOWED | QUERY_OPENED_BY_PAREN | PAREN_OPERAND_CLOSED;
-    case TrialKind::Trim:
-    case TrialKind::Substring:
-    case TrialKind::Overlay:
-    case TrialKind::CeilFloor:
-    case TrialKind::JsonObjectMember:
-    case TrialKind::JsonKeyPrimary:
-    case TrialKind::JsonBehaviorEmpty:
-    case TrialKind::JsonBehaviorError:
-      return IN_CONNECT_BY;
-    case TrialKind::PostfixOperand:
-    case TrialKind::GroupedPrimary:
-    case TrialKind::FactorInParens:
-    case TrialKind::IntervalKeyword:
-    case TrialKind::Subscript:
-      // These read in whatever context they stand in.
-      return 0xFF;
-  }
-  internal_fault("trial kind out of range");
+  if (size_t(kind) >= std::size(FLAGS_READ_BY)) internal_fault("trial kind out of range");
+  return FLAGS_READ_BY[size_t(kind)];
 }
 
 }  // namespace
@@ -85,6 +66,12 @@ TrialKey key_at_depth(const Parser& p, TrialKind kind, uint64_t position) {
 
 }  // namespace
 
+namespace {
+
+// The record of a trial of `kind` at `position` that applies in the
+// parser's current state: met at a depth where its levels fit, or one that
+// met a refused level at this depth. A found record counts toward the
+// recursion reach of enclosing trials as the trial would have.
 std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position) {
   if (p.owed_closing_angles != 0) return std::nullopt;
   const uint64_t depth = p.recursion_depth();
@@ -101,21 +88,52 @@ std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position)
   return hit;
 }
 
-TrialWatch::TrialWatch(Parser& p, TrialKind kind, uint64_t position)
+}  // namespace
+
+Trial::Trial(Parser& p, TrialKind kind, bool remembered)
     : p_(p),
-      key_(trial_key(p, kind, position)),
+      key_(trial_key(p, kind, p.position())),
+      depth_(p.recursion_depth()),
+      outer_reach_(0),
+      first_id_(0),
+      first_anchor_(0),
+      owed_angles_(p.owed_closing_angles),
+      remembered_(remembered) {
+  if (remembered) {
+    if (std::optional<TrialHit> hit = find_trial(p, kind, key_.position)) {
+      met_ = true;
+      error_ = hit->error;
+      p.skip_node_ids(hit->ids);
+      return;
+    }
+  }
+  outer_reach_ = p.exchange_recursion_reach(depth_);
+  first_id_ = p.peek_node_counter();
+}
+
+Trial::Trial(Parser& p, TrialKind kind, Kept)
+    : p_(p),
+      key_(full_context_key(p, kind, p.position())),
       depth_(p.recursion_depth()),
       outer_reach_(p.exchange_recursion_reach(p.recursion_depth())),
       first_id_(p.peek_node_counter()),
-      owed_angles_(p.owed_closing_angles) {}
+      first_anchor_(p.anchor_count()),
+      owed_angles_(p.owed_closing_angles),
+      remembered_(false) {}
 
-TrialWatch::~TrialWatch() {
+Trial::~Trial() {
+  if (met_) return;
   uint64_t reach = p_.exchange_recursion_reach(0);
   p_.exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
 }
 
-void TrialWatch::store(std::optional<ParseError> error, bool first) {
-  if (owed_angles_ != 0 || p_.owed_closing_angles != 0) return;
+const ParseError& Trial::failure() const {
+  if (error_ == nullptr) internal_fault("a trial met before without the error its kind keeps");
+  return *error_;
+}
+
+void Trial::remember(std::optional<ParseError> error) {
+  if (!remembered_ || met_ || owed_angles_ != 0 || p_.owed_closing_angles != 0) return;
   const uint64_t reach = p_.recursion_reach();
   const uint32_t ids = p_.peek_node_counter() - first_id_;
   TrialKey key = key_;
@@ -127,13 +145,7 @@ void TrialWatch::store(std::optional<ParseError> error, bool first) {
     if (down > UINT32_MAX) return;
     levels = static_cast<uint32_t>(down);
   }
-  TrialOutcome outcome(ids, levels, std::move(error));
-  const uint64_t floor = p_.lowest_reachable_position();
-  if (first) {
-    p_.trials.record_first(key, std::move(outcome), floor);
-  } else {
-    p_.trials.record(key, std::move(outcome), floor);
-  }
+  p_.trials.record(key, TrialOutcome(ids, levels, std::move(error)), p_.lowest_reachable_position());
 }
 
 namespace {
@@ -252,13 +264,6 @@ void TrialMemo::record(const TrialKey& key, TrialOutcome outcome, uint64_t floor
   if (key.position < floor) return;
   make_room(floor);
   store(slots_[find_slot(key)], key, std::move(outcome));
-}
-
-void TrialMemo::record_first(const TrialKey& key, TrialOutcome outcome, uint64_t floor) {
-  if (key.position < floor) return;
-  make_room(floor);
-  Slot& s = slots_[find_slot(key)];
-  if (s.generation != generation_) store(s, key, std::move(outcome));
 }
 
 }  // namespace korvel

@@ -16,8 +16,8 @@
 // level is recorded without the depth, with the levels it went down (its
 // reach), and is reused at any depth where those levels still fit under the
 // limit, so the same text nested at another depth costs nothing more. A trial
-// that met a refused level is recorded under its depth. `TrialWatch` records,
-// `find_trial` looks up; both go through `trial_key`. The table is open
+// that met a refused level is recorded under its depth. A `Trial`
+// (engine/trial.h) looks its record up and makes it, through `trial_key`. The table is open
 // addressing on the heap, not in the parse's arena: records are made while
 // trials run and must outlive the rewinds that give the trials' arena memory
 // back. A lookup allocates nothing.
@@ -41,40 +41,11 @@ namespace korvel {
 
 class Parser;
 
-// Every site that remembers an abandoned trial.
+// Every kind of trial, in the table of kinds (trial_kinds.def).
 enum class TrialKind : uint8_t {
-  // query grammar (query/)
-  LimitBy,     // LIMIT count [OFFSET o] BY ... tried at LIMIT
-  LimitFetch,  // a LIMIT / OFFSET / FETCH clause that failed
-  ParenQuery,  // `((` read as a parenthesized query (expr/primary.cpp)
-  InParenQuery,          // `IN ((` read as a subquery (postgres expression loop)
-  QuantifiedParenQuery,  // `= ANY ((` read as a subquery (expr/operators.cpp)
-  QueryOpenedByParen,  // the query after a `(` that may open a query (query/query.cpp)
-  FactorQueryInParens,  // `((` in FROM read as a derived table (from/factor.cpp)
-  FactorWithClause,     // `(WITH` in FROM read as a derived table (from/factor.cpp)
-  // interval grammar (types/interval.cpp, types/literal.cpp)
-  IntervalExprUnit,
-  IntervalParenthesizedExprUnit,
-  // keyword forms of the expression grammar that reread as a call (expr/)
-  Trim,
-  Substring,
-  Overlay,
-  CeilFloor,
-  JsonObjectMember,
-  JsonKeyPrimary,
-  JsonBehaviorEmpty,
-  JsonBehaviorError,
-  // an operator that may be postfix: does an operand follow it (expr/symbolic.cpp)
-  PostfixOperand,
-  // the lenient LIMIT count read as a whole expression (query/tail.cpp)
-  LimitCount,
-  // readings whose failure is remembered (`remember_failure`, engine.h):
-  // an enclosing reading that gave up rereads them, and would read every
-  // level inside them down to the failure again
-  GroupedPrimary,     // `(` ... `)` as an operand (expr/primary.cpp)
-  FactorInParens,     // `(` ... `)` as a FROM item (from/factor.cpp)
-  IntervalKeyword,    // INTERVAL with an expression and a unit, else its other readings (expr/, mysql)
-  Subscript,          // `[` ... `]` after an operand (expr/postfix.cpp, duckdb)
+#define KORVEL_TRIAL_KIND(kind, reads, families) kind,
+#include "frontend/parser/engine/trial_kinds.def"
+#undef KORVEL_TRIAL_KIND
 };
 
 struct TrialKey {
@@ -110,37 +81,6 @@ TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position);
 // (engine/kept_reading.h), whatever part of the context they read.
 TrialKey full_context_key(const Parser& p, TrialKind kind, uint64_t position);
 
-// The record of a trial of `kind` at `position` that applies in the parser's
-// current state, if any. A found record counts toward the recursion reach
-// of enclosing trials as the skipped trial would have. The caller skips the
-// ids (`p.skip_node_ids(hit->ids)`) and ends the way the trial ended.
-std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position);
-
-// Watches one trial from its start to its end: keep it in scope for the
-// whole trial and call `record` (or `record_first`) once the trial ended
-// the way that is remembered. Nothing is recorded where a `>` was owed at
-// either end (the reading then depends on more than the tokens).
-class TrialWatch {
- public:
-  TrialWatch(Parser& p, TrialKind kind, uint64_t position);
-  ~TrialWatch();
-  TrialWatch(const TrialWatch&) = delete;
-  TrialWatch& operator=(const TrialWatch&) = delete;
-  // Records the ids taken since the watch began and the error, if kept.
-  void record(std::optional<ParseError> error = std::nullopt) { store(std::move(error), false); }
-  // The same, unless an outcome is recorded already.
-  void record_first() { store(std::nullopt, true); }
-
- private:
-  void store(std::optional<ParseError> error, bool first);
-  Parser& p_;
-  TrialKey key_;  // without the depth
-  uint64_t depth_;
-  uint64_t outer_reach_;
-  uint32_t first_id_;
-  uint32_t owed_angles_;
-};
-
 class TrialMemo {
  public:
   TrialMemo() = default;
@@ -152,8 +92,6 @@ class TrialMemo {
   // is the lowest position a lookup can still be made at: the records below
   // it may be forgotten to make room, and one below it is not made.
   void record(const TrialKey& key, TrialOutcome outcome, uint64_t floor = 0);
-  // Records the outcome unless one is recorded under the key already.
-  void record_first(const TrialKey& key, TrialOutcome outcome, uint64_t floor = 0);
   // Forgets the records below `floor` and sizes the table for what the
   // statement just read needed, giving the rest back (the parser calls it
   // between statements). Costs O(1) when every record is below `floor` and

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "frontend/parser/engine/kept_reading.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
 #include "syntax/ast/json_xml.h"
 #include "syntax/ast/small_types.h"
@@ -19,25 +19,12 @@
 namespace korvel {
 
 // ---- abandoned attempts --------------------------------------------------------
-// A form that reads ahead and, on the wrong shape, goes back and rereads its
-// text another way (TRIM(s) as a call, a JSON member key as a full expression)
-// remembers in the trial memo (engine/trial_memo.h) that it gave up at that
-// token and how many node ids it had taken. A later reread of the same text
-// (an enclosing form that gave up too) skips the attempt and takes the same
-// number of ids, so nested input stays linear while the ids come out exactly
-// as if every attempt had been made again. `kind` is one of the keyword-form
-// kinds (TrialKind::Trim ... JsonBehaviorError).
+// A keyword form that reads ahead and, on the wrong shape, goes back and
+// rereads its text another way (TRIM(s) as a call, a JSON member key as a
+// full expression) is a trial (engine/trial.h) of one of the keyword-form
+// kinds (TrialKind::Trim ... JsonBehaviorError): met before, it gives up at
+// once and rereads.
 //
-// Whether this form gave up at `position` before; when it did, the ids it
-// took then are taken again (and dropped). An attempt that goes on is watched
-// by a TrialWatch from its start, and `record_first()` on giving up.
-inline bool skip_abandoned_attempt(Parser& p, TrialKind kind, uint64_t position) {
-  std::optional<TrialHit> hit = find_trial(p, kind, position);
-  if (!hit) return false;
-  p.skip_node_ids(hit->ids);
-  return true;
-}
-
 // A keyword form's reread as a call, kept whole (engine/kept_reading.h) for
 // an enclosing reread that meets the same text again. A form that has just
 // given up for the first time at its keyword, directly inside another
@@ -53,11 +40,11 @@ inline bool skip_abandoned_attempt(Parser& p, TrialKind kind, uint64_t position)
 template <class Read>
 Result<Expr> reread_keyword_form(Parser& p, TrialKind form, bool repeat, Read&& read) {
   if (p.inside_kept_reread && !repeat) {
-    if (std::optional<Expr> kept = take_kept_reading(p, form)) return *std::move(kept);
+    if (Trial reading(p, form, Trial::kept); std::optional<Expr> kept = reading.take_kept()) return *std::move(kept);
     return read();
   }
   FlagScope inside(p.inside_kept_reread, true);
-  return reread_kept(p, form, read);
+  return Trial::keep_success(p, form, read);
 }
 
 // The context of a keyword form's attempt: inside it no reread is held by an
@@ -80,15 +67,15 @@ class KeywordFormContext {
 class KeywordFormAttempt {
  public:
   KeywordFormAttempt(Parser& p, TrialKind form)
-      : p_(p), form_(form), mark_(p.mark()), watch_(p, form, mark_.position), context_(p) {}
+      : p_(p), form_(form), mark_(p.mark()), trial_(p, form), context_(p) {}
   // Whether the form gave up at this keyword before (its ids taken again).
   bool given_up_before() {
-    if (!skip_abandoned_attempt(p_, form_, mark_.position)) return false;
+    if (!trial_.met_before()) return false;
     context_.restore();
     return true;
   }
   void give_up() {
-    watch_.record_first();
+    trial_.remember();
     p_.rewind(mark_);
     context_.restore();
   }
@@ -103,7 +90,7 @@ class KeywordFormAttempt {
  private:
   TrialKind form_;
   Mark mark_;
-  TrialWatch watch_;
+  Trial trial_;
   KeywordFormContext context_;
 };
 

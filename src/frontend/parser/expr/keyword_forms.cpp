@@ -119,7 +119,7 @@ Result<Expr> keyword_forms(Parser& p, const Token& t, bool standard) {
     case KW_TIMESTAMP: return typed_temporal(p, t);
     case KW_INTERVAL:
       if (!standard) {
-        return remember_failure<Expr>(p, TrialKind::IntervalKeyword, [&]() -> Result<Expr> {
+        return Trial::remember_failure<Expr>(p, TrialKind::IntervalKeyword, [&]() -> Result<Expr> {
           std::optional<Expr> interval = TRY(try_parse_mysql_interval(p));
           if (interval) return std::move(*interval);
           return typed_temporal(p, t);

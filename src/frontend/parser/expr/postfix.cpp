@@ -59,7 +59,7 @@ Result<Expr> subscript_once(Parser& p, Expr operand) {
 // an operator's operand and then again after it as a postfix operator's
 // subscript (`a || [a || [...`).
 Result<Expr> subscript(Parser& p, Expr operand) {
-  return remember_failure<Expr>(p, TrialKind::Subscript, [&] { return subscript_once(p, std::move(operand)); });
+  return Trial::remember_failure<Expr>(p, TrialKind::Subscript, [&] { return subscript_once(p, std::move(operand)); });
 }
 
 Result<SemiStructuredPathSegment> path_key(Parser& p) {

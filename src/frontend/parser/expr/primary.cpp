@@ -1,6 +1,7 @@
 // The operand with which every expression begins: dispatch by the kind of
 // the first token, prefix operators, and the parenthesised forms.
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
@@ -149,19 +150,13 @@ Result<std::optional<Query>> try_remembered_parenthesized_query(Parser& p, Trial
   // work per level: an attempt that gave up is remembered by position (and
   // the state its outcome depends on) and skipped when met again, taking the
   // same ids it took the first time.
-  const bool memo = !p.paren_operand_closed && !p.query_opened_by_paren;
-  if (memo) {
-    if (std::optional<TrialHit> hit = find_trial(p, kind, p.position())) {
-      p.skip_node_ids(hit->ids);
-      return std::optional<Query>{};
-    }
-  }
+  Trial trial(p, kind, !p.paren_operand_closed && !p.query_opened_by_paren);
+  if (trial.met_before()) return std::optional<Query>{};
   Mark before = p.mark();
-  TrialWatch watch(p, kind, before.position);
   std::optional<Query> q = TRY(try_parenthesized_query(p));
   if (q) return q;
   p.rewind(before);
-  if (memo) watch.record();
+  trial.remember();
   return std::optional<Query>{};
 }
 
@@ -201,7 +196,7 @@ Result<Primary> grouped_once(Parser& p, bool rows) {
 // A group read as a query and then as an expression, both failing inside,
 // is met again by every enclosing group that gave up its query reading.
 Result<Primary> grouped(Parser& p, bool rows) {
-  return remember_failure<Primary>(p, TrialKind::GroupedPrimary, [&] { return grouped_once(p, rows); });
+  return Trial::remember_failure<Primary>(p, TrialKind::GroupedPrimary, [&] { return grouped_once(p, rows); });
 }
 
 }  // namespace

@@ -70,11 +70,9 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
 }
 
 Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
-  if (skip_abandoned_attempt(p, TrialKind::JsonObjectMember, p.position())) {
-    return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword, true);
-  }
+  Trial trial(p, TrialKind::JsonObjectMember);
+  if (trial.met_before()) return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword, true);
   const Mark start = p.mark();
-  TrialWatch watch(p, TrialKind::JsonObjectMember, start.position);
   KeywordFormContext context(p);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_JSON_OBJECT));
@@ -91,7 +89,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
   } else {
     std::optional<JsonKeyValue> first = TRY(parse_json_key_value(p));
     if (!first) {
-      watch.record_first();
+      trial.remember();
       p.rewind(start);
       context.restore();
       return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword, false);
@@ -300,8 +298,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
     if (!t1.is_punctuation(PunctuationKind::Comma) && !t1.is_punctuation(PunctuationKind::RParen)) consume(p);
   }
   const Mark key_start = p.mark();
-  if (!skip_abandoned_attempt(p, TrialKind::JsonKeyPrimary, key_start.position)) {
-    TrialWatch watch(p, TrialKind::JsonKeyPrimary, key_start.position);
+  if (Trial trial(p, TrialKind::JsonKeyPrimary); !trial.met_before()) {
     Primary key = TRY(parse_nested_primary(p));
     if (TRY(p.eat_keyword(KW_VALUE))) {
       return R(TRY(finish_json_key_value(p, s, std::move(key.expr), JsonKeyValueSeparator::Value)));
@@ -309,7 +306,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
     if (TRY(p.eat_punct(PunctuationKind::Colon))) {
       return R(TRY(finish_json_key_value(p, s, std::move(key.expr), JsonKeyValueSeparator::Colon)));
     }
-    watch.record_first();
+    trial.remember();
     p.rewind(key_start);
   }
   Expr key = TRY(parse_expr_unrestricted(p, 0));
@@ -384,13 +381,14 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
   using R = std::optional<JsonBehavior>;
   const TrialKind form = on_word == KW_EMPTY ? TrialKind::JsonBehaviorEmpty : TrialKind::JsonBehaviorError;
   const Mark start = p.mark();
-  if (skip_abandoned_attempt(p, form, start.position)) return R();
-  TrialWatch watch(p, form, start.position);
+  Trial trial(p, form);
+  if (trial.met_before()) return R();
   Span s = TRY(p.current_span());
   Token t = TRY(p.peek());
   JsonBehaviorKind kind;
   OptBox<Expr> default_expr;
-  std::optional<KeptReadingWatch> default_watch;
+  std::optional<Trial> default_reading;
+  TrialEnd default_end{};
   switch (t.kind == TokenKind::Keyword ? t.keyword : KeywordId(0xFFFF)) {
     case KW_ERROR: kind = JsonBehaviorKind::Error; break;
     case KW_NULL: kind = JsonBehaviorKind::Null; break;
@@ -412,18 +410,19 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
     // Read by the ON EMPTY attempt and, when that gives up, by the ON ERROR
     // one: kept (under one kind) when an attempt gives up, so the next takes
     // its reading.
-    if (std::optional<Expr> kept = take_kept_reading(p, TrialKind::JsonBehaviorEmpty)) {
+    default_reading.emplace(p, TrialKind::JsonBehaviorEmpty, Trial::kept);
+    if (std::optional<Expr> kept = default_reading->take_kept()) {
+      default_reading.reset();
       default_expr = box_expr(p, *std::move(kept));
     } else {
-      default_watch.emplace(p, TrialKind::JsonBehaviorEmpty);
       default_expr = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
-      default_watch->ended();
+      default_end = default_reading->ended();
     }
   }
   Meta meta{join_spans(s, p.prev_span()), p.next_node_id()};
   if (TRY(p.eat_keyword(KW_ON)) && TRY(p.eat_keyword(on_word))) return R(JsonBehavior{kind, default_expr, meta});
-  if (default_watch) default_watch->keep(*default_expr);
-  watch.record_first();
+  if (default_reading) default_reading->keep(*default_expr, default_end);
+  trial.remember();
   p.rewind(start);
   return R();
 }

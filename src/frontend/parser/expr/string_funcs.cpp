@@ -53,8 +53,8 @@ Result<std::optional<TrimWhere>> parse_trim_side(Parser& p) {
 }
 
 Result<Expr> parse_trim(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t, true);
   Attempt attempt(p, TrialKind::Trim);
+  if (attempt.given_up_before()) return reread_name_or_call(p, TrialKind::Trim, t, true);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
   std::optional<TrimWhere> side = TRY(parse_trim_side(p));
@@ -87,8 +87,8 @@ Result<Expr> parse_trim(Parser& p, const Token& t) {
 }
 
 Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::Trim, p.position())) return reread_name_or_call(p, TrialKind::Trim, t, true);
   Attempt attempt(p, TrialKind::Trim);
+  if (attempt.given_up_before()) return reread_name_or_call(p, TrialKind::Trim, t, true);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_TRIM));
   std::optional<TrimWhere> side = TRY(parse_trim_side(p));
@@ -122,10 +122,8 @@ Result<Expr> parse_trim_standard(Parser& p, const Token& t) {
 namespace {
 
 Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
-  if (skip_abandoned_attempt(p, TrialKind::Overlay, p.position())) {
-    return reread_name_or_call(p, TrialKind::Overlay, t, true);
-  }
   Attempt attempt(p, TrialKind::Overlay);
+  if (attempt.given_up_before()) return reread_name_or_call(p, TrialKind::Overlay, t, true);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_OVERLAY));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
@@ -149,10 +147,8 @@ Result<Expr> overlay(Parser& p, const Token& t, bool standard) {
 
 // `standard`: FROM first only and no SIMILAR; `similar`: the SIMILAR form.
 Result<Expr> substring(Parser& p, const Token& t, bool standard, bool similar) {
-  if (skip_abandoned_attempt(p, TrialKind::Substring, p.position())) {
-    return reread_name_or_call(p, TrialKind::Substring, t, true);
-  }
   Attempt attempt(p, TrialKind::Substring);
+  if (attempt.given_up_before()) return reread_name_or_call(p, TrialKind::Substring, t, true);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_SUBSTRING));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) return attempt.reread_as_call(t);
@@ -216,10 +212,8 @@ Expr finish_string_func(Parser& p, uint32_t start, uint32_t end, Expr operand_ex
 }
 
 Result<Expr> parse_ceil_floor(Parser& p, const Token& t) {
-  if (skip_abandoned_attempt(p, TrialKind::CeilFloor, p.position())) {
-    return reread_name_or_call(p, TrialKind::CeilFloor, t, true);
-  }
   Attempt attempt(p, TrialKind::CeilFloor);
+  if (attempt.given_up_before()) return reread_name_or_call(p, TrialKind::CeilFloor, t, true);
   const bool floor = t.is_keyword(KW_FLOOR);
   consume(p);
   TRY_VOID(open_paren(p, floor ? expect::OPEN_AFTER_FLOOR : expect::OPEN_AFTER_CEIL));

@@ -2,6 +2,7 @@
 // (`5 !`) and the bare infix operator (`a ~ b`, in the dialects that have
 // it), each recorded with the operator text's symbol.
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 
@@ -69,39 +70,37 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
   // rereading would try the operators inside it again.
   // The primary the trial read is kept, for the operand read right after
   // to take instead of reading it again.
-  if (std::optional<TrialHit> hit = find_trial(p, TrialKind::PostfixOperand, p.position())) {
-    p.skip_node_ids(hit->ids);
-    if (hit->error == nullptr) {
+  Trial trial(p, TrialKind::PostfixOperand);
+  if (trial.met_before()) {
+    if (trial.error() == nullptr) {
       if (KeptReadings* k = p.kept_readings()) k->primary_position = p.position() + 1;
       return false;
     }
-    if (hit->error->passes_through_trials()) return Fail(*hit->error);
+    if (trial.error()->passes_through_trials()) return Fail(*trial.error());
     return true;
   }
-  TrialWatch watch(p, TrialKind::PostfixOperand, p.position());
   Mark before = p.mark();
   consume(p);
   const uint64_t operand_position = p.position();
-  KeptReadingWatch kept(p, TrialKind::PostfixOperand);
-  Result<Primary> trial = p.g.expr.primary(p);
-  if (trial) kept.keep(trial->expr, trial->parenthesized);
+  Trial kept(p, TrialKind::PostfixOperand, Trial::kept);
+  Result<Primary> operand = p.g.expr.primary(p);
+  if (operand) kept.keep(operand->expr, operand->parenthesized);
   p.rewind(before);
-  if (trial) {
+  if (operand) {
     if (KeptReadings* k = p.kept_readings()) k->primary_position = operand_position;
-    watch.record();
+    trial.remember();
     return false;
   }
-  watch.record(trial.error());
+  trial.remember(operand.error());
   // A missing grammar or bad text must not turn the operator into a postfix one.
-  if (trial.error().passes_through_trials()) return Fail(std::move(trial).error());
+  if (operand.error().passes_through_trials()) return Fail(std::move(operand).error());
   return true;
 }
 
 Result<Primary> kept_operand_primary(Parser& p) {
   uint64_t parenthesized = 0;
-  if (std::optional<Expr> e = take_kept_reading(p, TrialKind::PostfixOperand, &parenthesized)) {
-    return Primary{*std::move(e), parenthesized};
-  }
+  Trial reading(p, TrialKind::PostfixOperand, Trial::kept);
+  if (std::optional<Expr> e = reading.take_kept(&parenthesized)) return Primary{*std::move(e), parenthesized};
   return p.g.expr.primary(p);
 }
 

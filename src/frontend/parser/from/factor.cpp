@@ -2,6 +2,7 @@
 // parenthesized factors: derived tables, parenthesized joins, DESCRIBE / SHOW
 // / SUMMARIZE and parenthesized PIVOT / UNPIVOT statements.
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
@@ -56,22 +57,18 @@ Result<TableFactor> special_or_named(Parser& p, Span start, bool lateral, const 
 // `( query )` after the factor's `(`, the current token being a second `(`;
 // none (the caller rewinds) when that does not read as a derived table.
 Result<std::optional<TableFactor>> try_parse_query_in_parens(Parser& p, Span start, bool lateral) {
-  const uint64_t position = p.position();
-  if (auto hit = find_trial(p, TrialKind::FactorQueryInParens, position)) {
-    p.skip_node_ids(hit->ids);
-    return std::optional<TableFactor>();
-  }
-  TrialWatch watch(p, TrialKind::FactorQueryInParens, position);
+  Trial trial(p, TrialKind::FactorQueryInParens);
+  if (trial.met_before()) return std::optional<TableFactor>();
   Result<Query> q = parse_query_after_paren(p);
   p.query_opened_by_paren = false;
   if (!q) {
     if (q.error().passes_through_trials()) return Fail(q.error());
-    watch.record();
+    trial.remember();
     return std::optional<TableFactor>();
   }
   Token t = TRY(p.peek());
   if (!t.is_punctuation(PunctuationKind::RParen)) {
-    watch.record();
+    trial.remember();
     return std::optional<TableFactor>();
   }
   TRY(p.bump_peeked());
@@ -120,8 +117,8 @@ Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lat
 // met again by every enclosing item that gave up its query reading.
 Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral, Mark after_paren) {
   if (lateral) return query_or_join_in_parens_once(p, start, lateral, after_paren);
-  return remember_failure<TableFactor>(p, TrialKind::FactorInParens,
-                                       [&] { return query_or_join_in_parens_once(p, start, lateral, after_paren); });
+  return Trial::remember_failure<TableFactor>(
+      p, TrialKind::FactorInParens, [&] { return query_or_join_in_parens_once(p, start, lateral, after_paren); });
 }
 
 Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,
@@ -257,12 +254,9 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
   std::optional<With> with;
   bool with_failed = false;
   if (TRY(p.peek_is_keyword(KW_WITH))) {
-    const uint64_t position = p.position();
-    if (auto hit = find_trial(p, TrialKind::FactorWithClause, position)) {
-      p.skip_node_ids(hit->ids);
+    if (Trial trial(p, TrialKind::FactorWithClause); trial.met_before()) {
       with_failed = true;
     } else {
-      TrialWatch watch(p, TrialKind::FactorWithClause, position);
       Result<std::optional<With>> w = p.g.query.with_clause(p);
       bool pivot_follows = false;
       if (w) {
@@ -274,7 +268,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
       if (pivot_follows) {
         with = std::move(*w);
       } else {
-        watch.record();
+        trial.remember();
         with_failed = true;
       }
     }

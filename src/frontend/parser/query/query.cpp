@@ -2,7 +2,7 @@
 // closing clauses in their one fixed order.
 #include "frontend/parser/query/query.h"
 
-#include "frontend/parser/engine/kept_reading.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/select.h"
 
@@ -22,22 +22,19 @@ namespace korvel {
 // symbols, and its anchors would be dropped by the rewind).
 Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_LIMIT))) return OptBox<LimitBy>{};
-  if (auto hit = find_trial(p, TrialKind::LimitBy, p.position())) {
-    p.skip_node_ids(hit->ids);
-    return OptBox<LimitBy>{};
-  }
+  Trial trial(p, TrialKind::LimitBy);
+  if (trial.met_before()) return OptBox<LimitBy>{};
   Mark m = p.mark();
-  TrialWatch watch(p, TrialKind::LimitBy, m.position);
   Span start = TRY(p.bump_peeked());
   // The count is read again by the LIMIT clause once the attempt is
   // abandoned: it is kept then, so that it is read once.
-  KeptReadingWatch count_watch(p, TrialKind::LimitBy);
+  Trial count(p, TrialKind::LimitBy, Trial::kept);
   Result<Expr> limit = parse_unrestricted_expr(p);
-  count_watch.ended();
+  const TrialEnd count_end = count.ended();
   auto abandon = [&]() -> OptBox<LimitBy> {
-    if (limit) count_watch.keep(*limit);
+    if (limit) count.keep(*limit, count_end);
     p.rewind(m);
-    watch.record();
+    trial.remember();
     return OptBox<LimitBy>{};
   };
   if (!limit) return abandon();
@@ -119,20 +116,16 @@ Result<Query> parse_query(Parser& p) {
 Result<Query> parse_query_after_paren(Parser& p) {
   const uint64_t position = p.position();
   // A pending one-shot signal of the set-operand grammar changes the reading.
-  const bool memo = !p.paren_operand_closed;
-  std::optional<TrialHit> hit;
-  if (memo) hit = find_trial(p, TrialKind::QueryOpenedByParen, position);
-  if (hit && hit->error) {
-    p.skip_node_ids(hit->ids);
+  Trial trial(p, TrialKind::QueryOpenedByParen, !p.paren_operand_closed);
+  if (trial.met_before()) {
     p.query_opened_by_paren = false;
-    Result<Query> q = Fail(*hit->error);
+    Result<Query> q = Fail(trial.failure());
     return q;
   }
-  TrialWatch watch(p, TrialKind::QueryOpenedByParen, position);
   p.query_opened_by_paren = true;
   Result<Query> q = p.g.query.parse(p);
   // Remembered only where the failure left no signal behind, as a skip leaves none.
-  if (!q && memo && !p.query_opened_by_paren && !p.paren_operand_closed) watch.record(q.error());
+  if (!q && !p.query_opened_by_paren && !p.paren_operand_closed) trial.remember(q.error());
   return q;
 }
 

@@ -104,7 +104,9 @@ Expr columns_all(Parser& p, Span all) {
 // The count after LIMIT as a whole expression, unless an abandoned LIMIT ...
 // BY attempt kept its reading here (query/query.cpp).
 Result<Expr> limit_count_expr(Parser& p) {
-  if (std::optional<Expr> kept = take_kept_reading(p, TrialKind::LimitBy)) return *std::move(kept);
+  if (Trial count(p, TrialKind::LimitBy, Trial::kept); std::optional<Expr> kept = count.take_kept()) {
+    return *std::move(kept);
+  }
   return parse_unrestricted_expr(p);
 }
 
@@ -121,22 +123,19 @@ struct LimitCount {
 Result<LimitCount> parse_limit_count_lenient(Parser& p) {
   Mark after_limit = p.mark();
   std::optional<ParseError> whole_failed;
-  if (std::optional<TrialHit> hit = find_trial(p, TrialKind::LimitCount, after_limit.position);
-      hit && hit->error != nullptr) {
-    p.skip_node_ids(hit->ids);
-    whole_failed = *hit->error;
+  if (Trial trial(p, TrialKind::LimitCount); trial.met_before()) {
+    whole_failed = trial.failure();
   } else {
-    TrialWatch watch(p, TrialKind::LimitCount, after_limit.position);
     Result<Expr> first = limit_count_expr(p);
     if (first) return LimitCount{std::move(*first), std::nullopt};
     p.rewind(after_limit);
-    watch.record(first.error());
+    trial.remember(first.error());
     whole_failed = std::move(first).error();
   }
   // Kept: the reread of an enclosing count meets this count again, and its
   // whole expression fails again at once (remembered above).
   Result<Expr> operand =
-      reread_kept(p, TrialKind::LimitCount, [&] { return p.g.expr.parse(p, power::MULTIPLY_RIGHT); });
+      Trial::keep_success(p, TrialKind::LimitCount, [&] { return p.g.expr.parse(p, power::MULTIPLY_RIGHT); });
   if (operand && TRY(p.eat_op(OperatorKind::Percent))) return LimitCount{std::move(*operand), LimitSpelling::Symbol};
   return Fail(std::move(*whole_failed));
 }
@@ -211,7 +210,7 @@ Result<std::optional<Limit>> limit_fetch_lenient(Parser& p, bool comma_form) {
 // A dialect's LIMIT / OFFSET / FETCH reader with its failures remembered
 // by position (see parse_limit_fetch).
 Result<std::optional<Limit>> remembered_limit_fetch(Parser& p, Result<std::optional<Limit>> (*read)(Parser&)) {
-  return remember_failure<std::optional<Limit>>(p, TrialKind::LimitFetch, [&] { return read(p); });
+  return Trial::remember_failure<std::optional<Limit>>(p, TrialKind::LimitFetch, [&] { return read(p); });
 }
 
 }  // namespace

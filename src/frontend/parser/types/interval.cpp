@@ -1,6 +1,7 @@
 // Interval qualifiers (DAY, SECOND(3), DAY TO SECOND, YEARS, ...), MySQL's
 // interval unit words and the lenient `INTERVAL expr unit` expression.
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/fault.h"
@@ -130,8 +131,8 @@ Result<std::optional<DateTimeField>> parse_mysql_interval_unit(Parser& p) {
 }
 
 Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
-  if (skip_given_up_interval_attempt(p, TrialKind::IntervalExprUnit)) return std::optional<Expr>();
-  TrialWatch watch(p, TrialKind::IntervalExprUnit, p.position());
+  Trial trial(p, TrialKind::IntervalExprUnit);
+  if (trial.met_before()) return std::optional<Expr>();
   Mark at_keyword = p.mark();
   Span start = TRY(p.current_span());
   TRY(p.bump_peeked());
@@ -143,27 +144,17 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
   if (!value) {
     if (ends_trial_parse(value.error())) return Fail(std::move(value).error());
     p.rewind(at_keyword);
-    watch.record();
+    trial.remember();
     return std::optional<Expr>();
   }
   std::optional<DateTimeField> unit = TRY(parse_mysql_interval_unit(p));
   if (!unit || TRY(p.peek_is_contextual_keyword("to")) || TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     p.rewind(at_keyword);
-    watch.record();
+    trial.remember();
     return std::optional<Expr>();
   }
   Box<Expr> boxed = box<Expr>(p.arena(), std::move(*value));
   return std::optional<Expr>(Expr{Expr::Interval{boxed, *unit, p.finish_meta(start)}});
-}
-
-// ---- given-up interval attempts --------------------------------------------------
-
-// The record of an attempt holds the levels it went down as its reach.
-bool skip_given_up_interval_attempt(Parser& p, TrialKind kind) {
-  std::optional<TrialHit> hit = find_trial(p, kind, p.position());
-  if (!hit) return false;
-  p.skip_node_ids(hit->ids);
-  return true;
 }
 
 }  // namespace korvel

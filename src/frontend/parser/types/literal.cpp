@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/fault.h"
 
@@ -72,14 +73,15 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralFo
     IntervalQualifier q = TRY(expect_interval_qualifier(p));
     return Kind(interval_kind(q.field, q.precision));
   }
-  if (t.is_punctuation(PunctuationKind::LParen) &&
-      !skip_given_up_interval_attempt(p, TrialKind::IntervalParenthesizedExprUnit)) {
-    TrialWatch watch(p, TrialKind::IntervalParenthesizedExprUnit, p.position());
+  if (!t.is_punctuation(PunctuationKind::LParen)) return string_interval(p, at_keyword, form);
+  // `INTERVAL (expr) unit` reads ahead and goes back when no unit follows;
+  // nested, every reading of an outer INTERVAL meets the inner ones again.
+  if (Trial trial(p, TrialKind::IntervalParenthesizedExprUnit); !trial.met_before()) {
     Mark at_paren = p.mark();
     TRY(p.bump_peeked());
     // Kept: a reread of the enclosing INTERVAL (or of the group around it)
     // comes back here, and the expression reads the same again.
-    Result<Expr> value = reread_kept(p, TrialKind::IntervalParenthesizedExprUnit, [&p] {
+    Result<Expr> value = Trial::keep_success(p, TrialKind::IntervalParenthesizedExprUnit, [&p] {
       FlagScope keep_restrict(p.restrict_and_or, false);
       FlagScope keep_select_item(p.in_select_item, false);
       return p.g.expr.parse(p, 0);
@@ -91,7 +93,7 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralFo
     }
     // Not `(expr) unit`: the parenthesis may be a leading precision.
     p.rewind(at_paren);
-    watch.record();
+    trial.remember();
   }
   return string_interval(p, at_keyword, form);
 }

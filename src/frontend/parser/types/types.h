@@ -182,22 +182,6 @@ Result<std::optional<DateTimeField>> parse_mysql_interval_unit(Parser& p);
 // cursor back at INTERVAL (lenient).
 Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p);
 
-// ---- given-up interval attempts --------------------------------------------------
-// `INTERVAL expr unit` and `INTERVAL (expr) unit` read ahead and go back when
-// no unit follows. In nested `INTERVAL (INTERVAL (...))` every reading of an
-// outer INTERVAL meets the inner attempts again, which would double the work
-// per level; an attempt that gave up is remembered in the trial memo
-// (engine/trial_memo.h) by token position and the context flags its reading
-// depends on, and met again
-// it is skipped: its ids are taken again and it gives up the same way. The
-// recursion depth matters only through the depth limit, so the attempt also
-// records how many levels it went down (a TrialWatch): it is skipped only
-// where those levels still fit under the limit.
-// Symbols stay as they were: the skipped texts were interned by the first
-// reading, and interning them again would change nothing.
-// `kind` is TrialKind::IntervalExprUnit or IntervalParenthesizedExprUnit.
-// Whether the attempt gave up at the current token before (ids retaken).
-bool skip_given_up_interval_attempt(Parser& p, TrialKind kind);
 
 // ---- typed temporal literals (lenient) ---------------------------------------------
 // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none with

@@ -169,7 +169,7 @@ Result<Expr> parse_keyword_forms_mysql(Parser& p, const Token& t) {
     case KW_INTERVAL:
       // Both readings failing inside are met again by every enclosing
       // INTERVAL that gave up its expression reading.
-      return remember_failure<Expr>(p, TrialKind::IntervalKeyword, [&]() -> Result<Expr> {
+      return Trial::remember_failure<Expr>(p, TrialKind::IntervalKeyword, [&]() -> Result<Expr> {
         std::optional<Expr> interval = TRY(try_parse_mysql_interval(p));
         if (interval) return std::move(*interval);
         return parse_name_or_call_mysql(p, t);
