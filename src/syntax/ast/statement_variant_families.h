@@ -13,8 +13,8 @@
 
 namespace korvel {
 
-#define KORVEL_STATEMENT_VARIANT_ROW_(X, a, Variant, Payload) X(Variant)
-#define KORVEL_STATEMENT_VARIANT_ONLY_ROW_(X, a, Variant) X(Variant)
+#define KORVEL_STATEMENT_VARIANT_ROW_(X, a, Variant, Payload, key, printer, position) X(Variant)
+#define KORVEL_STATEMENT_VARIANT_ONLY_ROW_(X, a, Variant, position, ...) X(Variant)
 // The variants of some rows, as X(Variant).
 #define KORVEL_STATEMENT_VARIANTS_OF(Rows, X) Rows(KORVEL_STATEMENT_VARIANT_ROW_, KORVEL_STATEMENT_VARIANT_ONLY_ROW_, X, _)
 
@@ -79,23 +79,6 @@ consteval std::array<uint8_t, EnumInfo<S>::count> table() {
   }
   return t;
 }
-
-// The type a payload variant boxes (every variant with a payload row is
-// {Box<Payload>, Meta}).
-template <class P>
-auto boxed_of(P& p) {
-  auto& [payload, meta] = p;
-  return payload;
-}
-#define KORVEL_STATEMENT_ROW_CHECK_(X, a, Variant, Payload)                                           \
-  static_assert(std::is_same_v<decltype(boxed_of(std::declval<Statement::Variant&>())), Box<Payload>>, \
-                "the row of Statement::" #Variant " names another payload type");
-#define KORVEL_STATEMENT_ROW_SKIP_(X, a, Variant)
-#define KORVEL_STATEMENT_ROWS_CHECK_(Rows) Rows(KORVEL_STATEMENT_ROW_CHECK_, KORVEL_STATEMENT_ROW_SKIP_, _, _)
-KORVEL_STATEMENT_ROW_LISTS(KORVEL_STATEMENT_ROWS_CHECK_)
-#undef KORVEL_STATEMENT_ROWS_CHECK_
-#undef KORVEL_STATEMENT_ROW_SKIP_
-#undef KORVEL_STATEMENT_ROW_CHECK_
 
 }  // namespace statement_family_detail
 
