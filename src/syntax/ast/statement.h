@@ -110,8 +110,8 @@ struct Statement {
 #undef KORVEL_STATEMENT_AT_
 #define KORVEL_STATEMENT_COUNT_(Rows) Rows(KORVEL_STATEMENT_ONE_, KORVEL_STATEMENT_ONE_, _, _)
 #define KORVEL_STATEMENT_ONE_(...) +1
-  // The number of variants besides `Other`.
-  static constexpr std::size_t count = 0 KORVEL_STATEMENT_ROW_LISTS(KORVEL_STATEMENT_COUNT_);
+  // The number of rows: every variant but `Other`, which comes last.
+  static constexpr std::size_t row_count = 0 KORVEL_STATEMENT_ROW_LISTS(KORVEL_STATEMENT_COUNT_);
 #undef KORVEL_STATEMENT_ONE_
 #undef KORVEL_STATEMENT_COUNT_
   template <class Positions>
@@ -120,7 +120,7 @@ struct Statement {
   struct Alternatives<std::index_sequence<I...>> {
     using type = std::variant<typename At<I>::type..., Other>;
   };
-  typename Alternatives<std::make_index_sequence<count>>::type v;
+  typename Alternatives<std::make_index_sequence<row_count>>::type v;
 };
 #define KORVEL_STATEMENT_RECORD_S_(X, a, Variant, Payload, key, printer, position) \
   KORVEL_RECORD(Statement::Variant, key, meta)
@@ -144,13 +144,13 @@ KORVEL_RECORD(Statement::Restart, meta)
     using type = E;                                                                               \
     static constexpr bool declared = true;                                                        \
     static constexpr std::string_view name = #E;                                                  \
-    static constexpr uint32_t count = E::count + 1;                                               \
+    static constexpr uint32_t count = E::row_count + 1;                                           \
     static constexpr std::array<std::string_view, count> names = [] {                             \
       std::array<std::string_view, count> n{};                                                    \
       ROW_LISTS(KORVEL_STATEMENT_NAMES_)                                                          \
       n[count - 1] = "Other";                                                                     \
-      for (std::string_view name : n)                                                             \
-        if (name.empty()) throw "a position without a variant";                                   \
+      for (std::string_view got : n)                                                              \
+        if (got.empty()) throw "a position without a variant";                                    \
       return n;                                                                                   \
     }();                                                                                          \
     /* Calls f(variant_name, payload) for the variant held. */                                    \
@@ -158,7 +158,7 @@ KORVEL_RECORD(Statement::Restart, meta)
     static decltype(auto) visit(V& e, F&& f) {                                                    \
       switch (e.v.index()) {                                                                      \
         ROW_LISTS(KORVEL_STATEMENT_CASES_)                                                        \
-        KORVEL_V_CASE_(_, E::count, Other)                                                        \
+        KORVEL_V_CASE_(_, E::row_count, Other)                                                    \
         default:                                                                                  \
           ::korvel::internal_fault("enumeration without a variant");                              \
       }                                                                                           \
