@@ -32,7 +32,7 @@ NOT_FAMILIES = {"all_types", "fwd", "small_types", "spine", "core", "statement_f
                 "type_units"}
 # Headers of pieces several families share: their types vote at a quarter weight.
 SHARED_PIECES = {"items", "statement_shared", "table_version", "operators"}
-_DECL = re.compile(r"^KORVEL_(?:RECORD|VARIANTS|UNIT\w*)\(\s*([A-Za-z_]\w*)\s*,", re.M)
+_DECL = re.compile(r"^KORVEL_(?:RECORD|VARIANTS(?:_FROM_ROWS)?|UNIT\w*)\(\s*([A-Za-z_]\w*)\s*,", re.M)
 
 
 def families():

@@ -78,7 +78,10 @@ SCALARS = {
     "NodeId": "number (a node id)",
 }
 WRAPPER = re.compile(r"(\w+)<(.*)>")
-DECLARATION = re.compile(r"KORVEL_(?:RECORD|VARIANTS|UNIT_ENUM|NEWTYPE|TUPLE|UNIT|NAME)\(\s*(\w+)\s*[,)]")
+# KORVEL_VARIANTS_FROM_ROWS is the reflection line of Statement, whose variants come from rows.
+DECLARATION = re.compile(
+    r"KORVEL_(?:RECORD|VARIANTS(?:_FROM_ROWS)?|UNIT_ENUM|NEWTYPE|TUPLE|UNIT|NAME)\(\s*(\w+)\s*[,)]"
+)
 
 
 def run_schema_dump(path):

@@ -13,9 +13,9 @@
 
 namespace korvel {
 
-#define KORVEL_STATEMENT_VARIANT_ROW_(X, a, Variant, Payload) X(Variant)
-#define KORVEL_STATEMENT_VARIANT_ONLY_ROW_(X, a, Variant) X(Variant)
-// The variants of some rows, as X(Variant).
+#define KORVEL_STATEMENT_VARIANT_ROW_(X, a, Variant, Payload, key, printer, position) X(Variant, position)
+#define KORVEL_STATEMENT_VARIANT_ONLY_ROW_(X, a, Variant, position, ...) X(Variant, position)
+// The variants of some rows, as X(Variant, position).
 #define KORVEL_STATEMENT_VARIANTS_OF(Rows, X) Rows(KORVEL_STATEMENT_VARIANT_ROW_, KORVEL_STATEMENT_VARIANT_ONLY_ROW_, X, _)
 
 #define KORVEL_STATEMENTS_QUERY(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_QUERY, X)
@@ -50,8 +50,8 @@ enum class StatementFamily : uint8_t { KORVEL_STATEMENT_VARIANT_FAMILIES(KORVEL_
 
 // The table is a template over the statement type (always Statement) so
 // that it is built, and checked, only in a unit that asks for a statement's
-// family: building it costs seconds, and every comparison unit reads the
-// lists above.
+// family. It is filled by the rows' positions, which are the variant
+// indices, so it instantiates nothing per variant.
 namespace statement_family_detail {
 
 inline constexpr uint8_t NONE = 0xFF;
@@ -64,7 +64,7 @@ consteval std::array<uint8_t, EnumInfo<S>::count> table() {
     if (t[index] != NONE) throw "a statement variant is listed in two families";
     t[index] = static_cast<uint8_t>(family);
   };
-#define KORVEL_STATEMENT_FAMILY_PUT_(V) put(variant_index_v<S, typename S::V>, family);
+#define KORVEL_STATEMENT_FAMILY_PUT_(V, position) put(position, family);
 #define KORVEL_STATEMENT_FAMILY_ROWS_(Family, List) \
   {                                                 \
     const StatementFamily family = StatementFamily::Family; \
@@ -79,23 +79,6 @@ consteval std::array<uint8_t, EnumInfo<S>::count> table() {
   }
   return t;
 }
-
-// The type a payload variant boxes (every variant with a payload row is
-// {Box<Payload>, Meta}).
-template <class P>
-auto boxed_of(P& p) {
-  auto& [payload, meta] = p;
-  return payload;
-}
-#define KORVEL_STATEMENT_ROW_CHECK_(X, a, Variant, Payload)                                           \
-  static_assert(std::is_same_v<decltype(boxed_of(std::declval<Statement::Variant&>())), Box<Payload>>, \
-                "the row of Statement::" #Variant " names another payload type");
-#define KORVEL_STATEMENT_ROW_SKIP_(X, a, Variant)
-#define KORVEL_STATEMENT_ROWS_CHECK_(Rows) Rows(KORVEL_STATEMENT_ROW_CHECK_, KORVEL_STATEMENT_ROW_SKIP_, _, _)
-KORVEL_STATEMENT_ROW_LISTS(KORVEL_STATEMENT_ROWS_CHECK_)
-#undef KORVEL_STATEMENT_ROWS_CHECK_
-#undef KORVEL_STATEMENT_ROW_SKIP_
-#undef KORVEL_STATEMENT_ROW_CHECK_
 
 }  // namespace statement_family_detail
 

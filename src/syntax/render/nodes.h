@@ -19,7 +19,11 @@ bool render_routine_signature(const RoutineSignature& signature, const RenderCon
 std::string_view routine_kind_keyword(RoutineKind kind);
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out);
 bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out);
+// the variants whose members are their own (routine.cpp, statement.cpp)
 bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out);
+bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out);
+bool render_payload(const Statement::Shutdown& s, const RenderContext& ctx, RenderOut& out);
+bool render_payload(const Statement::Restart& s, const RenderContext& ctx, RenderOut& out);
 bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out);
 // views, indexes, types, DROP and ALTER ... SET SCHEMA (ddl_objects.cpp)
 bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out);

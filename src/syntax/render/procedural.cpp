@@ -242,7 +242,11 @@ bool render_get_diagnostics(const GetDiagnosticsStatement& s, const RenderContex
       });
 }
 
-bool render_signal(const SignalStatement& s, std::string_view keyword, const RenderContext& ctx, RenderOut& out) {
+namespace {
+
+// `keyword` is "SIGNAL" or "RESIGNAL".
+bool render_signal_statement(const SignalStatement& s, std::string_view keyword, const RenderContext& ctx,
+                             RenderOut& out) {
   out.put(keyword);
   if (s.condition) {
     out.put(' ');
@@ -255,6 +259,15 @@ bool render_signal(const SignalStatement& s, std::string_view keyword, const Ren
     KORVEL_RENDER_TRY(render_expr(s.set_items[i].value, ctx, out));
   }
   return true;
+}
+
+}  // namespace
+
+bool render_signal(const SignalStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return render_signal_statement(s, "SIGNAL", ctx, out);
+}
+bool render_resignal(const SignalStatement& s, const RenderContext& ctx, RenderOut& out) {
+  return render_signal_statement(s, "RESIGNAL", ctx, out);
 }
 
 bool render_leave(const LeaveStatement& s, const RenderContext& ctx, RenderOut& out) {

@@ -34,7 +34,7 @@ bool render_close_cursor(const CloseCursorStatement& s, const RenderContext& ctx
 bool render_fetch_cursor(const FetchCursorStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_condition_value(const ConditionValue& v, const RenderContext& ctx, RenderOut& out);
 bool render_get_diagnostics(const GetDiagnosticsStatement& s, const RenderContext& ctx, RenderOut& out);
-// `keyword` is "SIGNAL" or "RESIGNAL".
-bool render_signal(const SignalStatement& s, std::string_view keyword, const RenderContext& ctx, RenderOut& out);
+bool render_signal(const SignalStatement& s, const RenderContext& ctx, RenderOut& out);
+bool render_resignal(const SignalStatement& s, const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel

@@ -42,6 +42,8 @@ bool render_explain_option(const ExplainOption& option, const RenderContext& ctx
       });
 }
 
+}  // namespace
+
 bool render_pragma(const PragmaStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("PRAGMA ");
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
@@ -51,6 +53,8 @@ bool render_pragma(const PragmaStatement& s, const RenderContext& ctx, RenderOut
   if (s.parenthesized) out.put(')');
   return true;
 }
+
+namespace {
 
 bool render_handler_selector(const HandlerReadSelector& selector, const RenderContext& ctx, RenderOut& out) {
   return match(
@@ -76,6 +80,8 @@ bool render_handler_selector(const HandlerReadSelector& selector, const RenderCo
         return out.put(')');
       });
 }
+
+}  // namespace
 
 bool render_attach(const AttachStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put(s.database_keyword ? "ATTACH DATABASE " : "ATTACH ");
@@ -171,31 +177,6 @@ bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, Rend
         out.put(' ');
         return render_limit(*read.limit, ctx, out);
       });
-}
-
-}  // namespace
-
-bool render_payload(const Statement::Explain& s, const RenderContext& ctx, RenderOut& out) {
-  return render_explain(*s.explain, ctx, out);
-}
-bool render_payload(const Statement::Describe& s, const RenderContext& ctx, RenderOut& out) {
-  return render_describe(*s.describe, ctx, out);
-}
-bool render_payload(const Statement::Pragma& s, const RenderContext& ctx, RenderOut& out) {
-  return render_pragma(*s.pragma, ctx, out);
-}
-bool render_payload(const Statement::Handler& s, const RenderContext& ctx, RenderOut& out) {
-  return render_handler(*s.handler, ctx, out);
-}
-bool render_payload(const Statement::Attach& s, const RenderContext& ctx, RenderOut& out) {
-  return render_attach(*s.attach, ctx, out);
-}
-bool render_payload(const Statement::Detach& s, const RenderContext& ctx, RenderOut& out) {
-  return render_detach(*s.detach, ctx, out);
-}
-
-bool render_payload(const Statement::Rename& s, const RenderContext& ctx, RenderOut& out) {
-  return render_rename(*s.rename, ctx, out);
 }
 
 }  // namespace korvel

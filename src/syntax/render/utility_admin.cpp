@@ -4,8 +4,6 @@
 
 namespace korvel {
 
-namespace {
-
 bool render_kill(const KillStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("KILL");
   if (s.target == KillTarget::Connection) out.put(" CONNECTION");
@@ -28,6 +26,8 @@ bool render_purge(const PurgeStatement& s, const RenderContext& ctx, RenderOut& 
       });
 }
 
+namespace {
+
 bool render_flush_option(const FlushOption& option, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view WORDS[] = {"PRIVILEGES", "LOGS",       "BINARY LOGS", "ENGINE LOGS",
                                                "ERROR LOGS", "GENERAL LOGS", "SLOW LOGS",  "RELAY LOGS",
@@ -43,6 +43,8 @@ bool render_clone_data_directory(const CloneDataDirectory& directory, const Rend
   out.put(directory.equals ? "DATA DIRECTORY = " : "DATA DIRECTORY ");
   return render_literal(directory.path, ctx, out);
 }
+
+}  // namespace
 
 bool render_clone(const CloneStatement& s, const RenderContext& ctx, RenderOut& out) {
   return match(
@@ -131,38 +133,16 @@ bool render_uninstall(const UninstallStatement& stmt, const RenderContext& ctx, 
       });
 }
 
-}  // namespace
-
-bool render_payload(const Statement::Kill& s, const RenderContext& ctx, RenderOut& out) {
-  return render_kill(*s.kill, ctx, out);
-}
-bool render_payload(const Statement::Help& s, const RenderContext& ctx, RenderOut& out) {
+bool render_help(const HelpStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("HELP ");
-  return render_ident(s.help->topic, ctx, out);
+  return render_ident(s.topic, ctx, out);
 }
-bool render_payload(const Statement::Binlog& s, const RenderContext& ctx, RenderOut& out) {
+bool render_binlog(const BinlogStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("BINLOG ");
-  return render_literal(s.binlog->event, ctx, out);
+  return render_literal(s.event, ctx, out);
 }
-bool render_payload(const Statement::Purge& s, const RenderContext& ctx, RenderOut& out) {
-  return render_purge(*s.purge, ctx, out);
-}
-bool render_payload(const Statement::Flush& s, const RenderContext& ctx, RenderOut& out) {
-  return render_flush(*s.flush, ctx, out);
-}
-bool render_payload(const Statement::InstanceLock& s, const RenderContext&, RenderOut& out) {
-  return out.put(s.instance_lock->acquire ? "LOCK INSTANCE FOR BACKUP" : "UNLOCK INSTANCE");
-}
-bool render_payload(const Statement::Clone& s, const RenderContext& ctx, RenderOut& out) {
-  return render_clone(*s.clone, ctx, out);
-}
-
-bool render_payload(const Statement::Install& s, const RenderContext& ctx, RenderOut& out) {
-  return render_install(*s.install, ctx, out);
-}
-
-bool render_payload(const Statement::Uninstall& s, const RenderContext& ctx, RenderOut& out) {
-  return render_uninstall(*s.uninstall, ctx, out);
+bool render_instance_lock(const InstanceLockStatement& s, const RenderContext&, RenderOut& out) {
+  return out.put(s.acquire ? "LOCK INSTANCE FOR BACKUP" : "UNLOCK INSTANCE");
 }
 
 }  // namespace korvel

@@ -84,6 +84,8 @@ bool render_nested_statement(const Statement& statement, const RenderContext& ct
   return out.put(')');
 }
 
+}  // namespace
+
 bool render_export(const ExportStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("EXPORT DATABASE ");
   if (s.database) {
@@ -98,6 +100,8 @@ bool render_export(const ExportStatement& s, const RenderContext& ctx, RenderOut
   return out.put(')');
 }
 
+namespace {
+
 bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx, RenderOut& out) {
   for (uint32_t i = 0; i < options.size(); ++i) {
     if (i != 0) out.put(", ");
@@ -105,6 +109,8 @@ bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx,
   }
   return true;
 }
+
+}  // namespace
 
 bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put(stmt.binary ? "COPY BINARY " : "COPY ");
@@ -161,20 +167,9 @@ bool render_copy_into(const CopyIntoStatement& stmt, const RenderContext& ctx, R
   return render_copy_into_options(stmt.options, ctx, out);
 }
 
-}  // namespace
-
-bool render_payload(const Statement::Copy& s, const RenderContext& ctx, RenderOut& out) {
-  return render_copy(*s.copy, ctx, out);
-}
-bool render_payload(const Statement::CopyInto& s, const RenderContext& ctx, RenderOut& out) {
-  return render_copy_into(*s.copy, ctx, out);
-}
-bool render_payload(const Statement::Export& s, const RenderContext& ctx, RenderOut& out) {
-  return render_export(*s.export_, ctx, out);
-}
-bool render_payload(const Statement::Import& s, const RenderContext& ctx, RenderOut& out) {
+bool render_import(const ImportStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("IMPORT DATABASE ");
-  return render_literal(s.import->path, ctx, out);
+  return render_literal(s.path, ctx, out);
 }
 
 }  // namespace korvel

@@ -42,6 +42,8 @@ bool render_load_data_column_list(List<LoadDataFieldOrVar> columns, const Render
   return out.put(')');
 }
 
+}  // namespace
+
 bool render_load_data(const LoadDataStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put(stmt.format == LoadFormat::Data ? "LOAD DATA" : "LOAD XML");
   if (stmt.concurrency) out.put(*stmt.concurrency == LoadPriority::LowPriority ? " LOW_PRIORITY" : " CONCURRENT");
@@ -73,13 +75,8 @@ bool render_load_data(const LoadDataStatement& stmt, const RenderContext& ctx, R
   return render_update_assignments(stmt.set, ctx, out);
 }
 
-}  // namespace
-
-bool render_payload(const Statement::LoadData& s, const RenderContext& ctx, RenderOut& out) {
-  return render_load_data(*s.load_data, ctx, out);
-}
-bool render_payload(const Statement::ImportTable& s, const RenderContext& ctx, RenderOut& out) {
+bool render_import_table(const ImportTableStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("IMPORT TABLE FROM ");
-  return render_literal_list(s.import_table->files, ctx, out);
+  return render_literal_list(s.files, ctx, out);
 }
 }  // namespace korvel

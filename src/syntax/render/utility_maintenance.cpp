@@ -78,6 +78,8 @@ bool render_partition_selection(const PartitionSelection& selection, const Rende
       });
 }
 
+}  // namespace
+
 bool render_cache_index(const CacheIndexStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("CACHE INDEX ");
   KORVEL_RENDER_TRY(match(
@@ -124,6 +126,8 @@ bool render_load_index(const LoadIndexStatement& s, const RenderContext& ctx, Re
       });
 }
 
+namespace {
+
 // An alias spelt READ or WRITE would read back as the lock kind: it keeps
 // its place only behind AS.
 bool alias_reads_as_lock_word(const Ident& alias, const RenderContext& ctx) {
@@ -141,6 +145,8 @@ bool render_lock_table_item(const TableLock& lock, const RenderContext& ctx, Ren
   static constexpr std::string_view MODES[] = {" READ", " READ LOCAL", " WRITE"};
   return out.put(MODES[static_cast<size_t>(lock.kind)]);
 }
+
+}  // namespace
 
 bool render_vacuum(const VacuumStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("VACUUM");
@@ -202,53 +208,33 @@ bool render_lock_tables(const LockTablesStatement& stmt, const RenderContext& ct
   return true;
 }
 
-}  // namespace
-
-bool render_payload(const Statement::TableMaintenance& s, const RenderContext& ctx, RenderOut& out) {
-  return render_table_maintenance(*s.table_maintenance, ctx, out);
-}
-bool render_payload(const Statement::Vacuum& s, const RenderContext& ctx, RenderOut& out) {
-  return render_vacuum(*s.vacuum, ctx, out);
-}
-bool render_payload(const Statement::Analyze& s, const RenderContext& ctx, RenderOut& out) {
-  return render_analyze(*s.analyze, ctx, out);
-}
-bool render_payload(const Statement::Reindex& s, const RenderContext& ctx, RenderOut& out) {
+bool render_reindex(const ReindexStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("REINDEX");
-  if (!s.reindex->target) return true;
+  if (!s.target) return true;
   out.put(' ');
-  return render_qualified_name(*s.reindex->target, ctx, out);
+  return render_qualified_name(*s.target, ctx, out);
 }
-bool render_payload(const Statement::Checkpoint& s, const RenderContext& ctx, RenderOut& out) {
-  out.put(s.checkpoint->force ? "FORCE CHECKPOINT" : "CHECKPOINT");
-  if (!s.checkpoint->database) return true;
+bool render_checkpoint(const CheckpointStatement& s, const RenderContext& ctx, RenderOut& out) {
+  out.put(s.force ? "FORCE CHECKPOINT" : "CHECKPOINT");
+  if (!s.database) return true;
   out.put(' ');
-  return render_ident(*s.checkpoint->database, ctx, out);
+  return render_ident(*s.database, ctx, out);
 }
-bool render_payload(const Statement::Load& s, const RenderContext& ctx, RenderOut& out) {
+bool render_load(const LoadStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("LOAD ");
   return match(
-      s.load->target.v, [&](const LoadTarget::Name& name) { return render_ident(name.name, ctx, out); },
+      s.target.v, [&](const LoadTarget::Name& name) { return render_ident(name.name, ctx, out); },
       [&](const LoadTarget::Path& path) { return render_literal(path.path, ctx, out); });
 }
-bool render_payload(const Statement::UpdateExtensions& s, const RenderContext& ctx, RenderOut& out) {
+bool render_update_extensions(const UpdateExtensionsStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("UPDATE EXTENSIONS");
-  if (s.update_extensions->extensions.empty()) return true;
+  if (s.extensions.empty()) return true;
   out.put(" (");
-  KORVEL_RENDER_TRY(render_ident_list(s.update_extensions->extensions, ctx, out));
+  KORVEL_RENDER_TRY(render_ident_list(s.extensions, ctx, out));
   return out.put(')');
 }
-bool render_payload(const Statement::CacheIndex& s, const RenderContext& ctx, RenderOut& out) {
-  return render_cache_index(*s.cache_index, ctx, out);
-}
-bool render_payload(const Statement::LoadIndex& s, const RenderContext& ctx, RenderOut& out) {
-  return render_load_index(*s.load_index, ctx, out);
-}
-bool render_payload(const Statement::LockTables& s, const RenderContext& ctx, RenderOut& out) {
-  return render_lock_tables(*s.lock_tables, ctx, out);
-}
-bool render_payload(const Statement::UnlockTables& s, const RenderContext&, RenderOut& out) {
-  return out.put(s.unlock_tables->plural ? "UNLOCK TABLES" : "UNLOCK TABLE");
+bool render_unlock_tables(const UnlockTablesStatement& s, const RenderContext&, RenderOut& out) {
+  return out.put(s.plural ? "UNLOCK TABLES" : "UNLOCK TABLE");
 }
 
 }  // namespace korvel

@@ -22,6 +22,8 @@ bool render_user_variable(const Ident& name, const RenderContext& ctx, RenderOut
   return render_ident(name, ctx, out);
 }
 
+}  // namespace
+
 bool render_deallocate(const DeallocateStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put(s.keyword == DeallocateKeyword::Deallocate ? "DEALLOCATE " : "DROP ");
   if (s.prepare_keyword) out.put("PREPARE ");
@@ -86,44 +88,14 @@ bool render_prepare(const PrepareStatement& stmt, const RenderContext& ctx, Rend
   return render_statement(*stmt.statement, ctx, out);
 }
 
-}  // namespace
-
-bool render_payload(const Statement::Use& s, const RenderContext& ctx, RenderOut& out) {
+bool render_use(const UseStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("USE ");
-  return render_qualified_name(s.use_statement->name, ctx, out);
+  return render_qualified_name(s.name, ctx, out);
 }
 
-bool render_payload(const Statement::Prepare& s, const RenderContext& ctx, RenderOut& out) {
-  return render_prepare(*s.prepare, ctx, out);
-}
-
-bool render_payload(const Statement::Execute& s, const RenderContext& ctx, RenderOut& out) {
-  return render_execute(*s.execute, ctx, out);
-}
-
-bool render_payload(const Statement::Deallocate& s, const RenderContext& ctx, RenderOut& out) {
-  return render_deallocate(*s.deallocate, ctx, out);
-}
-
-bool render_payload(const Statement::Call& s, const RenderContext& ctx, RenderOut& out) {
-  return render_call(*s.call, ctx, out);
-}
-
-bool render_payload(const Statement::Do& s, const RenderContext& ctx, RenderOut& out) {
-  return render_do(*s.do_block, ctx, out);
-}
-
-bool render_payload(const Statement::DoExpressions& s, const RenderContext& ctx, RenderOut& out) {
+bool render_do_expressions(const DoExpressionsStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("DO ");
-  return render_select_items(s.do_expressions->items, ctx, out);
-}
-
-bool render_payload(const Statement::PrepareFrom& s, const RenderContext& ctx, RenderOut& out) {
-  return render_prepare_from(*s.prepare_from, ctx, out);
-}
-
-bool render_payload(const Statement::ExecuteUsing& s, const RenderContext& ctx, RenderOut& out) {
-  return render_execute_using(*s.execute_using, ctx, out);
+  return render_select_items(s.items, ctx, out);
 }
 
 }  // namespace korvel

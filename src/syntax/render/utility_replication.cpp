@@ -126,6 +126,8 @@ bool render_start_replica(const ReplicationStatement::StartReplica& s, const Ren
   return render_for_channel(s.channel, ctx, out);
 }
 
+}  // namespace
+
 bool render_replication(const ReplicationStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   using S = ReplicationStatement;
   return match(
@@ -169,12 +171,6 @@ bool render_replication(const ReplicationStatement& stmt, const RenderContext& c
         return true;
       },
       [&](const S::StopGroupReplication&) { return out.put("STOP GROUP_REPLICATION"); });
-}
-
-}  // namespace
-
-bool render_payload(const Statement::Replication& s, const RenderContext& ctx, RenderOut& out) {
-  return render_replication(*s.replication, ctx, out);
 }
 
 }  // namespace korvel

@@ -262,14 +262,10 @@ bool render_target(const ShowTarget::RoutineCode& t, const RenderContext& ctx, R
   return render_qualified_name(t.name, ctx, out);
 }
 
-bool render_show(const ShowStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  return std::visit([&](const auto& target) { return render_target(target, ctx, out); }, stmt.target.v);
-}
-
 }  // namespace
 
-bool render_payload(const Statement::Show& s, const RenderContext& ctx, RenderOut& out) {
-  return render_show(*s.show, ctx, out);
+bool render_show(const ShowStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  return std::visit([&](const auto& target) { return render_target(target, ctx, out); }, stmt.target.v);
 }
 
 }  // namespace korvel

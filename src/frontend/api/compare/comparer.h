@@ -375,9 +375,9 @@ class Comparer {
   bool Comparer::same_apart(const T& a, const T& b) { return same_here(a, b); }
 
 // Defines the comparison of one statement family's variants, in its unit.
-#define KORVEL_COMPARE_STATEMENT_CASE_(V)                                        \
-  case variant_index_v<Statement, Statement::V>:                                 \
-    return same_here(*std::get_if<Statement::V>(&a.v), *std::get_if<Statement::V>(&b.v));
+#define KORVEL_COMPARE_STATEMENT_CASE_(V, position)                              \
+  case position:                                                                 \
+    return same_here(*std::get_if<position>(&a.v), *std::get_if<position>(&b.v));
 #define KORVEL_COMPARE_STATEMENTS_DEFINE(Family, List)                             \
   bool Comparer::same_statements_##Family(const Statement& a, const Statement& b) { \
     switch (a.v.index()) {                                                           \
