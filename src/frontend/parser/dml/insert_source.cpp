@@ -46,7 +46,7 @@ Result<List<List<InsertValue>>> rows_comma_separated(Parser& p) {
 
 Result<InsertSource> parse_insert_source(Parser& p, const InsertSourceForms& forms) {
   Token t = TRY(p.peek());
-  if (p.token_text_eq_ignore_case(t, "default")) {
+  if (p.token_text_eq_ignore_case(t, KW_DEFAULT)) {
     Span start = TRY(p.bump_peeked());
     DefaultValue dv{Meta{start, p.next_node_id()}};
     TRY_VOID(p.expect_keyword(KW_VALUES));
@@ -59,7 +59,7 @@ Result<InsertSource> parse_insert_source(Parser& p, const InsertSourceForms& for
     return InsertSource{
         InsertSource::Values{box<InsertValues>(p.arena(), std::move(values)), p.finish_meta(start)}};
   }
-  if (forms.set_assignments && p.token_text_eq_ignore_case(t, "set")) {
+  if (forms.set_assignments && p.token_text_eq_ignore_case(t, KW_SET)) {
     Span start = TRY(p.bump_peeked());
     List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, parse_update_assignment_lenient));
     return InsertSource{InsertSource::Set{assignments, p.finish_meta(start)}};
@@ -102,16 +102,16 @@ Result<List<Ident>> parse_insert_column_list(Parser& p) {
 }
 
 Result<std::optional<OverridingKind>> parse_overriding_clause(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("overriding"))) return std::optional<OverridingKind>();
+  if (!TRY(p.eat_contextual_keyword(KW_OVERRIDING))) return std::optional<OverridingKind>();
   OverridingKind kind;
-  if (TRY(p.eat_contextual_keyword("system"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SYSTEM))) {
     kind = OverridingKind::SystemValue;
-  } else if (TRY(p.eat_contextual_keyword("user"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_USER))) {
     kind = OverridingKind::UserValue;
   } else {
     return Fail(p.error_expected(expect::SYSTEM_OR_USER));
   }
-  TRY_VOID(p.expect_contextual_keyword("value"));
+  TRY_VOID(p.expect_contextual_keyword(KW_VALUE));
   return std::optional<OverridingKind>(kind);
 }
 

@@ -31,7 +31,7 @@ Result<OptBox<Returning>> returning(Parser& p) {
 // INSERT [( columns )] [OVERRIDING ...] VALUES row | INSERT DEFAULT VALUES.
 Result<MergeAction> merge_insert_action(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_INSERT));
-  if (TRY(p.peek_is_contextual_keyword("default"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_DEFAULT))) {
     Span at = TRY(p.bump_peeked());
     DefaultValue dv{Meta{at, p.next_node_id()}};
     TRY_VOID(p.expect_keyword(KW_VALUES));
