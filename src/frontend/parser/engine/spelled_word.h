@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "syntax/vocab/keyword_texts.h"
 
@@ -67,6 +68,9 @@ class SpelledWord {
   uint16_t size_;
   KeywordId keyword_;
 };
+
+// Passed by value in two registers, as the string view it replaces was.
+static_assert(sizeof(SpelledWord) == 16 && std::is_trivially_copyable_v<SpelledWord>);
 
 // A braced list of words to loop over: `for (SpelledWord w : SpelledWords{KW_UNIQUE, "autoincrement"})`.
 using SpelledWords = std::initializer_list<SpelledWord>;
