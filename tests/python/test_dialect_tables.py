@@ -71,8 +71,8 @@ def test_mysql_against_lenient_shows_slots_and_rule_rows(capsys):
         "  stmt.insert: parse_insert_lenient -> parse_insert_mysql",
         "  expr.predicates.overlaps: true -> {}",
         "statement rule rows (mysql list against lenient list):",
-        '  - {"merge", nullptr, &lead<&F::merge>}',
-        '  + {"create", nullptr, &dispatch_create_mysql}',
+        '  - {KW_MERGE, nullptr, &lead<&F::merge>}',
+        '  + {KW_CREATE, nullptr, &dispatch_create_mysql}',
     ]:
         assert line in lines
 

@@ -31,12 +31,38 @@ TEST(TokenPrimitives, KeywordAndWordTests) {
   Fixture f("\"FROM\" From 'from' from");
   Parser& p = f.p;
   EXPECT_FALSE(*p.peek_is_keyword(KW_FROM));             // quoted identifier
-  EXPECT_FALSE(*p.peek_is_contextual_keyword("from"));
-  EXPECT_TRUE(*p.peek_nth_is_contextual_keyword(1, "FROM"));  // keyword token spelled From
+  EXPECT_FALSE(*p.peek_is_contextual_keyword(KW_FROM));
+  EXPECT_TRUE(*p.peek_nth_is_contextual_keyword(1, KW_FROM));  // keyword token spelled From
   EXPECT_TRUE(*p.peek_nth_is_keyword(1, KW_FROM));
-  EXPECT_FALSE(*p.peek_nth_is_contextual_keyword(2, "from"));  // a string
-  EXPECT_TRUE(*p.peek_nth_is_contextual_keyword(3, "from"));
-  EXPECT_FALSE(*p.peek_nth_is_contextual_keyword(4, "from"));  // past the end
+  EXPECT_FALSE(*p.peek_nth_is_contextual_keyword(2, KW_FROM));  // a string
+  EXPECT_TRUE(*p.peek_nth_is_contextual_keyword(3, KW_FROM));
+  EXPECT_FALSE(*p.peek_nth_is_contextual_keyword(4, KW_FROM));  // past the end
+}
+
+// A word outside the vocabulary is named by its text, a vocabulary word by
+// its id; both hold for a Word token of that spelling, ASCII case ignored.
+TEST(TokenPrimitives, WordsByIdAndByText) {
+  Fixture f("Xa SET xa set");
+  Parser& p = f.p;
+  EXPECT_TRUE(*p.peek_is_contextual_keyword("xa"));
+  EXPECT_FALSE(*p.peek_is_contextual_keyword(KW_SET));
+  EXPECT_TRUE(*p.peek_nth_is_contextual_keyword(1, KW_SET));
+  EXPECT_FALSE(*p.peek_nth_is_contextual_keyword(1, "xa"));
+  ASSERT_TRUE(*p.eat_contextual_keyword("XA"));
+  ASSERT_TRUE(*p.eat_contextual_keyword(KW_SET));
+  Result<void> r = p.expect_contextual_keyword(KW_SET);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().expected(), "`SET`");
+  // The scanner makes every vocabulary word a Keyword token; a Word token of
+  // that spelling (made here by hand) matches the word's id all the same.
+  Token word{TokenKind::Word, 0, 0, Span{10, 13}};
+  EXPECT_TRUE(p.token_text_eq_ignore_case(word, KW_SET));
+  EXPECT_FALSE(p.token_text_eq_ignore_case(word, KW_SELECT));
+  Token keyword{TokenKind::Keyword, 0, KW_SET, Span{3, 6}};
+  EXPECT_TRUE(p.token_text_eq_ignore_case(keyword, KW_SET));
+  EXPECT_FALSE(p.token_text_eq_ignore_case(keyword, "xa"));
+  static_assert(SpelledWord(KW_SET).text() == "set" && SpelledWord(KW_SET).keyword() == KW_SET);
+  static_assert(SpelledWord("Xa").text() == "Xa" && SpelledWord("xa").keyword() == NO_KEYWORD);
 }
 
 TEST(TokenPrimitives, EatAndExpectAtEnd) {
@@ -61,7 +87,7 @@ TEST(TokenPrimitives, ExpectPhrasesAndFoundText) {
   Result<void> r = p.expect_punct(PunctuationKind::LParen, "`(` to open the list");
   ASSERT_FALSE(r);
   EXPECT_EQ(describe(r.error()), "`(` to open the list | 'it''s' | 7..14 | 13");
-  Result<void> c = p.expect_contextual_keyword("depends");
+  Result<void> c = p.expect_contextual_keyword(KW_DEPENDS);
   ASSERT_FALSE(c);
   EXPECT_EQ(c.error().expected(), "`DEPENDS`");
 }

@@ -20,17 +20,17 @@ struct Fixture {
       : p(sql, d, grammar_of(d), arena, 128, false, false, false) {}
 };
 
-Result<bool> second_is_tables(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "tables"); }
+Result<bool> second_is_tables(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_TABLES); }
 Result<bool> never(Parser&) { return false; }
 
 // The routines are numbers: the tests only look at which rule was taken.
 constexpr auto TABLE = rule_table(std::to_array<WordRule<int>>({
-    {"show", &second_is_tables, 1},
+    {KW_SHOW, &second_is_tables, 1},
     {"xa", nullptr, 2},                        // outside the vocabulary
-    {"show", &never, 3},                       // a guard that fails passes the word on
+    {KW_SHOW, &never, 3},                       // a guard that fails passes the word on
     {"flush", &second_is_tables, 4, EATS_WORD},  // outside the vocabulary, with a guard
-    {"show", nullptr, 5},
-    {"alter", &never, 6},                      // no rule holds: the dispatcher's fallback
+    {KW_SHOW, nullptr, 5},
+    {KW_ALTER, &never, 6},                      // no rule holds: the dispatcher's fallback
 }));
 constexpr RuleList<int> LIST = TABLE.list();
 
@@ -78,7 +78,7 @@ TEST(StatementRules, SharedListsAgreeWithTheScanner) {
     for (int dialect = 0; dialect < DIALECT_COUNT; ++dialect) {
       Dialect d = Dialect(dialect);
       for (uint8_t i = 0; i < list->count; ++i) {
-        std::string word(list->rules[i].word);
+        std::string word(list->rules[i].word.text());
         std::string upper = word;
         for (char& c : upper) {
           if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');

@@ -24,9 +24,9 @@ Result<RoleSpec> parse_role_spec(Parser& p);
 Result<List<Grantee>> parse_grantee_list(Parser& p);
 Result<std::optional<RoleSpec>> parse_optional_granted_by(Parser& p);
 // WITH <word> OPTION; `word` is "grant" or "admin".
-Result<bool> parse_optional_with_option(Parser& p, std::string_view word);
+Result<bool> parse_optional_with_option(Parser& p, SpelledWord word);
 // <word> OPTION FOR; `word` is "grant" or "admin".
-Result<bool> parse_optional_option_for(Parser& p, std::string_view word);
+Result<bool> parse_optional_option_for(Parser& p, SpelledWord word);
 
 // ---- privileges and objects (privileges.cpp) -------------------------------
 // One entry of the privilege list as read, before the statement knows

@@ -14,15 +14,15 @@ namespace korvel {
 namespace {
 
 Result<AuthOption> parse_identified_with(Parser& p, Span start) {
-  TRY_VOID(p.expect_contextual_keyword("with"));
+  TRY_VOID(p.expect_contextual_keyword(KW_WITH));
   Ident plugin = TRY(parse_name_or_string(p));
-  if (TRY(p.eat_contextual_keyword("as"))) {
+  if (TRY(p.eat_contextual_keyword(KW_AS))) {
     Literal auth = TRY(p.expect_string_literal(expect::AUTHENTICATION_STRING_AFTER_IDENTIFIED_WITH_AS));
     return AuthOption{AuthOption::PluginAs{plugin, auth, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("by"))) {
+  if (TRY(p.eat_contextual_keyword(KW_BY))) {
     if (TRY(p.eat_contextual_keyword("random"))) {
-      TRY_VOID(p.expect_contextual_keyword("password"));
+      TRY_VOID(p.expect_contextual_keyword(KW_PASSWORD));
       return AuthOption{AuthOption::PluginByRandomPassword{plugin, p.finish_meta(start)}};
     }
     Literal password = TRY(p.expect_string_literal(expect::PASSWORD_STRING_AFTER_IDENTIFIED_WITH_BY));
@@ -47,7 +47,7 @@ Result<TlsOption> parse_tls_option(Parser& p) {
 }
 
 Result<bool> peek_is_tls_option(Parser& p) {
-  for (std::string_view w : {"subject", "issuer", "cipher"}) {
+  for (SpelledWord w : SpelledWords{"subject", "issuer", "cipher"}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return false;
@@ -59,7 +59,7 @@ ResourceLimit make_limit(Literal value, Meta meta) {
 }
 
 struct LimitWord {
-  std::string_view word;
+  SpelledWord word;
   std::string_view context;
   ResourceLimit (*make)(Literal, Meta);
 };
@@ -95,7 +95,7 @@ PasswordLockOption counted_option(Parser& p, Span start, Literal value) {
 // An integer, then DAY.
 Result<Literal> parse_days(Parser& p, std::string_view context) {
   Literal days = TRY(parse_integer_literal(p, context));
-  TRY_VOID(p.expect_contextual_keyword("day"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DAY));
   return days;
 }
 
@@ -103,28 +103,28 @@ Result<Literal> parse_days(Parser& p, std::string_view context) {
 Result<PasswordLockOption> parse_password_option(Parser& p, Span start) {
   using O = PasswordLockOption;
   if (TRY(p.eat_contextual_keyword("expire"))) {
-    if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordExpireDefault>(p, start);
+    if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) return lock_option<O::PasswordExpireDefault>(p, start);
     if (TRY(p.eat_contextual_keyword("never"))) return lock_option<O::PasswordExpireNever>(p, start);
-    if (TRY(p.eat_contextual_keyword("interval"))) {
+    if (TRY(p.eat_contextual_keyword(KW_INTERVAL))) {
       Literal days = TRY(parse_days(p, expect::PASSWORD_EXPIRE_INTERVAL_VALUE));
       return counted_option<O::PasswordExpireInterval>(p, start, days);
     }
     return lock_option<O::PasswordExpire>(p, start);
   }
   if (TRY(p.eat_contextual_keyword("history"))) {
-    if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordHistoryDefault>(p, start);
+    if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) return lock_option<O::PasswordHistoryDefault>(p, start);
     Literal count = TRY(parse_integer_literal(p, expect::PASSWORD_HISTORY_VALUE));
     return counted_option<O::PasswordHistory>(p, start, count);
   }
   if (TRY(p.eat_contextual_keyword("reuse"))) {
-    TRY_VOID(p.expect_contextual_keyword("interval"));
-    if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordReuseIntervalDefault>(p, start);
+    TRY_VOID(p.expect_contextual_keyword(KW_INTERVAL));
+    if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) return lock_option<O::PasswordReuseIntervalDefault>(p, start);
     Literal days = TRY(parse_days(p, expect::PASSWORD_REUSE_INTERVAL_VALUE));
     return counted_option<O::PasswordReuseInterval>(p, start, days);
   }
-  TRY_VOID(p.expect_contextual_keyword("require"));
-  TRY_VOID(p.expect_contextual_keyword("current"));
-  if (TRY(p.eat_contextual_keyword("default"))) return lock_option<O::PasswordRequireCurrentDefault>(p, start);
+  TRY_VOID(p.expect_contextual_keyword(KW_REQUIRE));
+  TRY_VOID(p.expect_contextual_keyword(KW_CURRENT));
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) return lock_option<O::PasswordRequireCurrentDefault>(p, start);
   if (TRY(p.eat_contextual_keyword("optional"))) return lock_option<O::PasswordRequireCurrentOptional>(p, start);
   return lock_option<O::PasswordRequireCurrent>(p, start);
 }
@@ -134,8 +134,8 @@ Result<std::optional<PasswordLockOption>> parse_password_lock_option(Parser& p) 
   using O = PasswordLockOption;
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("account"))) {
-    if (TRY(p.eat_contextual_keyword("lock"))) return lock_option<O::AccountLock>(p, start);
-    TRY_VOID(p.expect_contextual_keyword("unlock"));
+    if (TRY(p.eat_contextual_keyword(KW_LOCK))) return lock_option<O::AccountLock>(p, start);
+    TRY_VOID(p.expect_contextual_keyword(KW_UNLOCK));
     return lock_option<O::AccountUnlock>(p, start);
   }
   if (TRY(p.eat_contextual_keyword("failed_login_attempts"))) {
@@ -143,11 +143,11 @@ Result<std::optional<PasswordLockOption>> parse_password_lock_option(Parser& p) 
     return counted_option<O::FailedLoginAttempts>(p, start, count);
   }
   if (TRY(p.eat_contextual_keyword("password_lock_time"))) {
-    if (TRY(p.eat_contextual_keyword("unbounded"))) return lock_option<O::PasswordLockTimeUnbounded>(p, start);
+    if (TRY(p.eat_contextual_keyword(KW_UNBOUNDED))) return lock_option<O::PasswordLockTimeUnbounded>(p, start);
     Literal days = TRY(parse_integer_literal(p, expect::PASSWORD_LOCK_TIME_VALUE));
     return counted_option<O::PasswordLockTime>(p, start, days);
   }
-  if (TRY(p.eat_contextual_keyword("password"))) return parse_password_option(p, start);
+  if (TRY(p.eat_contextual_keyword(KW_PASSWORD))) return parse_password_option(p, start);
   return std::optional<PasswordLockOption>();
 }
 
@@ -156,9 +156,9 @@ Result<std::optional<PasswordLockOption>> parse_password_lock_option(Parser& p) 
 Result<std::optional<AuthOption>> parse_auth_option(Parser& p) {
   Span start = TRY(p.current_span());
   if (!TRY(p.eat_contextual_keyword("identified"))) return std::optional<AuthOption>();
-  if (!TRY(p.eat_contextual_keyword("by"))) return parse_identified_with(p, start);
+  if (!TRY(p.eat_contextual_keyword(KW_BY))) return parse_identified_with(p, start);
   if (TRY(p.eat_contextual_keyword("random"))) {
-    TRY_VOID(p.expect_contextual_keyword("password"));
+    TRY_VOID(p.expect_contextual_keyword(KW_PASSWORD));
     return AuthOption{AuthOption::RandomPassword{p.finish_meta(start)}};
   }
   Literal password = TRY(p.expect_string_literal(expect::PASSWORD_STRING_AFTER_IDENTIFIED_BY));
@@ -168,18 +168,18 @@ Result<std::optional<AuthOption>> parse_auth_option(Parser& p) {
 Result<AlterUserSpec> parse_alter_user_spec(Parser& p, Span start, AccountName account) {
   std::optional<AuthOption> auth = TRY(parse_auth_option(p));
   std::optional<Literal> replace;
-  if (TRY(p.eat_contextual_keyword("replace"))) {
+  if (TRY(p.eat_contextual_keyword(KW_REPLACE))) {
     replace = TRY(p.expect_string_literal(expect::CURRENT_PASSWORD_STRING_AFTER_REPLACE));
   }
   bool retain = TRY(p.eat_contextual_keyword("retain"));
   if (retain) {
-    TRY_VOID(p.expect_contextual_keyword("current"));
-    TRY_VOID(p.expect_contextual_keyword("password"));
+    TRY_VOID(p.expect_contextual_keyword(KW_CURRENT));
+    TRY_VOID(p.expect_contextual_keyword(KW_PASSWORD));
   }
-  bool discard = TRY(p.eat_contextual_keyword("discard"));
+  bool discard = TRY(p.eat_contextual_keyword(KW_DISCARD));
   if (discard) {
-    TRY_VOID(p.expect_contextual_keyword("old"));
-    TRY_VOID(p.expect_contextual_keyword("password"));
+    TRY_VOID(p.expect_contextual_keyword(KW_OLD));
+    TRY_VOID(p.expect_contextual_keyword(KW_PASSWORD));
   }
   return AlterUserSpec{account, auth, replace, retain, discard, p.finish_meta(start)};
 }
@@ -188,10 +188,10 @@ Result<AccountOptions> parse_account_options(Parser& p) {
   AccountOptions options;
   // REQUIRE NONE | SSL | X509 | option [[AND] option] ...
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("require"))) {
-    if (TRY(p.eat_contextual_keyword("none"))) {
+  if (TRY(p.eat_contextual_keyword(KW_REQUIRE))) {
+    if (TRY(p.eat_contextual_keyword(KW_NONE))) {
       options.require = TlsRequirement{TlsRequirement::None{p.finish_meta(start)}};
-    } else if (TRY(p.eat_contextual_keyword("ssl"))) {
+    } else if (TRY(p.eat_contextual_keyword(KW_SSL))) {
       options.require = TlsRequirement{TlsRequirement::Ssl{p.finish_meta(start)}};
     } else if (TRY(p.eat_contextual_keyword("x509"))) {
       options.require = TlsRequirement{TlsRequirement::X509{p.finish_meta(start)}};
@@ -199,7 +199,7 @@ Result<AccountOptions> parse_account_options(Parser& p) {
       ListBuilder<TlsOption, 4> tls(p.arena());
       tls.push(TRY(parse_tls_option(p)));
       for (;;) {
-        bool and_word = TRY(p.eat_contextual_keyword("and"));
+        bool and_word = TRY(p.eat_contextual_keyword(KW_AND));
         if (TRY(peek_is_tls_option(p))) {
           tls.push(TRY(parse_tls_option(p)));
         } else if (and_word) {
@@ -212,7 +212,7 @@ Result<AccountOptions> parse_account_options(Parser& p) {
     }
   }
   // WITH limit [limit] ...
-  if (TRY(p.eat_contextual_keyword("with"))) {
+  if (TRY(p.eat_contextual_keyword(KW_WITH))) {
     ListBuilder<ResourceLimit, 4> limits(p.arena());
     while (std::optional<ResourceLimit> limit = TRY(parse_resource_limit(p))) limits.push(*limit);
     if (limits.empty()) return Fail(p.error_expected(expect::RESOURCE_LIMIT_AFTER_WITH));
@@ -223,10 +223,10 @@ Result<AccountOptions> parse_account_options(Parser& p) {
   options.password_lock_options = locks.finish();
   // COMMENT 'text' | ATTRIBUTE 'json'
   start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("comment"))) {
+  if (TRY(p.eat_contextual_keyword(KW_COMMENT))) {
     Literal comment = TRY(p.expect_string_literal(expect::COMMENT_STRING_AFTER_COMMENT));
     options.attribute = UserAttribute{UserAttribute::Comment{comment, p.finish_meta(start)}};
-  } else if (TRY(p.eat_contextual_keyword("attribute"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_ATTRIBUTE))) {
     Literal attribute = TRY(p.expect_string_literal(expect::JSON_ATTRIBUTE_STRING_AFTER_ATTRIBUTE));
     options.attribute = UserAttribute{UserAttribute::Attribute{attribute, p.finish_meta(start)}};
   }

@@ -31,7 +31,7 @@ Result<std::optional<Ident>> parse_account_host(Parser& p) {
 
 Result<AccountName> parse_account_name(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("current_user"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CURRENT_USER))) {
     bool parens = TRY(p.eat_punct(PunctuationKind::LParen));
     if (parens) TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CURRENT_USER));
     return AccountName{AccountName::CurrentUser{parens, p.finish_meta(start)}};

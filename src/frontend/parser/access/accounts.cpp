@@ -8,15 +8,15 @@ namespace korvel {
 namespace {
 
 Result<bool> parse_optional_if_exists(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("if"))) return false;
-  TRY_VOID(p.expect_contextual_keyword("exists"));
+  if (!TRY(p.eat_contextual_keyword(KW_IF))) return false;
+  TRY_VOID(p.expect_contextual_keyword(KW_EXISTS));
   return true;
 }
 
 Result<bool> parse_optional_if_not_exists(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("if"))) return false;
-  TRY_VOID(p.expect_contextual_keyword("not"));
-  TRY_VOID(p.expect_contextual_keyword("exists"));
+  if (!TRY(p.eat_contextual_keyword(KW_IF))) return false;
+  TRY_VOID(p.expect_contextual_keyword(KW_NOT));
+  TRY_VOID(p.expect_contextual_keyword(KW_EXISTS));
   return true;
 }
 
@@ -29,8 +29,8 @@ Result<UserSpec> parse_user_spec(Parser& p) {
 
 Result<DefaultRoleTarget> parse_default_role_target(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("all"))) return DefaultRoleTarget{DefaultRoleTarget::All{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("none"))) return DefaultRoleTarget{DefaultRoleTarget::None{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_ALL))) return DefaultRoleTarget{DefaultRoleTarget::All{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_NONE))) return DefaultRoleTarget{DefaultRoleTarget::None{p.finish_meta(start)}};
   List<AccountName> roles = TRY(parse_account_name_list(p));
   return DefaultRoleTarget{DefaultRoleTarget::Roles{roles, p.finish_meta(start)}};
 }
@@ -47,8 +47,8 @@ Result<Statement> parse_create_user(Parser& p, Span start) {
   bool if_not_exists = TRY(parse_optional_if_not_exists(p));
   List<UserSpec> users = TRY(comma_list(p, parse_user_spec));
   List<AccountName> default_roles;
-  if (TRY(p.eat_contextual_keyword("default"))) {
-    TRY_VOID(p.expect_contextual_keyword("role"));
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_ROLE));
     default_roles = TRY(parse_account_name_list(p));
   }
   AccountOptions o = TRY(parse_account_options(p));
@@ -67,8 +67,8 @@ Result<Statement> parse_alter_user(Parser& p, Span start) {
     variant_without_meta.meta = meta;
     return Statement{Statement::AlterUser{box<AlterUser>(p.arena(), AlterUser{variant_without_meta}), meta}};
   };
-  if (TRY(p.eat_contextual_keyword("default"))) {
-    TRY_VOID(p.expect_contextual_keyword("role"));
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_ROLE));
     DefaultRoleTarget roles = TRY(parse_default_role_target(p));
     return finish(AlterUser::DefaultRole{if_exists, account, roles, {}});
   }

@@ -14,7 +14,7 @@ namespace {
 
 Result<Grantee> parse_grantee(Parser& p) {
   Span start = TRY(p.current_span());
-  bool group = TRY(p.eat_contextual_keyword("group"));
+  bool group = TRY(p.eat_contextual_keyword(KW_GROUP));
   RoleSpec role = TRY(parse_role_spec(p));
   return Grantee{group, role, p.finish_meta(start)};
 }
@@ -22,9 +22,9 @@ Result<Grantee> parse_grantee(Parser& p) {
 // ON object TO grantees [WITH GRANT OPTION] [GRANTED BY role].
 Result<AccessControlStatement> finish_grant_on_object(Parser& p, Privileges privileges, Span start) {
   GrantObject object = TRY(parse_grant_object(p));
-  TRY_VOID(p.expect_contextual_keyword("to"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TO));
   List<Grantee> grantees = TRY(parse_grantee_list(p));
-  bool with_grant_option = TRY(parse_optional_with_option(p, "grant"));
+  bool with_grant_option = TRY(parse_optional_with_option(p, KW_GRANT));
   std::optional<RoleSpec> granted_by = TRY(parse_optional_granted_by(p));
   return AccessControlStatement{AccessControlStatement::Grant{privileges, object, grantees, with_grant_option,
                                                               granted_by, p.finish_meta(start)}};
@@ -33,8 +33,8 @@ Result<AccessControlStatement> finish_grant_on_object(Parser& p, Privileges priv
 // ALL [PRIVILEGES], as one node.
 Result<std::optional<Privileges>> parse_all_privileges(Parser& p) {
   Span start = TRY(p.current_span());
-  if (!TRY(p.eat_contextual_keyword("all"))) return std::optional<Privileges>();
-  bool privileges_keyword = TRY(p.eat_contextual_keyword("privileges"));
+  if (!TRY(p.eat_contextual_keyword(KW_ALL))) return std::optional<Privileges>();
+  bool privileges_keyword = TRY(p.eat_contextual_keyword(KW_PRIVILEGES));
   return Privileges{Privileges::All{privileges_keyword, p.finish_meta(start)}};
 }
 
@@ -42,13 +42,13 @@ Result<AccessControlStatement> parse_grant(Parser& p, Span start) {
   if (std::optional<Privileges> all = TRY(parse_all_privileges(p))) return finish_grant_on_object(p, *all, start);
   Span list_start = TRY(p.current_span());
   List<PrivilegeItem> items = TRY(parse_privilege_items(p));
-  if (TRY(p.peek_is_contextual_keyword("on"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_ON))) {
     return finish_grant_on_object(p, privileges_from_items(p, items, list_start), start);
   }
-  if (!TRY(p.eat_contextual_keyword("to"))) return Fail(p.error_expected(expect::ON_OR_TO));
+  if (!TRY(p.eat_contextual_keyword(KW_TO))) return Fail(p.error_expected(expect::ON_OR_TO));
   List<Ident> roles = TRY(role_names_from_items(p, items));
   List<Grantee> grantees = TRY(parse_grantee_list(p));
-  bool with_admin_option = TRY(parse_optional_with_option(p, "admin"));
+  bool with_admin_option = TRY(parse_optional_with_option(p, KW_ADMIN));
   std::optional<RoleSpec> granted_by = TRY(parse_optional_granted_by(p));
   return AccessControlStatement{
       AccessControlStatement::GrantRole{roles, grantees, with_admin_option, granted_by, p.finish_meta(start)}};
@@ -58,7 +58,7 @@ Result<AccessControlStatement> parse_grant(Parser& p, Span start) {
 Result<AccessControlStatement> finish_revoke_on_object(Parser& p, bool grant_option_for, Privileges privileges,
                                                        Span start) {
   GrantObject object = TRY(parse_grant_object(p));
-  TRY_VOID(p.expect_contextual_keyword("from"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FROM));
   List<Grantee> grantees = TRY(parse_grantee_list(p));
   std::optional<RoleSpec> granted_by = TRY(parse_optional_granted_by(p));
   std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
@@ -67,8 +67,8 @@ Result<AccessControlStatement> finish_revoke_on_object(Parser& p, bool grant_opt
 }
 
 Result<AccessControlStatement> parse_revoke(Parser& p, Span start) {
-  bool grant_option_for = TRY(parse_optional_option_for(p, "grant"));
-  bool admin_option_for = !grant_option_for && TRY(parse_optional_option_for(p, "admin"));
+  bool grant_option_for = TRY(parse_optional_option_for(p, KW_GRANT));
+  bool admin_option_for = !grant_option_for && TRY(parse_optional_option_for(p, KW_ADMIN));
   // REVOKE ALL [PRIVILEGES] ON ... is read as GRANT reads it.
   if (!admin_option_for) {
     if (std::optional<Privileges> all = TRY(parse_all_privileges(p))) {
@@ -77,11 +77,11 @@ Result<AccessControlStatement> parse_revoke(Parser& p, Span start) {
   }
   Span list_start = TRY(p.current_span());
   List<PrivilegeItem> items = TRY(parse_privilege_items(p));
-  if (!admin_option_for && TRY(p.peek_is_contextual_keyword("on"))) {
+  if (!admin_option_for && TRY(p.peek_is_contextual_keyword(KW_ON))) {
     return finish_revoke_on_object(p, grant_option_for, privileges_from_items(p, items, list_start), start);
   }
   if (grant_option_for) return Fail(p.error_expected(expect::ON));
-  if (!TRY(p.eat_contextual_keyword("from"))) {
+  if (!TRY(p.eat_contextual_keyword(KW_FROM))) {
     return Fail(p.error_expected(admin_option_for ? expect::FROM : expect::ON_OR_FROM));
   }
   List<Ident> roles = TRY(role_names_from_items(p, items));
@@ -96,10 +96,10 @@ Result<AccessControlStatement> parse_revoke(Parser& p, Span start) {
 
 Result<RoleSpec> parse_role_spec(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("public"))) return RoleSpec{RoleSpec::Public{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("current_role"))) return RoleSpec{RoleSpec::CurrentRole{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("current_user"))) return RoleSpec{RoleSpec::CurrentUser{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("session_user"))) return RoleSpec{RoleSpec::SessionUser{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_PUBLIC))) return RoleSpec{RoleSpec::Public{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_CURRENT_ROLE))) return RoleSpec{RoleSpec::CurrentRole{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_CURRENT_USER))) return RoleSpec{RoleSpec::CurrentUser{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_SESSION_USER))) return RoleSpec{RoleSpec::SessionUser{p.finish_meta(start)}};
   Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   return RoleSpec{RoleSpec::Name{name, p.finish_meta(start)}};
 }
@@ -107,32 +107,32 @@ Result<RoleSpec> parse_role_spec(Parser& p) {
 Result<List<Grantee>> parse_grantee_list(Parser& p) { return comma_list(p, parse_grantee); }
 
 Result<std::optional<RoleSpec>> parse_optional_granted_by(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("granted"))) return std::optional<RoleSpec>();
-  TRY_VOID(p.expect_contextual_keyword("by"));
+  if (!TRY(p.eat_contextual_keyword(KW_GRANTED))) return std::optional<RoleSpec>();
+  TRY_VOID(p.expect_contextual_keyword(KW_BY));
   return parse_role_spec(p);
 }
 
-Result<bool> parse_optional_with_option(Parser& p, std::string_view word) {
-  if (!TRY(p.eat_contextual_keyword("with"))) return false;
+Result<bool> parse_optional_with_option(Parser& p, SpelledWord word) {
+  if (!TRY(p.eat_contextual_keyword(KW_WITH))) return false;
   TRY_VOID(p.expect_contextual_keyword(word));
-  TRY_VOID(p.expect_contextual_keyword("option"));
+  TRY_VOID(p.expect_contextual_keyword(KW_OPTION));
   return true;
 }
 
-Result<bool> parse_optional_option_for(Parser& p, std::string_view word) {
-  if (!TRY(p.peek_is_contextual_keyword(word)) || !TRY(p.peek_nth_is_contextual_keyword(1, "option"))) return false;
+Result<bool> parse_optional_option_for(Parser& p, SpelledWord word) {
+  if (!TRY(p.peek_is_contextual_keyword(word)) || !TRY(p.peek_nth_is_contextual_keyword(1, KW_OPTION))) return false;
   TRY(p.eat_contextual_keyword(word));
-  TRY(p.eat_contextual_keyword("option"));
-  TRY_VOID(p.expect_contextual_keyword("for"));
+  TRY(p.eat_contextual_keyword(KW_OPTION));
+  TRY_VOID(p.expect_contextual_keyword(KW_FOR));
   return true;
 }
 
 Result<Statement> parse_grant_or_revoke_with(Parser& p, AccessFn grant, AccessFn revoke) {
   Span start = TRY(p.current_span());
   AccessControlStatement access;
-  if (TRY(p.eat_contextual_keyword("grant"))) {
+  if (TRY(p.eat_contextual_keyword(KW_GRANT))) {
     access = TRY(grant(p, start));
-  } else if (TRY(p.eat_contextual_keyword("revoke"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_REVOKE))) {
     access = TRY(revoke(p, start));
   } else {
     return Fail(p.error_expected(expect::GRANT_OR_REVOKE));

@@ -13,50 +13,50 @@ namespace korvel {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, PrivilegeKind>, 14> KNOWN_PRIVILEGES{{
-    {"select", PrivilegeKind::Select},
-    {"insert", PrivilegeKind::Insert},
-    {"update", PrivilegeKind::Update},
-    {"delete", PrivilegeKind::Delete},
-    {"truncate", PrivilegeKind::Truncate},
-    {"references", PrivilegeKind::References},
-    {"trigger", PrivilegeKind::Trigger},
-    {"usage", PrivilegeKind::Usage},
-    {"execute", PrivilegeKind::Execute},
-    {"create", PrivilegeKind::Create},
-    {"connect", PrivilegeKind::Connect},
-    {"temporary", PrivilegeKind::Temporary},
-    {"temp", PrivilegeKind::Temp},
-    {"maintain", PrivilegeKind::Maintain},
+constexpr std::array<std::pair<SpelledWord, PrivilegeKind>, 14> KNOWN_PRIVILEGES{{
+    {KW_SELECT, PrivilegeKind::Select},
+    {KW_INSERT, PrivilegeKind::Insert},
+    {KW_UPDATE, PrivilegeKind::Update},
+    {KW_DELETE, PrivilegeKind::Delete},
+    {KW_TRUNCATE, PrivilegeKind::Truncate},
+    {KW_REFERENCES, PrivilegeKind::References},
+    {KW_TRIGGER, PrivilegeKind::Trigger},
+    {KW_USAGE, PrivilegeKind::Usage},
+    {KW_EXECUTE, PrivilegeKind::Execute},
+    {KW_CREATE, PrivilegeKind::Create},
+    {KW_CONNECT, PrivilegeKind::Connect},
+    {KW_TEMPORARY, PrivilegeKind::Temporary},
+    {KW_TEMP, PrivilegeKind::Temp},
+    {SpelledWord("maintain"), PrivilegeKind::Maintain},
 }};
 
-constexpr std::array<std::pair<std::string_view, GrantObjectKind>, 7> OBJECT_KINDS{{
-    {"sequence", GrantObjectKind::Sequence},
-    {"database", GrantObjectKind::Database},
-    {"schema", GrantObjectKind::Schema},
-    {"domain", GrantObjectKind::Domain},
-    {"type", GrantObjectKind::Type},
-    {"language", GrantObjectKind::Language},
-    {"tablespace", GrantObjectKind::Tablespace},
+constexpr std::array<std::pair<SpelledWord, GrantObjectKind>, 7> OBJECT_KINDS{{
+    {KW_SEQUENCE, GrantObjectKind::Sequence},
+    {KW_DATABASE, GrantObjectKind::Database},
+    {KW_SCHEMA, GrantObjectKind::Schema},
+    {KW_DOMAIN, GrantObjectKind::Domain},
+    {KW_TYPE, GrantObjectKind::Type},
+    {KW_LANGUAGE, GrantObjectKind::Language},
+    {KW_TABLESPACE, GrantObjectKind::Tablespace},
 }};
 
-constexpr std::array<std::pair<std::string_view, SchemaObjectKind>, 5> SCHEMA_OBJECT_KINDS{{
-    {"tables", SchemaObjectKind::Tables},
-    {"sequences", SchemaObjectKind::Sequences},
-    {"functions", SchemaObjectKind::Functions},
-    {"procedures", SchemaObjectKind::Procedures},
-    {"routines", SchemaObjectKind::Routines},
+constexpr std::array<std::pair<SpelledWord, SchemaObjectKind>, 5> SCHEMA_OBJECT_KINDS{{
+    {KW_TABLES, SchemaObjectKind::Tables},
+    {KW_SEQUENCES, SchemaObjectKind::Sequences},
+    {KW_FUNCTIONS, SchemaObjectKind::Functions},
+    {KW_PROCEDURES, SchemaObjectKind::Procedures},
+    {KW_ROUTINES, SchemaObjectKind::Routines},
 }};
 
-constexpr std::array<std::pair<std::string_view, RoutineKind>, 3> ROUTINE_KINDS{{
-    {"function", RoutineKind::Function},
-    {"procedure", RoutineKind::Procedure},
-    {"routine", RoutineKind::Routine},
+constexpr std::array<std::pair<SpelledWord, RoutineKind>, 3> ROUTINE_KINDS{{
+    {KW_FUNCTION, RoutineKind::Function},
+    {KW_PROCEDURE, RoutineKind::Procedure},
+    {KW_ROUTINE, RoutineKind::Routine},
 }};
 
 // The value of the first word of `table` that is the current token, consumed.
 template <class T, size_t N>
-Result<std::optional<T>> eat_word_of(Parser& p, const std::array<std::pair<std::string_view, T>, N>& table) {
+Result<std::optional<T>> eat_word_of(Parser& p, const std::array<std::pair<SpelledWord, T>, N>& table) {
   for (const auto& [word, value] : table) {
     if (TRY(p.eat_contextual_keyword(word))) return value;
   }
@@ -110,12 +110,12 @@ Result<RoutineSignature> parse_routine_signature(Parser& p) {
 
 Result<std::optional<GrantObjectKind>> parse_optional_grant_object_kind(Parser& p) {
   if (std::optional<GrantObjectKind> kind = TRY(eat_word_of(p, OBJECT_KINDS))) return kind;
-  if (!TRY(p.eat_contextual_keyword("foreign"))) return std::optional<GrantObjectKind>();
-  if (TRY(p.eat_contextual_keyword("data"))) {
-    TRY_VOID(p.expect_contextual_keyword("wrapper"));
+  if (!TRY(p.eat_contextual_keyword(KW_FOREIGN))) return std::optional<GrantObjectKind>();
+  if (TRY(p.eat_contextual_keyword(KW_DATA))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_WRAPPER));
     return GrantObjectKind::ForeignDataWrapper;
   }
-  TRY_VOID(p.expect_contextual_keyword("server"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SERVER));
   return GrantObjectKind::ForeignServer;
 }
 
@@ -145,17 +145,17 @@ Result<List<Ident>> role_names_from_items(Parser& p, List<PrivilegeItem> items) 
 }
 
 Result<GrantObject> parse_grant_object(Parser& p) {
-  TRY_VOID(p.expect_contextual_keyword("on"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ON));
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("all"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ALL))) {
     std::optional<SchemaObjectKind> kind = TRY(eat_word_of(p, SCHEMA_OBJECT_KINDS));
     if (!kind) return Fail(p.error_expected(expect::TABLES_SEQUENCES_FUNCTIONS_PROCEDURES_OR_ROUTINES));
-    TRY_VOID(p.expect_contextual_keyword("in"));
-    TRY_VOID(p.expect_contextual_keyword("schema"));
+    TRY_VOID(p.expect_contextual_keyword(KW_IN));
+    TRY_VOID(p.expect_contextual_keyword(KW_SCHEMA));
     List<ObjectName> schemas = TRY(comma_list(p, parse_grant_name));
     return GrantObject{GrantObject::AllInSchema{*kind, schemas, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("table"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TABLE))) {
     List<ObjectName> names = TRY(comma_list(p, parse_grant_name));
     return GrantObject{GrantObject::Table{true, names, p.finish_meta(start)}};
   }

@@ -20,7 +20,7 @@ using A = AlterTableAction;
 Result<AlterColumnAction> parse_set_data_type(Parser& p, Span start, bool set_data) {
   DataType type = TRY(parse_data_type(p));
   OptBox<Expr> using_;
-  if (TRY(p.eat_contextual_keyword("using"))) using_ = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
+  if (TRY(p.eat_contextual_keyword(KW_USING))) using_ = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
   return AlterColumnAction{AlterColumnAction::SetDataType{set_data, type, using_, p.finish_meta(start)}};
 }
 
@@ -29,7 +29,7 @@ Result<AlterColumnAction> parse_set_data_type(Parser& p, Span start, bool set_da
 // reads one name and no IF NOT EXISTS.
 Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_keyword, const AlterActionForm& form) {
   bool if_not_exists = false;
-  if (form.if_exists && TRY(p.eat_contextual_keyword("if"))) {
+  if (form.if_exists && TRY(p.eat_contextual_keyword(KW_IF))) {
     TRY_VOID(p.expect_keyword(KW_NOT));
     TRY_VOID(p.expect_keyword(KW_EXISTS));
     if_not_exists = true;
@@ -50,25 +50,25 @@ Result<AlterTableAction> parse_add_column(Parser& p, Span start, bool column_key
 }
 
 Result<AlterTableAction> parse_rename_action(Parser& p, Span start, const AlterActionForm& form) {
-  if (TRY(p.eat_contextual_keyword("to"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TO))) {
     Ident new_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     return A{A::RenameTable{new_name, p.finish_meta(start)}};
   }
-  bool column_keyword = TRY(p.eat_contextual_keyword("column"));
+  bool column_keyword = TRY(p.eat_contextual_keyword(KW_COLUMN));
   AlterColumnTarget name = TRY(form.rename_target(p));
-  TRY_VOID(p.expect_contextual_keyword("to"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TO));
   Ident new_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   return A{A::RenameColumn{column_keyword, name, new_name, p.finish_meta(start)}};
 }
 
 Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const AlterActionForm& form) {
-  if (TRY(p.eat_contextual_keyword("constraint"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) {
     bool if_exists = form.if_exists && TRY(parse_if_exists(p));
     Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
     return A{A::DropConstraint{if_exists, name, behavior, p.finish_meta(start)}};
   }
-  bool column_keyword = TRY(p.eat_contextual_keyword("column"));
+  bool column_keyword = TRY(p.eat_contextual_keyword(KW_COLUMN));
   bool if_exists = form.if_exists && TRY(parse_if_exists(p));
   AlterColumnTarget name = TRY(form.drop_target(p));
   std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
@@ -79,22 +79,22 @@ Result<AlterTableAction> parse_drop_action(Parser& p, Span start, const AlterAct
 
 Result<AlterTableAction> parse_alter_table_action_in(Parser& p, const AlterActionForm& form) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("add"))) {
-    if (TRY(p.eat_contextual_keyword("column"))) return parse_add_column(p, start, true, form);
-    if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(form.constraint_start(p))) {
+  if (TRY(p.eat_contextual_keyword(KW_ADD))) {
+    if (TRY(p.eat_contextual_keyword(KW_COLUMN))) return parse_add_column(p, start, true, form);
+    if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT)) || TRY(form.constraint_start(p))) {
       TableConstraintDef constraint = TRY(form.constraint(p));
       return A{A::AddConstraint{constraint, p.finish_meta(start)}};
     }
     return parse_add_column(p, start, false, form);
   }
-  if (TRY(p.eat_contextual_keyword("drop"))) return parse_drop_action(p, start, form);
-  if (TRY(p.eat_contextual_keyword("alter"))) {
-    bool column_keyword = TRY(p.eat_contextual_keyword("column"));
+  if (TRY(p.eat_contextual_keyword(KW_DROP))) return parse_drop_action(p, start, form);
+  if (TRY(p.eat_contextual_keyword(KW_ALTER))) {
+    bool column_keyword = TRY(p.eat_contextual_keyword(KW_COLUMN));
     Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     AlterColumnAction change = TRY(form.column_action(p));
     return A{A::AlterColumn{column_keyword, name, change, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("rename"))) return parse_rename_action(p, start, form);
+  if (TRY(p.eat_contextual_keyword(KW_RENAME))) return parse_rename_action(p, start, form);
   return Fail(p.error_expected(expect::ADD_DROP_ALTER_OR_RENAME));
 }
 
@@ -114,7 +114,7 @@ Result<AlterTableAction> parse_alter_table_action_with(Parser& p, TableConstrain
 
 Result<Statement> parse_alter_table_standard(Parser& p) {
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("alter"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ALTER));
   TRY_VOID(p.expect_keyword(KW_TABLE));
   ObjectName name = TRY(parse_qualified_name(p, refused(p)));
   List<AlterTableAction> actions = TRY(comma_list(p, &parse_action_shared));
@@ -131,24 +131,24 @@ Statement finish_alter_table(Parser& p, Span lead, ObjectName name, List<AlterTa
 
 Result<AlterTableAction> parse_partition_attach_detach(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("attach"))) {
-    TRY_VOID(p.expect_contextual_keyword("partition"));
+  if (TRY(p.eat_contextual_keyword(KW_ATTACH))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_PARTITION));
     ObjectName partition = TRY(parse_object_name(p));
     PartitionBound bound = TRY(parse_partition_bound(p));
     return A{A::AttachPartition{partition, bound, p.finish_meta(start)}};
   }
-  TRY_VOID(p.expect_contextual_keyword("detach"));
-  TRY_VOID(p.expect_contextual_keyword("partition"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DETACH));
+  TRY_VOID(p.expect_contextual_keyword(KW_PARTITION));
   ObjectName partition = TRY(parse_object_name(p));
   std::optional<DetachMode> mode;
-  if (TRY(p.eat_contextual_keyword("concurrently"))) mode = DetachMode::Concurrently;
-  else if (TRY(p.eat_contextual_keyword("finalize"))) mode = DetachMode::Finalize;
+  if (TRY(p.eat_contextual_keyword(KW_CONCURRENTLY))) mode = DetachMode::Concurrently;
+  else if (TRY(p.eat_contextual_keyword(KW_FINALIZE))) mode = DetachMode::Finalize;
   return A{A::DetachPartition{partition, mode, p.finish_meta(start)}};
 }
 
 Result<Statement> parse_set_schema(Parser& p, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name) {
   TRY_VOID(p.expect_keyword(KW_SET));
-  TRY_VOID(p.expect_contextual_keyword("schema"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SCHEMA));
   Ident new_schema = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   Meta meta = p.finish_meta(lead);
   Box<AlterObjectSchema> payload = box<AlterObjectSchema>(p.arena(), kind, if_exists, name, new_schema, meta);
@@ -158,8 +158,8 @@ Result<Statement> parse_set_schema(Parser& p, Span lead, SchemaObjectType kind, 
 Result<AlterColumnAction> parse_alter_column_action(Parser& p) {
   using C = AlterColumnAction;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("set"))) {
-    if (TRY(p.eat_contextual_keyword("default"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SET))) {
+    if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
       Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
       Span span = join_spans(start, span_of(*expr));
       return C{C::SetDefault{expr, Meta{span, p.next_node_id()}}};
@@ -168,21 +168,21 @@ Result<AlterColumnAction> parse_alter_column_action(Parser& p) {
       TRY_VOID(p.expect_keyword(KW_NULL));
       return C{C::SetNotNull{p.finish_meta(start)}};
     }
-    if (TRY(p.eat_contextual_keyword("data"))) {
-      TRY_VOID(p.expect_contextual_keyword("type"));
+    if (TRY(p.eat_contextual_keyword(KW_DATA))) {
+      TRY_VOID(p.expect_contextual_keyword(KW_TYPE));
       return parse_set_data_type(p, start, true);
     }
     return Fail(p.error_expected(expect::DEFAULT_NOT_NULL_OR_DATA_TYPE));
   }
-  if (TRY(p.eat_contextual_keyword("drop"))) {
-    if (TRY(p.eat_contextual_keyword("default"))) return C{C::DropDefault{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_DROP))) {
+    if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) return C{C::DropDefault{p.finish_meta(start)}};
     if (TRY(p.eat_keyword(KW_NOT))) {
       TRY_VOID(p.expect_keyword(KW_NULL));
       return C{C::DropNotNull{p.finish_meta(start)}};
     }
     return Fail(p.error_expected(expect::DEFAULT_OR_NOT_NULL));
   }
-  if (TRY(p.eat_contextual_keyword("type"))) return parse_set_data_type(p, start, false);
+  if (TRY(p.eat_contextual_keyword(KW_TYPE))) return parse_set_data_type(p, start, false);
   return Fail(p.error_expected(expect::SET_DROP_OR_TYPE));
 }
 

@@ -30,13 +30,13 @@ Result<bool> peek_is_element_end(Parser& p) {
 Result<std::optional<bool>> parse_with_data(Parser& p) {
   if (!TRY(p.eat_keyword(KW_WITH))) return std::optional<bool>();
   bool no = TRY(p.eat_keyword(KW_NO));
-  TRY_VOID(p.expect_contextual_keyword("data"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DATA));
   return std::optional<bool>(!no);
 }
 
 Result<std::optional<DropBehavior>> parse_drop_behavior(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("cascade"))) return std::optional(DropBehavior::Cascade);
-  if (TRY(p.eat_contextual_keyword("restrict"))) return std::optional(DropBehavior::Restrict);
+  if (TRY(p.eat_contextual_keyword(KW_CASCADE))) return std::optional(DropBehavior::Cascade);
+  if (TRY(p.eat_contextual_keyword(KW_RESTRICT))) return std::optional(DropBehavior::Restrict);
   return std::optional<DropBehavior>();
 }
 

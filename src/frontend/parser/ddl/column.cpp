@@ -17,18 +17,18 @@ namespace {
 
 }  // namespace
 
-Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, std::string_view word) {
+Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, SpelledWord word) {
   if (!TRY(p.eat_contextual_keyword(word))) return std::optional<Ident>();
-  if (TRY(p.peek_is_contextual_keyword("default"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_DEFAULT))) {
     return std::optional(TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::IDENTIFIER)));
   }
   return std::optional(TRY(parse_identifier(p, refused(p), expect::IDENTIFIER)));
 }
 
 Result<std::optional<Ident>> parse_index_tablespace(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("using"))) return std::optional<Ident>();
-  TRY_VOID(p.expect_contextual_keyword("index"));
-  TRY_VOID(p.expect_contextual_keyword("tablespace"));
+  if (!TRY(p.eat_contextual_keyword(KW_USING))) return std::optional<Ident>();
+  TRY_VOID(p.expect_contextual_keyword(KW_INDEX));
+  TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
   return std::optional(TRY(parse_identifier(p, refused(p), expect::IDENTIFIER)));
 }
 
@@ -43,11 +43,11 @@ Result<std::optional<AutoIncrementSpelling>> parse_auto_increment(Parser& p) {
 // ON CONFLICT resolution, after the options that take one.
 Result<std::optional<ConflictResolution>> parse_on_conflict(Parser& p) {
   if (!TRY(p.eat_keyword(KW_ON))) return std::optional<ConflictResolution>();
-  TRY_VOID(p.expect_contextual_keyword("conflict"));
-  static constexpr std::pair<std::string_view, ConflictResolution> words[] = {
-      {"rollback", ConflictResolution::Rollback}, {"abort", ConflictResolution::Abort},
-      {"fail", ConflictResolution::Fail},         {"ignore", ConflictResolution::Ignore},
-      {"replace", ConflictResolution::Replace}};
+  TRY_VOID(p.expect_contextual_keyword(KW_CONFLICT));
+  static constexpr std::pair<SpelledWord, ConflictResolution> words[] = {
+      {KW_ROLLBACK, ConflictResolution::Rollback},     {KW_ABORT, ConflictResolution::Abort},
+      {SpelledWord("fail"), ConflictResolution::Fail}, {KW_IGNORE, ConflictResolution::Ignore},
+      {KW_REPLACE, ConflictResolution::Replace}};
   for (const auto& [word, resolution] : words) {
     if (TRY(p.eat_contextual_keyword(word))) return std::optional(resolution);
   }
@@ -95,19 +95,19 @@ Result<std::optional<ColumnOption>> parse_leading_column_option(Parser& p, Span 
     TRY_VOID(p.expect_keyword(KW_NULL));
     return std::optional(O{O::NotNull{p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("default"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
     Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_default_expr(p)));
     Span span = join_spans(start, span_of(*expr));
     return std::optional(O{O::Default{expr, Meta{span, p.next_node_id()}}});
   }
-  if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(parse_identity_column(p)));
+  if (TRY(p.peek_is_contextual_keyword(KW_GENERATED))) return std::optional(TRY(parse_identity_column(p)));
   return std::optional<O>();
 }
 
 Result<std::optional<ColumnOption>> parse_column_key_option(Parser& p, Span start, const ColumnKeyForms& forms) {
   using O = ColumnOption;
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
+  if (TRY(p.eat_contextual_keyword(KW_PRIMARY))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_KEY));
     std::optional<bool> ascending;
     if (forms.key_order) {
       if (TRY(p.eat_keyword(KW_ASC))) ascending = true;
@@ -117,7 +117,7 @@ Result<std::optional<ColumnOption>> parse_column_key_option(Parser& p, Span star
     if (forms.index_clauses) tablespace = TRY(parse_index_tablespace(p));
     return std::optional(O{O::PrimaryKey{ascending, tablespace, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
+  if (TRY(p.eat_contextual_keyword(KW_UNIQUE))) {
     std::optional<bool> nulls;
     std::optional<Ident> tablespace;
     if (forms.index_clauses) {
@@ -126,22 +126,22 @@ Result<std::optional<ColumnOption>> parse_column_key_option(Parser& p, Span star
     }
     return std::optional(O{O::Unique{nulls, tablespace, p.finish_meta(start)}});
   }
-  if (forms.collate && TRY(p.eat_contextual_keyword("collate"))) {
+  if (forms.collate && TRY(p.eat_contextual_keyword(KW_COLLATE))) {
     ObjectName collation = TRY(parse_qualified_name(p, refused(p)));
     return std::optional(O{O::Collate{collation, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("check"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CHECK))) {
     Expr e = TRY(forms.check(p));
     bool no_inherit = false;
-    if (forms.no_inherit && TRY(p.peek_is_contextual_keyword("no")) &&
-        TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
+    if (forms.no_inherit && TRY(p.peek_is_contextual_keyword(KW_NO)) &&
+        TRY(p.peek_nth_is_contextual_keyword(1, KW_INHERIT))) {
       TRY(p.bump_peeked());
       TRY(p.bump_peeked());
       no_inherit = true;
     }
     return std::optional(O{O::Check{box<Expr>(p.arena(), e), no_inherit, p.finish_meta(start)}});
   }
-  if (TRY(p.peek_is_contextual_keyword("references"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_REFERENCES))) {
     ForeignKeyRef reference = TRY(forms.references(p));
     Box<ForeignKeyRef> boxed = box<ForeignKeyRef>(p.arena(), reference);
     return std::optional(O{O::References{boxed, Meta{reference.meta.span, p.next_node_id()}}});
@@ -153,8 +153,8 @@ Result<std::optional<ColumnOption>> parse_column_key_option(Parser& p, Span star
 Result<bool> peek_column_type_omitted(Parser& p) {
   if (TRY(peek_is_element_end(p))) return true;
   if (TRY(p.peek_is_keyword(KW_NULL)) || TRY(p.peek_is_keyword(KW_NOT)) || TRY(p.peek_is_keyword(KW_AS))) return true;
-  for (std::string_view w : {"constraint", "default", "generated", "primary", "unique", "check", "references",
-                             "collate", "autoincrement"}) {
+  for (SpelledWord w : SpelledWords{KW_CONSTRAINT, KW_DEFAULT, KW_GENERATED, KW_PRIMARY, KW_UNIQUE, KW_CHECK,
+                                    KW_REFERENCES, KW_COLLATE, "autoincrement"}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return false;
@@ -174,8 +174,8 @@ Result<ColumnDef> parse_column_def(Parser& p, Span start, Ident name) {
 
 Result<ColumnDef> finish_column_def(Parser& p, Span start, Ident name, std::optional<DataType> data_type,
                                     Result<std::optional<ColumnConstraint>> (*constraint)(Parser&)) {
-  std::optional<Ident> storage = TRY(parse_column_storage_clause(p, "storage"));
-  std::optional<Ident> compression = TRY(parse_column_storage_clause(p, "compression"));
+  std::optional<Ident> storage = TRY(parse_column_storage_clause(p, KW_STORAGE));
+  std::optional<Ident> compression = TRY(parse_column_storage_clause(p, KW_COMPRESSION));
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
     std::optional<ColumnConstraint> c = TRY(constraint(p));
@@ -193,7 +193,7 @@ Result<std::optional<ColumnConstraint>> parse_column_constraint_with(
     Parser& p, Result<std::optional<ColumnOption>> (*option_form)(Parser&)) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   std::optional<ColumnOption> option = TRY(option_form(p));
   if (!option) {
     if (!name) return std::optional<ColumnConstraint>();
@@ -217,7 +217,7 @@ Result<Expr> parse_check_expression(Parser& p) {
 Result<std::optional<bool>> parse_nulls_distinct(Parser& p) {
   if (!TRY(p.eat_keyword(KW_NULLS))) return std::optional<bool>();
   bool not_distinct = TRY(p.eat_keyword(KW_NOT));
-  TRY_VOID(p.expect_contextual_keyword("distinct"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DISTINCT));
   return std::optional<bool>(!not_distinct);
 }
 
@@ -229,19 +229,19 @@ Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristic
   while (progress) {
     progress = false;
     if (!deferrable) {
-      if (TRY(p.eat_contextual_keyword("deferrable"))) {
+      if (TRY(p.eat_contextual_keyword(KW_DEFERRABLE))) {
         deferrable = true;
         progress = true;
-      } else if (TRY(p.peek_is_keyword(KW_NOT)) && TRY(p.peek_nth_is_contextual_keyword(1, "deferrable"))) {
+      } else if (TRY(p.peek_is_keyword(KW_NOT)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_DEFERRABLE))) {
         TRY(p.eat_keyword(KW_NOT));
-        TRY(p.eat_contextual_keyword("deferrable"));
+        TRY(p.eat_contextual_keyword(KW_DEFERRABLE));
         deferrable = false;
         progress = true;
       }
     }
-    if (!initially_deferred && TRY(p.eat_contextual_keyword("initially"))) {
-      if (TRY(p.eat_contextual_keyword("deferred"))) initially_deferred = true;
-      else if (TRY(p.eat_contextual_keyword("immediate"))) initially_deferred = false;
+    if (!initially_deferred && TRY(p.eat_contextual_keyword(KW_INITIALLY))) {
+      if (TRY(p.eat_contextual_keyword(KW_DEFERRED))) initially_deferred = true;
+      else if (TRY(p.eat_contextual_keyword(KW_IMMEDIATE))) initially_deferred = false;
       else return Fail(p.error_expected(expect::DEFERRED_OR_IMMEDIATE_AFTER_INITIALLY));
       progress = true;
     }

@@ -8,10 +8,10 @@ namespace korvel {
 namespace {
 
 Result<CommentTarget> parse_comment_target(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("table"))) return CommentTarget{CommentTarget::Table{}};
-  if (TRY(p.eat_contextual_keyword("column"))) return CommentTarget{CommentTarget::Column{}};
-  if (TRY(p.eat_contextual_keyword("database"))) return CommentTarget{CommentTarget::Database{}};
-  if (TRY(p.eat_contextual_keyword("procedure"))) return CommentTarget{CommentTarget::Procedure{}};
+  if (TRY(p.eat_contextual_keyword(KW_TABLE))) return CommentTarget{CommentTarget::Table{}};
+  if (TRY(p.eat_contextual_keyword(KW_COLUMN))) return CommentTarget{CommentTarget::Column{}};
+  if (TRY(p.eat_contextual_keyword(KW_DATABASE))) return CommentTarget{CommentTarget::Database{}};
+  if (TRY(p.eat_contextual_keyword(KW_PROCEDURE))) return CommentTarget{CommentTarget::Procedure{}};
   return Fail(p.error_expected(expect::COMMENT_ON_OBJECT_KIND_TABLE_COLUMN));
 }
 
@@ -33,8 +33,8 @@ Result<std::optional<Literal>> parse_comment_text(Parser& p) {
 
 Result<Statement> parse_comment_on(Parser& p) {
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("comment"));
-  TRY_VOID(p.expect_contextual_keyword("on"));
+  TRY_VOID(p.expect_contextual_keyword(KW_COMMENT));
+  TRY_VOID(p.expect_contextual_keyword(KW_ON));
   CommentTarget target = TRY(parse_comment_target(p));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (auto* procedure = std::get_if<CommentTarget::Procedure>(&target.v)) {

@@ -24,12 +24,12 @@ struct AsBody {
 }  // namespace
 
 Result<std::optional<Ident>> parse_access_method(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("using"))) return std::optional<Ident>();
+  if (!TRY(p.eat_contextual_keyword(KW_USING))) return std::optional<Ident>();
   return std::optional(TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER)));
 }
 
 Result<List<ObjectName>> parse_inherits(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("inherits"))) return List<ObjectName>{};
+  if (!TRY(p.eat_contextual_keyword(KW_INHERITS))) return List<ObjectName>{};
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INHERITS_PARENT_LIST));
   ListBuilder<ObjectName, 2> parents(p.arena());
   do {
@@ -54,7 +54,7 @@ namespace {
 // CONSTRAINT name followed by the end of the element: the next element may
 // follow without a comma.
 Result<bool> peek_is_bare_constraint(Parser& p) {
-  if (!TRY(p.peek_is_contextual_keyword("constraint"))) return false;
+  if (!TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT))) return false;
   Token t = TRY(p.peek_nth(2));
   return t.is_end() || t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen);
 }
@@ -77,8 +77,8 @@ Result<CreateTableBody> parse_definition(Parser& p) {
 
 Result<CreateTableBody> parse_partition_of(Parser& p, const ConstraintForms& forms) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("partition"));
-  TRY_VOID(p.expect_contextual_keyword("of"));
+  TRY_VOID(p.expect_contextual_keyword(KW_PARTITION));
+  TRY_VOID(p.expect_contextual_keyword(KW_OF));
   ObjectName parent = TRY(parse_object_name(p));
   List<TableElement> elements = TRY(parse_partition_elements(p, forms));
   PartitionBound bound = TRY(parse_partition_bound(p));
@@ -87,7 +87,7 @@ Result<CreateTableBody> parse_partition_of(Parser& p, const ConstraintForms& for
 
 Result<CreateTableBody> parse_of_type(Parser& p, const ConstraintForms& forms) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("of"));
+  TRY_VOID(p.expect_contextual_keyword(KW_OF));
   ObjectName type_name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   List<TableElement> elements = TRY(parse_partition_elements(p, forms));
   return CreateTableBody{CreateTableBody::OfType{type_name, elements, p.finish_meta(start)}};
@@ -97,7 +97,7 @@ namespace {
 
 Result<CreateTableBody> parse_like_source(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("like"));
+  TRY_VOID(p.expect_contextual_keyword(KW_LIKE));
   ObjectName source = TRY(parse_object_name(p));
   return CreateTableBody{CreateTableBody::LikeSource{source, false, p.finish_meta(start)}};
 }
@@ -122,7 +122,7 @@ Result<std::optional<AsBody>> parse_create_table_as(Parser& p) {
   std::optional<Ident> access_method = TRY(parse_access_method(p));
   List<CreateTableOption> options = TRY(parse_table_options(p));
   std::optional<CreateTableBody> body;
-  if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_contextual_keyword(1, "execute"))) {
+  if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_EXECUTE))) {
     body = TRY(finish_ctas_execute(p, *head));
   } else {
     body = TRY(finish_ctas(p, *head));
@@ -143,11 +143,11 @@ Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
   List<CreateTableOption> options;
   std::optional<CreateTableBody> body;
   bool trailing_clauses = true;
-  if (TRY(p.peek_is_contextual_keyword("partition"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_PARTITION))) {
     body = TRY(parse_partition_of(p, LENIENT_CONSTRAINTS));
-  } else if (TRY(p.peek_is_contextual_keyword("of"))) {
+  } else if (TRY(p.peek_is_contextual_keyword(KW_OF))) {
     body = TRY(parse_of_type(p, LENIENT_CONSTRAINTS));
-  } else if (TRY(p.peek_is_contextual_keyword("like"))) {
+  } else if (TRY(p.peek_is_contextual_keyword(KW_LIKE))) {
     body = TRY(parse_like_source(p));
     trailing_clauses = false;
   } else if (std::optional<AsBody> as = TRY(parse_create_table_as(p))) {

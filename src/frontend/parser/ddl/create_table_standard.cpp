@@ -43,7 +43,7 @@ Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, std::string_vie
 namespace {
 
 Result<TableElement> parse_table_element_standard(Parser& p, TableConstraintFn constraint) {
-  if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start_standard(p))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT)) || TRY(peek_table_constraint_start_standard(p))) {
     TableConstraintDef def = TRY(constraint(p));
     Span span = def.meta.span;
     return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
@@ -105,8 +105,8 @@ Result<TableConstraint> parse_table_constraint_kind_standard(Parser& p) {
 }
 
 Result<bool> peek_table_constraint_start_standard(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("primary"))) return p.peek_nth_is_contextual_keyword(1, "key");
-  for (std::string_view w : {"unique", "check", "foreign"}) {
+  if (TRY(p.peek_is_contextual_keyword(KW_PRIMARY))) return p.peek_nth_is_contextual_keyword(1, KW_KEY);
+  for (SpelledWord w : SpelledWords{KW_UNIQUE, KW_CHECK, KW_FOREIGN}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return false;
@@ -115,7 +115,7 @@ Result<bool> peek_table_constraint_start_standard(Parser& p) {
 Result<TableConstraintDef> parse_table_constraint_standard(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   TableConstraint kind = TRY(parse_table_constraint_kind_standard(p));
   std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));
   return TableConstraintDef{name, kind, false, false, characteristics, p.finish_meta(start)};
@@ -127,7 +127,7 @@ Result<ColumnDef> parse_column_def_tail_standard(Parser& p, Span start, Ident na
   while (!TRY(peek_is_element_end(p))) {
     Span c_start = TRY(p.current_span());
     std::optional<Ident> c_name;
-    if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+    if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) c_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     std::optional<ColumnOption> option = TRY(parse_column_option_standard(p));
     if (!option) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     std::optional<ConstraintCharacteristics> characteristics = TRY(parse_constraint_characteristics(p));

@@ -39,7 +39,7 @@ Result<Statement> parse_create_type(Parser& p, Span lead, bool or_replace,
   Span start = TRY(p.current_span());
   // ENUM counts only before `(`; otherwise the word goes to the type grammar.
   std::optional<D> definition;
-  if (TRY(p.peek_is_contextual_keyword("enum")) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_ENUM)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     definition = TRY(parse_enum_definition(p, start));
   } else {
     DataType type = TRY(parse_data_type(p));

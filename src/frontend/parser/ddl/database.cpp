@@ -20,7 +20,7 @@ Statement finish_create_database(Parser& p, Span lead, bool if_not_exists, Objec
 
 Result<bool> peek_is_database_option(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_DEFAULT))) return true;
-  for (std::string_view w : {"character", "charset", "collate", "encryption", "read"}) {
+  for (SpelledWord w : SpelledWords{KW_CHARACTER, "charset", KW_COLLATE, "encryption", KW_READ}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return false;
@@ -29,7 +29,7 @@ Result<bool> peek_is_database_option(Parser& p) {
 // BINARY (a reserved word), a quoted name, or an identifier.
 Result<Ident> parse_charset_name(Parser& p) {
   Token t = TRY(p.peek());
-  if (p.token_text_eq_ignore_case(t, "binary")) {
+  if (p.token_text_eq_ignore_case(t, KW_BINARY)) {
     TRY(p.bump_peeked());
     return Ident{p.intern_token(t), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
   }
@@ -51,7 +51,7 @@ Result<AlterDatabaseOption> parse_database_option(Parser& p) {
   Span start = TRY(p.current_span());
   bool default_ = TRY(p.eat_keyword(KW_DEFAULT));
   auto equals = [&p]() { return p.eat_op(OperatorKind::Eq); };
-  if (TRY(p.peek_is_contextual_keyword("character")) && TRY(p.peek_nth_is_contextual_keyword(1, "set"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CHARACTER)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SET))) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
     bool eq = TRY(equals());
@@ -63,7 +63,7 @@ Result<AlterDatabaseOption> parse_database_option(Parser& p) {
     Ident charset = TRY(parse_charset_name(p));
     return O{O::CharacterSet{default_, DatabaseCharsetSpelling::Charset, eq, charset, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("collate"))) {
+  if (TRY(p.eat_contextual_keyword(KW_COLLATE))) {
     bool eq = TRY(equals());
     Ident collation = TRY(parse_charset_name(p));
     return O{O::Collate{default_, eq, collation, p.finish_meta(start)}};
@@ -73,8 +73,8 @@ Result<AlterDatabaseOption> parse_database_option(Parser& p) {
     Literal value = TRY(p.expect_string_literal(expect::STRING_VALUE_AFTER_ENCRYPTION));
     return O{O::Encryption{default_, eq, value, p.finish_meta(start)}};
   }
-  if (default_ || !TRY(p.eat_contextual_keyword("read"))) return Fail(p.error_expected(expect::DATABASE_OPTION));
-  TRY_VOID(p.expect_contextual_keyword("only"));
+  if (default_ || !TRY(p.eat_contextual_keyword(KW_READ))) return Fail(p.error_expected(expect::DATABASE_OPTION));
+  TRY_VOID(p.expect_contextual_keyword(KW_ONLY));
   bool eq = TRY(equals());
   ReadOnlyValue value = TRY(parse_read_only_value(p));
   return O{O::ReadOnly{eq, value, p.finish_meta(start)}};

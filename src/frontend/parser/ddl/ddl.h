@@ -166,7 +166,7 @@ Result<std::optional<bool>> parse_nulls_distinct(Parser& p);
 // USING INDEX TABLESPACE name; none without USING.
 Result<std::optional<Ident>> parse_index_tablespace(Parser& p);
 // STORAGE name / COMPRESSION name (`word`), DEFAULT admitted as the name; none without the word.
-Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, std::string_view word);
+Result<std::optional<Ident>> parse_column_storage_clause(Parser& p, SpelledWord word);
 Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristics(Parser& p);
 
 // ---- generated and identity columns (identity.cpp) --------------------------

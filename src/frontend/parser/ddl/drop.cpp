@@ -18,24 +18,24 @@ namespace {
 }  // namespace
 
 Result<DropObjectKind> parse_drop_object_kind(Parser& p, uint16_t admitted) {
-  auto eat = [&p, admitted](uint16_t bit, std::string_view w) -> Result<bool> {
+  auto eat = [&p, admitted](uint16_t bit, SpelledWord w) -> Result<bool> {
     if (!(admitted & bit)) return false;
     return p.eat_contextual_keyword(w);
   };
-  if (TRY(eat(DROP_TABLE, "table"))) return DropObjectKind::Table;
-  if (TRY(eat(DROP_MATERIALIZED_VIEW, "materialized"))) {
-    TRY_VOID(p.expect_contextual_keyword("view"));
+  if (TRY(eat(DROP_TABLE, KW_TABLE))) return DropObjectKind::Table;
+  if (TRY(eat(DROP_MATERIALIZED_VIEW, KW_MATERIALIZED))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
     return DropObjectKind::MaterializedView;
   }
-  if (TRY(eat(DROP_VIEW, "view"))) return DropObjectKind::View;
-  if (TRY(eat(DROP_INDEX, "index"))) return DropObjectKind::Index;
-  if (TRY(eat(DROP_SCHEMA, "schema"))) return DropObjectKind::Schema;
-  if (TRY(eat(DROP_TYPE, "type"))) return DropObjectKind::Type;
-  if (TRY(eat(DROP_SEQUENCE, "sequence"))) return DropObjectKind::Sequence;
+  if (TRY(eat(DROP_VIEW, KW_VIEW))) return DropObjectKind::View;
+  if (TRY(eat(DROP_INDEX, KW_INDEX))) return DropObjectKind::Index;
+  if (TRY(eat(DROP_SCHEMA, KW_SCHEMA))) return DropObjectKind::Schema;
+  if (TRY(eat(DROP_TYPE, KW_TYPE))) return DropObjectKind::Type;
+  if (TRY(eat(DROP_SEQUENCE, KW_SEQUENCE))) return DropObjectKind::Sequence;
   if (TRY(eat(DROP_MACRO, "macro"))) {
-    return TRY(p.eat_contextual_keyword("table")) ? DropObjectKind::MacroTable : DropObjectKind::Macro;
+    return TRY(p.eat_contextual_keyword(KW_TABLE)) ? DropObjectKind::MacroTable : DropObjectKind::Macro;
   }
-  if (TRY(eat(DROP_TRIGGER, "trigger"))) return DropObjectKind::Trigger;
+  if (TRY(eat(DROP_TRIGGER, KW_TRIGGER))) return DropObjectKind::Trigger;
   return Fail(p.error_expected(expect::DROP_KIND));
 }
 
@@ -62,43 +62,43 @@ constexpr uint16_t LENIENT_DROP_KINDS = DROP_CORE_KINDS | DROP_TYPE | DROP_SEQUE
 // SECRET, or PERSISTENT / TEMPORARY followed by SECRET.
 Result<bool> peek_is_drop_secret(Parser& p) {
   if (TRY(p.peek_is_contextual_keyword("secret"))) return true;
-  if (TRY(p.peek_is_contextual_keyword("persistent")) || TRY(p.peek_is_contextual_keyword("temporary"))) {
+  if (TRY(p.peek_is_contextual_keyword("persistent")) || TRY(p.peek_is_contextual_keyword(KW_TEMPORARY))) {
     return p.peek_nth_is_contextual_keyword(1, "secret");
   }
   return false;
 }
 
 Result<Statement> drop_spatial_reference_system(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword("spatial"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SPATIAL));
   TRY_VOID(p.expect_contextual_keyword("reference"));
-  TRY_VOID(p.expect_contextual_keyword("system"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SYSTEM));
   return parse_drop_spatial_reference_system(p, lead);
 }
 
 Result<Statement> drop_resource_group(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword("resource"));
-  TRY_VOID(p.expect_contextual_keyword("group"));
+  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
   return parse_drop_resource_group(p, lead);
 }
 
 }  // namespace
 
 Result<Statement> parse_drop(Parser& p) {
-  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  auto word = [&p](SpelledWord w) { return p.peek_is_contextual_keyword(w); };
+  auto eat = [&p](SpelledWord w) { return p.eat_contextual_keyword(w); };
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("drop"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DROP));
   if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
     bool if_exists = TRY(parse_if_exists(p));
     return finish_drop_routine(p, lead, *kind, if_exists);
   }
-  if (TRY(word("transform"))) return parse_drop_transform(p, lead);
-  if (TRY(eat("event"))) return parse_drop_event(p, lead);
+  if (TRY(word(KW_TRANSFORM))) return parse_drop_transform(p, lead);
+  if (TRY(eat(KW_EVENT))) return parse_drop_event(p, lead);
   if (TRY(peek_is_drop_secret(p))) return parse_drop_secret(p, lead);
-  if (TRY(eat("user"))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropUser);
-  if (TRY(eat("role"))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropRole);
-  if (TRY(eat("server"))) return parse_drop_server(p, lead);
-  if (TRY(word("spatial"))) return drop_spatial_reference_system(p, lead);
+  if (TRY(eat(KW_USER))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropUser);
+  if (TRY(eat(KW_ROLE))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropRole);
+  if (TRY(eat(KW_SERVER))) return parse_drop_server(p, lead);
+  if (TRY(word(KW_SPATIAL))) return drop_spatial_reference_system(p, lead);
   if (TRY(word("resource"))) return drop_resource_group(p, lead);
   if (std::optional<Statement> storage = TRY(parse_drop_storage_object(p, lead))) return std::move(*storage);
   DropObjectKind kind = TRY(parse_drop_object_kind(p, LENIENT_DROP_KINDS | DROP_TRIGGER));
@@ -108,7 +108,7 @@ Result<Statement> parse_drop(Parser& p) {
 
 Result<Statement> parse_drop_standard(Parser& p) {
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("drop"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DROP));
   if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
     return finish_drop_routine(p, lead, *kind, false);
   }
@@ -118,7 +118,7 @@ Result<Statement> parse_drop_standard(Parser& p) {
 
 Result<Statement> parse_drop_short(Parser& p) {
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("drop"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DROP));
   if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
     bool if_exists = TRY(parse_if_exists(p));
     return finish_drop_routine(p, lead, *kind, if_exists);
@@ -130,12 +130,12 @@ Result<Statement> parse_drop_short(Parser& p) {
 }
 
 Result<std::optional<Statement>> parse_drop_storage_object(Parser& p, Span lead) {
-  if (TRY(p.eat_contextual_keyword("undo"))) {
-    TRY_VOID(p.expect_contextual_keyword("tablespace"));
+  if (TRY(p.eat_contextual_keyword(KW_UNDO))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
     return std::optional(TRY(parse_drop_tablespace(p, lead, true)));
   }
-  if (TRY(p.eat_contextual_keyword("tablespace"))) return std::optional(TRY(parse_drop_tablespace(p, lead, false)));
-  if (TRY(p.peek_is_contextual_keyword("logfile")) && TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TABLESPACE))) return std::optional(TRY(parse_drop_tablespace(p, lead, false)));
+  if (TRY(p.peek_is_contextual_keyword("logfile")) && TRY(p.peek_nth_is_contextual_keyword(1, KW_GROUP))) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
     return std::optional(TRY(parse_drop_logfile_group(p, lead)));

@@ -14,11 +14,11 @@ namespace korvel {
 
 Result<Statement> parse_drop_transform(Parser& p, Span lead) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("transform"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TRANSFORM));
   bool if_exists = TRY(parse_if_exists(p));
-  TRY_VOID(p.expect_contextual_keyword("for"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FOR));
   DataType type_name = TRY(parse_data_type(p));
-  TRY_VOID(p.expect_contextual_keyword("language"));
+  TRY_VOID(p.expect_contextual_keyword(KW_LANGUAGE));
   Ident language = TRY(parse_identifier_item(p));
   ObjectReference object{ObjectReference::Transform{type_name, language, p.finish_meta(start)}};
   std::optional<DropBehavior> behavior = TRY(parse_drop_behavior(p));
@@ -36,18 +36,18 @@ Result<Statement> parse_drop_secret(Parser& p, Span lead) {
   SecretPersistence persistence = SecretPersistence::Default;
   if (TRY(p.eat_contextual_keyword("persistent"))) {
     persistence = SecretPersistence::Persistent;
-  } else if (TRY(p.eat_contextual_keyword("temporary"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_TEMPORARY))) {
     persistence = SecretPersistence::Temporary;
   }
   TRY_VOID(p.expect_contextual_keyword("secret"));
   bool if_exists = false;
-  if (TRY(p.eat_contextual_keyword("if"))) {
+  if (TRY(p.eat_contextual_keyword(KW_IF))) {
     TRY_VOID(p.expect_keyword(KW_EXISTS));
     if_exists = true;
   }
   Ident name = TRY(parse_identifier_item(p));
   std::optional<Ident> storage;
-  if (TRY(p.eat_contextual_keyword("from"))) storage = TRY(parse_identifier_item(p));
+  if (TRY(p.eat_contextual_keyword(KW_FROM))) storage = TRY(parse_identifier_item(p));
   return finish_record_statement<Statement::DropSecret>(
       p, lead, DropSecretStmt{persistence, if_exists, name, storage, Meta{}}, false);
 }
@@ -68,7 +68,7 @@ Result<Statement> parse_drop_spatial_reference_system(Parser& p, Span lead) {
 
 Result<Statement> parse_drop_resource_group(Parser& p, Span lead) {
   Ident name = TRY(parse_identifier_item(p));
-  bool force = TRY(p.eat_contextual_keyword("force"));
+  bool force = TRY(p.eat_contextual_keyword(KW_FORCE));
   return finish_record_statement<Statement::DropResourceGroup>(p, lead, DropResourceGroup{name, force, Meta{}}, false);
 }
 

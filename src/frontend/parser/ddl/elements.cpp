@@ -11,26 +11,26 @@ namespace korvel {
 
 namespace {
 
-constexpr std::pair<std::string_view, LikeOptionKind> LIKE_OPTION_WORDS[] = {
-    {"comments", LikeOptionKind::Comments},     {"compression", LikeOptionKind::Compression},
-    {"constraints", LikeOptionKind::Constraints}, {"defaults", LikeOptionKind::Defaults},
-    {"generated", LikeOptionKind::Generated},   {"identity", LikeOptionKind::Identity},
-    {"indexes", LikeOptionKind::Indexes},       {"statistics", LikeOptionKind::Statistics},
-    {"storage", LikeOptionKind::Storage},       {"all", LikeOptionKind::All},
+constexpr std::pair<SpelledWord, LikeOptionKind> LIKE_OPTION_WORDS[] = {
+    {KW_COMMENTS, LikeOptionKind::Comments},       {KW_COMPRESSION, LikeOptionKind::Compression},
+    {KW_CONSTRAINTS, LikeOptionKind::Constraints}, {KW_DEFAULTS, LikeOptionKind::Defaults},
+    {KW_GENERATED, LikeOptionKind::Generated},     {KW_IDENTITY, LikeOptionKind::Identity},
+    {KW_INDEXES, LikeOptionKind::Indexes},         {KW_STATISTICS, LikeOptionKind::Statistics},
+    {KW_STORAGE, LikeOptionKind::Storage},         {KW_ALL, LikeOptionKind::All},
 };
 
 }  // namespace
 
 Result<TableElement> parse_like_element(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("like"));
+  TRY_VOID(p.expect_contextual_keyword(KW_LIKE));
   ObjectName source = TRY(parse_object_name(p));
   ListBuilder<TableLikeOption, 4> options(p.arena());
   for (;;) {
     Span option_start = TRY(p.current_span());
     LikeOptionAction action;
-    if (TRY(p.eat_contextual_keyword("including"))) action = LikeOptionAction::Including;
-    else if (TRY(p.eat_contextual_keyword("excluding"))) action = LikeOptionAction::Excluding;
+    if (TRY(p.eat_contextual_keyword(KW_INCLUDING))) action = LikeOptionAction::Including;
+    else if (TRY(p.eat_contextual_keyword(KW_EXCLUDING))) action = LikeOptionAction::Excluding;
     else break;
     std::optional<LikeOptionKind> feature;
     for (const auto& [word, kind] : LIKE_OPTION_WORDS) {
@@ -84,11 +84,11 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
   bool progress = true;
   while (progress) {
     progress = false;
-    if (!no_inherit && TRY(p.peek_is_contextual_keyword("no")) &&
-        TRY(p.peek_nth_is_contextual_keyword(1, "inherit"))) {
+    if (!no_inherit && TRY(p.peek_is_contextual_keyword(KW_NO)) &&
+        TRY(p.peek_nth_is_contextual_keyword(1, KW_INHERIT))) {
       Span start = TRY(p.current_span());
-      TRY(p.eat_contextual_keyword("no"));
-      TRY(p.eat_contextual_keyword("inherit"));
+      TRY(p.eat_contextual_keyword(KW_NO));
+      TRY(p.eat_contextual_keyword(KW_INHERIT));
       no_inherit = true;
       progress = true;
       if (!is_check) {
@@ -96,10 +96,10 @@ Result<void> parse_constraint_markers(Parser& p, const TableConstraint& kind, bo
                              ErrorText::of("NO INHERIT")));
       }
     }
-    if (!not_valid && TRY(p.peek_is_keyword(KW_NOT)) && TRY(p.peek_nth_is_contextual_keyword(1, "valid"))) {
+    if (!not_valid && TRY(p.peek_is_keyword(KW_NOT)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_VALID))) {
       Span start = TRY(p.current_span());
       TRY(p.eat_keyword(KW_NOT));
-      TRY(p.eat_contextual_keyword("valid"));
+      TRY(p.eat_contextual_keyword(KW_VALID));
       not_valid = true;
       progress = true;
       if (!is_check && !is_foreign_key) {
@@ -119,14 +119,14 @@ Result<TableConstraint> parse_table_constraint_kind(Parser& p, KeyColumnListFn k
 Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKeyForms& forms) {
   using C = TableConstraint;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("primary"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
+  if (TRY(p.eat_contextual_keyword(KW_PRIMARY))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_KEY));
     List<IndexColumn> columns = TRY(forms.key_columns(p, expect::OPEN_AFTER_PRIMARY_KEY, expect::CLOSE_PRIMARY_KEY));
     List<Ident> include{};
     if (forms.index_clauses) include = TRY(parse_include_columns(p));
     return C{C::PrimaryKey{columns, include, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("unique"))) {
+  if (TRY(p.eat_contextual_keyword(KW_UNIQUE))) {
     std::optional<bool> nulls;
     if (forms.index_clauses) nulls = TRY(parse_nulls_distinct(p));
     List<IndexColumn> columns = TRY(forms.key_columns(p, expect::OPEN_AFTER_UNIQUE, expect::CLOSE_UNIQUE));
@@ -134,13 +134,13 @@ Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKey
     if (forms.index_clauses) include = TRY(parse_include_columns(p));
     return C{C::Unique{columns, nulls, include, p.finish_meta(start)}};
   }
-  if (forms.index_clauses && TRY(p.peek_is_contextual_keyword("exclude"))) return parse_exclude_constraint(p);
-  if (TRY(p.eat_contextual_keyword("check"))) {
+  if (forms.index_clauses && TRY(p.peek_is_contextual_keyword(KW_EXCLUDE))) return parse_exclude_constraint(p);
+  if (TRY(p.eat_contextual_keyword(KW_CHECK))) {
     Expr e = TRY(forms.check(p));
     return C{C::Check{box<Expr>(p.arena(), e), p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("foreign"))) {
-    TRY_VOID(p.expect_contextual_keyword("key"));
+  if (TRY(p.eat_contextual_keyword(KW_FOREIGN))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_KEY));
     List<Ident> columns = TRY(paren_ident_list(p, expect::OPEN_AFTER_FOREIGN_KEY, expect::CLOSE_FOREIGN_KEY));
     ForeignKeyRef reference = TRY(forms.references(p));
     return C{C::ForeignKey{columns, box<ForeignKeyRef>(p.arena(), reference), p.finish_meta(start)}};
@@ -149,19 +149,19 @@ Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKey
 }
 
 Result<bool> peek_table_constraint_start(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("primary"))) return p.peek_nth_is_contextual_keyword(1, "key");
-  for (std::string_view w : {"unique", "check", "exclude", "foreign"}) {
+  if (TRY(p.peek_is_contextual_keyword(KW_PRIMARY))) return p.peek_nth_is_contextual_keyword(1, KW_KEY);
+  for (SpelledWord w : SpelledWords{KW_UNIQUE, KW_CHECK, KW_EXCLUDE, KW_FOREIGN}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return false;
 }
 
 Result<bool> peek_constraint_element(Parser& p) {
-  return TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start(p));
+  return TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT)) || TRY(peek_table_constraint_start(p));
 }
 
 Result<TableElement> parse_table_element(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("like"))) return parse_like_element(p);
+  if (TRY(p.peek_is_contextual_keyword(KW_LIKE))) return parse_like_element(p);
   if (TRY(peek_constraint_element(p))) return constraint_element(p, LENIENT_CONSTRAINTS);
   ColumnDef column = TRY(parse_column_definition(p));
   Span span = column.meta.span;
@@ -169,12 +169,12 @@ Result<TableElement> parse_table_element(Parser& p) {
 }
 
 Result<TableElement> parse_augmentation_element(Parser& p, const ConstraintForms& forms) {
-  if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(forms.table_constraint_start(p))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT)) || TRY(forms.table_constraint_start(p))) {
     return constraint_element(p, forms);
   }
   Span start = TRY(p.current_span());
   Ident name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
-  if (TRY(p.eat_keyword(KW_WITH))) TRY_VOID(p.expect_contextual_keyword("options"));
+  if (TRY(p.eat_keyword(KW_WITH))) TRY_VOID(p.expect_contextual_keyword(KW_OPTIONS));
   ListBuilder<ColumnConstraint, 4> constraints(p.arena());
   while (!TRY(peek_is_element_end(p))) {
     std::optional<ColumnConstraint> c = TRY(forms.column_constraint(p));
@@ -193,7 +193,7 @@ Result<TableConstraintDef> parse_table_constraint(Parser& p) {
 Result<TableConstraintDef> parse_table_constraint_with(Parser& p, bool bare, KeyColumnListFn key_columns) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) {
     name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     if (bare && TRY(peek_is_element_end(p))) {
       TableConstraint bare{TableConstraint::Bare{p.finish_meta(start)}};
@@ -219,7 +219,7 @@ Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open
 }
 
 Result<List<Ident>> parse_include_columns(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("include"))) return List<Ident>{};
+  if (!TRY(p.eat_contextual_keyword(KW_INCLUDE))) return List<Ident>{};
   return paren_ident_list(p, expect::OPEN_AFTER_INCLUDE, expect::CLOSE_INCLUDE_COLUMN_LIST);
 }
 

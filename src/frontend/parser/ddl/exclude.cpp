@@ -30,7 +30,7 @@ Result<bool> peek_operator_schema_part(Parser& p) {
 }
 
 Result<ExcludeOperator> parse_exclude_operator(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("operator"))) {
+  if (!TRY(p.eat_contextual_keyword(KW_OPERATOR))) {
     Symbol op = TRY(parse_qualified_operator(p));
     return ExcludeOperator{ObjectName{}, op, OperatorSpelling::Bare};
   }
@@ -62,7 +62,7 @@ Result<ExcludeElement> parse_exclude_element(Parser& p) {
                          ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
   }
   std::optional<ObjectName> collation;
-  if (TRY(p.eat_contextual_keyword("collate"))) collation = TRY(parse_qualified_name(p, refused(p)));
+  if (TRY(p.eat_contextual_keyword(KW_COLLATE))) collation = TRY(parse_qualified_name(p, refused(p)));
   std::optional<ObjectName> opclass;
   List<TableStorageParameter> opclass_params;
   Token t = TRY(p.peek());
@@ -89,9 +89,9 @@ Result<ExcludeElement> parse_exclude_element(Parser& p) {
 
 Result<TableConstraint> parse_exclude_constraint(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("exclude"));
+  TRY_VOID(p.expect_contextual_keyword(KW_EXCLUDE));
   std::optional<Ident> method;
-  if (TRY(p.eat_contextual_keyword("using"))) method = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+  if (TRY(p.eat_contextual_keyword(KW_USING))) method = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_EXCLUDE_ELEMENT_LIST));
   List<ExcludeElement> elements = TRY(comma_list(p, &parse_exclude_element));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_EXCLUDE_ELEMENT_LIST));
@@ -99,9 +99,9 @@ Result<TableConstraint> parse_exclude_constraint(Parser& p) {
   List<TableStorageParameter> with_params;
   if (TRY(p.eat_keyword(KW_WITH))) with_params = TRY(parse_storage_parameter_list(p));
   std::optional<Ident> tablespace;
-  if (TRY(p.eat_contextual_keyword("using"))) {
-    TRY_VOID(p.expect_contextual_keyword("index"));
-    TRY_VOID(p.expect_contextual_keyword("tablespace"));
+  if (TRY(p.eat_contextual_keyword(KW_USING))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_INDEX));
+    TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
     tablespace = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   }
   OptBox<Expr> predicate;

@@ -33,28 +33,28 @@ Result<ExtensionVersion> parse_extension_version(Parser& p) {
 // SCHEMA name, VERSION version or CASCADE; none otherwise.
 Result<std::optional<CreateExtensionOption>> parse_extension_option(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("schema"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SCHEMA))) {
     Ident name = TRY(parse_identifier_item(p));
     return std::optional(O{O::Schema{name, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("version"))) {
+  if (TRY(p.eat_contextual_keyword(KW_VERSION))) {
     ExtensionVersion version = TRY(parse_extension_version(p));
     return std::optional(O{O::Version{version, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("cascade"))) return std::optional(O{O::Cascade{p.finish_meta(start)}});
+  if (TRY(p.eat_contextual_keyword(KW_CASCADE))) return std::optional(O{O::Cascade{p.finish_meta(start)}});
   return std::optional<O>();
 }
 
 Result<AlterExtensionAction> parse_alter_extension_action(Parser& p) {
   using A = AlterExtensionAction;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("update"))) {
+  if (TRY(p.eat_contextual_keyword(KW_UPDATE))) {
     std::optional<ExtensionVersion> version;
-    if (TRY(p.eat_contextual_keyword("to"))) version = TRY(parse_extension_version(p));
+    if (TRY(p.eat_contextual_keyword(KW_TO))) version = TRY(parse_extension_version(p));
     return A{A::Update{version, p.finish_meta(start)}};
   }
-  bool add = TRY(p.eat_contextual_keyword("add"));
-  if (!add && !TRY(p.eat_contextual_keyword("drop"))) {
+  bool add = TRY(p.eat_contextual_keyword(KW_ADD));
+  if (!add && !TRY(p.eat_contextual_keyword(KW_DROP))) {
     return Fail(p.error_expected(expect::UPDATE_ADD_OR_DROP_AFTER_EXTENSION));
   }
   ObjectReference member = TRY(parse_object_reference(p));
@@ -89,17 +89,17 @@ Result<std::optional<ObjectReference>> parse_depends_object(Parser& p) {
   if (std::optional<RoutineKind> kind = TRY(eat_routine_kind_word(p))) {
     return std::optional(TRY(parse_routine_reference(p, start, *kind)));
   }
-  if (TRY(p.eat_contextual_keyword("trigger"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TRIGGER))) {
     Ident name = TRY(parse_identifier_item(p));
     TRY_VOID(p.expect_keyword(KW_ON));
     ObjectName table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     return std::optional(R{R::Trigger{name, table, p.finish_meta(start)}});
   }
   std::optional<NamedObjectKind> kind;
-  if (TRY(p.eat_contextual_keyword("materialized"))) {
-    TRY_VOID(p.expect_contextual_keyword("view"));
+  if (TRY(p.eat_contextual_keyword(KW_MATERIALIZED))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
     kind = NamedObjectKind::MaterializedView;
-  } else if (TRY(p.eat_contextual_keyword("index"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_INDEX))) {
     kind = NamedObjectKind::Index;
   } else {
     return std::optional<R>();
@@ -110,9 +110,9 @@ Result<std::optional<ObjectReference>> parse_depends_object(Parser& p) {
 
 Result<Statement> parse_depends_on_extension(Parser& p, Span lead, ObjectReference object) {
   bool no = TRY(p.eat_keyword(KW_NO));
-  TRY_VOID(p.expect_contextual_keyword("depends"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DEPENDS));
   TRY_VOID(p.expect_keyword(KW_ON));
-  TRY_VOID(p.expect_contextual_keyword("extension"));
+  TRY_VOID(p.expect_contextual_keyword(KW_EXTENSION));
   Ident extension = TRY(parse_identifier_item(p));
   Meta meta = p.finish_meta(lead);
   Box<AlterObjectDepends> alter = box<AlterObjectDepends>(p.arena(), AlterObjectDepends{object, no, extension, meta});

@@ -32,9 +32,9 @@ struct IndexHead {
 
 Result<IndexHead> parse_index_head(Parser& p, bool concurrently_allowed) {
   IndexHead head;
-  head.unique = TRY(p.eat_contextual_keyword("unique"));
-  TRY_VOID(p.expect_contextual_keyword("index"));
-  if (concurrently_allowed) head.concurrently = TRY(p.eat_contextual_keyword("concurrently"));
+  head.unique = TRY(p.eat_contextual_keyword(KW_UNIQUE));
+  TRY_VOID(p.expect_contextual_keyword(KW_INDEX));
+  if (concurrently_allowed) head.concurrently = TRY(p.eat_contextual_keyword(KW_CONCURRENTLY));
   head.if_not_exists = TRY(parse_if_not_exists(p));
   if (head.if_not_exists || !TRY(p.peek_is_keyword(KW_ON))) {
     head.name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
@@ -65,7 +65,7 @@ Result<Statement> parse_create_index(Parser& p, Span lead) {
   IndexHead head = TRY(parse_index_head(p, true));
   ObjectName table = TRY(parse_object_name(p));
   std::optional<Ident> using_;
-  if (TRY(p.eat_contextual_keyword("using"))) {
+  if (TRY(p.eat_contextual_keyword(KW_USING))) {
     using_ = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   List<IndexColumn> columns = TRY(parse_index_column_list(p));

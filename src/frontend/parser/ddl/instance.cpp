@@ -11,8 +11,8 @@ namespace korvel {
 namespace {
 
 // The words of a fixed phrase, each required in turn.
-Result<void> expect_words(Parser& p, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) TRY_VOID(p.expect_contextual_keyword(w));
+Result<void> expect_words(Parser& p, std::initializer_list<SpelledWord> words) {
+  for (SpelledWord w : words) TRY_VOID(p.expect_contextual_keyword(w));
   return {};
 }
 
@@ -21,11 +21,11 @@ Result<AlterInstanceAction> parse_instance_action(Parser& p) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword("rotate"))) {
     if (TRY(p.eat_contextual_keyword("innodb"))) {
-      TRY_VOID(expect_words(p, {"master", "key"}));
+      TRY_VOID(expect_words(p, {"master", KW_KEY}));
       return A{A::RotateInnodbMasterKey{p.finish_meta(start)}};
     }
     if (TRY(p.eat_contextual_keyword("binlog"))) {
-      TRY_VOID(expect_words(p, {"master", "key"}));
+      TRY_VOID(expect_words(p, {"master", KW_KEY}));
       return A{A::RotateBinlogMasterKey{p.finish_meta(start)}};
     }
     return Fail(p.error_expected(expect::INNODB_OR_BINLOG_AFTER_ROTATE));
@@ -37,22 +37,22 @@ Result<AlterInstanceAction> parse_instance_action(Parser& p) {
     }
     // FOR CHANNEL, then NO ROLLBACK ON ERROR: each optional, in this order only.
     std::optional<Ident> channel;
-    if (TRY(p.eat_contextual_keyword("for"))) {
+    if (TRY(p.eat_contextual_keyword(KW_FOR))) {
       TRY_VOID(p.expect_contextual_keyword("channel"));
       channel = TRY(parse_identifier_item(p));
     }
     bool no_rollback = false;
-    if (TRY(p.eat_contextual_keyword("no"))) {
-      TRY_VOID(expect_words(p, {"rollback", "on", "error"}));
+    if (TRY(p.eat_contextual_keyword(KW_NO))) {
+      TRY_VOID(expect_words(p, {KW_ROLLBACK, KW_ON, KW_ERROR}));
       no_rollback = true;
     }
     return A{A::ReloadTls{channel, no_rollback, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("enable"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ENABLE))) {
     TRY_VOID(expect_words(p, {"innodb", "redo_log"}));
     return A{A::EnableInnodbRedoLog{p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("disable"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DISABLE))) {
     TRY_VOID(expect_words(p, {"innodb", "redo_log"}));
     return A{A::DisableInnodbRedoLog{p.finish_meta(start)}};
   }
@@ -65,12 +65,12 @@ Result<AlterInstanceAction> parse_instance_action(Parser& p) {
 Result<Statement> parse_alter_system(Parser& p, Span lead) {
   using A = AlterSystemAction;
   std::optional<A> action;
-  if (TRY(p.eat_contextual_keyword("set"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SET))) {
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     AssignmentSpelling assignment = TRY(parse_assignment_operator(p));
     SetValue value = TRY(parse_set_value(p));
     action = A{A::Set{name, assignment, value, p.finish_meta(lead)}};
-  } else if (TRY(p.eat_contextual_keyword("reset"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_RESET))) {
     ConfigParameter target = TRY(parse_config_parameter(p));
     action = A{A::Reset{target, p.finish_meta(lead)}};
   } else {

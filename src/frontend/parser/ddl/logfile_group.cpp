@@ -23,7 +23,7 @@ Result<GroupHead> parse_group_head(Parser& p) {
 }  // namespace
 
 Result<Literal> parse_undofile_clause(Parser& p) {
-  TRY_VOID(p.expect_contextual_keyword("add"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ADD));
   TRY_VOID(p.expect_contextual_keyword("undofile"));
   return p.expect_string_literal(expect::UNDOFILE_PATH_STRING_AFTER_ADD_UNDOFILE);
 }

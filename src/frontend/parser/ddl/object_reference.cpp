@@ -18,44 +18,44 @@ using R = ObjectReference;
 using K = NamedObjectKind;
 
 // One word after a first one, required.
-Result<K> then(Parser& p, std::string_view word, K kind) {
+Result<K> then(Parser& p, SpelledWord word, K kind) {
   TRY_VOID(p.expect_contextual_keyword(word));
   return kind;
 }
 
 Result<K> parse_named_object_kind(Parser& p) {
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
-  if (TRY(eat("table"))) return K::Table;
-  if (TRY(eat("sequence"))) return K::Sequence;
-  if (TRY(eat("materialized"))) return then(p, "view", K::MaterializedView);
-  if (TRY(eat("view"))) return K::View;
-  if (TRY(eat("index"))) return K::Index;
-  if (TRY(eat("foreign"))) {
-    if (TRY(eat("table"))) return K::ForeignTable;
-    TRY_VOID(p.expect_contextual_keyword("data"));
-    return then(p, "wrapper", K::ForeignDataWrapper);
+  auto eat = [&p](SpelledWord w) { return p.eat_contextual_keyword(w); };
+  if (TRY(eat(KW_TABLE))) return K::Table;
+  if (TRY(eat(KW_SEQUENCE))) return K::Sequence;
+  if (TRY(eat(KW_MATERIALIZED))) return then(p, KW_VIEW, K::MaterializedView);
+  if (TRY(eat(KW_VIEW))) return K::View;
+  if (TRY(eat(KW_INDEX))) return K::Index;
+  if (TRY(eat(KW_FOREIGN))) {
+    if (TRY(eat(KW_TABLE))) return K::ForeignTable;
+    TRY_VOID(p.expect_contextual_keyword(KW_DATA));
+    return then(p, KW_WRAPPER, K::ForeignDataWrapper);
   }
-  if (TRY(eat("collation"))) return K::Collation;
-  if (TRY(eat("conversion"))) return K::Conversion;
-  if (TRY(eat("statistics"))) return K::Statistics;
-  if (TRY(eat("text"))) {
-    TRY_VOID(p.expect_contextual_keyword("search"));
-    if (TRY(eat("parser"))) return K::TextSearchParser;
-    if (TRY(eat("dictionary"))) return K::TextSearchDictionary;
-    if (TRY(eat("template"))) return K::TextSearchTemplate;
-    return then(p, "configuration", K::TextSearchConfiguration);
+  if (TRY(eat(KW_COLLATION))) return K::Collation;
+  if (TRY(eat(KW_CONVERSION))) return K::Conversion;
+  if (TRY(eat(KW_STATISTICS))) return K::Statistics;
+  if (TRY(eat(KW_TEXT))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_SEARCH));
+    if (TRY(eat(KW_PARSER))) return K::TextSearchParser;
+    if (TRY(eat(KW_DICTIONARY))) return K::TextSearchDictionary;
+    if (TRY(eat(KW_TEMPLATE))) return K::TextSearchTemplate;
+    return then(p, KW_CONFIGURATION, K::TextSearchConfiguration);
   }
-  if (TRY(eat("access"))) return then(p, "method", K::AccessMethod);
-  if (TRY(eat("event"))) return then(p, "trigger", K::EventTrigger);
-  if (TRY(eat("extension"))) return K::Extension;
-  if (TRY(eat("procedural"))) return then(p, "language", K::Language);
-  if (TRY(eat("language"))) return K::Language;
-  if (TRY(eat("publication"))) return K::Publication;
-  if (TRY(eat("schema"))) return K::Schema;
-  if (TRY(eat("server"))) return K::Server;
-  if (TRY(eat("database"))) return K::Database;
-  if (TRY(eat("role"))) return K::Role;
-  if (TRY(eat("tablespace"))) return K::Tablespace;
+  if (TRY(eat(KW_ACCESS))) return then(p, KW_METHOD, K::AccessMethod);
+  if (TRY(eat(KW_EVENT))) return then(p, KW_TRIGGER, K::EventTrigger);
+  if (TRY(eat(KW_EXTENSION))) return K::Extension;
+  if (TRY(eat(KW_PROCEDURAL))) return then(p, KW_LANGUAGE, K::Language);
+  if (TRY(eat(KW_LANGUAGE))) return K::Language;
+  if (TRY(eat(KW_PUBLICATION))) return K::Publication;
+  if (TRY(eat(KW_SCHEMA))) return K::Schema;
+  if (TRY(eat(KW_SERVER))) return K::Server;
+  if (TRY(eat(KW_DATABASE))) return K::Database;
+  if (TRY(eat(KW_ROLE))) return K::Role;
+  if (TRY(eat(KW_TABLESPACE))) return K::Tablespace;
   return Fail(p.error_expected(expect::OBJECT_KIND_AFTER_ADD_DROP));
 }
 
@@ -71,10 +71,10 @@ Result<ObjectReference> parse_aggregate_reference(Parser& p, Span start) {
     args = AggregateArgs{AggregateArgs::Star{p.finish_meta(args_start)}};
   } else {
     List<DataType> direct;
-    if (!TRY(p.peek_is_contextual_keyword("order"))) direct = TRY(parse_data_type_list(p));
+    if (!TRY(p.peek_is_contextual_keyword(KW_ORDER))) direct = TRY(parse_data_type_list(p));
     OptList<DataType> order_by;
-    if (TRY(p.eat_contextual_keyword("order"))) {
-      TRY_VOID(p.expect_contextual_keyword("by"));
+    if (TRY(p.eat_contextual_keyword(KW_ORDER))) {
+      TRY_VOID(p.expect_contextual_keyword(KW_BY));
       order_by = TRY(parse_data_type_list(p));
     }
     args = AggregateArgs{AggregateArgs::Types{direct, order_by, p.finish_meta(args_start)}};
@@ -85,7 +85,7 @@ Result<ObjectReference> parse_aggregate_reference(Parser& p, Span start) {
 
 // NONE, or a data type.
 Result<std::optional<DataType>> parse_operator_operand_type(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("none"))) return std::optional<DataType>();
+  if (TRY(p.eat_contextual_keyword(KW_NONE))) return std::optional<DataType>();
   return std::optional<DataType>(TRY(parse_data_type(p)));
 }
 
@@ -110,12 +110,12 @@ Result<bool> peek_is_schema_part(Parser& p) {
 
 // OPERATOR CLASS | FAMILY name USING method, or OPERATOR [schema.]op (left, right)
 Result<ObjectReference> parse_operator_reference(Parser& p, Span start) {
-  if (TRY(p.peek_is_contextual_keyword("class")) || TRY(p.peek_is_contextual_keyword("family"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CLASS)) || TRY(p.peek_is_contextual_keyword(KW_FAMILY))) {
     Token word = TRY(p.peek());
     TRY(p.bump_peeked());
-    bool family = p.token_text_eq_ignore_case(word, "family");
+    bool family = p.token_text_eq_ignore_case(word, KW_FAMILY);
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-    TRY_VOID(p.expect_contextual_keyword("using"));
+    TRY_VOID(p.expect_contextual_keyword(KW_USING));
     Ident method = TRY(parse_identifier_item(p));
     return R{R::OperatorClass{family, name, method, p.finish_meta(start)}};
   }
@@ -133,7 +133,7 @@ Result<ObjectReference> parse_operator_reference(Parser& p, Span start) {
 Result<ObjectReference> parse_cast_reference(Parser& p, Span start) {
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_CAST));
   DataType from = TRY(parse_data_type(p));
-  TRY_VOID(p.expect_contextual_keyword("as"));
+  TRY_VOID(p.expect_contextual_keyword(KW_AS));
   DataType to = TRY(parse_data_type(p));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_CAST_SIGNATURE));
   return R{R::Cast{from, to, p.finish_meta(start)}};
@@ -150,29 +150,29 @@ Result<ObjectReference> parse_routine_reference(Parser& p, Span start, RoutineKi
 }
 
 Result<std::optional<RoutineKind>> eat_routine_kind_word(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("function"))) return std::optional(RoutineKind::Function);
-  if (TRY(p.eat_contextual_keyword("procedure"))) return std::optional(RoutineKind::Procedure);
-  if (TRY(p.eat_contextual_keyword("routine"))) return std::optional(RoutineKind::Routine);
+  if (TRY(p.eat_contextual_keyword(KW_FUNCTION))) return std::optional(RoutineKind::Function);
+  if (TRY(p.eat_contextual_keyword(KW_PROCEDURE))) return std::optional(RoutineKind::Procedure);
+  if (TRY(p.eat_contextual_keyword(KW_ROUTINE))) return std::optional(RoutineKind::Routine);
   return std::optional<RoutineKind>();
 }
 
 Result<ObjectReference> parse_object_reference(Parser& p) {
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  auto eat = [&p](SpelledWord w) { return p.eat_contextual_keyword(w); };
   Span start = TRY(p.current_span());
   if (std::optional<RoutineKind> kind = TRY(eat_routine_kind_word(p))) return parse_routine_reference(p, start, *kind);
-  if (TRY(eat("aggregate"))) return parse_aggregate_reference(p, start);
-  if (TRY(eat("operator"))) return parse_operator_reference(p, start);
-  if (TRY(eat("cast"))) return parse_cast_reference(p, start);
-  if (TRY(p.peek_is_contextual_keyword("domain")) || TRY(p.peek_is_contextual_keyword("type"))) {
-    bool domain = TRY(eat("domain"));
+  if (TRY(eat(KW_AGGREGATE))) return parse_aggregate_reference(p, start);
+  if (TRY(eat(KW_OPERATOR))) return parse_operator_reference(p, start);
+  if (TRY(eat(KW_CAST))) return parse_cast_reference(p, start);
+  if (TRY(p.peek_is_contextual_keyword(KW_DOMAIN)) || TRY(p.peek_is_contextual_keyword(KW_TYPE))) {
+    bool domain = TRY(eat(KW_DOMAIN));
     if (!domain) TRY(p.bump_peeked());
     DataType name = TRY(parse_data_type(p));
     return R{R::Type{domain, name, p.finish_meta(start)}};
   }
-  if (TRY(eat("transform"))) {
-    TRY_VOID(p.expect_contextual_keyword("for"));
+  if (TRY(eat(KW_TRANSFORM))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_FOR));
     DataType type_name = TRY(parse_data_type(p));
-    TRY_VOID(p.expect_contextual_keyword("language"));
+    TRY_VOID(p.expect_contextual_keyword(KW_LANGUAGE));
     Ident language = TRY(parse_identifier_item(p));
     return R{R::Transform{type_name, language, p.finish_meta(start)}};
   }

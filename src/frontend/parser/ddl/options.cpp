@@ -15,15 +15,15 @@ using K = CreateTableOptionKind;
 
 // Words that start a query: never the name of a generic option, so that a
 // query after the body is not read as options.
-constexpr std::string_view QUERY_WORDS[] = {"select", "with", "values", "from", "table"};
+constexpr SpelledWord QUERY_WORDS[] = {KW_SELECT, KW_WITH, KW_VALUES, KW_FROM, KW_TABLE};
 
 // Words that start a CREATE SCHEMA element: never the name of a generic
 // option (after DEFAULT neither), so that the element after a CREATE TABLE
 // element is its own.
-constexpr std::string_view SCHEMA_ELEMENT_WORDS[] = {"create", "grant", "revoke"};
+constexpr SpelledWord SCHEMA_ELEMENT_WORDS[] = {KW_CREATE, KW_GRANT, KW_REVOKE};
 
 bool starts_schema_element(const Parser& p, const Token& t) {
-  for (std::string_view w : SCHEMA_ELEMENT_WORDS) {
+  for (SpelledWord w : SCHEMA_ELEMENT_WORDS) {
     if (p.token_text_eq_ignore_case(t, w)) return true;
   }
   return false;
@@ -33,7 +33,7 @@ Result<bool> ends_options(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_end() || t.is_keyword(KW_AS)) return true;
   if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword && t.kind != TokenKind::QuotedIdent) return true;
-  for (std::string_view w : QUERY_WORDS) {
+  for (SpelledWord w : QUERY_WORDS) {
     if (p.token_text_eq_ignore_case(t, w)) return true;
   }
   return starts_schema_element(p, t);
@@ -53,15 +53,15 @@ Result<CreateTableOption> with_option(Parser& p, Span start) {
 }
 
 Result<CreateTableOption> on_commit_option(Parser& p, Span start) {
-  TRY_VOID(p.expect_contextual_keyword("commit"));
+  TRY_VOID(p.expect_contextual_keyword(KW_COMMIT));
   OnCommitAction action;
-  if (TRY(p.eat_contextual_keyword("preserve"))) {
+  if (TRY(p.eat_contextual_keyword(KW_PRESERVE))) {
     TRY_VOID(p.expect_keyword(KW_ROWS));
     action = OnCommitAction::PreserveRows;
-  } else if (TRY(p.eat_contextual_keyword("delete"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_DELETE))) {
     TRY_VOID(p.expect_keyword(KW_ROWS));
     action = OnCommitAction::DeleteRows;
-  } else if (TRY(p.eat_contextual_keyword("drop"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_DROP))) {
     action = OnCommitAction::Drop;
   } else {
     return Fail(p.error_expected(expect::PRESERVE_ROWS_DELETE_ROWS_OR_DROP));
@@ -100,7 +100,7 @@ Result<TableOptionValue> parse_option_value(Parser& p) {
 
 Result<CreateTableOption> parse_table_option_pair(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY(p.eat_contextual_keyword("default"));
+  TRY(p.eat_contextual_keyword(KW_DEFAULT));
   Token first = TRY(p.peek());
   if (starts_schema_element(p, first)) return Fail(p.error_expected(expect::ALIAS));
   Ident name = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
@@ -123,7 +123,7 @@ Result<std::optional<CreateTableOption>> parse_keyword_table_option(Parser& p) {
   Span start = TRY(p.current_span());
   if (TRY(p.eat_keyword(KW_WITH))) return std::optional(TRY(with_option(p, start)));
   if (TRY(p.eat_keyword(KW_ON))) return std::optional(TRY(on_commit_option(p, start)));
-  if (TRY(p.eat_contextual_keyword("tablespace"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TABLESPACE))) {
     Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
     K kind{K::Tablespace{name, p.finish_meta(start)}};
     return std::optional(CreateTableOption{kind, p.finish_meta(start)});
@@ -138,15 +138,15 @@ Result<List<CreateTableOption>> parse_table_options(Parser& p) {
     bool separable = false;
     if (std::optional<CreateTableOption> option = TRY(parse_keyword_table_option(p))) {
       options.push(*option);
-    } else if (TRY(p.peek_is_contextual_keyword("without")) && TRY(p.peek_nth_is_contextual_keyword(1, "oids"))) {
-      TRY(p.eat_contextual_keyword("without"));
-      TRY(p.eat_contextual_keyword("oids"));
+    } else if (TRY(p.peek_is_contextual_keyword(KW_WITHOUT)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_OIDS))) {
+      TRY(p.eat_contextual_keyword(KW_WITHOUT));
+      TRY(p.eat_contextual_keyword(KW_OIDS));
       options.push(single_word_option(p, start, false, false));
-    } else if (TRY(p.eat_contextual_keyword("without"))) {
+    } else if (TRY(p.eat_contextual_keyword(KW_WITHOUT))) {
       TRY_VOID(p.expect_contextual_keyword("rowid"));
       options.push(single_word_option(p, start, true, false));
       separable = true;
-    } else if (TRY(p.eat_contextual_keyword("strict"))) {
+    } else if (TRY(p.eat_contextual_keyword(KW_STRICT))) {
       options.push(single_word_option(p, start, false, true));
       separable = true;
     } else if (TRY(ends_options(p))) {
@@ -155,7 +155,7 @@ Result<List<CreateTableOption>> parse_table_options(Parser& p) {
       options.push(TRY(parse_table_option_pair(p)));
     }
     if (separable && TRY(p.peek_is_punct(PunctuationKind::Comma)) &&
-        (TRY(p.peek_nth_is_contextual_keyword(1, "without")) || TRY(p.peek_nth_is_contextual_keyword(1, "strict")))) {
+        (TRY(p.peek_nth_is_contextual_keyword(1, KW_WITHOUT)) || TRY(p.peek_nth_is_contextual_keyword(1, KW_STRICT)))) {
       TRY(p.eat_punct(PunctuationKind::Comma));
     }
   }

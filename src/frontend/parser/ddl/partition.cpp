@@ -30,7 +30,7 @@ Result<PartitionElem> parse_partition_key_element(Parser& p) {
                          ErrorText::owned(std::string(p.source_slice(at.start, at.end)))));
   }
   std::optional<ObjectName> collation;
-  if (TRY(p.eat_contextual_keyword("collate"))) collation = TRY(parse_qualified_name(p, refused(p)));
+  if (TRY(p.eat_contextual_keyword(KW_COLLATE))) collation = TRY(parse_qualified_name(p, refused(p)));
   std::optional<ObjectName> opclass;
   if (!TRY(p.peek_is_punct(PunctuationKind::Comma)) && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     opclass = TRY(parse_qualified_name(p, refused(p)));
@@ -70,13 +70,13 @@ Result<PartitionBound> parse_hash_partition_bound(Parser& p, Span start) {
 }  // namespace
 
 Result<OptBox<PartitionSpec>> parse_partition_by(Parser& p) {
-  if (!TRY(p.peek_is_contextual_keyword("partition"))) return OptBox<PartitionSpec>();
+  if (!TRY(p.peek_is_contextual_keyword(KW_PARTITION))) return OptBox<PartitionSpec>();
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("partition"));
-  TRY_VOID(p.expect_contextual_keyword("by"));
+  TRY_VOID(p.expect_contextual_keyword(KW_PARTITION));
+  TRY_VOID(p.expect_contextual_keyword(KW_BY));
   PartitionStrategy strategy;
   if (TRY(p.eat_contextual_keyword("list"))) strategy = PartitionStrategy::List;
-  else if (TRY(p.eat_contextual_keyword("range"))) strategy = PartitionStrategy::Range;
+  else if (TRY(p.eat_contextual_keyword(KW_RANGE))) strategy = PartitionStrategy::Range;
   else if (TRY(p.eat_contextual_keyword("hash"))) strategy = PartitionStrategy::Hash;
   else return Fail(p.error_expected(expect::PARTITION_STRATEGY_LIST_RANGE_OR_HASH));
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_PARTITION_KEY_LIST));
@@ -88,20 +88,20 @@ Result<OptBox<PartitionSpec>> parse_partition_by(Parser& p) {
 Result<PartitionBound> parse_partition_bound(Parser& p) {
   using B = PartitionBound;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("default"))) return B{B::Default{p.finish_meta(start)}};
-  TRY_VOID(p.expect_contextual_keyword("for"));
-  TRY_VOID(p.expect_contextual_keyword("values"));
-  if (TRY(p.eat_contextual_keyword("in"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) return B{B::Default{p.finish_meta(start)}};
+  TRY_VOID(p.expect_contextual_keyword(KW_FOR));
+  TRY_VOID(p.expect_contextual_keyword(KW_VALUES));
+  if (TRY(p.eat_contextual_keyword(KW_IN))) {
     List<Expr> values = TRY(parse_partition_bound_values(p));
     return B{B::List{values, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("from"))) {
+  if (TRY(p.eat_contextual_keyword(KW_FROM))) {
     List<Expr> from = TRY(parse_partition_bound_values(p));
-    TRY_VOID(p.expect_contextual_keyword("to"));
+    TRY_VOID(p.expect_contextual_keyword(KW_TO));
     List<Expr> to = TRY(parse_partition_bound_values(p));
     return B{B::Range{from, to, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("with"))) return parse_hash_partition_bound(p, start);
+  if (TRY(p.eat_contextual_keyword(KW_WITH))) return parse_hash_partition_bound(p, start);
   return Fail(p.error_expected(expect::IN_FROM_OR_WITH_AFTER_FOR));
 }
 

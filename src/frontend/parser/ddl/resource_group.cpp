@@ -60,19 +60,19 @@ Result<std::optional<ResourceGroupThreadPriority>> parse_resource_group_thread_p
 }
 
 Result<std::optional<ResourceGroupState>> parse_resource_group_state(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("enable"))) return std::optional(ResourceGroupState::Enable);
-  if (TRY(p.eat_contextual_keyword("disable"))) return std::optional(ResourceGroupState::Disable);
+  if (TRY(p.eat_contextual_keyword(KW_ENABLE))) return std::optional(ResourceGroupState::Enable);
+  if (TRY(p.eat_contextual_keyword(KW_DISABLE))) return std::optional(ResourceGroupState::Disable);
   return std::optional<ResourceGroupState>();
 }
 
 Result<Statement> parse_create_resource_group(Parser& p, Span lead) {
   Ident name = TRY(parse_identifier_item(p));
-  TRY_VOID(p.expect_contextual_keyword("type"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TYPE));
   bool type_equals = TRY(p.eat_op(OperatorKind::Eq));
   ResourceGroupType group_type;
-  if (TRY(p.eat_contextual_keyword("system"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SYSTEM))) {
     group_type = ResourceGroupType::System;
-  } else if (TRY(p.eat_contextual_keyword("user"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_USER))) {
     group_type = ResourceGroupType::User;
   } else {
     return Fail(p.error_expected(expect::SYSTEM_OR_USER_AFTER_TYPE));
@@ -86,7 +86,7 @@ Result<Statement> parse_create_resource_group(Parser& p, Span lead) {
 Result<Statement> parse_alter_resource_group(Parser& p, Span lead) {
   Ident name = TRY(parse_identifier_item(p));
   GroupClauses c = TRY(parse_group_clauses(p));
-  bool force = TRY(p.eat_contextual_keyword("force"));
+  bool force = TRY(p.eat_contextual_keyword(KW_FORCE));
   return finish_record_statement<Statement::AlterResourceGroup>(
       p, lead, AlterResourceGroup{name, c.vcpu, c.thread_priority, c.state, force, Meta{}}, false);
 }

@@ -15,8 +15,8 @@ namespace {
 
 Result<bool> peek_is_schema_element(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_CREATE))) return true;
-  if (TRY(p.peek_is_contextual_keyword("grant"))) return true;
-  return p.peek_is_contextual_keyword("revoke");
+  if (TRY(p.peek_is_contextual_keyword(KW_GRANT))) return true;
+  return p.peek_is_contextual_keyword(KW_REVOKE);
 }
 
 bool is_admissible_element(const Statement& s) {

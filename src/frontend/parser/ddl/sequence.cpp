@@ -15,7 +15,7 @@ namespace {
 using S = AlterSequenceOption;
 
 Result<bool> peek_is_identity_option_start(Parser& p) {
-  for (std::string_view w : {"start", "increment", "minvalue", "maxvalue", "cycle"}) {
+  for (SpelledWord w : SpelledWords{KW_START, KW_INCREMENT, KW_MINVALUE, KW_MAXVALUE, KW_CYCLE}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return p.peek_is_keyword(KW_NO);
@@ -31,7 +31,7 @@ Result<bool> restart_value_follows(Parser& p) {
 // One ALTER SEQUENCE option; none, nothing consumed, when none starts here.
 Result<std::optional<AlterSequenceOption>> parse_alter_sequence_option(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("restart"))) {
+  if (TRY(p.eat_contextual_keyword(KW_RESTART))) {
     std::optional<Expr> value;
     if (TRY(restart_value_follows(p))) {
       TRY(p.eat_keyword(KW_WITH));
@@ -43,21 +43,21 @@ Result<std::optional<AlterSequenceOption>> parse_alter_sequence_option(Parser& p
     DataType type = TRY(parse_data_type(p));
     return std::optional(S{S::As{type, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("owned"))) {
+  if (TRY(p.eat_contextual_keyword(KW_OWNED))) {
     TRY_VOID(p.expect_keyword(KW_BY));
     std::optional<ObjectName> owner;
-    if (!TRY(p.eat_contextual_keyword("none"))) {
+    if (!TRY(p.eat_contextual_keyword(KW_NONE))) {
       owner = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     }
     return std::optional(S{S::OwnedBy{owner, p.finish_meta(start)}});
   }
-  if (TRY(p.peek_is_contextual_keyword("sequence")) && TRY(p.peek_nth_is_contextual_keyword(1, "name"))) {
-    TRY_VOID(p.expect_contextual_keyword("sequence"));
-    TRY_VOID(p.expect_contextual_keyword("name"));
+  if (TRY(p.peek_is_contextual_keyword(KW_SEQUENCE)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_NAME))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_SEQUENCE));
+    TRY_VOID(p.expect_contextual_keyword(KW_NAME));
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     return std::optional(S{S::SequenceName{name, p.finish_meta(start)}});
   }
-  if (TRY(peek_is_identity_option_start(p)) || TRY(p.peek_is_contextual_keyword("cache"))) {
+  if (TRY(peek_is_identity_option_start(p)) || TRY(p.peek_is_contextual_keyword(KW_CACHE))) {
     IdentityOption option = TRY(parse_identity_options(p, true));
     return std::optional(S{S::Common{option, p.finish_meta(start)}});
   }
@@ -75,7 +75,7 @@ Result<Statement> parse_create_sequence_with(Parser& p, Span lead, std::optional
   bool if_not_exists = TRY(parse_if_not_exists(p));
   ObjectName name = TRY(parse_object_name(p));
   ListBuilder<IdentityOption, 4> options(p.arena());
-  while (TRY(peek_is_identity_option_start(p)) || (cache && TRY(p.peek_is_contextual_keyword("cache")))) {
+  while (TRY(peek_is_identity_option_start(p)) || (cache && TRY(p.peek_is_contextual_keyword(KW_CACHE)))) {
     options.push(TRY(parse_identity_options(p, cache)));
   }
   Meta meta = p.finish_meta(lead);
@@ -86,7 +86,7 @@ Result<Statement> parse_create_sequence_with(Parser& p, Span lead, std::optional
 Result<Statement> parse_alter_sequence(Parser& p, Span lead) {
   bool if_exists = TRY(parse_if_exists(p));
   ObjectName name = TRY(parse_object_name(p));
-  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
+  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SCHEMA))) {
     return p.g.stmt.set_schema(p, lead, SchemaObjectType::Sequence, if_exists, name);
   }
   ListBuilder<AlterSequenceOption, 4> options(p.arena());

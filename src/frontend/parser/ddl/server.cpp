@@ -12,17 +12,17 @@ namespace korvel {
 
 namespace {
 
-constexpr std::pair<std::string_view, ServerOptionKind> SERVER_OPTION_WORDS[] = {
-    {"host", ServerOptionKind::Host},     {"database", ServerOptionKind::Database},
-    {"user", ServerOptionKind::User},     {"password", ServerOptionKind::Password},
-    {"socket", ServerOptionKind::Socket}, {"owner", ServerOptionKind::Owner},
-    {"port", ServerOptionKind::Port},
+constexpr std::pair<SpelledWord, ServerOptionKind> SERVER_OPTION_WORDS[] = {
+    {SpelledWord("host"), ServerOptionKind::Host},     {KW_DATABASE, ServerOptionKind::Database},
+    {KW_USER, ServerOptionKind::User},                 {KW_PASSWORD, ServerOptionKind::Password},
+    {SpelledWord("socket"), ServerOptionKind::Socket}, {KW_OWNER, ServerOptionKind::Owner},
+    {SpelledWord("port"), ServerOptionKind::Port},
 };
 
 Result<std::optional<SrsAttribute>> parse_srs_attribute(Parser& p) {
   using A = SrsAttribute;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("name"))) {
+  if (TRY(p.eat_contextual_keyword(KW_NAME))) {
     Literal value = TRY(p.expect_string_literal(expect::STRING_VALUE_FOR_NAME));
     return std::optional(A{A::Name{value, p.finish_meta(start)}});
   }
@@ -68,11 +68,11 @@ Result<List<ServerOption>> parse_server_options(Parser& p) {
 
 Result<Statement> parse_create_server(Parser& p, Span lead) {
   Ident name = TRY(parse_name_or_string(p));
-  TRY_VOID(p.expect_contextual_keyword("foreign"));
-  TRY_VOID(p.expect_contextual_keyword("data"));
-  TRY_VOID(p.expect_contextual_keyword("wrapper"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FOREIGN));
+  TRY_VOID(p.expect_contextual_keyword(KW_DATA));
+  TRY_VOID(p.expect_contextual_keyword(KW_WRAPPER));
   Ident wrapper = TRY(parse_name_or_string(p));
-  TRY_VOID(p.expect_contextual_keyword("options"));
+  TRY_VOID(p.expect_contextual_keyword(KW_OPTIONS));
   List<ServerOption> options = TRY(parse_server_options(p));
   return finish_record_statement<Statement::CreateServer>(p, lead, CreateServer{name, wrapper, options, Meta{}},
                                                           false);
@@ -80,7 +80,7 @@ Result<Statement> parse_create_server(Parser& p, Span lead) {
 
 Result<Statement> parse_alter_server(Parser& p, Span lead) {
   Ident name = TRY(parse_name_or_string(p));
-  TRY_VOID(p.expect_contextual_keyword("options"));
+  TRY_VOID(p.expect_contextual_keyword(KW_OPTIONS));
   List<ServerOption> options = TRY(parse_server_options(p));
   return finish_record_statement<Statement::AlterServer>(p, lead, AlterServer{name, options, Meta{}}, false);
 }

@@ -21,7 +21,7 @@ constexpr uint8_t in(std::initializer_list<C> contexts) {
 }
 
 struct SizeWord {
-  std::string_view word;
+  SpelledWord word;
   TablespaceSizeOption kind;
   uint8_t contexts;
 };
@@ -61,18 +61,18 @@ Result<Literal> parse_datafile(Parser& p, std::string_view expected) {
 Result<AlterTablespaceAction> parse_alter_tablespace_action(Parser& p) {
   using A = AlterTablespaceAction;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("add"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ADD))) {
     Literal datafile = TRY(parse_datafile(p, expect::DATAFILE_PATH_STRING_AFTER_ADD_DATAFILE));
     List<O> options = TRY(parse_tablespace_options(p, C::AlterTablespace));
     return A{A::AddDatafile{datafile, options, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("drop"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DROP))) {
     Literal datafile = TRY(parse_datafile(p, expect::DATAFILE_PATH_STRING_AFTER_DROP_DATAFILE));
     List<O> options = TRY(parse_tablespace_options(p, C::AlterTablespace));
     return A{A::DropDatafile{datafile, options, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("rename"))) {
-    TRY_VOID(p.expect_contextual_keyword("to"));
+  if (TRY(p.eat_contextual_keyword(KW_RENAME))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_TO));
     Ident new_name = TRY(parse_identifier_item(p));
     return A{A::Rename{new_name, p.finish_meta(start)}};
   }
@@ -128,7 +128,7 @@ Result<std::optional<TablespaceOption>> parse_tablespace_option(Parser& p, Table
   }
   // [STORAGE] ENGINE [=] name: every context reads it.
   bool storage = false;
-  if (TRY(p.peek_is_contextual_keyword("storage")) && TRY(p.peek_nth_is_contextual_keyword(1, "engine"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_STORAGE)) && TRY(p.peek_nth_is_contextual_keyword(1, "engine"))) {
     TRY(p.bump_peeked());
     storage = true;
   }
@@ -138,10 +138,10 @@ Result<std::optional<TablespaceOption>> parse_tablespace_option(Parser& p, Table
     return Found(O{O::Engine{storage, equals, name, p.finish_meta(start)}});
   }
   if (admits(WAIT, context)) {
-    if (TRY(p.eat_contextual_keyword("wait"))) return Found(O{O::Wait{false, p.finish_meta(start)}});
+    if (TRY(p.eat_contextual_keyword(KW_WAIT))) return Found(O{O::Wait{false, p.finish_meta(start)}});
     if (TRY(p.eat_contextual_keyword("no_wait"))) return Found(O{O::Wait{true, p.finish_meta(start)}});
   }
-  if (admits(COMMENT, context) && TRY(p.eat_contextual_keyword("comment"))) {
+  if (admits(COMMENT, context) && TRY(p.eat_contextual_keyword(KW_COMMENT))) {
     return Found(TRY(string_option<O::Comment>(p, start, expect::COMMENT_STRING)));
   }
   if (admits(ENCRYPTION, context)) {
@@ -175,15 +175,15 @@ Result<List<TablespaceOption>> parse_tablespace_options(Parser& p, TablespaceOpt
 Result<Statement> parse_create_tablespace(Parser& p, Span lead, bool undo) {
   Ident name = TRY(parse_identifier_item(p));
   std::optional<Literal> datafile;
-  if (TRY(p.eat_contextual_keyword("add"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ADD))) {
     datafile = TRY(parse_datafile(p, expect::DATAFILE_PATH_STRING_AFTER_ADD_DATAFILE));
   } else if (undo) {
     return Fail(p.error_expected(expect::ADD_DATAFILE_REQUIRED_BY_CREATE_UNDO));
   }
   std::optional<Ident> logfile_group;
-  if (!undo && TRY(p.eat_contextual_keyword("use"))) {
+  if (!undo && TRY(p.eat_contextual_keyword(KW_USE))) {
     TRY_VOID(p.expect_contextual_keyword("logfile"));
-    TRY_VOID(p.expect_contextual_keyword("group"));
+    TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
     logfile_group = TRY(parse_identifier_item(p));
   }
   List<O> options = TRY(parse_tablespace_options(p, undo ? C::UndoTablespace : C::CreateTablespace));

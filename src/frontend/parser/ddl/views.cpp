@@ -21,7 +21,7 @@ Result<List<Ident>> parse_view_columns(Parser& p) {
 
 Result<ViewAlgorithm> parse_view_algorithm_value(Parser& p) {
   if (TRY(p.eat_contextual_keyword("undefined"))) return ViewAlgorithm::Undefined;
-  if (TRY(p.eat_contextual_keyword("merge"))) return ViewAlgorithm::Merge;
+  if (TRY(p.eat_contextual_keyword(KW_MERGE))) return ViewAlgorithm::Merge;
   if (TRY(p.eat_contextual_keyword("temptable"))) return ViewAlgorithm::TempTable;
   return Fail(p.error_expected(expect::UNDEFINED_MERGE_OR_TEMPTABLE_AFTER_ALGORITHM));
 }
@@ -70,7 +70,7 @@ Result<std::optional<ViewOptions>> parse_view_options(Parser& p) {
     if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_AFTER_ALGORITHM));
     options.algorithm = TRY(parse_view_algorithm_value(p));
   }
-  if (TRY(p.peek_is_contextual_keyword("definer"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_DEFINER))) {
     options.definer = box<Definer>(p.arena(), TRY(parse_definer_clause(p)));
   }
   options.sql_security = TRY(parse_sql_security(p));
@@ -79,7 +79,7 @@ Result<std::optional<ViewOptions>> parse_view_options(Parser& p) {
 
 Result<Definer> parse_definer_clause(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("definer"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DEFINER));
   if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_AFTER_DEFINER));
   AccountName account = TRY(parse_account_name(p));
   // The definer is the account re-stamped: its span starts at DEFINER and it
@@ -90,23 +90,23 @@ Result<Definer> parse_definer_clause(Parser& p) {
 }
 
 Result<std::optional<SqlSecurity>> parse_sql_security(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("sql"))) return std::optional<SqlSecurity>();
-  TRY_VOID(p.expect_contextual_keyword("security"));
-  if (TRY(p.eat_contextual_keyword("definer"))) return std::optional(SqlSecurity::Definer);
-  TRY_VOID(p.expect_contextual_keyword("invoker"));
+  if (!TRY(p.eat_contextual_keyword(KW_SQL))) return std::optional<SqlSecurity>();
+  TRY_VOID(p.expect_contextual_keyword(KW_SECURITY));
+  if (TRY(p.eat_contextual_keyword(KW_DEFINER))) return std::optional(SqlSecurity::Definer);
+  TRY_VOID(p.expect_contextual_keyword(KW_INVOKER));
   return std::optional(SqlSecurity::Invoker);
 }
 
 Result<std::optional<ViewCheckOption>> parse_view_check_option(Parser& p) {
   if (!TRY(p.eat_keyword(KW_WITH))) return std::optional<ViewCheckOption>();
   ViewCheckOption option = ViewCheckOption::Unspecified;
-  if (TRY(p.eat_contextual_keyword("cascaded"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CASCADED))) {
     option = ViewCheckOption::Cascaded;
-  } else if (TRY(p.eat_contextual_keyword("local"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_LOCAL))) {
     option = ViewCheckOption::Local;
   }
-  TRY_VOID(p.expect_contextual_keyword("check"));
-  TRY_VOID(p.expect_contextual_keyword("option"));
+  TRY_VOID(p.expect_contextual_keyword(KW_CHECK));
+  TRY_VOID(p.expect_contextual_keyword(KW_OPTION));
   return std::optional(option);
 }
 

@@ -20,7 +20,7 @@
 namespace korvel {
 
 using AssignmentFn = Result<UpdateAssignment> (*)(Parser&);
-using DmlTargetFn = Result<DmlTarget> (*)(Parser&, std::span<const std::string_view> refused_alias_words);
+using DmlTargetFn = Result<DmlTarget> (*)(Parser&, std::span<const SpelledWord> refused_alias_words);
 using DmlSelectionFn = Result<std::optional<DmlSelection>> (*)(Parser&);
 using MergeActionFn = Result<MergeAction> (*)(Parser&, MergeMatchKind);
 
@@ -80,10 +80,10 @@ Result<UpdateTupleSource> parse_assigned_row(Parser& p);
 Result<UpdateValue> parse_update_assignment_value(Parser& p);
 
 // ---- targets, WHERE and the ORDER BY / LIMIT tail (target.cpp) ------------------
-Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const std::string_view> refused_alias_words);
-Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const std::string_view> refused_alias_words);
+Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const SpelledWord> refused_alias_words);
+Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const SpelledWord> refused_alias_words);
 // The standard target with its name read by the dialect's object-name routine.
-Result<DmlTarget> parse_dml_target_dialect_name(Parser& p, std::span<const std::string_view> refused_alias_words);
+Result<DmlTarget> parse_dml_target_dialect_name(Parser& p, std::span<const SpelledWord> refused_alias_words);
 // WHERE condition | WHERE CURRENT OF cursor; none without WHERE.
 Result<std::optional<DmlSelection>> parse_dml_selection_lenient(Parser& p);
 Result<std::optional<DmlSelection>> parse_dml_selection_standard(Parser& p);

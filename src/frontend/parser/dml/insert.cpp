@@ -9,10 +9,10 @@ namespace korvel {
 
 Result<std::optional<ConflictResolution>> parse_or_action(Parser& p) {
   if (!TRY(p.eat_keyword(KW_OR))) return std::optional<ConflictResolution>();
-  static constexpr std::pair<std::string_view, ConflictResolution> actions[] = {
-      {"rollback", ConflictResolution::Rollback}, {"abort", ConflictResolution::Abort},
-      {"fail", ConflictResolution::Fail},         {"ignore", ConflictResolution::Ignore},
-      {"replace", ConflictResolution::Replace}};
+  static constexpr std::pair<SpelledWord, ConflictResolution> actions[] = {
+      {KW_ROLLBACK, ConflictResolution::Rollback},     {KW_ABORT, ConflictResolution::Abort},
+      {SpelledWord("fail"), ConflictResolution::Fail}, {KW_IGNORE, ConflictResolution::Ignore},
+      {KW_REPLACE, ConflictResolution::Replace}};
   for (const auto& [word, action] : actions) {
     if (TRY(p.eat_contextual_keyword(word))) return std::optional<ConflictResolution>(action);
   }
@@ -21,13 +21,13 @@ Result<std::optional<ConflictResolution>> parse_or_action(Parser& p) {
 
 Result<std::optional<ColumnMatching>> parse_column_matching(Parser& p, const InsertTarget& target) {
   if (!TRY(p.eat_keyword(KW_BY))) return std::optional<ColumnMatching>();
-  if (TRY(p.eat_contextual_keyword("name"))) {
+  if (TRY(p.eat_contextual_keyword(KW_NAME))) {
     if (!target.columns.empty()) {
       return Fail(p.error_expected(expect::INSERT_BY_NAME_WITHOUT_COLUMN_LIST));
     }
     return std::optional<ColumnMatching>(ColumnMatching::ByName);
   }
-  if (TRY(p.eat_contextual_keyword("position"))) return std::optional<ColumnMatching>(ColumnMatching::ByPosition);
+  if (TRY(p.eat_contextual_keyword(KW_POSITION))) return std::optional<ColumnMatching>(ColumnMatching::ByPosition);
   return Fail(p.error_expected(expect::NAME_OR_POSITION_AFTER_BY));
 }
 

@@ -56,7 +56,7 @@ Result<InsertSource> parse_insert_source(Parser& p, const InsertSourceForms& for
     return InsertSource{
         InsertSource::Values{box<InsertValues>(p.arena(), std::move(values)), p.finish_meta(start)}};
   }
-  if (forms.set_assignments && p.token_text_eq_ignore_case(t, "set")) {
+  if (forms.set_assignments && p.token_text_eq_ignore_case(t, KW_SET)) {
     Span start = TRY(p.bump_peeked());
     List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, parse_update_assignment_lenient));
     return InsertSource{InsertSource::Set{assignments, p.finish_meta(start)}};
@@ -99,21 +99,21 @@ Result<List<Ident>> parse_insert_column_list(Parser& p) {
 }
 
 Result<std::optional<OverridingKind>> parse_overriding_clause(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("overriding"))) return std::optional<OverridingKind>();
+  if (!TRY(p.eat_contextual_keyword(KW_OVERRIDING))) return std::optional<OverridingKind>();
   OverridingKind kind;
-  if (TRY(p.eat_contextual_keyword("system"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SYSTEM))) {
     kind = OverridingKind::SystemValue;
-  } else if (TRY(p.eat_contextual_keyword("user"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_USER))) {
     kind = OverridingKind::UserValue;
   } else {
     return Fail(p.error_expected(expect::SYSTEM_OR_USER));
   }
-  TRY_VOID(p.expect_contextual_keyword("value"));
+  TRY_VOID(p.expect_contextual_keyword(KW_VALUE));
   return std::optional<OverridingKind>(kind);
 }
 
 Result<std::optional<DefaultValue>> parse_default_values(Parser& p) {
-  if (!TRY(p.peek_is_contextual_keyword("default"))) return std::optional<DefaultValue>();
+  if (!TRY(p.peek_is_contextual_keyword(KW_DEFAULT))) return std::optional<DefaultValue>();
   Span at = TRY(p.bump_peeked());
   DefaultValue dv{Meta{at, p.next_node_id()}};
   TRY_VOID(p.expect_keyword(KW_VALUES));

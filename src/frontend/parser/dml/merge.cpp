@@ -9,7 +9,7 @@
 namespace korvel {
 namespace {
 
-constexpr std::string_view MERGE_REFUSED_ALIASES[] = {"using"};
+constexpr SpelledWord MERGE_REFUSED_ALIASES[] = {KW_USING};
 
 // WHEN [NOT] MATCHED [AND condition] THEN action. Where `by`, NOT MATCHED
 // may go on BY SOURCE or BY TARGET; without BY it is NOT MATCHED BY TARGET.
@@ -21,9 +21,9 @@ Result<MergeWhenClause> parse_merge_when_clause(Parser& p, MergeActionFn action,
     TRY_VOID(p.expect_keyword(KW_MATCHED));
     clause.match_kind = MergeMatchKind::NotMatchedByTarget;
     if (by && TRY(p.eat_keyword(KW_BY))) {
-      if (TRY(p.eat_contextual_keyword("source"))) {
+      if (TRY(p.eat_contextual_keyword(KW_SOURCE))) {
         clause.match_kind = MergeMatchKind::NotMatchedBySource;
-      } else if (!TRY(p.eat_contextual_keyword("target"))) {
+      } else if (!TRY(p.eat_contextual_keyword(KW_TARGET))) {
         return Fail(p.error_expected(expect::SOURCE_OR_TARGET_AFTER_NOT_MATCHED));
       }
     }
@@ -47,7 +47,7 @@ Result<Merge> parse_merge_body(Parser& p, std::optional<With> with, DmlTargetFn 
   TRY_VOID(p.expect_keyword(KW_INTO));
   Merge merge{};
   merge.with = std::move(with);
-  merge.target = TRY(target(p, std::span<const std::string_view>(MERGE_REFUSED_ALIASES)));
+  merge.target = TRY(target(p, std::span<const SpelledWord>(MERGE_REFUSED_ALIASES)));
   TRY_VOID(p.expect_keyword(KW_USING));
   merge.using_ = TRY(p.g.from.table_with_joins(p));
   TRY_VOID(p.expect_keyword(KW_ON));
@@ -94,7 +94,7 @@ namespace {
 // UPDATE SET assignments, from UPDATE; `star` allows UPDATE SET *.
 Result<MergeAction> parse_merge_update_action(Parser& p, Span start, bool star, AssignmentFn assignment) {
   TRY(p.bump_peeked());
-  TRY_VOID(p.expect_contextual_keyword("set"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SET));
   if (star && TRY(p.eat_op(OperatorKind::Star))) return MergeAction{MergeAction::UpdateStar{p.finish_meta(start)}};
   List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, assignment));
   return MergeAction{MergeAction::Update{assignments, p.finish_meta(start)}};
@@ -109,9 +109,9 @@ Result<MergeAction> parse_merge_insert_action(Parser& p, Span start, bool overri
     TRY(p.bump_peeked());
     return MergeAction{MergeAction::InsertStar{p.finish_meta(start)}};
   }
-  if (p.token_text_eq_ignore_case(t, "by")) {
+  if (p.token_text_eq_ignore_case(t, KW_BY)) {
     TRY(p.bump_peeked());
-    TRY_VOID(p.expect_contextual_keyword("name"));
+    TRY_VOID(p.expect_contextual_keyword(KW_NAME));
     bool star = TRY(p.eat_op(OperatorKind::Star));
     return MergeAction{MergeAction::InsertByName{star, p.finish_meta(start)}};
   }
@@ -152,14 +152,14 @@ Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const 
     if (t.is_keyword(KW_INSERT)) return forms.insert(p, start);
     return Fail(p.error_expected(expect::NOT_MATCHED_ACTIONS));
   }
-  if (p.token_text_eq_ignore_case(t, "update")) {
+  if (p.token_text_eq_ignore_case(t, KW_UPDATE)) {
     return parse_merge_update_action(p, start, forms.update_star, forms.assignment);
   }
-  if (forms.error && p.token_text_eq_ignore_case(t, "error")) {
+  if (forms.error && p.token_text_eq_ignore_case(t, KW_ERROR)) {
     TRY(p.bump_peeked());
     return MergeAction{MergeAction::Error{p.finish_meta(start)}};
   }
-  if (p.token_text_eq_ignore_case(t, "delete")) {
+  if (p.token_text_eq_ignore_case(t, KW_DELETE)) {
     TRY(p.bump_peeked());
     return MergeAction{MergeAction::Delete{p.finish_meta(start)}};
   }

@@ -13,7 +13,7 @@ namespace {
 
 // [AS] alias after the target's name. Without AS only an identifier token
 // that the caller's refused words do not spell becomes the alias.
-Result<void> parse_dml_target_alias(Parser& p, DmlTarget& target, std::span<const std::string_view> refused) {
+Result<void> parse_dml_target_alias(Parser& p, DmlTarget& target, std::span<const SpelledWord> refused) {
   const KeywordSet& reserved = p.features().reserved_identifiers;
   target.alias_spelling = AliasSpelling::As;
   if (TRY(p.eat_keyword(KW_AS))) {
@@ -22,7 +22,7 @@ Result<void> parse_dml_target_alias(Parser& p, DmlTarget& target, std::span<cons
   }
   Token t = TRY(p.peek());
   if (!is_identifier_token_with(reserved, t.kind, t.keyword)) return {};
-  for (std::string_view word : refused) {
+  for (SpelledWord word : refused) {
     if (p.token_text_eq_ignore_case(t, word)) return {};
   }
   target.alias = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
@@ -45,7 +45,7 @@ Result<std::optional<DmlSelection>> parse_dml_selection(Parser& p, bool current_
 
 }  // namespace
 
-Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const std::string_view> refused_alias_words) {
+Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const SpelledWord> refused_alias_words) {
   Span start = TRY(p.current_span());
   DmlTarget target{};
   if (TRY(p.eat_keyword(KW_ONLY))) {
@@ -69,7 +69,7 @@ Result<DmlTarget> parse_dml_target_lenient(Parser& p, std::span<const std::strin
 }
 
 // The standard target: no ONLY and no `*`, the name read by `name`.
-static Result<DmlTarget> parse_plain_dml_target(Parser& p, std::span<const std::string_view> refused_alias_words,
+static Result<DmlTarget> parse_plain_dml_target(Parser& p, std::span<const SpelledWord> refused_alias_words,
                                                 Result<ObjectName> (*name)(Parser&)) {
   Span start = TRY(p.current_span());
   if (TRY(p.peek_is_keyword(KW_ONLY))) {
@@ -86,13 +86,13 @@ static Result<DmlTarget> parse_plain_dml_target(Parser& p, std::span<const std::
   return target;
 }
 
-Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const std::string_view> refused_alias_words) {
+Result<DmlTarget> parse_dml_target_standard(Parser& p, std::span<const SpelledWord> refused_alias_words) {
   return parse_plain_dml_target(p, refused_alias_words, [](Parser& q) {
     return parse_qualified_name(q, q.features().reserved_identifiers);
   });
 }
 
-Result<DmlTarget> parse_dml_target_dialect_name(Parser& p, std::span<const std::string_view> refused_alias_words) {
+Result<DmlTarget> parse_dml_target_dialect_name(Parser& p, std::span<const SpelledWord> refused_alias_words) {
   return parse_plain_dml_target(p, refused_alias_words, [](Parser& q) { return q.g.stmt.object_name(q); });
 }
 

@@ -7,30 +7,30 @@
 namespace korvel {
 namespace {
 
-constexpr std::string_view UPDATE_REFUSED_ALIASES[] = {"set"};
-constexpr std::string_view DELETE_REFUSED_ALIASES[] = {"using", "where", "returning"};
+constexpr SpelledWord UPDATE_REFUSED_ALIASES[] = {KW_SET};
+constexpr SpelledWord DELETE_REFUSED_ALIASES[] = {KW_USING, KW_WHERE, KW_RETURNING};
 
 }  // namespace
 
 Result<Update> parse_update_head(Parser& p, std::optional<With> with, bool or_action, DmlTargetFn target,
                                  AssignmentFn assignment) {
-  TRY_VOID(p.expect_contextual_keyword("update"));
+  TRY_VOID(p.expect_contextual_keyword(KW_UPDATE));
   Update update{};
   update.with = std::move(with);
   if (or_action) update.or_action = TRY(parse_or_action(p));
-  update.target = TRY(target(p, std::span<const std::string_view>(UPDATE_REFUSED_ALIASES)));
-  TRY_VOID(p.expect_contextual_keyword("set"));
+  update.target = TRY(target(p, std::span<const SpelledWord>(UPDATE_REFUSED_ALIASES)));
+  TRY_VOID(p.expect_contextual_keyword(KW_SET));
   update.assignments = TRY(parse_update_assignments(p, assignment));
   if (TRY(p.eat_keyword(KW_FROM))) update.from = TRY(parse_dml_from_items(p));
   return update;
 }
 
 Result<Delete> parse_delete_head(Parser& p, std::optional<With> with, DmlTargetFn target) {
-  TRY_VOID(p.expect_contextual_keyword("delete"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DELETE));
   TRY_VOID(p.expect_keyword(KW_FROM));
   Delete del{};
   del.with = std::move(with);
-  del.target = TRY(target(p, std::span<const std::string_view>(DELETE_REFUSED_ALIASES)));
+  del.target = TRY(target(p, std::span<const SpelledWord>(DELETE_REFUSED_ALIASES)));
   if (TRY(p.eat_keyword(KW_USING))) del.using_ = TRY(parse_dml_from_items(p));
   return del;
 }

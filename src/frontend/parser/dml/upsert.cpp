@@ -71,8 +71,8 @@ Result<ConflictAction> parse_conflict_action(Parser& p, AssignmentFn assignment)
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_keyword(KW_DO));
   if (TRY(p.eat_keyword(KW_NOTHING))) return ConflictAction{ConflictAction::Nothing{p.finish_meta(start)}};
-  TRY_VOID(p.expect_contextual_keyword("update"));
-  TRY_VOID(p.expect_contextual_keyword("set"));
+  TRY_VOID(p.expect_contextual_keyword(KW_UPDATE));
+  TRY_VOID(p.expect_contextual_keyword(KW_SET));
   List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, assignment));
   std::optional<Expr> selection = TRY(parse_optional_where(p));
   return ConflictAction{ConflictAction::Update{assignments, std::move(selection), p.finish_meta(start)}};
@@ -82,8 +82,8 @@ Result<Upsert> parse_on_duplicate_key_update(Parser& p, AssignmentFn assignment)
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_keyword(KW_ON));
   TRY_VOID(p.expect_contextual_keyword("duplicate"));
-  TRY_VOID(p.expect_contextual_keyword("key"));
-  TRY_VOID(p.expect_contextual_keyword("update"));
+  TRY_VOID(p.expect_contextual_keyword(KW_KEY));
+  TRY_VOID(p.expect_contextual_keyword(KW_UPDATE));
   List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, assignment));
   return Upsert{Upsert::OnDuplicateKeyUpdate{assignments, p.finish_meta(start)}};
 }

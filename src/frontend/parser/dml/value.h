@@ -13,7 +13,7 @@ namespace korvel {
 template <class V>
 Result<std::optional<V>> eat_default_value(Parser& p) {
   Token t = TRY(p.peek());
-  if (!p.token_text_eq_ignore_case(t, "default")) return std::optional<V>();
+  if (!p.token_text_eq_ignore_case(t, KW_DEFAULT)) return std::optional<V>();
   Span span = TRY(p.bump_peeked());
   DefaultValue dv{Meta{span, p.next_node_id()}};
   return std::optional<V>(V{typename V::Default{dv, Meta{span, p.next_node_id()}}});

@@ -85,9 +85,9 @@ Result<bool> Parser::peek_is_plain_string() {
   return text.empty() || text[0] != '_';
 }
 
-Result<bool> Parser::peek_is_contextual_keyword_unbuffered(std::string_view text) {
+Result<bool> Parser::peek_is_contextual_keyword_unbuffered(SpelledWord word) {
   Token t = TRY(peek_unbuffered());
-  return token_text_eq_ignore_case(t, text);
+  return token_text_eq_ignore_case(t, word);
 }
 
 Result<bool> Parser::peek_is_bare_label() {
@@ -137,10 +137,10 @@ Result<bool> Parser::peek_nth_is_op_unbuffered(uint64_t n, OperatorKind k) {
   return t.is_operator(k);
 }
 
-Result<bool> Parser::peek_nth_is_contextual_keyword(uint64_t n, std::string_view text) {
-  if (const Token* t = cursor_.buffered_nth(n)) return token_text_eq_ignore_case(*t, text);
+Result<bool> Parser::peek_nth_is_contextual_keyword(uint64_t n, SpelledWord word) {
+  if (const Token* t = cursor_.buffered_nth(n)) return token_text_eq_ignore_case(*t, word);
   Token t = TRY(checked(cursor_.peek_nth(n)));
-  return token_text_eq_ignore_case(t, text);
+  return token_text_eq_ignore_case(t, word);
 }
 
 // ---------------------------------------------------------------------------
@@ -171,8 +171,8 @@ Result<bool> Parser::eat_op_unbuffered(OperatorKind k) {
   return true;
 }
 
-Result<bool> Parser::eat_contextual_keyword_unbuffered(std::string_view text) {
-  if (!TRY(peek_is_contextual_keyword_unbuffered(text))) return false;
+Result<bool> Parser::eat_contextual_keyword_unbuffered(SpelledWord word) {
+  if (!TRY(peek_is_contextual_keyword_unbuffered(word))) return false;
   TRY_VOID(consume_current());
   return true;
 }
@@ -214,9 +214,9 @@ Result<void> Parser::expect_keyword(KeywordId id) {
   return Fail(error_expected_owned(backquoted_upper(keyword_text(id))));
 }
 
-Result<void> Parser::expect_contextual_keyword(std::string_view text) {
-  if (TRY(eat_contextual_keyword(text))) return {};
-  return Fail(error_expected_owned(backquoted_upper(text)));
+Result<void> Parser::expect_contextual_keyword(SpelledWord word) {
+  if (TRY(eat_contextual_keyword(word))) return {};
+  return Fail(error_expected_owned(backquoted_upper(word.text())));
 }
 
 Result<void> Parser::expect_punct_slow(PunctuationKind k, std::string_view expected) {

@@ -18,8 +18,10 @@
 //   the test holds and say whether they did; `expect_*` fail with the phrase.
 //   A lexical error at a looked-at token fails with "a well-formed SQL token".
 // - Keyword tests (`*_keyword(id)`) hold only for a Keyword token of that id;
-//   word tests (`*_contextual_keyword(text)`) hold for a Word or Keyword token
-//   spelled as the text, ASCII case ignored.
+//   word tests (`*_contextual_keyword(word)`) hold for a Word or Keyword token
+//   spelled as the word, ASCII case ignored; a vocabulary word is named by
+//   its id there too (`eat_contextual_keyword(KW_SET)`), only another word by
+//   its text (engine/spelled_word.h).
 // - Node ids: `p.next_node_id()` exactly where the node is complete (children
 //   first). `p.finish_meta(start)` = {join(start, prev_span), next_node_id()}.
 // - Errors: `p.error_expected("a phrase")` at the current token. A form a
@@ -71,6 +73,7 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/interner.h"
 #include "frontend/parser/engine/error.h"
+#include "frontend/parser/engine/spelled_word.h"
 #include "frontend/parser/engine/trial_memo.h"
 #include "frontend/tokenizer/token_cursor.h"
 #include "syntax/arena.h"
@@ -238,9 +241,9 @@ class Parser {
   }
   Result<bool> peek_is_string();
   Result<bool> peek_is_plain_string();
-  Result<bool> peek_is_contextual_keyword(std::string_view text) {
-    if (const Token* t = cursor_.buffered_current()) return token_text_eq_ignore_case(*t, text);
-    return peek_is_contextual_keyword_unbuffered(text);
+  Result<bool> peek_is_contextual_keyword(SpelledWord word) {
+    if (const Token* t = cursor_.buffered_current()) return token_text_eq_ignore_case(*t, word);
+    return peek_is_contextual_keyword_unbuffered(word);
   }
   Result<bool> peek_is_bare_label();
   Result<bool> peek_is_col_id();
@@ -267,10 +270,10 @@ class Parser {
     if (const Token* t = cursor_.buffered_nth(n)) return t->is_operator(k);
     return peek_nth_is_op_unbuffered(n, k);
   }
-  Result<bool> peek_nth_is_contextual_keyword(uint64_t n, std::string_view text);
+  Result<bool> peek_nth_is_contextual_keyword(uint64_t n, SpelledWord word);
   Result<bool> peek_next_is_op(OperatorKind k) { return peek_nth_is_op(1, k); }
-  Result<bool> try_peek_is_contextual_keyword(std::string_view text) {
-    return peek_nth_is_contextual_keyword(1, text);
+  Result<bool> try_peek_is_contextual_keyword(SpelledWord word) {
+    return peek_nth_is_contextual_keyword(1, word);
   }
 
   // --- consuming ---
@@ -286,17 +289,17 @@ class Parser {
     if (std::optional<bool> ate = eat_buffered([k](const Token& t) { return t.is_operator(k); })) return *ate;
     return eat_op_unbuffered(k);
   }
-  Result<bool> eat_contextual_keyword(std::string_view text) {
-    if (std::optional<bool> ate = eat_buffered([this, text](const Token& t) { return token_text_eq_ignore_case(t, text); })) {
+  Result<bool> eat_contextual_keyword(SpelledWord word) {
+    if (std::optional<bool> ate = eat_buffered([this, word](const Token& t) { return token_text_eq_ignore_case(t, word); })) {
       return *ate;
     }
-    return eat_contextual_keyword_unbuffered(text);
+    return eat_contextual_keyword_unbuffered(word);
   }
   Result<RowOrRows> eat_row_or_rows();
   Result<std::optional<Literal>> eat_string_literal();
   Result<Literal> expect_string_literal(std::string_view expected);
   Result<void> expect_keyword(KeywordId id);
-  Result<void> expect_contextual_keyword(std::string_view text);
+  Result<void> expect_contextual_keyword(SpelledWord word);
   Result<void> expect_punct(PunctuationKind k, std::string_view expected) {
     if (const Token* t = cursor_.buffered_current(); t != nullptr && t->is_punctuation(k)) {
       cursor_.step_buffered();
@@ -335,11 +338,12 @@ class Parser {
     if (t.span.start > t.span.end || t.span.end > source_.size()) [[unlikely]] token_outside_source();
     return std::string_view(source_.data() + t.span.start, t.span.end - t.span.start);
   }
-  // A Word or Keyword token spelled as `text`, ASCII case ignored.
-  bool token_text_eq_ignore_case(const Token& t, std::string_view text) const {
-    if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return false;
-    if (t.span.end - t.span.start != text.size()) return false;
-    return ascii_iequals(token_text(t), text);
+  // A Word or Keyword token spelled as `word`, ASCII case ignored. A Keyword
+  // token is spelled as the vocabulary word of its id, and no other.
+  bool token_text_eq_ignore_case(const Token& t, SpelledWord word) const {
+    if (t.kind == TokenKind::Keyword) return t.keyword == word.keyword();
+    if (t.kind != TokenKind::Word || t.span.end - t.span.start != word.size()) return false;
+    return ascii_iequals(token_text(t), word.text());
   }
   Symbol intern_text(std::string_view text) { return interner_.intern_text(text); }
   Symbol intern_token(const Token& t);
@@ -483,8 +487,8 @@ class Parser {
   // expect_punct when the token is not buffered or is not the punctuation.
   Result<void> expect_punct_slow(PunctuationKind k, std::string_view expected);
   Result<bool> eat_op_unbuffered(OperatorKind k);
-  Result<bool> peek_is_contextual_keyword_unbuffered(std::string_view text);
-  Result<bool> eat_contextual_keyword_unbuffered(std::string_view text);
+  Result<bool> peek_is_contextual_keyword_unbuffered(SpelledWord word);
+  Result<bool> eat_contextual_keyword_unbuffered(SpelledWord word);
   [[noreturn]] static void token_outside_source();
   NodeId out_of_node_ids();
   Result<RecursionLevel> refuse_recursion(Span at);

@@ -338,7 +338,7 @@ Result<FilterClause> parse_filter_clause(Parser& p) { return filter_clause(p, fa
 Result<FilterClause> parse_standard_filter_clause(Parser& p) { return filter_clause(p, true); }
 
 Result<std::optional<Literal>> parse_separator_clause(Parser& p) {
-  if (!TRY(p.peek_is_contextual_keyword("separator"))) return std::optional<Literal>();
+  if (!TRY(p.peek_is_contextual_keyword(KW_SEPARATOR))) return std::optional<Literal>();
   consume(p);
   if (!TRY(p.peek_is_string())) return Fail(p.error_expected(expect::STRING_LITERAL_AFTER_SEPARATOR));
   Span s = TRY(p.current_span());

@@ -312,7 +312,7 @@ Result<Expr> parse_convert_with(Parser& p, Result<DataType> (*target_type)(Parse
   Expr operand = TRY(parse_expr_unrestricted(p, 0));
   if (TRY(p.eat_keyword(KW_USING))) {
     std::optional<Ident> charset;
-    if (TRY(p.peek_is_contextual_keyword("binary"))) {
+    if (TRY(p.peek_is_contextual_keyword(KW_BINARY))) {
       Token b = TRY(p.peek());
       consume(p);
       Symbol sym = p.intern_token(b);

@@ -138,9 +138,9 @@ Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, 
 }
 
 Result<std::optional<ShowRefKind>> peek_show_ref_word(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("describe"))) return std::optional<ShowRefKind>(ShowRefKind::Describe);
+  if (TRY(p.peek_is_contextual_keyword(KW_DESCRIBE))) return std::optional<ShowRefKind>(ShowRefKind::Describe);
   if (TRY(p.peek_is_contextual_keyword("summarize"))) return std::optional<ShowRefKind>(ShowRefKind::Summarize);
-  if (TRY(p.peek_is_contextual_keyword("show"))) return std::optional<ShowRefKind>(ShowRefKind::Show);
+  if (TRY(p.peek_is_contextual_keyword(KW_SHOW))) return std::optional<ShowRefKind>(ShowRefKind::Show);
   return std::optional<ShowRefKind>();
 }
 
@@ -320,7 +320,7 @@ Result<ShowRefTarget> parse_show_ref_target(Parser& p, ShowRefKind kind) {
 
 Result<Statement> parse_show_ref_statement(Parser& p) {
   Span start = TRY(p.current_span());
-  ShowRefKind kind = TRY(p.peek_is_contextual_keyword("describe")) ? ShowRefKind::Describe : ShowRefKind::Summarize;
+  ShowRefKind kind = TRY(p.peek_is_contextual_keyword(KW_DESCRIBE)) ? ShowRefKind::Describe : ShowRefKind::Summarize;
   TRY(p.bump_peeked());
   ShowRefTarget target = TRY(parse_show_ref_target(p, kind));
   Span span = join_spans(start, p.prev_span());

@@ -151,7 +151,7 @@ Result<SampleUnit> parse_sample_unit(Parser& p) {
 }
 
 Result<std::optional<Literal>> parse_repeatable_seed(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("repeatable"))) return std::optional<Literal>();
+  if (!TRY(p.eat_contextual_keyword(KW_REPEATABLE))) return std::optional<Literal>();
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_REPEATABLE));
   Literal seed = TRY(expect_number_literal(p, expect::SAMPLE_SIZE));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_REPEATABLE));
@@ -295,7 +295,7 @@ Result<TableFactor> parse_named_table_factor_restricted(Parser& p, Span start, b
 
 Result<bool> eat_with_ordinality(Parser& p) {
   if (!TRY(p.eat_keyword(KW_WITH))) return false;
-  TRY_VOID(p.expect_contextual_keyword("ordinality"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ORDINALITY));
   return true;
 }
 
@@ -308,7 +308,7 @@ Result<std::optional<TableSample>> parse_tablesample(Parser& p) {
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) args = TRY(comma_list(p, parse_unrestricted_expr));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TABLESAMPLE_ARGUMENTS));
   OptBox<Expr> repeatable;
-  if (TRY(p.eat_contextual_keyword("repeatable"))) {
+  if (TRY(p.eat_contextual_keyword(KW_REPEATABLE))) {
     TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_AFTER_REPEATABLE));
     repeatable = TRY(full_expr_box(p));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_REPEATABLE));

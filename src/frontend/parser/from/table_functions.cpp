@@ -32,13 +32,13 @@ Result<RowsFromItem> parse_rows_from_item(Parser& p) {
 
 // The words that begin a clause of a table function's column, which a
 // column type must not take as a free type-name word.
-constexpr std::string_view COLUMN_CLAUSE_WORDS[] = {"path",    "default", "not",   "null",  "format", "without",
-                                                    "keep",    "omit",    "error", "empty", "unknown", "exists",
-                                                    "with",    "true",    "false", "for"};
+constexpr SpelledWord COLUMN_CLAUSE_WORDS[] = {KW_PATH, KW_DEFAULT, KW_NOT,   KW_NULL,  KW_FORMAT,  KW_WITHOUT,
+                                               KW_KEEP, KW_OMIT,    KW_ERROR, KW_EMPTY, KW_UNKNOWN, KW_EXISTS,
+                                               KW_WITH, KW_TRUE,    KW_FALSE, KW_FOR};
 
 bool is_column_clause_word(Parser& p, const Token& t) {
   if (t.kind != TokenKind::Word && t.kind != TokenKind::Keyword) return false;
-  for (std::string_view w : COLUMN_CLAUSE_WORDS) {
+  for (SpelledWord w : COLUMN_CLAUSE_WORDS) {
     if (p.token_text_eq_ignore_case(t, w)) return true;
   }
   return false;
@@ -50,8 +50,8 @@ bool liberal_takes_clause_word(Parser& p, const DataType& ty) {
   for (uint32_t i = 1; i < lib->words.size(); ++i) {
     Span s = lib->words[i].meta.span;
     std::string_view text = p.source_slice(s.start, s.end);
-    for (std::string_view w : COLUMN_CLAUSE_WORDS) {
-      if (ascii_iequals(text, w)) return true;
+    for (SpelledWord w : COLUMN_CLAUSE_WORDS) {
+      if (ascii_iequals(text, w.text())) return true;
     }
   }
   return false;
@@ -146,7 +146,7 @@ Result<TableFactor> parse_unnest(Parser& p, Span start, bool lateral) {
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) exprs = TRY(comma_list(p, parse_unrestricted_expr));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_UNNEST));
   bool ordinality = false;
-  if (TRY(p.peek_is_keyword(KW_WITH)) && TRY(p.peek_nth_is_contextual_keyword(1, "ordinality"))) {
+  if (TRY(p.peek_is_keyword(KW_WITH)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_ORDINALITY))) {
     ordinality = TRY(eat_with_ordinality(p));
   }
   TableFunctionAlias a = TRY(p.g.from.table_function_alias(p));

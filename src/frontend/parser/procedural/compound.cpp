@@ -41,16 +41,16 @@ class LabelScope {
 Result<HandlerCondition> parse_handler_condition(Parser& p) {
   using H = HandlerCondition;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("sqlstate"))) {
-    bool value_keyword = TRY(p.eat_contextual_keyword("value"));
+  if (TRY(p.eat_contextual_keyword(KW_SQLSTATE))) {
+    bool value_keyword = TRY(p.eat_contextual_keyword(KW_VALUE));
     std::optional<Literal> state = TRY(p.eat_string_literal());
     if (!state) return Fail(p.error_expected(expect::SQLSTATE_STRING_LITERAL));
     return H{H::SqlState{value_keyword, *state, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("sqlwarning"))) return H{H::SqlWarning{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("sqlexception"))) return H{H::SqlException{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("not"))) {
-    TRY_VOID(p.expect_contextual_keyword("found"));
+  if (TRY(p.eat_contextual_keyword(KW_SQLWARNING))) return H{H::SqlWarning{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_SQLEXCEPTION))) return H{H::SqlException{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_NOT))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_FOUND));
     return H{H::NotFound{p.finish_meta(start)}};
   }
   if (TRY(p.peek()).kind == TokenKind::Number) {
@@ -66,28 +66,28 @@ Result<HandlerCondition> parse_handler_condition(Parser& p) {
 Result<Declaration> parse_declaration(Parser& p, Span declare, ActiveLabels& labels) {
   using D = Declaration;
   std::optional<HandlerAction> action;
-  if (TRY(p.eat_contextual_keyword("continue"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CONTINUE))) {
     action = HandlerAction::Continue;
-  } else if (TRY(p.eat_contextual_keyword("exit"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_EXIT))) {
     action = HandlerAction::Exit;
-  } else if (TRY(p.eat_contextual_keyword("undo"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_UNDO))) {
     action = HandlerAction::Undo;
   }
   if (action) {
-    TRY_VOID(p.expect_contextual_keyword("handler"));
-    TRY_VOID(p.expect_contextual_keyword("for"));
+    TRY_VOID(p.expect_contextual_keyword(KW_HANDLER));
+    TRY_VOID(p.expect_contextual_keyword(KW_FOR));
     List<HandlerCondition> conditions = TRY(comma_list(p, &parse_handler_condition));
     Statement body = TRY(parse_compound_body_statement(p, labels));
     return D{D::Handler{*action, conditions, box<Statement>(p.arena(), body), p.finish_meta(declare)}};
   }
   Ident name = TRY(parse_name(p));
-  if (TRY(p.eat_contextual_keyword("condition"))) {
-    TRY_VOID(p.expect_contextual_keyword("for"));
+  if (TRY(p.eat_contextual_keyword(KW_CONDITION))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_FOR));
     ConditionValue value = TRY(parse_condition_value(p));
     return D{D::Condition{name, value, p.finish_meta(declare)}};
   }
-  if (TRY(p.eat_contextual_keyword("cursor"))) {
-    TRY_VOID(p.expect_contextual_keyword("for"));
+  if (TRY(p.eat_contextual_keyword(KW_CURSOR))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_FOR));
     Query query = TRY(parse_query(p));
     return D{D::Cursor{name, box<Query>(p.arena(), query), p.finish_meta(declare)}};
   }
@@ -96,7 +96,7 @@ Result<Declaration> parse_declaration(Parser& p, Span declare, ActiveLabels& lab
   while (TRY(p.eat_punct(PunctuationKind::Comma))) names.push(TRY(parse_name(p)));
   DataType type = TRY(parse_data_type(p));
   std::optional<Expr> default_value;
-  if (TRY(p.eat_contextual_keyword("default"))) default_value = TRY(parse_unrestricted_expr(p));
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) default_value = TRY(parse_unrestricted_expr(p));
   return D{D::Variable{names.finish(), type, default_value, p.finish_meta(declare)}};
 }
 
@@ -109,10 +109,10 @@ int declaration_rank(const Declaration& d) {
 
 // BEGIN [declarations] [statements] END [label], on BEGIN.
 Result<Statement> parse_block(Parser& p, Span start, ActiveLabels& labels, std::optional<Ident> label) {
-  TRY_VOID(p.expect_contextual_keyword("begin"));
+  TRY_VOID(p.expect_contextual_keyword(KW_BEGIN));
   ListBuilder<Declaration, 4> declarations(p.arena());
   int phase = 0;
-  while (TRY(p.peek_is_contextual_keyword("declare"))) {
+  while (TRY(p.peek_is_contextual_keyword(KW_DECLARE))) {
     Span declare = TRY(p.bump_peeked());
     Declaration d = TRY(parse_declaration(p, declare, labels));
     int rank = declaration_rank(d);
@@ -127,8 +127,8 @@ Result<Statement> parse_block(Parser& p, Span start, ActiveLabels& labels, std::
     declarations.push(d);
     TRY_VOID(p.expect_punct(PunctuationKind::Semicolon, expect::SEMICOLON_AFTER_DECLARATION));
   }
-  List<Statement> body = TRY(parse_compound_body_list(p, labels, {"end"}));
-  TRY_VOID(p.expect_contextual_keyword("end"));
+  List<Statement> body = TRY(parse_compound_body_list(p, labels, {KW_END}));
+  TRY_VOID(p.expect_contextual_keyword(KW_END));
   std::optional<Ident> end_label = TRY(parse_optional_end_label(p));
   TRY_VOID(check_end_label(p, label, end_label));
   auto [payload, statement] = finish_compound_node(p, start);
@@ -140,7 +140,7 @@ Result<Statement> parse_block(Parser& p, Span start, ActiveLabels& labels, std::
 // A compound statement at the current token (the start test holds).
 Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
   Span start = TRY(p.current_span());
-  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
+  auto word = [&p](SpelledWord w) { return p.peek_is_contextual_keyword(w); };
   if (TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) {
     Ident label = TRY(parse_name(p));
     TRY_VOID(p.expect_punct(PunctuationKind::Colon, expect::COLON_AFTER_BLOCK_OR_LOOP_LABEL));
@@ -148,25 +148,25 @@ Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
       return Fail(
           error_at_source(p, label.meta.span, expect::BLOCK_OR_LOOP_LABEL_NOT_ALREADY));
     }
-    LabelScope scope(labels, p.source_slice(label.meta.span.start, label.meta.span.end), TRY(word("begin")));
-    if (TRY(word("begin"))) return parse_block(p, start, labels, label);
-    if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, label);
-    if (TRY(word("while"))) return parse_while_statement(p, start, labels, label);
-    if (TRY(word("repeat"))) return parse_repeat_statement(p, start, labels, label);
+    LabelScope scope(labels, p.source_slice(label.meta.span.start, label.meta.span.end), TRY(word(KW_BEGIN)));
+    if (TRY(word(KW_BEGIN))) return parse_block(p, start, labels, label);
+    if (TRY(word(KW_LOOP))) return parse_loop_statement(p, start, labels, label);
+    if (TRY(word(KW_WHILE))) return parse_while_statement(p, start, labels, label);
+    if (TRY(word(KW_REPEAT))) return parse_repeat_statement(p, start, labels, label);
     return Fail(p.error_expected(expect::BEGIN_LOOP_WHILE_OR_REPEAT));
   }
-  if (TRY(word("begin"))) return parse_block(p, start, labels, std::nullopt);
-  if (TRY(word("loop"))) return parse_loop_statement(p, start, labels, std::nullopt);
-  if (TRY(word("while"))) return parse_while_statement(p, start, labels, std::nullopt);
-  if (TRY(word("repeat"))) return parse_repeat_statement(p, start, labels, std::nullopt);
-  if (TRY(word("if"))) return parse_if_statement(p, start, labels);
-  if (TRY(word("case"))) return parse_case_statement(p, start, labels);
-  if (TRY(word("leave"))) return parse_leave_statement(p, start, labels);
-  if (TRY(word("iterate"))) return parse_iterate_statement(p, start, labels);
-  if (TRY(word("return"))) return parse_return_statement(p, start);
-  if (TRY(word("open"))) return parse_open_cursor(p, start);
-  if (TRY(word("fetch"))) return parse_fetch_cursor(p, start);
-  if (TRY(word("close"))) return parse_close_cursor(p, start);
+  if (TRY(word(KW_BEGIN))) return parse_block(p, start, labels, std::nullopt);
+  if (TRY(word(KW_LOOP))) return parse_loop_statement(p, start, labels, std::nullopt);
+  if (TRY(word(KW_WHILE))) return parse_while_statement(p, start, labels, std::nullopt);
+  if (TRY(word(KW_REPEAT))) return parse_repeat_statement(p, start, labels, std::nullopt);
+  if (TRY(word(KW_IF))) return parse_if_statement(p, start, labels);
+  if (TRY(word(KW_CASE))) return parse_case_statement(p, start, labels);
+  if (TRY(word(KW_LEAVE))) return parse_leave_statement(p, start, labels);
+  if (TRY(word(KW_ITERATE))) return parse_iterate_statement(p, start, labels);
+  if (TRY(word(KW_RETURN))) return parse_return_statement(p, start);
+  if (TRY(word(KW_OPEN))) return parse_open_cursor(p, start);
+  if (TRY(word(KW_FETCH))) return parse_fetch_cursor(p, start);
+  if (TRY(word(KW_CLOSE))) return parse_close_cursor(p, start);
   return Fail(p.error_expected(expect::COMPOUND_BODY_STATEMENT));
 }
 
@@ -174,8 +174,8 @@ Result<Statement> parse_compound_statement(Parser& p, ActiveLabels& labels) {
 
 Result<bool> peek_is_compound_statement_start(Parser& p) {
   if (TRY(p.peek_nth_is_punct(1, PunctuationKind::Colon))) return true;
-  for (std::string_view w : {"begin", "if", "case", "loop", "while", "repeat", "leave", "iterate", "return", "open",
-                             "fetch", "close"}) {
+  for (SpelledWord w : SpelledWords{KW_BEGIN, KW_IF, KW_CASE, KW_LOOP, KW_WHILE, KW_REPEAT, KW_LEAVE, KW_ITERATE,
+                                    KW_RETURN, KW_OPEN, KW_FETCH, KW_CLOSE}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return false;
@@ -196,7 +196,7 @@ Result<List<Statement>> parse_compound_body_list(Parser& p, ActiveLabels& labels
   ListBuilder<Statement, 4> statements(p.arena());
   while (!p.at_end()) {
     bool stop = false;
-    for (std::string_view w : terminators) {
+    for (SpelledWord w : terminators) {
       if (TRY(p.peek_is_contextual_keyword(w))) stop = true;
     }
     if (stop) break;

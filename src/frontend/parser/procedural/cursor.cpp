@@ -10,14 +10,14 @@
 namespace korvel {
 
 Result<Statement> parse_open_cursor(Parser& p, Span start) {
-  TRY_VOID(p.expect_contextual_keyword("open"));
+  TRY_VOID(p.expect_contextual_keyword(KW_OPEN));
   Ident cursor = TRY(parse_identifier_item(p));
   auto [payload, statement] = finish_compound_node(p, start);
   return Statement{Statement::OpenCursor{box<OpenCursorStatement>(p.arena(), cursor, payload), statement}};
 }
 
 Result<Statement> parse_close_cursor(Parser& p, Span start) {
-  TRY_VOID(p.expect_contextual_keyword("close"));
+  TRY_VOID(p.expect_contextual_keyword(KW_CLOSE));
   Ident cursor = TRY(parse_identifier_item(p));
   auto [payload, statement] = finish_compound_node(p, start);
   return Statement{Statement::CloseCursor{box<CloseCursorStatement>(p.arena(), cursor, payload), statement}};
@@ -25,12 +25,12 @@ Result<Statement> parse_close_cursor(Parser& p, Span start) {
 
 // FETCH [NEXT FROM | FROM] cursor INTO target, ...
 Result<Statement> parse_fetch_cursor(Parser& p, Span start) {
-  TRY_VOID(p.expect_contextual_keyword("fetch"));
-  bool next = TRY(p.eat_contextual_keyword("next"));
-  bool from = TRY(p.eat_contextual_keyword("from"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FETCH));
+  bool next = TRY(p.eat_contextual_keyword(KW_NEXT));
+  bool from = TRY(p.eat_contextual_keyword(KW_FROM));
   if (next && !from) return Fail(p.error_expected(expect::FROM_AFTER_NEXT));
   Ident cursor = TRY(parse_identifier_item(p));
-  TRY_VOID(p.expect_contextual_keyword("into"));
+  TRY_VOID(p.expect_contextual_keyword(KW_INTO));
   List<Ident> targets = TRY(comma_list(p, &parse_identifier_item));
   auto [payload, statement] = finish_compound_node(p, start);
   return Statement{
@@ -39,8 +39,8 @@ Result<Statement> parse_fetch_cursor(Parser& p, Span start) {
 
 Result<std::optional<ConditionValue>> parse_sqlstate_condition(Parser& p, Span start) {
   using C = ConditionValue;
-  if (!TRY(p.eat_contextual_keyword("sqlstate"))) return std::optional<C>();
-  bool value_keyword = TRY(p.eat_contextual_keyword("value"));
+  if (!TRY(p.eat_contextual_keyword(KW_SQLSTATE))) return std::optional<C>();
+  bool value_keyword = TRY(p.eat_contextual_keyword(KW_VALUE));
   std::optional<Literal> state = TRY(p.eat_string_literal());
   if (!state) return Fail(p.error_expected(expect::SQLSTATE_STRING_LITERAL));
   return std::optional<C>(C{C::SqlState{value_keyword, *state, p.finish_meta(start)}});

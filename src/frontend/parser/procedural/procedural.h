@@ -57,7 +57,7 @@ class ActiveLabels {
   std::vector<std::string_view> stack_;
   std::unordered_map<std::string_view, bool, FoldedHash, FoldedEq> by_text_;
 };
-using Terminators = std::initializer_list<std::string_view>;
+using Terminators = std::initializer_list<SpelledWord>;
 
 // ---- bodies and blocks (compound.cpp) -----------------------------------
 // A label (`x :`) or BEGIN, IF, CASE, LOOP, WHILE, REPEAT, LEAVE, ITERATE,

@@ -18,10 +18,10 @@ namespace {
 
 // The condition-information item words, in the order of ConditionInfoItemName;
 // the SIGNAL item names are the first twelve, in the same order.
-constexpr std::array<std::string_view, 13> CONDITION_ITEM_WORDS = {
-    "class_origin", "subclass_origin", "constraint_catalog", "constraint_schema", "constraint_name",
-    "catalog_name", "schema_name",     "table_name",         "column_name",       "cursor_name",
-    "message_text", "mysql_errno",     "returned_sqlstate"};
+constexpr std::array<SpelledWord, 13> CONDITION_ITEM_WORDS = {
+    KW_CLASS_ORIGIN, KW_SUBCLASS_ORIGIN, KW_CONSTRAINT_CATALOG, KW_CONSTRAINT_SCHEMA, KW_CONSTRAINT_NAME,
+    KW_CATALOG_NAME, KW_SCHEMA_NAME,     KW_TABLE_NAME,         KW_COLUMN_NAME,       KW_CURSOR_NAME,
+    KW_MESSAGE_TEXT, "mysql_errno",      KW_RETURNED_SQLSTATE};
 static_assert(CONDITION_ITEM_WORDS.size() == UnitInfo<ConditionInfoItemName>::count);
 static_assert(UnitInfo<SignalItemName>::count == 12);
 
@@ -53,7 +53,7 @@ Result<SignalItem> parse_signal_item(Parser& p) {
 }
 
 Result<List<SignalItem>> parse_signal_set_items(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("set"))) return List<SignalItem>();
+  if (!TRY(p.eat_contextual_keyword(KW_SET))) return List<SignalItem>();
   return comma_list(p, parse_signal_item);
 }
 
@@ -80,9 +80,9 @@ Result<StatementInfoItem> parse_statement_info_item(Parser& p) {
   Expr target = TRY(parse_diagnostics_target(p));
   if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(expect::EQ_IN_GET_DIAGNOSTICS_ITEM));
   StatementInfoItemName name;
-  if (TRY(p.eat_contextual_keyword("number"))) {
+  if (TRY(p.eat_contextual_keyword(KW_NUMBER))) {
     name = StatementInfoItemName::Number;
-  } else if (TRY(p.eat_contextual_keyword("row_count"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_ROW_COUNT))) {
     name = StatementInfoItemName::RowCount;
   } else {
     return Fail(p.error_expected(expect::NUMBER_OR_ROW_COUNT));
@@ -103,7 +103,7 @@ Result<ConditionInfoItem> parse_condition_info_item(Parser& p) {
 
 Result<Statement> parse_signal(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("signal"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SIGNAL));
   ConditionValue condition = TRY(parse_signal_condition(p));
   List<SignalItem> items = TRY(parse_signal_set_items(p));
   return finish_signal_statement(p, start, condition, items, false);
@@ -111,10 +111,10 @@ Result<Statement> parse_signal(Parser& p) {
 
 Result<Statement> parse_resignal(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("resignal"));
+  TRY_VOID(p.expect_contextual_keyword(KW_RESIGNAL));
   Token t = TRY(p.peek());
   std::optional<ConditionValue> condition;
-  if (!t.is_end() && !t.is_punctuation(PunctuationKind::Semicolon) && !TRY(p.peek_is_contextual_keyword("set"))) {
+  if (!t.is_end() && !t.is_punctuation(PunctuationKind::Semicolon) && !TRY(p.peek_is_contextual_keyword(KW_SET))) {
     condition = TRY(parse_signal_condition(p));
   }
   List<SignalItem> items = TRY(parse_signal_set_items(p));
@@ -123,17 +123,17 @@ Result<Statement> parse_resignal(Parser& p) {
 
 Result<Statement> parse_get_diagnostics(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("get"));
+  TRY_VOID(p.expect_contextual_keyword(KW_GET));
   DiagnosticsArea area = DiagnosticsArea::Implicit;
-  if (TRY(p.eat_contextual_keyword("current"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CURRENT))) {
     area = DiagnosticsArea::Current;
   } else if (TRY(p.eat_contextual_keyword("stacked"))) {
     area = DiagnosticsArea::Stacked;
   }
-  TRY_VOID(p.expect_contextual_keyword("diagnostics"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DIAGNOSTICS));
   Span info_start = TRY(p.current_span());
   DiagnosticsInfo info;
-  if (TRY(p.eat_contextual_keyword("condition"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CONDITION))) {
     Expr number = TRY(parse_unrestricted_expr(p));
     List<ConditionInfoItem> items = TRY(comma_list(p, parse_condition_info_item));
     info = DiagnosticsInfo{DiagnosticsInfo::Condition{number, items, p.finish_meta(info_start)}};

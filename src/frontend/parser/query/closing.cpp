@@ -55,7 +55,7 @@ Result<ForClause> parse_for_xml(Parser& p, Span start) {
     mode = ForXmlMode{ForXmlMode::Auto{p.finish_meta(mode_start)}};
   } else if (TRY(p.eat_contextual_keyword("explicit"))) {
     mode = ForXmlMode{ForXmlMode::Explicit{p.finish_meta(mode_start)}};
-  } else if (TRY(p.eat_contextual_keyword("path"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_PATH))) {
     std::optional<Literal> name = TRY(parse_for_clause_name(p));
     mode = ForXmlMode{ForXmlMode::Path{name, p.finish_meta(mode_start)}};
   } else {
@@ -63,17 +63,17 @@ Result<ForClause> parse_for_xml(Parser& p, Span start) {
   }
   ForClause::Xml xml{std::move(mode), std::nullopt, false, false, std::nullopt, Meta{}};
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    if (TRY(p.eat_contextual_keyword("binary"))) {
+    if (TRY(p.eat_contextual_keyword(KW_BINARY))) {
       TRY_VOID(p.expect_contextual_keyword("base64"));
       xml.binary_base64 = true;
-    } else if (TRY(p.eat_contextual_keyword("type"))) {
+    } else if (TRY(p.eat_contextual_keyword(KW_TYPE))) {
       xml.typed = true;
     } else if (TRY(p.eat_contextual_keyword("root"))) {
       xml.root = TRY(parse_for_root(p));
     } else if (TRY(p.eat_contextual_keyword("elements"))) {
       if (TRY(p.eat_contextual_keyword("xsinil"))) {
         xml.elements = ForXmlElementsMode::XsiNil;
-      } else if (TRY(p.eat_contextual_keyword("absent"))) {
+      } else if (TRY(p.eat_contextual_keyword(KW_ABSENT))) {
         xml.elements = ForXmlElementsMode::Absent;
       } else {
         xml.elements = ForXmlElementsMode::Plain;
@@ -90,7 +90,7 @@ Result<ForClause> parse_for_json(Parser& p, Span start) {
   ForClause::Json json{};
   if (TRY(p.eat_contextual_keyword("auto"))) {
     json.mode = ForJsonMode::Auto;
-  } else if (TRY(p.eat_contextual_keyword("path"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_PATH))) {
     json.mode = ForJsonMode::Path;
   } else {
     return Fail(p.error_expected(expect::AUTO_OR_PATH_AFTER_FOR_JSON));
@@ -132,7 +132,7 @@ Result<Setting> parse_setting(Parser& p) {
 
 Result<OptBox<FormatClause>> parse_format_clause_tail(Parser& p) {
   Span start = TRY(p.current_span());
-  if (!TRY(p.eat_contextual_keyword("format"))) return OptBox<FormatClause>{};
+  if (!TRY(p.eat_contextual_keyword(KW_FORMAT))) return OptBox<FormatClause>{};
   Ident name = TRY(parse_identifier(p, RESERVED_FORMAT_NAMES, expect::FORMAT_NAME));
   return OptBox<FormatClause>(box<FormatClause>(p.arena(), FormatClause{name, p.finish_meta(start)}));
 }
@@ -141,18 +141,18 @@ Result<OptBox<FormatClause>> parse_format_clause_tail(Parser& p) {
 
 Result<bool> peek_is_for_xml_or_json(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_FOR))) return false;
-  if (TRY(p.peek_nth_is_contextual_keyword(1, "xml"))) return true;
-  return p.peek_nth_is_contextual_keyword(1, "json");
+  if (TRY(p.peek_nth_is_contextual_keyword(1, KW_XML))) return true;
+  return p.peek_nth_is_contextual_keyword(1, KW_JSON);
 }
 
 Result<OptBox<ForClause>> parse_for_clause(Parser& p) {
   if (!TRY(peek_is_for_xml_or_json(p))) return OptBox<ForClause>{};
   Span start = TRY(p.bump_peeked());
   ForClause clause{};
-  if (TRY(p.eat_contextual_keyword("xml"))) {
+  if (TRY(p.eat_contextual_keyword(KW_XML))) {
     clause = TRY(parse_for_xml(p, start));
   } else {
-    TRY_VOID(p.expect_contextual_keyword("json"));
+    TRY_VOID(p.expect_contextual_keyword(KW_JSON));
     clause = TRY(parse_for_json(p, start));
   }
   return OptBox<ForClause>(box<ForClause>(p.arena(), std::move(clause)));

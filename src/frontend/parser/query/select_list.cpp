@@ -263,7 +263,7 @@ Result<bool> peek_is_settings_clause(Parser& p) {
 }
 
 Result<bool> peek_is_format_clause(Parser& p) {
-  if (!TRY(p.peek_is_contextual_keyword("format"))) return false;
+  if (!TRY(p.peek_is_contextual_keyword(KW_FORMAT))) return false;
   Token name = TRY(p.peek_nth(1));
   return is_name_token(name, reserved_format_names());
 }

@@ -242,7 +242,7 @@ Result<Values> parse_values_lenient(Parser& p) { return values_list(p, true); }
 Result<Values> parse_values_standard(Parser& p) { return values_list(p, false); }
 
 Result<ValuesItem> parse_values_item(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("default"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_DEFAULT))) {
     Span span = TRY(p.bump_peeked());
     NodeId value_id = p.next_node_id();
     return ValuesItem{ValuesItem::Default{DefaultValue{Meta{span, value_id}}, Meta{span, p.next_node_id()}}};

@@ -26,8 +26,8 @@ enum class DmlStart : uint8_t { None, Insert, Update, Delete, Merge };
 
 Result<DmlStart> peek_dml_start(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_INSERT))) return DmlStart::Insert;
-  if (TRY(p.peek_is_contextual_keyword("update"))) return DmlStart::Update;
-  if (TRY(p.peek_is_contextual_keyword("delete"))) return DmlStart::Delete;
+  if (TRY(p.peek_is_contextual_keyword(KW_UPDATE))) return DmlStart::Update;
+  if (TRY(p.peek_is_contextual_keyword(KW_DELETE))) return DmlStart::Delete;
   if (TRY(p.peek_is_keyword(KW_MERGE))) return DmlStart::Merge;
   return DmlStart::None;
 }

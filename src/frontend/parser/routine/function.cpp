@@ -13,8 +13,8 @@ namespace korvel {
 using O = FunctionOption;
 
 Result<std::optional<DataType>> parse_returns_type(Parser& p, TypeReader type) {
-  if (!TRY(p.peek_is_contextual_keyword("returns"))) return std::optional<DataType>();
-  if (TRY(p.peek_nth_is_contextual_keyword(1, "null"))) return std::optional<DataType>();
+  if (!TRY(p.peek_is_contextual_keyword(KW_RETURNS))) return std::optional<DataType>();
+  if (TRY(p.peek_nth_is_contextual_keyword(1, KW_NULL))) return std::optional<DataType>();
   TRY(p.bump_peeked());
   return std::optional(TRY(type(p)));
 }
@@ -23,8 +23,8 @@ namespace {
 
 // Words that start an option or the body of the lenient form.
 Result<bool> peek_is_function_clause_word(Parser& p) {
-  for (std::string_view w : {"language", "as", "strict", "called", "returns", "comment", "not", "deterministic",
-                             "contains", "no", "reads", "modifies", "sql", "return"}) {
+  for (SpelledWord w : SpelledWords{KW_LANGUAGE, KW_AS, KW_STRICT, KW_CALLED, KW_RETURNS, KW_COMMENT, KW_NOT,
+                                    KW_DETERMINISTIC, KW_CONTAINS, KW_NO, KW_READS, KW_MODIFIES, KW_SQL, KW_RETURN}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return peek_is_compound_statement_start(p);
@@ -46,7 +46,7 @@ Result<DataType> parse_return_type_lenient(Parser& p) {
 
 Result<std::optional<FunctionOption>> parse_function_core_option(Parser& p, LanguageReader language) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("language"))) {
+  if (TRY(p.eat_contextual_keyword(KW_LANGUAGE))) {
     LanguageName name = TRY(language(p));
     return std::optional(O{O::Language{name, p.finish_meta(start)}});
   }
@@ -56,21 +56,21 @@ Result<std::optional<FunctionOption>> parse_function_core_option(Parser& p, Lang
     FunctionBody body{FunctionBody::Definition{*definition, Meta{definition->meta.span, p.next_node_id()}}};
     return std::optional(O{O::As{body, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("strict"))) {
+  if (TRY(p.eat_contextual_keyword(KW_STRICT))) {
     return std::optional(O{O::NullBehavior{NullInputBehavior::Strict, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("called"))) {
-    TRY_VOID(p.expect_contextual_keyword("on"));
+  if (TRY(p.eat_contextual_keyword(KW_CALLED))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_ON));
     TRY_VOID(p.expect_keyword(KW_NULL));
-    TRY_VOID(p.expect_contextual_keyword("input"));
+    TRY_VOID(p.expect_contextual_keyword(KW_INPUT));
     return std::optional(O{O::NullBehavior{NullInputBehavior::CalledOnNull, p.finish_meta(start)}});
   }
-  if (TRY(p.peek_is_contextual_keyword("returns")) && TRY(p.peek_nth_is_contextual_keyword(1, "null"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_RETURNS)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_NULL))) {
     TRY(p.bump_peeked());
     TRY_VOID(p.expect_keyword(KW_NULL));
-    TRY_VOID(p.expect_contextual_keyword("on"));
+    TRY_VOID(p.expect_contextual_keyword(KW_ON));
     TRY_VOID(p.expect_keyword(KW_NULL));
-    TRY_VOID(p.expect_contextual_keyword("input"));
+    TRY_VOID(p.expect_contextual_keyword(KW_INPUT));
     return std::optional(O{O::NullBehavior{NullInputBehavior::ReturnsNullOnNull, p.finish_meta(start)}});
   }
   return std::optional<FunctionOption>();
@@ -126,32 +126,32 @@ Result<OptBox<FunctionBody>> parse_function_body(Parser& p) {
 
 Result<std::optional<FunctionOption>> parse_routine_characteristic(Parser& p, bool allow_deterministic) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("language"))) {
+  if (TRY(p.eat_contextual_keyword(KW_LANGUAGE))) {
     LanguageName name = TRY(parse_routine_language_name(p));
     return std::optional(O{O::Language{name, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("comment"))) {
+  if (TRY(p.eat_contextual_keyword(KW_COMMENT))) {
     std::optional<Literal> comment = TRY(p.eat_string_literal());
     if (!comment) return Fail(p.error_expected(expect::ROUTINE_COMMENT_STRING_LITERAL));
     return std::optional(O{O::Comment{*comment, p.finish_meta(start)}});
   }
   if (allow_deterministic) {
-    if (TRY(p.eat_contextual_keyword("not"))) {
-      TRY_VOID(p.expect_contextual_keyword("deterministic"));
+    if (TRY(p.eat_contextual_keyword(KW_NOT))) {
+      TRY_VOID(p.expect_contextual_keyword(KW_DETERMINISTIC));
       return std::optional(O{O::Deterministic{true, p.finish_meta(start)}});
     }
-    if (TRY(p.eat_contextual_keyword("deterministic"))) {
+    if (TRY(p.eat_contextual_keyword(KW_DETERMINISTIC))) {
       return std::optional(O{O::Deterministic{false, p.finish_meta(start)}});
     }
   }
   if (std::optional<SqlDataAccess> access = TRY(parse_sql_data_access(p))) {
     return std::optional(O{O::DataAccess{*access, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("sql"))) {
-    TRY_VOID(p.expect_contextual_keyword("security"));
+  if (TRY(p.eat_contextual_keyword(KW_SQL))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_SECURITY));
     SqlSecurity context = SqlSecurity::Definer;
-    if (!TRY(p.eat_contextual_keyword("definer"))) {
-      TRY_VOID(p.expect_contextual_keyword("invoker"));
+    if (!TRY(p.eat_contextual_keyword(KW_DEFINER))) {
+      TRY_VOID(p.expect_contextual_keyword(KW_INVOKER));
       context = SqlSecurity::Invoker;
     }
     return std::optional(O{O::SqlSecurity{context, p.finish_meta(start)}});
@@ -169,18 +169,18 @@ Result<List<FunctionOption>> parse_routine_characteristics(Parser& p, bool allow
 
 Result<std::optional<SqlDataAccess>> parse_sql_data_access(Parser& p) {
   struct Row {
-    std::string_view first;
+    SpelledWord first;
     bool data;
     SqlDataAccess access;
   };
-  static constexpr Row ROWS[] = {{"contains", false, SqlDataAccess::ContainsSql},
-                                 {"no", false, SqlDataAccess::NoSql},
-                                 {"reads", true, SqlDataAccess::ReadsSqlData},
-                                 {"modifies", true, SqlDataAccess::ModifiesSqlData}};
+  static constexpr Row ROWS[] = {{KW_CONTAINS, false, SqlDataAccess::ContainsSql},
+                                 {KW_NO, false, SqlDataAccess::NoSql},
+                                 {KW_READS, true, SqlDataAccess::ReadsSqlData},
+                                 {KW_MODIFIES, true, SqlDataAccess::ModifiesSqlData}};
   for (const Row& row : ROWS) {
     if (!TRY(p.eat_contextual_keyword(row.first))) continue;
-    TRY_VOID(p.expect_contextual_keyword("sql"));
-    if (row.data) TRY_VOID(p.expect_contextual_keyword("data"));
+    TRY_VOID(p.expect_contextual_keyword(KW_SQL));
+    if (row.data) TRY_VOID(p.expect_contextual_keyword(KW_DATA));
     return std::optional(row.access);
   }
   return std::optional<SqlDataAccess>();

@@ -22,7 +22,7 @@ Result<MacroParam> parse_macro_param(Parser& p) {
 
 // FUNCTION name ( [ident [:= expr], ...] ) AS, then anything but a string.
 Result<bool> has_macro_shape(Parser& p) {
-  TRY_VOID(p.expect_contextual_keyword("function"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FUNCTION));
   TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return false;
   if (!TRY(p.peek_is_punct(PunctuationKind::RParen))) {

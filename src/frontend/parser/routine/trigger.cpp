@@ -17,10 +17,10 @@ using E = TriggerEvent;
 
 // BEFORE | AFTER | INSTEAD OF; none, nothing consumed, otherwise.
 Result<std::optional<TriggerTiming>> parse_trigger_timing(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("before"))) return std::optional(TriggerTiming::Before);
-  if (TRY(p.eat_contextual_keyword("after"))) return std::optional(TriggerTiming::After);
-  if (TRY(p.eat_contextual_keyword("instead"))) {
-    TRY_VOID(p.expect_contextual_keyword("of"));
+  if (TRY(p.eat_contextual_keyword(KW_BEFORE))) return std::optional(TriggerTiming::Before);
+  if (TRY(p.eat_contextual_keyword(KW_AFTER))) return std::optional(TriggerTiming::After);
+  if (TRY(p.eat_contextual_keyword(KW_INSTEAD))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_OF));
     return std::optional(TriggerTiming::InsteadOf);
   }
   return std::optional<TriggerTiming>();
@@ -29,11 +29,11 @@ Result<std::optional<TriggerTiming>> parse_trigger_timing(Parser& p) {
 // DELETE | INSERT | UPDATE [OF column, ...]
 Result<TriggerEvent> parse_trigger_event(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("delete"))) return E{E::Delete{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("insert"))) return E{E::Insert{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("update"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DELETE))) return E{E::Delete{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_INSERT))) return E{E::Insert{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_UPDATE))) {
     List<Ident> columns;
-    if (TRY(p.eat_contextual_keyword("of"))) columns = TRY(comma_list(p, &parse_identifier_item));
+    if (TRY(p.eat_contextual_keyword(KW_OF))) columns = TRY(comma_list(p, &parse_identifier_item));
     return E{E::Update{columns, p.finish_meta(start)}};
   }
   return Fail(p.error_expected(expect::TRIGGER_EVENT_DELETE_INSERT_OR_UPDATE));
@@ -46,9 +46,9 @@ bool is_trigger_body_statement(const Statement& s) {
 
 // BEGIN statement; ... END, each statement a query or a data change.
 Result<List<Statement>> parse_trigger_body(Parser& p) {
-  TRY_VOID(p.expect_contextual_keyword("begin"));
+  TRY_VOID(p.expect_contextual_keyword(KW_BEGIN));
   ListBuilder<Statement, 4> body(p.arena());
-  while (!TRY(p.peek_is_contextual_keyword("end"))) {
+  while (!TRY(p.peek_is_contextual_keyword(KW_END))) {
     Statement s = TRY(parse_statement(p));
     if (!is_trigger_body_statement(s)) {
       return Fail(p.error_expected(expect::INSERT_UPDATE_DELETE_OR_SELECT_STATEMENT));
@@ -68,7 +68,7 @@ Result<std::optional<TriggerOrder>> parse_trigger_order(Parser& p) {
     Ident anchor = TRY(parse_identifier_item(p));
     return std::optional(TriggerOrder{TriggerOrder::Follows{anchor, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("precedes"))) {
+  if (TRY(p.eat_contextual_keyword(KW_PRECEDES))) {
     Ident anchor = TRY(parse_identifier_item(p));
     return std::optional(TriggerOrder{TriggerOrder::Precedes{anchor, p.finish_meta(start)}});
   }
@@ -78,16 +78,16 @@ Result<std::optional<TriggerOrder>> parse_trigger_order(Parser& p) {
 // INSERT | UPDATE | DELETE, the word alone.
 Result<TriggerEvent> parse_stored_trigger_event(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("insert"))) return E{E::Insert{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("update"))) return E{E::Update{List<Ident>{}, p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("delete"))) return E{E::Delete{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_INSERT))) return E{E::Insert{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_UPDATE))) return E{E::Update{List<Ident>{}, p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_DELETE))) return E{E::Delete{p.finish_meta(start)}};
   return Fail(p.error_expected(expect::TRIGGER_EVENT_INSERT_UPDATE_OR_DELETE));
 }
 
 }  // namespace
 
 Result<Statement> parse_create_trigger(Parser& p, Span lead, std::optional<TemporarySpelling> temporary) {
-  TRY_VOID(p.expect_contextual_keyword("trigger"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TRIGGER));
   CreateTrigger t{};
   t.temporary = temporary;
   t.if_not_exists = TRY(parse_if_not_exists(p));
@@ -96,12 +96,12 @@ Result<Statement> parse_create_trigger(Parser& p, Span lead, std::optional<Tempo
   t.event = TRY(parse_trigger_event(p));
   TRY_VOID(p.expect_keyword(KW_ON));
   t.table = TRY(parse_object_name(p));
-  if (TRY(p.eat_contextual_keyword("for"))) {
-    TRY_VOID(p.expect_contextual_keyword("each"));
-    TRY_VOID(p.expect_contextual_keyword("row"));
+  if (TRY(p.eat_contextual_keyword(KW_FOR))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_EACH));
+    TRY_VOID(p.expect_contextual_keyword(KW_ROW));
     t.for_each_row = true;
   }
-  if (TRY(p.eat_contextual_keyword("when"))) t.when = TRY(parse_unrestricted_expr(p));
+  if (TRY(p.eat_contextual_keyword(KW_WHEN))) t.when = TRY(parse_unrestricted_expr(p));
   t.body = TRY(parse_trigger_body(p));
   t.meta = p.finish_meta(lead);
   Box<CreateTrigger> record = box<CreateTrigger>(p.arena(), t);
@@ -109,14 +109,14 @@ Result<Statement> parse_create_trigger(Parser& p, Span lead, std::optional<Tempo
 }
 
 Result<Statement> parse_create_stored_trigger(Parser& p, Span lead, OptBox<Definer> definer) {
-  TRY_VOID(p.expect_contextual_keyword("trigger"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TRIGGER));
   CreateStoredTrigger t{};
   t.definer = definer;
   t.if_not_exists = TRY(parse_if_not_exists(p));
   t.name = TRY(parse_object_name(p));
-  if (TRY(p.eat_contextual_keyword("before"))) {
+  if (TRY(p.eat_contextual_keyword(KW_BEFORE))) {
     t.timing = TriggerTiming::Before;
-  } else if (TRY(p.eat_contextual_keyword("after"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_AFTER))) {
     t.timing = TriggerTiming::After;
   } else {
     return Fail(p.error_expected(expect::BEFORE_OR_AFTER));
@@ -124,9 +124,9 @@ Result<Statement> parse_create_stored_trigger(Parser& p, Span lead, OptBox<Defin
   t.event = TRY(parse_stored_trigger_event(p));
   TRY_VOID(p.expect_keyword(KW_ON));
   t.table = TRY(parse_object_name(p));
-  TRY_VOID(p.expect_contextual_keyword("for"));
-  TRY_VOID(p.expect_contextual_keyword("each"));
-  TRY_VOID(p.expect_contextual_keyword("row"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FOR));
+  TRY_VOID(p.expect_contextual_keyword(KW_EACH));
+  TRY_VOID(p.expect_contextual_keyword(KW_ROW));
   t.ordering = TRY(parse_trigger_order(p));
   t.body = box<Statement>(p.arena(), TRY(parse_stored_function_body(p, false)));
   t.meta = p.finish_meta(lead);

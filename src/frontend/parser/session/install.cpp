@@ -16,7 +16,7 @@ Result<List<Literal>> parse_component_urns(Parser& p) { return comma_list(p, par
 Result<InstallComponentSetElement> parse_install_component_set_element(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<ComponentVariableScope> scope;
-  if (TRY(p.eat_contextual_keyword("global"))) {
+  if (TRY(p.eat_contextual_keyword(KW_GLOBAL))) {
     scope = ComponentVariableScope::Global;
   } else if (TRY(p.eat_contextual_keyword("persist"))) {
     scope = ComponentVariableScope::Persist;
@@ -32,7 +32,7 @@ Result<InstallComponentSetElement> parse_install_component_set_element(Parser& p
   }
   Span value_start = TRY(p.current_span());
   InstallComponentSetValue value;
-  if (TRY(p.eat_contextual_keyword("on"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ON))) {
     value = InstallComponentSetValue{InstallComponentSetValue::On{p.finish_meta(value_start)}};
   } else {
     Expr expr = TRY(parse_unrestricted_expr(p));
@@ -42,7 +42,7 @@ Result<InstallComponentSetElement> parse_install_component_set_element(Parser& p
 }
 
 Result<List<InstallComponentSetElement>> parse_install_component_set_list(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("set"))) return List<InstallComponentSetElement>();
+  if (!TRY(p.eat_contextual_keyword(KW_SET))) return List<InstallComponentSetElement>();
   return comma_list(p, parse_install_component_set_element);
 }
 
@@ -55,7 +55,7 @@ Result<Ident> parse_plugin_name(Parser& p) {
 // DEFAULT.name, or a dotted name.
 Result<ObjectName> parse_component_variable_name(Parser& p) {
   Token t = TRY(p.peek());
-  if (!p.token_text_eq_ignore_case(t, "default") || !TRY(p.peek_nth_is_punct(1, PunctuationKind::Dot))) {
+  if (!p.token_text_eq_ignore_case(t, KW_DEFAULT) || !TRY(p.peek_nth_is_punct(1, PunctuationKind::Dot))) {
     return parse_qualified_name(p, p.features().reserved_identifiers);
   }
   TRY(p.bump_peeked());

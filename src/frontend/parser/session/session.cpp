@@ -25,23 +25,23 @@ Result<ObjectName> parse_setting_name(Parser& p) {
 
 // After SET. The special forms give their payload with its meta set.
 Result<SessionStatement> parse_set(Parser& p, Span start, const SessionGrammar& grammar) {
-  if (TRY(p.peek_is_contextual_keyword("constraints"))) return parse_set_constraints(p);
-  if (TRY(p.peek_is_contextual_keyword("names"))) return parse_set_names_with(p, grammar.value);
-  if (TRY(p.peek_is_contextual_keyword("session")) &&
-      TRY(p.peek_nth_is_contextual_keyword(1, "characteristics"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINTS))) return parse_set_constraints(p);
+  if (TRY(p.peek_is_contextual_keyword(KW_NAMES))) return parse_set_names_with(p, grammar.value);
+  if (TRY(p.peek_is_contextual_keyword(KW_SESSION)) &&
+      TRY(p.peek_nth_is_contextual_keyword(1, KW_CHARACTERISTICS))) {
     return parse_set_session_characteristics(p, start);
   }
   if (grammar.resource_group && TRY(p.peek_is_contextual_keyword("resource")) &&
-      TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
+      TRY(p.peek_nth_is_contextual_keyword(1, KW_GROUP))) {
     return parse_set_resource_group(p, start);
   }
   std::optional<SetScope> scope = TRY(parse_set_scope(p));
-  if (TRY(p.peek_is_contextual_keyword("time")) && TRY(p.peek_nth_is_contextual_keyword(1, "zone"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_TIME)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_ZONE))) {
     return parse_set_time_zone_with(p, start, scope, grammar.value);
   }
-  if (TRY(p.peek_is_contextual_keyword("role"))) return parse_set_role_with(p, start, scope, grammar.value);
-  if (TRY(p.peek_is_contextual_keyword("session")) &&
-      TRY(p.peek_nth_is_contextual_keyword(1, "authorization"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_ROLE))) return parse_set_role_with(p, start, scope, grammar.value);
+  if (TRY(p.peek_is_contextual_keyword(KW_SESSION)) &&
+      TRY(p.peek_nth_is_contextual_keyword(1, KW_AUTHORIZATION))) {
     return parse_set_session_authorization_with(p, start, scope, grammar.value);
   }
   ObjectName name = TRY(parse_setting_name(p));
@@ -53,11 +53,11 @@ Result<SessionStatement> parse_set(Parser& p, Span start, const SessionGrammar& 
 // SESSION, LOCAL or GLOBAL after RESET, when a name can follow it.
 Result<std::optional<SetScope>> parse_reset_scope(Parser& p) {
   std::optional<SetScope> scope;
-  if (TRY(p.peek_is_contextual_keyword("session"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_SESSION))) {
     scope = SetScope::Session;
-  } else if (TRY(p.peek_is_contextual_keyword("local"))) {
+  } else if (TRY(p.peek_is_contextual_keyword(KW_LOCAL))) {
     scope = SetScope::Local;
-  } else if (TRY(p.peek_is_contextual_keyword("global"))) {
+  } else if (TRY(p.peek_is_contextual_keyword(KW_GLOBAL))) {
     scope = SetScope::Global;
   } else {
     return scope;
@@ -73,17 +73,17 @@ Result<Statement> parse_session_statement(Parser& p, const SessionGrammar& gramm
   Span start = TRY(p.current_span());
   SessionStatement session;
   bool meta_set = false;  // the special SET forms finish their own payload
-  if (TRY(p.eat_contextual_keyword("set"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SET))) {
     session = TRY(parse_set(p, start, grammar));
     meta_set = std::visit([](const auto& v) { return v.meta.node_id.is_set(); }, session.v);
-  } else if (TRY(p.eat_contextual_keyword("reset"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_RESET))) {
     std::optional<SetScope> scope;
     if (grammar.reset_scope) scope = TRY(parse_reset_scope(p));
     ConfigParameter target = TRY(parse_config_parameter(p));
     session = SessionStatement{SessionStatement::Reset{scope, target, {}}};
-  } else if (TRY(p.eat_contextual_keyword("show"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_SHOW))) {
     ConfigParameter target = TRY(parse_config_parameter(p));
-    bool verbose = grammar.show_verbose && TRY(p.eat_contextual_keyword("verbose"));
+    bool verbose = grammar.show_verbose && TRY(p.eat_contextual_keyword(KW_VERBOSE));
     session = SessionStatement{SessionStatement::Show{target, verbose, {}}};
   } else {
     return Fail(p.error_expected(expect::SESSION_STATEMENT));
@@ -101,19 +101,19 @@ constexpr SessionGrammar STANDARD{false, false, false, &parse_set_parameter_valu
 
 // After CONSTRAINTS: ALL | name, ... then DEFERRED | IMMEDIATE.
 Result<SessionStatement> parse_set_constraints(Parser& p) {
-  TRY_VOID(p.expect_contextual_keyword("constraints"));
+  TRY_VOID(p.expect_contextual_keyword(KW_CONSTRAINTS));
   Span target_start = TRY(p.current_span());
   ConstraintsTarget target;
-  if (TRY(p.eat_contextual_keyword("all"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ALL))) {
     target = ConstraintsTarget{ConstraintsTarget::All{p.finish_meta(target_start)}};
   } else {
     List<ObjectName> names = TRY(comma_list(p, parse_setting_name));
     target = ConstraintsTarget{ConstraintsTarget::Names{names, p.finish_meta(target_start)}};
   }
   ConstraintCheckTime check_time;
-  if (TRY(p.eat_contextual_keyword("deferred"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DEFERRED))) {
     check_time = ConstraintCheckTime::Deferred;
-  } else if (TRY(p.eat_contextual_keyword("immediate"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_IMMEDIATE))) {
     check_time = ConstraintCheckTime::Immediate;
   } else {
     return Fail(p.error_expected(expect::DEFERRED_OR_IMMEDIATE_AFTER_CONSTRAINT_LIST));
@@ -125,14 +125,14 @@ Result<SessionStatement> parse_set_constraints(Parser& p) {
 Result<SessionStatement> parse_set_names(Parser& p) { return parse_set_names_with(p, parse_set_parameter_value); }
 
 Result<SessionStatement> parse_set_names_with(Parser& p, SetParameterValueFn read_value) {
-  TRY_VOID(p.expect_contextual_keyword("names"));
+  TRY_VOID(p.expect_contextual_keyword(KW_NAMES));
   Span value_start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("default"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
     return SessionStatement{SessionStatement::SetNames{SetNamesValue{SetNamesValue::Default{p.finish_meta(value_start)}}, {}}};
   }
   SetParameterValue charset = TRY(read_value(p));
   std::optional<Ident> collation;
-  if (TRY(p.eat_contextual_keyword("collate"))) {
+  if (TRY(p.eat_contextual_keyword(KW_COLLATE))) {
     collation = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   SetNamesValue value{SetNamesValue::Charset{charset, collation, p.finish_meta(value_start)}};

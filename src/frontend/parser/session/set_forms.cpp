@@ -22,8 +22,8 @@ SessionStatement finish(Parser& p, Span start, Variant v) {
 }  // namespace
 
 Result<std::optional<SetScope>> parse_set_scope(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("local"))) return SetScope::Local;
-  if (TRY(p.peek_is_contextual_keyword("session")) && !TRY(p.peek_nth_is_contextual_keyword(1, "authorization"))) {
+  if (TRY(p.eat_contextual_keyword(KW_LOCAL))) return SetScope::Local;
+  if (TRY(p.peek_is_contextual_keyword(KW_SESSION)) && !TRY(p.peek_nth_is_contextual_keyword(1, KW_AUTHORIZATION))) {
     TRY(p.bump_peeked());
     return SetScope::Session;
   }
@@ -36,7 +36,7 @@ Result<SessionStatement> parse_set_role(Parser& p, Span start, std::optional<Set
 
 Result<SessionStatement> parse_set_role_with(Parser& p, Span start, std::optional<SetScope> scope,
                                              SetParameterValueFn value) {
-  TRY_VOID(p.expect_contextual_keyword("role"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ROLE));
   SpecialSetValue role = TRY(parse_special_set_value_with(p, {SpecialWord::None}, value));
   return finish(p, start, SessionStatement::SetRole{scope, role, {}});
 }
@@ -47,8 +47,8 @@ Result<SessionStatement> parse_set_time_zone(Parser& p, Span start, std::optiona
 
 Result<SessionStatement> parse_set_time_zone_with(Parser& p, Span start, std::optional<SetScope> scope,
                                                   SetParameterValueFn value) {
-  TRY_VOID(p.expect_contextual_keyword("time"));
-  TRY_VOID(p.expect_contextual_keyword("zone"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TIME));
+  TRY_VOID(p.expect_contextual_keyword(KW_ZONE));
   SpecialSetValue zone = TRY(parse_special_set_value_with(p, {SpecialWord::Local, SpecialWord::Default}, value));
   return finish(p, start, SessionStatement::SetTimeZone{scope, zone, {}});
 }
@@ -59,14 +59,14 @@ Result<SessionStatement> parse_set_session_authorization(Parser& p, Span start, 
 
 Result<SessionStatement> parse_set_session_authorization_with(Parser& p, Span start, std::optional<SetScope> scope,
                                                               SetParameterValueFn value) {
-  TRY_VOID(p.expect_contextual_keyword("session"));
-  TRY_VOID(p.expect_contextual_keyword("authorization"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SESSION));
+  TRY_VOID(p.expect_contextual_keyword(KW_AUTHORIZATION));
   SpecialSetValue user = TRY(parse_special_set_value_with(p, {SpecialWord::Default}, value));
   return finish(p, start, SessionStatement::SetSessionAuthorization{scope, user, {}});
 }
 
 Result<SessionStatement> parse_set_session_characteristics(Parser& p, Span start) {
-  for (std::string_view w : {"session", "characteristics", "as", "transaction"}) {
+  for (SpelledWord w : SpelledWords{KW_SESSION, KW_CHARACTERISTICS, KW_AS, KW_TRANSACTION}) {
     TRY_VOID(p.expect_contextual_keyword(w));
   }
   List<TransactionMode> modes = TRY(parse_transaction_modes(p));
@@ -78,7 +78,7 @@ Result<SessionStatement> parse_set_session_characteristics(Parser& p, Span start
 
 Result<SessionStatement> parse_set_resource_group(Parser& p, Span start) {
   TRY_VOID(p.expect_contextual_keyword("resource"));
-  TRY_VOID(p.expect_contextual_keyword("group"));
+  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
   Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   OptList<Literal> thread_ids;
   if (TRY(p.eat_keyword(KW_FOR))) {

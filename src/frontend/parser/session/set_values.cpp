@@ -50,7 +50,7 @@ Result<SetValue> parse_set_value(Parser& p) { return parse_set_value_with(p, par
 
 Result<SetValue> parse_set_value_with(Parser& p, SetParameterValueFn value) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("default"))) return SetValue{SetValue::Default{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) return SetValue{SetValue::Default{p.finish_meta(start)}};
   List<SetParameterValue> values = TRY(comma_list(p, value));
   return SetValue{SetValue::Values{values, p.finish_meta(start)}};
 }
@@ -65,13 +65,17 @@ Result<SpecialSetValue> parse_special_set_value_with(Parser& p, std::initializer
   for (SpecialWord w : words) {
     switch (w) {
       case SpecialWord::Default:
-        if (TRY(p.eat_contextual_keyword("default"))) return SpecialSetValue{SpecialSetValue::Default{p.finish_meta(start)}};
+        if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
+          return SpecialSetValue{SpecialSetValue::Default{p.finish_meta(start)}};
+        }
         break;
       case SpecialWord::Local:
-        if (TRY(p.eat_contextual_keyword("local"))) return SpecialSetValue{SpecialSetValue::Local{p.finish_meta(start)}};
+        if (TRY(p.eat_contextual_keyword(KW_LOCAL))) {
+          return SpecialSetValue{SpecialSetValue::Local{p.finish_meta(start)}};
+        }
         break;
       case SpecialWord::None:
-        if (TRY(p.eat_contextual_keyword("none"))) return SpecialSetValue{SpecialSetValue::None{p.finish_meta(start)}};
+        if (TRY(p.eat_contextual_keyword(KW_NONE))) return SpecialSetValue{SpecialSetValue::None{p.finish_meta(start)}};
         break;
     }
   }
@@ -81,14 +85,14 @@ Result<SpecialSetValue> parse_special_set_value_with(Parser& p, std::initializer
 
 Result<ConfigParameter> parse_config_parameter(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("all"))) return ConfigParameter{ConfigParameter::All{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_ALL))) return ConfigParameter{ConfigParameter::All{p.finish_meta(start)}};
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   return ConfigParameter{ConfigParameter::Named{name, p.finish_meta(start)}};
 }
 
 Result<AssignmentSpelling> parse_assignment_operator(Parser& p) {
   if (TRY(p.eat_op(OperatorKind::Eq))) return AssignmentSpelling::Equals;
-  if (TRY(p.eat_contextual_keyword("to"))) return AssignmentSpelling::To;
+  if (TRY(p.eat_contextual_keyword(KW_TO))) return AssignmentSpelling::To;
   return Fail(p.error_expected(expect::EQ_OR_TO_IN_SET_STATEMENT));
 }
 

@@ -13,20 +13,20 @@ Result<Statement> alter_with_definer(Parser& p, Span lead) {
   const DialectGrammar& g = p.g;
   Definer definer = TRY(g.stmt.definer_clause(p));
   Box<Definer> boxed = box<Definer>(p.arena(), definer);
-  if (TRY(p.peek_is_contextual_keyword("view")) || TRY(p.peek_is_contextual_keyword("sql"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_VIEW)) || TRY(p.peek_is_contextual_keyword(KW_SQL))) {
     std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
-    TRY_VOID(p.expect_contextual_keyword("view"));
+    TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     return g.stmt.alter_view(p, lead, ViewOptions{std::nullopt, boxed, security}, name);
   }
-  TRY_VOID(p.expect_contextual_keyword("event"));
+  TRY_VOID(p.expect_contextual_keyword(KW_EVENT));
   return g.stmt.alter_event(p, lead, boxed);
 }
 
 // ALGORITHM / SQL SECURITY view options (not consumed), then VIEW name.
 Result<Statement> alter_view_with_options(Parser& p, Span lead) {
   std::optional<ViewOptions> options = TRY(p.g.stmt.view_options(p));
-  TRY_VOID(p.expect_contextual_keyword("view"));
+  TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   return p.g.stmt.alter_view(p, lead, options, name);
 }
@@ -36,11 +36,11 @@ Result<Statement> parse_alter_table_after_alter(Parser& p, Span lead, bool set_s
   TRY_VOID(p.expect_keyword(KW_TABLE));
   bool if_exists = TRY(parse_if_exists(p));
   ObjectName name = TRY(parse_object_name(p));
-  if (set_schema && TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
+  if (set_schema && TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SCHEMA))) {
     return g.stmt.set_schema(p, lead, SchemaObjectType::Table, if_exists, name);
   }
   List<AlterTableAction> actions;
-  if (TRY(p.peek_is_contextual_keyword("attach")) || TRY(p.peek_is_contextual_keyword("detach"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_ATTACH)) || TRY(p.peek_is_contextual_keyword(KW_DETACH))) {
     AlterTableAction action = TRY(g.stmt.attach_detach_partition(p));
     actions = copy_list(p.arena(), &action, 1);
   } else {
@@ -66,7 +66,7 @@ Result<Statement> alter_view(Parser& p, Span lead) {
     return g.stmt.set_schema(p, lead, SchemaObjectType::View, if_exists, name);
   }
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
+  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SCHEMA))) {
     return g.stmt.set_schema(p, lead, SchemaObjectType::View, false, name);
   }
   return g.stmt.alter_view(p, lead, std::nullopt, name);
@@ -77,17 +77,17 @@ Result<Statement> alter_view(Parser& p, Span lead) {
 // TABLE.
 constexpr auto ALTER_OBJECTS = rule_table(
     object_part({
-        {"system", nullptr, &object<&F::alter_system>, EATS_WORD},
-        {"schema", nullptr, &object<&F::alter_schema>, EATS_WORD},
-        {"database", nullptr, &object<&F::alter_database>, EATS_WORD},
+        {KW_SYSTEM, nullptr, &object<&F::alter_system>, EATS_WORD},
+        {KW_SCHEMA, nullptr, &object<&F::alter_schema>, EATS_WORD},
+        {KW_DATABASE, nullptr, &object<&F::alter_database>, EATS_WORD},
         {"resource", nullptr,
          [](Parser& p, Span lead) -> Result<Statement> {
-           TRY_VOID(p.expect_contextual_keyword("group"));
+           TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
            return p.g.stmt.alter_resource_group(p, lead);
          },
          EATS_WORD},
-        {"sequence", nullptr, &object<&F::alter_sequence>, EATS_WORD},
-        {"view", nullptr, &alter_view, EATS_WORD},
+        {KW_SEQUENCE, nullptr, &object<&F::alter_sequence>, EATS_WORD},
+        {KW_VIEW, nullptr, &alter_view, EATS_WORD},
     }),
     ALTER_SHARED_RULES);
 constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
@@ -100,7 +100,7 @@ Result<Statement> dispatch_alter_lenient(Parser& p) {
   TRY(p.bump_peeked());
   // The table decides which words start a DEPENDS ON EXTENSION object, so
   // that test sits between EXTENSION and the rules.
-  if (TRY(p.eat_contextual_keyword("extension"))) return g.stmt.alter_extension(p, lead);
+  if (TRY(p.eat_contextual_keyword(KW_EXTENSION))) return g.stmt.alter_extension(p, lead);
   std::optional<ObjectReference> object = TRY(g.stmt.depends_object(p));
   if (object) return g.stmt.alter_object_depends(p, lead, *object);
   if (const ObjectRule* rule = TRY(take_rule(p, ALTER_RULES))) return rule->routine(p, lead);

@@ -17,18 +17,18 @@ using namespace rule_rows;
 
 Result<bool> parse_or_replace(Parser& p) {
   if (!TRY(p.eat_keyword(KW_OR))) return false;
-  TRY_VOID(p.expect_contextual_keyword("replace"));
+  TRY_VOID(p.expect_contextual_keyword(KW_REPLACE));
   return true;
 }
 
 Result<std::optional<TemporarySpelling>> parse_temporary(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("temp"))) return std::optional(TemporarySpelling::Temp);
-  if (TRY(p.eat_contextual_keyword("temporary"))) return std::optional(TemporarySpelling::Temporary);
+  if (TRY(p.eat_contextual_keyword(KW_TEMP))) return std::optional(TemporarySpelling::Temp);
+  if (TRY(p.eat_contextual_keyword(KW_TEMPORARY))) return std::optional(TemporarySpelling::Temporary);
   return std::optional<TemporarySpelling>();
 }
 
 Result<bool> parse_if_not_exists(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("if"))) return false;
+  if (!TRY(p.eat_contextual_keyword(KW_IF))) return false;
   TRY_VOID(p.expect_keyword(KW_NOT));
   TRY_VOID(p.expect_keyword(KW_EXISTS));
   return true;
@@ -38,24 +38,24 @@ Result<SchemaHeader> parse_create_schema_header(Parser& p) {
   const KeywordSet& reserved = p.features().reserved_identifiers;
   SchemaHeader h{};
   h.if_not_exists = TRY(parse_if_not_exists(p));
-  if (TRY(p.eat_contextual_keyword("authorization"))) {
+  if (TRY(p.eat_contextual_keyword(KW_AUTHORIZATION))) {
     h.authorization = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
     return h;
   }
   h.name = TRY(parse_qualified_name(p, reserved));
-  if (TRY(p.eat_contextual_keyword("authorization")))
+  if (TRY(p.eat_contextual_keyword(KW_AUTHORIZATION)))
     h.authorization = TRY(parse_identifier(p, reserved, expect::IDENTIFIER));
   return h;
 }
 
 Result<bool> parse_if_exists(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("if"))) return false;
+  if (!TRY(p.eat_contextual_keyword(KW_IF))) return false;
   TRY_VOID(p.expect_keyword(KW_EXISTS));
   return true;
 }
 
 Result<Statement> create_materialized_view(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword("view"));
+  TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
   CreateViewArgs args;
   args.materialized = true;
   return p.g.stmt.create_view(p, lead, args);
@@ -68,17 +68,17 @@ Result<Statement> create_with_definer(Parser& p, Span lead) {
   const DialectGrammar& g = p.g;
   Definer definer = TRY(g.stmt.definer_clause(p));
   Box<Definer> boxed = box<Definer>(p.arena(), definer);
-  if (TRY(p.eat_contextual_keyword("procedure"))) return g.stmt.create_procedure(p, lead, boxed);
-  if (TRY(p.peek_is_contextual_keyword("trigger"))) return g.stmt.create_stored_trigger(p, lead, boxed);
-  if (TRY(p.eat_contextual_keyword("event"))) return g.stmt.create_event(p, lead, boxed);
-  if (TRY(p.peek_is_contextual_keyword("view")) || TRY(p.peek_is_contextual_keyword("sql"))) {
+  if (TRY(p.eat_contextual_keyword(KW_PROCEDURE))) return g.stmt.create_procedure(p, lead, boxed);
+  if (TRY(p.peek_is_contextual_keyword(KW_TRIGGER))) return g.stmt.create_stored_trigger(p, lead, boxed);
+  if (TRY(p.eat_contextual_keyword(KW_EVENT))) return g.stmt.create_event(p, lead, boxed);
+  if (TRY(p.peek_is_contextual_keyword(KW_VIEW)) || TRY(p.peek_is_contextual_keyword(KW_SQL))) {
     std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
-    TRY_VOID(p.expect_contextual_keyword("view"));
+    TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
     CreateViewArgs args;
     args.options = ViewOptions{std::nullopt, boxed, security};
     return g.stmt.create_view(p, lead, args);
   }
-  TRY_VOID(p.expect_contextual_keyword("function"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FUNCTION));
   return g.stmt.create_function(p, lead, false, boxed);
 }
 
@@ -86,7 +86,7 @@ Result<Statement> create_with_definer(Parser& p, Span lead) {
 Result<Statement> create_view_with_options(Parser& p, Span lead) {
   CreateViewArgs args;
   args.options = TRY(p.g.stmt.view_options(p));
-  TRY_VOID(p.expect_contextual_keyword("view"));
+  TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
   return p.g.stmt.create_view(p, lead, args);
 }
 
@@ -104,9 +104,9 @@ constinit const ObjectRules LENIENT_CREATE_RULES = CREATE_OBJECTS.list();
 
 Result<Statement> dispatch_create_with(Parser& p, const CreateForms& f) {
   const StatementForms& s = p.g.stmt;
-  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
-  auto second = [&p](std::string_view w) { return p.peek_nth_is_contextual_keyword(1, w); };
+  auto word = [&p](SpelledWord w) { return p.peek_is_contextual_keyword(w); };
+  auto eat = [&p](SpelledWord w) { return p.eat_contextual_keyword(w); };
+  auto second = [&p](SpelledWord w) { return p.peek_nth_is_contextual_keyword(1, w); };
 
   Span lead = TRY(p.current_span());
   TRY_VOID(p.expect_keyword(KW_CREATE));
@@ -114,25 +114,25 @@ Result<Statement> dispatch_create_with(Parser& p, const CreateForms& f) {
 
   const bool or_replace = f.or_replace && TRY(parse_or_replace(p));
   const std::optional<TemporarySpelling> temporary = TRY(parse_temporary(p));
-  if (f.unlogged && !temporary && TRY(eat("unlogged"))) {
+  if (f.unlogged && !temporary && TRY(eat(KW_UNLOGGED))) {
     TRY_VOID(p.expect_keyword(KW_TABLE));
     return s.create_table(p, lead, or_replace, std::nullopt, true);
   }
   if (f.macros) {
     if (TRY(eat("macro"))) return s.create_macro(p, lead, or_replace, temporary, MacroSpelling::Macro);
-    if (TRY(word("function")) && TRY(s.peek_macro_style_function(p))) {
+    if (TRY(word(KW_FUNCTION)) && TRY(s.peek_macro_style_function(p))) {
       TRY(p.bump_peeked());
       return s.create_macro(p, lead, or_replace, temporary, MacroSpelling::Function);
     }
-    if (TRY(eat("type"))) return s.create_type(p, lead, or_replace, temporary);
+    if (TRY(eat(KW_TYPE))) return s.create_type(p, lead, or_replace, temporary);
   }
   CreateViewArgs args;
   args.temporary = temporary;
   if (or_replace) {
     // A TEMP or TEMPORARY before a function that is not macro-shaped is read
     // and not recorded.
-    if (f.functions && TRY(eat("function"))) return s.create_function(p, lead, true, nullptr);
-    if (f.spatial && !temporary && TRY(word("spatial")) && TRY(second("reference"))) {
+    if (f.functions && TRY(eat(KW_FUNCTION))) return s.create_function(p, lead, true, nullptr);
+    if (f.spatial && !temporary && TRY(word(KW_SPATIAL)) && TRY(second("reference"))) {
       TRY(p.bump_peeked());
       return create_spatial_reference_system(p, lead, true);
     }
@@ -140,19 +140,19 @@ Result<Statement> dispatch_create_with(Parser& p, const CreateForms& f) {
     args.or_replace = true;
     if (f.recursive) args.recursive = TRY(p.eat_keyword(KW_RECURSIVE));
     if (f.view_options) args.options = TRY(s.view_options(p));
-    TRY_VOID(p.expect_contextual_keyword("view"));
+    TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
     return s.create_view(p, lead, args);
   }
-  if (f.functions && !temporary && TRY(eat("function"))) return s.create_function(p, lead, false, nullptr);
+  if (f.functions && !temporary && TRY(eat(KW_FUNCTION))) return s.create_function(p, lead, false, nullptr);
   if (f.recursive && TRY(p.eat_keyword(KW_RECURSIVE))) {
-    TRY_VOID(p.expect_contextual_keyword("view"));
+    TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
     args.recursive = true;
     return s.create_view(p, lead, args);
   }
-  if (TRY(eat("view"))) return s.create_view(p, lead, args);
-  if (f.triggers && TRY(word("trigger"))) return s.create_trigger(p, lead, temporary);
+  if (TRY(eat(KW_VIEW))) return s.create_view(p, lead, args);
+  if (f.triggers && TRY(word(KW_TRIGGER))) return s.create_trigger(p, lead, temporary);
   if (f.secrets && !temporary && (TRY(word("persistent")) || TRY(word("secret")))) return s.create_secret(p, lead);
-  if (f.sequences && TRY(eat("sequence"))) return s.create_sequence(p, lead, temporary);
+  if (f.sequences && TRY(eat(KW_SEQUENCE))) return s.create_sequence(p, lead, temporary);
   TRY_VOID(p.expect_keyword(KW_TABLE));
   return s.create_table(p, lead, false, temporary, false);
 }

@@ -58,13 +58,13 @@ Result<bool> when(Parser& p) {
 }
 
 // Guards on the word after the leading one.
-inline Result<bool> import_table_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "table"); }
+inline Result<bool> import_table_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_TABLE); }
 inline Result<bool> load_data_next(Parser& p) {  // LOAD DATA | XML
-  return TRY(p.peek_nth_is_contextual_keyword(1, "data")) || TRY(p.peek_nth_is_contextual_keyword(1, "xml"));
+  return TRY(p.peek_nth_is_contextual_keyword(1, KW_DATA)) || TRY(p.peek_nth_is_contextual_keyword(1, KW_XML));
 }
 inline Result<bool> load_index_next(Parser& p) { return p.peek_nth_is_keyword(1, KW_INDEX); }
-inline Result<bool> checkpoint_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "checkpoint"); }
-inline Result<bool> instance_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "instance"); }
+inline Result<bool> checkpoint_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_CHECKPOINT); }
+inline Result<bool> instance_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_INSTANCE); }
 
 // ---- object rules, after CREATE or ALTER --------------------------------------
 // The dialect's form `Routine`, with the span of CREATE or ALTER.
@@ -72,12 +72,12 @@ template <SpanStmtFn StatementForms::*Routine>
 Result<Statement> object(Parser& p, Span lead) {
   return (p.g.stmt.*Routine)(p, lead);
 }
-inline Result<bool> group_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "group"); }
+inline Result<bool> group_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_GROUP); }
 inline Result<bool> reference_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "reference"); }
-inline Result<bool> security_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "security"); }
+inline Result<bool> security_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_SECURITY); }
 // After CREATE UNDO: TABLESPACE ...; after CREATE TABLESPACE.
 inline Result<Statement> create_undo_tablespace(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword("tablespace"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
   return p.g.stmt.create_tablespace(p, lead, true);
 }
 inline Result<Statement> create_tablespace(Parser& p, Span lead) { return p.g.stmt.create_tablespace(p, lead, false); }
@@ -88,13 +88,13 @@ inline Result<Statement> create_logfile_group(Parser& p, Span lead) {
 }
 // After CREATE RESOURCE: GROUP ...
 inline Result<Statement> create_resource_group(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword("group"));
+  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
   return p.g.stmt.create_resource_group(p, lead);
 }
 // REFERENCE SYSTEM ... after SPATIAL; `or_replace` from before it.
 inline Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
   TRY_VOID(p.expect_contextual_keyword("reference"));
-  TRY_VOID(p.expect_contextual_keyword("system"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SYSTEM));
   return p.g.stmt.create_spatial_reference_system(p, lead, or_replace);
 }
 inline Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
@@ -106,46 +106,46 @@ inline Result<Statement> create_event(Parser& p, Span lead) { return p.g.stmt.cr
 inline Result<Statement> create_role(Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); }
 
 // Object words after CREATE that several CREATE dispatchers take.
-inline constexpr auto CREATE_SCHEMA_RULE = object_part({{"schema", nullptr, &object<&F::create_schema>, EATS_WORD}});
+inline constexpr auto CREATE_SCHEMA_RULE = object_part({{KW_SCHEMA, nullptr, &object<&F::create_schema>, EATS_WORD}});
 inline constexpr auto CREATE_DATABASE_RULE =
-    object_part({{"database", nullptr, &object<&F::create_database>, EATS_WORD}});
+    object_part({{KW_DATABASE, nullptr, &object<&F::create_database>, EATS_WORD}});
 inline constexpr auto CREATE_EXTENSION_RULE =
-    object_part({{"extension", nullptr, &object<&F::create_extension>, EATS_WORD}});
+    object_part({{KW_EXTENSION, nullptr, &object<&F::create_extension>, EATS_WORD}});
 inline constexpr auto CREATE_MATERIALIZED_RULE =
-    object_part({{"materialized", nullptr, &create_materialized_view, EATS_WORD}});
+    object_part({{KW_MATERIALIZED, nullptr, &create_materialized_view, EATS_WORD}});
 // An index on UNIQUE or INDEX, neither eaten; a dialect whose UNIQUE must
 // be followed by INDEX takes INDEX alone.
-inline constexpr auto CREATE_INDEX_WORD_RULE = object_part({{"index", nullptr, &create_index}});
+inline constexpr auto CREATE_INDEX_WORD_RULE = object_part({{KW_INDEX, nullptr, &create_index}});
 inline constexpr auto CREATE_INDEX_RULES =
-    join(object_part({{"unique", nullptr, &create_index}}), CREATE_INDEX_WORD_RULE);
+    join(object_part({{KW_UNIQUE, nullptr, &create_index}}), CREATE_INDEX_WORD_RULE);
 inline constexpr auto CREATE_VIRTUAL_RULE =
-    object_part({{"virtual", nullptr, &object<&F::create_virtual_table>, EATS_WORD}});
+    object_part({{KW_VIRTUAL, nullptr, &object<&F::create_virtual_table>, EATS_WORD}});
 // A server's storage objects: SERVER, [UNDO] TABLESPACE, LOGFILE GROUP,
 // SPATIAL REFERENCE SYSTEM and RESOURCE GROUP.
 inline constexpr auto CREATE_SERVER_OBJECT_RULES = object_part({
-    {"server", nullptr, &object<&F::create_server>, EATS_WORD},
-    {"undo", nullptr, &create_undo_tablespace, EATS_WORD},
-    {"tablespace", nullptr, &create_tablespace, EATS_WORD},
+    {KW_SERVER, nullptr, &object<&F::create_server>, EATS_WORD},
+    {KW_UNDO, nullptr, &create_undo_tablespace, EATS_WORD},
+    {KW_TABLESPACE, nullptr, &create_tablespace, EATS_WORD},
     {"logfile", &group_next, &create_logfile_group, EATS_WORD},
-    {"spatial", &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
+    {KW_SPATIAL, &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
     {"resource", nullptr, &create_resource_group, EATS_WORD},
 });
 // A server's stored programs, views with options, users and roles.
 inline constexpr auto CREATE_PROGRAM_RULES = object_part({
-    {"definer", nullptr, &create_with_definer},
-    {"procedure", nullptr, &create_procedure, EATS_WORD},
-    {"event", nullptr, &create_event, EATS_WORD},
+    {KW_DEFINER, nullptr, &create_with_definer},
+    {KW_PROCEDURE, nullptr, &create_procedure, EATS_WORD},
+    {KW_EVENT, nullptr, &create_event, EATS_WORD},
     {"algorithm", nullptr, &create_view_with_options},
-    {"sql", &security_next, &create_view_with_options},
-    {"user", nullptr, &object<&F::create_user>, EATS_WORD},
-    {"role", nullptr, &create_role, EATS_WORD},
+    {KW_SQL, &security_next, &create_view_with_options},
+    {KW_USER, nullptr, &object<&F::create_user>, EATS_WORD},
+    {KW_ROLE, nullptr, &create_role, EATS_WORD},
 });
 
 // After ALTER EVENT with no DEFINER before it.
 inline Result<Statement> alter_event(Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); }
 // After ALTER UNDO: TABLESPACE ...
 inline Result<Statement> alter_undo_tablespace(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword("tablespace"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
   return p.g.stmt.alter_undo_tablespace(p, lead);
 }
 // On LOGFILE GROUP, LOGFILE eaten.
@@ -156,163 +156,165 @@ inline Result<Statement> alter_logfile_group(Parser& p, Span lead) {
 // Object words after ALTER that several ALTER dispatchers take: events,
 // views with options, users and a server's storage objects.
 inline constexpr auto ALTER_SHARED_RULES = object_part({
-    {"event", nullptr, &alter_event, EATS_WORD},
-    {"definer", nullptr, &alter_with_definer},
-    {"user", nullptr, &object<&F::alter_user>, EATS_WORD},
-    {"server", nullptr, &object<&F::alter_server>, EATS_WORD},
-    {"instance", nullptr, &object<&F::alter_instance>, EATS_WORD},
+    {KW_EVENT, nullptr, &alter_event, EATS_WORD},
+    {KW_DEFINER, nullptr, &alter_with_definer},
+    {KW_USER, nullptr, &object<&F::alter_user>, EATS_WORD},
+    {KW_SERVER, nullptr, &object<&F::alter_server>, EATS_WORD},
+    {KW_INSTANCE, nullptr, &object<&F::alter_instance>, EATS_WORD},
     {"algorithm", nullptr, &alter_view_with_options},
-    {"sql", &security_next, &alter_view_with_options},
-    {"undo", nullptr, &alter_undo_tablespace, EATS_WORD},
-    {"tablespace", nullptr, &object<&F::alter_tablespace>, EATS_WORD},
+    {KW_SQL, &security_next, &alter_view_with_options},
+    {KW_UNDO, nullptr, &alter_undo_tablespace, EATS_WORD},
+    {KW_TABLESPACE, nullptr, &object<&F::alter_tablespace>, EATS_WORD},
     {"logfile", &group_next, &alter_logfile_group, EATS_WORD},
 });
 
 // ---- statement families -----------------------------------------------------
 // The table's transaction-start test decides on these words.
 inline constexpr auto TRANSACTION_RULES = part({
-    {"begin", &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {"start", &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {"commit", &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {"rollback", &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {"savepoint", &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {"release", &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {"set", &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
+    {KW_BEGIN, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
+    {KW_START, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
+    {KW_COMMIT, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
+    {KW_ROLLBACK, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
+    {KW_SAVEPOINT, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
+    {KW_RELEASE, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
+    {KW_SET, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
 });
 // SET, RESET and SHOW of settings.
 inline constexpr auto SESSION_RULES = part({
-    {"set", &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
-    {"reset", &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
-    {"show", &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
+    {KW_SET, &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
+    {KW_RESET, &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
+    {KW_SHOW, &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
 });
 // GRANT and REVOKE.
 inline constexpr auto ACCESS_RULES = part({
-    {"grant", &when<&F::peek_is_grant_or_revoke>, &forward<&F::grant_revoke>},
-    {"revoke", &when<&F::peek_is_grant_or_revoke>, &forward<&F::grant_revoke>},
+    {KW_GRANT, &when<&F::peek_is_grant_or_revoke>, &forward<&F::grant_revoke>},
+    {KW_REVOKE, &when<&F::peek_is_grant_or_revoke>, &forward<&F::grant_revoke>},
 });
 // CHANGE, START and STOP of replication.
 inline constexpr auto REPLICATION_RULES = part({
-    {"change", &when<&F::peek_is_replication_statement>, &forward<&F::replication_statement>},
-    {"start", &when<&F::peek_is_replication_statement>, &forward<&F::replication_statement>},
+    {KW_CHANGE, &when<&F::peek_is_replication_statement>, &forward<&F::replication_statement>},
+    {KW_START, &when<&F::peek_is_replication_statement>, &forward<&F::replication_statement>},
     {"stop", &when<&F::peek_is_replication_statement>, &forward<&F::replication_statement>},
 });
 // ANALYZE, OPTIMIZE, REPAIR, CHECK and CHECKSUM of tables.
 inline constexpr auto TABLE_MAINTENANCE_RULES = part({
-    {"analyze", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
-    {"optimize", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
+    {KW_ANALYZE, &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
+    {KW_OPTIMIZE, &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
     {"repair", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
-    {"check", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
+    {KW_CHECK, &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
     {"checksum", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
 });
 
 // ---- data changes -----------------------------------------------------------
 // ALTER through the dialect's own form.
-inline constexpr auto ALTER_RULE = part({{"alter", nullptr, &forward<&F::alter>}});
+inline constexpr auto ALTER_RULE = part({{KW_ALTER, nullptr, &forward<&F::alter>}});
 // DROP, TRUNCATE, INSERT, UPDATE, DELETE and a statement that begins with
 // WITH; DML routines take the leading token's span and no WITH clause.
 inline constexpr auto DATA_CHANGES = part({
-    {"drop", nullptr, &forward<&F::drop>},
-    {"truncate", nullptr, &forward<&F::truncate>},
-    {"insert", nullptr, &lead<&F::insert>},
-    {"update", nullptr, &lead<&F::update>},
-    {"delete", nullptr, &lead<&F::delete_statement>},
-    {"with", nullptr, &forward<&F::starting_with_with>},
+    {KW_DROP, nullptr, &forward<&F::drop>},
+    {KW_TRUNCATE, nullptr, &forward<&F::truncate>},
+    {KW_INSERT, nullptr, &lead<&F::insert>},
+    {KW_UPDATE, nullptr, &lead<&F::update>},
+    {KW_DELETE, nullptr, &lead<&F::delete_statement>},
+    {KW_WITH, nullptr, &forward<&F::starting_with_with>},
 });
-inline constexpr auto MERGE_RULE = part({{"merge", nullptr, &lead<&F::merge>}});
-inline constexpr auto REPLACE_RULE = part({{"replace", nullptr, &spanned<&F::replace>}});
+inline constexpr auto MERGE_RULE = part({{KW_MERGE, nullptr, &lead<&F::merge>}});
+inline constexpr auto REPLACE_RULE = part({{KW_REPLACE, nullptr, &spanned<&F::replace>}});
 // UPDATE EXTENSIONS; a list puts it before the plain UPDATE of DATA_CHANGES.
 inline constexpr auto UPDATE_EXTENSIONS_RULE =
-    part({{"update", &when<&F::peek_is_update_extensions>, &forward<&F::update_extensions>}});
+    part({{KW_UPDATE, &when<&F::peek_is_update_extensions>, &forward<&F::update_extensions>}});
 
 // ---- SHOW forms, before the SHOW of a setting --------------------------------
-inline constexpr auto SHOW_TABLES_RULE = part({{"show", &when<&F::peek_is_show_tables>, &forward<&F::show_tables>}});
+inline constexpr auto SHOW_TABLES_RULE = part({{KW_SHOW, &when<&F::peek_is_show_tables>, &forward<&F::show_tables>}});
 inline constexpr auto SHOW_COLUMNS_RULES = part({
-    {"show", &when<&F::peek_is_show_columns>, &forward<&F::show_columns>},
-    {"show", &when<&F::peek_is_show_create_table>, &forward<&F::show_create_table>},
+    {KW_SHOW, &when<&F::peek_is_show_columns>, &forward<&F::show_columns>},
+    {KW_SHOW, &when<&F::peek_is_show_create_table>, &forward<&F::show_create_table>},
 });
 inline constexpr auto SHOW_FUNCTIONS_RULE =
-    part({{"show", &when<&F::peek_is_show_functions>, &forward<&F::show_functions>}});
+    part({{KW_SHOW, &when<&F::peek_is_show_functions>, &forward<&F::show_functions>}});
 // SHOW ... STATUS of routines, then the other server SHOW forms.
 inline constexpr auto SHOW_SERVER_RULES = part({
-    {"show", &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
-    {"show", &when<&F::peek_is_show_statement>, &forward<&F::show_statement>},
+    {KW_SHOW, &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
+    {KW_SHOW, &when<&F::peek_is_show_statement>, &forward<&F::show_statement>},
 });
 inline constexpr auto XA_RULE = part({{"xa", nullptr, &forward<&F::xa_statement>}});
 
 // ---- utility statements -----------------------------------------------------
 inline constexpr auto COPY_COMMENT_RULES = part({
-    {"copy", nullptr, &forward<&F::copy>},
-    {"comment", nullptr, &forward<&F::comment_on>},
+    {KW_COPY, nullptr, &forward<&F::copy>},
+    {KW_COMMENT, nullptr, &forward<&F::comment_on>},
 });
-inline constexpr auto COPY_INTO_RULE = part({{"copy", nullptr, &forward<&F::copy_into>}});
+inline constexpr auto COPY_INTO_RULE = part({{KW_COPY, nullptr, &forward<&F::copy_into>}});
 inline constexpr auto ATTACH_RULES = part({
     {"pragma", nullptr, &forward<&F::pragma>},
-    {"attach", nullptr, &forward<&F::attach>},
-    {"detach", nullptr, &forward<&F::detach>},
+    {KW_ATTACH, nullptr, &forward<&F::attach>},
+    {KW_DETACH, nullptr, &forward<&F::detach>},
 });
 inline constexpr auto EXPORT_RULE = part({{"export", nullptr, &forward<&F::export_database>}});
-inline constexpr auto IMPORT_DATABASE_RULE = part({{"import", nullptr, &forward<&F::import_database>}});
-inline constexpr auto CHECKPOINT_RULE = part({{"checkpoint", nullptr, &forward<&F::checkpoint>}});
-inline constexpr auto FORCE_CHECKPOINT_RULE = part({{"force", &checkpoint_next, &forward<&F::checkpoint>}});
+inline constexpr auto IMPORT_DATABASE_RULE = part({{KW_IMPORT, nullptr, &forward<&F::import_database>}});
+inline constexpr auto CHECKPOINT_RULE = part({{KW_CHECKPOINT, nullptr, &forward<&F::checkpoint>}});
+inline constexpr auto FORCE_CHECKPOINT_RULE = part({{KW_FORCE, &checkpoint_next, &forward<&F::checkpoint>}});
 // IMPORT TABLE, LOAD DATA | XML, CACHE INDEX and LOAD INDEX.
 inline constexpr auto LOAD_RULES = part({
-    {"import", &import_table_next, &forward<&F::import_table>},
-    {"load", &load_data_next, &forward<&F::load_data>},
-    {"cache", nullptr, &forward<&F::cache_index>},
-    {"load", &load_index_next, &forward<&F::load_index>},
+    {KW_IMPORT, &import_table_next, &forward<&F::import_table>},
+    {KW_LOAD, &load_data_next, &forward<&F::load_data>},
+    {KW_CACHE, nullptr, &forward<&F::cache_index>},
+    {KW_LOAD, &load_index_next, &forward<&F::load_index>},
 });
-inline constexpr auto LOAD_EXTENSION_RULE = part({{"load", nullptr, &forward<&F::load_extension>}});
-inline constexpr auto VACUUM_RULE = part({{"vacuum", nullptr, &forward<&F::vacuum>}});
-inline constexpr auto REINDEX_RULE = part({{"reindex", nullptr, &forward<&F::reindex>}});
+inline constexpr auto LOAD_EXTENSION_RULE = part({{KW_LOAD, nullptr, &forward<&F::load_extension>}});
+inline constexpr auto VACUUM_RULE = part({{KW_VACUUM, nullptr, &forward<&F::vacuum>}});
+inline constexpr auto REINDEX_RULE = part({{KW_REINDEX, nullptr, &forward<&F::reindex>}});
 // The plain ANALYZE; a list puts it after the table-maintenance ANALYZE.
-inline constexpr auto ANALYZE_RULE = part({{"analyze", nullptr, &forward<&F::analyze>}});
-inline constexpr auto USE_RULE = part({{"use", nullptr, &forward<&F::use>}});
+inline constexpr auto ANALYZE_RULE = part({{KW_ANALYZE, nullptr, &forward<&F::analyze>}});
+inline constexpr auto USE_RULE = part({{KW_USE, nullptr, &forward<&F::use>}});
 inline constexpr auto PREPARED_RULES = part({
-    {"prepare", nullptr, &forward<&F::prepare>},
-    {"execute", nullptr, &forward<&F::execute>},
-    {"deallocate", nullptr, &forward<&F::deallocate>},
+    {KW_PREPARE, nullptr, &forward<&F::prepare>},
+    {KW_EXECUTE, nullptr, &forward<&F::execute>},
+    {KW_DEALLOCATE, nullptr, &forward<&F::deallocate>},
 });
-inline constexpr auto CALL_RULE = part({{"call", nullptr, &forward<&F::call>}});
-inline constexpr auto DO_RULE = part({{"do", nullptr, &forward<&F::do_statement>}});
+inline constexpr auto CALL_RULE = part({{KW_CALL, nullptr, &forward<&F::call>}});
+inline constexpr auto DO_RULE = part({{KW_DO, nullptr, &forward<&F::do_statement>}});
 // The statements of a server: administration, prepared statements, CALL,
 // DO, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS.
 inline constexpr auto SERVER_RULES = join(part({
-                                              {"rename", nullptr, &forward<&F::rename>},
+                                              {KW_RENAME, nullptr, &forward<&F::rename>},
                                               {"flush", nullptr, &forward<&F::flush>},
-                                              {"purge", nullptr, &forward<&F::purge>},
+                                              {KW_PURGE, nullptr, &forward<&F::purge>},
                                           }),
                                           USE_RULE,
                                           part({
-                                              {"kill", nullptr, &forward<&F::kill>},
-                                              {"handler", nullptr, &forward<&F::handler_statement>},
+                                              {KW_KILL, nullptr, &forward<&F::kill>},
+                                              {KW_HANDLER, nullptr, &forward<&F::handler_statement>},
                                               {"install", nullptr, &forward<&F::install>},
                                               {"uninstall", nullptr, &forward<&F::uninstall>},
                                               {"shutdown", nullptr, &forward<&F::shutdown>},
-                                              {"restart", nullptr, &forward<&F::restart>},
+                                              {KW_RESTART, nullptr, &forward<&F::restart>},
                                               {"clone", nullptr, &forward<&F::clone>},
                                               {"help", nullptr, &forward<&F::help>},
                                               {"binlog", nullptr, &forward<&F::binlog>},
                                           }),
                                           PREPARED_RULES, CALL_RULE, DO_RULE,
                                           part({
-                                              {"lock", &when<&F::peek_is_next_table_keyword>, &forward<&F::lock_tables>},
-                                              {"lock", &instance_next, &forward<&F::lock_instance>},
-                                              {"unlock", &when<&F::peek_is_next_table_keyword>,
+                                              {KW_LOCK, &when<&F::peek_is_next_table_keyword>,
+                                               &forward<&F::lock_tables>},
+                                              {KW_LOCK, &instance_next, &forward<&F::lock_instance>},
+                                              {KW_UNLOCK, &when<&F::peek_is_next_table_keyword>,
                                                &forward<&F::unlock_tables>},
-                                              {"unlock", &instance_next, &forward<&F::unlock_instance>},
-                                              {"signal", nullptr, &forward<&F::signal>},
-                                              {"resignal", nullptr, &forward<&F::resignal>},
-                                              {"get", &when<&F::peek_is_get_diagnostics>, &forward<&F::get_diagnostics>},
+                                              {KW_UNLOCK, &instance_next, &forward<&F::unlock_instance>},
+                                              {KW_SIGNAL, nullptr, &forward<&F::signal>},
+                                              {KW_RESIGNAL, nullptr, &forward<&F::resignal>},
+                                              {KW_GET, &when<&F::peek_is_get_diagnostics>,
+                                               &forward<&F::get_diagnostics>},
                                           }));
 inline constexpr auto PIVOT_RULES = part({
-    {"pivot", nullptr, &lead<&F::pivot_statement>},
-    {"unpivot", nullptr, &lead<&F::unpivot_statement>},
+    {KW_PIVOT, nullptr, &lead<&F::pivot_statement>},
+    {KW_UNPIVOT, nullptr, &lead<&F::unpivot_statement>},
 });
-inline constexpr auto EXPLAIN_RULE = part({{"explain", nullptr, &forward<&F::explain>}});
+inline constexpr auto EXPLAIN_RULE = part({{KW_EXPLAIN, nullptr, &forward<&F::explain>}});
 // DESCRIBE and DESC as EXPLAIN.
 inline constexpr auto DESCRIBE_RULES = part({
-    {"describe", nullptr, &forward<&F::explain>},
-    {"desc", nullptr, &forward<&F::explain>},
+    {KW_DESCRIBE, nullptr, &forward<&F::explain>},
+    {KW_DESC, nullptr, &forward<&F::explain>},
 });
 
 // ---- whole lists ------------------------------------------------------------
@@ -333,7 +335,7 @@ inline constexpr std::array<StatementRule, 0> NO_RULES{};
 // after the transaction rules and before SHOW of a setting.
 template <const auto& Own>
 inline constexpr auto STANDARD_RULES =
-    rule_table(part({{"create", nullptr, &dispatch_create_standard}}), ALTER_RULE, DATA_CHANGES, MERGE_RULE,
+    rule_table(part({{KW_CREATE, nullptr, &dispatch_create_standard}}), ALTER_RULE, DATA_CHANGES, MERGE_RULE,
                TRANSACTION_RULES, Own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
 
 }  // namespace korvel::rule_rows

@@ -30,8 +30,8 @@ using RuleGuard = Result<bool> (*)(Parser&);  // on the leading word, nothing co
 
 template <class Routine>
 struct WordRule {
-  std::string_view word;  // lower case
-  RuleGuard guard;        // nullptr: the word alone decides
+  SpelledWord word;  // a vocabulary word by its id (KW_X), any other by its text
+  RuleGuard guard;   // nullptr: the word alone decides
   Routine routine;
   bool eat = false;  // the dispatcher consumes the word before the routine runs
 };
@@ -46,16 +46,6 @@ struct RuleList {
   uint8_t word_begin;
   uint8_t count;
 };
-
-namespace rules_detail {
-
-// The keyword id of a lower-case vocabulary word, NO_KEYWORD for any other.
-constexpr KeywordId vocabulary_id(std::string_view word) {
-  const std::string_view* at = std::lower_bound(std::begin(KEYWORD_TEXTS), std::end(KEYWORD_TEXTS), word);
-  return at != std::end(KEYWORD_TEXTS) && *at == word ? KeywordId(at - std::begin(KEYWORD_TEXTS)) : NO_KEYWORD;
-}
-
-}  // namespace rules_detail
 
 // The storage of a built list; `list()` is what a dispatcher reads.
 template <class Routine, size_t N>
@@ -83,13 +73,13 @@ consteval auto rule_table(const std::array<WordRule<Routine>, Ns>&... parts) {
   std::array<KeywordId, N> ids{};
   std::array<size_t, KEYWORD_COUNT + 1> counts{};
   for (size_t i = 0; i < N; ++i) {
-    for (char c : in[i].word) {
+    for (char c : in[i].word.text()) {
       if (c >= 'A' && c <= 'Z') throw "a rule's word is written in lower case";
     }
     // (A null routine is not tested here: under -fsanitize=undefined GCC
     // cannot compare a function's address with null in a constant expression.)
     if (in[i].word.empty()) throw "a rule has a word";
-    ids[i] = rules_detail::vocabulary_id(in[i].word);
+    ids[i] = in[i].word.keyword();
     if (ids[i] != NO_KEYWORD) ++counts[ids[i]];
   }
   // Counting sort by keyword id, stable, so each group keeps list order.

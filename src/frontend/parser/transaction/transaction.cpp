@@ -16,43 +16,43 @@ Result<Ident> parse_savepoint_name(Parser& p) {
 
 // ISOLATION LEVEL <level>, after ISOLATION.
 Result<IsolationLevel> parse_isolation_level(Parser& p) {
-  TRY_VOID(p.expect_contextual_keyword("level"));
-  if (TRY(p.eat_contextual_keyword("read"))) {
-    if (TRY(p.eat_contextual_keyword("uncommitted"))) return IsolationLevel::ReadUncommitted;
-    if (TRY(p.eat_contextual_keyword("committed"))) return IsolationLevel::ReadCommitted;
+  TRY_VOID(p.expect_contextual_keyword(KW_LEVEL));
+  if (TRY(p.eat_contextual_keyword(KW_READ))) {
+    if (TRY(p.eat_contextual_keyword(KW_UNCOMMITTED))) return IsolationLevel::ReadUncommitted;
+    if (TRY(p.eat_contextual_keyword(KW_COMMITTED))) return IsolationLevel::ReadCommitted;
     return Fail(p.error_expected(expect::UNCOMMITTED_OR_COMMITTED_AFTER_READ));
   }
-  if (TRY(p.eat_contextual_keyword("repeatable"))) {
-    TRY_VOID(p.expect_contextual_keyword("read"));
+  if (TRY(p.eat_contextual_keyword(KW_REPEATABLE))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_READ));
     return IsolationLevel::RepeatableRead;
   }
-  if (TRY(p.eat_contextual_keyword("serializable"))) return IsolationLevel::Serializable;
+  if (TRY(p.eat_contextual_keyword(KW_SERIALIZABLE))) return IsolationLevel::Serializable;
   return Fail(p.error_expected(expect::ISOLATION_LEVEL));
 }
 
 // One mode, or none (nothing consumed) at a token that begins no mode.
 Result<std::optional<TransactionMode>> parse_transaction_mode(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("isolation"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ISOLATION))) {
     IsolationLevel level = TRY(parse_isolation_level(p));
     return TransactionMode{TransactionMode::IsolationLevel{level, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("read"))) {
+  if (TRY(p.eat_contextual_keyword(KW_READ))) {
     TransactionAccessMode access;
-    if (TRY(p.eat_contextual_keyword("only"))) {
+    if (TRY(p.eat_contextual_keyword(KW_ONLY))) {
       access = TransactionAccessMode::ReadOnly;
-    } else if (TRY(p.eat_contextual_keyword("write"))) {
+    } else if (TRY(p.eat_contextual_keyword(KW_WRITE))) {
       access = TransactionAccessMode::ReadWrite;
     } else {
       return Fail(p.error_expected(expect::ONLY_OR_WRITE_AFTER_READ));
     }
     return TransactionMode{TransactionMode::AccessMode{access, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("deferrable"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DEFERRABLE))) {
     return TransactionMode{TransactionMode::Deferrable{true, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("not"))) {
-    TRY_VOID(p.expect_contextual_keyword("deferrable"));
+  if (TRY(p.eat_contextual_keyword(KW_NOT))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_DEFERRABLE));
     return TransactionMode{TransactionMode::Deferrable{false, p.finish_meta(start)}};
   }
   return std::optional<TransactionMode>();
@@ -67,14 +67,14 @@ Statement transaction(Parser& p, Span start, TransactionStatement stmt) {
 
 Result<Statement> parse_transaction_statement(Parser& p, bool behaviour_words) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("begin"))) {
+  if (TRY(p.eat_contextual_keyword(KW_BEGIN))) {
     std::optional<TransactionBehavior> mode;
     if (behaviour_words) {
-      if (TRY(p.eat_contextual_keyword("deferred"))) {
+      if (TRY(p.eat_contextual_keyword(KW_DEFERRED))) {
         mode = TransactionBehavior::Deferred;
-      } else if (TRY(p.eat_contextual_keyword("immediate"))) {
+      } else if (TRY(p.eat_contextual_keyword(KW_IMMEDIATE))) {
         mode = TransactionBehavior::Immediate;
-      } else if (TRY(p.eat_contextual_keyword("exclusive"))) {
+      } else if (TRY(p.eat_contextual_keyword(KW_EXCLUSIVE))) {
         mode = TransactionBehavior::Exclusive;
       }
     }
@@ -83,38 +83,38 @@ Result<Statement> parse_transaction_statement(Parser& p, bool behaviour_words) {
     return transaction(p, start,
                        TransactionStatement{TransactionStatement::Begin{BeginSpelling::Begin, mode, block, modes, {}}});
   }
-  if (TRY(p.eat_contextual_keyword("start"))) {
-    TRY_VOID(p.expect_contextual_keyword("transaction"));
+  if (TRY(p.eat_contextual_keyword(KW_START))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_TRANSACTION));
     List<TransactionMode> modes = TRY(parse_transaction_modes(p));
     return transaction(
         p, start,
         TransactionStatement{TransactionStatement::Begin{BeginSpelling::Start, std::nullopt, std::nullopt, modes, {}}});
   }
-  if (TRY(p.eat_contextual_keyword("commit"))) {
+  if (TRY(p.eat_contextual_keyword(KW_COMMIT))) {
     std::optional<TransactionKeyword> block = TRY(parse_optional_transaction_keyword(p));
     return transaction(p, start, TransactionStatement{TransactionStatement::Commit{block, {}}});
   }
-  if (TRY(p.eat_contextual_keyword("rollback"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ROLLBACK))) {
     std::optional<TransactionKeyword> block = TRY(parse_optional_transaction_keyword(p));
     bool savepoint_keyword = false;
     std::optional<Ident> to;
-    if (TRY(p.eat_contextual_keyword("to"))) {
-      savepoint_keyword = TRY(p.eat_contextual_keyword("savepoint"));
+    if (TRY(p.eat_contextual_keyword(KW_TO))) {
+      savepoint_keyword = TRY(p.eat_contextual_keyword(KW_SAVEPOINT));
       to = TRY(parse_savepoint_name(p));
     }
     return transaction(p, start, TransactionStatement{TransactionStatement::Rollback{block, savepoint_keyword, to, {}}});
   }
-  if (TRY(p.eat_contextual_keyword("savepoint"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SAVEPOINT))) {
     Ident name = TRY(parse_savepoint_name(p));
     return transaction(p, start, TransactionStatement{TransactionStatement::Savepoint{name, {}}});
   }
-  if (TRY(p.eat_contextual_keyword("release"))) {
-    bool savepoint_keyword = TRY(p.eat_contextual_keyword("savepoint"));
+  if (TRY(p.eat_contextual_keyword(KW_RELEASE))) {
+    bool savepoint_keyword = TRY(p.eat_contextual_keyword(KW_SAVEPOINT));
     Ident name = TRY(parse_savepoint_name(p));
     return transaction(p, start, TransactionStatement{TransactionStatement::Release{savepoint_keyword, name, {}}});
   }
-  if (TRY(p.eat_contextual_keyword("set"))) {
-    TRY_VOID(p.expect_contextual_keyword("transaction"));
+  if (TRY(p.eat_contextual_keyword(KW_SET))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_TRANSACTION));
     List<TransactionMode> modes = TRY(parse_transaction_modes(p));
     if (modes.size() == 0) return Fail(p.error_expected(expect::TRANSACTION_MODE_AFTER_SET_TRANSACTION));
     return transaction(p, start, TransactionStatement{TransactionStatement::SetCharacteristics{modes, {}}});
@@ -125,8 +125,8 @@ Result<Statement> parse_transaction_statement(Parser& p, bool behaviour_words) {
 }  // namespace
 
 Result<std::optional<TransactionKeyword>> parse_optional_transaction_keyword(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("work"))) return TransactionKeyword::Work;
-  if (TRY(p.eat_contextual_keyword("transaction"))) return TransactionKeyword::Transaction;
+  if (TRY(p.eat_contextual_keyword(KW_WORK))) return TransactionKeyword::Work;
+  if (TRY(p.eat_contextual_keyword(KW_TRANSACTION))) return TransactionKeyword::Transaction;
   return std::optional<TransactionKeyword>();
 }
 

@@ -50,43 +50,43 @@ Result<Xid> parse_xid(Parser& p) {
 
 Result<XaStatement> parse_xa_verb(Parser& p) {
   std::optional<XaStartSpelling> keyword;
-  if (TRY(p.eat_contextual_keyword("start"))) {
+  if (TRY(p.eat_contextual_keyword(KW_START))) {
     keyword = XaStartSpelling::Start;
-  } else if (TRY(p.eat_contextual_keyword("begin"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_BEGIN))) {
     keyword = XaStartSpelling::Begin;
   }
   if (keyword) {
     Xid xid = TRY(parse_xid(p));
     std::optional<XaStartOption> association;
-    if (TRY(p.eat_contextual_keyword("join"))) {
+    if (TRY(p.eat_contextual_keyword(KW_JOIN))) {
       association = XaStartOption::Join;
     } else if (TRY(p.eat_contextual_keyword("resume"))) {
       association = XaStartOption::Resume;
     }
     return XaStatement{XaStatement::Start{*keyword, xid, association, {}}};
   }
-  if (TRY(p.eat_contextual_keyword("end"))) {
+  if (TRY(p.eat_contextual_keyword(KW_END))) {
     Xid xid = TRY(parse_xid(p));
     std::optional<XaEndOption> suspend;
     if (TRY(p.eat_contextual_keyword("suspend"))) {
       suspend = XaEndOption::Suspend;
-      if (TRY(p.eat_contextual_keyword("for"))) {
+      if (TRY(p.eat_contextual_keyword(KW_FOR))) {
         TRY_VOID(p.expect_contextual_keyword("migrate"));
         suspend = XaEndOption::SuspendForMigrate;
       }
     }
     return XaStatement{XaStatement::End{xid, suspend, {}}};
   }
-  if (TRY(p.eat_contextual_keyword("prepare"))) return XaStatement{XaStatement::Prepare{TRY(parse_xid(p)), {}}};
-  if (TRY(p.eat_contextual_keyword("commit"))) {
+  if (TRY(p.eat_contextual_keyword(KW_PREPARE))) return XaStatement{XaStatement::Prepare{TRY(parse_xid(p)), {}}};
+  if (TRY(p.eat_contextual_keyword(KW_COMMIT))) {
     Xid xid = TRY(parse_xid(p));
-    bool one_phase = TRY(p.eat_contextual_keyword("one"));
+    bool one_phase = TRY(p.eat_contextual_keyword(KW_ONE));
     if (one_phase) TRY_VOID(p.expect_contextual_keyword("phase"));
     return XaStatement{XaStatement::Commit{xid, one_phase, {}}};
   }
-  if (TRY(p.eat_contextual_keyword("rollback"))) return XaStatement{XaStatement::Rollback{TRY(parse_xid(p)), {}}};
+  if (TRY(p.eat_contextual_keyword(KW_ROLLBACK))) return XaStatement{XaStatement::Rollback{TRY(parse_xid(p)), {}}};
   if (TRY(p.eat_contextual_keyword("recover"))) {
-    bool convert_xid = TRY(p.eat_contextual_keyword("convert"));
+    bool convert_xid = TRY(p.eat_contextual_keyword(KW_CONVERT));
     if (convert_xid) TRY_VOID(p.expect_contextual_keyword("xid"));
     return XaStatement{XaStatement::Recover{convert_xid, {}}};
   }

@@ -79,7 +79,7 @@ Result<DataType> text_type(Parser& p, Span start, const CoreWordForms& forms) {
 template <CharacterSpelling S>
 Result<DataType> character(Parser& p, Span start, const CoreWordForms& forms) {
   CharacterSpelling s = S;
-  if (s != CharacterSpelling::Varchar && TRY(p.eat_contextual_keyword("varying"))) {
+  if (s != CharacterSpelling::Varchar && TRY(p.eat_contextual_keyword(KW_VARYING))) {
     s = s == CharacterSpelling::Char ? CharacterSpelling::CharVarying : CharacterSpelling::CharacterVarying;
   }
   std::optional<uint32_t> size = TRY(parse_length_modifier(p));
@@ -91,7 +91,7 @@ Result<DataType> character(Parser& p, Span start, const CoreWordForms& forms) {
 template <BinarySpelling S>
 Result<DataType> binary(Parser& p, Span start, const CoreWordForms&) {
   BinarySpelling s = S;
-  if (s == BinarySpelling::Binary && TRY(p.eat_contextual_keyword("varying"))) s = BinarySpelling::BinaryVarying;
+  if (s == BinarySpelling::Binary && TRY(p.eat_contextual_keyword(KW_VARYING))) s = BinarySpelling::BinaryVarying;
   std::optional<uint32_t> size = TRY(parse_length_modifier(p));
   return DataType{DataType::Binary{s, size, p.finish_meta(start)}};
 }
@@ -101,7 +101,7 @@ Result<DataType> bytea(Parser& p, Span start, const CoreWordForms&) {
 }
 
 Result<DataType> bit(Parser& p, Span start, const CoreWordForms&) {
-  bool varying = TRY(p.eat_contextual_keyword("varying"));
+  bool varying = TRY(p.eat_contextual_keyword(KW_VARYING));
   std::optional<uint32_t> size = TRY(parse_length_modifier(p));
   return DataType{DataType::Bit{varying, size, p.finish_meta(start)}};
 }
@@ -109,7 +109,7 @@ Result<DataType> bit(Parser& p, Span start, const CoreWordForms&) {
 // NCHAR [VARYING] and NATIONAL CHAR[ACTER] [VARYING]: no character set.
 Result<DataType> nchar(Parser& p, Span start, const CoreWordForms&) {
   CharacterSpelling s =
-      TRY(p.eat_contextual_keyword("varying")) ? CharacterSpelling::NcharVarying : CharacterSpelling::Nchar;
+      TRY(p.eat_contextual_keyword(KW_VARYING)) ? CharacterSpelling::NcharVarying : CharacterSpelling::Nchar;
   std::optional<uint32_t> size = TRY(parse_length_modifier(p));
   return DataType{DataType::Character{s, size, std::nullopt, p.finish_meta(start)}};
 }
@@ -138,36 +138,36 @@ Result<DataType> time_type(Parser& p, Span start, const CoreWordForms&) {
 Result<DataType> interval(Parser& p, Span start, const CoreWordForms&) { return parse_interval_type(p, start); }
 
 // DOUBLE alone is an extended name (or a user-defined one).
-Result<bool> precision_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "precision"); }
+Result<bool> precision_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_PRECISION); }
 
 // The core words, each eaten before its routine runs; BOOL, BYTEA, UUID,
 // TIMETZ and TIMESTAMPTZ are no vocabulary words and are told by their text.
 constexpr auto CORE_WORDS = rule_table(std::to_array<WordRule<CoreWordFn>>({
-    {"boolean", nullptr, &boolean<BooleanSpelling::Boolean>, EATS_WORD},
-    {"smallint", nullptr, &sized_integer<DataType::SmallInt>, EATS_WORD},
-    {"int", nullptr, &integer<IntegerSpelling::Int>, EATS_WORD},
-    {"integer", nullptr, &integer<IntegerSpelling::Integer>, EATS_WORD},
-    {"bigint", nullptr, &sized_integer<DataType::BigInt>, EATS_WORD},
-    {"decimal", nullptr, &decimal<DecimalSpelling::Decimal>, EATS_WORD},
-    {"dec", nullptr, &decimal<DecimalSpelling::Dec>, EATS_WORD},
-    {"numeric", nullptr, &decimal<DecimalSpelling::Numeric>, EATS_WORD},
-    {"float", nullptr, &float_type, EATS_WORD},
-    {"real", nullptr, &bare_type<DataType::Real>, EATS_WORD},
-    {"double", &precision_next, &double_precision, EATS_WORD},
-    {"text", nullptr, &text_type, EATS_WORD},
-    {"char", nullptr, &character<CharacterSpelling::Char>, EATS_WORD},
-    {"character", nullptr, &character<CharacterSpelling::Character>, EATS_WORD},
-    {"varchar", nullptr, &character<CharacterSpelling::Varchar>, EATS_WORD},
-    {"binary", nullptr, &binary<BinarySpelling::Binary>, EATS_WORD},
-    {"varbinary", nullptr, &binary<BinarySpelling::Varbinary>, EATS_WORD},
-    {"bit", nullptr, &bit, EATS_WORD},
-    {"json", nullptr, &bare_type<DataType::Json>, EATS_WORD},
-    {"nchar", nullptr, &nchar, EATS_WORD},
-    {"national", nullptr, &national, EATS_WORD},
-    {"date", nullptr, &bare_type<DataType::Date>, EATS_WORD},
-    {"time", nullptr, &time_type<true, false>, EATS_WORD},
-    {"timestamp", nullptr, &time_type<false, false>, EATS_WORD},
-    {"interval", nullptr, &interval, EATS_WORD},
+    {KW_BOOLEAN, nullptr, &boolean<BooleanSpelling::Boolean>, EATS_WORD},
+    {KW_SMALLINT, nullptr, &sized_integer<DataType::SmallInt>, EATS_WORD},
+    {KW_INT, nullptr, &integer<IntegerSpelling::Int>, EATS_WORD},
+    {KW_INTEGER, nullptr, &integer<IntegerSpelling::Integer>, EATS_WORD},
+    {KW_BIGINT, nullptr, &sized_integer<DataType::BigInt>, EATS_WORD},
+    {KW_DECIMAL, nullptr, &decimal<DecimalSpelling::Decimal>, EATS_WORD},
+    {KW_DEC, nullptr, &decimal<DecimalSpelling::Dec>, EATS_WORD},
+    {KW_NUMERIC, nullptr, &decimal<DecimalSpelling::Numeric>, EATS_WORD},
+    {KW_FLOAT, nullptr, &float_type, EATS_WORD},
+    {KW_REAL, nullptr, &bare_type<DataType::Real>, EATS_WORD},
+    {KW_DOUBLE, &precision_next, &double_precision, EATS_WORD},
+    {KW_TEXT, nullptr, &text_type, EATS_WORD},
+    {KW_CHAR, nullptr, &character<CharacterSpelling::Char>, EATS_WORD},
+    {KW_CHARACTER, nullptr, &character<CharacterSpelling::Character>, EATS_WORD},
+    {KW_VARCHAR, nullptr, &character<CharacterSpelling::Varchar>, EATS_WORD},
+    {KW_BINARY, nullptr, &binary<BinarySpelling::Binary>, EATS_WORD},
+    {KW_VARBINARY, nullptr, &binary<BinarySpelling::Varbinary>, EATS_WORD},
+    {KW_BIT, nullptr, &bit, EATS_WORD},
+    {KW_JSON, nullptr, &bare_type<DataType::Json>, EATS_WORD},
+    {KW_NCHAR, nullptr, &nchar, EATS_WORD},
+    {KW_NATIONAL, nullptr, &national, EATS_WORD},
+    {KW_DATE, nullptr, &bare_type<DataType::Date>, EATS_WORD},
+    {KW_TIME, nullptr, &time_type<true, false>, EATS_WORD},
+    {KW_TIMESTAMP, nullptr, &time_type<false, false>, EATS_WORD},
+    {KW_INTERVAL, nullptr, &interval, EATS_WORD},
     {"bool", nullptr, &boolean<BooleanSpelling::Bool>, EATS_WORD},
     {"bytea", nullptr, &bytea, EATS_WORD},
     {"uuid", nullptr, &bare_type<DataType::Uuid>, EATS_WORD},
@@ -208,7 +208,7 @@ bool is_numeric_base(const DataType& ty) {
 Result<DataType> parse_numeric_attributes(Parser& p, DataType base) {
   if (!is_numeric_base(base)) return base;
   Signedness s = TRY(parse_signedness(p));
-  bool zerofill = TRY(p.eat_contextual_keyword("zerofill"));
+  bool zerofill = TRY(p.eat_contextual_keyword(KW_ZEROFILL));
   if (s == Signedness::Unspecified && !zerofill) return base;
   Span span = join_spans(span_of(base), p.prev_span());
   Box<DataType> element = box<DataType>(p.arena(), base);
@@ -351,7 +351,7 @@ Result<bool> peek_is_type_name_word(Parser& p) {
   // An owed `>` is the current token, and `>` is no word.
   if (closing_angle_owed(p)) return false;
   Token t = TRY(p.peek());
-  if (p.token_text_eq_ignore_case(t, "generated")) return false;
+  if (p.token_text_eq_ignore_case(t, KW_GENERATED)) return false;
   return is_identifier_token_with(p.features().reserved_parameter_names, t.kind, t.keyword);
 }
 
@@ -374,7 +374,7 @@ Result<DataType> parse_array_suffixes(Parser& p, DataType ty) {
   for (;;) {
     // Nothing after an owed `>` belongs to this type: the `>` comes first.
     if (closing_angle_owed(p)) return ty;
-    if (TRY(p.eat_contextual_keyword("array"))) {
+    if (TRY(p.eat_contextual_keyword(KW_ARRAY))) {
       std::optional<uint32_t> size;
       if (TRY(p.peek_is_punct(PunctuationKind::LBracket)) && !TRY(p.peek_nth_is_punct(1, PunctuationKind::RBracket))) {
         TRY(p.bump_peeked());
@@ -417,13 +417,13 @@ Result<TimeZoneSpec> parse_time_zone_spec(Parser& p) {
   TimeZoneSpec zone;
   if (TRY(p.eat_keyword(KW_WITH))) {
     zone = TimeZoneSpec::WithTimeZone;
-  } else if (TRY(p.eat_contextual_keyword("without"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_WITHOUT))) {
     zone = TimeZoneSpec::WithoutTimeZone;
   } else {
     return TimeZoneSpec::Unspecified;
   }
-  TRY_VOID(p.expect_contextual_keyword("time"));
-  TRY_VOID(p.expect_contextual_keyword("zone"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TIME));
+  TRY_VOID(p.expect_contextual_keyword(KW_ZONE));
   return zone;
 }
 

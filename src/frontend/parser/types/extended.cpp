@@ -12,17 +12,17 @@ namespace korvel {
 namespace {
 
 struct FixedWidthName {
-  std::string_view name;
+  SpelledWord name;
   bool signed_;
   FixedIntWidth width;
 };
 
 constexpr FixedWidthName FIXED_WIDTH_INTS[] = {
-    {"int8", true, FixedIntWidth::W8},      {"int16", true, FixedIntWidth::W16},
-    {"int32", true, FixedIntWidth::W32},    {"int64", true, FixedIntWidth::W64},
-    {"int128", true, FixedIntWidth::W128},  {"int256", true, FixedIntWidth::W256},
-    {"uint8", false, FixedIntWidth::W8},    {"uint16", false, FixedIntWidth::W16},
-    {"uint32", false, FixedIntWidth::W32},  {"uint64", false, FixedIntWidth::W64},
+    {KW_INT8, true, FixedIntWidth::W8},      {"int16", true, FixedIntWidth::W16},
+    {"int32", true, FixedIntWidth::W32},     {"int64", true, FixedIntWidth::W64},
+    {"int128", true, FixedIntWidth::W128},   {"int256", true, FixedIntWidth::W256},
+    {"uint8", false, FixedIntWidth::W8},     {"uint16", false, FixedIntWidth::W16},
+    {"uint32", false, FixedIntWidth::W32},   {"uint64", false, FixedIntWidth::W64},
     {"uint128", false, FixedIntWidth::W128}, {"uint256", false, FixedIntWidth::W256},
 };
 
@@ -53,7 +53,7 @@ Result<std::optional<DataType>> parse_angle_bracket_type(Parser& p, Span start) 
     DataType::Struct node{list, StructSpelling::AngleBracket, p.finish_meta(start)};
     return std::optional<DataType>(DataType{node});
   }
-  if (TRY(p.peek_is_contextual_keyword("array")) && TRY(p.peek_nth_is_op(1, OperatorKind::Lt))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_ARRAY)) && TRY(p.peek_nth_is_op(1, OperatorKind::Lt))) {
     TRY(p.bump_peeked());
     if (!TRY(p.eat_op(OperatorKind::Lt))) return Fail(p.error_expected(expect::LT_TO_OPEN_ARRAY_ELEMENT_TYPE));
     DataType element = TRY(parse_nested_data_type(p));
@@ -90,7 +90,7 @@ Result<std::optional<DataType>> parse_datetime64_type(Parser& p, Span start) {
 
 Result<std::optional<DataType>> parse_nested_type(Parser& p, Span start) {
   if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
-  if (!TRY(p.eat_contextual_keyword("nested"))) return std::optional<DataType>();
+  if (!TRY(p.eat_contextual_keyword(KW_NESTED))) return std::optional<DataType>();
   List<StructTypeField> fields = TRY(parse_composite_field_list(p));
   return std::optional<DataType>(DataType{DataType::Nested{fields, p.finish_meta(start)}});
 }
@@ -103,15 +103,15 @@ Result<std::optional<DataType>> parse_parenthesized_composite_type(Parser& p, Sp
     List<StructTypeField> fields = TRY(parse_composite_field_list(p));
     return std::optional<DataType>(DataType{DataType::Struct{fields, StructSpelling::Struct, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("row"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ROW))) {
     List<StructTypeField> fields = TRY(parse_composite_field_list(p));
     return std::optional<DataType>(DataType{DataType::Struct{fields, StructSpelling::Row, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("union"))) {
+  if (TRY(p.eat_contextual_keyword(KW_UNION))) {
     List<StructTypeField> members = TRY(parse_composite_field_list(p));
     return std::optional<DataType>(DataType{DataType::Union{members, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("map"))) return std::optional<DataType>(TRY(parse_map_type(p, start)));
+  if (TRY(p.eat_contextual_keyword(KW_MAP))) return std::optional<DataType>(TRY(parse_map_type(p, start)));
   return std::optional<DataType>();
 }
 
@@ -124,22 +124,22 @@ Result<std::optional<DataType>> parse_angle_bracket_type_name(Parser& p, Span st
 Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start) {
   Signedness s = TRY(parse_signedness(p));
   if (s == Signedness::Unspecified) return std::optional<DataType>();
-  if (!TRY(p.eat_contextual_keyword("integer"))) TRY(p.eat_contextual_keyword("int"));
+  if (!TRY(p.eat_contextual_keyword(KW_INTEGER))) TRY(p.eat_contextual_keyword(KW_INT));
   return std::optional<DataType>(
       DataType{DataType::NumericModifier{OptBox<DataType>{}, s, false, p.finish_meta(start)}});
 }
 
 Result<std::optional<DataType>> parse_mysql_family_type_name(Parser& p, Span start) {
   using R = std::optional<DataType>;
-  if (TRY(p.eat_contextual_keyword("tinyint"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TINYINT))) {
     std::optional<uint32_t> width = TRY(parse_length_modifier(p));
     return R(DataType{DataType::TinyInt{width, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("mediumint"))) {
+  if (TRY(p.eat_contextual_keyword(KW_MEDIUMINT))) {
     std::optional<uint32_t> width = TRY(parse_length_modifier(p));
     return R(DataType{DataType::MediumInt{width, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("double"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DOUBLE))) {
     return R(DataType{DataType::Double{DoubleSpelling::Double, p.finish_meta(start)}});
   }
   if (TRY(p.eat_contextual_keyword("datetime"))) {
@@ -159,8 +159,8 @@ Result<std::optional<DataType>> parse_mysql_family_type_name(Parser& p, Span sta
 
 Result<std::optional<DataType>> parse_enum_or_set_type(Parser& p, Span start) {
   using R = std::optional<DataType>;
-  const bool is_enum = TRY(p.eat_contextual_keyword("enum"));
-  if (!is_enum && !TRY(p.eat_contextual_keyword("set"))) return R();
+  const bool is_enum = TRY(p.eat_contextual_keyword(KW_ENUM));
+  if (!is_enum && !TRY(p.eat_contextual_keyword(KW_SET))) return R();
   List<Literal> values = TRY(parse_enum_value_list(p));
   std::optional<CharsetAnnotation> charset = TRY(parse_charset_annotation(p));
   if (is_enum) return R(DataType{DataType::Enum{values, charset, p.finish_meta(start)}});
@@ -193,17 +193,17 @@ Result<std::optional<DataType>> parse_clickhouse_type_name(Parser& p, Span start
 }
 
 Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("tinytext"))) return std::optional<TextSpelling>(TextSpelling::TinyText);
-  if (TRY(p.eat_contextual_keyword("mediumtext"))) return std::optional<TextSpelling>(TextSpelling::MediumText);
-  if (TRY(p.eat_contextual_keyword("longtext"))) return std::optional<TextSpelling>(TextSpelling::LongText);
+  if (TRY(p.eat_contextual_keyword(KW_TINYTEXT))) return std::optional<TextSpelling>(TextSpelling::TinyText);
+  if (TRY(p.eat_contextual_keyword(KW_MEDIUMTEXT))) return std::optional<TextSpelling>(TextSpelling::MediumText);
+  if (TRY(p.eat_contextual_keyword(KW_LONGTEXT))) return std::optional<TextSpelling>(TextSpelling::LongText);
   return std::optional<TextSpelling>();
 }
 
 Result<std::optional<BlobSpelling>> parse_blob_spelling(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("tinyblob"))) return std::optional<BlobSpelling>(BlobSpelling::TinyBlob);
-  if (TRY(p.eat_contextual_keyword("blob"))) return std::optional<BlobSpelling>(BlobSpelling::Blob);
-  if (TRY(p.eat_contextual_keyword("mediumblob"))) return std::optional<BlobSpelling>(BlobSpelling::MediumBlob);
-  if (TRY(p.eat_contextual_keyword("longblob"))) return std::optional<BlobSpelling>(BlobSpelling::LongBlob);
+  if (TRY(p.eat_contextual_keyword(KW_TINYBLOB))) return std::optional<BlobSpelling>(BlobSpelling::TinyBlob);
+  if (TRY(p.eat_contextual_keyword(KW_BLOB))) return std::optional<BlobSpelling>(BlobSpelling::Blob);
+  if (TRY(p.eat_contextual_keyword(KW_MEDIUMBLOB))) return std::optional<BlobSpelling>(BlobSpelling::MediumBlob);
+  if (TRY(p.eat_contextual_keyword(KW_LONGBLOB))) return std::optional<BlobSpelling>(BlobSpelling::LongBlob);
   return std::optional<BlobSpelling>();
 }
 
@@ -252,7 +252,7 @@ Result<DataType> parse_map_type(Parser& p, Span start) {
 
 Result<std::optional<DataType>> parse_wrapper_type(Parser& p, Span start) {
   if (!TRY(next_is_lparen(p))) return std::optional<DataType>();
-  if (TRY(p.eat_contextual_keyword("nullable"))) {
+  if (TRY(p.eat_contextual_keyword(KW_NULLABLE))) {
     return std::optional<DataType>(TRY(parse_wrapped_inner_type(p, start, TypeWrapperKind::Nullable)));
   }
   if (TRY(p.eat_contextual_keyword("lowcardinality"))) {

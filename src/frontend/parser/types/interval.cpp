@@ -11,7 +11,7 @@ namespace korvel {
 namespace {
 
 struct UnitWord {
-  std::string_view word;
+  SpelledWord word;
   DateTimeField field;
 };
 
@@ -30,25 +30,25 @@ constexpr UnitWord EXTRA_UNITS[] = {
 };
 
 constexpr UnitWord MYSQL_UNITS[] = {
-    {"year_month", DateTimeField::YearToMonth},
-    {"day_microsecond", DateTimeField::DayToMicrosecond},
-    {"day_hour", DateTimeField::DayToHour},
-    {"day_minute", DateTimeField::DayToMinute},
-    {"day_second", DateTimeField::DayToSecond},
-    {"hour_microsecond", DateTimeField::HourToMicrosecond},
-    {"hour_minute", DateTimeField::HourToMinute},
-    {"hour_second", DateTimeField::HourToSecond},
-    {"minute_microsecond", DateTimeField::MinuteToMicrosecond},
-    {"minute_second", DateTimeField::MinuteToSecond},
-    {"second_microsecond", DateTimeField::SecondToMicrosecond},
-    {"year", DateTimeField::Year},
+    {KW_YEAR_MONTH, DateTimeField::YearToMonth},
+    {KW_DAY_MICROSECOND, DateTimeField::DayToMicrosecond},
+    {KW_DAY_HOUR, DateTimeField::DayToHour},
+    {KW_DAY_MINUTE, DateTimeField::DayToMinute},
+    {KW_DAY_SECOND, DateTimeField::DayToSecond},
+    {KW_HOUR_MICROSECOND, DateTimeField::HourToMicrosecond},
+    {KW_HOUR_MINUTE, DateTimeField::HourToMinute},
+    {KW_HOUR_SECOND, DateTimeField::HourToSecond},
+    {KW_MINUTE_MICROSECOND, DateTimeField::MinuteToMicrosecond},
+    {KW_MINUTE_SECOND, DateTimeField::MinuteToSecond},
+    {KW_SECOND_MICROSECOND, DateTimeField::SecondToMicrosecond},
+    {KW_YEAR, DateTimeField::Year},
     {"quarter", DateTimeField::Quarter},
-    {"month", DateTimeField::Month},
+    {KW_MONTH, DateTimeField::Month},
     {"week", DateTimeField::Week},
-    {"day", DateTimeField::Day},
-    {"hour", DateTimeField::Hour},
-    {"minute", DateTimeField::Minute},
-    {"second", DateTimeField::Second},
+    {KW_DAY, DateTimeField::Day},
+    {KW_HOUR, DateTimeField::Hour},
+    {KW_MINUTE, DateTimeField::Minute},
+    {KW_SECOND, DateTimeField::Second},
     {"microsecond", DateTimeField::Microsecond},
 };
 
@@ -58,48 +58,48 @@ using Qualifier = std::optional<IntervalQualifier>;
 // SECOND], MINUTE [TO SECOND], SECOND, each with its optional precision; only
 // a SECOND end field takes a precision of its own.
 Result<Qualifier> standard_fields(Parser& p) {
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
-  if (TRY(eat("year"))) {
+  auto eat = [&p](SpelledWord w) { return p.eat_contextual_keyword(w); };
+  if (TRY(eat(KW_YEAR))) {
     std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
-    if (TRY(eat("to"))) {
-      TRY_VOID(p.expect_contextual_keyword("month"));
+    if (TRY(eat(KW_TO))) {
+      TRY_VOID(p.expect_contextual_keyword(KW_MONTH));
       return Qualifier(IntervalQualifier{DateTimeField::YearToMonth, lead});
     }
     return Qualifier(IntervalQualifier{DateTimeField::Year, lead});
   }
-  if (TRY(eat("month"))) {
+  if (TRY(eat(KW_MONTH))) {
     std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
     return Qualifier(IntervalQualifier{DateTimeField::Month, lead});
   }
-  if (TRY(eat("day"))) {
+  if (TRY(eat(KW_DAY))) {
     std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
-    if (!TRY(eat("to"))) return Qualifier(IntervalQualifier{DateTimeField::Day, lead});
-    if (TRY(eat("hour"))) return Qualifier(IntervalQualifier{DateTimeField::DayToHour, lead});
-    if (TRY(eat("minute"))) return Qualifier(IntervalQualifier{DateTimeField::DayToMinute, lead});
-    if (TRY(eat("second"))) {
+    if (!TRY(eat(KW_TO))) return Qualifier(IntervalQualifier{DateTimeField::Day, lead});
+    if (TRY(eat(KW_HOUR))) return Qualifier(IntervalQualifier{DateTimeField::DayToHour, lead});
+    if (TRY(eat(KW_MINUTE))) return Qualifier(IntervalQualifier{DateTimeField::DayToMinute, lead});
+    if (TRY(eat(KW_SECOND))) {
       std::optional<uint32_t> trail = TRY(parse_length_modifier(p));
       return Qualifier(TRY(combine_interval_precisions(p, DateTimeField::DayToSecond, lead, trail)));
     }
     return Fail(p.error_expected(expect::HOUR_MINUTE_OR_SECOND));
   }
-  if (TRY(eat("hour"))) {
+  if (TRY(eat(KW_HOUR))) {
     std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
-    if (!TRY(eat("to"))) return Qualifier(IntervalQualifier{DateTimeField::Hour, lead});
-    if (TRY(eat("minute"))) return Qualifier(IntervalQualifier{DateTimeField::HourToMinute, lead});
-    if (TRY(eat("second"))) {
+    if (!TRY(eat(KW_TO))) return Qualifier(IntervalQualifier{DateTimeField::Hour, lead});
+    if (TRY(eat(KW_MINUTE))) return Qualifier(IntervalQualifier{DateTimeField::HourToMinute, lead});
+    if (TRY(eat(KW_SECOND))) {
       std::optional<uint32_t> trail = TRY(parse_length_modifier(p));
       return Qualifier(TRY(combine_interval_precisions(p, DateTimeField::HourToSecond, lead, trail)));
     }
     return Fail(p.error_expected(expect::MINUTE_OR_SECOND));
   }
-  if (TRY(eat("minute"))) {
+  if (TRY(eat(KW_MINUTE))) {
     std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
-    if (!TRY(eat("to"))) return Qualifier(IntervalQualifier{DateTimeField::Minute, lead});
-    TRY_VOID(p.expect_contextual_keyword("second"));
+    if (!TRY(eat(KW_TO))) return Qualifier(IntervalQualifier{DateTimeField::Minute, lead});
+    TRY_VOID(p.expect_contextual_keyword(KW_SECOND));
     std::optional<uint32_t> trail = TRY(parse_length_modifier(p));
     return Qualifier(TRY(combine_interval_precisions(p, DateTimeField::MinuteToSecond, lead, trail)));
   }
-  if (TRY(eat("second"))) {
+  if (TRY(eat(KW_SECOND))) {
     std::optional<uint32_t> lead = TRY(parse_length_modifier(p));
     return Qualifier(IntervalQualifier{DateTimeField::Second, lead});
   }
@@ -148,7 +148,7 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
     return std::optional<Expr>();
   }
   std::optional<DateTimeField> unit = TRY(parse_mysql_interval_unit(p));
-  if (!unit || TRY(p.peek_is_contextual_keyword("to")) || TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+  if (!unit || TRY(p.peek_is_contextual_keyword(KW_TO)) || TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     p.rewind(at_keyword);
     trial.remember();
     return std::optional<Expr>();

@@ -86,20 +86,20 @@ Result<PrecisionScale> parse_precision_scale_unsigned(Parser& p) {
 
 Result<CharacterSpelling> parse_national_character_type(Parser& p) {
   bool character;
-  if (TRY(p.eat_contextual_keyword("character"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CHARACTER))) {
     character = true;
-  } else if (TRY(p.eat_contextual_keyword("char"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_CHAR))) {
     character = false;
   } else {
     return Fail(p.error_expected(expect::CHARACTER_OR_CHAR_AFTER_NATIONAL));
   }
-  bool varying = TRY(p.eat_contextual_keyword("varying"));
+  bool varying = TRY(p.eat_contextual_keyword(KW_VARYING));
   if (character) return varying ? CharacterSpelling::NationalCharacterVarying : CharacterSpelling::NationalCharacter;
   return varying ? CharacterSpelling::NationalCharVarying : CharacterSpelling::NationalChar;
 }
 
 Result<Signedness> parse_signedness(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("unsigned"))) return Signedness::Unsigned;
+  if (TRY(p.eat_contextual_keyword(KW_UNSIGNED))) return Signedness::Unsigned;
   if (TRY(p.eat_contextual_keyword("signed"))) return Signedness::Signed;
   return Signedness::Unspecified;
 }

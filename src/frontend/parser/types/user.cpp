@@ -25,7 +25,7 @@ Result<DataType> parse_user_defined_type(Parser& p, Span start) {
 
 Result<std::optional<Ident>> parse_charset_name_clause(Parser& p) {
   bool named = false;
-  if (TRY(p.peek_is_contextual_keyword("character")) && TRY(p.peek_nth_is_contextual_keyword(1, "set"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CHARACTER)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SET))) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
     named = true;
@@ -41,7 +41,7 @@ Result<std::optional<CharsetAnnotation>> parse_charset_annotation(Parser& p) {
   std::optional<CharsetAnnotationKind> kind;
   std::optional<Ident> name;
   bool binary = false;
-  if (TRY(p.eat_contextual_keyword("binary"))) {
+  if (TRY(p.eat_contextual_keyword(KW_BINARY))) {
     binary = true;
     if (TRY(p.eat_contextual_keyword("ascii"))) {
       kind = CharsetAnnotationKind::Ascii;
@@ -53,17 +53,17 @@ Result<std::optional<CharsetAnnotation>> parse_charset_annotation(Parser& p) {
     }
   } else if (TRY(p.eat_contextual_keyword("ascii"))) {
     kind = CharsetAnnotationKind::Ascii;
-    binary = TRY(p.eat_contextual_keyword("binary"));
+    binary = TRY(p.eat_contextual_keyword(KW_BINARY));
   } else if (TRY(p.eat_contextual_keyword("unicode"))) {
     kind = CharsetAnnotationKind::Unicode;
-    binary = TRY(p.eat_contextual_keyword("binary"));
+    binary = TRY(p.eat_contextual_keyword(KW_BINARY));
   } else if (TRY(p.eat_contextual_keyword("byte"))) {
     kind = CharsetAnnotationKind::Byte;
   } else {
     name = TRY(parse_charset_name_clause(p));
     if (!name) return std::optional<CharsetAnnotation>();
     kind = CharsetAnnotationKind::Named;
-    binary = TRY(p.eat_contextual_keyword("binary"));
+    binary = TRY(p.eat_contextual_keyword(KW_BINARY));
   }
   return std::optional<CharsetAnnotation>(CharsetAnnotation{kind, name, binary, p.finish_meta(start)});
 }

@@ -9,7 +9,7 @@ namespace korvel {
 
 Result<Statement> parse_use(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("use"));
+  TRY_VOID(p.expect_contextual_keyword(KW_USE));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (name.size() > 2) {
     return Fail(p.error_expected(
@@ -20,7 +20,7 @@ Result<Statement> parse_use(Parser& p) {
 
 Result<Statement> parse_load(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("load"));
+  TRY_VOID(p.expect_contextual_keyword(KW_LOAD));
   Span at = TRY(p.current_span());
   LoadTarget target;
   if (std::optional<Literal> path = TRY(p.eat_string_literal())) {
@@ -34,8 +34,8 @@ Result<Statement> parse_load(Parser& p) {
 
 Result<Statement> parse_attach(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("attach"));
-  bool database_keyword = TRY(p.eat_contextual_keyword("database"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ATTACH));
+  bool database_keyword = TRY(p.eat_contextual_keyword(KW_DATABASE));
   Expr target = TRY(parse_unrestricted_expr(p));
   TRY_VOID(p.expect_keyword(KW_AS));
   Ident schema = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
@@ -45,10 +45,10 @@ Result<Statement> parse_attach(Parser& p) {
 
 Result<Statement> parse_detach(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("detach"));
-  bool database_keyword = TRY(p.eat_contextual_keyword("database"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DETACH));
+  bool database_keyword = TRY(p.eat_contextual_keyword(KW_DATABASE));
   bool if_exists = false;
-  if (database_keyword && TRY(p.eat_contextual_keyword("if"))) {
+  if (database_keyword && TRY(p.eat_contextual_keyword(KW_IF))) {
     TRY_VOID(p.expect_keyword(KW_EXISTS));
     if_exists = true;
   }
@@ -60,12 +60,12 @@ Result<Statement> parse_detach(Parser& p) {
 Result<Statement> parse_export_database(Parser& p) {
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword("export"));
-  TRY_VOID(p.expect_contextual_keyword("database"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DATABASE));
   std::optional<Ident> database;
   std::optional<Literal> path = TRY(p.eat_string_literal());
   if (!path) {
     database = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
-    TRY_VOID(p.expect_contextual_keyword("to"));
+    TRY_VOID(p.expect_contextual_keyword(KW_TO));
     path = TRY(p.expect_string_literal(expect::DESTINATION_PATH_STRING_AFTER_EXPORT_DATABASE));
   }
   CopyOptionList options = TRY(parse_copy_option_list(p, expect::CLOSE_EXPORT_OPTION_LIST));
@@ -75,8 +75,8 @@ Result<Statement> parse_export_database(Parser& p) {
 
 Result<Statement> parse_import_database(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("import"));
-  TRY_VOID(p.expect_contextual_keyword("database"));
+  TRY_VOID(p.expect_contextual_keyword(KW_IMPORT));
+  TRY_VOID(p.expect_contextual_keyword(KW_DATABASE));
   std::optional<Literal> path = TRY(p.eat_string_literal());
   if (!path) return Fail(p.error_expected(expect::SOURCE_PATH_STRING_AFTER_IMPORT_DATABASE));
   return finish_statement_first<Statement::Import>(p, start, ImportStatement{*path, Meta{}});

@@ -19,7 +19,7 @@ using V = ChangeReplicationSourceOptionValue;
 enum class ValueKind : uint8_t { String, Number, NullableString, Account, ServerIds, PrimaryKeyCheck, AssignGtids };
 
 struct SourceOptionWord {
-  std::string_view word;
+  SpelledWord word;
   ValueKind kind;
 };
 
@@ -92,12 +92,12 @@ Result<V> parse_source_option_value(Parser& p, ValueKind kind) {
     }
     case ValueKind::NullableString: {
       std::optional<Literal> v;
-      if (!TRY(p.eat_contextual_keyword("null"))) v = TRY(expect_string(p, expect::STRING_VALUE_OR_NULL_AFTER_EQ));
+      if (!TRY(p.eat_contextual_keyword(KW_NULL))) v = TRY(expect_string(p, expect::STRING_VALUE_OR_NULL_AFTER_EQ));
       return V{V::NullableString{v, p.finish_meta(start)}};
     }
     case ValueKind::Account: {
       std::optional<AccountName> account;
-      if (!TRY(p.eat_contextual_keyword("null"))) account = TRY(parse_privilege_checks_account(p));
+      if (!TRY(p.eat_contextual_keyword(KW_NULL))) account = TRY(parse_privilege_checks_account(p));
       return V{V::User{account, p.finish_meta(start)}};
     }
     case ValueKind::ServerIds: {
@@ -106,9 +106,9 @@ Result<V> parse_source_option_value(Parser& p, ValueKind kind) {
     }
     case ValueKind::PrimaryKeyCheck: {
       PrimaryKeyCheckValue check;
-      if (TRY(p.eat_contextual_keyword("on"))) {
+      if (TRY(p.eat_contextual_keyword(KW_ON))) {
         check = PrimaryKeyCheckValue::On;
-      } else if (TRY(p.eat_contextual_keyword("off"))) {
+      } else if (TRY(p.eat_contextual_keyword(KW_OFF))) {
         check = PrimaryKeyCheckValue::Off;
       } else if (TRY(p.eat_contextual_keyword("stream"))) {
         check = PrimaryKeyCheckValue::Stream;
@@ -120,10 +120,10 @@ Result<V> parse_source_option_value(Parser& p, ValueKind kind) {
       return V{V::PrimaryKeyCheck{check, p.finish_meta(start)}};
     }
     case ValueKind::AssignGtids: {
-      if (TRY(p.eat_contextual_keyword("off"))) {
+      if (TRY(p.eat_contextual_keyword(KW_OFF))) {
         return V{V::AssignGtids{AssignGtidsValue::Off, std::nullopt, p.finish_meta(start)}};
       }
-      if (TRY(p.eat_contextual_keyword("local"))) {
+      if (TRY(p.eat_contextual_keyword(KW_LOCAL))) {
         return V{V::AssignGtids{AssignGtidsValue::Local, std::nullopt, p.finish_meta(start)}};
       }
       Literal uuid =
@@ -161,7 +161,7 @@ Result<ObjectName> parse_filter_table_name(Parser& p) {
 Result<ReplicationFilterRule> parse_replication_filter_rule(Parser& p) {
   using R = ReplicationFilterRule;
   Span start = TRY(p.current_span());
-  auto rule_word = [&p](std::string_view word, std::string_view after) -> Result<bool> {
+  auto rule_word = [&p](SpelledWord word, std::string_view after) -> Result<bool> {
     if (!TRY(p.eat_contextual_keyword(word))) return false;
     if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(after));
     return true;

@@ -43,13 +43,13 @@ Result<CopyTarget> parse_copy_target(Parser& p) {
   if (std::optional<Literal> path = TRY(p.eat_string_literal())) {
     return CopyTarget{CopyTarget::File{*path, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("program"))) {
+  if (TRY(p.eat_contextual_keyword(KW_PROGRAM))) {
     std::optional<Literal> command = TRY(p.eat_string_literal());
     if (!command) return Fail(p.error_expected(expect::COMMAND_STRING_AFTER_PROGRAM));
     return CopyTarget{CopyTarget::Program{*command, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("stdin"))) return CopyTarget{CopyTarget::Stdin{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("stdout"))) return CopyTarget{CopyTarget::Stdout{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_STDIN))) return CopyTarget{CopyTarget::Stdin{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_STDOUT))) return CopyTarget{CopyTarget::Stdout{p.finish_meta(start)}};
   return Fail(p.error_expected(expect::FILE_NAME_STDIN_STDOUT_OR_PROGRAM));
 }
 
@@ -57,17 +57,17 @@ Result<CopyTarget> parse_copy_target(Parser& p) {
 
 Result<Statement> parse_copy_statement(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("copy"));
-  bool binary = TRY(p.eat_contextual_keyword("binary"));
+  TRY_VOID(p.expect_contextual_keyword(KW_COPY));
+  bool binary = TRY(p.eat_contextual_keyword(KW_BINARY));
   bool query_form = !binary && TRY(p.peek_is_punct(PunctuationKind::LParen));
   CopySource source = query_form ? TRY(parse_copy_query_source(p)) : TRY(parse_copy_table_source(p));
   CopyDirection direction;
   if (query_form) {
-    TRY_VOID(p.expect_contextual_keyword("to"));
+    TRY_VOID(p.expect_contextual_keyword(KW_TO));
     direction = CopyDirection::To;
-  } else if (TRY(p.eat_contextual_keyword("from"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_FROM))) {
     direction = CopyDirection::From;
-  } else if (TRY(p.eat_contextual_keyword("to"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_TO))) {
     direction = CopyDirection::To;
   } else {
     return Fail(p.error_expected(expect::FROM_OR_TO));

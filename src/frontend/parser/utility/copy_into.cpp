@@ -63,10 +63,10 @@ Result<CopyIntoSource> parse_copy_into_source(Parser& p) {
 // `option`.
 Result<Statement> copy_into_statement(Parser& p, Result<CopyOption> (*option)(Parser&)) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("copy"));
-  TRY_VOID(p.expect_contextual_keyword("into"));
+  TRY_VOID(p.expect_contextual_keyword(KW_COPY));
+  TRY_VOID(p.expect_contextual_keyword(KW_INTO));
   CopyIntoTarget target = TRY(parse_copy_into_target(p));
-  TRY_VOID(p.expect_contextual_keyword("from"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FROM));
   CopyIntoSource source = TRY(parse_copy_into_source(p));
   ListBuilder<CopyOption, 4> options(p.arena());
   while (TRY(peek_is_copy_into_option(p))) options.push(TRY(option(p)));
@@ -77,7 +77,8 @@ Result<Statement> copy_into_statement(Parser& p, Result<CopyOption> (*option)(Pa
 
 Result<bool> peek_is_into_after_copy(Parser& p) {
   Token next = TRY(p.peek_nth(1));
-  return (next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) && p.token_text_eq_ignore_case(next, "into");
+  return (next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) &&
+         p.token_text_eq_ignore_case(next, KW_INTO);
 }
 
 }  // namespace

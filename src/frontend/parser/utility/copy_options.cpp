@@ -33,12 +33,12 @@ Result<CopyOptionValue> finish_number_value(Parser& p, Span start) {
 Result<CopyOptionValue> parse_force_option(Parser& p) {
   Span start = TRY(p.current_span());
   ForceOptionKind kind;
-  if (TRY(p.eat_contextual_keyword("quote"))) {
+  if (TRY(p.eat_contextual_keyword(KW_QUOTE))) {
     kind = ForceOptionKind::Quote;
-  } else if (TRY(p.eat_contextual_keyword("not"))) {
-    TRY_VOID(p.expect_contextual_keyword("null"));
+  } else if (TRY(p.eat_contextual_keyword(KW_NOT))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_NULL));
     kind = ForceOptionKind::NotNull;
-  } else if (TRY(p.eat_contextual_keyword("null"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_NULL))) {
     kind = ForceOptionKind::Null;
   } else {
     return Fail(p.error_expected(expect::QUOTE_NULL_OR_NOT_NULL));
@@ -52,26 +52,26 @@ Result<CopyOptionValue> parse_force_option(Parser& p) {
 Result<std::optional<CopyOption>> parse_bare_copy_option(Parser& p) {
   using R = std::optional<CopyOption>;
   Span start = TRY(p.current_span());
-  for (std::string_view word : {"delimiter", "null", "quote", "escape"}) {
+  for (SpelledWord word : SpelledWords{KW_DELIMITER, KW_NULL, KW_QUOTE, KW_ESCAPE}) {
     if (TRY(p.peek_is_contextual_keyword(word))) {
       Ident name = TRY(parse_option_word(p));
-      TRY(p.eat_contextual_keyword("as"));
+      TRY(p.eat_contextual_keyword(KW_AS));
       CopyOptionValue value = TRY(parse_copy_string_option_value(p));
       return R(CopyOption{name, value, p.finish_meta(start)});
     }
   }
-  if (TRY(p.peek_is_contextual_keyword("encoding"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_ENCODING))) {
     Ident name = TRY(parse_option_word(p));
     CopyOptionValue value = TRY(parse_copy_string_option_value(p));
     return R(CopyOption{name, value, p.finish_meta(start)});
   }
-  for (std::string_view word : {"binary", "freeze", "csv", "header"}) {
+  for (SpelledWord word : SpelledWords{KW_BINARY, KW_FREEZE, KW_CSV, KW_HEADER}) {
     if (TRY(p.peek_is_contextual_keyword(word))) {
       Ident name = TRY(parse_option_word(p));
       return R(CopyOption{name, std::nullopt, p.finish_meta(start)});
     }
   }
-  if (TRY(p.peek_is_contextual_keyword("force"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_FORCE))) {
     Ident name = TRY(parse_option_word(p));
     CopyOptionValue value = TRY(parse_force_option(p));
     return R(CopyOption{name, value, p.finish_meta(start)});
@@ -113,10 +113,10 @@ Result<CopyOptionValue> parse_copy_string_option_value(Parser& p) {
 
 Result<std::optional<Literal>> parse_copy_legacy_delimiters(Parser& p) {
   std::string_view expected;
-  if (TRY(p.eat_contextual_keyword("using"))) {
-    TRY_VOID(p.expect_contextual_keyword("delimiters"));
+  if (TRY(p.eat_contextual_keyword(KW_USING))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_DELIMITERS));
     expected = expect::STRING_AFTER_USING_DELIMITERS;
-  } else if (TRY(p.eat_contextual_keyword("delimiters"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_DELIMITERS))) {
     expected = expect::STRING_AFTER_DELIMITERS;
   } else {
     return std::optional<Literal>();
@@ -149,7 +149,7 @@ Result<CopyOptionList> parse_copy_option_list(Parser& p, std::string_view close_
 }
 
 Result<CopyOptionList> parse_copy_options(Parser& p) {
-  TRY(p.eat_contextual_keyword("with"));
+  TRY(p.eat_contextual_keyword(KW_WITH));
   return parse_copy_option_list(p, expect::CLOSE_COPY_OPTION_LIST);
 }
 

@@ -21,24 +21,24 @@ Result<std::optional<Ident>> parse_explain_option_value(Parser& p) {
 }  // namespace
 
 Result<ExplainFormat> parse_explain_format(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("text"))) return ExplainFormat::Text;
-  if (TRY(p.eat_contextual_keyword("xml"))) return ExplainFormat::Xml;
-  if (TRY(p.eat_contextual_keyword("json"))) return ExplainFormat::Json;
+  if (TRY(p.eat_contextual_keyword(KW_TEXT))) return ExplainFormat::Text;
+  if (TRY(p.eat_contextual_keyword(KW_XML))) return ExplainFormat::Xml;
+  if (TRY(p.eat_contextual_keyword(KW_JSON))) return ExplainFormat::Json;
   if (TRY(p.eat_contextual_keyword("yaml"))) return ExplainFormat::Yaml;
   return Fail(p.error_expected(expect::FORMAT_TEXT_XML_JSON_OR_YAML));
 }
 
 Result<ExplainOption> parse_explain_option(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("analyze")) || TRY(p.eat_contextual_keyword("analyse"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ANALYZE)) || TRY(p.eat_contextual_keyword(KW_ANALYSE))) {
     std::optional<Ident> value = TRY(parse_explain_option_value(p));
     return ExplainOption{ExplainOption::Analyze{value, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("verbose"))) {
+  if (TRY(p.eat_contextual_keyword(KW_VERBOSE))) {
     std::optional<Ident> value = TRY(parse_explain_option_value(p));
     return ExplainOption{ExplainOption::Verbose{value, p.finish_meta(start)}};
   }
-  if (TRY(p.eat_contextual_keyword("format"))) {
+  if (TRY(p.eat_contextual_keyword(KW_FORMAT))) {
     ExplainFormat format = TRY(parse_explain_format(p));
     return ExplainOption{ExplainOption::Format{format, p.finish_meta(start)}};
   }
@@ -50,11 +50,11 @@ Result<ExplainOption> parse_explain_option(Parser& p) {
 Result<List<ExplainOption>> parse_bare_explain_options(Parser& p) {
   ListBuilder<ExplainOption, 2> options(p.arena());
   Span at = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("analyze")) || TRY(p.eat_contextual_keyword("analyse"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ANALYZE)) || TRY(p.eat_contextual_keyword(KW_ANALYSE))) {
     options.push(ExplainOption{ExplainOption::Analyze{std::nullopt, Meta{at, p.next_node_id()}}});
   }
   at = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("verbose"))) {
+  if (TRY(p.eat_contextual_keyword(KW_VERBOSE))) {
     options.push(ExplainOption{ExplainOption::Verbose{std::nullopt, Meta{at, p.next_node_id()}}});
   }
   return options.finish();
@@ -101,22 +101,22 @@ Result<Statement> parse_describe_table_form(Parser& p, Span start, ExplainKeywor
 
 Result<Statement> parse_standard_explain(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("explain"));
+  TRY_VOID(p.expect_contextual_keyword(KW_EXPLAIN));
   return parse_explain_statement_form(p, start, ExplainKeyword::Explain);
 }
 
 Result<Statement> parse_explain(Parser& p) {
   Span start = TRY(p.current_span());
   ExplainKeyword keyword = ExplainKeyword::Explain;
-  if (TRY(p.eat_contextual_keyword("describe"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DESCRIBE))) {
     keyword = ExplainKeyword::Describe;
-  } else if (TRY(p.eat_contextual_keyword("desc"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_DESC))) {
     keyword = ExplainKeyword::Desc;
   } else {
-    TRY_VOID(p.expect_contextual_keyword("explain"));
+    TRY_VOID(p.expect_contextual_keyword(KW_EXPLAIN));
   }
-  if (!TRY(p.peek_is_punct(PunctuationKind::LParen)) && !TRY(p.peek_is_contextual_keyword("analyze")) &&
-      !TRY(p.peek_is_contextual_keyword("analyse")) && TRY(p.peek_is_col_id())) {
+  if (!TRY(p.peek_is_punct(PunctuationKind::LParen)) && !TRY(p.peek_is_contextual_keyword(KW_ANALYZE)) &&
+      !TRY(p.peek_is_contextual_keyword(KW_ANALYSE)) && TRY(p.peek_is_col_id())) {
     return parse_describe_table_form(p, start, keyword);
   }
   return parse_explain_statement_form(p, start, keyword);

@@ -10,7 +10,7 @@ namespace korvel {
 namespace {
 
 // A word, then LOGS required.
-Result<bool> eat_logs_option(Parser& p, std::string_view word) {
+Result<bool> eat_logs_option(Parser& p, SpelledWord word) {
   if (!TRY(p.eat_contextual_keyword(word))) return false;
   TRY_VOID(p.expect_contextual_keyword("logs"));
   return true;
@@ -20,16 +20,16 @@ Result<FlushTarget> parse_flush_tables(Parser& p, Span start) {
   TableKeyword table_keyword = TRY(parse_table_keyword(p)) ? TableKeyword::Tables : TableKeyword::Table;
   Token t = TRY(p.peek());
   List<ObjectName> tables;
-  if (!t.is_end() && !t.is_punctuation(PunctuationKind::Semicolon) && !p.token_text_eq_ignore_case(t, "with") &&
-      !p.token_text_eq_ignore_case(t, "for")) {
+  if (!t.is_end() && !t.is_punctuation(PunctuationKind::Semicolon) && !p.token_text_eq_ignore_case(t, KW_WITH) &&
+      !p.token_text_eq_ignore_case(t, KW_FOR)) {
     tables = TRY(comma_list(p, parse_qualified_name_item));
   }
   std::optional<FlushTablesOption> lock;
-  if (TRY(p.eat_contextual_keyword("with"))) {
-    TRY_VOID(p.expect_contextual_keyword("read"));
-    TRY_VOID(p.expect_contextual_keyword("lock"));
+  if (TRY(p.eat_contextual_keyword(KW_WITH))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_READ));
+    TRY_VOID(p.expect_contextual_keyword(KW_LOCK));
     lock = FlushTablesOption::WithReadLock;
-  } else if (TRY(p.eat_contextual_keyword("for"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_FOR))) {
     TRY_VOID(p.expect_contextual_keyword("export"));
     lock = FlushTablesOption::ForExport;
     if (tables.empty()) return Fail(p.error_expected(expect::TABLE_LIST_BEFORE_FOR_EXPORT));
@@ -41,7 +41,7 @@ Result<FlushTarget> parse_flush_tables(Parser& p, Span start) {
 
 Result<FlushOption> parse_flush_option(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("privileges"))) return FlushOption{FlushOption::Privileges{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_PRIVILEGES))) return FlushOption{FlushOption::Privileges{p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("status"))) return FlushOption{FlushOption::Status{p.finish_meta(start)}};
   if (TRY(p.eat_contextual_keyword("user_resources"))) {
     return FlushOption{FlushOption::UserResources{p.finish_meta(start)}};
@@ -49,10 +49,10 @@ Result<FlushOption> parse_flush_option(Parser& p) {
   if (TRY(p.eat_contextual_keyword("optimizer_costs"))) {
     return FlushOption{FlushOption::OptimizerCosts{p.finish_meta(start)}};
   }
-  if (TRY(eat_logs_option(p, "binary"))) return FlushOption{FlushOption::BinaryLogs{p.finish_meta(start)}};
+  if (TRY(eat_logs_option(p, KW_BINARY))) return FlushOption{FlushOption::BinaryLogs{p.finish_meta(start)}};
   if (TRY(eat_logs_option(p, "engine"))) return FlushOption{FlushOption::EngineLogs{p.finish_meta(start)}};
-  if (TRY(eat_logs_option(p, "error"))) return FlushOption{FlushOption::ErrorLogs{p.finish_meta(start)}};
-  if (TRY(eat_logs_option(p, "general"))) return FlushOption{FlushOption::GeneralLogs{p.finish_meta(start)}};
+  if (TRY(eat_logs_option(p, KW_ERROR))) return FlushOption{FlushOption::ErrorLogs{p.finish_meta(start)}};
+  if (TRY(eat_logs_option(p, KW_GENERAL))) return FlushOption{FlushOption::GeneralLogs{p.finish_meta(start)}};
   if (TRY(eat_logs_option(p, "slow"))) return FlushOption{FlushOption::SlowLogs{p.finish_meta(start)}};
   if (TRY(eat_logs_option(p, "relay"))) {
     std::optional<Literal> channel = TRY(parse_for_channel(p));
@@ -67,7 +67,7 @@ Result<Statement> parse_flush_statement(Parser& p) {
   TRY_VOID(p.expect_contextual_keyword("flush"));
   std::optional<BinlogSuppression> no_write_to_binlog = TRY(parse_binlog_suppression(p));
   std::optional<FlushTarget> target;
-  if (TRY(p.peek_is_contextual_keyword("table")) || TRY(p.peek_is_contextual_keyword("tables"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_TABLE)) || TRY(p.peek_is_contextual_keyword(KW_TABLES))) {
     target = TRY(parse_flush_tables(p, start));
   } else {
     List<FlushOption> options = TRY(comma_list(p, parse_flush_option));

@@ -13,15 +13,15 @@ namespace {
 
 Result<LoadDataIgnoreRows> parse_ignore_rows(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("ignore"));
+  TRY_VOID(p.expect_contextual_keyword(KW_IGNORE));
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Number) return Fail(p.error_expected(expect::ROW_COUNT_AFTER_IGNORE));
   TRY(p.bump_peeked());
   Literal count{LiteralKind{LiteralKind::Integer{}}, Meta{t.span, p.next_node_id()}};
   IgnoreRowsUnit unit;
-  if (TRY(p.eat_contextual_keyword("lines"))) {
+  if (TRY(p.eat_contextual_keyword(KW_LINES))) {
     unit = IgnoreRowsUnit::Lines;
-  } else if (TRY(p.eat_contextual_keyword("rows"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_ROWS))) {
     unit = IgnoreRowsUnit::Rows;
   } else {
     return Fail(p.error_expected(expect::LINES_OR_ROWS_AFTER_IGNORE_LT));
@@ -64,59 +64,59 @@ Result<List<LoadDataFieldOrVar>> parse_load_data_columns(Parser& p) {
 
 Result<Statement> parse_load_data(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("load"));
+  TRY_VOID(p.expect_contextual_keyword(KW_LOAD));
   LoadDataStatement s{};
-  if (TRY(p.eat_contextual_keyword("data"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DATA))) {
     s.format = LoadFormat::Data;
   } else {
-    TRY_VOID(p.expect_contextual_keyword("xml"));
+    TRY_VOID(p.expect_contextual_keyword(KW_XML));
     s.format = LoadFormat::Xml;
   }
-  if (TRY(p.eat_contextual_keyword("low_priority"))) {
+  if (TRY(p.eat_contextual_keyword(KW_LOW_PRIORITY))) {
     s.concurrency = LoadPriority::LowPriority;
   } else if (TRY(p.eat_contextual_keyword("concurrent"))) {
     s.concurrency = LoadPriority::Concurrent;
   }
-  s.local = TRY(p.eat_contextual_keyword("local"));
-  TRY_VOID(p.expect_contextual_keyword("infile"));
+  s.local = TRY(p.eat_contextual_keyword(KW_LOCAL));
+  TRY_VOID(p.expect_contextual_keyword(KW_INFILE));
   s.file = TRY(p.expect_string_literal(expect::FILE_PATH_STRING_AFTER_INFILE));
-  if (TRY(p.eat_contextual_keyword("replace"))) {
+  if (TRY(p.eat_contextual_keyword(KW_REPLACE))) {
     s.on_duplicate = DuplicateHandling::Replace;
-  } else if (TRY(p.eat_contextual_keyword("ignore"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_IGNORE))) {
     s.on_duplicate = DuplicateHandling::Ignore;
   }
-  TRY_VOID(p.expect_contextual_keyword("into"));
-  TRY_VOID(p.expect_contextual_keyword("table"));
+  TRY_VOID(p.expect_contextual_keyword(KW_INTO));
+  TRY_VOID(p.expect_contextual_keyword(KW_TABLE));
   s.table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  if (TRY(p.eat_contextual_keyword("partition"))) {
+  if (TRY(p.eat_contextual_keyword(KW_PARTITION))) {
     TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_PARTITION_LIST));
     s.partitions = TRY(comma_list(p, parse_identifier_item));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_PARTITION_LIST));
   }
   bool character_set =
-      TRY(p.peek_is_contextual_keyword("character")) && TRY(p.peek_nth_is_contextual_keyword(1, "set"));
+      TRY(p.peek_is_contextual_keyword(KW_CHARACTER)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SET));
   if (character_set || TRY(p.peek_is_contextual_keyword("charset"))) {
     if (character_set) {
       TRY(p.bump_peeked());
-      TRY_VOID(p.expect_contextual_keyword("set"));
+      TRY_VOID(p.expect_contextual_keyword(KW_SET));
     } else {
       TRY(p.bump_peeked());
     }
     s.charset = TRY(parse_name_or_string(p));
   }
-  if (TRY(p.peek_is_contextual_keyword("rows")) && TRY(p.peek_nth_is_contextual_keyword(1, "identified"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_ROWS)) && TRY(p.peek_nth_is_contextual_keyword(1, "identified"))) {
     TRY(p.bump_peeked());
     TRY_VOID(p.expect_contextual_keyword("identified"));
-    TRY_VOID(p.expect_contextual_keyword("by"));
+    TRY_VOID(p.expect_contextual_keyword(KW_BY));
     s.rows_identified_by = TRY(p.expect_string_literal(expect::ROW_TAG_STRING_AFTER_ROWS_IDENTIFIED));
   }
-  if (TRY(p.peek_is_contextual_keyword("fields")) || TRY(p.peek_is_contextual_keyword("columns"))) {
+  if (TRY(p.peek_is_contextual_keyword("fields")) || TRY(p.peek_is_contextual_keyword(KW_COLUMNS))) {
     s.fields = TRY(parse_load_data_fields(p));
   }
-  if (TRY(p.peek_is_contextual_keyword("lines"))) s.lines = TRY(parse_load_data_lines(p));
-  if (TRY(p.peek_is_contextual_keyword("ignore"))) s.ignore_rows = TRY(parse_ignore_rows(p));
+  if (TRY(p.peek_is_contextual_keyword(KW_LINES))) s.lines = TRY(parse_load_data_lines(p));
+  if (TRY(p.peek_is_contextual_keyword(KW_IGNORE))) s.ignore_rows = TRY(parse_ignore_rows(p));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) s.columns = TRY(parse_load_data_columns(p));
-  if (TRY(p.eat_contextual_keyword("set"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SET))) {
     s.set = TRY(comma_list(p, [](Parser& q) { return parse_update_assignment_lenient(q); }));
   }
   return finish_statement_first<Statement::LoadData>(p, start, s);
@@ -124,9 +124,9 @@ Result<Statement> parse_load_data(Parser& p) {
 
 Result<Statement> parse_import_table(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("import"));
-  TRY_VOID(p.expect_contextual_keyword("table"));
-  TRY_VOID(p.expect_contextual_keyword("from"));
+  TRY_VOID(p.expect_contextual_keyword(KW_IMPORT));
+  TRY_VOID(p.expect_contextual_keyword(KW_TABLE));
+  TRY_VOID(p.expect_contextual_keyword(KW_FROM));
   List<Literal> files = TRY(comma_list(p, [](Parser& q) {
     return q.expect_string_literal(expect::SDI_FILE_PATH_STRING);
   }));

@@ -5,22 +5,22 @@
 namespace korvel {
 
 Result<bool> parse_table_keyword(Parser& p) {
-  if (TRY(p.eat_contextual_keyword("tables"))) return true;
-  TRY_VOID(p.expect_contextual_keyword("table"));
+  if (TRY(p.eat_contextual_keyword(KW_TABLES))) return true;
+  TRY_VOID(p.expect_contextual_keyword(KW_TABLE));
   return false;
 }
 
 Result<std::optional<BinlogSuppression>> parse_binlog_suppression(Parser& p) {
   using R = std::optional<BinlogSuppression>;
-  if (TRY(p.eat_contextual_keyword("no_write_to_binlog"))) return R(BinlogSuppression::NoWriteToBinlog);
-  if (TRY(p.eat_contextual_keyword("local"))) return R(BinlogSuppression::Local);
+  if (TRY(p.eat_contextual_keyword(KW_NO_WRITE_TO_BINLOG))) return R(BinlogSuppression::NoWriteToBinlog);
+  if (TRY(p.eat_contextual_keyword(KW_LOCAL))) return R(BinlogSuppression::Local);
   return R();
 }
 
 Result<List<CheckTableOption>> parse_check_table_options(Parser& p) {
   ListBuilder<CheckTableOption, 4> options(p.arena());
   for (;;) {
-    if (TRY(p.eat_contextual_keyword("for"))) {
+    if (TRY(p.eat_contextual_keyword(KW_FOR))) {
       TRY_VOID(p.expect_contextual_keyword("upgrade"));
       options.push(CheckTableOption::ForUpgrade);
     } else if (TRY(p.eat_contextual_keyword("quick"))) {
@@ -63,15 +63,15 @@ Result<std::optional<ChecksumOption>> parse_checksum_option(Parser& p) {
 
 Result<Statement> parse_unlock_tables(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("unlock"));
+  TRY_VOID(p.expect_contextual_keyword(KW_UNLOCK));
   bool plural = TRY(parse_table_keyword(p));
   return finish_statement_first<Statement::UnlockTables>(p, start, UnlockTablesStatement{plural, Meta{}});
 }
 
 Result<Statement> parse_unlock_instance(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("unlock"));
-  TRY_VOID(p.expect_contextual_keyword("instance"));
+  TRY_VOID(p.expect_contextual_keyword(KW_UNLOCK));
+  TRY_VOID(p.expect_contextual_keyword(KW_INSTANCE));
   return finish_statement_first<Statement::InstanceLock>(p, start, InstanceLockStatement{false, Meta{}});
 }
 

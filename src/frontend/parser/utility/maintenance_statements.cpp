@@ -23,14 +23,14 @@ namespace {
 Result<std::optional<AnalyzeHistogram>> parse_analyze_histogram(Parser& p) {
   using R = std::optional<AnalyzeHistogram>;
   Span start = TRY(p.current_span());
-  bool update = TRY(p.eat_contextual_keyword("update"));
-  if (!update && !TRY(p.eat_contextual_keyword("drop"))) return R();
+  bool update = TRY(p.eat_contextual_keyword(KW_UPDATE));
+  if (!update && !TRY(p.eat_contextual_keyword(KW_DROP))) return R();
   TRY_VOID(p.expect_contextual_keyword("histogram"));
-  TRY_VOID(p.expect_contextual_keyword("on"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ON));
   List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
   if (!update) return R(AnalyzeHistogram{AnalyzeHistogram::Drop{columns, p.finish_meta(start)}});
   std::optional<Literal> buckets;
-  if (TRY(p.eat_contextual_keyword("with"))) {
+  if (TRY(p.eat_contextual_keyword(KW_WITH))) {
     buckets = TRY(expect_integer_literal(p, expect::BUCKET_COUNT_AFTER_WITH));
     TRY_VOID(p.expect_contextual_keyword("buckets"));
   }
@@ -41,13 +41,13 @@ Result<std::optional<AnalyzeHistogram>> parse_analyze_histogram(Parser& p) {
 
 Result<std::optional<VacuumOptionSyntax>> parse_vacuum_options(Parser& p, bool analyze_before_into) {
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
-    TRY_VOID(p.expect_contextual_keyword("analyze"));
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) TRY_VOID(p.expect_contextual_keyword("analyze"));
+    TRY_VOID(p.expect_contextual_keyword(KW_ANALYZE));
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) TRY_VOID(p.expect_contextual_keyword(KW_ANALYZE));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_VACUUM_OPTION_LIST));
     return VacuumOptionSyntax::Parenthesized;
   }
-  if (TRY(p.peek_is_contextual_keyword("analyze")) &&
-      (analyze_before_into || !TRY(p.peek_nth_is_contextual_keyword(1, "into")))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_ANALYZE)) &&
+      (analyze_before_into || !TRY(p.peek_nth_is_contextual_keyword(1, KW_INTO)))) {
     TRY(p.bump_peeked());
     return VacuumOptionSyntax::Keyword;
   }
@@ -56,16 +56,16 @@ Result<std::optional<VacuumOptionSyntax>> parse_vacuum_options(Parser& p, bool a
 
 Result<Statement> parse_vacuum(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("vacuum"));
+  TRY_VOID(p.expect_contextual_keyword(KW_VACUUM));
   VacuumStatement v{std::nullopt, std::nullopt, std::nullopt, std::nullopt, OptList<Ident>(), Meta{}};
   v.analyze = TRY(parse_vacuum_options(p, false));
   bool into = false;
-  if (TRY(p.peek_is_contextual_keyword("into"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_INTO))) {
     into = !v.analyze;
   } else if (TRY(p.peek_is_col_id())) {
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     v.columns = TRY(parse_optional_column_list(p, expect::CLOSE_COLUMN_LIST));
-    if (!v.analyze && !v.columns && name.size() == 1 && TRY(p.peek_is_contextual_keyword("into"))) {
+    if (!v.analyze && !v.columns && name.size() == 1 && TRY(p.peek_is_contextual_keyword(KW_INTO))) {
       v.schema = name.parts[0];
       into = true;
     } else {
@@ -81,7 +81,7 @@ Result<Statement> parse_vacuum(Parser& p) {
 
 Result<Statement> parse_analyze(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("analyze"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ANALYZE));
   AnalyzeStatement a{std::nullopt, OptList<Ident>(), Meta{}};
   if (TRY(p.peek_is_col_id())) {
     a.target = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
@@ -92,7 +92,7 @@ Result<Statement> parse_analyze(Parser& p) {
 
 Result<Statement> parse_reindex(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("reindex"));
+  TRY_VOID(p.expect_contextual_keyword(KW_REINDEX));
   std::optional<ObjectName> target;
   if (TRY(p.peek_is_col_id())) target = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   return finish_statement_first<Statement::Reindex>(p, start, ReindexStatement{target, Meta{}});
@@ -100,8 +100,8 @@ Result<Statement> parse_reindex(Parser& p) {
 
 Result<Statement> parse_checkpoint(Parser& p) {
   Span start = TRY(p.current_span());
-  bool force = TRY(p.eat_contextual_keyword("force"));
-  TRY_VOID(p.expect_contextual_keyword("checkpoint"));
+  bool force = TRY(p.eat_contextual_keyword(KW_FORCE));
+  TRY_VOID(p.expect_contextual_keyword(KW_CHECKPOINT));
   std::optional<Ident> database;
   if (TRY(p.peek_is_col_id())) database = TRY(parse_identifier_item(p));
   return finish_statement_first<Statement::Checkpoint>(p, start, CheckpointStatement{force, database, Meta{}});
@@ -111,16 +111,16 @@ Result<Statement> parse_table_maintenance(Parser& p) {
   using K = TableMaintenanceKind;
   Span start = TRY(p.current_span());
   enum { Analyze, Optimize, Repair, Checksum, Check } word;
-  if (TRY(p.eat_contextual_keyword("analyze"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ANALYZE))) {
     word = Analyze;
-  } else if (TRY(p.eat_contextual_keyword("optimize"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_OPTIMIZE))) {
     word = Optimize;
   } else if (TRY(p.eat_contextual_keyword("repair"))) {
     word = Repair;
   } else if (TRY(p.eat_contextual_keyword("checksum"))) {
     word = Checksum;
   } else {
-    TRY_VOID(p.expect_contextual_keyword("check"));
+    TRY_VOID(p.expect_contextual_keyword(KW_CHECK));
     word = Check;
   }
   std::optional<BinlogSuppression> binlog;
@@ -157,7 +157,7 @@ Result<Statement> parse_table_maintenance(Parser& p) {
 
 Result<Statement> parse_update_extensions(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("update"));
+  TRY_VOID(p.expect_contextual_keyword(KW_UPDATE));
   TRY_VOID(p.expect_contextual_keyword("extensions"));
   OptList<Ident> names = TRY(parse_optional_column_list(p, expect::CLOSE_UPDATE_EXTENSIONS_LIST));
   List<Ident> extensions = names ? *names : List<Ident>();

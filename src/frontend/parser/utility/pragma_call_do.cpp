@@ -28,7 +28,7 @@ Result<Statement> parse_pragma(Parser& p) { return parse_pragma_with(p, &parse_s
 
 Result<Statement> parse_call(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("call"));
+  TRY_VOID(p.expect_contextual_keyword(KW_CALL));
   ObjectName name = TRY(parse_object_name(p));
   List<Expr> args;
   bool parenthesized = false;
@@ -42,14 +42,14 @@ Result<Statement> parse_call(Parser& p) {
 
 Result<Statement> parse_do_block(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("do"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DO));
   ListBuilder<DoArg, 2> args(p.arena());
   for (;;) {
     Span at = TRY(p.current_span());
     if (TRY(p.peek_is_plain_string())) {
       Literal body = *TRY(p.eat_string_literal());
       args.push(DoArg{DoArg::Body{body, p.finish_meta(at)}});
-    } else if (TRY(p.eat_contextual_keyword("language"))) {
+    } else if (TRY(p.eat_contextual_keyword(KW_LANGUAGE))) {
       Span name_at = TRY(p.current_span());
       LanguageName name;
       if (TRY(p.peek_is_plain_string())) {

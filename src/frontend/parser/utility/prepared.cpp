@@ -11,7 +11,7 @@ namespace korvel {
 
 Result<Statement> parse_prepare(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("prepare"));
+  TRY_VOID(p.expect_contextual_keyword(KW_PREPARE));
   Ident name = TRY(parse_identifier_item(p));
   List<DataType> types;
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
@@ -38,7 +38,7 @@ Result<ExecuteStatement> parse_execute_body(Parser& p, Span start) {
 
 Result<Statement> parse_execute(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("execute"));
+  TRY_VOID(p.expect_contextual_keyword(KW_EXECUTE));
   ExecuteStatement body = TRY(parse_execute_body(p, start));
   Box<ExecuteStatement> payload = box<ExecuteStatement>(p.arena(), body);
   return Statement{Statement::Execute{payload, p.finish_meta(start)}};
@@ -46,8 +46,8 @@ Result<Statement> parse_execute(Parser& p) {
 
 Result<Statement> parse_deallocate(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("deallocate"));
-  bool prepare_keyword = TRY(p.eat_contextual_keyword("prepare"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DEALLOCATE));
+  bool prepare_keyword = TRY(p.eat_contextual_keyword(KW_PREPARE));
   Ident name = TRY(parse_identifier_item(p));
   return finish_statement_first<Statement::Deallocate>(
       p, start, DeallocateStatement{DeallocateKeyword::Deallocate, prepare_keyword, name, Meta{}});

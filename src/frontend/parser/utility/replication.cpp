@@ -17,11 +17,11 @@ Result<std::optional<GroupReplicationOption>> parse_group_replication_option(Par
     if (!value) return Fail(p.error_expected(expected));
     return *value;
   };
-  if (TRY(p.eat_contextual_keyword("user"))) {
+  if (TRY(p.eat_contextual_keyword(KW_USER))) {
     Literal v = TRY(equals_string(expect::EQ_AFTER_USER, expect::USER_STRING_AFTER_EQ));
     return R(O{O::User{v, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("password"))) {
+  if (TRY(p.eat_contextual_keyword(KW_PASSWORD))) {
     Literal v = TRY(equals_string(expect::EQ_AFTER_PASSWORD, expect::PASSWORD_STRING_AFTER_EQ));
     return R(O{O::Password{v, p.finish_meta(start)}});
   }
@@ -46,25 +46,25 @@ Result<ReplicationStatement> parse_group_replication_options(Parser& p, Span sta
 }
 
 Result<ReplicationStatement> parse_replication_body(Parser& p, Span start) {
-  if (TRY(p.eat_contextual_keyword("change"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CHANGE))) {
     TRY_VOID(p.expect_contextual_keyword("replication"));
-    if (TRY(p.eat_contextual_keyword("source"))) {
-      TRY_VOID(p.expect_contextual_keyword("to"));
+    if (TRY(p.eat_contextual_keyword(KW_SOURCE))) {
+      TRY_VOID(p.expect_contextual_keyword(KW_TO));
       return parse_change_replication_source(p, start);
     }
-    TRY_VOID(p.expect_contextual_keyword("filter"));
+    TRY_VOID(p.expect_contextual_keyword(KW_FILTER));
     return parse_change_replication_filter(p, start);
   }
-  if (TRY(p.eat_contextual_keyword("start"))) {
+  if (TRY(p.eat_contextual_keyword(KW_START))) {
     if (TRY(p.eat_contextual_keyword("group_replication"))) return parse_group_replication_options(p, start);
-    TRY_VOID(p.expect_contextual_keyword("replica"));
+    TRY_VOID(p.expect_contextual_keyword(KW_REPLICA));
     return parse_start_replica_tail(p, start);
   }
   TRY_VOID(p.expect_contextual_keyword("stop"));
   if (TRY(p.eat_contextual_keyword("group_replication"))) {
     return ReplicationStatement{ReplicationStatement::StopGroupReplication{p.finish_meta(start)}};
   }
-  TRY_VOID(p.expect_contextual_keyword("replica"));
+  TRY_VOID(p.expect_contextual_keyword(KW_REPLICA));
   return parse_stop_replica_tail(p, start);
 }
 

@@ -88,7 +88,7 @@ Result<ReplicaUntilCondition> parse_replica_until_condition(Parser& p, bool lead
   return Fail(p.error_expected(expect::START_REPLICA_UNTIL_CONDITION));
 }
 
-Result<std::optional<Literal>> parse_replica_connection_option(Parser& p, std::string_view word) {
+Result<std::optional<Literal>> parse_replica_connection_option(Parser& p, SpelledWord word) {
   if (!TRY(p.eat_contextual_keyword(word))) return std::optional<Literal>();
   return std::optional<Literal>(
       TRY(parse_equals_string(p, expect::EQ_AFTER_START_REPLICA_CONNECTION_OPTION, expect::STRING_VALUE_AFTER_EQ)));
@@ -103,12 +103,12 @@ Result<ReplicationStatement> parse_stop_replica_tail(Parser& p, Span start) {
 Result<ReplicationStatement> parse_start_replica_tail(Parser& p, Span start) {
   List<ReplicaThreadOption> threads = TRY(parse_replica_thread_list(p));
   ListBuilder<ReplicaUntilCondition, 2> until(p.arena());
-  if (TRY(p.eat_contextual_keyword("until"))) {
+  if (TRY(p.eat_contextual_keyword(KW_UNTIL))) {
     until.push(TRY(parse_replica_until_condition(p, true)));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) until.push(TRY(parse_replica_until_condition(p, false)));
   }
-  std::optional<Literal> user = TRY(parse_replica_connection_option(p, "user"));
-  std::optional<Literal> password = TRY(parse_replica_connection_option(p, "password"));
+  std::optional<Literal> user = TRY(parse_replica_connection_option(p, KW_USER));
+  std::optional<Literal> password = TRY(parse_replica_connection_option(p, KW_PASSWORD));
   std::optional<Literal> default_auth = TRY(parse_replica_connection_option(p, "default_auth"));
   std::optional<Literal> plugin_dir = TRY(parse_replica_connection_option(p, "plugin_dir"));
   std::optional<Literal> channel = TRY(parse_for_channel(p));

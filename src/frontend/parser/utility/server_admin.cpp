@@ -9,7 +9,7 @@ namespace korvel {
 
 Result<Statement> parse_restart(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("restart"));
+  TRY_VOID(p.expect_contextual_keyword(KW_RESTART));
   return Statement{Statement::Restart{p.finish_meta(start)}};
 }
 
@@ -21,9 +21,9 @@ Result<Statement> parse_shutdown(Parser& p) {
 
 Result<Statement> parse_kill(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("kill"));
+  TRY_VOID(p.expect_contextual_keyword(KW_KILL));
   KillTarget target = KillTarget::Unspecified;
-  if (TRY(p.eat_contextual_keyword("connection"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CONNECTION))) {
     target = KillTarget::Connection;
   } else if (TRY(p.eat_contextual_keyword("query"))) {
     target = KillTarget::Query;
@@ -42,16 +42,16 @@ Result<Statement> parse_help(Parser& p) {
 
 Result<Statement> parse_purge_binary_logs(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("purge"));
-  TRY_VOID(p.expect_contextual_keyword("binary"));
+  TRY_VOID(p.expect_contextual_keyword(KW_PURGE));
+  TRY_VOID(p.expect_contextual_keyword(KW_BINARY));
   TRY_VOID(p.expect_contextual_keyword("logs"));
   Span at = TRY(p.current_span());
   PurgeTarget target;
-  if (TRY(p.eat_contextual_keyword("to"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TO))) {
     Literal log = TRY(p.expect_string_literal(expect::BINARY_LOG_FILE_NAME_AFTER_PURGE));
     target = PurgeTarget{PurgeTarget::To{log, p.finish_meta(at)}};
   } else {
-    TRY_VOID(p.expect_contextual_keyword("before"));
+    TRY_VOID(p.expect_contextual_keyword(KW_BEFORE));
     Expr datetime = TRY(parse_unrestricted_expr(p));
     target = PurgeTarget{PurgeTarget::Before{datetime, p.finish_meta(at)}};
   }

@@ -26,9 +26,9 @@ Result<Literal> expect_numeric_literal(Parser& p, std::string_view expected) {
 Result<std::optional<ShowFrom>> parse_show_from(Parser& p) {
   Span start = TRY(p.current_span());
   FromKeyword keyword;
-  if (TRY(p.eat_contextual_keyword("from"))) {
+  if (TRY(p.eat_contextual_keyword(KW_FROM))) {
     keyword = FromKeyword::From;
-  } else if (TRY(p.eat_contextual_keyword("in"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_IN))) {
     keyword = FromKeyword::In;
   } else {
     return std::optional<ShowFrom>();
@@ -39,12 +39,12 @@ Result<std::optional<ShowFrom>> parse_show_from(Parser& p) {
 
 Result<std::optional<ShowFilter>> parse_show_filter(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("like"))) {
+  if (TRY(p.eat_contextual_keyword(KW_LIKE))) {
     std::optional<Literal> pattern = TRY(p.eat_string_literal());
     if (!pattern) return Fail(p.error_expected(expect::STRING_PATTERN_AFTER_LIKE));
     return std::optional<ShowFilter>(ShowFilter{ShowFilter::Like{*pattern, p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("where"))) {
+  if (TRY(p.eat_contextual_keyword(KW_WHERE))) {
     Expr predicate = TRY(parse_unrestricted_expr(p));
     return std::optional<ShowFilter>(ShowFilter{ShowFilter::Where{predicate, p.finish_meta(start)}});
   }
@@ -53,13 +53,13 @@ Result<std::optional<ShowFilter>> parse_show_filter(Parser& p) {
 
 Result<std::optional<ShowLimit>> parse_show_limit(Parser& p) {
   Span start = TRY(p.current_span());
-  if (!TRY(p.eat_contextual_keyword("limit"))) return std::optional<ShowLimit>();
+  if (!TRY(p.eat_contextual_keyword(KW_LIMIT))) return std::optional<ShowLimit>();
   Literal first = TRY(expect_integer_literal(p, expect::INTEGER_AFTER_LIMIT));
   if (TRY(p.eat_punct(PunctuationKind::Comma))) {
     Literal rows = TRY(expect_integer_literal(p, expect::ROW_COUNT_AFTER_LIMIT_LT_OFFSET));
     return std::optional<ShowLimit>(ShowLimit{first, false, rows, p.finish_meta(start)});
   }
-  if (TRY(p.eat_contextual_keyword("offset"))) {
+  if (TRY(p.eat_contextual_keyword(KW_OFFSET))) {
     Literal offset = TRY(expect_integer_literal(p, expect::OFFSET_AFTER_LIMIT_LT_N_GT));
     return std::optional<ShowLimit>(ShowLimit{offset, true, first, p.finish_meta(start)});
   }
@@ -67,7 +67,7 @@ Result<std::optional<ShowLimit>> parse_show_limit(Parser& p) {
 }
 
 Result<std::optional<Literal>> parse_for_channel(Parser& p) {
-  if (!TRY(p.eat_contextual_keyword("for"))) return std::optional<Literal>();
+  if (!TRY(p.eat_contextual_keyword(KW_FOR))) return std::optional<Literal>();
   TRY_VOID(p.expect_contextual_keyword("channel"));
   std::optional<Literal> name = TRY(p.eat_string_literal());
   if (!name) return Fail(p.error_expected(expect::CHANNEL_NAME_STRING_AFTER_FOR_CHANNEL));

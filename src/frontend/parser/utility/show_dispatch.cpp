@@ -41,7 +41,7 @@ Result<ShowTarget> parse_show_routine_code(Parser& p, Span show, ShowRoutineKind
 
 Result<ShowTarget> parse_show_engine(Parser& p, Span show) {
   std::optional<Ident> engine;
-  if (!TRY(p.eat_contextual_keyword("all"))) {
+  if (!TRY(p.eat_contextual_keyword(KW_ALL))) {
     engine = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
   EngineShowKind kind = EngineShowKind::Logs;
@@ -89,44 +89,50 @@ Result<ShowTarget> with_arg(Parser& p, Span show) {
 Result<ShowTarget> status_or_variables(Parser& p, Span show) {
   return parse_show_status_or_variables(p, show, std::nullopt);
 }
-// The second word of a two-word sub-command, then the routine.
+// The second word of a two-word sub-command, then the routine: a vocabulary
+// word by its id, any other by its text.
+template <KeywordId Word, ShowRoutine Then>
+Result<ShowTarget> then(Parser& p, Span show) {
+  TRY_VOID(p.expect_contextual_keyword(Word));
+  return Then(p, show);
+}
 template <Construct Word, ShowRoutine Then>
 Result<ShowTarget> then(Parser& p, Span show) {
-  TRY_VOID(p.expect_contextual_keyword(Word.view()));
+  TRY_VOID(p.expect_contextual_keyword(SpelledWord(Word.view())));
   return Then(p, show);
 }
 
 // The sub-commands after SHOW, by their first word; a word is eaten unless
 // its routine reads it (STATUS, VARIABLES and the index words).
 constexpr auto SHOW_TARGETS = rule_table(std::to_array<ShowRule>({
-    {"global", nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Global>, EATS_WORD},
-    {"session", nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Session>, EATS_WORD},
-    {"local", nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Local>, EATS_WORD},
-    {"full", nullptr,
+    {KW_GLOBAL, nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Global>, EATS_WORD},
+    {KW_SESSION, nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Session>, EATS_WORD},
+    {KW_LOCAL, nullptr, &with_arg<&parse_show_status_or_variables, ShowScope::Local>, EATS_WORD},
+    {KW_FULL, nullptr,
      [](Parser& p, Span show) -> Result<ShowTarget> {
        if (TRY(p.eat_contextual_keyword("processlist"))) return bare<B::Processlist{true}>(p, show);
        TRY_VOID(p.expect_contextual_keyword("triggers"));
        return listing_of<L::Triggers{true}, true>(p, show);
      },
      EATS_WORD},
-    {"storage", nullptr, &then<"engines", &bare<B::Engines{true}>>, EATS_WORD},
+    {KW_STORAGE, nullptr, &then<"engines", &bare<B::Engines{true}>>, EATS_WORD},
     {"extended", nullptr, &with_arg<&parse_show_index, true>, EATS_WORD},
-    {"create", nullptr, &parse_show_create, EATS_WORD},
+    {KW_CREATE, nullptr, &parse_show_create, EATS_WORD},
     {"engine", nullptr, &parse_show_engine, EATS_WORD},
     {"status", nullptr, &status_or_variables},
     {"variables", nullptr, &status_or_variables},
-    {"databases", nullptr, &listing_of<L::Databases{false}, false>, EATS_WORD},
-    {"schemas", nullptr, &listing_of<L::Databases{true}, false>, EATS_WORD},
-    {"collation", nullptr, &listing_of<L::Collation{}, false>, EATS_WORD},
+    {KW_DATABASES, nullptr, &listing_of<L::Databases{false}, false>, EATS_WORD},
+    {KW_SCHEMAS, nullptr, &listing_of<L::Databases{true}, false>, EATS_WORD},
+    {KW_COLLATION, nullptr, &listing_of<L::Collation{}, false>, EATS_WORD},
     {"charset", nullptr, &listing_of<L::CharacterSet{true}, false>, EATS_WORD},
-    {"character", nullptr, &then<"set", &listing_of<L::CharacterSet{false}, false>>, EATS_WORD},
+    {KW_CHARACTER, nullptr, &then<KW_SET, &listing_of<L::CharacterSet{false}, false>>, EATS_WORD},
     {"events", nullptr, &listing_of<L::Events{}, true>, EATS_WORD},
-    {"open", nullptr, &then<"tables", &listing_of<L::OpenTables{}, true>>, EATS_WORD},
-    {"table", nullptr, &then<"status", &listing_of<L::TableStatus{}, true>>, EATS_WORD},
+    {KW_OPEN, nullptr, &then<KW_TABLES, &listing_of<L::OpenTables{}, true>>, EATS_WORD},
+    {KW_TABLE, nullptr, &then<"status", &listing_of<L::TableStatus{}, true>>, EATS_WORD},
     {"triggers", nullptr, &listing_of<L::Triggers{false}, true>, EATS_WORD},
     {"plugins", nullptr, &bare<B::Plugins{}>, EATS_WORD},
     {"engines", nullptr, &bare<B::Engines{false}>, EATS_WORD},
-    {"privileges", nullptr, &bare<B::Privileges{}>, EATS_WORD},
+    {KW_PRIVILEGES, nullptr, &bare<B::Privileges{}>, EATS_WORD},
     {"profiles", nullptr, &bare<B::Profiles{}>, EATS_WORD},
     {"processlist", nullptr, &bare<B::Processlist{false}>, EATS_WORD},
     {"replicas", nullptr, &bare<B::Replicas{}>, EATS_WORD},
@@ -134,29 +140,29 @@ constexpr auto SHOW_TARGETS = rule_table(std::to_array<ShowRule>({
     {"profile", nullptr, &parse_show_profile, EATS_WORD},
     {"binlog", nullptr, &then<"events", &with_arg<&parse_show_log_events, false>>, EATS_WORD},
     {"relaylog", nullptr, &then<"events", &with_arg<&parse_show_log_events, true>>, EATS_WORD},
-    {"binary", nullptr,
+    {KW_BINARY, nullptr,
      [](Parser& p, Span show) -> Result<ShowTarget> {
        if (TRY(p.eat_contextual_keyword("logs"))) return bare<B::BinaryLogs{}>(p, show);
-       TRY_VOID(p.expect_contextual_keyword("log"));
+       TRY_VOID(p.expect_contextual_keyword(KW_LOG));
        TRY_VOID(p.expect_contextual_keyword("status"));
        return bare<B::BinaryLogStatus{}>(p, show);
      },
      EATS_WORD},
-    {"replica", nullptr,
+    {KW_REPLICA, nullptr,
      [](Parser& p, Span show) -> Result<ShowTarget> {
        TRY_VOID(p.expect_contextual_keyword("status"));
        std::optional<Literal> channel = TRY(parse_for_channel(p));
        return ShowTarget{ShowTarget::ReplicaStatus{channel, p.finish_meta(show)}};
      },
      EATS_WORD},
-    {"index", nullptr, &with_arg<&parse_show_index, false>},
-    {"indexes", nullptr, &with_arg<&parse_show_index, false>},
-    {"keys", nullptr, &with_arg<&parse_show_index, false>},
+    {KW_INDEX, nullptr, &with_arg<&parse_show_index, false>},
+    {KW_INDEXES, nullptr, &with_arg<&parse_show_index, false>},
+    {KW_KEYS, nullptr, &with_arg<&parse_show_index, false>},
     {"warnings", nullptr, &with_arg<&parse_show_diagnostics, DiagnosticsKind::Warnings>, EATS_WORD},
     {"errors", nullptr, &with_arg<&parse_show_diagnostics, DiagnosticsKind::Errors>, EATS_WORD},
-    {"count", nullptr, &parse_show_count, EATS_WORD},
-    {"procedure", nullptr, &with_arg<&parse_show_routine_code, ShowRoutineKind::Procedure>, EATS_WORD},
-    {"function", nullptr, &with_arg<&parse_show_routine_code, ShowRoutineKind::Function>, EATS_WORD},
+    {KW_COUNT, nullptr, &parse_show_count, EATS_WORD},
+    {KW_PROCEDURE, nullptr, &with_arg<&parse_show_routine_code, ShowRoutineKind::Procedure>, EATS_WORD},
+    {KW_FUNCTION, nullptr, &with_arg<&parse_show_routine_code, ShowRoutineKind::Function>, EATS_WORD},
 }));
 constinit const RuleList<ShowRoutine> SHOW_RULES = SHOW_TARGETS.list();
 
@@ -176,7 +182,7 @@ Result<bool> peek_is_name_start(Parser& p) {
 Result<std::optional<ShowFunctionsFilter>> parse_show_functions_filter(Parser& p) {
   using R = std::optional<ShowFunctionsFilter>;
   Span start = TRY(p.current_span());
-  bool like = TRY(p.eat_contextual_keyword("like"));
+  bool like = TRY(p.eat_contextual_keyword(KW_LIKE));
   if (std::optional<Literal> pattern = TRY(p.eat_string_literal())) {
     return R(ShowFunctionsFilter{ShowFunctionsFilter::Regex{like, *pattern, p.finish_meta(start)}});
   }
@@ -189,27 +195,27 @@ Result<std::optional<ShowFunctionsFilter>> parse_show_functions_filter(Parser& p
 
 Result<Statement> parse_show_statement(Parser& p) {
   Span show = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("show"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SHOW));
   ShowTarget target = TRY(parse_show_target(p, show));
   return wrap_show_target(p, show, target);
 }
 
 Result<Statement> parse_show_columns(Parser& p) {
   Span show = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("show"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SHOW));
   bool extended = false;
   bool full = false;
   for (;;) {
     if (!extended && TRY(p.eat_contextual_keyword("extended"))) {
       extended = true;
-    } else if (!full && TRY(p.eat_contextual_keyword("full"))) {
+    } else if (!full && TRY(p.eat_contextual_keyword(KW_FULL))) {
       full = true;
     } else {
       break;
     }
   }
   ColumnsKeyword spelling = ColumnsKeyword::Columns;
-  if (!TRY(p.eat_contextual_keyword("columns"))) {
+  if (!TRY(p.eat_contextual_keyword(KW_COLUMNS))) {
     TRY_VOID(p.expect_contextual_keyword("fields"));
     spelling = ColumnsKeyword::Fields;
   }
@@ -223,9 +229,9 @@ Result<Statement> parse_show_columns(Parser& p) {
 
 Result<Statement> parse_show_create_table(Parser& p) {
   Span show = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("show"));
-  TRY_VOID(p.expect_contextual_keyword("create"));
-  TRY_VOID(p.expect_contextual_keyword("table"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SHOW));
+  TRY_VOID(p.expect_contextual_keyword(KW_CREATE));
+  TRY_VOID(p.expect_contextual_keyword(KW_TABLE));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   return wrap_show_target(
       p, show, ShowTarget{ShowTarget::Create{ShowCreateKind{ShowCreateKind::Table{}}, name, false, p.finish_meta(show)}});
@@ -233,10 +239,10 @@ Result<Statement> parse_show_create_table(Parser& p) {
 
 Result<Statement> parse_show_routine_status(Parser& p) {
   Span show = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("show"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SHOW));
   ShowRoutineKind kind = ShowRoutineKind::Function;
-  if (!TRY(p.eat_contextual_keyword("function"))) {
-    TRY_VOID(p.expect_contextual_keyword("procedure"));
+  if (!TRY(p.eat_contextual_keyword(KW_FUNCTION))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_PROCEDURE));
     kind = ShowRoutineKind::Procedure;
   }
   TRY_VOID(p.expect_contextual_keyword("status"));
@@ -246,16 +252,16 @@ Result<Statement> parse_show_routine_status(Parser& p) {
 
 Result<Statement> parse_show_functions(Parser& p) {
   Span show = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("show"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SHOW));
   std::optional<ShowObjectScope> kind;
-  if (TRY(p.eat_contextual_keyword("user"))) {
+  if (TRY(p.eat_contextual_keyword(KW_USER))) {
     kind = ShowObjectScope::User;
-  } else if (TRY(p.eat_contextual_keyword("system"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_SYSTEM))) {
     kind = ShowObjectScope::System;
-  } else if (TRY(p.eat_contextual_keyword("all"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_ALL))) {
     kind = ShowObjectScope::All;
   }
-  TRY_VOID(p.expect_contextual_keyword("functions"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FUNCTIONS));
   std::optional<ShowFrom> from = TRY(parse_show_from(p));
   std::optional<ShowFunctionsFilter> filter = TRY(parse_show_functions_filter(p));
   return wrap_show_target(p, show, ShowTarget{ShowTarget::Functions{kind, from, filter, p.finish_meta(show)}});

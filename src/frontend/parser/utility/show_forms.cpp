@@ -18,22 +18,22 @@ Statement wrap_show_target(Parser& p, Span show, ShowTarget target) {
 
 Result<Statement> parse_show_tables_statement(Parser& p) {
   Span show = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("show"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SHOW));
   bool extended = false;
   bool full = false;
   bool all = false;
   for (;;) {
     if (!extended && TRY(p.eat_contextual_keyword("extended"))) {
       extended = true;
-    } else if (!full && TRY(p.eat_contextual_keyword("full"))) {
+    } else if (!full && TRY(p.eat_contextual_keyword(KW_FULL))) {
       full = true;
-    } else if (!all && TRY(p.eat_contextual_keyword("all"))) {
+    } else if (!all && TRY(p.eat_contextual_keyword(KW_ALL))) {
       all = true;
     } else {
       break;
     }
   }
-  TRY_VOID(p.expect_contextual_keyword("tables"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TABLES));
   std::optional<ShowFrom> from = TRY(parse_show_from(p));
   std::optional<ShowFilter> filter = TRY(parse_show_filter(p));
   return wrap_show_target(p, show, ShowTarget{ShowTarget::Tables{extended, full, all, from, filter, p.finish_meta(show)}});
@@ -41,12 +41,12 @@ Result<Statement> parse_show_tables_statement(Parser& p) {
 
 Result<ShowTarget> parse_show_index(Parser& p, Span show, bool extended) {
   ShowIndexKeyword spelling;
-  if (TRY(p.eat_contextual_keyword("indexes"))) {
+  if (TRY(p.eat_contextual_keyword(KW_INDEXES))) {
     spelling = ShowIndexKeyword::Indexes;
-  } else if (TRY(p.eat_contextual_keyword("index"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_INDEX))) {
     spelling = ShowIndexKeyword::Index;
   } else {
-    TRY_VOID(p.expect_contextual_keyword("keys"));
+    TRY_VOID(p.expect_contextual_keyword(KW_KEYS));
     spelling = ShowIndexKeyword::Keys;
   }
   std::optional<ShowFrom> table = TRY(parse_show_from(p));
@@ -54,7 +54,7 @@ Result<ShowTarget> parse_show_index(Parser& p, Span show, bool extended) {
   std::optional<ShowFrom> database = TRY(parse_show_from(p));
   std::optional<ShowFilter> filter;
   Span where = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("where"))) {
+  if (TRY(p.eat_contextual_keyword(KW_WHERE))) {
     Expr predicate = TRY(parse_unrestricted_expr(p));
     filter = ShowFilter{ShowFilter::Where{predicate, p.finish_meta(where)}};
   }
@@ -62,34 +62,34 @@ Result<ShowTarget> parse_show_index(Parser& p, Span show, bool extended) {
 }
 
 Result<ShowTarget> parse_show_create(Parser& p, Span show) {
-  if (TRY(p.eat_contextual_keyword("user"))) {
+  if (TRY(p.eat_contextual_keyword(KW_USER))) {
     AccountName user = TRY(parse_account_name(p));
     return ShowTarget{ShowTarget::CreateUser{user, p.finish_meta(show)}};
   }
   ShowCreateKind kind{ShowCreateKind::Table{}};
   bool database = false;
-  if (TRY(p.eat_contextual_keyword("view"))) {
+  if (TRY(p.eat_contextual_keyword(KW_VIEW))) {
     kind.v = ShowCreateKind::View{};
-  } else if (TRY(p.eat_contextual_keyword("event"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_EVENT))) {
     kind.v = ShowCreateKind::Event{};
-  } else if (TRY(p.eat_contextual_keyword("procedure"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_PROCEDURE))) {
     kind.v = ShowCreateKind::Procedure{};
-  } else if (TRY(p.eat_contextual_keyword("function"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_FUNCTION))) {
     kind.v = ShowCreateKind::Function{};
-  } else if (TRY(p.eat_contextual_keyword("trigger"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_TRIGGER))) {
     kind.v = ShowCreateKind::Trigger{};
-  } else if (TRY(p.eat_contextual_keyword("schema"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_SCHEMA))) {
     kind.v = ShowCreateKind::Database{true};
     database = true;
   } else {
-    TRY_VOID(p.expect_contextual_keyword("database"));
+    TRY_VOID(p.expect_contextual_keyword(KW_DATABASE));
     kind.v = ShowCreateKind::Database{false};
     database = true;
   }
   bool if_not_exists = false;
-  if (database && TRY(p.eat_contextual_keyword("if"))) {
-    TRY_VOID(p.expect_contextual_keyword("not"));
-    TRY_VOID(p.expect_contextual_keyword("exists"));
+  if (database && TRY(p.eat_contextual_keyword(KW_IF))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_NOT));
+    TRY_VOID(p.expect_contextual_keyword(KW_EXISTS));
     if_not_exists = true;
   }
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
@@ -99,21 +99,21 @@ Result<ShowTarget> parse_show_create(Parser& p, Span show) {
 Result<ShowTarget> parse_show_grants(Parser& p, Span show) {
   std::optional<AccountName> user;
   List<AccountName> using_roles;
-  if (TRY(p.eat_contextual_keyword("for"))) {
+  if (TRY(p.eat_contextual_keyword(KW_FOR))) {
     user = TRY(parse_account_name(p));
-    if (TRY(p.eat_contextual_keyword("using"))) using_roles = TRY(comma_list(p, parse_account_name));
+    if (TRY(p.eat_contextual_keyword(KW_USING))) using_roles = TRY(comma_list(p, parse_account_name));
   }
   return ShowTarget{ShowTarget::Grants{user, using_roles, p.finish_meta(show)}};
 }
 
 Result<std::optional<ProfileType>> parse_profile_type(Parser& p) {
   using R = std::optional<ProfileType>;
-  if (TRY(p.eat_contextual_keyword("all"))) return R(ProfileType::All);
+  if (TRY(p.eat_contextual_keyword(KW_ALL))) return R(ProfileType::All);
   if (TRY(p.eat_contextual_keyword("cpu"))) return R(ProfileType::Cpu);
   if (TRY(p.eat_contextual_keyword("memory"))) return R(ProfileType::Memory);
   if (TRY(p.eat_contextual_keyword("ipc"))) return R(ProfileType::Ipc);
   if (TRY(p.eat_contextual_keyword("swaps"))) return R(ProfileType::Swaps);
-  if (TRY(p.eat_contextual_keyword("source"))) return R(ProfileType::Source);
+  if (TRY(p.eat_contextual_keyword(KW_SOURCE))) return R(ProfileType::Source);
   if (TRY(p.eat_contextual_keyword("block"))) {
     TRY_VOID(p.expect_contextual_keyword("io"));
     return R(ProfileType::BlockIo);
@@ -140,7 +140,7 @@ Result<ShowTarget> parse_show_profile(Parser& p, Span show) {
     }
   }
   std::optional<Literal> query;
-  if (TRY(p.eat_contextual_keyword("for"))) {
+  if (TRY(p.eat_contextual_keyword(KW_FOR))) {
     TRY_VOID(p.expect_contextual_keyword("query"));
     query = TRY(expect_integer_literal(p, expect::QUERY_ID_AFTER_FOR_QUERY));
   }
@@ -150,12 +150,12 @@ Result<ShowTarget> parse_show_profile(Parser& p, Span show) {
 
 Result<ShowTarget> parse_show_log_events(Parser& p, Span show, bool relay) {
   std::optional<Literal> log_name;
-  if (TRY(p.eat_contextual_keyword("in"))) {
+  if (TRY(p.eat_contextual_keyword(KW_IN))) {
     log_name = TRY(p.eat_string_literal());
     if (!log_name) return Fail(p.error_expected(expect::LOG_FILE_NAME_STRING));
   }
   std::optional<Literal> position;
-  if (TRY(p.eat_contextual_keyword("from"))) {
+  if (TRY(p.eat_contextual_keyword(KW_FROM))) {
     position = TRY(expect_integer_literal(p, expect::LOG_POSITION_AFTER_FROM));
   }
   std::optional<ShowLimit> limit = TRY(parse_show_limit(p));

@@ -114,7 +114,7 @@ Result<Literal> parse_server_id_item(Parser& p);
 Result<Literal> parse_wildcard_pattern_item(Parser& p);
 Result<ReplicaUntilCondition> parse_replica_until_condition(Parser& p, bool leading);
 // word = 'string'; none when the word is not there.
-Result<std::optional<Literal>> parse_replica_connection_option(Parser& p, std::string_view word);
+Result<std::optional<Literal>> parse_replica_connection_option(Parser& p, SpelledWord word);
 // After CHANGE REPLICATION SOURCE TO / CHANGE REPLICATION FILTER
 // (change_replication.cpp); `start` is CHANGE's span.
 Result<ReplicationStatement> parse_change_replication_source(Parser& p, Span start);

@@ -39,7 +39,7 @@ using namespace rule_rows;
 // The words right after CREATE; any other goes through OR REPLACE / TEMP to
 // FUNCTION, VIEW or TABLE.
 constexpr auto CREATE_OBJECTS =
-    rule_table(object_part({{"schema", nullptr, &parse_create_schema_standard, EATS_WORD}}), CREATE_DATABASE_RULE,
+    rule_table(object_part({{KW_SCHEMA, nullptr, &parse_create_schema_standard, EATS_WORD}}), CREATE_DATABASE_RULE,
                CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 
 }  // namespace

@@ -51,7 +51,7 @@ Result<TableFunctionAlias> parse_unnest_alias(Parser& p) {
 Result<WithOffset> parse_with_offset(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_WITH))) return WithOffset{};
   Token next = TRY(p.peek_nth(1));
-  if (!p.token_text_eq_ignore_case(next, "offset")) return WithOffset{};
+  if (!p.token_text_eq_ignore_case(next, KW_OFFSET)) return WithOffset{};
   TRY(p.bump_peeked());
   TRY(p.peek());
   TRY(p.bump_peeked());

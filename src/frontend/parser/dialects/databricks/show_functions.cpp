@@ -11,9 +11,9 @@ namespace {
 
 Result<std::optional<ShowObjectScope>> parse_scope(Parser& p) {
   using R = std::optional<ShowObjectScope>;
-  if (TRY(p.eat_contextual_keyword("user"))) return R(ShowObjectScope::User);
-  if (TRY(p.eat_contextual_keyword("system"))) return R(ShowObjectScope::System);
-  if (TRY(p.eat_contextual_keyword("all"))) return R(ShowObjectScope::All);
+  if (TRY(p.eat_contextual_keyword(KW_USER))) return R(ShowObjectScope::User);
+  if (TRY(p.eat_contextual_keyword(KW_SYSTEM))) return R(ShowObjectScope::System);
+  if (TRY(p.eat_contextual_keyword(KW_ALL))) return R(ShowObjectScope::All);
   return R();
 }
 
@@ -21,8 +21,8 @@ Result<std::optional<ShowObjectScope>> parse_scope(Parser& p) {
 Result<std::optional<ShowFrom>> parse_source(Parser& p) {
   Span start = TRY(p.current_span());
   FromKeyword keyword = FromKeyword::From;
-  if (!TRY(p.eat_contextual_keyword("from"))) {
-    if (!TRY(p.eat_contextual_keyword("in"))) return std::optional<ShowFrom>();
+  if (!TRY(p.eat_contextual_keyword(KW_FROM))) {
+    if (!TRY(p.eat_contextual_keyword(KW_IN))) return std::optional<ShowFrom>();
     keyword = FromKeyword::In;
   }
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
@@ -33,7 +33,7 @@ Result<std::optional<ShowFrom>> parse_source(Parser& p) {
 Result<std::optional<ShowFunctionsFilter>> parse_filter(Parser& p) {
   using R = std::optional<ShowFunctionsFilter>;
   Span start = TRY(p.current_span());
-  bool like = TRY(p.eat_contextual_keyword("like"));
+  bool like = TRY(p.eat_contextual_keyword(KW_LIKE));
   if (std::optional<Literal> pattern = TRY(p.eat_string_literal())) {
     return R(ShowFunctionsFilter{ShowFunctionsFilter::Regex{like, *pattern, p.finish_meta(start)}});
   }
@@ -46,10 +46,10 @@ Result<std::optional<ShowFunctionsFilter>> parse_filter(Parser& p) {
 
 Result<Statement> parse_show_functions_databricks(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("show"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SHOW));
   ShowTarget::Functions target{};
   target.kind = TRY(parse_scope(p));
-  TRY_VOID(p.expect_contextual_keyword("functions"));
+  TRY_VOID(p.expect_contextual_keyword(KW_FUNCTIONS));
   target.from = TRY(parse_source(p));
   target.filter = TRY(parse_filter(p));
   target.meta = p.finish_meta(start);

@@ -31,10 +31,10 @@ Result<Statement> parse_alter_database_alias(Parser& p, Span lead) {
 
 Result<Statement> parse_alter_statement_duckdb(Parser& p) {
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("alter"));
-  if (TRY(p.eat_contextual_keyword("database"))) return parse_alter_database_alias(p, lead);
-  if (TRY(p.eat_contextual_keyword("sequence"))) return p.g.stmt.alter_sequence(p, lead);
-  if (TRY(p.eat_contextual_keyword("view"))) {
+  TRY_VOID(p.expect_contextual_keyword(KW_ALTER));
+  if (TRY(p.eat_contextual_keyword(KW_DATABASE))) return parse_alter_database_alias(p, lead);
+  if (TRY(p.eat_contextual_keyword(KW_SEQUENCE))) return p.g.stmt.alter_sequence(p, lead);
+  if (TRY(p.eat_contextual_keyword(KW_VIEW))) {
     bool if_exists = TRY(parse_if_exists(p));
     ObjectName name = TRY(parse_qualified_name(p, refused(p)));
     return p.g.stmt.set_schema(p, lead, SchemaObjectType::View, if_exists, name);
@@ -42,7 +42,7 @@ Result<Statement> parse_alter_statement_duckdb(Parser& p) {
   TRY_VOID(p.expect_keyword(KW_TABLE));
   bool if_exists = TRY(parse_if_exists(p));
   ObjectName name = TRY(parse_qualified_name(p, refused(p)));
-  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, "schema"))) {
+  if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SCHEMA))) {
     return p.g.stmt.set_schema(p, lead, SchemaObjectType::Table, if_exists, name);
   }
   AlterTableAction action = TRY(p.g.stmt.alter_table_action(p));

@@ -25,15 +25,15 @@ Result<ReferentialAction> refuse_after_word(Parser& p, std::string_view expected
 Result<ReferentialAction> parse_referential_action_duckdb(Parser& p, bool) {
   using A = ReferentialAction;
   Span start = TRY(p.current_span());
-  if (TRY(p.peek_is_contextual_keyword("cascade"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CASCADE))) {
     return refuse_after_word(p, expect::RESTRICT_OR_NO_ACTION_NO_CASCADE);
   }
-  if (TRY(p.eat_contextual_keyword("restrict"))) return A{A::Restrict{p.finish_meta(start)}};
-  if (TRY(p.eat_contextual_keyword("no"))) {
-    TRY_VOID(p.expect_contextual_keyword("action"));
+  if (TRY(p.eat_contextual_keyword(KW_RESTRICT))) return A{A::Restrict{p.finish_meta(start)}};
+  if (TRY(p.eat_contextual_keyword(KW_NO))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_ACTION));
     return A{A::NoAction{p.finish_meta(start)}};
   }
-  if (TRY(p.peek_is_contextual_keyword("set"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_SET))) {
     return refuse_after_word(p, expect::RESTRICT_OR_NO_ACTION_SET_NULL);
   }
   return Fail(p.error_expected(expect::REFERENTIAL_ACTION_NO_ACTION_OR_RESTRICT));
@@ -65,7 +65,7 @@ Result<std::optional<ColumnOption>> parse_column_option_duckdb(Parser& p) {
 
 // The column has no type only before GENERATED or AS (.
 Result<bool> column_type_omitted(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("generated"))) return true;
+  if (TRY(p.peek_is_contextual_keyword(KW_GENERATED))) return true;
   return TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen));
 }
 
@@ -74,7 +74,7 @@ Result<bool> column_type_omitted(Parser& p) {
 Result<TableConstraintDef> parse_table_constraint_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   TableConstraint kind = TRY(parse_table_constraint_kind_duckdb(p));
   bool no_inherit = false;
   bool not_valid = false;
@@ -90,7 +90,7 @@ Result<ColumnDef> parse_column_def_duckdb(Parser& p, Span start, Ident name) {
   while (!TRY(peek_is_element_end(p))) {
     Span c_start = TRY(p.current_span());
     std::optional<Ident> c_name;
-    if (TRY(p.eat_contextual_keyword("constraint"))) c_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+    if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) c_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     std::optional<ColumnOption> option = TRY(parse_column_option_duckdb(p));
     if (!option) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
     if (c_name && std::holds_alternative<ColumnOption::Collate>(option->v)) {

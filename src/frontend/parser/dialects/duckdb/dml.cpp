@@ -30,7 +30,7 @@ Result<void> expect_assignment_equals(Parser& p) {
 
 // DEFAULT VALUES, VALUES rows of one width, or a query.
 Result<InsertSource> parse_insert_source_duckdb(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("set"))) return Fail(p.error_expected(expect::DEFAULT_VALUES_VALUES_OR_QUERY));
+  if (TRY(p.peek_is_contextual_keyword(KW_SET))) return Fail(p.error_expected(expect::DEFAULT_VALUES_VALUES_OR_QUERY));
   InsertSource source = TRY(parse_insert_source_lenient(p));
   if (const auto* values = std::get_if<InsertSource::Values>(&source.v)) {
     TRY_VOID(check_values_row_widths(values->values->rows, values->meta.span));

@@ -37,7 +37,7 @@ Result<Statement> create_schema(Parser& p, Span lead) {
 
 // The words right after CREATE; any other goes through OR REPLACE / TEMP to
 // duckdb's forms: no SPATIAL REFERENCE SYSTEM, view options or TRIGGER.
-constexpr auto CREATE_OBJECTS = rule_table(object_part({{"schema", nullptr, &create_schema, EATS_WORD}}),
+constexpr auto CREATE_OBJECTS = rule_table(object_part({{KW_SCHEMA, nullptr, &create_schema, EATS_WORD}}),
                                            CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 
 Result<Statement> dispatch_create(Parser& p) { return dispatch_create_with(p, DUCKDB_CREATE); }
@@ -45,12 +45,12 @@ Result<Statement> dispatch_create(Parser& p) { return dispatch_create_with(p, DU
 // SHOW TABLES before SHOW of a setting; DESCRIBE and SUMMARIZE show what a
 // query or table gives.
 constexpr auto DUCKDB = rule_table(
-    part({{"create", nullptr, &dispatch_create}}), ALTER_RULE, UPDATE_EXTENSIONS_RULE, DATA_CHANGES, MERGE_RULE,
+    part({{KW_CREATE, nullptr, &dispatch_create}}), ALTER_RULE, UPDATE_EXTENSIONS_RULE, DATA_CHANGES, MERGE_RULE,
     TRANSACTION_RULES, SHOW_TABLES_RULE, SESSION_RULES, ACCESS_RULES, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE,
     IMPORT_DATABASE_RULE, CHECKPOINT_RULE, FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, ANALYZE_RULE,
     USE_RULE, PREPARED_RULES, CALL_RULE, PIVOT_RULES, EXPLAIN_RULE,
     part({
-        {"describe", nullptr, &forward<&F::show_ref_statement>},
+        {KW_DESCRIBE, nullptr, &forward<&F::show_ref_statement>},
         {"summarize", nullptr, &forward<&F::show_ref_statement>},
     }));
 

@@ -9,7 +9,7 @@ namespace korvel {
 Result<std::optional<DataType>> parse_type_name_duckdb(Parser& p, Span start) {
   using R = std::optional<DataType>;
   // ENUM commits at once: no other type starts with the word.
-  if (TRY(p.eat_contextual_keyword("enum"))) {
+  if (TRY(p.eat_contextual_keyword(KW_ENUM))) {
     List<Literal> labels = TRY(parse_enum_value_list(p));
     return R(DataType{DataType::Enum{labels, std::nullopt, p.finish_meta(start)}});
   }

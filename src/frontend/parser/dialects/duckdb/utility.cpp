@@ -14,7 +14,7 @@ namespace korvel {
 
 Result<Statement> parse_call_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("call"));
+  TRY_VOID(p.expect_contextual_keyword(KW_CALL));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_CALL_ARGUMENT_LIST));
   List<Expr> args;
@@ -25,11 +25,11 @@ Result<Statement> parse_call_duckdb(Parser& p) {
 
 Result<Statement> parse_vacuum_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("vacuum"));
+  TRY_VOID(p.expect_contextual_keyword(KW_VACUUM));
   VacuumStatement v{std::nullopt, std::nullopt, std::nullopt, std::nullopt, OptList<Ident>(), Meta{}};
   v.analyze = TRY(parse_vacuum_options(p, true));
   // INTO is left to the end-of-statement check.
-  if (!TRY(p.peek_is_contextual_keyword("into")) && TRY(p.peek_is_col_id())) {
+  if (!TRY(p.peek_is_contextual_keyword(KW_INTO)) && TRY(p.peek_is_col_id())) {
     v.table = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
     v.columns = TRY(parse_optional_column_list(p, expect::CLOSE_COLUMN_LIST));
   }
@@ -38,7 +38,7 @@ Result<Statement> parse_vacuum_duckdb(Parser& p) {
 
 Result<Statement> parse_prepare_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("prepare"));
+  TRY_VOID(p.expect_contextual_keyword(KW_PREPARE));
   Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   TRY_VOID(p.expect_keyword(KW_AS));
   Statement inner = TRY(parse_statement(p));

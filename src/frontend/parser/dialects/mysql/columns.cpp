@@ -37,8 +37,8 @@ Result<std::optional<ColumnOption>> parse_column_option_mysql(Parser& p, Span st
     TRY_VOID(p.expect_keyword(KW_NULL));
     return std::optional(O{O::NotNull{p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("default"))) return std::optional(TRY(parse_default_option(p, start)));
-  if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(parse_generated_always(p)));
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) return std::optional(TRY(parse_default_option(p, start)));
+  if (TRY(p.peek_is_contextual_keyword(KW_GENERATED))) return std::optional(TRY(parse_generated_always(p)));
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     return std::optional(TRY(parse_generated_shorthand(p)));
   }
@@ -68,7 +68,7 @@ Result<ColumnDef> parse_column_def_after_name_mysql(Parser& p, Span start, Ident
   while (!TRY(peek_is_element_end(p))) {
     Span option_start = TRY(p.current_span());
     std::optional<Ident> constraint_name;
-    if (TRY(p.eat_contextual_keyword("constraint"))) {
+    if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) {
       constraint_name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
     }
     std::optional<ColumnOption> option = TRY(parse_column_option_mysql(p, option_start));
@@ -87,7 +87,7 @@ Result<ColumnDef> parse_column_def_after_name_mysql(Parser& p, Span start, Ident
 Result<TableConstraintDef> parse_table_constraint_mysql(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   TableConstraint kind = TRY(parse_table_constraint_kind_standard(p));
   return TableConstraintDef{name, kind, false, false, std::nullopt, p.finish_meta(start)};
 }

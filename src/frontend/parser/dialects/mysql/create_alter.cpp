@@ -23,30 +23,30 @@ namespace {
 
 constexpr auto CREATE_OBJECTS = rule_table(
     CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_SERVER_OBJECT_RULES, CREATE_INDEX_RULES,
-    object_part({{"trigger", nullptr,
+    object_part({{KW_TRIGGER, nullptr,
                   [](Parser& p, Span lead) { return p.g.stmt.create_trigger(p, lead, std::nullopt); }}}),
     CREATE_PROGRAM_RULES);
 
 // mysql's own words after ALTER, and the shared rows.
 constexpr auto ALTER_OBJECTS = rule_table(
     object_part({
-        {"procedure", nullptr,
+        {KW_PROCEDURE, nullptr,
          [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Procedure); }, EATS_WORD},
-        {"function", nullptr,
+        {KW_FUNCTION, nullptr,
          [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Function); }, EATS_WORD},
-        {"schema", nullptr,
+        {KW_SCHEMA, nullptr,
          [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Schema); },
          EATS_WORD},
-        {"database", nullptr,
+        {KW_DATABASE, nullptr,
          [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Database); },
          EATS_WORD},
         {"resource", nullptr,
          [](Parser& p, Span lead) -> Result<Statement> {
            TRY_VOID(p.expect_contextual_keyword("resource"));
-           TRY_VOID(p.expect_contextual_keyword("group"));
+           TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
            return p.g.stmt.alter_resource_group(p, lead);
          }},
-        {"view", nullptr,
+        {KW_VIEW, nullptr,
          [](Parser& p, Span lead) -> Result<Statement> {
            ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
            return p.g.stmt.alter_view(p, lead, std::nullopt, name);
@@ -64,14 +64,14 @@ constinit const ObjectRules MYSQL_CREATE_RULES = CREATE_OBJECTS.list();
 Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {
   using C = AlterColumnAction;
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("set"))) {
-    TRY_VOID(p.expect_contextual_keyword("default"));
+  if (TRY(p.eat_contextual_keyword(KW_SET))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_DEFAULT));
     Box<Expr> expr = box<Expr>(p.arena(), TRY(parse_unrestricted_expr(p)));
     Span span = join_spans(start, span_of(*expr));
     return C{C::SetDefault{expr, Meta{span, p.next_node_id()}}};
   }
-  if (TRY(p.eat_contextual_keyword("drop"))) {
-    TRY_VOID(p.expect_contextual_keyword("default"));
+  if (TRY(p.eat_contextual_keyword(KW_DROP))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_DEFAULT));
     return C{C::DropDefault{p.finish_meta(start)}};
   }
   return Fail(p.error_expected(expect::SET_OR_DROP));
@@ -81,7 +81,7 @@ Result<Statement> dispatch_create_mysql(Parser& p) { return dispatch_create_with
 
 Result<Statement> dispatch_alter_mysql(Parser& p) {
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("alter"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ALTER));
   if (const ObjectRule* rule = TRY(take_rule(p, ALTER_RULES))) return rule->routine(p, lead);
   TRY_VOID(p.expect_keyword(KW_TABLE));
   ObjectName name = TRY(parse_object_name(p));

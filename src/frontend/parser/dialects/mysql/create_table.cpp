@@ -17,7 +17,7 @@ using K = CreateTableOptionKind;
 // LIKE source, then `)` in the parenthesized form; the span runs from LIKE.
 Result<CreateTableBody> parse_create_table_like(Parser& p, bool parenthesized) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("like"));
+  TRY_VOID(p.expect_contextual_keyword(KW_LIKE));
   ObjectName source = TRY(parse_object_name(p));
   if (parenthesized) {
     TRY_VOID(p.expect_punct(PunctuationKind::RParen,
@@ -29,7 +29,7 @@ Result<CreateTableBody> parse_create_table_like(Parser& p, bool parenthesized) {
 // A column, or a table constraint when the element starts with CONSTRAINT,
 // PRIMARY KEY, UNIQUE, CHECK or FOREIGN.
 Result<TableElement> parse_table_element_mysql(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_table_constraint_start_standard(p))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT)) || TRY(peek_table_constraint_start_standard(p))) {
     TableConstraintDef def = TRY(parse_table_constraint_mysql(p));
     Span span = def.meta.span;
     return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
@@ -87,11 +87,11 @@ Result<Statement> parse_create_table_mysql(Parser& p, Span lead, bool or_replace
                                CreateTable{or_replace, temporary, unlogged, if_not_exists, name, body,
                                            List<ObjectName>{}, nullptr, std::nullopt, options, Meta{}});
   };
-  if (TRY(p.peek_is_contextual_keyword("like"))) return finish(TRY(parse_create_table_like(p, false)), {});
+  if (TRY(p.peek_is_contextual_keyword(KW_LIKE))) return finish(TRY(parse_create_table_like(p, false)), {});
   if (std::optional<AsBody> as = TRY(parse_create_table_as(p))) return finish(as->body, as->options);
   Span start = TRY(p.current_span());
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_TABLE_DEFINITION));
-  if (TRY(p.peek_is_contextual_keyword("like"))) return finish(TRY(parse_create_table_like(p, true)), {});
+  if (TRY(p.peek_is_contextual_keyword(KW_LIKE))) return finish(TRY(parse_create_table_like(p, true)), {});
   CreateTableBody body = TRY(parse_definition_elements(p, start));
   List<CreateTableOption> options = TRY(parse_table_options_mysql(p));
   return finish(body, options);
@@ -101,7 +101,7 @@ Result<List<CreateTableOption>> parse_table_options_mysql(Parser& p) {
   ListBuilder<CreateTableOption, 4> options(p.arena());
   for (;;) {
     Span start = TRY(p.current_span());
-    if (TRY(p.eat_contextual_keyword("tablespace"))) {
+    if (TRY(p.eat_contextual_keyword(KW_TABLESPACE))) {
       Ident tablespace = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
       K kind{K::Tablespace{tablespace, p.finish_meta(start)}};
       options.push(CreateTableOption{kind, p.finish_meta(start)});
@@ -112,7 +112,8 @@ Result<List<CreateTableOption>> parse_table_options_mysql(Parser& p) {
     }
     // Options take no separator; a comma goes on only before WITHOUT or STRICT.
     if (TRY(p.peek_is_punct(PunctuationKind::Comma))) {
-      if (!TRY(p.peek_nth_is_contextual_keyword(1, "without")) && !TRY(p.peek_nth_is_contextual_keyword(1, "strict"))) {
+      if (!TRY(p.peek_nth_is_contextual_keyword(1, KW_WITHOUT)) &&
+          !TRY(p.peek_nth_is_contextual_keyword(1, KW_STRICT))) {
         break;
       }
       TRY(p.eat_punct(PunctuationKind::Comma));

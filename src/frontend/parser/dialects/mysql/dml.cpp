@@ -11,8 +11,8 @@ namespace korvel {
 
 namespace {
 
-constexpr std::string_view UPDATE_REFUSED_ALIASES[] = {"set"};
-constexpr std::string_view DELETE_REFUSED_ALIASES[] = {"using", "where", "returning"};
+constexpr SpelledWord UPDATE_REFUSED_ALIASES[] = {KW_SET};
+constexpr SpelledWord DELETE_REFUSED_ALIASES[] = {KW_USING, KW_WHERE, KW_RETURNING};
 
 }  // namespace
 
@@ -43,12 +43,12 @@ Result<void> parse_selection_and_tail(Parser& p, Payload& payload) {
 // DEFAULT VALUES, VALUES rows (no trailing commas), SET assignments or a query.
 Result<InsertSource> parse_insert_source_mysql(Parser& p) {
   Token t = TRY(p.peek());
-  if (p.token_text_eq_ignore_case(t, "set")) {
+  if (p.token_text_eq_ignore_case(t, KW_SET)) {
     Span start = TRY(p.bump_peeked());
     List<UpdateAssignment> assignments = TRY(parse_update_assignments(p, parse_update_assignment_standard));
     return InsertSource{InsertSource::Set{assignments, p.finish_meta(start)}};
   }
-  if (p.token_text_eq_ignore_case(t, "default") || t.is_keyword(KW_VALUES) ||
+  if (p.token_text_eq_ignore_case(t, KW_DEFAULT) || t.is_keyword(KW_VALUES) ||
       t.is_punctuation(PunctuationKind::LParen) || TRY(p.peek_is_query_start())) {
     return parse_insert_source_standard(p);
   }
@@ -70,18 +70,18 @@ Result<Statement> parse_replace_mysql(Parser& p, Span start) {
 }
 
 Result<Statement> parse_update_mysql(Parser& p, Span start, std::optional<With> with) {
-  TRY_VOID(p.expect_contextual_keyword("update"));
+  TRY_VOID(p.expect_contextual_keyword(KW_UPDATE));
   Update update{};
   update.with = std::move(with);
   update.target = TRY(parse_dml_target_dialect_name(p, UPDATE_REFUSED_ALIASES));
-  TRY_VOID(p.expect_contextual_keyword("set"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SET));
   update.assignments = TRY(parse_update_assignments(p, parse_update_assignment_standard));
   TRY_VOID(parse_selection_and_tail(p, update));
   return finish_update(p, start, std::move(update));
 }
 
 Result<Statement> parse_delete_mysql(Parser& p, Span start, std::optional<With> with) {
-  TRY_VOID(p.expect_contextual_keyword("delete"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DELETE));
   TRY_VOID(p.expect_keyword(KW_FROM));
   Delete del{};
   del.with = std::move(with);

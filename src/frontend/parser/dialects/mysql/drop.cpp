@@ -45,13 +45,13 @@ Result<Statement> drop_database(Parser& p, Span lead, DatabaseKeyword spelling) 
 
 template <class Value>
 struct ValueWord {
-  std::string_view word;
+  SpelledWord word;
   Value value;
 };
 constexpr ValueWord<AlterAlgorithm> ALGORITHM_VALUES[] = {
-    {"inplace", AlterAlgorithm::Inplace}, {"instant", AlterAlgorithm::Instant}, {"copy", AlterAlgorithm::Copy}};
+    {"inplace", AlterAlgorithm::Inplace}, {"instant", AlterAlgorithm::Instant}, {KW_COPY, AlterAlgorithm::Copy}};
 constexpr ValueWord<AlterLockMode> LOCK_VALUES[] = {
-    {"none", AlterLockMode::None}, {"shared", AlterLockMode::Shared}, {"exclusive", AlterLockMode::Exclusive}};
+    {KW_NONE, AlterLockMode::None}, {"shared", AlterLockMode::Shared}, {KW_EXCLUSIVE, AlterLockMode::Exclusive}};
 
 // [=] then DEFAULT or one of `words`; `expected` when none follows.
 template <class Value, size_t N>
@@ -82,7 +82,7 @@ Result<Statement> drop_index_on_table(Parser& p, Span lead) {
                                                     expect::ALGORITHM_VALUE));
       options.push(L{L::Algorithm{equals, value}});
     }
-    if (lock_taken || !TRY(p.eat_contextual_keyword("lock"))) break;
+    if (lock_taken || !TRY(p.eat_contextual_keyword(KW_LOCK))) break;
     lock_taken = true;
     bool equals = false;
     AlterLockMode value =
@@ -95,32 +95,32 @@ Result<Statement> drop_index_on_table(Parser& p, Span lead) {
 }  // namespace
 
 Result<Statement> parse_drop_mysql(Parser& p) {
-  auto word = [&p](std::string_view w) { return p.peek_is_contextual_keyword(w); };
-  auto eat = [&p](std::string_view w) { return p.eat_contextual_keyword(w); };
+  auto word = [&p](SpelledWord w) { return p.peek_is_contextual_keyword(w); };
+  auto eat = [&p](SpelledWord w) { return p.eat_contextual_keyword(w); };
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("drop"));
-  if (TRY(eat("function"))) return drop_routine(p, lead, RoutineKind::Function);
-  if (TRY(eat("procedure"))) return drop_routine(p, lead, RoutineKind::Procedure);
-  if (TRY(eat("routine"))) return drop_routine(p, lead, RoutineKind::Routine);
-  if (TRY(eat("event"))) return parse_drop_event(p, lead);
-  if (TRY(eat("user"))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropUser);
-  if (TRY(eat("role"))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropRole);
-  if (TRY(word("prepare"))) return parse_deallocate_prepare_name(p, lead, DeallocateKeyword::Drop);
-  if (TRY(eat("database"))) return drop_database(p, lead, DatabaseKeyword::Database);
-  if (TRY(eat("schema"))) return drop_database(p, lead, DatabaseKeyword::Schema);
-  if (TRY(eat("server"))) return parse_drop_server(p, lead);
-  if (TRY(word("spatial"))) {
-    TRY_VOID(p.expect_contextual_keyword("spatial"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DROP));
+  if (TRY(eat(KW_FUNCTION))) return drop_routine(p, lead, RoutineKind::Function);
+  if (TRY(eat(KW_PROCEDURE))) return drop_routine(p, lead, RoutineKind::Procedure);
+  if (TRY(eat(KW_ROUTINE))) return drop_routine(p, lead, RoutineKind::Routine);
+  if (TRY(eat(KW_EVENT))) return parse_drop_event(p, lead);
+  if (TRY(eat(KW_USER))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropUser);
+  if (TRY(eat(KW_ROLE))) return parse_create_or_drop_role(p, lead, UserRoleListKind::DropRole);
+  if (TRY(word(KW_PREPARE))) return parse_deallocate_prepare_name(p, lead, DeallocateKeyword::Drop);
+  if (TRY(eat(KW_DATABASE))) return drop_database(p, lead, DatabaseKeyword::Database);
+  if (TRY(eat(KW_SCHEMA))) return drop_database(p, lead, DatabaseKeyword::Schema);
+  if (TRY(eat(KW_SERVER))) return parse_drop_server(p, lead);
+  if (TRY(word(KW_SPATIAL))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_SPATIAL));
     TRY_VOID(p.expect_contextual_keyword("reference"));
-    TRY_VOID(p.expect_contextual_keyword("system"));
+    TRY_VOID(p.expect_contextual_keyword(KW_SYSTEM));
     return parse_drop_spatial_reference_system(p, lead);
   }
   if (TRY(word("resource"))) {
     TRY_VOID(p.expect_contextual_keyword("resource"));
-    TRY_VOID(p.expect_contextual_keyword("group"));
+    TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
     return parse_drop_resource_group(p, lead);
   }
-  if (TRY(eat("index"))) return drop_index_on_table(p, lead);
+  if (TRY(eat(KW_INDEX))) return drop_index_on_table(p, lead);
   if (std::optional<Statement> storage = TRY(parse_drop_storage_object(p, lead))) return std::move(*storage);
   DropObjectKind kind = TRY(parse_drop_object_kind(p, DROP_TABLE | DROP_VIEW | DROP_TRIGGER));
   bool if_exists = TRY(parse_if_exists(p));

@@ -15,44 +15,44 @@ namespace korvel {
 namespace {
 
 struct PrivilegeRow {
-  std::array<std::string_view, 3> words;  // unused trailing words are empty
+  std::array<SpelledWord, 3> words;  // unused trailing words are empty
   PrivilegeKind kind;
 };
 
 // Tried in order: the names of several words come before their first word.
 constexpr PrivilegeRow PRIVILEGE_TABLE[] = {
-    {{"create", "temporary", "tables"}, PrivilegeKind::CreateTemporaryTables},
-    {{"create", "routine"}, PrivilegeKind::CreateRoutine},
-    {{"create", "view"}, PrivilegeKind::CreateView},
-    {{"create", "user"}, PrivilegeKind::CreateUser},
-    {{"create", "tablespace"}, PrivilegeKind::CreateTablespace},
-    {{"create", "role"}, PrivilegeKind::CreateRole},
-    {{"alter", "routine"}, PrivilegeKind::AlterRoutine},
-    {{"drop", "role"}, PrivilegeKind::DropRole},
-    {{"show", "databases"}, PrivilegeKind::ShowDatabases},
-    {{"show", "view"}, PrivilegeKind::ShowView},
+    {{KW_CREATE, KW_TEMPORARY, KW_TABLES}, PrivilegeKind::CreateTemporaryTables},
+    {{KW_CREATE, KW_ROUTINE}, PrivilegeKind::CreateRoutine},
+    {{KW_CREATE, KW_VIEW}, PrivilegeKind::CreateView},
+    {{KW_CREATE, KW_USER}, PrivilegeKind::CreateUser},
+    {{KW_CREATE, KW_TABLESPACE}, PrivilegeKind::CreateTablespace},
+    {{KW_CREATE, KW_ROLE}, PrivilegeKind::CreateRole},
+    {{KW_ALTER, KW_ROUTINE}, PrivilegeKind::AlterRoutine},
+    {{KW_DROP, KW_ROLE}, PrivilegeKind::DropRole},
+    {{KW_SHOW, KW_DATABASES}, PrivilegeKind::ShowDatabases},
+    {{KW_SHOW, KW_VIEW}, PrivilegeKind::ShowView},
     {{"replication", "slave"}, PrivilegeKind::ReplicationSlave},
     {{"replication", "client"}, PrivilegeKind::ReplicationClient},
-    {{"lock", "tables"}, PrivilegeKind::LockTables},
-    {{"grant", "option"}, PrivilegeKind::GrantOption},
-    {{"select"}, PrivilegeKind::Select},
-    {{"insert"}, PrivilegeKind::Insert},
-    {{"update"}, PrivilegeKind::Update},
-    {{"delete"}, PrivilegeKind::Delete},
-    {{"references"}, PrivilegeKind::References},
-    {{"usage"}, PrivilegeKind::Usage},
-    {{"index"}, PrivilegeKind::Index},
-    {{"alter"}, PrivilegeKind::Alter},
-    {{"create"}, PrivilegeKind::Create},
-    {{"drop"}, PrivilegeKind::Drop},
-    {{"execute"}, PrivilegeKind::Execute},
+    {{KW_LOCK, KW_TABLES}, PrivilegeKind::LockTables},
+    {{KW_GRANT, KW_OPTION}, PrivilegeKind::GrantOption},
+    {{KW_SELECT}, PrivilegeKind::Select},
+    {{KW_INSERT}, PrivilegeKind::Insert},
+    {{KW_UPDATE}, PrivilegeKind::Update},
+    {{KW_DELETE}, PrivilegeKind::Delete},
+    {{KW_REFERENCES}, PrivilegeKind::References},
+    {{KW_USAGE}, PrivilegeKind::Usage},
+    {{KW_INDEX}, PrivilegeKind::Index},
+    {{KW_ALTER}, PrivilegeKind::Alter},
+    {{KW_CREATE}, PrivilegeKind::Create},
+    {{KW_DROP}, PrivilegeKind::Drop},
+    {{KW_EXECUTE}, PrivilegeKind::Execute},
     {{"reload"}, PrivilegeKind::Reload},
     {{"shutdown"}, PrivilegeKind::Shutdown},
     {{"process"}, PrivilegeKind::Process},
     {{"file"}, PrivilegeKind::File},
     {{"super"}, PrivilegeKind::Super},
-    {{"event"}, PrivilegeKind::Event},
-    {{"trigger"}, PrivilegeKind::Trigger},
+    {{KW_EVENT}, PrivilegeKind::Event},
+    {{KW_TRIGGER}, PrivilegeKind::Trigger},
 };
 
 // The row whose words are the next tokens; none when no row matches.
@@ -128,13 +128,13 @@ Result<List<AccountName>> grant_elements_to_roles(Parser& p, const List<GrantEle
 
 Result<PrivilegeLevelObject> parse_privilege_level(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("on"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ON));
   PrivilegeObjectType object_type{PrivilegeObjectType::Table{false}};
-  if (TRY(p.eat_contextual_keyword("table"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TABLE))) {
     object_type = PrivilegeObjectType{PrivilegeObjectType::Table{true}};
-  } else if (TRY(p.eat_contextual_keyword("function"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_FUNCTION))) {
     object_type = PrivilegeObjectType{PrivilegeObjectType::Function{}};
-  } else if (TRY(p.eat_contextual_keyword("procedure"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_PROCEDURE))) {
     object_type = PrivilegeObjectType{PrivilegeObjectType::Procedure{}};
   }
   Span level_start = TRY(p.current_span());

@@ -41,8 +41,8 @@ Result<IndexColumn> parse_index_column_mysql(Parser& p) {
 }
 
 Result<Statement> parse_create_index_mysql(Parser& p, Span lead) {
-  bool unique = TRY(p.eat_contextual_keyword("unique"));
-  TRY_VOID(p.expect_contextual_keyword("index"));
+  bool unique = TRY(p.eat_contextual_keyword(KW_UNIQUE));
+  TRY_VOID(p.expect_contextual_keyword(KW_INDEX));
   std::optional<Ident> name;
   if (!TRY(p.peek_is_keyword(KW_ON)))
     name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));

@@ -46,7 +46,7 @@ Statement statement_then_payload(Parser& p, Span start, Payload payload) {
 
 Result<Statement> parse_prepare_from(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("prepare"));
+  TRY_VOID(p.expect_contextual_keyword(KW_PREPARE));
   Ident name = TRY(parse_statement_name(p));
   TRY_VOID(p.expect_keyword(KW_FROM));
   Span source_start = TRY(p.current_span());
@@ -64,7 +64,7 @@ Result<Statement> parse_prepare_from(Parser& p) {
 
 Result<Statement> parse_execute_using(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("execute"));
+  TRY_VOID(p.expect_contextual_keyword(KW_EXECUTE));
   Ident name = TRY(parse_statement_name(p));
   ListBuilder<Ident, 4> variables(p.arena());
   if (TRY(p.eat_keyword(KW_USING))) {
@@ -80,12 +80,12 @@ Result<Statement> parse_execute_using(Parser& p) {
 
 Result<Statement> parse_deallocate_mysql(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("deallocate"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DEALLOCATE));
   return parse_deallocate_prepare_name(p, start, DeallocateKeyword::Deallocate);
 }
 
 Result<Statement> parse_deallocate_prepare_name(Parser& p, Span start, DeallocateKeyword keyword) {
-  TRY_VOID(p.expect_contextual_keyword("prepare"));
+  TRY_VOID(p.expect_contextual_keyword(KW_PREPARE));
   Ident name = TRY(parse_statement_name(p));
   return statement_then_payload<&Statement::Deallocate::deallocate, Statement::Deallocate>(
       p, start, DeallocateStatement{keyword, true, name, {}});
@@ -93,7 +93,7 @@ Result<Statement> parse_deallocate_prepare_name(Parser& p, Span start, Deallocat
 
 Result<Statement> parse_use_mysql(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("use"));
+  TRY_VOID(p.expect_contextual_keyword(KW_USE));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (name.size() > 1) {
     return Fail(p.error_expected(expect::SINGLE_UNQUALIFIED_SCHEMA_NAME_AFTER_USE));

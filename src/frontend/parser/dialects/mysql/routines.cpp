@@ -64,7 +64,7 @@ Result<LanguageName> parse_routine_language_mysql(Parser& p) {
 // One characteristic, LANGUAGE through the mysql name; none when none starts here.
 Result<std::optional<FunctionOption>> parse_routine_characteristic_mysql(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("language"))) {
+  if (TRY(p.eat_contextual_keyword(KW_LANGUAGE))) {
     LanguageName name = TRY(parse_routine_language_mysql(p));
     return std::optional(O{O::Language{name, p.finish_meta(start)}});
   }

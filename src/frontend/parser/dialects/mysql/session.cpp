@@ -14,7 +14,7 @@ namespace {
 Result<SessionStatement> parse_set_character_set(Parser& p, Span start, CharsetSpelling spelling) {
   Span value_start = TRY(p.current_span());
   SetCharacterSetValue value;
-  if (TRY(p.eat_contextual_keyword("default"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
     value = SetCharacterSetValue{SetCharacterSetValue::Default{p.finish_meta(value_start)}};
   } else {
     SetParameterValue charset = TRY(parse_set_parameter_value(p));
@@ -26,22 +26,22 @@ Result<SessionStatement> parse_set_character_set(Parser& p, Span start, CharsetS
 // After SET. Every form but SET CONSTRAINTS and SET NAMES gives its payload
 // with its meta set.
 Result<SessionStatement> parse_set_mysql(Parser& p, Span start) {
-  if (TRY(p.peek_is_contextual_keyword("constraints"))) return parse_set_constraints(p);
-  if (TRY(p.peek_is_contextual_keyword("names"))) return parse_set_names(p);
-  if (TRY(p.peek_is_contextual_keyword("session")) &&
-      TRY(p.peek_nth_is_contextual_keyword(1, "characteristics"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINTS))) return parse_set_constraints(p);
+  if (TRY(p.peek_is_contextual_keyword(KW_NAMES))) return parse_set_names(p);
+  if (TRY(p.peek_is_contextual_keyword(KW_SESSION)) &&
+      TRY(p.peek_nth_is_contextual_keyword(1, KW_CHARACTERISTICS))) {
     return parse_set_session_characteristics(p, start);
   }
-  if (TRY(p.peek_is_contextual_keyword("resource")) && TRY(p.peek_nth_is_contextual_keyword(1, "group"))) {
+  if (TRY(p.peek_is_contextual_keyword("resource")) && TRY(p.peek_nth_is_contextual_keyword(1, KW_GROUP))) {
     return parse_set_resource_group(p, start);
   }
   if (TRY(p.eat_contextual_keyword("charset"))) return parse_set_character_set(p, start, CharsetSpelling::Charset);
-  if (TRY(p.peek_is_contextual_keyword("character")) && TRY(p.peek_nth_is_contextual_keyword(1, "set"))) {
-    TRY_VOID(p.expect_contextual_keyword("character"));
-    TRY_VOID(p.expect_contextual_keyword("set"));
+  if (TRY(p.peek_is_contextual_keyword(KW_CHARACTER)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SET))) {
+    TRY_VOID(p.expect_contextual_keyword(KW_CHARACTER));
+    TRY_VOID(p.expect_contextual_keyword(KW_SET));
     return parse_set_character_set(p, start, CharsetSpelling::CharacterSet);
   }
-  if (TRY(p.peek_is_contextual_keyword("role"))) return parse_set_role(p, start, std::nullopt);
+  if (TRY(p.peek_is_contextual_keyword(KW_ROLE))) return parse_set_role(p, start, std::nullopt);
   return parse_set_variable_list(p, start);
 }
 
@@ -50,12 +50,12 @@ Result<SessionStatement> parse_set_mysql(Parser& p, Span start) {
 Result<Statement> parse_session_statement_mysql(Parser& p) {
   Span start = TRY(p.current_span());
   SessionStatement session;
-  if (TRY(p.eat_contextual_keyword("set"))) {
+  if (TRY(p.eat_contextual_keyword(KW_SET))) {
     session = TRY(parse_set_mysql(p, start));
-  } else if (TRY(p.eat_contextual_keyword("reset"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_RESET))) {
     ConfigParameter target = TRY(parse_config_parameter(p));
     session = SessionStatement{SessionStatement::Reset{std::nullopt, target, {}}};
-  } else if (TRY(p.eat_contextual_keyword("show"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_SHOW))) {
     ConfigParameter target = TRY(parse_config_parameter(p));
     session = SessionStatement{SessionStatement::Show{target, false, {}}};
   } else {

@@ -47,14 +47,14 @@ Result<SetVariableAssignment> parse_user_variable_assignment(Parser& p, Span sta
       SetVariableAssignment::UserVariable{name, assignment, std::move(value), p.finish_meta(start)}};
 }
 
-constexpr std::pair<std::string_view, SetValueKeyword> VALUE_KEYWORDS[] = {
-    {"on", SetValueKeyword::On},   {"all", SetValueKeyword::All},       {"binary", SetValueKeyword::Binary},
-    {"row", SetValueKeyword::Row}, {"system", SetValueKeyword::System},
+constexpr std::pair<SpelledWord, SetValueKeyword> VALUE_KEYWORDS[] = {
+    {KW_ON, SetValueKeyword::On},   {KW_ALL, SetValueKeyword::All},       {KW_BINARY, SetValueKeyword::Binary},
+    {KW_ROW, SetValueKeyword::Row}, {KW_SYSTEM, SetValueKeyword::System},
 };
 
 Result<SetVariableValue> parse_system_variable_value(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("default"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
     return SetVariableValue{SetVariableValue::Default{p.finish_meta(start)}};
   }
   for (const auto& [word, keyword] : VALUE_KEYWORDS) {
@@ -98,10 +98,10 @@ Result<SetVariableAssignment> parse_at_at_variable(Parser& p, const Token& t) {
 
 // GLOBAL, PERSIST_ONLY, PERSIST, SESSION or LOCAL before a system variable.
 Result<VariableScopeSyntax> parse_scope_keyword(Parser& p) {
-  static constexpr std::pair<std::string_view, VariableScope> words[] = {
-      {"global", VariableScope::Global},   {"persist_only", VariableScope::PersistOnly},
-      {"persist", VariableScope::Persist}, {"session", VariableScope::Session},
-      {"local", VariableScope::Local},
+  static constexpr std::pair<SpelledWord, VariableScope> words[] = {
+      {KW_GLOBAL, VariableScope::Global},               {SpelledWord("persist_only"), VariableScope::PersistOnly},
+      {SpelledWord("persist"), VariableScope::Persist}, {KW_SESSION, VariableScope::Session},
+      {KW_LOCAL, VariableScope::Local},
   };
   for (const auto& [word, scope] : words) {
     if (TRY(p.eat_contextual_keyword(word))) return VariableScopeSyntax{VariableScopeSyntax::Keyword{scope}};

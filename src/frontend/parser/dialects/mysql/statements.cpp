@@ -13,7 +13,7 @@ namespace korvel {
 // DoExpressionsStatement it wraps.
 Result<Statement> parse_do_expressions_mysql(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("do"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DO));
   List<SelectItem> items = TRY(comma_list(p, [](Parser& q) { return q.g.query.select_item(q); }));
   Span span = join_spans(start, p.prev_span());
   NodeId statement_id = p.next_node_id();
@@ -28,7 +28,7 @@ using namespace rule_rows;
 
 // The server family's list as it is: no SHOW FUNCTIONS, MERGE or utility
 // statements of the other families.
-constexpr auto MYSQL = server_rules(part({{"create", nullptr, &dispatch_create_mysql}}), NO_RULES, NO_RULES);
+constexpr auto MYSQL = server_rules(part({{KW_CREATE, nullptr, &dispatch_create_mysql}}), NO_RULES, NO_RULES);
 
 }  // namespace
 
@@ -40,8 +40,8 @@ Result<Statement> parse_statement_starting_with_with_mysql(Parser& p) {
   if (!with) internal_fault("parse_statement_starting_with_with is reached only at WITH");
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_INSERT)) return p.g.stmt.insert(p, first, std::move(with));
-  if (TRY(p.peek_is_contextual_keyword("update"))) return p.g.stmt.update(p, first, std::move(with));
-  if (TRY(p.peek_is_contextual_keyword("delete"))) return p.g.stmt.delete_statement(p, first, std::move(with));
+  if (TRY(p.peek_is_contextual_keyword(KW_UPDATE))) return p.g.stmt.update(p, first, std::move(with));
+  if (TRY(p.peek_is_contextual_keyword(KW_DELETE))) return p.g.stmt.delete_statement(p, first, std::move(with));
   if (t.is_keyword(KW_SELECT) || t.is_keyword(KW_TABLE) || t.is_keyword(KW_VALUES) ||
       t.is_punctuation(PunctuationKind::LParen)) {
     Query q = TRY(p.g.query.core(p, first, std::move(with)));

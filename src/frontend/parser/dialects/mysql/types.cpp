@@ -13,8 +13,8 @@ namespace {
 // other word.
 Result<std::optional<DataType>> parse_varying_with_length(Parser& p, Span start) {
   using R = std::optional<DataType>;
-  const bool varchar = TRY(p.peek_is_contextual_keyword("varchar"));
-  if (!varchar && !TRY(p.peek_is_contextual_keyword("varbinary"))) return R();
+  const bool varchar = TRY(p.peek_is_contextual_keyword(KW_VARCHAR));
+  if (!varchar && !TRY(p.peek_is_contextual_keyword(KW_VARBINARY))) return R();
   TRY(p.bump_peeked());
   std::optional<uint32_t> size = TRY(parse_length_modifier(p));
   if (!size) return Fail(p.error_expected(expect::EXPLICIT_VARCHAR_LENGTH));

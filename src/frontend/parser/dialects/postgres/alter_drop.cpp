@@ -18,23 +18,23 @@ namespace korvel {
 Result<Statement> parse_postgres_alter(Parser& p) {
   const StatementForms& s = p.g.stmt;
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("alter"));
-  if (TRY(p.eat_contextual_keyword("extension"))) return s.alter_extension(p, lead);
+  TRY_VOID(p.expect_contextual_keyword(KW_ALTER));
+  if (TRY(p.eat_contextual_keyword(KW_EXTENSION))) return s.alter_extension(p, lead);
   if (std::optional<ObjectReference> object = TRY(s.depends_object(p))) {
     return s.alter_object_depends(p, lead, *object);
   }
-  if (TRY(p.eat_contextual_keyword("system"))) return s.alter_system(p, lead);
+  if (TRY(p.eat_contextual_keyword(KW_SYSTEM))) return s.alter_system(p, lead);
   return parse_alter_table_after_alter(p, lead, false);
 }
 
 Result<Statement> parse_postgres_drop(Parser& p) {
   Span lead = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("drop"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DROP));
   if (std::optional<RoutineKind> kind = TRY(parse_optional_routine_kind(p))) {
     bool if_exists = TRY(parse_if_exists(p));
     return finish_drop_routine(p, lead, *kind, if_exists);
   }
-  if (TRY(p.peek_is_contextual_keyword("transform"))) return parse_drop_transform(p, lead);
+  if (TRY(p.peek_is_contextual_keyword(KW_TRANSFORM))) return parse_drop_transform(p, lead);
   DropObjectKind kind = TRY(parse_drop_object_kind(p, DROP_CORE_KINDS | DROP_SEQUENCE));
   bool if_exists = TRY(parse_if_exists(p));
   return finish_generic_drop(p, lead, kind, if_exists, &parse_object_name_plain);

@@ -37,8 +37,8 @@ Result<Tail> parse_tail(Parser& p, bool inherits) {
 }
 
 Result<TableElement> table_element(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("like"))) return parse_like_element(p);
-  if (TRY(p.peek_is_contextual_keyword("constraint")) || TRY(peek_postgres_table_constraint_start(p))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_LIKE))) return parse_like_element(p);
+  if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT)) || TRY(peek_postgres_table_constraint_start(p))) {
     TableConstraintDef def = TRY(parse_postgres_table_constraint(p));
     Span span = def.meta.span;
     return TableElement{TableElement::Constraint{def, Meta{span, p.next_node_id()}}};
@@ -72,7 +72,7 @@ Result<std::optional<CreateTableBody>> parse_as_form(Parser& p, Tail& tail) {
     return std::optional<CreateTableBody>();
   }
   Span start = head->column_list ? head->start : as_span;
-  if (TRY(p.peek_is_contextual_keyword("execute"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_EXECUTE))) {
     Span execute_start = TRY(p.bump_peeked());
     ExecuteStatement execute = TRY(parse_execute_body(p, execute_start));
     std::optional<bool> with_data = TRY(parse_with_data(p));
@@ -92,7 +92,7 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p, Span start) {
     TRY_VOID(p.expect_keyword(KW_NULL));
     return std::optional(O{O::NotNull{p.finish_meta(start)}});
   }
-  if (TRY(p.eat_contextual_keyword("default"))) {
+  if (TRY(p.eat_contextual_keyword(KW_DEFAULT))) {
     // The default ends before AND, OR and keyword-led operators, which may
     // start the next constraint (NOT NULL, COLLATE, ...).
     FlagScope restrict(p.restrict_and_or, true);
@@ -100,7 +100,7 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p, Span start) {
     Span span = join_spans(start, span_of(*expr));
     return std::optional(O{O::Default{expr, Meta{span, p.next_node_id()}}});
   }
-  if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(parse_identity_column(p)));
+  if (TRY(p.peek_is_contextual_keyword(KW_GENERATED))) return std::optional(TRY(parse_identity_column(p)));
   return parse_column_key_option(p, start, POSTGRES_KEYS);
 }
 
@@ -108,9 +108,9 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p, Span start) {
 Result<std::optional<CreateTableOption>> parse_table_option(Parser& p) {
   if (std::optional<CreateTableOption> option = TRY(parse_keyword_table_option(p))) return option;
   Token t = TRY(p.peek());
-  if (!p.token_text_eq_ignore_case(t, "without")) return std::optional<CreateTableOption>();
+  if (!p.token_text_eq_ignore_case(t, KW_WITHOUT)) return std::optional<CreateTableOption>();
   Token next = TRY(p.peek_nth(1));
-  if (next.is_end() || !p.token_text_eq_ignore_case(next, "oids")) return std::optional<CreateTableOption>();
+  if (next.is_end() || !p.token_text_eq_ignore_case(next, KW_OIDS)) return std::optional<CreateTableOption>();
   Span start = TRY(p.bump_peeked());
   TRY(p.bump_peeked());
   // One id serves the option and its kind.
@@ -126,10 +126,10 @@ Result<Statement> parse_postgres_create_table(Parser& p, Span lead, bool or_repl
   ObjectName name = TRY(parse_object_name_plain(p));
   Tail tail{};
   std::optional<CreateTableBody> body;
-  if (TRY(p.peek_is_contextual_keyword("partition"))) {
+  if (TRY(p.peek_is_contextual_keyword(KW_PARTITION))) {
     body = TRY(parse_partition_of(p, POSTGRES_CONSTRAINTS));
     tail = TRY(parse_tail(p, false));
-  } else if (TRY(p.peek_is_contextual_keyword("of"))) {
+  } else if (TRY(p.peek_is_contextual_keyword(KW_OF))) {
     body = TRY(parse_of_type(p, POSTGRES_CONSTRAINTS));
     tail = TRY(parse_tail(p, false));
   } else {
@@ -152,7 +152,7 @@ Result<ColumnDef> parse_postgres_column_def(Parser& p, Span start, Ident name) {
 Result<std::optional<ColumnConstraint>> parse_postgres_column_constraint(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) name = TRY(parse_identifier(p, refused(p), expect::IDENTIFIER));
   std::optional<ColumnOption> option = TRY(parse_column_option(p, TRY(p.current_span())));
   if (!option) {
     if (name) return Fail(p.error_expected(expect::COLUMN_CONSTRAINT));
@@ -168,8 +168,8 @@ Result<std::optional<ColumnConstraint>> parse_postgres_column_constraint(Parser&
 }
 
 Result<bool> peek_postgres_table_constraint_start(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("primary"))) return p.peek_nth_is_contextual_keyword(1, "key");
-  for (std::string_view w : {"unique", "check", "exclude", "foreign"}) {
+  if (TRY(p.peek_is_contextual_keyword(KW_PRIMARY))) return p.peek_nth_is_contextual_keyword(1, KW_KEY);
+  for (SpelledWord w : SpelledWords{KW_UNIQUE, KW_CHECK, KW_EXCLUDE, KW_FOREIGN}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return false;

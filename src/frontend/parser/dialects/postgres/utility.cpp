@@ -7,7 +7,7 @@ namespace korvel {
 
 Result<Statement> parse_postgres_load(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("load"));
+  TRY_VOID(p.expect_contextual_keyword(KW_LOAD));
   Span at = TRY(p.current_span());
   std::optional<Literal> path = TRY(p.eat_string_literal());
   if (!path) return Fail(p.error_expected(expect::STRING_EXTENSION_PATH_AFTER_LOAD));
@@ -17,7 +17,7 @@ Result<Statement> parse_postgres_load(Parser& p) {
 
 Result<Statement> parse_postgres_checkpoint(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("checkpoint"));
+  TRY_VOID(p.expect_contextual_keyword(KW_CHECKPOINT));
   return finish_statement_first<Statement::Checkpoint>(p, start, CheckpointStatement{false, std::nullopt, Meta{}});
 }
 

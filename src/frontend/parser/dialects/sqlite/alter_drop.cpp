@@ -35,47 +35,47 @@ Result<AlterTableAction> add_constraint(Parser& p, Span start) {
 
 // After ADD: COLUMN, a CHECK constraint (named or not), else a column.
 Result<AlterTableAction> add_action(Parser& p, Span start) {
-  if (TRY(p.eat_contextual_keyword("column"))) return add_column(p, start, true);
-  if (TRY(p.peek_is_contextual_keyword("check"))) return add_constraint(p, start);
-  if (TRY(p.peek_is_contextual_keyword("constraint")) && TRY(p.peek_nth_is_contextual_keyword(2, "check"))) {
+  if (TRY(p.eat_contextual_keyword(KW_COLUMN))) return add_column(p, start, true);
+  if (TRY(p.peek_is_contextual_keyword(KW_CHECK))) return add_constraint(p, start);
+  if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT)) && TRY(p.peek_nth_is_contextual_keyword(2, KW_CHECK))) {
     return add_constraint(p, start);
   }
   return add_column(p, start, false);
 }
 
 Result<AlterTableAction> drop_action(Parser& p, Span start) {
-  if (TRY(p.eat_contextual_keyword("constraint"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) {
     Ident name = TRY(identifier(p));
     return A{A::DropConstraint{false, name, std::nullopt, p.finish_meta(start)}};
   }
-  bool column_keyword = TRY(p.eat_contextual_keyword("column"));
+  bool column_keyword = TRY(p.eat_contextual_keyword(KW_COLUMN));
   AlterColumnTarget name = TRY(column_target(p));
   return A{A::DropColumn{false, column_keyword, name, std::nullopt, p.finish_meta(start)}};
 }
 
 Result<AlterTableAction> rename_action(Parser& p, Span start) {
-  if (TRY(p.eat_contextual_keyword("to"))) return A{A::RenameTable{TRY(identifier(p)), p.finish_meta(start)}};
-  bool column_keyword = TRY(p.eat_contextual_keyword("column"));
+  if (TRY(p.eat_contextual_keyword(KW_TO))) return A{A::RenameTable{TRY(identifier(p)), p.finish_meta(start)}};
+  bool column_keyword = TRY(p.eat_contextual_keyword(KW_COLUMN));
   AlterColumnTarget name = TRY(column_target(p));
-  TRY_VOID(p.expect_contextual_keyword("to"));
+  TRY_VOID(p.expect_contextual_keyword(KW_TO));
   Ident new_name = TRY(identifier(p));
   return A{A::RenameColumn{column_keyword, name, new_name, p.finish_meta(start)}};
 }
 
 Result<AlterTableAction> alter_action(Parser& p) {
   Span start = TRY(p.current_span());
-  if (TRY(p.eat_contextual_keyword("add"))) return add_action(p, start);
-  if (TRY(p.eat_contextual_keyword("drop"))) return drop_action(p, start);
-  if (TRY(p.eat_contextual_keyword("rename"))) return rename_action(p, start);
+  if (TRY(p.eat_contextual_keyword(KW_ADD))) return add_action(p, start);
+  if (TRY(p.eat_contextual_keyword(KW_DROP))) return drop_action(p, start);
+  if (TRY(p.eat_contextual_keyword(KW_RENAME))) return rename_action(p, start);
   return Fail(p.error_expected(expect::ADD_DROP_ALTER_OR_RENAME));
 }
 
 Result<DropObjectKind> drop_object_kind(Parser& p) {
-  constexpr std::pair<std::string_view, DropObjectKind> KINDS[] = {
-      {"table", DropObjectKind::Table},
-      {"view", DropObjectKind::View},
-      {"index", DropObjectKind::Index},
-      {"trigger", DropObjectKind::Trigger},
+  constexpr std::pair<SpelledWord, DropObjectKind> KINDS[] = {
+      {KW_TABLE, DropObjectKind::Table},
+      {KW_VIEW, DropObjectKind::View},
+      {KW_INDEX, DropObjectKind::Index},
+      {KW_TRIGGER, DropObjectKind::Trigger},
   };
   for (const auto& [word, kind] : KINDS) {
     if (TRY(p.eat_contextual_keyword(word))) return kind;
@@ -88,10 +88,10 @@ Result<DropObjectKind> drop_object_kind(Parser& p) {
 
 Result<Statement> parse_drop_sqlite(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("drop"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DROP));
   DropObjectKind kind = TRY(drop_object_kind(p));
   bool if_exists = false;
-  if (TRY(p.eat_contextual_keyword("if"))) {
+  if (TRY(p.eat_contextual_keyword(KW_IF))) {
     TRY_VOID(p.expect_keyword(KW_EXISTS));
     if_exists = true;
   }
@@ -103,7 +103,7 @@ Result<Statement> parse_drop_sqlite(Parser& p) {
 
 Result<Statement> parse_alter_table_sqlite(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("alter"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ALTER));
   TRY_VOID(p.expect_keyword(KW_TABLE));
   ObjectName name = TRY(parse_object_name(p));
   AlterTableAction action = TRY(alter_action(p));

@@ -20,7 +20,7 @@ namespace {
 using O = ColumnOption;
 using C = TableConstraint;
 
-Result<bool> peek_word(Parser& p, uint64_t n, std::string_view word) {
+Result<bool> peek_word(Parser& p, uint64_t n, SpelledWord word) {
   Token t = TRY(p.peek_nth(n));
   return (t.kind == TokenKind::Word || t.kind == TokenKind::Keyword) && p.token_text_eq_ignore_case(t, word);
 }
@@ -30,10 +30,10 @@ Result<bool> peek_word(Parser& p, uint64_t n, std::string_view word) {
 Result<std::optional<ColumnOption>> column_option(Parser& p) {
   Span start = TRY(p.current_span());
   if (TRY(p.peek_is_keyword(KW_NULL)) || TRY(p.peek_is_keyword(KW_NOT)) ||
-      TRY(p.peek_is_contextual_keyword("default"))) {
+      TRY(p.peek_is_contextual_keyword(KW_DEFAULT))) {
     return parse_leading_column_option(p, start);
   }
-  if (TRY(p.peek_is_contextual_keyword("generated"))) return std::optional(TRY(parse_generated_always(p)));
+  if (TRY(p.peek_is_contextual_keyword(KW_GENERATED))) return std::optional(TRY(parse_generated_always(p)));
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     return std::optional(TRY(parse_generated_shorthand(p)));
   }
@@ -44,9 +44,9 @@ Result<std::optional<ColumnOption>> column_option(Parser& p) {
 }
 
 Result<bool> peek_constraint_start(Parser& p) {
-  if (TRY(p.peek_is_contextual_keyword("constraint"))) return true;
-  if (TRY(p.peek_is_contextual_keyword("primary"))) return peek_word(p, 1, "key");
-  for (std::string_view w : {"unique", "check", "foreign"}) {
+  if (TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT))) return true;
+  if (TRY(p.peek_is_contextual_keyword(KW_PRIMARY))) return peek_word(p, 1, KW_KEY);
+  for (SpelledWord w : SpelledWords{KW_UNIQUE, KW_CHECK, KW_FOREIGN}) {
     if (TRY(p.peek_is_contextual_keyword(w))) return true;
   }
   return false;
@@ -72,7 +72,7 @@ Result<TableElement> table_element(Parser& p) {
 // A bare named constraint may follow a table constraint without a `,`.
 Result<bool> peek_bare_constraint_after(Parser& p, const TableElement& last) {
   if (!std::holds_alternative<TableElement::Constraint>(last.v)) return false;
-  if (!TRY(p.peek_is_contextual_keyword("constraint"))) return false;
+  if (!TRY(p.peek_is_contextual_keyword(KW_CONSTRAINT))) return false;
   Token t = TRY(p.peek_nth(2));
   return t.is_end() || t.is_punctuation(PunctuationKind::Comma) || t.is_punctuation(PunctuationKind::RParen);
 }
@@ -89,13 +89,13 @@ Result<CreateTableBody> definition(Parser& p) {
 Result<std::optional<CreateTableOption>> table_option(Parser& p) {
   Span start = TRY(p.current_span());
   CreateTableOptionKind kind;
-  if (TRY(p.eat_contextual_keyword("tablespace"))) {
+  if (TRY(p.eat_contextual_keyword(KW_TABLESPACE))) {
     Ident name = TRY(identifier(p));
     kind = CreateTableOptionKind{CreateTableOptionKind::Tablespace{name, p.finish_meta(start)}};
-  } else if (TRY(p.eat_contextual_keyword("without"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_WITHOUT))) {
     TRY_VOID(p.expect_contextual_keyword("rowid"));
     kind = CreateTableOptionKind{CreateTableOptionKind::WithoutRowid{p.finish_meta(start)}};
-  } else if (TRY(p.eat_contextual_keyword("strict"))) {
+  } else if (TRY(p.eat_contextual_keyword(KW_STRICT))) {
     kind = CreateTableOptionKind{CreateTableOptionKind::Strict{p.finish_meta(start)}};
   } else {
     return std::optional<CreateTableOption>();
@@ -109,7 +109,7 @@ Result<List<CreateTableOption>> table_options(Parser& p) {
     options.push(*option);
     if (std::holds_alternative<CreateTableOptionKind::Tablespace>(option->kind.v)) continue;
     if (TRY(p.peek_is_punct(PunctuationKind::Comma)) &&
-        (TRY(peek_word(p, 1, "without")) || TRY(peek_word(p, 1, "strict")))) {
+        (TRY(peek_word(p, 1, KW_WITHOUT)) || TRY(peek_word(p, 1, KW_STRICT)))) {
       TRY(p.bump_peeked());
     }
   }
@@ -133,7 +133,7 @@ Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name) {
 Result<TableConstraintDef> parse_table_constraint_sqlite(Parser& p) {
   Span start = TRY(p.current_span());
   std::optional<Ident> name;
-  if (TRY(p.eat_contextual_keyword("constraint"))) {
+  if (TRY(p.eat_contextual_keyword(KW_CONSTRAINT))) {
     name = TRY(identifier(p));
     if (TRY(peek_is_element_end(p))) {
       Meta bare = p.finish_meta(start);

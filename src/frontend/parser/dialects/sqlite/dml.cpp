@@ -14,8 +14,8 @@ namespace korvel {
 
 namespace {
 
-constexpr std::string_view UPDATE_REFUSED_ALIASES[] = {"set"};
-constexpr std::string_view DELETE_REFUSED_ALIASES[] = {"using", "where", "returning"};
+constexpr SpelledWord UPDATE_REFUSED_ALIASES[] = {KW_SET};
+constexpr SpelledWord DELETE_REFUSED_ALIASES[] = {KW_USING, KW_WHERE, KW_RETURNING};
 
 }  // namespace
 
@@ -45,12 +45,12 @@ Result<Statement> parse_replace_sqlite(Parser& p, Span start) {
 }
 
 Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With> with) {
-  TRY_VOID(p.expect_contextual_keyword("update"));
+  TRY_VOID(p.expect_contextual_keyword(KW_UPDATE));
   Update update{};
   update.with = std::move(with);
   update.or_action = TRY(parse_or_action(p));
-  update.target = TRY(parse_dml_target_standard(p, std::span<const std::string_view>(UPDATE_REFUSED_ALIASES)));
-  TRY_VOID(p.expect_contextual_keyword("set"));
+  update.target = TRY(parse_dml_target_standard(p, std::span<const SpelledWord>(UPDATE_REFUSED_ALIASES)));
+  TRY_VOID(p.expect_contextual_keyword(KW_SET));
   update.assignments = TRY(parse_update_assignments(p, parse_update_assignment_standard));
   if (TRY(p.eat_keyword(KW_FROM))) update.from = TRY(parse_dml_from_items(p));
   update.selection = TRY(parse_dml_selection_standard(p));
@@ -59,11 +59,11 @@ Result<Statement> parse_update_sqlite(Parser& p, Span start, std::optional<With>
 }
 
 Result<Statement> parse_delete_sqlite(Parser& p, Span start, std::optional<With> with) {
-  TRY_VOID(p.expect_contextual_keyword("delete"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DELETE));
   TRY_VOID(p.expect_keyword(KW_FROM));
   Delete del{};
   del.with = std::move(with);
-  del.target = TRY(parse_dml_target_standard(p, std::span<const std::string_view>(DELETE_REFUSED_ALIASES)));
+  del.target = TRY(parse_dml_target_standard(p, std::span<const SpelledWord>(DELETE_REFUSED_ALIASES)));
   del.selection = TRY(parse_dml_selection_standard(p));
   del.returning = TRY(parse_returning_sqlite(p));
   return finish_delete(p, start, std::move(del));

@@ -13,8 +13,8 @@ namespace korvel {
 // follows UNIQUE).
 Result<Statement> parse_create_index_sqlite(Parser& p, Span lead) {
   CreateIndex index{};
-  index.unique = TRY(p.eat_contextual_keyword("unique"));
-  TRY_VOID(p.expect_contextual_keyword("index"));
+  index.unique = TRY(p.eat_contextual_keyword(KW_UNIQUE));
+  TRY_VOID(p.expect_contextual_keyword(KW_INDEX));
   index.if_not_exists = TRY(parse_if_not_exists(p));
   // Without IF NOT EXISTS an ON straight after INDEX leaves the index unnamed.
   if (index.if_not_exists || !TRY(p.peek_is_keyword(KW_ON))) {

@@ -16,7 +16,7 @@ using namespace rule_rows;
 // UNIQUE must be followed by INDEX: a UNIQUE alone fails after it with
 // "`INDEX`".
 Result<Statement> create_unique_index(Parser& p, Span lead) {
-  if (!TRY(p.peek_nth_is_contextual_keyword(1, "index"))) {
+  if (!TRY(p.peek_nth_is_contextual_keyword(1, KW_INDEX))) {
     TRY(p.bump_peeked());
     return Fail(p.error_expected(expect::INDEX));
   }
@@ -26,10 +26,10 @@ Result<Statement> create_unique_index(Parser& p, Span lead) {
 // CREATE [UNIQUE] INDEX, CREATE VIRTUAL TABLE, CREATE [TEMP] VIEW | TRIGGER |
 // TABLE: no OR REPLACE, and every other CREATE fails at its first word with
 // "`TABLE`".
-constexpr auto CREATE_OBJECTS = rule_table(object_part({{"unique", nullptr, &create_unique_index}}),
+constexpr auto CREATE_OBJECTS = rule_table(object_part({{KW_UNIQUE, nullptr, &create_unique_index}}),
                                            CREATE_INDEX_WORD_RULE, CREATE_VIRTUAL_RULE);
 
-constexpr auto SQLITE = rule_table(part({{"create", nullptr, &dispatch_create_sqlite}}), ALTER_RULE, DATA_CHANGES,
+constexpr auto SQLITE = rule_table(part({{KW_CREATE, nullptr, &dispatch_create_sqlite}}), ALTER_RULE, DATA_CHANGES,
                                    REPLACE_RULE, TRANSACTION_RULES, ATTACH_RULES, VACUUM_RULE, REINDEX_RULE,
                                    ANALYZE_RULE, EXPLAIN_RULE);
 

@@ -25,8 +25,8 @@ Metas statement_first(Parser& p, Span start) {
 
 Result<Statement> parse_detach_sqlite(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("detach"));
-  bool database_keyword = TRY(p.eat_contextual_keyword("database"));
+  TRY_VOID(p.expect_contextual_keyword(KW_DETACH));
+  bool database_keyword = TRY(p.eat_contextual_keyword(KW_DATABASE));
   Ident schema = TRY(parse_identifier(p, p.features().reserved_table_aliases, expect::ALIAS));
   Metas m = statement_first(p, start);
   Box<DetachStatement> payload =
@@ -36,12 +36,12 @@ Result<Statement> parse_detach_sqlite(Parser& p) {
 
 Result<Statement> parse_vacuum_sqlite(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("vacuum"));
+  TRY_VOID(p.expect_contextual_keyword(KW_VACUUM));
   VacuumStatement v{};
-  if (!TRY(p.peek_is_contextual_keyword("into")) && TRY(p.peek_is_col_id())) {
+  if (!TRY(p.peek_is_contextual_keyword(KW_INTO)) && TRY(p.peek_is_col_id())) {
     v.schema = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   }
-  if (TRY(p.eat_contextual_keyword("into"))) v.into = TRY(parse_unrestricted_expr(p));
+  if (TRY(p.eat_contextual_keyword(KW_INTO))) v.into = TRY(parse_unrestricted_expr(p));
   Metas m = statement_first(p, start);
   v.meta = m.payload;
   return Statement{Statement::Vacuum{box<VacuumStatement>(p.arena(), std::move(v)), m.statement}};
@@ -49,7 +49,7 @@ Result<Statement> parse_vacuum_sqlite(Parser& p) {
 
 Result<Statement> parse_analyze_sqlite(Parser& p) {
   Span start = TRY(p.current_span());
-  TRY_VOID(p.expect_contextual_keyword("analyze"));
+  TRY_VOID(p.expect_contextual_keyword(KW_ANALYZE));
   std::optional<ObjectName> target;
   if (TRY(p.peek_is_col_id())) target = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   Metas m = statement_first(p, start);
