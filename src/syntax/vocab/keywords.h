@@ -20,8 +20,9 @@ inline constexpr Symbol keyword_symbol(KeywordId id) { return Symbol(id) + 1; }
 // nothing.
 KeywordId lookup_keyword(std::string_view word);
 
-// The same lookup at compile time (binary search over the sorted words).
-consteval KeywordId keyword_id_of(std::string_view word) {
+// The same lookup at compile time (binary search over the sorted words):
+// the position of `word` (already folded) among them, or KEYWORD_COUNT.
+consteval size_t keyword_position_of(std::string_view word) {
   size_t lo = 0, hi = KEYWORD_COUNT;
   while (lo < hi) {
     size_t mid = (lo + hi) / 2;
@@ -31,8 +32,13 @@ consteval KeywordId keyword_id_of(std::string_view word) {
       hi = mid;
     }
   }
-  if (lo == KEYWORD_COUNT || KEYWORD_TEXTS[lo] != word) throw "not a vocabulary word";
-  return static_cast<KeywordId>(lo);
+  return lo < KEYWORD_COUNT && KEYWORD_TEXTS[lo] == word ? lo : KEYWORD_COUNT;
+}
+
+consteval KeywordId keyword_id_of(std::string_view word) {
+  size_t at = keyword_position_of(word);
+  if (at == KEYWORD_COUNT) throw "not a vocabulary word";
+  return static_cast<KeywordId>(at);
 }
 
 // The table every parse document carries as its "resolver" member.

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "syntax/vocab/keyword_texts.h"
+#include "syntax/vocab/keywords.h"
 
 namespace korvel {
 
@@ -42,8 +42,7 @@ class SpelledWord {
   constexpr bool empty() const { return size_ == 0; }
 
  private:
-  // Whether `text`, A-Z folded to a-z, is a vocabulary word (binary search
-  // over the sorted words).
+  // Whether `text`, A-Z folded to a-z, is a vocabulary word.
   static consteval bool is_vocabulary_word(std::string_view text) {
     char folded[64] = {};
     if (text.size() > sizeof folded) return false;  // longer than every vocabulary word
@@ -51,17 +50,7 @@ class SpelledWord {
       char c = text[i];
       folded[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
     }
-    std::string_view word(folded, text.size());
-    size_t lo = 0, hi = KEYWORD_COUNT;
-    while (lo < hi) {
-      size_t mid = (lo + hi) / 2;
-      if (KEYWORD_TEXTS[mid] < word) {
-        lo = mid + 1;
-      } else {
-        hi = mid;
-      }
-    }
-    return lo < KEYWORD_COUNT && KEYWORD_TEXTS[lo] == word;
+    return keyword_position_of(std::string_view(folded, text.size())) != KEYWORD_COUNT;
   }
 
   const char* text_;
