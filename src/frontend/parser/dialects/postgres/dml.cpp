@@ -34,10 +34,8 @@ Result<OptBox<Upsert>> parse_upsert_postgres(Parser& p) {
   return parse_upsert_on_conflict(p, parse_update_assignment_lenient);
 }
 
-namespace {
-
 // INSERT [( columns )] [OVERRIDING ...] VALUES row | INSERT DEFAULT VALUES.
-Result<MergeAction> merge_insert_action(Parser& p, Span start) {
+Result<MergeAction> parse_merge_insert_action_postgres(Parser& p, Span start) {
   TRY_VOID(p.expect_keyword(KW_INSERT));
   if (std::optional<DefaultValue> dv = TRY(parse_default_values(p))) {
     return MergeAction{MergeAction::InsertDefault{*dv, p.finish_meta(start)}};
@@ -45,12 +43,7 @@ Result<MergeAction> merge_insert_action(Parser& p, Span start) {
   return parse_merge_insert_values(p, start, parse_insert_values_row_standard);
 }
 
-constexpr MergeForms POSTGRES_MERGE = [] {
-  MergeForms f{};
-  f.assignment = &parse_update_assignment_lenient;
-  f.insert = &merge_insert_action;
-  return f;
-}();
+namespace {
 
 Result<MergeAction> merge_action(Parser& p, MergeMatchKind kind) {
   return parse_merge_action_in(p, kind, POSTGRES_MERGE);

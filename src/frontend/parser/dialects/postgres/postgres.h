@@ -34,9 +34,13 @@ Result<SelectClauses> parse_select_clauses_postgres(Parser& p, bool has_from);
 Result<OrderByExpr> parse_order_by_expr_postgres(Parser& p, bool star_keys);
 
 // ---- INSERT, UPDATE, DELETE, MERGE (dml.cpp) ------------------------------------------
-// ON CONFLICT and RETURNING, which the INSERT record (table.cpp) names.
+// ON CONFLICT and RETURNING, which the INSERT record (table.cpp) names;
+// MERGE's INSERT action, which the MERGE record names, and that record.
 Result<OptBox<Upsert>> parse_upsert_postgres(Parser& p);
 Result<OptBox<Returning>> parse_returning_postgres(Parser& p);
+Result<MergeAction> parse_merge_insert_action_postgres(Parser& p, Span start);
+struct MergeForms;
+extern const MergeForms POSTGRES_MERGE;
 Result<Statement> parse_update_postgres(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_delete_postgres(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_merge_postgres(Parser& p, Span start, std::optional<With> with);

@@ -77,6 +77,15 @@ constexpr InsertForms POSTGRES_INSERT = [] {
   return f;
 }();
 
+// The MERGE actions: the lenient assignments, and an INSERT action with
+// OVERRIDING or DEFAULT VALUES.
+constexpr MergeForms POSTGRES_MERGE = [] {
+  MergeForms f{};
+  f.assignment = &parse_update_assignment_lenient;
+  f.insert = &parse_merge_insert_action_postgres;
+  return f;
+}();
+
 // The constraints of PARTITION OF and OF type elements: postgres's column and
 // table constraints.
 constexpr ConstraintForms POSTGRES_CONSTRAINTS = [] {
