@@ -125,9 +125,9 @@ Result<Expr> parse_variable(Parser& p, Span span) {
     size_t dot = rest.find('.');
     if (dot != std::string_view::npos) {
       std::string_view scope = rest.substr(0, dot);
-      if (ascii_iequals(scope, "global")) {
+      if (ascii_iequals(scope, keyword_text(KW_GLOBAL))) {
         kind = SessionVariableKind::SystemGlobal;
-      } else if (ascii_iequals(scope, "session")) {
+      } else if (ascii_iequals(scope, keyword_text(KW_SESSION))) {
         kind = SessionVariableKind::SystemSession;
       } else {
         return Fail(error_at(t.span.start, t.span.end, expect::SYSTEM_VARIABLE_SCOPE,

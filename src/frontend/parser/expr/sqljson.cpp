@@ -247,9 +247,9 @@ Result<std::optional<JsonFormat>> parse_json_format_clause(Parser& p) {
   if (t.is_end()) return Fail(p.error_expected(expect::JSON_ENCODING));
   std::string_view text = p.token_text(t);
   std::optional<JsonEncoding> enc;
-  if (ascii_iequals(text, "utf8")) enc = JsonEncoding::Utf8;
-  if (ascii_iequals(text, "utf16")) enc = JsonEncoding::Utf16;
-  if (ascii_iequals(text, "utf32")) enc = JsonEncoding::Utf32;
+  if (p.token_text_eq_ignore_case(t, KW_UTF8)) enc = JsonEncoding::Utf8;
+  if (p.token_text_eq_ignore_case(t, KW_UTF16)) enc = JsonEncoding::Utf16;
+  if (p.token_text_eq_ignore_case(t, KW_UTF32)) enc = JsonEncoding::Utf32;
   if (!enc) return Fail(error_at(t.span.start, t.span.end, expect::JSON_ENCODING, ErrorText::owned(std::string(text))));
   consume(p);
   return std::optional<JsonFormat>(JsonFormat{enc});
