@@ -72,6 +72,22 @@ struct MergeForms {
   MergeInsertFn insert;
 };
 Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const MergeForms& forms);
+// The family records: the lenient one (SET *, ERROR, the lenient assignments
+// and INSERT action), read by `parse_merge_action_lenient`; and the ANSI-like
+// families' (neither, the standard assignments, INSERT with OVERRIDING), read
+// by `parse_merge_action_standard`.
+inline constexpr MergeForms LENIENT_MERGE{
+    .update_star = true,
+    .error = true,
+    .assignment = &parse_update_assignment_lenient,
+    .insert = &parse_merge_insert_action_lenient,
+};
+inline constexpr MergeForms STANDARD_MERGE = [] {
+  MergeForms f{};
+  f.assignment = &parse_update_assignment_standard;
+  f.insert = &parse_merge_insert_action_standard;
+  return f;
+}();
 
 // MERGE with the lenient target and WHEN clauses, the dialect's action after
 // THEN and its RETURNING (merge.cpp).

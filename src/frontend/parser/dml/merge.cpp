@@ -168,21 +168,13 @@ Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const 
 }
 
 Result<MergeAction> parse_merge_action_lenient(Parser& p, MergeMatchKind kind) {
-  static constexpr MergeForms LENIENT{.update_star = true,
-                                      .error = true,
-                                      .assignment = &parse_update_assignment_lenient,
-                                      .insert = &parse_merge_insert_action_lenient};
-  return parse_merge_action_in(p, kind, LENIENT);
+  return parse_merge_action_in(p, kind, LENIENT_MERGE);
 }
 
 // After the standard WHEN clause, which has no BY: NOT MATCHED BY SOURCE
 // never comes here.
 Result<MergeAction> parse_merge_action_standard(Parser& p, MergeMatchKind kind) {
-  static constexpr MergeForms STANDARD{.update_star = false,
-                                       .error = false,
-                                       .assignment = &parse_update_assignment_standard,
-                                       .insert = &parse_merge_insert_action_standard};
-  return parse_merge_action_in(p, kind, STANDARD);
+  return parse_merge_action_in(p, kind, STANDARD_MERGE);
 }
 
 Result<MergeAction> parse_merge_insert_action_lenient(Parser& p, Span start) {

@@ -86,12 +86,12 @@ constexpr ShortUpdateForms DUCKDB_UPDATE{
 
 // The MERGE actions: UPDATE SET *, ERROR, duckdb's assignments, and an INSERT
 // action without OVERRIDING.
-constexpr MergeForms DUCKDB_MERGE{
-    .update_star = true,
-    .error = true,
-    .assignment = &parse_update_assignment_duckdb,
-    .insert = &parse_merge_insert_action_short,
-};
+constexpr MergeForms DUCKDB_MERGE = [] {
+  MergeForms f = LENIENT_MERGE;
+  f.assignment = &parse_update_assignment_duckdb;
+  f.insert = &parse_merge_insert_action_short;
+  return f;
+}();
 
 // The key, COLLATE, CHECK and REFERENCES column options: COLLATE, CHECK
 // without a subquery and with NO INHERIT, and duckdb's referential actions.

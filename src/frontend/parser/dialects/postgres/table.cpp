@@ -80,7 +80,7 @@ constexpr InsertForms POSTGRES_INSERT = [] {
 // The MERGE actions: the lenient assignments, and an INSERT action with
 // OVERRIDING or DEFAULT VALUES.
 constexpr MergeForms POSTGRES_MERGE = [] {
-  MergeForms f{};
+  MergeForms f = STANDARD_MERGE;
   f.assignment = &parse_update_assignment_lenient;
   f.insert = &parse_merge_insert_action_postgres;
   return f;
