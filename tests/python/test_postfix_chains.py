@@ -190,7 +190,9 @@ def test_method_chain_check_reports_the_first_failure_in_walk_order(links, first
 def test_transpile_names_a_difference_inside_a_method_chain(links, head, tail):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile("SELECT " + head + ".f(1)" * links + tail, "lenient", "clickhouse")
-    assert str(info.value) == "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"
+    at = ("SELECT " + head + ".f(1)" * links + tail).index("TINYINT")
+    assert str(info.value) == (
+        f"the target dialect reads the type `TINYINT` as a user-defined type at bytes {at}..{at + 7}")
 
 
 # The target's capability check walks a method chain of any length in a loop

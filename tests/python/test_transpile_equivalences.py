@@ -16,6 +16,8 @@ Every text written for postgres, duckdb or sqlite is also read by that
 engine's own reader where it is installed.
 """
 
+import re
+
 import pytest
 
 import korvel
@@ -263,7 +265,7 @@ def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, wo
 ])
 def test_a_name_with_a_builtin_meaning_is_written_as_that_type(source, target, sql, text):
     if text is None:
-        assert refusal(sql, source, target).endswith("differently")
+        assert re.search(r" differently at bytes \d+\.\.\d+$", refusal(sql, source, target))
     else:
         assert transpiled(sql, source, target) == text
         assert_engine_reads(text, target)
@@ -299,40 +301,44 @@ def test_sqlite_gives_the_word_the_affinity_of_the_builtin_type(word, _other, _b
 REFUSALS = [
     # duckdb's INT8 is BIGINT, clickhouse's Int8 an 8-bit integer
     ("duckdb", "clickhouse", "SELECT CAST(c AS int8)",
-     "the target dialect reads `int8` as `FixedWidthInt` type, not `UserDefined` type"),
+     "the target dialect reads the user-defined type `int8` as a fixed-width integer type at bytes 17..21"),
     ("clickhouse", "duckdb", "SELECT CAST(c AS Int8)",
-     "the target dialect reads `Int8` as `UserDefined` type, not `FixedWidthInt` type"),
+     "the target dialect reads the type `Int8` as a user-defined type at bytes 17..21"),
     # duckdb's SIGNED is INTEGER, mysql's a 64-bit integer
     ("mysql", "duckdb", "SELECT CAST(c AS SIGNED)",
-     "the target dialect reads `SIGNED` as `UserDefined` type, not `NumericModifier` type"),
+     "the target dialect reads the type `SIGNED` as a user-defined type at bytes 17..23"),
     # a word no engine here was asked about stays a name
     ("mysql", "postgres", "CREATE TABLE t (a tinyint)",
-     "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+     "the target dialect reads the type `tinyint` as a user-defined type at bytes 18..25"),
     # an interval whose value the dialects read otherwise, or whose unit
     # the target has in no literal
     ("mysql", "postgres", "SELECT d + INTERVAL '1.5' DAY",
-     "the target dialect reads `INTERVAL '1.5' DAY` as a literal, not `Interval`"),
-    ("mysql", "postgres", "SELECT d + INTERVAL '1 2' DAY_HOUR",
-     "the target dialect reads `INTERVAL '1 2' DAY TO HOUR` as a literal, not `Interval`"),
+     "the target dialect reads the interval `INTERVAL '1.5' DAY` as a literal at bytes 11..29"),
+    # a string that gives only some fields of its unit: mysql leaves out the
+    # leftmost, postgres reads 1:30 as hours and minutes
+    ("mysql", "postgres", "SELECT d + INTERVAL '1:30' DAY_SECOND",
+     "the target dialect reads the interval `INTERVAL '1:30' DAY_SECOND` as a literal at bytes 11..37"),
     ("mysql", "postgres", "SELECT d + INTERVAL 3 QUARTER",
-     "the target dialect reads `INTERVAL '3'` as a literal, not `Interval`"),
+     "the target dialect reads the interval `INTERVAL 3 QUARTER` as a literal at bytes 11..29"),
     ("mysql", "postgres", "SELECT d + INTERVAL -'1' DAY",
-     "the target dialect does not read the transpiled text `SELECT d + INTERVAL -'1' DAY`: expected `;` or end of "
-     "input after a statement, found DAY at bytes 25..28"),
+     "the target dialect does not read `DAY` in the query: it expects `;` or end of input after a statement there "
+     "at bytes 25..28"),
     ("mysql", "postgres", "SELECT d + INTERVAL x DAY",
-     "the target dialect does not read the transpiled text `SELECT d + INTERVAL x DAY`: expected `;` or end of "
-     "input after a statement, found DAY at bytes 22..25"),
+     "the target dialect does not read `DAY` in the query: it expects `;` or end of input after a statement there "
+     "at bytes 22..25"),
     # LOCAL is the session in mysql, the transaction in postgres
-    ("mysql", "postgres", "SET LOCAL x = 1", "the target dialect reads `SET LOCAL x = 1` as `Set`, not `SetVariables`"),
-    ("postgres", "mysql", "SET LOCAL x = 1", "the target dialect reads `SET LOCAL x = 1` as `SetVariables`, not `Set`"),
+    ("mysql", "postgres", "SET LOCAL x = 1",
+     "the target dialect reads the SET statement `SET LOCAL x = 1` as a setting at bytes 0..15"),
+    ("postgres", "mysql", "SET LOCAL x = 1",
+     "the target dialect reads the SET statement `SET LOCAL x = 1` as a variable assignment at bytes 0..15"),
     ("mysql", "postgres", "SET a = 1, b = 2",
-     "the target dialect does not read the transpiled text `SET a = 1, b = 2`: expected `;` or end of input after "
-     "a statement, found = at bytes 13..14"),
+     "the target dialect does not read `=` in the session statement: it expects `;` or end of input after a "
+     "statement there at bytes 13..14"),
     # brackets are a quoted name in sqlite and lenient, and no array elsewhere
-    ("duckdb", "sqlite", "SELECT [1, 2, 3]", "the target dialect reads `ARRAY` as a name, not `Array`"),
+    ("duckdb", "sqlite", "SELECT [1, 2, 3]", "the target dialect reads the array `[1, 2, 3]` as a name at bytes 7..16"),
     ("duckdb", "mysql", "SELECT [1, 2, 3]",
-     "the target dialect does not read the transpiled text `SELECT ARRAY[1, 2, 3]`: expected `;` or end of input "
-     "after a statement, found [ at bytes 12..13"),
+     "the target dialect does not read `[` in the query: it expects `;` or end of input after a statement there "
+     "at bytes 7..8"),
 ]
 
 

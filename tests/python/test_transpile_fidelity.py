@@ -189,24 +189,25 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
 @pytest.mark.parametrize(
     "sql, source, target, message",
     [
-        # mysql reads `||` as OR
-        ("SELECT 'a' || b", "postgres", "mysql", "the target dialect reads `'a' || b` differently"),
+        # mysql has no `<->`: the refusal places it in the input
+        ("SELECT a <-> b", "postgres", "mysql",
+         "the target dialect does not read `<->` in the query: it expects an expression there at bytes 9..12"),
         # the names requoted, the text is still refused: the refusal names what stops it
         ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
-         "the target dialect does not read the transpiled text `CREATE USER \"bob\"@\"localhost\"`: expected a "
-         "well-formed SQL token, found stray byte at bytes 17..18"),
+         "the target dialect does not read `@` in the CREATE USER statement: it expects a well-formed SQL token "
+         "there at bytes 17..18"),
         ("SELECT a[1]", "postgres", "ansi",
-         "the target dialect does not read the transpiled text `SELECT a[1]`: expected `;` or end of input "
-         "after a statement, found [ at bytes 8..9"),
+         "the target dialect does not read `[` in the query: it expects `;` or end of input after a statement "
+         "there at bytes 8..9"),
         # a type inside a wrapper is compared as a type of its own
         ("SELECT CAST(a AS TINYINT) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+         "the target dialect reads the type `TINYINT` as a user-defined type at bytes 17..24"),
         ("SELECT CAST(a AS Nullable(TINYINT)) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+         "the target dialect reads the type `TINYINT` as a user-defined type at bytes 26..33"),
         ("SELECT CAST(a AS LowCardinality(TINYINT)) FROM t", "lenient", "clickhouse",
-         "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),
+         "the target dialect reads the type `TINYINT` as a user-defined type at bytes 32..39"),
         ("SELECT CAST(a AS Nullable(TINYINT)) FROM t", "clickhouse", "lenient",
-         "the target dialect reads `TINYINT` as `TinyInt` type, not `UserDefined` type"),
+         "the target dialect reads the user-defined type `TINYINT` as the built-in type `TINYINT` at bytes 26..33"),
     ],
 )
 def test_transpile_refuses_text_the_target_reads_differently(sql, source, target, message):
@@ -215,31 +216,34 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
     assert str(info.value) == message
 
 
-# A long text is quoted around the construct the target stopped at, a long
-# construct by its head and tail: the message stays a sentence.
+# A refusal quotes the input's construct where the target stops and places
+# it by the input's bytes, however long the text; a long construct is quoted
+# by its head and tail: the message stays a sentence.
+STOPPED = " in the query: it expects `;` or end of input after a statement there at bytes "
+
+
 @pytest.mark.parametrize(
     "sql, source, target, message",
     [
         ("SELECT 1;\n" * 100000 + "SELECT a[1]", "postgres", "ansi",
-         "the target dialect does not read the transpiled text `…; SELECT 1; SELECT 1; SELECT 1; SELECT a[1]`: "
-         "expected `;` or end of input after a statement, found [ at bytes 1000008..1000009"),
+         "the target dialect does not read `[`" + STOPPED + "1000008..1000009"),
         ("SELECT " + "x, " * 100 + "a[1]" + ", b" * 100, "postgres", "ansi",
-         "the target dialect does not read the transpiled text `…" + "x, " * 13 + "a[1]" + ", b" * 12 + ", …`: "
-         "expected `;` or end of input after a statement, found [ at bytes 308..309"),
-        # cut on character boundaries: the text before the construct ends in
-        # whole two-byte letters
+         "the target dialect does not read `[`" + STOPPED + "308..309"),
+        # bytes of the input, two a letter
         ("SELECT 'é" + "é" * 300 + "'[1] FROM t", "postgres", "ansi",
-         "the target dialect does not read the transpiled text `…" + "é" * 19 + "'[1] FROM t`: "
-         "expected `;` or end of input after a statement, found [ at bytes 611..612"),
-        # the found token of the target's error is shortened the same way
-        # a name written as a string keeps its backslash escapes
+         "the target dialect does not read `[`" + STOPPED + "611..612"),
+        # the input's token, with its backslash escape, shortened
         ("SELECT 1 AS 'a\\'" + "b" * 300 + "'", "mysql", "postgres",
-         "the target dialect does not read the transpiled text `SELECT 1 AS 'a\\''" + "b" * 55 + "…" + "b" * 59
-         + "'`: expected an alias, found 'a\\''" + "b" * 55 + "…" + "b" * 59 + "' at bytes 12..318"),
-        ('SELECT "' + "c" * 300 + '" || a', "postgres", "mysql",
-         "the target dialect reads ``" + "c" * 59 + "…" + "c" * 54 + "` || a` differently"),
+         "the target dialect does not read `'a\\'" + "b" * 56 + "…" + "b" * 59
+         + "'` in the query: it expects an alias there at bytes 12..317"),
+        ("SELECT [" + "cc, " * 100 + "c]", "duckdb", "sqlite",
+         "the target dialect reads the array `[" + "cc, " * 14 + "cc,…" + ", cc" * 14 + ", c]` as a name at bytes 7..410"),
+        # cut on character boundaries
+        ("SELECT é, [" + "é, " * 100 + "é]", "duckdb", "sqlite",
+         "the target dialect reads the array `[" + "é, " * 14 + "é,… " + "é, " * 14 + "é]` as a name at bytes 11..415"),
     ],
-    ids=["end of a long script", "inside a long text", "character boundaries", "long found token", "long construct"],
+    ids=["end of a long script", "inside a long text", "multibyte letters", "long token", "long construct",
+         "character boundaries"],
 )
 def test_transpile_refusal_quotes_an_excerpt_of_long_text(sql, source, target, message):
     with pytest.raises(korvel.RenderError) as info:

@@ -116,36 +116,34 @@ def test_a_form_is_kept_exactly_where_the_target_reads_it(source, sql, form, nod
     assert kept == reads
 
 
-# Forms with no counterpart in the target: written as they are, refused.
+# Forms with no counterpart in the target: written as they are, refused at
+# the input's bytes.
+AFTER_STATEMENT = " in the query: it expects `;` or end of input after a statement there at bytes "
+
+
 @pytest.mark.parametrize("source, target, sql, message", [
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS WITH TIES",
-     "the target dialect does not read the transpiled text `SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS WITH TIES`: "
-     "expected `;` or end of input after a statement, found FETCH at bytes 27..32"),
+     "the target dialect does not read `FETCH`" + AFTER_STATEMENT + "27..32"),
     ("postgres", "sqlite", "SELECT a FROM t ORDER BY a OFFSET 5 ROWS",
-     "the target dialect does not read the transpiled text `SELECT a FROM t ORDER BY a OFFSET 5 ROWS`: "
-     "expected `;` or end of input after a statement, found OFFSET at bytes 27..33"),
+     "the target dialect does not read `OFFSET`" + AFTER_STATEMENT + "27..33"),
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a OFFSET 5",
-     "the target dialect does not read the transpiled text `SELECT a FROM t ORDER BY a OFFSET 5`: "
-     "expected `;` or end of input after a statement, found OFFSET at bytes 27..33"),
+     "the target dialect does not read `OFFSET`" + AFTER_STATEMENT + "27..33"),
     ("lenient", "postgres", "SELECT a FROM t LIMIT 10 PERCENT",
-     "the target dialect does not read the transpiled text `SELECT a FROM t LIMIT 10 PERCENT`: "
-     "expected `;` or end of input after a statement, found PERCENT at bytes 25..32"),
+     "the target dialect does not read `PERCENT`" + AFTER_STATEMENT + "25..32"),
     # mysql counts only a literal or a placeholder
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a FETCH FIRST (SELECT 1) ROWS ONLY",
-     "the target dialect does not read the transpiled text `SELECT a FROM t ORDER BY a LIMIT (SELECT 1)`: expected an "
-     "integer literal or `?` placeholder as the `LIMIT`/`OFFSET` count, found (SELECT 1) at bytes 33..43"),
+     "the target dialect does not read `(SELECT 1)` in the query: it expects an integer literal or `?` placeholder "
+     "as the `LIMIT`/`OFFSET` count there at bytes 39..49"),
     # WITH ROLLUP rolls up every grouping item
     ("postgres", "mysql", "SELECT a, b FROM t GROUP BY a, ROLLUP (b)",
-     "the target dialect reads `ROLLUP (b)` as `Expr`, not `Rollup`"),
+     "the target dialect reads the ROLLUP grouping `ROLLUP (b)` as a grouping expression at bytes 31..41"),
     ("postgres", "sqlite", "SELECT a, b FROM t GROUP BY ROLLUP (a, b)",
-     "the target dialect reads `ROLLUP (a, b)` as `Expr`, not `Rollup`"),
+     "the target dialect reads the ROLLUP grouping `ROLLUP (a, b)` as a grouping expression at bytes 28..41"),
     ("mysql", "sqlite", "SELECT a, b FROM t GROUP BY a, b WITH ROLLUP",
-     "the target dialect does not read the transpiled text `SELECT a, b FROM t GROUP BY a, b WITH ROLLUP`: "
-     "expected `;` or end of input after a statement, found WITH at bytes 33..37"),
+     "the target dialect does not read `WITH`" + AFTER_STATEMENT + "33..37"),
     # the star's options are duckdb's
     ("duckdb", "postgres", "FROM t SELECT * EXCLUDE (a)",
-     "the target dialect does not read the transpiled text `SELECT * EXCLUDE (a) FROM t`: "
-     "expected `;` or end of input after a statement, found EXCLUDE at bytes 9..16"),
+     "the target dialect does not read `EXCLUDE`" + AFTER_STATEMENT + "16..23"),
 ])
 def test_a_form_without_a_counterpart_is_refused(source, target, sql, message):
     with pytest.raises(korvel.RenderError) as info:
@@ -158,6 +156,7 @@ def test_a_form_without_a_counterpart_is_refused(source, target, sql, message):
 # ---------------------------------------------------------------------------
 
 CONCAT = "SELECT 'a' || b FROM t"
+NO_COUNT = "SELECT a FROM t ORDER BY a OFFSET 5"
 
 
 def _without_dialect(document):
@@ -176,11 +175,12 @@ def _dialect_last(document):
 @pytest.mark.parametrize("shape", [lambda d: d, _without_dialect, _dialect_last], ids=["own", "none", "last"])
 def test_a_document_for_another_dialect_is_refused_as_transpile_refuses(shape, mode):
     with pytest.raises(korvel.RenderError) as expected:
-        korvel.transpile(CONCAT, source_dialect="postgres", target_dialect="mysql")
-    document = shape(korvel.parse(CONCAT, dialect="postgres"))
+        korvel.transpile(NO_COUNT, source_dialect="postgres", target_dialect="mysql")
+    document = shape(korvel.parse(NO_COUNT, dialect="postgres"))
     with pytest.raises(korvel.RenderError) as info:
         korvel.render_document(document, dialect="mysql", mode=mode)
-    assert str(info.value) == str(expected.value) == "the target dialect reads `'a' || b` differently"
+    assert str(info.value) == str(expected.value) == (
+        "the target dialect does not read `OFFSET`" + AFTER_STATEMENT + "27..33")
 
 
 @pytest.mark.parametrize("shape", [lambda d: d, _without_dialect, _dialect_last], ids=["own", "none", "last"])

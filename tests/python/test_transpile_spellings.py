@@ -124,11 +124,12 @@ def test_strings_are_written_as_the_target_reads_the_same_characters(source, tar
         ("mysql", "sqlite", "SELECT 'a' \"\\0\"",
          "the target dialect sqlite has no spelling of the NUL character in `'a' \"\\0\"` at bytes 7..15"),
         # with the names requoted, the refusal names what still stops the text
-        ("postgres", "mysql", "SELECT \"a\", 'x' || b FROM t", "the target dialect reads `'x' || b` differently"),
+        ("postgres", "mysql", "SELECT \"a\", x FROM t ORDER BY x OFFSET 5",
+         "the target dialect does not read `OFFSET` in the query: it expects `;` or end of input after a statement "
+         "there at bytes 32..38"),
         # quoted, the word would keep its capitals, which postgres folds away
         ("mysql", "postgres", "SELECT Offset FROM t",
-         "the target dialect does not read the transpiled text `SELECT Offset FROM t`: expected an expression, "
-         "found FROM at bytes 14..18"),
+         "the target dialect does not read `FROM` in the query: it expects an expression there at bytes 14..18"),
     ],
 )
 def test_what_the_target_cannot_spell_is_refused(source, target, sql, message):

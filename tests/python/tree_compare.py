@@ -112,6 +112,54 @@ def round_trip_fault(sql, document, dialect):
     return None
 
 
+# Where the target spells a construct otherwise (transpile's target forms),
+# both trees are brought to one form before they are compared. mysql: `a || b`
+# is CONCAT(a, b) (a chain one call), `a ^ b` POWER(a, b); a cast to an
+# integer type is one to SIGNED, to TEXT or STRING one to CHAR, to a BLOB
+# one to BINARY; VALUES (...) rows are VALUES ROW(...).
+_INTEGERS = {"TinyInt", "SmallInt", "MediumInt", "Integer", "BigInt"}
+_OPERATOR_CALLS = {"StringConcat": "CONCAT", "Exponent": "POWER"}
+
+
+def _mysql_cast_type(data_type):
+    (kind, payload), = data_type.items()
+    if kind in _INTEGERS or (kind == "NumericModifier" and payload["element"] is None
+                             and payload["signedness"] == "Signed"):
+        return "SIGNED"
+    if kind == "Text" or (kind == "UserDefined" and payload["name"] == [{"sym": ("symbol", "STRING"), "quote": "None"}]):
+        return {"Character": {"size": None, "charset": None}}
+    if kind == "Blob":
+        return {"Binary": {"size": None}}
+    return data_type
+
+
+def _mysql_forms(value):
+    if isinstance(value, list):
+        return [_mysql_forms(v) for v in value]
+    if not isinstance(value, dict):
+        return value
+    if "BinaryOp" in value and value["BinaryOp"]["op"] in _OPERATOR_CALLS:
+        op = value["BinaryOp"]["op"]
+        rights, left = [value["BinaryOp"]["right"]], value["BinaryOp"]["left"]
+        while op == "StringConcat" and "BinaryOp" in left and left["BinaryOp"]["op"] == op:
+            rights.append(left["BinaryOp"]["right"])
+            left = left["BinaryOp"]["left"]
+        return ("call", _OPERATOR_CALLS[op], [_mysql_forms(v) for v in [left] + rights[::-1]])
+    if "Function" in value:
+        call = value["Function"]["call"]
+        name = call["name"]
+        if len(name) == 1 and name[0]["quote"] == "None" and str(name[0]["sym"][1]).upper() in ("CONCAT", "POWER"):
+            return ("call", name[0]["sym"][1].upper(), [_mysql_forms(a["value"]) for a in call["args"]])
+    if "Cast" in value:
+        cast = dict(value["Cast"])
+        cast["data_type"] = _mysql_cast_type(cast["data_type"])
+        return {"Cast": _mysql_forms(cast)}
+    return {k: _mysql_forms(v) for k, v in value.items() if k != "explicit_row"}
+
+
+TARGET_FORMS = {"mysql": _mysql_forms}
+
+
 def transpile_fault(sql, document, source, target):
     """None when transpiling `sql` (whose parse document under `source` is
     `document`) to `target` either gives text the target reads as the same
@@ -124,6 +172,7 @@ def transpile_fault(sql, document, source, target):
         reparsed = korvel.parse(text, dialect=target)
     except korvel.KorvelError:
         return f"transpiled text does not parse in {target}: {text!r}"
-    if comparable(reparsed, True) != comparable(document, True):
+    forms = TARGET_FORMS.get(target, lambda tree: tree) if source != target else (lambda tree: tree)
+    if forms(comparable(reparsed, True)) != forms(comparable(document, True)):
         return f"{target} reads the transpiled text as another tree: {text!r}"
     return None

@@ -17,6 +17,10 @@
 #include "syntax/render/statement.h"
 #include "syntax/vocab/lex_error.h"
 #include "frontend/api/validator.h"
+#include "frontend/tokenizer/stream.h"
+#include "syntax/meta_of.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
@@ -62,9 +66,131 @@ std::string no_fragment_message(uint32_t node_id) {
          "term) that cannot render on its own";
 }
 
-// The text quoted around the place the target stopped, and the target's
-// error with its found token shortened the same way.
-std::string unread_text_message(std::string_view text, const ParseError& error) {
+// A token's text for lining up the output's tokens with the input's: a
+// word in lower case, a quoted one without its quotes (the output may quote
+// a name or a string otherwise).
+std::string token_key(std::string_view t) {
+  if (t.size() >= 2 && (t.front() == '"' || t.front() == '`' || t.front() == '[' || t.front() == '\'')) {
+    t = t.substr(1, t.size() - 2);
+  }
+  std::string key;
+  key.reserve(t.size());
+  for (char c : t) key += ascii_lower(c);
+  return key;
+}
+
+std::string_view token_text(std::string_view text, Span span) {
+  return text.substr(span.start, span.end - span.start);
+}
+
+// How far ahead in the input a token of the output is looked for.
+constexpr size_t ALIGN_WINDOW = 64;
+
+// The input's span of the output's text under `failed`, where the target's
+// grammar stopped: the output's tokens before it are lined up with the
+// input's, in order, by their texts, and the failing one is looked for after
+// the last one lined up (a token the renderer wrote of its own, a CONCAT or
+// a quote, stands at the input token after it). Nothing when either text
+// does not tokenize.
+std::optional<Span> input_span_of(std::string_view output, Dialect target, const StatementListInput& input,
+                                  Span failed) {
+  const uint32_t stop = std::min<uint32_t>(failed.start, static_cast<uint32_t>(output.size()));
+  auto out_tokens = tokenize_for_dialect(output.substr(0, stop), target);
+  auto in_tokens = tokenize_for_dialect(input.source, input.dialect.value_or(Dialect::Lenient));
+  if (!out_tokens || !in_tokens) return std::nullopt;
+  std::vector<Token>& in = *in_tokens;
+  while (!in.empty() && in.back().is_end()) in.pop_back();
+  size_t next_in = 0;
+  auto find = [&](std::string_view key) {
+    for (size_t j = next_in; j < in.size() && j < next_in + ALIGN_WINDOW; ++j)
+      if (token_key(token_text(input.source, in[j].span)) == key) return j;
+    return in.size();
+  };
+  for (const Token& token : *out_tokens) {
+    if (token.is_end()) break;
+    const size_t found = find(token_key(token_text(output, token.span)));
+    if (found < in.size()) next_in = found + 1;
+  }
+  const uint32_t end = static_cast<uint32_t>(input.source.size());
+  if (stop >= output.size() || failed.end <= failed.start) {
+    // the target wanted more at the end of the text
+    return next_in < in.size() ? in[next_in].span : Span{end, end};
+  }
+  // the failing text's first and last tokens: `(SELECT 1)` where a count
+  // was expected
+  const uint32_t failed_end = std::min<uint32_t>(failed.end, static_cast<uint32_t>(output.size()));
+  auto failing = tokenize_for_dialect(output.substr(stop, failed_end - stop), target);
+  std::string_view first = token_text(output, Span{stop, failed_end}), last = first;
+  if (failing && !failing->empty() && !failing->front().is_end()) {
+    first = token_text(output.substr(stop), failing->front().span);
+    size_t n = failing->size();
+    while (n > 1 && (*failing)[n - 1].is_end()) --n;
+    last = token_text(output.substr(stop), (*failing)[n - 1].span);
+  }
+  const size_t found = find(token_key(first));
+  if (found >= in.size()) return next_in < in.size() ? in[next_in].span : Span{end, end};
+  if (last.data() != first.data()) {
+    next_in = found;
+    const size_t to = find(token_key(last));
+    if (to < in.size()) return Span{in[found].span.start, in[to].span.end};
+  }
+  return in[found].span;
+}
+
+// The statement of the input that holds `at`.
+const Statement* statement_at(const StatementListInput& input, uint32_t at) {
+  for (const Statement& statement : input.statements) {
+    const Span span = span_of(statement);
+    if (!is_unknown(span) && span.start <= at && at <= span.end) return &statement;
+  }
+  return nullptr;
+}
+
+// Whether `at` is the second or third of the leading words of a statement
+// (DROP TRIGGER, CREATE VIRTUAL TABLE): the target has no such statement.
+// A query's words are never such a head.
+bool leads_statement(const StatementListInput& input, Span statement, Span at) {
+  if (at.start <= statement.start || at.end > input.source.size()) return false;
+  const std::string_view head = input.source.substr(statement.start, at.end - statement.start);
+  auto tokens = tokenize_for_dialect(head, input.dialect.value_or(Dialect::Lenient));
+  if (!tokens) return false;
+  size_t words = 0;
+  for (const Token& token : *tokens) {
+    if (token.is_end()) break;
+    if (token.kind != TokenKind::Keyword && token.kind != TokenKind::Word) return false;
+    if (words == 0) {
+      const std::string key = token_key(token_text(head, token.span));
+      if (key == "select" || key == "with" || key == "values" || key == "from" || key == "table") return false;
+    }
+    ++words;
+  }
+  return words == 2 || words == 3;
+}
+
+// The target's grammar stopped in the transpiled text: the input's token at
+// that place, quoted and placed by the input's bytes, the statement it is
+// in, and what the target expected there. Where the place is not found in
+// the input (a document's text), the transpiled text around it is quoted.
+std::string unread_text_message(std::string_view text, Dialect target, const StatementListInput& input,
+                                const ParseError& error) {
+  const std::string expected(error.expected());
+  const std::optional<Span> at = input_span_of(text, target, input, error.span());
+  if (at) {
+    const Statement* statement = statement_at(input, at->start);
+    std::string construct = "the statement";
+    if (statement != nullptr) {
+      std::string kind = "Statement::";
+      kind += EnumInfo<Statement>::names[statement->v.index()];
+      construct = construct_words(kind);
+    }
+    if (statement != nullptr && leads_statement(input, span_of(*statement), *at)) {
+      const Span head{span_of(*statement).start, at->end};
+      return refusal_text(Refusal::NoStatement, {refused_text(input.source, head)}) + at_bytes(head);
+    }
+    const std::string quoted = refused_text(input.source, *at);
+    if (quoted.empty()) return refusal_text(Refusal::DoesNotReadEnd, {construct, expected}) + at_bytes(*at);
+    return refusal_text(Refusal::DoesNotRead, {quoted, construct, expected}) + at_bytes(*at);
+  }
   std::string message = "the target dialect does not read the transpiled text `";
   message += quoted_excerpt(text, error.span());
   message += "`: ";
@@ -115,7 +241,8 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread =
       parse_driver(text, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
-  if (!reread) return Refusal{pending(ErrorClass::RenderError, unread_text_message(text, reread.error())), true};
+  if (!reread)
+    return Refusal{pending(ErrorClass::RenderError, unread_text_message(text, target, input, reread.error())), true};
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference = first_tree_difference(
       ComparedTrees{input.statements, input.symbols, input.source, input.dialect},

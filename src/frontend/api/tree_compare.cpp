@@ -4,6 +4,7 @@
 
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/excerpt.h"
+#include "syntax/render/refusals.h"
 
 namespace korvel {
 namespace tree_compare {
@@ -13,30 +14,37 @@ std::string_view slice(std::string_view text, Span span) {
   return text.substr(span.start, span.end - span.start);
 }
 
-std::string describe(std::string_view variant) {
-  if (variant == "Literal") return "a literal";
-  if (variant == "Column" || variant == "Identifier" || variant == "CompoundIdentifier") return "a name";
-  std::string text = "`";
-  text += variant;
-  text += '`';
-  return text;
-}
-
 std::string Comparer::message(std::string_view fallback) const {
-  if (too_deep_) return "the statement nests too deeply to check what the target dialect reads";
+  if (too_deep_) return refusal_text(Refusal::TooDeep, {});
   if (!found_) return std::string(fallback);
-  std::string text = "the target dialect reads `";
-  text += found_text_;
-  text += "` ";
-  text += found_how_.empty() ? std::string("differently") : "as " + found_how_;
-  return text;
+  // the input's construct, quoted and placed by the input's bytes; where the
+  // input's span is not known (a document's node), the target's text
+  const bool in_input = !refused_text(a_.source, found_span_).empty();
+  const std::string text = in_input ? refused_text(a_.source, found_span_) : found_target_text_;
+  const std::string construct = construct_words(found_kind_);
+  std::string out;
+  if (found_reading_.empty() || found_reading_ == found_kind_) {
+    out = refusal_text(Refusal::ReadsOtherwise, {construct, text});
+  } else {
+    std::string reading =
+        found_reading_.find("::") == std::string::npos && found_reading_.find(' ') != std::string::npos
+            ? found_reading_  // already words
+            : reading_words(found_reading_);
+    // a built-in type by the target's text of it
+    if (reading.empty()) reading = "the built-in type `" + found_target_text_ + "`";
+    out = refusal_text(Refusal::ReadsAs, {construct, text, reading});
+  }
+  if (in_input) out += at_bytes(found_span_);
+  return out;
 }
 
-bool Comparer::differs(Span, Span in_target, std::string how) {
+bool Comparer::differs(Span in_source, Span in_target, std::string kind, std::string reading) {
   if (found_ || is_unknown(in_target)) return false;
   found_ = true;
-  found_text_ = quoted_construct(slice(b_.source, in_target));
-  found_how_ = std::move(how);
+  found_span_ = in_source;
+  found_target_text_ = refused_text(b_.source, in_target);
+  found_kind_ = std::move(kind);
+  found_reading_ = std::move(reading);
   return false;
 }
 
@@ -63,8 +71,8 @@ bool Comparer::same_apart(const Statement& a, const Statement& b) {
 std::optional<std::string> first_tree_difference(const ComparedTrees& expected, const ComparedTrees& found,
                                                  const RenderOptions& target) {
   if (expected.statements.size() != found.statements.size()) {
-    return "the target dialect reads " + std::to_string(found.statements.size()) + " statements, not " +
-           std::to_string(expected.statements.size());
+    return refusal_text(Refusal::StatementCount,
+                        {std::to_string(found.statements.size()), std::to_string(expected.statements.size())});
   }
   const tree_compare::Side a{SymbolResolver(expected.symbols), expected.source, expected.dialect};
   const tree_compare::Side b{SymbolResolver(found.symbols), found.source, found.dialect};

@@ -53,6 +53,8 @@ struct RenderContext {
   // and outside redacted mode.
   bool keep_source_spelling() const { return !options.canonical_forms && !redacted(); }
   const DialectFeatures& features() const { return options.features; }
+  // The tree was read in another dialect than the target's.
+  bool for_other_dialect() const { return options.source && *options.source != options.dialect; }
 };
 
 // The output: one growing text, the first failure, and the native-stack check

@@ -3,11 +3,15 @@
 // binding powers (or around every compound form in parenthesized mode).
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "syntax/ast/spine.h"
+#include "syntax/meta_of.h"
+#include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/scans_apart.h"
 
@@ -16,6 +20,34 @@ namespace korvel {
 std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx);
 
 namespace {
+
+bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out);
+
+// The type of a cast, in the target's cast-target words where it has fewer
+// of them (cast_targets.h); a type it has none for is refused.
+bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() && restricted_cast_targets(ctx.options.dialect)) [[unlikely]] {
+    CastTarget target = cast_target_for(type, *ctx.options.source, ctx.resolver);
+    if (target.kind == CastTarget::Kind::Spelled) return out.put(target.text);
+    if (target.kind == CastTarget::Kind::None) {
+      const Span span = span_of(type);
+      return out.fail(RenderFailure{refusal_text(Refusal::NoCastTarget, {refused_text(ctx.source, span)}), span,
+                                    RENDER_FAILURE_UNSUPPORTED});
+    }
+  }
+  return render_data_type(type, ctx, out);
+}
+
+// A plain string of digits: '2'.
+bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) || !span_is_copyable(ctx.source, literal.meta.span))
+    return false;
+  const std::string_view text = ctx.source.substr(literal.meta.span.start, literal.meta.span.end - literal.meta.span.start);
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+  for (char c : text.substr(1, text.size() - 2))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
 
 // The bare `x IN y` (duckdb, lenient): at the lenient range predicates' level.
 constexpr BindingPower IN_EXPR_POWER{Assoc::Left, power::RANGE_LEFT, power::RANGE_RIGHT};
@@ -52,7 +84,11 @@ constexpr bool one_of = (std::is_same_v<T, U> || ...);
 std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) {
   return match(
       e.v,
-      [&](const Expr::BinaryOp& b) -> std::optional<BindingPower> { return operator_power(f, b.op); },
+      [&](const Expr::BinaryOp& b) -> std::optional<BindingPower> {
+        // an operator written as a call for the target stands alone
+        if (operator_call(f, b.op) != OperatorCall::None) return std::nullopt;
+        return operator_power(f, b.op);
+      },
       [&](const Expr::Cast& c) -> std::optional<BindingPower> {
         // a `::` the target lacks is written as a call (target_forms.h)
         if (c.syntax == CastSyntax::DoubleColon && entry(f, prec::CAST).assoc != Assoc::Absent)
@@ -405,6 +441,7 @@ struct ExprPrinter {
   bool operator()(const Expr::Column& e) { return render_qualified_name(e.name, ctx, out); }
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
+    if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
     BindingPower p = operator_power(f, e.op);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.left, p, binary_operator_text(e.op, ctx), ctx, out));
@@ -455,7 +492,7 @@ struct ExprPrinter {
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
         KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
         out.put(" AS ");
-        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return out.put(')');
       case CastSyntax::DoubleColon:
         open_p(ctx, out);
@@ -471,7 +508,7 @@ struct ExprPrinter {
         out.put("CONVERT(");
         KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
         out.put(", ");
-        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return out.put(')');
     }
     return true;
@@ -669,7 +706,12 @@ struct ExprPrinter {
     } else {
       KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
     }
-    out.put(interval_unit_keyword(e.unit));
+    // a whole number of a unit of two fields counts the last one
+    // (target_forms.h): INTERVAL 2 DAY_HOUR is INTERVAL '2' HOUR
+    const std::optional<DateTimeField> last =
+        whole || (literal && !negated && whole_number_string(literal->literal, ctx)) ? last_interval_field(e.unit)
+                                                                                      : std::nullopt;
+    out.put(interval_unit_keyword(last ? *last : e.unit));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::AtTimeZone& e) {
@@ -845,6 +887,7 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
     match(
         e->v,
         [&](const Expr::BinaryOp& b) {
+          if (operator_call(f, b.op) != OperatorCall::None) return;  // ends in `)`
           if (!child_needs_parens(f, operator_power(f, b.op), *b.right, false)) down = b.right.get();
         },
         [&](const Expr::UnaryOp& u) {
@@ -864,6 +907,30 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
 
 namespace {
 
+// An operator the target spells as a function (target_forms.h): POWER(a, b);
+// CONCAT(a, b, c) of a chain a || b || c down its left operands, gathered
+// in a loop.
+bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
+  const OperatorCall call = operator_call(ctx.features(), e.op);
+  std::vector<const Expr*> rights{e.right.get()};
+  const Expr* leftmost = e.left.get();
+  if (call == OperatorCall::Concat) {
+    while (const auto* link = std::get_if<Expr::BinaryOp>(&leftmost->v)) {
+      if (operator_call(ctx.features(), link->op) != call) break;
+      rights.push_back(link->right.get());
+      leftmost = link->left.get();
+    }
+  }
+  out.put(operator_call_name(call));
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
+  for (size_t i = rights.size(); i-- > 0;) {
+    out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(*rights[i], ctx, out));
+  }
+  return out.put(')');
+}
+
 // A chain of binary operations down the left operand, in a loop: on the way
 // down every link's opening parentheses, then the leftmost operand, then on
 // the way up every link's operator, right operand and closing parentheses;
@@ -877,9 +944,14 @@ namespace {
   auto wraps_left = [&](const Link& link) {
     return !ctx.parenthesized() && child_needs_parens(f, operator_power(f, link.op), *link.left, true);
   };
-  auto below = [](const Link& link) { return left_spine_next<Expr, Link>(link); };
+  // a link written as a call for the target is an operand of the chain
+  auto below = [&](const Link& link) -> const Link* {
+    const Link* next = left_spine_next<Expr, Link>(link);
+    return next != nullptr && operator_call(f, next->op) == OperatorCall::None ? next : nullptr;
+  };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
+  if (operator_call(f, link->op) != OperatorCall::None) return render_operator_call(*link, ctx, out);
   for (const Link* next; (next = below(*link)) != nullptr; link = next) {
     trail.push(link);
     open_p(ctx, out);
@@ -957,6 +1029,11 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
         return d.spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM";
       },
       [&](const BinaryOperator::IsNotDistinctFrom& d) -> std::string_view {
+        // the target engine's own null-safe equality (target_forms.h)
+        if (ctx.for_other_dialect()) {
+          if (null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship) return "<=>";
+          if (d.spelling == IsNotDistinctFromSpelling::NullSafeEq) return "IS NOT DISTINCT FROM";
+        }
         switch (d.spelling) {
           case IsNotDistinctFromSpelling::Keyword: return "IS NOT DISTINCT FROM";
           case IsNotDistinctFromSpelling::NullSafeEq: return "<=>";

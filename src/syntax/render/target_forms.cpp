@@ -34,6 +34,43 @@ static_assert(std::size(QUERY_FORM_ROWS) == DIALECT_COUNT && rows_in_dialect_ord
 
 const TargetQueryForms& target_query_forms(Dialect target) { return QUERY_FORMS[static_cast<int>(target)]; }
 
+OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
+  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
+  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.operator_variant_b == CaretMeaning::BitwiseXor)
+    return OperatorCall::Power;
+  return OperatorCall::None;
+}
+
+std::string_view operator_call_name(OperatorCall call) {
+  switch (call) {
+    case OperatorCall::Concat: return "CONCAT";
+    case OperatorCall::Power: return "POWER";
+    case OperatorCall::None: break;
+  }
+  return {};
+}
+
+NullSafeEquality null_safe_equality(Dialect target) {
+  return target == Dialect::Mysql ? NullSafeEquality::Spaceship : NullSafeEquality::Keywords;
+}
+
+bool values_query_rows_take_row(Dialect target) { return target == Dialect::Mysql; }
+
+bool interval_field_range_literal(Dialect target) { return target != Dialect::Duckdb; }
+
+std::optional<DateTimeField> last_interval_field(DateTimeField unit) {
+  switch (unit) {
+    case DateTimeField::YearToMonth: return DateTimeField::Month;
+    case DateTimeField::DayToHour: return DateTimeField::Hour;
+    case DateTimeField::DayToMinute:
+    case DateTimeField::HourToMinute: return DateTimeField::Minute;
+    case DateTimeField::DayToSecond:
+    case DateTimeField::HourToSecond:
+    case DateTimeField::MinuteToSecond: return DateTimeField::Second;
+    default: return std::nullopt;
+  }
+}
+
 namespace {
 
 bool quotes_names_with(Dialect d, char open) {

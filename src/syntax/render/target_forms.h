@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "syntax/ast/core.h"
+#include "syntax/ast/operators.h"
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
 
@@ -71,6 +72,47 @@ struct TargetQueryForms {
   X(Lenient,    true,        true,        true,        true)
 
 const TargetQueryForms& target_query_forms(Dialect target);
+
+// ---- operators a target spells as calls ------------------------------------
+// An operator whose spelling the target reads as another operator, while it
+// has the same meaning as a function:
+//
+//   in the tree               the target reads it as     written for it as
+//   a || b (concatenation)    OR (mysql)                 CONCAT(a, b); a chain
+//                                                        of them one call,
+//                                                        CONCAT(a, b, c)
+//   a ^ b (exponent)          XOR (mysql, lenient)       POWER(a, b)
+//
+// CONCAT gives NULL when an argument is NULL, as `||` does; POWER(a, b) is
+// `a ^ b` of the same operands. A target whose `||` or `^` is the
+// operator keeps it.
+enum class OperatorCall : uint8_t { None, Concat, Power };
+OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op);
+std::string_view operator_call_name(OperatorCall call);
+
+// The null-safe equality `a IS NOT DISTINCT FROM b` as the target's engine
+// spells it: mysql documents `<=>` as its null-safe equality operator and
+// has no IS [NOT] DISTINCT FROM, though its grammar here reads it; a target
+// without `<=>` reads that as another operator and takes the keywords.
+enum class NullSafeEquality : uint8_t { Keywords, Spaceship };
+NullSafeEquality null_safe_equality(Dialect target);
+
+// A query of VALUES rows: mysql reads one only as VALUES ROW(1, 2), ROW(3, 4)
+// (its VALUES statement), the others as VALUES (1, 2), (3, 4) or both; the
+// read-back takes the two as one table of rows.
+bool values_query_rows_take_row(Dialect target);
+
+// An interval of a unit of two fields (mysql's DAY_HOUR) in a target that
+// reads interval literals only: a whole number is the count of the unit's
+// last field (INTERVAL 2 DAY_HOUR is two hours, INTERVAL '2' HOUR); a string
+// of every field ('1:30' HOUR_MINUTE) is the standard literal of the same
+// fields (INTERVAL '1:30' HOUR TO MINUTE) where the target's engine has
+// that, and refused where it has none (duckdb has no X TO Y interval).
+bool interval_field_range_literal(Dialect target);
+// The last field of such a unit (HOUR of DAY_HOUR); nothing for a unit of
+// one field and for the units ending in microseconds, whose numbers mysql
+// reads otherwise.
+std::optional<DateTimeField> last_interval_field(DateTimeField unit);
 
 // ---- Spellings of names and strings for another dialect ---------------------
 //

@@ -90,8 +90,6 @@ struct HasEquivalences<Expr> : std::true_type {};
 template <>
 struct HasEquivalences<SessionStatement> : std::true_type {};
 
-// How a message names what a node was read as.
-std::string describe(std::string_view variant);
 
 class Comparer {
  public:
@@ -140,9 +138,14 @@ class Comparer {
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
+    if constexpr (std::is_same_v<T, Values>) {
+      // VALUES (1, 2) and VALUES ROW(1, 2): one table of rows
+      // (compare/equivalences.h)
+      if (a.explicit_row != b.explicit_row) return same(a.rows, b.rows) || differs(a.meta.span, b.meta.span, "Values");
+    }
     if constexpr (std::is_same_v<T, Limit>) {
       if ((a.syntax == LimitSyntax::FetchFirst) != (b.syntax == LimitSyntax::FetchFirst))
-        return same_row_limit(a, b) || differs(a.meta.span, b.meta.span);
+        return same_row_limit(a, b) || differs(a.meta.span, b.meta.span, "Limit");
     }
     if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
       // A tree nested deeper than the native stack allows cannot be checked:
@@ -159,9 +162,9 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Str>) {
       return a.view() == b.view();
     } else if constexpr (std::is_same_v<T, Literal>) {
-      return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span);
+      return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
-      return same_ident(a, b) || differs(a.meta.span, b.meta.span);
+      return same_ident(a, b) || differs(a.meta.span, b.meta.span, "Expr::Column");
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
       return canonical_value(a) == canonical_value(b);
     } else if constexpr (is_optional_v<T>) {
@@ -192,9 +195,9 @@ class Comparer {
         using P = std::remove_cvref_t<decltype(pa)>;
         return same(pa, *std::get_if<P>(&b.v));
       });
-      return ok || differs(span_of(a), span_of(b));
+      return ok || differs(span_of(a), span_of(b), kind_of(a));
     } else if constexpr (Reflect<T>::declared) {
-      return same_record(a, b) || differs(span_of(a), span_of(b));
+      return same_record(a, b) || differs(span_of(a), span_of(b), kind_of(a));
     } else if constexpr (std::is_empty_v<T>) {
       return true;  // a unit variant without a line of its own
     } else {
@@ -212,18 +215,31 @@ class Comparer {
   // Two values of an enumeration that hold different variants.
   template <class T>
   bool variant_differs(const T& a, const T& b) {
-    const std::string_view va = EnumInfo<T>::names[a.v.index()];
-    std::string vb = describe(EnumInfo<T>::names[b.v.index()]);
+    std::string reading = kind_of(b);
     if constexpr (std::is_same_v<T, Expr>) {
       const auto* literal = std::get_if<Expr::Literal>(&b.v);
-      if (literal && std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) vb = "a string literal";
+      if (literal && std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) reading = "a string literal";
     }
-    return differs(span_of(a), span_of(b), vb + ", not " + describe(va));
+    return differs(span_of(a), span_of(b), kind_of(a), reading);
+  }
+
+  // The kind of a node for a message: `Enum::Variant` or a record's name.
+  template <class T>
+  static std::string kind_of(const T& node) {
+    if constexpr (EnumInfo<T>::declared) {
+      std::string kind(EnumInfo<T>::name);
+      kind += "::";
+      kind += EnumInfo<T>::names[node.v.index()];
+      return kind;
+    } else {
+      return std::string(reflected_name<T>());
+    }
   }
 
   // Records the innermost node holding the first difference (the deepest
-  // caller records first); always false.
-  bool differs(Span, Span in_target, std::string how = {});
+  // caller records first): its place and kind in the input, and the kind
+  // the target reads there when that is another one; always false.
+  bool differs(Span in_source, Span in_target, std::string kind = {}, std::string reading = {});
 
  private:
   // A chain `a OP b OP c ...` compared link by link in a loop: the leftmost
@@ -234,7 +250,15 @@ class Comparer {
     ChainTrail<P> ta, tb;
     const E* leaf_a = push_left_spine(a, ta);
     const E* leaf_b = push_left_spine(b, tb);
-    if (ta.count() != tb.count()) return differs(span_of(a), span_of(b));
+    if (ta.count() != tb.count()) {
+      // an operator the target spells as a call ends the target's chain
+      // there: compared node by node (compare/equivalences.h)
+      if constexpr (std::is_same_v<E, Expr>) {
+        if (target_.features.pipes_as_or || target_.features.operator_variant_b == CaretMeaning::BitwiseXor)
+          return same_node(a, b);
+      }
+      return differs(span_of(a), span_of(b), kind_of(a));
+    }
     auto below = [](const P& link) { return left_spine_next<E, P>(link); };
     bool ok = same(*leaf_a, *leaf_b);
     while (ok) {
@@ -244,9 +268,9 @@ class Comparer {
       ok = for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
         return key == "left" || same(la->*member, lb->*member);
       });
-      if (!ok) differs(la->meta.span, lb->meta.span);
+      if (!ok) differs(la->meta.span, lb->meta.span, std::string(reflected_name<P>()));
     }
-    return ok || differs(span_of(a), span_of(b));
+    return ok || differs(span_of(a), span_of(b), kind_of(a));
   }
 
   // Chains of links (compare/expr.cpp: only expressions have them; defined
@@ -299,7 +323,7 @@ class Comparer {
         if constexpr (is_list_v<std::remove_cvref_t<decltype(ma)>>) ok = ok && ma.len == mb.len;
         ok = ok && before_from<PathNext<R, First>, Rest...>(c, ma.ptr[0], mb.ptr[0]);
       }
-      return ok || c.differs(span_of(a), span_of(b));
+      return ok || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
     }
     template <class R, auto First, auto... Rest>
     static bool after_from(Comparer& c, const R& a, const R& b, bool ok) {
@@ -313,7 +337,7 @@ class Comparer {
         }
       }
       ok = ok && c.same_members_between(a, b, at + 1, -1);
-      return ok || c.differs(span_of(a), span_of(b));
+      return ok || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
     }
   };
 
@@ -351,6 +375,7 @@ class Comparer {
   // same meaning (compare/equivalences.cpp, where the table is).
   bool equivalent(const Expr& a, const Expr& b);
   bool equivalent(const SessionStatement& a, const SessionStatement& b);
+  bool same_operator_call(const Expr& op, const Expr& call);
 
   // Data types (compare/types.cpp).
   bool same_type(const DataType& a, const DataType& b);
@@ -359,6 +384,7 @@ class Comparer {
   std::string type_text(const DataType& type, const Side& side) const;
   // The two types' own texts, the types they hold left out, are one.
   bool same_type_head(const DataType& a, const DataType& b) const;
+  bool same_cast_target(const DataType& a, const DataType& b) const;
 
   const Side& a_;
   const Side& b_;
@@ -366,8 +392,10 @@ class Comparer {
   StackGuard guard_;
   bool too_deep_ = false;
   bool found_ = false;
-  std::string found_text_;
-  std::string found_how_;
+  Span found_span_{};
+  std::string found_target_text_;
+  std::string found_kind_;
+  std::string found_reading_;
 };
 
 // Defines the comparison of a type compared apart, in its unit.

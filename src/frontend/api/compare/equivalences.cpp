@@ -5,8 +5,10 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "frontend/api/compare/comparer.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/vocab/ascii.h"
 
@@ -66,6 +68,39 @@ bool is_simple_unit(DateTimeField f) {
   }
 }
 
+// The separators of a string that gives every field of a unit of two or
+// more fields, as mysql writes it and the standard literal of the same
+// fields reads it: '1-2' YEAR_MONTH, '1 2:30' DAY_MINUTE, '1:30' HOUR_MINUTE.
+std::string_view field_separators(DateTimeField f) {
+  switch (f) {
+    case DateTimeField::YearToMonth: return "-";
+    case DateTimeField::DayToHour: return " ";
+    case DateTimeField::DayToMinute: return " :";
+    case DateTimeField::DayToSecond: return " ::";
+    case DateTimeField::HourToMinute:
+    case DateTimeField::MinuteToSecond: return ":";
+    case DateTimeField::HourToSecond: return "::";
+    default: return {};
+  }
+}
+
+// `'1 2:30'`: digits between the unit's separators, in order.
+bool gives_every_field(std::string_view token, DateTimeField f) {
+  const std::string_view separators = field_separators(f);
+  if (separators.empty() || token.size() < 2 || token.front() != '\'' || token.back() != '\'') return false;
+  token = token.substr(1, token.size() - 2);
+  size_t at = 0;
+  for (size_t part = 0; part <= separators.size(); ++part) {
+    const size_t start = at;
+    while (at < token.size() && is_digit(token[at])) ++at;
+    if (at == start) return false;
+    if (part == separators.size()) break;
+    if (at >= token.size() || token[at] != separators[part]) return false;
+    ++at;
+  }
+  return at == token.size();
+}
+
 bool same_number(std::string_view a, std::string_view b) {
   auto bare = [](std::string_view s) { return !s.empty() && s[0] == '+' ? s.substr(1) : s; };
   return bare(a) == bare(b);
@@ -81,8 +116,21 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     const auto* interval = std::get_if<Expr::Interval>(&e.v);
     if (lit == nullptr || interval == nullptr) return false;
     const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
-    if (kind == nullptr || !kind->fields || kind->precision.has_value() || *kind->fields != interval->unit) return false;
-    if (!is_simple_unit(interval->unit)) return false;
+    if (kind == nullptr || !kind->fields || kind->precision.has_value()) return false;
+    // a whole number of a unit of two fields counts its last field
+    // (syntax/render/target_forms.h)
+    const std::optional<DateTimeField> last = last_interval_field(interval->unit);
+    if (*kind->fields != interval->unit && (!last || *kind->fields != *last)) return false;
+    if (*kind->fields == interval->unit && !is_simple_unit(interval->unit)) {
+      // a string of every field, where the target's literal has the fields
+      const auto* value = std::get_if<Expr::Literal>(&interval->value->v);
+      if (value == nullptr || !std::holds_alternative<LiteralKind::String>(value->literal.kind.v) ||
+          !interval_field_range_literal(target_.dialect))
+        return false;
+      const std::string_view written = slice(es.source, value->literal.meta.span);
+      return gives_every_field(written, interval->unit) &&
+             interval_literal_value(slice(ls.source, lit->literal.meta.span)) == written;
+    }
     // the value: a literal, or a whole number with a minus sign
     const Expr* number = interval->value.get();
     const auto* negated = std::get_if<Expr::UnaryOp>(&number->v);
@@ -100,7 +148,41 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (!negated) return same_number(*in_literal, *in_expression);
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
-  return literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_);
+  return literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_) || same_operator_call(a, b);
+}
+
+// a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b), where the target
+// spells the operator as that call (syntax/render/target_forms.h): the same
+// operands in the same order, the call's name bare and nothing else on it.
+bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
+  const auto* binary = std::get_if<Expr::BinaryOp>(&op.v);
+  const auto* function = std::get_if<Expr::Function>(&call.v);
+  if (binary == nullptr || function == nullptr) return false;
+  const OperatorCall kind = operator_call(target_.features, binary->op);
+  if (kind == OperatorCall::None) return false;
+  const FunctionCall& c = *function->call;
+  if (c.name.size() != 1 || c.name.begin()[0].quote != QuoteStyle::None || c.quantifier || c.wildcard ||
+      !c.order_by.empty() || c.within_group.has_value() || c.separator || c.filter.has_value() || c.over.has_value() ||
+      c.null_treatment || c.window_tail)
+    return false;
+  const std::optional<std::string_view> name = b_.resolver.lookup(c.name.begin()[0].sym);
+  if (!name || !ascii_iequals(*name, operator_call_name(kind))) return false;
+  std::vector<const Expr*> rights{binary->right.get()};
+  const Expr* leftmost = binary->left.get();
+  if (kind == OperatorCall::Concat) {
+    while (const auto* link = std::get_if<Expr::BinaryOp>(&leftmost->v)) {
+      if (operator_call(target_.features, link->op) != kind) break;
+      rights.push_back(link->right.get());
+      leftmost = link->left.get();
+    }
+  }
+  if (c.args.size() != rights.size() + 1) return false;
+  for (const FunctionArg& arg : c.args)
+    if (arg.name || arg.variadic) return false;
+  if (!same(*leftmost, c.args.begin()[0].value)) return false;
+  for (size_t i = 0; i < rights.size(); ++i)
+    if (!same(*rights[rights.size() - 1 - i], c.args.begin()[i + 1].value)) return false;
+  return true;
 }
 
 // SET x = v read as one system-variable assignment (mysql) and as a setting

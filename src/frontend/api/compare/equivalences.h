@@ -4,7 +4,17 @@
 //
 //   an interval literal        INTERVAL '3' MONTH  (postgres, duckdb, ...)
 //   an interval expression     INTERVAL 3 MONTH    (mysql, lenient)
-//     of the same whole number and unit, without a precision;
+//     of the same whole number and unit, without a precision; of a unit of
+//     two fields, a whole number counts the last field (INTERVAL '2' HOUR
+//     for INTERVAL 2 DAY_HOUR) and a string of every field is the literal of
+//     the same fields where the target's has them (INTERVAL '1:30' HOUR TO
+//     MINUTE);
+//   an operator                a || b, a ^ b       (postgres, duckdb, ...)
+//   a call                     CONCAT(a, b), POWER(a, b)  (mysql)
+//     of the same operands, where the target spells the operator so;
+//   VALUES (1, 2)              (postgres, duckdb, ...)
+//   VALUES ROW(1, 2)           (mysql)
+//     of the same rows;
 //   Set                        SET x = 1           (postgres, duckdb, ...)
 //   SetVariables               SET x = 1           (mysql)
 //     of one system variable without a scope (or SESSION in both), the same

@@ -26,7 +26,7 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
     const Expr* nb = below(*cb);
     if (na == nullptr || nb == nullptr) break;
     if (is_path_link(*ca) && !same_before_path(*ca, *cb)) {
-      ok = differs(span_of(*ca), span_of(*cb));
+      ok = differs(span_of(*ca), span_of(*cb), kind_of(*ca));
       break;
     }
     links_a.push(ca);
@@ -39,7 +39,7 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   while (const Expr* la = links_a.pop(below)) {
     const Expr& lb = *links_b.pop(below);
     ok = is_path_link(*la) ? same_after_path(*la, lb, ok) : ok && same_beside_operand(*la, lb);
-    if (!ok) differs(span_of(*la), span_of(lb));
+    if (!ok) differs(span_of(*la), span_of(lb), kind_of(*la));
   }
   return ok;
 }
@@ -58,7 +58,7 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
       with_spine_link(b, [&](const auto&, const auto* r, const Expr&) {
         if constexpr (std::is_same_v<decltype(r), const R*>) rb = r;
       });
-      ok = ok && (same_members_except(*ra, *rb, 0) || differs(span_of(*ra), span_of(*rb)));
+      ok = ok && (same_members_except(*ra, *rb, 0) || differs(span_of(*ra), span_of(*rb), kind_of(*ra)));
     }
   });
   return ok;

@@ -2,6 +2,7 @@
 // the types they hold, as trees.
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/compare/equivalences.h"
+#include "syntax/render/cast_targets.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel::tree_compare {
@@ -63,15 +64,15 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
   if (a.v.index() != b.v.index()) {
     // one text ends the comparison either way, so it is rendered whole
     if (!free_form && type_text(a, a_) == type_text(b, b_)) return true;
-    const std::string_view va = EnumInfo<DataType>::names[a.v.index()];
-    const std::string_view vb = EnumInfo<DataType>::names[b.v.index()];
-    return differs(span_of(a), span_of(b), describe(vb) + " type, not " + describe(va) + " type");
+    if (same_cast_target(a_type, b_type)) return true;
+    return differs(span_of(a_type), span_of(b_type), kind_of(a), kind_of(b));
   }
-  if (!free_form && !same_type_head(a, b)) return differs(span_of(a), span_of(b));
+  if (!free_form && !same_type_head(a, b))
+    return same_cast_target(a_type, b_type) || differs(span_of(a_type), span_of(b_type), kind_of(a));
   return EnumInfo<DataType>::visit(a, [&](std::string_view, const auto& pa) -> bool {
     using P = std::remove_cvref_t<decltype(pa)>;
     const P& pb = *std::get_if<P>(&b.v);
-    return (free_form ? same_record(pa, pb) : same_nested_types(pa, pb)) || differs(span_of(a), span_of(b));
+    return (free_form ? same_record(pa, pb) : same_nested_types(pa, pb)) || differs(span_of(a_type), span_of(b_type), kind_of(a));
   });
 }
 
@@ -92,6 +93,23 @@ bool Comparer::same_nested_types(const P& a, const P& b) {
   } else {
     return true;  // a unit variant
   }
+}
+
+// A cast's type that the target names in its own cast-target words
+// (syntax/render/cast_targets.h): SIGNED for INTEGER, CHAR(10) for
+// VARCHAR(10). The renderer writes those words in casts only, so a type
+// elsewhere never reads back as them.
+bool Comparer::same_cast_target(const DataType& a, const DataType& b) const {
+  if (!a_.dialect || *a_.dialect == target_.dialect || !restricted_cast_targets(target_.dialect)) return false;
+  const CastTarget spelled = cast_target_for(a, *a_.dialect, a_.resolver);
+  if (spelled.kind != CastTarget::Kind::Spelled) return false;
+  // the target writes CHAR(n) as CHARACTER(n) of its own
+  const auto* character = std::get_if<DataType::Character>(&b.v);
+  if (character && !character->charset &&
+      (character->spelling == CharacterSpelling::Char || character->spelling == CharacterSpelling::Character)) {
+    return spelled.text == (character->size ? "CHAR(" + std::to_string(*character->size) + ")" : std::string("CHAR"));
+  }
+  return spelled.text == type_text(b, b_);
 }
 
 bool Comparer::same_type_head(const DataType& a, const DataType& b) const {

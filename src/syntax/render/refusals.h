@@ -1,0 +1,35 @@
+// The one table of transpile's refusal messages (refusals.def), and the
+// words that name a construct in them.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "syntax/vocab/span.h"
+
+namespace korvel {
+
+enum class Refusal : uint8_t {
+#define KORVEL_REFUSAL(name, text) name,
+#include "syntax/render/refusals.def"
+#undef KORVEL_REFUSAL
+};
+
+// The message with each `{}` replaced by the next piece.
+std::string refusal_text(Refusal refusal, std::initializer_list<std::string_view> pieces);
+
+// The text under `span` for a message: whole when short, else its head and
+// tail with "…" between them; empty when the span is not in the text.
+std::string refused_text(std::string_view source, Span span);
+
+// The words naming a node of the kind `kind` (`Expr::Column`, `TableOption`)
+// as the input's construct ("the name") and as the target's reading ("a
+// name"); a built-in data type has no reading words (its text names it).
+std::string construct_words(std::string_view kind);
+std::string reading_words(std::string_view kind);
+
+// " at bytes S..E" of a known span, else nothing.
+std::string at_bytes(Span span);
+
+}  // namespace korvel
