@@ -75,6 +75,11 @@ ROWS = [
     ("mysql", "postgres", "SELECT d + INTERVAL '1:30' HOUR_MINUTE", "SELECT d + INTERVAL '1:30' HOUR TO MINUTE"),
     ("mysql", "postgres", "SELECT d + INTERVAL '1 2' DAY_HOUR", "SELECT d + INTERVAL '1 2' DAY TO HOUR"),
     ("mysql", "postgres", "SELECT d + INTERVAL '1-6' YEAR_MONTH", "SELECT d + INTERVAL '1-6' YEAR TO MONTH"),
+    # and the other way: mysql has intervals of its unit words only
+    ("postgres", "mysql", "SELECT d + INTERVAL '1-6' YEAR TO MONTH", "SELECT d + INTERVAL '1-6' YEAR_MONTH"),
+    ("postgres", "mysql", "SELECT d + INTERVAL '1:30' HOUR TO MINUTE", "SELECT d + INTERVAL '1:30' HOUR_MINUTE"),
+    # a leading precision the value fits in says nothing
+    ("postgres", "mysql", "SELECT d - INTERVAL '90' DAY (3)", "SELECT d - INTERVAL '90' DAY"),
 ]
 
 
@@ -107,6 +112,14 @@ NO_CAST_TARGET = [
 @pytest.mark.parametrize("source, sql, message", NO_CAST_TARGET)
 def test_a_cast_to_a_type_mysql_cannot_name_is_refused(source, sql, message):
     assert refusal(sql, source, "mysql") == message
+
+
+# mysql has no interval whose value overflows its precision, nor one whose
+# string gives only some of its fields
+@pytest.mark.parametrize("sql", ["SELECT d - INTERVAL '9000' DAY (3)", "SELECT d + INTERVAL '2' HOUR TO MINUTE"])
+def test_an_interval_mysql_cannot_say_is_refused(sql):
+    assert refusal(sql, "postgres", "mysql") == (
+        "the target dialect does not read `INTERVAL` in the query: it expects an expression there at bytes 11..19")
 
 
 def test_duckdb_has_no_interval_of_two_fields():

@@ -146,11 +146,12 @@ const Statement* statement_at(const StatementListInput& input, uint32_t at) {
   return nullptr;
 }
 
-// Whether `at` is the second or third of the leading words of a statement
-// (DROP TRIGGER, CREATE VIRTUAL TABLE): the target has no such statement.
-// A query's words are never such a head.
+// Whether `at` is one of the leading words of a statement (COPY, DROP
+// TRIGGER, CREATE VIRTUAL TABLE): the target has no such statement. A
+// query's words and those of INSERT, UPDATE, DELETE and MERGE, which go on
+// with clauses of their own, are never such a head.
 bool leads_statement(const StatementListInput& input, Span statement, Span at) {
-  if (at.start <= statement.start || at.end > input.source.size()) return false;
+  if (at.start < statement.start || at.end > input.source.size()) return false;
   const std::string_view head = input.source.substr(statement.start, at.end - statement.start);
   auto tokens = tokenize_for_dialect(head, input.dialect.value_or(Dialect::Lenient));
   if (!tokens) return false;
@@ -160,11 +161,13 @@ bool leads_statement(const StatementListInput& input, Span statement, Span at) {
     if (token.kind != TokenKind::Keyword && token.kind != TokenKind::Word) return false;
     if (words == 0) {
       const std::string key = token_key(token_text(head, token.span));
-      if (key == "select" || key == "with" || key == "values" || key == "from" || key == "table") return false;
+      for (std::string_view clause_led : {"select", "with", "values", "from", "table", "insert", "update", "delete",
+                                          "merge", "replace"})
+        if (key == clause_led) return false;
     }
     ++words;
   }
-  return words == 2 || words == 3;
+  return words >= 1 && words <= 3;
 }
 
 // The target's grammar stopped in the transpiled text: the input's token at

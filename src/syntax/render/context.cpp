@@ -270,10 +270,37 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
   return out.put(text);
 }
 
+// An interval literal for a target that reads intervals only as expressions
+// of its own unit words (target_forms.h): INTERVAL '1-6' YEAR TO MONTH is
+// INTERVAL '1-6' YEAR_MONTH, INTERVAL '90' DAY (3) is INTERVAL '90' DAY,
+// where the value gives its fields; else the text as written, which the
+// read-back judges.
+bool render_interval_for_expression_target(const LiteralKind::Interval& interval, std::string_view text,
+                                           RenderOut& out) {
+  size_t i = 0;
+  while (i < text.size() && ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'))) ++i;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+  if (i == text.size() || text[i] != '\'') return out.put(text);
+  const size_t close = text.find('\'', i + 1);
+  if (close == std::string_view::npos || (close + 1 < text.size() && text[close + 1] == '\'')) return out.put(text);
+  const std::string_view value = text.substr(i, close + 1 - i);
+  const DateTimeField fields = *interval.fields;
+  const bool compound = interval_string_gives_every_field(value, fields);
+  const bool simple = !last_interval_field(fields) && fields != DateTimeField::YearToMonth;
+  if (!compound && !(simple && interval.precision)) return out.put(text);
+  if (interval.precision && !interval_value_fits_precision(value, *interval.precision)) return out.put(text);
+  out.put("INTERVAL ");
+  out.put(value);
+  return out.put(interval_unit_keyword_mysql(fields));
+}
+
 bool render_literal_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                RenderOut& out) {
   if (std::holds_alternative<LiteralKind::String>(literal.kind.v))
     return render_string_for_target(literal, text, ctx, out);
+  if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
+      interval && interval->fields && ctx.for_other_dialect() && interval_literal_as_expression(ctx.options.dialect))
+    return render_interval_for_expression_target(*interval, text, out);
   if (const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
       bits && bits->radix == BitStringRadix::Hex) {
     const HexReading meant = hex_reading(*ctx.options.source);

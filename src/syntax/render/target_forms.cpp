@@ -58,6 +58,52 @@ bool values_query_rows_take_row(Dialect target) { return target == Dialect::Mysq
 
 bool interval_field_range_literal(Dialect target) { return target != Dialect::Duckdb; }
 
+namespace {
+
+// The separators of a string that gives every field of a unit of two or
+// more fields, as mysql writes it and the standard literal of the same
+// fields reads it: '1-2' YEAR_MONTH, '1 2:30' DAY_MINUTE, '1:30' HOUR_MINUTE.
+std::string_view field_separators(DateTimeField f) {
+  switch (f) {
+    case DateTimeField::YearToMonth: return "-";
+    case DateTimeField::DayToHour: return " ";
+    case DateTimeField::DayToMinute: return " :";
+    case DateTimeField::DayToSecond: return " ::";
+    case DateTimeField::HourToMinute:
+    case DateTimeField::MinuteToSecond: return ":";
+    case DateTimeField::HourToSecond: return "::";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool interval_string_gives_every_field(std::string_view token, DateTimeField f) {
+  const std::string_view separators = field_separators(f);
+  if (separators.empty() || token.size() < 2 || token.front() != '\'' || token.back() != '\'') return false;
+  token = token.substr(1, token.size() - 2);
+  size_t at = 0;
+  for (size_t part = 0; part <= separators.size(); ++part) {
+    const size_t start = at;
+    while (at < token.size() && (token[at] >= '0' && token[at] <= '9')) ++at;
+    if (at == start) return false;
+    if (part == separators.size()) break;
+    if (at >= token.size() || token[at] != separators[part]) return false;
+    ++at;
+  }
+  return at == token.size();
+}
+
+
+bool interval_value_fits_precision(std::string_view token, uint32_t precision) {
+  if (token.size() < 2 || token.front() != '\'' || token.back() != '\'') return false;
+  size_t digits = 0;
+  while (digits + 1 < token.size() - 1 && token[1 + digits] >= '0' && token[1 + digits] <= '9') ++digits;
+  return digits > 0 && digits <= precision;
+}
+
+bool interval_literal_as_expression(Dialect target) { return target == Dialect::Mysql; }
+
 std::optional<DateTimeField> last_interval_field(DateTimeField unit) {
   switch (unit) {
     case DateTimeField::YearToMonth: return DateTimeField::Month;

@@ -114,6 +114,19 @@ bool interval_field_range_literal(Dialect target);
 // reads otherwise.
 std::optional<DateTimeField> last_interval_field(DateTimeField unit);
 
+// `'1 2:30'` for DAY_MINUTE: a string of digits that gives every field of a
+// unit of two or more fields, between the separators mysql writes and the
+// standard literal of the same fields reads ('1-2' YEAR_MONTH, '1:30'
+// HOUR_MINUTE, '1 2:3:4' DAY_SECOND).
+bool interval_string_gives_every_field(std::string_view token, DateTimeField unit);
+// `'90'` under DAY(3): the leading field's digits fit its precision, which
+// then says nothing about the value.
+bool interval_value_fits_precision(std::string_view token, uint32_t precision);
+// A target that reads an interval only as an expression of its own unit
+// words (mysql): an interval literal is written INTERVAL '1-6' YEAR_MONTH,
+// INTERVAL '90' DAY (for '90' DAY(3)), where the value gives its fields.
+bool interval_literal_as_expression(Dialect target);
+
 // ---- Spellings of names and strings for another dialect ---------------------
 //
 // A tree read in one dialect and written for another keeps every spelling

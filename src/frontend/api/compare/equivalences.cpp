@@ -68,39 +68,6 @@ bool is_simple_unit(DateTimeField f) {
   }
 }
 
-// The separators of a string that gives every field of a unit of two or
-// more fields, as mysql writes it and the standard literal of the same
-// fields reads it: '1-2' YEAR_MONTH, '1 2:30' DAY_MINUTE, '1:30' HOUR_MINUTE.
-std::string_view field_separators(DateTimeField f) {
-  switch (f) {
-    case DateTimeField::YearToMonth: return "-";
-    case DateTimeField::DayToHour: return " ";
-    case DateTimeField::DayToMinute: return " :";
-    case DateTimeField::DayToSecond: return " ::";
-    case DateTimeField::HourToMinute:
-    case DateTimeField::MinuteToSecond: return ":";
-    case DateTimeField::HourToSecond: return "::";
-    default: return {};
-  }
-}
-
-// `'1 2:30'`: digits between the unit's separators, in order.
-bool gives_every_field(std::string_view token, DateTimeField f) {
-  const std::string_view separators = field_separators(f);
-  if (separators.empty() || token.size() < 2 || token.front() != '\'' || token.back() != '\'') return false;
-  token = token.substr(1, token.size() - 2);
-  size_t at = 0;
-  for (size_t part = 0; part <= separators.size(); ++part) {
-    const size_t start = at;
-    while (at < token.size() && is_digit(token[at])) ++at;
-    if (at == start) return false;
-    if (part == separators.size()) break;
-    if (at >= token.size() || token[at] != separators[part]) return false;
-    ++at;
-  }
-  return at == token.size();
-}
-
 bool same_number(std::string_view a, std::string_view b) {
   auto bare = [](std::string_view s) { return !s.empty() && s[0] == '+' ? s.substr(1) : s; };
   return bare(a) == bare(b);
@@ -116,7 +83,12 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     const auto* interval = std::get_if<Expr::Interval>(&e.v);
     if (lit == nullptr || interval == nullptr) return false;
     const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
-    if (kind == nullptr || !kind->fields || kind->precision.has_value()) return false;
+    if (kind == nullptr || !kind->fields) return false;
+    // a leading field's precision that the value's digits fit in says nothing
+    if (kind->precision.has_value() &&
+        !interval_value_fits_precision(interval_literal_value(slice(ls.source, lit->literal.meta.span)),
+                                       *kind->precision))
+      return false;
     // a whole number of a unit of two fields counts its last field
     // (syntax/render/target_forms.h)
     const std::optional<DateTimeField> last = last_interval_field(interval->unit);
@@ -128,7 +100,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
           !interval_field_range_literal(target_.dialect))
         return false;
       const std::string_view written = slice(es.source, value->literal.meta.span);
-      return gives_every_field(written, interval->unit) &&
+      return interval_string_gives_every_field(written, interval->unit) &&
              interval_literal_value(slice(ls.source, lit->literal.meta.span)) == written;
     }
     // the value: a literal, or a whole number with a minus sign
