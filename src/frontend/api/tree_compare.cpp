@@ -24,7 +24,10 @@ std::string Comparer::message(std::string_view fallback) const {
   const std::string construct = construct_words(found_kind_);
   std::string out;
   if (found_reading_.empty() || found_reading_ == found_kind_) {
-    out = refusal_text(Refusal::ReadsOtherwise, {construct, text});
+    std::string member(found_member_);
+    for (char& c : member) c = c == '_' ? ' ' : c;
+    out = member.empty() ? refusal_text(Refusal::ReadsOtherwise, {construct, text})
+                         : refusal_text(Refusal::ReadsOtherwiseIn, {construct, text, member});
   } else {
     std::string reading =
         found_reading_.find("::") == std::string::npos && found_reading_.find(' ') != std::string::npos
@@ -45,6 +48,7 @@ bool Comparer::differs(Span in_source, Span in_target, std::string kind, std::st
   found_target_text_ = refused_text(b_.source, in_target);
   found_kind_ = std::move(kind);
   found_reading_ = std::move(reading);
+  found_member_ = pending_member_;
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "syntax/dialect/registry.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/keywords.h"
@@ -227,18 +228,11 @@ std::string literal_excerpt(std::string_view text) {
   return std::string(text.substr(0, head)) + "…" + std::string(text.substr(tail));
 }
 
-// "the target dialect {name} {before} `{text}`{after}"
-bool refuse_literal(const Literal& literal, std::string_view text, std::string_view before, std::string_view after,
-                    const RenderContext& ctx, RenderOut& out) {
-  std::string message = "the target dialect ";
-  message += dialect_name(ctx.options.dialect);
-  message += " ";
-  message += before;
-  message += " `";
-  message += literal_excerpt(text);
-  message += "`";
-  message += after;
-  return out.fail(RenderFailure{std::move(message), literal.meta.span, RENDER_FAILURE_UNSUPPORTED});
+// The refusal of a literal the target cannot spell (refusals.def).
+bool refuse_literal(const Literal& literal, std::string_view text, Refusal refusal, const RenderContext& ctx,
+                    RenderOut& out) {
+  return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), literal_excerpt(text)}),
+                                literal.meta.span, RENDER_FAILURE_UNSUPPORTED});
 }
 
 // What a dialect reads X'...' as.
@@ -263,9 +257,9 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
   switch (write_string_literal(*meant, target, written)) {
     case StringWriting::Written: return out.put(written);
     case StringWriting::HasNul:
-      return refuse_literal(literal, text, "has no spelling of the NUL character in", "", ctx, out);
+      return refuse_literal(literal, text, Refusal::NoNulSpelling, ctx, out);
     case StringWriting::HasIntroducer:
-      return refuse_literal(literal, text, "has no character-set introducer for", "", ctx, out);
+      return refuse_literal(literal, text, Refusal::NoCharsetIntroducer, ctx, out);
   }
   return out.put(text);
 }
@@ -306,9 +300,8 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
     const HexReading meant = hex_reading(*ctx.options.source);
     const HexReading read = hex_reading(ctx.options.dialect);
     if (meant != read && read != HexReading::Nothing) {
-      return refuse_literal(literal, text, "reads",
-                            read == HexReading::Bits ? " as a bit string, not as bytes" : " as bytes, not as a bit string",
-                            ctx, out);
+      return refuse_literal(literal, text, read == HexReading::Bits ? Refusal::HexAsBits : Refusal::HexAsBytes, ctx,
+                            out);
     }
   }
   return out.put(text);

@@ -206,10 +206,17 @@ class Comparer {
   }
 
   // The members of a record, the ones that only record a spelling left out.
+  // A member that differs where no node inside it was named (an alias on
+  // one side only) is kept for the message of the record's node.
   template <class T>
   bool same_record(const T& a, const T& b) {
-    return for_each_member_but_spellings<T>(
-        [&](std::string_view, auto member) -> bool { return same(a.*member, b.*member); });
+    pending_member_ = {};
+    return for_each_member_but_spellings<T>([&](std::string_view key, auto member) -> bool {
+      const bool named = found_;
+      if (same(a.*member, b.*member)) return true;
+      if (!named && !found_) pending_member_ = key;
+      return false;
+    });
   }
 
   // Two values of an enumeration that hold different variants.
@@ -396,6 +403,8 @@ class Comparer {
   std::string found_target_text_;
   std::string found_kind_;
   std::string found_reading_;
+  std::string_view pending_member_;
+  std::string_view found_member_;
 };
 
 // Defines the comparison of a type compared apart, in its unit.
