@@ -135,7 +135,7 @@ def test_refused_texts_leave_no_str_behind():
     # a text written into a str and then refused (the target reads it otherwise)
     # is dropped; the next result is whole
     with pytest.raises(korvel.RenderError, match="differently"):
-        korvel.transpile("SELECT 'a' || b FROM t", "postgres", "mysql")
+        korvel.transpile("SELECT * FROM a POSITIONAL JOIN b", "duckdb", "ansi")
     with pytest.raises(korvel.RenderError):
         korvel.render_sql("SELECT 1", mode="bogus")
     assert korvel.transpile("SELECT a FROM t", "postgres", "mysql") == "SELECT a FROM t"
