@@ -164,9 +164,9 @@ TEST(RenderExpr, SpecialForms) {
       {subscript_col, "x[1]"},
       {slice, "x[1:-:2]"},
       {field, "(c).f"},
-      // postgres has no interval expression: the same value and unit as
-      // its interval literal
-      {interval, "INTERVAL '5' DAY TO HOUR"},
+      // postgres has no interval expression: the same value as its
+      // interval literal, a whole number of DAY_HOUR counting hours
+      {interval, "INTERVAL '5' HOUR"},
       {Expr{Expr::PositionalColumn{3, NO_META}}, "#3"},
       {Expr{Expr::SpecialFunction{SpecialFunctionKind::CurrentTimestamp, std::nullopt, NO_META}}, "CURRENT_TIMESTAMP"},
       {Expr{Expr::SpecialFunction{SpecialFunctionKind::CurrentTimestamp, 3u, NO_META}}, "CURRENT_TIMESTAMP(3)"},
