@@ -36,7 +36,7 @@ const ConstructRow* row_of(std::string_view kind) {
   return nullptr;
 }
 
-// `Statement::CreateTable` as words: "create table".
+// A kind's last name as lower-case words: `Enum::TwoWords` gives "two words".
 std::string lower_words(std::string_view kind) {
   const size_t colons = kind.rfind("::");
   if (colons != std::string_view::npos) kind = kind.substr(colons + 2);
