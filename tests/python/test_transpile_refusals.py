@@ -23,6 +23,8 @@ REFUSALS = [
     ("sqlite", "duckdb", "DROP TRIGGER t1r1", "the target dialect has no `DROP TRIGGER` statement at bytes 0..12"),
     # the biggest classes of the workload
     ("duckdb", "sqlite", "SHOW t", "the target dialect has no `SHOW` statement at bytes 0..4"),
+    ("postgres", "mysql", "MERGE INTO t USING u ON true WHEN MATCHED THEN DELETE",
+     "the target dialect has no `MERGE` statement at bytes 0..5"),
     ("postgres", "ansi", "CREATE UNLOGGED TABLE t (a int)",
      "the target dialect has no `CREATE UNLOGGED` statement at bytes 0..15"),
     ("duckdb", "ansi", "SELECT 'a' ^@ 'b'",

@@ -156,18 +156,20 @@ bool leads_statement(const StatementListInput& input, Span statement, Span at) {
   auto tokens = tokenize_for_dialect(head, input.dialect.value_or(Dialect::Lenient));
   if (!tokens) return false;
   size_t words = 0;
+  bool clause_led = false;
   for (const Token& token : *tokens) {
     if (token.is_end()) break;
     if (token.kind != TokenKind::Keyword && token.kind != TokenKind::Word) return false;
     if (words == 0) {
       const std::string key = token_key(token_text(head, token.span));
-      for (std::string_view clause_led : {"select", "with", "values", "from", "table", "insert", "update", "delete",
-                                          "merge", "replace"})
-        if (key == clause_led) return false;
+      for (std::string_view word : {"select", "with", "values", "from", "table", "insert", "update", "delete",
+                                    "merge", "replace"})
+        clause_led = clause_led || key == word;
     }
     ++words;
   }
-  return words >= 1 && words <= 3;
+  // the first word itself: the target has no statement that starts so
+  return words == 1 || (!clause_led && words >= 2 && words <= 3);
 }
 
 // The target's grammar stopped in the transpiled text: the input's token at
