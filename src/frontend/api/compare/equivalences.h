@@ -15,6 +15,10 @@
 //   VALUES (1, 2)              (postgres, duckdb, ...)
 //   VALUES ROW(1, 2)           (mysql)
 //     of the same rows;
+//   a cast's type              CAST(a AS INTEGER)  (postgres, duckdb, ...)
+//   its cast-target words      CAST(a AS SIGNED)   (mysql)
+//     as the target's table of cast targets writes them
+//     (syntax/render/cast_targets.h, compare/types.cpp);
 //   Set                        SET x = 1           (postgres, duckdb, ...)
 //   SetVariables               SET x = 1           (mysql)
 //     of one system variable without a scope (or SESSION in both), the same
