@@ -89,6 +89,17 @@ FAMILIES = {
                                          10**6, ("parse", "render_sql", "transpile")),
     "nested Nullable() (clickhouse)": ("clickhouse", lambda n: "SELECT CAST(a AS " + "Nullable(" * n + "Int32" + ")" * n + ")",
                                        10**6, ("parse", "render_sql", "transpile")),
+    # Postfix operator chains: each operator is tried for an operand, which
+    # reads the rest of the chain as prefix operators down to its end.
+    "postfix ! chain": ("duckdb", chain("a", " !"), 10**7, ("parse", "render_sql", "parse_recovering")),
+    "postfix ~ chain": ("duckdb", chain("a", " ~"), 10**7, ("parse", "render_sql", "parse_recovering")),
+    # Long lists of names read back from a document, each one checked
+    # against the names the node holds as free text.
+    "EXECUTE USING names": ("mysql", chain("s USING @a", ", @a{i}", "EXECUTE "), 10**9,
+                            ("parse", "render_document", "render_fragment")),
+    # A lenient parameter list left open fails after reading every item.
+    "open CREATE FUNCTION list": ("lenient", chain("a", ", a", "CREATE FUNCTION m("), 10**9, ("parse",)),
+    "closed CREATE FUNCTION list": ("lenient", chain("a", ", a", "CREATE FUNCTION m(", ") AS a"), 10**9, ("parse",)),
     "nested ~": ("postgres", nested("~ ", "1", "")),
     "nested ~ -": ("duckdb", nested("~ - ", "1", "")),
     # Trial sites that nest (tests/data/trial_sites.tsv): each level is read
@@ -162,6 +173,7 @@ def run_one(name, n, op):
           "render_sql": lambda: korvel.render_sql(text, dialect, "canonical", limit),
           "parse_recovering": lambda: korvel.parse_recovering(text, dialect, limit),
           "render_document": lambda: korvel.render_document(korvel.parse(text, dialect, limit), dialect),
+          "render_fragment": lambda: korvel.render_fragment(korvel.parse(text, dialect, limit), 1, dialect),
           "render_document bad": lambda: korvel.render_document(bad, dialect),
           "render_fragment bad": lambda: korvel.render_fragment(bad, 1, dialect),
           "transpile": lambda: korvel.transpile(text, dialect, dialect, limit)}[op]
