@@ -36,13 +36,13 @@ using Lanes = unsigned long long __attribute__((vector_size(16)));
 // them, which spares reading every destination line in before writing it.
 constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
 
-// A str's block is the C allocator's. Up to this size it is served from the
-// allocator's heap: freed, its pages stay with the heap, warm, and the next
-// call's str is made in them again instead of in fresh pages that are
-// mapped, faulted in and zeroed every time (the allocator keeps at most
-// about twice its threshold free at the top of the heap, so this bounds what
-// stays resident once a result is dropped). A larger str is mapped pages of
-// its own, as every large buffer outside the arena is (syntax/outside_buffer.h):
+// A str's block is the C allocator's. Up to this size, and once a str of
+// its size was made before, it is served from the allocator's heap: freed,
+// its pages stay with the heap, warm, and the next call's str is made in
+// them again instead of in fresh pages that are mapped, faulted in and
+// zeroed every time (the allocator keeps at most about twice its threshold
+// free at the top of the heap, so this bounds what stays resident once a
+// result is dropped). Any other large str is mapped pages of its own, as every large buffer outside the arena is (syntax/outside_buffer.h):
 // it grows by remapping, which copies nothing and leaves no outgrown block
 // resident, its last cut gives the pages past its text back, and freeing it
 // gives it all back at once.
@@ -130,10 +130,24 @@ char* ascii_data(PyObject* s, size_t n) {
 // threshold (under AddressSanitizer it serves every block as it likes).
 bool always_mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= ALWAYS_MAPPED_MIN; }
 
-// The room a growing str asks for when it needs `want` bytes: past what the
-// heap serves, enough for its block to be mapped.
+// Whether a str of about `size` bytes was made before in this process (no
+// more than twice the largest one so far), noting its size. Only such a str
+// is served from the heap: the heap is worth keeping warm for sizes that
+// come again, while a call of a size never met leaves nothing resident
+// once its result is dropped.
+bool met_before(size_t size) {
+  static std::atomic<size_t> largest{0};
+  const size_t seen = largest.load(std::memory_order_relaxed);
+  if (size > seen) largest.store(size, std::memory_order_relaxed);
+  return size / 2 <= seen;
+}
+
+// The room a str asks for when it needs `want` bytes: from the size large
+// buffers are mapped at on, enough for its block to be mapped, unless the
+// heap serves it (a size met before, no larger than HEAP_SERVED_MAX).
 size_t str_room(size_t want) {
-  return OUTSIDE_BUFFERS_MAPPED && want > HEAP_SERVED_MAX && want < ALWAYS_MAPPED_MIN ? ALWAYS_MAPPED_MIN : want;
+  if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
+  return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
 // Lets the C allocator serve a block of n bytes (at most HEAP_SERVED_MAX)
@@ -210,8 +224,9 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   // starts there (one that outgrows it moves to mapped pages once).
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
   if (str_ == nullptr && want > HEAP_SERVED_MAX && want <= 2 * HEAP_SERVED_MAX) want = HEAP_SERVED_MAX;
-  const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(str_room(want));
-  char* data = resize(str_room(want));
+  const size_t room = str_room(want);
+  const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(room);
+  char* data = resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
   if (leaves_heap) release_free_heap_pages();
@@ -267,8 +282,8 @@ PyObject* str_from_text(std::string_view text) {
   if (!ascii_fill_works || text.empty()) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
   }
-  StrStorage storage;  // made at the text's size, never grown
-  char* data = storage.resize(text.size());
+  StrStorage storage;  // made once, at the text's size or mapped, and cut to it
+  char* data = storage.resize(str_room(text.size()));
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
   return storage.release();
 }
