@@ -3,11 +3,13 @@ chains.
 
 For each family (nested parentheses, calls, JSON_OBJECT, CASE, subqueries;
 AND/OR chains, UNION chains, join chains, IN lists; nesting past the default
-recursion limit; nested labelled loops; postfix chains; nested prefix
-operators written apart; nested ARRAY<>, bigquery ARRAY<> columns and
+recursion limit; nested labelled loops; postfix chains and postfix operator
+chains; long EXECUTE ... USING lists; open and closed parameter lists; nested
+prefix operators written apart; nested ARRAY<>, bigquery ARRAY<> columns and
 clickhouse Nullable() through transpile) the text is built at
 1k, 2k, 4k and 8k levels or links and timed through `parse` and `render_sql`
-(and `render_document` of parse's document for the postfix chains; for a
+(and `render_document` of parse's document for the postfix chains, with
+`render_fragment` of its statement for the EXECUTE lists; for a
 deep document with one bad member at its innermost level, the failing
 `render_document` and `render_fragment`);
 the table prints the time at each size and the growth per doubling (2.0 is
@@ -89,6 +91,17 @@ FAMILIES = {
                                          10**6, ("parse", "render_sql", "transpile")),
     "nested Nullable() (clickhouse)": ("clickhouse", lambda n: "SELECT CAST(a AS " + "Nullable(" * n + "Int32" + ")" * n + ")",
                                        10**6, ("parse", "render_sql", "transpile")),
+    # Postfix operator chains: each operator is tried for an operand, which
+    # reads the rest of the chain as prefix operators down to its end.
+    "postfix ! chain": ("duckdb", chain("a", " !"), 10**7, ("parse", "render_sql", "parse_recovering")),
+    "postfix ~ chain": ("duckdb", chain("a", " ~"), 10**7, ("parse", "render_sql", "parse_recovering")),
+    # Long lists of names read back from a document, each one checked
+    # against the names the node holds as free text.
+    "EXECUTE USING names": ("mysql", chain("s USING @a", ", @a{i}", "EXECUTE "), 10**9,
+                            ("parse", "render_document", "render_fragment")),
+    # A lenient parameter list left open fails after reading every item.
+    "open CREATE FUNCTION list": ("lenient", chain("a", ", a", "CREATE FUNCTION m("), 10**9, ("parse",)),
+    "closed CREATE FUNCTION list": ("lenient", chain("a", ", a", "CREATE FUNCTION m(", ") AS a"), 10**9, ("parse",)),
     "nested ~": ("postgres", nested("~ ", "1", "")),
     "nested ~ -": ("duckdb", nested("~ - ", "1", "")),
     # Trial sites that nest (tests/data/trial_sites.tsv): each level is read
@@ -151,6 +164,14 @@ def bad_document(text, dialect, limit):
     return korvel.parse(text, dialect, limit).replace('"kind":"Integer"', '"kind":"Bogus"', 1)
 
 
+def first_statement_id(document):
+    """The node id of a document's first statement."""
+    import json
+
+    ((_, statement),) = json.loads(document)["statements"][0].items()
+    return statement["meta"]["node_id"]
+
+
 def run_one(name, n, op):
     """Child process: time one call and print the seconds (or the error)."""
     import korvel
@@ -158,10 +179,14 @@ def run_one(name, n, op):
     dialect, build, limit, _, stack = family(name)
     text = build(n)
     bad = bad_document(text, dialect, limit) if op.endswith(" bad") else None
+    # render_fragment reads the document made first, at its first statement
+    made = korvel.parse(text, dialect, limit) if op == "render_fragment" else None
+    made_id = first_statement_id(made) if made is not None else None
     fn = {"parse": lambda: korvel.parse(text, dialect, limit),
           "render_sql": lambda: korvel.render_sql(text, dialect, "canonical", limit),
           "parse_recovering": lambda: korvel.parse_recovering(text, dialect, limit),
           "render_document": lambda: korvel.render_document(korvel.parse(text, dialect, limit), dialect),
+          "render_fragment": lambda: korvel.render_fragment(made, made_id, dialect),
           "render_document bad": lambda: korvel.render_document(bad, dialect),
           "render_fragment bad": lambda: korvel.render_fragment(bad, 1, dialect),
           "transpile": lambda: korvel.transpile(text, dialect, dialect, limit)}[op]

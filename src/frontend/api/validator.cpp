@@ -28,10 +28,13 @@ DocumentValidator::DocumentValidator(std::span<const std::string> symbols, std::
 
 void DocumentValidator::check_name(std::string_view label, const Ident& ident) {
   if (error_ || ident.quote != QuoteStyle::None) return;
-  auto held = std::find(free_text_.begin(), free_text_.end(), &ident);
-  if (held != free_text_.end()) {
-    free_text_.erase(held);
-    return;
+  if (!free_text_.empty()) {
+    free_text_compared_ += free_text_.bucket_size(free_text_.bucket(&ident));
+    auto held = free_text_.find(&ident);
+    if (held != free_text_.end()) {
+      free_text_.erase(held);
+      return;
+    }
   }
   // vocabulary words are names; a symbol outside the table is refused by
   // the symbol check that follows
@@ -59,22 +62,22 @@ void DocumentValidator::check_literal_text(std::string_view label, const Literal
 }
 
 void DocumentValidator::note_free_text(const AccountName& node) {
-  if (auto* a = std::get_if<AccountName::Account>(&node.v); a && a->host) free_text_.push_back(&*a->host);
+  if (auto* a = std::get_if<AccountName::Account>(&node.v); a && a->host) free_text_.insert(&*a->host);
 }
 void DocumentValidator::note_free_text(const Definer& node) {
-  if (auto* a = std::get_if<Definer::Account>(&node.v); a && a->host) free_text_.push_back(&*a->host);
+  if (auto* a = std::get_if<Definer::Account>(&node.v); a && a->host) free_text_.insert(&*a->host);
 }
 void DocumentValidator::note_free_text(const CopyIntoTarget& node) {
-  if (auto* s = std::get_if<CopyIntoTarget::Stage>(&node.v)) free_text_.push_back(&s->reference);
+  if (auto* s = std::get_if<CopyIntoTarget::Stage>(&node.v)) free_text_.insert(&s->reference);
 }
 void DocumentValidator::note_free_text(const CopyIntoSource& node) {
-  if (auto* s = std::get_if<CopyIntoSource::Stage>(&node.v)) free_text_.push_back(&s->reference);
+  if (auto* s = std::get_if<CopyIntoSource::Stage>(&node.v)) free_text_.insert(&s->reference);
 }
 void DocumentValidator::note_free_text(const PrepareSource& node) {
-  if (auto* v = std::get_if<PrepareSource::Variable>(&node.v)) free_text_.push_back(&v->name);
+  if (auto* v = std::get_if<PrepareSource::Variable>(&node.v)) free_text_.insert(&v->name);
 }
 void DocumentValidator::note_free_text(const ExecuteUsingStatement& node) {
-  for (const Ident& variable : node.using_) free_text_.push_back(&variable);
+  for (const Ident& variable : node.using_) free_text_.insert(&variable);
 }
 
 void DocumentValidator::check_span(std::string_view label, Span span) {

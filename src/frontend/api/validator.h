@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "syntax/walk/literal_text.h"
@@ -52,6 +53,9 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   void check_literal(std::string_view label, const Literal& literal);
 
   const std::optional<std::string>& error() const { return error_; }
+  // The held free-text names compared with a name so far: the validator's
+  // work on names, which grows with their number, not its square.
+  size_t names_compared() const { return free_text_compared_; }
 
   // Notes the identifiers of a node that hold text other than a name.
   template <class T>
@@ -82,8 +86,10 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   std::span<const std::string> symbols_;
   // Per symbol-table entry: 0 not checked yet, 1 reads as one name, 2 not.
   std::vector<uint8_t> name_checked_;
-  // Identifiers met inside a node that holds free text, not yet visited.
-  std::vector<const Ident*> free_text_;
+  // Identifiers met inside a node that holds free text, not yet visited: a
+  // set, as a node may hold a long list of them (EXECUTE ... USING @a, ...).
+  std::unordered_multiset<const Ident*> free_text_;
+  size_t free_text_compared_ = 0;
 };
 
 // The walk of each statement family is instantiated in its own unit,

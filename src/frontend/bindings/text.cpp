@@ -1,10 +1,16 @@
 #include "frontend/bindings/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "syntax/fault.h"
 #include "syntax/outside_buffer.h"
@@ -30,15 +36,24 @@ using Lanes = unsigned long long __attribute__((vector_size(16)));
 // them, which spares reading every destination line in before writing it.
 constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
 
-// A large str is mapped pages of its own, as every large buffer outside the
-// arena is (syntax/outside_buffer.h): it grows by remapping, which copies
-// nothing and leaves no outgrown block resident, and its last cut gives the
-// pages past its text back. Its block is the C allocator's, which maps a
-// block only above a threshold it raises as the process frees large ones,
-// but never past this size: a large str asks for at least this much at
-// once, which costs address space, not memory, as a page is resident only
-// once it is written.
+// A str's block is the C allocator's. Up to this size, and once a str of
+// its size was made before, it is served from the allocator's heap: freed,
+// its pages stay with the heap, warm, and the next call's str is made in
+// them again instead of in fresh pages that are mapped, faulted in and
+// zeroed every time (the allocator keeps at most about twice its threshold
+// free at the top of the heap, so this bounds what stays resident once a
+// result is dropped). Any other large str is mapped pages of its own, as every large buffer outside the arena is (syntax/outside_buffer.h):
+// it grows by remapping, which copies nothing and leaves no outgrown block
+// resident, its last cut gives the pages past its text back, and freeing it
+// gives it all back at once.
+constexpr size_t HEAP_SERVED_MAX = size_t(8) << 20;
+// The allocator maps a block only above a threshold it raises as the
+// process frees large ones, but never past this size: a mapped str asks
+// for at least this much at once, which costs address space, not memory, as
+// a page is resident only once it is written.
 constexpr size_t ALWAYS_MAPPED_MIN = size_t(32) << 20;
+// More than a str object's own fields before its text.
+constexpr size_t STR_HEADER_ROOM = 128;
 // The most address space a str's first block reserves.
 constexpr size_t FIRST_MAPPED_MAX = size_t(256) << 20;
 
@@ -115,10 +130,58 @@ char* ascii_data(PyObject* s, size_t n) {
 // threshold (under AddressSanitizer it serves every block as it likes).
 bool always_mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= ALWAYS_MAPPED_MIN; }
 
-// The room a growing str asks for when it needs `want` bytes: from the size
-// large buffers are mapped at on, enough for its block to be mapped.
+// Whether a str of about `size` bytes was made before in this process (no
+// more than twice the largest one so far), noting its size. Only such a str
+// is served from the heap: the heap is worth keeping warm for sizes that
+// come again, while a call of a size never met leaves nothing resident
+// once its result is dropped.
+bool met_before(size_t size) {
+  static std::atomic<size_t> largest{0};
+  const size_t seen = largest.load(std::memory_order_relaxed);
+  if (size > seen) largest.store(size, std::memory_order_relaxed);
+  return size / 2 <= seen;
+}
+
+// The room a str asks for when it needs `want` bytes: from the size large
+// buffers are mapped at on, enough for its block to be mapped, unless the
+// heap serves it (a size met before, no larger than HEAP_SERVED_MAX).
 size_t str_room(size_t want) {
-  return OUTSIDE_BUFFERS_MAPPED && want >= MAPPED_BUFFER_MIN && want < ALWAYS_MAPPED_MIN ? ALWAYS_MAPPED_MIN : want;
+  if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
+  return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
+}
+
+// Lets the C allocator serve a block of n bytes (at most HEAP_SERVED_MAX)
+// from its heap. Above its threshold it maps a block afresh instead and
+// unmaps it when freed, so such a block's pages would be faulted in anew on
+// every call; the threshold rises to the size of the largest mapped block
+// freed so far. A str is made at an estimate and cut to its text, so it is
+// often larger than the last one freed: once per new largest size, a block
+// of that size is mapped and freed, untouched, which raises the threshold
+// above it, as freeing a str of that size would have. Nothing is written,
+// nothing is kept.
+void let_heap_serve(size_t n) {
+#if defined(__GLIBC__)
+  static std::atomic<size_t> served{MAPPED_BUFFER_MIN};
+  if (!OUTSIDE_BUFFERS_MAPPED || n <= served.load(std::memory_order_relaxed) || n > HEAP_SERVED_MAX + STR_HEADER_ROOM) {
+    return;
+  }
+  size_t size = n + n / 4;  // some room, so that each growth does not come here
+  if (size > HEAP_SERVED_MAX + STR_HEADER_ROOM) size = HEAP_SERVED_MAX + STR_HEADER_ROOM;
+  void* block = std::malloc(size);
+  // Kept from being optimised away with its free: the allocator must see both.
+  asm volatile("" : : "r"(block) : "memory");
+  std::free(block);
+  served.store(size, std::memory_order_relaxed);
+#else
+  (void)n;
+#endif
+}
+
+// Gives the pages of the C allocator's free blocks back to the system.
+void release_free_heap_pages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -156,9 +219,17 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   if (want < min_capacity) want = min_capacity;
   // The first block is made at the writer's estimate; a large one is mapped
   // and grows by remapping, so it needs to reserve no more than
-  // FIRST_MAPPED_MAX.
+  // FIRST_MAPPED_MAX. An estimate runs to about twice its text: up to twice
+  // what the heap serves, the text mostly fits the heap's largest block, and
+  // starts there (one that outgrows it moves to mapped pages once).
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
-  char* data = resize(str_room(want));
+  if (str_ == nullptr && want > HEAP_SERVED_MAX && want <= 2 * HEAP_SERVED_MAX) want = HEAP_SERVED_MAX;
+  const size_t room = str_room(want);
+  const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(room);
+  char* data = resize(room);
+  // A str that outgrew the heap was copied into a mapped block; the block it
+  // left is free but still resident, at the size of a large document.
+  if (leaves_heap) release_free_heap_pages();
   capacity = capacity_;
   return data;
 }
@@ -166,6 +237,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
 char* StrStorage::resize(size_t want) {
   if (want == 0) want = 1;  // PyUnicode_New(0) is the shared empty str
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
+  let_heap_serve(want + STR_HEADER_ROOM);
   if (str_ == nullptr) {
     str_ = PyUnicode_New(static_cast<Py_ssize_t>(want), 127);
     if (str_ == nullptr) throw std::bad_alloc();
@@ -210,8 +282,8 @@ PyObject* str_from_text(std::string_view text) {
   if (!ascii_fill_works || text.empty()) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
   }
-  StrStorage storage;  // made at the text's size, never grown
-  char* data = storage.resize(text.size());
+  StrStorage storage;  // made once, at the text's size or mapped, and cut to it
+  char* data = storage.resize(str_room(text.size()));
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
   return storage.release();
 }

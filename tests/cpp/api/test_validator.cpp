@@ -200,6 +200,37 @@ TEST(DocumentValidator, VeryDeepTreeFailsCleanly) {
   EXPECT_EQ(validate({return_statement(a, shallow)}, 0, SRC20), span_message("visit_expr", 0, 90, 20));
 }
 
+// EXECUTE s USING with n variables whose name reads back only as free text
+// (a name elsewhere would need quotes), and a column of the same name.
+struct ExecuteUsingCase {
+  std::string error;
+  size_t names_compared;
+};
+ExecuteUsingCase validate_execute_using(size_t n, bool with_column) {
+  static const std::vector<std::string> symbols{"a b"};
+  Arena a;
+  std::vector<Ident> variables(n, ident(DYNAMIC_SYMBOL_BASE));
+  auto payload = box<ExecuteUsingStatement>(
+      a, ExecuteUsingStatement{ident(1), copy_list(a, variables.data(), variables.size()), meta(NOWHERE, 2)});
+  std::vector<Statement> doc{Statement{Statement::ExecuteUsing{payload, meta(NOWHERE, 1)}}};
+  if (with_column) doc.push_back(return_statement(a, column(a, ident(DYNAMIC_SYMBOL_BASE))));
+  DocumentValidator v(std::span<const std::string>(symbols), SRC20);
+  for (const Statement& st : doc) v.visit_statement(st);
+  return {v.error().value_or(""), v.names_compared()};
+}
+
+TEST(DocumentValidator, FreeTextNamesOfALongListAreCheckedInLinearWork) {
+  EXPECT_EQ(validate_execute_using(3, false).error, "");
+  EXPECT_EQ(validate_execute_using(3, true).error,
+            "node visit_ident carries the unquoted name of symbol 895, whose text would not read back as one name "
+            "(quote it, or give it a quote style)");
+  const size_t small = validate_execute_using(2000, false).names_compared;
+  const size_t large = validate_execute_using(8000, false).names_compared;
+  EXPECT_GE(small, 2000u);
+  EXPECT_LE(double(large), 4.5 * double(small)) << small << " names compared for 2,000 variables, " << large
+                                                 << " for 8,000";
+}
+
 TEST(SourceSlice, ReadsOnlyWholeCharactersInsideTheSource) {
   const std::string src = "a\xC3\xA9z";  // a é z: 4 bytes
   EXPECT_EQ(source_slice(src, {0, 4}).value(), src);

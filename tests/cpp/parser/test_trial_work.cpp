@@ -190,5 +190,35 @@ TEST(TrialWork, ReadingsKeptForRereadsGrowLinearlyWithDepth) {
   });
 }
 
+// A list left open fails after reading every item: its error reads the
+// list no more often than the closed list that succeeds does (a parameter
+// name before `,` is read again as the type, one token, where the closed
+// macro form reads its names once).
+TEST(TrialWork, AnOpenListReadsNoMoreThanItsClosedForm) {
+  struct Case {
+    Dialect dialect;
+    const char* prefix;
+    const char* item;
+    const char* close;
+  };
+  const Case cases[] = {
+      {Dialect::Lenient, "CREATE FUNCTION m(", "a", ") AS a"},
+      {Dialect::Duckdb, "CREATE FUNCTION m(", "a", ") AS a"},
+      {Dialect::Lenient, "CREATE FUNCTION m(", "a", ") RETURNS INT AS 'x'"},
+      {Dialect::Postgres, "CREATE FUNCTION m(", "a", ") RETURNS INT AS 'x'"},
+      {Dialect::Lenient, "CREATE PROCEDURE p(", "a", ") SELECT 1"},
+      {Dialect::Lenient, "CALL p(", "a", ")"},
+  };
+  for (const Case& c : cases) {
+    std::string open = c.prefix;
+    for (int i = 0; i < 512; ++i) open += std::string(i == 0 ? "" : ", ") + c.item;
+    const uint64_t open_work = work_of(open, c.dialect).tokens;
+    const uint64_t closed_work = work_of(open + c.close, c.dialect).tokens;
+    EXPECT_LE(double(open_work), 1.3 * double(closed_work))
+        << open.substr(0, 40) << "... (" << DIALECT_NAMES[size_t(c.dialect)] << "): work " << open_work
+        << " open, " << closed_work << " closed with " << c.close;
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -1,0 +1,231 @@
+"""Fixed workloads timed against the figures recorded in the tree.
+
+A change that makes a call map, fault in and zero fresh memory every time
+(or read its input twice) shows in wall time and page faults, not in
+instruction counts. Each workload runs alone in a fresh process: twice first
+(the library's code and tables paged in, the pools and the heap warm), then
+repeated; the row prints the best wall time of a repetition and the
+minor page faults a repetition took (resource.getrusage), and their ratios to
+the figures of bench/guard_figures.json, which names the machine they were
+taken on. A ratio well above 1 on that machine is a regression. The queries
+are the 22 TPC-H queries of bench/tpch_queries.sql and the TPC-DS-style ones
+of the tests.
+
+    PYTHONPATH=python python bench/bench_guard.py [--cpu N] [--rounds 7]
+    PYTHONPATH=python python bench/bench_guard.py --record      # write the figures anew
+
+Several builds side by side, the runs alternating between them (each LABEL
+is a python/ folder holding a built korvel):
+
+    python bench/bench_guard.py --cpu 3 --module old=../old/python --module new=python
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import os
+import pathlib
+import platform
+import resource
+import subprocess
+import sys
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent
+FIGURES = HERE / "guard_figures.json"
+CORPUS = HERE / "corpus"
+
+
+def tpc_queries() -> list[str]:
+    """The TPC-H queries of bench/, then the TPC-DS-style ones of the tests."""
+    text = (HERE / "tpch_queries.sql").read_text(encoding="utf-8")
+    body = "\n".join(line for line in text.splitlines() if not line.startswith("--"))
+    queries = [q.strip() for q in body.split(";") if q.strip()]
+    sys.path.insert(0, str(ROOT / "tests" / "python" / "dialects"))
+    sys.path.insert(0, str(HERE))
+    import tpc_queries as tests_tpc  # noqa: E402
+
+    from bench_parse import TPCDS_STYLE  # noqa: E402
+
+    return queries + list(tests_tpc.TPC_DS) + [TPCDS_STYLE.strip().removesuffix(";")]
+
+
+def large_queries() -> list[str]:
+    """Each TPC-H query five times over as a UNION ALL of parenthesised
+    copies: queries of 1.5 to 5 KB, the size of the longer TPC-DS ones."""
+    return [" UNION ALL ".join(["(" + q + ")"] * 5) for q in tpc_queries()[:22]]
+
+
+def values_statement(rows: int) -> str:
+    return "INSERT INTO t VALUES " + ", ".join("(%d, 'a', 2.5)" % i for i in range(rows))
+
+
+def corpus() -> list[tuple[str, str]]:
+    return [(path.stem, path.read_text(encoding="utf-8")) for path in sorted(CORPUS.glob("*.sql"))]
+
+
+# name -> (calls per repetition, builder of the repetition). A builder gets
+# the module and returns a function that runs one repetition.
+# Each call's result is dropped before the next call, as a caller that
+# reads one result at a time does.
+def _each(queries, call):
+    def run():
+        for q in queries:
+            call(q)
+
+    return run
+
+
+def _each_query(fn):
+    def build(korvel):
+        return _each(tpc_queries(), lambda q: fn(korvel, q))
+
+    return build
+
+
+def _large_queries(korvel):
+    return _each(large_queries(), lambda q: korvel.parse(q, "postgres"))
+
+
+def _script(korvel):
+    queries = tpc_queries()[:22]
+    script = ";\n".join(queries * 20)
+    return lambda: korvel.parse(script, "postgres")
+
+
+def _values(korvel):
+    text = values_statement(5000)
+    return lambda: korvel.parse(text, "postgres")
+
+
+def _select_1(korvel):
+    def run():
+        for _ in range(2000):
+            korvel.parse("SELECT 1", "ansi")
+
+    return run
+
+
+# The corpus is tokenizer input: parse_recovering reads what each dialect
+# reads of it, past the statements it refuses.
+def _corpus(korvel):
+    return _each(corpus(), lambda f: korvel.parse_recovering(f[1], f[0]))
+
+
+def _corpus_tokenize(korvel):
+    return _each(corpus(), lambda f: korvel.tokenize(f[1], f[0]))
+
+
+WORKLOADS = {
+    "parse, TPC-H/DS queries one call each (postgres)": _each_query(lambda k, q: k.parse(q, "postgres")),
+    "parse, TPC-H queries as 1.5-5 KB unions, one call each": _large_queries,
+    "parse, TPC-H's 22 queries x 20 as one script": _script,
+    "parse, INSERT ... VALUES x 5,000 rows": _values,
+    "parse('SELECT 1', 'ansi') x 2,000": _select_1,
+    "render_sql, TPC-H/DS queries one call each": _each_query(lambda k, q: k.render_sql(q, "postgres")),
+    "format, TPC-H/DS queries one call each": _each_query(lambda k, q: k.format(q, "postgres")),
+    "transpile, TPC-H/DS queries to duckdb": _each_query(lambda k, q: k.transpile(q, "postgres", "duckdb")),
+    "parse_recovering, the bench corpus (each file in its dialect)": _corpus,
+    "tokenize, the bench corpus": _corpus_tokenize,
+}
+
+
+def run_one(name: str, repetitions: int) -> None:
+    """Child process: the best time of a repetition (ms) and its faults."""
+    import korvel
+
+    run = WORKLOADS[name](korvel)
+    run()  # warm: code paged in, pools filled, the heap grown
+    run()
+    best, faults = float("inf"), []
+    for _ in range(repetitions):
+        before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+        start = time.perf_counter()
+        run()
+        elapsed = time.perf_counter() - start
+        faults.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
+        best = min(best, elapsed)
+    print(json.dumps({"ms": best * 1000.0, "faults": min(faults)}))
+
+
+def measure(name: str, python_path: str | None, cpu: int | None, repetitions: int) -> dict:
+    env = dict(os.environ)
+    if python_path is not None:
+        env["PYTHONPATH"] = python_path
+    command = [sys.executable, os.path.abspath(__file__), "--one", name, "--repetitions", str(repetitions)]
+    if cpu is not None:
+        command = ["taskset", "-c", str(cpu)] + command
+    r = subprocess.run(command, capture_output=True, text=True, env=env)
+    if r.returncode != 0:
+        raise SystemExit("%s failed:\n%s" % (name, r.stderr[-2000:]))
+    return json.loads(r.stdout.strip().splitlines()[-1])
+
+
+def machine() -> str:
+    cpu = platform.processor() or platform.machine()
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return "%s, %d cores, Python %s" % (cpu, os.cpu_count() or 0, platform.python_version())
+
+
+def main() -> None:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--rounds", type=int, default=7, help="fresh processes per workload and build (best is kept)")
+    ap.add_argument("--repetitions", type=int, default=5, help="repetitions timed in one process")
+    ap.add_argument("--cpu", type=int, help="run every process on this core (taskset)")
+    ap.add_argument("--module", action="append", metavar="LABEL=DIR",
+                    help="a python/ folder of a built korvel (repeatable; runs alternate)")
+    ap.add_argument("--workload", action="append", help="only these workloads (repeatable)")
+    ap.add_argument("--record", action="store_true", help="write the figures of the (first) build to " + FIGURES.name)
+    ap.add_argument("--one", help=argparse.SUPPRESS)
+    args = ap.parse_args()
+    if args.one:
+        run_one(args.one, args.repetitions)
+        return
+    builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("this", None)]
+    names = args.workload or list(WORKLOADS)
+    recorded = json.loads(FIGURES.read_text()) if FIGURES.exists() else {"workloads": {}}
+    print("figures recorded on:", recorded.get("machine", "(none)"))
+    print("this machine:       ", machine())
+    header = "%-62s" % "workload" + "".join("%24s" % ("%s ms / faults" % label) for label, _ in builds)
+    print(header + "   ratio to recorded (time, faults)")
+    results = {}
+    for name in names:
+        best = {label: None for label, _ in builds}
+        for _ in range(args.rounds):
+            for label, path in builds:
+                r = measure(name, path, args.cpu, args.repetitions)
+                if best[label] is None or r["ms"] < best[label]["ms"]:
+                    best[label] = {"ms": r["ms"], "faults": min(r["faults"], (best[label] or r)["faults"])}
+                else:
+                    best[label]["faults"] = min(best[label]["faults"], r["faults"])
+        results[name] = best
+        cells = "".join("%24s" % ("%.2f / %d" % (best[label]["ms"], best[label]["faults"])) for label, _ in builds)
+        ratios = ""
+        if name in recorded["workloads"]:
+            ref = recorded["workloads"][name]
+            ratios = "   " + "  ".join(
+                "%.2f, %.2f" % (best[label]["ms"] / ref["ms"], (best[label]["faults"] + 1) / (ref["faults"] + 1))
+                for label, _ in builds)
+        print("%-52s%s%s" % (name, cells, ratios))
+        sys.stdout.flush()
+    if args.record:
+        first = builds[0][0]
+        workloads = dict(recorded["workloads"])
+        for name, r in results.items():
+            workloads[name] = {"ms": round(r[first]["ms"], 3), "faults": r[first]["faults"]}
+        recorded = {"machine": machine(), "cpu_pinned": args.cpu is not None, "workloads": workloads}
+        FIGURES.write_text(json.dumps(recorded, indent=1) + "\n")
+        print("recorded in", FIGURES)
+
+
+if __name__ == "__main__":
+    main()
