@@ -9,6 +9,11 @@ A refactoring that must not change output is proven by running this before and a
 Texts are every string constant in tests/ (Python sources and the fuzz seed corpus). For each text and dialect
 the row holds a hash of the parse document (or the error), the canonical, parenthesized and redacted renderings,
 the formatted text, the transpile into the next dialect and back, and the re-rendering of the parse document.
+Each row also carries a short hash per part, so a comparison can say which parts changed and leave some out:
+
+    python tools/digest.py --compare before.tsv after.tsv --ignore transpile_to,transpile_from
+
+shows what a change to cross-dialect transpile did to everything else (same-dialect output must not move).
 """
 
 from __future__ import annotations
@@ -56,6 +61,10 @@ def answer(fn, *args) -> str:
     return out if isinstance(out, str) else repr(out)
 
 
+PARTS = ("parse", "parse_trivia", "canonical", "parenthesized", "redacted", "format", "transpile_to",
+         "transpile_from", "render_document")
+
+
 def rows(texts: list[str]):
     import korvel
 
@@ -79,10 +88,12 @@ def rows(texts: list[str]):
                 answer(korvel.transpile, text, other, dialect),
                 answer(korvel.render_document, doc) if not doc.startswith("!") else "",
             ]
+            each = []
             for part in parts:
                 h.update(part.encode("utf-8", "surrogatepass"))
                 h.update(b"\x1e")
-            yield f"{key}\t{dialect}\t{h.hexdigest()[:20]}"
+                each.append(hashlib.sha1(part.encode("utf-8", "surrogatepass")).hexdigest()[:8])
+            yield f"{key}\t{dialect}\t{h.hexdigest()[:20]}\t{','.join(each)}"
 
 
 def chunk_rows(texts: list[str]) -> list[str]:
@@ -93,14 +104,42 @@ def main() -> int:
     ap = argparse.ArgumentParser()
     ap.add_argument("--out")
     ap.add_argument("--compare", nargs=2)
+    ap.add_argument("--ignore", default="", help="parts left out of --compare, comma-separated: " + ", ".join(PARTS))
     args = ap.parse_args()
     if args.compare:
-        a = dict(((k, d), v) for k, d, v in (l.split("\t") for l in open(args.compare[0]).read().splitlines()))
-        b = dict(((k, d), v) for k, d, v in (l.split("\t") for l in open(args.compare[1]).read().splitlines()))
-        changed = sorted(k for k in a.keys() & b.keys() if a[k] != b[k])
+        ignored = {p for p in args.ignore.split(",") if p}
+        unknown = ignored - set(PARTS)
+        if unknown:
+            ap.error(f"unknown parts: {', '.join(sorted(unknown))}")
+
+        def load(path):
+            table = {}
+            for line in open(path).read().splitlines():
+                fields = line.split("\t")
+                table[(fields[0], fields[1])] = (fields[2], fields[3].split(",") if len(fields) > 3 else None)
+            return table
+
+        a, b = load(args.compare[0]), load(args.compare[1])
+        changed, by_part = [], {}
+        for k in sorted(a.keys() & b.keys()):
+            (whole_a, parts_a), (whole_b, parts_b) = a[k], b[k]
+            if whole_a == whole_b:
+                continue
+            if parts_a is None or parts_b is None:
+                if ignored:
+                    ap.error("--ignore needs digests with per-part hashes on both sides")
+                changed.append((k, []))
+                continue
+            moved = [name for name, x, y in zip(PARTS, parts_a, parts_b) if x != y and name not in ignored]
+            for name in moved:
+                by_part[name] = by_part.get(name, 0) + 1
+            if moved:
+                changed.append((k, moved))
         only = sorted(a.keys() ^ b.keys())
-        for k in changed[:50]:
-            print("changed", *k)
+        for k, moved in changed[:50]:
+            print("changed", *k, ",".join(moved))
+        if by_part:
+            print("changed parts:", ", ".join(f"{name} {n}" for name, n in sorted(by_part.items())))
         print(f"{len(a)} rows before, {len(b)} after, {len(changed)} changed, {len(only)} in one only")
         return 1 if changed else 0
     import multiprocessing
