@@ -20,6 +20,10 @@ value: false, none, a null routine; a member's default initialiser is its value 
 twice, on a slot the record does not have, on a line of a table body it cannot read and on a routine's record
 whose members are given by position, so a table lists exactly where it differs from its family.
 
+A dialect's statement set is its statement rule rows: `--check` also fails on a grammar table that leaves empty a
+slot a row of its list forwards to (the row would call nothing), and on one that fills a slot only rows reach
+(`forward<&F::x>`, no routine reads `p.g.stmt.x`) while no row of its list names it (a statement no input reaches).
+
 Besides the grammar table, a dialect's table declares the records its routines read (the expression loop's
 `ExprLoop`, `CallForms`, `InsertForms`, `AlterActionForm`, the key and CREATE records, ...), each starting from the
 family record declared beside the routine that reads it (`STANDARD_LOOP` in expr/loop.h, `STANDARD_CALL` in
@@ -243,6 +247,7 @@ class Table:
         self.value: Record | None = None
         self.problems: list[str] = []
         self.copied: set[str] = set()  # the tables a slot of this one was set to, whole
+        self.set_at: dict[str, int] = {}  # slot path -> the line of this table that set it
 
 
 def normalise(value: str, aliases: dict[str, str]) -> str:
@@ -326,6 +331,7 @@ def assign(t: Table, path: str, value: str, aliases, tables, seen=None, line: in
         if path in seen:
             problem(f"`{path}` is set twice")
         seen.add(path)
+    t.set_at[path] = line or t.line
     old = rec.slots[name]
     value_text = value.strip()
     callee = re.fullmatch(r"(\w+)(\(\))?", value_text)
@@ -391,12 +397,12 @@ def evaluate(t: Table, body: str, aliases, tables, line_at=lambda offset: 0) -> 
 
 # ---- statement rule rows -------------------------------------------------------------------------
 
-def read_rule_lists():
+def read_rule_lists(sources=RULE_SOURCES):
     """Every named list of statement rules, expanded into its rows in dispatch order."""
     defs: dict[str, str] = {}
     templates: dict[str, tuple[list[str], str]] = {}
     lists: dict[str, str] = {}
-    for path in RULE_SOURCES:
+    for path in sources:
         text = strip_comments(path.read_text())
         for m in re.finditer(r"^(?:inline )?constexpr auto (\w+)\s*=\s*(.*?);$", text, flags=re.M | re.S):
             defs[m.group(1)] = m.group(2)
@@ -481,11 +487,12 @@ def differences(a: Table, b: Table) -> list[str]:
 
 def records_of(tables, grammar: Table) -> list[tuple[Table, list[str]]]:
     """The records a dialect's grammar table uses besides its sub-tables, with the slots that name them: every
-    record its table file declares, and every record a slot names as a routine's record (`f<RECORD>`)."""
+    record its table file declares, every record a slot names as a routine's record (`f<RECORD>`,
+    `f<RECORD,&g>`) and every record a slot holds (`&RECORD`)."""
     named: dict[str, list[str]] = {}
     for slot, value in grammar.value.flat().items():
-        for record in re.findall(r"<(\w+)>", value):
-            if record in tables:
+        for record in [*re.findall(r"[<,](\w+)(?=[,>])", value), value]:
+            if record in tables and tables[record] is not grammar:
                 named.setdefault(record, []).append(slot)
     found = [t for t in tables.values() if t.path.parent == grammar.path.parent and t is not grammar
              and t.name not in grammar.copied]
@@ -541,8 +548,57 @@ def report(dialect: str, against: str | None) -> int:
     return 0
 
 
+# ---- the statement set -----------------------------------------------------------------------------
+
+ROW_SLOT = re.compile(r"<&F::(\w+)>")  # the slot a row's routine or guard forwards to (forward<&F::x>, ...)
+SLOT_READ = re.compile(r"\.stmt\.(\w+)\b(?!\s*=[^=])")  # a routine reading a statement slot by name
+
+
+def slots_read_by_code(sources=None) -> set[str]:
+    """The statement slots some routine reads by name (a WITH clause's DML, CREATE's pieces): those are reached
+    without a row, so only the slots rows alone reach are tied to the rows."""
+    out: set[str] = set()
+    for path in sources or sorted(PARSER.rglob("*.[ch]*")):
+        if path.name == "table.cpp" or path.name == "tables.h" or path.name == "rule_rows.h":
+            continue
+        out.update(SLOT_READ.findall(strip_comments(path.read_text())))
+    return out
+
+
+def statement_set_problems(tables, rule_lists, read_by_code: set[str]) -> dict[str, list[Problem]]:
+    """A dialect's statement set is its rule rows: each grammar table must fill every slot a row of its list
+    forwards to (an empty one would be called), and leave empty every slot only rows reach that no row of its
+    list names (it would be a statement no input reaches)."""
+    row_only = {x for rows in rule_lists.values() for r in rows for x in ROW_SLOT.findall(r)} - read_by_code
+    out: dict[str, list[Problem]] = {}
+    for t in tables.values():
+        if t.kind != "DialectGrammar" or t.value is None:
+            continue
+        key, rows = rules_of(tables, t, rule_lists)
+        if not key:
+            continue
+        flat = t.value.flat()
+        problems = out.setdefault(t.name, [])
+        reached: set[str] = set()
+        for row in rows:
+            for slot in ROW_SLOT.findall(row):
+                if slot in reached:
+                    continue
+                reached.add(slot)
+                if flat.get(f"stmt.{slot}", ZERO) == ZERO:
+                    problems.append(Problem(f"the row {{{row}}} of the {key} list forwards to `stmt.{slot}`, "
+                                            "which the table leaves empty", t.line))
+        for slot in sorted(row_only - reached):
+            if flat.get(f"stmt.{slot}", ZERO) != ZERO:
+                problems.append(Problem(f"`stmt.{slot}` is set, but no row of the {key} list reaches it",
+                                        t.set_at.get(f"stmt.{slot}", t.line)))
+    return out
+
+
 def check() -> int:
-    _, order = read_tables()
+    tables, order = read_tables()
+    for name, problems in statement_set_problems(tables, read_rule_lists(), slots_read_by_code()).items():
+        tables[name].problems.extend(problems)
     bad = 0
     for t in order:
         for problem in t.problems:

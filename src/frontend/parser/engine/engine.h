@@ -532,3 +532,6 @@ inline RecursionLevel::~RecursionLevel() {
 inline Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
 }  // namespace korvel
+
+// Every routine outside engine/ goes back through a `LookAhead` or a `Trial`.
+#include "frontend/parser/engine/look_ahead.h"

@@ -106,6 +106,18 @@ class Trial {
     if (!r) trial.remember(r.error());
     return r;
   }
+  // The operand loops' one-compare test for a primary a postfix-operator
+  // trial kept ahead of them (expr/symbolic.cpp): `expect_kept_operand`
+  // says one may be kept for the operand at `position`; `kept_operand_here`
+  // whether the current token is that position.
+  static void expect_kept_operand(Parser& p, uint64_t position) {
+    if (KeptReadings* k = p.kept_readings()) k->operand_position = position;
+  }
+  static bool kept_operand_here(const Parser& p) {
+    const KeptReadings* k = p.kept_readings();
+    return k != nullptr && k->operand_position == p.position();
+  }
+
   // `read()`, or the reading kept for `kind` here; a success is kept.
   template <class Read>
   static Result<Expr> keep_success(Parser& p, TrialKind kind, Read&& read) {

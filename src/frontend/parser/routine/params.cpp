@@ -18,13 +18,13 @@ struct NamedType {
 // A name and a type; when that reading fails, the type alone from the same
 // place. The ids the first reading took stay taken.
 Result<NamedType> parse_param_name_and_type(Parser& p) {
-  Mark m = p.mark();
+  LookAhead m(p);
   Result<Ident> name = parse_identifier(p, p.features().reserved_parameter_names, expect::PARAMETER_NAME);
   if (name) {
     Result<DataType> type = parse_data_type(p);
     if (type) return NamedType{*name, *type};
   }
-  p.rewind(m);
+  m.back();
   return NamedType{std::nullopt, TRY(parse_data_type(p))};
 }
 

@@ -47,10 +47,9 @@ inline constexpr auto no_pivot_query =
     &absent_in_dialect<expect::QUERY_BODY, Result<Pivot>, Span, std::optional<With>>;
 inline constexpr auto no_unpivot_query =
     &absent_in_dialect<expect::QUERY_BODY, Result<Unpivot>, Span, std::optional<With>>;
-// No PIVOT, UNPIVOT or SUMMARIZE statement: the word starts no statement.
+// No PIVOT or UNPIVOT statement: the word starts no statement.
 inline constexpr auto no_pivot_statement =
     &absent_in_dialect<expect::STATEMENT, Result<Statement>, Span, std::optional<With>>;
-inline constexpr auto no_show_ref_statement = &absent_in_dialect<expect::STATEMENT, Result<Statement>>;
 
 // ---- expression sub-tables -------------------------------------------------
 
@@ -170,11 +169,14 @@ constexpr TypeForms standard_type_forms() {
 
 // ---- whole tables ---------------------------------------------------------------
 
-constexpr DialectGrammar lenient_table() {
+// What every table starts from: the core form of every routine, with the
+// statements every statement list reaches (CREATE, ALTER, DROP, TRUNCATE,
+// DML, WITH, transactions, SET / RESET / SHOW, GRANT / REVOKE and EXPLAIN).
+// A statement only some lists reach is named by the tables of those lists.
+constexpr DialectGrammar core_table() {
   DialectGrammar g{};
   g.dialect = Dialect::Lenient;
   g.stmt.dispatch = &dispatch_statement_by_rules;
-  g.stmt.rules = &LENIENT_STATEMENT_RULES;
   g.query.from_first_queries = true;
   g.query.sort_lists_take_order_by_all = true;
   g.expr = lenient_expr_forms();
@@ -198,85 +200,20 @@ constexpr DialectGrammar lenient_table() {
   g.query.order_by_clause = &parse_order_by_clause;
   g.query.wildcard_options = &parse_wildcard_options;
   g.stmt.object_name = &parse_object_name_with_strings;
-  g.stmt.peek_is_update_extensions = &peek_is_update_extensions;
-  g.stmt.peek_is_replication_statement = &peek_is_replication_statement;
   g.stmt.peek_is_transaction_start = &peek_is_transaction_start;
-  g.stmt.peek_is_show_tables = &peek_is_show_tables;
-  g.stmt.peek_is_show_columns = &peek_is_show_columns;
-  g.stmt.peek_is_show_create_table = &peek_is_show_create_table;
-  g.stmt.peek_is_show_functions = &peek_is_show_functions;
-  g.stmt.peek_is_show_routine_status = &peek_is_show_routine_status;
-  g.stmt.peek_is_show_statement = &peek_is_mysql_show;
   g.stmt.peek_is_set_reset_show = &peek_is_set_reset_show;
   g.stmt.peek_is_grant_or_revoke = &peek_is_grant_or_revoke;
-  g.stmt.peek_is_table_maintenance = &peek_is_table_maintenance;
-  g.stmt.peek_is_next_table_keyword = &peek_is_next_table_keyword;
-  g.stmt.peek_is_get_diagnostics = &peek_is_get_diagnostics;
   g.stmt.insert = &parse_insert_lenient;
   g.stmt.update = &parse_update_lenient;
   g.stmt.delete_statement = &parse_delete_lenient;
   g.stmt.merge = &parse_merge_lenient;
-  g.stmt.replace = &parse_replace;
   g.stmt.alter = &dispatch_alter_lenient;
   g.stmt.drop = &parse_drop;
   g.stmt.truncate = &parse_truncate;
-  g.stmt.update_extensions = &parse_update_extensions;
-  g.stmt.replication_statement = &parse_replication_statement;
   g.stmt.transaction_statement = &parse_transaction_statement_full;
-  g.stmt.xa_statement = &parse_xa_statement;
-  g.stmt.show_tables = &parse_show_tables_statement;
-  g.stmt.show_columns = &parse_show_columns;
-  g.stmt.show_create_table = &parse_show_create_table;
-  g.stmt.show_functions = &parse_show_functions;
-  g.stmt.show_routine_status = &parse_show_routine_status;
-  g.stmt.show_statement = &parse_show_statement;
   g.stmt.session_statement = &parse_session_statement_full;
   g.stmt.grant_revoke = &parse_grant_revoke;
-  g.stmt.copy = &parse_copy;
-  g.stmt.copy_into = &parse_copy_into_statement;
-  g.stmt.comment_on = &parse_comment_on;
-  g.stmt.pragma = &parse_pragma;
-  g.stmt.attach = &parse_attach;
-  g.stmt.detach = &parse_detach;
-  g.stmt.export_database = &parse_export_database;
-  g.stmt.import_table = &parse_import_table;
-  g.stmt.import_database = &parse_import_database;
-  g.stmt.checkpoint = &parse_checkpoint;
-  g.stmt.load_data = &parse_load_data;
-  g.stmt.cache_index = &parse_cache_index;
-  g.stmt.load_index = &parse_load_index;
-  g.stmt.load_extension = &parse_load;
-  g.stmt.vacuum = &parse_vacuum;
-  g.stmt.reindex = &parse_reindex;
-  g.stmt.table_maintenance = &parse_table_maintenance;
-  g.stmt.analyze = &parse_analyze;
-  g.stmt.rename = &parse_rename_statement;
-  g.stmt.flush = &parse_flush_statement;
-  g.stmt.purge = &parse_purge_binary_logs;
-  g.stmt.use = &parse_use;
-  g.stmt.kill = &parse_kill;
-  g.stmt.handler_statement = &parse_handler_statement;
-  g.stmt.install = &parse_install_statement;
-  g.stmt.uninstall = &parse_uninstall_statement;
-  g.stmt.shutdown = &parse_shutdown;
-  g.stmt.restart = &parse_restart;
-  g.stmt.clone = &parse_clone;
-  g.stmt.help = &parse_help;
-  g.stmt.binlog = &parse_binlog;
-  g.stmt.prepare = &parse_prepare;
-  g.stmt.execute = &parse_execute;
-  g.stmt.deallocate = &parse_deallocate;
-  g.stmt.call = &parse_call;
-  g.stmt.do_statement = &parse_do_block;
-  g.stmt.lock_tables = &parse_lock_tables;
-  g.stmt.lock_instance = &parse_lock_instance;
-  g.stmt.unlock_tables = &parse_unlock_tables;
-  g.stmt.unlock_instance = &parse_unlock_instance;
-  g.stmt.signal = &parse_signal;
-  g.stmt.resignal = &parse_resignal;
-  g.stmt.get_diagnostics = &parse_get_diagnostics;
   g.stmt.explain = &parse_explain;
-  g.stmt.show_ref_statement = &parse_show_ref_statement;
   g.stmt.pivot_statement = &parse_pivot_statement;
   g.stmt.unpivot_statement = &parse_unpivot_statement;
   // FROM items (from/)
@@ -348,10 +285,41 @@ constexpr DialectGrammar lenient_table() {
   return g;
 }
 
+// The lenient family (lenient, duckdb): the core table with the statements
+// of the lenient family's lists beyond every list's (COPY, COMMENT ON,
+// ATTACH, EXPORT / IMPORT DATABASE, CHECKPOINT, LOAD, VACUUM, ANALYZE, USE,
+// prepared statements, CALL, PIVOT, SHOW TABLES, SUMMARIZE, ...). The
+// dialect's table names its list and the statements only it has.
+constexpr DialectGrammar lenient_table() {
+  DialectGrammar g = core_table();
+  g.stmt.peek_is_update_extensions = &peek_is_update_extensions;
+  g.stmt.peek_is_show_tables = &peek_is_show_tables;
+  g.stmt.update_extensions = &parse_update_extensions;
+  g.stmt.show_tables = &parse_show_tables_statement;
+  g.stmt.copy = &parse_copy;
+  g.stmt.comment_on = &parse_comment_on;
+  g.stmt.pragma = &parse_pragma;
+  g.stmt.attach = &parse_attach;
+  g.stmt.detach = &parse_detach;
+  g.stmt.export_database = &parse_export_database;
+  g.stmt.import_database = &parse_import_database;
+  g.stmt.checkpoint = &parse_checkpoint;
+  g.stmt.load_extension = &parse_load;
+  g.stmt.vacuum = &parse_vacuum;
+  g.stmt.analyze = &parse_analyze;
+  g.stmt.use = &parse_use;
+  g.stmt.prepare = &parse_prepare;
+  g.stmt.execute = &parse_execute;
+  g.stmt.deallocate = &parse_deallocate;
+  g.stmt.call = &parse_call;
+  g.stmt.show_ref_statement = &parse_show_ref_statement;
+  return g;
+}
+
 // The ANSI-like families (ansi, bigquery, clickhouse, databricks, hive,
 // mssql, redshift, snowflake); the dialect sets `dialect` and its own forms.
 constexpr DialectGrammar standard_table() {
-  DialectGrammar g = lenient_table();
+  DialectGrammar g = core_table();
   g.stmt.rules = &STANDARD_STATEMENT_RULES;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
@@ -389,7 +357,6 @@ constexpr DialectGrammar standard_table() {
   // FROM items: the narrow forms of the ANSI-like families.
   g.stmt.pivot_statement = no_pivot_statement;
   g.stmt.unpivot_statement = no_pivot_statement;
-  g.stmt.show_ref_statement = no_show_ref_statement;
   g.stmt.explain = &parse_standard_explain;
   g.from.pivot_query = no_pivot_query;
   g.from.unpivot_query = no_unpivot_query;
