@@ -1,10 +1,12 @@
 // The tables every dialect table starts from, each with all five sub-tables:
-// the lenient (core) table, the table of the ANSI-like families derived from
-// it and the server family's derived from that; and the expression and type
-// sub-tables several dialects share. Each dialect's own
-// table (dialects/<dialect>/table.cpp) is one of these with its own forms
-// named in. These tables test no dialect: a form one dialect has is named in
-// that dialect's table.
+// the core table, the lenient family's and the ANSI-like families' derived
+// from it and the server family's derived from that; and the expression and
+// type sub-tables several dialects share. Each dialect's own table
+// (dialects/<dialect>/table.cpp) is one of these with its own forms named in.
+// These tables test no dialect: a form one dialect has is named in that
+// dialect's table. A table names the statements its dialect's rule list
+// reaches and no other (tools/dialect_diff.py --check holds it to that), so
+// the core table has only the statements every list has.
 //
 // A form a dialect does not have is an `absent_in_dialect` entry with the
 // error the grammar gives there (grammar/grammar.h).
