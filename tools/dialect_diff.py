@@ -62,7 +62,8 @@ TABLE_SOURCES = [PARSER / "dialects/base/tables.h", *FAMILY_RECORD_SOURCES, PARS
                  *sorted((PARSER / "dialects").glob("*/table.cpp")),
                  ROOT / "src/syntax/dialect/features.cpp", *OUTSIDE_SOURCES]
 RULE_SOURCES = [PARSER / "statement/rule_rows.h", PARSER / "statement/rules.cpp",
-                *sorted((PARSER / "dialects").glob("*/statements.cpp"))]
+                PARSER / "statement/create_alter.cpp", PARSER / "dialects/base/ansi_like.cpp",
+                PARSER / "dialects/mysql/create_alter.cpp", *sorted((PARSER / "dialects").glob("*/statements.cpp"))]
 ZERO = "{}"  # the value of a slot of a zero-initialised record
 
 
@@ -398,12 +399,15 @@ def evaluate(t: Table, body: str, aliases, tables, line_at=lambda offset: 0) -> 
 # ---- statement rule rows -------------------------------------------------------------------------
 
 def read_rule_lists(sources=RULE_SOURCES):
-    """Every named list of statement rules, expanded into its rows in dispatch order."""
-    defs: dict[str, str] = {}
+    """Every named list of statement rules, expanded into its rows in dispatch order, by dialect (`postgres`);
+    and every list of object rules after CREATE, by its name (`POSTGRES_CREATE_RULES`). A file's own parts
+    (`CREATE_OBJECTS` in several files) are read with that file's list; the shared parts of a header with all."""
+    shared: dict[str, str] = {}
     templates: dict[str, tuple[list[str], str]] = {}
-    lists: dict[str, str] = {}
+    lists: dict[str, tuple[str, dict[str, str]]] = {}
     for path in sources:
         text = strip_comments(path.read_text())
+        defs = shared if path.suffix == ".h" else {}
         for m in re.finditer(r"^(?:inline )?constexpr auto (\w+)\s*=\s*(.*?);$", text, flags=re.M | re.S):
             defs[m.group(1)] = m.group(2)
         for m in re.finditer(r"std::array<\w+, 0> (\w+)\{\};", text):
@@ -416,7 +420,10 @@ def read_rule_lists(sources=RULE_SOURCES):
             templates[m.group(1)] = (params, m.group(3))
         for m in re.finditer(r"constinit const StatementRules (\w+)_STATEMENT_RULES\s*=\s*(.*?)\.list\(\);", text,
                              flags=re.S):
-            lists[m.group(1).lower()] = m.group(2).replace("rule_rows::", "")
+            lists[m.group(1).lower()] = (m.group(2).replace("rule_rows::", ""), defs)
+        for m in re.finditer(r"constinit const ObjectRules (\w+_CREATE_RULES)\s*=\s*(.*?)\.list\(\);", text,
+                             flags=re.S):
+            lists[m.group(1)] = (m.group(2).replace("rule_rows::", ""), defs)
 
     def args_of(text: str) -> list[str]:
         out, depth, start = [], 0, 0
@@ -431,16 +438,16 @@ def read_rule_lists(sources=RULE_SOURCES):
         out.append(text[start:])
         return [a.strip() for a in out if a.strip()]
 
-    def rows(expr: str, env: dict[str, list[str]]) -> list[str]:
+    def rows(expr: str, env: dict[str, list[str]], defs: dict[str, str]) -> list[str]:
         expr = re.sub(r"\s+", " ", expr.strip())
         if expr in env:
             return env[expr]
-        if expr in defs:
-            return rows(defs[expr], env)
+        if expr in defs or expr in shared:
+            return rows(defs.get(expr) or shared[expr], env, defs)
         t = re.fullmatch(r"(\w+)<(\w+)>", expr)
         if t and t.group(1) in templates:
             params, body = templates[t.group(1)]
-            return rows(body, {params[0]: rows(t.group(2), env)})
+            return rows(body, {params[0]: rows(t.group(2), env, defs)}, defs)
         call = re.fullmatch(r"(\w+)\((.*)\)", expr)
         if call and call.group(1) in ("part", "object_part"):
             inner = call.group(2).strip()[1:-1]
@@ -448,14 +455,14 @@ def read_rule_lists(sources=RULE_SOURCES):
         if call and call.group(1) in ("join", "rule_table") or expr == "join()":
             if expr == "join()":
                 return []
-            return [r for a in args_of(call.group(2)) for r in rows(a, env)]
+            return [r for a in args_of(call.group(2)) for r in rows(a, env, defs)]
         if call and call.group(1) in templates:
             params, body = templates[call.group(1)]
             values = args_of(call.group(2))
-            return rows(body, {p: rows(v, env) for p, v in zip(params, values)})
+            return rows(body, {p: rows(v, env, defs) for p, v in zip(params, values)}, defs)
         return [f"<{expr}>"]
 
-    return {d: rows(e, {}) for d, e in lists.items()}
+    return {d: rows(e, {}, defs) for d, (e, defs) in lists.items()}
 
 
 # ---- reports -------------------------------------------------------------------------------------
@@ -491,6 +498,8 @@ def records_of(tables, grammar: Table) -> list[tuple[Table, list[str]]]:
     `f<RECORD,&g>`) and every record a slot holds (`&RECORD`)."""
     named: dict[str, list[str]] = {}
     for slot, value in grammar.value.flat().items():
+        if grammar.family and slot not in grammar.set_at:
+            continue  # a slot the family table set names the family's record
         for record in [*re.findall(r"[<,](\w+)(?=[,>])", value), value]:
             if record in tables and tables[record] is not grammar:
                 named.setdefault(record, []).append(slot)
@@ -578,19 +587,27 @@ def statement_set_problems(tables, rule_lists, read_by_code: set[str]) -> dict[s
         if not key:
             continue
         flat = t.value.flat()
+        lists = [(key, rows)]
+        # the words after CREATE: the object list of the CREATE record the table names
+        create = re.fullmatch(r"dispatch_create_of<(\w+)>", flat.get("stmt.create", ""))
+        if create and create.group(1) in tables:
+            objects = tables[create.group(1)].value.flat().get("objects", "")
+            lists.append((objects, rule_lists.get(objects, [])))
         problems = out.setdefault(t.name, [])
         reached: set[str] = set()
-        for row in rows:
-            for slot in ROW_SLOT.findall(row):
-                if slot in reached:
-                    continue
-                reached.add(slot)
-                if flat.get(f"stmt.{slot}", ZERO) == ZERO:
-                    problems.append(Problem(f"the row {{{row}}} of the {key} list forwards to `stmt.{slot}`, "
-                                            "which the table leaves empty", t.line))
+        for name, rows in lists:
+            for row in rows:
+                for slot in ROW_SLOT.findall(row):
+                    if slot in reached:
+                        continue
+                    reached.add(slot)
+                    if flat.get(f"stmt.{slot}", ZERO) == ZERO:
+                        problems.append(Problem(f"the row {{{row}}} of the {name} list forwards to `stmt.{slot}`, "
+                                                "which the table leaves empty", t.line))
+        names = " or ".join(f"the {name} list" for name, _ in lists)
         for slot in sorted(row_only - reached):
             if flat.get(f"stmt.{slot}", ZERO) != ZERO:
-                problems.append(Problem(f"`stmt.{slot}` is set, but no row of the {key} list reaches it",
+                problems.append(Problem(f"`stmt.{slot}` is set, but no row of {names} reaches it",
                                         t.set_at.get(f"stmt.{slot}", t.line)))
     return out
 

@@ -72,7 +72,7 @@ def test_mysql_against_lenient_shows_slots_and_rule_rows(capsys):
         "  expr.predicates.overlaps: true -> {}",
         "statement rule rows (mysql list against lenient list):",
         '  - {KW_MERGE, nullptr, &lead<&F::merge>}',
-        '  + {KW_CREATE, nullptr, &forward<&F::create>}',
+        "  stmt.create: dispatch_create_of<LENIENT_CREATE> -> dispatch_create_of<MYSQL_CREATE>",
     ]:
         assert line in lines
 
@@ -214,7 +214,8 @@ def test_every_statement_row_has_its_routine_and_every_routine_its_row():
     [
         # the row left out: the statement would silently not parse
         (None, ("postgres", "CHECKPOINT_RULE, ", ""),
-         {"POSTGRES_GRAMMAR": ["`stmt.checkpoint` is set, but no row of the postgres list reaches it"]}),
+         {"POSTGRES_GRAMMAR": ["`stmt.checkpoint` is set, but no row of the postgres list or the "
+                               "POSTGRES_CREATE_RULES list reaches it"]}),
         # the table's entry left out while the row is there: the row would call nothing
         (("postgres", "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n", ""), None,
          {"POSTGRES_GRAMMAR": ["the row {KW_CHECKPOINT, nullptr, &forward<&F::checkpoint>} of the postgres list "
@@ -224,10 +225,16 @@ def test_every_statement_row_has_its_routine_and_every_routine_its_row():
          {"DATABRICKS_GRAMMAR": ["the row {KW_SHOW, &when<&F::peek_is_show_functions>, &forward<&F::show_functions>} "
                                  "of the databricks list forwards to `stmt.peek_is_show_functions`, which the table "
                                  "leaves empty"]}),
+        # the entry of a word after CREATE left out while its row is there
+        (("postgres", "  g.stmt.create_extension = &parse_create_extension;\n", ""), None,
+         {"POSTGRES_GRAMMAR": ["the row {KW_EXTENSION, nullptr, &object<&F::create_extension>, EATS_WORD} of the "
+                               "POSTGRES_CREATE_RULES list forwards to `stmt.create_extension`, which the table "
+                               "leaves empty"]}),
         # an entry for a statement the dialect's list does not have
         (("postgres", "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n",
           "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n  g.stmt.vacuum = &parse_vacuum;\n"), None,
-         {"POSTGRES_GRAMMAR": ["`stmt.vacuum` is set, but no row of the postgres list reaches it"]}),
+         {"POSTGRES_GRAMMAR": ["`stmt.vacuum` is set, but no row of the postgres list or the "
+                               "POSTGRES_CREATE_RULES list reaches it"]}),
     ],
 )
 def test_the_check_refuses_a_statement_written_once(tmp_path, table_edit, rules_edit, expected):

@@ -347,7 +347,7 @@ inline constexpr std::array<StatementRule, 0> NO_RULES{};
 // after the transaction rules and before SHOW of a setting.
 template <const auto& Own>
 inline constexpr auto STANDARD_RULES =
-    rule_table(part({{KW_CREATE, nullptr, &dispatch_create_standard}}), ALTER_RULE, DATA_CHANGES, MERGE_RULE,
+    rule_table(CREATE_RULE, ALTER_RULE, DATA_CHANGES, MERGE_RULE,
                TRANSACTION_RULES, Own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
 
 }  // namespace korvel::rule_rows

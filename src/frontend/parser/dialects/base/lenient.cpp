@@ -7,6 +7,13 @@ namespace korvel {
 constexpr DialectGrammar LENIENT_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.stmt.rules = &LENIENT_STATEMENT_RULES;
+  // the objects of every CREATE dispatcher
+  g.stmt.create_schema = &parse_create_schema;
+  g.stmt.create_database = &parse_create_database;
+  g.stmt.create_extension = &parse_create_extension;
+  g.stmt.create_server = &parse_create_server;
+  g.stmt.create_virtual_table = &parse_create_virtual_table;
+  g.stmt.create_user = &parse_create_user;
   // the server statements: REPLACE, replication, XA, the server SHOW forms,
   // IMPORT TABLE, LOAD DATA | INDEX, CACHE INDEX, REINDEX, table maintenance,
   // administration, DO, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS

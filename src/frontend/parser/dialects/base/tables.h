@@ -179,6 +179,7 @@ constexpr DialectGrammar core_table() {
   DialectGrammar g{};
   g.dialect = Dialect::Lenient;
   g.stmt.dispatch = &dispatch_statement_by_rules;
+  g.stmt.create = &dispatch_create_of<LENIENT_CREATE>;
   g.query.from_first_queries = true;
   g.query.sort_lists_take_order_by_all = true;
   g.expr = lenient_expr_forms();
@@ -234,18 +235,12 @@ constexpr DialectGrammar core_table() {
   g.from.table_alias = &parse_table_alias_lenient;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_table_version_lenient;
-  g.stmt.create_schema = &parse_create_schema;
-  g.stmt.create_database = &parse_create_database;
-  g.stmt.create_extension = &parse_create_extension;
-  g.stmt.create_server = &parse_create_server;
   g.stmt.create_tablespace = &parse_create_tablespace;
   g.stmt.create_logfile_group = &parse_create_logfile_group;
   g.stmt.create_spatial_reference_system = &parse_create_spatial_reference_system;
   g.stmt.create_resource_group = &parse_create_resource_group;
   g.stmt.create_view = &parse_create_view;
   g.stmt.create_index = &parse_create_index;
-  g.stmt.create_virtual_table = &parse_create_virtual_table;
-  g.stmt.create_user = &parse_create_user;
   g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.create_table = &parse_create_table;
   g.stmt.create_type = &parse_create_type;
@@ -323,6 +318,7 @@ constexpr DialectGrammar lenient_table() {
 constexpr DialectGrammar standard_table() {
   DialectGrammar g = core_table();
   g.stmt.rules = &STANDARD_STATEMENT_RULES;
+  g.stmt.create = &dispatch_create_of<STANDARD_CREATE>;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.expr = standard_expr_forms();
@@ -373,14 +369,13 @@ constexpr DialectGrammar standard_table() {
   return g;
 }
 
-// The server family (mysql, sqlite): the ANSI-like forms with the core CREATE
-// DATABASE and temporal literals, signs and `~` as prefix operators with NOT
+// The server family (mysql, sqlite): the ANSI-like forms with the core
+// temporal literals, signs and `~` as prefix operators with NOT
 // below every other unary operator, and no MERGE (its dispatcher has no
 // MERGE, and WITH refuses it). Each dialect names its own loop.
 constexpr DialectGrammar server_table() {
   DialectGrammar g = standard_table();
   g.stmt.merge = &absent_in_dialect<expect::AFTER_WITH, Result<Statement>, Span, std::optional<With>>;
-  g.stmt.create_database = &parse_create_database;
   g.expr.prefix_operator = &parse_prefix_operator_signs_and_tilde;
   g.expr.unary = &parse_unary_flat;
   g.expr.try_temporal_literal = &try_parse_temporal_literal;

@@ -137,7 +137,8 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.resignal = &parse_resignal;
   g.stmt.get_diagnostics = &parse_get_diagnostics;
   // DDL: CREATE TABLE, views, indexes, schemas, routines, DROP and the
-  // ALTER TABLE actions are mysql's own forms
+  // ALTER TABLE actions are mysql's own forms; CREATE DATABASE, SERVER and
+  // USER the core ones
   g.stmt.alter = &dispatch_alter_mysql;
   g.stmt.drop = &parse_drop_mysql;
   g.stmt.create_table = &parse_create_table_mysql;
@@ -146,6 +147,9 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.create_view = &parse_create_view_mysql;
   g.stmt.create_index = &parse_create_index_mysql;
   g.stmt.create_schema = &parse_create_schema_standard;
+  g.stmt.create_database = &parse_create_database;
+  g.stmt.create_server = &parse_create_server;
+  g.stmt.create_user = &parse_create_user;
   g.stmt.create_procedure = &parse_create_procedure_mysql;
   g.stmt.create_function = &parse_create_function_mysql;
   g.stmt.create_trigger = [](Parser& p, Span lead, std::optional<TemporarySpelling>) {

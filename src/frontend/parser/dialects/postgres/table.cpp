@@ -148,13 +148,16 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.pivot_statement = &parse_pivot_statement;
   g.stmt.unpivot_statement = &parse_unpivot_statement;
   // DDL: CREATE TABLE, CREATE SEQUENCE, ALTER and DROP are postgres's own
-  // forms; CREATE FUNCTION with a string LANGUAGE and the core CREATE INDEX
+  // forms; CREATE FUNCTION with a string LANGUAGE and the core CREATE INDEX,
+  // SCHEMA and EXTENSION
   g.stmt.create_table = &parse_postgres_create_table_of<POSTGRES_CONSTRAINTS>;
   g.stmt.column_keys = &POSTGRES_KEYS;
   g.stmt.column_def_body = &parse_postgres_column_def;
   g.stmt.create_sequence = &parse_postgres_create_sequence;
   g.stmt.create_function = &parse_create_function_string_language;
   g.stmt.create_index = &parse_create_index;
+  g.stmt.create_schema = &parse_create_schema;
+  g.stmt.create_extension = &parse_create_extension;
   g.stmt.alter = &parse_postgres_alter;
   g.stmt.alter_table_action = &parse_alter_table_action_of<POSTGRES_ACTIONS>;
   g.stmt.drop = &parse_postgres_drop;

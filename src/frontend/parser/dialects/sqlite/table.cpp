@@ -118,8 +118,11 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.query.values = &parse_values_sqlite;
   g.query.select_item = &parse_select_item_sqlite;
   g.query.group_by_item = &parse_group_by_item_expr_only;
-  // the other schema objects: its own CREATE INDEX
+  // the other schema objects: its own CREATE INDEX, the core CREATE VIRTUAL
+  // TABLE, and no CREATE DATABASE
   g.stmt.create_index = &parse_create_index_sqlite;
+  g.stmt.create_virtual_table = &parse_create_virtual_table;
+  g.stmt.create_database = {};
   // FROM items
   g.from.table_with_joins = &parse_table_with_joins_sqlite;
   g.from.joins = &parse_joins_sqlite;
