@@ -20,9 +20,10 @@ value: false, none, a null routine; a member's default initialiser is its value 
 twice, on a slot the record does not have, on a line of a table body it cannot read and on a routine's record
 whose members are given by position, so a table lists exactly where it differs from its family.
 
-A dialect's statement set is its statement rule rows: `--check` also fails on a grammar table that leaves empty a
-slot a row of its list forwards to (the row would call nothing), and on one that fills a slot only rows reach
-(`forward<&F::x>`, no routine reads `p.g.stmt.x`) while no row of its list names it (a statement no input reaches).
+A dialect's statement set is its statement rule rows (its statement list, and the list of words after CREATE that
+its CREATE record names): `--check` also fails on a grammar table that leaves empty a slot a row of those lists
+forwards to (the row would stop the call), and on one that fills a slot only rows reach (`forward<&F::x>`,
+`object<&F::x>`, no routine reads `p.g.stmt.x`) while no row of its lists names it (a statement no input reaches).
 
 Besides the grammar table, a dialect's table declares the records its routines read (the expression loop's
 `ExprLoop`, `CallForms`, `InsertForms`, `AlterActionForm`, the key and CREATE records, ...), each starting from the

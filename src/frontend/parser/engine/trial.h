@@ -10,9 +10,9 @@
 //
 //     Trial trial(p, TrialKind::Thing);
 //     if (trial.met_before()) return ...;    // ended so here before: end so again
-//     Mark m = p.mark();
+//     LookAhead start(p);                    // engine/look_ahead.h
 //     ... on the shape that goes back:
-//     p.rewind(m); trial.remember();         // or remember(error) where the site ends with it
+//     start.back(); trial.remember();        // or remember(error) where the site ends with it
 //
 // A reading that fails where it may be met again from an enclosing reread
 // is `Trial::remember_failure<T>(p, kind, read)`; a reading that succeeded
