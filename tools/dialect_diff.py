@@ -20,6 +20,11 @@ value: false, none, a null routine; a member's default initialiser is its value 
 twice, on a slot the record does not have, on a line of a table body it cannot read and on a routine's record
 whose members are given by position, so a table lists exactly where it differs from its family.
 
+A dialect's statement set is its statement rule rows (its statement list, and the list of words after CREATE that
+its CREATE record names): `--check` also fails on a grammar table that leaves empty a slot a row of those lists
+forwards to (the row would stop the call), and on one that fills a slot only rows reach (`forward<&F::x>`,
+`object<&F::x>`, no routine reads `p.g.stmt.x`) while no row of its lists names it (a statement no input reaches).
+
 Besides the grammar table, a dialect's table declares the records its routines read (the expression loop's
 `ExprLoop`, `CallForms`, `InsertForms`, `AlterActionForm`, the key and CREATE records, ...), each starting from the
 family record declared beside the routine that reads it (`STANDARD_LOOP` in expr/loop.h, `STANDARD_CALL` in
@@ -58,7 +63,8 @@ TABLE_SOURCES = [PARSER / "dialects/base/tables.h", *FAMILY_RECORD_SOURCES, PARS
                  *sorted((PARSER / "dialects").glob("*/table.cpp")),
                  ROOT / "src/syntax/dialect/features.cpp", *OUTSIDE_SOURCES]
 RULE_SOURCES = [PARSER / "statement/rule_rows.h", PARSER / "statement/rules.cpp",
-                *sorted((PARSER / "dialects").glob("*/statements.cpp"))]
+                PARSER / "statement/create_alter.cpp", PARSER / "dialects/base/ansi_like.cpp",
+                PARSER / "dialects/mysql/create_alter.cpp", *sorted((PARSER / "dialects").glob("*/statements.cpp"))]
 ZERO = "{}"  # the value of a slot of a zero-initialised record
 
 
@@ -243,6 +249,7 @@ class Table:
         self.value: Record | None = None
         self.problems: list[str] = []
         self.copied: set[str] = set()  # the tables a slot of this one was set to, whole
+        self.set_at: dict[str, int] = {}  # slot path -> the line of this table that set it
 
 
 def normalise(value: str, aliases: dict[str, str]) -> str:
@@ -326,6 +333,7 @@ def assign(t: Table, path: str, value: str, aliases, tables, seen=None, line: in
         if path in seen:
             problem(f"`{path}` is set twice")
         seen.add(path)
+    t.set_at[path] = line or t.line
     old = rec.slots[name]
     value_text = value.strip()
     callee = re.fullmatch(r"(\w+)(\(\))?", value_text)
@@ -391,13 +399,16 @@ def evaluate(t: Table, body: str, aliases, tables, line_at=lambda offset: 0) -> 
 
 # ---- statement rule rows -------------------------------------------------------------------------
 
-def read_rule_lists():
-    """Every named list of statement rules, expanded into its rows in dispatch order."""
-    defs: dict[str, str] = {}
+def read_rule_lists(sources=RULE_SOURCES):
+    """Every named list of statement rules, expanded into its rows in dispatch order, by dialect (`postgres`);
+    and every list of object rules after CREATE, by its name (`POSTGRES_CREATE_RULES`). A file's own parts
+    (`CREATE_OBJECTS` in several files) are read with that file's list; the shared parts of a header with all."""
+    shared: dict[str, str] = {}
     templates: dict[str, tuple[list[str], str]] = {}
-    lists: dict[str, str] = {}
-    for path in RULE_SOURCES:
+    lists: dict[str, tuple[str, dict[str, str]]] = {}
+    for path in sources:
         text = strip_comments(path.read_text())
+        defs = shared if path.suffix == ".h" else {}
         for m in re.finditer(r"^(?:inline )?constexpr auto (\w+)\s*=\s*(.*?);$", text, flags=re.M | re.S):
             defs[m.group(1)] = m.group(2)
         for m in re.finditer(r"std::array<\w+, 0> (\w+)\{\};", text):
@@ -410,7 +421,10 @@ def read_rule_lists():
             templates[m.group(1)] = (params, m.group(3))
         for m in re.finditer(r"constinit const StatementRules (\w+)_STATEMENT_RULES\s*=\s*(.*?)\.list\(\);", text,
                              flags=re.S):
-            lists[m.group(1).lower()] = m.group(2).replace("rule_rows::", "")
+            lists[m.group(1).lower()] = (m.group(2).replace("rule_rows::", ""), defs)
+        for m in re.finditer(r"constinit const ObjectRules (\w+_CREATE_RULES)\s*=\s*(.*?)\.list\(\);", text,
+                             flags=re.S):
+            lists[m.group(1)] = (m.group(2).replace("rule_rows::", ""), defs)
 
     def args_of(text: str) -> list[str]:
         out, depth, start = [], 0, 0
@@ -425,16 +439,16 @@ def read_rule_lists():
         out.append(text[start:])
         return [a.strip() for a in out if a.strip()]
 
-    def rows(expr: str, env: dict[str, list[str]]) -> list[str]:
+    def rows(expr: str, env: dict[str, list[str]], defs: dict[str, str]) -> list[str]:
         expr = re.sub(r"\s+", " ", expr.strip())
         if expr in env:
             return env[expr]
-        if expr in defs:
-            return rows(defs[expr], env)
+        if expr in defs or expr in shared:
+            return rows(defs.get(expr) or shared[expr], env, defs)
         t = re.fullmatch(r"(\w+)<(\w+)>", expr)
         if t and t.group(1) in templates:
             params, body = templates[t.group(1)]
-            return rows(body, {params[0]: rows(t.group(2), env)})
+            return rows(body, {params[0]: rows(t.group(2), env, defs)}, defs)
         call = re.fullmatch(r"(\w+)\((.*)\)", expr)
         if call and call.group(1) in ("part", "object_part"):
             inner = call.group(2).strip()[1:-1]
@@ -442,14 +456,14 @@ def read_rule_lists():
         if call and call.group(1) in ("join", "rule_table") or expr == "join()":
             if expr == "join()":
                 return []
-            return [r for a in args_of(call.group(2)) for r in rows(a, env)]
+            return [r for a in args_of(call.group(2)) for r in rows(a, env, defs)]
         if call and call.group(1) in templates:
             params, body = templates[call.group(1)]
             values = args_of(call.group(2))
-            return rows(body, {p: rows(v, env) for p, v in zip(params, values)})
+            return rows(body, {p: rows(v, env, defs) for p, v in zip(params, values)}, defs)
         return [f"<{expr}>"]
 
-    return {d: rows(e, {}) for d, e in lists.items()}
+    return {d: rows(e, {}, defs) for d, (e, defs) in lists.items()}
 
 
 # ---- reports -------------------------------------------------------------------------------------
@@ -481,11 +495,14 @@ def differences(a: Table, b: Table) -> list[str]:
 
 def records_of(tables, grammar: Table) -> list[tuple[Table, list[str]]]:
     """The records a dialect's grammar table uses besides its sub-tables, with the slots that name them: every
-    record its table file declares, and every record a slot names as a routine's record (`f<RECORD>`)."""
+    record its table file declares, every record a slot names as a routine's record (`f<RECORD>`,
+    `f<RECORD,&g>`) and every record a slot holds (`&RECORD`)."""
     named: dict[str, list[str]] = {}
     for slot, value in grammar.value.flat().items():
-        for record in re.findall(r"<(\w+)>", value):
-            if record in tables:
+        if grammar.family and slot not in grammar.set_at:
+            continue  # a slot the family table set names the family's record
+        for record in [*re.findall(r"[<,](\w+)(?=[,>])", value), value]:
+            if record in tables and tables[record] is not grammar:
                 named.setdefault(record, []).append(slot)
     found = [t for t in tables.values() if t.path.parent == grammar.path.parent and t is not grammar
              and t.name not in grammar.copied]
@@ -541,8 +558,65 @@ def report(dialect: str, against: str | None) -> int:
     return 0
 
 
+# ---- the statement set -----------------------------------------------------------------------------
+
+ROW_SLOT = re.compile(r"<&F::(\w+)>")  # the slot a row's routine or guard forwards to (forward<&F::x>, ...)
+SLOT_READ = re.compile(r"\.stmt\.(\w+)\b(?!\s*=[^=])")  # a routine reading a statement slot by name
+
+
+def slots_read_by_code(sources=None) -> set[str]:
+    """The statement slots some routine reads by name (a WITH clause's DML, CREATE's pieces): those are reached
+    without a row, so only the slots rows alone reach are tied to the rows."""
+    out: set[str] = set()
+    for path in sources or sorted(PARSER.rglob("*.[ch]*")):
+        if path.name == "table.cpp" or path.name == "tables.h" or path.name == "rule_rows.h":
+            continue
+        out.update(SLOT_READ.findall(strip_comments(path.read_text())))
+    return out
+
+
+def statement_set_problems(tables, rule_lists, read_by_code: set[str]) -> dict[str, list[Problem]]:
+    """A dialect's statement set is its rule rows: each grammar table must fill every slot a row of its list
+    forwards to (an empty one would be called), and leave empty every slot only rows reach that no row of its
+    list names (it would be a statement no input reaches)."""
+    row_only = {x for rows in rule_lists.values() for r in rows for x in ROW_SLOT.findall(r)} - read_by_code
+    out: dict[str, list[Problem]] = {}
+    for t in tables.values():
+        if t.kind != "DialectGrammar" or t.value is None:
+            continue
+        key, rows = rules_of(tables, t, rule_lists)
+        if not key:
+            continue
+        flat = t.value.flat()
+        lists = [(key, rows)]
+        # the words after CREATE: the object list of the CREATE record the table names
+        create = re.fullmatch(r"dispatch_create_of<(\w+)>", flat.get("stmt.create", ""))
+        if create and create.group(1) in tables:
+            objects = tables[create.group(1)].value.flat().get("objects", "")
+            lists.append((objects, rule_lists.get(objects, [])))
+        problems = out.setdefault(t.name, [])
+        reached: set[str] = set()
+        for name, rows in lists:
+            for row in rows:
+                for slot in ROW_SLOT.findall(row):
+                    if slot in reached:
+                        continue
+                    reached.add(slot)
+                    if flat.get(f"stmt.{slot}", ZERO) == ZERO:
+                        problems.append(Problem(f"the row {{{row}}} of the {name} list forwards to `stmt.{slot}`, "
+                                                "which the table leaves empty", t.line))
+        names = " or ".join(f"the {name} list" for name, _ in lists)
+        for slot in sorted(row_only - reached):
+            if flat.get(f"stmt.{slot}", ZERO) != ZERO:
+                problems.append(Problem(f"`stmt.{slot}` is set, but no row of {names} reaches it",
+                                        t.set_at.get(f"stmt.{slot}", t.line)))
+    return out
+
+
 def check() -> int:
-    _, order = read_tables()
+    tables, order = read_tables()
+    for name, problems in statement_set_problems(tables, read_rule_lists(), slots_read_by_code()).items():
+        tables[name].problems.extend(problems)
     bad = 0
     for t in order:
         for problem in t.problems:

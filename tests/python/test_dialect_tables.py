@@ -68,11 +68,11 @@ def test_mysql_against_lenient_shows_slots_and_rule_rows(capsys):
     lines = capsys.readouterr().out.splitlines()
     assert lines[0] == "grammar table MYSQL_GRAMMAR against LENIENT_GRAMMAR:"
     for line in [
-        "  stmt.insert: parse_insert_lenient -> parse_insert_mysql",
+        "  stmt.insert: parse_insert_lenient -> parse_insert_of<MYSQL_INSERT>",
         "  expr.predicates.overlaps: true -> {}",
         "statement rule rows (mysql list against lenient list):",
         '  - {KW_MERGE, nullptr, &lead<&F::merge>}',
-        '  + {KW_CREATE, nullptr, &dispatch_create_mysql}',
+        "  stmt.create: dispatch_create_of<LENIENT_CREATE> -> dispatch_create_of<MYSQL_CREATE>",
     ]:
         assert line in lines
 
@@ -160,9 +160,10 @@ def test_every_record_in_a_dialect_folder_is_read():
       ["  upsert: parse_no_upsert -> parse_upsert_sqlite", "  or_action: {} -> true"]),
      ("duckdb", "record DUCKDB_CALL (CallForms) against EXTENDED_CALL, named by expr.function_call:",
       ["  separator_clause: true -> {}"]),
-     ("duckdb", "record DUCKDB_CREATE (CreateForms) against LENIENT_CREATE:",
+     ("duckdb", "record DUCKDB_CREATE (CreateForms) against LENIENT_CREATE, named by stmt.create:",
       ["  objects: LENIENT_CREATE_RULES -> DUCKDB_CREATE_RULES", "  triggers: true -> {}"]),
-     ("postgres", "record POSTGRES_CONSTRAINTS (ConstraintForms) against LENIENT_CONSTRAINTS:",
+     ("postgres", "record POSTGRES_CONSTRAINTS (ConstraintForms) against LENIENT_CONSTRAINTS, "
+      "named by stmt.create_table:",
       ["  column_constraint: parse_column_constraint -> parse_postgres_column_constraint"])],
 )
 def test_a_dialect_is_shown_with_the_records_its_table_declares(capsys, dialect, header, lines):
@@ -172,3 +173,69 @@ def test_a_dialect_is_shown_with_the_records_its_table_declares(capsys, dialect,
     shown = out[start + 1:next(i for i in range(start + 1, len(out)) if not out[i].startswith("  "))]
     for line in lines:
         assert line in shown
+
+
+def test_a_dialect_reaches_its_records_through_its_table():
+    """A dialect's routine records are read through the slot that names them, never by name from another file."""
+    records = "|".join(sorted(dialect_diff.ROUTINE_RECORDS))
+    declared = [f"{path.parent.name}/{path.name}: {m.group(0)}"
+                for path in sorted((dialect_diff.PARSER / "dialects").glob("*/*.h"))
+                for m in re.finditer(rf"\bextern const (?:{records}) \w+", path.read_text())]
+    assert declared == []
+
+
+def statement_set_problems(table_edit=None, rules_edit=None, tmp_path=None):
+    """The statement-set problems of every grammar table, with one source copied and edited: `table_edit` is
+    (dialect folder, old text, new text) for its table.cpp, `rules_edit` the same for its statements.cpp."""
+    table_sources, rule_sources = list(dialect_diff.TABLE_SOURCES), list(dialect_diff.RULE_SOURCES)
+    for edit, sources, name in ((table_edit, table_sources, "table.cpp"), (rules_edit, rule_sources, "statements.cpp")):
+        if edit is None:
+            continue
+        folder, old, new = edit
+        original = dialect_diff.PARSER / "dialects" / folder / name
+        text = original.read_text()
+        assert text.count(old) == 1
+        copy = tmp_path / f"{folder}_{name}"
+        copy.write_text(text.replace(old, new))
+        sources[sources.index(original)] = copy
+    tables, _ = dialect_diff.read_tables(table_sources)
+    found = dialect_diff.statement_set_problems(tables, dialect_diff.read_rule_lists(rule_sources),
+                                                dialect_diff.slots_read_by_code())
+    return {name: list(problems) for name, problems in found.items() if problems}
+
+
+def test_every_statement_row_has_its_routine_and_every_routine_its_row():
+    assert statement_set_problems() == {}
+
+
+# One omission in a copy of a dialect's sources, and what the check says of it.
+@pytest.mark.parametrize(
+    "table_edit, rules_edit, expected",
+    [
+        # the row left out: the statement would silently not parse
+        (None, ("postgres", "CHECKPOINT_RULE, ", ""),
+         {"POSTGRES_GRAMMAR": ["`stmt.checkpoint` is set, but no row of the postgres list or the "
+                               "POSTGRES_CREATE_RULES list reaches it"]}),
+        # the table's entry left out while the row is there: the row would call nothing
+        (("postgres", "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n", ""), None,
+         {"POSTGRES_GRAMMAR": ["the row {KW_CHECKPOINT, nullptr, &forward<&F::checkpoint>} of the postgres list "
+                               "forwards to `stmt.checkpoint`, which the table leaves empty"]}),
+        # a guard's look-ahead left out
+        (("databricks", "  g.stmt.peek_is_show_functions = &peek_is_show_functions;\n", ""), None,
+         {"DATABRICKS_GRAMMAR": ["the row {KW_SHOW, &when<&F::peek_is_show_functions>, &forward<&F::show_functions>} "
+                                 "of the databricks list forwards to `stmt.peek_is_show_functions`, which the table "
+                                 "leaves empty"]}),
+        # the entry of a word after CREATE left out while its row is there
+        (("postgres", "  g.stmt.create_extension = &parse_create_extension;\n", ""), None,
+         {"POSTGRES_GRAMMAR": ["the row {KW_EXTENSION, nullptr, &object<&F::create_extension>, EATS_WORD} of the "
+                               "POSTGRES_CREATE_RULES list forwards to `stmt.create_extension`, which the table "
+                               "leaves empty"]}),
+        # an entry for a statement the dialect's list does not have
+        (("postgres", "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n",
+          "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n  g.stmt.vacuum = &parse_vacuum;\n"), None,
+         {"POSTGRES_GRAMMAR": ["`stmt.vacuum` is set, but no row of the postgres list or the "
+                               "POSTGRES_CREATE_RULES list reaches it"]}),
+    ],
+)
+def test_the_check_refuses_a_statement_written_once(tmp_path, table_edit, rules_edit, expected):
+    assert statement_set_problems(table_edit, rules_edit, tmp_path) == expected

@@ -54,10 +54,13 @@ def listed_type_texts():
 
 
 def test_the_list_has_the_stated_sizes():
-    assert len(EXPECTED["records"]) == 270
-    assert len(EXPECTED["struct_variants"]) == 154
-    assert sum(map(len, EXPECTED["struct_variants"].values())) == 827
-    assert sum(EXPECTED["count_texts_by_elements"].values()) == 270 + 827 + 1
+    sizes = EXPECTED["sizes"]
+    assert len(EXPECTED["records"]) == sizes["records"]
+    assert len(EXPECTED["struct_variants"]) == sizes["struct_variant_enums"]
+    assert sum(map(len, EXPECTED["struct_variants"].values())) == sizes["struct_variants"]
+    assert len(EXPECTED["tuple_variants"]) == sizes["tuple_variants"]
+    assert sum(EXPECTED["count_texts_by_elements"].values()) == (
+        sizes["records"] + sizes["struct_variants"] + sizes["tuple_variants"])
 
 
 def test_every_probe_fails(reader_probes):

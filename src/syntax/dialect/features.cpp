@@ -144,7 +144,7 @@ constexpr DialectFeatures POSTGRES_FEATURES = [] {
   f.hash_operator = true;
   f.canonical_type_spellings = TypeSpellings::Postgres;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
-  f.operator_variant_b = CaretMeaning::Exponent;
+  f.caret_meaning = CaretMeaning::Exponent;
   return f;
 }();
 
@@ -176,8 +176,8 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   f.binding_powers[prec::BITWISE_AND] = {L, 44, 45};
   f.binding_powers[prec::SHIFT] = {L, 47, 48};
   f.binding_powers[prec::BITWISE_XOR] = {L, 65, 66};
-  f.operator_variant_a = AmpAmpMeaning::And;
-  f.operator_variant_b = CaretMeaning::BitwiseXor;
+  f.amp_amp_meaning = AmpAmpMeaning::And;
+  f.caret_meaning = CaretMeaning::BitwiseXor;
   return f;
 }();
 
@@ -231,8 +231,8 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   f.canonical_type_spellings = TypeSpellings::Postgres;
   f.binding_powers[prec::DOUBLE_EQUALS] = {L, 45, 46};
   f.binding_powers[prec::JSON_GET] = {L, 4, 5};
-  f.operator_variant_a = AmpAmpMeaning::Overlap;
-  f.operator_variant_b = CaretMeaning::Exponent;
+  f.amp_amp_meaning = AmpAmpMeaning::Overlap;
+  f.caret_meaning = CaretMeaning::Exponent;
   return f;
 }();
 
@@ -335,8 +335,8 @@ constexpr DialectFeatures LENIENT_FEATURES = [] {
   f.supports_openjson = true;
   f.supports_on_duplicate_key_update = true;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
-  f.operator_variant_a = AmpAmpMeaning::And;
-  f.operator_variant_b = CaretMeaning::BitwiseXor;
+  f.amp_amp_meaning = AmpAmpMeaning::And;
+  f.caret_meaning = CaretMeaning::BitwiseXor;
   return f;
 }();
 

@@ -231,9 +231,9 @@ struct DialectFeatures {
   std::array<BindingPower, BINDING_POWER_COUNT> binding_powers;
 
   // The meaning of &&.
-  AmpAmpMeaning operator_variant_a;
+  AmpAmpMeaning amp_amp_meaning;
   // The meaning of ^.
-  CaretMeaning operator_variant_b;
+  CaretMeaning caret_meaning;
 
   std::span<const QuotePair> identifier_quotes() const {
     return std::span<const QuotePair>(identifier_quote_pairs.data(), identifier_quote_count);

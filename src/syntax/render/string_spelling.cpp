@@ -13,26 +13,6 @@ bool is_gap_space(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\
 bool is_word_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int hex_value(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
-
-void put_utf8(uint32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out.push_back(char(cp));
-  } else if (cp < 0x800) {
-    out.push_back(char(0xC0 | (cp >> 6)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(char(0xE0 | (cp >> 12)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(char(0xF0 | (cp >> 18)));
-    out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  }
-}
 
 // How the body of one quoted part is read.
 enum class Escapes {
@@ -66,55 +46,10 @@ size_t read_backslash_escape(std::string_view body, size_t at, std::string& out)
 // One escape of an E'...' string, from the backslash at `at`: the index
 // after it, or 0 when it denotes nothing a string can hold.
 size_t read_standard_escape(std::string_view body, size_t at, std::string& out) {
-  size_t i = at + 1;
-  const char c = body[i];
-  switch (c) {
-    case 'b': out.push_back('\b'); return i + 1;
-    case 'f': out.push_back('\f'); return i + 1;
-    case 'n': out.push_back('\n'); return i + 1;
-    case 'r': out.push_back('\r'); return i + 1;
-    case 't': out.push_back('\t'); return i + 1;
-    case 'x': {
-      if (i + 1 >= body.size() || !is_hex(body[i + 1])) {
-        out.push_back('x');
-        return i + 1;
-      }
-      int v = hex_value(body[++i]);
-      if (i + 1 < body.size() && is_hex(body[i + 1])) v = v * 16 + hex_value(body[++i]);
-      if (v == 0) return 0;
-      out.push_back(char(v));
-      return i + 1;
-    }
-    case 'u':
-    case 'U': {
-      const size_t digits = c == 'u' ? 4 : 8;
-      uint32_t cp = 0;
-      for (size_t k = 1; k <= digits; ++k) {
-        if (i + k >= body.size() || !is_hex(body[i + k])) return 0;
-        cp = cp * 16 + uint32_t(hex_value(body[i + k]));
-      }
-      if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-      put_utf8(cp, out);
-      return i + digits + 1;
-    }
-    default:
-      break;
-  }
-  if (c >= '0' && c <= '7') {
-    int v = 0;
-    size_t k = 0;
-    while (k < 3 && i < body.size() && body[i] >= '0' && body[i] <= '7') {
-      v = v * 8 + (body[i] - '0');
-      ++i;
-      ++k;
-    }
-    v &= 0xFF;
-    if (v == 0) return 0;
-    out.push_back(char(v));
-    return i;
-  }
-  out.push_back(c);
-  return i + 1;
+  EscapedBytes bytes;
+  const size_t next = decode_standard_escape(body, at, bytes);
+  if (next != 0) out.append(bytes.bytes, bytes.size);
+  return next;
 }
 
 // Reads one quoted part from `at` (its opening quote) into `out`: the index

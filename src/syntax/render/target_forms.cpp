@@ -230,24 +230,26 @@ bool quoting_keeps_name(Dialect dialect, std::string_view text) {
 
 namespace {
 
-// One row per dialect, in the order of the Dialect enumeration; each column
-// is what that dialect's grammar reads (tests/python/test_transpile_equivalences.py
-// has a row per column and target).
-//                                      ::     [a]    INTERVAL expr  number  SET TO  DOUBLE  ISNULL  a NOT NULL
+// One row per dialect, in the order of the Dialect enumeration, naming what
+// that dialect's grammar reads (tests/python/test_transpile_equivalences.py
+// has a row per member and target; tests/cpp/api/test_target_spellings.cpp
+// compares the `::`, ISNULL and `a NOT NULL` members with each grammar).
 constexpr TargetSpellings SPELLINGS[] = {
-    /* ansi       */ TargetSpellings{false, false, false, false, true, false, false, false},
-    /* postgres   */ TargetSpellings{true, false, false, false, true, false, true, false},
-    /* mysql      */ TargetSpellings{false, false, true, true, false, true, false, false},
-    /* sqlite     */ TargetSpellings{false, false, false, false, true, false, true, true},
-    /* duckdb     */ TargetSpellings{true, true, false, true, true, false, true, true},
-    /* bigquery   */ TargetSpellings{false, false, false, false, true, false, false, false},
-    /* hive       */ TargetSpellings{false, false, false, false, true, false, false, false},
-    /* clickhouse */ TargetSpellings{false, false, false, false, true, false, false, false},
-    /* databricks */ TargetSpellings{false, false, false, false, true, false, false, false},
-    /* mssql      */ TargetSpellings{false, false, false, false, true, false, false, false},
-    /* snowflake  */ TargetSpellings{true, false, false, false, true, false, false, false},
-    /* redshift   */ TargetSpellings{false, false, false, false, true, false, false, false},
-    /* lenient    */ TargetSpellings{true, false, true, true, true, true, true, true},
+    /* ansi       */ {.set_to = true},
+    /* postgres   */ {.double_colon_cast = true, .set_to = true, .postfix_is_null = true},
+    /* mysql      */ {.interval_expression = true, .interval_number = true, .bare_double = true},
+    /* sqlite     */ {.set_to = true, .postfix_is_null = true, .postfix_not_null = true},
+    /* duckdb     */ {.double_colon_cast = true, .bracket_array = true, .interval_number = true, .set_to = true,
+                     .postfix_is_null = true, .postfix_not_null = true},
+    /* bigquery   */ {.set_to = true},
+    /* hive       */ {.set_to = true},
+    /* clickhouse */ {.set_to = true},
+    /* databricks */ {.set_to = true},
+    /* mssql      */ {.set_to = true},
+    /* snowflake  */ {.double_colon_cast = true, .set_to = true},
+    /* redshift   */ {.set_to = true},
+    /* lenient    */ {.double_colon_cast = true, .interval_expression = true, .interval_number = true, .set_to = true,
+                     .bare_double = true, .postfix_is_null = true, .postfix_not_null = true},
 };
 static_assert(std::size(SPELLINGS) == DIALECT_COUNT);
 

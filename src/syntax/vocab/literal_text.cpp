@@ -189,6 +189,54 @@ std::optional<std::string_view> unescape_quoted(std::string_view body, char quot
   return std::string_view(scratch);
 }
 
+size_t decode_standard_escape(std::string_view body, size_t at, EscapedBytes& out) {
+  size_t i = at + 1;
+  const auto e = static_cast<unsigned char>(body[i++]);
+  auto one = [&](unsigned char b) {
+    out.bytes[0] = char(b);
+    out.size = 1;
+    return i;
+  };
+  switch (e) {
+    case 'b': return one(0x08);
+    case 'f': return one(0x0C);
+    case 'n': return one(0x0A);
+    case 'r': return one(0x0D);
+    case 't': return one(0x09);
+    case 'x': {
+      if (i >= body.size() || !is_hex(static_cast<unsigned char>(body[i]))) return one('x');
+      uint32_t v = hex_value(static_cast<unsigned char>(body[i++]));
+      if (i < body.size() && is_hex(static_cast<unsigned char>(body[i]))) {
+        v = v * 16 + hex_value(static_cast<unsigned char>(body[i++]));
+      }
+      if (v == 0) return 0;
+      return one(static_cast<unsigned char>(v));
+    }
+    case 'u':
+    case 'U': {
+      int n = e == 'u' ? 4 : 8;
+      uint32_t cp;
+      if (!read_hex(body, i, n, cp)) return 0;
+      i += size_t(n);
+      if (cp == 0 || !is_scalar(cp)) return 0;
+      out.size = uint8_t(encode_utf8(cp, out.bytes));
+      return i;
+    }
+    case 0: return 0;
+    default:
+      if (e >= '0' && e <= '7') {
+        uint32_t v = e - '0';
+        for (int k = 0; k < 2 && i < body.size() && body[i] >= '0' && body[i] <= '7'; ++k, ++i) {
+          v = v * 8 + uint32_t(body[i] - '0');
+        }
+        v &= 0xFF;
+        if (v == 0) return 0;
+        return one(static_cast<unsigned char>(v));
+      }
+      return one(e);
+  }
+}
+
 bool escape_string_valid(std::string_view text) {
   if (text.size() < 3 || (text[0] != 'E' && text[0] != 'e') || text[1] != '\'' || text.back() != '\'') return true;
   std::string_view body = text.substr(2, text.size() - 3);
@@ -211,52 +259,11 @@ bool escape_string_valid(std::string_view text) {
       continue;
     }
     if (i + 1 >= body.size()) return false;
-    unsigned char e = static_cast<unsigned char>(body[i + 1]);
-    i += 2;
-    switch (e) {
-      case 'b': if (!check.feed(0x08)) return false; break;
-      case 'f': if (!check.feed(0x0C)) return false; break;
-      case 'n': if (!check.feed(0x0A)) return false; break;
-      case 'r': if (!check.feed(0x0D)) return false; break;
-      case 't': if (!check.feed(0x09)) return false; break;
-      case 'x': {
-        if (i < body.size() && is_hex(static_cast<unsigned char>(body[i]))) {
-          uint32_t v = hex_value(static_cast<unsigned char>(body[i]));
-          ++i;
-          if (i < body.size() && is_hex(static_cast<unsigned char>(body[i]))) {
-            v = v * 16 + hex_value(static_cast<unsigned char>(body[i]));
-            ++i;
-          }
-          if (v == 0 || !check.feed(static_cast<unsigned char>(v))) return false;
-        } else if (!check.feed('x')) {
-          return false;
-        }
-        break;
-      }
-      case 'u':
-      case 'U': {
-        int n = e == 'u' ? 4 : 8;
-        uint32_t cp;
-        if (!read_hex(body, i, n, cp)) return false;
-        i += size_t(n);
-        if (cp == 0 || !is_scalar(cp)) return false;
-        if (!check.feed_code_point(cp)) return false;
-        break;
-      }
-      case 0: return false;
-      default:
-        if (e >= '0' && e <= '7') {
-          uint32_t v = e - '0';
-          for (int k = 0; k < 2 && i < body.size() && body[i] >= '0' && body[i] <= '7'; ++k, ++i) {
-            v = v * 8 + uint32_t(body[i] - '0');
-          }
-          v &= 0xFF;
-          if (v == 0 || !check.feed(static_cast<unsigned char>(v))) return false;
-        } else if (!check.feed(e)) {
-          // Any other character stands for its own bytes; its continuation
-          // bytes follow as plain bytes.
-          return false;
-        }
+    EscapedBytes bytes;
+    i = decode_standard_escape(body, i, bytes);
+    if (i == 0) return false;
+    for (uint8_t k = 0; k < bytes.size; ++k) {
+      if (!check.feed(static_cast<unsigned char>(bytes.bytes[k]))) return false;
     }
   }
   return check.complete();

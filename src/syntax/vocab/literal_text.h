@@ -26,9 +26,25 @@ bool has_nul_byte(std::string_view bytes);
 // The body with doubled quotes undone; a single quote inside is invalid.
 std::optional<std::string_view> unescape_quoted(std::string_view body, char quote, std::string& scratch);
 
+// The bytes one escape of an E'...' string stands for.
+struct EscapedBytes {
+  char bytes[4];
+  uint8_t size;
+};
+// The escape of an E'...' body from its backslash at `at` (a character
+// follows it): \b \f \n \r \t, \x with one or two hex digits (a lone \x
+// is an x), \u and \U with four and eight, one to three octal digits, and
+// any other character for itself (a multi-byte character's continuation
+// bytes follow as plain bytes). Sets `out` and returns the index after the
+// escape, or 0 when it stands for nothing a string holds: a NUL, a code
+// point that is no Unicode scalar, a \u or \U short of digits. The one
+// decoder of these escapes: the scanner's check and the renderer's reading
+// of a string both go through it.
+size_t decode_standard_escape(std::string_view body, size_t at, EscapedBytes& out);
+
 // Whether an escape string's whole text (E'...') is acceptable: its escapes
-// denote well-formed UTF-8 without NUL. A text without the E'...' shape is
-// accepted.
+// decoded are well-formed UTF-8 without NUL. A text without the E'...' shape
+// is accepted.
 bool escape_string_valid(std::string_view text);
 
 struct UnicodeLiteralParts {

@@ -50,6 +50,32 @@ TEST(LiteralText, EscapeStrings) {
   EXPECT_FALSE(escape_string_valid(std::string_view("E'\\\0'", 5)));
 }
 
+// The one escape decoder: what each escape stands for, the index after it,
+// or 0 where it stands for nothing a string holds.
+TEST(LiteralText, StandardEscapes) {
+  struct Case {
+    std::string_view body;  // a backslash first
+    size_t next;
+    std::string_view bytes;
+  };
+  const Case cases[] = {
+      {"\\n.", 2, "\n"},          {"\\b", 2, "\b"},           {"\\f", 2, "\f"},
+      {"\\r", 2, "\r"},           {"\\t", 2, "\t"},           {"\\x41x", 4, "A"},
+      {"\\x4g", 3, "\x04"},        {"\\xg", 2, "x"},            {"\\x", 2, "x"},
+      {"\\x00", 0, ""},            {"\\u00e9z", 6, "\xC3\xA9"}, {"\\U0001F600", 10, "\xF0\x9F\x98\x80"},
+      {"\\u12", 0, ""},            {"\\uD83D", 0, ""},          {"\\U00110000", 0, ""},
+      {"\\u0000", 0, ""},          {"\\1017", 4, "A"},          {"\\7", 2, "\x07"},
+      {"\\400", 0, ""},            {"\\q", 2, "q"},             {"\\\\", 2, "\\"},
+      {std::string_view("\\\0", 2), 0, ""},
+  };
+  for (const Case& c : cases) {
+    EscapedBytes out{};
+    size_t next = decode_standard_escape(c.body, 0, out);
+    EXPECT_EQ(next, c.next) << c.body;
+    if (next != 0) EXPECT_EQ(std::string_view(out.bytes, out.size), c.bytes) << c.body;
+  }
+}
+
 TEST(LiteralText, UnescapeQuoted) {
   std::string scratch;
   auto plain = unescape_quoted("abc", '\'', scratch);

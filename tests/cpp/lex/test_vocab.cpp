@@ -139,9 +139,9 @@ TEST(Features, SelectedSwitches) {
   EXPECT_EQ(features_of(Dialect::Lenient).versioned_comment_version, 4294967295u);
   EXPECT_FALSE(features_of(Dialect::Ansi).versioned_comment_version.has_value());
   EXPECT_TRUE(my.pipes_as_or);
-  EXPECT_EQ(my.operator_variant_a, AmpAmpMeaning::And);
-  EXPECT_EQ(my.operator_variant_b, CaretMeaning::BitwiseXor);
-  EXPECT_EQ(features_of(Dialect::Duckdb).operator_variant_a, AmpAmpMeaning::Overlap);
+  EXPECT_EQ(my.amp_amp_meaning, AmpAmpMeaning::And);
+  EXPECT_EQ(my.caret_meaning, CaretMeaning::BitwiseXor);
+  EXPECT_EQ(features_of(Dialect::Duckdb).amp_amp_meaning, AmpAmpMeaning::Overlap);
   EXPECT_EQ(features_of(Dialect::Postgres).canonical_type_spellings, TypeSpellings::Postgres);
   ASSERT_EQ(features_of(Dialect::Lenient).identifier_quotes().size(), 3u);
   EXPECT_EQ(features_of(Dialect::Lenient).identifier_quotes()[2].open, uint32_t('['));

@@ -100,5 +100,35 @@ TEST(StatementRules, SharedListsAgreeWithTheScanner) {
   }
 }
 
+// A row whose routine the table leaves empty (tools/dialect_diff.py --check
+// refuses such a table) stops the call with a fault that says so, and never
+// calls the empty slot; so does a routine whose record slot is empty.
+TEST(StatementRules, AnEmptySlotIsAClearFaultNeverACall) {
+  struct Case {
+    std::string_view sql;
+    Dialect dialect;
+    void (*empty)(DialectGrammar&);
+  } cases[] = {
+      {"CHECKPOINT", Dialect::Postgres, [](DialectGrammar& g) { g.stmt.checkpoint = nullptr; }},
+      {"SHOW TABLES", Dialect::Mysql, [](DialectGrammar& g) { g.stmt.peek_is_show_tables = nullptr; }},
+      {"CREATE TABLE t (a INT)", Dialect::Postgres, [](DialectGrammar& g) { g.stmt.create = nullptr; }},
+      {"CREATE TABLE t (a INT PRIMARY KEY)", Dialect::Sqlite,
+       [](DialectGrammar& g) { g.stmt.column_keys = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sql));
+    DialectGrammar g = grammar_of(c.dialect);
+    c.empty(g);
+    Arena arena;
+    Parser p(c.sql, c.dialect, g, arena, 128, false, false, false);
+    try {
+      (void)g.stmt.dispatch(p);
+      ADD_FAILURE() << "no fault";
+    } catch (const InternalFault& fault) {
+      EXPECT_NE(fault.message.find("leaves empty"), std::string::npos) << fault.message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -177,12 +177,12 @@ Statement finish_create_table(Parser& p, Span lead, CreateTable record) {
 }
 
 Result<std::optional<CtasHead>> parse_ctas_head(Parser& p) {
-  CtasHead head{p.mark(), TRY(p.current_span()), List<Ident>{}, false};
+  CtasHead head{LookAhead(p), TRY(p.current_span()), List<Ident>{}, false};
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) return std::optional(head);
   Result<List<Ident>> names =
       paren_ident_list(p, expect::OPEN_CTAS_COLUMN_LIST, expect::CLOSE_CTAS_COLUMN_LIST);
   if (!names) {
-    p.rewind(head.mark);
+    head.mark.back();
     return std::optional<CtasHead>();
   }
   head.columns = *names;
@@ -193,7 +193,7 @@ Result<std::optional<CtasHead>> parse_ctas_head(Parser& p) {
 Result<std::optional<CreateTableBody>> finish_ctas(Parser& p, const CtasHead& head) {
   Span as_span = TRY(p.current_span());
   if (!TRY(p.eat_keyword(KW_AS))) {
-    p.rewind(head.mark);
+    head.mark.back();
     return std::optional<CreateTableBody>();
   }
   Span start = head.column_list ? head.start : as_span;

@@ -26,7 +26,7 @@ Result<Statement> parse_create_table(Parser& p, Span lead, bool or_replace,
 // abandons the attempt (none, cursor back), then AS query [WITH [NO] DATA]
 // (none, cursor back to the mark, when AS is missing).
 struct CtasHead {
-  Mark mark;
+  LookAhead mark;
   Span start;
   List<Ident> columns;
   bool column_list;

@@ -22,6 +22,7 @@ struct InsertForms {
   ReturningFn returning;
   bool or_action = true;
   bool column_matching = true;
+  bool after_with = true;  // a WITH clause may open the statement
 };
 Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> with, const InsertForms& forms);
 // INSERT over a dialect's record, as its table names it
@@ -61,6 +62,12 @@ Result<OptBox<Returning>> parse_returning_select_items(Parser& p);
 Result<Statement> parse_update_short_with(Parser& p, Span start, std::optional<With> with,
                                           const ShortUpdateForms& forms, ReturningFn returning);
 Result<Statement> parse_delete_short_with(Parser& p, Span start, std::optional<With> with, ReturningFn returning);
+// The short UPDATE over a dialect's record, as its table names it
+// (`g.stmt.update = &parse_update_short_of<UPDATE, &returning>`).
+template <const ShortUpdateForms& F, ReturningFn Returning>
+Result<Statement> parse_update_short_of(Parser& p, Span start, std::optional<With> with) {
+  return parse_update_short_with(p, start, std::move(with), F, Returning);
+}
 
 // The action after THEN: DO NOTHING; where NOT MATCHED, the dialect's INSERT
 // action; else UPDATE SET assignments (or SET * where `update_star`), ERROR
@@ -93,6 +100,16 @@ inline constexpr MergeForms STANDARD_MERGE = [] {
 // THEN and its RETURNING (merge.cpp).
 Result<Statement> parse_merge_with(Parser& p, Span start, std::optional<With> with, MergeActionFn action,
                                    ReturningFn returning);
+// The action after THEN and MERGE over a dialect's record, as its table
+// names it (`g.stmt.merge = &parse_merge_of<MERGE, &returning>`).
+template <const MergeForms& F>
+Result<MergeAction> parse_merge_action_of(Parser& p, MergeMatchKind kind) {
+  return parse_merge_action_in(p, kind, F);
+}
+template <const MergeForms& F, ReturningFn Returning>
+Result<Statement> parse_merge_of(Parser& p, Span start, std::optional<With> with) {
+  return parse_merge_with(p, start, std::move(with), &parse_merge_action_of<F>, Returning);
+}
 // INSERT *, BY NAME, DEFAULT VALUES or [( columns )] VALUES row without
 // OVERRIDING: a dialect's INSERT action (merge.cpp).
 Result<MergeAction> parse_merge_insert_action_short(Parser& p, Span start);

@@ -49,6 +49,10 @@ Result<OptBox<Upsert>> parse_no_upsert(Parser& p) {
 }
 
 Result<Statement> parse_insert_with(Parser& p, Span start, std::optional<With> with, const InsertForms& forms) {
+  if (with && !forms.after_with) {
+    Token t = TRY(p.peek());
+    return Fail(error_at_texts(t.span.start, t.span.end, expect::NO_WITH_CLAUSE_BEFORE_INSERT_ITS, p.token_text(t)));
+  }
   TRY_VOID(p.expect_keyword(KW_INSERT));
   Insert insert{};
   insert.verb = InsertVerb::Insert;

@@ -45,7 +45,8 @@
 //   its whole run:   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
 //   The level fails with ParseErrorKind::RecursionLimit past
 //   `recursion_limit` and also when the native stack runs low.
-// - Trial parses: `Mark m = p.mark(); ... p.rewind(m);` restores the token
+// - Trial parses: `Mark m = p.mark(); ... p.rewind(m);` (a routine outside
+//   engine/ holds a `LookAhead`, engine/look_ahead.h) restores the token
 //   position, drops the comment anchors pushed since the mark and gives back
 //   the arena memory allocated since the mark (Arena::release_to); node ids,
 //   symbols and owed `>` stay taken. So nothing the abandoned reading built
@@ -62,7 +63,7 @@
 //   to engine/trial_kinds.def with the context its reading depends on:
 //       Trial trial(p, TrialKind::Thing);
 //       if (trial.met_before()) return ...;
-//       Mark m = p.mark(); ... on giving up: p.rewind(m); trial.remember();
+//       LookAhead start(p); ... on giving up: start.back(); trial.remember();
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -532,3 +533,6 @@ inline RecursionLevel::~RecursionLevel() {
 inline Result<bool> next_is_lparen(Parser& p) { return p.peek_nth_is_punct(1, PunctuationKind::LParen); }
 
 }  // namespace korvel
+
+// Every routine outside engine/ goes back through a `LookAhead` or a `Trial`.
+#include "frontend/parser/engine/look_ahead.h"

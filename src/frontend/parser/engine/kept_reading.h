@@ -71,9 +71,9 @@ class KeptReadings {
   // The readings held, taken or dead ones not given back yet included.
   size_t held() const { return readings_.size(); }
   std::vector<Anchor> anchors;
-  // The position where a reading of an operand's primary was kept last
-  // (expr/symbolic.cpp), for the operand loops' one-compare test.
-  uint64_t primary_position = UINT64_MAX;
+  // The position where a reading of an operand's primary was kept last,
+  // for the operand loops' one-compare test (set and read through `Trial`).
+  uint64_t operand_position = UINT64_MAX;
 
  private:
   struct Index;

@@ -10,9 +10,9 @@
 //
 //     Trial trial(p, TrialKind::Thing);
 //     if (trial.met_before()) return ...;    // ended so here before: end so again
-//     Mark m = p.mark();
+//     LookAhead start(p);                    // engine/look_ahead.h
 //     ... on the shape that goes back:
-//     p.rewind(m); trial.remember();         // or remember(error) where the site ends with it
+//     start.back(); trial.remember();        // or remember(error) where the site ends with it
 //
 // A reading that fails where it may be met again from an enclosing reread
 // is `Trial::remember_failure<T>(p, kind, read)`; a reading that succeeded
@@ -106,6 +106,18 @@ class Trial {
     if (!r) trial.remember(r.error());
     return r;
   }
+  // The operand loops' one-compare test for a primary a postfix-operator
+  // trial kept ahead of them (expr/symbolic.cpp): `expect_kept_operand`
+  // says one may be kept for the operand at `position`; `kept_operand_here`
+  // whether the current token is that position.
+  static void expect_kept_operand(Parser& p, uint64_t position) {
+    if (KeptReadings* k = p.kept_readings()) k->operand_position = position;
+  }
+  static bool kept_operand_here(const Parser& p) {
+    const KeptReadings* k = p.kept_readings();
+    return k != nullptr && k->operand_position == p.position();
+  }
+
   // `read()`, or the reading kept for `kind` here; a success is kept.
   template <class Read>
   static Result<Expr> keep_success(Parser& p, TrialKind kind, Read&& read) {

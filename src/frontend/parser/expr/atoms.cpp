@@ -152,16 +152,16 @@ Result<Expr> parse_literal_keyword(Parser& p, LiteralKind kind) {
   return make_literal_expr(p, kind, t.span);
 }
 
-Result<std::optional<Expr>> parse_typed_string(Parser& p, Mark rewind_position, Span first_span) {
+Result<std::optional<Expr>> parse_typed_string(Parser& p, const LookAhead& back_to, Span first_span) {
   Result<DataType> ty = parse_data_type(p);
   if (!ty) {
     // A missing grammar or bad text must not turn into another reading.
     if (ty.error().passes_through_trials()) return Fail(std::move(ty).error());
-    p.rewind(rewind_position);
+    back_to.back();
     return std::optional<Expr>{};
   }
   if (!TRY(p.peek_is_plain_string())) {
-    p.rewind(rewind_position);
+    back_to.back();
     return std::optional<Expr>{};
   }
   Token s = TRY(p.peek());
@@ -194,7 +194,7 @@ Result<std::optional<Expr>> peek_typed_string_start(Parser& p) {
     candidate = t2.kind == TokenKind::String;
   }
   if (!candidate) return std::optional<Expr>{};
-  return parse_typed_string(p, p.mark(), first.span);
+  return parse_typed_string(p, LookAhead(p), first.span);
 }
 
 Result<Expr> parse_name_or_call(Parser& p, const Token& token) {
@@ -211,7 +211,7 @@ Result<Expr> parse_name_or_call(Parser& p, const Token& token) {
 namespace {
 
 Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
-  Mark start_pos = p.mark();
+  LookAhead start_pos(p);
   Token next = TRY(p.peek_nth(1));
   const bool call = next.is_punctuation(PunctuationKind::LParen);
   const KeywordSet& refused = call ? RESERVED_FUNCTION_NAMES : RESERVED_COLUMN_NAMES;
@@ -228,7 +228,7 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
   Token after = TRY(p.peek());
   if (after.is_punctuation(PunctuationKind::LParen)) {
     ChainedCall* chain = p.chained_call;
-    if (chain != nullptr && chain->position == start_pos.position) [[unlikely]] {
+    if (chain != nullptr && chain->position == start_pos.position()) [[unlikely]] {
       // a chain's loop reads this call: the dialect's call routine opens it
       // and hands it over, and the loop finishes it (expr/call.cpp)
       chain->opening = true;
@@ -248,15 +248,15 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
 
 }  // namespace
 
-Result<Expr> finish_name_or_call(Parser& p, const Mark& name_mark, Span name_span, FunctionCall fc) {
+Result<Expr> finish_name_or_call(Parser& p, const LookAhead& name_mark, Span name_span, FunctionCall fc) {
   if (TRY(p.peek_is_string())) {
     // The call stays in use when the typed-string reading fails: only
     // that reading's memory is given back.
-    Mark after_call = p.mark();
-    p.rewind_keeping(name_mark);
-    std::optional<Expr> typed = TRY(parse_typed_string(p, p.mark(), name_span));
+    LookAhead after_call(p);
+    name_mark.back_keeping();
+    std::optional<Expr> typed = TRY(parse_typed_string(p, LookAhead(p), name_span));
     if (typed) return std::move(*typed);
-    p.rewind(after_call);
+    after_call.back();
   }
   Span span = fc.meta.span;
   Box<FunctionCall> boxed = box<FunctionCall>(p.arena(), std::move(fc));
@@ -297,10 +297,12 @@ Result<Expr> parse_word_or_literal_prefix_lenient(Parser& p, const Token& t) {
   Token next = TRY(p.peek_nth(1));
   std::string_view text = p.token_text(t);
   const bool paren = next.is_punctuation(PunctuationKind::LParen);
-  if (paren && ascii_iequals(text, "substr")) return p.g.expr.substr(p, t);
-  if (paren && ascii_iequals(text, "try_cast")) return p.g.expr.try_cast(p, t);
-  if (ascii_iequals(text, "struct") && (paren || next.is_operator(OperatorKind::Lt))) return parse_struct_constructor(p, t);
-  if (ascii_iequals(text, "lambda")) return parse_keyword_lambda(p, t.span);
+  if (paren && ascii_iequals(text, SUBSTR_WORD.text())) return p.g.expr.substr(p, t);
+  if (paren && ascii_iequals(text, TRY_CAST_WORD.text())) return p.g.expr.try_cast(p, t);
+  if (ascii_iequals(text, STRUCT_WORD.text()) && (paren || next.is_operator(OperatorKind::Lt))) {
+    return parse_struct_constructor(p, t);
+  }
+  if (ascii_iequals(text, LAMBDA_WORD.text())) return parse_keyword_lambda(p, t.span);
   return word_atom(p, t);
 }
 

@@ -12,6 +12,7 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/engine/kept_reading.h"
+#include "frontend/parser/engine/trial.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr.h"
@@ -68,7 +69,7 @@ Result<Expr> parse_primary_unrestricted(Parser& p);
 // reading a postfix-operator trial kept at this token (expr/symbolic.cpp).
 Result<Primary> kept_operand_primary(Parser& p);
 inline Result<Primary> parse_operand_primary(Parser& p) {
-  if (const KeptReadings* k = p.kept_readings(); k != nullptr && k->primary_position == p.position()) [[unlikely]] {
+  if (Trial::kept_operand_here(p)) [[unlikely]] {
     return kept_operand_primary(p);
   }
   return p.g.expr.primary(p);
@@ -176,12 +177,18 @@ Result<std::optional<Query>> try_parenthesized_query(Parser& p);
 Result<std::optional<Query>> try_remembered_parenthesized_query(Parser& p, TrialKind kind);
 
 // ---- words, names, parameters and literals --------------------------------------------
+// The words outside the vocabulary that open forms of their own where a word
+// starts an operand (named here so that the spelled-word check sees them).
+inline constexpr SpelledWord SUBSTR_WORD = "substr";
+inline constexpr SpelledWord TRY_CAST_WORD = "try_cast";
+inline constexpr SpelledWord STRUCT_WORD = "struct";
+inline constexpr SpelledWord LAMBDA_WORD = "lambda";
 Result<Expr> parse_word_or_literal_prefix_lenient(Parser& p, const Token& token);
 // No word special cases (SUBSTR, TRY_CAST, STRUCT, LAMBDA).
 Result<Expr> parse_word_or_literal_prefix_standard(Parser& p, const Token& token);
 Result<Expr> parse_name_or_call(Parser& p, const Token& token);
 Result<std::optional<Expr>> peek_typed_string_start(Parser& p);
-Result<std::optional<Expr>> parse_typed_string(Parser& p, Mark rewind_position, Span first_span);
+Result<std::optional<Expr>> parse_typed_string(Parser& p, const LookAhead& back_to, Span first_span);
 Result<Expr> parse_variable(Parser& p, Span span);
 // The current Parameter token: `?`, `?N`, `$N`, or `:name`, `@name`, `$name`.
 Result<Expr> parse_parameter(Parser& p, const Token& t);

@@ -67,7 +67,7 @@ class KeywordFormContext {
 class KeywordFormAttempt {
  public:
   KeywordFormAttempt(Parser& p, TrialKind form)
-      : p_(p), form_(form), mark_(p.mark()), trial_(p, form), context_(p) {}
+      : p_(p), form_(form), mark_(p), trial_(p, form), context_(p) {}
   // Whether the form gave up at this keyword before (its ids taken again).
   bool given_up_before() {
     if (!trial_.met_before()) return false;
@@ -76,7 +76,7 @@ class KeywordFormAttempt {
   }
   void give_up() {
     trial_.remember();
-    p_.rewind(mark_);
+    mark_.back();
     context_.restore();
   }
   // The text is the keyword form from here on: the attempt gives up no
@@ -89,7 +89,7 @@ class KeywordFormAttempt {
 
  private:
   TrialKind form_;
-  Mark mark_;
+  LookAhead mark_;
   Trial trial_;
   KeywordFormContext context_;
 };
@@ -156,13 +156,13 @@ struct ChainedCall {
   uint64_t position = 0;  // where the operand starts
   bool opening = false;   // the routine is opening the call at `position`
   bool taken = false;     // and has handed it over
-  std::optional<Mark> name_mark;  // at the call's name, once opened (holds the tokens back to it)
+  std::optional<LookAhead> name_mark;  // at the call's name, once opened (holds the tokens back to it)
   Span name_span{};       // the name's first token
   OpenCall call;
 };
 // The end of a call read by the shared name-or-call routine: a call that a
 // string follows is first tried as the typed string `name(args) 'text'`.
-Result<Expr> finish_name_or_call(Parser& p, const Mark& name_mark, Span name_span, FunctionCall fc);
+Result<Expr> finish_name_or_call(Parser& p, const LookAhead& name_mark, Span name_span, FunctionCall fc);
 // The calls the dialect calls start from: the lenient one (named arguments,
 // the lenient argument forms and SEPARATOR), read by `parse_function_call`,
 // and the ANSI-like families' plain one, read by `parse_standard_function_call`.

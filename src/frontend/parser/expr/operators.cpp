@@ -42,16 +42,16 @@ std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const Dial
     case OperatorKind::LtEqGt: return op(B::IsNotDistinctFrom{IsNotDistinctFromSpelling::NullSafeEq});
     case OperatorKind::Concat: return f.pipes_as_or ? op(B::Or{}) : op(B::StringConcat{});
     case OperatorKind::AmpAmp:
-      if (f.operator_variant_a == AmpAmpMeaning::And) return op(B::And{});
-      if (f.operator_variant_a == AmpAmpMeaning::Overlap) return op(B::Overlap{});
+      if (f.amp_amp_meaning == AmpAmpMeaning::And) return op(B::And{});
+      if (f.amp_amp_meaning == AmpAmpMeaning::Overlap) return op(B::Overlap{});
       return std::nullopt;
     case OperatorKind::Pipe: return f.bitwise_operators ? op(B::BitwiseOr{}) : std::nullopt;
     case OperatorKind::Amp: return f.bitwise_operators ? op(B::BitwiseAnd{}) : std::nullopt;
     case OperatorKind::ShiftLeft: return f.bitwise_operators ? op(B::BitwiseShiftLeft{}) : std::nullopt;
     case OperatorKind::ShiftRight: return f.bitwise_operators ? op(B::BitwiseShiftRight{}) : std::nullopt;
     case OperatorKind::Caret:
-      if (f.operator_variant_b == CaretMeaning::Exponent) return op(B::Exponent{});
-      if (f.operator_variant_b == CaretMeaning::BitwiseXor) return op(B::BitwiseXor{BitwiseXorSpelling::Caret});
+      if (f.caret_meaning == CaretMeaning::Exponent) return op(B::Exponent{});
+      if (f.caret_meaning == CaretMeaning::BitwiseXor) return op(B::BitwiseXor{BitwiseXorSpelling::Caret});
       return std::nullopt;
     case OperatorKind::Hash: return f.hash_operator ? op(B::BitwiseXor{BitwiseXorSpelling::Hash}) : std::nullopt;
     case OperatorKind::CaretAt: return op(B::StartsWith{});

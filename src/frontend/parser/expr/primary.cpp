@@ -161,10 +161,10 @@ Result<std::optional<Query>> try_remembered_parenthesized_query(Parser& p, Trial
   // same ids it took the first time.
   Trial trial(p, kind, !p.paren_operand_closed && !p.query_opened_by_paren);
   if (trial.met_before()) return std::optional<Query>{};
-  Mark before = p.mark();
+  LookAhead before(p);
   std::optional<Query> q = TRY(try_parenthesized_query(p));
   if (q) return q;
-  p.rewind(before);
+  before.back();
   trial.remember();
   return std::optional<Query>{};
 }

@@ -72,7 +72,7 @@ Result<Expr> parse_json_array(Parser& p, Span keyword) {
 Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
   Trial trial(p, TrialKind::JsonObjectMember);
   if (trial.met_before()) return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword, true);
-  const Mark start = p.mark();
+  const LookAhead start(p);
   KeywordFormContext context(p);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_JSON_OBJECT));
@@ -90,7 +90,7 @@ Result<Expr> parse_json_object(Parser& p, const Token& keyword) {
     std::optional<JsonKeyValue> first = TRY(parse_json_key_value(p));
     if (!first) {
       trial.remember();
-      p.rewind(start);
+      start.back();
       context.restore();
       return reread_name_or_call(p, TrialKind::JsonObjectMember, keyword, false);
     }
@@ -145,11 +145,11 @@ Result<Expr> parse_json_objectagg(Parser& p, Span keyword) {
 }
 
 Result<Expr> parse_json_constructor(Parser& p, const Token& keyword, JsonConstructorKind kind) {
-  const Mark start = p.mark();
+  const LookAhead start(p);
   consume(p);
   TRY_VOID(open_paren(p, expect::OPEN_AFTER_SQL_JSON_CONSTRUCTOR));
   if (TRY(p.peek_is_punct(PunctuationKind::RParen))) {
-    p.rewind(start);
+    start.back();
     return parse_name_or_call(p, keyword);
   }
   std::optional<JsonValueExpr> value;
@@ -297,7 +297,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
     Token t1 = TRY(p.peek_nth(1));
     if (!t1.is_punctuation(PunctuationKind::Comma) && !t1.is_punctuation(PunctuationKind::RParen)) consume(p);
   }
-  const Mark key_start = p.mark();
+  const LookAhead key_start(p);
   if (Trial trial(p, TrialKind::JsonKeyPrimary); !trial.met_before()) {
     Primary key = TRY(parse_nested_primary(p));
     if (TRY(p.eat_keyword(KW_VALUE))) {
@@ -307,7 +307,7 @@ Result<std::optional<JsonKeyValue>> parse_json_key_value(Parser& p) {
       return R(TRY(finish_json_key_value(p, s, std::move(key.expr), JsonKeyValueSeparator::Colon)));
     }
     trial.remember();
-    p.rewind(key_start);
+    key_start.back();
   }
   Expr key = TRY(parse_expr_unrestricted(p, 0));
   if (TRY(p.eat_punct(PunctuationKind::Colon))) {
@@ -380,7 +380,7 @@ Result<JsonQuotesBehavior> parse_json_quotes_clause(Parser& p) {
 Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_word) {
   using R = std::optional<JsonBehavior>;
   const TrialKind form = on_word == KW_EMPTY ? TrialKind::JsonBehaviorEmpty : TrialKind::JsonBehaviorError;
-  const Mark start = p.mark();
+  const LookAhead start(p);
   Trial trial(p, form);
   if (trial.met_before()) return R();
   Span s = TRY(p.current_span());
@@ -423,7 +423,7 @@ Result<std::optional<JsonBehavior>> parse_json_behavior(Parser& p, KeywordId on_
   if (TRY(p.eat_keyword(KW_ON)) && TRY(p.eat_keyword(on_word))) return R(JsonBehavior{kind, default_expr, meta});
   if (default_reading) default_reading->keep(*default_expr, default_end);
   trial.remember();
-  p.rewind(start);
+  start.back();
   return R();
 }
 

@@ -41,10 +41,10 @@ Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, Bi
           return Fail(p.error_expected(expect::CLOSE_QUANTIFIED_SUBQUERY));
         }
       } else if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-        Mark before = p.mark();
+        LookAhead before(p);
         query = TRY(try_parenthesized_query(p));
         if (!query) {
-          p.rewind(before);
+          before.back();
           return Fail(p.error_expected(expect::SUBQUERY));
         }
       } else {

@@ -73,21 +73,21 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
   Trial trial(p, TrialKind::PostfixOperand);
   if (trial.met_before()) {
     if (trial.error() == nullptr) {
-      if (KeptReadings* k = p.kept_readings()) k->primary_position = p.position() + 1;
+      Trial::expect_kept_operand(p, p.position() + 1);
       return false;
     }
     if (trial.error()->passes_through_trials()) return Fail(*trial.error());
     return true;
   }
-  Mark before = p.mark();
+  LookAhead before(p);
   consume(p);
   const uint64_t operand_position = p.position();
   Trial kept(p, TrialKind::PostfixOperand, Trial::kept);
   Result<Primary> operand = p.g.expr.primary(p);
   if (operand) kept.keep(operand->expr, operand->parenthesized);
-  p.rewind(before);
+  before.back();
   if (operand) {
-    if (KeptReadings* k = p.kept_readings()) k->primary_position = operand_position;
+    Trial::expect_kept_operand(p, operand_position);
     trial.remember();
     return false;
   }

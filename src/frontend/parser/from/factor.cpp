@@ -16,7 +16,7 @@ namespace {
 // as a query and, when that fails, read again as a join; a `(WITH ...` is read
 // as a WITH clause and, unless PIVOT follows, read again as a query. Nested
 // factors would repeat each other's failed attempts exponentially often: a
-// failed attempt is remembered in the trial memo (engine/trial_memo.h) and
+// failed attempt is a `Trial` (engine/trial.h) that remembers it, and is
 // skipped when met again, taking the ids it took the first time.
 
 struct SpecialKeyword {
@@ -102,12 +102,12 @@ Result<TableFactor> derived_table(Parser& p, Span start, bool lateral) {
 
 // After `(` (at `after_paren`): a derived table, a parenthesized query, or a
 // parenthesized join; LATERAL may only precede a parenthesized query.
-Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lateral, Mark after_paren) {
+Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lateral, const LookAhead& after_paren) {
   if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, lateral));
     if (d) return *d;
-    p.rewind(after_paren);
+    after_paren.back();
   }
   if (lateral) return Fail(p.error_expected(expect::LATERAL_QUERY));
   return parenthesized_join(p, start);
@@ -115,7 +115,7 @@ Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lat
 
 // The content read as a query and then as a join, both failing inside, is
 // met again by every enclosing item that gave up its query reading.
-Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral, Mark after_paren) {
+Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral, const LookAhead& after_paren) {
   if (lateral) return query_or_join_in_parens_once(p, start, lateral, after_paren);
   return Trial::remember_failure<TableFactor>(
       p, TrialKind::FactorInParens, [&] { return query_or_join_in_parens_once(p, start, lateral, after_paren); });
@@ -248,7 +248,7 @@ Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool la
 Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span start, bool lateral) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
   TRY(p.bump_peeked());
-  Mark after_paren = p.mark();
+  LookAhead after_paren(p);
   Span first = TRY(p.current_span());
 
   std::optional<With> with;
@@ -277,7 +277,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
     Token t = TRY(p.peek());
     if (t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) return pivot_statement_factor(p, start, lateral, first, with);
   }
-  p.rewind(after_paren);
+  after_paren.back();
 
   Span inner = TRY(p.current_span());
   if (std::optional<ShowRefKind> kind = TRY(peek_show_ref_word(p))) {
@@ -295,7 +295,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
 Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span start, bool lateral) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
   TRY(p.bump_peeked());
-  Mark after_paren = p.mark();
+  LookAhead after_paren(p);
   return query_or_join_in_parens(p, start, lateral, after_paren);
 }
 

@@ -120,12 +120,12 @@ Result<DataType> parse_table_function_column_type(Parser& p) {
   // The lenient type grammar reads a word after a complete type as one more
   // free type-name word; before a column clause (PATH, FORMAT, ...) the
   // strict reading is kept, so the clause stays with the column.
-  Mark m = p.mark();
+  LookAhead m(p);
   Result<DataType> ty = parse_data_type(p);
   if (ty && !liberal_takes_clause_word(p, *ty)) return ty;
   if (!ty && ends_trial_parse(ty.error())) return ty;
-  Mark after = p.mark();
-  p.rewind_keeping(m);  // the lenient type may still be the answer
+  LookAhead after(p);
+  m.back_keeping();  // the lenient type may still be the answer
   Result<DataType> strict = parse_type_core(p);
   if (strict && !closing_angle_owed(p)) {
     Result<Token> next = p.peek();
@@ -133,7 +133,7 @@ Result<DataType> parse_table_function_column_type(Parser& p) {
   }
   p.owed_closing_angles = 0;
   if (ty) {
-    p.rewind(after);
+    after.back();
     return ty;
   }
   return ty;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "syntax/fault.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {
@@ -29,6 +30,8 @@ using PeekFn = Result<bool> (*)(Parser&);
 
 template <class Routine>
 struct RuleList;  // statement/rules.h
+struct ColumnKeyForms;  // ddl/ddl.h
+struct TableKeyForms;
 
 // The statement forms of a dialect.
 struct StatementForms {
@@ -40,6 +43,9 @@ struct StatementForms {
   const RuleList<StmtFn>* rules;
   // A statement that begins with WITH (a query, or DML after the WITH clause).
   StmtFn starting_with_with;
+  // On CREATE: the dialect's CREATE dispatcher, where a rule row forwards to
+  // it (`dispatch_create_of<CREATE>`, statement/create_dispatch.h).
+  StmtFn create;
 
   // ---- object names ---------------------------------------------------------
   Result<ObjectName> (*object_name)(Parser&);
@@ -190,6 +196,19 @@ struct StatementForms {
   Result<AlterTableAction> (*alter_table_action)(Parser&);
   // The data type and options after a column name (ANSI-like families).
   Result<ColumnDef> (*column_def_body)(Parser&, Span start, Ident name);
+  // The key options of a column and of a table that a dialect's own column
+  // and constraint routines read (`key_record(p.g.stmt.column_keys)`); none
+  // where the dialect has no such routine.
+  const ColumnKeyForms* column_keys;
+  const TableKeyForms* table_keys;
 };
+
+// A record a slot holds, for the routine that reads it: a table that names
+// the routine and leaves the record empty stops the call with a clear fault.
+template <class R>
+const R& key_record(const R* slot) {
+  if (!slot) internal_fault("a routine reads a record its dialect's grammar table leaves empty");
+  return *slot;
+}
 
 }  // namespace korvel

@@ -16,7 +16,7 @@ namespace korvel {
 // The attempt's expressions may hold subqueries with LIMIT clauses of their
 // own, each of which is tried and read again; parsing every abandoned attempt
 // anew would double the work per nesting level. An abandoned attempt is
-// therefore remembered in the trial memo (engine/trial_memo.h) with the
+// therefore remembered by its `Trial` (engine/trial.h) with the
 // number of ids it took: met again, it is skipped and its ids are skipped with it, which leaves ids,
 // symbols and anchors exactly as a second parse would (it would intern no new
 // symbols, and its anchors would be dropped by the rewind).
@@ -24,7 +24,7 @@ Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p) {
   if (!TRY(p.peek_is_keyword(KW_LIMIT))) return OptBox<LimitBy>{};
   Trial trial(p, TrialKind::LimitBy);
   if (trial.met_before()) return OptBox<LimitBy>{};
-  Mark m = p.mark();
+  LookAhead m(p);
   Span start = TRY(p.bump_peeked());
   // The count is read again by the LIMIT clause once the attempt is
   // abandoned: it is kept then, so that it is read once.
@@ -33,7 +33,7 @@ Result<OptBox<LimitBy>> parse_limit_by_attempt(Parser& p) {
   const TrialEnd count_end = count.ended();
   auto abandon = [&]() -> OptBox<LimitBy> {
     if (limit) count.keep(*limit, count_end);
-    p.rewind(m);
+    m.back();
     trial.remember();
     return OptBox<LimitBy>{};
   };

@@ -26,7 +26,7 @@ Result<Query> parse_query(Parser& p);
 // The query after a `(` that may open it (the parenthesized-query-start
 // signal set for it). In `((((x` every `(` is tried as opening a query, by the
 // expression, set-operand and FROM grammars alike, each reading the same
-// text below it: a failure is remembered (engine/trial_memo.h) and met again
+// text below it: a failure is remembered (a `Trial`, engine/trial.h) and met again
 // it fails at once the same way, so nesting costs one reading per level.
 Result<Query> parse_query_after_paren(Parser& p);
 Result<Query> parse_query_core_lenient(Parser& p, Span first, std::optional<With> with);

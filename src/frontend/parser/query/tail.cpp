@@ -121,14 +121,14 @@ struct LimitCount {
 // and the rereadings of enclosing counts, meet the LIMIT counts nested in it
 // again, and each would read its whole expression again.
 Result<LimitCount> parse_limit_count_lenient(Parser& p) {
-  Mark after_limit = p.mark();
+  LookAhead after_limit(p);
   std::optional<ParseError> whole_failed;
   if (Trial trial(p, TrialKind::LimitCount); trial.met_before()) {
     whole_failed = trial.failure();
   } else {
     Result<Expr> first = limit_count_expr(p);
     if (first) return LimitCount{std::move(*first), std::nullopt};
-    p.rewind(after_limit);
+    after_limit.back();
     trial.remember(first.error());
     whole_failed = std::move(first).error();
   }

@@ -35,10 +35,10 @@ Result<bool> peek_is_function_clause_word(Parser& p) {
 // (`RETURNS INT LANGUAGE sql`, `RETURNS INT RETURN 1`): a type that is
 // complete before such a word ends there.
 Result<DataType> parse_return_type_lenient(Parser& p) {
-  Mark m = p.mark();
+  LookAhead m(p);
   Result<DataType> strict = parse_type_core(p);
   if (strict && (!TRY(peek_is_type_name_word(p)) || TRY(peek_is_function_clause_word(p)))) return strict;
-  p.rewind(m);
+  m.back();
   return parse_data_type(p);
 }
 

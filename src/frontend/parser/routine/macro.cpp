@@ -69,9 +69,9 @@ Result<Statement> parse_create_macro(Parser& p, Span lead, bool or_replace, std:
 // Never fails: any failure of the reading means "no". The ids it takes stay
 // taken.
 Result<bool> peek_macro_style_function(Parser& p) {
-  Mark m = p.mark();
+  LookAhead m(p);
   Result<bool> shape = has_macro_shape(p);
-  p.rewind(m);
+  m.back();
   return shape.value_or(false);
 }
 

@@ -20,13 +20,13 @@ struct NamedType {
 // or `)` is the type alone: no type starts there, so its reading is not
 // tried (a long list of bare words would pay for it twice).
 Result<NamedType> parse_param_name_and_type(Parser& p) {
-  Mark m = p.mark();
+  LookAhead m(p);
   Result<Ident> name = parse_identifier(p, p.features().reserved_parameter_names, expect::PARAMETER_NAME);
   if (name && !TRY(p.peek_is_punct(PunctuationKind::Comma)) && !TRY(p.peek_is_punct(PunctuationKind::RParen))) {
     Result<DataType> type = parse_data_type(p);
     if (type) return NamedType{*name, *type};
   }
-  p.rewind(m);
+  m.back();
   return NamedType{std::nullopt, TRY(parse_data_type(p))};
 }
 

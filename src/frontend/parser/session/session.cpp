@@ -62,10 +62,10 @@ Result<std::optional<SetScope>> parse_reset_scope(Parser& p) {
   } else {
     return scope;
   }
-  Mark m = p.mark();
+  LookAhead m(p);
   TRY(p.bump_peeked());
   if (TRY(p.peek_is_col_id())) return scope;
-  p.rewind(m);
+  m.back();
   return std::optional<SetScope>();
 }
 

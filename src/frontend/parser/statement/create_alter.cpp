@@ -157,8 +157,6 @@ Result<Statement> dispatch_create_with(Parser& p, const CreateForms& f) {
   return s.create_table(p, lead, false, temporary, false);
 }
 
-Result<Statement> dispatch_create_lenient(Parser& p) { return dispatch_create_with(p, LENIENT_CREATE); }
-
 CteBody cte_body_from_statement(const Statement& stmt) {
   if (auto* s = std::get_if<Statement::Insert>(&stmt.v)) return CteBody{CteBody::Insert{s->insert, s->meta}};
   if (auto* s = std::get_if<Statement::Update>(&stmt.v)) return CteBody{CteBody::Update{s->update, s->meta}};

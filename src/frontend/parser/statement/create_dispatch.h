@@ -27,6 +27,12 @@ struct CreateForms {
 
 // On CREATE: the statement of the first form in `forms` that fits.
 Result<Statement> dispatch_create_with(Parser& p, const CreateForms& forms);
+// The same over a dialect's record, as its table names it
+// (`g.stmt.create = &dispatch_create_of<CREATE>`).
+template <const CreateForms& F>
+Result<Statement> dispatch_create_of(Parser& p) {
+  return dispatch_create_with(p, F);
+}
 
 // The lenient dialect takes every form (statement/create_alter.cpp).
 extern const ObjectRules LENIENT_CREATE_RULES;

@@ -23,14 +23,12 @@ extern const StatementRules STANDARD_STATEMENT_RULES;
 // The statement dispatcher: the dialect's statement rules on the leading
 // word, then a query (or a parenthesized one), else "expected a statement".
 Result<Statement> dispatch_statement_by_rules(Parser& p);
-// On CREATE or ALTER: the lenient forms (statement/create_alter.cpp) and the
-// CREATE of the ANSI-like families (dialects/base/ansi_like.cpp).
-Result<Statement> dispatch_create_lenient(Parser& p);
+// On ALTER: the lenient forms (statement/alter.cpp). CREATE goes through
+// each dialect's CREATE record (statement/create_dispatch.h).
 Result<Statement> dispatch_alter_lenient(Parser& p);
 // After ALTER, on TABLE: [IF EXISTS] name, then ATTACH / DETACH PARTITION or
 // the dialect's actions; `set_schema` admits SET SCHEMA name.
 Result<Statement> parse_alter_table_after_alter(Parser& p, Span lead, bool set_schema);
-Result<Statement> dispatch_create_standard(Parser& p);
 // CREATE rules both CREATE dispatchers have: MATERIALIZED (eaten) VIEW, and
 // an index on UNIQUE or INDEX (not eaten).
 Result<Statement> create_materialized_view(Parser& p, Span lead);

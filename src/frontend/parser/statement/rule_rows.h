@@ -12,6 +12,7 @@
 
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "syntax/fault.h"
 
 namespace korvel::rule_rows {
 
@@ -36,25 +37,34 @@ constexpr auto join(const std::array<Rule, Ns>&... parts) {
   return out;
 }
 
+// The slot a row forwards to. A row whose slot the table left empty stops
+// the call with a clear fault instead of calling nothing (tools/dialect_diff.py
+// --check refuses such a table before it is built into anything).
+template <class Fn>
+Fn filled(Fn slot) {
+  if (!slot) internal_fault("a statement rule forwards to a routine the dialect's grammar table leaves empty");
+  return slot;
+}
+
 // The dialect's statement form `Routine`, on the leading word.
 template <StmtFn StatementForms::*Routine>
 Result<Statement> forward(Parser& p) {
-  return (p.g.stmt.*Routine)(p);
+  return filled(p.g.stmt.*Routine)(p);
 }
 // A form that takes the leading token's span and no WITH clause.
 template <LeadStmtFn StatementForms::*Routine>
 Result<Statement> lead(Parser& p) {
-  return (p.g.stmt.*Routine)(p, TRY(p.current_span()), std::nullopt);
+  return filled(p.g.stmt.*Routine)(p, TRY(p.current_span()), std::nullopt);
 }
 // A form that takes the leading token's span.
 template <SpanStmtFn StatementForms::*Routine>
 Result<Statement> spanned(Parser& p) {
-  return (p.g.stmt.*Routine)(p, TRY(p.current_span()));
+  return filled(p.g.stmt.*Routine)(p, TRY(p.current_span()));
 }
 // The dialect's look-ahead `Guard`.
 template <PeekFn StatementForms::*Guard>
 Result<bool> when(Parser& p) {
-  return (p.g.stmt.*Guard)(p);
+  return filled(p.g.stmt.*Guard)(p);
 }
 
 // Guards on the word after the leading one.
@@ -70,7 +80,7 @@ inline Result<bool> instance_next(Parser& p) { return p.peek_nth_is_contextual_k
 // The dialect's form `Routine`, with the span of CREATE or ALTER.
 template <SpanStmtFn StatementForms::*Routine>
 Result<Statement> object(Parser& p, Span lead) {
-  return (p.g.stmt.*Routine)(p, lead);
+  return filled(p.g.stmt.*Routine)(p, lead);
 }
 inline Result<bool> group_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_GROUP); }
 inline Result<bool> reference_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "reference"); }
@@ -206,6 +216,8 @@ inline constexpr auto TABLE_MAINTENANCE_RULES = part({
 });
 
 // ---- data changes -----------------------------------------------------------
+// CREATE through the dialect's own dispatcher.
+inline constexpr auto CREATE_RULE = part({{KW_CREATE, nullptr, &forward<&F::create>}});
 // ALTER through the dialect's own form.
 inline constexpr auto ALTER_RULE = part({{KW_ALTER, nullptr, &forward<&F::alter>}});
 // DROP, TRUNCATE, INSERT, UPDATE, DELETE and a statement that begins with
@@ -335,7 +347,7 @@ inline constexpr std::array<StatementRule, 0> NO_RULES{};
 // after the transaction rules and before SHOW of a setting.
 template <const auto& Own>
 inline constexpr auto STANDARD_RULES =
-    rule_table(part({{KW_CREATE, nullptr, &dispatch_create_standard}}), ALTER_RULE, DATA_CHANGES, MERGE_RULE,
+    rule_table(CREATE_RULE, ALTER_RULE, DATA_CHANGES, MERGE_RULE,
                TRANSACTION_RULES, Own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
 
 }  // namespace korvel::rule_rows

@@ -18,7 +18,7 @@ using namespace rule_rows;
 // ANALYZE come after the IMPORT TABLE, LOAD DATA | INDEX and table
 // maintenance rows of the server family.
 constexpr auto LENIENT = server_rules(
-    join(part({{KW_CREATE, nullptr, &dispatch_create_lenient}}), UPDATE_EXTENSIONS_RULE), SHOW_FUNCTIONS_RULE,
+    join(CREATE_RULE, UPDATE_EXTENSIONS_RULE), SHOW_FUNCTIONS_RULE,
     join(MERGE_RULE, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE, IMPORT_DATABASE_RULE, CHECKPOINT_RULE,
          FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, REINDEX_RULE, ANALYZE_RULE, PIVOT_RULES,
          part({{"summarize", nullptr, &forward<&F::show_ref_statement>}})));

@@ -260,8 +260,8 @@ Result<DataType> parse_nested_data_type(Parser& p) {
 namespace {
 
 // Back to the end of a strict type parse, keeping its type.
-Result<DataType> keep_strict_type(Parser& p, const Mark& strict_end, uint32_t owed, Result<DataType> strict) {
-  p.rewind(strict_end);
+Result<DataType> keep_strict_type(Parser& p, const LookAhead& strict_end, uint32_t owed, Result<DataType> strict) {
+  strict_end.back();
   p.owed_closing_angles = owed;
   return strict;
 }
@@ -270,7 +270,7 @@ Result<DataType> keep_strict_type(Parser& p, const Mark& strict_end, uint32_t ow
 
 Result<DataType> parse_data_type_lenient(Parser& p) {
   Span start = TRY(p.current_span());
-  Mark m = p.mark();
+  LookAhead m(p);
   // An owed `>` stands for a token position: going back before it cancels it.
   const uint32_t owed = p.owed_closing_angles;
   Result<DataType> strict = parse_type_core(p);
@@ -279,9 +279,9 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
   } else if (ends_trial_parse(strict.error())) {
     return strict;
   }
-  const Mark strict_end = p.mark();
+  const LookAhead strict_end(p);
   const uint32_t owed_after_strict = p.owed_closing_angles;
-  p.rewind_keeping(m);  // the strict type may still be the answer
+  m.back_keeping();  // the strict type may still be the answer
   p.owed_closing_angles = owed;
   // A type led by a reserved type word (INT, VARCHAR, ...) has no free-word
   // reading: the strict type stands and the caller goes on after it
@@ -293,7 +293,7 @@ Result<DataType> parse_data_type_lenient(Parser& p) {
   TypeNameWords words = TRY(parse_type_name_words(p));
   // Read no further than the strict type (`foo(2)` before a word that stays
   // unread): it is that type, as the same text reads alone.
-  if (strict && p.position() <= strict_end.position)
+  if (strict && p.position() <= strict_end.position())
     return keep_strict_type(p, strict_end, owed_after_strict, std::move(strict));
   if (!strict) TRY_VOID(keep_outread_strict_error(p, std::move(strict).error()));
   return DataType{DataType::Liberal{words.words, words.modifiers, p.finish_meta(start)}};

@@ -133,7 +133,7 @@ Result<std::optional<DateTimeField>> parse_mysql_interval_unit(Parser& p) {
 Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
   Trial trial(p, TrialKind::IntervalExprUnit);
   if (trial.met_before()) return std::optional<Expr>();
-  Mark at_keyword = p.mark();
+  LookAhead at_keyword(p);
   Span start = TRY(p.current_span());
   TRY(p.bump_peeked());
   Result<Expr> value = [&p] {
@@ -143,13 +143,13 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p) {
   }();
   if (!value) {
     if (ends_trial_parse(value.error())) return Fail(std::move(value).error());
-    p.rewind(at_keyword);
+    at_keyword.back();
     trial.remember();
     return std::optional<Expr>();
   }
   std::optional<DateTimeField> unit = TRY(parse_mysql_interval_unit(p));
   if (!unit || TRY(p.peek_is_contextual_keyword(KW_TO)) || TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    p.rewind(at_keyword);
+    at_keyword.back();
     trial.remember();
     return std::optional<Expr>();
   }

@@ -51,10 +51,10 @@ Result<void> consume_literal_string(Parser& p, const LiteralForm& form) {
 
 // After INTERVAL: [(precision)] 'string' [qualifier]; none with the cursor
 // back at INTERVAL when no plain string follows.
-Result<Kind> string_interval(Parser& p, const Mark& at_keyword, const LiteralForm& form) {
+Result<Kind> string_interval(Parser& p, const LookAhead& at_keyword, const LiteralForm& form) {
   std::optional<uint32_t> leading = TRY(parse_length_modifier(p));
   if (!TRY(p.peek_is_plain_string())) {
-    p.rewind(at_keyword);
+    at_keyword.back();
     return Kind();
   }
   TRY_VOID(consume_literal_string(p, form));
@@ -64,7 +64,7 @@ Result<Kind> string_interval(Parser& p, const Mark& at_keyword, const LiteralFor
 }
 
 // INTERVAL consumed; `at_keyword` is the position of INTERVAL.
-Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralForm& form) {
+Result<Kind> interval_literal(Parser& p, const LookAhead& at_keyword, const LiteralForm& form) {
   if (!form.unquoted_intervals) return string_interval(p, at_keyword, form);
   Token t = TRY(p.peek());
   if (t.kind == TokenKind::Number &&
@@ -77,7 +77,7 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralFo
   // `INTERVAL (expr) unit` reads ahead and goes back when no unit follows;
   // nested, every reading of an outer INTERVAL meets the inner ones again.
   if (Trial trial(p, TrialKind::IntervalParenthesizedExprUnit); !trial.met_before()) {
-    Mark at_paren = p.mark();
+    LookAhead at_paren(p);
     TRY(p.bump_peeked());
     // Kept: a reread of the enclosing INTERVAL (or of the group around it)
     // comes back here, and the expression reads the same again.
@@ -92,14 +92,14 @@ Result<Kind> interval_literal(Parser& p, const Mark& at_keyword, const LiteralFo
       if (q) return Kind(interval_kind(q->field, q->precision));
     }
     // Not `(expr) unit`: the parenthesis may be a leading precision.
-    p.rewind(at_paren);
+    at_paren.back();
     trial.remember();
   }
   return string_interval(p, at_keyword, form);
 }
 
 Result<Kind> temporal_literal(Parser& p, KeywordId keyword, const LiteralForm& form) {
-  Mark at_keyword = p.mark();
+  LookAhead at_keyword(p);
   TRY(p.bump_peeked());
   LiteralKind kind{LiteralKind::Date{}};
   switch (keyword) {
@@ -115,7 +115,7 @@ Result<Kind> temporal_literal(Parser& p, KeywordId keyword, const LiteralForm& f
     default: internal_fault("typed temporal literal at a keyword other than DATE, TIME, TIMESTAMP or INTERVAL");
   }
   if (!TRY(p.peek_is_plain_string())) {
-    p.rewind(at_keyword);
+    at_keyword.back();
     return Kind();
   }
   TRY_VOID(consume_literal_string(p, form));
@@ -133,7 +133,7 @@ Result<std::optional<LiteralKind>> try_parse_temporal_literal_standard(Parser& p
 }
 
 Result<std::optional<LiteralKind>> parse_string_interval_literal(
-    Parser& p, const Mark& at_keyword, Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&)) {
+    Parser& p, const LookAhead& at_keyword, Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&)) {
   return string_interval(p, at_keyword, LiteralForm{qualifier, false, true});
 }
 

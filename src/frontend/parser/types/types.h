@@ -192,7 +192,7 @@ Result<std::optional<LiteralKind>> try_parse_temporal_literal_standard(Parser& p
 // INTERVAL consumed: [( precision )] 'string' [qualifier], or none with the
 // position back at `at_keyword` when no string follows.
 Result<std::optional<LiteralKind>> parse_string_interval_literal(
-    Parser& p, const Mark& at_keyword, Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&));
+    Parser& p, const LookAhead& at_keyword, Result<std::optional<IntervalQualifier>> (*qualifier)(Parser&));
 // A plain String token current: consumes it and the strings that continue it.
 Result<void> consume_string_run(Parser& p);
 

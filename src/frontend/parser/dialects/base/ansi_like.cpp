@@ -46,8 +46,6 @@ constexpr auto CREATE_OBJECTS =
 
 constinit const ObjectRules STANDARD_CREATE_RULES = CREATE_OBJECTS.list();
 
-Result<Statement> dispatch_create_standard(Parser& p) { return dispatch_create_with(p, STANDARD_CREATE); }
-
 Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
   Span start = TRY(p.current_span());
   Ident part = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));

@@ -1,10 +1,12 @@
 // The tables every dialect table starts from, each with all five sub-tables:
-// the lenient (core) table, the table of the ANSI-like families derived from
-// it and the server family's derived from that; and the expression and type
-// sub-tables several dialects share. Each dialect's own
-// table (dialects/<dialect>/table.cpp) is one of these with its own forms
-// named in. These tables test no dialect: a form one dialect has is named in
-// that dialect's table.
+// the core table, the lenient family's and the ANSI-like families' derived
+// from it and the server family's derived from that; and the expression and
+// type sub-tables several dialects share. Each dialect's own table
+// (dialects/<dialect>/table.cpp) is one of these with its own forms named in.
+// These tables test no dialect: a form one dialect has is named in that
+// dialect's table. A table names the statements its dialect's rule list
+// reaches and no other (tools/dialect_diff.py --check holds it to that), so
+// the core table has only the statements every list has.
 //
 // A form a dialect does not have is an `absent_in_dialect` entry with the
 // error the grammar gives there (grammar/grammar.h).
@@ -47,10 +49,9 @@ inline constexpr auto no_pivot_query =
     &absent_in_dialect<expect::QUERY_BODY, Result<Pivot>, Span, std::optional<With>>;
 inline constexpr auto no_unpivot_query =
     &absent_in_dialect<expect::QUERY_BODY, Result<Unpivot>, Span, std::optional<With>>;
-// No PIVOT, UNPIVOT or SUMMARIZE statement: the word starts no statement.
+// No PIVOT or UNPIVOT statement: the word starts no statement.
 inline constexpr auto no_pivot_statement =
     &absent_in_dialect<expect::STATEMENT, Result<Statement>, Span, std::optional<With>>;
-inline constexpr auto no_show_ref_statement = &absent_in_dialect<expect::STATEMENT, Result<Statement>>;
 
 // ---- expression sub-tables -------------------------------------------------
 
@@ -170,11 +171,15 @@ constexpr TypeForms standard_type_forms() {
 
 // ---- whole tables ---------------------------------------------------------------
 
-constexpr DialectGrammar lenient_table() {
+// What every table starts from: the core form of every routine, with the
+// statements every statement list reaches (CREATE, ALTER, DROP, TRUNCATE,
+// DML, WITH, transactions, SET / RESET / SHOW, GRANT / REVOKE and EXPLAIN).
+// A statement only some lists reach is named by the tables of those lists.
+constexpr DialectGrammar core_table() {
   DialectGrammar g{};
   g.dialect = Dialect::Lenient;
   g.stmt.dispatch = &dispatch_statement_by_rules;
-  g.stmt.rules = &LENIENT_STATEMENT_RULES;
+  g.stmt.create = &dispatch_create_of<LENIENT_CREATE>;
   g.query.from_first_queries = true;
   g.query.sort_lists_take_order_by_all = true;
   g.expr = lenient_expr_forms();
@@ -198,85 +203,20 @@ constexpr DialectGrammar lenient_table() {
   g.query.order_by_clause = &parse_order_by_clause;
   g.query.wildcard_options = &parse_wildcard_options;
   g.stmt.object_name = &parse_object_name_with_strings;
-  g.stmt.peek_is_update_extensions = &peek_is_update_extensions;
-  g.stmt.peek_is_replication_statement = &peek_is_replication_statement;
   g.stmt.peek_is_transaction_start = &peek_is_transaction_start;
-  g.stmt.peek_is_show_tables = &peek_is_show_tables;
-  g.stmt.peek_is_show_columns = &peek_is_show_columns;
-  g.stmt.peek_is_show_create_table = &peek_is_show_create_table;
-  g.stmt.peek_is_show_functions = &peek_is_show_functions;
-  g.stmt.peek_is_show_routine_status = &peek_is_show_routine_status;
-  g.stmt.peek_is_show_statement = &peek_is_mysql_show;
   g.stmt.peek_is_set_reset_show = &peek_is_set_reset_show;
   g.stmt.peek_is_grant_or_revoke = &peek_is_grant_or_revoke;
-  g.stmt.peek_is_table_maintenance = &peek_is_table_maintenance;
-  g.stmt.peek_is_next_table_keyword = &peek_is_next_table_keyword;
-  g.stmt.peek_is_get_diagnostics = &peek_is_get_diagnostics;
   g.stmt.insert = &parse_insert_lenient;
   g.stmt.update = &parse_update_lenient;
   g.stmt.delete_statement = &parse_delete_lenient;
   g.stmt.merge = &parse_merge_lenient;
-  g.stmt.replace = &parse_replace;
   g.stmt.alter = &dispatch_alter_lenient;
   g.stmt.drop = &parse_drop;
   g.stmt.truncate = &parse_truncate;
-  g.stmt.update_extensions = &parse_update_extensions;
-  g.stmt.replication_statement = &parse_replication_statement;
   g.stmt.transaction_statement = &parse_transaction_statement_full;
-  g.stmt.xa_statement = &parse_xa_statement;
-  g.stmt.show_tables = &parse_show_tables_statement;
-  g.stmt.show_columns = &parse_show_columns;
-  g.stmt.show_create_table = &parse_show_create_table;
-  g.stmt.show_functions = &parse_show_functions;
-  g.stmt.show_routine_status = &parse_show_routine_status;
-  g.stmt.show_statement = &parse_show_statement;
   g.stmt.session_statement = &parse_session_statement_full;
   g.stmt.grant_revoke = &parse_grant_revoke;
-  g.stmt.copy = &parse_copy;
-  g.stmt.copy_into = &parse_copy_into_statement;
-  g.stmt.comment_on = &parse_comment_on;
-  g.stmt.pragma = &parse_pragma;
-  g.stmt.attach = &parse_attach;
-  g.stmt.detach = &parse_detach;
-  g.stmt.export_database = &parse_export_database;
-  g.stmt.import_table = &parse_import_table;
-  g.stmt.import_database = &parse_import_database;
-  g.stmt.checkpoint = &parse_checkpoint;
-  g.stmt.load_data = &parse_load_data;
-  g.stmt.cache_index = &parse_cache_index;
-  g.stmt.load_index = &parse_load_index;
-  g.stmt.load_extension = &parse_load;
-  g.stmt.vacuum = &parse_vacuum;
-  g.stmt.reindex = &parse_reindex;
-  g.stmt.table_maintenance = &parse_table_maintenance;
-  g.stmt.analyze = &parse_analyze;
-  g.stmt.rename = &parse_rename_statement;
-  g.stmt.flush = &parse_flush_statement;
-  g.stmt.purge = &parse_purge_binary_logs;
-  g.stmt.use = &parse_use;
-  g.stmt.kill = &parse_kill;
-  g.stmt.handler_statement = &parse_handler_statement;
-  g.stmt.install = &parse_install_statement;
-  g.stmt.uninstall = &parse_uninstall_statement;
-  g.stmt.shutdown = &parse_shutdown;
-  g.stmt.restart = &parse_restart;
-  g.stmt.clone = &parse_clone;
-  g.stmt.help = &parse_help;
-  g.stmt.binlog = &parse_binlog;
-  g.stmt.prepare = &parse_prepare;
-  g.stmt.execute = &parse_execute;
-  g.stmt.deallocate = &parse_deallocate;
-  g.stmt.call = &parse_call;
-  g.stmt.do_statement = &parse_do_block;
-  g.stmt.lock_tables = &parse_lock_tables;
-  g.stmt.lock_instance = &parse_lock_instance;
-  g.stmt.unlock_tables = &parse_unlock_tables;
-  g.stmt.unlock_instance = &parse_unlock_instance;
-  g.stmt.signal = &parse_signal;
-  g.stmt.resignal = &parse_resignal;
-  g.stmt.get_diagnostics = &parse_get_diagnostics;
   g.stmt.explain = &parse_explain;
-  g.stmt.show_ref_statement = &parse_show_ref_statement;
   g.stmt.pivot_statement = &parse_pivot_statement;
   g.stmt.unpivot_statement = &parse_unpivot_statement;
   // FROM items (from/)
@@ -295,18 +235,12 @@ constexpr DialectGrammar lenient_table() {
   g.from.table_alias = &parse_table_alias_lenient;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_table_version_lenient;
-  g.stmt.create_schema = &parse_create_schema;
-  g.stmt.create_database = &parse_create_database;
-  g.stmt.create_extension = &parse_create_extension;
-  g.stmt.create_server = &parse_create_server;
   g.stmt.create_tablespace = &parse_create_tablespace;
   g.stmt.create_logfile_group = &parse_create_logfile_group;
   g.stmt.create_spatial_reference_system = &parse_create_spatial_reference_system;
   g.stmt.create_resource_group = &parse_create_resource_group;
   g.stmt.create_view = &parse_create_view;
   g.stmt.create_index = &parse_create_index;
-  g.stmt.create_virtual_table = &parse_create_virtual_table;
-  g.stmt.create_user = &parse_create_user;
   g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.create_table = &parse_create_table;
   g.stmt.create_type = &parse_create_type;
@@ -348,11 +282,43 @@ constexpr DialectGrammar lenient_table() {
   return g;
 }
 
+// The lenient family (lenient, duckdb): the core table with the statements
+// of the lenient family's lists beyond every list's (COPY, COMMENT ON,
+// ATTACH, EXPORT / IMPORT DATABASE, CHECKPOINT, LOAD, VACUUM, ANALYZE, USE,
+// prepared statements, CALL, PIVOT, SHOW TABLES, SUMMARIZE, ...). The
+// dialect's table names its list and the statements only it has.
+constexpr DialectGrammar lenient_table() {
+  DialectGrammar g = core_table();
+  g.stmt.peek_is_update_extensions = &peek_is_update_extensions;
+  g.stmt.peek_is_show_tables = &peek_is_show_tables;
+  g.stmt.update_extensions = &parse_update_extensions;
+  g.stmt.show_tables = &parse_show_tables_statement;
+  g.stmt.copy = &parse_copy;
+  g.stmt.comment_on = &parse_comment_on;
+  g.stmt.pragma = &parse_pragma;
+  g.stmt.attach = &parse_attach;
+  g.stmt.detach = &parse_detach;
+  g.stmt.export_database = &parse_export_database;
+  g.stmt.import_database = &parse_import_database;
+  g.stmt.checkpoint = &parse_checkpoint;
+  g.stmt.load_extension = &parse_load;
+  g.stmt.vacuum = &parse_vacuum;
+  g.stmt.analyze = &parse_analyze;
+  g.stmt.use = &parse_use;
+  g.stmt.prepare = &parse_prepare;
+  g.stmt.execute = &parse_execute;
+  g.stmt.deallocate = &parse_deallocate;
+  g.stmt.call = &parse_call;
+  g.stmt.show_ref_statement = &parse_show_ref_statement;
+  return g;
+}
+
 // The ANSI-like families (ansi, bigquery, clickhouse, databricks, hive,
 // mssql, redshift, snowflake); the dialect sets `dialect` and its own forms.
 constexpr DialectGrammar standard_table() {
-  DialectGrammar g = lenient_table();
+  DialectGrammar g = core_table();
   g.stmt.rules = &STANDARD_STATEMENT_RULES;
+  g.stmt.create = &dispatch_create_of<STANDARD_CREATE>;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
   g.expr = standard_expr_forms();
@@ -389,7 +355,6 @@ constexpr DialectGrammar standard_table() {
   // FROM items: the narrow forms of the ANSI-like families.
   g.stmt.pivot_statement = no_pivot_statement;
   g.stmt.unpivot_statement = no_pivot_statement;
-  g.stmt.show_ref_statement = no_show_ref_statement;
   g.stmt.explain = &parse_standard_explain;
   g.from.pivot_query = no_pivot_query;
   g.from.unpivot_query = no_unpivot_query;
@@ -404,14 +369,13 @@ constexpr DialectGrammar standard_table() {
   return g;
 }
 
-// The server family (mysql, sqlite): the ANSI-like forms with the core CREATE
-// DATABASE and temporal literals, signs and `~` as prefix operators with NOT
+// The server family (mysql, sqlite): the ANSI-like forms with the core
+// temporal literals, signs and `~` as prefix operators with NOT
 // below every other unary operator, and no MERGE (its dispatcher has no
 // MERGE, and WITH refuses it). Each dialect names its own loop.
 constexpr DialectGrammar server_table() {
   DialectGrammar g = standard_table();
   g.stmt.merge = &absent_in_dialect<expect::AFTER_WITH, Result<Statement>, Span, std::optional<With>>;
-  g.stmt.create_database = &parse_create_database;
   g.expr.prefix_operator = &parse_prefix_operator_signs_and_tilde;
   g.expr.unary = &parse_unary_flat;
   g.expr.try_temporal_literal = &try_parse_temporal_literal;

@@ -48,7 +48,7 @@ Result<ForeignKeyRef> parse_references_duckdb(Parser& p) {
 namespace {
 
 Result<TableConstraint> parse_table_constraint_kind_duckdb(Parser& p) {
-  return parse_table_constraint_kind_in(p, DUCKDB_TABLE_KEYS);
+  return parse_table_constraint_kind_in(p, key_record(p.g.stmt.table_keys));
 }
 
 // The option of one column constraint, in duckdb's order; none when no
@@ -60,7 +60,7 @@ Result<std::optional<ColumnOption>> parse_column_option_duckdb(Parser& p) {
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
     return std::optional(TRY(parse_generated_shorthand(p)));
   }
-  return parse_column_key_option(p, start, DUCKDB_KEYS);
+  return parse_column_key_option(p, start, key_record(p.g.stmt.column_keys));
 }
 
 // The column has no type only before GENERATED or AS (.

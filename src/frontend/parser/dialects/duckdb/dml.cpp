@@ -40,14 +40,6 @@ Result<InsertSource> parse_insert_source_duckdb(Parser& p) {
 
 Result<OptBox<Upsert>> parse_upsert_duckdb(Parser& p) { return parse_upsert_on_conflict(p, parse_update_assignment_duckdb); }
 
-namespace {
-
-Result<MergeAction> parse_merge_action_duckdb(Parser& p, MergeMatchKind kind) {
-  return parse_merge_action_in(p, kind, DUCKDB_MERGE);
-}
-
-}  // namespace
-
 Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p) {
   Span start = TRY(p.current_span());
   if (!TRY(p.peek_is_punct(PunctuationKind::LParen))) {
@@ -81,16 +73,8 @@ Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p) {
   return UpdateAssignment{UpdateAssignment::Tuple{targets, std::move(source), p.finish_meta(start)}};
 }
 
-Result<Statement> parse_update_duckdb(Parser& p, Span start, std::optional<With> with) {
-  return parse_update_short_with(p, start, std::move(with), DUCKDB_UPDATE, parse_returning_select_items);
-}
-
 Result<Statement> parse_delete_duckdb(Parser& p, Span start, std::optional<With> with) {
   return parse_delete_short_with(p, start, std::move(with), parse_returning_select_items);
-}
-
-Result<Statement> parse_merge_duckdb(Parser& p, Span start, std::optional<With> with) {
-  return parse_merge_with(p, start, std::move(with), parse_merge_action_duckdb, parse_returning_select_items);
 }
 
 Result<Values> parse_values_duckdb(Parser& p) {

@@ -15,10 +15,8 @@ namespace korvel {
 
 // ---- statements (statements.cpp) ------------------------------------------------
 extern const StatementRules DUCKDB_STATEMENT_RULES;
-// The words right after CREATE, and the CREATE record the table (table.cpp) declares.
+// The words right after CREATE, which the CREATE record (table.cpp) names.
 extern const ObjectRules DUCKDB_CREATE_RULES;
-struct CreateForms;
-extern const CreateForms DUCKDB_CREATE;
 
 // ---- expressions ------------------------------------------------------------------
 // The routines of the precedence loop's record (table.cpp) and its levels
@@ -60,26 +58,17 @@ Result<Literal> parse_type_modifier_duckdb(Parser& p);
 
 // ---- DML (dml.cpp) --------------------------------------------------------------------
 // The INSERT source and ON CONFLICT, which the INSERT record (table.cpp)
-// names; UPDATE and the MERGE actions read the records the table declares.
+// names; the UPDATE assignment, which the UPDATE and MERGE records name.
 Result<InsertSource> parse_insert_source_duckdb(Parser& p);
 Result<OptBox<Upsert>> parse_upsert_duckdb(Parser& p);
-struct ShortUpdateForms;
-struct MergeForms;
-extern const ShortUpdateForms DUCKDB_UPDATE;
-extern const MergeForms DUCKDB_MERGE;
-Result<Statement> parse_update_duckdb(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_delete_duckdb(Parser& p, Span start, std::optional<With> with);
-Result<Statement> parse_merge_duckdb(Parser& p, Span start, std::optional<With> with);
 Result<UpdateAssignment> parse_update_assignment_duckdb(Parser& p);
 
 // ---- DDL (ddl.cpp, alter.cpp) ---------------------------------------------------------
 // REFERENCES with duckdb's referential actions, which the key records
-// (table.cpp) name; the columns and table constraints read those records.
+// (table.cpp) name; the columns and table constraints read those records
+// through the table's `column_keys` and `table_keys`.
 Result<ForeignKeyRef> parse_references_duckdb(Parser& p);
-struct ColumnKeyForms;
-struct TableKeyForms;
-extern const ColumnKeyForms DUCKDB_KEYS;
-extern const TableKeyForms DUCKDB_TABLE_KEYS;
 Result<Statement> parse_create_table_duckdb(Parser& p, Span lead, bool or_replace,
                                             std::optional<TemporarySpelling> temporary, bool unlogged);
 Result<ColumnDef> parse_column_def_duckdb(Parser& p, Span start, Ident name);

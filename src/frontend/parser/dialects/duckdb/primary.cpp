@@ -25,10 +25,10 @@ Result<Expr> parse_prefix_operator_duckdb(Parser& p, OperatorKind kind) {
 Result<Expr> parse_word_or_literal_prefix_duckdb(Parser& p, const Token& t) {
   if (t.kind == TokenKind::Word) {
     std::string_view text = p.token_text(t);
-    if (ascii_iequals(text, "try_cast") && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
+    if (ascii_iequals(text, TRY_CAST_WORD.text()) && TRY(p.peek_nth_is_punct(1, PunctuationKind::LParen))) {
       return p.g.expr.try_cast(p, t);
     }
-    if (ascii_iequals(text, "lambda")) {
+    if (ascii_iequals(text, LAMBDA_WORD.text())) {
       return parse_keyword_lambda_with(p, t.span, p.features().reserved_identifiers);
     }
   }

@@ -40,12 +40,11 @@ Result<Statement> create_schema(Parser& p, Span lead) {
 constexpr auto CREATE_OBJECTS = rule_table(object_part({{KW_SCHEMA, nullptr, &create_schema, EATS_WORD}}),
                                            CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 
-Result<Statement> dispatch_create(Parser& p) { return dispatch_create_with(p, DUCKDB_CREATE); }
 
 // SHOW TABLES before SHOW of a setting; DESCRIBE and SUMMARIZE show what a
 // query or table gives.
 constexpr auto DUCKDB = rule_table(
-    part({{KW_CREATE, nullptr, &dispatch_create}}), ALTER_RULE, UPDATE_EXTENSIONS_RULE, DATA_CHANGES, MERGE_RULE,
+    CREATE_RULE, ALTER_RULE, UPDATE_EXTENSIONS_RULE, DATA_CHANGES, MERGE_RULE,
     TRANSACTION_RULES, SHOW_TABLES_RULE, SESSION_RULES, ACCESS_RULES, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE,
     IMPORT_DATABASE_RULE, CHECKPOINT_RULE, FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, ANALYZE_RULE,
     USE_RULE, PREPARED_RULES, CALL_RULE, PIVOT_RULES, EXPLAIN_RULE,

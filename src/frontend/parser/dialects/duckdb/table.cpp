@@ -138,6 +138,7 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   DialectGrammar g = lenient_table();
   g.dialect = Dialect::Duckdb;
   g.stmt.rules = &DUCKDB_STATEMENT_RULES;
+  g.stmt.create = &dispatch_create_of<DUCKDB_CREATE>;
   g.stmt.object_name = &parse_object_name_plain;
   // DDL: the shared CREATE TABLE with duckdb's columns and table constraints;
   // ALTER and DROP are duckdb's own
@@ -145,15 +146,16 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.stmt.alter_table_action = &parse_alter_table_action_duckdb;
   g.stmt.column_def_body = &parse_column_def_duckdb;
   g.stmt.create_table = &parse_create_table_duckdb;
+  g.stmt.column_keys = &DUCKDB_KEYS;
+  g.stmt.table_keys = &DUCKDB_TABLE_KEYS;
   g.stmt.drop = &parse_drop_short;
   // DML: INSERT, UPDATE assignments and the MERGE INSERT action are duckdb's own
   g.stmt.insert = &parse_insert_of<DUCKDB_INSERT>;
-  g.stmt.update = &parse_update_duckdb;
+  g.stmt.update = &parse_update_short_of<DUCKDB_UPDATE, &parse_returning_select_items>;
   g.stmt.delete_statement = &parse_delete_duckdb;
-  g.stmt.merge = &parse_merge_duckdb;
+  g.stmt.merge = &parse_merge_of<DUCKDB_MERGE, &parse_returning_select_items>;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_duckdb;
-  g.stmt.replace = &absent_in_dialect<expect::STATEMENT, Result<Statement>, Span>;
   // utility: the shared EXPLAIN and COPY; PRAGMA reads duckdb's own SET values
   g.stmt.explain = &parse_standard_explain;
   g.stmt.copy = &parse_copy_statement;

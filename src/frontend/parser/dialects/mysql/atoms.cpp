@@ -21,20 +21,20 @@ bool names_mysql_type(const Expr& typed) {
 
 }  // namespace
 
-Result<std::optional<Expr>> parse_typed_string_mysql(Parser& p, Mark rewind_position, Span first_span) {
-  std::optional<Expr> typed = TRY(parse_typed_string(p, rewind_position, first_span));
+Result<std::optional<Expr>> parse_typed_string_mysql(Parser& p, const LookAhead& back_to, Span first_span) {
+  std::optional<Expr> typed = TRY(parse_typed_string(p, back_to, first_span));
   if (typed && !names_mysql_type(*typed)) {
-    p.rewind(rewind_position);
+    back_to.back();
     return std::optional<Expr>{};
   }
   return typed;
 }
 
 Result<std::optional<Expr>> peek_typed_string_start_mysql(Parser& p) {
-  Mark before = p.mark();
+  LookAhead before(p);
   std::optional<Expr> typed = TRY(peek_typed_string_start(p));
   if (typed && !names_mysql_type(*typed)) {
-    p.rewind(before);
+    before.back();
     return std::optional<Expr>{};
   }
   return typed;
@@ -43,7 +43,7 @@ Result<std::optional<Expr>> peek_typed_string_start_mysql(Parser& p) {
 Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& t) {
   if (t.kind == TokenKind::Word) {
     Token next = TRY(p.peek_nth(1));
-    if (next.is_punctuation(PunctuationKind::LParen) && ascii_iequals(p.token_text(t), "substr")) {
+    if (next.is_punctuation(PunctuationKind::LParen) && ascii_iequals(p.token_text(t), SUBSTR_WORD.text())) {
       return p.g.expr.substr(p, t);
     }
   }
@@ -64,7 +64,7 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
       return p.g.expr.unary(p, UnaryOperator::Not);
     }
   }
-  Mark start_pos = p.mark();
+  LookAhead start_pos(p);
   Token next = TRY(p.peek_nth(1));
   const bool call = next.is_punctuation(PunctuationKind::LParen);
   const KeywordSet& refused =
@@ -84,11 +84,11 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
     if (TRY(p.peek_is_string())) {
       // The call stays in use when the typed-string reading fails: only
       // that reading's memory is given back.
-      Mark after_call = p.mark();
-      p.rewind_keeping(start_pos);
-      std::optional<Expr> typed = TRY(parse_typed_string_mysql(p, p.mark(), token.span));
+      LookAhead after_call(p);
+      start_pos.back_keeping();
+      std::optional<Expr> typed = TRY(parse_typed_string_mysql(p, LookAhead(p), token.span));
       if (typed) return std::move(*typed);
-      p.rewind(after_call);
+      after_call.back();
     }
     return wrap_call(p, std::move(fc));
   }

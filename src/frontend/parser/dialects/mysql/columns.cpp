@@ -50,6 +50,9 @@ Result<std::optional<ColumnOption>> parse_column_option_mysql(Parser& p, Span st
 
 }  // namespace
 
+// The one call a DEFAULT takes without parentheses.
+constexpr SpelledWord NOW_WORD = "now";
+
 bool default_needs_parentheses(std::string_view source, const Expr& expr) {
   if (std::holds_alternative<Expr::BinaryOp>(expr.v)) return true;
   const auto* call = std::get_if<Expr::Function>(&expr.v);
@@ -59,7 +62,7 @@ bool default_needs_parentheses(std::string_view source, const Expr& expr) {
   const Ident& part = name.parts[0];
   if (part.quote != QuoteStyle::None) return true;
   std::string_view text = source.substr(part.meta.span.start, part.meta.span.end - part.meta.span.start);
-  return !ascii_iequals(text, "now");
+  return !ascii_iequals(text, NOW_WORD.text());
 }
 
 Result<ColumnDef> parse_column_def_after_name_mysql(Parser& p, Span start, Ident name) {

@@ -77,8 +77,6 @@ Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {
   return Fail(p.error_expected(expect::SET_OR_DROP));
 }
 
-Result<Statement> dispatch_create_mysql(Parser& p) { return dispatch_create_with(p, MYSQL_CREATE); }
-
 Result<Statement> dispatch_alter_mysql(Parser& p) {
   Span lead = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword(KW_ALTER));

@@ -60,7 +60,7 @@ Result<std::optional<AsBody>> parse_create_table_as(Parser& p) {
   List<CreateTableOption> options = TRY(parse_table_options_mysql(p));
   Span as_span = TRY(p.current_span());
   if (!TRY(p.eat_keyword(KW_AS))) {
-    p.rewind(head->mark);
+    head->mark.back();
     return std::optional<AsBody>();
   }
   Span start = head->column_list ? head->start : as_span;

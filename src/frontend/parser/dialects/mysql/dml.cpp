@@ -55,16 +55,6 @@ Result<InsertSource> parse_insert_source_mysql(Parser& p) {
   return Fail(p.error_expected(expect::DEFAULT_VALUES_VALUES_SET_OR_QUERY));
 }
 
-Result<Statement> parse_insert_mysql(Parser& p, Span start, std::optional<With> with) {
-  if (with) {
-    Token t = TRY(p.peek());
-    return Fail(error_at_texts(t.span.start, t.span.end,
-                               expect::NO_WITH_CLAUSE_BEFORE_INSERT_ITS,
-                               p.token_text(t)));
-  }
-  return parse_insert_with(p, start, std::nullopt, MYSQL_INSERT);
-}
-
 Result<Statement> parse_replace_mysql(Parser& p, Span start) {
   return parse_replace_with_source(p, start, parse_insert_source_mysql);
 }

@@ -12,11 +12,9 @@ namespace korvel {
 
 // Statements (statements.cpp).
 extern const StatementRules MYSQL_STATEMENT_RULES;
-// The words right after CREATE (create_alter.cpp), and the CREATE record the
-// table (table.cpp) declares.
+// The words right after CREATE (create_alter.cpp), which the CREATE record
+// (table.cpp) names.
 extern const ObjectRules MYSQL_CREATE_RULES;
-struct CreateForms;
-extern const CreateForms MYSQL_CREATE;
 Result<Statement> parse_statement_starting_with_with_mysql(Parser& p);
 
 // Query core, LIMIT and locking (query.cpp).
@@ -39,7 +37,7 @@ Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& token);
 Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token);
 // A typed string names one of mysql's own types; before a user-defined
 // name the string is not taken (`SELECT a 'x'` aliases `a`).
-Result<std::optional<Expr>> parse_typed_string_mysql(Parser& p, Mark rewind_position, Span first_span);
+Result<std::optional<Expr>> parse_typed_string_mysql(Parser& p, const LookAhead& back_to, Span first_span);
 Result<std::optional<Expr>> peek_typed_string_start_mysql(Parser& p);
 Result<Expr> parse_keyword_forms_mysql(Parser& p, const Token& keyword);
 Result<Expr> parse_trim_mysql(Parser& p, const Token& keyword);
@@ -59,12 +57,9 @@ Result<ObjectName> parse_object_name_mysql(Parser& p);
 Result<std::optional<WindowFunctionTail>> window_tail_mysql(Parser& p, const ObjectName& name);
 Result<void> check_call_mysql(Parser& p, const FunctionCall& call, bool adjacent);
 
-// INSERT, REPLACE, UPDATE and DELETE (dml.cpp); INSERT reads the record its
-// table names (table.cpp), with the SET source and ON DUPLICATE KEY UPDATE.
-struct InsertForms;
-extern const InsertForms MYSQL_INSERT;
+// REPLACE, UPDATE and DELETE (dml.cpp); the SET source and ON DUPLICATE KEY
+// UPDATE, which the INSERT record (table.cpp) names.
 Result<OptBox<Upsert>> parse_upsert_mysql(Parser& p);
-Result<Statement> parse_insert_mysql(Parser& p, Span start, std::optional<With> with);
 Result<InsertSource> parse_insert_source_mysql(Parser& p);
 Result<Statement> parse_replace_mysql(Parser& p, Span start);
 Result<Statement> parse_update_mysql(Parser& p, Span start, std::optional<With> with);
@@ -106,7 +101,6 @@ Result<DataType> parse_data_type_mysql(Parser& p);
 // CREATE and ALTER after their leading word (create_alter.cpp), with the
 // ALTER TABLE actions' column change, which the actions record (table.cpp)
 // names.
-Result<Statement> dispatch_create_mysql(Parser& p);
 Result<Statement> dispatch_alter_mysql(Parser& p);
 Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p);
 

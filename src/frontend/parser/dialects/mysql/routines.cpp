@@ -27,7 +27,7 @@ Result<FunctionParam> parse_function_param_mysql(Parser& p, bool modes) {
   }
   std::optional<Ident> name;
   std::optional<DataType> type;
-  Mark m = p.mark();
+  LookAhead m(p);
   if (Result<Ident> n = parse_identifier(p, p.features().reserved_parameter_names, expect::PARAMETER_NAME)) {
     if (Result<DataType> t = parse_data_type(p)) {
       name = *n;
@@ -35,7 +35,7 @@ Result<FunctionParam> parse_function_param_mysql(Parser& p, bool modes) {
     }
   }
   if (!type) {
-    p.rewind(m);
+    m.back();
     type = TRY(parse_data_type(p));
   }
   return FunctionParam{mode, name, *type, nullptr, p.finish_meta(start)};

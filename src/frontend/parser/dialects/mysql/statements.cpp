@@ -28,7 +28,7 @@ using namespace rule_rows;
 
 // The server family's list as it is: no SHOW FUNCTIONS, MERGE or utility
 // statements of the other families.
-constexpr auto MYSQL = server_rules(part({{KW_CREATE, nullptr, &dispatch_create_mysql}}), NO_RULES, NO_RULES);
+constexpr auto MYSQL = server_rules(CREATE_RULE, NO_RULES, NO_RULES);
 
 }  // namespace
 

@@ -67,7 +67,7 @@ Result<std::optional<CreateTableBody>> parse_as_form(Parser& p, Tail& tail) {
   tail.options = TRY(parse_postgres_table_options(p));
   Span as_span = TRY(p.current_span());
   if (!TRY(p.eat_keyword(KW_AS))) {
-    p.rewind(head->mark);
+    head->mark.back();
     tail = Tail{};
     return std::optional<CreateTableBody>();
   }
@@ -101,7 +101,7 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p, Span start) {
     return std::optional(O{O::Default{expr, Meta{span, p.next_node_id()}}});
   }
   if (TRY(p.peek_is_contextual_keyword(KW_GENERATED))) return std::optional(TRY(parse_identity_column(p)));
-  return parse_column_key_option(p, start, POSTGRES_KEYS);
+  return parse_column_key_option(p, start, key_record(p.g.stmt.column_keys));
 }
 
 // One option of the loop after the body; none when none starts here.
@@ -120,17 +120,18 @@ Result<std::optional<CreateTableOption>> parse_table_option(Parser& p) {
 
 }  // namespace
 
-Result<Statement> parse_postgres_create_table(Parser& p, Span lead, bool or_replace,
-                                              std::optional<TemporarySpelling> temporary, bool unlogged) {
+Result<Statement> parse_postgres_create_table_with(Parser& p, Span lead, bool or_replace,
+                                                   std::optional<TemporarySpelling> temporary, bool unlogged,
+                                                   const ConstraintForms& constraints) {
   bool if_not_exists = or_replace ? false : TRY(parse_if_not_exists(p));
   ObjectName name = TRY(parse_object_name_plain(p));
   Tail tail{};
   std::optional<CreateTableBody> body;
   if (TRY(p.peek_is_contextual_keyword(KW_PARTITION))) {
-    body = TRY(parse_partition_of(p, POSTGRES_CONSTRAINTS));
+    body = TRY(parse_partition_of(p, constraints));
     tail = TRY(parse_tail(p, false));
   } else if (TRY(p.peek_is_contextual_keyword(KW_OF))) {
-    body = TRY(parse_of_type(p, POSTGRES_CONSTRAINTS));
+    body = TRY(parse_of_type(p, constraints));
     tail = TRY(parse_tail(p, false));
   } else {
     body = TRY(parse_as_form(p, tail));

@@ -43,14 +43,6 @@ Result<MergeAction> parse_merge_insert_action_postgres(Parser& p, Span start) {
   return parse_merge_insert_values(p, start, parse_insert_values_row_standard);
 }
 
-namespace {
-
-Result<MergeAction> merge_action(Parser& p, MergeMatchKind kind) {
-  return parse_merge_action_in(p, kind, POSTGRES_MERGE);
-}
-
-}  // namespace
-
 Result<Statement> parse_update_postgres(Parser& p, Span start, std::optional<With> with) {
   Update update =
       TRY(parse_update_head(p, std::move(with), false, parse_dml_target_lenient, parse_update_assignment_lenient));
@@ -64,10 +56,6 @@ Result<Statement> parse_delete_postgres(Parser& p, Span start, std::optional<Wit
   del.selection = TRY(parse_dml_selection_lenient(p));
   del.returning = TRY(parse_returning_postgres(p));
   return finish_delete(p, start, std::move(del));
-}
-
-Result<Statement> parse_merge_postgres(Parser& p, Span start, std::optional<With> with) {
-  return parse_merge_with(p, start, std::move(with), merge_action, parse_returning_postgres);
 }
 
 }  // namespace korvel

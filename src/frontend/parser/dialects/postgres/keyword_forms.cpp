@@ -139,7 +139,7 @@ Result<Expr> parse_keyword_forms_postgres(Parser& p, const Token& t) {
 
 Result<std::optional<LiteralKind>> try_parse_temporal_literal_postgres(Parser& p, KeywordId keyword) {
   if (keyword != KW_INTERVAL) return try_parse_temporal_literal(p, keyword);
-  Mark at_keyword = p.mark();
+  LookAhead at_keyword(p);
   TRY(p.bump_peeked());
   return parse_string_interval_literal(p, at_keyword, &parse_standard_interval_qualifier);
 }

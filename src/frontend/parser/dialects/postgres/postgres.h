@@ -15,10 +15,8 @@ namespace korvel {
 
 // ---- statements (statements.cpp) ---------------------------------------------
 extern const StatementRules POSTGRES_STATEMENT_RULES;
-// The words right after CREATE, and the CREATE record the table (table.cpp) declares.
+// The words right after CREATE, which the CREATE record (table.cpp) names.
 extern const ObjectRules POSTGRES_CREATE_RULES;
-struct CreateForms;
-extern const CreateForms POSTGRES_CREATE;
 
 // ---- expressions (expr.cpp, keyword_forms.cpp) -----------------
 Result<PredicateLevel> predicate_level_postgres(Parser& p, const Token& t);
@@ -35,24 +33,27 @@ Result<OrderByExpr> parse_order_by_expr_postgres(Parser& p, bool star_keys);
 
 // ---- INSERT, UPDATE, DELETE, MERGE (dml.cpp) ------------------------------------------
 // ON CONFLICT and RETURNING, which the INSERT record (table.cpp) names;
-// MERGE's INSERT action, which the MERGE record names, and that record.
+// MERGE's INSERT action, which the MERGE record names.
 Result<OptBox<Upsert>> parse_upsert_postgres(Parser& p);
 Result<OptBox<Returning>> parse_returning_postgres(Parser& p);
 Result<MergeAction> parse_merge_insert_action_postgres(Parser& p, Span start);
-struct MergeForms;
-extern const MergeForms POSTGRES_MERGE;
 Result<Statement> parse_update_postgres(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_delete_postgres(Parser& p, Span start, std::optional<With> with);
-Result<Statement> parse_merge_postgres(Parser& p, Span start, std::optional<With> with);
 
 // ---- CREATE TABLE, columns, constraints, table options (create_table.cpp) ----------
-// The constraint and key records the table (table.cpp) declares.
+// CREATE TABLE with the constraints of PARTITION OF and OF type elements,
+// over the record the table (table.cpp) names
+// (`parse_postgres_create_table_of<CONSTRAINTS>`); the column options read
+// the key record it names as `column_keys`.
 struct ConstraintForms;
-struct ColumnKeyForms;
-extern const ConstraintForms POSTGRES_CONSTRAINTS;
-extern const ColumnKeyForms POSTGRES_KEYS;
-Result<Statement> parse_postgres_create_table(Parser& p, Span lead, bool or_replace,
-                                              std::optional<TemporarySpelling> temporary, bool unlogged);
+Result<Statement> parse_postgres_create_table_with(Parser& p, Span lead, bool or_replace,
+                                                   std::optional<TemporarySpelling> temporary, bool unlogged,
+                                                   const ConstraintForms& constraints);
+template <const ConstraintForms& C>
+Result<Statement> parse_postgres_create_table_of(Parser& p, Span lead, bool or_replace,
+                                                 std::optional<TemporarySpelling> temporary, bool unlogged) {
+  return parse_postgres_create_table_with(p, lead, or_replace, temporary, unlogged, C);
+}
 // After the column's name, which `start` spans.
 Result<ColumnDef> parse_postgres_column_def(Parser& p, Span start, Ident name);
 // One column constraint; none, nothing consumed, when none starts here.

@@ -17,10 +17,9 @@ using namespace rule_rows;
 constexpr auto CREATE_OBJECTS = rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE,
                                            CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 
-Result<Statement> dispatch_create(Parser& p) { return dispatch_create_with(p, POSTGRES_CREATE); }
 
 // SET that is not SET TRANSACTION goes on to the session rules.
-constexpr auto POSTGRES = rule_table(part({{KW_CREATE, nullptr, &dispatch_create}}), ALTER_RULE, DATA_CHANGES,
+constexpr auto POSTGRES = rule_table(CREATE_RULE, ALTER_RULE, DATA_CHANGES,
                                      MERGE_RULE, TRANSACTION_RULES, SESSION_RULES, ACCESS_RULES, COPY_COMMENT_RULES,
                                      CHECKPOINT_RULE, LOAD_EXTENSION_RULE, PREPARED_RULES, DO_RULE, EXPLAIN_RULE);
 

@@ -129,26 +129,35 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Postgres;
   g.stmt.rules = &POSTGRES_STATEMENT_RULES;
+  g.stmt.create = &dispatch_create_of<POSTGRES_CREATE>;
   // DML: INSERT, UPDATE, DELETE and MERGE are postgres's own
   g.stmt.insert = &parse_insert_of<POSTGRES_INSERT>;
   g.stmt.update = &parse_update_postgres;
   g.stmt.delete_statement = &parse_delete_postgres;
-  g.stmt.merge = &parse_merge_postgres;
-  // utility: the shared COPY; LOAD and CHECKPOINT are postgres's own; PIVOT
-  // and SUMMARIZE the core forms
+  g.stmt.merge = &parse_merge_of<POSTGRES_MERGE, &parse_returning_postgres>;
+  // utility: the shared COPY; LOAD and CHECKPOINT are postgres's own;
+  // COMMENT ON, prepared statements, DO and PIVOT the core forms
   g.stmt.copy = &parse_copy_statement;
+  g.stmt.comment_on = &parse_comment_on;
   g.stmt.load_extension = &parse_postgres_load;
   g.stmt.checkpoint = &parse_postgres_checkpoint;
+  g.stmt.prepare = &parse_prepare;
+  g.stmt.execute = &parse_execute;
+  g.stmt.deallocate = &parse_deallocate;
+  g.stmt.do_statement = &parse_do_block;
   g.stmt.pivot_statement = &parse_pivot_statement;
   g.stmt.unpivot_statement = &parse_unpivot_statement;
-  g.stmt.show_ref_statement = &parse_show_ref_statement;
   // DDL: CREATE TABLE, CREATE SEQUENCE, ALTER and DROP are postgres's own
-  // forms; CREATE FUNCTION with a string LANGUAGE and the core CREATE INDEX
-  g.stmt.create_table = &parse_postgres_create_table;
+  // forms; CREATE FUNCTION with a string LANGUAGE and the core CREATE INDEX,
+  // SCHEMA and EXTENSION
+  g.stmt.create_table = &parse_postgres_create_table_of<POSTGRES_CONSTRAINTS>;
+  g.stmt.column_keys = &POSTGRES_KEYS;
   g.stmt.column_def_body = &parse_postgres_column_def;
   g.stmt.create_sequence = &parse_postgres_create_sequence;
   g.stmt.create_function = &parse_create_function_string_language;
   g.stmt.create_index = &parse_create_index;
+  g.stmt.create_schema = &parse_create_schema;
+  g.stmt.create_extension = &parse_create_extension;
   g.stmt.alter = &parse_postgres_alter;
   g.stmt.alter_table_action = &parse_alter_table_action_of<POSTGRES_ACTIONS>;
   g.stmt.drop = &parse_postgres_drop;

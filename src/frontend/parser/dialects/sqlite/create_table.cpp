@@ -40,7 +40,7 @@ Result<std::optional<ColumnOption>> column_option(Parser& p) {
   if (TRY(p.eat_contextual_keyword("autoincrement"))) {
     return std::optional(O{O::AutoIncrement{AutoIncrementSpelling::Joined, p.finish_meta(start)}});
   }
-  return parse_column_key_option(p, start, SQLITE_KEYS);
+  return parse_column_key_option(p, start, key_record(p.g.stmt.column_keys));
 }
 
 Result<bool> peek_constraint_start(Parser& p) {
@@ -53,7 +53,7 @@ Result<bool> peek_constraint_start(Parser& p) {
 }
 
 Result<TableConstraint> table_constraint_kind(Parser& p) {
-  return parse_table_constraint_kind_in(p, SQLITE_TABLE_KEYS);
+  return parse_table_constraint_kind_in(p, key_record(p.g.stmt.table_keys));
 }
 
 Result<TableElement> table_element(Parser& p) {

@@ -12,11 +12,8 @@ namespace korvel {
 
 // Statements (statements.cpp): the rule list and CREATE.
 extern const StatementRules SQLITE_STATEMENT_RULES;
-// The words right after CREATE, and the CREATE record the table (table.cpp) declares.
+// The words right after CREATE, which the CREATE record (table.cpp) names.
 extern const ObjectRules SQLITE_CREATE_RULES;
-struct CreateForms;
-extern const CreateForms SQLITE_CREATE;
-Result<Statement> dispatch_create_sqlite(Parser& p);
 
 // Query core, operands, VALUES, select items (query.cpp).
 Result<Query> parse_query_core_sqlite(Parser& p, Span first, std::optional<With> with);
@@ -48,11 +45,8 @@ Result<TableFunctionAlias> parse_table_function_alias_sqlite(Parser& p);
 Result<ObjectName> parse_object_name_sqlite(Parser& p);
 
 // CREATE TABLE, column definitions and table constraints (create_table.cpp),
-// which read the key records the table (table.cpp) declares.
-struct ColumnKeyForms;
-struct TableKeyForms;
-extern const ColumnKeyForms SQLITE_KEYS;
-extern const TableKeyForms SQLITE_TABLE_KEYS;
+// which read the key records the table (table.cpp) names as its
+// `column_keys` and `table_keys`.
 Result<Statement> parse_create_table_sqlite(Parser& p, Span lead, bool or_replace,
                                             std::optional<TemporarySpelling> temporary, bool unlogged);
 Result<ColumnDef> parse_column_def_sqlite(Parser& p, Span start, Ident name);

@@ -29,7 +29,7 @@ Result<Statement> create_unique_index(Parser& p, Span lead) {
 constexpr auto CREATE_OBJECTS = rule_table(object_part({{KW_UNIQUE, nullptr, &create_unique_index}}),
                                            CREATE_INDEX_WORD_RULE, CREATE_VIRTUAL_RULE);
 
-constexpr auto SQLITE = rule_table(part({{KW_CREATE, nullptr, &dispatch_create_sqlite}}), ALTER_RULE, DATA_CHANGES,
+constexpr auto SQLITE = rule_table(CREATE_RULE, ALTER_RULE, DATA_CHANGES,
                                    REPLACE_RULE, TRANSACTION_RULES, ATTACH_RULES, VACUUM_RULE, REINDEX_RULE,
                                    ANALYZE_RULE, EXPLAIN_RULE);
 
@@ -38,6 +38,5 @@ constexpr auto SQLITE = rule_table(part({{KW_CREATE, nullptr, &dispatch_create_s
 constinit const ObjectRules SQLITE_CREATE_RULES = CREATE_OBJECTS.list();
 constinit const StatementRules SQLITE_STATEMENT_RULES = SQLITE.list();
 
-Result<Statement> dispatch_create_sqlite(Parser& p) { return dispatch_create_with(p, SQLITE_CREATE); }
 
 }  // namespace korvel

@@ -80,22 +80,32 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   DialectGrammar g = server_table();
   g.dialect = Dialect::Sqlite;
   g.stmt.rules = &SQLITE_STATEMENT_RULES;
+  g.stmt.create = &dispatch_create_of<SQLITE_CREATE>;
   g.stmt.object_name = &parse_object_name_sqlite;
   g.stmt.create_table = &parse_create_table_sqlite;
+  g.stmt.column_keys = &SQLITE_KEYS;
+  g.stmt.table_keys = &SQLITE_TABLE_KEYS;
   g.stmt.create_function = &parse_create_function;
   g.stmt.alter = &parse_alter_table_sqlite;
   g.stmt.drop = &parse_drop_sqlite;
   g.stmt.column_def_body = &parse_column_def_sqlite;
-  // utility statements: DETACH, VACUUM and ANALYZE are sqlite's own
+  // utility statements: DETACH, VACUUM and ANALYZE are sqlite's own; PRAGMA,
+  // ATTACH and REINDEX the core forms
+  g.stmt.pragma = &parse_pragma;
+  g.stmt.attach = &parse_attach;
   g.stmt.detach = &parse_detach_sqlite;
   g.stmt.vacuum = &parse_vacuum_sqlite;
+  g.stmt.reindex = &parse_reindex;
   g.stmt.analyze = &parse_analyze_sqlite;
-  // transactions, sessions, PIVOT and SUMMARIZE: the core forms
+  // transactions and PIVOT: the core forms; no SET / RESET / SHOW of a
+  // setting, GRANT or REVOKE
   g.stmt.transaction_statement = &parse_transaction_statement_full;
-  g.stmt.session_statement = &parse_session_statement_full;
   g.stmt.pivot_statement = &parse_pivot_statement;
   g.stmt.unpivot_statement = &parse_unpivot_statement;
-  g.stmt.show_ref_statement = &parse_show_ref_statement;
+  g.stmt.peek_is_set_reset_show = {};
+  g.stmt.session_statement = {};
+  g.stmt.peek_is_grant_or_revoke = {};
+  g.stmt.grant_revoke = {};
   // DML: RETURNING items are sqlite's select items
   g.stmt.insert = &parse_insert_of<SQLITE_INSERT>;
   g.stmt.update = &parse_update_sqlite;
@@ -108,8 +118,11 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.query.values = &parse_values_sqlite;
   g.query.select_item = &parse_select_item_sqlite;
   g.query.group_by_item = &parse_group_by_item_expr_only;
-  // the other schema objects: its own CREATE INDEX
+  // the other schema objects: its own CREATE INDEX, the core CREATE VIRTUAL
+  // TABLE, and no CREATE DATABASE
   g.stmt.create_index = &parse_create_index_sqlite;
+  g.stmt.create_virtual_table = &parse_create_virtual_table;
+  g.stmt.create_database = {};
   // FROM items
   g.from.table_with_joins = &parse_table_with_joins_sqlite;
   g.from.joins = &parse_joins_sqlite;

@@ -46,14 +46,14 @@ Result<DataType> parse_strict_type(Parser& p, Span start) {
 Result<DataType> parse_data_type_sqlite(Parser& p) {
   Token first = TRY(p.peek());
   Span start = first.is_end() ? Span{p.source_len(), p.source_len()} : first.span;
-  Mark m = p.mark();
+  LookAhead m(p);
   Result<DataType> strict = parse_strict_type(p, start);
   if (strict) {
     if (!TRY(peek_is_type_name_word(p))) return strict;
   } else if (ends_trial_parse(strict.error())) {
     return strict;
   }
-  p.rewind(m);
+  m.back();
   TypeNameWords words = TRY(parse_type_name_words(p));
   if (!strict) TRY_VOID(keep_outread_strict_error(p, std::move(strict).error()));
   return DataType{DataType::Liberal{words.words, words.modifiers, p.finish_meta(start)}};

@@ -1,0 +1,57 @@
+"""Reading-ahead and word-matching sites of parser/ that bypass the engine's APIs (a test keeps them at none).
+
+Outside parser/engine/, a routine goes back only through a `LookAhead` (engine/look_ahead.h) or a `Trial`
+(engine/trial.h): no `p.rewind(...)`, `p.rewind_keeping(...)` or `p.mark()` of its own, no `Mark` held, and no
+reading of the kept-readings side table (`kept_readings()`), which only `Trial` reads and writes. And a word outside
+the vocabulary is matched as a `SpelledWord` (whose constructor refuses a vocabulary word at compile time), never by
+comparing a token's text with a string literal (`ascii_iequals(text, "word")`).
+
+    python tools/parser_lint.py        every site: file:line what
+"""
+
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PARSER = ROOT / "src" / "frontend" / "parser"
+ENGINE = PARSER / "engine"
+
+CHECKS = [
+    (re.compile(r"\.rewind(?:_keeping)?\s*\("), "a bare rewind: go back through a LookAhead or a Trial"),
+    (re.compile(r"\bp_?\.mark\s*\("), "a bare mark: hold a LookAhead"),
+    (re.compile(r"\bMark\b"), "a Mark held outside the engine: hold a LookAhead"),
+    (re.compile(r"\bkept_readings\s*\("), "the kept readings read outside Trial"),
+    (re.compile(r"iequals\s*\([^;]*\"[^\"]*\"\s*\)"), "a word matched as a string literal: name it a SpelledWord"),
+]
+
+
+def strip_comments(text: str) -> str:
+    """The text without comments and string contents' slashes, its lines where they were."""
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def source_files(root: pathlib.Path = PARSER):
+    return sorted(p for p in root.rglob("*") if p.suffix in (".cpp", ".h") and ENGINE not in p.parents)
+
+
+def sites(files=None) -> list[str]:
+    """Every site that bypasses the engine: `path:line: what`."""
+    out = []
+    for path in files if files is not None else source_files():
+        for number, line in enumerate(strip_comments(path.read_text(encoding="utf-8")).splitlines(), 1):
+            for pattern, what in CHECKS:
+                if pattern.search(line):
+                    out.append(f"{path.relative_to(ROOT) if ROOT in path.parents else path.name}:{number}: {what}")
+    return out
+
+
+def main() -> int:
+    found = sites()
+    print("\n".join(found) or "no site bypasses the engine")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
