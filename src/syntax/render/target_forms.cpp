@@ -36,7 +36,7 @@ const TargetQueryForms& target_query_forms(Dialect target) { return QUERY_FORMS[
 
 OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
   if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
-  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.operator_variant_b == CaretMeaning::BitwiseXor)
+  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning == CaretMeaning::BitwiseXor)
     return OperatorCall::Power;
   return OperatorCall::None;
 }
