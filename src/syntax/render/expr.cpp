@@ -142,6 +142,26 @@ bool render_operand(const Expr& child, BindingPower parent, bool left, const Ren
   return render_wrapped(child, wrap, ctx, out);
 }
 
+// After a word-spelled IS or IS NOT the predicate tail tests for NULL and
+// DISTINCT FROM (and, as the target has them, the other IS forms) before it
+// reads an operand: an operand whose text begins with those words keeps its
+// parentheses (`a IS (NULL)`).
+bool render_right_operand(const Expr& child, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
+  const BindingPower power = operator_power(ctx.features(), op);
+  const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v);
+  const auto* is_not = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v);
+  const bool spelled_is = (is != nullptr && is->spelling == IsNotDistinctFromSpelling::Is) ||
+                          (is_not != nullptr && is_not->spelling == IsDistinctFromSpelling::Is);
+  if (!spelled_is || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, child, false))) {
+    return render_operand(child, power, false, ctx, out);
+  }
+  if (!is_tests_predicate_words(ctx.options.dialect)) {
+    return render_expr_not_led_by(child, {"NULL", "DISTINCT FROM"}, ctx, out);
+  }
+  return render_expr_not_led_by(child, {"NULL", "DISTINCT FROM", "TRUE", "FALSE", "UNKNOWN", "JSON", "DOCUMENT",
+                                        "NORMALIZED", "NFC", "NFD", "NFKC", "NFKD"}, ctx, out);
+}
+
 bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::PostfixOperator>(e.v); }
 
 // Whether the text after an operand starts with a symbol rather than a word.
@@ -411,7 +431,7 @@ struct ExprPrinter {
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_operand(*e.right, p, false, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*e.right, e.op, ctx, out));
     return close_p(ctx, out);
   }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
@@ -464,7 +484,7 @@ struct ExprPrinter {
         KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
         return close_p(ctx, out);
       case CastSyntax::PrefixTyped:
-        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_typed_literal_type(*e.data_type, ctx, out));
         out.put(' ');
         return render_expr(*e.expr, ctx, out);
       case CastSyntax::Convert:
@@ -893,7 +913,7 @@ namespace {
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(link->op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_operand(*link->right, operator_power(f, link->op), false, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link->right, link->op, ctx, out));
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr && wraps_left(*above)) out.put(')');

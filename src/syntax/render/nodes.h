@@ -102,6 +102,9 @@ bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& o
 
 // data types
 bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
+// The type of a typed literal (`TYPE 'text'`), where an interval's precision
+// is read right after INTERVAL: `INTERVAL (2) SECOND '1'`.
+bool render_typed_literal_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
 // The type's own text, the types it holds left out: where each would stand,
 // nothing is written and its offset goes to `places`. The comparison of
 // nested types takes each level's own words so, and the held types as trees.

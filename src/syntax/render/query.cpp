@@ -89,7 +89,12 @@ bool render_grouping_items(List<GroupByItem> items, bool whole_clause, const Ren
   for (uint32_t i = 0; i < items.size(); ++i) {
     if (i != 0) out.put(", ");
     KORVEL_RENDER_TRY(match(
-        items[i].v, [&](const GroupByItem::Expr& e) { return render_expr(e.expr, ctx, out); },
+        items[i].v,
+        [&](const GroupByItem::Expr& e) {
+          // where ROLLUP ( ... ) is a grouping set, a call of that name keeps its parentheses
+          if (!target_query_forms(ctx.options.dialect).rollup_call) return render_expr(e.expr, ctx, out);
+          return render_expr_not_led_by(e.expr, {"ROLLUP", "CUBE", "GROUPING SETS"}, ctx, out);
+        },
         [&](const GroupByItem::Rollup& r) {
           if (rollup_written_trailing(r, whole_clause && items.size() == 1, ctx)) {
             KORVEL_RENDER_TRY(render_expr_list(r.exprs, ctx, out));
@@ -119,17 +124,24 @@ bool render_group_by_items(List<GroupByItem> items, const RenderContext& ctx, Re
   return render_grouping_items(items, false, ctx, out);
 }
 
+// A bound is tested for UNBOUNDED and CURRENT ROW before its offset is read
+// as an expression, and the offset's type must not take in the next word.
+bool render_frame_offset(const Expr& offset, std::string_view next, const RenderContext& ctx, RenderOut& out) {
+  if (operand_takes_word(offset, next, ctx)) return render_expr_before(offset, next, ctx, out);
+  return render_expr_not_led_by(offset, {"UNBOUNDED", "CURRENT"}, ctx, out);
+}
+
 bool render_frame_bound(const WindowFrameBound& b, const RenderContext& ctx, RenderOut& out) {
   return match(
       b.v, [&](const WindowFrameBound::CurrentRow&) { return out.put("CURRENT ROW"); },
       [&](const WindowFrameBound::UnboundedPreceding&) { return out.put("UNBOUNDED PRECEDING"); },
       [&](const WindowFrameBound::UnboundedFollowing&) { return out.put("UNBOUNDED FOLLOWING"); },
       [&](const WindowFrameBound::Preceding& p) {
-        KORVEL_RENDER_TRY(render_expr_before(*p.offset, " PRECEDING", ctx, out));
+        KORVEL_RENDER_TRY(render_frame_offset(*p.offset, " PRECEDING", ctx, out));
         return out.put(" PRECEDING");
       },
       [&](const WindowFrameBound::Following& f) {
-        KORVEL_RENDER_TRY(render_expr_before(*f.offset, " FOLLOWING", ctx, out));
+        KORVEL_RENDER_TRY(render_frame_offset(*f.offset, " FOLLOWING", ctx, out));
         return out.put(" FOLLOWING");
       });
 }
@@ -532,6 +544,61 @@ bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& o
       [&](const SetExpr::Unpivot& u) { return render_unpivot(*u.unpivot, ctx, out); });
 }
 
+namespace {
+
+// Whether a string after `e` reads as a typed literal: `e` is a column whose
+// last name part is bare, and the target lets such a name type a string
+// (`DATE '2024-01-01'`, lenient `a 'x'`).
+bool types_a_string(const Expr& e, const RenderContext& ctx) {
+  const auto* column = std::get_if<Expr::Column>(&e.v);
+  if (column == nullptr || column->name.parts.empty() || column->name.parts.back().quote != QuoteStyle::None) {
+    return false;
+  }
+  switch (string_typing_names(ctx.options.dialect)) {
+    case StringTypingNames::Any: return true;
+    case StringTypingNames::None: return false;
+    case StringTypingNames::TypeWords: break;
+  }
+  if (column->name.parts.size() != 1) return false;
+  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, column->name.parts[0].sym));
+  return word == KW_DATE || word == KW_TIME || word == KW_TIMESTAMP;
+}
+
+// A bare alias, kept on the pretty-printer's path, must not be read into the
+// expression written before it: a string alias after a string (adjacent
+// strings are one literal) or after a name that types a literal, any alias
+// after a postfix operator (it would become a binary one) or a type that
+// takes in a word, and a bracket-quoted alias after an array type's `[]`
+// (read as its bounds). There AS is written.
+bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
+  if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) {
+    return render_alias(e.alias, e.alias_spelling, ctx, out);
+  }
+  RenderOut name;
+  name.put(' ');
+  if (!render_ident(*e.alias, ctx, name)) {
+    if (std::optional<RenderFailure> failure = name.take_failure()) return out.fail(std::move(*failure));
+    return false;
+  }
+  const DialectFeatures& f = ctx.features();
+  const bool double_strings = f.string_literals.double_quoted_strings;
+  const std::string_view before = out.written();
+  const auto last = static_cast<unsigned char>(before.empty() ? ' ' : before.back());
+  const bool after_string = last == '\'' || (last == '"' && double_strings);
+  const bool after_symbol = last < 0x80 && (f.byte_classes[last] & BC_IDENT_CONTINUE) == 0 && last != ')' &&
+                            last != ']' && last != '}' && last != '\'' && last != '"' && last != '`';
+  const bool string_alias =
+      e.alias->quote == QuoteStyle::Single || (e.alias->quote == QuoteStyle::Double && double_strings);
+  const bool absorbs =
+      after_symbol || (string_alias && after_string) ||
+      (string_alias && types_a_string(e.expr, ctx)) ||
+      (name.written()[1] == '[' && before.ends_with("[]")) || operand_takes_word(e.expr, name.written(), ctx);
+  out.put(absorbs ? " AS" : "");
+  return out.put(name.written());
+}
+
+}  // namespace
+
 bool render_select_item(const SelectItem& item, const RenderContext& ctx, RenderOut& out) {
   return match(
       item.v,
@@ -552,8 +619,14 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
           out.put(": ");
           return render_expr(e.expr, ctx, out);
         }
+        const auto* selection = std::get_if<Expr::FieldSelection>(&e.expr.v);
+        const bool wrap = selection != nullptr &&
+                          std::holds_alternative<FieldSelector::Star>(selection->field_selection->selector.v) &&
+                          target_query_forms(ctx.options.dialect).item_star_parens;
+        if (wrap) out.put('(');
         KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
-        return render_alias(e.alias, e.alias_spelling, ctx, out);
+        if (wrap) out.put(')');
+        return render_item_alias(e, ctx, out);
       });
 }
 

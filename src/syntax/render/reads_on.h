@@ -3,6 +3,7 @@
 // target's type grammar allows them (lenient: `a::b IS NULL` is a cast to
 // the type `b IS`, aliased NULL), so such an operand keeps its parentheses.
 #pragma once
+#include <initializer_list>
 #include <string_view>
 
 #include "syntax/render/context.h"
@@ -19,5 +20,14 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
 // `expr`, followed by the text `next`: wrapped when `next` begins with a
 // word the type `expr` ends with would take in.
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out);
+
+// Whether `text` begins with one of `phrases` (words in upper case, one
+// blank apart) as whole words, in any letter case.
+bool text_begins_with_words(std::string_view text, std::initializer_list<std::string_view> phrases,
+                            const DialectFeatures& f);
+// `expr`, wrapped when its text begins with one of `phrases`: the operand of
+// a form whose grammar tests for those words before it reads an expression.
+bool render_expr_not_led_by(const Expr& expr, std::initializer_list<std::string_view> phrases,
+                            const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel

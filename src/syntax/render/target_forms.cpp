@@ -9,11 +9,22 @@ bool subscript_needs_primary_base(Dialect target) { return target == Dialect::Po
 
 bool call_key_part_is_prefix_length(Dialect target) { return target == Dialect::Mysql; }
 
+StringTypingNames string_typing_names(Dialect target) {
+  if (target == Dialect::Sqlite) return StringTypingNames::None;
+  return target == Dialect::Mysql ? StringTypingNames::TypeWords : StringTypingNames::Any;
+}
+
+bool is_tests_predicate_words(Dialect target) { return target == Dialect::Lenient; }
+
+bool reads_method_calls(Dialect target) {
+  return target == Dialect::Postgres || target == Dialect::Duckdb || target == Dialect::Lenient;
+}
+
 namespace {
 
 constexpr TargetQueryForms QUERY_FORMS[] = {
-#define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first) \
-  {fetch_first, with_rollup, rollup_call, from_first},
+#define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first, item_star_parens) \
+  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens},
     KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_QUERY_FORMS_ROW_)
 #undef KORVEL_TARGET_QUERY_FORMS_ROW_
 };

@@ -1,0 +1,37 @@
+// An operand the grammar reads after a test for a keyword: where the
+// operand's own text begins with that keyword, the test would take it
+// (`ROWS BETWEEN CURRENT ROW AND (UNBOUNDED) FOLLOWING` has the column
+// unbounded as an offset; written bare it is the keyword bound), so such an
+// operand keeps its parentheses.
+#include "syntax/render/reads_on.h"
+
+#include "syntax/render/nodes.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+bool text_begins_with_words(std::string_view text, std::initializer_list<std::string_view> phrases,
+                            const DialectFeatures& f) {
+  for (std::string_view phrase : phrases) {
+    if (!ascii_istarts_with(text, phrase)) continue;
+    if (text.size() == phrase.size()) return true;
+    const auto next = static_cast<unsigned char>(text[phrase.size()]);
+    if (next >= 0x80 || (f.byte_classes[next] & BC_IDENT_CONTINUE) == 0) return true;
+  }
+  return false;
+}
+
+bool render_expr_not_led_by(const Expr& expr, std::initializer_list<std::string_view> phrases,
+                            const RenderContext& ctx, RenderOut& out) {
+  RenderOut text;
+  if (!render_expr(expr, ctx, text)) {
+    if (std::optional<RenderFailure> failure = text.take_failure()) return out.fail(std::move(*failure));
+    return false;
+  }
+  const bool wrap = text_begins_with_words(text.written(), phrases, ctx.features());
+  if (wrap) out.put('(');
+  out.put(text.written());
+  return wrap ? out.put(')') : true;
+}
+
+}  // namespace korvel
