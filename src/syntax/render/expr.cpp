@@ -185,6 +185,27 @@ bool render_operand_before(const Expr& child, BindingPower parent, std::string_v
   return render_wrapped(child, wrap, ctx, out);
 }
 
+// Where free words type a string (lenient: `a REGEXP 'x'` is the string 'x'
+// of the type `a REGEXP`), a bare column before a word operator and a string
+// keeps its parentheses.
+bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
+  if (!free_words_type_a_string(ctx.options.dialect) || op.empty() || !((op[0] >= 'A' && op[0] <= 'Z'))) return false;
+  const auto* column = std::get_if<Expr::Column>(&left.v);
+  const auto* literal = std::get_if<Expr::Literal>(&right.v);
+  return column != nullptr && column->name.parts.back().quote == QuoteStyle::None && literal != nullptr &&
+         std::holds_alternative<LiteralKind::String>(literal->literal.kind.v);
+}
+
+bool render_left_operand(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
+  const std::string_view op = binary_operator_text(e.op, ctx);
+  if (column_types_string(*e.left, op, *e.right, ctx)) {
+    out.put('(');  // in parenthesized mode too: a name has no pair of its own there
+    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
+    return out.put(')');
+  }
+  return render_operand_before(*e.left, operator_power(ctx.features(), e.op), op, ctx, out);
+}
+
 std::string_view unary_text(UnaryOperator op) {
   switch (op) {
     case UnaryOperator::Not: return "NOT";
@@ -427,7 +448,7 @@ struct ExprPrinter {
   bool operator()(const Expr::BinaryOp& e) {
     BindingPower p = operator_power(f, e.op);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.left, p, binary_operator_text(e.op, ctx), ctx, out));
+    KORVEL_RENDER_TRY(render_left_operand(e, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
@@ -907,8 +928,7 @@ namespace {
   }
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_operand_before(*link->left, operator_power(f, link->op), binary_operator_text(link->op, ctx),
-                                          ctx, out));
+  KORVEL_RENDER_TRY(render_left_operand(*link, ctx, out));
   while (link != nullptr) {
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(link->op, ctx, out));

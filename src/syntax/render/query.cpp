@@ -546,11 +546,15 @@ bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& o
 
 namespace {
 
-// Whether a string after `e` reads as a typed literal: `e` is a column whose
-// last name part is bare, and the target lets such a name type a string
-// (`DATE '2024-01-01'`, lenient `a 'x'`).
-bool types_a_string(const Expr& e, const RenderContext& ctx) {
-  const auto* column = std::get_if<Expr::Column>(&e.v);
+// Whether a string after `e` reads as a typed literal: `e` ends with a
+// column (itself, or the right operand written last) whose last name part is
+// bare, and the target lets such a name type a string (`DATE '2024-01-01'`,
+// lenient `a 'x'`).
+bool types_a_string(const Expr& e, std::string_view written, const RenderContext& ctx) {
+  const Expr* last = &e;
+  while (const auto* binary = std::get_if<Expr::BinaryOp>(&last->v)) last = binary->right.get();
+  if (written.empty() || written.back() == ')') return false;
+  const auto* column = std::get_if<Expr::Column>(&last->v);
   if (column == nullptr || column->name.parts.empty() || column->name.parts.back().quote != QuoteStyle::None) {
     return false;
   }
@@ -591,7 +595,7 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
       e.alias->quote == QuoteStyle::Single || (e.alias->quote == QuoteStyle::Double && double_strings);
   const bool absorbs =
       after_symbol || (string_alias && after_string) ||
-      (string_alias && types_a_string(e.expr, ctx)) ||
+      (string_alias && types_a_string(e.expr, before, ctx)) ||
       (name.written()[1] == '[' && before.ends_with("[]")) || operand_takes_word(e.expr, name.written(), ctx);
   out.put(absorbs ? " AS" : "");
   return out.put(name.written());

@@ -14,6 +14,8 @@ StringTypingNames string_typing_names(Dialect target) {
   return target == Dialect::Mysql ? StringTypingNames::TypeWords : StringTypingNames::Any;
 }
 
+bool free_words_type_a_string(Dialect target) { return target == Dialect::Lenient; }
+
 bool is_tests_predicate_words(Dialect target) { return target == Dialect::Lenient; }
 
 bool reads_method_calls(Dialect target) {

@@ -64,6 +64,20 @@ def test_the_operand_of_is_spelt_like_its_keywords(dialect, sql, rendered):
     reading_kept(sql, dialect, rendered)
 
 
+# Lenient reads a name and free words before a string as the string's type
+# (`a REGEXP 'x'` is the string 'x' of the type `a REGEXP`): a column before
+# a word operator and a string keeps its parentheses.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("lenient", "SELECT * FROM t WHERE (a) REGEXP 'x' AND b MATCH 'y'",
+     "SELECT * FROM t WHERE (a) REGEXP 'x' AND b MATCH 'y'"),
+    ("lenient", "SELECT (a) RLIKE 'x', (a) DIV 'x', a || 'x', a REGEXP b",
+     "SELECT (a) RLIKE 'x', (a) DIV 'x', a || 'x', a REGEXP b"),
+    ("mysql", "SELECT a REGEXP 'x'", "SELECT a REGEXP 'x'"),
+])
+def test_a_column_before_a_word_operator_and_a_string(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)
+
+
 # A typed literal's interval type reads its precision right after INTERVAL.
 @pytest.mark.parametrize("dialect, sql, rendered", [
     ("bigquery", "SELECT INTERVAL (2) SECOND '1'", "SELECT INTERVAL (2) SECOND '1'"),

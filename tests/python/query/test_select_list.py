@@ -216,6 +216,10 @@ def test_pglast_tells_the_composite_expansion_from_the_qualified_star():
     ("lenient", "SELECT (DATE) '2024-01-01', (time) '10:00', a 'b'", "SELECT DATE AS '2024-01-01', time AS '10:00', a 'b'"),
     ("mysql", "SELECT (X'FF') 'AB', (B'1') \"c\"", "SELECT X'FF' AS 'AB', B'1' AS \"c\""),
     ("duckdb", "SELECT (a &) b, (a &) \"b\"", "SELECT a & AS b, a & AS \"b\""),
+    ("lenient", "SELECT interval '2 hours' + (timestamp) '2024-01-01', x - (y) 'z'",
+     "SELECT interval '2 hours' + timestamp AS '2024-01-01', x - y AS 'z'"),
+    ("mysql", "SELECT (date) '2024-01-01', (a) 'b', (b + c) 'd'", "SELECT date AS '2024-01-01', a 'b', b + c 'd'"),
+    ("sqlite", "SELECT (date) '2024-01-01'", "SELECT date '2024-01-01'"),
 ])
 def test_format_writes_as_where_a_bare_alias_would_be_absorbed(dialect, sql, formatted):
     tree = comparable(korvel.parse(sql, dialect=dialect))
