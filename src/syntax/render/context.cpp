@@ -45,11 +45,11 @@ bool RenderOut::put_u64(uint64_t n) {
   return true;
 }
 
-void RenderOut::insert_blank(size_t at) {
+void RenderOut::insert(size_t at, char c) {
   char* end = text_.room(1);
   char* begin = end - text_.size();
   std::memmove(begin + at + 1, begin + at, text_.size() - at);
-  begin[at] = ' ';
+  begin[at] = c;
   text_.advance_to(end + 1);
 }
 

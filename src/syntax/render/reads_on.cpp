@@ -21,17 +21,15 @@ bool text_begins_with_words(std::string_view text, std::initializer_list<std::st
   return false;
 }
 
+// Written in place and wrapped afterwards: most operands are not led by the
+// words, and they cost no copy.
 bool render_expr_not_led_by(const Expr& expr, std::initializer_list<std::string_view> phrases,
                             const RenderContext& ctx, RenderOut& out) {
-  RenderOut text;
-  if (!render_expr(expr, ctx, text)) {
-    if (std::optional<RenderFailure> failure = text.take_failure()) return out.fail(std::move(*failure));
-    return false;
-  }
-  const bool wrap = text_begins_with_words(text.written(), phrases, ctx.features());
-  if (wrap) out.put('(');
-  out.put(text.written());
-  return wrap ? out.put(')') : true;
+  const size_t at = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
+  if (!text_begins_with_words(out.written().substr(at), phrases, ctx.features())) return true;
+  out.insert(at, '(');
+  return out.put(')');
 }
 
 }  // namespace korvel
