@@ -27,10 +27,6 @@ inline constexpr KeywordSet RELATIONAL = keyword_set({
     "tablesample", "verbose",
 });
 
-// The base words that name no call either: before `(` each is a keyword
-// form or no expression at all.
-inline constexpr KeywordSet RESERVED_CALL_WORDS = set_minus(BASE_RESERVED, RELATIONAL);
-
 inline constexpr KeywordSet TYPE_AND_FUNCTION = keyword_set({
     "between", "bigint", "bit", "boolean", "char", "character", "dec", "decimal", "float", "inout", "int",
     "integer", "interval", "json_exists", "json_objectagg", "json_query", "json_table", "json_value",

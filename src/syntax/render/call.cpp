@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "syntax/dialect/keyword_sets.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/target_forms.h"
@@ -185,9 +184,9 @@ bool written_as_method(const FunctionCall& call, const RenderContext& ctx) {
   if (free_form_cast(first.value)) return true;
   const Ident& name = call.name.parts[0];
   // (for another dialect, such a name is quoted where the target reserves it)
-  if (name.quote != QuoteStyle::None || ctx.options.source || !reads_method_calls(ctx.options.dialect)) return false;
+  if (name.quote != QuoteStyle::None || ctx.options.source) return false;
   const KeywordId keyword = lookup_keyword(resolve_symbol_text(ctx, name.sym));
-  return keyword != NO_KEYWORD && keyword_lists::RESERVED_CALL_WORDS.contains(keyword);
+  return keyword != NO_KEYWORD && method_only_names(ctx.options.dialect).contains(keyword);
 }
 
 }  // namespace

@@ -568,12 +568,21 @@ bool types_a_string(const Expr& e, std::string_view written, const RenderContext
   return word == KW_DATE || word == KW_TIME || word == KW_TIMESTAMP;
 }
 
+// Whether `e` is written ending with a `::` type, whose grammar reads array
+// bounds after it.
+bool ends_with_cast(const Expr& e) {
+  const Expr* last = &e;
+  while (const auto* binary = std::get_if<Expr::BinaryOp>(&last->v)) last = binary->right.get();
+  const auto* cast = std::get_if<Expr::Cast>(&last->v);
+  return cast != nullptr && cast->syntax == CastSyntax::DoubleColon;
+}
+
 // A bare alias, kept on the pretty-printer's path, must not be read into the
 // expression written before it: a string alias after a string (adjacent
 // strings are one literal) or after a name that types a literal, any alias
 // after a postfix operator (it would become a binary one) or a type that
-// takes in a word, and a bracket-quoted alias after an array type's `[]`
-// (read as its bounds). There AS is written.
+// takes in a word, and a bracket-quoted alias after a `::` type (read as
+// its array bounds). There AS is written.
 bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
   if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) {
     return render_alias(e.alias, e.alias_spelling, ctx, out);
@@ -596,7 +605,7 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
   const bool absorbs =
       after_symbol || (string_alias && after_string) ||
       (string_alias && types_a_string(e.expr, before, ctx)) ||
-      (name.written()[1] == '[' && before.ends_with("[]")) || operand_takes_word(e.expr, name.written(), ctx);
+      (name.written()[1] == '[' && ends_with_cast(e.expr)) || operand_takes_word(e.expr, name.written(), ctx);
   out.put(absorbs ? " AS" : "");
   return out.put(name.written());
 }

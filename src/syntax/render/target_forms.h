@@ -30,8 +30,9 @@ StringTypingNames string_typing_names(Dialect target);
 // string 'x' of the type `a REGEXP`.
 bool free_words_type_a_string(Dialect target);
 
-// `(x).f(1)` is a method call, the call f(x, 1).
-bool reads_method_calls(Dialect target);
+// The names a method call `(x).f(1)` (the call f(x, 1)) may have and a call
+// f(x, 1) may not: empty where the target reads no method calls.
+const KeywordSet& method_only_names(Dialect target);
 
 // Where `a IS b` compares two values, the word after IS is tested for NULL
 // and DISTINCT FROM first; this target also tests it for TRUE, FALSE,

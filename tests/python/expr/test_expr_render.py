@@ -25,6 +25,11 @@ from tree_compare import comparable, reading_kept
     ("duckdb", "SELECT (x).upper()", "SELECT upper(x)"),
     ("duckdb", "SELECT x.y.upper(1)", "SELECT x.y.upper(1)"),
     ("postgres", "SELECT left(x, 1), coalesce(a, b)", "SELECT left(x, 1), coalesce(a, b)"),
+    ("duckdb", "SELECT ROW(a, b).ROW(3, 4)", "SELECT (ROW(a, b)).ROW(3, 4)"),
+    ("lenient", "SELECT (x).extract(1), (x).row(2)", "SELECT (x).extract(1), (x).row(2)"),
+    ("postgres", "SELECT (x).exists(1)", "SELECT (x).exists(1)"),
+    ("lenient", "SELECT VALUES(a), (a).values()", "SELECT VALUES(a), values(a)"),
+    ("duckdb", "SELECT json_exists(j, 1), (x).json_value(1)", "SELECT json_exists(j, 1), json_value(x, 1)"),
 ])
 def test_calls_whose_receiver_needs_the_method_form(dialect, sql, rendered):
     reading_kept(sql, dialect, rendered)
