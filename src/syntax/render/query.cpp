@@ -577,12 +577,18 @@ bool ends_with_cast(const Expr& e) {
   return cast != nullptr && cast->syntax == CastSyntax::DoubleColon;
 }
 
+// Whether the alias text ` [1:1]` is a bracket-quoted name that a type
+// would read as its array bounds.
+bool reads_as_bound(std::string_view alias) {
+  return alias.size() > 2 && alias[1] == '[' && alias[2] >= '0' && alias[2] <= '9';
+}
+
 // A bare alias, kept on the pretty-printer's path, must not be read into the
 // expression written before it: a string alias after a string (adjacent
 // strings are one literal) or after a name that types a literal, any alias
 // after a postfix operator (it would become a binary one) or a type that
-// takes in a word, and a bracket-quoted alias after a `::` type (read as
-// its array bounds). There AS is written.
+// takes in a word, and a bracket-quoted alias spelt like array bounds after
+// a `::` type. There AS is written.
 bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
   if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) {
     return render_alias(e.alias, e.alias_spelling, ctx, out);
@@ -605,7 +611,7 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
   const bool absorbs =
       after_symbol || (string_alias && after_string) ||
       (string_alias && types_a_string(e.expr, before, ctx)) ||
-      (name.written()[1] == '[' && ends_with_cast(e.expr)) || operand_takes_word(e.expr, name.written(), ctx);
+      (reads_as_bound(name.written()) && ends_with_cast(e.expr)) || operand_takes_word(e.expr, name.written(), ctx);
   out.put(absorbs ? " AS" : "");
   return out.put(name.written());
 }
