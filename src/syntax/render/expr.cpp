@@ -142,24 +142,14 @@ bool render_operand(const Expr& child, BindingPower parent, bool left, const Ren
   return render_wrapped(child, wrap, ctx, out);
 }
 
-// After a word-spelled IS or IS NOT the predicate tail tests for NULL and
-// DISTINCT FROM (and, as the target has them, the other IS forms) before it
-// reads an operand: an operand whose text begins with those words keeps its
-// parentheses (`a IS (NULL)`).
+// An operand the grammar tests for words before it reads it (reads_on.h).
 bool render_right_operand(const Expr& child, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
   const BindingPower power = operator_power(ctx.features(), op);
-  const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v);
-  const auto* is_not = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v);
-  const bool spelled_is = (is != nullptr && is->spelling == IsNotDistinctFromSpelling::Is) ||
-                          (is_not != nullptr && is_not->spelling == IsDistinctFromSpelling::Is);
-  if (!spelled_is || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, child, false))) {
+  const std::span<const std::string_view> words = words_tested_after(op, ctx);
+  if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, child, false))) {
     return render_operand(child, power, false, ctx, out);
   }
-  if (!is_tests_predicate_words(ctx.options.dialect)) {
-    return render_expr_not_led_by(child, {"NULL", "DISTINCT FROM"}, ctx, out);
-  }
-  return render_expr_not_led_by(child, {"NULL", "DISTINCT FROM", "TRUE", "FALSE", "UNKNOWN", "JSON", "DOCUMENT",
-                                        "NORMALIZED", "NFC", "NFD", "NFKC", "NFKD"}, ctx, out);
+  return render_expr_not_led_by(child, words, ctx, out);
 }
 
 bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::PostfixOperator>(e.v); }
@@ -183,17 +173,6 @@ bool render_operand_before(const Expr& child, BindingPower parent, std::string_v
   bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx) ||
               (is_postfix(child) && symbol_first(next));
   return render_wrapped(child, wrap, ctx, out);
-}
-
-// Where free words type a string (lenient: `a REGEXP 'x'` is the string 'x'
-// of the type `a REGEXP`), a bare column before a word operator and a string
-// keeps its parentheses.
-bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
-  if (!free_words_type_a_string(ctx.options.dialect) || op.empty() || !((op[0] >= 'A' && op[0] <= 'Z'))) return false;
-  const auto* column = std::get_if<Expr::Column>(&left.v);
-  const auto* literal = std::get_if<Expr::Literal>(&right.v);
-  return column != nullptr && column->name.parts.back().quote == QuoteStyle::None && literal != nullptr &&
-         std::holds_alternative<LiteralKind::String>(literal->literal.kind.v);
 }
 
 bool render_left_operand(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {

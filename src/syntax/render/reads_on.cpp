@@ -6,12 +6,14 @@
 #include "syntax/render/reads_on.h"
 
 #include "syntax/render/nodes.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
-bool text_begins_with_words(std::string_view text, std::initializer_list<std::string_view> phrases,
-                            const DialectFeatures& f) {
+namespace {
+
+bool begins_with_words(std::string_view text, std::span<const std::string_view> phrases, const DialectFeatures& f) {
   for (std::string_view phrase : phrases) {
     if (!ascii_istarts_with(text, phrase)) continue;
     if (text.size() == phrase.size()) return true;
@@ -21,15 +23,39 @@ bool text_begins_with_words(std::string_view text, std::initializer_list<std::st
   return false;
 }
 
+constexpr std::string_view IS_WORDS[] = {"NULL", "DISTINCT FROM"};
+constexpr std::string_view EVERY_IS_WORD[] = {"NULL", "DISTINCT FROM", "TRUE", "FALSE", "UNKNOWN", "JSON",
+                                              "DOCUMENT", "NORMALIZED", "NFC", "NFD", "NFKC", "NFKD"};
+
+}  // namespace
+
 // Written in place and wrapped afterwards: most operands are not led by the
 // words, and they cost no copy.
-bool render_expr_not_led_by(const Expr& expr, std::initializer_list<std::string_view> phrases,
-                            const RenderContext& ctx, RenderOut& out) {
+bool render_expr_not_led_by(const Expr& expr, std::span<const std::string_view> phrases, const RenderContext& ctx,
+                            RenderOut& out) {
   const size_t at = out.written().size();
   KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
-  if (!text_begins_with_words(out.written().substr(at), phrases, ctx.features())) return true;
+  if (!begins_with_words(out.written().substr(at), phrases, ctx.features())) return true;
   out.insert(at, '(');
   return out.put(')');
+}
+
+std::span<const std::string_view> words_tested_after(const BinaryOperator& op, const RenderContext& ctx) {
+  const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v);
+  const auto* is_not = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v);
+  const bool spelled_is = (is != nullptr && is->spelling == IsNotDistinctFromSpelling::Is) ||
+                          (is_not != nullptr && is_not->spelling == IsDistinctFromSpelling::Is);
+  if (!spelled_is) return {};
+  if (is_tests_predicate_words(ctx.options.dialect)) return EVERY_IS_WORD;
+  return IS_WORDS;
+}
+
+bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
+  if (!free_words_type_a_string(ctx.options.dialect) || op.empty() || op[0] < 'A' || op[0] > 'Z') return false;
+  const auto* column = std::get_if<Expr::Column>(&left.v);
+  const auto* literal = std::get_if<Expr::Literal>(&right.v);
+  return column != nullptr && column->name.parts.back().quote == QuoteStyle::None && literal != nullptr &&
+         std::holds_alternative<LiteralKind::String>(literal->literal.kind.v);
 }
 
 }  // namespace korvel
