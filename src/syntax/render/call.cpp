@@ -192,7 +192,16 @@ bool written_as_method(const FunctionCall& call, const RenderContext& ctx) {
 }  // namespace
 
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
-  const bool method = written_as_method(call, ctx);
+  return render_call(call, written_as_method(call, ctx), ctx, out);
+}
+
+// A table function, a LATERAL VIEW generator and a pivot aggregate are read
+// as calls whatever their name: no method form there.
+bool render_table_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  return render_call(call, call.wildcard && !call.args.empty(), ctx, out);
+}
+
+bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx, RenderOut& out) {
   if (method) {
     // the receiver in parentheses, but for the cast whose type reads as free-form only before the `.`
     const Expr& receiver = call.args[0].value;

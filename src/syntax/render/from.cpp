@@ -110,7 +110,13 @@ bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx
   return true;
 }
 
+// A bare alias the target refuses after AS (sqlite: `FROM a ISNULL`) was
+// read without it, and is written so.
 std::string_view alias_introducer(const TableAlias& alias, const RenderContext& ctx) {
+  if (alias.spelling == AliasSpelling::Bare && alias.name.quote == QuoteStyle::None && !ctx.redacted()) {
+    const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, alias.name.sym));
+    if (word != NO_KEYWORD && ctx.features().reserved_table_aliases.contains(word)) return " ";
+  }
   if (!ctx.keep_source_spelling()) return " AS ";
   return alias.spelling == AliasSpelling::Bare ? " " : " AS ";
 }
@@ -477,7 +483,7 @@ struct FactorPrinter {
   }
   bool operator()(const TableFactor::Function& t) {
     if (t.lateral) out.put("LATERAL ");
-    KORVEL_RENDER_TRY(render_function_call(*t.function, ctx, out));
+    KORVEL_RENDER_TRY(render_table_function_call(*t.function, ctx, out));
     if (t.with_ordinality) out.put(" WITH ORDINALITY");
     return render_alias_with_defs(t.alias.get(), t.column_defs, ctx, out);
   }
@@ -486,7 +492,7 @@ struct FactorPrinter {
     out.put("ROWS FROM (");
     for (uint32_t i = 0; i < t.functions.size(); ++i) {
       if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_function_call(t.functions[i].function, ctx, out));
+      KORVEL_RENDER_TRY(render_table_function_call(t.functions[i].function, ctx, out));
       if (!t.functions[i].column_defs.empty()) {
         out.put(" AS (");
         KORVEL_RENDER_TRY(render_column_defs(t.functions[i].column_defs, ctx, out));

@@ -83,6 +83,10 @@ bool child_needs_parens(const DialectFeatures& features, BindingPower parent, co
 
 // function calls and special forms
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out);
+// A call where only a call is read (FROM, LATERAL VIEW, a pivot aggregate).
+bool render_table_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out);
+// A call, `method`: written as the method call `(receiver).name(...)`.
+bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx, RenderOut& out);
 bool render_over(const WindowSpec& over, const RenderContext& ctx, RenderOut& out);
 bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_extract(const ExtractExpr& expr, const RenderContext& ctx, RenderOut& out);

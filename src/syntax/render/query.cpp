@@ -149,7 +149,7 @@ bool render_frame_bound(const WindowFrameBound& b, const RenderContext& ctx, Ren
 bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut& out) {
   for (const LateralView& view : s.lateral_views) {
     out.put(view.outer ? " LATERAL VIEW OUTER " : " LATERAL VIEW ");
-    KORVEL_RENDER_TRY(render_function_call(view.function, ctx, out));
+    KORVEL_RENDER_TRY(render_table_function_call(view.function, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_ident(view.alias, ctx, out));
     if (!view.columns.empty()) {
@@ -753,12 +753,14 @@ namespace {
 
 // A count or offset of the FETCH form is read as a literal, a parameter or a
 // name; any other expression only inside parentheses (a subquery brings its
-// own).
-bool render_fetch_value(const Expr& value, const RenderContext& ctx, RenderOut& out) {
+// own). The count is read after a test for ROW and ROWS (FETCH FIRST ROW
+// ONLY has none): a name spelt so keeps its parentheses.
+bool render_fetch_value(const Expr& value, bool count, const RenderContext& ctx, RenderOut& out) {
   const bool bare = match(
       value.v, [](const Expr::Literal&) { return true; }, [](const Expr::Parameter&) { return true; },
       [](const Expr::Column&) { return true; }, [](const Expr::Subquery&) { return true; },
       [](const auto&) { return false; });
+  if (bare && count) return render_expr_not_led_by(value, {"ROW", "ROWS"}, ctx, out);
   if (!bare) out.put('(');
   KORVEL_RENDER_TRY(render_expr(value, ctx, out));
   return bare ? true : out.put(')');
@@ -815,7 +817,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       bool wrote = false;
       if (limit.offset) {
         out.put("OFFSET ");
-        KORVEL_RENDER_TRY(render_fetch_value(*limit.offset, ctx, out));
+        KORVEL_RENDER_TRY(render_fetch_value(*limit.offset, false, ctx, out));
         out.put(" ROWS");
         wrote = true;
       }
@@ -833,7 +835,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       out.put(pair);
       if (limit.limit) {
         out.put(' ');
-        KORVEL_RENDER_TRY(render_fetch_value(*limit.limit, ctx, out));
+        KORVEL_RENDER_TRY(render_fetch_value(*limit.limit, true, ctx, out));
       }
       out.put(rows);
       return out.put(*limit.with_ties ? "WITH TIES" : "ONLY");

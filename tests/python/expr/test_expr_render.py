@@ -100,3 +100,16 @@ def test_transpile_to_the_same_dialect_agrees():
                          ("bigquery", "SELECT INTERVAL (2) SECOND '1'")):
         out = korvel.transpile(sql, dialect, dialect)
         assert comparable(korvel.parse(out, dialect=dialect)) == comparable(korvel.parse(sql, dialect=dialect))
+
+
+# A table function, a generator and a pivot aggregate are read as calls
+# whatever their name: they keep the call form; and a bare table alias the
+# target refuses after AS is written bare.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("lenient", " FROM  row((1), 2)", "FROM row(1, 2)"),
+    ("duckdb", "SELECT * FROM  EXISTS (1, 5)", "SELECT * FROM EXISTS(1, 5)"),
+    ("sqlite", "SELECT a FROM   a ISNULL", "SELECT a FROM a ISNULL"),
+    ("sqlite", "SELECT a FROM a b", "SELECT a FROM a AS b"),
+])
+def test_calls_and_aliases_in_from(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)
