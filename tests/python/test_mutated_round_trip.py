@@ -40,7 +40,7 @@ _FIXTURE_FILES = [("bench/corpus", "*.sql"), ("tests/python/dialects/fixtures", 
 _CORPUS_DIALECT = re.compile(r"(oracle_)?([a-z]+)")
 
 
-def _statement_text_spans(text, dialect):
+def _split_statements(text, dialect):
     """The statements of a script, split at the `;` tokens."""
     try:
         tokens = json.loads(korvel.tokenize(text, dialect=dialect))["tokens"]
@@ -69,7 +69,7 @@ def corpus():
         for path in sorted((ROOT / folder).glob(pattern)):
             name = _CORPUS_DIALECT.match(path.stem).group(2)
             dialect = name if name in by_dialect else "postgres"
-            by_dialect[dialect].extend(_statement_text_spans(path.read_text(encoding="utf-8"), dialect))
+            by_dialect[dialect].extend(_split_statements(path.read_text(encoding="utf-8"), dialect))
     # Every statement is lenient's too, and each dialect takes the others' that it reads.
     every = sorted({s for d in DIALECTS for s in by_dialect[d]})
     by_dialect["lenient"] = every
