@@ -425,7 +425,6 @@ struct ExprPrinter {
   bool operator()(const Expr::Column& e) { return render_qualified_name(e.name, ctx, out); }
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
-    BindingPower p = operator_power(f, e.op);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, ctx, out));
     out.put(' ');

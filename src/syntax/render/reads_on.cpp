@@ -36,7 +36,7 @@ bool render_expr_not_led_by(const Expr& expr, std::span<const std::string_view> 
   const size_t at = out.written().size();
   KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
   if (!begins_with_words(out.written().substr(at), phrases, ctx.features())) return true;
-  out.insert(at, '(');
+  out.insert(at, "(");
   return out.put(')');
 }
 

@@ -26,6 +26,9 @@ bool call_key_part_is_prefix_length(Dialect target);
 enum class StringTypingNames : uint8_t { Any, TypeWords, None };
 StringTypingNames string_typing_names(Dialect target);
 
+// A table alias may come first, `name: factor`.
+bool reads_prefix_table_aliases(Dialect target);
+
 // A name and free words before a string type it: `a REGEXP 'x'` is the
 // string 'x' of the type `a REGEXP`.
 bool free_words_type_a_string(Dialect target);

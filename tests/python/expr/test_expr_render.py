@@ -103,13 +103,17 @@ def test_transpile_to_the_same_dialect_agrees():
 
 
 # A table function, a generator and a pivot aggregate are read as calls
-# whatever their name: they keep the call form; and a bare table alias the
-# target refuses after AS is written bare.
+# whatever their name: they keep the call form. A bare table alias the
+# target refuses after AS is written bare, and a name no trailing alias may
+# have keeps the prefix form `name: factor`.
 @pytest.mark.parametrize("dialect, sql, rendered", [
     ("lenient", " FROM  row((1), 2)", "FROM row(1, 2)"),
     ("duckdb", "SELECT * FROM  EXISTS (1, 5)", "SELECT * FROM EXISTS(1, 5)"),
     ("sqlite", "SELECT a FROM   a ISNULL", "SELECT a FROM a ISNULL"),
     ("sqlite", "SELECT a FROM a b", "SELECT a FROM a AS b"),
+    ("duckdb", "SELECT * FROM t JOIN LATERAL: f(t.a) ON (true)", "SELECT * FROM t JOIN LATERAL: f(t.a) ON true"),
+    ("lenient", "SELECT * FROM select: t, (SELECT 1) AS x", "SELECT * FROM select: t, (SELECT 1) AS x"),
+    ("duckdb", "SELECT * FROM x: t", "SELECT * FROM t AS x"),
 ])
 def test_calls_and_aliases_in_from(dialect, sql, rendered):
     reading_kept(sql, dialect, rendered)
