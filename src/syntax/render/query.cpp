@@ -578,17 +578,30 @@ bool ends_with_cast(const Expr& e) {
 }
 
 // Whether the alias text ` [1:1]` is a bracket-quoted name that a type
-// would read as its array bounds.
+// would read as its array bounds: one that does not begin with a name.
 bool reads_as_bound(std::string_view alias) {
-  return alias.size() > 2 && alias[1] == '[' && alias[2] >= '0' && alias[2] <= '9';
+  if (alias.size() <= 3 || alias[1] != '[') return false;
+  const char c = alias[2];
+  return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_');
+}
+
+// Whether `e` is a call named INTERVAL, which with a unit after it reads as
+// an interval (mysql `interval('1') day`).
+bool is_interval_call(const Expr& e, const RenderContext& ctx) {
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (call == nullptr || call->call->name.parts.size() != 1 || call->call->name.parts[0].quote != QuoteStyle::None) {
+    return false;
+  }
+  return lookup_keyword(resolve_symbol_text(ctx, call->call->name.parts[0].sym)) == KW_INTERVAL;
 }
 
 // A bare alias, kept on the pretty-printer's path, must not be read into the
 // expression written before it: a string alias after a string (adjacent
 // strings are one literal) or after a name that types a literal, any alias
 // after a postfix operator (it would become a binary one) or a type that
-// takes in a word, and a bracket-quoted alias spelt like array bounds after
-// a `::` type. There AS is written.
+// takes in a word, a bracket-quoted alias spelt like array bounds after a
+// `::` type, and a word after a call named INTERVAL (its unit). There AS
+// is written.
 bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
   if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) {
     return render_alias(e.alias, e.alias_spelling, ctx, out);
@@ -611,7 +624,9 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
   const bool absorbs =
       after_symbol || (string_alias && after_string) ||
       (string_alias && types_a_string(e.expr, before, ctx)) ||
-      (reads_as_bound(name.written()) && ends_with_cast(e.expr)) || operand_takes_word(e.expr, name.written(), ctx);
+      (reads_as_bound(name.written()) && ends_with_cast(e.expr)) ||
+      (e.alias->quote == QuoteStyle::None && is_interval_call(e.expr, ctx)) ||
+      operand_takes_word(e.expr, name.written(), ctx);
   out.put(absorbs ? " AS" : "");
   return out.put(name.written());
 }
