@@ -547,23 +547,28 @@ bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& o
 namespace {
 
 // Whether a string after `e` reads as a typed literal: `e` ends with a
-// column (itself, or the right operand written last) whose last name part is
-// bare, and the target lets such a name type a string (`DATE '2024-01-01'`,
-// lenient `a 'x'`).
+// column (itself, or the operand written last), and the target lets such a
+// name type a string (`DATE '2024-01-01'`, lenient `a 'x'` and `"a" 'x'`).
 bool types_a_string(const Expr& e, std::string_view written, const RenderContext& ctx) {
   const Expr* last = &e;
-  while (const auto* binary = std::get_if<Expr::BinaryOp>(&last->v)) last = binary->right.get();
+  for (;;) {
+    if (const auto* binary = std::get_if<Expr::BinaryOp>(&last->v)) {
+      last = binary->right.get();
+    } else if (const auto* unary = std::get_if<Expr::UnaryOp>(&last->v)) {
+      last = unary->expr.get();
+    } else {
+      break;
+    }
+  }
   if (written.empty() || written.back() == ')') return false;
   const auto* column = std::get_if<Expr::Column>(&last->v);
-  if (column == nullptr || column->name.parts.empty() || column->name.parts.back().quote != QuoteStyle::None) {
-    return false;
-  }
+  if (column == nullptr || column->name.parts.empty()) return false;
   switch (string_typing_names(ctx.options.dialect)) {
-    case StringTypingNames::Any: return true;
+    case StringTypingNames::Any: return true;  // a quoted name types a string too
     case StringTypingNames::None: return false;
     case StringTypingNames::TypeWords: break;
   }
-  if (column->name.parts.size() != 1) return false;
+  if (column->name.parts.size() != 1 || column->name.parts[0].quote != QuoteStyle::None) return false;
   const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, column->name.parts[0].sym));
   return word == KW_DATE || word == KW_TIME || word == KW_TIMESTAMP;
 }

@@ -16,6 +16,8 @@ StringTypingNames string_typing_names(Dialect target) {
   return target == Dialect::Mysql ? StringTypingNames::TypeWords : StringTypingNames::Any;
 }
 
+bool reads_table_hints(Dialect target) { return target == Dialect::Mssql || target == Dialect::Lenient; }
+
 bool reads_prefix_table_aliases(Dialect target) { return target == Dialect::Duckdb || target == Dialect::Lenient; }
 
 bool free_words_type_a_string(Dialect target) { return target == Dialect::Lenient; }

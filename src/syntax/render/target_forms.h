@@ -26,6 +26,9 @@ bool call_key_part_is_prefix_length(Dialect target);
 enum class StringTypingNames : uint8_t { Any, TypeWords, None };
 StringTypingNames string_typing_names(Dialect target);
 
+// A table takes hints, `t WITH (NOLOCK)`: WITH after a table is read so.
+bool reads_table_hints(Dialect target);
+
 // A table alias may come first, `name: factor`.
 bool reads_prefix_table_aliases(Dialect target);
 
