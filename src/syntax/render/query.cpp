@@ -590,6 +590,15 @@ bool reads_as_bound(std::string_view alias) {
   return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_');
 }
 
+// Whether the item is a call with an alias spelt like a word of a call's
+// tail (sqlite `sum(a) OVER` is a call and its alias; written bare, the
+// window clause would begin).
+bool is_call_tail_word(const SelectItem::Expr& e, const RenderContext& ctx) {
+  if (!std::holds_alternative<Expr::Function>(e.expr.v)) return false;
+  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, e.alias->sym));
+  return word == KW_OVER || word == KW_FILTER || word == KW_WITHIN || word == KW_RESPECT || word == KW_IGNORE;
+}
+
 // Whether `e` is a call named INTERVAL, which with a unit after it reads as
 // an interval (mysql `interval('1') day`).
 bool is_interval_call(const Expr& e, const RenderContext& ctx) {
@@ -605,8 +614,8 @@ bool is_interval_call(const Expr& e, const RenderContext& ctx) {
 // strings are one literal) or after a name that types a literal, any alias
 // after a postfix operator (it would become a binary one) or a type that
 // takes in a word, a bracket-quoted alias spelt like array bounds after a
-// `::` type, and a word after a call named INTERVAL (its unit). There AS
-// is written.
+// `::` type, a word after a call named INTERVAL (its unit), and a word of a
+// call's tail after a call. There AS is written.
 bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
   if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) {
     return render_alias(e.alias, e.alias_spelling, ctx, out);
@@ -630,7 +639,7 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
       after_symbol || (string_alias && after_string) ||
       (string_alias && types_a_string(e.expr, before, ctx)) ||
       (reads_as_bound(name.written()) && ends_with_cast(e.expr)) ||
-      (e.alias->quote == QuoteStyle::None && is_interval_call(e.expr, ctx)) ||
+      (e.alias->quote == QuoteStyle::None && (is_interval_call(e.expr, ctx) || is_call_tail_word(e, ctx))) ||
       operand_takes_word(e.expr, name.written(), ctx);
   out.put(absorbs ? " AS" : "");
   return out.put(name.written());
