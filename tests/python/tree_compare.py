@@ -176,3 +176,17 @@ def transpile_fault(sql, document, source, target):
     if forms(comparable(reparsed, True)) != forms(comparable(document, True)):
         return f"{target} reads the transpiled text as another tree: {text!r}"
     return None
+
+
+def reading_kept(sql, dialect, rendered, formatted=None):
+    """Asserts that render_sql of `sql` is `rendered` (and format's output
+    `formatted`, when given), and that both read back in `dialect` as the
+    tree of `sql`."""
+    tree = comparable(korvel.parse(sql, dialect=dialect))
+    assert korvel.render_sql(sql, dialect=dialect) == rendered
+    assert comparable(korvel.parse(rendered, dialect=dialect)) == tree
+    assert korvel.render_sql(rendered, dialect=dialect) == rendered
+    out = korvel.format(sql, dialect=dialect)
+    if formatted is not None:
+        assert out == formatted
+    assert comparable(korvel.parse(out, dialect=dialect)) == tree

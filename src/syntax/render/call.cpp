@@ -6,6 +6,7 @@
 
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -99,22 +100,26 @@ bool starts_with_key_word(std::string_view text, const DialectFeatures& f) {
 // A key is read after an optional KEY keyword, so a key whose text itself
 // begins with the word KEY (a column named key, the typed string KEY 'b')
 // would lose that word to the keyword: `JSON_OBJECT(KEY 'b' VALUE 2)` has
-// the key 'b'. Such a key is wrapped.
-bool render_json_key(const Expr& key, const RenderContext& ctx, RenderOut& out) {
+// the key 'b'. Such a key is wrapped. A key before VALUE is read as a
+// primary, so one built by an operator or a `::` cast is wrapped too.
+bool render_json_key(const Expr& key, bool before_value, const RenderContext& ctx, RenderOut& out) {
   RenderOut text;
   if (!render_expr(key, ctx, text)) {
     if (std::optional<RenderFailure> failure = text.take_failure()) return out.fail(std::move(*failure));
     return false;
   }
-  const bool wrap = starts_with_key_word(text.written(), ctx.features());
+  constexpr BindingPower primary{Assoc::Left, 0, power::CAST_LEFT + 1};
+  const bool wrap = starts_with_key_word(text.written(), ctx.features()) ||
+                    (before_value && !ctx.parenthesized() && child_needs_parens(ctx.features(), primary, key, false));
   if (wrap) out.put('(');
   out.put(text.written());
   return wrap ? out.put(')') : true;
 }
 
 bool render_json_key_value(const JsonKeyValue& kv, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(render_json_key(*kv.key, ctx, out));
-  out.put(kv.spelling == JsonKeyValueSeparator::Colon ? ": " : " VALUE ");
+  const bool colon = kv.spelling == JsonKeyValueSeparator::Colon;
+  KORVEL_RENDER_TRY(render_json_key(*kv.key, !colon, ctx, out));
+  out.put(colon ? ": " : " VALUE ");
   return render_json_value_item(kv.value, ctx, out);
 }
 
@@ -158,9 +163,60 @@ std::string_view trim_side_text(TrimWhere side) {
   return "";
 }
 
+bool free_form_cast(const Expr& e) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  return cast != nullptr && cast->syntax == CastSyntax::DoubleColon &&
+         std::holds_alternative<DataType::Liberal>(cast->data_type->v);
+}
+
+// A method call `a.f(...)` holds its receiver as its first argument, and the
+// call form `f(a, ...)` reads back as the same tree except where the receiver
+// has no place in it: beside `*` (`(x + 1).count(*)` has no call form), a
+// `::` cast to a free-form type, which reads as one only before `.f(`
+// (`x::app.money()`; `money(x::app)` casts to the named type app), and a
+// name no call may have (`(x).AS(1)`). Those calls are written in the method
+// form.
+bool written_as_method(const FunctionCall& call, const RenderContext& ctx) {
+  if (call.args.empty() || call.name.parts.size() != 1) return false;
+  const FunctionArg& first = call.args[0];
+  if (first.name || first.variadic) return false;
+  if (call.wildcard) return call.args.size() == 1;
+  if (free_form_cast(first.value)) return true;
+  const Ident& name = call.name.parts[0];
+  // (for another dialect, such a name is quoted where the target reserves it)
+  if (name.quote != QuoteStyle::None || ctx.options.source) return false;
+  const KeywordId keyword = lookup_keyword(resolve_symbol_text(ctx, name.sym));
+  return keyword != NO_KEYWORD && method_only_names(ctx.options.dialect).contains(keyword);
+}
+
 }  // namespace
 
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  return render_call(call, written_as_method(call, ctx), ctx, out);
+}
+
+// A table function, a LATERAL VIEW generator and a pivot aggregate are read
+// as calls whatever their name: no method form there.
+bool render_table_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  return render_call(call, call.wildcard && !call.args.empty(), ctx, out);
+}
+
+bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx, RenderOut& out) {
+  if (method) {
+    // the receiver in parentheses, but for the cast whose type reads as free-form only before the `.`
+    const Expr& receiver = call.args[0].value;
+    const bool wrap = !free_form_cast(receiver);
+    if (wrap) out.put('(');
+    if (!wrap && ctx.parenthesized()) {
+      // not even parenthesized mode's own pair
+      RenderOptions plain = ctx.options;
+      plain.mode = RenderMode::Canonical;
+      KORVEL_RENDER_TRY(render_expr(receiver, RenderContext{ctx.resolver, ctx.source, plain, ctx.lenient_symbols}, out));
+    } else {
+      KORVEL_RENDER_TRY(render_expr(receiver, ctx, out));
+    }
+    out.put(wrap ? ")." : ".");
+  }
   KORVEL_RENDER_TRY(render_qualified_name(call.name, ctx, out));
   out.put('(');
   if (call.quantifier) {
@@ -172,8 +228,8 @@ bool render_function_call(const FunctionCall& call, const RenderContext& ctx, Re
     out.put('*');
     wrote_args = true;
   } else {
-    for (uint32_t i = 0; i < call.args.size(); ++i) {
-      if (i != 0) out.put(", ");
+    for (uint32_t i = method ? 1 : 0; i < call.args.size(); ++i) {
+      if (wrote_args) out.put(", ");
       KORVEL_RENDER_TRY(render_arg(call.args[i], ctx, out));
       wrote_args = true;
     }

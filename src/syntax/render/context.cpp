@@ -46,12 +46,12 @@ bool RenderOut::put_u64(uint64_t n) {
   return true;
 }
 
-void RenderOut::insert_blank(size_t at) {
-  char* end = text_.room(1);
+void RenderOut::insert(size_t at, std::string_view s) {
+  char* end = text_.room(s.size());
   char* begin = end - text_.size();
-  std::memmove(begin + at + 1, begin + at, text_.size() - at);
-  begin[at] = ' ';
-  text_.advance_to(end + 1);
+  std::memmove(begin + at + s.size(), begin + at, text_.size() - at);
+  std::memcpy(begin + at, s.data(), s.size());
+  text_.advance_to(end + s.size());
 }
 
 bool span_is_copyable(std::string_view source, Span span) { return source_slice(source, span).has_value(); }

@@ -84,7 +84,9 @@ class RenderOut {
     failure_.reset();
   }
   // Puts a blank in before the byte written at offset `at`.
-  void insert_blank(size_t at);
+  void insert_blank(size_t at) { insert(at, " "); }
+  // Puts `s` in before the byte written at offset `at`.
+  void insert(size_t at, std::string_view s);
   // The text, handed over (with a caller's storage: left there, told
   // whether it is ASCII, and the string returned is empty).
   std::string take_text() {

@@ -415,7 +415,14 @@ bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderO
       s.body.v,
       [&](const B::AsQuery& as_query) {
         KORVEL_RENDER_TRY(render_create_table_as_head(s, as_query, ctx, out));
+        // where a table takes `WITH (hints)`, a query with a FROM list keeps
+        // its parentheses before WITH [NO] DATA
+        const auto* select = std::get_if<SetExpr::Select>(&as_query.query->body.v);
+        const bool wrap = as_query.with_data && select != nullptr && !select->select->from.empty() &&
+                          reads_table_hints(ctx.options.dialect);
+        if (wrap) out.put('(');
         KORVEL_RENDER_TRY(render_query(*as_query.query, ctx, out));
+        if (wrap) out.put(')');
         return render_with_data(as_query.with_data, out);
       },
       [&](const B::AsExecute& as_execute) {

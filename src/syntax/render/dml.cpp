@@ -209,7 +209,12 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
     out.put(overriding_text(*insert.overriding));
   }
   out.put(' ');
+  // a row alias after a bare query would be read as its last item's alias
+  const auto* query = std::get_if<InsertSource::Query>(&insert.source.v);
+  const bool wrap = insert.row_alias && query != nullptr && !starts_with_values(*query->query);
+  if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_insert_source(insert.source, ctx, out));
+  if (wrap) out.put(')');
   if (insert.row_alias) KORVEL_RENDER_TRY(render_table_alias(&*insert.row_alias, ctx, out));
   if (insert.upsert) {
     out.put(' ');

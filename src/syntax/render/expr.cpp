@@ -178,6 +178,16 @@ bool render_operand(const Expr& child, BindingPower parent, bool left, const Ren
   return render_wrapped(child, wrap, ctx, out);
 }
 
+// An operand the grammar tests for words before it reads it (reads_on.h).
+bool render_right_operand(const Expr& child, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
+  const BindingPower power = operator_power(ctx.features(), op);
+  const std::span<const std::string_view> words = words_tested_after(op, ctx);
+  if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, child, false))) {
+    return render_operand(child, power, false, ctx, out);
+  }
+  return render_expr_not_led_by(child, words, ctx, out);
+}
+
 bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::PostfixOperator>(e.v); }
 
 // Whether the text after an operand starts with a symbol rather than a word.
@@ -199,6 +209,16 @@ bool render_operand_before(const Expr& child, BindingPower parent, std::string_v
   bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx) ||
               (is_postfix(child) && symbol_first(next));
   return render_wrapped(child, wrap, ctx, out);
+}
+
+bool render_left_operand(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
+  const std::string_view op = binary_operator_text(e.op, ctx);
+  if (column_types_string(*e.left, op, *e.right, ctx)) {
+    out.put('(');  // in parenthesized mode too: a name has no pair of its own there
+    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
+    return out.put(')');
+  }
+  return render_operand_before(*e.left, operator_power(ctx.features(), e.op), op, ctx, out);
 }
 
 std::string_view unary_text(UnaryOperator op) {
@@ -442,13 +462,12 @@ struct ExprPrinter {
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
-    BindingPower p = operator_power(f, e.op);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.left, p, binary_operator_text(e.op, ctx), ctx, out));
+    KORVEL_RENDER_TRY(render_left_operand(e, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_operand(*e.right, p, false, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*e.right, e.op, ctx, out));
     return close_p(ctx, out);
   }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
@@ -501,7 +520,7 @@ struct ExprPrinter {
         KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
         return close_p(ctx, out);
       case CastSyntax::PrefixTyped:
-        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_typed_literal_type(*e.data_type, ctx, out));
         out.put(' ');
         return render_expr(*e.expr, ctx, out);
       case CastSyntax::Convert:
@@ -959,13 +978,12 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
   }
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_operand_before(*link->left, operator_power(f, link->op), binary_operator_text(link->op, ctx),
-                                          ctx, out));
+  KORVEL_RENDER_TRY(render_left_operand(*link, ctx, out));
   while (link != nullptr) {
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(link->op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_operand(*link->right, operator_power(f, link->op), false, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link->right, link->op, ctx, out));
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr && wraps_left(*above)) out.put(')');

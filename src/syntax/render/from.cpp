@@ -1,7 +1,10 @@
 // The FROM renderer: FROM items and joins, every table factor with its
 // suffixes, and the inner clauses of the table functions and of
 // MATCH_RECOGNIZE.
+#include <utility>
+
 #include "syntax/render/nodes.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 namespace {
@@ -110,7 +113,14 @@ bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx
   return true;
 }
 
+// A bare alias the target refuses after AS (sqlite: `FROM a ISNULL`) was
+// read without it, and is written so.
 std::string_view alias_introducer(const TableAlias& alias, const RenderContext& ctx) {
+  if (alias.spelling == AliasSpelling::Bare && alias.name.quote == QuoteStyle::None && !ctx.redacted() &&
+      !ctx.options.source) {
+    const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, alias.name.sym));
+    if (word != NO_KEYWORD && ctx.features().reserved_table_aliases.contains(word)) return " ";
+  }
   if (!ctx.keep_source_spelling()) return " AS ";
   return alias.spelling == AliasSpelling::Bare ? " " : " AS ";
 }
@@ -477,7 +487,7 @@ struct FactorPrinter {
   }
   bool operator()(const TableFactor::Function& t) {
     if (t.lateral) out.put("LATERAL ");
-    KORVEL_RENDER_TRY(render_function_call(*t.function, ctx, out));
+    KORVEL_RENDER_TRY(render_table_function_call(*t.function, ctx, out));
     if (t.with_ordinality) out.put(" WITH ORDINALITY");
     return render_alias_with_defs(t.alias.get(), t.column_defs, ctx, out);
   }
@@ -486,7 +496,7 @@ struct FactorPrinter {
     out.put("ROWS FROM (");
     for (uint32_t i = 0; i < t.functions.size(); ++i) {
       if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_function_call(t.functions[i].function, ctx, out));
+      KORVEL_RENDER_TRY(render_table_function_call(t.functions[i].function, ctx, out));
       if (!t.functions[i].column_defs.empty()) {
         out.put(" AS (");
         KORVEL_RENDER_TRY(render_column_defs(t.functions[i].column_defs, ctx, out));
@@ -712,13 +722,46 @@ bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out
   return render_join_constraint(join.operator_, ctx, out);
 }
 
+namespace {
+
+// Where the factor being printed starts: a prefix alias goes there.
+struct FactorStart {
+  const RenderOut* out = nullptr;
+  size_t at = 0;
+};
+thread_local FactorStart factor_start;
+
+// A name the target refuses as a trailing table alias, with or without AS,
+// is read only as the prefix alias `name: factor` (duckdb, lenient).
+bool needs_prefix_alias(const TableAlias& alias, const RenderContext& ctx) {
+  // (for another dialect such a name is quoted where the target reserves it)
+  if (!alias.columns.empty() || alias.name.quote != QuoteStyle::None || ctx.redacted() || ctx.options.source ||
+      !reads_prefix_table_aliases(ctx.options.dialect)) {
+    return false;
+  }
+  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, alias.name.sym));
+  return word != NO_KEYWORD && ctx.features().reserved_identifiers.contains(word);
+}
+
+}  // namespace
+
 bool render_table_factor(const TableFactor& factor, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  return std::visit(FactorPrinter{ctx, out}, factor.v);
+  const FactorStart outer = std::exchange(factor_start, FactorStart{&out, out.written().size()});
+  const bool ok = std::visit(FactorPrinter{ctx, out}, factor.v);
+  factor_start = outer;
+  return ok;
 }
 
 bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, RenderOut& out) {
   if (alias == nullptr) return true;
+  if (factor_start.out == &out && needs_prefix_alias(*alias, ctx)) {
+    RenderOut name;
+    KORVEL_RENDER_TRY(render_ident(alias->name, ctx, name));
+    name.put(": ");
+    out.insert(factor_start.at, name.written());
+    return true;
+  }
   out.put(alias_introducer(*alias, ctx));
   KORVEL_RENDER_TRY(render_ident(alias->name, ctx, out));
   if (!alias->columns.empty()) {

@@ -83,6 +83,10 @@ bool child_needs_parens(const DialectFeatures& features, BindingPower parent, co
 
 // function calls and special forms
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out);
+// A call where only a call is read (FROM, LATERAL VIEW, a pivot aggregate).
+bool render_table_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out);
+// A call, `method`: written as the method call `(receiver).name(...)`.
+bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx, RenderOut& out);
 bool render_over(const WindowSpec& over, const RenderContext& ctx, RenderOut& out);
 bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_extract(const ExtractExpr& expr, const RenderContext& ctx, RenderOut& out);
@@ -102,6 +106,9 @@ bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& o
 
 // data types
 bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
+// The type of a typed literal (`TYPE 'text'`), where an interval's precision
+// is read right after INTERVAL: `INTERVAL (2) SECOND '1'`.
+bool render_typed_literal_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
 // The type's own text, the types it holds left out: where each would stand,
 // nothing is written and its offset goes to `places`. The comparison of
 // nested types takes each level's own words so, and the held types as trees.

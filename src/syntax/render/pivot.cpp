@@ -245,7 +245,7 @@ bool render_pipe_operator(const PipeOperator& op, const RenderContext& ctx, Rend
       },
       [&](const PipeOperator::Call& o) {
         out.put("|> CALL ");
-        KORVEL_RENDER_TRY(render_function_call(o.call, ctx, out));
+        KORVEL_RENDER_TRY(render_table_function_call(o.call, ctx, out));
         if (o.alias) {
           out.put(" AS ");
           KORVEL_RENDER_TRY(render_pipe_alias(*o.alias, ctx, out));

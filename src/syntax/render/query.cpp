@@ -91,7 +91,12 @@ bool render_grouping_items(List<GroupByItem> items, bool whole_clause, const Ren
   for (uint32_t i = 0; i < items.size(); ++i) {
     if (i != 0) out.put(", ");
     KORVEL_RENDER_TRY(match(
-        items[i].v, [&](const GroupByItem::Expr& e) { return render_expr(e.expr, ctx, out); },
+        items[i].v,
+        [&](const GroupByItem::Expr& e) {
+          // where ROLLUP ( ... ) is a grouping set, a call of that name keeps its parentheses
+          if (!target_query_forms(ctx.options.dialect).rollup_call) return render_expr(e.expr, ctx, out);
+          return render_expr_not_led_by(e.expr, {"ROLLUP", "CUBE", "GROUPING SETS"}, ctx, out);
+        },
         [&](const GroupByItem::Rollup& r) {
           if (rollup_written_trailing(r, whole_clause && items.size() == 1, ctx)) {
             KORVEL_RENDER_TRY(render_expr_list(r.exprs, ctx, out));
@@ -121,17 +126,24 @@ bool render_group_by_items(List<GroupByItem> items, const RenderContext& ctx, Re
   return render_grouping_items(items, false, ctx, out);
 }
 
+// A bound is tested for UNBOUNDED and CURRENT ROW before its offset is read
+// as an expression, and the offset's type must not take in the next word.
+bool render_frame_offset(const Expr& offset, std::string_view next, const RenderContext& ctx, RenderOut& out) {
+  if (operand_takes_word(offset, next, ctx)) return render_expr_before(offset, next, ctx, out);
+  return render_expr_not_led_by(offset, {"UNBOUNDED", "CURRENT"}, ctx, out);
+}
+
 bool render_frame_bound(const WindowFrameBound& b, const RenderContext& ctx, RenderOut& out) {
   return match(
       b.v, [&](const WindowFrameBound::CurrentRow&) { return out.put("CURRENT ROW"); },
       [&](const WindowFrameBound::UnboundedPreceding&) { return out.put("UNBOUNDED PRECEDING"); },
       [&](const WindowFrameBound::UnboundedFollowing&) { return out.put("UNBOUNDED FOLLOWING"); },
       [&](const WindowFrameBound::Preceding& p) {
-        KORVEL_RENDER_TRY(render_expr_before(*p.offset, " PRECEDING", ctx, out));
+        KORVEL_RENDER_TRY(render_frame_offset(*p.offset, " PRECEDING", ctx, out));
         return out.put(" PRECEDING");
       },
       [&](const WindowFrameBound::Following& f) {
-        KORVEL_RENDER_TRY(render_expr_before(*f.offset, " FOLLOWING", ctx, out));
+        KORVEL_RENDER_TRY(render_frame_offset(*f.offset, " FOLLOWING", ctx, out));
         return out.put(" FOLLOWING");
       });
 }
@@ -139,7 +151,7 @@ bool render_frame_bound(const WindowFrameBound& b, const RenderContext& ctx, Ren
 bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut& out) {
   for (const LateralView& view : s.lateral_views) {
     out.put(view.outer ? " LATERAL VIEW OUTER " : " LATERAL VIEW ");
-    KORVEL_RENDER_TRY(render_function_call(view.function, ctx, out));
+    KORVEL_RENDER_TRY(render_table_function_call(view.function, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_ident(view.alias, ctx, out));
     if (!view.columns.empty()) {
@@ -534,6 +546,109 @@ bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& o
       [&](const SetExpr::Unpivot& u) { return render_unpivot(*u.unpivot, ctx, out); });
 }
 
+namespace {
+
+// Whether a string after `e` reads as a typed literal: `e` ends with a
+// column (itself, or the operand written last), and the target lets such a
+// name type a string (`DATE '2024-01-01'`, lenient `a 'x'` and `"a" 'x'`).
+bool types_a_string(const Expr& e, std::string_view written, const RenderContext& ctx) {
+  const Expr* last = &e;
+  for (;;) {
+    if (const auto* binary = std::get_if<Expr::BinaryOp>(&last->v)) {
+      last = binary->right.get();
+    } else if (const auto* unary = std::get_if<Expr::UnaryOp>(&last->v)) {
+      last = unary->expr.get();
+    } else {
+      break;
+    }
+  }
+  if (written.empty() || written.back() == ')') return false;
+  const auto* column = std::get_if<Expr::Column>(&last->v);
+  if (column == nullptr || column->name.parts.empty()) return false;
+  switch (string_typing_names(ctx.options.dialect)) {
+    case StringTypingNames::Any: return true;  // a quoted name types a string too
+    case StringTypingNames::None: return false;
+    case StringTypingNames::TypeWords: break;
+  }
+  if (column->name.parts.size() != 1 || column->name.parts[0].quote != QuoteStyle::None) return false;
+  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, column->name.parts[0].sym));
+  return word == KW_DATE || word == KW_TIME || word == KW_TIMESTAMP;
+}
+
+// Whether `e` is written ending with a `::` type, whose grammar reads array
+// bounds after it.
+bool ends_with_cast(const Expr& e) {
+  const Expr* last = &e;
+  while (const auto* binary = std::get_if<Expr::BinaryOp>(&last->v)) last = binary->right.get();
+  const auto* cast = std::get_if<Expr::Cast>(&last->v);
+  return cast != nullptr && cast->syntax == CastSyntax::DoubleColon;
+}
+
+// Whether the alias text ` [1:1]` is a bracket-quoted name that a type
+// would read as its array bounds: one that does not begin with a name.
+bool reads_as_bound(std::string_view alias) {
+  if (alias.size() <= 3 || alias[1] != '[') return false;
+  const char c = alias[2];
+  return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_');
+}
+
+// Whether the item is a call with an alias spelt like a word of a call's
+// tail (sqlite `sum(a) OVER` is a call and its alias; written bare, the
+// window clause would begin).
+bool is_call_tail_word(const SelectItem::Expr& e, const RenderContext& ctx) {
+  if (!std::holds_alternative<Expr::Function>(e.expr.v)) return false;
+  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, e.alias->sym));
+  return word == KW_OVER || word == KW_FILTER || word == KW_WITHIN || word == KW_RESPECT || word == KW_IGNORE;
+}
+
+// Whether `e` is a call named INTERVAL, which with a unit after it reads as
+// an interval (mysql `interval('1') day`).
+bool is_interval_call(const Expr& e, const RenderContext& ctx) {
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (call == nullptr || call->call->name.parts.size() != 1 || call->call->name.parts[0].quote != QuoteStyle::None) {
+    return false;
+  }
+  return lookup_keyword(resolve_symbol_text(ctx, call->call->name.parts[0].sym)) == KW_INTERVAL;
+}
+
+// A bare alias, kept on the pretty-printer's path, must not be read into the
+// expression written before it: a string alias after a string (adjacent
+// strings are one literal) or after a name that types a literal, any alias
+// after a postfix operator (it would become a binary one) or a type that
+// takes in a word, a bracket-quoted alias spelt like array bounds after a
+// `::` type, a word after a call named INTERVAL (its unit), and a word of a
+// call's tail after a call. There AS is written.
+bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
+  if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) {
+    return render_alias(e.alias, e.alias_spelling, ctx, out);
+  }
+  RenderOut name;
+  name.put(' ');
+  if (!render_ident(*e.alias, ctx, name)) {
+    if (std::optional<RenderFailure> failure = name.take_failure()) return out.fail(std::move(*failure));
+    return false;
+  }
+  const DialectFeatures& f = ctx.features();
+  const bool double_strings = f.string_literals.double_quoted_strings;
+  const std::string_view before = out.written();
+  const auto last = static_cast<unsigned char>(before.empty() ? ' ' : before.back());
+  const bool after_string = last == '\'' || (last == '"' && double_strings);
+  const bool after_symbol = last < 0x80 && (f.byte_classes[last] & BC_IDENT_CONTINUE) == 0 && last != ')' &&
+                            last != ']' && last != '}' && last != '\'' && last != '"' && last != '`';
+  const bool string_alias =
+      e.alias->quote == QuoteStyle::Single || (e.alias->quote == QuoteStyle::Double && double_strings);
+  const bool absorbs =
+      after_symbol || (string_alias && after_string) ||
+      (string_alias && types_a_string(e.expr, before, ctx)) ||
+      (reads_as_bound(name.written()) && ends_with_cast(e.expr)) ||
+      (e.alias->quote == QuoteStyle::None && (is_interval_call(e.expr, ctx) || is_call_tail_word(e, ctx))) ||
+      operand_takes_word(e.expr, name.written(), ctx);
+  out.put(absorbs ? " AS" : "");
+  return out.put(name.written());
+}
+
+}  // namespace
+
 bool render_select_item(const SelectItem& item, const RenderContext& ctx, RenderOut& out) {
   return match(
       item.v,
@@ -554,8 +669,14 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
           out.put(": ");
           return render_expr(e.expr, ctx, out);
         }
+        const auto* selection = std::get_if<Expr::FieldSelection>(&e.expr.v);
+        const bool wrap = selection != nullptr &&
+                          std::holds_alternative<FieldSelector::Star>(selection->field_selection->selector.v) &&
+                          target_query_forms(ctx.options.dialect).item_star_parens;
+        if (wrap) out.put('(');
         KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
-        return render_alias(e.alias, e.alias_spelling, ctx, out);
+        if (wrap) out.put(')');
+        return render_item_alias(e, ctx, out);
       });
 }
 
@@ -663,12 +784,14 @@ namespace {
 
 // A count or offset of the FETCH form is read as a literal, a parameter or a
 // name; any other expression only inside parentheses (a subquery brings its
-// own).
-bool render_fetch_value(const Expr& value, const RenderContext& ctx, RenderOut& out) {
+// own). The count is read after a test for ROW and ROWS (FETCH FIRST ROW
+// ONLY has none): a name spelt so keeps its parentheses.
+bool render_fetch_value(const Expr& value, bool count, const RenderContext& ctx, RenderOut& out) {
   const bool bare = match(
       value.v, [](const Expr::Literal&) { return true; }, [](const Expr::Parameter&) { return true; },
       [](const Expr::Column&) { return true; }, [](const Expr::Subquery&) { return true; },
       [](const auto&) { return false; });
+  if (bare && count) return render_expr_not_led_by(value, {"ROW", "ROWS"}, ctx, out);
   if (!bare) out.put('(');
   KORVEL_RENDER_TRY(render_expr(value, ctx, out));
   return bare ? true : out.put(')');
@@ -725,7 +848,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       bool wrote = false;
       if (limit.offset) {
         out.put("OFFSET ");
-        KORVEL_RENDER_TRY(render_fetch_value(*limit.offset, ctx, out));
+        KORVEL_RENDER_TRY(render_fetch_value(*limit.offset, false, ctx, out));
         out.put(" ROWS");
         wrote = true;
       }
@@ -743,7 +866,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       out.put(pair);
       if (limit.limit) {
         out.put(' ');
-        KORVEL_RENDER_TRY(render_fetch_value(*limit.limit, ctx, out));
+        KORVEL_RENDER_TRY(render_fetch_value(*limit.limit, true, ctx, out));
       }
       out.put(rows);
       return out.put(*limit.with_ties ? "WITH TIES" : "ONLY");

@@ -3,6 +3,8 @@
 // target's type grammar allows them (lenient: `a::b IS NULL` is a cast to
 // the type `b IS`, aliased NULL), so such an operand keeps its parentheses.
 #pragma once
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "syntax/render/context.h"
@@ -19,5 +21,26 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
 // `expr`, followed by the text `next`: wrapped when `next` begins with a
 // word the type `expr` ends with would take in.
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out);
+
+// `expr`, wrapped when its text begins with one of `phrases` (words in upper
+// case, one blank apart, matched as whole words in any letter case): the
+// operand of a form whose grammar tests for those words before it reads an
+// expression.
+bool render_expr_not_led_by(const Expr& expr, std::span<const std::string_view> phrases, const RenderContext& ctx,
+                            RenderOut& out);
+inline bool render_expr_not_led_by(const Expr& expr, std::initializer_list<std::string_view> phrases,
+                                   const RenderContext& ctx, RenderOut& out) {
+  return render_expr_not_led_by(expr, std::span<const std::string_view>(phrases.begin(), phrases.size()), ctx, out);
+}
+
+// The words the predicate tail tests after a word-spelled IS or IS NOT
+// before it reads `IS expr`'s operand (NULL, DISTINCT FROM and, as the target
+// has them, the other IS forms); none after any other operator.
+std::span<const std::string_view> words_tested_after(const BinaryOperator& op, const RenderContext& ctx);
+
+// Whether the left operand of a word operator must keep its parentheses
+// because a name and free words before a string type it (lenient:
+// `a REGEXP 'x'` is the string 'x' of the type `a REGEXP`).
+bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx);
 
 }  // namespace korvel

@@ -3,17 +3,70 @@
 #include <array>
 #include <iterator>
 
+#include "syntax/dialect/keyword_sets.h"
+
 namespace korvel {
 
 bool subscript_needs_primary_base(Dialect target) { return target == Dialect::Postgres; }
 
 bool call_key_part_is_prefix_length(Dialect target) { return target == Dialect::Mysql; }
 
+StringTypingNames string_typing_names(Dialect target) {
+  if (target == Dialect::Sqlite) return StringTypingNames::None;
+  return target == Dialect::Mysql ? StringTypingNames::TypeWords : StringTypingNames::Any;
+}
+
+bool reads_table_hints(Dialect target) { return target == Dialect::Mssql || target == Dialect::Lenient; }
+
+bool reads_prefix_table_aliases(Dialect target) { return target == Dialect::Duckdb || target == Dialect::Lenient; }
+
+bool free_words_type_a_string(Dialect target) { return target == Dialect::Lenient; }
+
+bool is_tests_predicate_words(Dialect target) { return target == Dialect::Lenient; }
+
+namespace {
+
+using keyword_lists::BASE_RESERVED;
+using keyword_lists::RELATIONAL;
+using keyword_lists::TYPE_AND_FUNCTION;
+
+// What every dialect with method calls refuses as a call's name: before `(`
+// each word begins a keyword form (CAST, EXTRACT, ROW, a type's typed
+// literal) or no expression at all.
+constexpr KeywordSet METHOD_ONLY_NAMES = set_union(
+    set_minus(set_union(set_minus(BASE_RESERVED, RELATIONAL), TYPE_AND_FUNCTION),
+              keyword_set({"json_exists", "json_objectagg", "json_query", "json_value", "values"})),
+    keyword_set({"exists", "extract", "row"}));
+// The SQL/JSON and SQL/XML constructors and query functions are keyword
+// forms in postgres and lenient, calls in duckdb.
+constexpr KeywordSet SQL_JSON_XML_FORMS =
+    keyword_set({"json", "json_array", "json_arrayagg", "json_exists", "json_objectagg", "json_query", "json_scalar",
+                 "json_serialize", "json_value", "xmlconcat", "xmlforest"});
+constexpr KeywordSet POSTGRES_METHOD_ONLY_NAMES =
+    set_union(set_union(METHOD_ONLY_NAMES, SQL_JSON_XML_FORMS), keyword_set({"values"}));
+constexpr KeywordSet DUCKDB_METHOD_ONLY_NAMES =
+    set_union(METHOD_ONLY_NAMES, keyword_set({"columns", "overlay", "values"}));
+constexpr KeywordSet LENIENT_METHOD_ONLY_NAMES =
+    set_union(set_union(METHOD_ONLY_NAMES, SQL_JSON_XML_FORMS),
+              keyword_set({"columns", "convert", "match", "straight_join", "utc_date", "utc_time", "utc_timestamp"}));
+constexpr KeywordSet NO_METHOD_CALLS{};
+
+}  // namespace
+
+const KeywordSet& method_only_names(Dialect target) {
+  switch (target) {
+    case Dialect::Postgres: return POSTGRES_METHOD_ONLY_NAMES;
+    case Dialect::Duckdb: return DUCKDB_METHOD_ONLY_NAMES;
+    case Dialect::Lenient: return LENIENT_METHOD_ONLY_NAMES;
+    default: return NO_METHOD_CALLS;
+  }
+}
+
 namespace {
 
 constexpr TargetQueryForms QUERY_FORMS[] = {
-#define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first) \
-  {fetch_first, with_rollup, rollup_call, from_first},
+#define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first, item_star_parens) \
+  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens},
     KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_QUERY_FORMS_ROW_)
 #undef KORVEL_TARGET_QUERY_FORMS_ROW_
 };

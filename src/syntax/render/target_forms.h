@@ -21,6 +21,31 @@ bool subscript_needs_primary_base(Dialect target);
 // every other call is a functional key part, written in parentheses.
 bool call_key_part_is_prefix_length(Dialect target);
 
+// Which names before a string type it, making `a 'x'` a typed literal rather
+// than a name and its alias: any name, the type words only (mysql; among
+// them the temporal words DATE, TIME and TIMESTAMP), or none (sqlite).
+enum class StringTypingNames : uint8_t { Any, TypeWords, None };
+StringTypingNames string_typing_names(Dialect target);
+
+// A table takes hints, `t WITH (NOLOCK)`: WITH after a table is read so.
+bool reads_table_hints(Dialect target);
+
+// A table alias may come first, `name: factor`.
+bool reads_prefix_table_aliases(Dialect target);
+
+// A name and free words before a string type it: `a REGEXP 'x'` is the
+// string 'x' of the type `a REGEXP`.
+bool free_words_type_a_string(Dialect target);
+
+// The names a method call `(x).f(1)` (the call f(x, 1)) may have and a call
+// f(x, 1) may not: empty where the target reads no method calls.
+const KeywordSet& method_only_names(Dialect target);
+
+// Where `a IS b` compares two values, the word after IS is tested for NULL
+// and DISTINCT FROM first; this target also tests it for TRUE, FALSE,
+// UNKNOWN, JSON, DOCUMENT and the normal forms.
+bool is_tests_predicate_words(Dialect target);
+
 // Query forms that mean the same in two spellings, where a target's grammar
 // reads only one of them. The renderer writes the tree's own spelling when
 // the target reads it (so a statement rendered for its own dialect keeps
@@ -48,28 +73,33 @@ bool call_key_part_is_prefix_length(Dialect target);
 //   rollup_call: ROLLUP (...) as a grouping item (mysql and sqlite read it as
 //                a function call)
 //   from_first:  a query that starts with FROM
+//   item_star_parens: a select item reads `.*` only after a name, as a
+//                qualified wildcard, while an expression in parentheses
+//                reads `(t).*` as a field selection: a select item's field
+//                selection is written there, `((t).*)`
 struct TargetQueryForms {
   bool fetch_first;
   bool with_rollup;
   bool rollup_call;
   bool from_first;
+  bool item_star_parens;
 };
 
-//                             fetch_first  with_rollup  rollup_call  from_first
+//                             fetch_first  with_rollup  rollup_call  from_first  item_star_parens
 #define KORVEL_TARGET_QUERY_FORMS(X) \
-  X(Ansi,       true,        false,       true,        false)  \
-  X(Postgres,   true,        false,       true,        false)  \
-  X(Mysql,      false,       true,        false,       false)  \
-  X(Sqlite,     false,       false,       false,       false)  \
-  X(Duckdb,     true,        false,       true,        true)   \
-  X(Bigquery,   true,        false,       true,        false)  \
-  X(Hive,       true,        false,       true,        false)  \
-  X(Clickhouse, true,        false,       true,        false)  \
-  X(Databricks, true,        false,       true,        false)  \
-  X(Mssql,      true,        false,       true,        false)  \
-  X(Snowflake,  true,        false,       true,        false)  \
-  X(Redshift,   true,        false,       true,        false)  \
-  X(Lenient,    true,        true,        true,        true)
+  X(Ansi,       true,        false,       true,        false,      false)  \
+  X(Postgres,   true,        false,       true,        false,      false)  \
+  X(Mysql,      false,       true,        false,       false,      false)  \
+  X(Sqlite,     false,       false,       false,       false,      false)  \
+  X(Duckdb,     true,        false,       true,        true,       false)  \
+  X(Bigquery,   true,        false,       true,        false,      false)  \
+  X(Hive,       true,        false,       true,        false,      false)  \
+  X(Clickhouse, true,        false,       true,        false,      false)  \
+  X(Databricks, true,        false,       true,        false,      false)  \
+  X(Mssql,      true,        false,       true,        false,      false)  \
+  X(Snowflake,  true,        false,       true,        false,      true)   \
+  X(Redshift,   true,        false,       true,        false,      false)  \
+  X(Lenient,    true,        true,        true,        true,       false)
 
 const TargetQueryForms& target_query_forms(Dialect target);
 

@@ -562,4 +562,12 @@ bool render_data_type_list(List<DataType> types, const RenderContext& ctx, Rende
   return true;
 }
 
+bool render_typed_literal_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  const auto* interval = std::get_if<DataType::Interval>(&type.v);
+  if (interval == nullptr || !interval->fields || !interval->precision) return render_data_type(type, ctx, out);
+  out.put("INTERVAL ");
+  put_precision(interval->precision, out);
+  return out.put(interval_unit_keyword(*interval->fields));
+}
+
 }  // namespace korvel

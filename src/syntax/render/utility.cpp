@@ -1,5 +1,6 @@
 // EXPLAIN and DESCRIBE, and the small utility statements: PRAGMA, HANDLER, ATTACH, DETACH and
 // RENAME TABLE / USER.
+#include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"
 
 namespace korvel {
@@ -85,7 +86,12 @@ bool render_handler_selector(const HandlerReadSelector& selector, const RenderCo
 
 bool render_attach(const AttachStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put(s.database_keyword ? "ATTACH DATABASE " : "ATTACH ");
-  KORVEL_RENDER_TRY(render_expr(s.target, ctx, out));
+  // ATTACH tests for DATABASE (and IF NOT EXISTS) before it reads the path
+  if (s.database_keyword) {
+    KORVEL_RENDER_TRY(render_expr_not_led_by(s.target, {"IF NOT EXISTS"}, ctx, out));
+  } else {
+    KORVEL_RENDER_TRY(render_expr_not_led_by(s.target, {"DATABASE", "IF NOT EXISTS"}, ctx, out));
+  }
   out.put(" AS ");
   return render_ident(s.schema, ctx, out);
 }

@@ -1,5 +1,6 @@
 // Server administration: KILL, FLUSH, PURGE BINARY LOGS, BINLOG, INSTALL and UNINSTALL, CLONE, HELP
 // and LOCK / UNLOCK INSTANCE.
+#include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"
 
 namespace korvel {
@@ -9,7 +10,8 @@ bool render_kill(const KillStatement& s, const RenderContext& ctx, RenderOut& ou
   if (s.target == KillTarget::Connection) out.put(" CONNECTION");
   if (s.target == KillTarget::Query) out.put(" QUERY");
   out.put(' ');
-  return render_expr(s.id, ctx, out);
+  // the words that choose what is killed are tested before the id is read
+  return render_expr_not_led_by(s.id, {"CONNECTION", "QUERY"}, ctx, out);
 }
 
 bool render_purge(const PurgeStatement& s, const RenderContext& ctx, RenderOut& out) {

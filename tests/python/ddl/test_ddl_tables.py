@@ -9,7 +9,7 @@ import pytest
 import korvel
 from ddl_trees import assert_renders, by_id, columns, create, option_names
 from query_trees import error, statements
-from tree_compare import round_trip_fault
+from tree_compare import reading_kept, round_trip_fault
 
 # The ANSI-like dialects whose statement dispatch reaches CREATE TABLE.
 STANDARD = ["ansi", "bigquery", "redshift", "hive", "mssql", "clickhouse", "databricks", "snowflake"]
@@ -486,3 +486,15 @@ def test_exclude_render(sql, canonical):
 ])
 def test_exclude_errors(sql, expected):
     assert error(sql) == expected
+
+
+# Where a table takes `WITH (hints)`, WITH [NO] DATA after a bare query with
+# a FROM list would be read as its last table's hints: the query keeps its
+# parentheses there.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("lenient", "CREATE TABLE t3 AS (SELECT * FROM t) WITH NO DATA", "CREATE TABLE t3 AS (SELECT * FROM t) WITH NO DATA"),
+    ("lenient", "CREATE TABLE t AS SELECT 1 WITH DATA", "CREATE TABLE t AS SELECT 1 WITH DATA"),
+    ("postgres", "CREATE TABLE t3 AS SELECT * FROM t WITH NO DATA", "CREATE TABLE t3 AS SELECT * FROM t WITH NO DATA"),
+])
+def test_a_query_before_with_data_keeps_its_reading(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)

@@ -7,6 +7,7 @@ import pytest
 
 import korvel
 from helpers import error, ident, lit, statement
+from tree_compare import reading_kept
 
 # Dialects that share the standard DML grammar and parse statements today.
 STANDARD = ["ansi", "redshift"]
@@ -435,3 +436,14 @@ def test_insert_of_many_rows_parses():
     rows = ", ".join(f"({i}, 'v{i}', NULL)" for i in range(2000))
     ins = payload(f"INSERT INTO t VALUES {rows}")
     assert len(ins["source"]["Values"]["values"]["rows"]) == 2000
+
+
+# A row alias after a query source would be read as the alias of the
+# query's last select item: the query keeps its parentheses.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("lenient", "INSERT INTO t BY NAME (SELECT 1) AS a", "INSERT INTO t BY NAME (SELECT 1) AS a"),
+    ("mysql", "INSERT INTO t (SELECT a FROM u) AS n", "INSERT INTO t (SELECT a FROM u) AS n"),
+    ("mysql", "INSERT INTO t (SELECT a FROM u)", "INSERT INTO t SELECT a FROM u"),
+])
+def test_a_query_source_before_a_row_alias_keeps_its_parentheses(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)

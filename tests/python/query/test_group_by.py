@@ -6,7 +6,9 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 
 import pytest
 
+import korvel
 from query_trees import select, error, col, ids
+from tree_compare import reading_kept
 
 
 @pytest.mark.parametrize("sql, quantifier, marker, count", [
@@ -68,3 +70,26 @@ def test_deep_grouping_sets_hit_the_recursion_limit():
     assert sql[start:].startswith("GROUPING SETS")
     ok = "SELECT a FROM t GROUP BY " + "GROUPING SETS (" * 20 + "a" + ")" * 20
     assert "GroupingSets" in select(ok)["group_by"][0]
+
+
+# Where ROLLUP ( ... ) and CUBE ( ... ) are grouping sets, a call of that
+# name as a grouping expression keeps its parentheses; where they are calls
+# (mysql, sqlite), nothing needs them.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("ansi", "SELECT a FROM t GROUP BY (ROLLUP (a))", "SELECT a FROM t GROUP BY (ROLLUP(a))"),
+    ("postgres", "SELECT a FROM t GROUP BY (ROLLUP (a))", "SELECT a FROM t GROUP BY (ROLLUP(a))"),
+    ("duckdb", "SELECT a FROM t GROUP BY (ROLLUP (a))", "SELECT a FROM t GROUP BY (ROLLUP(a))"),
+    ("lenient", "SELECT a FROM t GROUP BY (ROLLUP (a))", "SELECT a FROM t GROUP BY (ROLLUP(a))"),
+    ("snowflake", "SELECT a FROM t GROUP BY (CUBE (a)), b", "SELECT a FROM t GROUP BY (CUBE(a)), b"),
+    ("postgres", "SELECT a FROM t GROUP BY (rollup(a) + 1)", "SELECT a FROM t GROUP BY (rollup(a) + 1)"),
+    ("postgres", "SELECT a FROM t GROUP BY ROLLUP (a), rollups(b)", "SELECT a FROM t GROUP BY ROLLUP (a), rollups(b)"),
+    ("sqlite", "SELECT a FROM t GROUP BY (ROLLUP (a))", "SELECT a FROM t GROUP BY ROLLUP(a)"),
+])
+def test_a_call_named_like_a_grouping_set_keeps_its_parentheses(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)
+
+
+def test_pglast_reads_the_grouping_call_as_written():
+    pglast = pytest.importorskip("pglast")
+    sql = "SELECT a FROM t GROUP BY (ROLLUP (a))"
+    assert pglast.fingerprint(korvel.render_sql(sql, dialect="postgres")) == pglast.fingerprint(sql)

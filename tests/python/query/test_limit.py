@@ -7,6 +7,7 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 import pytest
 
 from query_trees import STANDARD, query, error, lit, col
+from tree_compare import reading_kept
 
 
 def limit(sql, dialect="lenient"):
@@ -111,3 +112,16 @@ def test_lenient_limit_forms(sql, small, count_meta):
 ])
 def test_limit_errors(sql, dialect, expected):
     assert error(sql, dialect) == expected
+
+
+# FETCH FIRST tests for ROW and ROWS before it reads a count: a count that
+# is a column of that name keeps its parentheses.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("redshift", "SELECT * FROM t ORDER BY a FETCH FIRST (ROW) ROW ONLY",
+     "SELECT * FROM t ORDER BY a FETCH FIRST (ROW) ROWS ONLY"),
+    ("postgres", "SELECT * FROM t FETCH NEXT (rows) ROWS ONLY", "SELECT * FROM t FETCH FIRST (rows) ROWS ONLY"),
+    ("postgres", "SELECT * FROM t OFFSET rowsx ROWS FETCH FIRST n ROWS ONLY",
+     "SELECT * FROM t OFFSET rowsx ROWS FETCH FIRST n ROWS ONLY"),
+])
+def test_a_fetch_count_spelt_like_row(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)

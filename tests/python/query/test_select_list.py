@@ -8,6 +8,7 @@ import pytest
 
 import korvel
 from query_trees import STANDARD, query, select, error, ids
+from tree_compare import comparable, reading_kept
 
 
 @pytest.mark.parametrize("sql, count", [
@@ -156,3 +157,86 @@ def test_aliases_of_every_item_kind_round_trip(dialect, sql, rendered):
     assert korvel.render_document(korvel.parse(sql, dialect), dialect) == rendered
     assert korvel.render_sql(rendered, dialect) == rendered
     assert korvel.format(sql, dialect).replace("\n", " ") == sql
+
+
+# `(t.s).*` expands the composite column t.s; `t.s.*` is every column of
+# table s in schema t. A column in parentheses before `.*` stays a field
+# selection, as `(t.s).f` does; where the select item reads `.*` only after a
+# name (snowflake) the selection is written inside parentheses; duckdb and
+# snowflake read no `(expr).*` as an item at all.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("postgres", "SELECT (t.s).* FROM t", "SELECT (t.s).* FROM t"),
+    ("postgres", "SELECT (s).*, t.s.* FROM t", "SELECT (s).*, t.s.* FROM t"),
+    ("lenient", "SELECT (t.s).* FROM t", "SELECT (t.s).* FROM t"),
+    ("snowflake", "SELECT (t.*) FROM t", "SELECT ((t).*) FROM t"),
+    ("snowflake", "SELECT (t.*) x FROM t", "SELECT ((t).*) AS x FROM t"),
+])
+def test_a_parenthesised_column_before_star_is_a_field_selection(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)
+
+
+@pytest.mark.parametrize("dialect, sql, item", [
+    ("postgres", "SELECT (t.s).* FROM t", "Expr"),
+    ("postgres", "SELECT t.s.* FROM t", "QualifiedWildcard"),
+    ("lenient", "SELECT ((a)).* FROM t", "Expr"),
+    ("lenient", "SELECT a.* FROM t", "QualifiedWildcard"),
+    ("duckdb", "SELECT s.* FROM t", "QualifiedWildcard"),
+])
+def test_which_items_are_qualified_wildcards(dialect, sql, item):
+    (projection,) = select(sql, dialect)["projection"]
+    assert list(projection) == [item]
+
+
+@pytest.mark.parametrize("dialect, sql, expected", [
+    ("duckdb", "SELECT (s).* FROM t", ("`;` or end of input after a statement", ".", 10, 11)),
+    ("snowflake", "SELECT (v:a).* FROM t", ("`;` or end of input after a statement", ".", 12, 13)),
+])
+def test_dialects_without_a_field_selection_item_refuse_it_at_the_dot(dialect, sql, expected):
+    assert error(sql, dialect) == expected
+
+
+def test_pglast_tells_the_composite_expansion_from_the_qualified_star():
+    pglast = pytest.importorskip("pglast")
+    sql = "SELECT (t.s).* FROM t"
+    rendered = korvel.render_sql(sql, dialect="postgres")
+    assert pglast.fingerprint(rendered) == pglast.fingerprint(sql) != pglast.fingerprint("SELECT t.s.* FROM t")
+
+
+# format keeps a bare alias bare, but not where the expression before it
+# would take the alias in: adjacent strings are one literal, a postfix
+# operator before a word is a binary one, a `::` type reads on over a free
+# word, and a bracket-quoted name after an expression is a subscript.
+@pytest.mark.parametrize("dialect, sql, formatted", [
+    ("mysql", "SELECT ('a') 'b'", "SELECT 'a' AS 'b'"),
+    ("duckdb", "SELECT (a !) b", "SELECT a ! AS b"),
+    ("lenient", "SELECT (a::b) c", "SELECT a::b AS c"),
+    ("lenient", "SELECT ('{a,b}'::text[])[1:1]", "SELECT '{a,b}'::text [] AS [1:1]"),
+    ("lenient", "SELECT ('{a,b}'::[]text)[1:1], ('{a,b}'::t[ NULL ])[1:1]",
+     "SELECT '{a,b}'::[] text AS [1:1], '{a,b}'::t [ NULL ] AS [1:1]"),
+    ("lenient", "SELECT (ARRA::Y[1, 2])[1]", "SELECT ARRA::Y [1, 2] AS [1]"),
+    ("lenient", "SELECT ('{a,b}'::text[])[ AS 1:1], ('{a,b}'::text[])[:1:1]",
+     "SELECT '{a,b}'::text [] AS [ AS 1:1], '{a,b}'::text [] AS [:1:1]"),
+    ("lenient", "SELECT x::int[], c::foo(2) [x]", "SELECT x::INT [], c::foo(2) [x]"),
+    ("mysql", "SELECT (interval ('1')) day", "SELECT interval('1') AS day"),
+    ("sqlite", "SELECT (sum(a)) OVER  FROM t WINDOW w AS (ORDER BY b)",
+     "SELECT sum(a) AS OVER FROM t WINDOW w AS (ORDER BY b)"),
+    ("sqlite", "SELECT sum(a) total, f(x) filters", "SELECT sum(a) total, f(x) filters"),
+    ("lenient", "SELECT (\"order\") 's', interval '2 hours' + (+ timestamp) '2024-01-01'",
+     "SELECT \"order\" AS 's', interval '2 hours' + +timestamp AS '2024-01-01'"),
+    ("mysql", "SELECT (\"a\") 'b', (`c`) 'd'", "SELECT \"a\" AS 'b', `c` 'd'"),
+    ("sqlite", "SELECT INTERVAL (3) '1', interval(2) x", "SELECT INTERVAL(3) '1', interval(2) AS x"),
+    ("lenient", "SELECT a b, f(x) c, t.x d, 1 e, (a + b) f", "SELECT a b, f(x) c, t.x d, 1 e, a + b f"),
+    ("postgres", 'SELECT "a" b, x[1] c', 'SELECT "a" b, x[1] c'),
+    ("lenient", "SELECT (DATE) '2024-01-01', (time) '10:00', a 'b'", "SELECT DATE AS '2024-01-01', time AS '10:00', a 'b'"),
+    ("mysql", "SELECT (X'FF') 'AB', (B'1') \"c\"", "SELECT X'FF' AS 'AB', B'1' AS \"c\""),
+    ("duckdb", "SELECT (a &) b, (a &) \"b\"", "SELECT a & AS b, a & AS \"b\""),
+    ("lenient", "SELECT interval '2 hours' + (timestamp) '2024-01-01', x - (y) 'z'",
+     "SELECT interval '2 hours' + timestamp AS '2024-01-01', x - y AS 'z'"),
+    ("mysql", "SELECT (date) '2024-01-01', (a) 'b', (b + c) 'd'", "SELECT date AS '2024-01-01', a 'b', b + c 'd'"),
+    ("sqlite", "SELECT (date) '2024-01-01'", "SELECT date '2024-01-01'"),
+])
+def test_format_writes_as_where_a_bare_alias_would_be_absorbed(dialect, sql, formatted):
+    tree = comparable(korvel.parse(sql, dialect=dialect))
+    out = korvel.format(sql, dialect=dialect)
+    assert out == formatted
+    assert comparable(korvel.parse(out, dialect=dialect)) == tree

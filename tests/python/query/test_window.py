@@ -6,7 +6,9 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 
 import pytest
 
+import korvel
 from query_trees import select, error, lit, col
+from tree_compare import reading_kept
 
 
 def over(sql):
@@ -78,3 +80,30 @@ def test_window_clause():
     assert [w["meta"] for w in s["windows"]] == ["23-30#9", "32-40#13"]
     assert s["windows"][1]["definition"]["existing"]["meta"] == "38-39#11"
     assert len(select("SELECT 1 FROM t WINDOW w AS ()", "ansi")["windows"]) == 1
+
+
+# A frame bound is tested for UNBOUNDED and CURRENT ROW before its offset is
+# read: an offset that is a column of that name keeps its parentheses.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("postgres", "SELECT sum(a) OVER (ORDER BY a ROWS BETWEEN CURRENT ROW AND (UNBOUNDED) FOLLOWING) FROM t",
+     "SELECT sum(a) OVER (ORDER BY a ROWS BETWEEN CURRENT ROW AND (UNBOUNDED) FOLLOWING) FROM t"),
+    ("duckdb", "SELECT sum(a) OVER (ORDER BY a ROWS BETWEEN CURRENT ROW AND (UNBOUNDED) FOLLOWING) FROM t",
+     "SELECT sum(a) OVER (ORDER BY a ROWS BETWEEN CURRENT ROW AND (UNBOUNDED) FOLLOWING) FROM t"),
+    ("sqlite", "SELECT sum(a) OVER (ORDER BY b RANGE BETWEEN (UNBOUNDED) PRECEDING AND UNBOUNDED FOLLOWING) FROM t",
+     "SELECT sum(a) OVER (ORDER BY b RANGE BETWEEN (UNBOUNDED) PRECEDING AND UNBOUNDED FOLLOWING) FROM t"),
+    ("snowflake", "SELECT sum(a) OVER (w ROWS (UNBOUNDED) PRECEDING) FROM t",
+     "SELECT sum(a) OVER (w ROWS (UNBOUNDED) PRECEDING) FROM t"),
+    ("lenient", "SELECT sum(a) OVER (ROWS (unbounded) + 1 PRECEDING)",
+     "SELECT sum(a) OVER (ROWS (unbounded + 1) PRECEDING)"),
+    ("lenient", "SELECT sum(a) OVER (ROWS unbounded_rows PRECEDING)",
+     "SELECT sum(a) OVER (ROWS unbounded_rows PRECEDING)"),
+])
+def test_an_offset_spelt_like_a_bound_word_keeps_its_parentheses(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)
+
+
+def test_pglast_reads_the_column_offset_as_written():
+    pglast = pytest.importorskip("pglast")
+    sql = "SELECT sum(a) OVER (ORDER BY a ROWS BETWEEN CURRENT ROW AND (UNBOUNDED) FOLLOWING) FROM t"
+    rendered = korvel.render_sql(sql, dialect="postgres")
+    assert pglast.fingerprint(rendered) == pglast.fingerprint(sql)

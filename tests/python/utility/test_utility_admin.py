@@ -6,6 +6,7 @@ import pytest
 
 from helpers import literal
 from statement_trees import END, error, ident, statement
+from tree_compare import reading_kept
 
 BOTH = ["lenient", "mysql"]
 
@@ -180,3 +181,15 @@ def test_clone_host_written_as_a_variable_in_mysql():
     assert statement("CLONE INSTANCE FROM u@h:3306 IDENTIFIED BY 'p'", "mysql")["Clone"]["clone"]["Instance"]["source"] == {
         "Account": {"user": ident("u", "20-21#1"), "host": ident("h", "21-23#2"), "meta": "20-23#3"}}
     assert error("CLONE INSTANCE FROM u@h :3306 IDENTIFIED BY 'p'", "mysql") == (ADJACENT, ":3306", 24, 29)
+
+
+# KILL tests for CONNECTION and QUERY before it reads the id: an id whose
+# text begins with either word keeps its parentheses.
+@pytest.mark.parametrize("sql, rendered", [
+    ("KILL (QUERY + 1)", "KILL (QUERY + 1)"),
+    ("KILL (QUERY)", "KILL (QUERY)"),
+    ("KILL QUERY (connection)", "KILL QUERY (connection)"),
+    ("KILL (queries)", "KILL queries"),
+])
+def test_kill_id_spelt_like_its_target_word(sql, rendered):
+    reading_kept(sql, "mysql", rendered)

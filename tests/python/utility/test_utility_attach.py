@@ -6,6 +6,7 @@ import pytest
 
 from helpers import literal
 from statement_trees import END, error, ident, statement
+from tree_compare import reading_kept
 
 
 TREES = [
@@ -140,3 +141,15 @@ ERRORS = [
 @pytest.mark.parametrize("sql,expected", ERRORS)
 def test_lenient_errors(sql, expected):
     assert error(sql) == expected
+
+
+# ATTACH tests for DATABASE before it reads the path: a path whose text
+# begins with that word keeps its parentheses.
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("duckdb", "ATTACH (DATABASE 'f.db') AS x", "ATTACH (DATABASE 'f.db') AS x"),
+    ("duckdb", "ATTACH DATABASE (DATABASE) AS x", "ATTACH DATABASE DATABASE AS x"),
+    ("sqlite", "ATTACH (DATABASE || '.db') AS x", "ATTACH (DATABASE || '.db') AS x"),
+    ("sqlite", "ATTACH (databases) AS x", "ATTACH databases AS x"),
+])
+def test_attach_path_spelt_like_database(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)

@@ -111,9 +111,12 @@ Result<SelectItem> plain_select_item(Parser& p, bool clause_lookahead) {
 // The lenient expression item (with `name.*` and a field selection after
 // `.*`), read into `out`: one named result in the caller, no copy of the item.
 Result<void> read_expr_item(Parser& p, SelectItem& out) {
+  const uint32_t first = TRY(p.current_span()).start;
   Expr e = TRY(select_item_expr(p));
   if (TRY(peek_dot_star(p))) {
-    if (auto* col = std::get_if<Expr::Column>(&e.v)) {
+    // a column in parentheses, `(t.s).*`, is a field selection, no qualified wildcard
+    auto* col = std::get_if<Expr::Column>(&e.v);
+    if (col != nullptr && span_of(e).start == first) {
       out = TRY(qualified_wildcard(p, col->name, WildcardTail::OptionsAndAlias));
       return {};
     }

@@ -167,7 +167,9 @@ Result<SelectItem> parse_select_item_postgres(Parser& p) {
   if (TRY(p.peek_is_punct(PunctuationKind::Dot)) && TRY(p.peek_nth_is_op(1, OperatorKind::Star))) {
     TRY(p.bump_peeked());
     TRY(p.bump_peeked());
-    if (auto* col = std::get_if<Expr::Column>(&e.v)) {
+    // a column in parentheses, `(t.s).*`, is a composite value expanded, no qualified wildcard
+    auto* col = std::get_if<Expr::Column>(&e.v);
+    if (col != nullptr && span_of(e).start == t.span.start) {
       ObjectName name = col->name;
       SelectAlias a = TRY(select_alias(p));
       Span name_span = join_spans(name.parts.front().meta.span, name.parts.back().meta.span);

@@ -1,0 +1,61 @@
+// An operand the grammar reads after a test for a keyword: where the
+// operand's own text begins with that keyword, the test would take it
+// (`ROWS BETWEEN CURRENT ROW AND (UNBOUNDED) FOLLOWING` has the column
+// unbounded as an offset; written bare it is the keyword bound), so such an
+// operand keeps its parentheses.
+#include "syntax/render/reads_on.h"
+
+#include "syntax/render/nodes.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+namespace {
+
+bool begins_with_words(std::string_view text, std::span<const std::string_view> phrases, const DialectFeatures& f) {
+  for (std::string_view phrase : phrases) {
+    if (!ascii_istarts_with(text, phrase)) continue;
+    if (text.size() == phrase.size()) return true;
+    const auto next = static_cast<unsigned char>(text[phrase.size()]);
+    if (next >= 0x80 || (f.byte_classes[next] & BC_IDENT_CONTINUE) == 0) return true;
+  }
+  return false;
+}
+
+constexpr std::string_view IS_WORDS[] = {"NULL", "DISTINCT FROM"};
+constexpr std::string_view EVERY_IS_WORD[] = {"NULL", "DISTINCT FROM", "TRUE", "FALSE", "UNKNOWN", "JSON",
+                                              "DOCUMENT", "NORMALIZED", "NFC", "NFD", "NFKC", "NFKD"};
+
+}  // namespace
+
+// Written in place and wrapped afterwards: most operands are not led by the
+// words, and they cost no copy.
+bool render_expr_not_led_by(const Expr& expr, std::span<const std::string_view> phrases, const RenderContext& ctx,
+                            RenderOut& out) {
+  const size_t at = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
+  if (!begins_with_words(out.written().substr(at), phrases, ctx.features())) return true;
+  out.insert(at, "(");
+  return out.put(')');
+}
+
+std::span<const std::string_view> words_tested_after(const BinaryOperator& op, const RenderContext& ctx) {
+  const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v);
+  const auto* is_not = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v);
+  const bool spelled_is = (is != nullptr && is->spelling == IsNotDistinctFromSpelling::Is) ||
+                          (is_not != nullptr && is_not->spelling == IsDistinctFromSpelling::Is);
+  if (!spelled_is) return {};
+  if (is_tests_predicate_words(ctx.options.dialect)) return EVERY_IS_WORD;
+  return IS_WORDS;
+}
+
+bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
+  if (!free_words_type_a_string(ctx.options.dialect) || op.empty() || op[0] < 'A' || op[0] > 'Z') return false;
+  const auto* column = std::get_if<Expr::Column>(&left.v);
+  const auto* literal = std::get_if<Expr::Literal>(&right.v);
+  return column != nullptr && column->name.parts.back().quote == QuoteStyle::None && literal != nullptr &&
+         std::holds_alternative<LiteralKind::String>(literal->literal.kind.v);
+}
+
+}  // namespace korvel
