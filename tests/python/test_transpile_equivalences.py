@@ -219,7 +219,8 @@ SQLITE_WORDS = [
     ("tinytext", "mysql", "TINYTEXT", "TEXT"),
     ("mediumtext", "mysql", "MEDIUMTEXT", "TEXT"),
     ("longtext", "mysql", "LONGTEXT", "TEXT"),
-    ("int8", "clickhouse", "Int8", "SMALLINT"),
+    # sqlite's INT8 is its 64-bit integer, like every integer word there
+    ("int8", "clickhouse", "BIGINT", "BIGINT"),
     ("int16", "clickhouse", "Int16", "SMALLINT"),
     ("int32", "clickhouse", "Int32", "INTEGER"),
     ("int64", "clickhouse", "Int64", "BIGINT"),
@@ -302,9 +303,9 @@ REFUSALS = [
      "the target dialect reads `int8` as `FixedWidthInt` type, not `UserDefined` type"),
     ("clickhouse", "duckdb", "SELECT CAST(c AS Int8)",
      "the target dialect reads `Int8` as `UserDefined` type, not `FixedWidthInt` type"),
-    # duckdb's SIGNED is INTEGER, mysql's a 64-bit integer
-    ("mysql", "duckdb", "SELECT CAST(c AS SIGNED)",
-     "the target dialect reads `SIGNED` as `UserDefined` type, not `NumericModifier` type"),
+    # mysql's UNSIGNED is a 64-bit unsigned integer, which postgres has not
+    ("mysql", "postgres", "SELECT CAST(c AS UNSIGNED)",
+     "the target dialect reads `UInt64` as `UserDefined` type, not `FixedWidthInt` type"),
     # a word no engine here was asked about stays a name
     ("mysql", "postgres", "CREATE TABLE t (a tinyint)",
      "the target dialect reads `TINYINT` as `UserDefined` type, not `TinyInt` type"),

@@ -30,16 +30,19 @@ EQUIVALENCES = [
     # FETCH FIRST ... ONLY is LIMIT for a target without FETCH
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a OFFSET 5 ROWS FETCH FIRST 10 ROWS ONLY",
      "SELECT a FROM t ORDER BY a LIMIT 10 OFFSET 5"),
+    # (postgres sorts NULLs last ascending, sqlite first: the order is written out)
     ("postgres", "sqlite", "SELECT a FROM t ORDER BY a OFFSET 5 ROWS FETCH FIRST 10 ROWS ONLY",
-     "SELECT a FROM t ORDER BY a LIMIT 10 OFFSET 5"),
-    ("postgres", "sqlite", "SELECT a FROM t ORDER BY a FETCH NEXT ROW ONLY", "SELECT a FROM t ORDER BY a LIMIT 1"),
+     "SELECT a FROM t ORDER BY a NULLS LAST LIMIT 10 OFFSET 5"),
+    ("postgres", "sqlite", "SELECT a FROM t ORDER BY a FETCH NEXT ROW ONLY",
+     "SELECT a FROM t ORDER BY a NULLS LAST LIMIT 1"),
     ("ansi", "mysql", "SELECT * FROM (SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS ONLY) AS s",
      "SELECT * FROM (SELECT a FROM t ORDER BY a LIMIT 3) AS s"),
     ("duckdb", "mysql", "SELECT a FROM t ORDER BY a FETCH FIRST ? ROWS ONLY", "SELECT a FROM t ORDER BY a LIMIT ?"),
     ("lenient", "sqlite", "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 FETCH FIRST 2 ROWS ONLY",
      "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 LIMIT 2"),
     # LIMIT stays LIMIT: every target reads it; FETCH stays FETCH where the target reads it
-    ("mysql", "postgres", "SELECT a FROM t ORDER BY a LIMIT 5, 10", "SELECT a FROM t ORDER BY a LIMIT 10 OFFSET 5"),
+    ("mysql", "postgres", "SELECT a FROM t ORDER BY a LIMIT 5, 10",
+     "SELECT a FROM t ORDER BY a NULLS FIRST LIMIT 10 OFFSET 5"),
     ("sqlite", "duckdb", "SELECT a FROM t LIMIT 10 OFFSET 5", "SELECT a FROM t LIMIT 10 OFFSET 5"),
     ("mysql", "mssql", "SELECT a FROM t ORDER BY a LIMIT 10", "SELECT a FROM t ORDER BY a LIMIT 10"),
     ("postgres", "duckdb", "SELECT a FROM t ORDER BY a OFFSET 5 ROWS FETCH NEXT 10 ROWS ONLY",
@@ -48,7 +51,7 @@ EQUIVALENCES = [
     ("mysql", "postgres", "SELECT a, b, count(*) FROM t GROUP BY a, b WITH ROLLUP",
      "SELECT a, b, count(*) FROM t GROUP BY ROLLUP (a, b)"),
     ("mysql", "duckdb", "SELECT a, b, count(*) FROM t GROUP BY a, b WITH ROLLUP HAVING count(*) > 1 ORDER BY a",
-     "SELECT a, b, count(*) FROM t GROUP BY ROLLUP (a, b) HAVING count(*) > 1 ORDER BY a"),
+     "SELECT a, b, count(*) FROM t GROUP BY ROLLUP (a, b) HAVING count(*) > 1 ORDER BY a NULLS FIRST"),
     ("postgres", "mysql", "SELECT a, b, count(*) FROM t GROUP BY ROLLUP (a, b)",
      "SELECT a, b, count(*) FROM t GROUP BY a, b WITH ROLLUP"),
     ("ansi", "mysql", "SELECT a, count(*) FROM t GROUP BY ROLLUP (a) HAVING count(*) > 1",
@@ -58,7 +61,8 @@ EQUIVALENCES = [
     ("postgres", "lenient", "SELECT a, b FROM t GROUP BY ROLLUP (a, b)", "SELECT a, b FROM t GROUP BY ROLLUP (a, b)"),
     # FROM-first and SELECT first
     ("duckdb", "postgres", "FROM t WHERE a > 1", "SELECT * FROM t WHERE a > 1"),
-    ("duckdb", "sqlite", "FROM t SELECT a, b WHERE a > 1 ORDER BY b", "SELECT a, b FROM t WHERE a > 1 ORDER BY b"),
+    ("duckdb", "sqlite", "FROM t SELECT a, b WHERE a > 1 ORDER BY b",
+     "SELECT a, b FROM t WHERE a > 1 ORDER BY b NULLS LAST"),
     ("duckdb", "mysql", "FROM t SELECT DISTINCT a", "SELECT DISTINCT a FROM t"),
     ("duckdb", "postgres", "WITH c AS (FROM t) SELECT * FROM (FROM c WHERE a > 1) AS s",
      "WITH c AS (SELECT * FROM t) SELECT * FROM (SELECT * FROM c WHERE a > 1) AS s"),
@@ -122,8 +126,8 @@ def test_a_form_is_kept_exactly_where_the_target_reads_it(source, sql, form, nod
      "the target dialect does not read the transpiled text `SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS WITH TIES`: "
      "expected `;` or end of input after a statement, found FETCH at bytes 27..32"),
     ("postgres", "sqlite", "SELECT a FROM t ORDER BY a OFFSET 5 ROWS",
-     "the target dialect does not read the transpiled text `SELECT a FROM t ORDER BY a OFFSET 5 ROWS`: "
-     "expected `;` or end of input after a statement, found OFFSET at bytes 27..33"),
+     "the target dialect does not read the transpiled text `SELECT a FROM t ORDER BY a NULLS LAST OFFSET 5 ROWS`: "
+     "expected `;` or end of input after a statement, found OFFSET at bytes 38..44"),
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a OFFSET 5",
      "the target dialect does not read the transpiled text `SELECT a FROM t ORDER BY a OFFSET 5`: "
      "expected `;` or end of input after a statement, found OFFSET at bytes 27..33"),

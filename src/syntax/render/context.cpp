@@ -116,7 +116,7 @@ bool reserved_in_target_only(std::string_view text, const RenderContext& ctx) {
 // escapes raw: only one without them is the same name between other quotes.
 std::optional<NameQuote> string_name_quote(std::string_view text, const RenderContext& ctx) {
   if (!ctx.options.requote_names || text.find('\\') != std::string_view::npos) return std::nullopt;
-  return own_name_quote(ctx.features());
+  return own_name_quote(ctx.options.dialect);
 }
 
 // For another dialect than the source: a name quote the target does not
@@ -134,12 +134,12 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
     if (quote->spelling == Spelling::DoubleQuotedName && !ctx.options.requote_names &&
         target_reads(Spelling::DoubleQuotedString, ctx.options.dialect))
       return std::nullopt;
-    return own_name_quote(ctx.features());
+    return own_name_quote(ctx.options.dialect);
   }
   if (!ctx.options.requote_names) return std::nullopt;
   if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
       quoting_keeps_name(ctx.options.dialect, text))
-    return own_name_quote(ctx.features());
+    return own_name_quote(ctx.options.dialect);
   if (ident.quote == QuoteStyle::Single) return string_name_quote(text, ctx);
   return std::nullopt;
 }
@@ -254,7 +254,13 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
                               RenderOut& out) {
   const StringLiteralSyntax& source = features_of(*ctx.options.source).string_literals;
   const StringLiteralSyntax& target = ctx.features().string_literals;
-  if (is_plain_string(text) || source == target) return out.put(text);
+  if (is_plain_string(text)) return out.put(text);
+  if (engine_escapes_backslashes(ctx.options.dialect) && text.find('\\') != std::string_view::npos) {
+    std::optional<StringReading> meant = read_string_literal(text, source);
+    if (meant && meant->value.find('\\') != std::string::npos)
+      return refuse_literal(literal, text, "reads a backslash in", " as an escape", ctx, out);
+  }
+  if (source == target) return out.put(text);
   std::optional<StringReading> meant = read_string_literal(text, source);
   if (!meant) return out.put(text);  // not a reading of ours: the read-back judges it
   std::optional<StringReading> read = read_string_literal(text, target);

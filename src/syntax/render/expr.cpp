@@ -8,6 +8,7 @@
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/division.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/scans_apart.h"
 
@@ -397,6 +398,32 @@ bool render_parameter(const ParameterKind& kind, const RenderContext& ctx, Rende
 }
 
 // The variants that keep their text in a table of their own: one visitor.
+// The operator written for a binary operation, and the type its right
+// operand is cast to: for another dialect, a division of visibly integer
+// operands is the target's division of the source's meaning (division.h).
+struct WrittenOperator {
+  BinaryOperator op;
+  std::optional<DataType> cast_right;
+};
+
+WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (ctx.options.source) [[unlikely]] {
+    if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+      return WrittenOperator{form->op, std::move(form->cast_right)};
+  }
+  return WrittenOperator{e.op, std::nullopt};
+}
+
+bool render_right_operand(const Expr& right, const WrittenOperator& w, BindingPower p, const RenderContext& ctx,
+                          RenderOut& out) {
+  if (!w.cast_right) return render_operand(right, p, false, ctx, out);
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_expr(right, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
+  return out.put(')');
+}
+
 struct ExprPrinter {
   const RenderContext& ctx;
   RenderOut& out;
@@ -405,18 +432,28 @@ struct ExprPrinter {
   bool operator()(const Expr::Column& e) { return render_qualified_name(e.name, ctx, out); }
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
-    BindingPower p = operator_power(f, e.op);
+    const WrittenOperator w = written_operator(e, ctx);
+    BindingPower p = operator_power(f, w.op);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.left, p, binary_operator_text(e.op, ctx), ctx, out));
+    KORVEL_RENDER_TRY(render_operand_before(*e.left, p, binary_operator_text(w.op, ctx), ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
+    KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_operand(*e.right, p, false, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*e.right, w, p, ctx, out));
     return close_p(ctx, out);
   }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
+    // sqlite's unary plus is its operand, of any type; other engines have no
+    // `+` for text, so the operand is written alone, in the parentheses the
+    // operator would have given it (a sign in them, so that `- +-a` is not a
+    // comment).
+    if (e.op == UnaryOperator::Plus && ctx.options.source == Dialect::Sqlite) [[unlikely]] {
+      const bool wrap = std::holds_alternative<Expr::UnaryOp>(e.expr->v) ||
+                        prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
+      return render_wrapped(*e.expr, wrap, ctx, out);
+    }
     if (own_parens) open_p(ctx, out);
     const std::string_view op = unary_text(e.op);
     const bool word = e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior;
@@ -450,6 +487,14 @@ struct ExprPrinter {
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
+    // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
+    // conversion, 0 for 'true'.
+    if (ctx.options.source && ctx.options.dialect == Dialect::Sqlite &&
+        std::holds_alternative<DataType::Boolean>(e.data_type->v)) [[unlikely]] {
+      return out.fail(RenderFailure{"the target dialect sqlite has no BOOLEAN type: CAST(... AS BOOLEAN) there is "
+                                    "a number conversion",
+                                    e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    }
     switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
@@ -875,7 +920,8 @@ namespace {
   const DialectFeatures& f = ctx.features();
   // Whether a link wraps its left operand, the link below it.
   auto wraps_left = [&](const Link& link) {
-    return !ctx.parenthesized() && child_needs_parens(f, operator_power(f, link.op), *link.left, true);
+    return !ctx.parenthesized() &&
+           child_needs_parens(f, operator_power(f, written_operator(link, ctx).op), *link.left, true);
   };
   auto below = [](const Link& link) { return left_spine_next<Expr, Link>(link); };
   ChainTrail<Link> trail;
@@ -887,13 +933,15 @@ namespace {
   }
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_operand_before(*link->left, operator_power(f, link->op), binary_operator_text(link->op, ctx),
-                                          ctx, out));
+  const WrittenOperator innermost = written_operator(*link, ctx);
+  KORVEL_RENDER_TRY(render_operand_before(*link->left, operator_power(f, innermost.op),
+                                          binary_operator_text(innermost.op, ctx), ctx, out));
   while (link != nullptr) {
+    const WrittenOperator w = written_operator(*link, ctx);
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(link->op, ctx, out));
+    KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_operand(*link->right, operator_power(f, link->op), false, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link->right, w, operator_power(f, w.op), ctx, out));
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr && wraps_left(*above)) out.put(')');

@@ -44,6 +44,14 @@ bool quotes_names_with(Dialect d, char open) {
   return false;
 }
 
+// A name quote of the dialect that its engine reads as a string unless a
+// setting says otherwise: databricks reads "..." as a string outside its
+// ANSI mode, so a name is written in backquotes, which it reads as a name
+// either way.
+bool engine_may_read_as_string(Dialect d, char open) { return d == Dialect::Databricks && open == '"'; }
+
+bool reads_name_quote(Dialect d, char open) { return quotes_names_with(d, open) && !engine_may_read_as_string(d, open); }
+
 const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_literals; }
 
 // The engine reads X'...' as bytes where the dialect has blobs, and so does
@@ -52,7 +60,7 @@ const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_lit
 bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || d == Dialect::Duckdb; }
 
 constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
-    {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return quotes_names_with(d, '"'); },
+    {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return reads_name_quote(d, '"'); },
      "the target's own name quote"},
     {Spelling::BacktickName, "`name`", [](Dialect d) { return quotes_names_with(d, '`'); },
      "the target's own name quote"},
@@ -96,6 +104,59 @@ static_assert(rows_in_order(), "a spelling's row sits at its enumerator's index"
 
 std::span<const SpellingForm> spelling_forms() { return SPELLING_FORMS; }
 
+NullOrder default_null_order(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Sqlite:      // "NULLs are considered smaller than any other value"
+    case Dialect::Mysql:       // "NULL values are presented first if you do ORDER BY ... ASC"
+    case Dialect::Mssql:       // "NULL values are treated as the lowest possible values"
+    case Dialect::Bigquery:    // "NULLS FIRST is the default for ASC, NULLS LAST for DESC"
+    case Dialect::Hive:        // as bigquery, since Hive 2.1
+    case Dialect::Databricks:  // as bigquery (Spark SQL's ORDER BY)
+      return NullOrder::Low;
+    case Dialect::Postgres:    // "null values sort as if larger than any non-null value"
+    case Dialect::Redshift:    // "NULL values are considered higher than any other value"
+    case Dialect::Snowflake:   // DEFAULT_NULL_ORDERING = LAST: NULLs higher than any value
+      return NullOrder::High;
+    case Dialect::Duckdb:      // default_null_order = nulls_last, either direction
+    case Dialect::Clickhouse:  // "first the values, then NaN, then NULL", either direction
+      return NullOrder::Last;
+    case Dialect::Ansi:
+    case Dialect::Lenient: return NullOrder::Unknown;
+  }
+  return NullOrder::Unknown;
+}
+
+bool spells_null_order(Dialect dialect) { return dialect != Dialect::Mysql && dialect != Dialect::Mssql; }
+
+std::optional<bool> default_nulls_first(Dialect dialect, bool ascending) {
+  switch (default_null_order(dialect)) {
+    case NullOrder::Low: return ascending;
+    case NullOrder::High: return !ascending;
+    case NullOrder::Last: return false;
+    case NullOrder::Unknown: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending) {
+  if (source == target || !spells_null_order(target)) return std::nullopt;
+  const std::optional<bool> meant = default_nulls_first(source, ascending);
+  const std::optional<bool> read = default_nulls_first(target, ascending);
+  if (!meant || !read || *meant == *read) return std::nullopt;
+  return meant;
+}
+
+bool engine_escapes_backslashes(Dialect target) {
+  switch (target) {
+    case Dialect::Bigquery:
+    case Dialect::Hive:
+    case Dialect::Databricks:
+    case Dialect::Snowflake:
+    case Dialect::Clickhouse: return !strings(target).backslash_escapes;
+    default: return false;
+  }
+}
+
 bool target_reads(Spelling spelling, Dialect target) {
   return SPELLING_FORMS[static_cast<size_t>(spelling)].reads(target);
 }
@@ -112,9 +173,15 @@ std::optional<NameQuote> name_quote(QuoteStyle quote) {
   return std::nullopt;
 }
 
-NameQuote own_name_quote(const DialectFeatures& target) {
-  const std::span<const QuotePair> quotes = target.identifier_quotes();
-  const uint32_t open = quotes.empty() ? '"' : quotes[0].open == NO_OPEN_QUOTE ? quotes[0].close : quotes[0].open;
+NameQuote own_name_quote(Dialect target) {
+  const std::span<const QuotePair> quotes = features_of(target).identifier_quotes();
+  uint32_t open = '"';
+  for (const QuotePair& q : quotes) {
+    const uint32_t o = q.open == NO_OPEN_QUOTE ? q.close : q.open;
+    if (o <= 0x7f && engine_may_read_as_string(target, static_cast<char>(o))) continue;
+    open = o;
+    break;
+  }
   switch (open) {
     case '`': return NameQuote{'`', '`', Spelling::BacktickName};
     case '[': return NameQuote{'[', ']', Spelling::BracketName};

@@ -142,8 +142,36 @@ struct NameQuote {
   Spelling spelling;
 };
 std::optional<NameQuote> name_quote(QuoteStyle quote);
-// The target's own delimited-identifier quote: the first of its name quotes.
-NameQuote own_name_quote(const DialectFeatures& target);
+// The target's own delimited-identifier quote: the first of its name quotes
+// that its engine reads as a name whatever its settings.
+NameQuote own_name_quote(Dialect target);
+
+// Whether the target's engine reads a backslash in '...' as an escape
+// where its dialect, as korvel reads it, takes the backslash as itself
+// (bigquery, hive, databricks, snowflake, clickhouse): a string holding a
+// backslash is refused for it, since neither spelling keeps its characters.
+bool engine_escapes_backslashes(Dialect target);
+
+// Where an engine puts NULLs among the keys of an ORDER BY that says neither
+// NULLS FIRST nor NULLS LAST, as its documentation gives it:
+//   Low    NULLs sort as the smallest values: first ascending, last
+//          descending (sqlite, mysql, mssql, bigquery, hive, databricks)
+//   High   NULLs sort as the largest values: last ascending, first
+//          descending (postgres, redshift, snowflake)
+//   Last   last in either direction (duckdb, clickhouse)
+//   Unknown  no engine behind the dialect (ansi, lenient)
+// For another dialect whose default differs, the source's order is written
+// out where the target spells NULLS FIRST / NULLS LAST (mysql and mssql do
+// not, so their ORDER BY keeps the target's default).
+enum class NullOrder : uint8_t { Unknown, Low, High, Last };
+NullOrder default_null_order(Dialect dialect);
+bool spells_null_order(Dialect dialect);
+// Whether NULLs come first in `dialect` for a key without NULLS FIRST/LAST
+// (`ascending`: no DESC); nothing where the dialect has no known default.
+std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
+// The NULLS FIRST (true) or LAST (false) to write for a key without one,
+// read in `source` and written for `target`; nothing to write.
+std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
 
 // How a dialect folds a bare name, and so whether a quoted name means what
 // the bare one did: a quoted name keeps its letters as written.
