@@ -259,3 +259,36 @@ def test_strings_without_a_backslash_pass(source, target, sql):
 ])
 def test_the_dialects_own_rendering_is_unchanged(dialect, sql):
     assert transpiled(sql, dialect, dialect) == korvel.render_sql(sql, dialect)
+
+
+# ---- mysql's hexadecimal literals ------------------------------------------------------
+# mysql: "in numeric contexts MySQL treats a hexadecimal literal like a BIGINT UNSIGNED, otherwise
+# as a binary string" (its hexadecimal-literals page); mysqldump writes binary columns so.
+
+HEX_ROWS = [
+    ("sqlite", "SELECT 0x41", "SELECT X'41'"),
+    ("duckdb", "INSERT INTO t VALUES (0x4142)", "INSERT INTO t VALUES (X'4142')"),
+    ("sqlite", "SELECT 0x141", "SELECT X'0141'"),
+    # taken by arithmetic: the number it spells
+    ("sqlite", "SELECT 0x41 + 1, -0x41, 2 * 0x10", "SELECT 65 + 1, -65, 2 * 16"),
+    ("postgres", "SELECT 0x41 + 1", "SELECT 65 + 1"),
+    ("lenient", "SELECT 0x41", "SELECT 0x41"),
+]
+
+
+@pytest.mark.parametrize("target, sql, text", HEX_ROWS)
+def test_a_mysql_hex_literal_is_bytes_or_its_number(target, sql, text):
+    assert transpiled(sql, "mysql", target) == text
+
+
+@pytest.mark.parametrize("target, sql, message", [
+    ("postgres", "SELECT 0x41", "the target dialect postgres reads `0x41` as a number, not as bytes at bytes 7..11"),
+    ("postgres", "SELECT 0x123456789abcdef01 + 1",
+     "the target dialect postgres has no number for the hexadecimal literal past 64 bits at bytes 7..26"),
+])
+def test_a_mysql_hex_literal_without_a_spelling_is_refused(target, sql, message):
+    assert refusal(sql, "mysql", target) == message
+
+
+def test_hex_bytes_are_the_same_in_sqlite():
+    assert run("sqlite", transpiled("SELECT 0x4142, 0x41 + 1", "mysql", "sqlite")) == [(b"AB", 66)]

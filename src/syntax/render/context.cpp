@@ -276,10 +276,30 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
   return out.put(text);
 }
 
+// mysql's 0x41 as a value is bytes: X'41' where the target reads that as
+// bytes; refused where it would read a number or nothing (an operand of
+// arithmetic is written as its number before it gets here).
+bool render_hex_binary(const Literal& literal, std::string_view text, std::string_view digits, const RenderContext& ctx,
+                       RenderOut& out) {
+  const Dialect target = ctx.options.dialect;
+  if (target == Dialect::Ansi || target == Dialect::Lenient) return out.put(text);
+  if (!target_reads(Spelling::HexString, target))
+    return refuse_literal(literal, text, "reads", " as a number, not as bytes", ctx, out);
+  out.put("X'");
+  if (digits.size() % 2 != 0) out.put('0');  // 0x141 is the bytes 01 41
+  out.put(digits);
+  return out.put('\'');
+}
+
 bool render_literal_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                RenderOut& out) {
   if (std::holds_alternative<LiteralKind::String>(literal.kind.v))
     return render_string_for_target(literal, text, ctx, out);
+  if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) {
+    if (std::optional<std::string_view> digits = hex_binary_digits(*ctx.options.source, text))
+      return render_hex_binary(literal, text, *digits, ctx, out);
+    return out.put(text);
+  }
   if (const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
       bits && bits->radix == BitStringRadix::Hex) {
     const HexReading meant = hex_reading(*ctx.options.source);

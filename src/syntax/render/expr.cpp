@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "syntax/ast/spine.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -414,8 +415,60 @@ WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& c
   return WrittenOperator{e.op, std::nullopt};
 }
 
+// An operand of arithmetic that is mysql's 0x41 is the number it spells,
+// written in decimal for another dialect (as a value, it is bytes: see
+// render_literal). Whether `e` is such an operand of `op`.
+bool is_arithmetic(const BinaryOperator& op) {
+  return match(
+      op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
+      [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Divide&) { return true; },
+      [](const BinaryOperator::Modulo&) { return true; }, [](const BinaryOperator::IntegerDivide&) { return true; },
+      [](const BinaryOperator::BitwiseOr&) { return true; }, [](const BinaryOperator::BitwiseAnd&) { return true; },
+      [](const BinaryOperator::BitwiseShiftLeft&) { return true; },
+      [](const BinaryOperator::BitwiseShiftRight&) { return true; },
+      [](const BinaryOperator::BitwiseXor&) { return true; }, [](const auto&) { return false; });
+}
+
+std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderContext& ctx) {
+  if (ctx.options.source != Dialect::Mysql || ctx.redacted()) return std::nullopt;
+  const auto* lit = std::get_if<Expr::Literal>(&e.v);
+  if (lit == nullptr || !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return std::nullopt;
+  const Span s = lit->literal.meta.span;
+  if (!span_is_copyable(ctx.source, s)) return std::nullopt;
+  return hex_binary_digits(Dialect::Mysql, ctx.source.substr(s.start, s.end - s.start));
+}
+
+// Writes `e` as the number it spells where it is mysql's 0x41 taken by
+// arithmetic; false (with a failure) past 64 bits. `written` says whether
+// it was such an operand.
+bool put_hex_number(const Expr& e, const RenderContext& ctx, RenderOut& out, bool& written) {
+  written = false;
+  const std::optional<std::string_view> digits = hex_number_operand(e, ctx);
+  if (!digits) return true;
+  written = true;
+  if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);
+  return out.fail(RenderFailure{"the target dialect " + std::string(dialect_name(ctx.options.dialect)) +
+                                    " has no number for the hexadecimal literal past 64 bits",
+                                span_of(e), RENDER_FAILURE_UNSUPPORTED});
+}
+
+bool render_left_operand(const Expr& left, const BinaryOperator& op, BindingPower p, std::string_view next,
+                         const RenderContext& ctx, RenderOut& out) {
+  if (ctx.options.source == Dialect::Mysql && is_arithmetic(op)) [[unlikely]] {
+    bool written = false;
+    KORVEL_RENDER_TRY(put_hex_number(left, ctx, out, written));
+    if (written) return true;
+  }
+  return render_operand_before(left, p, next, ctx, out);
+}
+
 bool render_right_operand(const Expr& right, const WrittenOperator& w, BindingPower p, const RenderContext& ctx,
                           RenderOut& out) {
+  if (ctx.options.source == Dialect::Mysql && is_arithmetic(w.op)) [[unlikely]] {
+    bool written = false;
+    KORVEL_RENDER_TRY(put_hex_number(right, ctx, out, written));
+    if (written) return true;
+  }
   if (!w.cast_right) return render_operand(right, p, false, ctx, out);
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_expr(right, ctx, out));
@@ -435,7 +488,7 @@ struct ExprPrinter {
     const WrittenOperator w = written_operator(e, ctx);
     BindingPower p = operator_power(f, w.op);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.left, p, binary_operator_text(w.op, ctx), ctx, out));
+    KORVEL_RENDER_TRY(render_left_operand(*e.left, w.op, p, binary_operator_text(w.op, ctx), ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
     out.put(' ');
@@ -456,6 +509,15 @@ struct ExprPrinter {
     }
     if (own_parens) open_p(ctx, out);
     const std::string_view op = unary_text(e.op);
+    if (ctx.options.source == Dialect::Mysql && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot))
+        [[unlikely]] {
+      if (hex_number_operand(*e.expr, ctx)) {
+        bool written = false;
+        out.put(op);
+        KORVEL_RENDER_TRY(put_hex_number(*e.expr, ctx, out, written));
+        return own_parens ? close_p(ctx, out) : true;
+      }
+    }
     const bool word = e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior;
     out.put(op);
     if (word) out.put(' ');
@@ -934,8 +996,8 @@ namespace {
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
   const WrittenOperator innermost = written_operator(*link, ctx);
-  KORVEL_RENDER_TRY(render_operand_before(*link->left, operator_power(f, innermost.op),
-                                          binary_operator_text(innermost.op, ctx), ctx, out));
+  KORVEL_RENDER_TRY(render_left_operand(*link->left, innermost.op, operator_power(f, innermost.op),
+                                        binary_operator_text(innermost.op, ctx), ctx, out));
   while (link != nullptr) {
     const WrittenOperator w = written_operator(*link, ctx);
     out.put(' ');

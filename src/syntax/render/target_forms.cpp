@@ -146,6 +146,24 @@ std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool as
   return meant;
 }
 
+std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_view text) {
+  if (source != Dialect::Mysql || text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+    return std::nullopt;
+  return text.substr(2);
+}
+
+std::optional<std::string> hex_number_text(std::string_view digits) {
+  while (!digits.empty() && digits[0] == '0') digits.remove_prefix(1);
+  if (digits.size() > 16) return std::nullopt;
+  uint64_t value = 0;
+  for (char c : digits) {
+    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return std::nullopt;
+    value = value * 16 + static_cast<uint64_t>(d);
+  }
+  return std::to_string(value);
+}
+
 bool engine_escapes_backslashes(Dialect target) {
   switch (target) {
     case Dialect::Bigquery:

@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "syntax/ast/core.h"
@@ -172,6 +173,14 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
 // The NULLS FIRST (true) or LAST (false) to write for a key without one,
 // read in `source` and written for `target`; nothing to write.
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
+
+// mysql's hexadecimal literal 0x41 is a binary string, and the number it
+// spells where arithmetic takes it; other dialects read 0x41 as a number
+// (postgres, sqlite) or not at all. Its hex digits, for a literal `text`
+// read in `source`; nothing for any other literal.
+std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_view text);
+// The number 0x`digits` spells, in decimal; nothing past 64 bits.
+std::optional<std::string> hex_number_text(std::string_view digits);
 
 // How a dialect folds a bare name, and so whether a quoted name means what
 // the bare one did: a quoted name keeps its letters as written.

@@ -167,6 +167,7 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Str>) {
       return a.view() == b.view();
     } else if constexpr (std::is_same_v<T, Literal>) {
+      if (a.kind.v.index() != b.kind.v.index()) return same_hex_bytes(a, b) || differs(a.meta.span, b.meta.span);
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span);
     } else if constexpr (std::is_same_v<T, Ident>) {
       return same_ident(a, b) || differs(a.meta.span, b.meta.span);
@@ -366,6 +367,8 @@ class Comparer {
   // characters it stands for on each side, an identifier's quote as
   // delimited or not.
   bool same_literal_text(const Literal& a, const Literal& b) const;
+  // mysql's 0x41 as bytes and the target's X'41'.
+  bool same_hex_bytes(const Literal& a, const Literal& b) const;
   bool same_ident(const Ident& a, const Ident& b) const;
 
   // Two values of different variants that the two dialects build for the
