@@ -202,6 +202,7 @@ def test_order_by_limit_returns_the_sources_row(source, target, key):
 @pytest.mark.parametrize("sql, text", [
     ("SELECT +col2 FROM t", "SELECT col2 FROM t"),
     ("SELECT +(a + b) * 2, - +a, - + -a FROM t", "SELECT (a + b) * 2, -(a), -((-a)) FROM t"),
+    ("SELECT + + + 1, a * + + b, 1 - + -2 FROM t", "SELECT 1, a * b, 1 - (-2) FROM t"),
 ])
 def test_sqlite_unary_plus_is_its_operand(sql, text):
     assert transpiled(sql, "sqlite", "duckdb") == text

@@ -503,8 +503,9 @@ struct ExprPrinter {
     // operator would have given it (a sign in them, so that `- +-a` is not a
     // comment).
     if (e.op == UnaryOperator::Plus && ctx.options.source == Dialect::Sqlite) [[unlikely]] {
-      const bool wrap = std::holds_alternative<Expr::UnaryOp>(e.expr->v) ||
-                        prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
+      const auto* inner = std::get_if<Expr::UnaryOp>(&e.expr->v);
+      const bool wrap = inner != nullptr ? inner->op != UnaryOperator::Plus
+                                         : prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
       return render_wrapped(*e.expr, wrap, ctx, out);
     }
     if (own_parens) open_p(ctx, out);

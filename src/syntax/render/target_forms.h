@@ -86,7 +86,9 @@ const TargetQueryForms& target_query_forms(Dialect target);
 //
 //   spelling in the tree               read by a target with        written otherwise as
 //   "name"                             `"` among its name quotes    its own name quote: `name`
-//                                                                   ((*) where "..." is a string)
+//                                      (and an engine that reads    ((*) where "..." is a string)
+//                                      it as a name whatever its
+//                                      settings: not databricks)
 //   `name`                             "`" among its name quotes    its own name quote: "name"
 //   [name]                             `[` among its name quotes    its own name quote: "name"
 //   key (a bare name it reserves)      never                        (*) its own name quote: `key`,

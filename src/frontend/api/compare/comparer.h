@@ -126,7 +126,11 @@ class Comparer {
   template <class T>
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
-      if (const Expr* operand = dropped_prefix_operand(a)) return same(*operand, b);
+      if (dropped_prefix_operand(a) != nullptr) {
+        const Expr* operand = &a;  // a run of them, in a loop
+        while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
+        return same(*operand, b);
+      }
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
       if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
