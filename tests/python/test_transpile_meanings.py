@@ -225,12 +225,24 @@ def test_boolean_casts_are_refused_for_sqlite(source, sql):
 
 # ---- names and strings --------------------------------------------------------------
 
-@pytest.mark.parametrize("source, sql, text", [
-    ("postgres", 'SELECT "Mixed Case" FROM t', "SELECT `Mixed Case` FROM t"),
-    ("sqlite", 'SELECT "a""b" FROM "t"', "SELECT `a\"b` FROM `t`"),
+@pytest.mark.parametrize("source, target, sql, text", [
+    ("postgres", "databricks", 'SELECT "Mixed Case" FROM t', "SELECT `Mixed Case` FROM t"),
+    ("sqlite", "databricks", 'SELECT "a""b" FROM "t"', "SELECT `a\"b` FROM `t`"),
+    ("postgres", "sqlite", 'SELECT "Mixed Case" FROM "t"', "SELECT `Mixed Case` FROM `t`"),
+    ("duckdb", "sqlite", 'SELECT "a`b" FROM t', "SELECT `a``b` FROM t"),
+    # the other targets with two name quotes read "..." as a name in any setting
+    ("postgres", "clickhouse", 'SELECT "Mixed Case" FROM t', 'SELECT "Mixed Case" FROM t'),
 ])
-def test_databricks_gets_backquoted_names(source, sql, text):
-    assert transpiled(sql, source, "databricks") == text
+def test_names_go_in_the_quote_the_engine_reads_as_a_name(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+
+
+def test_sqlite_reads_the_backquoted_name_as_the_column():
+    # "missing" is a string in sqlite where no such column is in scope; `missing` is an error there
+    assert run("sqlite", "SELECT \"missing\"") == [("missing",)]
+    text = transpiled('SELECT "x" FROM (SELECT 1 AS x) AS t', "postgres", "sqlite")
+    assert text == "SELECT `x` FROM (SELECT 1 AS x) AS t"
+    assert run("sqlite", text) == [(1,)]
 
 
 @pytest.mark.parametrize("target", ["bigquery", "hive", "databricks", "snowflake", "clickhouse"])

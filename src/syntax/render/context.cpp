@@ -127,7 +127,8 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
   if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
     // `"..."` quotes no name where it is a string: a name written as one
     if (!target_reads(quote->spelling, *ctx.options.source)) return string_name_quote(text, ctx);
-    if (target_reads(quote->spelling, ctx.options.dialect)) return std::nullopt;
+    if (target_reads(quote->spelling, ctx.options.dialect) && !engine_may_read_as_string(ctx.options.dialect, quote->open))
+      return std::nullopt;
     // Where `"..."` is a string, the target takes it as a name in some
     // places (an alias) and as a string elsewhere: it is requoted only
     // where the text needs it.

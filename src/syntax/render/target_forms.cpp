@@ -44,13 +44,6 @@ bool quotes_names_with(Dialect d, char open) {
   return false;
 }
 
-// A name quote of the dialect that its engine reads as a string unless a
-// setting says otherwise: databricks reads "..." as a string outside its
-// ANSI mode, so a name is written in backquotes, which it reads as a name
-// either way.
-bool engine_may_read_as_string(Dialect d, char open) { return d == Dialect::Databricks && open == '"'; }
-
-bool reads_name_quote(Dialect d, char open) { return quotes_names_with(d, open) && !engine_may_read_as_string(d, open); }
 
 const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_literals; }
 
@@ -60,7 +53,7 @@ const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_lit
 bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || d == Dialect::Duckdb; }
 
 constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
-    {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return reads_name_quote(d, '"'); },
+    {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return quotes_names_with(d, '"'); },
      "the target's own name quote"},
     {Spelling::BacktickName, "`name`", [](Dialect d) { return quotes_names_with(d, '`'); },
      "the target's own name quote"},
@@ -103,6 +96,12 @@ static_assert(rows_in_order(), "a spelling's row sits at its enumerator's index"
 }  // namespace
 
 std::span<const SpellingForm> spelling_forms() { return SPELLING_FORMS; }
+
+// databricks reads "..." as a string outside its ANSI mode, and sqlite where
+// no column of that name is in scope.
+bool engine_may_read_as_string(Dialect target, char open) {
+  return (target == Dialect::Databricks || target == Dialect::Sqlite) && open == '"';
+}
 
 NullOrder default_null_order(Dialect dialect) {
   switch (dialect) {

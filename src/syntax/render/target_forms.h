@@ -86,9 +86,9 @@ const TargetQueryForms& target_query_forms(Dialect target);
 //
 //   spelling in the tree               read by a target with        written otherwise as
 //   "name"                             `"` among its name quotes    its own name quote: `name`
-//                                      (and an engine that reads    ((*) where "..." is a string)
-//                                      it as a name whatever its
-//                                      settings: not databricks)
+//                                      (databricks and sqlite, whose ((*) where "..." is a string)
+//                                      engines may read it as a
+//                                      string, get their own quote)
 //   `name`                             "`" among its name quotes    its own name quote: "name"
 //   [name]                             `[` among its name quotes    its own name quote: "name"
 //   key (a bare name it reserves)      never                        (*) its own name quote: `key`,
@@ -148,6 +148,11 @@ std::optional<NameQuote> name_quote(QuoteStyle quote);
 // The target's own delimited-identifier quote: the first of its name quotes
 // that its engine reads as a name whatever its settings.
 NameQuote own_name_quote(Dialect target);
+// Whether the target's engine may read a name quoted with `open`, which its
+// grammar reads as a name, as a string (databricks's and sqlite's "..."):
+// such a name is written in the target's own name quote instead, which the
+// engine reads as a name either way.
+bool engine_may_read_as_string(Dialect target, char open);
 
 // Whether the target's engine reads a backslash in '...' as an escape
 // where its dialect, as korvel reads it, takes the backslash as itself
