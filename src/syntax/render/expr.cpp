@@ -397,7 +397,6 @@ bool render_parameter(const ParameterKind& kind, const RenderContext& ctx, Rende
       });
 }
 
-// The variants that keep their text in a table of their own: one visitor.
 // The operator written for a binary operation, and the type its right
 // operand is cast to: for another dialect, a division of visibly integer
 // operands is the target's division of the source's meaning (division.h).
@@ -439,6 +438,7 @@ bool render_right_operand(const Expr& right, const WrittenOperator& w, BindingPo
   return out.put(')');
 }
 
+// The variants that keep their text in a table of their own: one visitor.
 struct ExprPrinter {
   const RenderContext& ctx;
   RenderOut& out;
