@@ -189,10 +189,16 @@ def test_the_null_order_is_the_sources(source, target, sql, text):
     assert transpiled(sql, source, target) == text
 
 
+ROWS_WITH_NULL = "(SELECT 1 AS x UNION ALL SELECT NULL UNION ALL SELECT 2) AS v"
+
+
 @pytest.mark.parametrize("source, target", [("sqlite", "duckdb"), ("duckdb", "sqlite")])
-@pytest.mark.parametrize("key", ["x", "x DESC", "x ASC"])
-def test_order_by_limit_returns_the_sources_row(source, target, key):
-    sql = f"SELECT x FROM (SELECT 1 AS x UNION ALL SELECT NULL UNION ALL SELECT 2) AS v ORDER BY {key} LIMIT 1"
+@pytest.mark.parametrize("sql", [
+    *[f"SELECT x FROM {ROWS_WITH_NULL} ORDER BY {key} LIMIT 1" for key in ("x", "x DESC", "x ASC")],
+    f"SELECT x, row_number() OVER (ORDER BY x) AS n FROM {ROWS_WITH_NULL} ORDER BY n",
+    f"SELECT x, row_number() OVER (ORDER BY x DESC) AS n FROM {ROWS_WITH_NULL} ORDER BY n",
+])
+def test_the_target_returns_the_sources_rows_in_order(source, target, sql):
     text = transpiled(sql, source, target)
     assert run(target, text) == run(source, sql)
 
