@@ -311,3 +311,10 @@ def test_a_mysql_hex_literal_without_a_spelling_is_refused(target, sql, message)
 
 def test_hex_bytes_are_the_same_in_sqlite():
     assert run("sqlite", transpiled("SELECT 0x4142, 0x41 + 1", "mysql", "sqlite")) == [(b"AB", 66)]
+
+
+def test_signed_and_unsigned_hold_64_bits_in_duckdb():
+    text = transpiled("SELECT CAST('18446744073709551615' AS UNSIGNED), CAST('-9223372036854775808' AS SIGNED)",
+                      "mysql", "duckdb")
+    assert text == "SELECT CAST('18446744073709551615' AS UInt64), CAST('-9223372036854775808' AS BIGINT)"
+    assert run("duckdb", text) == [(18446744073709551615, -9223372036854775808)]
