@@ -291,7 +291,8 @@ HEX_ROWS = [
     # taken by arithmetic: the number it spells
     ("sqlite", "SELECT 0x41 + 1, -0x41, 2 * 0x10", "SELECT 65 + 1, -65, 2 * 16"),
     ("postgres", "SELECT 0x41 + 1", "SELECT 65 + 1"),
-    ("lenient", "SELECT 0x41", "SELECT 0x41"),
+    ("lenient", "SELECT 0x41, 0x41 = a FROM t", "SELECT 0x41, 0x41 = a FROM t"),
+    ("sqlite", "UPDATE t SET h = 0x41 WHERE id = 1", "UPDATE t SET h = X'41' WHERE id = 1"),
 ]
 
 
@@ -304,6 +305,10 @@ def test_a_mysql_hex_literal_is_bytes_or_its_number(target, sql, text):
     ("postgres", "SELECT 0x41", "the target dialect postgres reads `0x41` as a number, not as bytes at bytes 7..11"),
     ("postgres", "SELECT 0x123456789abcdef01 + 1",
      "the target dialect postgres has no number for the hexadecimal literal past 64 bits at bytes 7..26"),
+    # compared, it is bytes or a number by the other side's type
+    ("sqlite", "SELECT * FROM t WHERE h = 0x4142",
+     "the target dialect sqlite cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
+     "at bytes 26..32"),
 ])
 def test_a_mysql_hex_literal_without_a_spelling_is_refused(target, sql, message):
     assert refusal(sql, "mysql", target) == message

@@ -415,9 +415,9 @@ WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& c
 
 bool render_left_operand(const Expr& left, const BinaryOperator& op, BindingPower p, std::string_view next,
                          const RenderContext& ctx, RenderOut& out) {
-  if (ctx.options.source == Dialect::Mysql && is_arithmetic(op)) [[unlikely]] {
+  if (ctx.options.source == Dialect::Mysql) [[unlikely]] {
     bool written = false;
-    KORVEL_RENDER_TRY(put_hex_number(left, ctx, out, written));
+    KORVEL_RENDER_TRY(put_hex_number(left, op, ctx, out, written));
     if (written) return true;
   }
   return render_operand_before(left, p, next, ctx, out);
@@ -425,9 +425,9 @@ bool render_left_operand(const Expr& left, const BinaryOperator& op, BindingPowe
 
 bool render_right_operand(const Expr& right, const WrittenOperator& w, BindingPower p, const RenderContext& ctx,
                           RenderOut& out) {
-  if (ctx.options.source == Dialect::Mysql && is_arithmetic(w.op)) [[unlikely]] {
+  if (ctx.options.source == Dialect::Mysql) [[unlikely]] {
     bool written = false;
-    KORVEL_RENDER_TRY(put_hex_number(right, ctx, out, written));
+    KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (written) return true;
   }
   if (!w.cast_right) return render_operand(right, p, false, ctx, out);
@@ -477,7 +477,7 @@ struct ExprPrinter {
       if (hex_number_operand(*e.expr, ctx)) {
         bool written = false;
         out.put(op);
-        KORVEL_RENDER_TRY(put_hex_number(*e.expr, ctx, out, written));
+        KORVEL_RENDER_TRY(put_hex_number(*e.expr, BinaryOperator{BinaryOperator::Minus{}}, ctx, out, written));
         return own_parens ? close_p(ctx, out) : true;
       }
     }

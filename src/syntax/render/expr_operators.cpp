@@ -25,6 +25,15 @@ bool is_arithmetic(const BinaryOperator& op) {
       [](const BinaryOperator::BitwiseXor&) { return true; }, [](const auto&) { return false; });
 }
 
+bool is_comparison(const BinaryOperator& op) {
+  return match(
+      op.v, [](const BinaryOperator::Eq&) { return true; }, [](const BinaryOperator::NotEq&) { return true; },
+      [](const BinaryOperator::Lt&) { return true; }, [](const BinaryOperator::LtEq&) { return true; },
+      [](const BinaryOperator::Gt&) { return true; }, [](const BinaryOperator::GtEq&) { return true; },
+      [](const BinaryOperator::IsDistinctFrom&) { return true; },
+      [](const BinaryOperator::IsNotDistinctFrom&) { return true; }, [](const auto&) { return false; });
+}
+
 std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderContext& ctx) {
   if (ctx.options.source != Dialect::Mysql || ctx.redacted()) return std::nullopt;
   const auto* lit = std::get_if<Expr::Literal>(&e.v);
@@ -34,10 +43,21 @@ std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderCo
   return hex_binary_digits(Dialect::Mysql, ctx.source.substr(s.start, s.end - s.start));
 }
 
-bool put_hex_number(const Expr& e, const RenderContext& ctx, RenderOut& out, bool& written) {
+bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
+                    bool& written) {
   written = false;
   const std::optional<std::string_view> digits = hex_number_operand(e, ctx);
   if (!digits) return true;
+  const bool engine = ctx.options.dialect != Dialect::Ansi && ctx.options.dialect != Dialect::Lenient;
+  if (is_comparison(op) && engine) {
+    // mysql compares it as a number or as bytes by the other side's type,
+    // which the text does not show
+    return out.fail(RenderFailure{"the target dialect " + std::string(dialect_name(ctx.options.dialect)) +
+                                      " cannot tell whether mysql compares the hexadecimal literal as bytes or as "
+                                      "a number",
+                                  span_of(e), RENDER_FAILURE_UNSUPPORTED});
+  }
+  if (!is_arithmetic(op)) return true;
   written = true;
   if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);
   return out.fail(RenderFailure{"the target dialect " + std::string(dialect_name(ctx.options.dialect)) +

@@ -18,9 +18,14 @@ bool is_arithmetic(const BinaryOperator& op);
 // The digits of `e` where it is mysql's 0x41 rendered for another dialect.
 std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderContext& ctx);
 
-// Writes `e` as the number it spells where it is mysql's 0x41 taken by
-// arithmetic; false (with a failure) past 64 bits. `written` says whether
-// it was such an operand.
-bool put_hex_number(const Expr& e, const RenderContext& ctx, RenderOut& out, bool& written);
+// Where `e` is mysql's 0x41 as an operand of `op`: writes it as the number
+// it spells for arithmetic (false, with a failure, past 64 bits), refuses it
+// beside a comparison, whose other side's type decides its meaning in
+// mysql, and writes nothing for any other operator. `written` says whether
+// it wrote the operand.
+bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
+                    bool& written);
+// Whether `op` compares its operands (=, <>, <, <=, >, >=, IS [NOT] DISTINCT FROM).
+bool is_comparison(const BinaryOperator& op);
 
 }  // namespace korvel
