@@ -189,7 +189,7 @@ def test_the_null_order_is_the_sources(source, target, sql, text):
     assert transpiled(sql, source, target) == text
 
 
-ROWS_WITH_NULL = "(SELECT 1 AS x UNION ALL SELECT NULL UNION ALL SELECT 2) AS v"
+ROWS_WITH_NULL = "(SELECT NULL AS x UNION ALL SELECT 2) AS v"
 
 
 @pytest.mark.parametrize("source, target", [("sqlite", "duckdb"), ("duckdb", "sqlite")])
