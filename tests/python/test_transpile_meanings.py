@@ -326,3 +326,36 @@ def test_signed_and_unsigned_hold_64_bits_in_duckdb():
     assert text == "SELECT CAST('18446744073709551615' AS UInt64), CAST('-9223372036854775808' AS BIGINT)"
     assert run("duckdb", text) == [(18446744073709551615, -9223372036854775808)]
 
+
+# ---- meanings inside mysql's own spellings of operators and casts ----------------
+# A division, a float width or an integer word keeps its meaning where transpile
+# also writes the target's form around it (CONCAT and POWER for mysql, its cast
+# targets, VALUES ROW, <=>), and a hexadecimal literal is judged beside <=> as
+# beside any comparison.
+
+@pytest.mark.parametrize("source, target, sql, text", [
+    ("postgres", "mysql", "SELECT 'a' || 7 / 2", "SELECT CONCAT('a', 7 DIV 2)"),
+    ("postgres", "mysql", "SELECT (7 / 2) ^ 2", "SELECT POWER(7 DIV 2, 2)"),
+    ("postgres", "mysql", "SELECT a IS NOT DISTINCT FROM 7 / 2", "SELECT a <=> 7 DIV 2"),
+    ("postgres", "mysql", "VALUES (7 / 2)", "VALUES ROW(7 DIV 2)"),
+    ("postgres", "mysql", "SELECT CAST(a AS INTEGER) / 2 FROM t ORDER BY a",
+     "SELECT CAST(a AS SIGNED) DIV 2 FROM t ORDER BY a"),
+    ("postgres", "mysql", "SELECT CAST(a AS FLOAT), CAST(a AS REAL), CAST(a AS DOUBLE PRECISION)",
+     "SELECT CAST(a AS DOUBLE), CAST(a AS FLOAT), CAST(a AS DOUBLE)"),
+    ("sqlite", "mysql", "SELECT CAST(a AS INT8), CAST(a AS FLOAT)", "SELECT CAST(a AS SIGNED), CAST(a AS DOUBLE)"),
+    ("mysql", "duckdb", "SELECT a <=> 0x41 + 1", "SELECT a IS NOT DISTINCT FROM 65 + 1"),
+    ("mysql", "postgres", "SELECT CAST(0x41 + 1 AS SIGNED)", "SELECT CAST(65 + 1 AS BIGINT)"),
+])
+def test_meanings_hold_inside_the_targets_own_forms(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+
+
+@pytest.mark.parametrize("source, target, sql, message", [
+    ("mysql", "postgres", "SELECT 0x41 <=> a",
+     "the target dialect postgres cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
+     "at bytes 7..11"),
+    # mysql's casts name no BOOLEAN
+    ("sqlite", "mysql", "SELECT CAST(a AS BOOLEAN)", "the target dialect has no cast to the type `BOOLEAN` at bytes 17..24"),
+])
+def test_refusals_inside_the_targets_own_forms(source, target, sql, message):
+    assert refusal(sql, source, target) == message
