@@ -221,7 +221,8 @@ SQLITE_WORDS = [
     ("tinytext", "mysql", "TINYTEXT", "TEXT"),
     ("mediumtext", "mysql", "MEDIUMTEXT", "TEXT"),
     ("longtext", "mysql", "LONGTEXT", "TEXT"),
-    ("int8", "clickhouse", "Int8", "SMALLINT"),
+    # sqlite's INT8 is its 64-bit integer, like every integer word there
+    ("int8", "clickhouse", "BIGINT", "BIGINT"),
     ("int16", "clickhouse", "Int16", "SMALLINT"),
     ("int32", "clickhouse", "Int32", "INTEGER"),
     ("int64", "clickhouse", "Int64", "BIGINT"),
@@ -304,9 +305,9 @@ REFUSALS = [
      "the target dialect reads the user-defined type `int8` as a fixed-width integer type at bytes 17..21"),
     ("clickhouse", "duckdb", "SELECT CAST(c AS Int8)",
      "the target dialect reads the type `Int8` as a user-defined type at bytes 17..21"),
-    # duckdb's SIGNED is INTEGER, mysql's a 64-bit integer
-    ("mysql", "duckdb", "SELECT CAST(c AS SIGNED)",
-     "the target dialect reads the type `SIGNED` as a user-defined type at bytes 17..23"),
+    # mysql's UNSIGNED is a 64-bit unsigned integer, which postgres has not
+    ("mysql", "postgres", "SELECT CAST(c AS UNSIGNED)",
+     "the target dialect reads the type `UNSIGNED` as a user-defined type at bytes 17..25"),
     # a word no engine here was asked about stays a name
     ("mysql", "postgres", "CREATE TABLE t (a tinyint)",
      "the target dialect reads the type `tinyint` as a user-defined type at bytes 18..25"),

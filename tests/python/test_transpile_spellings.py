@@ -33,7 +33,9 @@ NAMES = [
     # a quote the target reads is kept
     ("postgres", "mssql", 'SELECT "a b" FROM t', 'SELECT "a b" FROM t'),
     ("mysql", "databricks", "SELECT `a b` FROM t", "SELECT `a b` FROM t"),
-    ("postgres", "sqlite", 'SELECT "a b" FROM t', 'SELECT "a b" FROM t'),
+    # ... but where the engine may read it as a string (sqlite's, where no such column is in scope), the
+    # name goes in the quote it reads as a name only
+    ("postgres", "sqlite", 'SELECT "a b" FROM t', "SELECT `a b` FROM t"),
     # a bare name the target reserves
     ("postgres", "mysql", "SELECT key FROM t", "SELECT `key` FROM t"),
     ("mysql", "postgres", "SELECT `select` FROM t", 'SELECT "select" FROM t'),

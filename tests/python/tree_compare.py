@@ -66,6 +66,109 @@ def comparable(document, names_by_delimiting=False):
     return strip(doc["statements"])
 
 
+# What transpile writes for the source's meaning where the engines read one
+# text differently (each engine's documentation; the C++ tables are checked
+# against these). Defaults of NULLs in ORDER BY: whether NULLs come first,
+# by direction (ascending, descending).
+NULLS_FIRST = {
+    **dict.fromkeys(["sqlite", "mysql", "mssql", "bigquery", "hive", "databricks"], (True, False)),
+    **dict.fromkeys(["postgres", "redshift", "snowflake"], (False, True)),
+    **dict.fromkeys(["duckdb", "clickhouse"], (False, False)),
+}
+# Floating-point widths: FLOAT without and with a precision up to 24, REAL.
+FLOAT_WIDTHS = {"postgres": (8, 4, 4), "mysql": (4, 4, 8), "duckdb": (4, 4, 4), "sqlite": (8, 8, 8)}
+# `/` of two integers: truncated or fractional.
+TRUNCATING = {"sqlite", "postgres", "mssql", "redshift"}
+FRACTIONAL = {"mysql", "duckdb", "bigquery", "hive", "clickhouse", "databricks", "snowflake"}
+# Targets whose ORDER BY spells no NULLS FIRST / LAST.
+NO_NULL_ORDER_SPELLING = {"mysql", "mssql"}
+INTEGER_TYPES = {"TinyInt", "SmallInt", "MediumInt", "Integer", "BigInt"}
+
+
+def _float_width(node, dialect):
+    widths = FLOAT_WIDTHS.get(dialect)
+    if not widths or not isinstance(node, dict) or len(node) != 1:
+        return None
+    (kind, payload), = node.items()
+    if kind == "Float":
+        p = payload.get("precision")
+        return widths[0] if p is None else (widths[1] if dialect != "sqlite" and p <= 24 else
+                                            (8 if dialect != "sqlite" else widths[1]))
+    if kind == "Real":
+        return widths[2]
+    if kind == "Double":
+        return 8
+    return None
+
+
+def _quotient(op, dialect):
+    if op == "Divide":
+        return "truncated" if dialect in TRUNCATING else "fractional" if dialect in FRACTIONAL else None
+    if isinstance(op, dict) and "IntegerDivide" in op and (dialect in TRUNCATING or dialect in FRACTIONAL):
+        return "truncated"
+    return None
+
+
+def _visibly_integer(e, dialect):
+    (kind, payload), = e.items()
+    if kind == "Literal":
+        return payload["literal"]["kind"] == "Integer"
+    if kind == "Cast":
+        return not payload["try_cast"] and next(iter(payload["data_type"])) in INTEGER_TYPES
+    if kind == "UnaryOp":
+        return payload["op"] in ("Minus", "Plus") and _visibly_integer(payload["expr"], dialect)
+    if kind == "BinaryOp":
+        op = payload["op"]
+        integer = op in ("Plus", "Minus", "Multiply") or (isinstance(op, dict) and "Modulo" in op) \
+            or _quotient(op, dialect) == "truncated"
+        return integer and _visibly_integer(payload["left"], dialect) and _visibly_integer(payload["right"], dialect)
+    return False
+
+
+def meanings(value, dialect, target_side=False, nulls_of=None):
+    """`value` (a comparable tree read in `dialect`) with what its engine means written out: a sort key's null
+    order (the defaults of `nulls_of` where given), a float type's width, the quotient of a division of visible
+    integers (on the target side, a division whose right operand is cast to a float is the fractional one)."""
+    if isinstance(value, list):
+        return [meanings(v, dialect, target_side, nulls_of) for v in value]
+    if not isinstance(value, dict):
+        return value
+    if {"expr", "asc", "nulls_first"} <= value.keys() and value["nulls_first"] is None and not value.get("using"):
+        defaults = NULLS_FIRST.get(nulls_of or dialect)
+        if defaults:
+            value = {**value, "nulls_first": defaults[0 if value["asc"] is not False else 1]}
+    width = _float_width(value, dialect)
+    if width is not None:
+        return {"FloatWidth": width}
+    if "BinaryOp" in value and len(value) == 1:
+        b = value["BinaryOp"]
+        right = b["right"]
+        cast = right.get("Cast") if isinstance(right, dict) else None
+        if (target_side and b["op"] == "Divide" and dialect in TRUNCATING and cast and not cast["try_cast"]
+                and _float_width(cast["data_type"], dialect) and _visibly_integer(b["left"], dialect)
+                and _visibly_integer(cast["expr"], dialect)):
+            return {"Quotient": ["fractional", meanings(b["left"], dialect, target_side, nulls_of),
+                                 meanings(cast["expr"], dialect, target_side, nulls_of)]}
+        q = _quotient(b["op"], dialect)
+        if q and _visibly_integer(b["left"], dialect) and _visibly_integer(b["right"], dialect):
+            return {"Quotient": [q, meanings(b["left"], dialect, target_side, nulls_of),
+                                 meanings(b["right"], dialect, target_side, nulls_of)]}
+    return {k: meanings(v, dialect, target_side, nulls_of) for k, v in value.items()}
+
+
+def _widened(value, target):
+    """sqlite has one float, of 8 bytes: a 4-byte one is written as it for sqlite."""
+    if target != "sqlite":
+        return value
+    if isinstance(value, list):
+        return [_widened(v, target) for v in value]
+    if isinstance(value, dict):
+        if value.keys() == {"FloatWidth"}:
+            return {"FloatWidth": 8}
+        return {k: _widened(v, target) for k, v in value.items()}
+    return value
+
+
 def parse_or_none(sql, dialect):
     """The parse document of `sql` under `dialect`, or None when it does not parse."""
     try:
@@ -173,7 +276,12 @@ def transpile_fault(sql, document, source, target):
     except korvel.KorvelError:
         return f"transpiled text does not parse in {target}: {text!r}"
     forms = TARGET_FORMS.get(target, lambda tree: tree) if source != target else (lambda tree: tree)
-    if forms(comparable(reparsed, True)) != forms(comparable(document, True)):
+    read = comparable(reparsed, True)
+    meant = comparable(document, True)
+    # a target that spells no NULLS FIRST / LAST keeps its own default order
+    nulls_of = target if target in NO_NULL_ORDER_SPELLING else None
+    if read != meant and (forms(_widened(meanings(read, target, True), target))
+                          != forms(_widened(meanings(meant, source, nulls_of=nulls_of), target))):
         return f"{target} reads the transpiled text as another tree: {text!r}"
     return None
 

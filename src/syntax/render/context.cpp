@@ -117,7 +117,7 @@ bool reserved_in_target_only(std::string_view text, const RenderContext& ctx) {
 // escapes raw: only one without them is the same name between other quotes.
 std::optional<NameQuote> string_name_quote(std::string_view text, const RenderContext& ctx) {
   if (!ctx.options.requote_names || text.find('\\') != std::string_view::npos) return std::nullopt;
-  return own_name_quote(ctx.features());
+  return own_name_quote(ctx.options.dialect);
 }
 
 // For another dialect than the source: a name quote the target does not
@@ -128,19 +128,20 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
   if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
     // `"..."` quotes no name where it is a string: a name written as one
     if (!target_reads(quote->spelling, *ctx.options.source)) return string_name_quote(text, ctx);
-    if (target_reads(quote->spelling, ctx.options.dialect)) return std::nullopt;
+    if (target_reads(quote->spelling, ctx.options.dialect) && !engine_may_read_as_string(ctx.options.dialect, quote->open))
+      return std::nullopt;
     // Where `"..."` is a string, the target takes it as a name in some
     // places (an alias) and as a string elsewhere: it is requoted only
     // where the text needs it.
     if (quote->spelling == Spelling::DoubleQuotedName && !ctx.options.requote_names &&
         target_reads(Spelling::DoubleQuotedString, ctx.options.dialect))
       return std::nullopt;
-    return own_name_quote(ctx.features());
+    return own_name_quote(ctx.options.dialect);
   }
   if (!ctx.options.requote_names) return std::nullopt;
   if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
       quoting_keeps_name(ctx.options.dialect, text))
-    return own_name_quote(ctx.features());
+    return own_name_quote(ctx.options.dialect);
   if (ident.quote == QuoteStyle::Single) return string_name_quote(text, ctx);
   return std::nullopt;
 }
@@ -248,7 +249,13 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
                               RenderOut& out) {
   const StringLiteralSyntax& source = features_of(*ctx.options.source).string_literals;
   const StringLiteralSyntax& target = ctx.features().string_literals;
-  if (is_plain_string(text) || source == target) return out.put(text);
+  if (is_plain_string(text)) return out.put(text);
+  if (engine_escapes_backslashes(ctx.options.dialect) && text.find('\\') != std::string_view::npos) {
+    std::optional<StringReading> meant = read_string_literal(text, source);
+    if (meant && meant->value.find('\\') != std::string::npos)
+      return refuse_literal(literal, text, Refusal::BackslashAsEscape, ctx, out);
+  }
+  if (source == target) return out.put(text);
   std::optional<StringReading> meant = read_string_literal(text, source);
   if (!meant) return out.put(text);  // not a reading of ours: the read-back judges it
   std::optional<StringReading> read = read_string_literal(text, target);
@@ -288,6 +295,21 @@ bool render_interval_for_expression_target(const LiteralKind::Interval& interval
   return out.put(interval_unit_keyword_mysql(fields));
 }
 
+// mysql's 0x41 as a value is bytes: X'41' where the target reads that as
+// bytes; refused where it would read a number or nothing (an operand of
+// arithmetic is written as its number before it gets here).
+bool render_hex_binary(const Literal& literal, std::string_view text, std::string_view digits, const RenderContext& ctx,
+                       RenderOut& out) {
+  const Dialect target = ctx.options.dialect;
+  if (target == Dialect::Ansi || target == Dialect::Lenient) return out.put(text);
+  if (!target_reads(Spelling::HexString, target))
+    return refuse_literal(literal, text, Refusal::HexAsNumber, ctx, out);
+  out.put("X'");
+  if (digits.size() % 2 != 0) out.put('0');  // 0x141 is the bytes 01 41
+  out.put(digits);
+  return out.put('\'');
+}
+
 bool render_literal_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                RenderOut& out) {
   if (std::holds_alternative<LiteralKind::String>(literal.kind.v))
@@ -295,6 +317,11 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
       interval && interval->fields && ctx.for_other_dialect() && interval_literal_as_expression(ctx.options.dialect))
     return render_interval_for_expression_target(*interval, text, out);
+  if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) {
+    if (std::optional<std::string_view> digits = hex_binary_digits(*ctx.options.source, text))
+      return render_hex_binary(literal, text, *digits, ctx, out);
+    return out.put(text);
+  }
   if (const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
       bits && bits->radix == BitStringRadix::Hex) {
     const HexReading meant = hex_reading(*ctx.options.source);

@@ -3,12 +3,12 @@
 // binding powers (or around every compound form in parenthesized mode).
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
@@ -17,11 +17,7 @@
 
 namespace korvel {
 
-std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx);
-
 namespace {
-
-bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out);
 
 // The type of a cast, in the target's cast-target words where it has fewer
 // of them (cast_targets.h); a type it has none for is refused.
@@ -178,16 +174,6 @@ bool render_operand(const Expr& child, BindingPower parent, bool left, const Ren
   return render_wrapped(child, wrap, ctx, out);
 }
 
-// An operand the grammar tests for words before it reads it (reads_on.h).
-bool render_right_operand(const Expr& child, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
-  const BindingPower power = operator_power(ctx.features(), op);
-  const std::span<const std::string_view> words = words_tested_after(op, ctx);
-  if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, child, false))) {
-    return render_operand(child, power, false, ctx, out);
-  }
-  return render_expr_not_led_by(child, words, ctx, out);
-}
-
 bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::PostfixOperator>(e.v); }
 
 // Whether the text after an operand starts with a symbol rather than a word.
@@ -209,16 +195,6 @@ bool render_operand_before(const Expr& child, BindingPower parent, std::string_v
   bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx) ||
               (is_postfix(child) && symbol_first(next));
   return render_wrapped(child, wrap, ctx, out);
-}
-
-bool render_left_operand(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
-  const std::string_view op = binary_operator_text(e.op, ctx);
-  if (column_types_string(*e.left, op, *e.right, ctx)) {
-    out.put('(');  // in parenthesized mode too: a name has no pair of its own there
-    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
-    return out.put(')');
-  }
-  return render_operand_before(*e.left, operator_power(ctx.features(), e.op), op, ctx, out);
 }
 
 std::string_view unary_text(UnaryOperator op) {
@@ -452,6 +428,47 @@ bool render_parameter(const ParameterKind& kind, const RenderContext& ctx, Rende
       });
 }
 
+// The left operand of a binary operation written with the operator `w`.
+bool render_left_operand(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
+                         RenderOut& out) {
+  if (ctx.options.source == Dialect::Mysql) [[unlikely]] {
+    bool written = false;
+    KORVEL_RENDER_TRY(put_hex_number(*e.left, w.op, ctx, out, written));
+    if (written) return true;
+  }
+  const std::string_view op = binary_operator_text(w.op, ctx);
+  if (column_types_string(*e.left, op, *e.right, ctx)) {
+    out.put('(');  // in parenthesized mode too: a name has no pair of its own there
+    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
+    return out.put(')');
+  }
+  return render_operand_before(*e.left, operator_power(ctx.features(), w.op), op, ctx, out);
+}
+
+// The right operand: cast where the written division asks for it, and kept
+// from starting with a word the grammar tests for after the operator
+// (reads_on.h).
+bool render_right_operand(const Expr& right, const WrittenOperator& w, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.options.source == Dialect::Mysql) [[unlikely]] {
+    bool written = false;
+    KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
+    if (written) return true;
+  }
+  if (w.cast_right) {
+    out.put("CAST(");
+    KORVEL_RENDER_TRY(render_expr(right, ctx, out));
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
+    return out.put(')');
+  }
+  const BindingPower power = operator_power(ctx.features(), w.op);
+  const std::span<const std::string_view> words = words_tested_after(w.op, ctx);
+  if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, right, false))) {
+    return render_operand(right, power, false, ctx, out);
+  }
+  return render_expr_not_led_by(right, words, ctx, out);
+}
+
 // The variants that keep their text in a table of their own: one visitor.
 struct ExprPrinter {
   const RenderContext& ctx;
@@ -462,19 +479,39 @@ struct ExprPrinter {
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
+    const WrittenOperator w = written_operator(e, ctx);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_left_operand(e, ctx, out));
+    KORVEL_RENDER_TRY(render_left_operand(e, w, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
+    KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*e.right, e.op, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*e.right, w, ctx, out));
     return close_p(ctx, out);
   }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
+    // sqlite's unary plus is its operand, of any type; other engines have no
+    // `+` for text, so the operand is written alone, in the parentheses the
+    // operator would have given it (a sign in them, so that `- +-a` is not a
+    // comment).
+    if (e.op == UnaryOperator::Plus && ctx.options.source == Dialect::Sqlite) [[unlikely]] {
+      const auto* inner = std::get_if<Expr::UnaryOp>(&e.expr->v);
+      const bool wrap = inner != nullptr ? inner->op != UnaryOperator::Plus
+                                         : prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
+      return render_wrapped(*e.expr, wrap, ctx, out);
+    }
     if (own_parens) open_p(ctx, out);
     const std::string_view op = unary_text(e.op);
+    if (ctx.options.source == Dialect::Mysql && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot))
+        [[unlikely]] {
+      if (hex_number_operand(*e.expr, ctx)) {
+        bool written = false;
+        out.put(op);
+        KORVEL_RENDER_TRY(put_hex_number(*e.expr, BinaryOperator{BinaryOperator::Minus{}}, ctx, out, written));
+        return own_parens ? close_p(ctx, out) : true;
+      }
+    }
     const bool word = e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior;
     out.put(op);
     if (word) out.put(' ');
@@ -506,6 +543,13 @@ struct ExprPrinter {
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
+    // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
+    // conversion, 0 for 'true'.
+    if (ctx.options.source && ctx.options.dialect == Dialect::Sqlite &&
+        std::holds_alternative<DataType::Boolean>(e.data_type->v)) [[unlikely]] {
+      return out.fail(RenderFailure{refusal_text(Refusal::NoBooleanType, {dialect_name(ctx.options.dialect)}),
+                                    e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    }
     switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
@@ -926,30 +970,6 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
 
 namespace {
 
-// An operator the target spells as a function (target_forms.h): POWER(a, b);
-// CONCAT(a, b, c) of a chain a || b || c down its left operands, gathered
-// in a loop.
-bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
-  const OperatorCall call = operator_call(ctx.features(), e.op);
-  std::vector<const Expr*> rights{e.right.get()};
-  const Expr* leftmost = e.left.get();
-  if (call == OperatorCall::Concat) {
-    while (const auto* link = std::get_if<Expr::BinaryOp>(&leftmost->v)) {
-      if (operator_call(ctx.features(), link->op) != call) break;
-      rights.push_back(link->right.get());
-      leftmost = link->left.get();
-    }
-  }
-  out.put(operator_call_name(call));
-  out.put('(');
-  KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
-  for (size_t i = rights.size(); i-- > 0;) {
-    out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(*rights[i], ctx, out));
-  }
-  return out.put(')');
-}
-
 // A chain of binary operations down the left operand, in a loop: on the way
 // down every link's opening parentheses, then the leftmost operand, then on
 // the way up every link's operator, right operand and closing parentheses;
@@ -961,7 +981,8 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
   const DialectFeatures& f = ctx.features();
   // Whether a link wraps its left operand, the link below it.
   auto wraps_left = [&](const Link& link) {
-    return !ctx.parenthesized() && child_needs_parens(f, operator_power(f, link.op), *link.left, true);
+    return !ctx.parenthesized() &&
+           child_needs_parens(f, operator_power(f, written_operator(link, ctx).op), *link.left, true);
   };
   // a link written as a call for the target is an operand of the chain
   auto below = [&](const Link& link) -> const Link* {
@@ -978,12 +999,13 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
   }
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_left_operand(*link, ctx, out));
+  KORVEL_RENDER_TRY(render_left_operand(*link, written_operator(*link, ctx), ctx, out));
   while (link != nullptr) {
+    const WrittenOperator w = written_operator(*link, ctx);
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(link->op, ctx, out));
+    KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link->right, link->op, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link->right, w, ctx, out));
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr && wraps_left(*above)) out.put(')');
@@ -1020,64 +1042,6 @@ bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out
     KORVEL_RENDER_TRY(render_expr(exprs[i], ctx, out));
   }
   return true;
-}
-
-std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx) {
-  static constexpr std::string_view texts[] = {
-      "+",  "-",   "*",  "/",  "%",  "DIV", "^",  "||", "@>", "<@", "^@", "&&", "->", "->>",
-      "?",  "?|",  "?&", "@?", "@@", "#>",  "#>>", "#-", "|",  "&",  "<<", ">>", "#",  "=",
-      "<>", "<",   "<=", ">",  ">=", "IS DISTINCT FROM", "IS NOT DISTINCT FROM", "RLIKE", "GLOB", "MATCH",
-      "OVERLAPS", "AND", "XOR", "OR"};
-  return match(
-      op.v,
-      [](const BinaryOperator::Modulo& m) -> std::string_view {
-        return m.spelling == ModuloSpelling::Mod ? "MOD" : "%";
-      },
-      [](const BinaryOperator::IntegerDivide& d) -> std::string_view {
-        return d.spelling == IntegerDivideSpelling::SlashSlash ? "//" : "DIV";
-      },
-      [](const BinaryOperator::BitwiseXor& x) -> std::string_view {
-        return x.spelling == BitwiseXorSpelling::Caret ? "^" : "#";
-      },
-      [](const BinaryOperator::Eq& e) -> std::string_view { return e.spelling == EqSpelling::Double ? "==" : "="; },
-      [&](const BinaryOperator::NotEq& n) -> std::string_view {
-        return n.spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
-      },
-      [](const BinaryOperator::IsDistinctFrom& d) -> std::string_view {
-        return d.spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM";
-      },
-      [&](const BinaryOperator::IsNotDistinctFrom& d) -> std::string_view {
-        // the target engine's own null-safe equality (target_forms.h)
-        if (ctx.for_other_dialect()) {
-          if (null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship) return "<=>";
-          if (d.spelling == IsNotDistinctFromSpelling::NullSafeEq) return "IS NOT DISTINCT FROM";
-        }
-        switch (d.spelling) {
-          case IsNotDistinctFromSpelling::Keyword: return "IS NOT DISTINCT FROM";
-          case IsNotDistinctFromSpelling::NullSafeEq: return "<=>";
-          case IsNotDistinctFromSpelling::Is: return "IS";
-        }
-        return texts[op.code()];
-      },
-      [&](const BinaryOperator::Regexp&) -> std::string_view { return spelling_of(op) == 0 ? "RLIKE" : "REGEXP"; },
-      // every other operator has one spelling, the one in the table
-      [&](const auto&) { return texts[op.code()]; });
-}
-
-bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
-  return out.put(binary_operator_text(op, ctx));
-}
-
-bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,
-                         RenderOut& out) {
-  if (!schema) return out.put(resolve_symbol_text(ctx, op));
-  out.put("OPERATOR(");
-  for (const Ident& part : *schema) {
-    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
-    out.put('.');
-  }
-  out.put(resolve_symbol_text(ctx, op));
-  return out.put(')');
 }
 
 }  // namespace korvel

@@ -275,13 +275,18 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
 }
 
 bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
-  const std::string_view next = item.using_ ? " USING" : item.asc ? " ASC" : item.nulls_first ? " NULLS" : "";
+  // For another dialect, a key that leaves NULLs to the engine's default
+  // gets the source's order written out where the target's default differs.
+  std::optional<bool> nulls_first = item.nulls_first;
+  if (!nulls_first && !item.using_ && ctx.options.source) [[unlikely]]
+    nulls_first = nulls_first_to_write(*ctx.options.source, ctx.options.dialect, item.asc.value_or(true));
+  const std::string_view next = item.using_ ? " USING" : item.asc ? " ASC" : nulls_first ? " NULLS" : "";
   KORVEL_RENDER_TRY(render_expr_before(item.expr, next, ctx, out));
   if (item.using_) {
     out.put(" USING ");
     KORVEL_RENDER_TRY(render_operator_ref(item.using_->schema, item.using_->op, ctx, out));
   }
-  return render_sort_suffix(item.asc, item.nulls_first, out);
+  return render_sort_suffix(item.asc, nulls_first, out);
 }
 
 bool render_locking_clause(const LockingClause& lock, const RenderContext& ctx, RenderOut& out) {

@@ -180,6 +180,7 @@ bool quotes_names_with(Dialect d, char open) {
   return false;
 }
 
+
 const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_literals; }
 
 // The engine reads X'...' as bytes where the dialect has blobs, and so does
@@ -232,6 +233,83 @@ static_assert(rows_in_order(), "a spelling's row sits at its enumerator's index"
 
 std::span<const SpellingForm> spelling_forms() { return SPELLING_FORMS; }
 
+// databricks reads "..." as a string outside its ANSI mode, and sqlite where
+// no column of that name is in scope.
+bool engine_may_read_as_string(Dialect target, char open) {
+  return (target == Dialect::Databricks || target == Dialect::Sqlite) && open == '"';
+}
+
+NullOrder default_null_order(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Sqlite:      // "NULLs are considered smaller than any other value"
+    case Dialect::Mysql:       // "NULL values are presented first if you do ORDER BY ... ASC"
+    case Dialect::Mssql:       // "NULL values are treated as the lowest possible values"
+    case Dialect::Bigquery:    // "NULLS FIRST is the default for ASC, NULLS LAST for DESC"
+    case Dialect::Hive:        // as bigquery, since Hive 2.1
+    case Dialect::Databricks:  // as bigquery (Spark SQL's ORDER BY)
+      return NullOrder::Low;
+    case Dialect::Postgres:    // "null values sort as if larger than any non-null value"
+    case Dialect::Redshift:    // "NULL values are considered higher than any other value"
+    case Dialect::Snowflake:   // DEFAULT_NULL_ORDERING = LAST: NULLs higher than any value
+      return NullOrder::High;
+    case Dialect::Duckdb:      // default_null_order = nulls_last, either direction
+    case Dialect::Clickhouse:  // "first the values, then NaN, then NULL", either direction
+      return NullOrder::Last;
+    case Dialect::Ansi:
+    case Dialect::Lenient: return NullOrder::Unknown;
+  }
+  return NullOrder::Unknown;
+}
+
+bool spells_null_order(Dialect dialect) { return dialect != Dialect::Mysql && dialect != Dialect::Mssql; }
+
+std::optional<bool> default_nulls_first(Dialect dialect, bool ascending) {
+  switch (default_null_order(dialect)) {
+    case NullOrder::Low: return ascending;
+    case NullOrder::High: return !ascending;
+    case NullOrder::Last: return false;
+    case NullOrder::Unknown: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending) {
+  if (source == target || !spells_null_order(target)) return std::nullopt;
+  const std::optional<bool> meant = default_nulls_first(source, ascending);
+  const std::optional<bool> read = default_nulls_first(target, ascending);
+  if (!meant || !read || *meant == *read) return std::nullopt;
+  return meant;
+}
+
+std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_view text) {
+  if (source != Dialect::Mysql || text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+    return std::nullopt;
+  return text.substr(2);
+}
+
+std::optional<std::string> hex_number_text(std::string_view digits) {
+  while (!digits.empty() && digits[0] == '0') digits.remove_prefix(1);
+  if (digits.size() > 16) return std::nullopt;
+  uint64_t value = 0;
+  for (char c : digits) {
+    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return std::nullopt;
+    value = value * 16 + static_cast<uint64_t>(d);
+  }
+  return std::to_string(value);
+}
+
+bool engine_escapes_backslashes(Dialect target) {
+  switch (target) {
+    case Dialect::Bigquery:
+    case Dialect::Hive:
+    case Dialect::Databricks:
+    case Dialect::Snowflake:
+    case Dialect::Clickhouse: return !strings(target).backslash_escapes;
+    default: return false;
+  }
+}
+
 bool target_reads(Spelling spelling, Dialect target) {
   return SPELLING_FORMS[static_cast<size_t>(spelling)].reads(target);
 }
@@ -248,9 +326,15 @@ std::optional<NameQuote> name_quote(QuoteStyle quote) {
   return std::nullopt;
 }
 
-NameQuote own_name_quote(const DialectFeatures& target) {
-  const std::span<const QuotePair> quotes = target.identifier_quotes();
-  const uint32_t open = quotes.empty() ? '"' : quotes[0].open == NO_OPEN_QUOTE ? quotes[0].close : quotes[0].open;
+NameQuote own_name_quote(Dialect target) {
+  const std::span<const QuotePair> quotes = features_of(target).identifier_quotes();
+  uint32_t open = '"';
+  for (const QuotePair& q : quotes) {
+    const uint32_t o = q.open == NO_OPEN_QUOTE ? q.close : q.open;
+    if (o <= 0x7f && engine_may_read_as_string(target, static_cast<char>(o))) continue;
+    open = o;
+    break;
+  }
   switch (open) {
     case '`': return NameQuote{'`', '`', Spelling::BacktickName};
     case '[': return NameQuote{'[', ']', Spelling::BracketName};

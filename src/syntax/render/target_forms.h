@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "syntax/ast/core.h"
@@ -170,7 +171,9 @@ bool interval_literal_as_expression(Dialect target);
 //
 //   spelling in the tree               read by a target with        written otherwise as
 //   "name"                             `"` among its name quotes    its own name quote: `name`
-//                                                                   ((*) where "..." is a string)
+//                                      (databricks and sqlite, whose ((*) where "..." is a string)
+//                                      engines may read it as a
+//                                      string, get their own quote)
 //   `name`                             "`" among its name quotes    its own name quote: "name"
 //   [name]                             `[` among its name quotes    its own name quote: "name"
 //   key (a bare name it reserves)      never                        (*) its own name quote: `key`,
@@ -227,8 +230,49 @@ struct NameQuote {
   Spelling spelling;
 };
 std::optional<NameQuote> name_quote(QuoteStyle quote);
-// The target's own delimited-identifier quote: the first of its name quotes.
-NameQuote own_name_quote(const DialectFeatures& target);
+// The target's own delimited-identifier quote: the first of its name quotes
+// that its engine reads as a name whatever its settings.
+NameQuote own_name_quote(Dialect target);
+// Whether the target's engine may read a name quoted with `open`, which its
+// grammar reads as a name, as a string (databricks's and sqlite's "..."):
+// such a name is written in the target's own name quote instead, which the
+// engine reads as a name either way.
+bool engine_may_read_as_string(Dialect target, char open);
+
+// Whether the target's engine reads a backslash in '...' as an escape
+// where its dialect, as korvel reads it, takes the backslash as itself
+// (bigquery, hive, databricks, snowflake, clickhouse): a string holding a
+// backslash is refused for it, since neither spelling keeps its characters.
+bool engine_escapes_backslashes(Dialect target);
+
+// Where an engine puts NULLs among the keys of an ORDER BY that says neither
+// NULLS FIRST nor NULLS LAST, as its documentation gives it:
+//   Low    NULLs sort as the smallest values: first ascending, last
+//          descending (sqlite, mysql, mssql, bigquery, hive, databricks)
+//   High   NULLs sort as the largest values: last ascending, first
+//          descending (postgres, redshift, snowflake)
+//   Last   last in either direction (duckdb, clickhouse)
+//   Unknown  no engine behind the dialect (ansi, lenient)
+// For another dialect whose default differs, the source's order is written
+// out where the target spells NULLS FIRST / NULLS LAST (mysql and mssql do
+// not, so their ORDER BY keeps the target's default).
+enum class NullOrder : uint8_t { Unknown, Low, High, Last };
+NullOrder default_null_order(Dialect dialect);
+bool spells_null_order(Dialect dialect);
+// Whether NULLs come first in `dialect` for a key without NULLS FIRST/LAST
+// (`ascending`: no DESC); nothing where the dialect has no known default.
+std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
+// The NULLS FIRST (true) or LAST (false) to write for a key without one,
+// read in `source` and written for `target`; nothing to write.
+std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
+
+// mysql's hexadecimal literal 0x41 is a binary string, and the number it
+// spells where arithmetic takes it; other dialects read 0x41 as a number
+// (postgres, sqlite) or not at all. Its hex digits, for a literal `text`
+// read in `source`; nothing for any other literal.
+std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_view text);
+// The number 0x`digits` spells, in decimal; nothing past 64 bits.
+std::optional<std::string> hex_number_text(std::string_view digits);
 
 // How a dialect folds a bare name, and so whether a quoted name means what
 // the bare one did: a quoted name keeps its letters as written.

@@ -20,9 +20,10 @@ namespace {
 // is BIGINT, not the 8-bit Int8; its SIGNED is INTEGER, not mysql's
 // 64-bit SIGNED; MEDIUMINT and the sized TEXT and BLOB names are no duckdb
 // types; FLOAT is 4 bytes in duckdb and mysql and 8 in postgres, and is no
-// name in any dialect.
+// name in any dialect (its width is float_width's table below). sqlite's
+// INT8 is its one integer type, 64 bits wide: BIGINT.
 enum class Builtin : uint8_t {
-  TinyInt, MediumInt, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
+  TinyInt, MediumInt, BigInt, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
   Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
 };
 
@@ -59,7 +60,7 @@ constexpr TypeWord TYPE_WORDS[] = {
     {Dialect::Sqlite, "tinytext", Builtin::TinyText},      // TEXT, as TEXT
     {Dialect::Sqlite, "mediumtext", Builtin::MediumText},  // TEXT, as TEXT
     {Dialect::Sqlite, "longtext", Builtin::LongText},      // TEXT, as TEXT
-    {Dialect::Sqlite, "int8", Builtin::Int8},              // INTEGER, as SMALLINT
+    {Dialect::Sqlite, "int8", Builtin::BigInt},            // INTEGER, as BIGINT
     {Dialect::Sqlite, "int16", Builtin::Int16},            // INTEGER
     {Dialect::Sqlite, "int32", Builtin::Int32},            // INTEGER
     {Dialect::Sqlite, "int64", Builtin::Int64},            // INTEGER
@@ -77,6 +78,7 @@ DataType builtin_type(Builtin b, Meta meta) {
   switch (b) {
     case Builtin::TinyInt: return DataType{DataType::TinyInt{std::nullopt, meta}};
     case Builtin::MediumInt: return DataType{DataType::MediumInt{std::nullopt, meta}};
+    case Builtin::BigInt: return DataType{DataType::BigInt{std::nullopt, meta}};
     case Builtin::Double: return DataType{DataType::Double{DoubleSpelling::Double, meta}};
     case Builtin::Datetime:
       return DataType{DataType::Timestamp{TimestampSpelling::Datetime, std::nullopt, TimeZoneSpec::Unspecified, meta}};
@@ -111,6 +113,81 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
   if (!word) return std::nullopt;
   for (const TypeWord& row : TYPE_WORDS) {
     if (row.dialect == dialect && ascii_iequals(row.word, *word)) return builtin_type(row.meaning, type.meta);
+  }
+  return std::nullopt;
+}
+
+// mysql's CAST(x AS SIGNED) is a BIGINT and CAST(x AS UNSIGNED) a BIGINT
+// UNSIGNED (its cast reference: "produces a signed/unsigned 64-bit integer").
+std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::NumericModifier& type) {
+  if (dialect != Dialect::Mysql || type.element.get() != nullptr || type.zerofill) return std::nullopt;
+  switch (type.signedness) {
+    case Signedness::Signed: return DataType{DataType::BigInt{std::nullopt, type.meta}};
+    case Signedness::Unsigned: return fixed_width(false, FixedIntWidth::W64, type.meta);
+    case Signedness::Unspecified: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The widths of the floating-point words, from each engine's documentation
+// of its numeric types and, for duckdb and sqlite, its answer
+// (test_transpile_meanings.py asks again: duckdb's typeof, sqlite's storage
+// of 16777217, which a 4-byte float cannot hold).
+//   dialect   FLOAT       FLOAT(p)              REAL  DOUBLE [PRECISION]
+//   postgres  8           4 for p <= 24, else 8  4     8
+//   mysql     4           4 for p <= 24, else 8  8     8
+//   duckdb    4           4 for p <= 24, else 8  4     8
+//   sqlite    8           8                      8     8
+// (mysql's REAL is 8 bytes unless the REAL_AS_FLOAT mode is set.)
+// The last two columns are the words written for a width (None: the
+// engine has no float of that width).
+enum class FloatWord : uint8_t { None, Float, Real, Double };
+struct FloatWidths {
+  Dialect dialect;
+  uint8_t float_bare;
+  bool float_precision;  // FLOAT(p) is 4 bytes up to 24 bits, else 8
+  uint8_t real;
+  FloatWord four;
+  FloatWord eight;
+};
+
+constexpr FloatWidths FLOAT_WIDTHS[] = {
+    {Dialect::Postgres, 8, true, 4, FloatWord::Real, FloatWord::Double},
+    {Dialect::Mysql, 4, true, 8, FloatWord::Float, FloatWord::Double},
+    {Dialect::Duckdb, 4, true, 4, FloatWord::Real, FloatWord::Double},
+    {Dialect::Sqlite, 8, false, 8, FloatWord::None, FloatWord::Real},
+};
+
+const FloatWidths* float_widths(Dialect dialect) {
+  for (const FloatWidths& row : FLOAT_WIDTHS)
+    if (row.dialect == dialect) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<uint8_t> float_width(Dialect dialect, const DataType& type) {
+  const FloatWidths* row = float_widths(dialect);
+  if (row == nullptr) return std::nullopt;
+  if (const auto* f = std::get_if<DataType::Float>(&type.v)) {
+    if (!f->precision || !row->float_precision) return row->float_bare;
+    return static_cast<uint8_t>(*f->precision <= 24 ? 4 : 8);
+  }
+  if (std::holds_alternative<DataType::Real>(type.v)) return row->real;
+  if (std::holds_alternative<DataType::Double>(type.v)) return uint8_t{8};
+  return std::nullopt;
+}
+
+std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta) {
+  const FloatWidths* row = float_widths(target);
+  if (row == nullptr) return std::nullopt;
+  switch (bytes == 8 ? row->eight : row->four) {
+    case FloatWord::Float: return DataType{DataType::Float{std::nullopt, meta}};
+    case FloatWord::Real: return DataType{DataType::Real{meta}};
+    case FloatWord::Double: return DataType{DataType::Double{DoubleSpelling::Double, meta}};
+    case FloatWord::None: return std::nullopt;
   }
   return std::nullopt;
 }

@@ -17,4 +17,18 @@ namespace korvel {
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
                                         const SymbolResolver& resolver);
 
+// The integer type that `dialect`'s engine means by SIGNED or UNSIGNED
+// written alone as a cast target (mysql: a 64-bit integer), or nothing.
+std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::NumericModifier& type);
+
+// The width in bytes of a floating-point type in `dialect`'s engine (FLOAT,
+// REAL, DOUBLE), where the engine documents it; nothing for another type
+// or dialect. The same word has other widths in other engines: FLOAT is 4
+// bytes in mysql and duckdb and 8 in postgres and sqlite.
+std::optional<uint8_t> float_width(Dialect dialect, const DataType& type);
+
+// `target`'s floating-point type of `bytes` bytes; nothing where it has
+// none (sqlite stores every float in 8 bytes).
+std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta);
+
 }  // namespace korvel

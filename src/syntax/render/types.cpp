@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "syntax/meta_of.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -221,6 +222,7 @@ struct TypePrinter {
   const RenderContext& ctx;
   RenderOut& out;
   Style style;
+  bool width_decided = false;  // a float's word is the target's already
 
   bool operator()(const DataType::Boolean& t) {
     return out.put(style == Style::Source && t.spelling == BooleanSpelling::Bool ? "BOOL" : "BOOLEAN");
@@ -242,9 +244,32 @@ struct TypePrinter {
                                                        : "NUMERIC";
     return render_name_with_precision_scale(name, t.precision, t.scale, out);
   }
-  bool operator()(const DataType::Float& t) { return render_name_with_length("FLOAT", t.precision, out); }
-  bool operator()(const DataType::Real&) { return out.put("REAL"); }
+  // For another dialect, a floating-point word that the target's engine
+  // reads at another width than the source's (FLOAT: 8 bytes in postgres,
+  // 4 in duckdb) is the target's word of the source's width; where the
+  // target has no float of that width (sqlite, 4 bytes) it stands.
+  std::optional<DataType> float_in_target(const DataType& type) const {
+    if (width_decided || !ctx.options.source || *ctx.options.source == ctx.options.dialect) return std::nullopt;
+    const std::optional<uint8_t> meant = float_width(*ctx.options.source, type);
+    const std::optional<uint8_t> read = float_width(ctx.options.dialect, type);
+    if (!meant || !read || *meant == *read) return std::nullopt;
+    return float_of_width(ctx.options.dialect, *meant, *meta_of(type));
+  }
+  // The target's word, written as it stands.
+  bool in_width_of_source(const DataType& type) {
+    TypePrinter written{ctx, out, style, true};
+    return std::visit(written, type.v);
+  }
+  bool operator()(const DataType::Float& t) {
+    if (std::optional<DataType> other = float_in_target(DataType{t})) return in_width_of_source(*other);
+    return render_name_with_length("FLOAT", t.precision, out);
+  }
+  bool operator()(const DataType::Real& t) {
+    if (std::optional<DataType> other = float_in_target(DataType{t})) return in_width_of_source(*other);
+    return out.put("REAL");
+  }
   bool operator()(const DataType::Double& t) {
+    if (std::optional<DataType> other = float_in_target(DataType{t})) return in_width_of_source(*other);
     // DOUBLE alone is a type name of its own where the target does not read
     // it as this type; the source style keeps the spelling
     const bool alone = t.spelling == DoubleSpelling::Double &&
@@ -309,6 +334,12 @@ struct TypePrinter {
     return render_charset_annotation(t.charset, ctx, out);
   }
   bool operator()(const DataType::NumericModifier& t) {
+    // For another dialect, SIGNED or UNSIGNED alone is the integer type the
+    // source's engine means by it (mysql: BIGINT, BIGINT UNSIGNED).
+    if (ctx.options.source && *ctx.options.source != ctx.options.dialect) {
+      if (std::optional<DataType> meant = builtin_meaning(*ctx.options.source, t))
+        return render_data_type(*meant, ctx, out);
+    }
     // A bare SIGNED / UNSIGNED / ZEROFILL is written without a leading blank.
     bool wrote = false;
     if (t.element.get() != nullptr) {

@@ -124,6 +124,11 @@ class Comparer {
   template <class T>
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
+      if (dropped_prefix_operand(a) != nullptr) {
+        const Expr* operand = &a;  // a run of them, in a loop
+        while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
+        return same(*operand, b);
+      }
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
       if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
@@ -147,6 +152,14 @@ class Comparer {
       if ((a.syntax == LimitSyntax::FetchFirst) != (b.syntax == LimitSyntax::FetchFirst))
         return same_row_limit(a, b) || differs(a.meta.span, b.meta.span, "Limit");
     }
+    if constexpr (std::is_same_v<T, Expr::BinaryOp>) {
+      if (std::optional<bool> division = same_division(a, b))
+        return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
+    }
+    if constexpr (std::is_same_v<T, OrderByExpr>) {
+      if (a.nulls_first != b.nulls_first)
+        return same_sort_key(a, b) || differs(a.meta.span, b.meta.span, "OrderByExpr");
+    }
     if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
       // A tree nested deeper than the native stack allows cannot be checked:
       // it is reported as read differently rather than overflowing.
@@ -162,6 +175,8 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Str>) {
       return a.view() == b.view();
     } else if constexpr (std::is_same_v<T, Literal>) {
+      if (a.kind.v.index() != b.kind.v.index())
+        return same_hex_bytes(a, b) || differs(a.meta.span, b.meta.span, "Expr::Literal");
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
       return same_ident(a, b) || differs(a.meta.span, b.meta.span, "Expr::Column");
@@ -272,7 +287,9 @@ class Comparer {
       const P* la = ta.pop(below);
       const P* lb = tb.pop(below);
       if (la == nullptr) break;
-      ok = for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
+      std::optional<bool> division;
+      if constexpr (std::is_same_v<P, Expr::BinaryOp>) division = same_division(*la, *lb);
+      ok = division ? *division : for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
         return key == "left" || same(la->*member, lb->*member);
       });
       if (!ok) differs(la->meta.span, lb->meta.span, std::string(reflected_name<P>()));
@@ -371,11 +388,24 @@ class Comparer {
 
   // A FETCH FIRST and a LIMIT clause that keep the same rows (compare/query.cpp).
   bool same_row_limit(const Limit& a, const Limit& b);
+  // A division of visibly integer operands and the target's division of
+  // the same meaning (syntax/render/division.h): whether their operators and
+  // right operands are one, the left ones left to the caller; nothing where
+  // the two are not such a pair (compare/equivalences.cpp).
+  std::optional<bool> same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
+  // Two sort keys of which one leaves the null order to its engine's
+  // default and the other writes out that order (compare/query.cpp).
+  bool same_sort_key(const OrderByExpr& a, const OrderByExpr& b);
+  // The operand of a prefix operator that means nothing in the source and
+  // is left out for the target (compare/equivalences.cpp); else null.
+  const Expr* dropped_prefix_operand(const Expr& a) const;
 
   // Names and literals of one kind (compare/names.cpp): a string by the
   // characters it stands for on each side, an identifier's quote as
   // delimited or not.
   bool same_literal_text(const Literal& a, const Literal& b) const;
+  // mysql's 0x41 as bytes and the target's X'41'.
+  bool same_hex_bytes(const Literal& a, const Literal& b) const;
   bool same_ident(const Ident& a, const Ident& b) const;
 
   // Two values of different variants that the two dialects build for the

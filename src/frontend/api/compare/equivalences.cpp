@@ -1,6 +1,6 @@
 // The equivalences of the tree comparison (compare/equivalences.h): interval
-// literals and expressions, Set and SetVariables, and the type names whose
-// engine means a built-in type.
+// literals and expressions, Set and SetVariables, the type names whose
+// engine means a built-in type, and sqlite's unary plus.
 #include "frontend/api/compare/equivalences.h"
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/api/compare/comparer.h"
+#include "syntax/render/division.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/vocab/ascii.h"
@@ -199,6 +200,34 @@ bool Comparer::equivalent(const SessionStatement& a, const SessionStatement& b) 
     return false;
   };
   return setting_and_assignment(a, b, true) || setting_and_assignment(b, a, false);
+}
+
+std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+  const Quotient meant = integer_quotient(*a_.dialect, a.op);
+  if (meant == Quotient::Unknown) return std::nullopt;
+  const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);
+  if (!form || form->op.v.index() != b.op.v.index()) return std::nullopt;
+  if (!visibly_integer(*a_.dialect, *a.left, a_.source) || !visibly_integer(*a_.dialect, *a.right, a_.source))
+    return std::nullopt;
+  const Expr* right = b.right.get();
+  if (form->cast_right) {
+    const auto* cast = std::get_if<Expr::Cast>(&right->v);
+    if (cast == nullptr || cast->try_cast || !float_width(*b_.dialect, *cast->data_type)) return std::nullopt;
+    right = cast->expr.get();
+  } else if (a.op.v.index() == b.op.v.index()) {
+    return std::nullopt;  // the same operator: the ordinary comparison
+  }
+  return same(*a.right, *right);
+}
+
+// sqlite's unary plus is its operand, whatever the operand's type (`+col`
+// on a text column is the text); other engines have no `+` for text, so
+// the renderer writes the operand alone for them.
+const Expr* Comparer::dropped_prefix_operand(const Expr& a) const {
+  if (a_.dialect != Dialect::Sqlite || !b_.dialect || *b_.dialect == Dialect::Sqlite) return nullptr;
+  const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
+  return unary != nullptr && unary->op == UnaryOperator::Plus ? unary->expr.get() : nullptr;
 }
 
 }  // namespace korvel::tree_compare

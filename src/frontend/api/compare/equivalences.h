@@ -27,7 +27,17 @@
 //   a type name                TINYINT             (duckdb, sqlite)
 //     where the dialect that reads the name as a user-defined type is one
 //     whose engine means the built-in type by it
-//     (syntax/render/type_meanings.cpp).
+//     (syntax/render/type_meanings.cpp), SIGNED and UNSIGNED alone
+//     (mysql) among them;
+//   two floating-point types   FLOAT (postgres), DOUBLE (duckdb)
+//     of the same width in their engines, or a 4-byte one and the 8-byte
+//     float of a target that has no other (sqlite);
+//   +x (sqlite)                x
+//     for any other target: sqlite's unary plus is its operand;
+//   a sort key without         ORDER BY x         (sqlite)
+//   NULLS FIRST/LAST and one   ORDER BY x NULLS FIRST (duckdb)
+//   with it, where the key's engine's default null order is the one
+//   written (syntax/render/target_forms.h).
 #pragma once
 #include <optional>
 

@@ -52,6 +52,12 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
     using P = std::remove_cvref_t<decltype(pa)>;
     using R = std::remove_cvref_t<decltype(*ra)>;
     const P& pb = *std::get_if<P>(&b.v);
+    if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
+      if (std::optional<bool> division = same_division(pa, pb)) {
+        ok = *division;
+        return;
+      }
+    }
     ok = same_members_except(pa, pb, spine_detail::operand_index<Expr, P>());
     if constexpr (!std::is_same_v<R, NoSpineRecord>) {
       const R* rb = nullptr;

@@ -1,5 +1,6 @@
 // Comparison of queries, FROM clauses and the query statements.
 #include "frontend/api/compare/comparer.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel::tree_compare {
 
@@ -23,6 +24,22 @@ bool Comparer::same_row_limit(const Limit& a, const Limit& b) {
   const auto* one = std::get_if<Expr::Literal>(&plain.limit->v);
   return one != nullptr && std::holds_alternative<LiteralKind::Integer>(one->literal.kind.v) &&
          slice(fetch_is_a ? b_.source : a_.source, one->literal.meta.span) == "1";
+}
+
+// `ORDER BY x` read where NULLs sort first and `ORDER BY x NULLS FIRST` read
+// where they would not: the renderer writes the source's null order out for
+// a target whose default differs (render/target_forms.h). Each side's key
+// without NULLS FIRST/LAST stands for its own engine's default.
+bool Comparer::same_sort_key(const OrderByExpr& a, const OrderByExpr& b) {
+  auto nulls_first = [](const OrderByExpr& key, const Side& side) -> std::optional<bool> {
+    if (key.nulls_first || key.using_) return key.nulls_first;
+    if (!side.dialect) return std::nullopt;
+    return default_nulls_first(*side.dialect, key.asc.value_or(true));
+  };
+  const std::optional<bool> in_a = nulls_first(a, a_);
+  const std::optional<bool> in_b = nulls_first(b, b_);
+  if (!in_a || !in_b || *in_a != *in_b) return false;
+  return same(a.expr, b.expr) && same(a.asc, b.asc) && same(a.using_, b.using_);
 }
 
 KORVEL_COMPARE_APART_DEFINE(Query)

@@ -39,9 +39,20 @@ namespace {
 // A user-defined type whose name the side's dialect's engine reads as a
 // built-in type stands for that type (compare/equivalences.h).
 std::optional<DataType> meaning_of(const DataType& t, const Side& side) {
+  if (!side.dialect) return std::nullopt;
+  if (const auto* modifier = std::get_if<DataType::NumericModifier>(&t.v))
+    return builtin_meaning(*side.dialect, *modifier);
   const auto* named = std::get_if<DataType::UserDefined>(&t.v);
-  if (named == nullptr || !side.dialect) return std::nullopt;
+  if (named == nullptr) return std::nullopt;
   return builtin_meaning(*side.dialect, *named, side.resolver);
+}
+
+// Two floating-point types of known widths are one where the widths are,
+// and where the target's only float is wider than the source's (sqlite
+// stores every float in 8 bytes, so a 4-byte one loses nothing there).
+bool same_float_width(uint8_t source, uint8_t target, Dialect target_dialect) {
+  if (source == target) return true;
+  return source == 4 && target == 8 && !float_of_width(target_dialect, 4, Meta{});
 }
 
 }  // namespace
@@ -53,6 +64,15 @@ std::optional<DataType> meaning_of(const DataType& t, const Side& side) {
 // Each level's own words are compared without the types it holds, which are
 // compared as trees: the work is the size of the type, however deep.
 bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
+  if (a_.dialect && b_.dialect) {
+    const std::optional<uint8_t> a_width = float_width(*a_.dialect, a_type);
+    const std::optional<uint8_t> b_width = float_width(*b_.dialect, b_type);
+    if (a_width && b_width) {
+      if (same_float_width(*a_width, *b_width, *b_.dialect)) return true;
+      return differs(span_of(a_type), span_of(b_type), kind_of(a_type),
+                     "a float of " + std::to_string(*b_width) + " bytes, not " + std::to_string(*a_width));
+    }
+  }
   std::optional<DataType> a_meaning, b_meaning;
   if (a_type.v.index() != b_type.v.index()) {
     a_meaning = meaning_of(a_type, a_);

@@ -1,0 +1,53 @@
+// What a division of two visibly integer operands means in each engine, and
+// how a target writes that meaning: sqlite's and postgres's `27 / 2` is 13,
+// duckdb's and mysql's is 13.5. The renderer writes the target's division of
+// the source's meaning, and the tree comparison takes the two as one.
+//
+//   meaning     sqlite, postgres        duckdb        mysql
+//   truncated   a / b                   a // b        a DIV b
+//   fractional  a / CAST(b AS REAL or   a / b         a / b
+//               DOUBLE PRECISION)
+//
+// `/` truncates toward zero for two integers in sqlite, postgres, mssql and
+// redshift and is a fractional division in mysql, duckdb, bigquery, hive,
+// clickhouse, databricks and snowflake (each engine's documentation of its
+// arithmetic; the tests ask sqlite and duckdb again). mysql's DIV and
+// duckdb's `//` truncate toward zero. duckdb's `//` of two non-integers is
+// a plain division (-7.5 // 2 is -3.75), so only visibly integer operands
+// are rewritten; a column's type does not show in the text, so `a / b` of
+// two columns is written as it stands.
+#pragma once
+#include <optional>
+
+#include "syntax/ast/all_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/vocab/symbols.h"
+
+namespace korvel {
+
+enum class Quotient : uint8_t { Unknown, Truncated, Fractional };
+
+// What the division operator `op` means in `dialect` for two integers;
+// Unknown for another operator or a dialect with no engine behind it.
+Quotient integer_quotient(Dialect dialect, const BinaryOperator& op);
+
+// Whether the text shows `e` to be an integer in `dialect`: an integer
+// literal, a cast to an integer type, a sign, sum, difference, product or
+// remainder of such, or a truncated division of them.
+bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source);
+
+// How `target` writes a division of the meaning `meant`: the operator, and
+// the floating-point type the right operand is cast to (else nothing).
+struct DivisionForm {
+  BinaryOperator op;
+  std::optional<DataType> cast_right;
+};
+std::optional<DivisionForm> division_form(Dialect target, Quotient meant);
+
+// For a division `e` read in `source` and written for `target`: the form
+// to write, where the target's own division of the two operands would
+// mean another thing; nothing to change.
+std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                                std::string_view source_text);
+
+}  // namespace korvel

@@ -1,0 +1,160 @@
+// The operators' texts and the operators written for another dialect, and
+// mysql's hexadecimal literals as operands of arithmetic (expr_operators.h).
+#include "syntax/render/expr_operators.h"
+
+#include <string>
+#include <vector>
+
+#include "syntax/match.h"
+#include "syntax/meta_of.h"
+#include "syntax/render/division.h"
+#include "syntax/render/nodes.h"
+#include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
+
+namespace korvel {
+
+// An operand of arithmetic that is mysql's 0x41 is the number it spells,
+// written in decimal for another dialect (as a value, it is bytes: see
+// render_literal).
+bool is_arithmetic(const BinaryOperator& op) {
+  return match(
+      op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
+      [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Divide&) { return true; },
+      [](const BinaryOperator::Modulo&) { return true; }, [](const BinaryOperator::IntegerDivide&) { return true; },
+      [](const BinaryOperator::BitwiseOr&) { return true; }, [](const BinaryOperator::BitwiseAnd&) { return true; },
+      [](const BinaryOperator::BitwiseShiftLeft&) { return true; },
+      [](const BinaryOperator::BitwiseShiftRight&) { return true; },
+      [](const BinaryOperator::BitwiseXor&) { return true; }, [](const auto&) { return false; });
+}
+
+bool is_comparison(const BinaryOperator& op) {
+  return match(
+      op.v, [](const BinaryOperator::Eq&) { return true; }, [](const BinaryOperator::NotEq&) { return true; },
+      [](const BinaryOperator::Lt&) { return true; }, [](const BinaryOperator::LtEq&) { return true; },
+      [](const BinaryOperator::Gt&) { return true; }, [](const BinaryOperator::GtEq&) { return true; },
+      [](const BinaryOperator::IsDistinctFrom&) { return true; },
+      [](const BinaryOperator::IsNotDistinctFrom&) { return true; }, [](const auto&) { return false; });
+}
+
+std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderContext& ctx) {
+  if (ctx.options.source != Dialect::Mysql || ctx.redacted()) return std::nullopt;
+  const auto* lit = std::get_if<Expr::Literal>(&e.v);
+  if (lit == nullptr || !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return std::nullopt;
+  const Span s = lit->literal.meta.span;
+  if (!span_is_copyable(ctx.source, s)) return std::nullopt;
+  return hex_binary_digits(Dialect::Mysql, ctx.source.substr(s.start, s.end - s.start));
+}
+
+bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
+                    bool& written) {
+  written = false;
+  const std::optional<std::string_view> digits = hex_number_operand(e, ctx);
+  if (!digits) return true;
+  const bool engine = ctx.options.dialect != Dialect::Ansi && ctx.options.dialect != Dialect::Lenient;
+  if (is_comparison(op) && engine) {
+    // mysql compares it as a number or as bytes by the other side's type,
+    // which the text does not show
+    return out.fail(RenderFailure{refusal_text(Refusal::HexComparison, {dialect_name(ctx.options.dialect)}),
+                                  span_of(e), RENDER_FAILURE_UNSUPPORTED});
+  }
+  if (!is_arithmetic(op)) return true;
+  written = true;
+  if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);
+  return out.fail(RenderFailure{refusal_text(Refusal::HexPastSixtyFourBits, {dialect_name(ctx.options.dialect)}),
+                                span_of(e), RENDER_FAILURE_UNSUPPORTED});
+}
+
+std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx) {
+  static constexpr std::string_view texts[] = {
+      "+",  "-",   "*",  "/",  "%",  "DIV", "^",  "||", "@>", "<@", "^@", "&&", "->", "->>",
+      "?",  "?|",  "?&", "@?", "@@", "#>",  "#>>", "#-", "|",  "&",  "<<", ">>", "#",  "=",
+      "<>", "<",   "<=", ">",  ">=", "IS DISTINCT FROM", "IS NOT DISTINCT FROM", "RLIKE", "GLOB", "MATCH",
+      "OVERLAPS", "AND", "XOR", "OR"};
+  return match(
+      op.v,
+      [](const BinaryOperator::Modulo& m) -> std::string_view {
+        return m.spelling == ModuloSpelling::Mod ? "MOD" : "%";
+      },
+      [](const BinaryOperator::IntegerDivide& d) -> std::string_view {
+        return d.spelling == IntegerDivideSpelling::SlashSlash ? "//" : "DIV";
+      },
+      [](const BinaryOperator::BitwiseXor& x) -> std::string_view {
+        return x.spelling == BitwiseXorSpelling::Caret ? "^" : "#";
+      },
+      [](const BinaryOperator::Eq& e) -> std::string_view { return e.spelling == EqSpelling::Double ? "==" : "="; },
+      [&](const BinaryOperator::NotEq& n) -> std::string_view {
+        return n.spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
+      },
+      [](const BinaryOperator::IsDistinctFrom& d) -> std::string_view {
+        return d.spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM";
+      },
+      [&](const BinaryOperator::IsNotDistinctFrom& d) -> std::string_view {
+        // the target engine's own null-safe equality (target_forms.h)
+        if (ctx.for_other_dialect()) {
+          if (null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship) return "<=>";
+          if (d.spelling == IsNotDistinctFromSpelling::NullSafeEq) return "IS NOT DISTINCT FROM";
+        }
+        switch (d.spelling) {
+          case IsNotDistinctFromSpelling::Keyword: return "IS NOT DISTINCT FROM";
+          case IsNotDistinctFromSpelling::NullSafeEq: return "<=>";
+          case IsNotDistinctFromSpelling::Is: return "IS";
+        }
+        return texts[op.code()];
+      },
+      [](const BinaryOperator::Regexp& r) -> std::string_view {
+        return r.spelling == RegexpSpelling::Rlike ? "RLIKE" : "REGEXP";
+      },
+      // every other operator has one spelling, the one in the table
+      [&](const auto&) { return texts[op.code()]; });
+}
+
+WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (ctx.options.source) [[unlikely]] {
+    if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+      return WrittenOperator{form->op, std::move(form->cast_right)};
+  }
+  return WrittenOperator{e.op, std::nullopt};
+}
+
+
+// A chain of calls of one operator is gathered down the left operands in a
+// loop; the operands are written as any expression.
+bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
+  const OperatorCall call = operator_call(ctx.features(), e.op);
+  std::vector<const Expr*> rights{e.right.get()};
+  const Expr* leftmost = e.left.get();
+  if (call == OperatorCall::Concat) {
+    while (const auto* link = std::get_if<Expr::BinaryOp>(&leftmost->v)) {
+      if (operator_call(ctx.features(), link->op) != call) break;
+      rights.push_back(link->right.get());
+      leftmost = link->left.get();
+    }
+  }
+  out.put(operator_call_name(call));
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
+  for (size_t i = rights.size(); i-- > 0;) {
+    out.put(", ");
+    KORVEL_RENDER_TRY(render_expr(*rights[i], ctx, out));
+  }
+  return out.put(')');
+}
+
+bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
+  return out.put(binary_operator_text(op, ctx));
+}
+
+bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,
+                         RenderOut& out) {
+  if (!schema) return out.put(resolve_symbol_text(ctx, op));
+  out.put("OPERATOR(");
+  for (const Ident& part : *schema) {
+    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
+    out.put('.');
+  }
+  out.put(resolve_symbol_text(ctx, op));
+  return out.put(')');
+}
+
+}  // namespace korvel

@@ -1,0 +1,47 @@
+// The text of each binary operator, the operator written for another
+// dialect (a division's, an operator the target spells as a call), and the
+// operands of arithmetic that the renderer writes as a number for another
+// dialect.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "syntax/ast/all_types.h"
+#include "syntax/render/context.h"
+
+namespace korvel {
+
+std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx);
+
+// The operator written for a binary operation, and the type its right
+// operand is cast to: for another dialect, a division of visibly integer
+// operands is the target's division of the source's meaning (division.h).
+struct WrittenOperator {
+  BinaryOperator op;
+  std::optional<DataType> cast_right;
+};
+WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
+
+// An operator the target spells as a function (target_forms.h): POWER(a, b);
+// CONCAT(a, b, c) of a chain a || b || c down its left operands, gathered
+// in a loop.
+bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out);
+
+// Whether `op` takes its operands as numbers (+, -, *, /, %, DIV, the bit
+// operators and shifts).
+bool is_arithmetic(const BinaryOperator& op);
+
+// The digits of `e` where it is mysql's 0x41 rendered for another dialect.
+std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderContext& ctx);
+
+// Where `e` is mysql's 0x41 as an operand of `op`: writes it as the number
+// it spells for arithmetic (false, with a failure, past 64 bits), refuses it
+// beside a comparison, whose other side's type decides its meaning in
+// mysql, and writes nothing for any other operator. `written` says whether
+// it wrote the operand.
+bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
+                    bool& written);
+// Whether `op` compares its operands (=, <>, <, <=, >, >=, IS [NOT] DISTINCT FROM).
+bool is_comparison(const BinaryOperator& op);
+
+}  // namespace korvel
