@@ -22,7 +22,8 @@ time and memory budget, so a family that is super-linear today reports
 With --memory it prints instead the peak resident memory of parse, format,
 render_sql and render_document on 1-10 MB token-dense texts (a select list,
 an IN list, VALUES rows, operator chains, parenthesis-dense items and
-statements), each call in a fresh process, as a multiple of the input
+statements; scripts of many statements, with transpile of a mysqldump-shaped
+dump to postgres), each call in a fresh process, as a multiple of the input
 (parse: of its document too), with the call's time and the resident memory
 it left behind.
 
@@ -241,6 +242,13 @@ def dense_select(size):
     return dense_list("SELECT ", lambda i: "a%d+%d" % (i % 1000, i % 10), ",", " FROM t", size)
 
 
+def dump_insert(i):
+    """One INSERT of a mysqldump-shaped dump: 50 rows of five columns."""
+    rows = ",".join("(%d,'name %d',%d.%02d,NULL,'2024-01-%02d 10:00:00')" % (50 * i + r, r, r, r % 100, r % 28 + 1)
+                    for r in range(50))
+    return "INSERT INTO `t` VALUES " + rows
+
+
 # The token-dense shapes every call is measured on: long lists and long
 # operator chains.
 DENSE_SHAPES = {
@@ -263,6 +271,13 @@ DENSE_SHAPES = {
     # ahead for an operand.
     "|| chain, lenient": lambda size: dense_list("SELECT ", lambda i: "a", " || ", "", size),
     "|| chain, postgres": lambda size: dense_list("SELECT ", lambda i: "a", " || ", "", size),
+    # Scripts of many statements, each call holding one statement's tree at a
+    # time: the shortest statement, a filtered one, and a mysqldump-shaped
+    # dump (INSERT of 50 rows a statement).
+    "SELECT 1; script": lambda size: dense_list("", lambda i: "SELECT 1", "; ", "", size),
+    "WHERE script": lambda size: dense_list("", lambda i: "SELECT a, b, c, d FROM t WHERE x = 1 AND y = 2", "; ",
+                                            "", size),
+    "mysqldump": lambda size: dense_list("", dump_insert, ";\n", ";\n", size),
 }
 # The calls a shape is measured on, and its dialect, where they are not the
 # default ones.
@@ -272,8 +287,11 @@ SHAPE_OPS = {
     "unclosed statements": ("parse_recovering",),
     "|| chain, lenient": ("parse", "render_sql"),
     "|| chain, postgres": ("parse", "render_sql"),
+    "SELECT 1; script": ("parse", "render_sql", "format"),
+    "WHERE script": ("parse", "render_sql", "format"),
+    "mysqldump": ("parse", "render_sql", "format", "transpile"),
 }
-SHAPE_DIALECT = {"|| chain, lenient": "lenient"}
+SHAPE_DIALECT = {"|| chain, lenient": "lenient", "mysqldump": "mysql"}
 
 
 def memory_call(op, text, dialect="postgres"):
@@ -286,6 +304,7 @@ def memory_call(op, text, dialect="postgres"):
             "format": lambda: korvel.format(text, dialect),
             "render_sql": lambda: korvel.render_sql(text, dialect),
             "render_document": lambda: korvel.render_document(document, dialect),
+            "transpile": lambda: korvel.transpile(text, dialect, "postgres"),
             "parse_recovering": lambda: korvel.parse_recovering(text, dialect)}[op]
 
 

@@ -76,15 +76,33 @@ std::string unread_text_message(std::string_view text, const ParseError& error) 
 
 }  // namespace
 
+// Each statement is rendered as soon as it is read and its tree given back
+// before the next one is read, so the call holds one statement's tree at a
+// time. The errors are those of reading the whole text first: a parse error
+// anywhere comes before the render mode's, which comes before a statement's
+// render failure; after a failure the rest is only read.
 Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit,
                    OutputStorage* into) {
   Arena arena(arena_size(sql));
-  Result<ParseOutput> parsed = parse_driver(sql, dialect, ParseOptions{recursion_limit, false, false}, arena);
-  if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
+  StatementStream stream(sql, dialect, ParseOptions{recursion_limit, false, false}, arena);
   auto resolved = parse_render_mode(mode);
+  StatementListRenderer renderer(dialect, resolved.value_or(RenderMode::Canonical));
+  RenderOut out(render_estimate(StatementListInput{{}, {}, sql}), into);
+  std::optional<PendingError> failed;
+  for (;;) {
+    const Arena::Position start = arena.position();
+    Result<std::optional<Statement>> stmt = stream.next();
+    if (!stmt) return std::unexpected(pending_parse_error(stmt.error()));
+    if (!*stmt) break;
+    if (resolved && !failed) {
+      if (std::optional<RenderFailure> failure = renderer.add(**stmt, stream.symbols(), sql, out))
+        failed = pending(ErrorClass::RenderError, display_render_failure(*failure));
+    }
+    arena.release_to(start);
+  }
   if (!resolved) return std::unexpected(std::move(resolved.error()));
-  StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
-  return render_input(input, dialect, *resolved, into);
+  if (failed) return std::unexpected(std::move(*failed));
+  return out.take_text();
 }
 
 namespace {
@@ -190,15 +208,123 @@ std::optional<Dialect> document_dialect(std::string_view json) {
   return static_cast<Dialect>(dialect);
 }
 
+// transpile of a script holds a batch or two of statements at a time. Each
+// statement is rendered as soon as it is read; once a batch's text is long
+// enough, the batch before it is read back in the target, where the text
+// after it is there to read on into as when the whole text is read back,
+// and compared statement by statement; then its trees are given back. The
+// batches alternate between two arenas, so the older one goes while the
+// newer one stays. Whatever is not a plain success (a render failure, text
+// the target reads otherwise or not at all) is left to the reading of the
+// whole script, which finds the error exactly as without batches, names
+// requoted and all.
+constexpr size_t TRANSPILE_BATCH_BYTES = size_t(64) << 10;
+
+struct TranspileBatch {
+  std::vector<Statement> statements;
+  std::vector<size_t> ends;  // each statement's end in the text
+  size_t start = 0;          // where its first statement starts in the text
+  Arena::Position arena_start;
+};
+
+enum class Streamed { Passed, ParseFailed, Refused };
+
+// Reads the batch's text back in the target, from its first statement to
+// the end of the text written so far (`last`: the text is complete), and
+// whether it reads as the batch's statements, each ending where it was
+// written.
+bool batch_reads_back(const TranspileBatch& batch, StatementStream& source_stream, Dialect source, Dialect target,
+                      std::string_view text, bool last, Arena& reread_arena, const RenderOptions& options) {
+  const std::string_view view = text.substr(batch.start);
+  StatementStream reread(view, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
+  const Arena::Position start = reread_arena.position();
+  for (size_t i = 0; i < batch.statements.size(); ++i) {
+    Result<std::optional<Statement>> stmt = reread.next();
+    if (!stmt || !*stmt) return false;
+    Result<uint32_t> follows = reread.next_token_start();
+    if (!follows || *follows != batch.ends[i] - batch.start) return false;
+    std::optional<std::string> difference = first_tree_difference(
+        ComparedTrees{std::span<const Statement>(&batch.statements[i], 1), source_stream.symbols(),
+                      source_stream.source(), source},
+        ComparedTrees{std::span<const Statement>(&**stmt, 1), reread.symbols(), view, target}, options);
+    reread_arena.release_to(start);
+    if (difference) return false;
+  }
+  if (!last) return true;
+  Result<std::optional<Statement>> after = reread.next();
+  return after && !*after;
+}
+
+Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
+                            Arena& arena, RenderOut& out, std::optional<ParseError>& parse_error) {
+  Arena second(arena_size(sql));
+  Arena reread_arena(4096);
+  Arena* arenas[2] = {&arena, &second};
+  StatementStream stream(sql, source, ParseOptions{recursion_limit, false, false}, arena);
+  TranspileBatch batches[2];
+  batches[0].arena_start = arena.position();
+  batches[1].arena_start = second.position();
+  const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
+  StatementListRenderer renderer(target, RenderMode::Canonical, source);
+  int current = 0;
+  for (bool first = true;; first = false) {
+    Result<std::optional<Statement>> stmt = stream.next();
+    if (!stmt) {
+      parse_error = std::move(stmt.error());
+      return Streamed::ParseFailed;
+    }
+    if (!*stmt) break;
+    TranspileBatch& batch = batches[current];
+    const size_t at = out.written().size() + (first ? 0 : 2);  // after the "; " written first
+    if (renderer.add(**stmt, stream.symbols(), sql, out)) return Streamed::Refused;
+    if (batch.statements.empty()) batch.start = at;
+    batch.statements.push_back(**stmt);
+    batch.ends.push_back(out.written().size());
+    if (out.written().size() - batch.start < TRANSPILE_BATCH_BYTES) continue;
+    TranspileBatch& older = batches[1 - current];
+    if (!older.statements.empty()) {
+      if (!batch_reads_back(older, stream, source, target, out.written(), false, reread_arena, options))
+        return Streamed::Refused;
+      arenas[1 - current]->release_to(older.arena_start);
+      older.statements.clear();
+      older.ends.clear();
+    }
+    current = 1 - current;
+    stream.use_arena(*arenas[current]);
+  }
+  for (int k : {1 - current, current}) {
+    if (batches[k].statements.empty()) continue;
+    if (!batch_reads_back(batches[k], stream, source, target, out.written(), k == current, reread_arena, options))
+      return Streamed::Refused;
+  }
+  return Streamed::Passed;
+}
+
 }  // namespace
 
 Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
                   OutputStorage* into) {
+  RenderOut out(render_estimate(StatementListInput{{}, {}, sql}), into);
+  {
+    Arena arena(arena_size(sql));
+    std::optional<ParseError> parse_error;
+    switch (transpile_streamed(sql, source, target, recursion_limit, arena, out, parse_error)) {
+      case Streamed::Passed:
+        return out.take_text();
+      case Streamed::ParseFailed:
+        return std::unexpected(pending_parse_error(*parse_error));
+      case Streamed::Refused:
+        break;
+    }
+  }
+  out.restart();
   Arena arena(arena_size(sql));
   Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
   StatementListInput input{parsed->statements, parsed->symbols, parsed->source, source};
-  return render_for_other_dialect(input, target, RenderMode::Canonical, into);
+  std::expected<bool, PendingError> passed = render_checked(input, target, out);
+  if (!passed) return std::unexpected(std::move(passed.error()));
+  return out.take_text();
 }
 
 // A document of the target's own dialect is rendered as it stands; one of

@@ -175,5 +175,9 @@ Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
 Doc parenthesized_block(const FormatContext& context, Doc inner);
 
 Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements);
+// One statement's part of it (with the comments placed before and after
+// the statement), and what follows every statement but the last.
+Doc build_statement_doc(FormatContext& context, const Statement& statement);
+Doc statement_separator_doc();
 
 }  // namespace korvel

@@ -35,18 +35,21 @@ Doc closing_run(FormatContext& context) {
 
 }  // namespace
 
+Doc build_statement_doc(FormatContext& context, const Statement& statement) {
+  const Span span = node_span(statement);
+  Doc lead = leading_comments_doc(context, span.start, span.end);
+  Doc body = statement_body(context, statement);
+  Doc trail = trailing_comments_doc(context, span.start, span.end);
+  return doc_concat(std::move(lead), std::move(body), std::move(trail));
+}
+
+Doc statement_separator_doc() { return doc_concat(doc_text(";"), doc_hard_line(), doc_hard_line()); }
+
 Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements) {
   std::vector<Doc> docs;
   docs.reserve(statements.size());
-  for (const Statement& statement : statements) {
-    const Span span = node_span(statement);
-    Doc lead = leading_comments_doc(context, span.start, span.end);
-    Doc body = statement_body(context, statement);
-    Doc trail = trailing_comments_doc(context, span.start, span.end);
-    docs.push_back(doc_concat(std::move(lead), std::move(body), std::move(trail)));
-  }
-  Doc separator = doc_concat(doc_text(";"), doc_hard_line(), doc_hard_line());
-  Doc joined = doc_join(std::move(docs), separator);
+  for (const Statement& statement : statements) docs.push_back(build_statement_doc(context, statement));
+  Doc joined = doc_join(std::move(docs), statement_separator_doc());
   return doc_concat(std::move(joined), closing_run(context));
 }
 
