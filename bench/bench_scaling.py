@@ -322,15 +322,40 @@ def memory_one(op, mb, shape="select list", cold=False):
     fn = memory_call(op, text, dialect)
     if not cold:
         memory_call(op, DENSE_SHAPES[shape](64), dialect)()
+    reset = reset_peak()
     before = resident_bytes()
     start = time.perf_counter()
     out = fn()
     seconds = time.perf_counter() - start
-    peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
+    peak = peak_bytes() if reset else resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
     size = output_size(out)
     del out
     left = resident_bytes() - before
     print(peak - before, len(text), size, "%.3f" % seconds, left)
+
+
+def reset_peak():
+    """Starts the process's peak resident memory afresh, where the system
+    can: building a large input peaks above what stays resident of it, and
+    that peak would count as the call's."""
+    try:
+        with open("/proc/self/clear_refs", "w") as f:
+            f.write("5")
+        return peak_bytes() is not None
+    except OSError:
+        return False
+
+
+def peak_bytes():
+    """The peak resident memory since it was last started afresh."""
+    try:
+        with open("/proc/self/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) << 10
+    except OSError:
+        pass
+    return None
 
 
 def resident_bytes():

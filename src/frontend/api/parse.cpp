@@ -88,9 +88,10 @@ Outcome finish_document(JsonOut& out, ObjectWriter& doc, bool ok) {
   return out.take();
 }
 
-// The document of a parse, each statement written as soon as it is read and
-// its tree given back before the next one is read: the call holds the
-// document and one statement's tree. The symbols come before the statements
+// The document of a parse, read a batch of statements at a time
+// (StatementStream::read_batch), each batch written and its trees given back
+// before the next one is read: the call holds the document and a bounded
+// part of the trees. The symbols come before the statements
 // in the document but are known only at the end; they are written after the
 // statements and moved in front of them then. A parse error anywhere comes
 // before a statement that cannot be written, as when the whole text is read
@@ -110,22 +111,24 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   bool write_failed = false;
   bool first = true;
   std::vector<ParseError> errors;
+  std::vector<Statement> batch;
+  const Arena::Position start = arena.position();
   for (;;) {
-    const Arena::Position start = arena.position();
-    Result<std::optional<Statement>> stmt = stream.next();
-    if (!stmt) {
-      if (!recovering || stream.too_long()) return std::unexpected(pending_parse_error(stmt.error()));
-      arena.release_to(start);
-      if (!stream.recover(std::move(stmt.error()), errors)) break;
-      continue;
-    }
-    if (!*stmt) break;
-    if (!write_failed) {
+    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    if (!read && (!recovering || stream.too_long())) return std::unexpected(pending_parse_error(read.error()));
+    for (const Statement& statement : batch) {
+      if (write_failed) break;
       if (!first) list.put(',');
       first = false;
-      write_failed = !write_json(list, **stmt) || list.failed();
+      write_failed = !write_json(list, statement) || list.failed();
     }
+    batch.clear();
     arena.release_to(start);
+    if (read) {
+      if (!*read) break;
+    } else if (!stream.recover(std::move(read.error()), errors)) {
+      break;
+    }
   }
   list.put(']');
   std::vector<Trivia> trivia;

@@ -43,66 +43,63 @@ void place_all(CommentTable& table, const ParseOutput& parsed) {
 
 constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
 
-// A text without comments, laid out and printed one statement at a time:
-// each statement's tree is given back once its document is built, and each
-// document once it is printed, so the call holds one statement's tree and
-// document at a time beside the text. A statement's document is printed
-// when the next statement was read, with the separator that the next one
-// puts after it: the line breaking of its last line sees the `;` as it does
-// in the document of the whole list. The failures come as they come when
-// the whole text is read first, its documents built and then printed: a
-// parse error anywhere first, then a node the renderer refuses, then a
-// text too large.
+// A text without comments, laid out and printed a batch of statements at a
+// time (StatementStream::read_batch): each batch's trees are given back
+// once its document is built, and the document once it is printed, so the
+// call holds a bounded part of the trees and documents beside the text. A
+// batch's document ends with the separator when another statement follows,
+// so that the line breaking of its last line sees the `;` as it does in the
+// document of the whole list. The failures come as they come when the
+// whole text is read first, its documents built and then printed: a parse
+// error anywhere first, then a node the renderer refuses, then a text too
+// large.
 std::expected<std::string, ParseError> format_statements(std::string_view sql, Dialect dialect,
                                                          const FormatOptions& settings, OutputStorage* into) {
   const CommentTable table;
   DocStore store;
-  Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
-  StatementStream stream(sql, dialect, ParseOptions{}, arena);
   const Arena::Position store_start = store.position();
   const RenderOptions render_options = format_render_options(dialect);
   OutputText out(sql.size() + sql.size() / 2 + 64, into);
-  std::optional<Doc> pending;  // the last statement's document, not printed yet
   std::optional<std::string> refused;
   bool too_large = false;
   uint64_t total = 0;
-  auto print = [&](Doc doc) {
-    if (too_large) return;
-    try {
-      DocPrinter printer(doc, settings.max_line_length);
-      total += printer.size();
-      if (total > OUTPUT_LIMIT) {
-        too_large = true;
-        return;
-      }
-      printer.write(out);
-    } catch (const FormatTooLarge&) {
-      too_large = true;
-    }
-  };
-  for (;;) {
+  {
+    Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
+    StatementStream stream(sql, dialect, ParseOptions{}, arena);
     const Arena::Position start = arena.position();
-    Result<std::optional<Statement>> stmt = stream.next();
-    if (!stmt) return std::unexpected(std::move(stmt.error()));
-    if (pending) {
-      if (*stmt) pending->append(statement_separator_doc());
-      print(std::move(*pending));
-      pending.reset();
-      store.release_to(store_start);
-    }
-    if (!*stmt) break;
-    if (!refused) {
-      try {
-        FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, {},
-                              settings.indent_width, dialect};
-        pending = build_statement_doc(context, **stmt);
-      } catch (const RenderRefused& e) {
-        refused = e.what();
+    std::vector<Statement> batch;
+    for (bool more = true; more;) {
+      Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+      if (!read) return std::unexpected(std::move(read.error()));
+      more = *read;
+      if (!refused) {
+        try {
+          FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, {},
+                                settings.indent_width, dialect};
+          const Doc doc = build_statement_batch_doc(context, batch, more);
+          if (!too_large) {
+            DocPrinter printer(doc, settings.max_line_length);
+            total += printer.size();
+            if (total > OUTPUT_LIMIT) {
+              too_large = true;
+            } else {
+              printer.write(out);
+            }
+          }
+        } catch (const RenderRefused& e) {
+          refused = e.what();
+        } catch (const FormatTooLarge&) {
+          too_large = true;
+        }
         store.release_to(store_start);
       }
+      batch.clear();
+      arena.release_to(start);
     }
-    arena.release_to(start);
   }
+  // The trees' memory, kept for the next call, is given back after a large
+  // text: it would stay resident beside that text for nothing.
+  if (total >= LARGE_OUTPUT) release_pooled_blocks();
   if (refused) throw RenderRefused(*refused);
   if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
   apply_keyword_case(out, sql, dialect, settings.keyword_case);

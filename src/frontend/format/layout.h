@@ -175,9 +175,10 @@ Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
 Doc parenthesized_block(const FormatContext& context, Doc inner);
 
 Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements);
-// One statement's part of it (with the comments placed before and after
-// the statement), and what follows every statement but the last.
-Doc build_statement_doc(FormatContext& context, const Statement& statement);
-Doc statement_separator_doc();
+// A batch of the statements, joined as in the whole list (each with the
+// comments placed before and after it), followed by the separator when
+// another statement follows them: printed batch after batch, they print
+// as the whole list does.
+Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed);
 
 }  // namespace korvel

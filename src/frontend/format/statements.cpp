@@ -35,6 +35,8 @@ Doc closing_run(FormatContext& context) {
 
 }  // namespace
 
+namespace {
+
 Doc build_statement_doc(FormatContext& context, const Statement& statement) {
   const Span span = node_span(statement);
   Doc lead = leading_comments_doc(context, span.start, span.end);
@@ -45,12 +47,20 @@ Doc build_statement_doc(FormatContext& context, const Statement& statement) {
 
 Doc statement_separator_doc() { return doc_concat(doc_text(";"), doc_hard_line(), doc_hard_line()); }
 
-Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements) {
+}  // namespace
+
+Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed) {
   std::vector<Doc> docs;
   docs.reserve(statements.size());
   for (const Statement& statement : statements) docs.push_back(build_statement_doc(context, statement));
   Doc joined = doc_join(std::move(docs), statement_separator_doc());
-  return doc_concat(std::move(joined), closing_run(context));
+  if (followed && !joined.nil()) joined.append(statement_separator_doc());
+  return joined;
+}
+
+Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements) {
+  Doc joined = build_statement_batch_doc(context, statements, false);
+  return doc_concat(std::move(joined), closing_run(context));  // what the statements left
 }
 
 }  // namespace korvel

@@ -94,6 +94,20 @@ Result<std::optional<Statement>> StatementStream::next() {
   return parse_statement_root(*parser_);
 }
 
+Result<bool> StatementStream::read_batch(std::vector<Statement>& batch, size_t bytes) {
+  const size_t before = parser_->arena().used_bytes();
+  do {
+    std::optional<Statement> stmt = TRY(next());
+    if (!stmt) return false;
+    batch.push_back(*stmt);
+  } while (parser_->arena().used_bytes() - before < bytes);
+  // What the next statement's reading starts with.
+  Parser& p = *parser_;
+  while (TRY(p.eat_punct(PunctuationKind::Semicolon))) {
+  }
+  return !TRY(p.peek()).is_end();
+}
+
 bool StatementStream::recover(ParseError error, std::vector<ParseError>& errors) {
   return recover_after_failure(*parser_, std::move(error), errors);
 }

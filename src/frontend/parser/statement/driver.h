@@ -51,6 +51,13 @@ class StatementStream {
                   bool recovering = false);
   // The next statement; nothing at the end of input.
   Result<std::optional<Statement>> next();
+  // Appends the next statements to `batch` until they take `bytes` of the
+  // arena beyond what it held before them, or the input ends: a batch that
+  // the caller uses as a whole before it gives the arena back, since going
+  // from reading to using and back once per statement costs more than the
+  // memory it saves. Whether another statement follows them (the `;` before
+  // it are read already).
+  Result<bool> read_batch(std::vector<Statement>& batch, size_t bytes);
   // The source is too long to be read at all (the first `next` says so).
   bool too_long() const { return too_long_.has_value(); }
   // After a failed statement, as parse_recovering_driver goes on: records
@@ -72,6 +79,12 @@ class StatementStream {
   std::optional<ParseError> too_long_;
   std::optional<Parser> parser_;
 };
+
+// The arena a batch of statements may take (StatementStream::read_batch):
+// a bound that does not grow with the number of statements, and batches
+// long enough for the reading and the use of the statements to run each
+// over many of them at once.
+inline constexpr size_t STATEMENT_BATCH_BYTES = size_t(1) << 20;
 
 // One statement of the input: skips stray `;`, stops (none) at the end of
 // input, parses a statement and requires `;` or the end after it.
