@@ -105,10 +105,10 @@ def test_the_render_mode_is_refused_after_the_whole_script_parsed():
 # line, as in the layout of the whole script; the text of a script with a
 # comment (laid out whole) is the oracle. Widths around the 80 columns.
 @pytest.mark.parametrize("width", [77, 78, 79, 80, 81])
-@pytest.mark.parametrize("follows", ["; SELECT 2", ""])
-def test_a_statement_at_the_width_is_laid_out_as_in_the_whole_script(width, follows):
+@pytest.mark.parametrize("count, follows", [(1, ""), (1, "; SELECT 2"), (3000, ""), (3000, "; SELECT 2")])
+def test_a_statement_at_the_width_is_laid_out_as_in_the_whole_script(width, count, follows):
     filler = "x" * (width - len("WHERE a = ''"))
-    sql = "SELECT a FROM t WHERE a = '%s'%s" % (filler, follows)
+    sql = "; ".join(["SELECT a FROM t WHERE a = '%s'" % filler] * count) + follows
     assert "-- c\n" + korvel.format(sql, "postgres") == korvel.format("-- c\n" + sql, "postgres")
 
 
@@ -121,3 +121,16 @@ def test_a_script_document_names_its_symbols_in_order_before_the_statements():
     assert len(doc["symbols"]) == 2007
     assert len(doc["statements"]) == 2000
     assert korvel.render_document(document, "postgres") == korvel.render_sql(script, "postgres")
+
+
+# A failed statement of a long script is recorded where it is met, and the
+# statements around it are written as the script's own.
+def test_a_recovering_parse_of_a_long_script_records_the_failed_statement():
+    head = "; ".join("SELECT c%d FROM t" % i for i in range(3000)) + "; "
+    tail = "; ".join("SELECT d%d FROM t" % i for i in range(3000))
+    document = korvel.parse_recovering(head + "SELECT (1 FROM t; " + tail, "postgres")
+    doc = load_document(document)
+    assert len(doc["statements"]) == 6000
+    assert [(e["span_start"], e["found"]) for e in doc["errors"]] == [(len(head) + 10, "FROM")]
+    assert doc["symbols"][2999:3002] == ["c2999", "d0", "d1"]
+    assert korvel.render_document(document, "postgres") == korvel.render_sql(head + tail, "postgres")

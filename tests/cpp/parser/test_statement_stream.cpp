@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,47 @@ TEST(StatementStream, HoldsOneStatementAtATime) {
     EXPECT_EQ(streamed_peak(script(statement, 10)), one) << statement;
     EXPECT_EQ(streamed_peak(script(statement, 5000)), one) << statement;
   }
+}
+
+// The most the arena held at once, reading batches and going back after
+// each, and the number of batches.
+std::pair<size_t, size_t> batched_peak(std::string_view sql, size_t bytes) {
+  Arena arena(4096);
+  StatementStream stream(sql, Dialect::Postgres, ParseOptions{}, arena);
+  const Arena::Position start = arena.position();
+  std::vector<Statement> batch;
+  size_t peak = 0, batches = 0;
+  for (bool more = true; more; ++batches) {
+    Result<bool> read = stream.read_batch(batch, bytes);
+    EXPECT_TRUE(read.has_value());
+    if (!read) break;
+    more = *read;
+    peak = std::max(peak, arena.used_bytes());
+    batch.clear();
+    arena.release_to(start);
+  }
+  return {peak, batches};
+}
+
+// A batch stops once it took the bytes asked for: the arena holds at most
+// those and one statement more, however many batches the script makes.
+TEST(StatementStream, BatchesHoldTheirBytesAndOneStatement) {
+  const std::string_view statement = "SELECT a, b FROM t WHERE x = 1 AND y = (SELECT (2))";
+  const size_t one = streamed_peak(statement);
+  for (size_t bytes : {size_t(1), size_t(64) << 10, STATEMENT_BATCH_BYTES}) {
+    auto [peak, batches] = batched_peak(script(statement, 20000), bytes);
+    EXPECT_LE(peak, bytes + one) << bytes;
+    EXPECT_GE(peak, bytes < one ? one : bytes) << bytes;
+    // Every statement alone when one takes the bytes; else one batch per
+    // `bytes`, give or take a statement.
+    if (bytes < one) EXPECT_EQ(batches, 20000u);
+    if (bytes >= one) EXPECT_LE(batches, 20000 * one / bytes + 1) << bytes;
+    if (bytes >= one) EXPECT_GE(batches, 20000 * one / (bytes + one)) << bytes;
+  }
+  // A script that ends in `;` has no statement after its last batch.
+  auto [peak, batches] = batched_peak(script(statement, 3) + ";;", 1);
+  EXPECT_EQ(peak, one);
+  EXPECT_EQ(batches, 3u);
 }
 
 // Ids, spans and symbols go on from statement to statement as in one
