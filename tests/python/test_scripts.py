@@ -134,3 +134,29 @@ def test_a_recovering_parse_of_a_long_script_records_the_failed_statement():
     assert [(e["span_start"], e["found"]) for e in doc["errors"]] == [(len(head) + 10, "FROM")]
     assert doc["symbols"][2999:3002] == ["c2999", "d0", "d1"]
     assert korvel.render_document(document, "postgres") == korvel.render_sql(head + tail, "postgres")
+
+
+def commented_inserts(n):
+    """n INSERTs, each followed by a line comment before its `;`, and the
+    text format makes of them: a comment between two statements goes
+    before the next one, the last one's stays after it."""
+    script = "; ".join("INSERT INTO t VALUES (%d, 'x') -- r%d\n" % (i, i) for i in range(n))
+    laid_out = ["INSERT INTO t VALUES (0, 'x')"] + [
+        "-- r%d\nINSERT INTO t VALUES (%d, 'x')" % (i - 1, i) for i in range(1, n)]
+    return script, ";\n\n".join(laid_out) + " -- r%d" % (n - 1)
+
+
+# Comments met across many batches of statements go where they go in a
+# short script.
+@pytest.mark.parametrize(
+    "sql, expected",
+    [
+        commented_inserts(3),
+        commented_inserts(20000),
+        ("/* head */ " + "SELECT 1; " * 30000 + "-- last", "/* head */\n" + "SELECT 1;\n\n" * 29999 + "SELECT 1 -- last"),
+        ("-- only a comment", "\n\n-- only a comment"),
+    ],
+    ids=["3 inserts", "20000 inserts", "30000 selects", "no statement"],
+)
+def test_comments_of_a_long_script_are_placed_as_in_a_short_one(sql, expected):
+    assert korvel.format(sql, "mysql") == expected

@@ -21,18 +21,6 @@ Doc statement_body(FormatContext& context, const Statement& statement) {
                     inner_comments_doc(context, span.start, span.end));
 }
 
-Doc closing_run(FormatContext& context) {
-  std::vector<Doc> pieces;
-  for (const Trivia& c : context.table.comments) {
-    if (context.emitted.contains(c.span.start)) continue;
-    context.emitted.insert(c.span.start);
-    pieces.push_back(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
-  }
-  if (pieces.empty()) return Doc{};
-  pieces.insert(pieces.begin(), doc_hard_line());
-  return doc_concat(std::move(pieces));
-}
-
 }  // namespace
 
 namespace {
@@ -58,9 +46,16 @@ Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement>
   return joined;
 }
 
-Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements) {
-  Doc joined = build_statement_batch_doc(context, statements, false);
-  return doc_concat(std::move(joined), closing_run(context));  // what the statements left
+Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comments) {
+  std::vector<Doc> pieces;
+  for (const Trivia& c : comments) {
+    if (context.emitted.contains(c.span.start)) continue;
+    context.emitted.insert(c.span.start);
+    pieces.push_back(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
+  }
+  if (pieces.empty()) return Doc{};
+  pieces.insert(pieces.begin(), doc_hard_line());
+  return doc_concat(std::move(pieces));
 }
 
 }  // namespace korvel
