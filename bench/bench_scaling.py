@@ -24,7 +24,8 @@ time and memory budget, so a family that is super-linear today reports
 With --memory it prints instead the peak resident memory of parse, format,
 render_sql and render_document on 1-10 MB token-dense texts (a select list,
 an IN list, VALUES rows, operator chains, parenthesis-dense items and
-statements), each call in a fresh process, as a multiple of the input
+statements; scripts of many statements, with transpile of a mysqldump-shaped
+dump to postgres), each call in a fresh process, as a multiple of the input
 (parse: of its document too), with the call's time and the resident memory
 it left behind.
 
@@ -266,6 +267,13 @@ def dense_select(size):
     return dense_list("SELECT ", lambda i: "a%d+%d" % (i % 1000, i % 10), ",", " FROM t", size)
 
 
+def dump_insert(i):
+    """One INSERT of a mysqldump-shaped dump: 50 rows of five columns."""
+    rows = ",".join("(%d,'name %d',%d.%02d,NULL,'2024-01-%02d 10:00:00')" % (50 * i + r, r, r, r % 100, r % 28 + 1)
+                    for r in range(50))
+    return "INSERT INTO `t` VALUES " + rows
+
+
 # The token-dense shapes every call is measured on: long lists and long
 # operator chains.
 DENSE_SHAPES = {
@@ -288,6 +296,13 @@ DENSE_SHAPES = {
     # ahead for an operand.
     "|| chain, lenient": lambda size: dense_list("SELECT ", lambda i: "a", " || ", "", size),
     "|| chain, postgres": lambda size: dense_list("SELECT ", lambda i: "a", " || ", "", size),
+    # Scripts of many statements, each call holding one statement's tree at a
+    # time: the shortest statement, a filtered one, and a mysqldump-shaped
+    # dump (INSERT of 50 rows a statement).
+    "SELECT 1; script": lambda size: dense_list("", lambda i: "SELECT 1", "; ", "", size),
+    "WHERE script": lambda size: dense_list("", lambda i: "SELECT a, b, c, d FROM t WHERE x = 1 AND y = 2", "; ",
+                                            "", size),
+    "mysqldump": lambda size: dense_list("", dump_insert, ";\n", ";\n", size),
 }
 # The calls a shape is measured on, and its dialect, where they are not the
 # default ones.
@@ -297,8 +312,11 @@ SHAPE_OPS = {
     "unclosed statements": ("parse_recovering",),
     "|| chain, lenient": ("parse", "render_sql"),
     "|| chain, postgres": ("parse", "render_sql"),
+    "SELECT 1; script": ("parse", "render_sql", "format"),
+    "WHERE script": ("parse", "render_sql", "format"),
+    "mysqldump": ("parse", "render_sql", "format", "transpile"),
 }
-SHAPE_DIALECT = {"|| chain, lenient": "lenient"}
+SHAPE_DIALECT = {"|| chain, lenient": "lenient", "mysqldump": "mysql"}
 
 
 def memory_call(op, text, dialect="postgres"):
@@ -311,6 +329,7 @@ def memory_call(op, text, dialect="postgres"):
             "format": lambda: korvel.format(text, dialect),
             "render_sql": lambda: korvel.render_sql(text, dialect),
             "render_document": lambda: korvel.render_document(document, dialect),
+            "transpile": lambda: korvel.transpile(text, dialect, "postgres"),
             "parse_recovering": lambda: korvel.parse_recovering(text, dialect)}[op]
 
 
@@ -328,15 +347,40 @@ def memory_one(op, mb, shape="select list", cold=False):
     fn = memory_call(op, text, dialect)
     if not cold:
         memory_call(op, DENSE_SHAPES[shape](64), dialect)()
+    reset = reset_peak()
     before = resident_bytes()
     start = time.perf_counter()
     out = fn()
     seconds = time.perf_counter() - start
-    peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
+    peak = peak_bytes() if reset else resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
     size = output_size(out)
     del out
     left = resident_bytes() - before
     print(peak - before, len(text), size, "%.3f" % seconds, left)
+
+
+def reset_peak():
+    """Starts the process's peak resident memory afresh, where the system
+    can: building a large input peaks above what stays resident of it, and
+    that peak would count as the call's."""
+    try:
+        with open("/proc/self/clear_refs", "w") as f:
+            f.write("5")
+        return peak_bytes() is not None
+    except OSError:
+        return False
+
+
+def peak_bytes():
+    """The peak resident memory since it was last started afresh."""
+    try:
+        with open("/proc/self/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) << 10
+    except OSError:
+        pass
+    return None
 
 
 def resident_bytes():

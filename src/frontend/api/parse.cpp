@@ -1,5 +1,7 @@
 // The parse documents of `parse` and `parse_recovering`.
+#include <cstring>
 #include <span>
+#include <string>
 
 #include "frontend/api/api.h"
 #include "frontend/api/parse_error.h"
@@ -57,45 +59,19 @@ constexpr size_t READ_BACK_MARGIN = size_t(16) << 10;
   return read_parsed_data(text, arena, &validate_document).has_value();
 }
 
-// The token buffer a parse leaves on the thread's shelf for the next call
-// holds every token of the statement. Kept while a large document is
-// written, it would stay resident beside the tree and the document; freed,
-// the next call that large faults it in again, which costs little beside
-// writing its document. Smaller buffers stay on the shelf.
-constexpr size_t TOKENS_KEPT_BESIDE_DOCUMENT = size_t(4) << 20;
-
-void free_large_token_buffers() {
-  for (;;) {
-    std::vector<Token> kept = take_pooled_vector<Token>();
-    if (kept.capacity() * sizeof(Token) <= TOKENS_KEPT_BESIDE_DOCUMENT) {
-      give_back_vector(std::move(kept));
-      return;
-    }
+// "errors": the failed statements of a recovering parse, in the order met.
+void write_error_list(ObjectWriter& doc, const std::vector<ParseError>& errors) {
+  JsonOut& list = doc.member("errors");
+  list.put('[');
+  for (size_t i = 0; i < errors.size(); ++i) {
+    if (i != 0) list.put(',');
+    write_error_record(list, errors[i]);
   }
+  list.put(']');
 }
 
-Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::vector<ParseError>* errors,
-                       OutputStorage* into) {
-  free_large_token_buffers();
-  JsonOut out(parse_document_reserve(parsed.source.size()), into);
-  ObjectWriter doc(out);
-  doc.member("dialect").string(dialect_name(dialect));
-  doc.member("source").string(parsed.source);
-  bool ok = serialize_symbols(doc, parsed.symbols) && serialize_string_literals(doc, parsed.string_literals) &&
-            serialize_statements(doc, parsed.statements.data(), static_cast<uint32_t>(parsed.statements.size()));
-  if (ok && !parsed.trivia.empty()) {
-    ok = serialize_trivia(doc, std::span<const Trivia>(parsed.trivia), parsed.source);
-  }
-  ok = ok && serialize_resolver(doc);
-  if (ok && errors != nullptr) {
-    JsonOut& list = doc.member("errors");
-    list.put('[');
-    for (size_t i = 0; i < errors->size(); ++i) {
-      if (i != 0) list.put(',');
-      write_error_record(list, (*errors)[i]);
-    }
-    list.put(']');
-  }
+// Closes the document, or names why it could not be written.
+Outcome finish_document(JsonOut& out, ObjectWriter& doc, bool ok) {
   if (!ok || out.failed()) {
     WriteError e = out.error().value_or(WriteError{"unknown writer failure"});
     return std::unexpected(pending(ErrorClass::SerializationError, serialization_error_message(e)));
@@ -112,23 +88,82 @@ Outcome write_document(Dialect dialect, const ParseOutput& parsed, const std::ve
   return out.take();
 }
 
+// The document of a parse, read a batch of statements at a time
+// (StatementStream::read_batch), each batch written and its trees given back
+// before the next one is read: the call holds the document and a bounded
+// part of the trees. The symbols come before the statements
+// in the document but are known only at the end; they are written after the
+// statements and moved in front of them then. A parse error anywhere comes
+// before a statement that cannot be written, as when the whole text is read
+// first; after a writing failure the rest is only read. A recovering parse
+// records a failed statement and reads on after the next `;`.
+Outcome write_streamed_document(std::string_view sql, Dialect dialect, const ParseOptions& options,
+                                bool recovering, OutputStorage* into) {
+  Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
+  StatementStream stream(sql, dialect, options, arena, recovering);
+  JsonOut out(parse_document_reserve(sql.size()), into);
+  ObjectWriter doc(out);
+  doc.member("dialect").string(dialect_name(dialect));
+  doc.member("source").string(sql);
+  const size_t symbols_at = out.size();
+  JsonOut& list = doc.member("statements");
+  list.put('[');
+  bool write_failed = false;
+  bool first = true;
+  std::vector<ParseError> errors;
+  std::vector<Statement> batch;
+  const Arena::Position start = arena.position();
+  for (;;) {
+    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    if (!read && (!recovering || stream.too_long())) return std::unexpected(pending_parse_error(read.error()));
+    for (const Statement& statement : batch) {
+      if (write_failed) break;
+      if (!first) list.put(',');
+      first = false;
+      write_failed = !write_json(list, statement) || list.failed();
+    }
+    batch.clear();
+    arena.release_to(start);
+    if (read) {
+      if (!*read) break;
+    } else if (!stream.recover(std::move(read.error()), errors)) {
+      break;
+    }
+  }
+  list.put(']');
+  std::vector<Trivia> trivia;
+  if (options.capture_trivia || recovering) trivia = stream.parser().take_trivia();
+  SymbolTable symbols = stream.finish_symbols();
+  bool ok = !write_failed;
+  if (ok) {
+    // `,"symbols":[...],"string_literals":{...}` at the end, then moved to
+    // its place before the statements.
+    const size_t statements_end = out.size();
+    ObjectWriter middle(out);  // its `{` is dropped with the move
+    ok = serialize_symbols(middle, symbols) && serialize_string_literals(middle, features_of(dialect).string_literals);
+    if (ok && !out.failed()) {
+      const size_t middle_len = out.size() - statements_end - 1;
+      std::string moved(out.written().substr(statements_end + 1, middle_len));
+      char* end = out.room(0);
+      char* begin = end - out.size();
+      std::memmove(begin + symbols_at + 1 + middle_len, begin + symbols_at, statements_end - symbols_at);
+      begin[symbols_at] = ',';
+      std::memcpy(begin + symbols_at + 1, moved.data(), middle_len);
+      out.last_span = JsonOut::LastSpan{};
+    }
+  }
+  give_back_vector(std::move(symbols));
+  if (ok && !trivia.empty()) ok = serialize_trivia(doc, std::span<const Trivia>(trivia), sql);
+  ok = ok && serialize_resolver(doc);
+  if (ok && recovering) write_error_list(doc, errors);
+  return finish_document(out, doc, ok);
+}
+
 }  // namespace
 
 Outcome parse_document(std::string_view sql, Dialect dialect, const ParseOptions& options, bool recovering,
                        OutputStorage* into) {
-  Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
-  if (!recovering) {
-    Result<ParseOutput> parsed = parse_driver(sql, dialect, options, arena);
-    if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
-    Outcome doc = write_document(dialect, *parsed, nullptr, into);
-    give_back_vector(std::move(parsed->symbols));
-    return doc;
-  }
-  Result<RecoveringParseOutput> parsed = parse_recovering_driver(sql, dialect, options, arena);
-  if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
-  Outcome doc = write_document(dialect, *parsed, &parsed->errors, into);
-  give_back_vector(std::move(parsed->symbols));
-  return doc;
+  return write_streamed_document(sql, dialect, options, recovering, into);
 }
 
 }  // namespace korvel

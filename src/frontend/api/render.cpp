@@ -207,15 +207,37 @@ std::string unread_text_message(std::string_view text, Dialect target, const Sta
 
 }  // namespace
 
+// The statements are rendered a batch at a time and their trees given back
+// before the next batch is read, so the call holds a bounded part of the
+// trees whatever the number of statements. The errors are those of reading
+// the whole text first: a parse error anywhere comes before the render
+// mode's, which comes before a statement's render failure; after a failure
+// the rest is only read.
 Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit,
                    OutputStorage* into) {
   Arena arena(arena_size(sql));
-  Result<ParseOutput> parsed = parse_driver(sql, dialect, ParseOptions{recursion_limit, false, false}, arena);
-  if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
+  StatementStream stream(sql, dialect, ParseOptions{recursion_limit, false, false}, arena);
+  const Arena::Position start = arena.position();
   auto resolved = parse_render_mode(mode);
+  StatementListRenderer renderer(dialect, resolved.value_or(RenderMode::Canonical));
+  RenderOut out(render_estimate(StatementListInput{{}, {}, sql}), into);
+  std::optional<PendingError> failed;
+  std::vector<Statement> batch;
+  for (bool more = true; more;) {
+    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    if (!read) return std::unexpected(pending_parse_error(read.error()));
+    more = *read;
+    for (const Statement& statement : batch) {
+      if (!resolved || failed) break;
+      if (std::optional<RenderFailure> failure = renderer.add(statement, stream.symbols(), sql, out))
+        failed = pending(ErrorClass::RenderError, display_render_failure(*failure));
+    }
+    batch.clear();
+    arena.release_to(start);
+  }
   if (!resolved) return std::unexpected(std::move(resolved.error()));
-  StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
-  return render_input(input, dialect, *resolved, into);
+  if (failed) return std::unexpected(std::move(*failed));
+  return out.take_text();
 }
 
 namespace {
@@ -322,15 +344,126 @@ std::optional<Dialect> document_dialect(std::string_view json) {
   return static_cast<Dialect>(dialect);
 }
 
+// transpile of a script holds a batch or two of statements at a time. Each
+// batch is rendered once it is read; once the next batch is rendered too,
+// the batch before it is read back in the target, where the text after it
+// is there to read on into as when the whole text is read back, and
+// compared statement by statement; then its trees are given back. The
+// batches alternate between two arenas, so the older one goes while the
+// newer one stays. Whatever is not a plain success (a render failure, text
+// the target reads otherwise or not at all) is left to the reading of the
+// whole script, which finds the error exactly as without batches, names
+// requoted and all.
+struct TranspileBatch {
+  std::vector<Statement> statements;
+  std::vector<size_t> ends;  // each statement's end in the text
+  size_t start = 0;          // where its first statement starts in the text
+};
+
+enum class Streamed { Passed, ParseFailed, Refused };
+
+// Reads the batch's text back in the target, from its first statement to
+// the end of the text written so far (`last`: the text is complete), and
+// whether it reads as the batch's statements, each ending where it was
+// written.
+bool batch_reads_back(const TranspileBatch& batch, StatementStream& source_stream, Dialect source, Dialect target,
+                      std::string_view text, bool last, Arena& reread_arena, const RenderOptions& options) {
+  const std::string_view view = text.substr(batch.start);
+  const Arena::Position start = reread_arena.position();
+  StatementStream reread(view, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
+  std::vector<Statement> statements;
+  statements.reserve(batch.statements.size());
+  bool same = true;
+  for (size_t i = 0; same && i < batch.statements.size(); ++i) {
+    Result<std::optional<Statement>> stmt = reread.next();
+    Result<uint32_t> follows = stmt && *stmt ? reread.next_token_start() : Result<uint32_t>(0);
+    same = stmt && *stmt && follows && *follows == batch.ends[i] - batch.start;
+    if (same) statements.push_back(**stmt);
+  }
+  if (same && last) {
+    Result<std::optional<Statement>> after = reread.next();
+    same = after && !*after;
+  }
+  same = same && !first_tree_difference(ComparedTrees{batch.statements, source_stream.symbols(),
+                                                      source_stream.source(), source},
+                                        ComparedTrees{statements, reread.symbols(), view, target}, options);
+  reread_arena.release_to(start);
+  return same;
+}
+
+Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
+                            Arena& arena, RenderOut& out, std::optional<ParseError>& parse_error) {
+  Arena second(arena_size(sql));
+  Arena reread_arena(arena_size(sql));
+  Arena* arenas[2] = {&arena, &second};
+  StatementStream stream(sql, source, ParseOptions{recursion_limit, false, false}, arena);
+  const Arena::Position starts[2] = {arena.position(), second.position()};
+  TranspileBatch batches[2];
+  const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
+  StatementListRenderer renderer(target, RenderMode::Canonical, source);
+  int current = 0;
+  bool first = true;
+  for (bool more = true; more;) {
+    TranspileBatch& batch = batches[current];
+    Result<bool> read = stream.read_batch(batch.statements, STATEMENT_BATCH_BYTES);
+    if (!read) {
+      parse_error = std::move(read.error());
+      return Streamed::ParseFailed;
+    }
+    more = *read;
+    for (const Statement& statement : batch.statements) {
+      const size_t at = out.written().size() + (first ? 0 : 2);  // after the "; " the renderer puts first
+      first = false;
+      if (renderer.add(statement, stream.symbols(), sql, out)) return Streamed::Refused;
+      if (batch.ends.empty()) batch.start = at;
+      batch.ends.push_back(out.written().size());
+    }
+    TranspileBatch& older = batches[1 - current];
+    if (!older.statements.empty()) {
+      const bool last = !more && batch.statements.empty();
+      if (!batch_reads_back(older, stream, source, target, out.written(), last, reread_arena, options))
+        return Streamed::Refused;
+      arenas[1 - current]->release_to(starts[1 - current]);
+      older.statements.clear();
+      older.ends.clear();
+    }
+    if (!more) {
+      return batch.statements.empty() ||
+                     batch_reads_back(batch, stream, source, target, out.written(), true, reread_arena, options)
+                 ? Streamed::Passed
+                 : Streamed::Refused;
+    }
+    current = 1 - current;
+    stream.use_arena(*arenas[current]);
+  }
+  return Streamed::Passed;
+}
+
 }  // namespace
 
 Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
                   OutputStorage* into) {
+  RenderOut out(render_estimate(StatementListInput{{}, {}, sql}), into);
+  {
+    Arena arena(arena_size(sql));
+    std::optional<ParseError> parse_error;
+    switch (transpile_streamed(sql, source, target, recursion_limit, arena, out, parse_error)) {
+      case Streamed::Passed:
+        return out.take_text();
+      case Streamed::ParseFailed:
+        return std::unexpected(pending_parse_error(*parse_error));
+      case Streamed::Refused:
+        break;
+    }
+  }
+  out.restart();
   Arena arena(arena_size(sql));
   Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
   StatementListInput input{parsed->statements, parsed->symbols, parsed->source, source};
-  return render_for_other_dialect(input, target, RenderMode::Canonical, into);
+  std::expected<bool, PendingError> passed = render_checked(input, target, out);
+  if (!passed) return std::unexpected(std::move(passed.error()));
+  return out.take_text();
 }
 
 // A document of the target's own dialect is rendered as it stands; one of

@@ -71,6 +71,13 @@ class DocStore {
   DocNode* nest(uint64_t indent);
   // Takes over a buffer from Arena::regrow_outside: freed with the store.
   void adopt(void* buffer) { arena_.adopt(buffer); }
+  // Where the store stands, and going back there once no document built
+  // since is used (the nodes recycled since go with them).
+  Arena::Position position() const { return arena_.position(); }
+  void release_to(const Arena::Position& pos) {
+    arena_.release_to(pos);
+    recycled_ = nullptr;
+  }
 
  private:
   Arena arena_;

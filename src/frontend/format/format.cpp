@@ -1,8 +1,10 @@
-// The format pipeline: parse with trivia, anchors and comment placement
-// (only when the source has comments), layout, printing, keyword case.
+// The format pipeline: parse with anchors and comment placement (only when
+// the source has comments), layout, printing, keyword case, a batch of
+// statements at a time.
 #include "frontend/format/format.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "frontend/format/keyword_case.h"
 #include "frontend/format/layout.h"
@@ -30,50 +32,124 @@ RenderOptions format_render_options(Dialect dialect) {
   return options;
 }
 
-void place_all(CommentTable& table, const ParseOutput& parsed) {
+// Places the comments of `table` beside the nodes of the batch; `clauses`
+// are the clause keywords the parser met reading it.
+void place_batch(CommentTable& table, std::span<const Statement> batch, const std::vector<Anchor>& clauses,
+                 std::string_view source) {
   std::vector<CommentAnchor> anchors;
   std::unordered_set<uint64_t> niladic;
-  for (const Statement& statement : parsed.statements) collect_comment_anchors(anchors, niladic, statement);
-  std::vector<uint32_t> clauses;
-  clauses.reserve(parsed.anchors.size());
-  for (const Anchor& a : parsed.anchors) clauses.push_back(a.offset);
-  std::sort(clauses.begin(), clauses.end());
-  place_comments(table, std::move(anchors), clauses, parsed.source, niladic);
+  for (const Statement& statement : batch) collect_comment_anchors(anchors, niladic, statement);
+  std::vector<uint32_t> offsets;
+  offsets.reserve(clauses.size());
+  for (const Anchor& a : clauses) offsets.push_back(a.offset);
+  std::sort(offsets.begin(), offsets.end());
+  place_comments(table, std::move(anchors), offsets, source, niladic);
+}
+
+constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
+
+// The text is laid out and printed a batch of statements at a time
+// (StatementStream::read_batch): each batch's trees are given back once its
+// document is built, and the document once it is printed, so the call holds
+// a bounded part of the trees and documents beside the text. A batch's
+// document ends with the separator when another statement follows, so that
+// the line breaking of its last line sees the `;` as it would in one
+// document of the whole list. A comment goes beside a node of the statement
+// that holds it, or, between statements, before the next statement (after
+// the last one at the end), so each batch takes the comments up to the end
+// of its last statement (the last batch all that are left) and places them
+// among its own nodes; what no document wrote comes after the last
+// statement, in the order of the text. The failures come as they would
+// with the whole text read first, its documents built and then printed: a
+// parse error anywhere first, then a node the renderer refuses, then a text
+// too large.
+std::expected<std::string, ParseError> format_statements(std::string_view sql, Dialect dialect,
+                                                         const FormatOptions& settings, OutputStorage* into,
+                                                         const std::vector<Trivia>& comments) {
+  DocStore store;
+  const Arena::Position store_start = store.position();
+  const RenderOptions render_options = format_render_options(dialect);
+  OutputText out(sql.size() + sql.size() / 2 + 64, into);
+  std::optional<std::string> refused;
+  bool too_large = false;
+  uint64_t total = 0;
+  size_t next_comment = 0;    // the first comment no batch took yet
+  std::vector<Trivia> unwritten;  // the comments taken that no document wrote
+  {
+    auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
+    ParseOptions options;
+    options.collect_anchors = !comments.empty();
+    StatementStream stream(sql, dialect, options, *arena);
+    Arena::Position start = arena->position();
+    std::vector<Statement> batch;
+    for (bool more = true; more;) {
+      Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+      if (!read) return std::unexpected(std::move(read.error()));
+      more = *read;
+      CommentTable table;
+      if (!comments.empty()) {
+        const uint32_t until = more ? node_span(batch.back()).end : UINT32_MAX;
+        while (next_comment < comments.size() && comments[next_comment].span.start < until)
+          table.comments.push_back(comments[next_comment++]);
+        const std::vector<Anchor> clauses = stream.parser().take_anchors();
+        if (!refused && !table.comments.empty()) place_batch(table, batch, clauses, sql);
+      }
+      if (!refused) {
+        try {
+          FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, {},
+                                settings.indent_width, dialect};
+          Doc doc = build_statement_batch_doc(context, batch, more);
+          for (const Trivia& c : table.comments) {
+            if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
+          }
+          if (!more) doc.append(closing_comments_doc(context, unwritten));
+          // The document keeps its own texts: the trees go before it is printed.
+          arena->release_to(start);
+          if (!too_large) {
+            DocPrinter printer(doc, settings.max_line_length);
+            total += printer.size();
+            if (total > OUTPUT_LIMIT) {
+              too_large = true;
+            } else {
+              // The trees' memory is given back before a large text is
+              // written: it would stand beside that text for nothing.
+              if (printer.size() >= LARGE_OUTPUT) {
+                auto fresh = std::make_unique<Arena>(STATEMENT_BATCH_BYTES);
+                stream.use_arena(*fresh);
+                arena = std::move(fresh);
+                start = arena->position();
+                release_pooled_blocks();
+              }
+              printer.write(out);
+            }
+          }
+        } catch (const RenderRefused& e) {
+          refused = e.what();
+        } catch (const FormatTooLarge&) {
+          too_large = true;
+        }
+        store.release_to(store_start);
+      }
+      batch.clear();
+      arena->release_to(start);
+    }
+  }
+  if (total >= LARGE_OUTPUT) release_pooled_blocks();
+  if (refused) throw RenderRefused(*refused);
+  if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
+  apply_keyword_case(out, sql, dialect, settings.keyword_case);
+  const std::string_view text = out.written();
+  return out.take(out.lent() && is_ascii_text(text.data(), text.size()));
 }
 
 }  // namespace
 
 std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect dialect,
                                                    const FormatOptions& settings, OutputStorage* into) {
-  // The document keeps its own texts: the tree, its arena and the comment
-  // table go before the document is printed.
-  DocStore store;
-  Doc doc;
-  {
-    // Only the comments are kept of the trivia, found before the parse:
-    // the parse keeps no whitespace, and a text without comments collects
-    // no anchors either.
-    CommentTable table;
-    table.comments = scan_comments(sql, features_of(dialect));
-    ParseOptions options;
-    options.collect_anchors = !table.comments.empty();
-    Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
-    Result<ParseOutput> parsed = parse_driver(sql, dialect, options, arena);
-    if (!parsed) return std::unexpected(std::move(parsed.error()));
-    if (!table.comments.empty()) place_all(table, *parsed);
-    FormatContext context{format_render_options(dialect), SymbolResolver(parsed->symbols), parsed->source, table, {},
-                          settings.indent_width, dialect};
-    doc = build_statements_doc(context, parsed->statements);
-  }
-  DocPrinter printer(doc, settings.max_line_length);
-  // The tree's memory, kept for the next call, is given back before a large
-  // text is written: it would stand beside that text for nothing.
-  if (printer.size() >= LARGE_OUTPUT) release_pooled_blocks();
-  OutputText out(static_cast<size_t>(printer.size()), into);
-  printer.write(out);
-  apply_keyword_case(out, sql, dialect, settings.keyword_case);
-  const std::string_view text = out.written();
-  return out.take(out.lent() && is_ascii_text(text.data(), text.size()));
+  // Only the comments are kept of the trivia, found before the parse: the
+  // parse keeps no whitespace, and a text without comments collects no
+  // anchors either.
+  return format_statements(sql, dialect, settings, into, scan_comments(sql, features_of(dialect)));
 }
 
 }  // namespace korvel

@@ -174,6 +174,12 @@ Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
 // "(", the content indented on the lines after it, ")" on a line of its own.
 Doc parenthesized_block(const FormatContext& context, Doc inner);
 
-Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements);
+// The comments that no document wrote, each on a line of its own after the
+// last statement.
+Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comments);
+// A batch of the statements, joined (each with the comments placed before
+// and after it), followed by the separator when another statement follows
+// them: printed batch after batch, they print as the whole list would.
+Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed);
 
 }  // namespace korvel

@@ -21,9 +21,34 @@ Doc statement_body(FormatContext& context, const Statement& statement) {
                     inner_comments_doc(context, span.start, span.end));
 }
 
-Doc closing_run(FormatContext& context) {
+}  // namespace
+
+namespace {
+
+Doc build_statement_doc(FormatContext& context, const Statement& statement) {
+  const Span span = node_span(statement);
+  Doc lead = leading_comments_doc(context, span.start, span.end);
+  Doc body = statement_body(context, statement);
+  Doc trail = trailing_comments_doc(context, span.start, span.end);
+  return doc_concat(std::move(lead), std::move(body), std::move(trail));
+}
+
+Doc statement_separator_doc() { return doc_concat(doc_text(";"), doc_hard_line(), doc_hard_line()); }
+
+}  // namespace
+
+Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed) {
+  std::vector<Doc> docs;
+  docs.reserve(statements.size());
+  for (const Statement& statement : statements) docs.push_back(build_statement_doc(context, statement));
+  Doc joined = doc_join(std::move(docs), statement_separator_doc());
+  if (followed && !joined.nil()) joined.append(statement_separator_doc());
+  return joined;
+}
+
+Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comments) {
   std::vector<Doc> pieces;
-  for (const Trivia& c : context.table.comments) {
+  for (const Trivia& c : comments) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
     pieces.push_back(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
@@ -31,23 +56,6 @@ Doc closing_run(FormatContext& context) {
   if (pieces.empty()) return Doc{};
   pieces.insert(pieces.begin(), doc_hard_line());
   return doc_concat(std::move(pieces));
-}
-
-}  // namespace
-
-Doc build_statements_doc(FormatContext& context, std::span<const Statement> statements) {
-  std::vector<Doc> docs;
-  docs.reserve(statements.size());
-  for (const Statement& statement : statements) {
-    const Span span = node_span(statement);
-    Doc lead = leading_comments_doc(context, span.start, span.end);
-    Doc body = statement_body(context, statement);
-    Doc trail = trailing_comments_doc(context, span.start, span.end);
-    docs.push_back(doc_concat(std::move(lead), std::move(body), std::move(trail)));
-  }
-  Doc separator = doc_concat(doc_text(";"), doc_hard_line(), doc_hard_line());
-  Doc joined = doc_join(std::move(docs), separator);
-  return doc_concat(std::move(joined), closing_run(context));
 }
 
 }  // namespace korvel

@@ -63,25 +63,37 @@ bool render_statement(const Statement& statement, const RenderContext& ctx, Rend
       });
 }
 
+StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, std::optional<Dialect> source,
+                                             bool requote_names)
+    : options_(make_render_options(target, mode, true)) {
+  if (source && *source != target) {
+    options_.source = *source;
+    options_.requote_names = requote_names;
+  }
+}
+
+std::optional<RenderFailure> StatementListRenderer::add(const Statement& statement,
+                                                        std::span<const std::string> symbols,
+                                                        std::string_view source, RenderOut& out) {
+  if (!first_) out.put("; ");
+  first_ = false;
+  if (std::optional<RenderFailure> refusal = check_target_capabilities(options_.features, statement))
+    return refusal;
+  const SymbolResolver resolver(symbols);
+  const RenderContext ctx{resolver, source, options_, false};
+  if (!render_statement(statement, ctx, out)) {
+    std::optional<RenderFailure> failure = out.take_failure();
+    return failure ? std::move(*failure) : render_formatter_failed();
+  }
+  return std::nullopt;
+}
+
 std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,
                                                    RenderOut& out, bool requote_names) {
-  RenderOptions options = make_render_options(target, mode, true);
-  if (input.dialect && *input.dialect != target) {
-    options.source = *input.dialect;
-    options.requote_names = requote_names;
-  }
-  const SymbolResolver resolver(input.symbols);
-  bool first = true;
+  StatementListRenderer renderer(target, mode, input.dialect, requote_names);
   for (const Statement& statement : input.statements) {
-    if (!first) out.put("; ");
-    first = false;
-    if (std::optional<RenderFailure> refusal = check_target_capabilities(options.features, statement))
-      return refusal;
-    const RenderContext ctx{resolver, input.source, options, false};
-    if (!render_statement(statement, ctx, out)) {
-      std::optional<RenderFailure> failure = out.take_failure();
-      return failure ? std::move(*failure) : render_formatter_failed();
-    }
+    if (std::optional<RenderFailure> failure = renderer.add(statement, input.symbols, input.source, out))
+      return failure;
   }
   return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include "syntax/ast/statement.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/failure.h"
+#include "syntax/render/context.h"
 #include "syntax/render/mode.h"
 
 namespace korvel {
@@ -38,6 +39,24 @@ class RenderOut;
 // target's name quote.
 std::optional<RenderFailure> render_statement_list(const StatementListInput& input, Dialect target, RenderMode mode,
                                                    RenderOut& out, bool requote_names = false);
+// The same list handed over one statement at a time, for callers that read
+// a statement, render it and give its tree back before the next one: the
+// text and the failures are those of render_statement_list over the whole
+// list.
+class StatementListRenderer {
+ public:
+  StatementListRenderer(Dialect target, RenderMode mode, std::optional<Dialect> source = std::nullopt,
+                        bool requote_names = false);
+  // Writes the separator and the statement; the failure that ends the list, if any. `symbols` and `source`
+  // are those of StatementListInput as far as they are known when the statement is given.
+  std::optional<RenderFailure> add(const Statement& statement, std::span<const std::string> symbols,
+                                   std::string_view source, RenderOut& out);
+
+ private:
+  RenderOptions options_;
+  bool first_ = true;
+};
+
 // The text in a string of the thread's pooled buffer.
 std::expected<std::string, RenderFailure> render_statement_list(const StatementListInput& input, Dialect target,
                                                                  RenderMode mode);

@@ -212,6 +212,9 @@ class Parser {
   std::string_view source() const { return source_; }
   uint32_t source_len() const { return static_cast<uint32_t>(source_.size()); }
   Arena& arena() { return *arena_; }
+  // The arena the next statement is built in; changed only between
+  // statements, when the parser holds nothing in the arena.
+  void use_arena(Arena& arena) { arena_ = &arena; }
   Interner& interner() { return interner_; }
   uint64_t position() const { return cursor_.position(); }
   uint64_t recursion_depth() const { return depth_; }

@@ -22,6 +22,25 @@ ParseError reported_error(Parser& p, ParseError e) {
   return e;
 }
 
+bool recover_after_failure(Parser& p, ParseError error, std::vector<ParseError>& errors) {
+  errors.push_back(std::move(error));
+  // Once the document's node ids are spent no later statement can be
+  // built: the error stands once, at the statement where they ran out,
+  // and the parse ends there, as it does at a lexical error.
+  if (p.node_ids_ran_out()) return false;
+  // Skip to just after the next `;`; nothing can be scanned past a lexical error.
+  for (;;) {
+    Peeked t = p.advance();
+    if (!t) {
+      ParseError lex = parse_error_from_lex(t.error());
+      if (!(lex == errors.back())) errors.push_back(std::move(lex));
+      return false;
+    }
+    if (t->is_end()) return false;
+    if (t->is_punctuation(PunctuationKind::Semicolon)) return true;
+  }
+}
+
 }  // namespace
 
 Result<Statement> parse_statement(Parser& p) {
@@ -58,6 +77,41 @@ Result<std::optional<Statement>> parse_statement_root(Parser& p) {
   return std::optional<Statement>(stmt);
 }
 
+StatementStream::StatementStream(std::string_view source, Dialect dialect, const ParseOptions& options,
+                                 Arena& arena, bool recovering)
+    : source_(source) {
+  if (source.size() >= MAX_SOURCE) {
+    too_long_ = source_too_long_error();
+    source = {};
+  }
+  const bool anchors = !recovering && (options.capture_trivia || options.collect_anchors);
+  parser_.emplace(source, dialect, grammar_of(dialect), arena, options.recursion_limit, options.capture_trivia,
+                  anchors, options.parse_float_as_decimal);
+}
+
+Result<std::optional<Statement>> StatementStream::next() {
+  if (too_long_) return Fail(*too_long_);
+  return parse_statement_root(*parser_);
+}
+
+Result<bool> StatementStream::read_batch(std::vector<Statement>& batch, size_t bytes) {
+  const size_t before = parser_->arena().used_bytes();
+  do {
+    std::optional<Statement> stmt = TRY(next());
+    if (!stmt) return false;
+    batch.push_back(*stmt);
+  } while (parser_->arena().used_bytes() - before < bytes);
+  // What the next statement's reading starts with.
+  Parser& p = *parser_;
+  while (TRY(p.eat_punct(PunctuationKind::Semicolon))) {
+  }
+  return !TRY(p.peek()).is_end();
+}
+
+bool StatementStream::recover(ParseError error, std::vector<ParseError>& errors) {
+  return recover_after_failure(*parser_, std::move(error), errors);
+}
+
 Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const ParseOptions& options,
                                  Arena& arena) {
   if (source.size() >= MAX_SOURCE) return Fail(source_too_long_error());
@@ -91,27 +145,7 @@ Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, D
       out.statements.push_back(**r);
       continue;
     }
-    out.errors.push_back(std::move(r.error()));
-    // Once the document's node ids are spent no later statement can be
-    // built: the error stands once, at the statement where they ran out,
-    // and the parse ends there, as it does at a lexical error.
-    if (p.node_ids_ran_out()) break;
-    // Skip to just after the next `;`; nothing can be scanned past a lexical error.
-    bool resume = false;
-    for (;;) {
-      Peeked t = p.advance();
-      if (!t) {
-        ParseError lex = parse_error_from_lex(t.error());
-        if (!(lex == out.errors.back())) out.errors.push_back(std::move(lex));
-        break;
-      }
-      if (t->is_end()) break;
-      if (t->is_punctuation(PunctuationKind::Semicolon)) {
-        resume = true;
-        break;
-      }
-    }
-    if (!resume) break;
+    if (!recover_after_failure(p, std::move(r.error()), out.errors)) break;
   }
   out.trivia = p.take_trivia();
   out.symbols = p.finish_symbols();

@@ -3,6 +3,8 @@
 // statement and going on after the next `;`.
 #pragma once
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,55 @@ Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const
 // Fails only for a source of 2^32 bytes or more.
 Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, Dialect dialect,
                                                       const ParseOptions& options, Arena& arena);
+
+// A text read statement by statement, for callers that use each statement
+// and give its arena memory back before the next one (render_sql, format,
+// transpile, the parse document): node ids, symbols and the dialect's state
+// carry on from one statement to the next exactly as in parse_driver, and
+// the first error ends the reading as it ends parse_driver. The parser keeps
+// nothing in the arena between statements, so the arena may go back to its
+// position before a statement once that statement is no longer used.
+class StatementStream {
+ public:
+  // `recovering`: read as parse_recovering_driver reads (no comment anchors).
+  StatementStream(std::string_view source, Dialect dialect, const ParseOptions& options, Arena& arena,
+                  bool recovering = false);
+  // The next statement; nothing at the end of input.
+  Result<std::optional<Statement>> next();
+  // Appends the next statements to `batch` until they take `bytes` of the
+  // arena beyond what it held before them, or the input ends: a batch that
+  // the caller uses as a whole before it gives the arena back, since going
+  // from reading to using and back once per statement costs more than the
+  // memory it saves. Whether another statement follows them (the `;` before
+  // it are read already).
+  Result<bool> read_batch(std::vector<Statement>& batch, size_t bytes);
+  // The source is too long to be read at all (the first `next` says so).
+  bool too_long() const { return too_long_.has_value(); }
+  // After a failed statement, as parse_recovering_driver goes on: records
+  // the error (and a lexical one met while skipping), skips to just after
+  // the next `;`, and whether reading goes on.
+  bool recover(ParseError error, std::vector<ParseError>& errors);
+  // The parse's own symbols interned so far (valid until the next `next`).
+  std::span<const std::string> symbols() { return parser_->interner().resolver().table(); }
+  std::string_view source() const { return source_; }
+  // Where the token after the last statement starts (the end of the
+  // source at its end).
+  Result<uint32_t> next_token_start() { return TRY(parser_->current_span()).start; }
+  void use_arena(Arena& arena) { parser_->use_arena(arena); }
+  Parser& parser() { return *parser_; }
+  SymbolTable finish_symbols() { return parser_->finish_symbols(); }
+
+ private:
+  std::string_view source_;
+  std::optional<ParseError> too_long_;
+  std::optional<Parser> parser_;
+};
+
+// The arena a batch of statements may take (StatementStream::read_batch):
+// a bound that does not grow with the number of statements, and batches
+// long enough for the reading and the use of the statements to run each
+// over many of them at once.
+inline constexpr size_t STATEMENT_BATCH_BYTES = size_t(1) << 20;
 
 // One statement of the input: skips stray `;`, stops (none) at the end of
 // input, parses a statement and requires `;` or the end after it.
