@@ -22,13 +22,15 @@ struct NamedType {
 // tried (a long list of bare words would pay for it twice).
 Result<NamedType> parse_param_name_and_type(Parser& p) {
   // A plain word the name reading would take, before `,` or `)`: that
-  // reading would take one id and be given up, so only its id is taken.
-  // (Anything else, a lexical error after the word included, reads as below.)
+  // reading would intern the word, take one id and be given up, so only
+  // those are done. (Anything else, a lexical error after the word
+  // included, reads as below.)
   Token t = TRY(p.peek());
   if ((t.kind == TokenKind::Word || t.kind == TokenKind::Keyword) && p.peek_node_counter() != 0 &&
       is_identifier_token_with(p.features().reserved_parameter_names, t.kind, t.keyword)) {
     Result<Token> next = p.peek_nth(1);
     if (next && (next->is_punctuation(PunctuationKind::Comma) || next->is_punctuation(PunctuationKind::RParen))) {
+      p.intern_token(t);
       p.skip_node_ids(1);
       return NamedType{std::nullopt, TRY(parse_data_type(p))};
     }

@@ -221,6 +221,8 @@ constinit const RuleList<ExtendedForm> EXTENDED_FORM_RULES = EXTENDED_FORMS.list
 
 // Each form on the current word is tried in turn; a form reads its word
 // again and gives none, with nothing consumed, where the rest is not its.
+// The forms on the first words (the MySQL family, fixed-width integers, ENUM
+// and SET, SIGNED and UNSIGNED) give a type or an error once their word matched.
 Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) {
   using R = std::optional<DataType>;
   Token t = TRY(p.peek());
@@ -230,6 +232,10 @@ Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) 
     R ty = TRY(rule->routine(p, start));
     if (ty) return ty;
   }
+  // The forms past the first ones look at the token after the word before
+  // their own: a lexical error there is met here as it was when every form
+  // was tried.
+  TRY(p.peek_nth(1));
   return R();
 }
 
