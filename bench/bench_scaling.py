@@ -103,6 +103,20 @@ FAMILIES = {
     # A lenient parameter list left open fails after reading every item.
     "open CREATE FUNCTION list": ("lenient", chain("a", ", a", "CREATE FUNCTION m("), 10**9, ("parse",)),
     "closed CREATE FUNCTION list": ("lenient", chain("a", ", a", "CREATE FUNCTION m(", ") AS a"), 10**9, ("parse",)),
+    # Other lists left open, each beside its closed form: the failing parse
+    # stays within twice the closed one.
+    "open CREATE PROCEDURE list": ("lenient", chain("a", ", a", "CREATE PROCEDURE p("), 10**9, ("parse",)),
+    "closed CREATE PROCEDURE list": ("lenient", chain("a", ", a", "CREATE PROCEDURE p(", ") SELECT 1"), 10**9,
+                                     ("parse",)),
+    "open CREATE FUNCTION list (duckdb)": ("duckdb", chain("a", ", a", "CREATE FUNCTION m("), 10**9, ("parse",)),
+    "closed CREATE FUNCTION list (duckdb)": ("duckdb", chain("a", ", a", "CREATE FUNCTION m(", ") AS a"), 10**9,
+                                             ("parse",)),
+    "open VALUES row": ("lenient", chain("a", ", a", "VALUES ("), 10**9, ("parse",)),
+    "closed VALUES row": ("lenient", chain("a", ", a", "VALUES (", ")"), 10**9, ("parse",)),
+    "open IN list (duckdb)": ("duckdb", chain("a", ", a", "SELECT a IN ("), 10**9, ("parse",)),
+    "closed IN list (duckdb)": ("duckdb", chain("a", ", a", "SELECT a IN (", ")"), 10**9, ("parse",)),
+    "open call arguments": ("lenient", chain("a", ", a", "SELECT f("), 10**9, ("parse",)),
+    "closed call arguments": ("lenient", chain("a", ", a", "SELECT f(", ")"), 10**9, ("parse",)),
     "nested ~": ("postgres", nested("~ ", "1", "")),
     "nested ~ -": ("duckdb", nested("~ - ", "1", "")),
     # Trial sites that nest (tests/data/trial_sites.tsv): each level is read

@@ -72,6 +72,8 @@ struct Work {
   // The most the readings kept for rereads (engine/kept_reading.h) held at
   // the end of a statement, in bytes.
   size_t kept_bytes;
+  // Tokens tested against a word: the alternatives tried on the tokens read.
+  uint64_t word_tests;
 };
 
 // The parser's work on the whole text, however the parse ends.
@@ -85,7 +87,7 @@ Work work_of(const std::string& sql, Dialect d) {
     if (p.kept_readings() != nullptr) kept = std::max(kept, p.kept_readings()->arena().used_bytes());
     if (!r || !*r) break;
   }
-  return Work{p.work(), p.node_ids_ran_out(), kept};
+  return Work{p.work(), p.node_ids_ran_out(), kept, p.word_tests()};
 }
 
 constexpr Dialect DIALECTS[] = {
@@ -217,6 +219,45 @@ TEST(TrialWork, AnOpenListReadsNoMoreThanItsClosedForm) {
     EXPECT_LE(double(open_work), 1.3 * double(closed_work))
         << open.substr(0, 40) << "... (" << DIALECT_NAMES[size_t(c.dialect)] << "): work " << open_work
         << " open, " << closed_work << " closed with " << c.close;
+  }
+}
+
+// The same lists, counting what is tried on each token too: a list left
+// open costs at most twice its closed form in tokens read and words tested
+// together, where each bare word of an open parameter list used to be tested
+// against every word that opens a type of another dialect's type system.
+TEST(TrialWork, AnOpenListTriesNoMoreThanTwiceItsClosedForm) {
+  struct Case {
+    Dialect dialect;
+    const char* prefix;
+    const char* item;
+    const char* close;
+  };
+  const Case cases[] = {
+      {Dialect::Lenient, "CREATE FUNCTION m(", "a", ") AS a"},
+      {Dialect::Duckdb, "CREATE FUNCTION m(", "a", ") AS a"},
+      {Dialect::Lenient, "CREATE FUNCTION m(", "a", ") RETURNS INT AS 'x'"},
+      {Dialect::Lenient, "CREATE FUNCTION m(", "a INT", ") RETURNS INT AS 'x'"},
+      {Dialect::Postgres, "CREATE FUNCTION m(", "a", ") RETURNS INT AS 'x'"},
+      {Dialect::Lenient, "CREATE PROCEDURE p(", "a", ") SELECT 1"},
+      {Dialect::Lenient, "CREATE PROCEDURE p(", "a INT", ") SELECT 1"},
+      {Dialect::Lenient, "CALL p(", "a", ")"},
+      {Dialect::Lenient, "VALUES (", "a", ")"},
+      {Dialect::Duckdb, "VALUES (", "a", ")"},
+      {Dialect::Lenient, "SELECT a IN (", "a", ")"},
+      {Dialect::Duckdb, "SELECT a IN (", "a", ")"},
+      {Dialect::Lenient, "SELECT f(", "a", ")"},
+      {Dialect::Duckdb, "SELECT f(", "a", ")"},
+      {Dialect::Lenient, "CREATE TABLE t (", "a INT", ")"},
+  };
+  for (const Case& c : cases) {
+    std::string open = c.prefix;
+    for (int i = 0; i < 512; ++i) open += std::string(i == 0 ? "" : ", ") + c.item;
+    const Work o = work_of(open, c.dialect);
+    const Work k = work_of(open + c.close, c.dialect);
+    EXPECT_LE(double(o.tokens + o.word_tests), 2.0 * double(k.tokens + k.word_tests))
+        << open.substr(0, 40) << "... (" << DIALECT_NAMES[size_t(c.dialect)] << "): " << o.tokens << " tokens and "
+        << o.word_tests << " word tests open, " << k.tokens << " and " << k.word_tests << " closed with " << c.close;
   }
 }
 

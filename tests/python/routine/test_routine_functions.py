@@ -4,6 +4,8 @@ MACRO: trees with node ids and spans, error texts and rendering.
 Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 """
 
+import json
+
 import pytest
 
 import korvel
@@ -140,9 +142,29 @@ def test_if_not_exists_and_dotted_name():
     ("CREATE FUNCTION f(x INT := 5)", ("`)` to close the function parameter list", ":=", 24, 26)),
     ("CREATE FUNCTION f(OUT)", ("a data type", ")", 21, 22)),
     ("CREATE FUNCTION f(a INT,)", ("a data type", ")", 24, 25)),
+    # A list left open fails at its end; a bad token after a parameter word
+    # (a reserved word included) is the error, wherever the word reads.
+    ("CREATE FUNCTION f(a, b", ("`)` to close the function parameter list", "end of input", 22, 22)),
+    ("CREATE PROCEDURE p(a, b", ("`)` to close the function parameter list", "end of input", 23, 23)),
+    ("CREATE FUNCTION f(a 'x", ("a well-formed SQL token", "unterminated string literal", 20, 22)),
+    ("CREATE FUNCTION f(select 'x", ("a well-formed SQL token", "unterminated string literal", 25, 27)),
+    ("CREATE FUNCTION f(a, struct $", ("a well-formed SQL token", "stray byte", 28, 29)),
 ])
 def test_function_errors(sql, expected):
     assert error(sql) == expected
+
+
+# A parameter word before `,` or `)` is read as a name before it is read as
+# its type, which interns it: the document lists it among its symbols even
+# where the type is a type word.
+@pytest.mark.parametrize("sql, dialect, symbols", [
+    ("CREATE FUNCTION m(int16, a)", "clickhouse", ["int16"]),
+    ("CREATE FUNCTION m(bool, uuid) RETURNS INT AS 'x'", "lenient", ["bool", "uuid"]),
+    ("CREATE PROCEDURE p(IN Int8, OUT timetz) SELECT 1", "lenient", ["Int8", "timetz"]),
+    ("CREATE FUNCTION m(x, y) RETURNS INT AS 'x'", "duckdb", ["x", "y"]),
+])
+def test_parameter_words_are_interned(sql, dialect, symbols):
+    assert json.loads(korvel.parse(sql, dialect))["symbols"] == symbols
 
 
 # A temporary function that is not macro-shaped has no form that keeps TEMP:

@@ -345,6 +345,7 @@ class Parser {
   // A Word or Keyword token spelled as `word`, ASCII case ignored. A Keyword
   // token is spelled as the vocabulary word of its id, and no other.
   bool token_text_eq_ignore_case(const Token& t, SpelledWord word) const {
+    ++word_tests_;
     if (t.kind == TokenKind::Keyword) return t.keyword == word.keyword();
     if (t.kind != TokenKind::Word || t.span.end - t.span.start != word.size()) return false;
     return ascii_iequals(token_text(t), word.text());
@@ -409,6 +410,10 @@ class Parser {
   // again: a deterministic measure of the parser's work that tests compare
   // across nesting depths (a trial skipped through the memo reads nothing).
   uint64_t work() const { return cursor_.position() + reread_tokens_; }
+  // Tokens tested against a word by spelling or keyword id
+  // (`*_contextual_keyword`, the word rules): the alternatives a grammar
+  // tries on a token, which the tokens read cannot show.
+  uint64_t word_tests() const { return word_tests_; }
 
   // --- readings kept for rereads (engine/kept_reading.h) ---
   // None until a reading is kept.
@@ -524,6 +529,7 @@ class Parser {
   uintptr_t stack_floor_;
   std::optional<Span> ids_ran_out_at_;
   uint64_t reread_tokens_ = 0;
+  mutable uint64_t word_tests_ = 0;  // counted by the const spelling test
   uint32_t next_id_ = 1;
   KeptReadings* kept_ = nullptr;  // owned; made on first use
 };

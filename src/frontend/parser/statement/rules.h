@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "frontend/parser/engine/engine.h"
 #include "syntax/vocab/keyword_texts.h"
@@ -45,6 +46,9 @@ struct RuleList {
   const uint8_t* keyword_begin;  // KEYWORD_COUNT + 1 entries: keyword k's group is [begin[k], begin[k + 1])
   uint8_t word_begin;
   uint8_t count;
+  // Bit n set: a rule's word outside the vocabulary is n bytes long (63 for
+  // 63 and more), so that a word of no such length is passed at once.
+  uint64_t word_lengths;
 };
 
 // The storage of a built list; `list()` is what a dispatcher reads.
@@ -53,9 +57,10 @@ struct RuleTable {
   std::array<WordRule<Routine>, N> rules{};
   std::array<uint8_t, KEYWORD_COUNT + 1> keyword_begin{};
   uint8_t word_begin = 0;
+  uint64_t word_lengths = 0;
 
   constexpr RuleList<Routine> list() const {
-    return RuleList<Routine>{rules.data(), keyword_begin.data(), word_begin, uint8_t(N)};
+    return RuleList<Routine>{rules.data(), keyword_begin.data(), word_begin, uint8_t(N), word_lengths};
   }
 };
 
@@ -94,6 +99,7 @@ consteval auto rule_table(const std::array<WordRule<Routine>, Ns>&... parts) {
   size_t word_fill = next;
   for (size_t i = 0; i < N; ++i) {
     if (ids[i] == NO_KEYWORD) {
+      t.word_lengths |= uint64_t(1) << std::min<size_t>(in[i].word.size(), 63);
       t.rules[word_fill++] = in[i];
     } else {
       t.rules[t.keyword_begin[ids[i]] + fill[ids[i]]++] = in[i];
@@ -102,22 +108,27 @@ consteval auto rule_table(const std::array<WordRule<Routine>, Ns>&... parts) {
   return t;
 }
 
+// The rules that may be on token `t`: its keyword's group, or the rules on
+// other words when a word of its length has one (their spellings are still
+// to be compared); none for any other token.
+template <class Routine>
+std::pair<const WordRule<Routine>*, const WordRule<Routine>*> rules_on(const RuleList<Routine>& list,
+                                                                     const Token& t) {
+  if (t.kind == TokenKind::Keyword) {
+    return {list.rules + list.keyword_begin[t.keyword], list.rules + list.keyword_begin[t.keyword + 1]};
+  }
+  if (t.kind == TokenKind::Word && (list.word_lengths >> std::min<uint32_t>(t.span.end - t.span.start, 63) & 1)) {
+    return {list.rules + list.word_begin, list.rules + list.count};
+  }
+  return {nullptr, nullptr};
+}
+
 // The first rule on the current token whose guard holds, nullptr when none
 // does; the word is consumed when the rule says so. Allocates nothing.
 template <class Routine>
 Result<const WordRule<Routine>*> take_rule(Parser& p, const RuleList<Routine>& list) {
   Token t = TRY(p.peek());
-  const WordRule<Routine>* r;
-  const WordRule<Routine>* end;
-  if (t.kind == TokenKind::Keyword) {
-    r = list.rules + list.keyword_begin[t.keyword];
-    end = list.rules + list.keyword_begin[t.keyword + 1];
-  } else if (t.kind == TokenKind::Word) {
-    r = list.rules + list.word_begin;
-    end = list.rules + list.count;
-  } else {
-    return nullptr;
-  }
+  auto [r, end] = rules_on(list, t);
   for (; r != end; ++r) {
     if (t.kind == TokenKind::Word && !p.token_text_eq_ignore_case(t, r->word)) continue;
     if (r->guard && !TRY(r->guard(p))) continue;

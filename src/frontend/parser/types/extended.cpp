@@ -4,6 +4,7 @@
 // form, FixedString, DateTime64, Nullable and LowCardinality.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/statement/rules.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/types/composite.h"
 
@@ -167,17 +168,74 @@ Result<std::optional<DataType>> parse_enum_or_set_type(Parser& p, Span start) {
   return R(DataType{DataType::Set{values, charset, p.finish_meta(start)}});
 }
 
+namespace {
+
+using ExtendedForm = Result<std::optional<DataType>> (*)(Parser&, Span);
+
+// The words that open an extended type name, each with its form, in the
+// order the forms are tried: a word that opens none (a user-defined name)
+// is passed with one lookup instead of a test of every form's words.
+constexpr auto EXTENDED_FORMS = rule_table(std::to_array<WordRule<ExtendedForm>>({
+    {KW_TINYINT, nullptr, &parse_mysql_family_type_name},
+    {KW_MEDIUMINT, nullptr, &parse_mysql_family_type_name},
+    {KW_DOUBLE, nullptr, &parse_mysql_family_type_name},
+    {"datetime", nullptr, &parse_mysql_family_type_name},
+    {KW_TINYTEXT, nullptr, &parse_mysql_family_type_name},
+    {KW_MEDIUMTEXT, nullptr, &parse_mysql_family_type_name},
+    {KW_LONGTEXT, nullptr, &parse_mysql_family_type_name},
+    {KW_TINYBLOB, nullptr, &parse_mysql_family_type_name},
+    {KW_BLOB, nullptr, &parse_mysql_family_type_name},
+    {KW_MEDIUMBLOB, nullptr, &parse_mysql_family_type_name},
+    {KW_LONGBLOB, nullptr, &parse_mysql_family_type_name},
+    {KW_INT8, nullptr, &parse_fixed_width_int},
+    {"int16", nullptr, &parse_fixed_width_int},
+    {"int32", nullptr, &parse_fixed_width_int},
+    {"int64", nullptr, &parse_fixed_width_int},
+    {"int128", nullptr, &parse_fixed_width_int},
+    {"int256", nullptr, &parse_fixed_width_int},
+    {"uint8", nullptr, &parse_fixed_width_int},
+    {"uint16", nullptr, &parse_fixed_width_int},
+    {"uint32", nullptr, &parse_fixed_width_int},
+    {"uint64", nullptr, &parse_fixed_width_int},
+    {"uint128", nullptr, &parse_fixed_width_int},
+    {"uint256", nullptr, &parse_fixed_width_int},
+    {KW_ENUM, nullptr, &parse_enum_or_set_type},
+    {KW_SET, nullptr, &parse_enum_or_set_type},
+    {KW_UNSIGNED, nullptr, &parse_signedness_type},
+    {"signed", nullptr, &parse_signedness_type},
+    {"struct", nullptr, &parse_parenthesized_composite_type},
+    {KW_ROW, nullptr, &parse_parenthesized_composite_type},
+    {KW_UNION, nullptr, &parse_parenthesized_composite_type},
+    {KW_MAP, nullptr, &parse_parenthesized_composite_type},
+    {"struct", nullptr, &parse_angle_bracket_type},
+    {KW_ARRAY, nullptr, &parse_angle_bracket_type},
+    {"fixedstring", nullptr, &parse_fixed_string_type},
+    {"datetime64", nullptr, &parse_datetime64_type},
+    {KW_NESTED, nullptr, &parse_nested_type},
+    {KW_NULLABLE, nullptr, &parse_wrapper_type},
+    {"lowcardinality", nullptr, &parse_wrapper_type},
+}));
+constinit const RuleList<ExtendedForm> EXTENDED_FORM_RULES = EXTENDED_FORMS.list();
+
+}  // namespace
+
+// Each form on the current word is tried in turn; a form reads its word
+// again and gives none, with nothing consumed, where the rest is not its.
+// The forms on the first words (the MySQL family, fixed-width integers, ENUM
+// and SET, SIGNED and UNSIGNED) give a type or an error once their word matched.
 Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) {
   using R = std::optional<DataType>;
-  if (R ty = TRY(parse_mysql_family_type_name(p, start))) return ty;
-  if (R ty = TRY(parse_fixed_width_int(p, start))) return ty;
-  if (R ty = TRY(parse_enum_or_set_type(p, start))) return ty;
-  using Form = Result<R> (*)(Parser&, Span);
-  for (Form form : {&parse_signedness_type, &parse_parenthesized_composite_type, &parse_angle_bracket_type,
-                    &parse_fixed_string_type, &parse_datetime64_type, &parse_nested_type, &parse_wrapper_type}) {
-    R ty = TRY(form(p, start));
+  Token t = TRY(p.peek());
+  auto [rule, end] = rules_on(EXTENDED_FORM_RULES, t);
+  for (; rule != end; ++rule) {
+    if (t.kind == TokenKind::Word && !p.token_text_eq_ignore_case(t, rule->word)) continue;
+    R ty = TRY(rule->routine(p, start));
     if (ty) return ty;
   }
+  // The forms past the first ones look at the token after the word before
+  // their own: a lexical error there is met here as it was when every form
+  // was tried.
+  TRY(p.peek_nth(1));
   return R();
 }
 

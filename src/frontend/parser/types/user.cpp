@@ -20,7 +20,11 @@ Result<DataType> parse_user_defined_type(Parser& p, Span start) {
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_TYPE_MODIFIER));
     modifiers = items.finish();
   }
-  return DataType{DataType::UserDefined{name, modifiers, p.finish_meta(start)}};
+  // Built in the result itself: a node assembled aside and copied in costs
+  // more than the rest of reading a one-word type.
+  Result<DataType> out(std::in_place, DataType{DataType::Boolean{}});
+  out->v.emplace<DataType::UserDefined>(DataType::UserDefined{name, modifiers, p.finish_meta(start)});
+  return out;
 }
 
 Result<std::optional<Ident>> parse_charset_name_clause(Parser& p) {
