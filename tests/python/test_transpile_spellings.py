@@ -89,6 +89,13 @@ STRINGS = [
     # N'...'
     ("mssql", "postgres", "SELECT N'abc'", "SELECT 'abc'", "abc"),
     ("mssql", "mysql", "SELECT N'abc'", "SELECT N'abc'", "abc"),
+    # postgres and duckdb read N'...' as a string typed N, their engines as
+    # the national string
+    ("postgres", "duckdb", "SELECT N'abc'", "SELECT 'abc'", "abc"),
+    ("duckdb", "postgres", "SELECT N'abc'", "SELECT 'abc'", "abc"),
+    ("postgres", "mysql", "SELECT N'it''s'", "SELECT N'it''s'", "it's"),
+    ("postgres", "mysql", "SELECT N'C:\\d'", "SELECT N'C:\\\\d'", "C:\\d"),
+    ("duckdb", "sqlite", "SELECT N'abc'", "SELECT 'abc'", "abc"),
     # adjacent strings
     ("mysql", "postgres", "SELECT 'a' 'b'", "SELECT 'ab'", "ab"),
     ("mysql", "duckdb", "SELECT 'a' \"b\"", "SELECT 'ab'", "ab"),
@@ -135,6 +142,17 @@ def test_what_the_target_cannot_spell_is_refused(source, target, sql, message):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, source_dialect=source, target_dialect=target)
     assert str(info.value) == message
+
+
+# The N right before the quote is what makes the national string: its own
+# dialect gets it back so, and `N 'text'` stays a string typed N.
+@pytest.mark.parametrize("dialect", ["postgres", "duckdb"])
+def test_a_national_string_keeps_its_prefix_in_its_own_dialect(dialect):
+    sql = "SELECT N'a', N 'b'"
+    assert korvel.render_sql(sql, dialect=dialect) == sql
+    assert korvel.transpile(sql, dialect, dialect) == sql
+    assert engine_value(dialect, "SELECT N'a'") == "a"
+    assert korvel.transpile("SELECT N 'b'", dialect, "duckdb" if dialect == "postgres" else "postgres") == "SELECT N 'b'"
 
 
 @pytest.mark.parametrize(

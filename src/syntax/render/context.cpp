@@ -300,6 +300,21 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
   return render_literal_fallback(literal, out);
 }
 
+bool render_national_string(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
+  // Its own dialect reads N'text' back as it was: the N stays right before
+  // the quote (`N 'text'` would name a type N).
+  const bool own = !ctx.options.source;
+  if (!own && !ctx.features().string_literals.national_strings) return render_literal(literal, ctx, out);
+  RenderOut text;
+  if (!render_literal(literal, ctx, text)) {
+    std::optional<RenderFailure> failure = text.take_failure();
+    return failure ? out.fail(std::move(*failure)) : false;
+  }
+  // the prefix goes before a plain quote only (not before E'...')
+  if (text.written().starts_with('\'')) out.put('N');
+  return out.put(text.written());
+}
+
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
   bool first = true;
   for (const Ident& part : name) {

@@ -96,6 +96,21 @@ static_assert(rows_in_order(), "a spelling's row sits at its enumerator's index"
 
 std::span<const SpellingForm> spelling_forms() { return SPELLING_FORMS; }
 
+const Literal* national_prefixed_string(const Expr::Cast& cast, Dialect dialect, const SymbolResolver& resolver) {
+  if (cast.syntax != CastSyntax::PrefixTyped || (dialect != Dialect::Postgres && dialect != Dialect::Duckdb))
+    return nullptr;
+  const auto* named = std::get_if<DataType::UserDefined>(&cast.data_type->v);
+  const auto* value = std::get_if<Expr::Literal>(&cast.expr->v);
+  if (named == nullptr || value == nullptr || named->name.size() != 1 || !named->modifiers.empty()) return nullptr;
+  if (!std::holds_alternative<LiteralKind::String>(value->literal.kind.v)) return nullptr;
+  // only the N right before the quote: `N 'text'` names a type N there too
+  const Ident& word = named->name.begin()[0];
+  if (word.quote != QuoteStyle::None || word.meta.span.end != value->literal.meta.span.start) return nullptr;
+  const std::optional<std::string_view> text = resolver.lookup(word.sym);
+  if (!text || (*text != "N" && *text != "n")) return nullptr;
+  return &value->literal;
+}
+
 bool target_reads(Spelling spelling, Dialect target) {
   return SPELLING_FORMS[static_cast<size_t>(spelling)].reads(target);
 }
@@ -171,5 +186,29 @@ static_assert(std::size(SPELLINGS) == DIALECT_COUNT);
 }  // namespace
 
 const TargetSpellings& target_spellings(Dialect target) { return SPELLINGS[static_cast<size_t>(target)]; }
+
+namespace {
+
+constexpr TargetTypeWords TYPE_WORDS[] = {
+#define KORVEL_TARGET_TYPE_WORDS_ROW_(dialect, int_word, sized_lobs, national, datetime, varbinary) \
+  {int_word, sized_lobs, national, datetime, varbinary},
+    KORVEL_TARGET_TYPE_WORDS(KORVEL_TARGET_TYPE_WORDS_ROW_)
+#undef KORVEL_TARGET_TYPE_WORDS_ROW_
+};
+
+#define KORVEL_TARGET_TYPE_WORDS_CHECK_(dialect, ...) static_cast<int>(Dialect::dialect),
+constexpr int TYPE_WORD_ROWS[] = {KORVEL_TARGET_TYPE_WORDS(KORVEL_TARGET_TYPE_WORDS_CHECK_)};
+#undef KORVEL_TARGET_TYPE_WORDS_CHECK_
+constexpr bool type_word_rows_in_dialect_order() {
+  for (int i = 0; i < DIALECT_COUNT; ++i)
+    if (TYPE_WORD_ROWS[i] != i) return false;
+  return true;
+}
+static_assert(std::size(TYPE_WORD_ROWS) == DIALECT_COUNT && type_word_rows_in_dialect_order(),
+              "one row of kept type words per dialect, in the order of the dialect list");
+
+}  // namespace
+
+const TargetTypeWords& target_type_words(Dialect target) { return TYPE_WORDS[static_cast<int>(target)]; }
 
 }  // namespace korvel

@@ -5,6 +5,10 @@
 //   an interval literal        INTERVAL '3' MONTH  (postgres, duckdb, ...)
 //   an interval expression     INTERVAL 3 MONTH    (mysql, lenient)
 //     of the same whole number and unit, without a precision;
+//   a string                   N'text'             (mysql, mssql, lenient)
+//   a string typed N           N'text'             (postgres, duckdb)
+//     of the same characters, the N right before the quote, where the
+//     engine reads a national string (syntax/render/target_forms.h);
 //   Set                        SET x = 1           (postgres, duckdb, ...)
 //   SetVariables               SET x = 1           (mysql)
 //     of one system variable without a scope (or SESSION in both), the same
