@@ -300,11 +300,14 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
   return render_literal_fallback(literal, out);
 }
 
-bool render_national_string(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
+bool render_national_string(const Ident& prefix, const Literal& literal, const RenderContext& ctx, RenderOut& out) {
   // Its own dialect reads N'text' back as it was: the N stays right before
   // the quote (`N 'text'` would name a type N).
-  const bool own = !ctx.options.source;
-  if (!own && !ctx.features().string_literals.national_strings) return render_literal(literal, ctx, out);
+  if (!ctx.options.source) {
+    out.put(resolve_symbol_text(ctx, prefix.sym));
+    return render_literal(literal, ctx, out);
+  }
+  if (!ctx.features().string_literals.national_strings) return render_literal(literal, ctx, out);
   RenderOut text;
   if (!render_literal(literal, ctx, text)) {
     std::optional<RenderFailure> failure = text.take_failure();

@@ -96,19 +96,20 @@ static_assert(rows_in_order(), "a spelling's row sits at its enumerator's index"
 
 std::span<const SpellingForm> spelling_forms() { return SPELLING_FORMS; }
 
-const Literal* national_prefixed_string(const Expr::Cast& cast, Dialect dialect, const SymbolResolver& resolver) {
+std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,
+                                                         const SymbolResolver& resolver) {
   if (cast.syntax != CastSyntax::PrefixTyped || (dialect != Dialect::Postgres && dialect != Dialect::Duckdb))
-    return nullptr;
+    return std::nullopt;
   const auto* named = std::get_if<DataType::UserDefined>(&cast.data_type->v);
   const auto* value = std::get_if<Expr::Literal>(&cast.expr->v);
-  if (named == nullptr || value == nullptr || named->name.size() != 1 || !named->modifiers.empty()) return nullptr;
-  if (!std::holds_alternative<LiteralKind::String>(value->literal.kind.v)) return nullptr;
+  if (named == nullptr || value == nullptr || named->name.size() != 1 || !named->modifiers.empty()) return std::nullopt;
+  if (!std::holds_alternative<LiteralKind::String>(value->literal.kind.v)) return std::nullopt;
   // only the N right before the quote: `N 'text'` names a type N there too
   const Ident& word = named->name.begin()[0];
-  if (word.quote != QuoteStyle::None || word.meta.span.end != value->literal.meta.span.start) return nullptr;
+  if (word.quote != QuoteStyle::None || word.meta.span.end != value->literal.meta.span.start) return std::nullopt;
   const std::optional<std::string_view> text = resolver.lookup(word.sym);
-  if (!text || (*text != "N" && *text != "n")) return nullptr;
-  return &value->literal;
+  if (!text || (*text != "N" && *text != "n")) return std::nullopt;
+  return NationalPrefixed{&word, &value->literal};
 }
 
 bool target_reads(Spelling spelling, Dialect target) {

@@ -136,10 +136,15 @@ std::span<const SpellingForm> spelling_forms();
 
 // N'text' where a dialect's grammar reads it as the word N before a string
 // (a string typed N) while its engine reads the national string there
-// (postgres: a CHAR, duckdb: a VARCHAR): that typed string's string, when
+// (postgres: a CHAR, duckdb: a VARCHAR): the word and the string, when
 // `cast` is one; the renderer writes it as the target's national string or
 // plain string, and the comparison takes the two as one.
-const Literal* national_prefixed_string(const Expr::Cast& cast, Dialect dialect, const SymbolResolver& resolver);
+struct NationalPrefixed {
+  const Ident* prefix;
+  const Literal* string;
+};
+std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,
+                                                         const SymbolResolver& resolver);
 // Whether `target` reads the spelling as written (the row's test).
 bool target_reads(Spelling spelling, Dialect target);
 

@@ -108,7 +108,9 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (const auto* lit = std::get_if<Expr::Literal>(&e.v))
       return std::holds_alternative<LiteralKind::String>(lit->literal.kind.v) ? &lit->literal : nullptr;
     const auto* cast = std::get_if<Expr::Cast>(&e.v);
-    return cast && side.dialect ? national_prefixed_string(*cast, *side.dialect, side.resolver) : nullptr;
+    if (cast == nullptr || !side.dialect) return nullptr;
+    const std::optional<NationalPrefixed> national = national_prefixed_string(*cast, *side.dialect, side.resolver);
+    return national ? national->string : nullptr;
   };
   const Literal* sa = string_of(a, a_);
   const Literal* sb = string_of(b, b_);
