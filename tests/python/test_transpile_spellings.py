@@ -83,8 +83,9 @@ STRINGS = [
     ("postgres", "sqlite", "SELECT E'it\\'s'", "SELECT 'it''s'", "it's"),
     ("duckdb", "sqlite", "SELECT E'a\\x01b'", "SELECT 'a\x01b'", "a\x01b"),
     ("postgres", "duckdb", "SELECT E'a\\nb'", "SELECT E'a\\nb'", "a\nb"),
-    # U&'...'
+    # U&'...'; duckdb's grammar reads it, its engine does not
     ("postgres", "mysql", "SELECT U&'d\\0061t'", "SELECT 'dat'", "dat"),
+    ("postgres", "duckdb", "SELECT U&'d\\0061t'", "SELECT 'dat'", "dat"),
     ("postgres", "sqlite", "SELECT U&'d!0061t' UESCAPE '!'", "SELECT 'dat'", "dat"),
     # N'...'
     ("mssql", "postgres", "SELECT N'abc'", "SELECT 'abc'", "abc"),
@@ -100,6 +101,9 @@ STRINGS = [
     ("mysql", "postgres", "SELECT 'a' 'b'", "SELECT 'ab'", "ab"),
     ("mysql", "duckdb", "SELECT 'a' \"b\"", "SELECT 'ab'", "ab"),
     ("postgres", "mysql", "SELECT 'a'\n'b'", "SELECT 'a'\n'b'", "ab"),
+    ("postgres", "duckdb", "SELECT 'a'\n'b'", "SELECT 'a'\n'b'", "ab"),
+    # sqlite's grammar joins them across lines, its engine takes 'b' for an alias
+    ("postgres", "sqlite", "SELECT 'a'\n'b'", "SELECT 'ab'", "ab"),
     # X'...' is bytes in mysql, sqlite and duckdb alike
     ("mysql", "sqlite", "SELECT x'4142'", "SELECT x'4142'", b"AB"),
     ("mysql", "duckdb", "SELECT x'4142'", "SELECT x'4142'", b"AB"),
@@ -142,6 +146,16 @@ def test_what_the_target_cannot_spell_is_refused(source, target, sql, message):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, source_dialect=source, target_dialect=target)
     assert str(info.value) == message
+
+
+# Where an engine reads a string form its dialect's grammar reads otherwise,
+# the form is written plainly for that target (above).
+def test_engines_read_some_string_forms_otherwise_than_their_grammar():
+    duckdb = pytest.importorskip("duckdb")
+    with pytest.raises(duckdb.BinderException):
+        duckdb.connect(":memory:").execute("SELECT U&'d\\0061t'")  # U & 'd\0061t'
+    assert engine_value("sqlite", "SELECT 'a'\n'b'") == "a"
+    assert korvel.render_sql("SELECT 'a'\n'b', U&'d\\0061t'", "duckdb") == "SELECT 'a'\n'b', U&'d\\0061t'"
 
 
 # The N right before the quote is what makes the national string: its own

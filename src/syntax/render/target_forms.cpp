@@ -51,7 +51,13 @@ const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_lit
 // string.
 bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || d == Dialect::Duckdb; }
 
-constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
+// Where a target's engine reads less than its grammar: duckdb's reads
+// U&'...' as the operator & after a name U, sqlite's takes the second of two
+// adjacent strings for an alias.
+bool engine_reads_unicode_strings(Dialect d) { return strings(d).unicode_strings && d != Dialect::Duckdb; }
+bool engine_joins_strings(Dialect d) { return d != Dialect::Sqlite; }
+
+constexpr std::array<SpellingForm, 17> SPELLING_FORMS{{
     {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return quotes_names_with(d, '"'); },
      "the target's own name quote"},
     {Spelling::BacktickName, "`name`", [](Dialect d) { return quotes_names_with(d, '`'); },
@@ -72,8 +78,7 @@ constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
      [](Dialect d) { return strings(d).dollar_quoted_strings; }, "'it''s'"},
     {Spelling::EscapeString, "E'a\\nb'", [](Dialect d) { return strings(d).escape_strings; },
      "'a\\nb' where backslashes escape, else the characters themselves"},
-    {Spelling::UnicodeString, "U&'d\\0061t'", [](Dialect d) { return strings(d).unicode_strings; },
-     "'dat'"},
+    {Spelling::UnicodeString, "U&'d\\0061t'", engine_reads_unicode_strings, "'dat'"},
     {Spelling::NationalString, "N'text'", [](Dialect d) { return strings(d).national_strings; },
      "'text'"},
     {Spelling::SameLineAdjacentStrings, "'a' 'b'",
@@ -83,6 +88,7 @@ constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
     {Spelling::NulCharacter, "'\\0'", [](Dialect d) { return strings(d).backslash_escapes; },
      "refused"},
     {Spelling::HexString, "X'4142'", reads_hex_as_bytes, "refused where the target reads a bit string"},
+    {Spelling::JoinedStrings, "'a'\n'b'", engine_joins_strings, "'ab'"},
 }};
 
 constexpr bool rows_in_order() {

@@ -100,9 +100,12 @@ const TargetQueryForms& target_query_forms(Dialect target);
 //   $$it's$$, $tag$...$tag$            dollar quotes                'it''s'
 //   E'a\nb'                            escape strings               'a\nb' where backslashes escape,
 //                                                                   else the characters themselves
-//   U&'d\0061t'                        Unicode strings              'dat'
+//   U&'d\0061t'                        Unicode strings (not         'dat'
+//                                      duckdb's engine)
 //   N'text'                            national strings             'text'
 //   'a' 'b' (on one line)              same-line joining            'ab'
+//   'a'                                an engine that joins them    'ab'
+//   'b' (on two lines)                 (all but sqlite's)
 //   _utf8'text'                        character-set introducers    refused
 //   a NUL character ('\0')             backslash escapes            refused
 //   X'4142' as bytes                   X'...' read as bytes         refused where it reads a bit string
@@ -123,6 +126,7 @@ enum class Spelling : uint8_t {
   CharsetIntroducer,
   NulCharacter,
   HexString,
+  JoinedStrings,
 };
 
 struct SpellingForm {

@@ -54,10 +54,10 @@ std::optional<DataType> meaning_of(const DataType& t, const Side& side) {
 bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
   std::optional<DataType> a_meaning = meaning_of(a_type, a_);
   std::optional<DataType> b_meaning = meaning_of(b_type, b_);
-  // Two names are compared as names, unless one side's engine reads its name
-  // as a built-in type and the other's reads its name as none: TINYINT is a
-  // type in duckdb and no type in postgres.
-  if (a_type.v.index() == b_type.v.index() && a_meaning.has_value() == b_meaning.has_value()) {
+  if (a_type.v.index() == b_type.v.index() && (!a_meaning || b_meaning)) {
+    // Two names are compared as names, unless the source's engine reads its
+    // name as a built-in type and the target's reads its name as none:
+    // TINYINT is a type in duckdb and no type in postgres.
     a_meaning.reset();
     b_meaning.reset();
   }
