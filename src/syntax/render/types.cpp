@@ -232,9 +232,10 @@ bool is_national(CharacterSpelling s) {
   }
 }
 
-// The type's text in the source, for a refusal.
-std::string type_source_text(const RenderContext& ctx, Span span) {
-  if (!span_is_copyable(ctx.source, span)) return "";
+// The type's text in the source, for a refusal; `written` where the span
+// cannot be copied.
+std::string type_source_text(const RenderContext& ctx, Span span, std::string_view written) {
+  if (!span_is_copyable(ctx.source, span)) return std::string(written);
   return std::string(ctx.source.substr(span.start, span.end - span.start));
 }
 
@@ -319,9 +320,11 @@ struct TypePrinter {
     // BYTEA takes no length, and the PostgreSQL-like engines have no binary
     // type that does: for another dialect such a type is refused; the
     // dialect's own tree keeps its standard name, which it reads back.
-    if (style == Style::Postgres && t.size && ctx.options.source && *ctx.options.source != ctx.options.dialect) {
+    if (style == Style::Postgres && t.size && ctx.options.source) {
       std::string message = "the type ";
-      message += type_source_text(ctx, t.meta.span);
+      RenderOut written;
+      render_name_with_length(source[i], t.size, written);
+      message += type_source_text(ctx, t.meta.span, written.written());
       message += " has no spelling in ";
       message += dialect_name(ctx.options.dialect);
       message += ": it has no length-limited binary type";

@@ -33,6 +33,12 @@ OWN_DIALECT = [
     ("sqlite", "CREATE TABLE t (a INT PRIMARY KEY, b INTEGER, c BOOL)",
      "CREATE TABLE t (a INT PRIMARY KEY, b INTEGER, c BOOLEAN)"),
     ("sqlite", "CREATE TABLE t (a INTEGER PRIMARY KEY)", "CREATE TABLE t (a INTEGER PRIMARY KEY)"),
+    # NCHAR is Unicode in mssql, the national character set in the standard
+    ("mssql", "CREATE TABLE t (a NCHAR(3), b NVARCHAR(4), c CHAR(2))",
+     "CREATE TABLE t (a NATIONAL CHARACTER(3), b NVARCHAR(4), c CHARACTER(2))"),
+    ("ansi", "CREATE TABLE t (a NCHAR(3), b NATIONAL CHAR VARYING(2))",
+     "CREATE TABLE t (a NATIONAL CHARACTER(3), b NATIONAL CHARACTER VARYING(2))"),
+    ("snowflake", "CREATE TABLE t (a NCHAR(3))", "CREATE TABLE t (a CHARACTER(3))"),
     # postgres reads NCHAR as CHAR, and a sized word as a name
     ("postgres", "CREATE TABLE t (a NCHAR(3), b NATIONAL CHARACTER VARYING(2), c INT)",
      "CREATE TABLE t (a CHAR(3), b VARCHAR(2), c INTEGER)"),
@@ -66,6 +72,8 @@ OTHER_DIALECT = [
     ("postgres", "sqlite", "CREATE TABLE t (a INTEGER PRIMARY KEY, b int)",
      "CREATE TABLE t (a INTEGER PRIMARY KEY, b INT)"),
     ("postgres", "mysql", "CREATE TABLE t (a BYTEA, b TEXT)", "CREATE TABLE t (a BYTEA, b TEXT)"),
+    ("mysql", "mssql", "CREATE TABLE t (a NCHAR(3), b TINYTEXT)", "CREATE TABLE t (a NATIONAL CHARACTER(3), b TEXT)"),
+    ("mysql", "postgres", "CREATE TABLE t (a DATETIME)", "CREATE TABLE t (a TIMESTAMP)"),
 ]
 
 
@@ -74,6 +82,15 @@ def test_transpile_keeps_the_type_words_the_target_tells_apart(source, target, s
     assert korvel.transpile(sql, source, target) == text
     if target in ENGINE_DIALECTS:
         assert engine_reads(target, text)
+
+
+# A TIMESTAMP is an instant in bigquery and a row version in mssql: DATETIME
+# is kept for them, and their grammars read it as a name.
+@pytest.mark.parametrize("target", ["bigquery", "mssql"])
+def test_datetime_is_no_timestamp_where_the_engine_tells_them_apart(target):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile("CREATE TABLE t (a DATETIME)", "mysql", target)
+    assert str(info.value) == "the target dialect reads `DATETIME` as `UserDefined` type, not `Timestamp` type"
 
 
 @pytest.mark.parametrize("source, text, rowid", [
