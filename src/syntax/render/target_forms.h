@@ -137,6 +137,8 @@ struct SpellingForm {
 };
 
 std::span<const SpellingForm> spelling_forms();
+// Whether `target` reads the spelling as written (the row's test).
+bool target_reads(Spelling spelling, Dialect target);
 
 // N'text' where a dialect's grammar reads it as the word N before a string
 // (a string typed N) while its engine reads the national string there
@@ -149,8 +151,6 @@ struct NationalPrefixed {
 };
 std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,
                                                          const SymbolResolver& resolver);
-// Whether `target` reads the spelling as written (the row's test).
-bool target_reads(Spelling spelling, Dialect target);
 
 // The name-quote rows: a quoted identifier's quote characters and its row
 // (nothing for None and Single, which quote no name of the table).
