@@ -137,3 +137,10 @@ def test_duckdb_has_no_length_limited_binary_type(text):
     duckdb = pytest.importorskip("duckdb")
     with pytest.raises((duckdb.ParserException, duckdb.BinderException)):
         duckdb.connect().execute(text)
+
+
+def test_postgres_reads_no_binary_varying():
+    # (its parser takes BYTEA(10) and any name as a type; the catalog, not
+    # here, refuses them)
+    assert not engine_reads("postgres", "SELECT CAST(a AS BINARY VARYING(10))")
+    assert engine_reads("postgres", "SELECT CAST(a AS BYTEA)")
