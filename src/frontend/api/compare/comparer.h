@@ -261,7 +261,7 @@ class Comparer {
       // an operator the target spells as a call ends the target's chain
       // there: compared node by node (compare/equivalences.h)
       if constexpr (std::is_same_v<E, Expr>) {
-        if (target_.features.pipes_as_or || target_.features.operator_variant_b == CaretMeaning::BitwiseXor)
+        if (target_.features.pipes_as_or || target_.features.caret_meaning == CaretMeaning::BitwiseXor)
           return same_node(a, b);
       }
       return differs(span_of(a), span_of(b), kind_of(a));
