@@ -272,7 +272,9 @@ def engine_value(dialect, sql):
     and sqlite's result."""
     if dialect == "postgres":
         pglast = pytest.importorskip("pglast")
-        const = pglast.parser.parse_sql(sql)[0].stmt.targetList[0].val.val
+        value = pglast.parser.parse_sql(sql)[0].stmt.targetList[0].val
+        # N'...' is the string cast to CHAR
+        const = value.arg.val if type(value).__name__ == "TypeCast" else value.val
         return getattr(const, "sval", const)
     if dialect == "duckdb":
         duckdb = pytest.importorskip("duckdb")

@@ -86,7 +86,7 @@ SUBSCRIPT_BASES_CANONICAL = SUBSCRIPT_BASES.replace("INT[]", "INTEGER[]").replac
      "CREATE INDEX i ON t ((a + b), c(10), (lower(d)) DESC, (f(1, 2)))"),
     # key columns of a constraint: a name, with COLLATE, stays bare
     ("sqlite", "CREATE TABLE t (a INT, PRIMARY KEY (a COLLATE NOCASE DESC), UNIQUE (a))",
-     "CREATE TABLE t (a INTEGER, PRIMARY KEY (a COLLATE NOCASE DESC), UNIQUE (a))"),
+     "CREATE TABLE t (a INT, PRIMARY KEY (a COLLATE NOCASE DESC), UNIQUE (a))"),
     # a FETCH count or offset that is not a literal, parameter or name
     ("postgres", "SELECT * FROM t ORDER BY a FETCH FIRST (NULL + 1) ROWS WITH TIES",
      "SELECT * FROM t ORDER BY a FETCH FIRST (NULL + 1) ROWS WITH TIES"),
@@ -120,7 +120,7 @@ SUBSCRIPT_BASES_CANONICAL = SUBSCRIPT_BASES.replace("INT[]", "INTEGER[]").replac
      "CREATE TABLE t (a CHARACTER VARYING(10) CHARACTER SET utf8mb4)"),
     ("mysql", "CREATE TABLE t (a MEDIUMTEXT CHARACTER SET latin1 BINARY, b CHAR(3) ASCII, c ENUM('x') CHARSET utf8, "
               "d SET('y') CHARACTER SET utf8 BINARY, e CHAR UNICODE)",
-     "CREATE TABLE t (a TEXT CHARACTER SET latin1 BINARY, b CHARACTER(3) ASCII, c ENUM('x') CHARACTER SET utf8, "
+     "CREATE TABLE t (a MEDIUMTEXT CHARACTER SET latin1 BINARY, b CHARACTER(3) ASCII, c ENUM('x') CHARACTER SET utf8, "
      "d SET('y') CHARACTER SET utf8 BINARY, e CHARACTER UNICODE)"),
 ])
 def test_engine_forms_render_and_round_trip(dialect, sql, canonical):

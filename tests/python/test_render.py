@@ -106,27 +106,39 @@ def test_join_using_alias_needs_the_target():
 # Data types in the target's style
 # ---------------------------------------------------------------------------
 
-# postgres and duckdb write a binary type as BYTEA; BYTEA takes no length
-# there, so a binary type with one keeps the standard name they read back as
-# the same type.
+# postgres and duckdb write a binary type as BYTEA, which takes no length
+# there: neither has a length-limited binary type, so one read in another
+# dialect is refused. Their own trees keep the standard name, which they read
+# back; mysql reads VARBINARY and no BINARY VARYING.
 @pytest.mark.parametrize(
     "type_sql, target, expected",
     [
         ("BINARY", "postgres", "BYTEA"),
         ("VARBINARY", "duckdb", "BYTEA"),
-        ("BINARY(3)", "postgres", "BINARY(3)"),
-        ("BINARY(3)", "duckdb", "BINARY(3)"),
-        ("VARBINARY(3)", "postgres", "BINARY VARYING(3)"),
-        ("VARBINARY(3)", "duckdb", "BINARY VARYING(3)"),
-        ("BINARY VARYING(3)", "postgres", "BINARY VARYING(3)"),
         ("VARBINARY(3)", "ansi", "BINARY VARYING(3)"),
+        ("VARBINARY(3)", "sqlite", "BINARY VARYING(3)"),
+        ("BINARY VARYING(3)", "lenient", "VARBINARY(3)"),
+        *[(type_sql, target, None) for type_sql in ("BINARY(3)", "VARBINARY(3)", "BINARY VARYING(3)")
+          for target in ("postgres", "duckdb")],
     ],
 )
 def test_binary_types_in_the_target_style(type_sql, target, expected):
     document = korvel.parse(f"SELECT CAST(x AS {type_sql})", dialect="lenient")
-    assert korvel.render_document(document, dialect=target) == f"SELECT CAST(x AS {expected})"
-    for dialect in ("postgres", "duckdb"):
-        assert korvel.render_sql(f"SELECT CAST(x AS {expected})", dialect=dialect) == f"SELECT CAST(x AS {expected})"
+    if expected is None:
+        with pytest.raises(korvel.RenderError) as info:
+            korvel.render_document(document, dialect=target)
+        assert str(info.value) == (f"the type `{type_sql}` has no spelling in {target}: it has no length-limited "
+                                   f"binary type at bytes 17..{17 + len(type_sql)}")
+    else:
+        assert korvel.render_document(document, dialect=target) == f"SELECT CAST(x AS {expected})"
+
+
+@pytest.mark.parametrize("dialect", ["postgres", "duckdb"])
+@pytest.mark.parametrize("type_sql", ["BINARY(3)", "BINARY VARYING(3)"])
+def test_a_dialects_own_binary_type_with_a_length_keeps_its_name(dialect, type_sql):
+    sql = f"SELECT CAST(x AS {type_sql})"
+    assert korvel.render_sql(sql, dialect=dialect) == sql
+    assert korvel.transpile(sql, dialect, dialect) == sql
 
 
 # ---------------------------------------------------------------------------

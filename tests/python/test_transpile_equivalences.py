@@ -77,9 +77,10 @@ CAST_ROWS = [
     *[("postgres", target, "SELECT '1'::integer + 1", "SELECT '1'::INTEGER + 1")
       for target in ("duckdb", "snowflake", "lenient")],
     # a call takes no parentheses from its parent, and a chain of casts nests
+    # (sqlite keeps INT beside INTEGER, which a primary key tells apart)
     ("postgres", "sqlite", "SELECT -a::int, (a::int)::text, a::int = 1, CAST(a::int AS text)",
-     "SELECT -CAST(a AS INTEGER), CAST(CAST(a AS INTEGER) AS TEXT), CAST(a AS INTEGER) = 1, "
-     "CAST(CAST(a AS INTEGER) AS TEXT)"),
+     "SELECT -CAST(a AS INT), CAST(CAST(a AS INT) AS TEXT), CAST(a AS INT) = 1, "
+     "CAST(CAST(a AS INT) AS TEXT)"),
     ("postgres", "ansi", "SELECT a::int IS NULL, (a + 1)::int * 2", "SELECT CAST(a AS INTEGER) IS NULL, CAST(a + 1 AS INTEGER) * 2"),
     ("lenient", "sqlite", "SELECT a::foo bar", "SELECT CAST(a AS foo bar)"),
 ]
@@ -206,6 +207,12 @@ DUCKDB_WORDS = [
     ("uint32", "clickhouse", "UInt32", "UINTEGER"),
     ("uint64", "clickhouse", "UInt64", "UBIGINT"),
     ("uint128", "clickhouse", "UInt128", "UHUGEINT"),
+    ("hugeint", "clickhouse", "Int128", "HUGEINT"),
+    ("utinyint", "clickhouse", "UInt8", "UTINYINT"),
+    ("usmallint", "clickhouse", "UInt16", "USMALLINT"),
+    ("uinteger", "clickhouse", "UInt32", "UINTEGER"),
+    ("ubigint", "clickhouse", "UInt64", "UBIGINT"),
+    ("uhugeint", "clickhouse", "UInt128", "UHUGEINT"),
 ]
 # sqlite: the affinity of a column of the word, and the spelling of a type
 # sqlite's grammar reads as a built-in type with that affinity.
@@ -261,12 +268,14 @@ def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, wo
     ("sqlite", "postgres", "CREATE TABLE t (c double)", "CREATE TABLE t (c DOUBLE PRECISION)"),
     ("duckdb", "lenient", "SELECT CAST(c AS DOUBLE)", "SELECT CAST(c AS DOUBLE)"),
     ("sqlite", "duckdb", "CREATE TABLE t (c datetime)", "CREATE TABLE t (c TIMESTAMP)"),
-    ("duckdb", "postgres", "SELECT CAST(c AS tinyint)", None),
-    ("duckdb", "sqlite", "SELECT CAST(c AS uint8)", None),
+    ("duckdb", "postgres", "SELECT CAST(c AS tinyint)",
+     "the target dialect reads the type `tinyint` as a user-defined type at bytes 17..24"),
+    ("duckdb", "sqlite", "SELECT CAST(c AS uint8)",
+     "the target dialect reads the name `uint8` differently at bytes 17..22"),
 ])
 def test_a_name_with_a_builtin_meaning_is_written_as_that_type(source, target, sql, text):
-    if text is None:
-        assert re.search(r" differently at bytes \d+\.\.\d+$", refusal(sql, source, target))
+    if text.startswith("the target dialect"):
+        assert refusal(sql, source, target) == text
     else:
         assert transpiled(sql, source, target) == text
         assert_engine_reads(text, target)
@@ -311,6 +320,15 @@ REFUSALS = [
     # a word no engine here was asked about stays a name
     ("mysql", "postgres", "CREATE TABLE t (a tinyint)",
      "the target dialect reads the type `tinyint` as a user-defined type at bytes 18..25"),
+    # duckdb's integer names are types there and no types in postgres
+    ("duckdb", "postgres", "CREATE TABLE t (a TINYINT, b UTINYINT, c HUGEINT)",
+     "the target dialect reads the type `TINYINT` as a user-defined type at bytes 18..25"),
+    ("duckdb", "postgres", "SELECT CAST(a AS TINYINT)",
+     "the target dialect reads the type `TINYINT` as a user-defined type at bytes 17..24"),
+    ("duckdb", "postgres", "CREATE TABLE t (b UTINYINT)",
+     "the target dialect reads the type `UTINYINT` as a user-defined type at bytes 18..26"),
+    ("duckdb", "postgres", "SELECT CAST(c AS HUGEINT)",
+     "the target dialect reads the type `HUGEINT` as a user-defined type at bytes 17..24"),
     # an interval whose value the dialects read otherwise, or whose unit
     # the target has in no literal
     ("mysql", "postgres", "SELECT d + INTERVAL '1.5' DAY",

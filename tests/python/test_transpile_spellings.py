@@ -85,16 +85,27 @@ STRINGS = [
     ("postgres", "sqlite", "SELECT E'it\\'s'", "SELECT 'it''s'", "it's"),
     ("duckdb", "sqlite", "SELECT E'a\\x01b'", "SELECT 'a\x01b'", "a\x01b"),
     ("postgres", "duckdb", "SELECT E'a\\nb'", "SELECT E'a\\nb'", "a\nb"),
-    # U&'...'
+    # U&'...'; duckdb's grammar reads it, its engine does not
     ("postgres", "mysql", "SELECT U&'d\\0061t'", "SELECT 'dat'", "dat"),
+    ("postgres", "duckdb", "SELECT U&'d\\0061t'", "SELECT 'dat'", "dat"),
     ("postgres", "sqlite", "SELECT U&'d!0061t' UESCAPE '!'", "SELECT 'dat'", "dat"),
     # N'...'
     ("mssql", "postgres", "SELECT N'abc'", "SELECT 'abc'", "abc"),
     ("mssql", "mysql", "SELECT N'abc'", "SELECT N'abc'", "abc"),
+    # postgres and duckdb read N'...' as a string typed N, their engines as
+    # the national string
+    ("postgres", "duckdb", "SELECT N'abc'", "SELECT 'abc'", "abc"),
+    ("duckdb", "postgres", "SELECT N'abc'", "SELECT 'abc'", "abc"),
+    ("postgres", "mysql", "SELECT N'it''s'", "SELECT N'it''s'", "it's"),
+    ("postgres", "mysql", "SELECT N'C:\\d'", "SELECT N'C:\\\\d'", "C:\\d"),
+    ("duckdb", "sqlite", "SELECT N'abc'", "SELECT 'abc'", "abc"),
     # adjacent strings
     ("mysql", "postgres", "SELECT 'a' 'b'", "SELECT 'ab'", "ab"),
     ("mysql", "duckdb", "SELECT 'a' \"b\"", "SELECT 'ab'", "ab"),
     ("postgres", "mysql", "SELECT 'a'\n'b'", "SELECT 'a'\n'b'", "ab"),
+    ("postgres", "duckdb", "SELECT 'a'\n'b'", "SELECT 'a'\n'b'", "ab"),
+    # sqlite's grammar joins them across lines, its engine takes 'b' for an alias
+    ("postgres", "sqlite", "SELECT 'a'\n'b'", "SELECT 'ab'", "ab"),
     # X'...' is bytes in mysql, sqlite and duckdb alike
     ("mysql", "sqlite", "SELECT x'4142'", "SELECT x'4142'", b"AB"),
     ("mysql", "duckdb", "SELECT x'4142'", "SELECT x'4142'", b"AB"),
@@ -138,6 +149,27 @@ def test_what_the_target_cannot_spell_is_refused(source, target, sql, message):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, source_dialect=source, target_dialect=target)
     assert str(info.value) == message
+
+
+# Where an engine reads a string form its dialect's grammar reads otherwise,
+# the form is written plainly for that target (above).
+def test_engines_read_some_string_forms_otherwise_than_their_grammar():
+    duckdb = pytest.importorskip("duckdb")
+    with pytest.raises(duckdb.BinderException):
+        duckdb.connect(":memory:").execute("SELECT U&'d\\0061t'")  # U & 'd\0061t'
+    assert engine_value("sqlite", "SELECT 'a'\n'b'") == "a"
+    assert korvel.render_sql("SELECT 'a'\n'b', U&'d\\0061t'", "duckdb") == "SELECT 'a'\n'b', U&'d\\0061t'"
+
+
+# The N right before the quote is what makes the national string: its own
+# dialect gets it back so, and `N 'text'` stays a string typed N.
+@pytest.mark.parametrize("dialect", ["postgres", "duckdb"])
+def test_a_national_string_keeps_its_prefix_in_its_own_dialect(dialect):
+    sql = "SELECT N'a', N 'b'"
+    assert korvel.render_sql(sql, dialect=dialect) == sql
+    assert korvel.transpile(sql, dialect, dialect) == sql
+    assert engine_value(dialect, "SELECT N'a'") == "a"
+    assert korvel.transpile("SELECT N 'b'", dialect, "duckdb" if dialect == "postgres" else "postgres") == "SELECT N 'b'"
 
 
 @pytest.mark.parametrize(

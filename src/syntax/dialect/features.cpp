@@ -171,7 +171,6 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   f.colon_equals_operator = true;
   f.pipes_as_or = true;
   f.supports_on_duplicate_key_update = true;
-  f.canonical_type_spellings = TypeSpellings::StandardKeepingDatetime;
   f.binding_powers[prec::BITWISE_OR] = {L, 42, 43};
   f.binding_powers[prec::BITWISE_AND] = {L, 44, 45};
   f.binding_powers[prec::SHIFT] = {L, 47, 48};

@@ -121,9 +121,9 @@ inline constexpr uint8_t BC_PUNCTUATION = 0x40;
 inline constexpr uint8_t BC_MARKED_WHITESPACE = 0x80;
 
 // The canonical spellings of data types the renderer writes: the standard
-// ones, postgres's, or the standard ones keeping DATETIME (a type of its own
-// in mysql).
-enum class TypeSpellings : uint8_t { Standard, Postgres, StandardKeepingDatetime };
+// ones or postgres's (the words a target keeps beside them, such as mysql's
+// DATETIME, are the renderer's table in syntax/render/target_forms.h).
+enum class TypeSpellings : uint8_t { Standard, Postgres };
 // What the operator && reads as, where it is one.
 enum class AmpAmpMeaning : uint8_t { None, And, Overlap };
 // What the operator ^ reads as, where it is one.

@@ -255,11 +255,17 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
     if (meant && meant->value.find('\\') != std::string::npos)
       return refuse_literal(literal, text, Refusal::BackslashAsEscape, ctx, out);
   }
-  if (source == target) return out.put(text);
   std::optional<StringReading> meant = read_string_literal(text, source);
   if (!meant) return out.put(text);  // not a reading of ours: the read-back judges it
+  // what the target's grammar reads that its engine reads otherwise
+  auto engine_reads = [&](const StringReading& r) {
+    return (!r.unicode || target_reads(Spelling::UnicodeString, ctx.options.dialect)) &&
+           (!r.joined || target_reads(Spelling::JoinedStrings, ctx.options.dialect));
+  };
+  if (source == target && engine_reads(*meant)) return out.put(text);
   std::optional<StringReading> read = read_string_literal(text, target);
-  if (read && read->value == meant->value && read->introducer == meant->introducer) return out.put(text);
+  if (read && read->value == meant->value && read->introducer == meant->introducer && engine_reads(*read))
+    return out.put(text);
   std::string written;
   switch (write_string_literal(*meant, target, written)) {
     case StringWriting::Written: return out.put(written);
@@ -345,6 +351,24 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
     }
   }
   return render_literal_fallback(literal, out);
+}
+
+bool render_national_string(const Ident& prefix, const Literal& literal, const RenderContext& ctx, RenderOut& out) {
+  // Its own dialect reads N'text' back as it was: the N stays right before
+  // the quote (`N 'text'` would name a type N).
+  if (!ctx.options.source) {
+    out.put(resolve_symbol_text(ctx, prefix.sym));
+    return render_literal(literal, ctx, out);
+  }
+  if (!ctx.features().string_literals.national_strings) return render_literal(literal, ctx, out);
+  RenderOut text;
+  if (!render_literal(literal, ctx, text)) {
+    std::optional<RenderFailure> failure = text.take_failure();
+    return failure ? out.fail(std::move(*failure)) : false;
+  }
+  // the prefix goes before a plain quote only (not before E'...')
+  if (text.written().starts_with('\'')) out.put('N');
+  return out.put(text.written());
 }
 
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {

@@ -133,6 +133,10 @@ std::string_view resolve_symbol_text(const RenderContext& ctx, Symbol symbol);
 
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out);
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);
+// A string the source wrote N'text' and its grammar read as a string typed N
+// (target_forms.h): N'text' for its own dialect and for a target with
+// national strings, else the plain string.
+bool render_national_string(const Ident& prefix, const Literal& literal, const RenderContext& ctx, RenderOut& out);
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 bool render_qualified_name_list(List<ObjectName> names, const RenderContext& ctx, RenderOut& out);
 bool render_ident_list(List<Ident> idents, const RenderContext& ctx, RenderOut& out);

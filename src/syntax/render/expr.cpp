@@ -564,6 +564,11 @@ struct ExprPrinter {
         KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
         return close_p(ctx, out);
       case CastSyntax::PrefixTyped:
+        if (std::optional<NationalPrefixed> national =
+                ctx.redacted() ? std::nullopt
+                               : national_prefixed_string(e, ctx.options.source.value_or(ctx.options.dialect),
+                                                          ctx.resolver))
+          return render_national_string(*national->prefix, *national->string, ctx, out);
         KORVEL_RENDER_TRY(render_typed_literal_type(*e.data_type, ctx, out));
         out.put(' ');
         return render_expr(*e.expr, ctx, out);

@@ -128,6 +128,7 @@ std::optional<StringReading> read_string_literal(std::string_view text, const St
     std::optional<std::string_view> decoded = decode_unicode_escapes(parts->body, parts->escape, '\'', scratch);
     if (!decoded) return std::nullopt;
     reading.value.assign(*decoded);
+    reading.unicode = true;
     return reading;
   }
   Escapes escapes = plain;
@@ -157,6 +158,7 @@ std::optional<StringReading> read_string_literal(std::string_view text, const St
     }
     if (k == i || !quote_at(k)) return std::nullopt;
     if (!syntax.same_line_adjacent_concat && !newline) return std::nullopt;
+    reading.joined = true;
     i = read_quoted(text, k, text[k], plain, reading.value);
     if (i == 0) return std::nullopt;
   }

@@ -15,6 +15,8 @@ struct StringReading {
   std::string value;         // the characters, escapes and doubled quotes undone
   bool introducer = false;   // a character-set introducer (_utf8'...') leads it
   bool national = false;     // N'...'
+  bool unicode = false;      // U&'...'
+  bool joined = false;       // two or more adjacent strings
 };
 
 // The run of adjacent strings that `text` (a String literal's whole source

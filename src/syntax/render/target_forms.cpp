@@ -188,7 +188,13 @@ const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_lit
 // string.
 bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || d == Dialect::Duckdb; }
 
-constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
+// Where a target's engine reads less than its grammar: duckdb's reads
+// U&'...' as the operator & after a name U, sqlite's takes the second of two
+// adjacent strings for an alias.
+bool engine_reads_unicode_strings(Dialect d) { return strings(d).unicode_strings && d != Dialect::Duckdb; }
+bool engine_joins_strings(Dialect d) { return d != Dialect::Sqlite; }
+
+constexpr std::array<SpellingForm, 17> SPELLING_FORMS{{
     {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return quotes_names_with(d, '"'); },
      "the target's own name quote"},
     {Spelling::BacktickName, "`name`", [](Dialect d) { return quotes_names_with(d, '`'); },
@@ -209,8 +215,7 @@ constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
      [](Dialect d) { return strings(d).dollar_quoted_strings; }, "'it''s'"},
     {Spelling::EscapeString, "E'a\\nb'", [](Dialect d) { return strings(d).escape_strings; },
      "'a\\nb' where backslashes escape, else the characters themselves"},
-    {Spelling::UnicodeString, "U&'d\\0061t'", [](Dialect d) { return strings(d).unicode_strings; },
-     "'dat'"},
+    {Spelling::UnicodeString, "U&'d\\0061t'", engine_reads_unicode_strings, "'dat'"},
     {Spelling::NationalString, "N'text'", [](Dialect d) { return strings(d).national_strings; },
      "'text'"},
     {Spelling::SameLineAdjacentStrings, "'a' 'b'",
@@ -220,6 +225,7 @@ constexpr std::array<SpellingForm, 16> SPELLING_FORMS{{
     {Spelling::NulCharacter, "'\\0'", [](Dialect d) { return strings(d).backslash_escapes; },
      "refused"},
     {Spelling::HexString, "X'4142'", reads_hex_as_bytes, "refused where the target reads a bit string"},
+    {Spelling::JoinedStrings, "'a'\n'b'", engine_joins_strings, "'ab'"},
 }};
 
 constexpr bool rows_in_order() {
@@ -310,6 +316,22 @@ bool engine_escapes_backslashes(Dialect target) {
   }
 }
 
+std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,
+                                                         const SymbolResolver& resolver) {
+  if (cast.syntax != CastSyntax::PrefixTyped || (dialect != Dialect::Postgres && dialect != Dialect::Duckdb))
+    return std::nullopt;
+  const auto* named = std::get_if<DataType::UserDefined>(&cast.data_type->v);
+  const auto* value = std::get_if<Expr::Literal>(&cast.expr->v);
+  if (named == nullptr || value == nullptr || named->name.size() != 1 || !named->modifiers.empty()) return std::nullopt;
+  if (!std::holds_alternative<LiteralKind::String>(value->literal.kind.v)) return std::nullopt;
+  // only the N right before the quote: `N 'text'` names a type N there too
+  const Ident& word = named->name.begin()[0];
+  if (word.quote != QuoteStyle::None || word.meta.span.end != value->literal.meta.span.start) return std::nullopt;
+  const std::optional<std::string_view> text = resolver.lookup(word.sym);
+  if (!text || (*text != "N" && *text != "n")) return std::nullopt;
+  return NationalPrefixed{&word, &value->literal};
+}
+
 bool target_reads(Spelling spelling, Dialect target) {
   return SPELLING_FORMS[static_cast<size_t>(spelling)].reads(target);
 }
@@ -393,5 +415,29 @@ static_assert(std::size(SPELLINGS) == DIALECT_COUNT);
 }  // namespace
 
 const TargetSpellings& target_spellings(Dialect target) { return SPELLINGS[static_cast<size_t>(target)]; }
+
+namespace {
+
+constexpr TargetTypeWords TYPE_WORDS[] = {
+#define KORVEL_TARGET_TYPE_WORDS_ROW_(dialect, int_w, lobs, nat, dt, varbin) \
+  {.int_word = int_w, .sized_lobs = lobs, .national = nat, .datetime = dt, .varbinary = varbin},
+    KORVEL_TARGET_TYPE_WORDS(KORVEL_TARGET_TYPE_WORDS_ROW_)
+#undef KORVEL_TARGET_TYPE_WORDS_ROW_
+};
+
+#define KORVEL_TARGET_TYPE_WORDS_CHECK_(dialect, ...) static_cast<int>(Dialect::dialect),
+constexpr int TYPE_WORD_ROWS[] = {KORVEL_TARGET_TYPE_WORDS(KORVEL_TARGET_TYPE_WORDS_CHECK_)};
+#undef KORVEL_TARGET_TYPE_WORDS_CHECK_
+constexpr bool type_word_rows_in_dialect_order() {
+  for (int i = 0; i < DIALECT_COUNT; ++i)
+    if (TYPE_WORD_ROWS[i] != i) return false;
+  return true;
+}
+static_assert(std::size(TYPE_WORD_ROWS) == DIALECT_COUNT && type_word_rows_in_dialect_order(),
+              "one row of kept type words per dialect, in the order of the dialect list");
+
+}  // namespace
+
+const TargetTypeWords& target_type_words(Dialect target) { return TYPE_WORDS[static_cast<int>(target)]; }
 
 }  // namespace korvel

@@ -8,9 +8,11 @@
 #include <string_view>
 
 #include "syntax/ast/core.h"
+#include "syntax/ast/expr.h"
 #include "syntax/ast/operators.h"
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/vocab/symbols.h"
 
 namespace korvel {
 
@@ -186,9 +188,12 @@ bool interval_literal_as_expression(Dialect target);
 //   $$it's$$, $tag$...$tag$            dollar quotes                'it''s'
 //   E'a\nb'                            escape strings               'a\nb' where backslashes escape,
 //                                                                   else the characters themselves
-//   U&'d\0061t'                        Unicode strings              'dat'
+//   U&'d\0061t'                        Unicode strings (not         'dat'
+//                                      duckdb's engine)
 //   N'text'                            national strings             'text'
 //   'a' 'b' (on one line)              same-line joining            'ab'
+//   'a'                                an engine that joins them    'ab'
+//   'b' (on two lines)                 (all but sqlite's)
 //   _utf8'text'                        character-set introducers    refused
 //   a NUL character ('\0')             backslash escapes            refused
 //   X'4142' as bytes                   X'...' read as bytes         refused where it reads a bit string
@@ -209,6 +214,7 @@ enum class Spelling : uint8_t {
   CharsetIntroducer,
   NulCharacter,
   HexString,
+  JoinedStrings,
 };
 
 struct SpellingForm {
@@ -221,6 +227,18 @@ struct SpellingForm {
 std::span<const SpellingForm> spelling_forms();
 // Whether `target` reads the spelling as written (the row's test).
 bool target_reads(Spelling spelling, Dialect target);
+
+// N'text' where a dialect's grammar reads it as the word N before a string
+// (a string typed N) while its engine reads the national string there
+// (postgres: a CHAR, duckdb: a VARCHAR): the word and the string, when
+// `cast` is one; the renderer writes it as the target's national string or
+// plain string, and the comparison takes the two as one.
+struct NationalPrefixed {
+  const Ident* prefix;
+  const Literal* string;
+};
+std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,
+                                                         const SymbolResolver& resolver);
 
 // The name-quote rows: a quoted identifier's quote characters and its row
 // (nothing for None and Single, which quote no name of the table).
@@ -304,5 +322,51 @@ struct TargetSpellings {
 };
 
 const TargetSpellings& target_spellings(Dialect target);
+
+// ---- type words the canonical style keeps ---------------------------------
+// The canonical style writes one word for the spellings of a type node
+// (INTEGER for INT, TEXT for TINYTEXT, CHARACTER for NCHAR, TIMESTAMP for
+// DATETIME). Where a target's engine reads two of them as different types,
+// the target keeps the tree's word (a column per such group):
+//
+//   column      kept                             where the engine tells them apart
+//   int_word    INT beside INTEGER               sqlite: a column INTEGER PRIMARY KEY is the
+//                                                rowid, one INT PRIMARY KEY is not
+//   sized_lobs  TINYTEXT, MEDIUMTEXT, LONGTEXT,  mysql: the word is the limit (a BLOB holds
+//               TINYBLOB, MEDIUMBLOB, LONGBLOB   64 KB, a LONGBLOB 4 GB)
+//   national    NATIONAL CHARACTER [VARYING]     mysql (utf8mb3), mssql (Unicode), the standard
+//               for NCHAR, NATIONAL CHAR, ...    (the national character set)
+//   datetime    DATETIME beside TIMESTAMP        mysql: a TIMESTAMP is kept in UTC, from 1970
+//                                                to 2038; bigquery: an instant, not a civil
+//                                                time; mssql: a row version
+//   varbinary   VARBINARY for BINARY VARYING     mysql reads no BINARY VARYING
+//
+// lenient reads the words of every dialect and keeps each of them but INT,
+// which only a sqlite primary key tells from INTEGER.
+struct TargetTypeWords {
+  bool int_word;
+  bool sized_lobs;
+  bool national;
+  bool datetime;
+  bool varbinary;
+};
+
+//                             int_word  sized_lobs  national  datetime  varbinary
+#define KORVEL_TARGET_TYPE_WORDS(X) \
+  X(Ansi,       false,    false,      true,     false,    false) \
+  X(Postgres,   false,    false,      false,    false,    false) \
+  X(Mysql,      false,    true,       true,     true,     true)  \
+  X(Sqlite,     true,     false,      false,    false,    false) \
+  X(Duckdb,     false,    false,      false,    false,    false) \
+  X(Bigquery,   false,    false,      false,    true,     false) \
+  X(Hive,       false,    false,      false,    false,    false) \
+  X(Clickhouse, false,    false,      false,    false,    false) \
+  X(Databricks, false,    false,      false,    false,    false) \
+  X(Mssql,      false,    false,      true,     true,     false) \
+  X(Snowflake,  false,    false,      false,    false,    false) \
+  X(Redshift,   false,    false,      false,    false,    false) \
+  X(Lenient,    false,    true,       true,     true,     true)
+
+const TargetTypeWords& target_type_words(Dialect target);
 
 }  // namespace korvel

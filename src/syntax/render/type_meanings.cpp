@@ -48,6 +48,13 @@ constexpr TypeWord TYPE_WORDS[] = {
     {Dialect::Duckdb, "uint32", Builtin::UInt32},      // UINTEGER
     {Dialect::Duckdb, "uint64", Builtin::UInt64},      // UBIGINT
     {Dialect::Duckdb, "uint128", Builtin::UInt128},    // UHUGEINT
+    // duckdb's own names of the wide and unsigned integers
+    {Dialect::Duckdb, "hugeint", Builtin::Int128},     // HUGEINT
+    {Dialect::Duckdb, "utinyint", Builtin::UInt8},     // UTINYINT
+    {Dialect::Duckdb, "usmallint", Builtin::UInt16},   // USMALLINT
+    {Dialect::Duckdb, "uinteger", Builtin::UInt32},    // UINTEGER
+    {Dialect::Duckdb, "ubigint", Builtin::UInt64},     // UBIGINT
+    {Dialect::Duckdb, "uhugeint", Builtin::UInt128},   // UHUGEINT
     // sqlite: the affinity of a column of the type
     {Dialect::Sqlite, "tinyint", Builtin::TinyInt},        // INTEGER, as SMALLINT
     {Dialect::Sqlite, "mediumint", Builtin::MediumInt},    // INTEGER, as INTEGER

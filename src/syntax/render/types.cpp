@@ -1,6 +1,7 @@
 // The data-type renderer: a type in the spelling the tree records (the
 // pretty-printer's path) or in the target's canonical style, standard or
 // PostgreSQL-like.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/walk/literal_text.h"
@@ -131,8 +133,8 @@ bool render_time_type(const DataType::Time& t, Style style, RenderOut& out) {
   return true;
 }
 
-// `datetime_kept`: the target tells DATETIME from TIMESTAMP (mysql, where
-// they are different types), so the canonical form keeps DATETIME.
+// `datetime_kept`: the target tells DATETIME from TIMESTAMP (target_forms.h),
+// so the canonical form keeps DATETIME.
 bool render_timestamp_type(const DataType::Timestamp& t, Style style, bool datetime_kept, RenderOut& out) {
   if (datetime_kept && style == Style::Standard && t.spelling == TimestampSpelling::Datetime) {
     out.put("DATETIME");
@@ -218,11 +220,38 @@ bool is_varying(CharacterSpelling s) {
   }
 }
 
+bool is_national(CharacterSpelling s) {
+  switch (s) {
+    case CharacterSpelling::Nchar:
+    case CharacterSpelling::NcharVarying:
+    case CharacterSpelling::NationalChar:
+    case CharacterSpelling::NationalCharVarying:
+    case CharacterSpelling::NationalCharacter:
+    case CharacterSpelling::NationalCharacterVarying:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The type's text in the source, for a refusal; `written` where the span
+// cannot be copied.
+std::string type_source_text(const RenderContext& ctx, Span span, std::string_view written) {
+  if (!span_is_copyable(ctx.source, span)) return std::string(written);
+  return refused_text(ctx.source, span);
+}
+
 struct TypePrinter {
   const RenderContext& ctx;
   RenderOut& out;
   Style style;
   bool width_decided = false;  // a float's word is the target's already
+
+  // Whether the tree's word is written where the canonical style has one
+  // word for several (target_forms.h).
+  bool keeps(bool TargetTypeWords::*group) const {
+    return style == Style::Source || target_type_words(ctx.options.dialect).*group;
+  }
 
   bool operator()(const DataType::Boolean& t) {
     return out.put(style == Style::Source && t.spelling == BooleanSpelling::Bool ? "BOOL" : "BOOLEAN");
@@ -234,7 +263,7 @@ struct TypePrinter {
   }
   bool operator()(const DataType::BigInt& t) { return render_name_with_length("BIGINT", t.display_width, out); }
   bool operator()(const DataType::Integer& t) {
-    bool int_spelling = style == Style::Source && t.spelling == IntegerSpelling::Int;
+    bool int_spelling = t.spelling == IntegerSpelling::Int && keeps(&TargetTypeWords::int_word);
     return render_name_with_length(int_spelling ? "INT" : "INTEGER", t.display_width, out);
   }
   bool operator()(const DataType::Decimal& t) {
@@ -278,12 +307,12 @@ struct TypePrinter {
   }
   bool operator()(const DataType::Text& t) {
     static constexpr std::string_view names[] = {"TEXT", "TINYTEXT", "MEDIUMTEXT", "LONGTEXT"};
-    out.put(style == Style::Source ? names[static_cast<size_t>(t.spelling)] : "TEXT");
+    out.put(keeps(&TargetTypeWords::sized_lobs) ? names[static_cast<size_t>(t.spelling)] : "TEXT");
     return render_charset_annotation(t.charset, ctx, out);
   }
   bool operator()(const DataType::Blob& t) {
     static constexpr std::string_view names[] = {"BLOB", "TINYBLOB", "MEDIUMBLOB", "LONGBLOB"};
-    if (style == Style::Source) return out.put(names[static_cast<size_t>(t.spelling)]);
+    if (keeps(&TargetTypeWords::sized_lobs)) return out.put(names[static_cast<size_t>(t.spelling)]);
     return out.put(style == Style::Standard ? "BLOB" : "BYTEA");
   }
   bool operator()(const DataType::Character& t) {
@@ -299,7 +328,9 @@ struct TypePrinter {
                                                  "NATIONAL CHARACTER",
                                                  "NATIONAL CHARACTER VARYING"};
     bool varying = is_varying(t.spelling);
-    std::string_view name = style == Style::Source     ? names[static_cast<size_t>(t.spelling)]
+    std::string_view name = style == Style::Source ? names[static_cast<size_t>(t.spelling)]
+                            : is_national(t.spelling) && keeps(&TargetTypeWords::national)
+                                ? (varying ? "NATIONAL CHARACTER VARYING" : "NATIONAL CHARACTER")
                             : style == Style::Standard ? (varying ? "CHARACTER VARYING" : "CHARACTER")
                                                        : (varying ? "VARCHAR" : "CHAR");
     render_name_with_length(name, t.size, out);
@@ -309,8 +340,20 @@ struct TypePrinter {
     static constexpr std::string_view source[] = {"BINARY", "BINARY VARYING", "VARBINARY", "BYTEA"};
     static constexpr std::string_view standard[] = {"BINARY", "BINARY VARYING", "BINARY VARYING", "BYTEA"};
     size_t i = static_cast<size_t>(t.spelling);
-    // BYTEA takes no length: a binary type with one keeps its standard name,
-    // which reads back as the same type.
+    const bool varying = t.spelling == BinarySpelling::BinaryVarying || t.spelling == BinarySpelling::Varbinary;
+    if (style == Style::Standard && varying && keeps(&TargetTypeWords::varbinary))
+      return render_name_with_length("VARBINARY", t.size, out);
+    // BYTEA takes no length, and the PostgreSQL-like engines have no binary
+    // type that does: for another dialect such a type is refused; the
+    // dialect's own tree keeps its standard name, which it reads back.
+    if (style == Style::Postgres && t.size && ctx.options.source) {
+      RenderOut written;
+      render_name_with_length(source[i], t.size, written);
+      std::string message = refusal_text(Refusal::NoLengthLimitedBinary,
+                                         {type_source_text(ctx, t.meta.span, written.written()),
+                                          dialect_name(ctx.options.dialect)});
+      return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    }
     std::string_view name = style == Style::Source                       ? source[i]
                             : style == Style::Standard || t.size.has_value() ? standard[i]
                                                                            : "BYTEA";
@@ -322,7 +365,7 @@ struct TypePrinter {
   bool operator()(const DataType::Date&) { return out.put("DATE"); }
   bool operator()(const DataType::Time& t) { return render_time_type(t, style, out); }
   bool operator()(const DataType::Timestamp& t) {
-    return render_timestamp_type(t, style, ctx.features().canonical_type_spellings == TypeSpellings::StandardKeepingDatetime, out);
+    return render_timestamp_type(t, style, keeps(&TargetTypeWords::datetime), out);
   }
   bool operator()(const DataType::Interval& t) { return render_interval_type(t, out); }
   bool operator()(const DataType::Enum& t) {

@@ -28,48 +28,76 @@ TEST(RenderType, SpellingsPerStyle) {
   struct Case {
     DataType t;
     const char* source;    // canonical forms off
-    const char* standard;  // ansi
+    const char* standard;  // the standard words (redshift keeps no other)
+    const char* mysql;     // the standard words and those mysql keeps
     const char* postgres;  // postgres and duckdb
   };
   const Case cases[] = {
-      {ch(CharacterSpelling::Varchar, 10), "VARCHAR(10)", "CHARACTER VARYING(10)", "VARCHAR(10)"},
-      {ch(CharacterSpelling::CharacterVarying, 10), "CHARACTER VARYING(10)", "CHARACTER VARYING(10)", "VARCHAR(10)"},
-      {ch(CharacterSpelling::Nchar, 5), "NCHAR(5)", "CHARACTER(5)", "CHAR(5)"},
+      {ch(CharacterSpelling::Varchar, 10), "VARCHAR(10)", "CHARACTER VARYING(10)", "CHARACTER VARYING(10)",
+       "VARCHAR(10)"},
+      {ch(CharacterSpelling::CharacterVarying, 10), "CHARACTER VARYING(10)", "CHARACTER VARYING(10)",
+       "CHARACTER VARYING(10)", "VARCHAR(10)"},
+      {ch(CharacterSpelling::Nchar, 5), "NCHAR(5)", "CHARACTER(5)", "NATIONAL CHARACTER(5)", "CHAR(5)"},
       {ch(CharacterSpelling::NationalCharacterVarying, std::nullopt), "NATIONAL CHARACTER VARYING",
-       "CHARACTER VARYING", "VARCHAR"},
+       "CHARACTER VARYING", "NATIONAL CHARACTER VARYING", "VARCHAR"},
       // The character set is part of the type: every style keeps it.
       {text_cs, "MEDIUMTEXT CHARACTER SET latin1 BINARY", "TEXT CHARACTER SET latin1 BINARY",
-       "TEXT CHARACTER SET latin1 BINARY"},
-      {dec, "DEC(10, 2)", "DECIMAL(10, 2)", "NUMERIC(10, 2)"},
-      {blob, "TINYBLOB", "BLOB", "BYTEA"},
-      {boolean, "BOOL", "BOOLEAN", "BOOLEAN"},
-      {integer, "INT(11)", "INTEGER(11)", "INTEGER(11)"},
+       "MEDIUMTEXT CHARACTER SET latin1 BINARY", "TEXT CHARACTER SET latin1 BINARY"},
+      {dec, "DEC(10, 2)", "DECIMAL(10, 2)", "DECIMAL(10, 2)", "NUMERIC(10, 2)"},
+      {blob, "TINYBLOB", "BLOB", "TINYBLOB", "BYTEA"},
+      {boolean, "BOOL", "BOOLEAN", "BOOLEAN", "BOOLEAN"},
+      {integer, "INT(11)", "INTEGER(11)", "INTEGER(11)", "INTEGER(11)"},
       // DOUBLE alone is a name where the target reads it as none (mysql and
       // lenient read it as this type)
-      {dbl, "DOUBLE", "DOUBLE PRECISION", "DOUBLE PRECISION"},
+      {dbl, "DOUBLE", "DOUBLE PRECISION", "DOUBLE", "DOUBLE PRECISION"},
       {ts(TimestampSpelling::Timestamp, TimeZoneSpec::WithTimeZone), "TIMESTAMP WITH TIME ZONE",
-       "TIMESTAMP WITH TIME ZONE", "TIMESTAMPTZ"},
+       "TIMESTAMP WITH TIME ZONE", "TIMESTAMP WITH TIME ZONE", "TIMESTAMPTZ"},
       {ts(TimestampSpelling::Timestamptz, TimeZoneSpec::Unspecified), "TIMESTAMPTZ", "TIMESTAMP WITH TIME ZONE",
-       "TIMESTAMPTZ"},
-      {ts(TimestampSpelling::Datetime, TimeZoneSpec::Unspecified), "DATETIME", "TIMESTAMP", "TIMESTAMP"},
-      {tm(TimeSpelling::Time, TimeZoneSpec::WithTimeZone), "TIME WITH TIME ZONE", "TIME WITH TIME ZONE", "TIMETZ"},
-      {tm(TimeSpelling::Timetz, TimeZoneSpec::Unspecified), "TIMETZ", "TIME WITH TIME ZONE", "TIMETZ"},
+       "TIMESTAMP WITH TIME ZONE", "TIMESTAMPTZ"},
+      {ts(TimestampSpelling::Datetime, TimeZoneSpec::Unspecified), "DATETIME", "TIMESTAMP", "DATETIME", "TIMESTAMP"},
+      {tm(TimeSpelling::Time, TimeZoneSpec::WithTimeZone), "TIME WITH TIME ZONE", "TIME WITH TIME ZONE",
+       "TIME WITH TIME ZONE", "TIMETZ"},
+      {tm(TimeSpelling::Timetz, TimeZoneSpec::Unspecified), "TIMETZ", "TIME WITH TIME ZONE", "TIME WITH TIME ZONE",
+       "TIMETZ"},
       {tm(TimeSpelling::Time, TimeZoneSpec::WithoutTimeZone), "TIME WITHOUT TIME ZONE", "TIME WITHOUT TIME ZONE",
-       "TIME WITHOUT TIME ZONE"},
+       "TIME WITHOUT TIME ZONE", "TIME WITHOUT TIME ZONE"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(f.type(c.t, Dialect::Ansi, RenderMode::Canonical, false), c.source);
-    EXPECT_EQ(f.type(c.t, Dialect::Ansi), c.standard);
-    // mysql keeps DATETIME, a type of its own there.
-    const auto* stamp = std::get_if<DataType::Timestamp>(&c.t.v);
-    const bool datetime = stamp != nullptr && stamp->spelling == TimestampSpelling::Datetime;
-    const bool bare_double = std::holds_alternative<DataType::Double>(c.t.v);
-    EXPECT_EQ(f.type(c.t, Dialect::Mysql), datetime      ? std::string("DATETIME")
-                                           : bare_double ? std::string("DOUBLE")
-                                                         : std::string(c.standard));
+    EXPECT_EQ(f.type(c.t, Dialect::Redshift), c.standard);
+    EXPECT_EQ(f.type(c.t, Dialect::Mysql), c.mysql);
     EXPECT_EQ(f.type(c.t, Dialect::Postgres), c.postgres);
     EXPECT_EQ(f.type(c.t, Dialect::Duckdb), c.postgres);
   }
+}
+
+// The words a target keeps beside the standard ones, where its engine reads
+// them as other types (target_forms.h).
+TEST(RenderType, KeptWordsPerTarget) {
+  Fixture f;
+  DataType int_word{DataType::Integer{IntegerSpelling::Int, std::nullopt, NO_META}};
+  DataType varbinary{DataType::Binary{BinarySpelling::BinaryVarying, 4u, NO_META}};
+  DataType blob{DataType::Blob{BlobSpelling::LongBlob, NO_META}};
+  struct Case {
+    DataType t;
+    Dialect target;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ch(CharacterSpelling::NationalChar, 3), Dialect::Ansi, "NATIONAL CHARACTER(3)"},
+      {ch(CharacterSpelling::NcharVarying, 3), Dialect::Mssql, "NATIONAL CHARACTER VARYING(3)"},
+      {ch(CharacterSpelling::Nchar, 3), Dialect::Snowflake, "CHARACTER(3)"},
+      {int_word, Dialect::Sqlite, "INT"},
+      {int_word, Dialect::Lenient, "INTEGER"},
+      {blob, Dialect::Lenient, "LONGBLOB"},
+      {blob, Dialect::Sqlite, "BLOB"},
+      {varbinary, Dialect::Lenient, "VARBINARY(4)"},
+      {varbinary, Dialect::Sqlite, "BINARY VARYING(4)"},
+      {ts(TimestampSpelling::Datetime, TimeZoneSpec::Unspecified), Dialect::Lenient, "DATETIME"},
+      {ts(TimestampSpelling::Datetime, TimeZoneSpec::Unspecified), Dialect::Bigquery, "DATETIME"},
+      {ts(TimestampSpelling::Datetime, TimeZoneSpec::Unspecified), Dialect::Snowflake, "TIMESTAMP"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.type(c.t, c.target), c.expected);
 }
 
 TEST(RenderType, ShapesWithoutStyle) {

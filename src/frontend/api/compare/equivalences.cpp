@@ -1,6 +1,7 @@
 // The equivalences of the tree comparison (compare/equivalences.h): interval
-// literals and expressions, Set and SetVariables, the type names whose
-// engine means a built-in type, and sqlite's unary plus.
+// literals and expressions, N'text' as a string and as a string typed N, Set
+// and SetVariables, the type names whose engine means a built-in type, and
+// sqlite's unary plus.
 #include "frontend/api/compare/equivalences.h"
 
 #include <array>
@@ -121,7 +122,21 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (!negated) return same_number(*in_literal, *in_expression);
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
-  return literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_) || same_operator_call(a, b);
+  if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_) || same_operator_call(a, b))
+    return true;
+  // N'text' read as a string typed N, where the engine reads a national
+  // string, and as a string: the same characters.
+  auto string_of = [](const Expr& e, const Side& side) -> const Literal* {
+    if (const auto* lit = std::get_if<Expr::Literal>(&e.v))
+      return std::holds_alternative<LiteralKind::String>(lit->literal.kind.v) ? &lit->literal : nullptr;
+    const auto* cast = std::get_if<Expr::Cast>(&e.v);
+    if (cast == nullptr || !side.dialect) return nullptr;
+    const std::optional<NationalPrefixed> national = national_prefixed_string(*cast, *side.dialect, side.resolver);
+    return national ? national->string : nullptr;
+  };
+  const Literal* sa = string_of(a, a_);
+  const Literal* sb = string_of(b, b_);
+  return sa != nullptr && sb != nullptr && same_literal_text(*sa, *sb);
 }
 
 // a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b), where the target

@@ -19,6 +19,10 @@
 //   its cast-target words      CAST(a AS SIGNED)   (mysql)
 //     as the target's table of cast targets writes them
 //     (syntax/render/cast_targets.h, compare/types.cpp);
+//   a string                   N'text'             (mysql, mssql, lenient)
+//   a string typed N           N'text'             (postgres, duckdb)
+//     of the same characters, the N right before the quote, where the
+//     engine reads a national string (syntax/render/target_forms.h);
 //   Set                        SET x = 1           (postgres, duckdb, ...)
 //   SetVariables               SET x = 1           (mysql)
 //     of one system variable without a scope (or SESSION in both), the same

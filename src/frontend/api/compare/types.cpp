@@ -73,10 +73,14 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
                      "a float of " + std::to_string(*b_width) + " bytes, not " + std::to_string(*a_width));
     }
   }
-  std::optional<DataType> a_meaning, b_meaning;
-  if (a_type.v.index() != b_type.v.index()) {
-    a_meaning = meaning_of(a_type, a_);
-    b_meaning = meaning_of(b_type, b_);
+  std::optional<DataType> a_meaning = meaning_of(a_type, a_);
+  std::optional<DataType> b_meaning = meaning_of(b_type, b_);
+  if (a_type.v.index() == b_type.v.index() && (!a_meaning || b_meaning)) {
+    // Two names are compared as names, unless the source's engine reads its
+    // name as a built-in type and the target's reads its name as none:
+    // TINYINT is a type in duckdb and no type in postgres.
+    a_meaning.reset();
+    b_meaning.reset();
   }
   const DataType& a = a_meaning ? *a_meaning : a_type;
   const DataType& b = b_meaning ? *b_meaning : b_type;
