@@ -40,8 +40,8 @@ SMALL_STACK = 512 << 10
     "SELECT a IN a IN a IN a",
     "SELECT ((((((a[1])::INTEGER).f[1])::INTEGER).f[1])::INTEGER).f",
     "SELECT (((a IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL",
-    "SELECT f(f(a.f()))",
-    "SELECT f(f(a.f(1, b), 1, b), 1, b)",
+    "SELECT a.f().f().f()",
+    "SELECT a.f(1, b).f(1, b).f(1, b)",
     "SELECT f(f(a.f()[1])[1])[1]",
 ])), ids=IDS)
 def test_short_chains_render_and_read_back(case, expected):
