@@ -93,6 +93,8 @@ FAMILIES = {
         ("SELECT f(x).g().h()", "duckdb", "SELECT f(x).g().h()"),
         ("SELECT (a + b).upper().lower()", "lenient", "SELECT upper(a + b).lower()"),
         ("SELECT lower(f(x))", "duckdb", "SELECT lower(f(x))"),
+        # a field of a field takes no second pair of parentheses
+        ("SELECT (((a).f).g).h, (a).f[1].g", "postgres", "SELECT (a).f.g.h, ((a).f[1]).g"),
     ],
 )
 def test_short_chains_render_exactly(sql, dialect, expected):
@@ -155,6 +157,7 @@ DEEPEST_SHAPES = [
     ("method_calls", "postgres", lambda n: "SELECT x" + ".upper()" * n),
     ("method_calls", "duckdb", lambda n: "SELECT x" + ".upper()" * n),
     ("method_calls_with_arguments", "lenient", lambda n: "SELECT f(x)" + ".g(1, y)" * n),
+    ("fields", "postgres", lambda n: "SELECT (a)" + ".f" * n),
     ("joins", "ansi", lambda n: "SELECT * FROM a" + " JOIN b" * n),
     ("constrained_joins", "postgres", lambda n: "SELECT * FROM a" + " JOIN b" * n + " ON x" * n),
 ]

@@ -735,9 +735,17 @@ struct ExprPrinter {
     return out.put(')');
   }
   bool operator()(const Expr::FieldSelection& e) {
-    out.put('(');
-    KORVEL_RENDER_TRY(render_expr(*e.field_selection->base, ctx, out));
-    out.put(").");
+    // a field of a field needs no second pair: `(a).f.g`, as flat as read
+    const Expr& base = *e.field_selection->base;
+    const auto* inner = std::get_if<Expr::FieldSelection>(&base.v);
+    if (inner && std::holds_alternative<FieldSelector::Field>(inner->field_selection->selector.v)) {
+      KORVEL_RENDER_TRY(render_expr(base, ctx, out));
+      out.put('.');
+    } else {
+      out.put('(');
+      KORVEL_RENDER_TRY(render_expr(base, ctx, out));
+      out.put(").");
+    }
     return match(
         e.field_selection->selector.v,
         [&](const FieldSelector::Field& field) { return render_ident(field.field, ctx, out); },
