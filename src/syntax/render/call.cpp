@@ -163,14 +163,17 @@ std::string_view trim_side_text(TrimWhere side) {
 
 namespace {
 
-// A call written as a method call on a call, `f(x).g()` for g(f(x)): its
-// receiver, a call, stands before its one-part name in the source, and the
-// target reads method calls. Written so, a chain `x.f().g()...` keeps the
+// A call written as a method call on a call or a subscript, `f(x).g()` for
+// g(f(x)): its receiver stands before its one-part name in the source, and
+// the target reads method calls. Written so, a chain `x.f().g()...` keeps the
 // flat form it was read in instead of nesting one call in the next.
 bool written_as_method(const FunctionCall& call, const RenderContext& ctx) {
   if (call.args.empty() || call.name.size() != 1 || call.quantifier || call.wildcard) return false;
   const FunctionArg& receiver = call.args[0];
-  if (receiver.name || receiver.variadic || !std::holds_alternative<Expr::Function>(receiver.value.v)) return false;
+  if (receiver.name || receiver.variadic) return false;
+  if (!std::holds_alternative<Expr::Function>(receiver.value.v) &&
+      !std::holds_alternative<Expr::Subscript>(receiver.value.v))
+    return false;
   if (!reads_method_calls(ctx.options.dialect)) return false;
   const Span at = receiver.meta.span;
   const Span name = call.name.begin()->meta.span;
