@@ -55,6 +55,22 @@ StatementListInput document_input(const LoadedDocument& doc) {
                             *doc.source};
 }
 
+// A text read back only past the caller's recursion limit: a form the
+// dialect has no flatter spelling of (`x::int::int` as nested CASTs for a
+// target without `::`).
+std::string too_deep_message(std::string_view what, std::string_view text, Span at, uint64_t recursion_limit,
+                             std::string_view where) {
+  std::string message = "the ";
+  message += what;
+  message += " text nests past the recursion limit of ";
+  message += std::to_string(recursion_limit);
+  message += where;
+  message += " at `";
+  message += quoted_excerpt(text, at);
+  message += "`";
+  return message;
+}
+
 std::string no_fragment_message(uint32_t node_id) {
   return "no standalone-renderable node with id " + std::to_string(node_id) +
          ": the fragment API renders only complete expressions, queries, statements, and data types; the id may "
@@ -84,7 +100,14 @@ Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode,
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   StatementListInput input{parsed->statements, parsed->symbols, parsed->source};
-  return render_input(input, dialect, *resolved, into);
+  // The text goes out only when it reads back under the caller's limit.
+  RenderOut out(render_estimate(input), into);
+  if (std::optional<PendingError> error = render_into(input, dialect, *resolved, out))
+    return std::unexpected(std::move(*error));
+  if (std::optional<Span> at = reread_nests_past(out.written(), dialect, recursion_limit))
+    return std::unexpected(pending(ErrorClass::RenderError, too_deep_message("rendered", out.written(), *at,
+                                                                              recursion_limit, "")));
+  return out.take_text();
 }
 
 namespace {
@@ -97,16 +120,6 @@ struct Refusal {
   bool read_back;
 };
 
-// The text the target reads only past the caller's recursion limit: a form
-// the target has no flatter spelling of (`x::int::int` as nested CASTs).
-std::string too_deep_message(std::string_view text, const ParseError& error, uint64_t recursion_limit) {
-  std::string message = "the transpiled text nests past the recursion limit of ";
-  message += std::to_string(recursion_limit);
-  message += " in the target dialect at `";
-  message += quoted_excerpt(text, error.span());
-  message += "`";
-  return message;
-}
 
 // Renders the canonical text for the target into `out` and reads it back in
 // the target under `recursion_limit`; why it is refused, if it is (the
@@ -123,7 +136,9 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
   if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit && recursion_limit != UNBOUNDED_RECURSION)
-    return Refusal{pending(ErrorClass::RenderError, too_deep_message(text, reread.error(), recursion_limit)), false};
+    return Refusal{pending(ErrorClass::RenderError, too_deep_message("transpiled", text, reread.error().span(),
+                                                                     recursion_limit, " in the target dialect")),
+                   false};
   if (!reread) return Refusal{pending(ErrorClass::RenderError, unread_text_message(text, reread.error())), true};
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference = first_tree_difference(

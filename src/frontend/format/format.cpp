@@ -96,6 +96,13 @@ std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect
   printer.write(out);
   apply_keyword_case(out, sql, dialect, settings.keyword_case);
   const std::string_view text = out.written();
+  // The text goes out only when it reads back under the limit its input was
+  // read under.
+  if (std::optional<Span> at = reread_nests_past(text, dialect, ParseOptions{}.recursion_limit)) {
+    throw RenderRefused("the formatted text nests past the recursion limit of " +
+                        std::to_string(ParseOptions{}.recursion_limit) + " at bytes " + std::to_string(at->start) +
+                        ".." + std::to_string(at->end));
+  }
   return out.take(out.lent() && is_ascii_text(text.data(), text.size()));
 }
 
