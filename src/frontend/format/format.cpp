@@ -30,15 +30,36 @@ RenderOptions format_render_options(Dialect dialect) {
   return options;
 }
 
-void place_all(CommentTable& table, const ParseOutput& parsed) {
+// Places the comments; returns the literals of the statements.
+std::vector<const Literal*> place_all(CommentTable& table, const ParseOutput& parsed) {
   std::vector<CommentAnchor> anchors;
   std::unordered_set<uint64_t> niladic;
-  for (const Statement& statement : parsed.statements) collect_comment_anchors(anchors, niladic, statement);
+  std::vector<const Literal*> literals;
+  for (const Statement& statement : parsed.statements) collect_comment_anchors(anchors, niladic, literals, statement);
   std::vector<uint32_t> clauses;
   clauses.reserve(parsed.anchors.size());
   for (const Anchor& a : parsed.anchors) clauses.push_back(a.offset);
   std::sort(clauses.begin(), clauses.end());
   place_comments(table, std::move(anchors), clauses, parsed.source, niladic);
+  return literals;
+}
+
+// A literal whose text the renderer copies from the source (a typed string,
+// an interval with its unit words) writes the comments between its words
+// with it: they count as emitted from the start, so no step writes them
+// again. A literal written from its parts (a run of strings) leaves its
+// comments to the layout.
+void mark_copied_comments(FormatContext& context, const std::vector<const Literal*>& literals) {
+  for (const Literal* literal : literals) {
+    const Span span = literal->meta.span;
+    if (is_unknown(span)) continue;
+    std::span<const Trivia> inside = comments_starting_in(context, span.start, span.end);
+    if (inside.empty()) continue;
+    RenderOut out;
+    if (!render_literal(*literal, context.render_context(), out)) continue;
+    if (out.written() != context.source.substr(span.start, span.end - span.start)) continue;
+    for (const Trivia& c : inside) context.emitted.insert(c.span.start);
+  }
 }
 
 }  // namespace
@@ -60,9 +81,11 @@ std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect
     Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
     Result<ParseOutput> parsed = parse_driver(sql, dialect, options, arena);
     if (!parsed) return std::unexpected(std::move(parsed.error()));
-    if (!table.comments.empty()) place_all(table, *parsed);
+    std::vector<const Literal*> literals;
+    if (!table.comments.empty()) literals = place_all(table, *parsed);
     FormatContext context{format_render_options(dialect), SymbolResolver(parsed->symbols), parsed->source, table, {},
                           settings.indent_width, dialect};
+    mark_copied_comments(context, literals);
     doc = build_statements_doc(context, parsed->statements);
   }
   DocPrinter printer(doc, settings.max_line_length);
@@ -73,6 +96,13 @@ std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect
   printer.write(out);
   apply_keyword_case(out, sql, dialect, settings.keyword_case);
   const std::string_view text = out.written();
+  // The text goes out only when it reads back under the limit its input was
+  // read under.
+  if (std::optional<Span> at = reread_nests_past(text, dialect, ParseOptions{}.recursion_limit)) {
+    throw RenderRefused("the formatted text nests past the recursion limit of " +
+                        std::to_string(ParseOptions{}.recursion_limit) + " at bytes " + std::to_string(at->start) +
+                        ".." + std::to_string(at->end));
+  }
   return out.take(out.lent() && is_ascii_text(text.data(), text.size()));
 }
 

@@ -6,6 +6,7 @@
 
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -160,7 +161,33 @@ std::string_view trim_side_text(TrimWhere side) {
 
 }  // namespace
 
+namespace {
+
+// A call written as a method call on a call or a subscript, `f(x).g()` for
+// g(f(x)): its receiver stands before its one-part name in the source, and
+// the target reads method calls. Written so, a chain `x.f().g()...` keeps the
+// flat form it was read in instead of nesting one call in the next.
+bool written_as_method(const FunctionCall& call, const RenderContext& ctx) {
+  if (call.args.empty() || call.name.size() != 1 || call.quantifier || call.wildcard) return false;
+  const FunctionArg& receiver = call.args[0];
+  if (receiver.name || receiver.variadic) return false;
+  if (!std::holds_alternative<Expr::Function>(receiver.value.v) &&
+      !std::holds_alternative<Expr::Subscript>(receiver.value.v))
+    return false;
+  if (!reads_method_calls(ctx.options.dialect)) return false;
+  const Span at = receiver.meta.span;
+  const Span name = call.name.begin()->meta.span;
+  return !is_unknown(at) && !is_unknown(name) && at.start == call.meta.span.start && at.end <= name.start;
+}
+
+}  // namespace
+
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  const bool method = written_as_method(call, ctx);
+  if (method) {
+    KORVEL_RENDER_TRY(render_expr(call.args[0].value, ctx, out));
+    out.put('.');
+  }
   KORVEL_RENDER_TRY(render_qualified_name(call.name, ctx, out));
   out.put('(');
   if (call.quantifier) {
@@ -172,8 +199,8 @@ bool render_function_call(const FunctionCall& call, const RenderContext& ctx, Re
     out.put('*');
     wrote_args = true;
   } else {
-    for (uint32_t i = 0; i < call.args.size(); ++i) {
-      if (i != 0) out.put(", ");
+    for (uint32_t i = method ? 1 : 0; i < call.args.size(); ++i) {
+      if (i != (method ? 1 : 0)) out.put(", ");
       KORVEL_RENDER_TRY(render_arg(call.args[i], ctx, out));
       wrote_args = true;
     }

@@ -9,6 +9,12 @@ bool subscript_needs_primary_base(Dialect target) { return target == Dialect::Po
 
 bool call_key_part_is_prefix_length(Dialect target) { return target == Dialect::Mysql; }
 
+bool joins_nest_after_relation(Dialect target) { return target != Dialect::Sqlite; }
+
+bool reads_method_calls(Dialect target) {
+  return target == Dialect::Lenient || target == Dialect::Postgres || target == Dialect::Duckdb;
+}
+
 namespace {
 
 constexpr TargetQueryForms QUERY_FORMS[] = {

@@ -1,5 +1,7 @@
 #include "frontend/parser/statement/driver.h"
 
+#include <algorithm>
+
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 
@@ -76,6 +78,23 @@ Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const
   out.source = source;
   out.string_literals = features_of(dialect).string_literals;
   return out;
+}
+
+std::optional<Span> reread_nests_past(std::string_view text, Dialect dialect, uint64_t recursion_limit) {
+  // Every level of parentheses costs the reading at least one level of the
+  // guard and, in what the renderer writes, at most a few: a text nested
+  // less than an eighth of the limit deep reads back under it. Quotes and
+  // comments are not told apart: an overcount costs only the reading.
+  uint64_t depth = 0, deepest = 0;
+  for (char c : text) {
+    if (c == '(') deepest = std::max(deepest, ++depth);
+    if (c == ')' && depth > 0) --depth;
+  }
+  if (deepest < recursion_limit / 8 || text.size() >= MAX_SOURCE) return std::nullopt;
+  Arena arena(text.size() < 4096 ? 4096 : text.size() * 2);
+  Result<ParseOutput> reread = parse_driver(text, dialect, ParseOptions{recursion_limit, false, false}, arena);
+  if (reread || reread.error().kind() != ParseErrorKind::RecursionLimit) return std::nullopt;
+  return reread.error().span();
 }
 
 Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, Dialect dialect,
