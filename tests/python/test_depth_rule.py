@@ -6,10 +6,12 @@ other functions take, on the stack parse itself ran on.
   costs no native stack.
 - A document whose writing went deep is read back before parse returns it;
   parse refuses (SerializationError) what would not read back on its stack.
-- transpile's read-back of its own text is bounded by the native stack, not
-  by the caller's recursion limit: the rendering may nest deeper than the
-  source did. A method chain renders as calls nested in their first
-  argument, which the parser reads by a loop, so its length costs no stack.
+- transpile reads its own text back under the caller's recursion limit (and
+  the native stack): a rendering the target reads only nested deeper than
+  that (a chain of IS NULL in parentheses for postgres) is refused with the
+  limit named, and taken with a higher limit. A method chain renders as a
+  method chain, which the parser reads by a loop, so its length costs no
+  stack.
 - What fits on a given stack depends on the build's frame sizes (a sanitizer
   build's are several times a release build's): the cases that need a nesting
   to fit run on a stack measured to hold it (big_stack.stack_for_levels).
@@ -36,9 +38,8 @@ def chain_sql(link, n, first="a"):
 
 
 def method_chain_text(links, args=""):
-    """How `a.f(args)` repeated renders: the receiver is the first argument."""
-    rest = ", " + args + ")" if args else ")"
-    return "SELECT " + "f(" * (links - 1) + "a.f(" + args + ")" + rest * (links - 1)
+    """How `a.f(args)` repeated renders: as the method chain it was read as."""
+    return "SELECT a" + (".f(" + args + ")") * links
 
 
 # (dialect, link, canonical text of n links, format's text of n links when
@@ -140,9 +141,9 @@ def test_deep_not_exists_reads_back_or_is_refused():
 # (source, target, link, links, expected, nesting): `nesting` is how deeply
 # the rendered text nests in parentheses, which the read-back parse follows
 # one native frame per level: such a text is read on a stack that holds it in
-# this build. The other texts are read on the calling thread: the postfix
-# chains and the calls a method chain renders as, nested in their first
-# arguments, are read by loops.
+# this build, under a recursion limit that lets it through. The other texts
+# are read on the calling thread: the postfix chains and the method chains
+# are read by loops.
 TRANSPILED_CHAINS = [
     ("mysql", "postgres", " IS NULL", 127, "SELECT " + "(" * 126 + "a IS NULL" + ") IS NULL" * 126, 126),
     ("mysql", "postgres", " IS NULL", 1_000, "SELECT " + "(" * 999 + "a IS NULL" + ") IS NULL" * 999, 999),
@@ -158,8 +159,19 @@ TRANSPILED_CHAINS = [
 @pytest.mark.parametrize("source, target, link, links, expected, nesting", TRANSPILED_CHAINS)
 def test_transpile_reads_back_what_it_renders(source, target, link, links, expected, nesting):
     args = (chain_sql(link, links), source, target)
-    got = korvel.transpile(*args) if nesting is None else on_stack_for_levels(nesting, korvel.transpile, *args)
+    if nesting is None:
+        got = korvel.transpile(*args)
+    else:
+        got = on_stack_for_levels(nesting, korvel.transpile, *args, HUGE_LIMIT)
     assert got == expected
+
+
+# Under the default limit the nested IS NULL chain is refused, naming it.
+def test_transpile_refuses_a_text_nested_past_the_callers_limit():
+    with pytest.raises(korvel.RenderError) as e:
+        korvel.transpile(chain_sql(" IS NULL", 127), "mysql", "postgres")
+    assert str(e.value).startswith(
+        "the transpiled text nests past the recursion limit of 128 in the target dialect at `…((((")
 
 
 # Calls nested in their first arguments, with what follows each call inside

@@ -352,6 +352,35 @@ def test_every_comment_once(sql):
     assert _comparable(korvel.parse(out)) == _comparable(korvel.parse(sql))
 
 
+# A comment between the words of a literal (a typed string, an interval with
+# its unit) is written once: with the literal's text where the renderer
+# copies that text, after the item where it writes the literal itself.
+LITERAL_COMMENTS = [
+    ("lenient", "SELECT DATE /* c */ '2020-01-01'", "SELECT DATE /* c */ '2020-01-01'"),
+    ("bigquery", "SELECT DATE /* c */ '2020-01-01'", "SELECT DATE /* c */ '2020-01-01'"),
+    ("lenient", "SELECT TIMESTAMP /* c */ WITH TIME ZONE '2020-01-01'",
+     "SELECT TIMESTAMP /* c */ WITH TIME ZONE '2020-01-01'"),
+    ("postgres", "SELECT TIME (3) /* c */ '10:00'", "SELECT TIME (3) /* c */ '10:00'"),
+    ("postgres", "SELECT INTERVAL '1' /* c */ DAY", "SELECT INTERVAL '1' /* c */ DAY"),
+    ("postgres", "SELECT INTERVAL /* c */ '1 day'", "SELECT INTERVAL /* c */ '1 day'"),
+    ("postgres", "SELECT TIME -- c\n'10:00'", "SELECT TIME -- c\n'10:00'"),
+    ("duckdb", "SELECT TIME -- c\n'10:00'", "SELECT TIME -- c\n'10:00'"),
+    ("postgres", "SELECT U&'x' /* c */ UESCAPE '!'", "SELECT U&'x' /* c */ UESCAPE '!'"),
+    ("mysql", "SELECT _utf8mb4 /* c */ 'x'", "SELECT _utf8mb4 'x' /* c */"),
+    ("lenient", "SELECT a, DATE /* c */ '2020-01-01' AS d FROM t WHERE x > TIMESTAMP -- e\n'2020-01-01' AND y = 1",
+     "SELECT a, DATE /* c */ '2020-01-01' AS d\nFROM t\nWHERE x > TIMESTAMP -- e\n'2020-01-01' AND y = 1"),
+]
+
+
+@pytest.mark.parametrize("dialect, sql, expected", LITERAL_COMMENTS)
+def test_a_comment_inside_a_literal_is_written_once(dialect, sql, expected):
+    out = korvel.format(sql, dialect=dialect)
+    assert out == expected
+    for comment in _COMMENT.findall(sql):
+        assert out.count(comment) == 1, (comment, out)
+    assert _comparable(korvel.parse(out, dialect=dialect)) == _comparable(korvel.parse(sql, dialect=dialect))
+
+
 # A list item's comma joins the item's text only where nothing comes between
 # them; comments before and after the comma, long and non-ASCII items print
 # as before.
@@ -414,8 +443,7 @@ def test_keyword_case_of_a_long_text(keyword_case):
 # nodes begin and end follows the chain by a loop, so it reaches every node
 # on a small thread stack (stopping early put `-- end` beside the wrong item).
 def _method_chain(links, args=""):
-    rest = ", " + args + ")" if args else ")"
-    return "f(" * (links - 1) + "a.f(" + args + ")" + rest * (links - 1)
+    return "a" + (".f(" + args + ")") * links
 
 
 METHOD_CHAINS_WITH_COMMENTS = [

@@ -8,6 +8,8 @@ over that spine, so a long chain costs no native stack. Short chains keep
 their exact output, and a chain of any length reads back from its document.
 """
 
+import re
+
 import pytest
 
 import korvel
@@ -70,6 +72,29 @@ FAMILIES = {
             "ansi",
             "SELECT * FROM a JOIN b ON a.k = b.k LEFT JOIN c USING (k) CROSS JOIN d",
         ),
+        # a join waiting for its constraint takes the joins after its
+        # relation: the nested join they make is written as flat as it was read
+        ("SELECT * FROM a JOIN b JOIN c", "ansi", "SELECT * FROM a JOIN b JOIN c"),
+        ("SELECT * FROM a JOIN b JOIN c ON x ON y JOIN d", "ansi", "SELECT * FROM a JOIN b JOIN c ON x ON y JOIN d"),
+        ("SELECT * FROM a LEFT JOIN (b JOIN c ON x) ON y", "postgres", "SELECT * FROM a LEFT JOIN b JOIN c ON x ON y"),
+        ("SELECT * FROM a JOIN (b JOIN (c JOIN d) ON x) ON y", "ansi",
+         "SELECT * FROM a JOIN b JOIN (c JOIN d) ON x ON y"),
+        # parentheses stay where a flat text would read otherwise
+        ("SELECT * FROM a JOIN (b JOIN c ON x) JOIN d ON z", "ansi",
+         "SELECT * FROM a JOIN (b JOIN c ON x) JOIN d ON z"),
+        ("SELECT * FROM a JOIN (b JOIN c) ON x", "ansi", "SELECT * FROM a JOIN (b JOIN c) ON x"),
+        ("SELECT * FROM a JOIN (b JOIN c) AS q", "ansi", "SELECT * FROM a JOIN (b JOIN c) AS q"),
+        ("SELECT * FROM a CROSS JOIN (b JOIN c)", "ansi", "SELECT * FROM a CROSS JOIN (b JOIN c)"),
+        ("SELECT * FROM a JOIN (b JOIN c)", "sqlite", "SELECT * FROM a JOIN (b JOIN c)"),
+        # two signs take a blank, not parentheses
+        ("SELECT - - 1, + - a, - + a, -(-(-b))", "ansi", "SELECT - -1, +-a, -+a, - - -b"),
+        # a method call on a call stays a method call where the dialect has them
+        ("SELECT x.upper().lower(1, 2)", "postgres", "SELECT x.upper().lower(1, 2)"),
+        ("SELECT f(x).g().h()", "duckdb", "SELECT f(x).g().h()"),
+        ("SELECT (a + b).upper().lower()", "lenient", "SELECT upper(a + b).lower()"),
+        ("SELECT lower(f(x))", "duckdb", "SELECT lower(f(x))"),
+        # a field of a field takes no second pair of parentheses
+        ("SELECT (((a).f).g).h, (a).f[1].g", "postgres", "SELECT (a).f.g.h, ((a).f[1]).g"),
     ],
 )
 def test_short_chains_render_exactly(sql, dialect, expected):
@@ -121,3 +146,77 @@ def test_big_chains_parse_write_render_and_transpile(big_chain):
 def test_big_chain_documents_read_back(big_chain):
     sql, _, _ = big_chain
     assert korvel.render_document(korvel.parse(sql, "ansi")) == sql
+
+
+# A rendering reads back as flat as its input: the deepest sign run, method
+# chain and join chain the parser reads under a limit render (and format) to
+# a text that reads back under that limit as the same tree.
+DEEPEST_SHAPES = [
+    ("signs", "ansi", lambda n: "SELECT " + "- " * n + "1"),
+    ("mixed_signs", "postgres", lambda n: "SELECT " + "+ -" * (n // 2) + " a"),
+    ("method_calls", "postgres", lambda n: "SELECT x" + ".upper()" * n),
+    ("method_calls", "duckdb", lambda n: "SELECT x" + ".upper()" * n),
+    ("method_calls_with_arguments", "lenient", lambda n: "SELECT f(x)" + ".g(1, y)" * n),
+    ("fields", "postgres", lambda n: "SELECT (a)" + ".f" * n),
+    ("joins", "ansi", lambda n: "SELECT * FROM a" + " JOIN b" * n),
+    ("constrained_joins", "postgres", lambda n: "SELECT * FROM a" + " JOIN b" * n + " ON x" * n),
+]
+
+
+def deepest(build, dialect, limit, most=150):
+    """The largest n up to `most` whose text parses under the limit (a
+    method chain is read by a loop, at any length)."""
+    def parses(n):
+        try:
+            korvel.parse(build(n), dialect, limit)
+            return True
+        except korvel.SqlParseError as e:
+            assert e.code == "recursion_limit_exceeded", e
+            return False
+    low, high = 1, 2
+    while parses(high):
+        if high >= most:
+            return most
+        low, high = high, min(high * 2, most)
+    while high - low > 1:
+        mid = (low + high) // 2
+        low, high = (mid, high) if parses(mid) else (low, mid)
+    return low
+
+
+@pytest.mark.parametrize("limit", [None, 40])
+@pytest.mark.parametrize("name, dialect, build", DEEPEST_SHAPES, ids=[s[0] + "-" + s[1] for s in DEEPEST_SHAPES])
+def test_the_deepest_input_renders_to_a_text_read_under_its_limit(name, dialect, build, limit):
+    sql = build(deepest(build, dialect, limit))
+    tree = positionless(korvel.parse(sql, dialect, limit))
+    rendered = korvel.render_sql(sql, dialect, recursion_limit=limit)
+    assert positionless(korvel.parse(rendered, dialect, limit)) == tree
+    if limit is None:
+        assert positionless(korvel.parse(korvel.format(sql, dialect), dialect)) == tree
+
+
+def positionless(document):
+    """A parse document without its source, spans and node ids (compared as
+    text: the trees are deeper than Python's recursion goes)."""
+    document = re.sub(r'"meta":\{"span":\{"start":\d+,"end":\d+\},"node_id":\d+\}', "", document)
+    return re.sub(r'"source":"(?:[^"\\]|\\.)*"', "", document)
+
+
+# Where the target has no flat form of a chain (sqlite reads no `::`), the
+# nested form it takes is refused when it nests past the caller's limit.
+@pytest.mark.parametrize("links, limit, expected", [
+    (10, None, "SELECT " + "CAST(" * 10 + "x" + " AS INT)" * 10),
+    (126, None, "the transpiled text nests past the recursion limit of 128 in the target dialect at `"),
+    (126, 300, "SELECT " + "CAST(" * 126 + "x" + " AS INT)" * 126),
+    (37, 40, "SELECT " + "CAST(" * 37 + "x" + " AS INT)" * 37),
+    (38, 40, "the transpiled text nests past the recursion limit of 40 in the target dialect at `"),
+])
+def test_a_cast_chain_for_a_target_without_double_colons(links, limit, expected):
+    sql = "SELECT x" + "::int" * links
+    if expected.startswith("SELECT"):
+        assert korvel.transpile(sql, "postgres", "sqlite", limit) == expected
+        return
+    with pytest.raises(korvel.RenderError) as raised:
+        korvel.transpile(sql, "postgres", "sqlite", limit)
+    assert str(raised.value).startswith(expected)
+    assert korvel.transpile(sql, "postgres", "duckdb", limit) == "SELECT x" + "::INTEGER" * links

@@ -162,7 +162,7 @@ RENDERINGS = [
     ("duckdb", "SELECT (a !) ~~ b", "SELECT (a !) ~~ b"),
     # no other blank or parentheses than those
     ("mysql", "SELECT ~ ~1", "SELECT ~~1"),
-    ("postgres", "SELECT ~1, -a, - (- a)", "SELECT ~1, -a, -(-a)"),
+    ("postgres", "SELECT ~1, -a, - (- a)", "SELECT ~1, -a, - -a"),
     ("duckdb", "SELECT (a !) AND b, (a !) IS NULL", "SELECT a ! AND b, a ! IS NULL"),
 ]
 

@@ -22,6 +22,9 @@ from test_document_nesting import META, ONE, document_around
 
 IDS = [c[0] for c in CHAINS]
 SMALL_STACK = 512 << 10
+# A limit that lets every rendering through: the chains whose links the
+# renderer wraps in parentheses render at any length only under it.
+UNLIMITED = 2**64 - 1
 
 
 @pytest.mark.parametrize("case, expected", list(zip(CHAINS, [
@@ -31,7 +34,7 @@ SMALL_STACK = 512 << 10
     'SELECT a COLLATE "C" COLLATE "C" COLLATE "C"',
     "SELECT a AT TIME ZONE 'UTC' AT TIME ZONE 'UTC' AT TIME ZONE 'UTC'",
     "SELECT a:b:b:b",
-    "SELECT (((a).f).f).f",
+    "SELECT (a).f.f.f",
     "SELECT a::INTEGER::INTEGER::INTEGER",
     "SELECT a IS NULL IS NULL IS NULL",
     "SELECT a NOTNULL NOTNULL NOTNULL",
@@ -40,9 +43,9 @@ SMALL_STACK = 512 << 10
     "SELECT a IN a IN a IN a",
     "SELECT ((((((a[1])::INTEGER).f[1])::INTEGER).f[1])::INTEGER).f",
     "SELECT (((a IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL",
-    "SELECT f(f(a.f()))",
-    "SELECT f(f(a.f(1, b), 1, b), 1, b)",
-    "SELECT f(f(a.f()[1])[1])[1]",
+    "SELECT a.f().f().f()",
+    "SELECT a.f(1, b).f(1, b).f(1, b)",
+    "SELECT a.f()[1].f()[1].f()[1]",
 ])), ids=IDS)
 def test_short_chains_render_and_read_back(case, expected):
     sql, dialect = chain(case, 3), case[1]
@@ -66,7 +69,7 @@ def test_long_chains_read_back(case):
 
     def both():
         document = korvel.parse(sql, dialect)
-        return korvel.render_document(document, dialect=dialect), korvel.render_sql(sql, dialect)
+        return korvel.render_document(document, dialect=dialect), korvel.render_sql(sql, dialect, "canonical", UNLIMITED)
 
     from_document, rendered = on_big_stack(both)
     assert from_document == rendered
@@ -81,7 +84,29 @@ def test_chains_read_back_on_a_small_stack(case):
         sql = chain(case, n)
         kind, value = outcome_on_stack(SMALL_STACK, lambda: korvel.render_document(korvel.parse(sql, dialect), dialect))
         assert kind == "ok", value
-        assert value == on_big_stack(korvel.render_sql, sql, dialect)
+        assert value == on_big_stack(korvel.render_sql, sql, dialect, "canonical", UNLIMITED)
+
+
+# Under the default limit a chain whose links are written in parentheses
+# renders only as long as its text reads back: past that render_sql and
+# format refuse, naming the limit.
+@pytest.mark.parametrize("name, links, refused", [
+    ("mixed", 62, False), ("mixed", 63, True), ("mixed_predicates", 125, False), ("mixed_predicates", 126, True),
+])
+def test_a_chain_written_in_parentheses_renders_under_the_limit(name, links, refused):
+    (case,) = [c for c in CHAINS if c[0] == name]
+    sql, dialect = chain(case, links), case[1]
+    if not refused:
+        korvel.parse(korvel.render_sql(sql, dialect), dialect)
+        korvel.parse(korvel.format(sql, dialect), dialect)
+        return
+    with pytest.raises(korvel.RenderError) as e:
+        korvel.render_sql(sql, dialect)
+    assert str(e.value).startswith("the rendered text nests past the recursion limit of 128 at `…((((")
+    with pytest.raises(korvel.FormatError, match="the formatted text nests past the recursion limit of 128 at bytes"):
+        korvel.format(sql, dialect)
+    # a caller's higher limit takes it
+    korvel.parse(korvel.render_sql(sql, dialect, "canonical", 1000), dialect, 1000)
 
 
 def node_ids_spanning(document, start, end):

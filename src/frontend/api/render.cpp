@@ -59,6 +59,15 @@ StatementListInput document_input(const LoadedDocument& doc) {
                             *doc.source};
 }
 
+// A text read back only past the caller's recursion limit: a form the
+// dialect has no flatter spelling of (`x::int::int` as nested CASTs for a
+// target without `::`).
+std::string too_deep_message(std::string_view what, std::string_view text, Span at, uint64_t recursion_limit,
+                             std::string_view where) {
+  return refusal_text(Refusal::NestsPastLimit,
+                      {what, std::to_string(recursion_limit), where, quoted_excerpt(text, at)});
+}
+
 std::string no_fragment_message(uint32_t node_id) {
   return "no standalone-renderable node with id " + std::to_string(node_id) +
          ": the fragment API renders only complete expressions, queries, statements, and data types; the id may "
@@ -237,6 +246,10 @@ Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode,
   }
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   if (failed) return std::unexpected(std::move(*failed));
+  // The text goes out only when it reads back under the caller's limit.
+  if (std::optional<Span> at = reread_nests_past(out.written(), dialect, recursion_limit))
+    return std::unexpected(pending(ErrorClass::RenderError, too_deep_message("rendered", out.written(), *at,
+                                                                              recursion_limit, "")));
   return out.take_text();
 }
 
@@ -250,24 +263,25 @@ struct Refusal {
   bool read_back;
 };
 
+
 // Renders the canonical text for the target into `out` and reads it back in
-// the target; why it is refused, if it is (the render's failure, the text
-// the target does not read, or the first place where it reads another
-// statement than `input`).
+// the target under `recursion_limit`; why it is refused, if it is (the
+// render's failure, the text the target does not read, or the first place
+// where it reads another statement than `input`).
 // Only the spellings of names and strings that the target does not read
 // are rewritten, so the target may still read the text otherwise than the
-// source meant it. The rendering may nest deeper than the source did (a
-// flat chain of postfix operators gets parentheses), so the caller's
-// recursion limit, which bounded the source, does not bound the read-back;
-// the native-stack guard does.
+// source meant it.
 std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialect target, bool requote_names,
-                                         RenderOut& out) {
+                                         uint64_t recursion_limit, RenderOut& out) {
   if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out, requote_names))
     return Refusal{std::move(*error), false};
   const std::string_view text = out.written();
   Arena reread_arena(arena_size(text));
-  Result<ParseOutput> reread =
-      parse_driver(text, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
+  Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
+  if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit && recursion_limit != UNBOUNDED_RECURSION)
+    return Refusal{pending(ErrorClass::RenderError, too_deep_message("transpiled", text, reread.error().span(),
+                                                                     recursion_limit, " in the target dialect")),
+                   false};
   if (!reread)
     return Refusal{pending(ErrorClass::RenderError, unread_text_message(text, target, input, reread.error())), true};
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
@@ -287,12 +301,13 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
 // string stays where the target reads one. When the requoted text is
 // refused as well, its refusal names what stops the statement beyond the
 // names.
-std::expected<bool, PendingError> render_checked(const StatementListInput& input, Dialect target, RenderOut& out) {
-  std::optional<Refusal> refused = render_and_reread(input, target, false, out);
+std::expected<bool, PendingError> render_checked(const StatementListInput& input, Dialect target,
+                                                 uint64_t recursion_limit, RenderOut& out) {
+  std::optional<Refusal> refused = render_and_reread(input, target, false, recursion_limit, out);
   if (!refused) return false;
   if (input.dialect && *input.dialect != target && refused->read_back) {
     out.restart();
-    std::optional<Refusal> again = render_and_reread(input, target, true, out);
+    std::optional<Refusal> again = render_and_reread(input, target, true, recursion_limit, out);
     if (!again) return true;
     refused = std::move(again);
   }
@@ -301,23 +316,24 @@ std::expected<bool, PendingError> render_checked(const StatementListInput& input
 
 // Renders the statements for a target other than the dialect that built
 // them, and hands the text over only when the target reads its canonical
-// rendering as the same statements. The canonical text is read where it
-// was written, before it is handed over; another mode's text is rendered
-// after the canonical one passed, with the names quoted as there.
+// rendering as the same statements, under `recursion_limit`. The canonical
+// text is read where it was written, before it is handed over; another
+// mode's text is rendered after the canonical one passed, with the names
+// quoted as there.
 Outcome render_for_other_dialect(const StatementListInput& input, Dialect target, RenderMode mode,
-                                 OutputStorage* into) {
+                                 uint64_t recursion_limit, OutputStorage* into) {
   if (mode != RenderMode::Canonical) {
     bool requote_names = false;
     {
       RenderOut canonical(render_estimate(input), nullptr);  // given back before the text is rendered
-      std::expected<bool, PendingError> passed = render_checked(input, target, canonical);
+      std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, canonical);
       if (!passed) return std::unexpected(std::move(passed.error()));
       requote_names = *passed;
     }
     return render_input(input, target, mode, into, requote_names);
   }
   RenderOut out(render_estimate(input), into);
-  std::expected<bool, PendingError> passed = render_checked(input, target, out);
+  std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, out);
   if (!passed) return std::unexpected(std::move(passed.error()));
   return out.take_text();
 }
@@ -367,10 +383,13 @@ enum class Streamed { Passed, ParseFailed, Refused };
 // whether it reads as the batch's statements, each ending where it was
 // written.
 bool batch_reads_back(const TranspileBatch& batch, StatementStream& source_stream, Dialect source, Dialect target,
-                      std::string_view text, bool last, Arena& reread_arena, const RenderOptions& options) {
+                      std::string_view text, bool last, uint64_t recursion_limit, Arena& reread_arena,
+                      const RenderOptions& options) {
   const std::string_view view = text.substr(batch.start);
   const Arena::Position start = reread_arena.position();
-  StatementStream reread(view, target, ParseOptions{UNBOUNDED_RECURSION, false, false}, reread_arena);
+  // read under the caller's limit: a text past it goes the whole-script way,
+  // which names the limit
+  StatementStream reread(view, target, ParseOptions{recursion_limit, false, false}, reread_arena);
   std::vector<Statement> statements;
   statements.reserve(batch.statements.size());
   bool same = true;
@@ -421,7 +440,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
     TranspileBatch& older = batches[1 - current];
     if (!older.statements.empty()) {
       const bool last = !more && batch.statements.empty();
-      if (!batch_reads_back(older, stream, source, target, out.written(), last, reread_arena, options))
+      if (!batch_reads_back(older, stream, source, target, out.written(), last, recursion_limit, reread_arena, options))
         return Streamed::Refused;
       arenas[1 - current]->release_to(starts[1 - current]);
       older.statements.clear();
@@ -429,7 +448,8 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
     }
     if (!more) {
       return batch.statements.empty() ||
-                     batch_reads_back(batch, stream, source, target, out.written(), true, reread_arena, options)
+                     batch_reads_back(batch, stream, source, target, out.written(), true, recursion_limit,
+                                      reread_arena, options)
                  ? Streamed::Passed
                  : Streamed::Refused;
     }
@@ -461,7 +481,7 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   if (!parsed) return std::unexpected(pending_parse_error(parsed.error()));
   StatementListInput input{parsed->statements, parsed->symbols, parsed->source, source};
-  std::expected<bool, PendingError> passed = render_checked(input, target, out);
+  std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, out);
   if (!passed) return std::unexpected(std::move(passed.error()));
   return out.take_text();
 }
@@ -479,10 +499,12 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   const std::optional<Dialect> own = document_dialect(document_json);
   if (own == dialect) return render_input(document_input(*doc), dialect, *resolved, into);
   // Its spellings that the target does not read are written in the
-  // target's forms, from the rules of the dialect that built it.
+  // target's forms, from the rules of the dialect that built it. A document
+  // carries no recursion limit: its read-back is bounded by the native-stack
+  // guard (a rendering may nest deeper than the tree's reading did).
   StatementListInput input = document_input(*doc);
   input.dialect = own;
-  return render_for_other_dialect(input, dialect, *resolved, into);
+  return render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into);
 }
 
 Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode) {

@@ -19,14 +19,18 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   // All its work is done on entering a node: chains are walked in a loop.
   static constexpr bool loops_over_left_spines = true;
 
-  AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic)
-      : anchors_(anchors), niladic_(niladic) {}
+  AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic,
+                  std::vector<const Literal*>& literals)
+      : anchors_(anchors), niladic_(niladic), literals_(literals) {}
 
   template <class T>
   bool node_entered(const T& node) {
     if (const Meta* m = meta_of(node)) anchors_.push_back({m->span.start, m->span.end});
     if constexpr (std::is_same_v<T, FunctionCall>) {
       if (node.args.empty()) niladic_.insert(span_key(node.meta.span.start, node.meta.span.end));
+    }
+    if constexpr (std::is_same_v<T, Literal>) {
+      if (node.meta.span.end - node.meta.span.start > 1) literals_.push_back(&node);
     }
     // A column of a table function and a field of a struct type: the name
     // is no candidate for a comment, only the type is.
@@ -44,6 +48,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
  private:
   std::vector<CommentAnchor>& anchors_;
   std::unordered_set<uint64_t>& niladic_;
+  std::vector<const Literal*>& literals_;
 };
 
 KORVEL_WALK_SPLIT(AnchorCollector)

@@ -8,8 +8,8 @@ namespace korvel {
 KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)
 
 void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
-                             const Statement& statement) {
-  AnchorCollector collector(anchors, niladic_calls);
+                             std::vector<const Literal*>& literals, const Statement& statement) {
+  AnchorCollector collector(anchors, niladic_calls, literals);
   visit_node(collector, statement);
 }
 

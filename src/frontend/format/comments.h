@@ -44,10 +44,12 @@ struct CommentAnchor {
   uint32_t end;
 };
 
-// Appends an anchor for every node of the statement, in pre-order, and the
-// span keys of the function calls written without arguments.
+// Appends an anchor for every node of the statement, in pre-order, the
+// span keys of the function calls written without arguments, and the
+// literals (whose text the renderer may copy from the source, comments
+// between its words included: `DATE /* c */ '2020-01-01'`).
 void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
-                             const Statement& statement);
+                             std::vector<const Literal*>& literals, const Statement& statement);
 
 // Places every comment of `table.comments` in a slot. `clause_offsets` are
 // the start offsets of the clause keywords the parser met, ascending.

@@ -33,17 +33,38 @@ RenderOptions format_render_options(Dialect dialect) {
 }
 
 // Places the comments of `table` beside the nodes of the batch; `clauses`
-// are the clause keywords the parser met reading it.
-void place_batch(CommentTable& table, std::span<const Statement> batch, const std::vector<Anchor>& clauses,
-                 std::string_view source) {
+// are the clause keywords the parser met reading it. Returns the literals of
+// the batch's statements.
+std::vector<const Literal*> place_batch(CommentTable& table, std::span<const Statement> batch,
+                                        const std::vector<Anchor>& clauses, std::string_view source) {
   std::vector<CommentAnchor> anchors;
   std::unordered_set<uint64_t> niladic;
-  for (const Statement& statement : batch) collect_comment_anchors(anchors, niladic, statement);
+  std::vector<const Literal*> literals;
+  for (const Statement& statement : batch) collect_comment_anchors(anchors, niladic, literals, statement);
   std::vector<uint32_t> offsets;
   offsets.reserve(clauses.size());
   for (const Anchor& a : clauses) offsets.push_back(a.offset);
   std::sort(offsets.begin(), offsets.end());
   place_comments(table, std::move(anchors), offsets, source, niladic);
+  return literals;
+}
+
+// A literal whose text the renderer copies from the source (a typed string,
+// an interval with its unit words) writes the comments between its words
+// with it: they count as emitted from the start, so no step writes them
+// again. A literal written from its parts (a run of strings) leaves its
+// comments to the layout.
+void mark_copied_comments(FormatContext& context, const std::vector<const Literal*>& literals) {
+  for (const Literal* literal : literals) {
+    const Span span = literal->meta.span;
+    if (is_unknown(span)) continue;
+    std::span<const Trivia> inside = comments_starting_in(context, span.start, span.end);
+    if (inside.empty()) continue;
+    RenderOut out;
+    if (!render_literal(*literal, context.render_context(), out)) continue;
+    if (out.written() != context.source.substr(span.start, span.end - span.start)) continue;
+    for (const Trivia& c : inside) context.emitted.insert(c.span.start);
+  }
 }
 
 constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
@@ -87,17 +108,19 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       if (!read) return std::unexpected(std::move(read.error()));
       more = *read;
       CommentTable table;
+      std::vector<const Literal*> literals;
       if (!comments.empty()) {
         const uint32_t until = more ? node_span(batch.back()).end : UINT32_MAX;
         while (next_comment < comments.size() && comments[next_comment].span.start < until)
           table.comments.push_back(comments[next_comment++]);
         const std::vector<Anchor> clauses = stream.parser().take_anchors();
-        if (!refused && !table.comments.empty()) place_batch(table, batch, clauses, sql);
+        if (!refused && !table.comments.empty()) literals = place_batch(table, batch, clauses, sql);
       }
       if (!refused) {
         try {
           FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, {},
                                 settings.indent_width, dialect};
+          mark_copied_comments(context, literals);
           Doc doc = build_statement_batch_doc(context, batch, more);
           for (const Trivia& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
@@ -139,6 +162,13 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
   apply_keyword_case(out, sql, dialect, settings.keyword_case);
   const std::string_view text = out.written();
+  // The text goes out only when it reads back under the limit its input was
+  // read under.
+  if (std::optional<Span> at = reread_nests_past(text, dialect, ParseOptions{}.recursion_limit)) {
+    throw RenderRefused("the formatted text nests past the recursion limit of " +
+                        std::to_string(ParseOptions{}.recursion_limit) + " at bytes " + std::to_string(at->start) +
+                        ".." + std::to_string(at->end));
+  }
   return out.take(out.lent() && is_ascii_text(text.data(), text.size()));
 }
 

@@ -176,7 +176,7 @@ bool free_form_cast(const Expr& e) {
 // (`x::app.money()`; `money(x::app)` casts to the named type app), and a
 // name no call may have (`(x).AS(1)`). Those calls are written in the method
 // form.
-bool written_as_method(const FunctionCall& call, const RenderContext& ctx) {
+bool needs_method_form(const FunctionCall& call, const RenderContext& ctx) {
   if (call.args.empty() || call.name.parts.size() != 1) return false;
   const FunctionArg& first = call.args[0];
   if (first.name || first.variadic) return false;
@@ -191,8 +191,29 @@ bool written_as_method(const FunctionCall& call, const RenderContext& ctx) {
 
 }  // namespace
 
+namespace {
+
+// A call written as a method call on a call or a subscript, `f(x).g()` for
+// g(f(x)): its receiver stands before its one-part name in the source, and
+// the target reads method calls. Written so, a chain `x.f().g()...` keeps the
+// flat form it was read in instead of nesting one call in the next.
+bool read_as_method(const FunctionCall& call, const RenderContext& ctx) {
+  if (call.args.empty() || call.name.size() != 1 || call.quantifier || call.wildcard) return false;
+  const FunctionArg& receiver = call.args[0];
+  if (receiver.name || receiver.variadic) return false;
+  if (!std::holds_alternative<Expr::Function>(receiver.value.v) &&
+      !std::holds_alternative<Expr::Subscript>(receiver.value.v))
+    return false;
+  if (!reads_method_calls(ctx.options.dialect)) return false;
+  const Span at = receiver.meta.span;
+  const Span name = call.name.begin()->meta.span;
+  return !is_unknown(at) && !is_unknown(name) && at.start == call.meta.span.start && at.end <= name.start;
+}
+
+}  // namespace
+
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
-  return render_call(call, written_as_method(call, ctx), ctx, out);
+  return render_call(call, needs_method_form(call, ctx) || read_as_method(call, ctx), ctx, out);
 }
 
 // A table function, a LATERAL VIEW generator and a pivot aggregate are read
@@ -203,11 +224,15 @@ bool render_table_function_call(const FunctionCall& call, const RenderContext& c
 
 bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx, RenderOut& out) {
   if (method) {
-    // the receiver in parentheses, but for the cast whose type reads as free-form only before the `.`
+    // the receiver in parentheses, but for the cast whose type reads as
+    // free-form only before the `.`, and a call or subscript, which read as
+    // a receiver bare (so a chain `x.f().g()` stays as flat as it was read)
     const Expr& receiver = call.args[0].value;
-    const bool wrap = !free_form_cast(receiver);
+    const bool cast = free_form_cast(receiver);
+    const bool wrap = !cast && !std::holds_alternative<Expr::Function>(receiver.v) &&
+                      !std::holds_alternative<Expr::Subscript>(receiver.v);
     if (wrap) out.put('(');
-    if (!wrap && ctx.parenthesized()) {
+    if (cast && ctx.parenthesized()) {
       // not even parenthesized mode's own pair
       RenderOptions plain = ctx.options;
       plain.mode = RenderMode::Canonical;

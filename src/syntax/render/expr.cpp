@@ -136,8 +136,6 @@ uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
   }
 }
 
-bool is_sign(UnaryOperator op) { return op == UnaryOperator::Minus || op == UnaryOperator::Plus; }
-
 // A prefix form reaches to the right as far as its own power allows, so a
 // looser one (NOT under a minus, NOT under a prefix operator) is wrapped:
 // `-NOT a + b` would read back as -(NOT (a + b)).
@@ -146,8 +144,8 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
   return match(
       child.v,
       [&](const Expr::UnaryOp& inner) {
-        // two signs side by side are never written: -(-a), +(-a)
-        if (unary && is_sign(*unary) && is_sign(inner.op)) return true;
+        // two signs take a blank between them, not parentheses (`- -a`, as
+        // flat as it was read); the printer writes it
         return prefix_power(f, inner.op) < u;
       },
       [&](const Expr::PrefixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
@@ -847,9 +845,17 @@ struct ExprPrinter {
     return out.put(')');
   }
   bool operator()(const Expr::FieldSelection& e) {
-    out.put('(');
-    KORVEL_RENDER_TRY(render_expr(*e.field_selection->base, ctx, out));
-    out.put(").");
+    // a field of a field needs no second pair: `(a).f.g`, as flat as read
+    const Expr& base = *e.field_selection->base;
+    const auto* inner = std::get_if<Expr::FieldSelection>(&base.v);
+    if (inner && std::holds_alternative<FieldSelector::Field>(inner->field_selection->selector.v)) {
+      KORVEL_RENDER_TRY(render_expr(base, ctx, out));
+      out.put('.');
+    } else {
+      out.put('(');
+      KORVEL_RENDER_TRY(render_expr(base, ctx, out));
+      out.put(").");
+    }
     return match(
         e.field_selection->selector.v,
         [&](const FieldSelector::Field& field) { return render_ident(field.field, ctx, out); },

@@ -648,13 +648,75 @@ bool render_from_list(List<TableWithJoins> items, const RenderContext& ctx, Rend
   return true;
 }
 
+namespace {
+
+// A join that reads the joins after its relation into it, before its own
+// constraint: `JOIN b JOIN c ON x` is JOIN (b JOIN c ON x).
+bool nests_following_joins(const JoinOperator& op) {
+  return std::holds_alternative<JoinOperator::Inner>(op.v) ? !std::get<JoinOperator::Inner>(op.v).straight
+                                                            : std::holds_alternative<JoinOperator::LeftOuter>(op.v) ||
+                                                                  std::holds_alternative<JoinOperator::RightOuter>(op.v) ||
+                                                                  std::holds_alternative<JoinOperator::FullOuter>(op.v);
+}
+
+bool is_on_or_using(const JoinConstraint* c) {
+  return c != nullptr &&
+         (std::holds_alternative<JoinConstraint::On>(c->v) || std::holds_alternative<JoinConstraint::Using>(c->v));
+}
+
+// The nested join a join's relation is, when the target reads it back without
+// parentheses: there the joins after a join's relation nest into it, so the
+// nested join needs none when nothing after it could join it instead — the
+// join is the last of its list and has no constraint, or the nested join's
+// last join has one of its own. Writing `a JOIN b JOIN c` instead of
+// `a JOIN (b JOIN c)` keeps a long chain as flat as it was read.
+const TableWithJoins* unparenthesized_nested_join(const Join& join, bool last, const RenderContext& ctx) {
+  const auto* nested = std::get_if<TableFactor::NestedJoin>(&join.relation.v);
+  if (nested == nullptr || nested->alias || nested->table->joins.empty()) return nullptr;
+  if (!joins_nest_after_relation(ctx.options.dialect) || !nests_following_joins(join.operator_)) return nullptr;
+  const JoinConstraint* own = constraint_of(join.operator_);
+  const bool open = own != nullptr && std::holds_alternative<JoinConstraint::None>(own->v);
+  if (open && last) return &*nested->table;
+  const Join& inner_last = nested->table->joins[nested->table->joins.size() - 1];
+  if (is_on_or_using(own) && is_on_or_using(constraint_of(inner_last.operator_))) return &*nested->table;
+  return nullptr;
+}
+
+}  // namespace
+
 bool render_table_with_joins(const TableWithJoins& item, const RenderContext& ctx, RenderOut& out) {
+  // Nested joins written flat are walked by a loop, however long their
+  // chain: a nested join's own joins follow its relation, then the
+  // constraint of the join that holds it, innermost first.
+  struct Open {
+    const TableWithJoins* item;
+    uint32_t next;
+    const JoinOperator* waiting;  // the constraint written once `item` is done
+  };
+  std::vector<Open> outer;
+  Open at{&item, 0, nullptr};
   KORVEL_RENDER_TRY(render_table_factor(item.relation, ctx, out));
-  for (const Join& join : item.joins) {
+  for (;;) {
+    if (at.next == at.item->joins.size()) {
+      if (at.waiting != nullptr) KORVEL_RENDER_TRY(render_join_constraint(*at.waiting, ctx, out));
+      if (outer.empty()) return true;
+      at = outer.back();
+      outer.pop_back();
+      continue;
+    }
+    const Join& join = at.item->joins[at.next++];
     out.put(' ');
-    KORVEL_RENDER_TRY(render_pipe_join(join, ctx, out));
+    const TableWithJoins* flat = unparenthesized_nested_join(join, at.next == at.item->joins.size(), ctx);
+    if (flat == nullptr) {
+      KORVEL_RENDER_TRY(render_pipe_join(join, ctx, out));
+      continue;
+    }
+    KORVEL_RENDER_TRY(render_join_operator(join.operator_, ctx, out));
+    out.put(' ');
+    KORVEL_RENDER_TRY(render_table_factor(flat->relation, ctx, out));
+    outer.push_back(at);
+    at = Open{flat, 0, &join.operator_};
   }
-  return true;
 }
 
 bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, RenderOut& out) {

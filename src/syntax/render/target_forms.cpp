@@ -62,6 +62,12 @@ const KeywordSet& method_only_names(Dialect target) {
   }
 }
 
+bool joins_nest_after_relation(Dialect target) { return target != Dialect::Sqlite; }
+
+bool reads_method_calls(Dialect target) {
+  return target == Dialect::Lenient || target == Dialect::Postgres || target == Dialect::Duckdb;
+}
+
 namespace {
 
 constexpr TargetQueryForms QUERY_FORMS[] = {

@@ -19,7 +19,8 @@ std::vector<std::string> anchor_texts(std::string_view sql) {
   EXPECT_TRUE(out.has_value());
   std::vector<CommentAnchor> anchors;
   std::unordered_set<uint64_t> niladic;
-  for (const Statement& s : out->statements) collect_comment_anchors(anchors, niladic, s);
+  std::vector<const Literal*> literals;
+  for (const Statement& s : out->statements) collect_comment_anchors(anchors, niladic, literals, s);
   std::vector<std::string> texts;
   for (const CommentAnchor& a : anchors) texts.emplace_back(sql.substr(a.start, a.end - a.start));
   return texts;
@@ -54,7 +55,8 @@ TEST(CommentAnchors, CallsWithoutArgumentsAreCollected) {
   ASSERT_TRUE(out.has_value());
   std::vector<CommentAnchor> anchors;
   std::unordered_set<uint64_t> niladic;
-  collect_comment_anchors(anchors, niladic, out->statements[0]);
+  std::vector<const Literal*> literals;
+  collect_comment_anchors(anchors, niladic, literals, out->statements[0]);
   ASSERT_EQ(niladic.size(), 1u);
   EXPECT_TRUE(niladic.contains(span_key(7, 12)));  // now()
 }

@@ -28,7 +28,7 @@ TEST(RenderExpr, ParenthesesFollowTheTargetsBindingPowers) {
       {f.bin(f.bin(a, op_eq(), b), op_eq(), c), Dialect::Mysql, "a = b = c"},
       {f.un(UnaryOperator::Not, f.bin(a, op_eq(), b)), Dialect::Ansi, "NOT a = b"},
       {f.bin(f.un(UnaryOperator::Not, a), op_eq(), b), Dialect::Ansi, "(NOT a) = b"},
-      {f.un(UnaryOperator::Minus, f.un(UnaryOperator::Minus, f.num("1"))), Dialect::Ansi, "-(-1)"},
+      {f.un(UnaryOperator::Minus, f.un(UnaryOperator::Minus, f.num("1"))), Dialect::Ansi, "- -1"},
       {f.un(UnaryOperator::Not, f.un(UnaryOperator::Not, a)), Dialect::Ansi, "NOT NOT a"},
       {f.un(UnaryOperator::Minus, f.bin(a, op_plus(), b)), Dialect::Ansi, "-(a + b)"},
       {f.bin(a, op_and(), f.bin(b, BinaryOperator{BinaryOperator::Or{}}, c)), Dialect::Ansi, "a AND (b OR c)"},
@@ -44,7 +44,7 @@ TEST(RenderExpr, ParenthesesFollowTheTargetsBindingPowers) {
       {f.bin(f.un(UnaryOperator::Minus, f.un(UnaryOperator::Not, a)), op_plus(), b), Dialect::Ansi, "-(NOT a) + b"},
       {f.un(UnaryOperator::Minus, f.un(UnaryOperator::BitwiseNot, a)), Dialect::Ansi, "-(~a)"},
       {f.un(UnaryOperator::BitwiseNot, f.un(UnaryOperator::Minus, a)), Dialect::Ansi, "~-a"},
-      {f.un(UnaryOperator::Plus, f.un(UnaryOperator::Minus, a)), Dialect::Ansi, "+(-a)"},
+      {f.un(UnaryOperator::Plus, f.un(UnaryOperator::Minus, a)), Dialect::Ansi, "+-a"},
   };
   for (const Case& k : cases) EXPECT_EQ(f.expr(k.e, k.d), k.expected);
 }

@@ -122,6 +122,76 @@ def test_word_after_a_reserved_type_word(sql, expected):
     assert error(sql) == expected
 
 
+# A column DEFAULT is read as a whole expression; only a NOT NULL after it
+# ends it there and is the next constraint, in every dialect.
+DEFAULT_DIALECTS = ["lenient", "duckdb", "sqlite"] + STANDARD
+
+
+@pytest.mark.parametrize("dialect", DEFAULT_DIALECTS)
+@pytest.mark.parametrize("sql, canonical, names", [
+    ("CREATE TABLE t (a BOOL DEFAULT 1 = 1)", "CREATE TABLE t (a BOOLEAN DEFAULT (1 = 1))", ["Default"]),
+    ("CREATE TABLE t (a BOOL DEFAULT TRUE OR FALSE)", "CREATE TABLE t (a BOOLEAN DEFAULT (TRUE OR FALSE))",
+     ["Default"]),
+    ("CREATE TABLE t (a BOOL DEFAULT x IS NULL)", "CREATE TABLE t (a BOOLEAN DEFAULT (x IS NULL))", ["Default"]),
+    ("CREATE TABLE t (a BOOL DEFAULT 1 + 2 AND TRUE)", "CREATE TABLE t (a BOOLEAN DEFAULT (1 + 2 AND TRUE))",
+     ["Default"]),
+    ("CREATE TABLE t (a INTEGER DEFAULT 0 NOT NULL)", "CREATE TABLE t (a INTEGER DEFAULT 0 NOT NULL)",
+     ["Default", "NotNull"]),
+    ("CREATE TABLE t (a BOOL DEFAULT TRUE AND FALSE NOT NULL)",
+     "CREATE TABLE t (a BOOLEAN DEFAULT (TRUE AND FALSE) NOT NULL)", ["Default", "NotNull"]),
+    ("CREATE TABLE t (a BOOL DEFAULT 1 NOT IN (2) NOT NULL UNIQUE)",
+     "CREATE TABLE t (a BOOLEAN DEFAULT (1 NOT IN (2)) NOT NULL UNIQUE)", ["Default", "NotNull", "Unique"]),
+])
+def test_a_column_default_reads_the_whole_expression(dialect, sql, canonical, names):
+    assert option_names(columns(sql, dialect)[0]["constraints"]) == names
+    assert_renders(sql, canonical, dialect)
+
+
+# Inside parentheses or a call's arguments a NOT NULL belongs to the default
+# (in the dialects that read `x NOT NULL` as a predicate).
+@pytest.mark.parametrize("dialect", ["lenient", "duckdb", "sqlite"])
+@pytest.mark.parametrize("sql, canonical", [
+    ("CREATE TABLE t (a BOOL DEFAULT (x NOT NULL) NOT NULL)",
+     "CREATE TABLE t (a BOOLEAN DEFAULT (x NOT NULL) NOT NULL)"),
+    ("CREATE TABLE t (a BOOL DEFAULT f(x NOT NULL) NOT NULL)",
+     "CREATE TABLE t (a BOOLEAN DEFAULT (f(x NOT NULL)) NOT NULL)"),
+])
+def test_a_not_null_inside_a_default_stays_in_it(dialect, sql, canonical):
+    assert option_names(columns(sql, dialect)[0]["constraints"]) == ["Default", "NotNull"]
+    assert_renders(sql, canonical, dialect)
+
+
+# The engines agree: duckdb runs each statement (a NOT NULL after the default
+# makes the column not nullable), PostgreSQL's parser reads the forms it has.
+@pytest.mark.parametrize("sql, default, nullable", [
+    ("CREATE TABLE t (a BOOL DEFAULT 1 = 1)", "(1 = 1)", "YES"),
+    ("CREATE TABLE t (a BOOL DEFAULT true AND false)", "(true AND false)", "YES"),
+    ("CREATE TABLE t (a BOOL DEFAULT 1 + 2 AND TRUE)", "((1 + 2) AND true)", "YES"),
+    ("CREATE TABLE t (a INT DEFAULT 0 NOT NULL)", "0", "NO"),
+    ("CREATE TABLE t (a BOOL DEFAULT TRUE AND FALSE NOT NULL)", "(true AND false)", "NO"),
+])
+def test_duckdb_runs_the_defaults(sql, default, nullable):
+    duckdb = pytest.importorskip("duckdb")
+    korvel.parse(sql, dialect="duckdb")
+    con = duckdb.connect()
+    con.execute(korvel.render_sql(sql, dialect="duckdb"))
+    assert con.execute("SELECT column_default, is_nullable FROM information_schema.columns "
+                       "WHERE table_name = 't'").fetchall() == [(default, nullable)]
+
+
+@pytest.mark.parametrize("sql, canonical, names", [
+    ("CREATE TABLE t (a BOOL DEFAULT 1 = 1)", "CREATE TABLE t (a BOOLEAN DEFAULT (1 = 1))", ["Default"]),
+    ("CREATE TABLE t (a INT DEFAULT 0 NOT NULL)", "CREATE TABLE t (a INTEGER DEFAULT 0 NOT NULL)",
+     ["Default", "NotNull"]),
+])
+def test_postgres_reads_the_defaults_pglast_reads(sql, canonical, names):
+    pglast = pytest.importorskip("pglast")
+    pglast.parse_sql(sql)
+    pglast.parse_sql(canonical)
+    assert option_names(columns(sql, "postgres")[0]["constraints"]) == names
+    assert_renders(sql, canonical, "postgres")
+
+
 def test_constraint_details():
     (a,) = columns("CREATE TABLE t (a INT CONSTRAINT k PRIMARY KEY DESC ON CONFLICT REPLACE DEFERRABLE)")
     (pk,) = a["constraints"]

@@ -604,6 +604,54 @@ def test_table_factors(sql, factor):
     assert head(select(sql, DK)["from"][0]["relation"]) == factor
 
 
+# An UNPIVOT item may be a star form (`*`, `t.*`, with the wildcard options)
+# as COLUMNS(...) is; duckdb runs each over t (a = 1, b = 2).
+UNPIVOT_STAR_ITEMS = [
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (*))", None, [("a", 1), ("b", 2)]),
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (t.*))", ["t"], [("a", 1), ("b", 2)]),
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (* EXCLUDE (a)))", None, [(1, "b", 2)]),
+    ("UNPIVOT t ON * INTO NAME k VALUE v", None, [("a", 1), ("b", 2)]),
+    ("UNPIVOT t ON t.* INTO NAME k VALUE v", ["t"], [("a", 1), ("b", 2)]),
+    ("UNPIVOT t ON * EXCLUDE (a) INTO NAME k VALUE v", None, [(1, "b", 2)]),
+]
+
+
+def unpivot_items(sql, dialect):
+    stmt = statement(sql, dialect)
+    if "Unpivot" in stmt:
+        return stmt["Unpivot"]["unpivot"]["columns"]
+    return select(sql, dialect)["from"][0]["relation"]["Unpivot"]["unpivot"]["columns"]
+
+
+@pytest.mark.parametrize("sql, qualifier, rows", UNPIVOT_STAR_ITEMS)
+def test_unpivot_items_take_the_star_forms(sql, qualifier, rows):
+    ((star,),) = [item["columns"] for item in unpivot_items(sql, DK)]
+    assert head(star) == "Columns" and star["Columns"]["spelling"] == "Star"
+    assert [part["sym"] for part in star["Columns"]["qualifier"] or []] == (qualifier or [])
+    assert korvel.render_sql(sql, DK) == sql
+    duckdb = pytest.importorskip("duckdb")
+    con = duckdb.connect()
+    con.execute("CREATE TABLE t AS SELECT 1 AS a, 2 AS b")
+    assert con.execute(sql).fetchall() == rows
+
+
+# lenient reads the same items (its `t.*` is a field selection with the star
+# selector); bigquery and snowflake have no star item.
+@pytest.mark.parametrize("sql, dialect, expected", [
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (*))", "lenient", "SELECT * FROM t UNPIVOT (v FOR k IN (*))"),
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (t.*))", "lenient", "SELECT * FROM t UNPIVOT (v FOR k IN ((t).*))"),
+    ("UNPIVOT t ON * INTO NAME k VALUE v", "lenient", "UNPIVOT t ON * INTO NAME k VALUE v"),
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (*))", "bigquery", ("an expression", "*", 37, 38)),
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (*))", "snowflake", ("an expression", "*", 37, 38)),
+])
+def test_unpivot_star_items_in_other_dialects(sql, dialect, expected):
+    if isinstance(expected, tuple):
+        assert error(sql, dialect) == expected
+    else:
+        assert korvel.render_sql(sql, dialect) == expected
+        assert korvel.render_sql(expected, dialect) == expected
+
+
 @pytest.mark.parametrize(
     "sql, alias", [("SELECT * FROM t SETTINGS", "SETTINGS"), ("SELECT * FROM t FORMAT", "FORMAT"),
                    ("SELECT * FROM t START", "START")],

@@ -361,12 +361,15 @@ def test_column_defaults_as_sqlite_reads_them(sql, options):
 
 
 @pytest.mark.parametrize("dialect", ["lenient", "duckdb", "sqlite"])
-def test_a_default_stops_before_a_keyword_predicate(dialect):
+def test_a_default_stops_only_before_not_null(dialect):
     doc = load_document(korvel.parse("CREATE TABLE t (a INT DEFAULT 0 NOT NULL)", dialect))
     c = doc["statements"][0]["CreateTable"]["create"]["body"]["Definition"]["elements"][0]["Column"]["column"]
     assert [next(iter(k["option"])) for k in c["constraints"]] == ["Default", "NotNull"]
-    with pytest.raises(korvel.SqlParseError, match="found IS"):
-        korvel.parse("CREATE TABLE t (b INT DEFAULT 1 IS NULL)", dialect)
+    # a keyword predicate is part of the default, written in parentheses
+    # (as sqlite reads a default expression)
+    rendered = korvel.render_sql("CREATE TABLE t (b INTEGER DEFAULT 1 IS NULL)", dialect)
+    assert rendered == "CREATE TABLE t (b INTEGER DEFAULT (1 IS NULL))"
+    sqlite3.connect(":memory:").execute(rendered)
 
 
 # ---- utility statements as sqlite reads them ----------------------------------------------------------

@@ -75,15 +75,15 @@ bool takes_conflict_clause(const ColumnOption& option) {
          std::holds_alternative<ColumnOption::Check>(option.v);
 }
 
-// The expression after a column's DEFAULT. It stops before the keyword
-// predicates (and, in dialects that bind comparisons with them, before the
-// comparisons): `INTEGER DEFAULT 0 NOT NULL` is a default of 0 and a NOT NULL
-// constraint, as every engine reads it, not the default `0 NOT NULL`. A
-// predicate as a default is written in parentheses.
+// The expression after a column's DEFAULT, read whole except that a `NOT
+// NULL` after an operand outside parentheses ends it: `INTEGER DEFAULT 0 NOT
+// NULL` is a default of 0 and a NOT NULL constraint, as every engine reads it,
+// not the default `0 NOT NULL`.
 Result<Expr> parse_default_expr(Parser& p) {
   FlagScope restrict(p.restrict_and_or, false);
   FlagScope select_item(p.in_select_item, false);
-  return p.g.expr.parse(p, power::RANGE_RIGHT);
+  FlagScope not_null(p.not_null_ends_expr, true);
+  return p.g.expr.parse(p, 0);
 }
 
 }  // namespace

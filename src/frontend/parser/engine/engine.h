@@ -38,7 +38,8 @@
 //       FlagScope keep_restrict(p.restrict_and_or, false);
 //   `restrict_and_or` is the expression grammar's restricted-expression flag
 //   (no AND/OR/IS DISTINCT FROM continuation), `in_select_item` the
-//   select-item flag (defers a qualified wildcard), `query_opened_by_paren`
+//   select-item flag (defers a qualified wildcard), `not_null_ends_expr` the
+//   column-default flag (`NOT NULL` ends the expression), `query_opened_by_paren`
 //   the parenthesized-query-start signal, `return_allowed` whether RETURN is
 //   allowed (stored-function bodies).
 // - Recursion: every routine that can nest without bound holds a level for
@@ -178,6 +179,7 @@ class Parser {
   bool restrict_and_or = false;
   bool in_select_item = false;
   bool in_connect_by = false;
+  bool not_null_ends_expr = false;  // a column default: `NOT NULL` after an operand is the next constraint
   bool return_allowed = true;
   bool query_opened_by_paren = false;  // one-shot: set before parse_query, cleared by it
   bool paren_operand_closed = false;   // one-shot: a parenthesized set operand read as a whole query just closed

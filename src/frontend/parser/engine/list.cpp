@@ -19,6 +19,7 @@ Result<ObjectName> parse_qualified_name_item(Parser& p) {
 Result<Expr> parse_unrestricted_expr(Parser& p) {
   FlagScope restrict(p.restrict_and_or, false);
   FlagScope select_item(p.in_select_item, false);
+  FlagScope not_null(p.not_null_ends_expr, false);
   return p.g.expr.parse(p, 0);
 }
 

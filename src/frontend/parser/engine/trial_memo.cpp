@@ -19,17 +19,19 @@ enum FlagBit : uint8_t {
   IN_CONNECT_BY = 8,
   QUERY_OPENED_BY_PAREN = 16,
   PAREN_OPERAND_CLOSED = 32,
+  NOT_NULL_ENDS_EXPR = 64,
 };
 
 uint8_t flag_bits(const Parser& p) {
   return uint8_t((p.restrict_and_or ? RESTRICT_AND_OR : 0) | (p.in_select_item ? IN_SELECT_ITEM : 0) |
                  (p.return_allowed ? RETURN_ALLOWED : 0) | (p.in_connect_by ? IN_CONNECT_BY : 0) |
                  (p.query_opened_by_paren ? QUERY_OPENED_BY_PAREN : 0) |
-                 (p.paren_operand_closed ? PAREN_OPERAND_CLOSED : 0));
+                 (p.paren_operand_closed ? PAREN_OPERAND_CLOSED : 0) |
+                 (p.not_null_ends_expr ? NOT_NULL_ENDS_EXPR : 0));
 }
 
 // The context a kind's reading depends on (trial_kinds.def).
-constexpr uint8_t QUERY_CONTEXT = RESTRICT_AND_OR | IN_SELECT_ITEM | RETURN_ALLOWED;
+constexpr uint8_t QUERY_CONTEXT = RESTRICT_AND_OR | IN_SELECT_ITEM | RETURN_ALLOWED | NOT_NULL_ENDS_EXPR;
 constexpr uint8_t INTERVAL_CONTEXT = IN_CONNECT_BY | RETURN_ALLOWED | QUERY_OPENED_BY_PAREN | PAREN_OPERAND_CLOSED;
 constexpr uint8_t KEYWORD_CONTEXT = IN_CONNECT_BY;
 constexpr uint8_t ANY_CONTEXT = 0xFF;

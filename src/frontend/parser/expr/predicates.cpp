@@ -28,7 +28,7 @@ Result<bool> peek_predicate_keyword(Parser& p) {
       Token t1 = TRY(p.peek_nth(1));
       if (t1.is_keyword(KW_IN) || t1.is_keyword(KW_BETWEEN) || t1.is_keyword(KW_LIKE)) return true;
       if (f.ilike_similar && t1.is_keyword(KW_ILIKE)) return true;
-      if (f.not_null && t1.is_keyword(KW_NULL)) return true;
+      if (f.not_null && t1.is_keyword(KW_NULL)) return !p.not_null_ends_expr;
       if (f.ilike_similar && t1.is_keyword(KW_SIMILAR) && TRY(p.peek_nth(2)).is_keyword(KW_TO)) return true;
       if (f.negatable_operator == nullptr) return false;
       return TRY(f.negatable_operator(p, 1)).has_value();

@@ -215,6 +215,7 @@ Result<Primary> parse_grouped_standard(Parser& p) { return grouped(p, false); }
 
 Result<Expr> parse_primary_unrestricted(Parser& p) {
   FlagScope keep_restrict(p.restrict_and_or, false);
+  FlagScope not_null(p.not_null_ends_expr, false);
   Primary r = TRY(p.g.expr.primary(p));
   return std::move(r.expr);
 }

@@ -42,15 +42,19 @@ std::optional<BinaryOperator> infix_operator_of(const Parser& p, const Token& t)
 // of the standard family and postgres.
 std::optional<BinaryOperator> logical_or_mapped_operator(const Parser& p, const Token& t);
 
-// Clears `restrict_and_or` and `in_select_item` for an operand closed by its
-// own delimiter; both come back on every exit.
+// Clears `restrict_and_or`, `in_select_item` and `not_null_ends_expr` for an
+// operand closed by its own delimiter; all come back on every exit.
 class OperandScope {
  public:
-  explicit OperandScope(Parser& p) : restrict_(p.restrict_and_or, false), select_item_(p.in_select_item, false) {}
+  explicit OperandScope(Parser& p)
+      : restrict_(p.restrict_and_or, false),
+        select_item_(p.in_select_item, false),
+        not_null_(p.not_null_ends_expr, false) {}
 
  private:
   FlagScope<bool> restrict_;
   FlagScope<bool> select_item_;
+  FlagScope<bool> not_null_;
 };
 
 // "a well-formed SQL token" / "invalid escape sequence in string literal".

@@ -108,7 +108,7 @@ Result<List<Expr>> parse_pivot_group_by(Parser& p) {
 
 Result<UnpivotColumn> parse_unpivot_column(Parser& p) {
   Span start = TRY(p.current_span());
-  Expr e = TRY(parse_unrestricted_expr(p));
+  Expr e = TRY(p.g.from.unpivot_item_expr(p));
   List<Expr> columns;
   const auto* row = std::get_if<Expr::Row>(&e.v);
   if (row != nullptr && !row->row->explicit_) {

@@ -22,6 +22,8 @@ struct FromForms {
   // PIVOT / UNPIVOT as query operands: on the keyword, `lead` its span.
   Result<Pivot> (*pivot_query)(Parser&, Span lead, std::optional<With> with);
   Result<Unpivot> (*unpivot_query)(Parser&, Span lead, std::optional<With> with);
+  // The expression of one UNPIVOT item: with or without the star forms.
+  Result<Expr> (*unpivot_item_expr)(Parser&);
   // The relation of a FROM item: a table factor, with the prefix alias
   // `alias: factor` where the dialect has it.
   Result<TableFactor> (*relation)(Parser&);

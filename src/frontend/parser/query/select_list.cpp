@@ -17,6 +17,7 @@ bool is_name_token(const Token& t, const KeywordSet& refused) {
 Result<Expr> select_item_expr(Parser& p) {
   FlagScope restrict(p.restrict_and_or, false);
   FlagScope select_item(p.in_select_item, true);
+  FlagScope not_null(p.not_null_ends_expr, false);
   return p.g.expr.parse(p, 0);
 }
 
@@ -219,6 +220,7 @@ Result<SelectItem> parse_select_item_aliased_by(Parser& p, Result<SelectAlias> (
   {
     FlagScope restrict(p.restrict_and_or, false);
     FlagScope select_item(p.in_select_item, true);
+    FlagScope not_null(p.not_null_ends_expr, false);
     e = TRY(p.g.expr.parse(p, 0));
   }
   if (std::optional<SelectItem> w = TRY(parse_qualified_wildcard_after(p, e))) return *w;

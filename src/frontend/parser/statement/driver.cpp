@@ -1,5 +1,7 @@
 #include "frontend/parser/statement/driver.h"
 
+#include <algorithm>
+
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 
@@ -130,6 +132,36 @@ Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const
   out.source = source;
   out.string_literals = features_of(dialect).string_literals;
   return out;
+}
+
+std::optional<Span> reread_nests_past(std::string_view text, Dialect dialect, uint64_t recursion_limit) {
+  // Every level of parentheses costs the reading at least one level of the
+  // guard and, in what the renderer writes, at most a few: a text nested
+  // less than an eighth of the limit deep reads back under it. Quotes and
+  // comments are not told apart: an overcount costs only the reading.
+  uint64_t depth = 0, deepest = 0;
+  for (char c : text) {
+    if (c == '(') deepest = std::max(deepest, ++depth);
+    if (c == ')' && depth > 0) --depth;
+  }
+  if (deepest < recursion_limit / 8 || text.size() >= MAX_SOURCE) return std::nullopt;
+  // read a batch of statements at a time, so a long script costs no more
+  // than its batches
+  Arena arena(4096);
+  StatementStream stream(text, dialect, ParseOptions{recursion_limit, false, false}, arena);
+  const Arena::Position start = arena.position();
+  std::vector<Statement> batch;
+  for (bool more = true; more;) {
+    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    if (!read) {
+      if (read.error().kind() != ParseErrorKind::RecursionLimit) return std::nullopt;
+      return read.error().span();
+    }
+    more = *read;
+    batch.clear();
+    arena.release_to(start);
+  }
+  return std::nullopt;
 }
 
 Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, Dialect dialect,

@@ -33,6 +33,12 @@ struct RecoveringParseOutput : ParseOutput {
 
 Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const ParseOptions& options,
                                  Arena& arena);
+// Where a text the renderer or the printer wrote nests past `recursion_limit`
+// when read back in `dialect`: the span of the recursion error, or none. A
+// rendering can nest deeper than the input it came from (a form the dialect
+// reads only in parentheses); only a text whose parentheses nest deep enough
+// to reach the limit is read back to know.
+std::optional<Span> reread_nests_past(std::string_view text, Dialect dialect, uint64_t recursion_limit);
 // Fails only for a source of 2^32 bytes or more.
 Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, Dialect dialect,
                                                       const ParseOptions& options, Arena& arena);

@@ -84,6 +84,7 @@ Result<Kind> interval_literal(Parser& p, const LookAhead& at_keyword, const Lite
     Result<Expr> value = Trial::keep_success(p, TrialKind::IntervalParenthesizedExprUnit, [&p] {
       FlagScope keep_restrict(p.restrict_and_or, false);
       FlagScope keep_select_item(p.in_select_item, false);
+      FlagScope keep_not_null(p.not_null_ends_expr, false);
       return p.g.expr.parse(p, 0);
     });
     if (!value && ends_trial_parse(value.error())) return Fail(std::move(value).error());

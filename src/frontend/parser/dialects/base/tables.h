@@ -225,6 +225,7 @@ constexpr DialectGrammar core_table() {
   g.from.table_factor = &parse_table_factor_here;
   g.from.pivot_query = &parse_pivot_body;
   g.from.unpivot_query = &parse_unpivot_body;
+  g.from.unpivot_item_expr = &parse_columns_expr;
   g.from.relation = &parse_relation_prefixed;
   g.from.joins = &parse_joins_lenient;
   g.from.join_constraint = &parse_join_constraint_lenient;

@@ -16,6 +16,7 @@ constexpr DialectGrammar BIGQUERY_GRAMMAR = [] {
   // FROM items
   g.from.table_factor_at = &parse_table_factor_bigquery;
   g.from.table_version = &parse_table_version_standard;
+  g.from.unpivot_item_expr = &parse_unrestricted_expr;
   // types
   g.types.parse = &parse_data_type_shared;
   g.types.dialect_type_name = &parse_angle_bracket_type_name;

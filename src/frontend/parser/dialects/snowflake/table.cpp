@@ -29,6 +29,7 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   g.from.table_factor_at = &parse_table_factor_snowflake;
   g.from.named_table_factor = &parse_named_table_factor_redshift_like;
   g.from.table_alias = &parse_table_alias_snowflake;
+  g.from.unpivot_item_expr = &parse_unrestricted_expr;
   // expressions: `expr:key.path[0]` and the other postfix forms
   g.expr.postfix = SNOWFLAKE_POSTFIX;
   g.expr.postfix_access = &parse_postfix_access_snowflake;
