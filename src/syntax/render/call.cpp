@@ -204,7 +204,7 @@ bool read_as_method(const FunctionCall& call, const RenderContext& ctx) {
   if (!std::holds_alternative<Expr::Function>(receiver.value.v) &&
       !std::holds_alternative<Expr::Subscript>(receiver.value.v))
     return false;
-  if (!reads_method_calls(ctx.options.dialect)) return false;
+  if (!target_readings(ctx.options.dialect).method_calls) return false;
   const Span at = receiver.meta.span;
   const Span name = call.name.begin()->meta.span;
   return !is_unknown(at) && !is_unknown(name) && at.start == call.meta.span.start && at.end <= name.start;

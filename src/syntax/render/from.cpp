@@ -673,7 +673,7 @@ bool is_on_or_using(const JoinConstraint* c) {
 const TableWithJoins* unparenthesized_nested_join(const Join& join, bool last, const RenderContext& ctx) {
   const auto* nested = std::get_if<TableFactor::NestedJoin>(&join.relation.v);
   if (nested == nullptr || nested->alias || nested->table->joins.empty()) return nullptr;
-  if (!joins_nest_after_relation(ctx.options.dialect) || !nests_following_joins(join.operator_)) return nullptr;
+  if (!target_readings(ctx.options.dialect).joins_nest_after_relation || !nests_following_joins(join.operator_)) return nullptr;
   const JoinConstraint* own = constraint_of(join.operator_);
   const bool open = own != nullptr && std::holds_alternative<JoinConstraint::None>(own->v);
   if (open && last) return &*nested->table;

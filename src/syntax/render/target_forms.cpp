@@ -62,11 +62,29 @@ const KeywordSet& method_only_names(Dialect target) {
   }
 }
 
-bool joins_nest_after_relation(Dialect target) { return target != Dialect::Sqlite; }
+namespace {
 
-bool reads_method_calls(Dialect target) {
-  return target == Dialect::Lenient || target == Dialect::Postgres || target == Dialect::Duckdb;
-}
+// One row per dialect, in the order of the Dialect enumeration.
+constexpr TargetReadings READINGS[] = {
+    /* ansi       */ {.joins_nest_after_relation = true},
+    /* postgres   */ {.method_calls = true, .joins_nest_after_relation = true},
+    /* mysql      */ {.joins_nest_after_relation = true},
+    /* sqlite     */ {},
+    /* duckdb     */ {.method_calls = true, .joins_nest_after_relation = true},
+    /* bigquery   */ {.joins_nest_after_relation = true},
+    /* hive       */ {.joins_nest_after_relation = true},
+    /* clickhouse */ {.joins_nest_after_relation = true},
+    /* databricks */ {.joins_nest_after_relation = true},
+    /* mssql      */ {.joins_nest_after_relation = true},
+    /* snowflake  */ {.joins_nest_after_relation = true},
+    /* redshift   */ {.joins_nest_after_relation = true},
+    /* lenient    */ {.method_calls = true, .joins_nest_after_relation = true},
+};
+static_assert(std::size(READINGS) == DIALECT_COUNT);
+
+}  // namespace
+
+const TargetReadings& target_readings(Dialect target) { return READINGS[static_cast<size_t>(target)]; }
 
 namespace {
 

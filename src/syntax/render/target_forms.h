@@ -20,13 +20,17 @@ namespace korvel {
 // selection or a parenthesized expression: `(f(x))[1]`, never `f(x)[1]`.
 bool subscript_needs_primary_base(Dialect target);
 
-// `receiver.name(args)` is read as a call of name with the receiver as its
-// first argument.
-bool reads_method_calls(Dialect target);
+// How a target's grammar reads two chains, so a rendering keeps them as flat
+// as they were read where it can.
+struct TargetReadings {
+  bool method_calls;               // `receiver.name(args)` is a call of name
+                                   // with the receiver as its first argument
+  bool joins_nest_after_relation;  // a join without its constraint yet takes
+                                   // the joins after its relation: `a JOIN b
+                                   // JOIN c` reads as a JOIN (b JOIN c)
+};
 
-// A join without its constraint yet takes the joins after its relation:
-// `a JOIN b JOIN c` reads as a JOIN (b JOIN c).
-bool joins_nest_after_relation(Dialect target);
+const TargetReadings& target_readings(Dialect target);
 
 // A bare call in an index key part is a column with a prefix length, so
 // every other call is a functional key part, written in parentheses.
