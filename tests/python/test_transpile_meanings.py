@@ -209,7 +209,7 @@ def test_the_target_returns_the_sources_rows_in_order(source, target, sql):
 
 @pytest.mark.parametrize("sql, text", [
     ("SELECT +col2 FROM t", "SELECT col2 FROM t"),
-    ("SELECT +(a + b) * 2, - +a, - + -a FROM t", "SELECT (a + b) * 2, -(a), -((-a)) FROM t"),
+    ("SELECT +(a + b) * 2, - +a, - + -a FROM t", "SELECT (a + b) * 2, -a, -(-a) FROM t"),
     ("SELECT + + + 1, a * + + b, 1 - + -2 FROM t", "SELECT 1, a * b, 1 - (-2) FROM t"),
 ])
 def test_sqlite_unary_plus_is_its_operand(sql, text):

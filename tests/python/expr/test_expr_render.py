@@ -15,8 +15,8 @@ from tree_compare import comparable, reading_kept
 # written as method calls.
 @pytest.mark.parametrize("dialect, sql, rendered", [
     ("duckdb", "SELECT (x+1).count(*)", "SELECT (x + 1).count(*)"),
-    ("duckdb", "SELECT f(x).upper(*)", "SELECT (f(x)).upper(*)"),
-    ("lenient", "SELECT f(x).CAST(*)", "SELECT (f(x)).CAST(*)"),
+    ("duckdb", "SELECT f(x).upper(*)", "SELECT f(x).upper(*)"),
+    ("lenient", "SELECT f(x).CAST(*)", "SELECT f(x).CAST(*)"),
     ("postgres", "SELECT (x).AS(1)", "SELECT (x).AS(1)"),
     ("duckdb", "SELECT (x).select(1, 2)", "SELECT (x).select(1, 2)"),
     ("lenient", "SELECT x::app.money()", "SELECT x::app.money()"),
