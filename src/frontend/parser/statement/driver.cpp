@@ -1,6 +1,7 @@
 #include "frontend/parser/statement/driver.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
@@ -139,12 +140,26 @@ std::optional<Span> reread_nests_past(std::string_view text, Dialect dialect, ui
   // guard and, in what the renderer writes, at most a few: a text nested
   // less than an eighth of the limit deep reads back under it. Quotes and
   // comments are not told apart: an overcount costs only the reading.
+  // Every output is scanned, so the scan goes from parenthesis to
+  // parenthesis (memchr) and stops once the text is deep enough to read.
+  const uint64_t enough = recursion_limit / 8;
+  const char* const end = text.data() + text.size();
+  auto next = [end](const char* from, char c) {
+    return from == end ? nullptr : static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(end - from)));
+  };
+  const char* open = next(text.data(), '(');
+  const char* close = next(text.data(), ')');
   uint64_t depth = 0, deepest = 0;
-  for (char c : text) {
-    if (c == '(') deepest = std::max(deepest, ++depth);
-    if (c == ')' && depth > 0) --depth;
+  while (open != nullptr && deepest < enough) {
+    if (close == nullptr || open < close) {
+      deepest = std::max(deepest, ++depth);
+      open = next(open + 1, '(');
+    } else {
+      if (depth > 0) --depth;
+      close = next(close + 1, ')');
+    }
   }
-  if (deepest < recursion_limit / 8 || text.size() >= MAX_SOURCE) return std::nullopt;
+  if (deepest < enough || text.size() >= MAX_SOURCE) return std::nullopt;
   // read a batch of statements at a time, so a long script costs no more
   // than its batches
   Arena arena(4096);
