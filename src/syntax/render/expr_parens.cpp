@@ -1,0 +1,222 @@
+// Where an operand takes parentheses: the binding powers of the target, the
+// prefix forms' reach, and the operands whose text would read on into what
+// follows them (expr_parens.h).
+#include "syntax/render/expr_parens.h"
+
+#include "syntax/match.h"
+#include "syntax/render/expr_operators.h"
+#include "syntax/render/nodes.h"
+#include "syntax/render/reads_on.h"
+#include "syntax/render/target_forms.h"
+
+namespace korvel {
+
+
+// The cast form written for a target: `x::type` is CAST(x AS type) where the
+// target has no `::` (target_forms.h).
+CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target) {
+  if (recorded == CastSyntax::DoubleColon && !target_spellings(target).double_colon_cast) return CastSyntax::Call;
+  return recorded;
+}
+
+namespace {
+
+uint8_t spelling_of(const BinaryOperator& op) {
+  return std::visit(
+      [](const auto& v) -> uint8_t {
+        if constexpr (requires { v.spelling; }) {
+          return static_cast<uint8_t>(v.spelling);
+        } else {
+          return 0;
+        }
+      },
+      op.v);
+}
+
+}  // namespace
+
+BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+  return binding_power(f, OperatorCode{op.code(), spelling_of(op)});
+}
+
+
+namespace {
+
+// The pair a child takes from its parent's test, when its variant has one.
+std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) {
+  return match(
+      e.v,
+      [&](const Expr::BinaryOp& b) -> std::optional<BindingPower> {
+        // an operator written as a call for the target stands alone
+        if (operator_call(f, b.op) != OperatorCall::None) return std::nullopt;
+        return operator_power(f, b.op);
+      },
+      [&](const Expr::Cast& c) -> std::optional<BindingPower> {
+        // a `::` the target lacks is written as a call (target_forms.h)
+        if (c.syntax == CastSyntax::DoubleColon && entry(f, prec::CAST).assoc != Assoc::Absent)
+          return entry(f, prec::CAST);
+        return std::nullopt;
+      },
+      [&](const auto& v) -> std::optional<BindingPower> {
+        using T = std::decay_t<decltype(v)>;
+        // IS JSON and IS DOCUMENT are IS predicates like the others: written
+        // bare as the right operand of a comparison, `a = b IS JSON` would
+        // read back as (a = b) IS JSON.
+        if constexpr (one_of<T, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized, Expr::IsJson, Expr::IsDocument>) {
+          return row_or_compare(f, prec::IS);
+        } else if constexpr (one_of<T, Expr::Between, Expr::Like, Expr::InList, Expr::InSubquery,
+                                    Expr::QuantifiedLike>) {
+          return row_or_compare(f, prec::RANGE);
+        } else if constexpr (std::is_same_v<T, Expr::InExpr>) {
+          return IN_EXPR_POWER;
+        } else if constexpr (one_of<T, Expr::QuantifiedComparison, Expr::QuantifiedList>) {
+          // QuantifiedList is a comparison too; `x = a = ANY (b)` does not parse
+          return entry(f, prec::COMPARE);
+        } else if constexpr (std::is_same_v<T, Expr::Subscript>) {
+          return entry(f, prec::SUBSCRIPT);
+        } else if constexpr (std::is_same_v<T, Expr::Collate>) {
+          return entry(f, prec::COLLATE);
+        } else if constexpr (std::is_same_v<T, Expr::AtTimeZone>) {
+          return entry(f, prec::AT_TIME_ZONE);
+        } else if constexpr (std::is_same_v<T, Expr::FieldSelection>) {
+          return entry(f, prec::FIELD);
+        } else if constexpr (std::is_same_v<T, Expr::NamedOperator>) {
+          return entry(f, prec::SYMBOLIC);
+        } else if constexpr (std::is_same_v<T, Expr::Lambda>) {
+          return entry(f, prec::JSON_GET);
+        } else {
+          return std::nullopt;
+        }
+      });
+}
+
+}  // namespace
+
+uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
+  BindingPower p = entry(f, prec::PREFIX);
+  switch (op) {
+    case UnaryOperator::Not:
+      return power::PREFIX_NOT;
+    case UnaryOperator::BitwiseNot:
+      return p.right;
+    default:
+      return p.left;
+  }
+}
+
+// A prefix form reaches to the right as far as its own power allows, so a
+// looser one (NOT under a minus, NOT under a prefix operator) is wrapped:
+// `-NOT a + b` would read back as -(NOT (a + b)).
+bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
+                                 const Expr& child) {
+  return match(
+      child.v,
+      [&](const Expr::UnaryOp& inner) {
+        // two signs take a blank between them, not parentheses (`- -a`, as
+        // flat as it was read); the printer writes it
+        return prefix_power(f, inner.op) < u;
+      },
+      [&](const Expr::PrefixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
+      [&](const Expr::PostfixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
+      [&](const auto&) {
+        auto pair = child_pair(f, child);
+        return pair && pair->left < u;
+      });
+}
+
+
+bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ctx, RenderOut& out) {
+  wrap = wrap && !ctx.parenthesized();
+  if (wrap) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(child, ctx, out));
+  if (wrap) out.put(')');
+  return true;
+}
+
+bool render_operand(const Expr& child, BindingPower parent, bool left, const RenderContext& ctx, RenderOut& out) {
+  bool wrap = !ctx.parenthesized() && child_needs_parens(ctx.features(), parent, child, left);
+  return render_wrapped(child, wrap, ctx, out);
+}
+
+
+namespace {
+
+// Whether the text after an operand starts with a symbol rather than a word.
+bool symbol_first(std::string_view next) {
+  size_t i = next.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  const char c = next[i];
+  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+}
+
+}  // namespace
+
+// The left operand of a form whose text goes on with `next` after it. It
+// keeps its parentheses where the binding powers ask for them, where the
+// dialect's type grammar would read on into `next` (a free-form type taking
+// the next word), and for a postfix operator before a symbol: the parser
+// reads an operator as postfix only when no operand follows it, and a symbol
+// can start one (`a ~ + 1` reads as a ~ (+1)).
+bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,
+                           RenderOut& out) {
+  bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx) ||
+              (is_postfix(child) && symbol_first(next));
+  return render_wrapped(child, wrap, ctx, out);
+}
+
+bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Expr& child, bool left) {
+  // A prefix form on the left is wrapped when it binds looser than the
+  // parent's operator. On the right it is wrapped when it binds looser than
+  // the parent's right side: its operand would otherwise take in whatever
+  // follows the parent, as `a + NOT b = c` reads back as a + NOT (b = c).
+  return match(
+      child.v,
+      [&](const Expr::UnaryOp& unary) { return prefix_power(f, unary.op) < (left ? parent.left : parent.right); },
+      [&](const Expr::PrefixOperator&) {
+        return f.binding_powers[prec::SYMBOLIC].left < (left ? parent.left : parent.right);
+      },
+      [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[prec::SYMBOLIC].left < parent.right; },
+      [&](const auto&) {
+        std::optional<BindingPower> pair = child_pair(f, child);
+        if (!pair) return false;
+        bool same = pair->left == parent.left && pair->right == parent.right;
+        // The child's right operand is read while the next operator's left
+        // power is at least the child's right power, so a parent on that very
+        // level is taken in as well (mysql: `&`'s right power is that of `->`).
+        if (left) return pair->right <= parent.left || (same && parent.assoc != Assoc::Left);
+        return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
+      });
+}
+
+bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
+  if (ctx.parenthesized()) return false;
+  const DialectFeatures& f = ctx.features();
+  // Down the operands written last and bare, in a loop: a binary operation's
+  // right operand, a prefix form's operand.
+  // A link either hands on the operand to look at next or gives the answer.
+  const Expr* e = &operand;
+  while (e != nullptr) {
+    const Expr* down = nullptr;
+    bool takes = false;
+    match(
+        e->v,
+        [&](const Expr::BinaryOp& b) {
+          if (operator_call(f, b.op) != OperatorCall::None) return;  // ends in `)`
+          if (!child_needs_parens(f, operator_power(f, b.op), *b.right, false)) down = b.right.get();
+        },
+        [&](const Expr::UnaryOp& u) {
+          if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
+        },
+        [&](const Expr::Cast& c) {
+          takes = written_cast_syntax(c.syntax, ctx.options.dialect) == CastSyntax::DoubleColon &&
+                  type_takes_word(*c.data_type, next, ctx);
+        },
+        // only a `::` cast ends in a type name, which could take the word in
+        [&](const auto&) {});
+    if (down == nullptr) return takes;
+    e = down;
+  }
+  return false;
+}
+
+}  // namespace korvel
