@@ -192,18 +192,25 @@ TEST(TrialWork, ReadingsKeptForRereadsGrowLinearlyWithDepth) {
   });
 }
 
+// A list of 512 items left open after `prefix`, and the text that closes it.
+struct OpenList {
+  Dialect dialect;
+  const char* prefix;
+  const char* item;
+  const char* close;
+  std::string open_text() const {
+    std::string open = prefix;
+    for (int i = 0; i < 512; ++i) open += std::string(i == 0 ? "" : ", ") + item;
+    return open;
+  }
+};
+
 // A list left open fails after reading every item: its error reads the
 // list no more often than the closed list that succeeds does (a parameter
 // name before `,` is read again as the type, one token, where the closed
 // macro form reads its names once).
 TEST(TrialWork, AnOpenListReadsNoMoreThanItsClosedForm) {
-  struct Case {
-    Dialect dialect;
-    const char* prefix;
-    const char* item;
-    const char* close;
-  };
-  const Case cases[] = {
+  const OpenList cases[] = {
       {Dialect::Lenient, "CREATE FUNCTION m(", "a", ") AS a"},
       {Dialect::Duckdb, "CREATE FUNCTION m(", "a", ") AS a"},
       {Dialect::Lenient, "CREATE FUNCTION m(", "a", ") RETURNS INT AS 'x'"},
@@ -211,9 +218,8 @@ TEST(TrialWork, AnOpenListReadsNoMoreThanItsClosedForm) {
       {Dialect::Lenient, "CREATE PROCEDURE p(", "a", ") SELECT 1"},
       {Dialect::Lenient, "CALL p(", "a", ")"},
   };
-  for (const Case& c : cases) {
-    std::string open = c.prefix;
-    for (int i = 0; i < 512; ++i) open += std::string(i == 0 ? "" : ", ") + c.item;
+  for (const OpenList& c : cases) {
+    const std::string open = c.open_text();
     const uint64_t open_work = work_of(open, c.dialect).tokens;
     const uint64_t closed_work = work_of(open + c.close, c.dialect).tokens;
     EXPECT_LE(double(open_work), 1.3 * double(closed_work))
@@ -227,13 +233,7 @@ TEST(TrialWork, AnOpenListReadsNoMoreThanItsClosedForm) {
 // together, where each bare word of an open parameter list used to be tested
 // against every word that opens a type of another dialect's type system.
 TEST(TrialWork, AnOpenListTriesNoMoreThanTwiceItsClosedForm) {
-  struct Case {
-    Dialect dialect;
-    const char* prefix;
-    const char* item;
-    const char* close;
-  };
-  const Case cases[] = {
+  const OpenList cases[] = {
       {Dialect::Lenient, "CREATE FUNCTION m(", "a", ") AS a"},
       {Dialect::Duckdb, "CREATE FUNCTION m(", "a", ") AS a"},
       {Dialect::Lenient, "CREATE FUNCTION m(", "a", ") RETURNS INT AS 'x'"},
@@ -250,9 +250,8 @@ TEST(TrialWork, AnOpenListTriesNoMoreThanTwiceItsClosedForm) {
       {Dialect::Duckdb, "SELECT f(", "a", ")"},
       {Dialect::Lenient, "CREATE TABLE t (", "a INT", ")"},
   };
-  for (const Case& c : cases) {
-    std::string open = c.prefix;
-    for (int i = 0; i < 512; ++i) open += std::string(i == 0 ? "" : ", ") + c.item;
+  for (const OpenList& c : cases) {
+    const std::string open = c.open_text();
     const Work o = work_of(open, c.dialect);
     const Work k = work_of(open + c.close, c.dialect);
     EXPECT_LE(double(o.tokens + o.word_tests), 2.0 * double(k.tokens + k.word_tests))
