@@ -2,6 +2,7 @@
 written), and accepts one whose only undefined symbols are the interpreter's: a scratch project links a module
 through cmake/link_check.cmake as the real build does."""
 
+import os
 import shutil
 import subprocess
 import sysconfig
@@ -32,16 +33,22 @@ extern "C" PyObject* PyInit_scratch() {{
 """
 
 
+# The scratch build runs the system's compiler and make: under the sanitized run the interpreter is started
+# with the sanitizer runtime preloaded, and a tool that inherits it reports its own faults, not korvel's.
+TOOL_ENV = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS")}
+
+
 def build(tmp_path, use):
     (tmp_path / "CMakeLists.txt").write_text(PROJECT.format(root=ROOT.as_posix()))
     (tmp_path / "scratch.cpp").write_text(MODULE.format(use=use))
     configure = subprocess.run(["cmake", "-S", str(tmp_path), "-B", str(tmp_path / "build"),
                                 f"-DPython_EXECUTABLE={sysconfig.get_config_var('BINDIR')}/python3"],
-                               capture_output=True, text=True)
+                               capture_output=True, text=True, env=TOOL_ENV)
     assert configure.returncode == 0, configure.stderr
     if "no libpython to link against" in configure.stdout:
         pytest.skip("no libpython here to link the check against")
-    return subprocess.run(["cmake", "--build", str(tmp_path / "build")], capture_output=True, text=True)
+    return subprocess.run(["cmake", "--build", str(tmp_path / "build")], capture_output=True, text=True,
+                          env=TOOL_ENV)
 
 
 @pytest.mark.parametrize(
