@@ -20,10 +20,18 @@ value: false, none, a null routine; a member's default initialiser is its value 
 twice, on a slot the record does not have, on a line of a table body it cannot read and on a routine's record
 whose members are given by position, so a table lists exactly where it differs from its family.
 
-A dialect's statement set is its statement rule rows (its statement list, and the list of words after CREATE that
-its CREATE record names): `--check` also fails on a grammar table that leaves empty a slot a row of those lists
-forwards to (the row would stop the call), and on one that fills a slot only rows reach (`forward<&F::x>`,
-`object<&F::x>`, no routine reads `p.g.stmt.x`) while no row of its lists names it (a statement no input reaches).
+A dialect's statement set is its statement rule rows: its statement list, the list of words after CREATE that its
+CREATE record names, and every list a routine of its statement slots looks the next word up in by name (ALTER's
+dispatcher: `take_rule(p, MYSQL_ALTER_RULES)`). A row reaches the slots it names (`forward<&F::x>`,
+`object<&F::x>`), those a lambda in it reads and those the routines it names read (`&alter_event`, whose body
+calls `p.g.stmt.alter_event`), followed on down through the rule sources. `--check` also fails on a grammar table
+that leaves empty a slot a row of its lists reaches (the row would stop the call), and on one that fills a slot no
+code reads by name (outside the rows and their routines) while no row of its lists reaches it (a statement no
+input reaches).
+
+A table may start from a layer applied to its family (`DialectGrammar g = with_server_statements(server_table());`):
+a layer is a function that sets slots on the table it is given, one per line; it is checked on each table that
+starts from it, so the statements two families share are set once.
 
 Besides the grammar table, a dialect's table declares the records its routines read (the expression loop's
 `ExprLoop`, `CallForms`, `InsertForms`, `AlterActionForm`, the key and CREATE records, ...), each starting from the
@@ -63,8 +71,9 @@ TABLE_SOURCES = [PARSER / "dialects/base/tables.h", *FAMILY_RECORD_SOURCES, PARS
                  *sorted((PARSER / "dialects").glob("*/table.cpp")),
                  ROOT / "src/syntax/dialect/features.cpp", *OUTSIDE_SOURCES]
 RULE_SOURCES = [PARSER / "statement/rule_rows.h", PARSER / "statement/rules.cpp",
-                PARSER / "statement/create_alter.cpp", PARSER / "dialects/base/ansi_like.cpp",
-                PARSER / "dialects/mysql/create_alter.cpp", *sorted((PARSER / "dialects").glob("*/statements.cpp"))]
+                PARSER / "statement/create_alter.cpp", PARSER / "statement/alter.cpp",
+                PARSER / "dialects/base/ansi_like.cpp", PARSER / "dialects/mysql/create_alter.cpp",
+                *sorted((PARSER / "dialects").glob("*/statements.cpp"))]
 ZERO = "{}"  # the value of a slot of a zero-initialised record
 
 
@@ -250,6 +259,10 @@ class Table:
         self.problems: list[str] = []
         self.copied: set[str] = set()  # the tables a slot of this one was set to, whole
         self.set_at: dict[str, int] = {}  # slot path -> the line of this table that set it
+        # a layer (`constexpr DialectGrammar with_x(DialectGrammar g) {...}`): the slots it sets on the table it
+        # is given, as (slot path, value, line); a table that starts from `with_x(family())` takes them
+        self.layer: list[tuple[str, str, int]] | None = None
+        self.layers: list[str] = []  # the layers this table starts from
 
 
 def normalise(value: str, aliases: dict[str, str]) -> str:
@@ -273,7 +286,8 @@ def read_tables(sources=TABLE_SOURCES):
         for m in re.finditer(r"^(?:inline )?constexpr auto (\w+) =\s*(.*?);$", text, flags=re.M | re.S):
             aliases[m.group(1)] = normalise(m.group(2), {})
         copies = re.compile(r"^(?:inline )?constexpr (\w+) (\w+) = (\w+)\(\);$", re.M)
-        head = re.compile(r"^[ \t]*(?:static )?(?:inline )?constexpr (\w+) (\w+)(\(\) \{|\s*=\s*\[\]\s*\{|\{)", re.M)
+        head = re.compile(r"^[ \t]*(?:static )?(?:inline )?constexpr (\w+) (\w+)"
+                          r"(\(\) \{|\(\w+ \w+\) \{|\s*=\s*\[\]\s*\{|\{)", re.M)
         found = sorted([*copies.finditer(text), *head.finditer(text)], key=lambda m: m.start())
         for m in found:
             if m.re is copies:
@@ -298,7 +312,12 @@ def read_tables(sources=TABLE_SOURCES):
                 order.append(t)
                 continue
             line_at = lambda offset, base=m.end(): text.count("\n", 0, base + offset) + 1  # noqa: E731
-            if opener == "{":
+            layer = re.fullmatch(r"\((\w+) (\w+)\) \{", opener)
+            if layer:
+                if layer.group(1) != kind:
+                    continue  # a routine taking a record, not a layer of tables
+                read_layer(t, layer.group(2), body, line_at)
+            elif opener == "{":
                 t.value = Record(kind, RECORDS)
                 for at, item in split_initialisers(body):
                     d = re.fullmatch(r"\.(\w+)\s*=\s*(.*)", item, flags=re.S)
@@ -364,12 +383,54 @@ def assign(t: Table, path: str, value: str, aliases, tables, seen=None, line: in
     rec.slots[name] = new_value
 
 
+def read_layer(t: Table, var: str, body: str, line_at) -> None:
+    """A layer's slots, as written; they are checked on each table that starts from the layer."""
+    t.value, t.layer = Record(t.kind, RECORDS), []
+    done = False
+    for at, s in split_with_offsets(body):
+        a = re.fullmatch(rf"{var}\.([\w.\[\]:]+)\s*=\s*(.*)", s, flags=re.S)
+        if a and not done:
+            t.layer.append((a.group(1), a.group(2), line_at(at)))
+        elif s == f"return {var}" and not done:
+            done = True
+        else:
+            t.problems.append(Problem(f"unread line `{s[:70]}`", line_at(at)))
+    if not done:
+        t.problems.append(Problem("no `return` of the table", t.line))
+
+
+def apply_layer(t: Table, layer: Table, aliases, tables) -> None:
+    """Sets the layer's slots on `t`; what is wrong with a line of the layer is the layer's problem."""
+    t.layers.append(layer.name)
+    seen: set[str] = set()
+    for path, value, line in layer.layer:
+        scratch = Table(layer.name, layer.kind, layer.path, layer.line)
+        scratch.value = t.value
+        assign(scratch, path, value, aliases, tables, seen, line)
+        for problem in scratch.problems:
+            text = f"{problem} (on {t.family})"
+            if text not in layer.problems:
+                layer.problems.append(Problem(text, problem.line))
+
+
 def evaluate(t: Table, body: str, aliases, tables, line_at=lambda offset: 0) -> None:
     seen: set[str] = set()
     var = None
     for at, s in split_with_offsets(body):
         line = line_at(at)
-        start = re.fullmatch(rf"{t.kind} (\w+)(?:\{{\}}|\s*=\s*(\w+)(\(\))?)", s)
+        start = re.fullmatch(rf"{t.kind} (\w+)(?:\{{\}}|\s*=\s*(\w+)(\(\))?|\s*=\s*(\w+)\((\w+)\(\)\))", s)
+        if var is None and start and start.group(4):
+            var = start.group(1)
+            base, layer = tables.get(start.group(5)), tables.get(start.group(4))
+            t.value = Record(t.kind, RECORDS)
+            if base is None or layer is None or layer.layer is None:
+                t.problems.append(Problem(f"starts from `{start.group(4)}({start.group(5)}())`, which is no layer of "
+                                          "a table", line))
+            else:
+                t.family = base.name
+                t.value = base.value.copy()
+                apply_layer(t, layer, aliases, tables)
+            continue
         if var is None and start:
             var = start.group(1)
             if start.group(2):
@@ -399,71 +460,211 @@ def evaluate(t: Table, body: str, aliases, tables, line_at=lambda offset: 0) -> 
 
 # ---- statement rule rows -------------------------------------------------------------------------
 
-def read_rule_lists(sources=RULE_SOURCES):
+def statement_end(text: str, i: int) -> int:
+    """The index of the `;` ending the statement that runs from `i` (outside brackets and literals)."""
+    depth = 0
+    while i < len(text):
+        c = text[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c in "\"'":
+            i = skip_literal(text, i)
+        elif c == ";" and depth == 0:
+            return i
+        i += 1
+    return len(text)
+
+
+def args_of(text: str) -> list[str]:
+    """The comma-separated items of `text` outside brackets, template arguments and literals (a lambda's body
+    stays whole; a `<` inside brackets may be a comparison, so angles count only outside them)."""
+    out, depth, angles, start, i = [], 0, 0, 0, 0
+    while i < len(text):
+        c = text[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "<" and depth == 0:
+            angles += 1
+        elif c == ">" and depth == 0 and text[i - 1:i] != "-":
+            angles -= 1
+        elif c in "\"'":
+            i = skip_literal(text, i)
+        elif c == "," and depth == 0 and angles == 0:
+            out.append(text[start:i])
+            start = i + 1
+        i += 1
+    out.append(text[start:])
+    return [a.strip() for a in out if a.strip()]
+
+
+def braced_items(text: str) -> list[str]:
+    """The contents of the `{...}` items of a braced list of rows, each whole (a lambda row's braces included)."""
+    out, i = [], 0
+    while i < len(text):
+        if text[i] == "{":
+            end = matching(text, i)
+            out.append(text[i + 1:end])
+            i = end
+        elif text[i] in "\"'":
+            i = skip_literal(text, i)
+        i += 1
+    return out
+
+
+# A function defined at the top level of a source: `Result<Statement> name(Parser& p, Span lead) {`.
+FUNCTION_HEAD = re.compile(r"^(?:template <[^\n]*>\n)?(?:inline |static |constexpr )*[\w:]+(?:<[^\n{;]*?>)?[&*]? "
+                           r"(\w+)\(([^;{}]*?)\)\s*(?:const\s*)?\{", re.M)
+
+
+def function_bodies(text: str) -> dict[str, tuple[int, int]]:
+    """Every function defined at the top level of `text` (a namespace's level): name -> the span of its body."""
+    out = {}
+    for m in FUNCTION_HEAD.finditer(text):
+        out.setdefault(m.group(1), (m.end() - 1, matching(text, m.end() - 1) + 1))
+    return out
+
+
+class Row(str):
+    """A rule row as written, with the statement slots its guard and routine reach: the slots named in the row
+    (`forward<&F::x>`), those a lambda in it reads, and those the routines it names read, called on down."""
+
+    slots: tuple[str, ...] = ()
+
+
+class RuleLists(dict):
+    """The rule lists by name (a dialect's statement list by the dialect, `postgres`; a list of words after CREATE
+    or ALTER by its own name, `POSTGRES_CREATE_RULES`), with what the sources tell of them besides their rows:
+    `dispatchers`, the routine -> the lists it looks a word up in by name (`take_rule(p, MYSQL_ALTER_RULES)`);
+    `helpers`, the routines rows name, with the slots each reaches; `code_reads`, the slots code outside the rows
+    and their routines reads by name."""
+
+    dispatchers: dict[str, list[str]]
+    helpers: dict[str, tuple[str, ...]]
+    code_reads: set[str]
+
+
+def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
     """Every named list of statement rules, expanded into its rows in dispatch order, by dialect (`postgres`);
-    and every list of object rules after CREATE, by its name (`POSTGRES_CREATE_RULES`). A file's own parts
-    (`CREATE_OBJECTS` in several files) are read with that file's list; the shared parts of a header with all."""
+    and every list of object rules after CREATE or ALTER, by its name (`POSTGRES_CREATE_RULES`). A file's own
+    parts (`CREATE_OBJECTS` in several files) are read with that file's list; the shared parts of a header with
+    all."""
     shared: dict[str, str] = {}
     templates: dict[str, tuple[list[str], str]] = {}
-    lists: dict[str, tuple[str, dict[str, str]]] = {}
+    lists: dict[str, tuple[str, dict[str, str], int]] = {}
+    texts: list[str] = []
+    bodies: list[dict[str, tuple[int, int]]] = []
+    dispatchers: dict[str, list[str]] = {}
+    defined_lists: list[list[tuple[int, int]]] = []  # per source, the spans of its list definitions
     for path in sources:
         text = strip_comments(path.read_text())
+        texts.append(text)
+        bodies.append(function_bodies(text))
+        spans: list[tuple[int, int]] = []
         defs = shared if path.suffix == ".h" else {}
-        for m in re.finditer(r"^(?:inline )?constexpr auto (\w+)\s*=\s*(.*?);$", text, flags=re.M | re.S):
-            defs[m.group(1)] = m.group(2)
+        for m in re.finditer(r"^[ \t]*(?:inline )?constexpr auto (\w+)\s*=\s*", text, flags=re.M):
+            end = statement_end(text, m.end())
+            defs[m.group(1)] = text[m.end():end]
+            spans.append((m.end(), end))
         for m in re.finditer(r"std::array<\w+, 0> (\w+)\{\};", text):
             defs[m.group(1)] = "join()"
-        for m in re.finditer(r"template <const auto& (\w+)>\s*inline constexpr auto (\w+)\s*=\s*(.*?);", text,
-                             flags=re.S):
-            templates[m.group(2)] = ([m.group(1)], m.group(3))
-        for m in re.finditer(r"consteval auto (\w+)\(([^)]*)\)\s*\{\s*return (.*?);\s*\}", text, flags=re.S):
+        for m in re.finditer(r"template <const auto& (\w+)>\s*inline constexpr auto (\w+)\s*=\s*", text):
+            templates[m.group(2)] = ([m.group(1)], text[m.end():statement_end(text, m.end())])
+        for m in re.finditer(r"consteval auto (\w+)\(([^)]*)\)\s*\{\s*return ", text):
             params = re.findall(r"&\s*(\w+)", m.group(2))
-            templates[m.group(1)] = (params, m.group(3))
-        for m in re.finditer(r"constinit const StatementRules (\w+)_STATEMENT_RULES\s*=\s*(.*?)\.list\(\);", text,
+            templates[m.group(1)] = (params, text[m.end():statement_end(text, m.end())])
+        for m in re.finditer(r"constinit const (StatementRules|ObjectRules) (\w+)\s*=\s*(.*?)\.list\(\);", text,
                              flags=re.S):
-            lists[m.group(1).lower()] = (m.group(2).replace("rule_rows::", ""), defs)
-        for m in re.finditer(r"constinit const ObjectRules (\w+_CREATE_RULES)\s*=\s*(.*?)\.list\(\);", text,
-                             flags=re.S):
-            lists[m.group(1)] = (m.group(2).replace("rule_rows::", ""), defs)
+            kind, name, expr = m.groups()
+            key = name.removesuffix("_STATEMENT_RULES").lower() if kind == "StatementRules" else name
+            lists[key] = (expr.replace("rule_rows::", ""), defs, len(texts) - 1)
+        for name, (start, end) in bodies[-1].items():
+            for used in re.findall(r"\btake_rule\(p,\s*(\w+)\)", text[start:end]):
+                dispatchers.setdefault(name, []).append(used)
+        defined_lists.append(spans)
 
-    def args_of(text: str) -> list[str]:
-        out, depth, start = [], 0, 0
-        for i, c in enumerate(text):
-            if c in "([{<":
-                depth += 1
-            elif c in ")]}>":
-                depth -= 1
-            elif c == "," and depth == 0:
-                out.append(text[start:i])
-                start = i + 1
-        out.append(text[start:])
-        return [a.strip() for a in out if a.strip()]
+    def body_of(name: str, at: int) -> tuple[int, str] | None:
+        """The body of the routine `name` seen from source `at`: its own, else a shared header's, else any."""
+        order = [at, *(i for i, p in enumerate(sources) if p.suffix == ".h"), *range(len(sources))]
+        for i in order:
+            if name in bodies[i]:
+                start, end = bodies[i][name]
+                return i, texts[i][start:end]
+        return None
 
-    def rows(expr: str, env: dict[str, list[str]], defs: dict[str, str]) -> list[str]:
+    helpers: dict[str, tuple[str, ...]] = {}
+    helper_spans: set[tuple[int, str]] = set()
+
+    def reach(text: str, at: int, seen: set[str]) -> list[str]:
+        """The slots `text` reads, and those of the routines of the rule sources it names, called on down."""
+        out = [*ROW_SLOT.findall(text), *slot_reads(text)]
+        for called, named in re.findall(r"(?<![\w.&])(\w+)(?=\s*[(<])|&(\w+)", text):
+            name = called or named
+            if name in seen:
+                continue
+            seen.add(name)
+            found = body_of(name, at)
+            if found is None:
+                continue
+            i, body = found
+            helper_spans.add((i, name))
+            slots = reach(body, i, seen)
+            helpers[name] = tuple(dict.fromkeys(slots))
+            out += slots
+        return out
+
+    def rows(expr: str, env: dict[str, list[str]], defs: dict[str, str], at: int) -> list[str]:
         expr = re.sub(r"\s+", " ", expr.strip())
         if expr in env:
             return env[expr]
         if expr in defs or expr in shared:
-            return rows(defs.get(expr) or shared[expr], env, defs)
+            return rows(defs.get(expr) or shared[expr], env, defs, at)
         t = re.fullmatch(r"(\w+)<(\w+)>", expr)
         if t and t.group(1) in templates:
             params, body = templates[t.group(1)]
-            return rows(body, {params[0]: rows(t.group(2), env, defs)}, defs)
+            return rows(body, {params[0]: rows(t.group(2), env, defs, at)}, defs, at)
         call = re.fullmatch(r"(\w+)\((.*)\)", expr)
         if call and call.group(1) in ("part", "object_part"):
-            inner = call.group(2).strip()[1:-1]
-            return [re.sub(r"\s+", " ", r).strip() for r in re.findall(r"\{([^{}]*)\}", inner)]
+            out = []
+            for item in braced_items(call.group(2).strip()[1:-1]):
+                row = Row(re.sub(r"\s+", " ", item).strip())
+                row.slots = tuple(dict.fromkeys(reach(item, at, set())))
+                out.append(row)
+            return out
         if call and call.group(1) in ("join", "rule_table") or expr == "join()":
             if expr == "join()":
                 return []
-            return [r for a in args_of(call.group(2)) for r in rows(a, env, defs)]
+            return [r for a in args_of(call.group(2)) for r in rows(a, env, defs, at)]
         if call and call.group(1) in templates:
             params, body = templates[call.group(1)]
             values = args_of(call.group(2))
-            return rows(body, {p: rows(v, env, defs) for p, v in zip(params, values)}, defs)
+            return rows(body, {p: rows(v, env, defs, at) for p, v in zip(params, values)}, defs, at)
         return [f"<{expr}>"]
 
-    return {d: rows(e, {}, defs) for d, (e, defs) in lists.items()}
+    out = RuleLists({d: rows(e, {}, defs, at) for d, (e, defs, at) in lists.items()})
+    out.dispatchers = dispatchers
+    out.helpers = helpers
+    # What the rule sources read outside their lists and the routines rows name: a routine also called from
+    # there is read by code.
+    code_reads: set[str] = set()
+    for i, text in enumerate(texts):
+        blank = [*defined_lists[i], *(bodies[i][name] for j, name in helper_spans if j == i)]
+        chars = list(text)
+        for start, end in blank:
+            chars[start:end] = " " * (end - start)
+        kept = "".join(chars)
+        code_reads.update(slot_reads(kept))
+        code_reads.update(s for name in helper_calls(kept, helpers) for s in helpers[name])
+    out.code_reads = code_reads
+    return out
+
+
+def helper_calls(text: str, helpers) -> set[str]:
+    """The routines of `helpers` that `text` calls (a declaration `name(Parser& p)` is no call)."""
+    return {n for n in re.findall(r"(?<![\w.])(\w+)\((?!\s*Parser\b)", text) if n in helpers}
 
 
 # ---- reports -------------------------------------------------------------------------------------
@@ -541,7 +742,8 @@ def report(dialect: str, against: str | None) -> int:
     if base is None:
         print(f"no grammar table for `{against}`", file=sys.stderr)
         return 2
-    print(f"grammar table {grammar.name} against {base.name}:")
+    through = f" through {', '.join(grammar.layers)}" if grammar.layers and base.name == grammar.family else ""
+    print(f"grammar table {grammar.name} against {base.name}{through}:")
     print("\n".join(differences(grammar, base)) or "  (none)")
     for record, slots in records_of(tables, grammar):
         print("\n".join(record_report(tables, record, slots)))
@@ -564,41 +766,69 @@ ROW_SLOT = re.compile(r"<&F::(\w+)>")  # the slot a row's routine or guard forwa
 SLOT_READ = re.compile(r"\.stmt\.(\w+)\b(?!\s*=[^=])")  # a routine reading a statement slot by name
 
 
-def slots_read_by_code(sources=None) -> set[str]:
-    """The statement slots some routine reads by name (a WITH clause's DML, CREATE's pieces): those are reached
-    without a row, so only the slots rows alone reach are tied to the rows."""
-    out: set[str] = set()
-    for path in sources or sorted(PARSER.rglob("*.[ch]*")):
-        if path.name == "table.cpp" or path.name == "tables.h" or path.name == "rule_rows.h":
-            continue
-        out.update(SLOT_READ.findall(strip_comments(path.read_text())))
+def slot_reads(text: str) -> list[str]:
+    """The statement slots `text` reads by name, through the grammar (`p.g.stmt.x`) or a name bound to its
+    statement forms (`const StatementForms& s = p.g.stmt;` ... `s.x`)."""
+    out = SLOT_READ.findall(text)
+    for alias in set(re.findall(r"StatementForms&\s*(\w+)\s*=\s*\w+(?:\.g)?\.stmt;", text)):
+        out += re.findall(rf"(?<![\w.]){alias}\.(\w+)\b(?!\s*=[^=])", text)
     return out
 
 
-def statement_set_problems(tables, rule_lists, read_by_code: set[str]) -> dict[str, list[Problem]]:
-    """A dialect's statement set is its rule rows: each grammar table must fill every slot a row of its list
-    forwards to (an empty one would be called), and leave empty every slot only rows reach that no row of its
-    list names (it would be a statement no input reaches)."""
-    row_only = {x for rows in rule_lists.values() for r in rows for x in ROW_SLOT.findall(r)} - read_by_code
+def slots_read_by_code(rule_lists: RuleLists | None = None, sources=None) -> set[str]:
+    """The statement slots some routine reads by name (a WITH clause's DML, CREATE's pieces): those are reached
+    without a row, so only the slots rows alone reach are tied to the rows. The rule sources are read as
+    `rule_lists` read them: their lists and the routines only rows name are the rows' reach, not code."""
+    rule_lists = read_rule_lists() if rule_lists is None else rule_lists
+    out = set(rule_lists.code_reads)
+    for path in sources or sorted(PARSER.rglob("*.[ch]*")):
+        if path.name in ("table.cpp", "tables.h") or path in RULE_SOURCES:
+            continue
+        text = strip_comments(path.read_text())
+        out.update(slot_reads(text))
+        out.update(s for name in helper_calls(text, rule_lists.helpers) for s in rule_lists.helpers[name])
+    return out
+
+
+def lists_of(tables, t: Table, rule_lists: RuleLists) -> list[tuple[str, list[Row]]]:
+    """The rule lists of a grammar table: its statement list, the list of words after CREATE that its CREATE
+    record names, and each list a routine of its statement slots looks the next word up in (ALTER's)."""
+    key, rows = rules_of(tables, t, rule_lists)
+    if not key:
+        return []
+    flat = t.value.flat()
+    lists = [(key, rows)]
+    create = re.fullmatch(r"dispatch_create_of<(\w+)>", flat.get("stmt.create", ""))
+    if create and create.group(1) in tables:
+        objects = tables[create.group(1)].value.flat().get("objects", "")
+        lists.append((objects, rule_lists.get(objects, [])))
+    for slot, value in flat.items():
+        if slot.startswith("stmt."):
+            for name in rule_lists.dispatchers.get(value, []):
+                if name in rule_lists and name not in (n for n, _ in lists):
+                    lists.append((name, rule_lists[name]))
+    return lists
+
+
+def statement_set_problems(tables, rule_lists: RuleLists, read_by_code: set[str]) -> dict[str, list[Problem]]:
+    """A dialect's statement set is its rule rows: each grammar table must fill every slot a row of its lists
+    reaches (an empty one would be called), and leave empty every slot only rows reach that no row of its
+    lists reaches (it would be a statement no input reaches)."""
+    # every statement slot no code reads by name: only rows reach it (or nothing does)
+    row_only = {name for name, _ in RECORDS.get("StatementForms", [])} - read_by_code
     out: dict[str, list[Problem]] = {}
     for t in tables.values():
         if t.kind != "DialectGrammar" or t.value is None:
             continue
-        key, rows = rules_of(tables, t, rule_lists)
-        if not key:
+        lists = lists_of(tables, t, rule_lists)
+        if not lists:
             continue
         flat = t.value.flat()
-        lists = [(key, rows)]
-        # the words after CREATE: the object list of the CREATE record the table names
-        create = re.fullmatch(r"dispatch_create_of<(\w+)>", flat.get("stmt.create", ""))
-        if create and create.group(1) in tables:
-            objects = tables[create.group(1)].value.flat().get("objects", "")
-            lists.append((objects, rule_lists.get(objects, [])))
         problems = out.setdefault(t.name, [])
         reached: set[str] = set()
         for name, rows in lists:
             for row in rows:
-                for slot in ROW_SLOT.findall(row):
+                for slot in getattr(row, "slots", ()):
                     if slot in reached:
                         continue
                     reached.add(slot)
@@ -615,7 +845,8 @@ def statement_set_problems(tables, rule_lists, read_by_code: set[str]) -> dict[s
 
 def check() -> int:
     tables, order = read_tables()
-    for name, problems in statement_set_problems(tables, read_rule_lists(), slots_read_by_code()).items():
+    rule_lists = read_rule_lists()
+    for name, problems in statement_set_problems(tables, rule_lists, slots_read_by_code(rule_lists)).items():
         tables[name].problems.extend(problems)
     bad = 0
     for t in order:

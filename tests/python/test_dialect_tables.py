@@ -186,21 +186,22 @@ def test_a_dialect_reaches_its_records_through_its_table():
 
 def statement_set_problems(table_edit=None, rules_edit=None, tmp_path=None):
     """The statement-set problems of every grammar table, with one source copied and edited: `table_edit` is
-    (dialect folder, old text, new text) for its table.cpp, `rules_edit` the same for its statements.cpp."""
+    (dialect folder, old text, new text) for its table.cpp, `rules_edit` the same for its statements.cpp; a
+    folder with a `/` is a file's path in the parser's folder (`statement/alter.cpp`)."""
     table_sources, rule_sources = list(dialect_diff.TABLE_SOURCES), list(dialect_diff.RULE_SOURCES)
     for edit, sources, name in ((table_edit, table_sources, "table.cpp"), (rules_edit, rule_sources, "statements.cpp")):
         if edit is None:
             continue
         folder, old, new = edit
-        original = dialect_diff.PARSER / "dialects" / folder / name
+        original = dialect_diff.PARSER / folder if "/" in folder else dialect_diff.PARSER / "dialects" / folder / name
         text = original.read_text()
         assert text.count(old) == 1
-        copy = tmp_path / f"{folder}_{name}"
+        copy = tmp_path / original.name
         copy.write_text(text.replace(old, new))
         sources[sources.index(original)] = copy
     tables, _ = dialect_diff.read_tables(table_sources)
-    found = dialect_diff.statement_set_problems(tables, dialect_diff.read_rule_lists(rule_sources),
-                                                dialect_diff.slots_read_by_code())
+    rule_lists = dialect_diff.read_rule_lists(rule_sources)
+    found = dialect_diff.statement_set_problems(tables, rule_lists, dialect_diff.slots_read_by_code(rule_lists))
     return {name: list(problems) for name, problems in found.items() if problems}
 
 
@@ -235,7 +236,78 @@ def test_every_statement_row_has_its_routine_and_every_routine_its_row():
           "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n  g.stmt.vacuum = &parse_vacuum;\n"), None,
          {"POSTGRES_GRAMMAR": ["`stmt.vacuum` is set, but no row of the postgres list or the "
                                "POSTGRES_CREATE_RULES list reaches it"]}),
+        # a row left out of the list of words after ALTER that the lenient ALTER dispatcher reads
+        (None, ("statement/alter.cpp", "        {KW_SCHEMA, nullptr, &object<&F::alter_schema>, EATS_WORD},\n", ""),
+         {"LENIENT_GRAMMAR": ["`stmt.alter_schema` is set, but no row of the lenient list or the "
+                              "LENIENT_CREATE_RULES list or the LENIENT_ALTER_RULES list reaches it"]}),
+        # a row left out of the words after ALTER both ALTER dispatchers take
+        (None, ("statement/rule_rows.h", "    {KW_SERVER, nullptr, &object<&F::alter_server>, EATS_WORD},\n", ""),
+         {"LENIENT_GRAMMAR": ["`stmt.alter_server` is set, but no row of the lenient list or the "
+                              "LENIENT_CREATE_RULES list or the LENIENT_ALTER_RULES list reaches it"],
+          "MYSQL_GRAMMAR": ["`stmt.alter_server` is set, but no row of the mysql list or the "
+                            "MYSQL_CREATE_RULES list or the MYSQL_ALTER_RULES list reaches it"]}),
+        # the entry of a word after ALTER left out while its row is there
+        (("dialects/base/lenient.cpp", "  g.stmt.alter_schema = &parse_alter_schema;\n", ""), None,
+         {"LENIENT_GRAMMAR": ["the row {KW_SCHEMA, nullptr, &object<&F::alter_schema>, EATS_WORD} of the "
+                              "LENIENT_ALTER_RULES list forwards to `stmt.alter_schema`, which the table leaves "
+                              "empty"]}),
+        # the entry a row's own routine calls left out: the row reaches it as surely as a forwarding row
+        (("dialects/base/tables.h", "  g.stmt.alter_event = &parse_alter_event;\n", ""), None,
+         {"LENIENT_GRAMMAR": ["the row {KW_EVENT, nullptr, &alter_event, EATS_WORD} of the LENIENT_ALTER_RULES list "
+                              "forwards to `stmt.alter_event`, which the table leaves empty"],
+          "MYSQL_GRAMMAR": ["the row {KW_EVENT, nullptr, &alter_event, EATS_WORD} of the MYSQL_ALTER_RULES list "
+                            "forwards to `stmt.alter_event`, which the table leaves empty"]}),
+        # an ALTER dispatcher that reads another list by name: the table is held to that list's rows
+        (None, ("dialects/mysql/create_alter.cpp", "TRY(take_rule(p, MYSQL_ALTER_RULES))",
+                "TRY(take_rule(p, MYSQL_CREATE_RULES))"),
+         {"MYSQL_GRAMMAR": [f"`stmt.{slot}` is set, but no row of the mysql list or the MYSQL_CREATE_RULES list "
+                            "reaches it" for slot in ["alter_event", "alter_instance", "alter_logfile_group",
+                                                      "alter_resource_group", "alter_server", "alter_tablespace",
+                                                      "alter_undo_tablespace", "alter_user", "alter_view"]]}),
     ],
 )
 def test_the_check_refuses_a_statement_written_once(tmp_path, table_edit, rules_edit, expected):
     assert statement_set_problems(table_edit, rules_edit, tmp_path) == expected
+
+
+def test_a_lambda_row_is_read_whole_with_the_slots_it_reaches(tmp_path):
+    source = tmp_path / "statements.cpp"
+    source.write_text(
+        "constexpr auto SCRATCH = rule_table(object_part({\n"
+        "    {\"resource\", nullptr,\n"
+        "     [](Parser& p, Span lead) -> Result<Statement> {\n"
+        "       TRY_VOID(p.expect_contextual_keyword(KW_GROUP));\n"
+        "       return p.g.stmt.alter_resource_group(p, lead);\n"
+        "     },\n"
+        "     EATS_WORD},\n"
+        "    {KW_USER, nullptr, &object<&F::alter_user>, EATS_WORD},\n"
+        "}));\n"
+        "constinit const ObjectRules SCRATCH_ALTER_RULES = SCRATCH.list();\n")
+    rows = dialect_diff.read_rule_lists([dialect_diff.RULE_SOURCES[0], source])["SCRATCH_ALTER_RULES"]
+    assert [(str(r), r.slots) for r in rows] == [
+        ('"resource", nullptr, [](Parser& p, Span lead) -> Result<Statement> { '
+         "TRY_VOID(p.expect_contextual_keyword(KW_GROUP)); return p.g.stmt.alter_resource_group(p, lead); }, "
+         "EATS_WORD", ("alter_resource_group",)),
+        ("KW_USER, nullptr, &object<&F::alter_user>, EATS_WORD", ("alter_user",)),
+    ]
+
+
+def test_a_layer_is_checked_on_each_table_that_starts_from_it(tmp_path):
+    source = tmp_path / "table.cpp"
+    source.write_text("constexpr DialectGrammar with_scratch(DialectGrammar g) {\n"
+                      "  g.stmt.kill = &parse_kill;\n"
+                      "  g.stmt.drop = &parse_drop_standard;\n"
+                      "  return g;\n"
+                      "}\n"
+                      "constexpr DialectGrammar SCRATCH_GRAMMAR = [] {\n"
+                      "  DialectGrammar g = with_scratch(standard_table());\n"
+                      "  g.stmt.kill = &parse_kill;\n"
+                      "  return g;\n"
+                      "}();\n")
+    tables, _ = dialect_diff.read_tables([dialect_diff.TABLE_SOURCES[0], source])
+    layer, table = tables["with_scratch"], tables["SCRATCH_GRAMMAR"]
+    assert (layer.problems, [p.line for p in layer.problems]) == (
+        ["`stmt.drop = &parse_drop_standard` sets the slot to the value it already has (on standard_table)"], [3])
+    assert table.problems == ["`stmt.kill = &parse_kill` sets the slot to the value it already has"]
+    assert (table.family, table.layers, table.value.flat()["stmt.kill"]) == ("standard_table", ["with_scratch"],
+                                                                            "parse_kill")

@@ -114,6 +114,17 @@ TEST(StatementRules, AnEmptySlotIsAClearFaultNeverACall) {
       {"CREATE TABLE t (a INT)", Dialect::Postgres, [](DialectGrammar& g) { g.stmt.create = nullptr; }},
       {"CREATE TABLE t (a INT PRIMARY KEY)", Dialect::Sqlite,
        [](DialectGrammar& g) { g.stmt.column_keys = nullptr; }},
+      // the words after ALTER, and the routines their rows name
+      {"ALTER SERVER s OPTIONS (HOST 'h')", Dialect::Mysql, [](DialectGrammar& g) { g.stmt.alter_server = nullptr; }},
+      {"ALTER EVENT e ENABLE", Dialect::Mysql, [](DialectGrammar& g) { g.stmt.alter_event = nullptr; }},
+      {"ALTER VIEW v AS SELECT 1", Dialect::Mysql, [](DialectGrammar& g) { g.stmt.alter_view = nullptr; }},
+      {"ALTER RESOURCE GROUP g VCPU = 1", Dialect::Lenient,
+       [](DialectGrammar& g) { g.stmt.alter_resource_group = nullptr; }},
+      {"ALTER DEFINER = u VIEW v AS SELECT 1", Dialect::Lenient,
+       [](DialectGrammar& g) { g.stmt.definer_clause = nullptr; }},
+      {"ALTER SCHEMA s RENAME TO t", Dialect::Lenient, [](DialectGrammar& g) { g.stmt.alter_schema = nullptr; }},
+      {"CREATE DEFINER = u EVENT e ON SCHEDULE EVERY 1 DAY DO SELECT 1", Dialect::Mysql,
+       [](DialectGrammar& g) { g.stmt.create_event = nullptr; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sql));

@@ -10,25 +10,27 @@ namespace korvel {
 
 // DEFINER = account, then VIEW (with SQL SECURITY) or EVENT.
 Result<Statement> alter_with_definer(Parser& p, Span lead) {
+  using rule_rows::filled;
   const DialectGrammar& g = p.g;
-  Definer definer = TRY(g.stmt.definer_clause(p));
+  Definer definer = TRY(filled(g.stmt.definer_clause)(p));
   Box<Definer> boxed = box<Definer>(p.arena(), definer);
   if (TRY(p.peek_is_contextual_keyword(KW_VIEW)) || TRY(p.peek_is_contextual_keyword(KW_SQL))) {
-    std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
+    std::optional<SqlSecurity> security = TRY(filled(g.stmt.sql_security)(p));
     TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
     ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-    return g.stmt.alter_view(p, lead, ViewOptions{std::nullopt, boxed, security}, name);
+    return filled(g.stmt.alter_view)(p, lead, ViewOptions{std::nullopt, boxed, security}, name);
   }
   TRY_VOID(p.expect_contextual_keyword(KW_EVENT));
-  return g.stmt.alter_event(p, lead, boxed);
+  return filled(g.stmt.alter_event)(p, lead, boxed);
 }
 
 // ALGORITHM / SQL SECURITY view options (not consumed), then VIEW name.
 Result<Statement> alter_view_with_options(Parser& p, Span lead) {
-  std::optional<ViewOptions> options = TRY(p.g.stmt.view_options(p));
+  using rule_rows::filled;
+  std::optional<ViewOptions> options = TRY(filled(p.g.stmt.view_options)(p));
   TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-  return p.g.stmt.alter_view(p, lead, options, name);
+  return filled(p.g.stmt.alter_view)(p, lead, options, name);
 }
 
 Result<Statement> parse_alter_table_after_alter(Parser& p, Span lead, bool set_schema) {
@@ -63,13 +65,13 @@ Result<Statement> alter_view(Parser& p, Span lead) {
   if (TRY(p.peek_is_keyword(KW_IF))) {
     bool if_exists = TRY(parse_if_exists(p));
     ObjectName name = TRY(parse_object_name(p));
-    return g.stmt.set_schema(p, lead, SchemaObjectType::View, if_exists, name);
+    return filled(g.stmt.set_schema)(p, lead, SchemaObjectType::View, if_exists, name);
   }
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   if (TRY(p.peek_is_keyword(KW_SET)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_SCHEMA))) {
-    return g.stmt.set_schema(p, lead, SchemaObjectType::View, false, name);
+    return filled(g.stmt.set_schema)(p, lead, SchemaObjectType::View, false, name);
   }
-  return g.stmt.alter_view(p, lead, std::nullopt, name);
+  return filled(g.stmt.alter_view)(p, lead, std::nullopt, name);
 }
 
 // The words after ALTER once ALTER EXTENSION and the DEPENDS ON EXTENSION
@@ -80,17 +82,11 @@ constexpr auto ALTER_OBJECTS = rule_table(
         {KW_SYSTEM, nullptr, &object<&F::alter_system>, EATS_WORD},
         {KW_SCHEMA, nullptr, &object<&F::alter_schema>, EATS_WORD},
         {KW_DATABASE, nullptr, &object<&F::alter_database>, EATS_WORD},
-        {"resource", nullptr,
-         [](Parser& p, Span lead) -> Result<Statement> {
-           TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-           return p.g.stmt.alter_resource_group(p, lead);
-         },
-         EATS_WORD},
         {KW_SEQUENCE, nullptr, &object<&F::alter_sequence>, EATS_WORD},
         {KW_VIEW, nullptr, &alter_view, EATS_WORD},
     }),
     ALTER_SHARED_RULES);
-constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
+constinit const ObjectRules LENIENT_ALTER_RULES = ALTER_OBJECTS.list();
 
 }  // namespace
 
@@ -103,7 +99,7 @@ Result<Statement> dispatch_alter_lenient(Parser& p) {
   if (TRY(p.eat_contextual_keyword(KW_EXTENSION))) return g.stmt.alter_extension(p, lead);
   std::optional<ObjectReference> object = TRY(g.stmt.depends_object(p));
   if (object) return g.stmt.alter_object_depends(p, lead, *object);
-  if (const ObjectRule* rule = TRY(take_rule(p, ALTER_RULES))) return rule->routine(p, lead);
+  if (const ObjectRule* rule = TRY(take_rule(p, LENIENT_ALTER_RULES))) return rule->routine(p, lead);
   return parse_alter_table_after_alter(p, lead, true);
 }
 

@@ -58,36 +58,38 @@ Result<Statement> create_materialized_view(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
   CreateViewArgs args;
   args.materialized = true;
-  return p.g.stmt.create_view(p, lead, args);
+  return filled(p.g.stmt.create_view)(p, lead, args);
 }
 
-Result<Statement> create_index(Parser& p, Span lead) { return p.g.stmt.create_index(p, lead); }
+Result<Statement> create_index(Parser& p, Span lead) { return filled(p.g.stmt.create_index)(p, lead); }
 
 // DEFINER = account, then the object it belongs to.
 Result<Statement> create_with_definer(Parser& p, Span lead) {
   const DialectGrammar& g = p.g;
-  Definer definer = TRY(g.stmt.definer_clause(p));
+  Definer definer = TRY(filled(g.stmt.definer_clause)(p));
   Box<Definer> boxed = box<Definer>(p.arena(), definer);
-  if (TRY(p.eat_contextual_keyword(KW_PROCEDURE))) return g.stmt.create_procedure(p, lead, boxed);
-  if (TRY(p.peek_is_contextual_keyword(KW_TRIGGER))) return g.stmt.create_stored_trigger(p, lead, boxed);
-  if (TRY(p.eat_contextual_keyword(KW_EVENT))) return g.stmt.create_event(p, lead, boxed);
+  if (TRY(p.eat_contextual_keyword(KW_PROCEDURE))) return filled(g.stmt.create_procedure)(p, lead, boxed);
+  if (TRY(p.peek_is_contextual_keyword(KW_TRIGGER))) {
+    return filled(g.stmt.create_stored_trigger)(p, lead, boxed);
+  }
+  if (TRY(p.eat_contextual_keyword(KW_EVENT))) return filled(g.stmt.create_event)(p, lead, boxed);
   if (TRY(p.peek_is_contextual_keyword(KW_VIEW)) || TRY(p.peek_is_contextual_keyword(KW_SQL))) {
-    std::optional<SqlSecurity> security = TRY(g.stmt.sql_security(p));
+    std::optional<SqlSecurity> security = TRY(filled(g.stmt.sql_security)(p));
     TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
     CreateViewArgs args;
     args.options = ViewOptions{std::nullopt, boxed, security};
-    return g.stmt.create_view(p, lead, args);
+    return filled(g.stmt.create_view)(p, lead, args);
   }
   TRY_VOID(p.expect_contextual_keyword(KW_FUNCTION));
-  return g.stmt.create_function(p, lead, false, boxed);
+  return filled(g.stmt.create_function)(p, lead, false, boxed);
 }
 
 // ALGORITHM / SQL SECURITY view options (not consumed), then VIEW.
 Result<Statement> create_view_with_options(Parser& p, Span lead) {
   CreateViewArgs args;
-  args.options = TRY(p.g.stmt.view_options(p));
+  args.options = TRY(filled(p.g.stmt.view_options)(p));
   TRY_VOID(p.expect_contextual_keyword(KW_VIEW));
-  return p.g.stmt.create_view(p, lead, args);
+  return filled(p.g.stmt.create_view)(p, lead, args);
 }
 
 namespace {

@@ -88,32 +88,38 @@ inline Result<bool> security_next(Parser& p) { return p.peek_nth_is_contextual_k
 // After CREATE UNDO: TABLESPACE ...; after CREATE TABLESPACE.
 inline Result<Statement> create_undo_tablespace(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
-  return p.g.stmt.create_tablespace(p, lead, true);
+  return filled(p.g.stmt.create_tablespace)(p, lead, true);
 }
-inline Result<Statement> create_tablespace(Parser& p, Span lead) { return p.g.stmt.create_tablespace(p, lead, false); }
+inline Result<Statement> create_tablespace(Parser& p, Span lead) {
+  return filled(p.g.stmt.create_tablespace)(p, lead, false);
+}
 // On LOGFILE GROUP, LOGFILE eaten.
 inline Result<Statement> create_logfile_group(Parser& p, Span lead) {
   TRY(p.bump_peeked());
-  return p.g.stmt.create_logfile_group(p, lead);
+  return filled(p.g.stmt.create_logfile_group)(p, lead);
 }
 // After CREATE RESOURCE: GROUP ...
 inline Result<Statement> create_resource_group(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-  return p.g.stmt.create_resource_group(p, lead);
+  return filled(p.g.stmt.create_resource_group)(p, lead);
 }
 // REFERENCE SYSTEM ... after SPATIAL; `or_replace` from before it.
 inline Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
   TRY_VOID(p.expect_contextual_keyword("reference"));
   TRY_VOID(p.expect_contextual_keyword(KW_SYSTEM));
-  return p.g.stmt.create_spatial_reference_system(p, lead, or_replace);
+  return filled(p.g.stmt.create_spatial_reference_system)(p, lead, or_replace);
 }
 inline Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
   return create_spatial_reference_system(p, lead, false);
 }
 // After PROCEDURE, EVENT or ROLE with no DEFINER before it.
-inline Result<Statement> create_procedure(Parser& p, Span lead) { return p.g.stmt.create_procedure(p, lead, nullptr); }
-inline Result<Statement> create_event(Parser& p, Span lead) { return p.g.stmt.create_event(p, lead, nullptr); }
-inline Result<Statement> create_role(Parser& p, Span lead) { return p.g.stmt.create_or_drop_role(p, lead, true); }
+inline Result<Statement> create_procedure(Parser& p, Span lead) {
+  return filled(p.g.stmt.create_procedure)(p, lead, nullptr);
+}
+inline Result<Statement> create_event(Parser& p, Span lead) { return filled(p.g.stmt.create_event)(p, lead, nullptr); }
+inline Result<Statement> create_role(Parser& p, Span lead) {
+  return filled(p.g.stmt.create_or_drop_role)(p, lead, true);
+}
 
 // Object words after CREATE that several CREATE dispatchers take.
 inline constexpr auto CREATE_SCHEMA_RULE = object_part({{KW_SCHEMA, nullptr, &object<&F::create_schema>, EATS_WORD}});
@@ -152,19 +158,25 @@ inline constexpr auto CREATE_PROGRAM_RULES = object_part({
 });
 
 // After ALTER EVENT with no DEFINER before it.
-inline Result<Statement> alter_event(Parser& p, Span lead) { return p.g.stmt.alter_event(p, lead, nullptr); }
+inline Result<Statement> alter_event(Parser& p, Span lead) { return filled(p.g.stmt.alter_event)(p, lead, nullptr); }
 // After ALTER UNDO: TABLESPACE ...
 inline Result<Statement> alter_undo_tablespace(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
-  return p.g.stmt.alter_undo_tablespace(p, lead);
+  return filled(p.g.stmt.alter_undo_tablespace)(p, lead);
 }
 // On LOGFILE GROUP, LOGFILE eaten.
 inline Result<Statement> alter_logfile_group(Parser& p, Span lead) {
   TRY(p.bump_peeked());
-  return p.g.stmt.alter_logfile_group(p, lead);
+  return filled(p.g.stmt.alter_logfile_group)(p, lead);
+}
+// After ALTER RESOURCE: GROUP ...
+inline Result<Statement> alter_resource_group(Parser& p, Span lead) {
+  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
+  return filled(p.g.stmt.alter_resource_group)(p, lead);
 }
 // Object words after ALTER that several ALTER dispatchers take: events,
-// views with options, users and a server's storage objects.
+// views with options, users and a server's storage objects and resource
+// groups.
 inline constexpr auto ALTER_SHARED_RULES = object_part({
     {KW_EVENT, nullptr, &alter_event, EATS_WORD},
     {KW_DEFINER, nullptr, &alter_with_definer},
@@ -176,6 +188,7 @@ inline constexpr auto ALTER_SHARED_RULES = object_part({
     {KW_UNDO, nullptr, &alter_undo_tablespace, EATS_WORD},
     {KW_TABLESPACE, nullptr, &object<&F::alter_tablespace>, EATS_WORD},
     {"logfile", &group_next, &alter_logfile_group, EATS_WORD},
+    {"resource", nullptr, &alter_resource_group, EATS_WORD},
 });
 
 // ---- statement families -----------------------------------------------------

@@ -236,50 +236,28 @@ constexpr DialectGrammar core_table() {
   g.from.table_alias = &parse_table_alias_lenient;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_table_version_lenient;
-  g.stmt.create_tablespace = &parse_create_tablespace;
-  g.stmt.create_logfile_group = &parse_create_logfile_group;
   g.stmt.create_spatial_reference_system = &parse_create_spatial_reference_system;
-  g.stmt.create_resource_group = &parse_create_resource_group;
   g.stmt.create_view = &parse_create_view;
   g.stmt.create_index = &parse_create_index;
-  g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.create_table = &parse_create_table;
   g.stmt.create_type = &parse_create_type;
   g.stmt.create_secret = &parse_create_secret;
   g.stmt.create_sequence = &parse_create_sequence;
-  g.stmt.definer_clause = &parse_definer_clause;
   g.stmt.view_options = &parse_view_options;
-  g.stmt.sql_security = &parse_sql_security;
   g.stmt.alter_extension = &parse_alter_extension;
   g.stmt.depends_object = &parse_depends_object;
   g.stmt.alter_object_depends = &parse_depends_on_extension;
   g.stmt.alter_system = &parse_alter_system;
-  g.stmt.alter_view = &parse_alter_view;
-  g.stmt.alter_user = &parse_alter_user;
-  g.stmt.alter_schema = &parse_alter_schema;
-  g.stmt.alter_database = &parse_alter_database;
-  g.stmt.alter_server = &parse_alter_server;
-  g.stmt.alter_instance = &parse_alter_instance;
-  g.stmt.alter_resource_group = &parse_alter_resource_group;
   g.stmt.alter_sequence = &parse_alter_sequence;
-  g.stmt.alter_undo_tablespace = &parse_alter_undo_tablespace;
-  g.stmt.alter_tablespace = &parse_alter_tablespace;
-  g.stmt.alter_logfile_group = &parse_alter_logfile_group;
   g.stmt.set_schema = &parse_set_schema;
   g.stmt.attach_detach_partition = &parse_partition_attach_detach;
   g.stmt.alter_table_action = &parse_alter_table_action;
   g.stmt.column_def_body = &parse_column_def;
   // routines, macros, triggers and events (routine/)
   g.stmt.create_function = &parse_create_function;
-  g.stmt.create_procedure = &parse_create_procedure;
   g.stmt.create_macro = &parse_create_macro;
   g.stmt.peek_macro_style_function = &peek_macro_style_function;
   g.stmt.create_trigger = &parse_create_trigger;
-  g.stmt.create_stored_trigger = [](Parser& p, Span lead, Box<Definer> definer) {
-    return parse_create_stored_trigger(p, lead, definer);
-  };
-  g.stmt.create_event = &parse_create_event;
-  g.stmt.alter_event = &parse_alter_event;
   return g;
 }
 
@@ -380,6 +358,81 @@ constexpr DialectGrammar server_table() {
   g.expr.prefix_operator = &parse_prefix_operator_signs_and_tilde;
   g.expr.unary = &parse_unary_flat;
   g.expr.try_temporal_literal = &try_parse_temporal_literal;
+  return g;
+}
+
+// What the lists of a server's statements reach (the server family's list of
+// rule_rows.h, the server's words after CREATE and ALTER), on a table whose
+// dialect has those lists (lenient and mysql): replication, XA, the server
+// SHOW forms, IMPORT TABLE, LOAD DATA | INDEX, CACHE INDEX, table
+// maintenance, administration, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS;
+// CREATE and ALTER of a server's storage objects, users, roles, views with
+// options and stored programs.
+constexpr DialectGrammar with_server_statements(DialectGrammar g) {
+  g.stmt.peek_is_replication_statement = &peek_is_replication_statement;
+  g.stmt.peek_is_show_columns = &peek_is_show_columns;
+  g.stmt.peek_is_show_create_table = &peek_is_show_create_table;
+  g.stmt.peek_is_show_routine_status = &peek_is_show_routine_status;
+  g.stmt.peek_is_show_statement = &peek_is_mysql_show;
+  g.stmt.peek_is_table_maintenance = &peek_is_table_maintenance;
+  g.stmt.peek_is_next_table_keyword = &peek_is_next_table_keyword;
+  g.stmt.peek_is_get_diagnostics = &peek_is_get_diagnostics;
+  g.stmt.replication_statement = &parse_replication_statement;
+  g.stmt.xa_statement = &parse_xa_statement;
+  g.stmt.show_columns = &parse_show_columns;
+  g.stmt.show_create_table = &parse_show_create_table;
+  g.stmt.show_routine_status = &parse_show_routine_status;
+  g.stmt.show_statement = &parse_show_statement;
+  g.stmt.import_table = &parse_import_table;
+  g.stmt.load_data = &parse_load_data;
+  g.stmt.cache_index = &parse_cache_index;
+  g.stmt.load_index = &parse_load_index;
+  g.stmt.table_maintenance = &parse_table_maintenance;
+  g.stmt.rename = &parse_rename_statement;
+  g.stmt.flush = &parse_flush_statement;
+  g.stmt.purge = &parse_purge_binary_logs;
+  g.stmt.kill = &parse_kill;
+  g.stmt.handler_statement = &parse_handler_statement;
+  g.stmt.install = &parse_install_statement;
+  g.stmt.uninstall = &parse_uninstall_statement;
+  g.stmt.shutdown = &parse_shutdown;
+  g.stmt.restart = &parse_restart;
+  g.stmt.clone = &parse_clone;
+  g.stmt.help = &parse_help;
+  g.stmt.binlog = &parse_binlog;
+  g.stmt.lock_tables = &parse_lock_tables;
+  g.stmt.lock_instance = &parse_lock_instance;
+  g.stmt.unlock_tables = &parse_unlock_tables;
+  g.stmt.unlock_instance = &parse_unlock_instance;
+  g.stmt.signal = &parse_signal;
+  g.stmt.resignal = &parse_resignal;
+  g.stmt.get_diagnostics = &parse_get_diagnostics;
+  // after CREATE: a server's storage objects, users and roles, and the
+  // stored programs and views a DEFINER can lead to
+  g.stmt.create_database = &parse_create_database;
+  g.stmt.create_server = &parse_create_server;
+  g.stmt.create_tablespace = &parse_create_tablespace;
+  g.stmt.create_logfile_group = &parse_create_logfile_group;
+  g.stmt.create_resource_group = &parse_create_resource_group;
+  g.stmt.create_user = &parse_create_user;
+  g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
+  g.stmt.definer_clause = &parse_definer_clause;
+  g.stmt.sql_security = &parse_sql_security;
+  g.stmt.create_procedure = &parse_create_procedure;
+  g.stmt.create_stored_trigger = [](Parser& p, Span lead, Box<Definer> definer) {
+    return parse_create_stored_trigger(p, lead, definer);
+  };
+  g.stmt.create_event = &parse_create_event;
+  // after ALTER: the same objects, events and views
+  g.stmt.alter_event = &parse_alter_event;
+  g.stmt.alter_view = &parse_alter_view;
+  g.stmt.alter_user = &parse_alter_user;
+  g.stmt.alter_server = &parse_alter_server;
+  g.stmt.alter_instance = &parse_alter_instance;
+  g.stmt.alter_resource_group = &parse_alter_resource_group;
+  g.stmt.alter_undo_tablespace = &parse_alter_undo_tablespace;
+  g.stmt.alter_tablespace = &parse_alter_tablespace;
+  g.stmt.alter_logfile_group = &parse_alter_logfile_group;
   return g;
 }
 

@@ -24,7 +24,7 @@ namespace {
 constexpr auto CREATE_OBJECTS = rule_table(
     CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_SERVER_OBJECT_RULES, CREATE_INDEX_RULES,
     object_part({{KW_TRIGGER, nullptr,
-                  [](Parser& p, Span lead) { return p.g.stmt.create_trigger(p, lead, std::nullopt); }}}),
+                  [](Parser& p, Span lead) { return filled(p.g.stmt.create_trigger)(p, lead, std::nullopt); }}}),
     CREATE_PROGRAM_RULES);
 
 // mysql's own words after ALTER, and the shared rows.
@@ -40,21 +40,15 @@ constexpr auto ALTER_OBJECTS = rule_table(
         {KW_DATABASE, nullptr,
          [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Database); },
          EATS_WORD},
-        {"resource", nullptr,
-         [](Parser& p, Span lead) -> Result<Statement> {
-           TRY_VOID(p.expect_contextual_keyword("resource"));
-           TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-           return p.g.stmt.alter_resource_group(p, lead);
-         }},
         {KW_VIEW, nullptr,
          [](Parser& p, Span lead) -> Result<Statement> {
            ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-           return p.g.stmt.alter_view(p, lead, std::nullopt, name);
+           return filled(p.g.stmt.alter_view)(p, lead, std::nullopt, name);
          },
          EATS_WORD},
     }),
     ALTER_SHARED_RULES);
-constinit const ObjectRules ALTER_RULES = ALTER_OBJECTS.list();
+constinit const ObjectRules MYSQL_ALTER_RULES = ALTER_OBJECTS.list();
 
 }  // namespace
 
@@ -80,7 +74,7 @@ Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {
 Result<Statement> dispatch_alter_mysql(Parser& p) {
   Span lead = TRY(p.current_span());
   TRY_VOID(p.expect_contextual_keyword(KW_ALTER));
-  if (const ObjectRule* rule = TRY(take_rule(p, ALTER_RULES))) return rule->routine(p, lead);
+  if (const ObjectRule* rule = TRY(take_rule(p, MYSQL_ALTER_RULES))) return rule->routine(p, lead);
   TRY_VOID(p.expect_keyword(KW_TABLE));
   ObjectName name = TRY(parse_object_name(p));
   List<AlterTableAction> actions = TRY(comma_list(p, p.g.stmt.alter_table_action));

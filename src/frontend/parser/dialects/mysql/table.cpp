@@ -73,7 +73,7 @@ constexpr CreateForms MYSQL_CREATE = [] {
 }();
 
 constexpr DialectGrammar MYSQL_GRAMMAR = [] {
-  DialectGrammar g = server_table();
+  DialectGrammar g = with_server_statements(server_table());
   g.dialect = Dialect::Mysql;
   g.stmt.rules = &MYSQL_STATEMENT_RULES;
   g.stmt.create = &dispatch_create_of<MYSQL_CREATE>;
@@ -92,53 +92,14 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.use = &parse_use_mysql;
   g.stmt.do_statement = &parse_do_expressions_mysql;
   g.stmt.explain = &parse_explain;
-  // the server statements: replication, XA, the server SHOW forms, LOAD and
-  // CACHE INDEX, table maintenance, administration, CALL, LOCK / UNLOCK,
-  // SIGNAL and GET DIAGNOSTICS, in their shared forms
+  // the server statements (with_server_statements), SHOW TABLES and CALL
+  // in their shared forms
   g.stmt.peek_is_show_tables = &peek_is_show_tables;
   g.stmt.show_tables = &parse_show_tables_statement;
   g.stmt.call = &parse_call;
-  g.stmt.peek_is_replication_statement = &peek_is_replication_statement;
-  g.stmt.peek_is_show_columns = &peek_is_show_columns;
-  g.stmt.peek_is_show_create_table = &peek_is_show_create_table;
-  g.stmt.peek_is_show_routine_status = &peek_is_show_routine_status;
-  g.stmt.peek_is_show_statement = &peek_is_mysql_show;
-  g.stmt.peek_is_table_maintenance = &peek_is_table_maintenance;
-  g.stmt.peek_is_next_table_keyword = &peek_is_next_table_keyword;
-  g.stmt.peek_is_get_diagnostics = &peek_is_get_diagnostics;
-  g.stmt.replication_statement = &parse_replication_statement;
-  g.stmt.xa_statement = &parse_xa_statement;
-  g.stmt.show_columns = &parse_show_columns;
-  g.stmt.show_create_table = &parse_show_create_table;
-  g.stmt.show_routine_status = &parse_show_routine_status;
-  g.stmt.show_statement = &parse_show_statement;
-  g.stmt.import_table = &parse_import_table;
-  g.stmt.load_data = &parse_load_data;
-  g.stmt.cache_index = &parse_cache_index;
-  g.stmt.load_index = &parse_load_index;
-  g.stmt.table_maintenance = &parse_table_maintenance;
-  g.stmt.rename = &parse_rename_statement;
-  g.stmt.flush = &parse_flush_statement;
-  g.stmt.purge = &parse_purge_binary_logs;
-  g.stmt.kill = &parse_kill;
-  g.stmt.handler_statement = &parse_handler_statement;
-  g.stmt.install = &parse_install_statement;
-  g.stmt.uninstall = &parse_uninstall_statement;
-  g.stmt.shutdown = &parse_shutdown;
-  g.stmt.restart = &parse_restart;
-  g.stmt.clone = &parse_clone;
-  g.stmt.help = &parse_help;
-  g.stmt.binlog = &parse_binlog;
-  g.stmt.lock_tables = &parse_lock_tables;
-  g.stmt.lock_instance = &parse_lock_instance;
-  g.stmt.unlock_tables = &parse_unlock_tables;
-  g.stmt.unlock_instance = &parse_unlock_instance;
-  g.stmt.signal = &parse_signal;
-  g.stmt.resignal = &parse_resignal;
-  g.stmt.get_diagnostics = &parse_get_diagnostics;
   // DDL: CREATE TABLE, views, indexes, schemas, routines, DROP and the
   // ALTER TABLE actions are mysql's own forms; CREATE DATABASE, SERVER and
-  // USER the core ones
+  // USER the core ones (with_server_statements)
   g.stmt.alter = &dispatch_alter_mysql;
   g.stmt.drop = &parse_drop_mysql;
   g.stmt.create_table = &parse_create_table_mysql;
@@ -147,9 +108,6 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.create_view = &parse_create_view_mysql;
   g.stmt.create_index = &parse_create_index_mysql;
   g.stmt.create_schema = &parse_create_schema_standard;
-  g.stmt.create_database = &parse_create_database;
-  g.stmt.create_server = &parse_create_server;
-  g.stmt.create_user = &parse_create_user;
   g.stmt.create_procedure = &parse_create_procedure_mysql;
   g.stmt.create_function = &parse_create_function_mysql;
   g.stmt.create_trigger = [](Parser& p, Span lead, std::optional<TemporarySpelling>) {
