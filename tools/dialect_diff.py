@@ -598,22 +598,23 @@ def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
     helpers: dict[str, tuple[str, ...]] = {}
     helper_spans: set[tuple[int, str]] = set()
 
-    def reach(text: str, at: int, seen: set[str]) -> list[str]:
+    def helper_slots(name: str, at: int, calling: frozenset[str]) -> tuple[str, ...]:
+        """The slots the routine `name` of the rule sources reaches, called on down (none for another name)."""
+        if name in helpers:
+            return helpers[name]
+        found = body_of(name, at) if name not in calling else None
+        if found is None:
+            return ()
+        i, body = found
+        helper_spans.add((i, name))
+        helpers[name] = tuple(dict.fromkeys(reach(body, i, calling | {name})))
+        return helpers[name]
+
+    def reach(text: str, at: int, calling: frozenset[str] = frozenset()) -> list[str]:
         """The slots `text` reads, and those of the routines of the rule sources it names, called on down."""
         out = [*ROW_SLOT.findall(text), *slot_reads(text)]
         for called, named in re.findall(r"(?<![\w.&])(\w+)(?=\s*[(<])|&(\w+)", text):
-            name = called or named
-            if name in seen:
-                continue
-            seen.add(name)
-            found = body_of(name, at)
-            if found is None:
-                continue
-            i, body = found
-            helper_spans.add((i, name))
-            slots = reach(body, i, seen)
-            helpers[name] = tuple(dict.fromkeys(slots))
-            out += slots
+            out += helper_slots(called or named, at, calling)
         return out
 
     def rows(expr: str, env: dict[str, list[str]], defs: dict[str, str], at: int) -> list[str]:
@@ -631,7 +632,7 @@ def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
             out = []
             for item in braced_items(call.group(2).strip()[1:-1]):
                 row = Row(re.sub(r"\s+", " ", item).strip())
-                row.slots = tuple(dict.fromkeys(reach(item, at, set())))
+                row.slots = tuple(dict.fromkeys(reach(item, at)))
                 out.append(row)
             return out
         if call and call.group(1) in ("join", "rule_table") or expr == "join()":
