@@ -119,6 +119,20 @@ DIVISION_ROWS = [
     ("duckdb", "mysql", "SELECT 27 / 2", "SELECT 27 / 2"),
 ]
 
+# Each engine's `/` of two integers, for duckdb, whose `/` is fractional and
+# `//` truncates: truncated in postgres, sqlite, mssql and redshift, fractional
+# in mysql, bigquery, hive, clickhouse, databricks and snowflake (each engine's
+# documentation); no engine behind ansi and lenient.
+DIVISION_ROWS += [
+    (dialect, "duckdb", "SELECT 7 / 2", text)
+    for dialect, text in [
+        ("ansi", "SELECT 7 / 2"), ("postgres", "SELECT 7 // 2"), ("mysql", "SELECT 7 / 2"),
+        ("sqlite", "SELECT 7 // 2"), ("bigquery", "SELECT 7 / 2"), ("hive", "SELECT 7 / 2"),
+        ("clickhouse", "SELECT 7 / 2"), ("databricks", "SELECT 7 / 2"), ("mssql", "SELECT 7 // 2"),
+        ("snowflake", "SELECT 7 / 2"), ("redshift", "SELECT 7 // 2"), ("lenient", "SELECT 7 / 2"),
+    ]
+]
+
 KEPT_DIVISION_ROWS = [
     # the operands' types do not show in the text: written as they stand (3 in sqlite, 3.5 in duckdb)
     ("sqlite", "duckdb", "SELECT a / b, a / 2 FROM t", "SELECT a / b, a / 2 FROM t"),
@@ -152,6 +166,35 @@ NULL_ORDER_ROWS = [
     # no engine behind ansi and lenient
     ("ansi", "duckdb", "SELECT x FROM t ORDER BY x", "SELECT x FROM t ORDER BY x"),
     ("sqlite", "lenient", "SELECT x FROM t ORDER BY x", "SELECT x FROM t ORDER BY x"),
+]
+
+# Each engine's default, from sqlite's (NULLs lowest: first ascending, last
+# descending) and for duckdb's (NULLs last either way): NULLs lowest in mysql,
+# mssql, bigquery, hive and databricks, highest in postgres, redshift and
+# snowflake, last in duckdb and clickhouse (each engine's documentation);
+# mysql and mssql spell no null order.
+NULL_ORDER_BY_ENGINE = [
+    # dialect, written for it from sqlite, written for duckdb from it
+    ("ansi", "ORDER BY x, y DESC", "ORDER BY x, y DESC"),
+    ("postgres", "ORDER BY x NULLS FIRST, y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
+    ("mysql", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("sqlite", None, "ORDER BY x NULLS FIRST, y DESC"),
+    ("duckdb", "ORDER BY x NULLS FIRST, y DESC", None),
+    ("bigquery", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("hive", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("clickhouse", "ORDER BY x NULLS FIRST, y DESC", "ORDER BY x, y DESC"),
+    ("databricks", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("mssql", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("snowflake", "ORDER BY x NULLS FIRST, y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
+    ("redshift", "ORDER BY x NULLS FIRST, y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
+    ("lenient", "ORDER BY x, y DESC", "ORDER BY x, y DESC"),
+]
+ORDERED = "SELECT x FROM t ORDER BY x, y DESC"
+NULL_ORDER_ROWS += [
+    (source, target, ORDERED, "SELECT x FROM t " + keys)
+    for dialect, from_sqlite, for_duckdb in NULL_ORDER_BY_ENGINE
+    for source, target, keys in [("sqlite", dialect, from_sqlite), (dialect, "duckdb", for_duckdb)]
+    if keys is not None
 ]
 
 # ---- sqlite's unary plus ------------------------------------------------------------
