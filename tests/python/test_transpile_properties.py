@@ -25,7 +25,7 @@ TYPES = st.sampled_from([
     "TIMESTAMP", "TIMESTAMP WITH TIME ZONE", "TIME", "BOOLEAN", "TEXT", "INTERVAL", "INTERVAL YEAR(2) TO MONTH",
     "INTERVAL DAY(3) TO HOUR", "INTERVAL HOUR(4) TO MINUTE", "INTERVAL DAY TO SECOND(3)",
 ])
-BINARY = st.sampled_from(["+", "-", "*", "/", "=", "<>", "<", ">=", "AND", "OR", "||"])
+BINARY = st.sampled_from(["+", "-", "*", "/", "=", "<>", "!=", "<", ">=", "AND", "OR", "||"])
 FIELDS = st.sampled_from(["YEAR", "MONTH", "DAY", "HOUR"])
 
 

@@ -1,6 +1,6 @@
 """Comparing parse documents apart from what canonical rendering may change:
 spans, node ids, symbol numbering and the source spellings it writes one way.
-Shared by the round-trip test and the transpile-fidelity tests."""
+Shared by the round-trip, transpile-fidelity and transpile-property tests."""
 
 import korvel
 from helpers import keyword_texts, load_document
@@ -113,7 +113,7 @@ def transpile_fault(sql, document, source, target):
     library's own read-back check, which transpile and render_document take
     by their two ways (statement by statement, and the whole document): they
     must agree. Within one dialect the text also reads back as the tree of
-    `sql`."""
+    `sql`, and the check refuses no text that does."""
     try:
         text = korvel.transpile(sql, source_dialect=source, target_dialect=target)
     except korvel.RenderError as e:
@@ -125,9 +125,15 @@ def transpile_fault(sql, document, source, target):
         if text is not None:
             return f"render_document refuses what transpile writes as {text!r}: {e}"
     if text is None:
-        # a document of the target's own dialect is rendered unchecked
-        if from_document is not None and source != target:
-            return f"render_document gives {from_document!r} where transpile refuses: {refused}"
+        if source != target:
+            if from_document is not None:
+                return f"render_document gives {from_document!r} where transpile refuses: {refused}"
+            return None
+        # within one dialect the check refuses nothing that reads back as
+        # the same tree (a document of its own dialect goes unchecked)
+        reparsed = from_document and parse_or_none(from_document, source)
+        if reparsed is not None and comparable(reparsed) == comparable(document):
+            return f"transpile refuses {from_document!r}, which reads back as the tree: {refused}"
         return None
     if from_document != text:
         return f"render_document gives {from_document!r}, transpile {text!r}"
