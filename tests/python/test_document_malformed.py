@@ -101,10 +101,11 @@ CASES = [
 ]
 
 
-def document_with(sql, path, edit):
-    """The compact document with the value at `path` (within the first
-    statement) replaced, and the offset where the replacement starts."""
-    doc = load_document(korvel.parse(sql, "lenient"))
+def document_with(sql, path, edit, dialect="lenient"):
+    """The compact document of `sql` read in `dialect` with the value at
+    `path` (within the first statement) replaced, the offset where the
+    replacement starts and its length."""
+    doc = load_document(korvel.parse(sql, dialect))
     parent = doc["statements"][0]
     for step in path[:-1]:
         parent = parent[step]
@@ -116,14 +117,25 @@ def document_with(sql, path, edit):
     return text.replace(json.dumps(MARK), new_text), start, len(new_text)
 
 
+def assert_malformed(sql, path, edit, message, at, dialect="lenient"):
+    """Reading the document of `sql` with the edit fails with `message` at
+    `at`: `END` just after the replaced value, a number of bytes from its
+    start (a negative one back from its end), or a function of the replaced
+    text giving the offset within it."""
+    document, start, length = document_with(sql, path, edit, dialect)
+    if callable(at):
+        column = start + at(document[start:start + length])
+    else:
+        column = start + (length if at == END else at if at >= 0 else length + at)
+    with pytest.raises(korvel.SerializationError) as info:
+        korvel.render_document(document, dialect)
+    assert str(info.value) == f"{PREFIX}{message} at line 1 column {column}"
+
+
 @pytest.mark.parametrize(("sql", "path", "edit", "message", "at"), CASES,
                          ids=[f"{c[0][:12]}-{c[3][:40]}" for c in CASES])
 def test_malformed_member(sql, path, edit, message, at):
-    document, start, length = document_with(sql, path, edit)
-    column = start + (length if at == END else at)
-    with pytest.raises(korvel.SerializationError) as info:
-        korvel.render_document(document, "lenient")
-    assert str(info.value) == f"{PREFIX}{message} at line 1 column {column}"
+    assert_malformed(sql, path, edit, message, at)
 
 
 def test_the_document_as_written_reads():

@@ -8,7 +8,7 @@ import pytest
 
 import korvel
 from helpers import READER_TABLES
-from test_document_malformed import END, PREFIX, Raw, const, document_with, values, without
+from test_document_malformed import END, assert_malformed, const, document_with, values, without
 
 TABLES = READER_TABLES
 
@@ -117,12 +117,7 @@ CASES = [
 @pytest.mark.parametrize(("sql", "path", "edit", "message", "at"), CASES,
                          ids=[f"{c[0][:16]}-{c[3][:40]}" for c in CASES])
 def test_malformed_payload(sql, path, edit, message, at):
-    document, start, length = document_with(sql, path, edit)
-    # a negative position counts back from the end of the replaced value
-    column = start + (length if at == END else at if at >= 0 else length + at)
-    with pytest.raises(korvel.SerializationError) as info:
-        korvel.render_document(document, "lenient")
-    assert str(info.value) == f"{PREFIX}{message} at line 1 column {column}"
+    assert_malformed(sql, path, edit, message, at)
 
 
 def test_the_documents_as_written_read():

@@ -11,24 +11,8 @@ import json
 import pytest
 
 import korvel
-from helpers import load_document
-from test_document_malformed import END, MARK, PREFIX, Raw, const, values, without
-from test_document_malformed_payloads import edit_variant, one_of, rename_variant
-
-
-def document_in(dialect, sql, path, edit):
-    """The compact document of `sql` with the value at `path` (within the
-    first statement) replaced, the offset of the replacement and its length."""
-    doc = load_document(korvel.parse(sql, dialect))
-    parent = doc["statements"][0]
-    for step in path[:-1]:
-        parent = parent[step]
-    new = edit(parent[path[-1]])
-    parent[path[-1]] = MARK
-    text = json.dumps(doc, separators=(",", ":"), ensure_ascii=False)
-    new_text = new if isinstance(new, Raw) else json.dumps(new, separators=(",", ":"))
-    start = text.index(json.dumps(MARK))
-    return text.replace(json.dumps(MARK), new_text), start, len(new_text)
+from test_document_malformed import END, Raw, assert_malformed, const, document_with, values, without
+from test_document_malformed_payloads import one_of, rename_variant
 
 
 def twice(key):
@@ -221,25 +205,15 @@ CASES = [
 ]
 
 
-def column_of(start, length, at, new_text):
-    if callable(at):
-        return start + at(new_text)
-    return start + (length if at == END else at if at >= 0 else length + at)
-
-
 @pytest.mark.parametrize(("dialect", "sql", "path", "edit", "message", "at"), CASES,
                          ids=[f"{c[0]}-{c[1][:20]}-{c[4][:40]}" for c in CASES])
 def test_malformed_statement(dialect, sql, path, edit, message, at):
-    document, start, length = document_in(dialect, sql, path, edit)
-    column = column_of(start, length, at, document[start:start + length])
-    with pytest.raises(korvel.SerializationError) as info:
-        korvel.render_document(document, dialect)
-    assert str(info.value) == f"{PREFIX}{message} at line 1 column {column}"
+    assert_malformed(sql, path, edit, message, at, dialect)
 
 
 def test_the_documents_as_written_read():
     for dialect, sql, path, _, _, _ in CASES:
-        document, _, _ = document_in(dialect, sql, path, lambda value: value)
+        document, _, _ = document_with(sql, path, lambda value: value, dialect)
         korvel.render_document(document, dialect)
 
 
@@ -262,5 +236,5 @@ READS = [
 @pytest.mark.parametrize(("dialect", "sql", "path", "edit", "expected"), READS,
                          ids=[f"{r[0]}-{r[4][:40]}" for r in READS])
 def test_accepted_statement(dialect, sql, path, edit, expected):
-    document, _, _ = document_in(dialect, sql, path, edit)
+    document, _, _ = document_with(sql, path, edit, dialect)
     assert korvel.render_document(document, dialect) == expected

@@ -1,17 +1,35 @@
-"""transpile keeps the source engine's meaning where the engines read one text differently and the tree shows it:
-floating-point widths, SIGNED and UNSIGNED, sqlite's INT8, divisions of visible integers, the default order of
-NULLs, sqlite's unary plus and its missing boolean type, databricks's double quotes, and backslashes in strings
-for engines that read them as escapes.
+"""transpile keeps the source engine's meaning where the engines read one text differently and the tree shows it
+(floating-point widths, SIGNED and UNSIGNED, sqlite's INT8, divisions of visible integers, the default order of
+NULLs, sqlite's unary plus and its missing boolean type, databricks's double quotes, backslashes in strings for
+engines that read them as escapes), and writes the construct the target's engine means the same by where the
+target reads the source's spelling as something else, or not at all.
 
 Where duckdb and sqlite run here, the source statement and the transpiled one are run on their engines and give
-the same rows; postgres and mysql rows rest on their documentation (named beside each table).
+the same rows; every text written for postgres, duckdb or sqlite is also read by that engine's own reader where it
+is installed. postgres and mysql rows rest on their documentation (named beside each table). mysql's rows follow
+the MySQL 8.0 reference manual:
+- "Cast Functions and Operators": CAST(expr AS type) takes SIGNED, UNSIGNED,
+  CHAR[(n)], BINARY[(n)], DATE, DATETIME[(p)], TIME[(p)], DECIMAL[(p[, s])],
+  DOUBLE, FLOAT, REAL, JSON and YEAR, no INTEGER, TEXT, VARCHAR or BOOLEAN;
+- "String Functions": CONCAT() returns NULL if any argument is NULL (as `||`
+  does), and `||` is a synonym of OR unless PIPES_AS_CONCAT is set;
+- "Bit Functions and Operators": `^` is bitwise XOR; "Mathematical
+  Functions": POWER(X, Y) is X raised to the power of Y;
+- "Comparison Functions and Operators": `<=>` is NULL-safe equal (1 for two
+  NULLs, 0 for one); the manual has no IS [NOT] DISTINCT FROM;
+- "VALUES Statement": VALUES ROW(...), ROW(...) as a table value;
+- "Temporal Intervals": a value shorter than its unit's format has its
+  leftmost parts left out (INTERVAL 2 DAY_HOUR is two hours), and
+  '1:30' is the HOUR_MINUTE format.
 """
 
+import datetime
 import sqlite3
 
 import pytest
 
 import korvel
+from helpers import ENGINE_ORACLES
 
 try:
     import duckdb
@@ -40,11 +58,6 @@ def run(dialect, sql):
     return [tuple(int(v) if isinstance(v, bool) else v for v in row) for row in rows]
 
 
-def assert_same_rows(sql, source, target, text):
-    if {source, target} <= {"sqlite", "duckdb"}:
-        assert run(target, text) == run(source, sql), (sql, text)
-
-
 # ---- floating-point widths -------------------------------------------------------
 # postgres: FLOAT is double precision, FLOAT(p) real for p <= 24, REAL 4 bytes (its
 # numeric-types page); mysql: FLOAT 4 bytes, REAL and DOUBLE 8 (REAL_AS_FLOAT off).
@@ -64,22 +77,10 @@ FLOAT_ROWS = [
     ("postgres", "sqlite", "CREATE TABLE t (x FLOAT, y DOUBLE PRECISION)",
      "CREATE TABLE t (x FLOAT, y DOUBLE PRECISION)"),
     ("mysql", "duckdb", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x FLOAT)"),
-]
-
-
-@pytest.mark.parametrize("source, target, sql, text", FLOAT_ROWS)
-def test_float_types_keep_their_width(source, target, sql, text):
-    assert transpiled(sql, source, target) == text
-
-
-@pytest.mark.parametrize("source, target, sql, text", [
+    # a cast keeps its value
     ("sqlite", "duckdb", "SELECT CAST(16777217 AS FLOAT)", "SELECT CAST(16777217 AS DOUBLE PRECISION)"),
     ("sqlite", "duckdb", "SELECT CAST(16777217 AS REAL)", "SELECT CAST(16777217 AS DOUBLE PRECISION)"),
-])
-def test_a_float_cast_keeps_its_value(source, target, sql, text):
-    assert transpiled(sql, source, target) == text
-    assert run(target, text) == run(source, sql) == [(16777217.0,)]
-
+]
 
 # ---- integer type words -----------------------------------------------------------
 # mysql: CAST(x AS SIGNED) "produces a signed 64-bit integer", UNSIGNED an unsigned one;
@@ -91,26 +92,10 @@ INTEGER_ROWS = [
     ("mysql", "postgres", "SELECT CAST(a AS SIGNED)", "SELECT CAST(a AS BIGINT)"),
     ("mysql", "sqlite", "SELECT CAST(a AS SIGNED)", "SELECT CAST(a AS BIGINT)"),
     ("mysql", "duckdb", "SELECT CAST(a AS UNSIGNED)", "SELECT CAST(a AS UInt64)"),
+    ("mysql", "duckdb",
+     "SELECT CAST('18446744073709551615' AS UNSIGNED), CAST('-9223372036854775808' AS SIGNED)",
+     "SELECT CAST('18446744073709551615' AS UInt64), CAST('-9223372036854775808' AS BIGINT)"),
 ]
-
-
-@pytest.mark.parametrize("source, target, sql, text", INTEGER_ROWS)
-def test_integer_words_are_the_engines_integer(source, target, sql, text):
-    assert transpiled(sql, source, target) == text
-
-
-def test_unsigned_has_no_postgres_type():
-    assert refusal("SELECT CAST(a AS UNSIGNED)", "mysql", "postgres") == (
-        "the target dialect reads the type `UNSIGNED` as a user-defined type at bytes 17..25")
-
-
-def test_int8_stores_a_64_bit_integer_in_duckdb():
-    text = transpiled("CREATE TABLE t (a INT8)", "sqlite", "duckdb")
-    con = duckdb.connect() if duckdb else pytest.skip("duckdb is not installed")
-    con.execute(text)
-    con.execute("INSERT INTO t VALUES (9007199254740993)")
-    assert con.execute("SELECT a FROM t").fetchall() == [(9007199254740993,)]
-
 
 # ---- division of visible integers ---------------------------------------------------
 # postgres: integer / integer truncates toward zero (its mathematical-operators table);
@@ -134,31 +119,29 @@ DIVISION_ROWS = [
     ("duckdb", "mysql", "SELECT 27 / 2", "SELECT 27 / 2"),
 ]
 
+# Each engine's `/` of two integers, for duckdb, whose `/` is fractional and
+# `//` truncates: truncated in postgres, sqlite, mssql and redshift, fractional
+# in mysql, bigquery, hive, clickhouse, databricks and snowflake (each engine's
+# documentation); no engine behind ansi and lenient.
+DIVISION_ROWS += [
+    (dialect, "duckdb", "SELECT 7 / 2", text)
+    for dialect, text in [
+        ("ansi", "SELECT 7 / 2"), ("postgres", "SELECT 7 // 2"), ("mysql", "SELECT 7 / 2"),
+        ("sqlite", "SELECT 7 // 2"), ("bigquery", "SELECT 7 / 2"), ("hive", "SELECT 7 / 2"),
+        ("clickhouse", "SELECT 7 / 2"), ("databricks", "SELECT 7 / 2"), ("mssql", "SELECT 7 // 2"),
+        ("snowflake", "SELECT 7 / 2"), ("redshift", "SELECT 7 // 2"), ("lenient", "SELECT 7 / 2"),
+    ]
+]
 
-@pytest.mark.parametrize("source, target, sql, text", DIVISION_ROWS)
-def test_a_division_of_integers_keeps_its_meaning(source, target, sql, text):
-    assert transpiled(sql, source, target) == text
-    assert_same_rows(sql, source, target, text)
-
-
-@pytest.mark.parametrize("source, target, sql", [
+KEPT_DIVISION_ROWS = [
     # the operands' types do not show in the text: written as they stand (3 in sqlite, 3.5 in duckdb)
-    ("sqlite", "duckdb", "SELECT a / b, a / 2 FROM t"),
-    ("duckdb", "sqlite", "SELECT a / b, CAST(a AS INTEGER) / b FROM t"),
+    ("sqlite", "duckdb", "SELECT a / b, a / 2 FROM t", "SELECT a / b, a / 2 FROM t"),
+    ("duckdb", "sqlite", "SELECT a / b, CAST(a AS INTEGER) / b FROM t", "SELECT a / b, CAST(a AS INTEGER) / b FROM t"),
     # a decimal is no integer
-    ("sqlite", "duckdb", "SELECT 7.5 / 2, 7 / 2.0"),
+    ("sqlite", "duckdb", "SELECT 7.5 / 2, 7 / 2.0", "SELECT 7.5 / 2, 7 / 2.0"),
     # nor is a literal too long for 64 bits, which sqlite reads as a real
-    ("sqlite", "duckdb", "SELECT 99999999999999999999 / 2"),
-])
-def test_a_division_of_unseen_types_is_kept(source, target, sql):
-    assert transpiled(sql, source, target) == sql
-
-
-def test_div_of_unknown_operands_stays_refused():
-    assert refusal("SELECT a DIV b FROM t", "mysql", "duckdb") == (
-        "the target dialect does not read `b` in the query: it expects `;` or end of input after a statement there "
-        "at bytes 13..14")
-
+    ("sqlite", "duckdb", "SELECT 99999999999999999999 / 2", "SELECT 99999999999999999999 / 2"),
+]
 
 # ---- the default order of NULLs ----------------------------------------------------
 # postgres: "null values sort as if larger than any non-null value"; mysql: NULLs first
@@ -185,40 +168,202 @@ NULL_ORDER_ROWS = [
     ("sqlite", "lenient", "SELECT x FROM t ORDER BY x", "SELECT x FROM t ORDER BY x"),
 ]
 
+# Each engine's default, from sqlite's (NULLs lowest: first ascending, last
+# descending) and for duckdb's (NULLs last either way): NULLs lowest in mysql,
+# mssql, bigquery, hive and databricks, highest in postgres, redshift and
+# snowflake, last in duckdb and clickhouse (each engine's documentation);
+# mysql and mssql spell no null order.
+NULL_ORDER_BY_ENGINE = [
+    # dialect, written for it from sqlite, written for duckdb from it
+    ("ansi", "ORDER BY x, y DESC", "ORDER BY x, y DESC"),
+    ("postgres", "ORDER BY x NULLS FIRST, y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
+    ("mysql", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("sqlite", None, "ORDER BY x NULLS FIRST, y DESC"),
+    ("duckdb", "ORDER BY x NULLS FIRST, y DESC", None),
+    ("bigquery", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("hive", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("clickhouse", "ORDER BY x NULLS FIRST, y DESC", "ORDER BY x, y DESC"),
+    ("databricks", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("mssql", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
+    ("snowflake", "ORDER BY x NULLS FIRST, y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
+    ("redshift", "ORDER BY x NULLS FIRST, y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
+    ("lenient", "ORDER BY x, y DESC", "ORDER BY x, y DESC"),
+]
+ORDERED = "SELECT x FROM t ORDER BY x, y DESC"
+NULL_ORDER_ROWS += [
+    (source, target, ORDERED, "SELECT x FROM t " + keys)
+    for dialect, from_sqlite, for_duckdb in NULL_ORDER_BY_ENGINE
+    for source, target, keys in [("sqlite", dialect, from_sqlite), (dialect, "duckdb", for_duckdb)]
+    if keys is not None
+]
 
-@pytest.mark.parametrize("source, target, sql, text", NULL_ORDER_ROWS)
-def test_the_null_order_is_the_sources(source, target, sql, text):
+# ---- sqlite's unary plus ------------------------------------------------------------
+
+UNARY_PLUS_ROWS = [
+    ("sqlite", "duckdb", "SELECT +col2 FROM t", "SELECT col2 FROM t"),
+    ("sqlite", "duckdb", "SELECT +(a + b) * 2, - +a, - + -a FROM t", "SELECT (a + b) * 2, -a, -(-a) FROM t"),
+    ("sqlite", "duckdb", "SELECT + + + 1, a * + + b, 1 - + -2 FROM t", "SELECT 1, a * b, 1 - (-2) FROM t"),
+]
+
+# ---- names go in the quote the engine reads as a name ---------------------------------
+
+NAME_ROWS = [
+    ("postgres", "databricks", 'SELECT "Mixed Case" FROM t', "SELECT `Mixed Case` FROM t"),
+    ("sqlite", "databricks", 'SELECT "a""b" FROM "t"', "SELECT `a\"b` FROM `t`"),
+    ("postgres", "sqlite", 'SELECT "Mixed Case" FROM "t"', "SELECT `Mixed Case` FROM `t`"),
+    ("duckdb", "sqlite", 'SELECT "a`b" FROM t', "SELECT `a``b` FROM t"),
+    # the other targets with two name quotes read "..." as a name in any setting
+    ("postgres", "clickhouse", 'SELECT "Mixed Case" FROM t', 'SELECT "Mixed Case" FROM t'),
+]
+
+# ---- mysql's hexadecimal literals ------------------------------------------------------
+# mysql: "in numeric contexts MySQL treats a hexadecimal literal like a BIGINT UNSIGNED, otherwise
+# as a binary string" (its hexadecimal-literals page); mysqldump writes binary columns so.
+
+HEX_ROWS = [
+    ("mysql", "sqlite", "SELECT 0x41", "SELECT X'41'"),
+    ("mysql", "duckdb", "INSERT INTO t VALUES (0x4142)", "INSERT INTO t VALUES (X'4142')"),
+    ("mysql", "sqlite", "SELECT 0x141", "SELECT X'0141'"),
+    # taken by arithmetic: the number it spells
+    ("mysql", "sqlite", "SELECT 0x41 + 1, -0x41, 2 * 0x10", "SELECT 65 + 1, -65, 2 * 16"),
+    ("mysql", "postgres", "SELECT 0x41 + 1", "SELECT 65 + 1"),
+    ("mysql", "lenient", "SELECT 0x41, 0x41 = a FROM t", "SELECT 0x41, 0x41 = a FROM t"),
+    ("mysql", "sqlite", "UPDATE t SET h = 0x41 WHERE id = 1", "UPDATE t SET h = X'41' WHERE id = 1"),
+]
+
+# ---- the target's own spelling of the meaning ---------------------------------------
+
+TARGET_FORM_ROWS = [
+    # casts to a type mysql's CAST names otherwise
+    ("postgres", "mysql", "SELECT CAST(a AS INTEGER)", "SELECT CAST(a AS SIGNED)"),
+    ("postgres", "mysql", "SELECT a::bigint, b::smallint", "SELECT CAST(a AS SIGNED), CAST(b AS SIGNED)"),
+    ("lenient", "mysql", "SELECT CAST(b AS TEXT)", "SELECT CAST(b AS CHAR)"),
+    ("duckdb", "mysql", "SELECT CAST(c AS VARCHAR(10))", "SELECT CAST(c AS CHAR(10))"),
+    ("duckdb", "mysql", "SELECT CAST(o AS STRING)", "SELECT CAST(o AS CHAR)"),
+    ("postgres", "mysql", "SELECT CAST(d AS NUMERIC(5,2))", "SELECT CAST(d AS DECIMAL(5, 2))"),
+    ("postgres", "mysql", "SELECT CAST(e AS DOUBLE PRECISION)", "SELECT CAST(e AS DOUBLE)"),
+    ("postgres", "mysql", "SELECT CAST(t AS TIMESTAMP(3))", "SELECT CAST(t AS DATETIME(3))"),
+    ("postgres", "mysql", "SELECT CAST(b AS BYTEA)", "SELECT CAST(b AS BINARY)"),
+    # what mysql's CAST names itself stays
+    ("postgres", "mysql", "SELECT CAST(a AS CHAR(3)), CAST(b AS DATE)",
+     "SELECT CAST(a AS CHARACTER(3)), CAST(b AS DATE)"),
+    # `||` is OR in mysql: CONCAT, a chain one call
+    ("postgres", "mysql", "SELECT 'store' || s_store_id FROM store", "SELECT CONCAT('store', s_store_id) FROM store"),
+    ("ansi", "mysql", "SELECT a || b || c", "SELECT CONCAT(a, b, c)"),
+    ("duckdb", "mysql", "SELECT a || b = 'ab'", "SELECT CONCAT(a, b) = 'ab'"),
+    ("postgres", "mysql", "SELECT x + 1 || 'a' || y", "SELECT CONCAT(x + 1, 'a', y)"),
+    ("postgres", "mysql", "SELECT a || (b || c)", "SELECT CONCAT(a, CONCAT(b, c))"),
+    # `^` is XOR in mysql
+    ("postgres", "mysql", "SELECT 2 ^ 3", "SELECT POWER(2, 3)"),
+    ("postgres", "mysql", "SELECT 2 ^ 3 * 4", "SELECT POWER(2, 3) * 4"),
+    # the null-safe equality
+    ("mysql", "postgres", "SELECT a <=> b", "SELECT a IS NOT DISTINCT FROM b"),
+    ("mysql", "duckdb", "SELECT a <=> b", "SELECT a IS NOT DISTINCT FROM b"),
+    ("mysql", "ansi", "SELECT a <=> b", "SELECT a IS NOT DISTINCT FROM b"),
+    ("postgres", "mysql", "SELECT a IS NOT DISTINCT FROM b", "SELECT a <=> b"),
+    ("duckdb", "mysql", "SELECT a IS NOT DISTINCT FROM b", "SELECT a <=> b"),
+    # a query of VALUES rows
+    ("postgres", "mysql", "VALUES (1, 2), (3, 4)", "VALUES ROW(1, 2), ROW(3, 4)"),
+    ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2)) AS v (a, b)", "SELECT * FROM (VALUES ROW(1, 2)) AS v(a, b)"),
+    # an interval of a unit of two fields
+    ("mysql", "postgres", "SELECT d + INTERVAL 2 DAY_HOUR", "SELECT d + INTERVAL '2' HOUR"),
+    ("mysql", "duckdb", "SELECT d + INTERVAL 2 DAY_HOUR", "SELECT d + INTERVAL 2 HOUR"),
+    ("mysql", "postgres", "SELECT d + INTERVAL '5' MINUTE_SECOND", "SELECT d + INTERVAL '5' SECOND"),
+    ("mysql", "postgres", "SELECT d + INTERVAL '1:30' HOUR_MINUTE", "SELECT d + INTERVAL '1:30' HOUR TO MINUTE"),
+    ("mysql", "postgres", "SELECT d + INTERVAL '1 2' DAY_HOUR", "SELECT d + INTERVAL '1 2' DAY TO HOUR"),
+    ("mysql", "postgres", "SELECT d + INTERVAL '1-6' YEAR_MONTH", "SELECT d + INTERVAL '1-6' YEAR TO MONTH"),
+    # and the other way: mysql has intervals of its unit words only
+    ("postgres", "mysql", "SELECT d + INTERVAL '1-6' YEAR TO MONTH", "SELECT d + INTERVAL '1-6' YEAR_MONTH"),
+    ("postgres", "mysql", "SELECT d + INTERVAL '1:30' HOUR TO MINUTE", "SELECT d + INTERVAL '1:30' HOUR_MINUTE"),
+    # a leading precision the value fits in says nothing
+    ("postgres", "mysql", "SELECT d - INTERVAL '90' DAY (3)", "SELECT d - INTERVAL '90' DAY"),
+]
+
+# ---- meanings inside the target's own spellings of operators and casts ----------------
+# A division, a float width or an integer word keeps its meaning where transpile
+# also writes the target's form around it (CONCAT and POWER for mysql, its cast
+# targets, VALUES ROW, <=>), and a hexadecimal literal is judged beside <=> as
+# beside any comparison.
+
+INSIDE_FORM_ROWS = [
+    ("postgres", "mysql", "SELECT 'a' || 7 / 2", "SELECT CONCAT('a', 7 DIV 2)"),
+    ("postgres", "mysql", "SELECT (7 / 2) ^ 2", "SELECT POWER(7 DIV 2, 2)"),
+    ("postgres", "mysql", "SELECT a IS NOT DISTINCT FROM 7 / 2", "SELECT a <=> 7 DIV 2"),
+    ("postgres", "mysql", "VALUES (7 / 2)", "VALUES ROW(7 DIV 2)"),
+    ("postgres", "mysql", "SELECT CAST(a AS INTEGER) / 2 FROM t ORDER BY a",
+     "SELECT CAST(a AS SIGNED) DIV 2 FROM t ORDER BY a"),
+    ("postgres", "mysql", "SELECT CAST(a AS FLOAT), CAST(a AS REAL), CAST(a AS DOUBLE PRECISION)",
+     "SELECT CAST(a AS DOUBLE), CAST(a AS FLOAT), CAST(a AS DOUBLE)"),
+    ("sqlite", "mysql", "SELECT CAST(a AS INT8), CAST(a AS FLOAT)", "SELECT CAST(a AS SIGNED), CAST(a AS DOUBLE)"),
+    ("mysql", "duckdb", "SELECT a <=> 0x41 + 1", "SELECT a IS NOT DISTINCT FROM 65 + 1"),
+    ("mysql", "postgres", "SELECT CAST(0x41 + 1 AS SIGNED)", "SELECT CAST(65 + 1 AS BIGINT)"),
+]
+
+WRITTEN = (FLOAT_ROWS + INTEGER_ROWS + DIVISION_ROWS + KEPT_DIVISION_ROWS + NULL_ORDER_ROWS + UNARY_PLUS_ROWS
+           + NAME_ROWS + HEX_ROWS + TARGET_FORM_ROWS + INSIDE_FORM_ROWS)
+
+
+@pytest.mark.parametrize("source, target, sql, text", WRITTEN)
+def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, target, sql, text):
     assert transpiled(sql, source, target) == text
+    if target in ENGINE_ORACLES:
+        assert ENGINE_ORACLES[target]()(text), text
 
 
-ROWS_WITH_NULL = "(SELECT NULL AS x UNION ALL SELECT 2) AS v"
+@pytest.mark.parametrize("source, target, sql, text",
+                         [row for row in DIVISION_ROWS if {row[0], row[1]} <= {"sqlite", "duckdb"}])
+def test_a_division_of_integers_gives_the_sources_rows(source, target, sql, text):
+    assert run(target, text) == run(source, sql), (sql, text)
 
 
-@pytest.mark.parametrize("source, target", [("sqlite", "duckdb"), ("duckdb", "sqlite")])
-@pytest.mark.parametrize("sql", [
-    *[f"SELECT x FROM {ROWS_WITH_NULL} ORDER BY {key} LIMIT 1" for key in ("x", "x DESC", "x ASC")],
-    f"SELECT x, row_number() OVER (ORDER BY x) AS n FROM {ROWS_WITH_NULL} ORDER BY n",
-    f"SELECT x, row_number() OVER (ORDER BY x DESC) AS n FROM {ROWS_WITH_NULL} ORDER BY n",
-])
-def test_the_target_returns_the_sources_rows_in_order(source, target, sql):
-    text = transpiled(sql, source, target)
-    assert run(target, text) == run(source, sql)
+# ---- refusals ------------------------------------------------------------------------
+
+REFUSAL_ROWS = [
+    ("mysql", "postgres", "SELECT CAST(a AS UNSIGNED)",
+     "the target dialect reads the type `UNSIGNED` as a user-defined type at bytes 17..25"),
+    ("mysql", "duckdb", "SELECT a DIV b FROM t",
+     "the target dialect does not read `b` in the query: it expects `;` or end of input after a statement there "
+     "at bytes 13..14"),
+    # a cast to a type mysql's CAST has no name for is refused, at the type
+    ("postgres", "mysql", "SELECT CAST(a AS BOOLEAN)",
+     "the target dialect has no cast to the type `BOOLEAN` at bytes 17..24"),
+    ("postgres", "mysql", "SELECT a::uuid", "the target dialect has no cast to the type `uuid` at bytes 10..14"),
+    ("postgres", "mysql", "SELECT CAST(a AS TIMESTAMPTZ)",
+     "the target dialect has no cast to the type `TIMESTAMPTZ` at bytes 17..28"),
+    ("postgres", "mysql", "SELECT CAST(a AS INTERVAL)",
+     "the target dialect has no cast to the type `INTERVAL` at bytes 17..25"),
+    # unbounded in postgres, DECIMAL(10, 0) in mysql
+    ("postgres", "mysql", "SELECT CAST(a AS NUMERIC)",
+     "the target dialect has no cast to the type `NUMERIC` at bytes 17..24"),
+    ("sqlite", "mysql", "SELECT CAST(a AS BOOLEAN)",
+     "the target dialect has no cast to the type `BOOLEAN` at bytes 17..24"),
+    # mysql has no interval whose value overflows its precision, nor one whose
+    # string gives only some of its fields
+    ("postgres", "mysql", "SELECT d - INTERVAL '9000' DAY (3)",
+     "the target dialect does not read `INTERVAL` in the query: it expects an expression there at bytes 11..19"),
+    ("postgres", "mysql", "SELECT d + INTERVAL '2' HOUR TO MINUTE",
+     "the target dialect does not read `INTERVAL` in the query: it expects an expression there at bytes 11..19"),
+    # duckdb has no interval of two fields
+    ("mysql", "duckdb", "SELECT d + INTERVAL '1:30' HOUR_MINUTE",
+     "the target dialect reads the interval `INTERVAL '1:30' HOUR_MINUTE` as a literal at bytes 11..38"),
+    # a mysql hexadecimal literal without a spelling in the target
+    ("mysql", "postgres", "SELECT 0x41",
+     "the target dialect postgres reads `0x41` as a number, not as bytes at bytes 7..11"),
+    ("mysql", "postgres", "SELECT 0x123456789abcdef01 + 1",
+     "the target dialect postgres has no number for the hexadecimal literal past 64 bits at bytes 7..26"),
+    # compared, it is bytes or a number by the other side's type, beside <=> as beside any comparison
+    ("mysql", "sqlite", "SELECT * FROM t WHERE h = 0x4142",
+     "the target dialect sqlite cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
+     "at bytes 26..32"),
+    ("mysql", "postgres", "SELECT 0x41 <=> a",
+     "the target dialect postgres cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
+     "at bytes 7..11"),
+]
 
 
-# ---- sqlite's unary plus and boolean casts ----------------------------------------
-
-@pytest.mark.parametrize("sql, text", [
-    ("SELECT +col2 FROM t", "SELECT col2 FROM t"),
-    ("SELECT +(a + b) * 2, - +a, - + -a FROM t", "SELECT (a + b) * 2, -a, -(-a) FROM t"),
-    ("SELECT + + + 1, a * + + b, 1 - + -2 FROM t", "SELECT 1, a * b, 1 - (-2) FROM t"),
-])
-def test_sqlite_unary_plus_is_its_operand(sql, text):
-    assert transpiled(sql, "sqlite", "duckdb") == text
-
-
-def test_unary_plus_of_text_runs_in_duckdb():
-    sql = "SELECT +'abc'"
-    assert run("duckdb", transpiled(sql, "sqlite", "duckdb")) == run("sqlite", sql) == [("abc",)]
+@pytest.mark.parametrize("source, target, sql, message", REFUSAL_ROWS)
+def test_a_meaning_the_target_cannot_spell_is_refused(source, target, sql, message):
+    assert refusal(sql, source, target) == message
 
 
 @pytest.mark.parametrize("source, sql", [
@@ -229,28 +374,6 @@ def test_unary_plus_of_text_runs_in_duckdb():
 def test_boolean_casts_are_refused_for_sqlite(source, sql):
     assert refusal(sql, source, "sqlite").startswith(
         "the target dialect sqlite has no BOOLEAN type: CAST(... AS BOOLEAN) there is a number conversion at bytes ")
-
-
-# ---- names and strings --------------------------------------------------------------
-
-@pytest.mark.parametrize("source, target, sql, text", [
-    ("postgres", "databricks", 'SELECT "Mixed Case" FROM t', "SELECT `Mixed Case` FROM t"),
-    ("sqlite", "databricks", 'SELECT "a""b" FROM "t"', "SELECT `a\"b` FROM `t`"),
-    ("postgres", "sqlite", 'SELECT "Mixed Case" FROM "t"', "SELECT `Mixed Case` FROM `t`"),
-    ("duckdb", "sqlite", 'SELECT "a`b" FROM t', "SELECT `a``b` FROM t"),
-    # the other targets with two name quotes read "..." as a name in any setting
-    ("postgres", "clickhouse", 'SELECT "Mixed Case" FROM t', 'SELECT "Mixed Case" FROM t'),
-])
-def test_names_go_in_the_quote_the_engine_reads_as_a_name(source, target, sql, text):
-    assert transpiled(sql, source, target) == text
-
-
-def test_sqlite_reads_the_backquoted_name_as_the_column():
-    # "missing" is a string in sqlite where no such column is in scope; `missing` is an error there
-    assert run("sqlite", "SELECT \"missing\"") == [("missing",)]
-    text = transpiled('SELECT "x" FROM (SELECT 1 AS x) AS t', "postgres", "sqlite")
-    assert text == "SELECT `x` FROM (SELECT 1 AS x) AS t"
-    assert run("sqlite", text) == [(1,)]
 
 
 @pytest.mark.parametrize("target", ["bigquery", "hive", "databricks", "snowflake", "clickhouse"])
@@ -272,90 +395,77 @@ def test_strings_without_a_backslash_pass(source, target, sql):
 
 # ---- same-dialect output is untouched -------------------------------------------------
 
-@pytest.mark.parametrize("dialect, sql", [
-    ("sqlite", "SELECT +a, 27 / 2, CAST(x AS FLOAT), CAST(y AS BOOLEAN) FROM t ORDER BY a"),
-    ("duckdb", "SELECT 27 / 2 FROM t ORDER BY a"),
-    ("databricks", 'SELECT "a" FROM t'),
-    ("mysql", "SELECT CAST(a AS SIGNED), 7 DIV 2 FROM t ORDER BY a"),
+@pytest.mark.parametrize("dialect, sql, text", [
+    ("sqlite", "SELECT +a, 27 / 2, CAST(x AS FLOAT), CAST(y AS BOOLEAN) FROM t ORDER BY a",
+     "SELECT +a, 27 / 2, CAST(x AS FLOAT), CAST(y AS BOOLEAN) FROM t ORDER BY a"),
+    ("duckdb", "SELECT 27 / 2 FROM t ORDER BY a", "SELECT 27 / 2 FROM t ORDER BY a"),
+    ("databricks", 'SELECT "a" FROM t', 'SELECT "a" FROM t'),
+    ("mysql", "SELECT CAST(a AS SIGNED), 7 DIV 2 FROM t ORDER BY a",
+     "SELECT CAST(a AS SIGNED), 7 DIV 2 FROM t ORDER BY a"),
+    ("postgres", "SELECT a || b", "SELECT a || b"),
+    ("postgres", "SELECT 2 ^ 3", "SELECT 2 ^ 3"),
+    ("postgres", "SELECT a IS NOT DISTINCT FROM b", "SELECT a IS NOT DISTINCT FROM b"),
+    ("postgres", "VALUES (1, 2)", "VALUES (1, 2)"),
+    ("postgres", "SELECT CAST(a AS INTEGER)", "SELECT CAST(a AS INTEGER)"),
 ])
-def test_the_dialects_own_rendering_is_unchanged(dialect, sql):
-    assert transpiled(sql, dialect, dialect) == korvel.render_sql(sql, dialect)
+def test_the_dialects_own_rendering_is_unchanged(dialect, sql, text):
+    assert transpiled(sql, dialect, dialect) == korvel.render_sql(sql, dialect) == text
 
 
-# ---- mysql's hexadecimal literals ------------------------------------------------------
-# mysql: "in numeric contexts MySQL treats a hexadecimal literal like a BIGINT UNSIGNED, otherwise
-# as a binary string" (its hexadecimal-literals page); mysqldump writes binary columns so.
+# ---- the engines run the texts with the source's meaning ------------------------------
+# The target's rows of the transpiled text; where the source's engine runs
+# here too, they are its rows of the source text.
 
-HEX_ROWS = [
-    ("sqlite", "SELECT 0x41", "SELECT X'41'"),
-    ("duckdb", "INSERT INTO t VALUES (0x4142)", "INSERT INTO t VALUES (X'4142')"),
-    ("sqlite", "SELECT 0x141", "SELECT X'0141'"),
-    # taken by arithmetic: the number it spells
-    ("sqlite", "SELECT 0x41 + 1, -0x41, 2 * 0x10", "SELECT 65 + 1, -65, 2 * 16"),
-    ("postgres", "SELECT 0x41 + 1", "SELECT 65 + 1"),
-    ("lenient", "SELECT 0x41, 0x41 = a FROM t", "SELECT 0x41, 0x41 = a FROM t"),
-    ("sqlite", "UPDATE t SET h = 0x41 WHERE id = 1", "UPDATE t SET h = X'41' WHERE id = 1"),
+RUN_ROWS = [
+    ("sqlite", "duckdb", "SELECT CAST(16777217 AS FLOAT)", [(16777217.0,)]),
+    ("sqlite", "duckdb", "SELECT CAST(16777217 AS REAL)", [(16777217.0,)]),
+    ("mysql", "duckdb",
+     "SELECT CAST('18446744073709551615' AS UNSIGNED), CAST('-9223372036854775808' AS SIGNED)",
+     [(18446744073709551615, -9223372036854775808)]),
+    ("sqlite", "duckdb", "SELECT +'abc'", [("abc",)]),
+    ("mysql", "sqlite", "SELECT 0x4142, 0x41 + 1", [(b"AB", 66)]),
+    # `<=>`: 1 for equal values and for two NULLs, 0 for one NULL
+    ("mysql", "duckdb", "SELECT 1 <=> 1, NULL <=> NULL, 1 <=> NULL", [(1, 1, 0)]),
+    # two hours
+    ("mysql", "duckdb", "SELECT TIMESTAMP '2020-01-01 00:00:00' + INTERVAL 2 DAY_HOUR",
+     [(datetime.datetime(2020, 1, 1, 2, 0),)]),
+    # postgres's `^` is duckdb's too: the text written for mysql computes it
+    ("postgres", "duckdb", "SELECT POWER(2, 3) = 2 ^ 3", [(1,)]),
 ]
 
 
-@pytest.mark.parametrize("target, sql, text", HEX_ROWS)
-def test_a_mysql_hex_literal_is_bytes_or_its_number(target, sql, text):
-    assert transpiled(sql, "mysql", target) == text
+@pytest.mark.parametrize("source, target, sql, rows", RUN_ROWS)
+def test_the_target_engine_runs_the_sources_meaning(source, target, sql, rows):
+    assert run(target, transpiled(sql, source, target)) == rows
+    if source in ("sqlite", "duckdb"):
+        assert run(source, sql) == rows
 
 
-@pytest.mark.parametrize("target, sql, message", [
-    ("postgres", "SELECT 0x41", "the target dialect postgres reads `0x41` as a number, not as bytes at bytes 7..11"),
-    ("postgres", "SELECT 0x123456789abcdef01 + 1",
-     "the target dialect postgres has no number for the hexadecimal literal past 64 bits at bytes 7..26"),
-    # compared, it is bytes or a number by the other side's type
-    ("sqlite", "SELECT * FROM t WHERE h = 0x4142",
-     "the target dialect sqlite cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
-     "at bytes 26..32"),
+def test_int8_stores_a_64_bit_integer_in_duckdb():
+    text = transpiled("CREATE TABLE t (a INT8)", "sqlite", "duckdb")
+    con = duckdb.connect() if duckdb else pytest.skip("duckdb is not installed")
+    con.execute(text)
+    con.execute("INSERT INTO t VALUES (9007199254740993)")
+    assert con.execute("SELECT a FROM t").fetchall() == [(9007199254740993,)]
+
+
+ROWS_WITH_NULL = "(SELECT NULL AS x UNION ALL SELECT 2) AS v"
+
+
+@pytest.mark.parametrize("source, target", [("sqlite", "duckdb"), ("duckdb", "sqlite")])
+@pytest.mark.parametrize("sql", [
+    *[f"SELECT x FROM {ROWS_WITH_NULL} ORDER BY {key} LIMIT 1" for key in ("x", "x DESC", "x ASC")],
+    f"SELECT x, row_number() OVER (ORDER BY x) AS n FROM {ROWS_WITH_NULL} ORDER BY n",
+    f"SELECT x, row_number() OVER (ORDER BY x DESC) AS n FROM {ROWS_WITH_NULL} ORDER BY n",
 ])
-def test_a_mysql_hex_literal_without_a_spelling_is_refused(target, sql, message):
-    assert refusal(sql, "mysql", target) == message
+def test_the_target_returns_the_sources_rows_in_order(source, target, sql):
+    text = transpiled(sql, source, target)
+    assert run(target, text) == run(source, sql)
 
 
-def test_hex_bytes_are_the_same_in_sqlite():
-    assert run("sqlite", transpiled("SELECT 0x4142, 0x41 + 1", "mysql", "sqlite")) == [(b"AB", 66)]
-
-
-def test_signed_and_unsigned_hold_64_bits_in_duckdb():
-    text = transpiled("SELECT CAST('18446744073709551615' AS UNSIGNED), CAST('-9223372036854775808' AS SIGNED)",
-                      "mysql", "duckdb")
-    assert text == "SELECT CAST('18446744073709551615' AS UInt64), CAST('-9223372036854775808' AS BIGINT)"
-    assert run("duckdb", text) == [(18446744073709551615, -9223372036854775808)]
-
-
-# ---- meanings inside mysql's own spellings of operators and casts ----------------
-# A division, a float width or an integer word keeps its meaning where transpile
-# also writes the target's form around it (CONCAT and POWER for mysql, its cast
-# targets, VALUES ROW, <=>), and a hexadecimal literal is judged beside <=> as
-# beside any comparison.
-
-@pytest.mark.parametrize("source, target, sql, text", [
-    ("postgres", "mysql", "SELECT 'a' || 7 / 2", "SELECT CONCAT('a', 7 DIV 2)"),
-    ("postgres", "mysql", "SELECT (7 / 2) ^ 2", "SELECT POWER(7 DIV 2, 2)"),
-    ("postgres", "mysql", "SELECT a IS NOT DISTINCT FROM 7 / 2", "SELECT a <=> 7 DIV 2"),
-    ("postgres", "mysql", "VALUES (7 / 2)", "VALUES ROW(7 DIV 2)"),
-    ("postgres", "mysql", "SELECT CAST(a AS INTEGER) / 2 FROM t ORDER BY a",
-     "SELECT CAST(a AS SIGNED) DIV 2 FROM t ORDER BY a"),
-    ("postgres", "mysql", "SELECT CAST(a AS FLOAT), CAST(a AS REAL), CAST(a AS DOUBLE PRECISION)",
-     "SELECT CAST(a AS DOUBLE), CAST(a AS FLOAT), CAST(a AS DOUBLE)"),
-    ("sqlite", "mysql", "SELECT CAST(a AS INT8), CAST(a AS FLOAT)", "SELECT CAST(a AS SIGNED), CAST(a AS DOUBLE)"),
-    ("mysql", "duckdb", "SELECT a <=> 0x41 + 1", "SELECT a IS NOT DISTINCT FROM 65 + 1"),
-    ("mysql", "postgres", "SELECT CAST(0x41 + 1 AS SIGNED)", "SELECT CAST(65 + 1 AS BIGINT)"),
-])
-def test_meanings_hold_inside_the_targets_own_forms(source, target, sql, text):
-    assert transpiled(sql, source, target) == text
-
-
-@pytest.mark.parametrize("source, target, sql, message", [
-    ("mysql", "postgres", "SELECT 0x41 <=> a",
-     "the target dialect postgres cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
-     "at bytes 7..11"),
-    # mysql's casts name no BOOLEAN
-    ("sqlite", "mysql", "SELECT CAST(a AS BOOLEAN)", "the target dialect has no cast to the type `BOOLEAN` at bytes 17..24"),
-])
-def test_refusals_inside_the_targets_own_forms(source, target, sql, message):
-    assert refusal(sql, source, target) == message
+def test_sqlite_reads_the_backquoted_name_as_the_column():
+    # "missing" is a string in sqlite where no such column is in scope; `missing` is an error there
+    assert run("sqlite", "SELECT \"missing\"") == [("missing",)]
+    text = transpiled('SELECT "x" FROM (SELECT 1 AS x) AS t', "postgres", "sqlite")
+    assert text == "SELECT `x` FROM (SELECT 1 AS x) AS t"
+    assert run("sqlite", text) == [(1,)]

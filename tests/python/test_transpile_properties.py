@@ -1,9 +1,10 @@
 """Random queries built from the grammar the dialects share: each one that a
 dialect parses must render back faithfully (the same tree, a fixpoint, the
-same text from its document), and every transpile of it must either read back
-in the target as the same tree or be refused with RenderError. The number of
-examples is bounded and the run derandomized, so CI stays fast and a failure
-replays."""
+same text from its document), and every transpile of it must either be
+refused with RenderError or give a text that the target reads and renders as
+it stands, the same text render_document writes from the document, the
+library's read-back check passing both ways alike. The number of examples is
+bounded and the run derandomized, so CI stays fast and a failure replays."""
 
 import json
 
@@ -25,7 +26,7 @@ TYPES = st.sampled_from([
     "TIMESTAMP", "TIMESTAMP WITH TIME ZONE", "TIME", "BOOLEAN", "TEXT", "INTERVAL", "INTERVAL YEAR(2) TO MONTH",
     "INTERVAL DAY(3) TO HOUR", "INTERVAL HOUR(4) TO MINUTE", "INTERVAL DAY TO SECOND(3)",
 ])
-BINARY = st.sampled_from(["+", "-", "*", "/", "=", "<>", "<", ">=", "AND", "OR", "||"])
+BINARY = st.sampled_from(["+", "-", "*", "/", "=", "<>", "!=", "<", ">=", "AND", "OR", "||"])
 FIELDS = st.sampled_from(["YEAR", "MONTH", "DAY", "HOUR"])
 
 

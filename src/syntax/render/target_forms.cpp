@@ -64,23 +64,43 @@ const KeywordSet& method_only_names(Dialect target) {
 
 namespace {
 
-// One row per dialect, in the order of the Dialect enumeration.
+// Whether the row list names every dialect once, in the order of the dialect
+// list: a row moved to another dialect's place does not compile.
+template <size_t N>
+constexpr bool rows_in_dialect_order(const Dialect (&rows)[N]) {
+  if (N != DIALECT_COUNT) return false;
+  for (size_t i = 0; i < N; ++i)
+    if (static_cast<size_t>(rows[i]) != i) return false;
+  return true;
+}
+
+//                          method_calls  joins_nest_after_relation
+#define KORVEL_TARGET_READINGS(X) \
+  X(Ansi,       false,        true)  \
+  X(Postgres,   true,         true)  \
+  X(Mysql,      false,        true)  \
+  X(Sqlite,     false,        false) \
+  X(Duckdb,     true,         true)  \
+  X(Bigquery,   false,        true)  \
+  X(Hive,       false,        true)  \
+  X(Clickhouse, false,        true)  \
+  X(Databricks, false,        true)  \
+  X(Mssql,      false,        true)  \
+  X(Snowflake,  false,        true)  \
+  X(Redshift,   false,        true)  \
+  X(Lenient,    true,         true)
+
 constexpr TargetReadings READINGS[] = {
-    /* ansi       */ {.joins_nest_after_relation = true},
-    /* postgres   */ {.method_calls = true, .joins_nest_after_relation = true},
-    /* mysql      */ {.joins_nest_after_relation = true},
-    /* sqlite     */ {},
-    /* duckdb     */ {.method_calls = true, .joins_nest_after_relation = true},
-    /* bigquery   */ {.joins_nest_after_relation = true},
-    /* hive       */ {.joins_nest_after_relation = true},
-    /* clickhouse */ {.joins_nest_after_relation = true},
-    /* databricks */ {.joins_nest_after_relation = true},
-    /* mssql      */ {.joins_nest_after_relation = true},
-    /* snowflake  */ {.joins_nest_after_relation = true},
-    /* redshift   */ {.joins_nest_after_relation = true},
-    /* lenient    */ {.method_calls = true, .joins_nest_after_relation = true},
+#define KORVEL_TARGET_READINGS_ROW_(dialect, methods, nested_joins) \
+  {.method_calls = methods, .joins_nest_after_relation = nested_joins},
+    KORVEL_TARGET_READINGS(KORVEL_TARGET_READINGS_ROW_)
+#undef KORVEL_TARGET_READINGS_ROW_
 };
-static_assert(std::size(READINGS) == DIALECT_COUNT);
+
+// The dialect each row of a per-dialect table names.
+#define KORVEL_TARGET_ROW_DIALECT_(dialect, ...) Dialect::dialect,
+constexpr Dialect READING_ROWS[] = {KORVEL_TARGET_READINGS(KORVEL_TARGET_ROW_DIALECT_)};
+static_assert(rows_in_dialect_order(READING_ROWS), "one row of readings per dialect, in the order of the dialect list");
 
 }  // namespace
 
@@ -95,16 +115,8 @@ constexpr TargetQueryForms QUERY_FORMS[] = {
 #undef KORVEL_TARGET_QUERY_FORMS_ROW_
 };
 
-// The rows are in the order of the dialect list, one per dialect.
-#define KORVEL_TARGET_QUERY_FORMS_CHECK_(dialect, ...) static_cast<int>(Dialect::dialect),
-constexpr int QUERY_FORM_ROWS[] = {KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_QUERY_FORMS_CHECK_)};
-#undef KORVEL_TARGET_QUERY_FORMS_CHECK_
-constexpr bool rows_in_dialect_order() {
-  for (int i = 0; i < DIALECT_COUNT; ++i)
-    if (QUERY_FORM_ROWS[i] != i) return false;
-  return true;
-}
-static_assert(std::size(QUERY_FORM_ROWS) == DIALECT_COUNT && rows_in_dialect_order(),
+constexpr Dialect QUERY_FORM_ROWS[] = {KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_ROW_DIALECT_)};
+static_assert(rows_in_dialect_order(QUERY_FORM_ROWS),
               "one row of query forms per dialect, in the order of the dialect list");
 
 }  // namespace
@@ -449,15 +461,8 @@ constexpr TargetTypeWords TYPE_WORDS[] = {
 #undef KORVEL_TARGET_TYPE_WORDS_ROW_
 };
 
-#define KORVEL_TARGET_TYPE_WORDS_CHECK_(dialect, ...) static_cast<int>(Dialect::dialect),
-constexpr int TYPE_WORD_ROWS[] = {KORVEL_TARGET_TYPE_WORDS(KORVEL_TARGET_TYPE_WORDS_CHECK_)};
-#undef KORVEL_TARGET_TYPE_WORDS_CHECK_
-constexpr bool type_word_rows_in_dialect_order() {
-  for (int i = 0; i < DIALECT_COUNT; ++i)
-    if (TYPE_WORD_ROWS[i] != i) return false;
-  return true;
-}
-static_assert(std::size(TYPE_WORD_ROWS) == DIALECT_COUNT && type_word_rows_in_dialect_order(),
+constexpr Dialect TYPE_WORD_ROWS[] = {KORVEL_TARGET_TYPE_WORDS(KORVEL_TARGET_ROW_DIALECT_)};
+static_assert(rows_in_dialect_order(TYPE_WORD_ROWS),
               "one row of kept type words per dialect, in the order of the dialect list");
 
 }  // namespace
