@@ -115,6 +115,10 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        }},
       {"values_row", [](Dialect d) { return target_query_forms(d).values_row; },
        [](Dialect d) { return reads(d, "VALUES ROW(1, 2)") && !reads(d, "VALUES (1, 2)"); }},
+      // TargetTypeWords: the sized text and blob words, which the others
+      // read as names
+      {"sized_lobs", [](Dialect d) { return target_type_words(d).sized_lobs; },
+       [](Dialect d) { return reads(d, "CREATE TABLE t (a TINYTEXT, b LONGBLOB)", R"("LongBlob")"); }},
       // the types a CAST names
       {"restricted_cast_targets", [](Dialect d) { return restricted_cast_targets(d); },
        [](Dialect d) { return reads(d, "SELECT CAST(x AS SIGNED)") && !reads(d, "SELECT CAST(x AS INTEGER)"); }},
@@ -122,6 +126,35 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
   for (const Row& row : rows)
     for (const DialectName& d : DIALECTS)
       EXPECT_EQ(row.record(d.dialect), row.probe(d.dialect)) << row.member << " in " << d.name;
+}
+
+// The rows of the spelling table whose test is the dialect's grammar (the
+// others name what an engine reads beside it): each reads its spelling as
+// the node the row names, a name or one string literal.
+TEST(TargetSpellings, SpellingRowsFollowEachGrammar) {
+  static constexpr std::string_view STRING = R"("projection":[{"Expr":{"expr":{"Literal":)";
+  struct Row {
+    Spelling spelling;
+    const char* sql;
+    std::string_view as;
+  };
+  const Row rows[] = {
+      {Spelling::DoubleQuotedName, R"(SELECT "a" FROM t)", R"("quote":"Double")"},
+      {Spelling::BacktickName, "SELECT `a` FROM t", R"("quote":"Backtick")"},
+      {Spelling::BracketName, "SELECT [a] FROM t", R"("quote":"Bracket")"},
+      {Spelling::DoubleQuotedString, R"(SELECT "a")", STRING},
+      {Spelling::BackslashEscapes, R"(SELECT 'it\'s')", STRING},
+      {Spelling::PlainBackslash, R"(SELECT 'C:\')", STRING},
+      {Spelling::DollarQuotedString, "SELECT $$it's$$", STRING},
+      {Spelling::EscapeString, R"(SELECT E'a\nb')", STRING},
+      {Spelling::NationalString, "SELECT N'text'", STRING},
+      {Spelling::SameLineAdjacentStrings, "SELECT 'a' 'b'", STRING},
+      {Spelling::CharsetIntroducer, "SELECT _utf8'text'", STRING},
+      {Spelling::NulCharacter, R"(SELECT 'a\0b\'')", STRING},
+  };
+  for (const Row& row : rows)
+    for (const DialectName& d : DIALECTS)
+      EXPECT_EQ(target_reads(row.spelling, d.dialect), reads(d.dialect, row.sql, row.as)) << row.sql << " in " << d.name;
 }
 
 // A keyword is a method-only name exactly where `(x).word(1)` reads as a
