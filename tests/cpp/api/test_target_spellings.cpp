@@ -71,16 +71,18 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
   };
   const Row rows[] = {
       // TargetSpellings
+      // sqlite and mssql read `[1, 2]` as a quoted name
       {"bracket_array", [](Dialect d) { return target_spellings(d).bracket_array; },
        [](Dialect d) { return reads(d, "SELECT [1, 2]", R"({"Array":)"); }},
       {"interval_expression", [](Dialect d) { return target_spellings(d).interval_expression; },
-       [](Dialect d) { return reads(d, "SELECT INTERVAL x DAY"); }},
+       [](Dialect d) { return reads(d, "SELECT INTERVAL x DAY_HOUR"); }},
       {"interval_number", [](Dialect d) { return target_spellings(d).interval_number; },
        [](Dialect d) { return reads(d, "SELECT INTERVAL 1 DAY"); }},
       {"interval_literal", [](Dialect d) { return target_spellings(d).interval_literal; },
        [](Dialect d) { return reads(d, "SELECT INTERVAL '1 2' DAY TO HOUR"); }},
       {"set_to", [](Dialect d) { return target_spellings(d).set_to; },
        [](Dialect d) { return reads(d, "SET x TO 1"); }},
+      // elsewhere DOUBLE is a type's name
       {"bare_double", [](Dialect d) { return target_spellings(d).bare_double; },
        [](Dialect d) { return reads(d, "SELECT CAST(x AS DOUBLE)", R"({"Double":)"); }},
       // TargetReadings
@@ -92,6 +94,7 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        [](Dialect d) { return reads(d, "SELECT * FROM t WITH (NOLOCK)"); }},
       {"prefix_table_aliases", [](Dialect d) { return target_readings(d).prefix_table_aliases; },
        [](Dialect d) { return reads(d, "SELECT * FROM a: t"); }},
+      // sqlite reads a string after a name as its alias
       {"string_typing Any", [](Dialect d) { return target_readings(d).string_typing == StringTypingNames::Any; },
        [](Dialect d) { return reads(d, "SELECT foo 'x'", R"("PrefixTyped")"); }},
       {"string_typing not None",
@@ -106,8 +109,10 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        [](Dialect d) { return reads(d, "SELECT a FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY"); }},
       {"with_rollup", [](Dialect d) { return target_query_forms(d).with_rollup; },
        [](Dialect d) { return reads(d, "SELECT a FROM t GROUP BY a WITH ROLLUP"); }},
+      // mysql and sqlite read a call of ROLLUP
       {"rollup_call", [](Dialect d) { return target_query_forms(d).rollup_call; },
        [](Dialect d) { return reads(d, "SELECT a FROM t GROUP BY ROLLUP (a)", R"({"Rollup":)"); }},
+      // the select item `(t).*` reads as a qualified wildcard
       {"item_star_parens", [](Dialect d) { return target_query_forms(d).item_star_parens; },
        [](Dialect d) {
          return reads(d, "SELECT ((t).*) FROM t", R"({"FieldSelection":)") &&
