@@ -11,19 +11,6 @@ bool subscript_needs_primary_base(Dialect target) { return target == Dialect::Po
 
 bool call_key_part_is_prefix_length(Dialect target) { return target == Dialect::Mysql; }
 
-StringTypingNames string_typing_names(Dialect target) {
-  if (target == Dialect::Sqlite) return StringTypingNames::None;
-  return target == Dialect::Mysql ? StringTypingNames::TypeWords : StringTypingNames::Any;
-}
-
-bool reads_table_hints(Dialect target) { return target == Dialect::Mssql || target == Dialect::Lenient; }
-
-bool reads_prefix_table_aliases(Dialect target) { return target == Dialect::Duckdb || target == Dialect::Lenient; }
-
-bool free_words_type_a_string(Dialect target) { return target == Dialect::Lenient; }
-
-bool is_tests_predicate_words(Dialect target) { return target == Dialect::Lenient; }
-
 namespace {
 
 using keyword_lists::BASE_RESERVED;
@@ -74,25 +61,37 @@ constexpr bool rows_in_dialect_order(const Dialect (&rows)[N]) {
   return true;
 }
 
-//                          method_calls  joins_nest_after_relation
+// One row per dialect (tests/cpp/api/test_target_spellings.cpp compares each
+// member with what that dialect's grammar reads). Columns: method calls,
+// joins nested after a relation, table hints, prefix table aliases, the names
+// that type a string, free words typing a string, free type words, IS testing
+// the predicate words.
 #define KORVEL_TARGET_READINGS(X) \
-  X(Ansi,       false,        true)  \
-  X(Postgres,   true,         true)  \
-  X(Mysql,      false,        true)  \
-  X(Sqlite,     false,        false) \
-  X(Duckdb,     true,         true)  \
-  X(Bigquery,   false,        true)  \
-  X(Hive,       false,        true)  \
-  X(Clickhouse, false,        true)  \
-  X(Databricks, false,        true)  \
-  X(Mssql,      false,        true)  \
-  X(Snowflake,  false,        true)  \
-  X(Redshift,   false,        true)  \
-  X(Lenient,    true,         true)
+  X(Ansi,       false, true,  false, false, Any,       false, false, false) \
+  X(Postgres,   true,  true,  false, false, Any,       false, false, false) \
+  X(Mysql,      false, true,  false, false, TypeWords, false, false, false) \
+  X(Sqlite,     false, false, false, false, None,      false, true,  false) \
+  X(Duckdb,     true,  true,  false, true,  Any,       false, false, false) \
+  X(Bigquery,   false, true,  false, false, Any,       false, false, false) \
+  X(Hive,       false, true,  false, false, Any,       false, false, false) \
+  X(Clickhouse, false, true,  false, false, Any,       false, false, false) \
+  X(Databricks, false, true,  false, false, Any,       false, false, false) \
+  X(Mssql,      false, true,  true,  false, Any,       false, false, false) \
+  X(Snowflake,  false, true,  false, false, Any,       false, false, false) \
+  X(Redshift,   false, true,  false, false, Any,       false, false, false) \
+  X(Lenient,    true,  true,  true,  true,  Any,       true,  true,  true)
 
 constexpr TargetReadings READINGS[] = {
-#define KORVEL_TARGET_READINGS_ROW_(dialect, methods, nested_joins) \
-  {.method_calls = methods, .joins_nest_after_relation = nested_joins},
+#define KORVEL_TARGET_READINGS_ROW_(dialect, methods, nested_joins, hints, prefix_aliases, typing, free_words, \
+                                    free_types, is_words)                                                  \
+  {.method_calls = methods,                                                                                \
+   .joins_nest_after_relation = nested_joins,                                                             \
+   .table_hints = hints,                                                                                   \
+   .prefix_table_aliases = prefix_aliases,                                                                 \
+   .string_typing = StringTypingNames::typing,                                                             \
+   .free_words_type_a_string = free_words,                                                                 \
+   .free_type_words = free_types,                                                                          \
+   .is_tests_predicate_words = is_words},
     KORVEL_TARGET_READINGS(KORVEL_TARGET_READINGS_ROW_)
 #undef KORVEL_TARGET_READINGS_ROW_
 };
@@ -109,8 +108,9 @@ const TargetReadings& target_readings(Dialect target) { return READINGS[static_c
 namespace {
 
 constexpr TargetQueryForms QUERY_FORMS[] = {
-#define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first, item_star_parens) \
-  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens},
+#define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first, item_star_parens, \
+                                       values_row)                                                               \
+  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens, values_row},
     KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_QUERY_FORMS_ROW_)
 #undef KORVEL_TARGET_QUERY_FORMS_ROW_
 };
@@ -142,8 +142,6 @@ std::string_view operator_call_name(OperatorCall call) {
 NullSafeEquality null_safe_equality(Dialect target) {
   return target == Dialect::Mysql ? NullSafeEquality::Spaceship : NullSafeEquality::Keywords;
 }
-
-bool values_query_rows_take_row(Dialect target) { return target == Dialect::Mysql; }
 
 bool interval_field_range_literal(Dialect target) { return target != Dialect::Duckdb; }
 
@@ -191,7 +189,10 @@ bool interval_value_fits_precision(std::string_view token, uint32_t precision) {
   return digits > 0 && digits <= precision;
 }
 
-bool interval_literal_as_expression(Dialect target) { return target == Dialect::Mysql; }
+bool interval_literal_as_expression(Dialect target) {
+  const TargetSpellings& s = target_spellings(target);
+  return s.interval_expression && !s.interval_literal;
+}
 
 std::optional<DateTimeField> last_interval_field(DateTimeField unit) {
   switch (unit) {
@@ -428,23 +429,24 @@ namespace {
 // One row per dialect, in the order of the Dialect enumeration, naming what
 // that dialect's grammar reads (tests/python/test_transpile_equivalences.py
 // has a row per member and target; tests/cpp/api/test_target_spellings.cpp
-// compares the `::`, ISNULL and `a NOT NULL` members with each grammar).
+// compares every member with each grammar).
 constexpr TargetSpellings SPELLINGS[] = {
-    /* ansi       */ {.set_to = true},
-    /* postgres   */ {.double_colon_cast = true, .set_to = true, .postfix_is_null = true},
+    /* ansi       */ {.interval_literal = true, .set_to = true},
+    /* postgres   */ {.double_colon_cast = true, .interval_literal = true, .set_to = true, .postfix_is_null = true},
     /* mysql      */ {.interval_expression = true, .interval_number = true, .bare_double = true},
-    /* sqlite     */ {.set_to = true, .postfix_is_null = true, .postfix_not_null = true},
-    /* duckdb     */ {.double_colon_cast = true, .bracket_array = true, .interval_number = true, .set_to = true,
-                     .postfix_is_null = true, .postfix_not_null = true},
-    /* bigquery   */ {.set_to = true},
-    /* hive       */ {.set_to = true},
-    /* clickhouse */ {.set_to = true},
-    /* databricks */ {.set_to = true},
-    /* mssql      */ {.set_to = true},
-    /* snowflake  */ {.double_colon_cast = true, .set_to = true},
-    /* redshift   */ {.set_to = true},
-    /* lenient    */ {.double_colon_cast = true, .interval_expression = true, .interval_number = true, .set_to = true,
-                     .bare_double = true, .postfix_is_null = true, .postfix_not_null = true},
+    /* sqlite     */ {.postfix_is_null = true, .postfix_not_null = true},
+    /* duckdb     */ {.double_colon_cast = true, .bracket_array = true, .interval_number = true,
+                     .interval_literal = true, .set_to = true, .postfix_is_null = true, .postfix_not_null = true},
+    /* bigquery   */ {.interval_literal = true, .set_to = true},
+    /* hive       */ {.interval_literal = true, .set_to = true},
+    /* clickhouse */ {.interval_literal = true, .set_to = true},
+    /* databricks */ {.interval_literal = true, .set_to = true},
+    /* mssql      */ {.interval_literal = true, .set_to = true},
+    /* snowflake  */ {.double_colon_cast = true, .interval_literal = true, .set_to = true},
+    /* redshift   */ {.interval_literal = true, .set_to = true},
+    /* lenient    */ {.double_colon_cast = true, .interval_expression = true, .interval_number = true,
+                     .interval_literal = true, .set_to = true, .bare_double = true, .postfix_is_null = true,
+                     .postfix_not_null = true},
 };
 static_assert(std::size(SPELLINGS) == DIALECT_COUNT);
 

@@ -18,48 +18,57 @@ namespace korvel {
 
 // A subscript follows only a name, a parameter, a subquery, a field
 // selection or a parenthesized expression: `(f(x))[1]`, never `f(x)[1]`.
+// That is the postgres engine's reading; the parser reads both.
 bool subscript_needs_primary_base(Dialect target);
 
-// How a target's grammar reads two chains, so a rendering keeps them as flat
-// as they were read where it can.
-struct TargetReadings {
-  bool method_calls;               // `receiver.name(args)` is a call of name
-                                   // with the receiver as its first argument
-  bool joins_nest_after_relation;  // a join without its constraint yet takes
-                                   // the joins after its relation: `a JOIN b
-                                   // JOIN c` reads as a JOIN (b JOIN c)
-};
-
-const TargetReadings& target_readings(Dialect target);
-
 // A bare call in an index key part is a column with a prefix length, so
-// every other call is a functional key part, written in parentheses.
+// every other call is a functional key part, written in parentheses: the
+// mysql engine's reading of `a(10)` there, where the grammar reads a call.
 bool call_key_part_is_prefix_length(Dialect target);
 
 // Which names before a string type it, making `a 'x'` a typed literal rather
 // than a name and its alias: any name, the type words only (mysql; among
 // them the temporal words DATE, TIME and TIMESTAMP), or none (sqlite).
 enum class StringTypingNames : uint8_t { Any, TypeWords, None };
-StringTypingNames string_typing_names(Dialect target);
 
-// A table takes hints, `t WITH (NOLOCK)`: WITH after a table is read so.
-bool reads_table_hints(Dialect target);
+// How a target's grammar reads forms whose text another dialect's tree may
+// hold: the chains a rendering keeps as flat as they were read where it can,
+// and the forms that decide where a written text needs parentheses or
+// another spelling. One row per dialect (READINGS in target_forms.cpp).
+struct TargetReadings {
+  bool method_calls;               // `receiver.name(args)` is a call of name
+                                   // with the receiver as its first argument
+  bool joins_nest_after_relation;  // a join without its constraint yet takes
+                                   // the joins after its relation: `a JOIN b
+                                   // JOIN c` reads as a JOIN (b JOIN c)
+  bool table_hints;                // `t WITH (NOLOCK)`: WITH after a table
+                                   // begins its hints
+  bool prefix_table_aliases;       // a table alias may come first,
+                                   // `name: factor`
+  StringTypingNames string_typing; // the names before a string that type it
+  bool free_words_type_a_string;   // a name and free words before a string
+                                   // type it: `a REGEXP 'x'` is the string
+                                   // 'x' of the type `a REGEXP`
+  bool free_type_words;            // a type name is any run of words, `foo
+                                   // bar baz`, wherever a type is read
+  bool is_tests_predicate_words;   // where `a IS b` compares two values, the
+                                   // word after IS is tested for NULL and
+                                   // DISTINCT FROM first, and also for TRUE,
+                                   // FALSE, UNKNOWN, JSON, DOCUMENT and the
+                                   // normal forms
+};
 
-// A table alias may come first, `name: factor`.
-bool reads_prefix_table_aliases(Dialect target);
+const TargetReadings& target_readings(Dialect target);
 
-// A name and free words before a string type it: `a REGEXP 'x'` is the
-// string 'x' of the type `a REGEXP`.
-bool free_words_type_a_string(Dialect target);
+inline StringTypingNames string_typing_names(Dialect target) { return target_readings(target).string_typing; }
+inline bool reads_table_hints(Dialect target) { return target_readings(target).table_hints; }
+inline bool reads_prefix_table_aliases(Dialect target) { return target_readings(target).prefix_table_aliases; }
+inline bool free_words_type_a_string(Dialect target) { return target_readings(target).free_words_type_a_string; }
+inline bool is_tests_predicate_words(Dialect target) { return target_readings(target).is_tests_predicate_words; }
 
 // The names a method call `(x).f(1)` (the call f(x, 1)) may have and a call
 // f(x, 1) may not: empty where the target reads no method calls.
 const KeywordSet& method_only_names(Dialect target);
-
-// Where `a IS b` compares two values, the word after IS is tested for NULL
-// and DISTINCT FROM first; this target also tests it for TRUE, FALSE,
-// UNKNOWN, JSON, DOCUMENT and the normal forms.
-bool is_tests_predicate_words(Dialect target);
 
 // Query forms that mean the same in two spellings, where a target's grammar
 // reads only one of them. The renderer writes the tree's own spelling when
@@ -76,6 +85,7 @@ bool is_tests_predicate_words(Dialect target);
 //                                                 it is the one grouping item
 //   from-first    FROM t [SELECT list] clauses    SELECT list FROM t clauses
 //                                                 (a bare FROM t: SELECT *)
+//   rows          VALUES (1, 2), (3, 4)           VALUES ROW(1, 2), ROW(3, 4)
 //
 // Not equivalences, so kept as written and refused where the target lacks
 // them: FETCH ... WITH TIES, a LIMIT with PERCENT, an OFFSET without a count
@@ -92,29 +102,32 @@ bool is_tests_predicate_words(Dialect target);
 //                qualified wildcard, while an expression in parentheses
 //                reads `(t).*` as a field selection: a select item's field
 //                selection is written there, `((t).*)`
+//   values_row:  a query of VALUES rows only as VALUES ROW(1, 2) (mysql's
+//                VALUES statement), never VALUES (1, 2)
 struct TargetQueryForms {
   bool fetch_first;
   bool with_rollup;
   bool rollup_call;
   bool from_first;
   bool item_star_parens;
+  bool values_row;
 };
 
-//                             fetch_first  with_rollup  rollup_call  from_first  item_star_parens
+//                             fetch_first  with_rollup  rollup_call  from_first  item_star_parens  values_row
 #define KORVEL_TARGET_QUERY_FORMS(X) \
-  X(Ansi,       true,        false,       true,        false,      false)  \
-  X(Postgres,   true,        false,       true,        false,      false)  \
-  X(Mysql,      false,       true,        false,       false,      false)  \
-  X(Sqlite,     false,       false,       false,       false,      false)  \
-  X(Duckdb,     true,        false,       true,        true,       false)  \
-  X(Bigquery,   true,        false,       true,        false,      false)  \
-  X(Hive,       true,        false,       true,        false,      false)  \
-  X(Clickhouse, true,        false,       true,        false,      false)  \
-  X(Databricks, true,        false,       true,        false,      false)  \
-  X(Mssql,      true,        false,       true,        false,      false)  \
-  X(Snowflake,  true,        false,       true,        false,      true)   \
-  X(Redshift,   true,        false,       true,        false,      false)  \
-  X(Lenient,    true,        true,        true,        true,       false)
+  X(Ansi,       true,        false,       true,        false,      false,            false)  \
+  X(Postgres,   true,        false,       true,        false,      false,            false)  \
+  X(Mysql,      false,       true,        false,       false,      false,            true)   \
+  X(Sqlite,     false,       false,       false,       false,      false,            false)  \
+  X(Duckdb,     true,        false,       true,        true,       false,            false)  \
+  X(Bigquery,   true,        false,       true,        false,      false,            false)  \
+  X(Hive,       true,        false,       true,        false,      false,            false)  \
+  X(Clickhouse, true,        false,       true,        false,      false,            false)  \
+  X(Databricks, true,        false,       true,        false,      false,            false)  \
+  X(Mssql,      true,        false,       true,        false,      false,            false)  \
+  X(Snowflake,  true,        false,       true,        false,      true,             false)  \
+  X(Redshift,   true,        false,       true,        false,      false,            false)  \
+  X(Lenient,    true,        true,        true,        true,       false,            false)
 
 const TargetQueryForms& target_query_forms(Dialect target);
 
@@ -145,7 +158,7 @@ NullSafeEquality null_safe_equality(Dialect target);
 // A query of VALUES rows: mysql reads one only as VALUES ROW(1, 2), ROW(3, 4)
 // (its VALUES statement), the others as VALUES (1, 2), (3, 4) or both; the
 // read-back takes the two as one table of rows.
-bool values_query_rows_take_row(Dialect target);
+inline bool values_query_rows_take_row(Dialect target) { return target_query_forms(target).values_row; }
 
 // An interval of a unit of two fields (mysql's DAY_HOUR) in a target that
 // reads interval literals only: a whole number is the count of the unit's
@@ -326,7 +339,10 @@ struct TargetSpellings {
                              // INTERVAL 'n' DAY TO HOUR
   bool interval_number;      // an interval literal's value may be a number;
                              // else the number is written as a string
+  bool interval_literal;     // the interval literal of a field range,
+                             // INTERVAL '1 2' DAY TO HOUR
   bool set_to;               // SET name TO value; else SET name = value
+                             // (sqlite reads no SET)
   bool bare_double;          // DOUBLE alone is the double-precision type;
                              // else DOUBLE PRECISION
   bool postfix_is_null;      // a ISNULL, a NOTNULL; else a IS [NOT] NULL

@@ -557,10 +557,6 @@ bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut&
 
 namespace {
 
-// The targets whose type names are free words: lenient reads `foo bar baz`
-// as one type wherever a type is read.
-constexpr bool reads_free_type_words(Dialect target) { return target == Dialect::Lenient; }
-
 bool is_ident_byte(const DialectFeatures& f, char c, bool first) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 0x80 || (f.byte_classes[byte] & (first ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
@@ -613,7 +609,7 @@ bool is_type_name_word_run(const DialectFeatures& f, std::string_view text) {
 }  // namespace
 
 bool type_takes_word(const DataType& type, std::string_view next, const RenderContext& ctx) {
-  if (!reads_free_type_words(ctx.options.dialect)) return false;
+  if (!target_readings(ctx.options.dialect).free_type_words) return false;
   // the words and quotes of the dialect that reads the text back (the
   // formatter renders with another dialect's spellings)
   const DialectFeatures& f = features_of(ctx.options.dialect);

@@ -1,37 +1,182 @@
-// The renderer's record of what each target reads where the grammar has a
-// slot for it agrees with that dialect's grammar table: a target that reads
-// `x::type`, `a ISNULL` or `a NOT NULL` has the form in its grammar, and one
-// that does not read it lacks it. Its record of how a target reads two
+// The renderer's records of what each target reads agree with that
+// dialect's grammar: a member the grammar table has a slot for equals the
+// slot, and every other member equals whether a small statement that holds
+// the form alone reads (as that form) in the dialect's parser. A change to
+// either side alone fails here. The record of how a target reads two
 // chains agrees with what that dialect's parser builds from them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "frontend/api/api.h"
 #include "frontend/api/tree_compare.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/render/context.h"
 #include "syntax/dialect/dialect_list.h"
+#include "syntax/render/cast_targets.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/vocab/keywords.h"
 
 namespace korvel {
 namespace {
 
-struct Dialects {
+struct DialectName {
   Dialect dialect;
   const char* name;
 };
-constexpr Dialects DIALECTS[] = {
+
+constexpr DialectName DIALECTS[] = {
 #define KORVEL_TEST_DIALECT_(name, prefix, text) {Dialect::name, text},
     KORVEL_DIALECTS(KORVEL_TEST_DIALECT_)
 #undef KORVEL_TEST_DIALECT_
 };
 
-TEST(TargetSpellings, FollowEachGrammar) {
-  for (const Dialects& d : DIALECTS) {
-    const DialectGrammar& g = grammar_of(d.dialect);
-    const TargetSpellings& s = target_spellings(d.dialect);
-    EXPECT_EQ(s.double_colon_cast, g.expr.postfix.cast) << d.name;
-    EXPECT_EQ(s.postfix_is_null, g.expr.predicates.postfix_null) << d.name;
-    EXPECT_EQ(s.postfix_not_null, g.expr.predicates.not_null) << d.name;
+// Whether `sql` parses in `dialect`, and its document holds `as` (the key of
+// the node the form builds) where one is given.
+bool reads(Dialect dialect, std::string_view sql, std::string_view as = {}) {
+  const Outcome document = parse_document(sql, dialect, ParseOptions{}, false);
+  return document.has_value() && (as.empty() || document->find(as) != std::string::npos);
+}
+
+TEST(TargetSpellings, FollowEachGrammarSlot) {
+  struct Row {
+    const char* member;
+    bool (*record)(Dialect);
+    bool (*slot)(const DialectGrammar&);
+  };
+  const Row rows[] = {
+      {"double_colon_cast", [](Dialect d) { return target_spellings(d).double_colon_cast; },
+       [](const DialectGrammar& g) { return g.expr.postfix.cast; }},
+      {"postfix_is_null", [](Dialect d) { return target_spellings(d).postfix_is_null; },
+       [](const DialectGrammar& g) { return g.expr.predicates.postfix_null; }},
+      {"postfix_not_null", [](Dialect d) { return target_spellings(d).postfix_not_null; },
+       [](const DialectGrammar& g) { return g.expr.predicates.not_null; }},
+      {"from_first", [](Dialect d) { return target_query_forms(d).from_first; },
+       [](const DialectGrammar& g) { return g.query.from_first_queries; }},
+      // `a IS b` compares values, and IS also tests words beyond NULL
+      {"is_tests_predicate_words", [](Dialect d) { return target_readings(d).is_tests_predicate_words; },
+       [](const DialectGrammar& g) {
+         const PredicateForms& f = g.expr.predicates;
+         return !f.is_null_only && (f.is_truth_values || f.is_extended);
+       }},
+  };
+  for (const Row& row : rows)
+    for (const DialectName& d : DIALECTS)
+      EXPECT_EQ(row.record(d.dialect), row.slot(grammar_of(d.dialect))) << row.member << " in " << d.name;
+}
+
+TEST(TargetSpellings, FollowEachGrammarProbe) {
+  struct Row {
+    const char* member;
+    bool (*record)(Dialect);
+    bool (*probe)(Dialect);
+  };
+  const Row rows[] = {
+      // TargetSpellings
+      // sqlite and mssql read `[1, 2]` as a quoted name
+      {"bracket_array", [](Dialect d) { return target_spellings(d).bracket_array; },
+       [](Dialect d) { return reads(d, "SELECT [1, 2]", R"({"Array":)"); }},
+      {"interval_expression", [](Dialect d) { return target_spellings(d).interval_expression; },
+       [](Dialect d) { return reads(d, "SELECT INTERVAL x DAY_HOUR"); }},
+      {"interval_number", [](Dialect d) { return target_spellings(d).interval_number; },
+       [](Dialect d) { return reads(d, "SELECT INTERVAL 1 DAY"); }},
+      {"interval_literal", [](Dialect d) { return target_spellings(d).interval_literal; },
+       [](Dialect d) { return reads(d, "SELECT INTERVAL '1 2' DAY TO HOUR"); }},
+      {"set_to", [](Dialect d) { return target_spellings(d).set_to; },
+       [](Dialect d) { return reads(d, "SET x TO 1"); }},
+      // elsewhere DOUBLE is a type's name
+      {"bare_double", [](Dialect d) { return target_spellings(d).bare_double; },
+       [](Dialect d) { return reads(d, "SELECT CAST(x AS DOUBLE)", R"({"Double":)"); }},
+      // TargetReadings
+      {"method_calls", [](Dialect d) { return target_readings(d).method_calls; },
+       [](Dialect d) { return reads(d, "SELECT (x).f(1)"); }},
+      {"joins_nest_after_relation", [](Dialect d) { return target_readings(d).joins_nest_after_relation; },
+       [](Dialect d) { return reads(d, "SELECT * FROM a JOIN b JOIN c ON x ON y"); }},
+      {"table_hints", [](Dialect d) { return target_readings(d).table_hints; },
+       [](Dialect d) { return reads(d, "SELECT * FROM t WITH (NOLOCK)"); }},
+      {"prefix_table_aliases", [](Dialect d) { return target_readings(d).prefix_table_aliases; },
+       [](Dialect d) { return reads(d, "SELECT * FROM a: t"); }},
+      // sqlite reads a string after a name as its alias
+      {"string_typing Any", [](Dialect d) { return target_readings(d).string_typing == StringTypingNames::Any; },
+       [](Dialect d) { return reads(d, "SELECT foo 'x'", R"("PrefixTyped")"); }},
+      {"string_typing not None",
+       [](Dialect d) { return target_readings(d).string_typing != StringTypingNames::None; },
+       [](Dialect d) { return reads(d, "SELECT CHAR 'x'", R"("PrefixTyped")"); }},
+      {"free_words_type_a_string", [](Dialect d) { return target_readings(d).free_words_type_a_string; },
+       [](Dialect d) { return reads(d, "SELECT a REGEXP 'x'", R"({"Cast":)"); }},
+      {"free_type_words", [](Dialect d) { return target_readings(d).free_type_words; },
+       [](Dialect d) { return reads(d, "SELECT CAST(x AS foo bar baz)"); }},
+      // TargetQueryForms
+      {"fetch_first", [](Dialect d) { return target_query_forms(d).fetch_first; },
+       [](Dialect d) { return reads(d, "SELECT a FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY"); }},
+      {"with_rollup", [](Dialect d) { return target_query_forms(d).with_rollup; },
+       [](Dialect d) { return reads(d, "SELECT a FROM t GROUP BY a WITH ROLLUP"); }},
+      // mysql and sqlite read a call of ROLLUP
+      {"rollup_call", [](Dialect d) { return target_query_forms(d).rollup_call; },
+       [](Dialect d) { return reads(d, "SELECT a FROM t GROUP BY ROLLUP (a)", R"({"Rollup":)"); }},
+      // the select item `(t).*` reads as a qualified wildcard
+      {"item_star_parens", [](Dialect d) { return target_query_forms(d).item_star_parens; },
+       [](Dialect d) {
+         return reads(d, "SELECT ((t).*) FROM t", R"({"FieldSelection":)") &&
+                !reads(d, "SELECT (t).* FROM t", R"({"FieldSelection":)");
+       }},
+      {"values_row", [](Dialect d) { return target_query_forms(d).values_row; },
+       [](Dialect d) { return reads(d, "VALUES ROW(1, 2)") && !reads(d, "VALUES (1, 2)"); }},
+      // TargetTypeWords: the sized text and blob words, which the others
+      // read as names
+      {"sized_lobs", [](Dialect d) { return target_type_words(d).sized_lobs; },
+       [](Dialect d) { return reads(d, "CREATE TABLE t (a TINYTEXT, b LONGBLOB)", R"("LongBlob")"); }},
+      // the types a CAST names
+      {"restricted_cast_targets", [](Dialect d) { return restricted_cast_targets(d); },
+       [](Dialect d) { return reads(d, "SELECT CAST(x AS SIGNED)") && !reads(d, "SELECT CAST(x AS INTEGER)"); }},
+  };
+  for (const Row& row : rows)
+    for (const DialectName& d : DIALECTS)
+      EXPECT_EQ(row.record(d.dialect), row.probe(d.dialect)) << row.member << " in " << d.name;
+}
+
+// The rows of the spelling table whose test is the dialect's grammar (the
+// others name what an engine reads beside it): each reads its spelling as
+// the node the row names, a name or one string literal.
+TEST(TargetSpellings, SpellingRowsFollowEachGrammar) {
+  static constexpr std::string_view STRING = R"("projection":[{"Expr":{"expr":{"Literal":)";
+  struct Row {
+    Spelling spelling;
+    const char* sql;
+    std::string_view as;
+  };
+  const Row rows[] = {
+      {Spelling::DoubleQuotedName, R"(SELECT "a" FROM t)", R"("quote":"Double")"},
+      {Spelling::BacktickName, "SELECT `a` FROM t", R"("quote":"Backtick")"},
+      {Spelling::BracketName, "SELECT [a] FROM t", R"("quote":"Bracket")"},
+      {Spelling::DoubleQuotedString, R"(SELECT "a")", STRING},
+      {Spelling::BackslashEscapes, R"(SELECT 'it\'s')", STRING},
+      {Spelling::PlainBackslash, R"(SELECT 'C:\')", STRING},
+      {Spelling::DollarQuotedString, "SELECT $$it's$$", STRING},
+      {Spelling::EscapeString, R"(SELECT E'a\nb')", STRING},
+      {Spelling::NationalString, "SELECT N'text'", STRING},
+      {Spelling::SameLineAdjacentStrings, "SELECT 'a' 'b'", STRING},
+      {Spelling::CharsetIntroducer, "SELECT _utf8'text'", STRING},
+      {Spelling::NulCharacter, R"(SELECT 'a\0b\'')", STRING},
+  };
+  for (const Row& row : rows)
+    for (const DialectName& d : DIALECTS)
+      EXPECT_EQ(target_reads(row.spelling, d.dialect), reads(d.dialect, row.sql, row.as)) << row.sql << " in " << d.name;
+}
+
+// A keyword is a method-only name exactly where `(x).word(1)` reads as a
+// method call and `word(x, 1)` reads as no call of that name.
+TEST(TargetSpellings, MethodOnlyNamesFollowEachGrammar) {
+  for (const DialectName& d : DIALECTS) {
+    const KeywordSet& names = method_only_names(d.dialect);
+    for (KeywordId k = 0; k < KEYWORD_COUNT; ++k) {
+      const std::string word(keyword_text(k));
+      const bool method = reads(d.dialect, "SELECT (x)." + word + "(1)", R"({"Function":)");
+      const bool call = reads(d.dialect, "SELECT " + word + "(x, 1)", R"({"Function":)");
+      EXPECT_EQ(names.contains(k), method && !call) << word << " in " << d.name;
+    }
   }
 }
 
@@ -50,7 +195,7 @@ bool reads_as(std::string_view text, std::string_view as, Dialect dialect) {
 // Each dialect's row, held against its parser: a row in another dialect's
 // place reads otherwise in one of them.
 TEST(TargetReadings, FollowEachParser) {
-  for (const Dialects& d : DIALECTS) {
+  for (const DialectName& d : DIALECTS) {
     const TargetReadings& r = target_readings(d.dialect);
     EXPECT_EQ(r.method_calls, reads_as("SELECT f(x).g(y)", "SELECT g(f(x), y)", d.dialect)) << d.name;
     EXPECT_EQ(r.joins_nest_after_relation,
