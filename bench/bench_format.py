@@ -51,7 +51,7 @@ WORKLOADS = [
 W = 48
 
 # (dialect, n -> a statement with n comments inside it)
-COMMENT_FAMILIES = {
+COMMENT_PLACES = {
     "select list": ("ansi", lambda n: "SELECT\n" + "".join(f"  c{i}, -- column {i}\n" for i in range(n)) + "  z\nFROM t"),
     "WHERE chain": ("ansi", lambda n: "SELECT a FROM t WHERE\n"
                     + "\n".join(f"  {'AND ' if i else ''}c{i} = {i} -- test {i}" for i in range(n))),
@@ -103,13 +103,13 @@ def main() -> None:
 def comment_scaling(sizes: list[int]) -> None:
     print()
     print(f"{'comments in one statement':<26}" + "".join(f"{'n=%d' % n:>12}" for n in sizes) + "   growth per doubling")
-    for family, (dialect, build) in COMMENT_FAMILIES.items():
+    for place, (dialect, build) in COMMENT_PLACES.items():
         times = []
         for n in sizes:
             sql = build(n)
             times.append(measure(lambda: korvel.format(sql, dialect=dialect), min_time=0.1))
         growth = " ".join(f"{b / a:.1f}" for a, b in zip(times, times[1:]))
-        print(f"{family:<26}" + "".join(f"{t:>11.4f}s" for t in times) + f"   {growth}")
+        print(f"{place:<26}" + "".join(f"{t:>11.4f}s" for t in times) + f"   {growth}")
         sys.stdout.flush()
 
 

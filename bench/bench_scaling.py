@@ -1,7 +1,7 @@
 """How parse and render_sql grow with the depth of nesting and the length of
 chains.
 
-For each family (nested parentheses, calls, JSON_OBJECT, CASE, subqueries;
+For each nesting (nested parentheses, calls, JSON_OBJECT, CASE, subqueries;
 AND/OR chains, UNION chains, join chains, IN lists; nesting past the default
 recursion limit; nested labelled loops; postfix chains and postfix operator
 chains; long EXECUTE ... USING lists; open and closed parameter lists; nested
@@ -14,9 +14,9 @@ deep document with one bad member at its innermost level, the failing
 `render_document` and `render_fragment`);
 the table prints the time at each size and the growth per doubling (2.0 is
 linear, 4.0 quadratic). Nesting runs with a huge recursion limit (unless the
-family names its own) on a thread
+nesting names its own) on a thread
 with a large native stack. Each measurement runs in a child process with a
-time and memory budget, so a family that is super-linear today reports
+time and memory budget, so a nesting that is super-linear today reports
 "over budget" instead of exhausting the machine.
 
     PYTHONPATH=python python bench/bench_scaling.py [--sizes 1000,2000] [--budget 20]
@@ -54,7 +54,7 @@ def chain(first, link, prefix="SELECT ", suffix=""):
     return lambda n: prefix + first + "".join(link.format(i=i) for i in range(1, n)) + suffix
 
 
-FAMILIES = {
+NESTINGS = {
     "nested parentheses": ("ansi", nested("(", "1", ")")),
     "nested calls": ("lenient", nested("f(", "1", ")")),
     # (a key that is itself a JSON_OBJECT triples the node ids per level and
@@ -162,9 +162,9 @@ FAMILIES = {
 OPS = ("parse", "render_sql")
 
 
-def family(name):
-    """(dialect, builder, recursion limit, calls, thread stack by size) of a family."""
-    entry = FAMILIES[name]
+def nesting(name):
+    """(dialect, builder, recursion limit, calls, thread stack by size) of a nesting."""
+    entry = NESTINGS[name]
     dialect, build = entry[:2]
     limit = entry[2] if len(entry) > 2 else 10**9
     ops = entry[3] if len(entry) > 3 else OPS
@@ -191,7 +191,7 @@ def run_one(name, n, op):
     """Child process: time one call and print the seconds (or the error)."""
     import korvel
 
-    dialect, build, limit, _, stack = family(name)
+    dialect, build, limit, _, stack = nesting(name)
     text = build(n)
     bad = bad_document(text, dialect, limit) if op.endswith(" bad") else None
     # render_fragment reads the document made first, at its first statement
@@ -213,7 +213,7 @@ def run_one(name, n, op):
             fn()
             out["result"] = "%.6f" % (time.perf_counter() - start)
         except korvel.SqlParseError as e:
-            # past its own limit a family's expected outcome is the refusal;
+            # past its own limit a nesting's expected outcome is the refusal;
             # other parse errors are timed too (how fast a hostile text is
             # refused counts), with the error noted
             elapsed = "%.6f" % (time.perf_counter() - start)
@@ -437,7 +437,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--sizes", default=",".join(map(str, SIZES)))
     ap.add_argument("--budget", type=float, default=20.0, help="seconds allowed per measurement")
-    ap.add_argument("--family", action="append", help="only these families (repeatable)")
+    ap.add_argument("--nesting", action="append", help="only these nestings (repeatable)")
     ap.add_argument("--one", nargs=3, help=argparse.SUPPRESS)
     ap.add_argument("--memory", action="store_true", help="peak memory per call instead of the scaling table")
     ap.add_argument("--memory-sizes", default=",".join(map(str, MEMORY_SIZES_MB)), help="input sizes in MB")
@@ -455,10 +455,10 @@ def main():
         run_one(args.one[0], int(args.one[1]), args.one[2])
         return
     sizes = [int(s) for s in args.sizes.split(",")]
-    families = args.family or list(FAMILIES)
-    print("%-22s %-19s" % ("family", "call") + "".join("%12s" % ("n=%d" % n) for n in sizes) + "   growth per doubling")
-    for name in families:
-        for op in family(name)[3]:
+    nestings = args.nesting or list(NESTINGS)
+    print("%-22s %-19s" % ("nesting", "call") + "".join("%12s" % ("n=%d" % n) for n in sizes) + "   growth per doubling")
+    for name in nestings:
+        for op in nesting(name)[3]:
             times, notes = [], []
             for n in sizes:
                 t, note = (None, "skipped") if notes and notes[-1] and times[-1] is None else measure(

@@ -21,7 +21,7 @@
 # the log and write it again,
 #   python tools/compile_report.py LOG --build DIR --heavy cmake/heavy_units.txt
 # A listed path is from the top of the source tree, or, under generated/,
-# from the build folder (the units of cmake/family_units.cmake).
+# from the build folder (the units of cmake/generated_units.cmake).
 file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/heavy_units.txt korvel_listed REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/heavy_units.txt)
 set(KORVEL_HEAVY_UNITS)

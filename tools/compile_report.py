@@ -67,7 +67,7 @@ HEAVY_HEAD = """\
 # from a log of a build with the C++ tests (-DKORVEL_COMPILE_LOG=LOG,
 # CCACHE_DISABLE=1); the build's test heavy_units checks that every unit
 # named here is a unit of the build. A path is from the top of the source
-# tree, or, under generated/, from the build folder (cmake/family_units.cmake).
+# tree, or, under generated/, from the build folder (cmake/generated_units.cmake).
 """
 
 

@@ -1,12 +1,12 @@
 """What a dialect reads differently from another: grammar-table slots, statement rule rows and feature facts.
 
     python tools/dialect_diff.py mysql --against lenient     # the differences of mysql from lenient
-    python tools/dialect_diff.py mysql                        # the differences of mysql from its family
+    python tools/dialect_diff.py mysql                        # the differences of mysql from its base
     python tools/dialect_diff.py --check                      # every table sets only slots it changes
 
 The tool reads the sources, not the built module. A table (a grammar table in dialects/*/table.cpp or
 dialects/base/tables.h, a sub-record such as `PredicateForms`, a feature record in syntax/dialect/features.cpp)
-is a constant that starts from a family table or from zero and assigns slots, one per line:
+is a constant that starts from a base table or from zero and assigns slots, one per line:
 
     constexpr DialectGrammar MYSQL_GRAMMAR = [] {         constexpr ExprForms standard_expr_forms() {
       DialectGrammar g = server_table();                    ExprForms e = shared_expr_forms();
@@ -18,7 +18,7 @@ The tool evaluates every table slot by slot (values compared as written, `&` and
 value: false, none, a null routine; a member's default initialiser is its value in a zero-initialised record) and
 `--check` fails, naming the file and line, on a line that sets a slot to the value it already has, on a slot set
 twice, on a slot the record does not have, on a line of a table body it cannot read and on a routine's record
-whose members are given by position, so a table lists exactly where it differs from its family.
+whose members are given by position, so a table lists exactly where it differs from its base.
 
 A dialect's statement set is its statement rule rows: its statement list, the list of words after CREATE that its
 CREATE record names, and every list a routine of its statement slots looks the next word up in by name (ALTER's
@@ -35,9 +35,9 @@ starts from it, so the statements two families share are set once.
 
 Besides the grammar table, a dialect's table declares the records its routines read (the expression loop's
 `ExprLoop`, `CallForms`, `InsertForms`, `AlterActionForm`, the key and CREATE records, ...), each starting from the
-family record declared beside the routine that reads it (`STANDARD_LOOP` in expr/loop.h, `STANDARD_CALL` in
+base record declared beside the routine that reads it (`STANDARD_LOOP` in expr/loop.h, `STANDARD_CALL` in
 expr/forms.h, ...); a slot names the record it is read with (`g.expr.function_call = &parse_function_call_of<CALL>`).
-The report shows every such record against its family record, and the check reads every record of a dialect folder,
+The report shows every such record against its base record, and the check reads every record of a dialect folder,
 in its table or not.
 """
 
@@ -58,16 +58,16 @@ ROUTINE_RECORD_HEADERS = [PARSER / "expr/expr.h", PARSER / "expr/forms.h", PARSE
                           PARSER / "statement/create_dispatch.h"]
 RECORD_HEADERS = [*sorted((PARSER / "grammar").glob("*_forms.h")), PARSER / "grammar/grammar.h",
                   ROOT / "src/syntax/dialect/features.h", *ROUTINE_RECORD_HEADERS]
-# The family records a dialect's records start from, declared beside the routines that read them, then the
-# family tables and each dialect's one table.
-FAMILY_RECORD_SOURCES = [PARSER / "expr/loop.h", PARSER / "expr/forms.h", PARSER / "dml/dml_forms.h",
+# The base records a dialect's records start from, declared beside the routines that read them, then the
+# base tables and each dialect's one table.
+BASE_RECORD_SOURCES = [PARSER / "expr/loop.h", PARSER / "expr/forms.h", PARSER / "dml/dml_forms.h",
                          PARSER / "ddl/ddl.h", PARSER / "query/query.h", PARSER / "statement/create_dispatch.h",
                          PARSER / "dialects/base/ansi_like.h"]
 # A record a dialect's routines read belongs in its table; one declared in another file of its folder is read
 # too, so that the check covers it and the report shows where it is.
 OUTSIDE_SOURCES = sorted(p for p in (PARSER / "dialects").glob("*/*.cpp")
                          if p.name != "table.cpp" and p != PARSER / "dialects/base/lenient.cpp")
-TABLE_SOURCES = [PARSER / "dialects/base/tables.h", *FAMILY_RECORD_SOURCES, PARSER / "dialects/base/lenient.cpp",
+TABLE_SOURCES = [PARSER / "dialects/base/tables.h", *BASE_RECORD_SOURCES, PARSER / "dialects/base/lenient.cpp",
                  *sorted((PARSER / "dialects").glob("*/table.cpp")),
                  ROOT / "src/syntax/dialect/features.cpp", *OUTSIDE_SOURCES]
 RULE_SOURCES = [PARSER / "statement/rule_rows.h", PARSER / "statement/rules.cpp",
@@ -254,7 +254,7 @@ class Record:
 class Table:
     def __init__(self, name: str, kind: str, path: pathlib.Path, line: int):
         self.name, self.kind, self.path, self.line = name, kind, path, line
-        self.family: str | None = None
+        self.base: str | None = None
         self.value: Record | None = None
         self.problems: list[str] = []
         self.copied: set[str] = set()  # the tables a slot of this one was set to, whole
@@ -293,7 +293,7 @@ def read_tables(sources=TABLE_SOURCES):
             if m.re is copies:
                 if m.group(1) in RECORDS and m.group(3) in tables:
                     t = Table(m.group(2), m.group(1), path, text.count("\n", 0, m.start()) + 1)
-                    t.family, t.value = m.group(3), tables[m.group(3)].value.copy()
+                    t.base, t.value = m.group(3), tables[m.group(3)].value.copy()
                     tables[t.name] = t
                     order.append(t)
                 continue
@@ -439,7 +439,7 @@ def evaluate(t: Table, body: str, aliases, tables, line_at=lambda offset: 0) -> 
                     t.problems.append(Problem(f"starts from `{start.group(2)}`, which is no table", line))
                     t.value = Record(t.kind, RECORDS)
                 else:
-                    t.family = base.name
+                    t.base = base.name
                     t.value = base.value.copy()
             else:
                 t.value = Record(t.kind, RECORDS)
@@ -701,8 +701,8 @@ def records_of(tables, grammar: Table) -> list[tuple[Table, list[str]]]:
     `f<RECORD,&g>`) and every record a slot holds (`&RECORD`)."""
     named: dict[str, list[str]] = {}
     for slot, value in grammar.value.flat().items():
-        if grammar.family and slot not in grammar.set_at:
-            continue  # a slot the family table set names the family's record
+        if grammar.base and slot not in grammar.set_at:
+            continue  # a slot the base table set names the base's record
         for record in [*re.findall(r"[<,](\w+)(?=[,>])", value), value]:
             if record in tables and tables[record] is not grammar:
                 named.setdefault(record, []).append(slot)
@@ -713,7 +713,7 @@ def records_of(tables, grammar: Table) -> list[tuple[Table, list[str]]]:
 
 
 def record_report(tables, record: Table, slots: list[str]) -> list[str]:
-    base = tables.get(record.family or "")
+    base = tables.get(record.base or "")
     against = base.name if base else f"the defaults of {record.kind}"
     named = f", named by {', '.join(slots)}" if slots else ""
     if record.path.name != "table.cpp":
@@ -739,7 +739,7 @@ def report(dialect: str, against: str | None) -> int:
     if grammar is None:
         print(f"no grammar table for `{dialect}`", file=sys.stderr)
         return 2
-    base = table_of(tables, against, "GRAMMAR") if against else tables.get(grammar.family or "")
+    base = table_of(tables, against, "GRAMMAR") if against else tables.get(grammar.base or "")
     if base is None:
         print(f"no grammar table for `{against}`", file=sys.stderr)
         return 2
@@ -754,7 +754,7 @@ def report(dialect: str, against: str | None) -> int:
             and not l.startswith(("+++", "---"))]
     print("\n".join(f"  {l[0]} {{{l[1:]}}}" for l in diff) or "  (none)")
     feats = table_of(tables, dialect, "FEATURES")
-    other = table_of(tables, against, "FEATURES") if against else tables.get(feats.family or "") if feats else None
+    other = table_of(tables, against, "FEATURES") if against else tables.get(feats.base or "") if feats else None
     if feats and other:
         print(f"feature record {feats.name} against {other.name}:")
         print("\n".join(differences(feats, other)) or "  (none)")
@@ -866,7 +866,7 @@ RECORDS = read_records()
 def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("dialect", nargs="?")
-    ap.add_argument("--against", help="a dialect or a family table (lenient_table, server_table, ...)")
+    ap.add_argument("--against", help="a dialect or a base table (lenient_table, server_table, ...)")
     ap.add_argument("--check", action="store_true")
     args = ap.parse_args()
     if args.check:

@@ -1,4 +1,4 @@
-"""Fuzzing target: parse documents of deep trees (the nesting families and
+"""Fuzzing target: parse documents of deep trees (the nestings and
 postfix chains of tests/python/nesting_cases.py, 4 to 64 levels deep and now
 and then more than a thousand) with one member damaged at the innermost level, or a
 few levels above it, through render_document and render_fragment. The damage
@@ -26,7 +26,7 @@ TOKEN = re.compile(r'"(?:[^"\\]|\\.)*"|[\[\]{},:]')
 DOCUMENTS = {}
 
 
-# Families that parse in linear time at any depth under a huge limit (for
+# Nestings that parse in linear time at any depth under a huge limit (for
 # the others a few hundred levels already take long).
 DEEP_CASES = [c for c in CASES if c[0] in ("parens", "call", "unary_minus", "case_then", "cast")]
 

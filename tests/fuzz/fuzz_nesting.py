@@ -1,4 +1,4 @@
-"""Fuzzing target: deep nesting generated per construct (the families of
+"""Fuzzing target: deep nesting generated per construct (the nestings of
 tests/python/nesting_cases.py and those of the parser's trial sites,
 tests/data/trial_sites.tsv), alone or interleaved, closed, unclosed, cut or
 with an error at the innermost operand, nested labelled blocks and loops, and
@@ -14,10 +14,10 @@ import atheris
 with atheris.instrument_imports():
     from common import DIALECTS, Bytes, call_guarded, korvel
     from nesting_cases import CASES, CHAINS, GENERATED, chain, nest
-    from trial_sites import FAMILIES, VARIANTS
-    from trial_sites import build as build_family
+    from trial_sites import NESTINGS, VARIANTS
+    from trial_sites import build as build_nesting
 
-# Expression families that can be stacked inside one another.
+# Expression nestings that can be stacked inside one another.
 STACKABLE = [c for c in CASES if c[2] == "SELECT " and c[6] == "" and c[5] != ""]
 LIMITS = [None, 3, 128, 10**9]
 
@@ -32,7 +32,7 @@ def depth(b, limit):
     # now and then deep, up to the limit and past it.
     if b.byte() % 8 != 0:
         return 4 + b.byte() % 61
-    # Some families still take super-linear time under a huge limit; keep
+    # Some nestings still take super-linear time under a huge limit; keep
     # those runs short enough that a hang means a new defect.
     return b.int(2) % (3000 if limit is None or limit < 10**6 else 120)
 
@@ -41,8 +41,8 @@ def build(b, limit):
     shape = b.byte() % 8
     n = depth(b, limit)
     if shape >= 6:
-        # A trial site's family, closed, unclosed or with an inner error.
-        return build_family(b.pick(FAMILIES), b.pick(VARIANTS), n)
+        # A trial site's nesting, closed, unclosed or with an inner error.
+        return build_nesting(b.pick(NESTINGS), b.pick(VARIANTS), n)
     if shape == 0:
         return nest(b.pick(CASES), n)
     if shape == 1:
@@ -59,7 +59,7 @@ def build(b, limit):
     if shape == 5:
         # Levels that differ from one another (labels).
         return b.pick(GENERATED_BUILDERS)(max(n, 1))
-    # Interleaved families.
+    # Interleaved nestings.
     chosen = [b.pick(STACKABLE) for _ in range(1 + b.byte() % 8)]
     reps = 1 + n // len(chosen) // 4
     opening = "".join(c[3] for c in chosen) * reps

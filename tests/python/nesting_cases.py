@@ -1,4 +1,4 @@
-"""Nesting families: one entry per construct that can contain itself.
+"""Nestings: one entry per construct that can contain itself.
 
 Each case is (name, dialect, prefix, open, core, close, suffix); `nest(case, n)`
 builds `prefix + open * n + core + close * n + suffix`. The table is shared by

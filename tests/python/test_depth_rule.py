@@ -120,7 +120,7 @@ def read_back_on_this_stack(sql, dialect):
         return None
 
 
-# Every nesting family on a 1 MB stack, with the parser's limit out of the
+# Every nesting on a 1 MB stack, with the parser's limit out of the
 # way: where parse returns a document, that document reads back on the
 # same stack.
 @pytest.mark.parametrize("case", CASES, ids=[c[0] for c in CASES])

@@ -1,5 +1,5 @@
 """The dialect tables read as their differences: every grammar table, sub-record and feature record starts from
-its family and sets only slots whose value it changes (tools/dialect_diff.py reads them from the sources)."""
+its base and sets only slots whose value it changes (tools/dialect_diff.py reads them from the sources)."""
 
 
 import re
@@ -18,18 +18,18 @@ def test_every_table_sets_only_slots_it_changes():
 
 
 @pytest.mark.parametrize(
-    "dialect, table_family, feature_family",
+    "dialect, table_base, feature_base",
     [*((d, "standard_table", "standard_features")
        for d in ["ansi", "bigquery", "clickhouse", "databricks", "hive", "mssql", "redshift", "snowflake"]),
-     ("postgres", "standard_table", "postgres_family_features"),
+     ("postgres", "standard_table", "postgres_base_features"),
      ("mysql", "server_table", "server_features"), ("sqlite", "server_table", "server_features"),
-     ("duckdb", "lenient_table", "postgres_family_features"),
-     ("lenient", "lenient_table", "postgres_family_features")],
+     ("duckdb", "lenient_table", "postgres_base_features"),
+     ("lenient", "lenient_table", "postgres_base_features")],
 )
-def test_each_dialect_starts_from_its_family(dialect, table_family, feature_family):
+def test_each_dialect_starts_from_its_base(dialect, table_base, feature_base):
     tables, _ = dialect_diff.read_tables()
-    assert tables[f"{dialect.upper()}_GRAMMAR"].family == table_family
-    assert tables[f"{dialect.upper()}_FEATURES"].family == feature_family
+    assert tables[f"{dialect.upper()}_GRAMMAR"].base == table_base
+    assert tables[f"{dialect.upper()}_FEATURES"].base == feature_base
 
 
 # A table written into a scratch source beside the base tables, and what the check says of it.
@@ -77,7 +77,7 @@ def test_mysql_against_lenient_shows_slots_and_rule_rows(capsys):
         assert line in lines
 
 
-def test_mysql_feature_facts_are_shown_against_the_server_family(capsys):
+def test_mysql_feature_facts_are_shown_against_the_server_base(capsys):
     assert dialect_diff.report("mysql", None) == 0
     out = capsys.readouterr().out.split("feature record MYSQL_FEATURES against server_features:\n")
     assert len(out) == 2
@@ -90,7 +90,7 @@ def test_mysql_feature_facts_are_shown_against_the_server_family(capsys):
         assert line in out[1].splitlines()
 
 
-def test_a_dialect_alone_is_shown_against_its_family(capsys):
+def test_a_dialect_alone_is_shown_against_its_base(capsys):
     assert dialect_diff.report("redshift", None) == 0
     out = capsys.readouterr().out.splitlines()
     assert out[:3] == [
@@ -127,10 +127,10 @@ def test_the_check_names_the_line_of_the_problem(tmp_path, capsys, monkeypatch, 
      ("constexpr ColumnKeyForms SCRATCH_KEYS{false, true, true, &parse_check_expression, true, &parse_references};\n",
       ["members given by position, which the check cannot read: name them"])],
 )
-def test_a_routine_record_is_read_against_its_defaults_and_family(tmp_path, record, expected):
+def test_a_routine_record_is_read_against_its_defaults_and_base(tmp_path, record, expected):
     source = tmp_path / "table.cpp"
     source.write_text(record)
-    tables, _ = dialect_diff.read_tables([*dialect_diff.FAMILY_RECORD_SOURCES, source])
+    tables, _ = dialect_diff.read_tables([*dialect_diff.BASE_RECORD_SOURCES, source])
     name = record.split()[2].split("{")[0]
     assert tables[name].problems == expected
 

@@ -196,9 +196,9 @@ MANY_COMMENTS = {
 
 
 @pytest.mark.parametrize("n", [3, 300])
-@pytest.mark.parametrize("family", list(MANY_COMMENTS))
-def test_many_comments_in_one_statement(family, n):
-    dialect, source, expected = MANY_COMMENTS[family]
+@pytest.mark.parametrize("place", list(MANY_COMMENTS))
+def test_many_comments_in_one_statement(place, n):
+    dialect, source, expected = MANY_COMMENTS[place]
     assert korvel.format(source(n), dialect) == expected(n)
 
 

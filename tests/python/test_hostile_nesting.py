@@ -2,7 +2,7 @@
 call gives its result (or its clean error) at depth 32, and the node ids of
 texts whose ids fit are those the parser always gave.
 
-The families nest a form that the parser reads ahead and reads again: the
+The nestings repeat a form that the parser reads ahead and reads again: the
 operand after an operator that may be postfix (`a || [`, `a ! [`,
 `a || {`, `a | {`), the lenient LIMIT count before `%`, LIMIT subqueries that
 are unclosed or fail inside, and duckdb's LIMIT ... BY. Where every level

@@ -33,8 +33,8 @@ def join_chain(n):
     return "SELECT * FROM t0" + "".join(f" JOIN t{i} ON t{i}.k = t{i - 1}.k" for i in range(1, n))
 
 
-# family -> (builder, marker counted in the document, its count for n links)
-FAMILIES = {
+# chain -> (builder, marker counted in the document, its count for n links)
+CHAINS = {
     "or": (or_chain, '{"BinaryOp":', lambda n: 2 * n - 1),
     "plus": (plus_chain, '{"BinaryOp":', lambda n: n - 1),
     "union": (union_chain, '{"SetOperation":', lambda n: n - 1),
@@ -119,9 +119,9 @@ def test_short_chains_in_parenthesized_mode(sql, expected):
     assert korvel.render_sql(sql, "ansi", mode="parenthesized") == expected
 
 
-@pytest.mark.parametrize("family", sorted(FAMILIES))
-def test_short_chains_round_trip(family):
-    build, _, _ = FAMILIES[family]
+@pytest.mark.parametrize("chain", sorted(CHAINS))
+def test_short_chains_round_trip(chain):
+    build, _, _ = CHAINS[chain]
     sql = build(20)
     rendered = korvel.render_sql(sql, "ansi")
     assert rendered == sql
@@ -129,9 +129,9 @@ def test_short_chains_round_trip(family):
     assert korvel.transpile(sql, "ansi", "postgres") == rendered
 
 
-@pytest.fixture(scope="module", params=sorted(FAMILIES))
+@pytest.fixture(scope="module", params=sorted(CHAINS))
 def big_chain(request):
-    build, marker, count = FAMILIES[request.param]
+    build, marker, count = CHAINS[request.param]
     return build(BIG), marker, count(BIG)
 
 

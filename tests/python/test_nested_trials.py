@@ -1,6 +1,6 @@
 """Nested input whose readings are tried and given up: the remembered trials.
 
-Each family nests a form that the parser first tries one way and then
+Each nesting repeats a form that the parser first tries one way and then
 rereads another (`((` as a query, then as an expression; JSON_OBJECT( as
 key-value members, then as a call; TRIM( as the keyword form, then as a
 call; ...). A remembered outcome is reused wherever the reading cannot
@@ -25,8 +25,8 @@ from big_stack import on_big_stack
 
 HUGE = 10**9
 
-# family -> (dialect, statement template, the text opened per level)
-FAMILIES = {
+# nesting -> (dialect, statement template, the text opened per level)
+NESTINGS = {
     "json_object": ("lenient", "SELECT {o}a{c}", "JSON_OBJECT("),
     "json_object_key": ("lenient", "SELECT {o}1{c}", "JSON_OBJECT(KEY "),
     "parens": ("ansi", "SELECT {o}1{c}", "("),
@@ -40,22 +40,22 @@ FAMILIES = {
 }
 
 
-def sql(family, n):
-    _, template, opener = FAMILIES[family]
+def sql(nesting, n):
+    _, template, opener = NESTINGS[nesting]
     return template.format(o=opener * n, c=")" * n)
 
 
 # The deep cases must not meet the native stack guard, whatever a frame costs
 # in this build: each parse runs on a thread with a large stack.
-def _parse(family, n, limit):
+def _parse(nesting, n, limit):
     try:
-        return korvel.parse(sql(family, n), FAMILIES[family][0], recursion_limit=limit)
+        return korvel.parse(sql(nesting, n), NESTINGS[nesting][0], recursion_limit=limit)
     except korvel.KorvelError as e:
         return f"{type(e).__name__}: {e}"
 
 
-def output(family, n, limit=HUGE):
-    return on_big_stack(_parse, family, n, limit)
+def output(nesting, n, limit=HUGE):
+    return on_big_stack(_parse, nesting, n, limit)
 
 
 def digest(text):
@@ -78,14 +78,14 @@ SMALL_DEPTHS = {
 
 
 @pytest.mark.parametrize(
-    ("family", "n"), [(f, n) for f, depths in SMALL_DEPTHS.items() for n in depths]
+    ("nesting", "n"), [(f, n) for f, depths in SMALL_DEPTHS.items() for n in depths]
 )
-def test_small_depths_read_as_without_memory(family, n):
-    assert digest(output(family, n)) == SMALL_DEPTHS[family][n]
+def test_small_depths_read_as_without_memory(nesting, n):
+    assert digest(output(nesting, n)) == SMALL_DEPTHS[nesting][n]
 
 
 # Where the recursion limit is met inside trials, by some of them or all:
-# (family, depth, limit, digest of the output of the reading without memory).
+# (nesting, depth, limit, digest of the output of the reading without memory).
 AT_THE_LIMIT = [
     ("parens", 40, 30, "294ddf33f0424509"),
     ("parens", 25, 30, "b140f9c4fe33b4e0"),
@@ -102,9 +102,9 @@ AT_THE_LIMIT = [
 ]
 
 
-@pytest.mark.parametrize(("family", "n", "limit", "expected"), AT_THE_LIMIT)
-def test_trials_that_meet_the_limit_read_as_without_memory(family, n, limit, expected):
-    assert digest(output(family, n, limit)) == expected
+@pytest.mark.parametrize(("nesting", "n", "limit", "expected"), AT_THE_LIMIT)
+def test_trials_that_meet_the_limit_read_as_without_memory(nesting, n, limit, expected):
+    assert digest(output(nesting, n, limit)) == expected
 
 
 def without_spans(document):
@@ -132,10 +132,10 @@ DEEP_DOCUMENTS = [
 ]
 
 
-@pytest.mark.parametrize(("family", "n", "above", "per_level"), DEEP_DOCUMENTS)
-def test_deep_documents_follow_the_pattern_of_small_ones(family, n, above, per_level):
-    deep = shift_ids(without_spans(output(family, n)), above, per_level * (n - 1))
-    assert deep == without_spans(output(family, 1))
+@pytest.mark.parametrize(("nesting", "n", "above", "per_level"), DEEP_DOCUMENTS)
+def test_deep_documents_follow_the_pattern_of_small_ones(nesting, n, above, per_level):
+    deep = shift_ids(without_spans(output(nesting, n)), above, per_level * (n - 1))
+    assert deep == without_spans(output(nesting, 1))
 
 
 # Errors at depth n: the endings the small depths extrapolate to.
@@ -153,9 +153,9 @@ DEEP_ERRORS = [
 ]
 
 
-@pytest.mark.parametrize(("family", "n", "ending"), DEEP_ERRORS)
-def test_deep_errors_follow_the_pattern_of_small_ones(family, n, ending):
+@pytest.mark.parametrize(("nesting", "n", "ending"), DEEP_ERRORS)
+def test_deep_errors_follow_the_pattern_of_small_ones(nesting, n, ending):
     for depth in (30, 40, n):
-        text = output(family, depth)
+        text = output(nesting, depth)
         assert text.startswith("SqlParseError: ")
         assert text.endswith(ending(depth))

@@ -17,10 +17,10 @@ HUGE_LIMIT = 10**9
 SMALL_STACK = 1 << 20
 
 # Under a huge limit the small stack is what stops the parser, after some
-# hundreds of levels, so families that are still super-linear in the depth
+# hundreds of levels, so nestings that are still super-linear in the depth
 # stay fast here too.
 
-# Families whose levels the parser reads by a loop (calls nested in their
+# Nestings whose levels the parser reads by a loop (calls nested in their
 # first arguments): under a huge limit they are read at any depth.
 LOOPED = {"call", "table_function_arg", "xmltable_row_call"}
 
@@ -138,7 +138,7 @@ def _parses(sql, dialect):
         return False
 
 
-# Every family in every dialect that reads two of its levels: (id, dialect,
+# Every nesting in every dialect that reads two of its levels: (id, dialect,
 # builder of n levels).
 WELL_FORMED = [
     ("%s-%s" % (case[0], dialect), dialect, lambda n, case=case: nest(case, n))

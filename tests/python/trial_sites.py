@@ -1,8 +1,8 @@
-"""The nesting families of the parser's trial sites (tests/data/trial_sites.tsv),
+"""The nestings of the parser's trial sites (tests/data/trial_sites.tsv),
 read once for the tests, the nesting fuzz target and the scaling benchmark.
 
-Each family nests one form that the parser reads ahead, gives up and reads
-again; `build(family, variant, n)` makes its text at depth n in one of the
+Each nesting repeats one form that the parser reads ahead, gives up and reads
+again; `build(nesting, variant, n)` makes its text at depth n in one of the
 three variants: closed, unclosed (the openings and the leaf alone), or with an
 error at the innermost operand.
 """
@@ -10,7 +10,7 @@ error at the innermost operand.
 import os
 from collections import namedtuple
 
-Family = namedtuple("Family", "site name prefix open leaf bad close suffix")
+Nesting = namedtuple("Nesting", "site name prefix open leaf bad close suffix")
 VARIANTS = ("closed", "unclosed", "inner_error")
 
 TABLE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data", "trial_sites.tsv")
@@ -25,19 +25,19 @@ def _read():
                 continue
             fields = line.split("\t")
             fields += [""] * (8 - len(fields))
-            out.append(Family(*fields))
+            out.append(Nesting(*fields))
     return out
 
 
-FAMILIES = _read()
-BY_NAME = {f.name: f for f in FAMILIES}
+NESTINGS = _read()
+BY_NAME = {f.name: f for f in NESTINGS}
 
 
-def build(family, variant, n):
+def build(nesting, variant, n):
     if variant == "closed":
-        return family.prefix + family.open * n + family.leaf + family.close * n + family.suffix
+        return nesting.prefix + nesting.open * n + nesting.leaf + nesting.close * n + nesting.suffix
     if variant == "unclosed":
-        return family.prefix + family.open * n + family.leaf
+        return nesting.prefix + nesting.open * n + nesting.leaf
     if variant == "inner_error":
-        return family.prefix + family.open * n + family.bad + family.close * n + family.suffix
+        return nesting.prefix + nesting.open * n + nesting.bad + nesting.close * n + nesting.suffix
     raise ValueError(variant)

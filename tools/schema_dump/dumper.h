@@ -1,7 +1,7 @@
 // The schema dumper: every reflected type reachable from the roots, as
 // JSON, in the order a depth-first walk from the roots meets them. The walk
 // over the types of each type unit (ast/type_units.h) is instantiated in its
-// own unit, written when the build is configured (cmake/family_units.cmake;
+// own unit, written when the build is configured (cmake/generated_units.cmake;
 // the statement variants' in schema_dump.cpp).
 #pragma once
 #include <set>

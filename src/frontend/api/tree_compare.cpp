@@ -1,5 +1,5 @@
 // The entry of the tree comparison (compare/comparer.h): the statement lists,
-// the messages, and each statement sent to its family's unit.
+// the messages, and each statement sent to its class's unit.
 #include "frontend/api/tree_compare.h"
 
 #include "frontend/api/compare/comparer.h"
@@ -59,13 +59,13 @@ bool Comparer::same_apart(const Statement& a, const Statement& b) {
   }
   if (a.v.index() != b.v.index()) return variant_differs(a, b);
   bool ok = false;
-  switch (statement_family(a)) {
-#define KORVEL_COMPARE_FAMILY_CASE_(Family, List) \
-  case StatementFamily::Family:                   \
-    ok = same_statements_##Family(a, b);          \
+  switch (statement_class(a)) {
+#define KORVEL_COMPARE_CLASS_CASE_(Class, List)   \
+  case StatementClass::Class:                     \
+    ok = same_statements_##Class(a, b);           \
     break;
-    KORVEL_STATEMENT_VARIANT_FAMILIES(KORVEL_COMPARE_FAMILY_CASE_)
-#undef KORVEL_COMPARE_FAMILY_CASE_
+    KORVEL_STATEMENT_VARIANT_CLASSES(KORVEL_COMPARE_CLASS_CASE_)
+#undef KORVEL_COMPARE_CLASS_CASE_
   }
   return ok || differs(span_of(a), span_of(b));
 }

@@ -92,8 +92,8 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   size_t free_text_compared_ = 0;
 };
 
-// The walk of each statement family is instantiated in its own unit,
-// written when the build is configured (cmake/family_units.cmake).
+// The walk of each statement group is instantiated in its own unit,
+// written when the build is configured (cmake/generated_units.cmake).
 KORVEL_WALK_SPLIT(DocumentValidator)
 
 // Validates the statements of a document in order and returns the first

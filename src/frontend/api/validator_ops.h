@@ -1,7 +1,7 @@
 // The validator's operations, for the units that define them: each checks
-// its node under its own name, then walks on. Each statement family's
-// operations and walk are defined in that family's unit, written when the
-// build is configured (cmake/family_units.cmake).
+// its node under its own name, then walks on. Each statement group's
+// operations and walk are defined in that group's unit, written when the
+// build is configured (cmake/generated_units.cmake).
 #pragma once
 #include <string_view>
 #include <type_traits>

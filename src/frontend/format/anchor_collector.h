@@ -1,6 +1,6 @@
 // The comment-anchor walk: the generic tree walk, told of every node that
 // carries a Meta, records that node's id and span before its members. Its
-// walk of the statement families is instantiated in two units of its own
+// walk of the statement groups is instantiated in two units of its own
 // (anchors_statements.cpp, anchors_other_statements.cpp), the rest in
 // anchors.cpp: one unit for the whole walk compiled in about 1.5 GB.
 #pragma once

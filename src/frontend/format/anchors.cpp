@@ -1,6 +1,6 @@
 // The comment-anchor walk of statements, queries and expressions, and its
-// entry; the statement families' parts are in two units written when the
-// build is configured (cmake/family_units.cmake).
+// entry; the statement groups' parts are in two units written when the
+// build is configured (cmake/generated_units.cmake).
 #include "frontend/format/anchor_collector.h"
 
 namespace korvel {

@@ -47,11 +47,11 @@
 #include "syntax/ast/statement_shared.h"
 #include "syntax/ast/ddl_storage.h"
 #include "syntax/ast/utility.h"
-#include "syntax/ast/statement_families.h"
+#include "syntax/ast/statement_groups.h"
 
 namespace korvel {
 
-// The variants are drawn from the rows of ast/statement_families.h: those
+// The variants are drawn from the rows of ast/statement_groups.h: those
 // that box one payload are declared from their rows; those whose members
 // are their own are written out below.
 struct Statement {

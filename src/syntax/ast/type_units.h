@@ -3,32 +3,32 @@
 // costs more per type than the generic algorithms: one for the statement
 // variants, one for queries, one for expressions and data types, one for
 // calls and the SQL/JSON and XML functions, one for column and constraint
-// definitions, and the statement families (ast/statement_families.h) with
+// definitions, and the statement groups (ast/statement_groups.h) with
 // the DDL objects and the routines in two each and the utility statements in
 // six. Each unit is a list KORVEL_TYPE_UNIT_<NAME>, X(arg, Type), named in
 // KORVEL_TYPE_UNITS; a walk's unit of each is written at configure time
-// (cmake/family_units.cmake reads the lists below), so a unit added here
+// (cmake/generated_units.cmake reads the lists below), so a unit added here
 // needs no file of its own.
 #pragma once
 
 #include <type_traits>
 
-#include "syntax/ast/statement_families.h"
+#include "syntax/ast/statement_groups.h"
 
 #define KORVEL_TYPE_UNIT_STATEMENT(X, a) X(a, Statement)
-#define KORVEL_TYPE_UNIT_QUERY(X, a) X(a, Query) X(a, SetExpr) KORVEL_STATEMENT_FAMILY_QUERY(X, a)
+#define KORVEL_TYPE_UNIT_QUERY(X, a) X(a, Query) X(a, SetExpr) KORVEL_STATEMENT_GROUP_QUERY(X, a)
 #define KORVEL_TYPE_UNIT_EXPR(X, a) X(a, Expr) X(a, DataType)
 #define KORVEL_TYPE_UNIT_CALL(X, a)                                                                          \
   X(a, FunctionCall) X(a, JsonArrayExpr) X(a, JsonAggregateExpr) X(a, JsonFuncExpr) X(a, JsonObjectExpr)     \
   X(a, JsonConstructorExpr) X(a, IsJsonExpr) X(a, XmlFunc) X(a, StringFunc)
 #define KORVEL_TYPE_UNIT_COLUMNS(X, a) X(a, ColumnDef) X(a, ColumnOption) X(a, TableConstraintDef) X(a, TableConstraint)
-#define KORVEL_TYPE_UNIT_DDL_TABLE(X, a) KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a)
+#define KORVEL_TYPE_UNIT_DDL_TABLE(X, a) KORVEL_STATEMENT_GROUP_DDL_TABLE(X, a)
 #define KORVEL_TYPE_UNIT_DDL_OBJECTS(X, a) KORVEL_DDL_OBJECTS_SCHEMA(X, a)
 #define KORVEL_TYPE_UNIT_DDL_STORAGE(X, a) KORVEL_DDL_OBJECTS_STORAGE(X, a)
-#define KORVEL_TYPE_UNIT_DML(X, a) KORVEL_STATEMENT_FAMILY_DML(X, a)
+#define KORVEL_TYPE_UNIT_DML(X, a) KORVEL_STATEMENT_GROUP_DML(X, a)
 #define KORVEL_TYPE_UNIT_ROUTINE(X, a) KORVEL_ROUTINE_DEFINITIONS(X, a)
 #define KORVEL_TYPE_UNIT_PROCEDURAL(X, a) KORVEL_ROUTINE_PROCEDURAL(X, a)
-#define KORVEL_TYPE_UNIT_ACCESS(X, a) KORVEL_STATEMENT_FAMILY_ACCESS(X, a)
+#define KORVEL_TYPE_UNIT_ACCESS(X, a) KORVEL_STATEMENT_GROUP_ACCESS(X, a)
 #define KORVEL_TYPE_UNIT_UTILITY_GENERAL(X, a) KORVEL_UTILITY_GENERAL(X, a)
 #define KORVEL_TYPE_UNIT_UTILITY_SHOW(X, a) KORVEL_UTILITY_SHOW(X, a)
 #define KORVEL_TYPE_UNIT_UTILITY_ADMIN(X, a) KORVEL_UTILITY_ADMIN(X, a)
@@ -36,7 +36,7 @@
 #define KORVEL_TYPE_UNIT_UTILITY_PREPARED(X, a) KORVEL_UTILITY_PREPARED(X, a)
 #define KORVEL_TYPE_UNIT_UTILITY_MAINTENANCE(X, a) KORVEL_UTILITY_MAINTENANCE(X, a)
 
-// The units of the statement families besides the query family's (which
+// The units of the statement groups besides the query group's (which
 // the query unit holds).
 #define KORVEL_TYPE_UNITS_OF_STATEMENTS(X, a)                                                                \
   KORVEL_TYPE_UNIT_DDL_TABLE(X, a) KORVEL_TYPE_UNIT_DDL_OBJECTS(X, a) KORVEL_TYPE_UNIT_DDL_STORAGE(X, a)     \

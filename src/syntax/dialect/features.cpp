@@ -31,12 +31,12 @@ constexpr QuotePair BR{'[', ']'};
 constexpr Assoc L = Assoc::Left, N = Assoc::None;
 constexpr BindingPower ABSENT{Assoc::Absent, 0, 0};
 
-// ---- families ---------------------------------------------------------------
-// Each record is its family's plus the facts where the dialect differs; every
+// ---- bases ------------------------------------------------------------------
+// Each record is its base's plus the facts where the dialect differs; every
 // fact not set is off (tools/dialect_diff.py shows a record's differences).
 
-// The ANSI-like families': `"` quotes identifiers, block comments nest, the
-// standard family's keyword sets, and the precedence table.
+// The ANSI-like dialects': `"` quotes identifiers, block comments nest, the
+// standard dialects' keyword sets, and the precedence table.
 constexpr DialectFeatures standard_features() {
   DialectFeatures f{};
   f.identifier_quote_pairs = {DQ};
@@ -73,7 +73,7 @@ constexpr DialectFeatures standard_features() {
   return f;
 }
 
-// The server family's (mysql, sqlite): block comments do not nest; X'..'
+// The server dialects' (mysql, sqlite): block comments do not nest; X'..'
 // blobs, `?` parameters, -> and ->>, the bitwise operators, hex integers and
 // `$` in names; comparisons chain to the left, signs and `~` bind alike.
 constexpr DialectFeatures server_features() {
@@ -91,13 +91,13 @@ constexpr DialectFeatures server_features() {
   return f;
 }
 
-// The postgres family's (postgres, duckdb and the lenient grammar): E'..',
+// The postgres dialects' (postgres, duckdb and the lenient grammar): E'..',
 // dollar-quoted, U&'..' and B'..' strings, `$1` parameters, the bitwise
 // operators and `=>`, hex, octal and binary integers with digit separators,
 // `$` in names, the relational extensions (ONLY, TABLESAMPLE, LATERAL, table
 // functions, ROWS FROM, UNNEST, WITH ORDINALITY, RETURNING, ON CONFLICT) and
 // the IS predicates on a level of their own.
-constexpr DialectFeatures postgres_family_features() {
+constexpr DialectFeatures postgres_base_features() {
   DialectFeatures f = standard_features();
   f.string_literals.escape_strings = true;
   f.string_literals.dollar_quoted_strings = true;
@@ -130,7 +130,7 @@ constexpr DialectFeatures postgres_family_features() {
 constexpr DialectFeatures ANSI_FEATURES = standard_features();
 
 constexpr DialectFeatures POSTGRES_FEATURES = [] {
-  DialectFeatures f = postgres_family_features();
+  DialectFeatures f = postgres_base_features();
   f.line_comment_ends_at_cr = true;
   f.containment_operators = true;
   f.arrow_operators = true;
@@ -206,7 +206,7 @@ constexpr DialectFeatures SQLITE_FEATURES = [] {
 }();
 
 constexpr DialectFeatures DUCKDB_FEATURES = [] {
-  DialectFeatures f = postgres_family_features();
+  DialectFeatures f = postgres_base_features();
   f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_lists::DUCKDB_RESERVED);
   f.reserved_lateral_view_aliases =
       set_union(f.reserved_lateral_view_aliases, keyword_set({"anti", "pivot", "qualify", "semi", "unpivot"}));
@@ -303,7 +303,7 @@ constexpr DialectFeatures REDSHIFT_FEATURES = standard_features();
 
 // The lenient grammar's: nearly every spelling of every dialect.
 constexpr DialectFeatures LENIENT_FEATURES = [] {
-  DialectFeatures f = postgres_family_features();
+  DialectFeatures f = postgres_base_features();
   f.identifier_quote_pairs = {DQ, BQ, BR};
   f.identifier_quote_count = 3;
   f.versioned_comment_version = 4294967295u;

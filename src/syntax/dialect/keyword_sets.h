@@ -5,7 +5,7 @@
 
 namespace korvel::keyword_lists {
 
-// Words no dialect of the standard family lets stand as a bare name.
+// Words no standard dialect lets stand as a bare name.
 inline constexpr KeywordSet BASE_RESERVED = keyword_set({
     "all", "analyse", "analyze", "and", "any", "array", "as", "asc", "asymmetric", "authorization", "binary", "both",
     "case", "cast", "check", "collate", "collation", "column", "concurrently", "constraint", "create", "cross",
@@ -103,7 +103,7 @@ inline constexpr KeywordSet MYSQL_LATERAL_VIEW_ALIASES =
 inline constexpr KeywordSet SQLITE_PARAMETER_NAMES = set_union(SQLITE_RESERVED, SQLITE_JOIN);
 inline constexpr KeywordSet SQLITE_COLUMN_ALIASES =
     set_union(set_minus(SQLITE_RESERVED, keyword_set({"isnull", "notnull"})), SQLITE_JOIN);
-// The words duckdb adds to the standard family's reserved identifiers and column aliases.
+// The words duckdb adds to the standard dialects' reserved identifiers and column aliases.
 inline constexpr KeywordSet DUCKDB_RESERVED =
     keyword_set({"anti", "asof", "pivot", "positional", "qualify", "semi", "unpivot"});
 

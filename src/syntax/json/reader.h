@@ -29,7 +29,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
-#include "syntax/ast/statement_families.h"
+#include "syntax/ast/statement_groups.h"
 #include "syntax/json/reader_rules.h"
 #include "syntax/member_kind.h"
 #include "syntax/reflect.h"
@@ -43,9 +43,9 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out);
 template <class T>
 ReadResult<void> read_list_inline(ReadContext& cx, DepthBudget b, List<T>& out);
 
-// Types read through out-of-line functions (one set per family root), so that
-// each family's reading is instantiated once, in its own file, and other
-// families can hold them through Box and List while they are incomplete.
+// Types read through out-of-line functions (one set per group root), so that
+// each group's reading is instantiated once, in its own file, and other
+// groups can hold them through Box and List while they are incomplete.
 template <class T>
 struct ReadOutOfLine : std::false_type {};
 
@@ -76,10 +76,10 @@ KORVEL_READ_OUT_OF_LINE(Statement)
 KORVEL_READ_OUT_OF_LINE(WindowSpec)
 KORVEL_READ_OUT_OF_LINE(OrderByExpr)
 KORVEL_READ_OUT_OF_LINE(WildcardOptions)
-// The statement families' roots, each defined in its family's unit
-// (KORVEL_READ_DEFINE_ROOT over the family's list; cmake/family_units.cmake).
+// The statement groups' roots, each defined in its group's unit
+// (KORVEL_READ_DEFINE_ROOT over the group's list; cmake/generated_units.cmake).
 #define KORVEL_READ_OUT_OF_LINE_ROOT_(a, T) KORVEL_READ_OUT_OF_LINE(T)
-KORVEL_STATEMENT_FAMILIES(KORVEL_READ_OUT_OF_LINE_ROOT_, _)
+KORVEL_STATEMENT_GROUPS(KORVEL_READ_OUT_OF_LINE_ROOT_, _)
 #undef KORVEL_READ_OUT_OF_LINE_ROOT_
 #define KORVEL_READ_DEFINE_ROOT(a, T) KORVEL_READ_DEFINE_OUT_OF_LINE(T)
 

@@ -18,8 +18,8 @@
 // tree nested deeper than the thread's stack allows (checked through a
 // StackGuard at every record and enumeration).
 //
-// Compile-time split: writing a family's types is instantiated once, in the
-// family's own translation unit. Types declared with KORVEL_JSON_OUT_OF_LINE
+// Compile-time split: writing a group's types is instantiated once, in the
+// group's own translation unit. Types declared with KORVEL_JSON_OUT_OF_LINE
 // below are written through an ordinary function `write_json(JsonOut&, const T&)`
 // defined in src/syntax/json/write_*.cpp; any other type is written inline.
 #pragma once
@@ -36,7 +36,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
-#include "syntax/ast/statement_families.h"
+#include "syntax/ast/statement_groups.h"
 #include "syntax/member_kind.h"
 #include "syntax/output_text.h"
 #include "syntax/reflect.h"
@@ -240,7 +240,7 @@ class ObjectWriter {
 // Hooks.
 // ---------------------------------------------------------------------------
 
-// Types written through an out-of-line `write_json` (one per family root).
+// Types written through an out-of-line `write_json` (one per group root).
 template <class T>
 struct JsonOutOfLine : std::false_type {};
 
@@ -250,7 +250,7 @@ struct JsonOutOfLine : std::false_type {};
   bool write_json(JsonOut& out, const T& value);                   \
   bool write_json_list(JsonOut& out, const T* items, uint32_t n);
 
-// Defines the two out-of-line writers of T (in the family's own .cpp).
+// Defines the two out-of-line writers of T (in the group's own .cpp).
 #define KORVEL_JSON_DEFINE_OUT_OF_LINE(T)                                              \
   bool write_json(JsonOut& out, const T& value) { return write_inline(out, value); }  \
   KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(T)
@@ -275,10 +275,10 @@ KORVEL_JSON_OUT_OF_LINE(Statement)
 KORVEL_JSON_OUT_OF_LINE(WindowSpec)
 KORVEL_JSON_OUT_OF_LINE(OrderByExpr)
 KORVEL_JSON_OUT_OF_LINE(WildcardOptions)
-// The statement families' roots, each defined in its family's unit
-// (KORVEL_JSON_DEFINE_ROOT over the family's list; cmake/family_units.cmake).
+// The statement groups' roots, each defined in its group's unit
+// (KORVEL_JSON_DEFINE_ROOT over the group's list; cmake/generated_units.cmake).
 #define KORVEL_JSON_OUT_OF_LINE_ROOT_(a, T) KORVEL_JSON_OUT_OF_LINE(T)
-KORVEL_STATEMENT_FAMILIES(KORVEL_JSON_OUT_OF_LINE_ROOT_, _)
+KORVEL_STATEMENT_GROUPS(KORVEL_JSON_OUT_OF_LINE_ROOT_, _)
 #undef KORVEL_JSON_OUT_OF_LINE_ROOT_
 #define KORVEL_JSON_DEFINE_ROOT(a, T) KORVEL_JSON_DEFINE_OUT_OF_LINE(T)
 

@@ -1,8 +1,8 @@
 // The target-capability walk (check_target_capabilities): the generic tree
 // walk with hooks on expressions, table factors, join constraints and the
-// DML clauses. Its walk of each statement family is instantiated in that
-// family's unit, written when the build is configured
-// (cmake/family_units.cmake).
+// DML clauses. Its walk of each statement group is instantiated in that
+// group's unit, written when the build is configured
+// (cmake/generated_units.cmake).
 #pragma once
 #include <optional>
 #include <string>

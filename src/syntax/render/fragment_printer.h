@@ -2,9 +2,9 @@
 // four kinds, with a strict-symbol context. A printer that refuses the node
 // (too deep, a form not printed) leaves its failure here for the caller; a
 // write the output refused would be a broken invariant, since a string
-// never refuses one. The finder's walk of each statement family is
-// instantiated in that family's unit, written when the build is configured
-// (cmake/family_units.cmake).
+// never refuses one. The finder's walk of each statement group is
+// instantiated in that group's unit, written when the build is configured
+// (cmake/generated_units.cmake).
 #pragma once
 #include <optional>
 #include <string>

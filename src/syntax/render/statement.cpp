@@ -5,7 +5,7 @@
 // render_document and transpile.
 //
 // The dispatch is a match over the statement variant, drawn from the rows of
-// ast/statement_families.h: a variant that boxes a payload goes to the
+// ast/statement_groups.h: a variant that boxes a payload goes to the
 // printer its row names, one whose members are its own to its
 // render_payload overload, so a new variant does not compile until it is
 // either printed or refused by name.

@@ -22,7 +22,7 @@ bool render_binlog_suppression(const std::optional<BinlogSuppression>& suppressi
 // TABLE or TABLES, as written (utility_maintenance.cpp)
 bool render_table_keyword(TableKeyword keyword, RenderOut& out);
 
-// The statements' printers, named by their rows in ast/statement_families.h.
+// The statements' printers, named by their rows in ast/statement_groups.h.
 // SHOW (utility_show.cpp)
 bool render_show(const ShowStatement& s, const RenderContext& ctx, RenderOut& out);
 // EXPLAIN, DESCRIBE and the small utilities (utility.cpp)

@@ -3,8 +3,8 @@
 // name is also the label the validator reports a bad span under, so it is
 // spelled exactly as callers expect it. Records without a line are walked
 // inline by their holder, and their own Meta is never handed to anyone.
-// The lines are grouped by family, so that a visitor whose operations are
-// too big for one unit defines each family's in its own.
+// The lines are grouped by statement group, so that a visitor whose operations are
+// too big for one unit defines each group's in its own.
 #pragma once
 
 // the lexical leaves and the statement

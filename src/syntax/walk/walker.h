@@ -39,7 +39,7 @@
 
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/spine.h"
-#include "syntax/ast/statement_families.h"
+#include "syntax/ast/statement_groups.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -517,17 +517,17 @@ class Visitor {
 // KORVEL_WALK_SPLIT(V); its own unit instantiates the walk of statements,
 // queries and expressions,
 //   KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, V)
-// and one unit per statement family (ast/statement_families.h) that
-// family's part, e.g.
-//   KORVEL_STATEMENT_FAMILY_DML(KORVEL_WALK_DEFINE_ROOT, V)
-// (cmake/family_units.cmake writes such units when the build is configured).
+// and one unit per statement group (ast/statement_groups.h) that
+// group's part, e.g.
+//   KORVEL_STATEMENT_GROUP_DML(KORVEL_WALK_DEFINE_ROOT, V)
+// (cmake/generated_units.cmake writes such units when the build is configured).
 // Every other unit calls these walks without instantiating them.
 #define KORVEL_WALK_MAIN_ROOTS(X, a) X(a, Statement) X(a, Query) X(a, SetExpr) X(a, Expr) X(a, DataType)
 #define KORVEL_WALK_EXTERN_ROOT(V, T) extern template void walk::walk_default<V, T>(V&, const T&);
 #define KORVEL_WALK_DEFINE_ROOT(V, T) template void walk::walk_default<V, T>(V&, const T&);
 #define KORVEL_WALK_SPLIT(V)                            \
   KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_EXTERN_ROOT, V)    \
-  KORVEL_STATEMENT_FAMILIES(KORVEL_WALK_EXTERN_ROOT, V)
+  KORVEL_STATEMENT_GROUPS(KORVEL_WALK_EXTERN_ROOT, V)
 
 // Visits any node: through its operation when it has one, else inline.
 template <class V, class T>

@@ -1,5 +1,5 @@
 // Keyword predicates of the lenient loop and the reduced loop of the
-// standard dialects (ansi and its family, databricks and snowflake).
+// standard dialects (ansi and the dialects built like it, databricks and snowflake).
 #include "test_expr_harness.h"
 
 namespace korvel::expr_test {

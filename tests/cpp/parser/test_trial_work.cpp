@@ -1,6 +1,6 @@
 // Nested input costs work in proportion to its depth at every trial site:
 // the parser's work counter (tokens read, counting what rewinds give back)
-// is compared across depths 8, 16 and 32 for every family of
+// is compared across depths 8, 16 and 32 for every nesting of
 // tests/data/trial_sites.tsv, in every dialect, closed, unclosed and with an
 // error at the innermost operand. Work that doubled per level, or grew with
 // the square of the depth, shows as a ratio far past the bound; linear work
@@ -21,19 +21,19 @@
 #include "syntax/dialect/dialect_list.h"
 
 #ifndef KORVEL_TRIAL_SITES
-#error "KORVEL_TRIAL_SITES names the table of trial-site families"
+#error "KORVEL_TRIAL_SITES names the table of trial-site nestings"
 #endif
 
 namespace korvel {
 namespace {
 
-struct Family {
+struct Nesting {
   std::string site, name, prefix, open, leaf, bad, close, suffix;
 };
 
-std::vector<Family> read_families() {
+std::vector<Nesting> read_nestings() {
   std::ifstream in(KORVEL_TRIAL_SITES);
-  std::vector<Family> out;
+  std::vector<Nesting> out;
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -42,7 +42,7 @@ std::vector<Family> read_families() {
     std::string field;
     while (std::getline(ss, field, '\t')) f.push_back(field);
     while (f.size() < 8) f.emplace_back();  // a trailing empty suffix
-    out.push_back(Family{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
+    out.push_back(Nesting{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
   }
   return out;
 }
@@ -57,7 +57,7 @@ std::string repeat(const std::string& s, int n) {
   return out;
 }
 
-std::string build(const Family& f, Variant v, int n) {
+std::string build(const Nesting& f, Variant v, int n) {
   switch (v) {
     case Variant::Closed: return f.prefix + repeat(f.open, n) + f.leaf + repeat(f.close, n) + f.suffix;
     case Variant::Unclosed: return f.prefix + repeat(f.open, n) + f.leaf;
@@ -101,53 +101,53 @@ constexpr const char* DIALECT_NAMES[] = {
 #undef KORVEL_X
 };
 
-// Every kind of trial (engine/trial_kinds.def) names the families of the
+// Every kind of trial (engine/trial_kinds.def) names the nestings of the
 // table that nest its site, so that the tests below cover every kind.
 struct KindRow {
   const char* kind;
-  const char* families;
+  const char* nestings;
 };
 constexpr KindRow KINDS[] = {
-#define KORVEL_TRIAL_KIND(kind, reads, families) {#kind, families},
+#define KORVEL_TRIAL_KIND(kind, reads, nestings) {#kind, nestings},
 #include "frontend/parser/engine/trial_kinds.def"
 #undef KORVEL_TRIAL_KIND
 };
 
-TEST(TrialWork, EveryKindOfTrialNamesFamiliesOfTheTable) {
-  std::vector<Family> families = read_families();
+TEST(TrialWork, EveryKindOfTrialNamesNestingsOfTheTable) {
+  std::vector<Nesting> nestings = read_nestings();
   for (const KindRow& row : KINDS) {
-    std::stringstream names(row.families);
+    std::stringstream names(row.nestings);
     std::string name;
     int named = 0;
     while (names >> name) {
       ++named;
       bool found = false;
-      for (const Family& f : families) found = found || f.name == name;
+      for (const Nesting& f : nestings) found = found || f.name == name;
       EXPECT_TRUE(found) << row.kind << " names " << name << ", which the table at " << KORVEL_TRIAL_SITES
                          << " does not have";
     }
-    EXPECT_GE(named, 1) << row.kind << " names no family";
+    EXPECT_GE(named, 1) << row.kind << " names no nesting";
   }
 }
 
 TEST(TrialWork, TheTableListsTheKnownSites) {
-  std::vector<Family> families = read_families();
-  ASSERT_GE(families.size(), 40u) << "the table at " << KORVEL_TRIAL_SITES << " was not read";
+  std::vector<Nesting> nestings = read_nestings();
+  ASSERT_GE(nestings.size(), 40u) << "the table at " << KORVEL_TRIAL_SITES << " was not read";
   for (const char* site : {"expr/symbolic.cpp:peek_postfix_symbolic_operator", "query/tail.cpp:parse_limit_count_lenient",
                            "query/query.cpp:parse_limit_by_attempt"}) {
     bool found = false;
-    for (const Family& f : families) found = found || f.site == site;
+    for (const Nesting& f : nestings) found = found || f.site == site;
     EXPECT_TRUE(found) << site;
   }
 }
 
-// Runs `check(family, dialect, variant, what)` for every family of the
+// Runs `check(nesting, dialect, variant, what)` for every nesting of the
 // table in every dialect and variant; `what` names the case in a message.
 template <class F>
 void for_each_case(F check) {
-  std::vector<Family> families = read_families();
-  ASSERT_FALSE(families.empty());
-  for (const Family& f : families) {
+  std::vector<Nesting> nestings = read_nestings();
+  ASSERT_FALSE(nestings.empty());
+  for (const Nesting& f : nestings) {
     for (size_t d = 0; d < std::size(DIALECTS); ++d) {
       for (Variant v : {Variant::Closed, Variant::Unclosed, Variant::InnerError}) {
         check(f, DIALECTS[d], v, f.name + " (" + f.site + ") in " + DIALECT_NAMES[d] + ", " + VARIANT_NAMES[int(v)]);
@@ -156,12 +156,12 @@ void for_each_case(F check) {
   }
 }
 
-// Every family is linear up to depth 32. Where every level takes twice the
+// Every nesting is linear up to depth 32. Where every level takes twice the
 // ids of the level inside it (an abandoned reading keeps the ids it took),
 // the text needs more ids than a document holds after about 30 levels, and
-// the parse ends at once from there: such a family must stay linear past it.
+// the parse ends at once from there: such a nesting must stay linear past it.
 TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
-  for_each_case([](const Family& f, Dialect dialect, Variant v, const std::string& what) {
+  for_each_case([](const Nesting& f, Dialect dialect, Variant v, const std::string& what) {
     const uint64_t w8 = work_of(build(f, v, 8), dialect).tokens;
     const uint64_t w16 = work_of(build(f, v, 16), dialect).tokens;
     const uint64_t w32 = work_of(build(f, v, 32), dialect).tokens;
@@ -179,10 +179,10 @@ TEST(TrialWork, GrowsLinearlyWithDepthAtEveryTrialSite) {
 // nesting kept its own (each copy holding the levels inside it, as the comma
 // forms `JSON_OBJECT('a', JSON_OBJECT('a', ...))` and `TRIM(a, TRIM(a, ...))`
 // did), the copies grow with the square of the depth while the tokens read
-// stay linear. Families that go that deep (their ids do not run out) keep
+// stay linear. Nestings that go that deep (their ids do not run out) keep
 // readings in proportion to the depth.
 TEST(TrialWork, ReadingsKeptForRereadsGrowLinearlyWithDepth) {
-  for_each_case([](const Family& f, Dialect dialect, Variant v, const std::string& what) {
+  for_each_case([](const Nesting& f, Dialect dialect, Variant v, const std::string& what) {
     const Work w64 = work_of(build(f, v, 64), dialect);
     const Work w256 = work_of(build(f, v, 256), dialect);
     if (w64.ids_ran_out || w256.ids_ran_out) return;

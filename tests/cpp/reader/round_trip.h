@@ -1,5 +1,5 @@
 // The round-trip test's tree generator (test_round_trip.cpp). Its part over
-// the statement families' types is instantiated in round_trip_statements.cpp,
+// the statement groups' types is instantiated in round_trip_statements.cpp,
 // the rest in test_round_trip.cpp (the units of type_units.h).
 #pragma once
 #include <cstdint>

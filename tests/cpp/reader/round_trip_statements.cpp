@@ -1,5 +1,5 @@
-// The round-trip test's generator over the types of the statement families
-// besides the query family's.
+// The round-trip test's generator over the types of the statement groups
+// besides the query group's.
 #include "round_trip.h"
 
 namespace korvel::round_trip {

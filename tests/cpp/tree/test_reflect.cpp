@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "syntax/ast/all_types.h"
-#include "syntax/ast/statement_variant_families.h"
+#include "syntax/ast/statement_variant_classes.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -146,20 +146,20 @@ TEST(Reflect, SpellingMembersAreDeclaredPerType) {
   static_assert(spelling_mask<Ident> == 0);
 }
 
-TEST(Reflect, EveryStatementHasOneFamily) {
-  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Query>] ==
-                static_cast<uint8_t>(StatementFamily::Query));
-  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Truncate>] ==
-                static_cast<uint8_t>(StatementFamily::Ddl));
-  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Resignal>] ==
-                static_cast<uint8_t>(StatementFamily::Procedural));
-  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Merge>] ==
-                static_cast<uint8_t>(StatementFamily::Dml));
+TEST(Reflect, EveryStatementHasOneClass) {
+  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Query>] ==
+                static_cast<uint8_t>(StatementClass::Query));
+  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Truncate>] ==
+                static_cast<uint8_t>(StatementClass::Ddl));
+  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Resignal>] ==
+                static_cast<uint8_t>(StatementClass::Procedural));
+  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Merge>] ==
+                static_cast<uint8_t>(StatementClass::Dml));
   // a payload the FROM clause holds too, and a variant without a payload
-  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::ShowRef>] ==
-                static_cast<uint8_t>(StatementFamily::Query));
-  static_assert(statement_families<Statement>[variant_index_v<Statement, Statement::Shutdown>] ==
-                static_cast<uint8_t>(StatementFamily::Utility));
+  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::ShowRef>] ==
+                static_cast<uint8_t>(StatementClass::Query));
+  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Shutdown>] ==
+                static_cast<uint8_t>(StatementClass::Utility));
 }
 
 TEST(Reflect, VisitCallsTheHeldVariant) {

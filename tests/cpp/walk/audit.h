@@ -1,7 +1,7 @@
 // The walk audit (test_audit.cpp): the filler that builds every type, the
 // recording visitor, and the registry of checks over every type. The part
 // over the types of each type unit (ast/type_units.h) is instantiated in its
-// own unit, written when the build is configured (cmake/family_units.cmake):
+// own unit, written when the build is configured (cmake/generated_units.cmake):
 // the types' registration and building, and the recording visitor's walk.
 #pragma once
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The fragment finder's printer in test_fragment_finder.cpp. The finder's
 // walk of statements, queries and expressions is instantiated there, its
-// walk of the statement families in fragment_finder_families.cpp.
+// walk of the statement groups in fragment_finder_statements.cpp.
 #pragma once
 #include <string>
 #include <type_traits>

@@ -1,6 +1,6 @@
 // The tracing visitor of test_order.cpp. Its walk of statements, queries and
-// expressions is instantiated there, its walk of the statement families in
-// order_families.cpp.
+// expressions is instantiated there, its walk of the statement groups in
+// order_statements.cpp.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 """DROP in all its kinds and TRUNCATE: trees, node ids, error texts and
-rendering, in the lenient grammar and the form the ANSI-like families share.
+rendering, in the lenient grammar and the form the ANSI-like dialects share.
 """
 
 import pytest
@@ -155,7 +155,7 @@ def test_truncate_errors(sql, expected):
 
 
 @pytest.mark.parametrize("dialect", ["lenient", "ansi", "postgres", "mysql"])
-def test_truncate_in_every_family(dialect):
+def test_truncate_on_every_base(dialect):
     (stmt,) = statements("TRUNCATE TABLE a RESTART IDENTITY", dialect)
     assert stmt["Truncate"]["meta"] == "0-33#2"
 

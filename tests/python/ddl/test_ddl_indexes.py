@@ -1,5 +1,5 @@
 """CREATE INDEX in the lenient grammar and the narrower form the ANSI-like
-families share: flags, index columns, node ids, error texts and rendering.
+dialects share: flags, index columns, node ids, error texts and rendering.
 """
 
 import pytest

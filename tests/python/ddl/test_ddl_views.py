@@ -1,6 +1,6 @@
 """CREATE VIEW and ALTER VIEW: the prefix the dispatcher reads, the view
 body, node ids, error texts and rendering, in the lenient grammar and the
-form the ANSI-like families share.
+form the ANSI-like dialects share.
 """
 
 import pytest

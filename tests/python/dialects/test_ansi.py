@@ -1,5 +1,5 @@
 """ansi and the other ansi-like dialects: typed temporal literals, sort items,
-decision-support queries, and the forms of other dialect families that these
+decision-support queries, and the forms of other dialects that these
 dialects refuse.
 
 Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
@@ -89,7 +89,7 @@ def test_sort_item_and_clause_refusals(dialect, sql, expected):
     "INSERT INTO t VALUES (1) RETURNING a",
     "SELECT a FROM t LIMIT 1 BY a",
 ])
-def test_forms_of_other_families_fail(dialect, sql):
+def test_forms_of_other_dialects_fail(dialect, sql):
     with pytest.raises(korvel.SqlParseError):
         korvel.parse(sql, dialect=dialect)
 

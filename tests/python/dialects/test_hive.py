@@ -1,6 +1,6 @@
 """hive: LATERAL VIEW clauses before the narrow SELECT clause sequence
-(WHERE, plain GROUP BY, HAVING, WINDOW), and the forms of the other dialect
-families that hive refuses.
+(WHERE, plain GROUP BY, HAVING, WINDOW), and the forms of the other
+dialects that hive refuses.
 
 Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 """

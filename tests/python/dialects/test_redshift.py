@@ -1,5 +1,5 @@
 """redshift: semi-structured paths after a table name (`FROM t.c[0].x`), and
-the forms of the other dialect families that redshift refuses.
+the forms of the other dialects that redshift refuses.
 
 Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 """

@@ -254,7 +254,7 @@ def test_return_flag_is_restored():
     assert next(iter(second["CreateFunction"]["create"]["body"])) == "Block"
 
 
-# The stricter form of the other families.
+# The stricter form of the other dialects.
 @pytest.mark.parametrize("dialect, sql, expected", [
     ("ansi", "CREATE FUNCTION s.f(a INT) RETURNS INT LANGUAGE SQL RETURN a + 1",
      (False, ["s", "f"], ["Language"], "Return")),

@@ -3,11 +3,11 @@
 // and names the innermost node holding it.
 //
 // The walk is split into units: expressions, data types, queries and each
-// statement family are compared in a unit of their own (compare/<family>.cpp),
-// so the generic walk is instantiated once per family and no unit carries the
+// statement class are compared in a unit of their own (compare/<class>.cpp),
+// so the generic walk is instantiated once per class and no unit carries the
 // whole tree. A type listed in KORVEL_COMPARED_APART is compared through a
-// function that its unit defines; the statements go to their family's unit by
-// the family table of ast/statement_variant_families.h.
+// function that its unit defines; the statements go to their class's unit by
+// the class table of ast/statement_variant_classes.h.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -20,7 +20,7 @@
 
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/spine.h"
-#include "syntax/ast/statement_variant_families.h"
+#include "syntax/ast/statement_variant_classes.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -113,12 +113,12 @@ class Comparer {
   KORVEL_COMPARED_APART(KORVEL_COMPARED_APART_DECLARE_)
 #undef KORVEL_COMPARED_APART_DECLARE_
 
-  // The statements of one family (same variant on both sides), defined by
-  // the family's unit.
-#define KORVEL_COMPARED_FAMILY_DECLARE_(Family, List) \
-  bool same_statements_##Family(const Statement& a, const Statement& b);
-  KORVEL_STATEMENT_VARIANT_FAMILIES(KORVEL_COMPARED_FAMILY_DECLARE_)
-#undef KORVEL_COMPARED_FAMILY_DECLARE_
+  // The statements of one class (same variant on both sides), defined by
+  // the class's unit.
+#define KORVEL_COMPARED_CLASS_DECLARE_(Class, List)   \
+  bool same_statements_##Class(const Statement& a, const Statement& b);
+  KORVEL_STATEMENT_VARIANT_CLASSES(KORVEL_COMPARED_CLASS_DECLARE_)
+#undef KORVEL_COMPARED_CLASS_DECLARE_
 
  // The generic comparison of one value, in the unit that instantiates it.
   template <class T>
@@ -441,14 +441,14 @@ class Comparer {
 #define KORVEL_COMPARE_APART_DEFINE(T) \
   bool Comparer::same_apart(const T& a, const T& b) { return same_here(a, b); }
 
-// Defines the comparison of one statement family's variants, in its unit.
+// Defines the comparison of one statement class's variants, in its unit.
 #define KORVEL_COMPARE_STATEMENT_CASE_(V, position)                              \
   case position:                                                                 \
     return same_here(*std::get_if<position>(&a.v), *std::get_if<position>(&b.v));
-#define KORVEL_COMPARE_STATEMENTS_DEFINE(Family, List)                             \
-  bool Comparer::same_statements_##Family(const Statement& a, const Statement& b) { \
+#define KORVEL_COMPARE_STATEMENTS_DEFINE(Class, List)                             \
+  bool Comparer::same_statements_##Class(const Statement& a, const Statement& b) { \
     switch (a.v.index()) {                                                           \
-      List(KORVEL_COMPARE_STATEMENT_CASE_) default : internal_fault("a statement of another family"); \
+      List(KORVEL_COMPARE_STATEMENT_CASE_) default : internal_fault("a statement of another class"); \
     }                                                                                \
   }
 

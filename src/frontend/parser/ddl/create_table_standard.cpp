@@ -1,4 +1,4 @@
-// CREATE TABLE in the form the ANSI-like families share: a definition list
+// CREATE TABLE in the form the ANSI-like dialects share: a definition list
 // or an AS query, then WITH / ON COMMIT / TABLESPACE options. Columns take
 // the data type and a narrower set of constraints; table constraints have
 // no bare form, no INCLUDE, no NULLS [NOT] DISTINCT and no markers.

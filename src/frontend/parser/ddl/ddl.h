@@ -2,7 +2,7 @@
 // bodies, column definitions, column and table constraints, foreign-key
 // references and table options, with the small clause readers they share.
 //
-// These are the lenient forms; a form the ANSI-like families share carries
+// These are the lenient forms; a form the ANSI-like dialects share carries
 // the suffix `_standard`.
 #pragma once
 #include <optional>
@@ -34,7 +34,7 @@ struct CtasHead {
 Result<std::optional<CtasHead>> parse_ctas_head(Parser& p);
 Result<std::optional<CreateTableBody>> finish_ctas(Parser& p, const CtasHead& head);
 
-// The form the ANSI-like families share (create_table_standard.cpp).
+// The form the ANSI-like dialects share (create_table_standard.cpp).
 Result<Statement> parse_create_table_standard(Parser& p, Span lead, bool or_replace,
                                               std::optional<TemporarySpelling> temporary, bool unlogged);
 Result<ColumnDef> parse_column_def_tail_standard(Parser& p, Span start, Ident name);
@@ -72,7 +72,7 @@ Result<AlterTableAction> parse_alter_table_action_of(Parser& p) {
 Result<AlterTableAction> parse_partition_attach_detach(Parser& p);
 // SET SCHEMA name after ALTER TABLE / VIEW / SEQUENCE and the object's name.
 Result<Statement> parse_set_schema(Parser& p, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name);
-// The whole ALTER TABLE statement of the ANSI-like families, from ALTER.
+// The whole ALTER TABLE statement of the ANSI-like dialects, from ALTER.
 Result<Statement> parse_alter_table_standard(Parser& p);
 Result<AlterColumnAction> parse_alter_column_action(Parser& p);
 // ALTER TABLE without IF EXISTS around its name and actions: the payload
@@ -231,7 +231,7 @@ inline constexpr ConstraintForms LENIENT_CONSTRAINTS{
 };
 // The ALTER TABLE actions: the lenient ones (IF [NOT] EXISTS, a dotted ADD
 // COLUMN path), read by `parse_alter_table_action`; and the ones the ANSI-like
-// families share (neither, their own table constraint).
+// dialects share (neither, their own table constraint).
 inline constexpr AlterActionForm LENIENT_ALTER_ACTIONS{
     .if_exists = true,
     .dotted_add = true,
@@ -251,7 +251,7 @@ inline constexpr AlterActionForm STANDARD_ALTER_ACTIONS = [] {
   return f;
 }();
 // The key, COLLATE, CHECK and REFERENCES column options: the lenient ones
-// (every form), and the ANSI-like families' (none of the extra forms).
+// (every form), and the ANSI-like dialects' (none of the extra forms).
 inline constexpr ColumnKeyForms LENIENT_COLUMN_KEYS{
     .key_order = true,
     .index_clauses = true,
@@ -266,7 +266,7 @@ inline constexpr ColumnKeyForms STANDARD_COLUMN_KEYS = [] {
   f.references = &parse_references;
   return f;
 }();
-// The key table constraints of the ANSI-like families: plain key columns, no
+// The key table constraints of the ANSI-like dialects: plain key columns, no
 // index clauses.
 inline constexpr TableKeyForms STANDARD_TABLE_KEYS = [] {
   TableKeyForms f{};

@@ -1,5 +1,5 @@
 // Table-grammar routines that take a dialect's own pieces: the referential
-// action, the table constraint, and the DROP of duckdb's families.
+// action, the table constraint, and duckdb's DROP.
 #pragma once
 #include <optional>
 
@@ -13,7 +13,7 @@ namespace korvel {
 using ReferentialActionFn = Result<ReferentialAction> (*)(Parser&, bool columns_allowed);
 Result<ForeignKeyRef> parse_references_with(Parser& p, ReferentialActionFn action);
 
-// The CREATE TABLE of the ANSI-like families with the dialect's table
+// The CREATE TABLE of the ANSI-like dialects with the dialect's table
 // constraint (create_table_standard.cpp).
 using TableConstraintFn = Result<TableConstraintDef> (*)(Parser&);
 Result<Statement> parse_create_table_standard_with(Parser& p, Span lead, bool or_replace,
@@ -21,7 +21,7 @@ Result<Statement> parse_create_table_standard_with(Parser& p, Span lead, bool or
                                                    TableConstraintFn constraint);
 
 // The lenient ALTER TABLE action with the table constraint that the ANSI-like
-// families start (no EXCLUDE) read by the dialect's routine (alter_table.cpp).
+// dialects start (no EXCLUDE) read by the dialect's routine (alter_table.cpp).
 Result<AlterTableAction> parse_alter_table_action_with(Parser& p, TableConstraintFn constraint);
 
 // NO INHERIT / NOT VALID after a table constraint, each at most once, each

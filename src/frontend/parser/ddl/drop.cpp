@@ -1,7 +1,7 @@
 // DROP: the kind after DROP decides the statement. Routines, the special
 // kinds (each its own statement) and the ten generic kinds of DropStatement
 // in the lenient form; routines and five generic kinds in the form the
-// ANSI-like families share.
+// ANSI-like dialects share.
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/ddl_forms.h"

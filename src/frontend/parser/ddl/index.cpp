@@ -1,6 +1,6 @@
 // CREATE [UNIQUE] INDEX [CONCURRENTLY] [IF NOT EXISTS] [name] ON table
 // [USING method] ( columns ) [WHERE predicate], and the narrower form the
-// ANSI-like families share (no CONCURRENTLY, USING or WHERE).
+// ANSI-like dialects share (no CONCURRENTLY, USING or WHERE).
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"

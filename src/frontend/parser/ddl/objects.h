@@ -1,7 +1,7 @@
 // The grammar of the data-definition statements on objects other than tables
 // and sequences: views, indexes, DROP, TRUNCATE, COMMENT ON, schemas and
 // databases. Lenient forms unless the name says `_standard` (the form the
-// ANSI-like families share).
+// ANSI-like dialects share).
 #pragma once
 #include <optional>
 #include <string_view>

@@ -36,7 +36,7 @@ Result<Statement> parse_insert_of(Parser& p, Span start, std::optional<With> wit
 Result<OptBox<Upsert>> parse_no_upsert(Parser& p);
 // The INSERT forms the dialect forms start from: the lenient one (every
 // clause, ON CONFLICT or ON DUPLICATE KEY UPDATE, RETURNING), read by
-// `parse_insert_lenient`; and the ANSI-like families' (no OR action, BY
+// `parse_insert_lenient`; and the ANSI-like dialects' (no OR action, BY
 // NAME, row alias, upsert or RETURNING), read by `parse_insert_standard`.
 inline constexpr InsertForms LENIENT_INSERT{
     .target = &parse_insert_target_lenient,
@@ -79,9 +79,9 @@ struct MergeForms {
   MergeInsertFn insert;
 };
 Result<MergeAction> parse_merge_action_in(Parser& p, MergeMatchKind kind, const MergeForms& forms);
-// The family records: the lenient one (SET *, ERROR, the lenient assignments
+// The base records: the lenient one (SET *, ERROR, the lenient assignments
 // and INSERT action), read by `parse_merge_action_lenient`; and the ANSI-like
-// families' (neither, the standard assignments, INSERT with OVERRIDING), read
+// dialects' (neither, the standard assignments, INSERT with OVERRIDING), read
 // by `parse_merge_action_standard`.
 inline constexpr MergeForms LENIENT_MERGE{
     .update_star = true,

@@ -37,7 +37,7 @@ constexpr uint8_t KEYWORD_CONTEXT = IN_CONNECT_BY;
 constexpr uint8_t ANY_CONTEXT = 0xFF;
 
 constexpr uint8_t FLAGS_READ_BY[] = {
-#define KORVEL_TRIAL_KIND(kind, reads, families) reads,
+#define KORVEL_TRIAL_KIND(kind, reads, nestings) reads,
 #include "frontend/parser/engine/trial_kinds.def"
 #undef KORVEL_TRIAL_KIND
 };

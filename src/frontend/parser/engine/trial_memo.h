@@ -43,7 +43,7 @@ class Parser;
 
 // Every kind of trial, in the table of kinds (trial_kinds.def).
 enum class TrialKind : uint8_t {
-#define KORVEL_TRIAL_KIND(kind, reads, families) kind,
+#define KORVEL_TRIAL_KIND(kind, reads, nestings) kind,
 #include "frontend/parser/engine/trial_kinds.def"
 #undef KORVEL_TRIAL_KIND
 };

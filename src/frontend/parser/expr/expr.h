@@ -25,7 +25,7 @@ namespace korvel {
 // ---- the loops -------------------------------------------------------------
 Result<Expr> parse_expr_lenient(Parser& p, uint8_t min_bp);
 Result<Expr> parse_expr_after_operand_lenient(Parser& p, uint8_t min_bp, Primary operand);
-// The ANSI-like families, with the postfix forms of the dialect's record.
+// The ANSI-like dialects, with the postfix forms of the dialect's record.
 Result<Expr> parse_expr_standard(Parser& p, uint8_t min_bp);
 Result<Expr> parse_expr_after_operand_standard(Parser& p, uint8_t min_bp, Primary operand);
 
@@ -35,7 +35,7 @@ struct PredicateLevel {
   uint8_t level;
   bool non_associative;
 };
-// Every predicate at one level (the standard family; mysql and sqlite, whose
+// Every predicate at one level (the standard dialects; mysql and sqlite, whose
 // predicates chain).
 template <uint8_t Level, bool NonAssociative>
 Result<PredicateLevel> fixed_predicate_level(Parser&, const Token&) {
@@ -101,7 +101,7 @@ std::optional<uint8_t> comparison_level(const DialectFeatures& features, const E
 // operator token is current.
 Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                       BindingPower bp);
-// The standard family's right side (quantified forms after comparisons only).
+// The standard dialects' right side (quantified forms after comparisons only).
 Result<Expr> parse_infix_tail_standard(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                        BindingPower entry);
 // OPERATOR ( [schema .] op ) right — OPERATOR current, `(` next.
@@ -119,7 +119,7 @@ Result<bool> peek_predicate_keyword(Parser& p);
 Result<Expr> parse_predicate_tail(Parser& p, Expr&& lhs, bool lhs_parenthesized);
 // After LIKE / ILIKE / SIMILAR TO: lenient (with LIKE ANY (...)) and postgres.
 Result<Expr> parse_like_tail_lenient(Parser& p, Expr lhs, bool negated, LikeOperator op);
-// The standard family's, mysql's and sqlite's: always Like.
+// The standard dialects', mysql's and sqlite's: always Like.
 Result<Expr> parse_like_tail_standard(Parser& p, Expr lhs, bool negated, LikeOperator op);
 struct NormalizedForm {
   bool present;  // NORMALIZED was read
@@ -152,7 +152,7 @@ Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expe
 // ---- primaries ---------------------------------------------------------------------
 Result<Primary> parse_primary(Parser& p);
 Result<Expr> parse_prefix_operator_lenient(Parser& p, OperatorKind kind);
-// `+` and `-` only (the standard family).
+// `+` and `-` only (the standard dialects).
 Result<Expr> parse_prefix_operator_standard(Parser& p, OperatorKind kind);
 // `+`, `-` and `~` (mysql, sqlite).
 Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind);

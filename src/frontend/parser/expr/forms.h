@@ -165,7 +165,7 @@ struct ChainedCall {
 Result<Expr> finish_name_or_call(Parser& p, const LookAhead& name_mark, Span name_span, FunctionCall fc);
 // The calls the dialect calls start from: the lenient one (named arguments,
 // the lenient argument forms and SEPARATOR), read by `parse_function_call`,
-// and the ANSI-like families' plain one, read by `parse_standard_function_call`.
+// and the ANSI-like dialects' plain one, read by `parse_standard_function_call`.
 inline constexpr CallForms EXTENDED_CALL{.named_arguments = true, .lenient_arguments = true, .separator_clause = true};
 inline constexpr CallForms STANDARD_CALL{};
 Result<FunctionCall> parse_function_call(Parser& p, ObjectName name, Span start);

@@ -1,5 +1,5 @@
 // The bigquery-like keyword forms (bigquery, snowflake): the ANSI-like
-// families' keyword forms, refusing as names the words the dialect's own
+// dialects' keyword forms, refusing as names the words the dialect's own
 // keyword sets add to the ANSI-like ones (bigquery PIVOT and UNPIVOT;
 // snowflake MATCH_RECOGNIZE, PIVOT, QUALIFY and UNPIVOT).
 #include "frontend/parser/expected/texts.h"

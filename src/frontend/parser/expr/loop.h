@@ -153,7 +153,7 @@ Result<PredicateLevel> predicate_level_lenient(Parser& p, const Token& t);
 // The loops the dialect loops start from: the lenient one, with the bare IN
 // form, every keyword predicate at its own level, postfix operators,
 // OPERATOR(...) and the keyword operators (expr/core.cpp); and the ANSI-like
-// families' reduced one, every keyword predicate at the comparison level
+// dialects' reduced one, every keyword predicate at the comparison level
 // (expr/standard.cpp).
 inline constexpr ExprLoop LENIENT_LOOP{
     .bare_in = true,
@@ -183,7 +183,7 @@ Result<Expr> parse_expr_after_operand_of(Parser& p, uint8_t min_bp, Primary oper
   return parse_expr_after_operand_with<L>(p, min_bp, std::move(operand.expr), operand.parenthesized);
 }
 
-// The two entries of the loop over a family's record.
+// The two entries of the loop over one such record.
 #define KORVEL_EXPR_LOOP_ENTRIES(suffix, record)                                                   \
   Result<Expr> parse_expr_##suffix(Parser& p, uint8_t min_bp) { return parse_expr_with<record>(p, min_bp); } \
   Result<Expr> parse_expr_after_operand_##suffix(Parser& p, uint8_t min_bp, Primary operand) {      \

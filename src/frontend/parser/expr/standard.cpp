@@ -1,4 +1,4 @@
-// The reduced precedence loop of the standard dialect family (ansi, hive,
+// The reduced precedence loop of the standard dialects (ansi, hive,
 // mssql, redshift, clickhouse, bigquery, databricks, snowflake): the keyword
 // predicates of the dialect's record (IS, [NOT] BETWEEN, [NOT] LIKE, [NOT] IN),
 // every one at one level, the postfix forms of its record (databricks: the

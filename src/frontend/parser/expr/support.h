@@ -39,7 +39,7 @@ inline std::optional<BindingPower> infix_binding(const Parser& p, const BinaryOp
 // answer in registers.
 std::optional<BinaryOperator> infix_operator_of(const Parser& p, const Token& t);
 // AND, OR or an operator token the dialect record maps: the binary operators
-// of the standard family and postgres.
+// of the standard dialects and postgres.
 std::optional<BinaryOperator> logical_or_mapped_operator(const Parser& p, const Token& t);
 
 // Clears `restrict_and_or`, `in_select_item` and `not_null_ends_expr` for an

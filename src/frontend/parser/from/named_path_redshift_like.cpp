@@ -1,5 +1,5 @@
 // The redshift-like named table (redshift, snowflake): the ANSI-like
-// families' reduced form with a semi-structured path after the name. The name has already taken every
+// dialects' reduced form with a semi-structured path after the name. The name has already taken every
 // `.` part, so a path always begins with an index: `t.c[0].x` names `t.c`
 // and reads the steps [0] and .x.
 #include "frontend/parser/engine/ident.h"

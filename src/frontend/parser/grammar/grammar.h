@@ -7,7 +7,7 @@
 // the list of forms it uses.
 //
 // Each dialect's whole table is `dialects/<dialect>/table.cpp`; the lenient
-// table and the table of the ANSI-like families it may start from are in
+// table and the table of the ANSI-like dialects it may start from are in
 // `dialects/base/tables.h`. A form the dialect does not have is an
 // `absent_in_dialect` entry (below).
 #pragma once

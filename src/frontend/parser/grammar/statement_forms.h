@@ -74,7 +74,7 @@ struct StatementForms {
   SpanStmtFn replace;
 
   // ---- statements called on their leading word -------------------------------
-  StmtFn alter;  // the whole ALTER statement of the ANSI-like families
+  StmtFn alter;  // the whole ALTER statement of the ANSI-like dialects
   StmtFn drop;
   StmtFn truncate;
   StmtFn update_extensions;
@@ -194,7 +194,7 @@ struct StatementForms {
   Result<Statement> (*set_schema)(Parser&, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name);
   Result<AlterTableAction> (*attach_detach_partition)(Parser&);  // on ATTACH or DETACH
   Result<AlterTableAction> (*alter_table_action)(Parser&);
-  // The data type and options after a column name (ANSI-like families).
+  // The data type and options after a column name (ANSI-like dialects).
   Result<ColumnDef> (*column_def_body)(Parser&, Span start, Ident name);
   // The key options of a column and of a table that a dialect's own column
   // and constraint routines read (`key_record(p.g.stmt.column_keys)`); none

@@ -141,7 +141,7 @@ Result<CteBody> parse_cte_body(Parser& p);
 Result<CteBody> parse_cte_query_body(Parser& p);
 // The CTEs the dialect CTEs start from: the lenient one (USING KEY, a query or
 // a data-changing statement as its body, SEARCH and CYCLE), read by
-// `parse_cte_lenient`; and the ANSI-like families' (a query only, neither),
+// `parse_cte_lenient`; and the ANSI-like dialects' (a query only, neither),
 // read by `parse_cte_standard`.
 inline constexpr CteForm LENIENT_CTE{.using_key = true, .body = &parse_cte_body, .search_and_cycle = true};
 inline constexpr CteForm STANDARD_CTE = [] {

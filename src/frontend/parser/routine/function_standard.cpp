@@ -1,4 +1,4 @@
-// CREATE FUNCTION in the stricter form the other dialect families share: a
+// CREATE FUNCTION in the stricter form the other dialects share: a
 // plain dotted name, no IF NOT EXISTS, only the LANGUAGE, AS and null-input
 // options, and at most a RETURN expression as the body.
 #include "frontend/parser/engine/ident.h"

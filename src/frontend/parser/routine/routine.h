@@ -1,5 +1,5 @@
 // Stored routines, macros, triggers and scheduled events: CREATE FUNCTION
-// (the lenient form and the stricter form the other families share), its
+// (the lenient form and the stricter form the other dialects share), its
 // parameters and characteristics, CREATE PROCEDURE, ALTER FUNCTION /
 // PROCEDURE, CREATE MACRO, CREATE TRIGGER in its two forms, and CREATE /
 // ALTER EVENT. Each statement routine runs after the words its dispatcher

@@ -15,7 +15,7 @@ using StatementRules = RuleList<Result<Statement> (*)(Parser&)>;
 using ObjectRule = WordRule<Result<Statement> (*)(Parser&, Span lead)>;
 using ObjectRules = RuleList<Result<Statement> (*)(Parser&, Span lead)>;
 
-// The statement rules of the lenient dialect and of the ANSI-like families
+// The statement rules of the lenient dialect and of the ANSI-like dialects
 // (statement/rules.cpp); a dialect's table names its list.
 extern const StatementRules LENIENT_STATEMENT_RULES;
 extern const StatementRules STANDARD_STATEMENT_RULES;

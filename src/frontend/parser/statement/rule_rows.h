@@ -343,7 +343,7 @@ inline constexpr auto DESCRIBE_RULES = part({
 });
 
 // ---- whole lists ------------------------------------------------------------
-// The list of the server family: `head` before the data changes, `shows`
+// The list of the server dialects: `head` before the data changes, `shows`
 // among the SHOW forms (after SHOW COLUMNS and SHOW CREATE TABLE, before the
 // other server forms), `tail` after the rest.
 template <size_t H, size_t S, size_t T>
@@ -356,7 +356,7 @@ consteval auto server_rules(const std::array<StatementRule, H>& head, const std:
 
 inline constexpr std::array<StatementRule, 0> NO_RULES{};
 
-// The list of the ANSI-like families with a dialect's `Own` rows, which come
+// The list of the ANSI-like dialects with a dialect's `Own` rows, which come
 // after the transaction rules and before SHOW of a setting.
 template <const auto& Own>
 inline constexpr auto STANDARD_RULES =

@@ -1,4 +1,4 @@
-// The statement rules of the lenient dialect and of the ANSI-like families,
+// The statement rules of the lenient dialect and of the ANSI-like dialects,
 // in the order their dispatchers try them, from the rows of
 // statement/rule_rows.h. Each routine calls the dialect's form through its
 // grammar table; a row's guard is a look-ahead past the leading word.
@@ -12,11 +12,11 @@ namespace {
 
 using namespace rule_rows;
 
-// The server family's list with the lenient CREATE, UPDATE EXTENSIONS
+// The server dialects' list with the lenient CREATE, UPDATE EXTENSIONS
 // (before the plain UPDATE), SHOW FUNCTIONS and the utility statements of
-// the other families; IMPORT DATABASE, LOAD of an extension and the plain
+// the other dialects; IMPORT DATABASE, LOAD of an extension and the plain
 // ANALYZE come after the IMPORT TABLE, LOAD DATA | INDEX and table
-// maintenance rows of the server family.
+// maintenance rows of the server dialects.
 constexpr auto LENIENT = server_rules(
     join(CREATE_RULE, UPDATE_EXTENSIONS_RULE), SHOW_FUNCTIONS_RULE,
     join(MERGE_RULE, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE, IMPORT_DATABASE_RULE, CHECKPOINT_RULE,

@@ -1,6 +1,6 @@
 // Typed temporal literals: DATE '...', TIME [(p)] [WITH[OUT] TIME ZONE] '...',
 // TIMESTAMP ..., and the interval literals INTERVAL '...' [qualifier],
-// INTERVAL n unit and INTERVAL (expr) unit (lenient); the ANSI-like families
+// INTERVAL n unit and INTERVAL (expr) unit (lenient); the ANSI-like dialects
 // take only the string form of INTERVAL, with the standard unit words, and
 // one string token.
 #include <variant>
@@ -30,7 +30,7 @@ struct LiteralForm {
   // INTERVAL n unit and INTERVAL (expr) unit (lenient only).
   bool unquoted_intervals;
   // Whether the string is continued by the adjacent strings after it
-  // (lenient) or is the one string token (the ANSI-like families).
+  // (lenient) or is the one string token (the ANSI-like dialects).
   bool string_runs;
 };
 

@@ -187,7 +187,7 @@ Result<std::optional<Expr>> try_parse_mysql_interval(Parser& p);
 // DATE, TIME, TIMESTAMP or INTERVAL current: the literal's kind, or none with
 // the cursor back at the keyword.
 Result<std::optional<LiteralKind>> try_parse_temporal_literal(Parser& p, KeywordId keyword);
-// The ANSI-like families' form: INTERVAL takes only [(p)] 'string' [qualifier].
+// The ANSI-like dialects' form: INTERVAL takes only [(p)] 'string' [qualifier].
 Result<std::optional<LiteralKind>> try_parse_temporal_literal_standard(Parser& p, KeywordId keyword);
 // INTERVAL consumed: [( precision )] 'string' [qualifier], or none with the
 // position back at `at_keyword` when no string follows.

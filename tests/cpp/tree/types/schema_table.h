@@ -2,7 +2,7 @@
 // the text a value must be written as, and the walk over every type. The
 // walk over the types of each type unit (ast/type_units.h) is instantiated
 // in its own unit, written when the build is configured
-// (cmake/family_units.cmake; the statement variants' in test_schema_table.cpp).
+// (cmake/generated_units.cmake; the statement variants' in test_schema_table.cpp).
 #pragma once
 #include <gtest/gtest.h>
 

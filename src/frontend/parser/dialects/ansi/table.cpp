@@ -1,4 +1,4 @@
-// The ansi grammar: the forms of the ANSI-like families.
+// The ansi grammar: the forms of the ANSI-like dialects.
 #include "frontend/parser/dialects/base/tables.h"
 
 namespace korvel {

@@ -1,4 +1,4 @@
-// Forms the ANSI-like dialect families share: the forms of their CREATE (with
+// Forms the ANSI-like dialects share: the forms of their CREATE (with
 // the CREATE SCHEMA header) and two ALTER TABLE pieces. Their statement rules
 // are in statement/rules.cpp.
 #include "frontend/parser/dialects/base/ansi_like.h"

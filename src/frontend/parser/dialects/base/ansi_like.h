@@ -1,4 +1,4 @@
-// Forms the ANSI-like dialect families share.
+// Forms the ANSI-like dialects share.
 #pragma once
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/statement/create_dispatch.h"

@@ -1,5 +1,5 @@
 // The lenient grammar: the core form of every routine, and every statement
-// of the other families' lists.
+// of the other dialects' lists.
 #include "frontend/parser/dialects/base/tables.h"
 
 namespace korvel {

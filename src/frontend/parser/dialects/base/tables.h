@@ -1,6 +1,6 @@
 // The tables every dialect table starts from, each with all five sub-tables:
-// the core table, the lenient family's and the ANSI-like families' derived
-// from it and the server family's derived from that; and the expression and
+// the core table, the lenient dialects' and the ANSI-like dialects' derived
+// from it and the server dialects' derived from that; and the expression and
 // type sub-tables several dialects share. Each dialect's own table
 // (dialects/<dialect>/table.cpp) is one of these with its own forms named in.
 // These tables test no dialect: a form one dialect has is named in that
@@ -55,7 +55,7 @@ inline constexpr auto no_pivot_statement =
 
 // ---- expression sub-tables -------------------------------------------------
 
-// The ANSI-like families' keyword predicates: IS (NULL or a truth value after
+// The ANSI-like dialects' keyword predicates: IS (NULL or a truth value after
 // it), [NOT] BETWEEN, [NOT] LIKE and [NOT] IN, at the comparison level; none
 // of the other forms.
 constexpr PredicateForms STANDARD_PREDICATES = [] {
@@ -137,7 +137,7 @@ constexpr ExprForms lenient_expr_forms() {
   return e;
 }
 
-// The ANSI-like families' expressions (bigquery reads words as the others).
+// The ANSI-like dialects' expressions (bigquery reads words as the others).
 constexpr ExprForms standard_expr_forms() {
   ExprForms e = shared_expr_forms();
   e.parse = &parse_expr_standard;
@@ -160,7 +160,7 @@ constexpr TypeForms lenient_type_forms() {
   return t;
 }
 
-// The ANSI-like families' types, with unsigned DECIMAL precision and scale.
+// The ANSI-like dialects' types, with unsigned DECIMAL precision and scale.
 constexpr TypeForms standard_type_forms() {
   TypeForms t = lenient_type_forms();
   t.parse = &parse_data_type_standard;
@@ -261,8 +261,8 @@ constexpr DialectGrammar core_table() {
   return g;
 }
 
-// The lenient family (lenient, duckdb): the core table with the statements
-// of the lenient family's lists beyond every list's (COPY, COMMENT ON,
+// The lenient dialects (lenient, duckdb): the core table with the statements
+// of the lenient dialects' lists beyond every list's (COPY, COMMENT ON,
 // ATTACH, EXPORT / IMPORT DATABASE, CHECKPOINT, LOAD, VACUUM, ANALYZE, USE,
 // prepared statements, CALL, PIVOT, SHOW TABLES, SUMMARIZE, ...). The
 // dialect's table names its list and the statements only it has.
@@ -292,7 +292,7 @@ constexpr DialectGrammar lenient_table() {
   return g;
 }
 
-// The ANSI-like families (ansi, bigquery, clickhouse, databricks, hive,
+// The ANSI-like dialects (ansi, bigquery, clickhouse, databricks, hive,
 // mssql, redshift, snowflake); the dialect sets `dialect` and its own forms.
 constexpr DialectGrammar standard_table() {
   DialectGrammar g = core_table();
@@ -317,7 +317,7 @@ constexpr DialectGrammar standard_table() {
   g.stmt.merge = &parse_merge_standard;
   g.stmt.transaction_statement = &parse_transaction_statement_standard;
   g.stmt.session_statement = &parse_session_statement_standard;
-  // query core and SELECT clauses: the forms the standard families share.
+  // query core and SELECT clauses: the forms the standard dialects share.
   g.stmt.starting_with_with = &parse_statement_starting_with_with_standard;
   g.query.core = &parse_query_core_standard;
   g.query.set_operation_chain = &parse_set_operation_chain_standard;
@@ -331,7 +331,7 @@ constexpr DialectGrammar standard_table() {
   g.query.group_by_item = &parse_group_by_item_plain_lists;
   g.query.order_by_clause = &parse_order_by_list_with_star_keys;
   g.query.wildcard_options = &no_wildcard_options;
-  // FROM items: the narrow forms of the ANSI-like families.
+  // FROM items: the narrow forms of the ANSI-like dialects.
   g.stmt.pivot_statement = no_pivot_statement;
   g.stmt.unpivot_statement = no_pivot_statement;
   g.stmt.explain = &parse_standard_explain;
@@ -348,7 +348,7 @@ constexpr DialectGrammar standard_table() {
   return g;
 }
 
-// The server family (mysql, sqlite): the ANSI-like forms with the core
+// The server dialects (mysql, sqlite): the ANSI-like forms with the core
 // temporal literals, signs and `~` as prefix operators with NOT
 // below every other unary operator, and no MERGE (its dispatcher has no
 // MERGE, and WITH refuses it). Each dialect names its own loop.

@@ -1,4 +1,4 @@
-// bigquery's word atoms: the ANSI-like families' atoms, with STRUCT ( ... )
+// bigquery's word atoms: the ANSI-like dialects' atoms, with STRUCT ( ... )
 // and STRUCT < fields > ( ... ) constructors. STRUCT is no vocabulary word,
 // so it always arrives as a Word; followed by anything else it is a name.
 #include "frontend/parser/dialects/bigquery/bigquery.h"

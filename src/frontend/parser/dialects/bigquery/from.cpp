@@ -1,4 +1,4 @@
-// bigquery's table factor: the ANSI-like families' narrow factor (LATERAL
+// bigquery's table factor: the ANSI-like dialects' narrow factor (LATERAL
 // and ROWS FROM refused, derived tables and parenthesized joins, special
 // functions, named tables with FOR SYSTEM_TIME) with UNNEST ( ... ) in front,
 // then the PIVOT / UNPIVOT suffixes.

@@ -1,4 +1,4 @@
-// The bigquery grammar: the forms of the ANSI-like families, STRUCT
+// The bigquery grammar: the forms of the ANSI-like dialects, STRUCT
 // constructors, STRUCT<...> / ARRAY<...> types, its own table factors
 // (UNNEST with WITH OFFSET, one-column PIVOT) and FOR SYSTEM_TIME AS OF.
 #include "frontend/parser/dialects/base/tables.h"

@@ -1,4 +1,4 @@
-// The clickhouse grammar: the forms of the ANSI-like families, its own query
+// The clickhouse grammar: the forms of the ANSI-like dialects, its own query
 // clauses, select items and table aliases, and its own type names.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/clickhouse/clickhouse.h"

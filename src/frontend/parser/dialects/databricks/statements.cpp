@@ -1,4 +1,4 @@
-// The databricks statement rules: those of the ANSI-like families with
+// The databricks statement rules: those of the ANSI-like dialects with
 // SHOW FUNCTIONS, tried before SHOW of a setting.
 #include "frontend/parser/dialects/databricks/databricks.h"
 #include "frontend/parser/statement/rule_rows.h"

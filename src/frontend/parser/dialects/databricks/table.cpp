@@ -1,4 +1,4 @@
-// The databricks grammar: the forms of the ANSI-like families with the
+// The databricks grammar: the forms of the ANSI-like dialects with the
 // `expr:key` path, SHOW FUNCTIONS, its own query clauses and SELECT clauses.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/databricks/databricks.h"

@@ -1,5 +1,5 @@
 // hive's own forms: its SELECT clauses, with LATERAL VIEW before the
-// ANSI-like families' WHERE, GROUP BY, HAVING and WINDOW. Named only by
+// ANSI-like dialects' WHERE, GROUP BY, HAVING and WINDOW. Named only by
 // dialects/hive/table.cpp.
 #pragma once
 #include "frontend/parser/engine/engine.h"

@@ -1,5 +1,5 @@
 // hive's SELECT clauses: any number of LATERAL VIEW clauses (only after a
-// FROM list), then the ANSI-like families' narrow sequence: WHERE, a plain
+// FROM list), then the ANSI-like dialects' narrow sequence: WHERE, a plain
 // GROUP BY list, HAVING and WINDOW. QUALIFY, CONNECT BY, the GROUP BY
 // quantifier and WITH ROLLUP are never tested for and end the sequence.
 #include "frontend/parser/dialects/hive/hive.h"

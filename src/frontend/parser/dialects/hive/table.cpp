@@ -1,4 +1,4 @@
-// The hive grammar: the forms of the ANSI-like families, with LEFT / RIGHT
+// The hive grammar: the forms of the ANSI-like dialects, with LEFT / RIGHT
 // SEMI and ANTI joins and its own SELECT clauses (LATERAL VIEW).
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/hive/hive.h"

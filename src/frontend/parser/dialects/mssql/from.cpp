@@ -28,7 +28,7 @@ Result<std::optional<Join>> parse_joins_mssql(Parser& p) {
   std::optional<ApplyKind> apply;
   if (t.is_keyword(KW_CROSS) && TRY(p.peek_nth_is_keyword(1, KW_APPLY))) apply = ApplyKind::Cross;
   if (t.is_keyword(KW_OUTER) && TRY(p.peek_nth_is_keyword(1, KW_APPLY))) apply = ApplyKind::Outer;
-  // Every other join is the ANSI-like families' (which takes its own level).
+  // Every other join is the ANSI-like dialects' (which takes its own level).
   if (!apply) return parse_joins_ansi_form(p);
   auto level = TRY(p.enter_recursion(t.span));
   TRY(p.bump_peeked());

@@ -1,4 +1,4 @@
-// mssql's query core: the ANSI-like families' form with a FOR XML or FOR JSON
+// mssql's query core: the ANSI-like dialects' form with a FOR XML or FOR JSON
 // clause after the Limit. `FOR` followed by anything else (FOR UPDATE) is
 // left to the caller.
 #include "frontend/parser/dialects/mssql/mssql.h"

@@ -1,4 +1,4 @@
-// The mssql grammar: the forms of the ANSI-like families, its query core
+// The mssql grammar: the forms of the ANSI-like dialects, its query core
 // with FOR XML / FOR JSON, and its FROM items (APPLY joins, OPENJSON,
 // temporal clauses and table hints).
 #include "frontend/parser/dialects/base/tables.h"

@@ -26,8 +26,8 @@ namespace {
 
 using namespace rule_rows;
 
-// The server family's list as it is: no SHOW FUNCTIONS, MERGE or utility
-// statements of the other families.
+// The server dialects' list as it is: no SHOW FUNCTIONS, MERGE or utility
+// statements of the other dialects.
 constexpr auto MYSQL = server_rules(CREATE_RULE, NO_RULES, NO_RULES);
 
 }  // namespace

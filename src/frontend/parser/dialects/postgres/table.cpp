@@ -188,7 +188,7 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.expr.try_temporal_literal = &try_parse_temporal_literal_postgres;
   g.expr.grouped = &parse_grouped_lenient;
   g.expr.like_tail = &parse_like_tail_lenient;
-  // types: the ANSI-like families' with signed DECIMAL precision and scale
+  // types: the ANSI-like dialects' with signed DECIMAL precision and scale
   g.types.precision_scale_modifier = &parse_precision_scale_signed;
   return g;
 }();

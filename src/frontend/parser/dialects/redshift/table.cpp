@@ -1,4 +1,4 @@
-// The redshift grammar: the forms of the ANSI-like families, with a
+// The redshift grammar: the forms of the ANSI-like dialects, with a
 // semi-structured path after a table name.
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/from/from.h"

@@ -1,4 +1,4 @@
-// snowflake's table factor: the ANSI-like families' narrow factor (LATERAL
+// snowflake's table factor: the ANSI-like dialects' narrow factor (LATERAL
 // and ROWS FROM refused, no UNNEST, derived tables and parenthesized joins,
 // special functions, named tables with a semi-structured path), then the
 // PIVOT / UNPIVOT / MATCH_RECOGNIZE suffixes.

@@ -1,4 +1,4 @@
-// The snowflake statement rules: those of the ANSI-like families with
+// The snowflake statement rules: those of the ANSI-like dialects with
 // COPY INTO.
 #include "frontend/parser/dialects/snowflake/snowflake.h"
 #include "frontend/parser/statement/rule_rows.h"

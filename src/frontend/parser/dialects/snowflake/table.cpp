@@ -1,4 +1,4 @@
-// The snowflake grammar: the forms of the ANSI-like families with the
+// The snowflake grammar: the forms of the ANSI-like dialects with the
 // `expr:key` path and the other postfix forms, COPY INTO, its own SELECT
 // clauses and FROM items.
 #include "frontend/parser/dialects/base/tables.h"

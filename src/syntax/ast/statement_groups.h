@@ -1,17 +1,17 @@
-// The statements by family, once: each row is one Statement variant, and
+// The statements by group, once: each row is one Statement variant, and
 // everything that lists the variants is drawn from the rows:
 //   - the Statement enumeration itself (ast/statement.h): each variant's
 //     struct, its reflection line and its place in the enumeration;
 //   - the renderer's statement dispatch (render/statement.cpp): each variant
 //     goes to the printer its row names;
-//   - the payload types by family (KORVEL_STATEMENT_FAMILY_*): the generic
+//   - the payload types by group (KORVEL_STATEMENT_GROUP_*): the generic
 //     algorithms over the whole tree (the JSON writer and reader, the walks
 //     of the validator, the capability check and the fragment finder) take
-//     them as out-of-line roots, so each family's part of an algorithm is
-//     instantiated once, in that family's own unit, and the statement unit
+//     them as out-of-line roots, so each group's part of an algorithm is
+//     instantiated once, in that group's own unit, and the statement unit
 //     holds only the variants. Each is X(arg, Type); `arg` is passed through.
-//   - the variants by family (statement_variant_families.h), for the tree
-//     comparison, with the check that every variant has one family.
+//   - the variants by class (statement_variant_classes.h), for the tree
+//     comparison, with the check that every variant has one class.
 //
 // A row list is ROWS(S, V, X, a) with, per variant,
 //   S(X, a, Variant, Payload, key, printer, position)
@@ -22,7 +22,7 @@
 //     order of the variants; a new variant takes the next free one, `Other`
 //     stays last);
 //   V(X, a, Variant, position, Payload, key, printer)
-//     the same for a variant that boxes a type that is not its family's own
+//     the same for a variant that boxes a type that is not its group's own
 //     root (Query, a root of its own; Resignal, which shares Signal's type);
 //   V(X, a, Variant, position)
 //     a variant whose members are written out in ast/statement.h, printed by
@@ -35,7 +35,7 @@
 // The payload types of some rows, as X(a, Type).
 #define KORVEL_STATEMENT_PAYLOADS(Rows, X, a) Rows(KORVEL_STATEMENT_PAYLOAD_ROW_, KORVEL_STATEMENT_NO_PAYLOAD_ROW_, X, a)
 
-// the statements of the query family; their payloads besides Query itself
+// the statements of the query group; their payloads besides Query itself
 // (out of line on its own) are held by FROM clauses too
 #define KORVEL_STATEMENT_ROWS_QUERY(S, V, X, a)          \
   V(X, a, Query, 0, Query, query, render_query)          \
@@ -203,18 +203,18 @@
   L(KORVEL_STATEMENT_ROWS_UTILITY_DATA) L(KORVEL_STATEMENT_ROWS_UTILITY_PREPARED)                            \
   L(KORVEL_STATEMENT_ROWS_UTILITY_MAINTENANCE)
 
-// The families' payload types.
-#define KORVEL_STATEMENT_FAMILY_QUERY(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_QUERY, X, a)
-#define KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DDL_TABLE, X, a)
+// The groups' payload types.
+#define KORVEL_STATEMENT_GROUP_QUERY(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_QUERY, X, a)
+#define KORVEL_STATEMENT_GROUP_DDL_TABLE(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DDL_TABLE, X, a)
 #define KORVEL_DDL_OBJECTS_SCHEMA(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DDL_SCHEMA, X, a)
 #define KORVEL_DDL_OBJECTS_STORAGE(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DDL_STORAGE, X, a)
-#define KORVEL_STATEMENT_FAMILY_DDL_OBJECTS(X, a) KORVEL_DDL_OBJECTS_SCHEMA(X, a) KORVEL_DDL_OBJECTS_STORAGE(X, a)
-#define KORVEL_STATEMENT_FAMILY_DML(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DML, X, a)
+#define KORVEL_STATEMENT_GROUP_DDL_OBJECTS(X, a) KORVEL_DDL_OBJECTS_SCHEMA(X, a) KORVEL_DDL_OBJECTS_STORAGE(X, a)
+#define KORVEL_STATEMENT_GROUP_DML(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DML, X, a)
 #define KORVEL_ROUTINE_DEFINITIONS(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_ROUTINE, X, a)
 #define KORVEL_ROUTINE_PROCEDURAL(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_PROCEDURAL, X, a)
-#define KORVEL_STATEMENT_FAMILY_ROUTINE(X, a) KORVEL_ROUTINE_DEFINITIONS(X, a) KORVEL_ROUTINE_PROCEDURAL(X, a)
+#define KORVEL_STATEMENT_GROUP_ROUTINE(X, a) KORVEL_ROUTINE_DEFINITIONS(X, a) KORVEL_ROUTINE_PROCEDURAL(X, a)
 // access control, sessions and transactions
-#define KORVEL_STATEMENT_FAMILY_ACCESS(X, a)                                                                 \
+#define KORVEL_STATEMENT_GROUP_ACCESS(X, a)                                                                  \
   KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_ACCESS, X, a)                                              \
   KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_SESSION, X, a)                                             \
   KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_TRANSACTION, X, a)
@@ -224,18 +224,18 @@
 #define KORVEL_UTILITY_DATA(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_UTILITY_DATA, X, a)
 #define KORVEL_UTILITY_PREPARED(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_UTILITY_PREPARED, X, a)
 #define KORVEL_UTILITY_MAINTENANCE(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_UTILITY_MAINTENANCE, X, a)
-#define KORVEL_STATEMENT_FAMILY_UTILITY(X, a)                                                                \
+#define KORVEL_STATEMENT_GROUP_UTILITY(X, a)                                                                \
   KORVEL_UTILITY_GENERAL(X, a) KORVEL_UTILITY_SHOW(X, a) KORVEL_UTILITY_ADMIN(X, a) KORVEL_UTILITY_DATA(X, a) \
   KORVEL_UTILITY_PREPARED(X, a) KORVEL_UTILITY_MAINTENANCE(X, a)
 
-#define KORVEL_STATEMENT_FAMILIES(X, a)                                                                      \
-  KORVEL_STATEMENT_FAMILY_QUERY(X, a)                                                                        \
-  KORVEL_STATEMENT_FAMILY_DDL_TABLE(X, a) KORVEL_STATEMENT_FAMILY_DDL_OBJECTS(X, a)                          \
-  KORVEL_STATEMENT_FAMILY_DML(X, a) KORVEL_STATEMENT_FAMILY_ROUTINE(X, a)                                    \
-  KORVEL_STATEMENT_FAMILY_ACCESS(X, a) KORVEL_STATEMENT_FAMILY_UTILITY(X, a)
+#define KORVEL_STATEMENT_GROUPS(X, a)                                                                        \
+  KORVEL_STATEMENT_GROUP_QUERY(X, a)                                                                         \
+  KORVEL_STATEMENT_GROUP_DDL_TABLE(X, a) KORVEL_STATEMENT_GROUP_DDL_OBJECTS(X, a)                            \
+  KORVEL_STATEMENT_GROUP_DML(X, a) KORVEL_STATEMENT_GROUP_ROUTINE(X, a)                                      \
+  KORVEL_STATEMENT_GROUP_ACCESS(X, a) KORVEL_STATEMENT_GROUP_UTILITY(X, a)
 
 namespace korvel {
 #define KORVEL_STATEMENT_ROOT_DECLARE_(a, T) struct T;
-KORVEL_STATEMENT_FAMILIES(KORVEL_STATEMENT_ROOT_DECLARE_, _)
+KORVEL_STATEMENT_GROUPS(KORVEL_STATEMENT_ROOT_DECLARE_, _)
 #undef KORVEL_STATEMENT_ROOT_DECLARE_
 }  // namespace korvel

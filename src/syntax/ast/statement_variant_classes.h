@@ -1,7 +1,7 @@
-// The statement variants by family (the families of the grammar and the
-// renderer), drawn from the rows of ast/statement_families.h, for the
-// comparison split into one unit per family: each variant belongs to exactly
-// one family, checked below.
+// The statement variants by class (one class per statement family of the
+// grammar and the renderer), drawn from the rows of ast/statement_groups.h, for the
+// comparison split into one unit per class: each variant belongs to exactly
+// one class, checked below.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "syntax/ast/statement.h"
-#include "syntax/ast/statement_families.h"
+#include "syntax/ast/statement_groups.h"
 
 namespace korvel {
 
@@ -37,22 +37,22 @@ namespace korvel {
 #define KORVEL_STATEMENTS_ROUTINE(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_ROUTINE, X)
 #define KORVEL_STATEMENTS_PROCEDURAL(X) KORVEL_STATEMENT_VARIANTS_OF(KORVEL_STATEMENT_ROWS_PROCEDURAL, X)
 
-// F(Family, its variant list).
-#define KORVEL_STATEMENT_VARIANT_FAMILIES(F)                                                                  \
+// F(Class, its variant list).
+#define KORVEL_STATEMENT_VARIANT_CLASSES(F)                                                                  \
   F(Query, KORVEL_STATEMENTS_QUERY) F(Ddl, KORVEL_STATEMENTS_DDL) F(Dml, KORVEL_STATEMENTS_DML)      \
   F(Access, KORVEL_STATEMENTS_ACCESS) F(Session, KORVEL_STATEMENTS_SESSION)                          \
   F(Transaction, KORVEL_STATEMENTS_TRANSACTION) F(Utility, KORVEL_STATEMENTS_UTILITY)               \
   F(Routine, KORVEL_STATEMENTS_ROUTINE) F(Procedural, KORVEL_STATEMENTS_PROCEDURAL)
 
-#define KORVEL_STATEMENT_FAMILY_NAME_(Family, List) Family,
-enum class StatementFamily : uint8_t { KORVEL_STATEMENT_VARIANT_FAMILIES(KORVEL_STATEMENT_FAMILY_NAME_) };
-#undef KORVEL_STATEMENT_FAMILY_NAME_
+#define KORVEL_STATEMENT_CLASS_NAME_(Class, List) Class,
+enum class StatementClass : uint8_t { KORVEL_STATEMENT_VARIANT_CLASSES(KORVEL_STATEMENT_CLASS_NAME_) };
+#undef KORVEL_STATEMENT_CLASS_NAME_
 
 // The table is a template over the statement type (always Statement) so
 // that it is built, and checked, only in a unit that asks for a statement's
-// family. It is filled by the rows' positions, which are the variant
+// class. It is filled by the rows' positions, which are the variant
 // indices, so it instantiates nothing per variant.
-namespace statement_family_detail {
+namespace statement_class_detail {
 
 inline constexpr uint8_t NONE = 0xFF;
 
@@ -60,36 +60,36 @@ template <class S>
 consteval std::array<uint8_t, EnumInfo<S>::count> table() {
   std::array<uint8_t, EnumInfo<S>::count> t{};
   for (uint8_t& f : t) f = NONE;
-  auto put = [&](std::size_t index, StatementFamily family) {
-    if (t[index] != NONE) throw "a statement variant is listed in two families";
-    t[index] = static_cast<uint8_t>(family);
+  auto put = [&](std::size_t index, StatementClass of_class) {
+    if (t[index] != NONE) throw "a statement variant is listed in two classes";
+    t[index] = static_cast<uint8_t>(of_class);
   };
-#define KORVEL_STATEMENT_FAMILY_PUT_(V, position) put(position, family);
-#define KORVEL_STATEMENT_FAMILY_ROWS_(Family, List) \
+#define KORVEL_STATEMENT_CLASS_PUT_(V, position) put(position, of_class);
+#define KORVEL_STATEMENT_CLASS_ROWS_(Class, List) \
   {                                                 \
-    const StatementFamily family = StatementFamily::Family; \
-    List(KORVEL_STATEMENT_FAMILY_PUT_)              \
+    const StatementClass of_class = StatementClass::Class; \
+    List(KORVEL_STATEMENT_CLASS_PUT_)              \
   }
-  KORVEL_STATEMENT_VARIANT_FAMILIES(KORVEL_STATEMENT_FAMILY_ROWS_)
-#undef KORVEL_STATEMENT_FAMILY_ROWS_
-#undef KORVEL_STATEMENT_FAMILY_PUT_
-  // `Other` can never be built; every other variant has its family.
+  KORVEL_STATEMENT_VARIANT_CLASSES(KORVEL_STATEMENT_CLASS_ROWS_)
+#undef KORVEL_STATEMENT_CLASS_ROWS_
+#undef KORVEL_STATEMENT_CLASS_PUT_
+  // `Other` can never be built; every other variant has its class.
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-    if (t[i] == NONE) throw "a statement variant without a family";
+    if (t[i] == NONE) throw "a statement variant without a class";
   }
   return t;
 }
 
-}  // namespace statement_family_detail
+}  // namespace statement_class_detail
 
-// The family of each Statement variant, by variant index (`Other` has none).
+// The class of each Statement variant, by variant index (`Other` has none).
 template <class S>
-inline constexpr std::array<uint8_t, EnumInfo<S>::count> statement_families = statement_family_detail::table<S>();
+inline constexpr std::array<uint8_t, EnumInfo<S>::count> statement_classes = statement_class_detail::table<S>();
 
 template <class S>
-StatementFamily statement_family(const S& s) {
+StatementClass statement_class(const S& s) {
   static_assert(std::is_same_v<S, Statement>);
-  return static_cast<StatementFamily>(statement_families<S>[s.v.index()]);
+  return static_cast<StatementClass>(statement_classes<S>[s.v.index()]);
 }
 
 }  // namespace korvel

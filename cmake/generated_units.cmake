@@ -1,0 +1,185 @@
+# The units written at configure time from the group lists.
+#
+# A generic algorithm over the whole syntax tree is instantiated group by
+# group, each group's part in a unit of its own, so that no unit holds the
+# whole tree. Such a unit holds nothing but the expansion of one group's
+# list, so none is written by hand: configuring writes one per group into
+# the build folder, as generated/<path>_<group>.cpp (path: where the
+# algorithm's own files are; generated/src/syntax/json/writer_dml.cpp is the
+# JSON writer of the dml group), and a group added to a list gets its unit
+# of every algorithm at the next configure. The lists:
+#   - the statement groups, KORVEL_STATEMENT_GROUP_<NAME> as named in
+#     KORVEL_STATEMENT_GROUPS (src/syntax/ast/statement_groups.h); the
+#     validator also takes the group's operations, KORVEL_VISIT_OPERATIONS_<NAME>
+#     (src/syntax/walk/operations.h);
+#   - the type units, KORVEL_TYPE_UNIT_<NAME> as named in KORVEL_TYPE_UNITS
+#     (src/syntax/ast/type_units.h), those of KORVEL_TYPE_UNITS_WALKED being
+#     roots of the tree walks too.
+# The heavy units (cmake/heavy_units.txt) name a generated unit by that path.
+
+set(KORVEL_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(korvel_lists_statement src/syntax/ast/statement_groups.h)
+set(korvel_lists_type_units src/syntax/ast/type_units.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/${korvel_lists_statement} ${CMAKE_SOURCE_DIR}/${korvel_lists_type_units})
+
+# The names N of the lists <prefix>N that `#define <macro>(X, a)` in the
+# text expands, in order, through the other lists of the text it names.
+function(korvel_list_names out text macro prefix)
+  string(REGEX MATCH "\n#define ${macro}\\([^)]*\\)([^\n]*\\\\\n)*[^\n]*" body "${text}")
+  if(NOT body)
+    message(FATAL_ERROR "korvel: no list ${macro}")
+  endif()
+  string(REGEX REPLACE "^\n#define [A-Z0-9_]+\\([^)]*\\)" "" body "${body}")
+  string(REGEX MATCHALL "KORVEL_[A-Z0-9_]+\\(" calls "${body}")
+  set(names)
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "\\($" "" call ${call})
+    if(call MATCHES "^${prefix}([A-Z0-9_]+)$")
+      list(APPEND names ${CMAKE_MATCH_1})
+    elseif(text MATCHES "\n#define ${call}\\(")
+      korvel_list_names(nested "${text}" ${call} ${prefix})
+      list(APPEND names ${nested})
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+function(korvel_group_names out header macro prefix)
+  file(READ ${CMAKE_SOURCE_DIR}/${header} text)
+  korvel_list_names(names "${text}" ${macro} ${prefix})
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+korvel_group_names(KORVEL_STATEMENT_GROUP_NAMES ${korvel_lists_statement}
+                    KORVEL_STATEMENT_GROUPS KORVEL_STATEMENT_GROUP_)
+korvel_group_names(KORVEL_TYPE_UNIT_NAMES ${korvel_lists_type_units} KORVEL_TYPE_UNITS KORVEL_TYPE_UNIT_)
+korvel_group_names(KORVEL_WALKED_TYPE_UNIT_NAMES ${korvel_lists_type_units}
+                    KORVEL_TYPE_UNITS_WALKED KORVEL_TYPE_UNIT_)
+
+set(KORVEL_GENERATED_UNITS)
+
+# korvel_generated_units(TARGET target PATH path ABOUT text [ONE_UNIT]
+#                     GROUPS NAME... [EXCEPT NAME...] INCLUDES header...
+#                     [NAMESPACE name] BODY line...)
+# writes generated/<path>_<name>.cpp for each group NAME (in lower case in
+# the file name) but the EXCEPT ones, holding the includes and the body
+# lines (in the namespace, when one is named), with @F@ in them replaced by
+# NAME, and adds it to the target; with ONE_UNIT, one unit generated/<path>.cpp
+# holds the body lines of every group. A file is rewritten only when its
+# text changes, so a configure recompiles nothing that stays the same.
+function(korvel_generated_units)
+  cmake_parse_arguments(PARSE_ARGV 0 U "ONE_UNIT" "TARGET;PATH;ABOUT;NAMESPACE" "GROUPS;EXCEPT;INCLUDES;BODY")
+  set(groups ${U_GROUPS})
+  if(U_EXCEPT)
+    list(REMOVE_ITEM groups ${U_EXCEPT})
+  endif()
+  string(CONCAT head "// Written by cmake/generated_units.cmake when the build is configured (edit\n"
+                "// the group lists, not this file).\n// ${U_ABOUT}: ")
+  set(head_includes "")
+  foreach(header IN LISTS U_INCLUDES)
+    string(APPEND head_includes "#include \"${header}\"\n")
+  endforeach()
+  list(JOIN U_BODY "\n" body)
+  if(U_ONE_UNIT)
+    list(JOIN groups "," batches)
+    list(TRANSFORM groups TOLOWER OUTPUT_VARIABLE names)
+    list(JOIN names ", " names)
+    set(files ${KORVEL_GENERATED_DIR}/${U_PATH}.cpp)
+  else()
+    set(batches ${groups})
+    set(names ${groups})
+    list(TRANSFORM names TOLOWER)
+    set(files ${names})
+    list(TRANSFORM files PREPEND ${KORVEL_GENERATED_DIR}/${U_PATH}_)
+    list(TRANSFORM files APPEND .cpp)
+  endif()
+  set(units ${KORVEL_GENERATED_UNITS})
+  foreach(batch name file IN ZIP_LISTS batches names files)
+    set(text "")
+    string(REPLACE "," ";" batch "${batch}")
+    foreach(F IN LISTS batch)
+      string(REPLACE "@F@" ${F} part "${body}")
+      string(APPEND text "${part}\n")
+    endforeach()
+    if(U_NAMESPACE)
+      set(text "namespace ${U_NAMESPACE} {\n${text}}  // namespace ${U_NAMESPACE}\n")
+    endif()
+    file(CONFIGURE OUTPUT ${file} CONTENT "${head}${name}.\n${head_includes}\n${text}" @ONLY)
+    target_sources(${U_TARGET} PRIVATE ${file})
+    list(APPEND units ${file})
+  endforeach()
+  set(KORVEL_GENERATED_UNITS ${units} PARENT_SCOPE)
+endfunction()
+
+korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/writer ABOUT "The JSON writer of the statement group"
+  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # with the queries' own types in writer_query.cpp
+  INCLUDES syntax/ast/all_types.h syntax/json/writer.h
+  NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_JSON_DEFINE_ROOT, _)")
+korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/reader ABOUT "The JSON reader of the statement group"
+  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # with the queries' own types in reader_query.cpp
+  INCLUDES syntax/ast/all_types.h syntax/json/reader.h
+  NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_READ_DEFINE_ROOT, _)")
+korvel_generated_units(TARGET korvel_render PATH src/syntax/render/capability
+  ABOUT "The capability check's walk of the statement group"
+  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} INCLUDES syntax/render/capability_checker.h
+  NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, CapabilityChecker)")
+korvel_generated_units(TARGET korvel_render PATH src/syntax/render/fragment
+  ABOUT "The fragment search's walk of the statement group"
+  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} INCLUDES syntax/render/fragment_printer.h
+  NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, FragmentSearch)")
+korvel_generated_units(TARGET korvel_api PATH src/frontend/api/validator
+  ABOUT "The validator's operations and walk of the statement group"
+  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # validator_query.cpp, with the queries' own types
+  INCLUDES frontend/api/validator_ops.h
+  NAMESPACE korvel BODY "KORVEL_VISIT_OPERATIONS_@F@(KORVEL_VALIDATOR_OP)"
+                        "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, DocumentValidator)")
+# The comment-anchor walk costs little per group: the groups share two
+# units, the query, DDL and DML statements one, every other group the other.
+set(korvel_anchor_groups QUERY DDL_TABLE DDL_OBJECTS DML)
+korvel_generated_units(TARGET korvel_format PATH src/frontend/format/anchors_statements ONE_UNIT
+  ABOUT "The comment-anchor walk of the statement groups"
+  GROUPS ${korvel_anchor_groups} INCLUDES frontend/format/anchor_collector.h
+  NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)")
+korvel_generated_units(TARGET korvel_format PATH src/frontend/format/anchors_other_statements ONE_UNIT
+  ABOUT "The comment-anchor walk of the statement groups"
+  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT ${korvel_anchor_groups} INCLUDES frontend/format/anchor_collector.h
+  NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)")
+
+if(TARGET test_tree)
+  korvel_generated_units(TARGET test_tree PATH tests/cpp/tree/types/schema_table
+    ABOUT "The writer's schema table over the types of the unit"
+    GROUPS ${KORVEL_TYPE_UNIT_NAMES} EXCEPT STATEMENT  # in test_schema_table.cpp
+    INCLUDES tree/types/schema_table.h
+    NAMESPACE korvel::schema_table BODY "KORVEL_TYPE_UNIT_@F@(KORVEL_SCHEMA_TABLE_DEFINE_ROOT, _)")
+endif()
+if(TARGET test_walk)
+  set(korvel_inline_type_units ${KORVEL_TYPE_UNIT_NAMES})
+  list(REMOVE_ITEM korvel_inline_type_units ${KORVEL_WALKED_TYPE_UNIT_NAMES})
+  set(korvel_audit_body "namespace korvel::audit {" "KORVEL_TYPE_UNIT_@F@(KORVEL_AUDIT_DEFINE_ROOT, _)"
+                        "}  // namespace korvel::audit")
+  korvel_generated_units(TARGET test_walk PATH tests/cpp/walk/audit
+    ABOUT "The walk audit over the types of the unit, and the recording visitor's walk of them"
+    GROUPS ${KORVEL_WALKED_TYPE_UNIT_NAMES} INCLUDES walk/audit.h
+    BODY ${korvel_audit_body} ""
+         "namespace korvel {" "KORVEL_TYPE_UNIT_@F@(KORVEL_WALK_DEFINE_ROOT, audit::Recorder)" "}  // namespace korvel")
+  korvel_generated_units(TARGET test_walk PATH tests/cpp/walk/audit
+    ABOUT "The walk audit over the types of the unit (walked inline by their holders)"
+    GROUPS ${korvel_inline_type_units} INCLUDES walk/audit.h BODY ${korvel_audit_body})
+endif()
+if(TARGET schema_dump)
+  target_include_directories(schema_dump PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+  korvel_generated_units(TARGET schema_dump PATH tools/schema_dump/dump ABOUT "The dump of the types of the unit"
+    GROUPS ${KORVEL_TYPE_UNIT_NAMES} EXCEPT STATEMENT  # in schema_dump.cpp
+    INCLUDES schema_dump/dumper.h
+    NAMESPACE korvel BODY "KORVEL_TYPE_UNIT_@F@(KORVEL_DUMP_DEFINE_ROOT, _)")
+endif()
+
+# A unit of a group no list names any more is removed.
+file(GLOB_RECURSE korvel_stale ${KORVEL_GENERATED_DIR}/*.cpp)
+if(korvel_stale)
+  list(REMOVE_ITEM korvel_stale ${KORVEL_GENERATED_UNITS})
+  if(korvel_stale)
+    file(REMOVE ${korvel_stale})
+  endif()
+endif()

@@ -1,0 +1,6 @@
+// The tracing visitor's walk of the statement groups.
+#include "tracer.h"
+
+namespace korvel {
+KORVEL_STATEMENT_GROUPS(KORVEL_WALK_DEFINE_ROOT, test::Tracer)
+}  // namespace korvel
