@@ -29,9 +29,9 @@ that leaves empty a slot a row of its lists reaches (the row would stop the call
 code reads by name (outside the rows and their routines) while no row of its lists reaches it (a statement no
 input reaches).
 
-A table may start from a layer applied to its family (`DialectGrammar g = with_server_statements(server_table());`):
+A table may start from a layer applied to its base (`DialectGrammar g = with_server_statements(server_table());`):
 a layer is a function that sets slots on the table it is given, one per line; it is checked on each table that
-starts from it, so the statements two families share are set once.
+starts from it, so the statements two dialects share are set once.
 
 Besides the grammar table, a dialect's table declares the records its routines read (the expression loop's
 `ExprLoop`, `CallForms`, `InsertForms`, `AlterActionForm`, the key and CREATE records, ...), each starting from the
@@ -260,7 +260,7 @@ class Table:
         self.copied: set[str] = set()  # the tables a slot of this one was set to, whole
         self.set_at: dict[str, int] = {}  # slot path -> the line of this table that set it
         # a layer (`constexpr DialectGrammar with_x(DialectGrammar g) {...}`): the slots it sets on the table it
-        # is given, as (slot path, value, line); a table that starts from `with_x(family())` takes them
+        # is given, as (slot path, value, line); a table that starts from `with_x(base())` takes them
         self.layer: list[tuple[str, str, int]] | None = None
         self.layers: list[str] = []  # the layers this table starts from
 
@@ -408,7 +408,7 @@ def apply_layer(t: Table, layer: Table, aliases, tables) -> None:
         scratch.value = t.value
         assign(scratch, path, value, aliases, tables, seen, line)
         for problem in scratch.problems:
-            text = f"{problem} (on {t.family})"
+            text = f"{problem} (on {t.base})"
             if text not in layer.problems:
                 layer.problems.append(Problem(text, problem.line))
 
@@ -427,7 +427,7 @@ def evaluate(t: Table, body: str, aliases, tables, line_at=lambda offset: 0) -> 
                 t.problems.append(Problem(f"starts from `{start.group(4)}({start.group(5)}())`, which is no layer of "
                                           "a table", line))
             else:
-                t.family = base.name
+                t.base = base.name
                 t.value = base.value.copy()
                 apply_layer(t, layer, aliases, tables)
             continue
@@ -743,7 +743,7 @@ def report(dialect: str, against: str | None) -> int:
     if base is None:
         print(f"no grammar table for `{against}`", file=sys.stderr)
         return 2
-    through = f" through {', '.join(grammar.layers)}" if grammar.layers and base.name == grammar.family else ""
+    through = f" through {', '.join(grammar.layers)}" if grammar.layers and base.name == grammar.base else ""
     print(f"grammar table {grammar.name} against {base.name}{through}:")
     print("\n".join(differences(grammar, base)) or "  (none)")
     for record, slots in records_of(tables, grammar):

@@ -309,5 +309,5 @@ def test_a_layer_is_checked_on_each_table_that_starts_from_it(tmp_path):
     assert (layer.problems, [p.line for p in layer.problems]) == (
         ["`stmt.drop = &parse_drop_standard` sets the slot to the value it already has (on standard_table)"], [3])
     assert table.problems == ["`stmt.kill = &parse_kill` sets the slot to the value it already has"]
-    assert (table.family, table.layers, table.value.flat()["stmt.kill"]) == ("standard_table", ["with_scratch"],
+    assert (table.base, table.layers, table.value.flat()["stmt.kill"]) == ("standard_table", ["with_scratch"],
                                                                             "parse_kill")

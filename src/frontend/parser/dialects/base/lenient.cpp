@@ -15,7 +15,7 @@ constexpr DialectGrammar LENIENT_GRAMMAR = [] {
   g.stmt.alter_schema = &parse_alter_schema;
   g.stmt.alter_database = &parse_alter_database;
   // the server statements in their core forms: REPLACE and DO; and REINDEX
-  // and SHOW FUNCTIONS of the other families
+  // and SHOW FUNCTIONS of the other dialects
   g.stmt.replace = &parse_replace;
   g.stmt.do_statement = &parse_do_block;
   g.stmt.reindex = &parse_reindex;

@@ -361,7 +361,7 @@ constexpr DialectGrammar server_table() {
   return g;
 }
 
-// What the lists of a server's statements reach (the server family's list of
+// What the lists of a server's statements reach (the server dialects' list of
 // rule_rows.h, the server's words after CREATE and ALTER), on a table whose
 // dialect has those lists (lenient and mysql): replication, XA, the server
 // SHOW forms, IMPORT TABLE, LOAD DATA | INDEX, CACHE INDEX, table
