@@ -133,6 +133,17 @@ DIVISION_ROWS += [
     ]
 ]
 
+# ... and for the other targets whose `/` of two integers truncates (mssql,
+# redshift), from a source whose `/` is fractional
+DIVISION_ROWS += [
+    (source, target, "SELECT 7 / 2", "SELECT 7 / CAST(2 AS DOUBLE PRECISION)")
+    for source in ("duckdb", "mysql", "bigquery") for target in ("mssql", "redshift")
+] + [
+    ("mysql", "mssql", "SELECT -7 DIV 2", "SELECT -7 / 2"),
+    ("postgres", "redshift", "SELECT 7 / 2", "SELECT 7 / 2"),
+    ("mssql", "duckdb", "SELECT 7 / 2 * 2", "SELECT 7 // 2 * 2"),
+]
+
 KEPT_DIVISION_ROWS = [
     # the operands' types do not show in the text: written as they stand (3 in sqlite, 3.5 in duckdb)
     ("sqlite", "duckdb", "SELECT a / b, a / 2 FROM t", "SELECT a / b, a / 2 FROM t"),
@@ -324,6 +335,14 @@ REFUSAL_ROWS = [
     ("mysql", "duckdb", "SELECT a DIV b FROM t",
      "the target dialect does not read `b` in the query: it expects `;` or end of input after a statement there "
      "at bytes 13..14"),
+    # a target whose `/` of two integers is a fraction and which has no
+    # integer division: the truncated quotient has no spelling there
+    *[(source, target, "SELECT 7 / 2", "the target dialect reads the operation `7 / 2` differently at bytes 7..12")
+      for source in ("postgres", "sqlite", "mssql")
+      for target in ("bigquery", "hive", "clickhouse", "databricks", "snowflake")],
+    ("mysql", "bigquery", "SELECT 1 + 7 DIV 2",
+     "the target dialect does not read `2` in the query: it expects `;` or end of input after a statement there "
+     "at bytes 17..18"),
     # a cast to a type mysql's CAST has no name for is refused, at the type
     ("postgres", "mysql", "SELECT CAST(a AS BOOLEAN)",
      "the target dialect has no cast to the type `BOOLEAN` at bytes 17..24"),

@@ -98,6 +98,14 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
         return DivisionForm{BinaryOperator{BinaryOperator::IntegerDivide{IntegerDivideSpelling::Div}}, std::nullopt};
       if (meant == Quotient::Fractional) return DivisionForm{slash, std::nullopt};
       return std::nullopt;
+    case Dialect::Mssql:
+    case Dialect::Redshift:
+      // both engines' `/` of two integers truncates; DOUBLE PRECISION is
+      // their 8-byte float
+      if (meant == Quotient::Truncated) return DivisionForm{slash, std::nullopt};
+      if (meant == Quotient::Fractional)
+        return DivisionForm{slash, DataType{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}}};
+      return std::nullopt;
     default: return std::nullopt;
   }
 }

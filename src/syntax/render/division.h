@@ -3,10 +3,15 @@
 // duckdb's and mysql's is 13.5. The renderer writes the target's division of
 // the source's meaning, and the tree comparison takes the two as one.
 //
-//   meaning     sqlite, postgres        duckdb        mysql
+//   meaning     sqlite, postgres,       duckdb        mysql
+//               mssql, redshift
 //   truncated   a / b                   a // b        a DIV b
 //   fractional  a / CAST(b AS REAL or   a / b         a / b
 //               DOUBLE PRECISION)
+//
+// The other engines' `/` is fractional and they have no integer division
+// operator: a truncated division of visible integers has no spelling there,
+// and the read-back refuses it.
 //
 // `/` truncates toward zero for two integers in sqlite, postgres, mssql and
 // redshift and is a fractional division in mysql, duckdb, bigquery, hive,

@@ -222,13 +222,26 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
   const Quotient meant = integer_quotient(*a_.dialect, a.op);
   if (meant == Quotient::Unknown) return std::nullopt;
   const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);
-  if (!form || form->op.v.index() != b.op.v.index()) return std::nullopt;
-  if (!visibly_integer(*a_.dialect, *a.left, a_.source) || !visibly_integer(*a_.dialect, *a.right, a_.source))
+  const auto visible = [&] {
+    return visibly_integer(*a_.dialect, *a.left, a_.source) && visibly_integer(*a_.dialect, *a.right, a_.source);
+  };
+  if (!form) {
+    // a target with no spelling of the meaning: its own division of the
+    // same integers gives another quotient (postgres's `7 / 2` is 3,
+    // bigquery's 3.5)
+    const Quotient read = integer_quotient(*b_.dialect, b.op);
+    if (a.op.v.index() == b.op.v.index() && read != Quotient::Unknown && read != meant && visible()) return false;
     return std::nullopt;
+  }
+  if (form->op.v.index() != b.op.v.index() || !visible()) return std::nullopt;
   const Expr* right = b.right.get();
   if (form->cast_right) {
     const auto* cast = std::get_if<Expr::Cast>(&right->v);
-    if (cast == nullptr || cast->try_cast || !float_width(*b_.dialect, *cast->data_type)) return std::nullopt;
+    // DOUBLE PRECISION is 8 bytes in every engine, with a width table or not
+    const bool float_cast = cast != nullptr && !cast->try_cast &&
+                            (float_width(*b_.dialect, *cast->data_type) ||
+                             std::holds_alternative<DataType::Double>(cast->data_type->v));
+    if (!float_cast) return std::nullopt;
     right = cast->expr.get();
   } else if (a.op.v.index() == b.op.v.index()) {
     return std::nullopt;  // the same operator: the ordinary comparison
