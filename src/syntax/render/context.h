@@ -131,6 +131,13 @@ bool span_is_copyable(std::string_view source, Span span);
 // context is lenient, resolved otherwise. Never quoted or redacted.
 std::string_view resolve_symbol_text(const RenderContext& ctx, Symbol symbol);
 
+// The vocabulary word a symbol's text is in any letter case, or NO_KEYWORD:
+// a vocabulary symbol is its word without a lookup.
+inline KeywordId symbol_keyword(const RenderContext& ctx, Symbol symbol) {
+  if (symbol != 0 && symbol < DYNAMIC_SYMBOL_BASE) return KeywordId(symbol - 1);
+  return lookup_keyword(resolve_symbol_text(ctx, symbol));
+}
+
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out);
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);
 // A string the source wrote N'text' and its grammar read as a string typed N

@@ -20,7 +20,13 @@ struct WrittenOperator {
   BinaryOperator op;
   std::optional<DataType> cast_right;
 };
-WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
+// The operator for a tree read in another dialect (out of line: the same
+// dialect's rendering, the common case, writes the operator as read).
+WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx);
+inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (ctx.options.source) [[unlikely]] return written_operator_for_target(e, ctx);
+  return WrittenOperator{e.op, std::nullopt};
+}
 
 // An operator the target spells as a function (target_forms.h): POWER(a, b);
 // CONCAT(a, b, c) of a chain a || b || c down its left operands, gathered

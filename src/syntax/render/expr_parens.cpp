@@ -21,27 +21,6 @@ CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target) {
 
 namespace {
 
-uint8_t spelling_of(const BinaryOperator& op) {
-  return std::visit(
-      [](const auto& v) -> uint8_t {
-        if constexpr (requires { v.spelling; }) {
-          return static_cast<uint8_t>(v.spelling);
-        } else {
-          return 0;
-        }
-      },
-      op.v);
-}
-
-}  // namespace
-
-BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
-  return binding_power(f, OperatorCode{op.code(), spelling_of(op)});
-}
-
-
-namespace {
-
 // The pair a child takes from its parent's test, when its variant has one.
 std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) {
   return match(

@@ -27,7 +27,20 @@ inline bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::Post
 // target has no `::` (target_forms.h).
 CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target);
 
-BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op);
+// The operator's binding power: asked several times for every operator
+// written, so inline.
+inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+  const uint8_t spelling = std::visit(
+      [](const auto& v) -> uint8_t {
+        if constexpr (requires { v.spelling; }) {
+          return static_cast<uint8_t>(v.spelling);
+        } else {
+          return 0;
+        }
+      },
+      op.v);
+  return binding_power(f, OperatorCode{op.code(), spelling});
+}
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
 
 // Whether the operand of a prefix form of power `u` is wrapped.

@@ -118,7 +118,7 @@ bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx
 std::string_view alias_introducer(const TableAlias& alias, const RenderContext& ctx) {
   if (alias.spelling == AliasSpelling::Bare && alias.name.quote == QuoteStyle::None && !ctx.redacted() &&
       !ctx.options.source) {
-    const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, alias.name.sym));
+    const KeywordId word = symbol_keyword(ctx, alias.name.sym);
     if (word != NO_KEYWORD && ctx.features().reserved_table_aliases.contains(word)) return " ";
   }
   if (!ctx.keep_source_spelling()) return " AS ";
@@ -801,7 +801,7 @@ bool needs_prefix_alias(const TableAlias& alias, const RenderContext& ctx) {
       !reads_prefix_table_aliases(ctx.options.dialect)) {
     return false;
   }
-  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, alias.name.sym));
+  const KeywordId word = symbol_keyword(ctx, alias.name.sym);
   return word != NO_KEYWORD && ctx.features().reserved_identifiers.contains(word);
 }
 

@@ -20,10 +20,6 @@ bool reads_table_hints(Dialect target) { return target == Dialect::Mssql || targ
 
 bool reads_prefix_table_aliases(Dialect target) { return target == Dialect::Duckdb || target == Dialect::Lenient; }
 
-bool free_words_type_a_string(Dialect target) { return target == Dialect::Lenient; }
-
-bool is_tests_predicate_words(Dialect target) { return target == Dialect::Lenient; }
-
 namespace {
 
 using keyword_lists::BASE_RESERVED;
@@ -110,13 +106,6 @@ static_assert(std::size(QUERY_FORM_ROWS) == DIALECT_COUNT && rows_in_dialect_ord
 }  // namespace
 
 const TargetQueryForms& target_query_forms(Dialect target) { return QUERY_FORMS[static_cast<int>(target)]; }
-
-OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
-  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
-  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning == CaretMeaning::BitwiseXor)
-    return OperatorCall::Power;
-  return OperatorCall::None;
-}
 
 std::string_view operator_call_name(OperatorCall call) {
   switch (call) {

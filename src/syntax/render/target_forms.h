@@ -50,7 +50,7 @@ bool reads_prefix_table_aliases(Dialect target);
 
 // A name and free words before a string type it: `a REGEXP 'x'` is the
 // string 'x' of the type `a REGEXP`.
-bool free_words_type_a_string(Dialect target);
+inline bool free_words_type_a_string(Dialect target) { return target == Dialect::Lenient; }
 
 // The names a method call `(x).f(1)` (the call f(x, 1)) may have and a call
 // f(x, 1) may not: empty where the target reads no method calls.
@@ -59,7 +59,7 @@ const KeywordSet& method_only_names(Dialect target);
 // Where `a IS b` compares two values, the word after IS is tested for NULL
 // and DISTINCT FROM first; this target also tests it for TRUE, FALSE,
 // UNKNOWN, JSON, DOCUMENT and the normal forms.
-bool is_tests_predicate_words(Dialect target);
+inline bool is_tests_predicate_words(Dialect target) { return target == Dialect::Lenient; }
 
 // Query forms that mean the same in two spellings, where a target's grammar
 // reads only one of them. The renderer writes the tree's own spelling when
@@ -132,7 +132,13 @@ const TargetQueryForms& target_query_forms(Dialect target);
 // `a ^ b` of the same operands. A target whose `||` or `^` is the
 // operator keeps it.
 enum class OperatorCall : uint8_t { None, Concat, Power };
-OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op);
+// Asked for every operator written: inline.
+inline OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
+  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
+  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning == CaretMeaning::BitwiseXor)
+    return OperatorCall::Power;
+  return OperatorCall::None;
+}
 std::string_view operator_call_name(OperatorCall call);
 
 // The null-safe equality `a IS NOT DISTINCT FROM b` as the target's engine
