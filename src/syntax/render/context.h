@@ -104,6 +104,11 @@ class RenderOut {
     return false;
   }
 
+  // Where the table factor being written into this output starts (a
+  // prefix alias goes there), or NO_FACTOR.
+  static constexpr size_t NO_FACTOR = ~size_t{0};
+  size_t factor_start = NO_FACTOR;
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 

@@ -111,8 +111,8 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
 
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
   if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
-    return WrittenOperator{form->op, std::move(form->cast_right)};
-  return WrittenOperator{e.op, std::nullopt};
+    return WrittenOperator{form->op, form->cast_right};
+  return WrittenOperator{e.op, nullptr};
 }
 
 

@@ -104,18 +104,6 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
 }
 
 
-bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ctx, RenderOut& out) {
-  wrap = wrap && !ctx.parenthesized();
-  if (wrap) out.put('(');
-  KORVEL_RENDER_TRY(render_expr(child, ctx, out));
-  if (wrap) out.put(')');
-  return true;
-}
-
-bool render_operand(const Expr& child, BindingPower parent, bool left, const RenderContext& ctx, RenderOut& out) {
-  bool wrap = !ctx.parenthesized() && child_needs_parens(ctx.features(), parent, child, left);
-  return render_wrapped(child, wrap, ctx, out);
-}
 
 
 namespace {

@@ -786,13 +786,6 @@ bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out
 
 namespace {
 
-// Where the factor being printed starts: a prefix alias goes there.
-struct FactorStart {
-  const RenderOut* out = nullptr;
-  size_t at = 0;
-};
-thread_local FactorStart factor_start;
-
 // A name the target refuses as a trailing table alias, with or without AS,
 // is read only as the prefix alias `name: factor` (duckdb, lenient).
 bool needs_prefix_alias(const TableAlias& alias, const RenderContext& ctx) {
@@ -809,19 +802,19 @@ bool needs_prefix_alias(const TableAlias& alias, const RenderContext& ctx) {
 
 bool render_table_factor(const TableFactor& factor, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  const FactorStart outer = std::exchange(factor_start, FactorStart{&out, out.written().size()});
+  const size_t outer = std::exchange(out.factor_start, out.written().size());
   const bool ok = std::visit(FactorPrinter{ctx, out}, factor.v);
-  factor_start = outer;
+  out.factor_start = outer;
   return ok;
 }
 
 bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, RenderOut& out) {
   if (alias == nullptr) return true;
-  if (factor_start.out == &out && needs_prefix_alias(*alias, ctx)) {
+  if (out.factor_start != RenderOut::NO_FACTOR && needs_prefix_alias(*alias, ctx)) {
     RenderOut name;
     KORVEL_RENDER_TRY(render_ident(alias->name, ctx, name));
     name.put(": ");
-    out.insert(factor_start.at, name.written());
+    out.insert(out.factor_start, name.written());
     return true;
   }
   out.put(alias_introducer(*alias, ctx));
