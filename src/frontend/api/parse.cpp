@@ -91,12 +91,13 @@ Outcome finish_document(JsonOut& out, ObjectWriter& doc, bool ok) {
 // The document of a parse, read a batch of statements at a time
 // (StatementStream::read_batch), each batch written and its trees given back
 // before the next one is read: the call holds the document and a bounded
-// part of the trees. The symbols come before the statements
-// in the document but, for a text of several batches, are known only at the
-// end; they are written after the statements and moved in front of them then. A parse error anywhere comes
-// before a statement that cannot be written, as when the whole text is read
-// first; after a writing failure the rest is only read. A recovering parse
-// records a failed statement and reads on after the next `;`.
+// part of the trees. The symbols come before the statements in the
+// document but, for a text of several batches, are known only at the end;
+// they are written after the statements and moved in front of them then. A
+// parse error anywhere comes before a statement that cannot be written, as
+// when the whole text is read first; after a writing failure the rest is
+// only read. A recovering parse records a failed statement and reads on
+// after the next `;`.
 Outcome write_streamed_document(std::string_view sql, Dialect dialect, const ParseOptions& options,
                                 bool recovering, OutputStorage* into) {
   Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
