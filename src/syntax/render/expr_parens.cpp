@@ -136,6 +136,9 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
   // parent's operator. On the right it is wrapped when it binds looser than
   // the parent's right side: its operand would otherwise take in whatever
   // follows the parent, as `a + NOT b = c` reads back as a + NOT (b = c).
+  // The commonest operands, names and literals, have no pair: answered
+  // before the visit.
+  if (std::holds_alternative<Expr::Column>(child.v) || std::holds_alternative<Expr::Literal>(child.v)) return false;
   return match(
       child.v,
       [&](const Expr::UnaryOp& unary) { return prefix_power(f, unary.op) < (left ? parent.left : parent.right); },
@@ -157,6 +160,9 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
 
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
   if (ctx.parenthesized()) return false;
+  // a name or a literal ends in no type
+  if (std::holds_alternative<Expr::Column>(operand.v) || std::holds_alternative<Expr::Literal>(operand.v))
+    return false;
   const DialectFeatures& f = ctx.features();
   // Down the operands written last and bare, in a loop: a binary operation's
   // right operand, a prefix form's operand.
