@@ -810,6 +810,13 @@ namespace {
   auto wraps_left = [&](const Link& link, BindingPower power) {
     return !ctx.parenthesized() && child_needs_parens(f, power, *link.left, true);
   };
+  // The power of a link's operator as read (the pair it has as the operand
+  // of the link above) and as written: one and the same but for a tree read
+  // in another dialect.
+  auto read_power = [&](const Link& link) { return operator_power(f, link.op); };
+  auto written_power = [&](const Link& link, BindingPower read) {
+    return ctx.options.source ? operator_power(f, written_operator(link, ctx).op) : read;
+  };
   // a link written as a call for the target is an operand of the chain
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
@@ -818,10 +825,14 @@ namespace {
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
   if (operator_call(f, link->op) != OperatorCall::None) return render_operator_call(*link, ctx, out);
+  // on the way down, each link's pair is the one its parent's test takes
+  BindingPower read = read_power(*link);
   for (const Link* next; (next = below(*link)) != nullptr; link = next) {
     trail.push(link);
     open_p(ctx, out);
-    if (wraps_left(*link, operator_power(f, written_operator(*link, ctx).op))) out.put('(');
+    const BindingPower next_read = read_power(*next);
+    if (!ctx.parenthesized() && pair_needs_parens(written_power(*link, read), next_read, true)) out.put('(');
+    read = next_read;
   }
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);

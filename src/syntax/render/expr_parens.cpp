@@ -148,14 +148,17 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
       [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[prec::SYMBOLIC].left < parent.right; },
       [&](const auto&) {
         std::optional<BindingPower> pair = child_pair(f, child);
-        if (!pair) return false;
-        bool same = pair->left == parent.left && pair->right == parent.right;
-        // The child's right operand is read while the next operator's left
-        // power is at least the child's right power, so a parent on that very
-        // level is taken in as well (mysql: `&`'s right power is that of `->`).
-        if (left) return pair->right <= parent.left || (same && parent.assoc != Assoc::Left);
-        return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
+        return pair && pair_needs_parens(parent, *pair, left);
       });
+}
+
+bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left) {
+  bool same = pair.left == parent.left && pair.right == parent.right;
+  // The child's right operand is read while the next operator's left power
+  // is at least the child's right power, so a parent on that very level is
+  // taken in as well (mysql: `&`'s right power is that of `->`).
+  if (left) return pair.right <= parent.left || (same && parent.assoc != Assoc::Left);
+  return pair.left < parent.right || (same && parent.assoc != Assoc::Right);
 }
 
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {

@@ -53,6 +53,11 @@ inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperato
 }
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
 
+// Whether a child whose own operator has the pair `pair` is wrapped as the
+// left or right operand of a parent of power `parent` (child_needs_parens
+// for a child with a pair).
+bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left);
+
 // Whether the operand of a prefix form of power `u` is wrapped.
 bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
                                  const Expr& child);
