@@ -123,6 +123,22 @@ def test_a_script_document_names_its_symbols_in_order_before_the_statements():
     assert korvel.render_document(document, "postgres") == korvel.render_sql(script, "postgres")
 
 
+# A script read in one batch has its symbols written in their place; one
+# read in several batches has them moved there once its end is read. The two
+# documents are laid out alike: the same head, the same first statements.
+@pytest.mark.parametrize("count", [3, 20000])
+def test_a_document_is_laid_out_alike_in_one_batch_and_in_several(count):
+    script = "; ".join("SELECT c%d FROM t%d" % (i, i % 7) for i in range(count))
+    document = korvel.parse(script, "postgres")
+    assert document.startswith(
+        '{"dialect":"postgres","source":"%s","symbols":["c0","t0","c1","t1","c2","t2"' % script)
+    short = load_document(korvel.parse("SELECT c0 FROM t0; SELECT c1 FROM t1; SELECT c2 FROM t2", "postgres"))
+    doc = load_document(document)
+    assert list(doc)[:5] == ["dialect", "source", "symbols", "string_literals", "statements"]
+    assert doc["statements"][:3] == short["statements"]
+    assert len(doc["statements"]) == count
+
+
 # A failed statement of a long script is recorded where it is met, and the
 # statements around it are written as the script's own.
 def test_a_recovering_parse_of_a_long_script_records_the_failed_statement():

@@ -91,12 +91,13 @@ Outcome finish_document(JsonOut& out, ObjectWriter& doc, bool ok) {
 // The document of a parse, read a batch of statements at a time
 // (StatementStream::read_batch), each batch written and its trees given back
 // before the next one is read: the call holds the document and a bounded
-// part of the trees. The symbols come before the statements
-// in the document but are known only at the end; they are written after the
-// statements and moved in front of them then. A parse error anywhere comes
-// before a statement that cannot be written, as when the whole text is read
-// first; after a writing failure the rest is only read. A recovering parse
-// records a failed statement and reads on after the next `;`.
+// part of the trees. The symbols come before the statements in the
+// document but, for a text of several batches, are known only at the end;
+// they are written after the statements and moved in front of them then. A
+// parse error anywhere comes before a statement that cannot be written, as
+// when the whole text is read first; after a writing failure the rest is
+// only read. A recovering parse records a failed statement and reads on
+// after the next `;`.
 Outcome write_streamed_document(std::string_view sql, Dialect dialect, const ParseOptions& options,
                                 bool recovering, OutputStorage* into) {
   Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
@@ -106,16 +107,31 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   doc.member("dialect").string(dialect_name(dialect));
   doc.member("source").string(sql);
   const size_t symbols_at = out.size();
-  JsonOut& list = doc.member("statements");
-  list.put('[');
   bool write_failed = false;
   bool first = true;
   std::vector<ParseError> errors;
   std::vector<Statement> batch;
   const Arena::Position start = arena.position();
+  SymbolTable symbols;
+  // A text read in one batch, nearly every text, has all its symbols once
+  // that batch is read: they are written in their place, before the
+  // statements, and nothing is moved.
+  bool symbols_in_place = false;
+  JsonOut* statements = nullptr;
   for (;;) {
     Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
     if (!read && (!recovering || stream.too_long())) return std::unexpected(pending_parse_error(read.error()));
+    if (statements == nullptr) {
+      if (read && !*read) {
+        symbols_in_place = true;
+        symbols = stream.finish_symbols();
+        write_failed = !serialize_symbols(doc, symbols) ||
+                       !serialize_string_literals(doc, features_of(dialect).string_literals);
+      }
+      statements = &doc.member("statements");
+      statements->put('[');
+    }
+    JsonOut& list = *statements;
     for (const Statement& statement : batch) {
       if (write_failed) break;
       if (!first) list.put(',');
@@ -130,12 +146,12 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
       break;
     }
   }
-  list.put(']');
+  statements->put(']');
   std::vector<Trivia> trivia;
   if (options.capture_trivia || recovering) trivia = stream.parser().take_trivia();
-  SymbolTable symbols = stream.finish_symbols();
+  if (!symbols_in_place) symbols = stream.finish_symbols();
   bool ok = !write_failed;
-  if (ok) {
+  if (ok && !symbols_in_place) {
     // `,"symbols":[...],"string_literals":{...}` at the end, then moved to
     // its place before the statements.
     const size_t statements_end = out.size();

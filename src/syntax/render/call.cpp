@@ -185,7 +185,7 @@ bool needs_method_form(const FunctionCall& call, const RenderContext& ctx) {
   const Ident& name = call.name.parts[0];
   // (for another dialect, such a name is quoted where the target reserves it)
   if (name.quote != QuoteStyle::None || ctx.options.source) return false;
-  const KeywordId keyword = lookup_keyword(resolve_symbol_text(ctx, name.sym));
+  const KeywordId keyword = symbol_keyword(ctx, name.sym);
   return keyword != NO_KEYWORD && method_only_names(ctx.options.dialect).contains(keyword);
 }
 

@@ -104,6 +104,11 @@ class RenderOut {
     return false;
   }
 
+  // Where the table factor being written into this output starts (a
+  // prefix alias goes there), or NO_FACTOR.
+  static constexpr size_t NO_FACTOR = ~size_t{0};
+  size_t factor_start = NO_FACTOR;
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 
@@ -130,6 +135,13 @@ bool span_is_copyable(std::string_view source, Span span);
 // The text of a symbol: looked up with "<unresolved>" for a miss when the
 // context is lenient, resolved otherwise. Never quoted or redacted.
 std::string_view resolve_symbol_text(const RenderContext& ctx, Symbol symbol);
+
+// The vocabulary word a symbol's text is in any letter case, or NO_KEYWORD:
+// a vocabulary symbol is its word without a lookup.
+inline KeywordId symbol_keyword(const RenderContext& ctx, Symbol symbol) {
+  if (symbol != 0 && symbol < DYNAMIC_SYMBOL_BASE) return KeywordId(symbol - 1);
+  return lookup_keyword(resolve_symbol_text(ctx, symbol));
+}
 
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out);
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);

@@ -75,36 +75,39 @@ bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source) {
   return integer_at(dialect, e, source, 0);
 }
 
+namespace {
+
+// The types a fractional quotient's right operand is cast to.
+const DataType REAL_TYPE{DataType::Real{Meta{}}};
+const DataType DOUBLE_PRECISION_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
+
+}  // namespace
+
 std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
   const BinaryOperator slash{BinaryOperator::Divide{}};
   switch (target) {
     case Dialect::Sqlite:
     case Dialect::Postgres:
-      if (meant == Quotient::Truncated) return DivisionForm{slash, std::nullopt};
-      if (meant == Quotient::Fractional) {
-        const DataType real = target == Dialect::Sqlite
-                                  ? DataType{DataType::Real{Meta{}}}
-                                  : DataType{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
-        return DivisionForm{slash, real};
-      }
+      if (meant == Quotient::Truncated) return DivisionForm{slash, nullptr};
+      if (meant == Quotient::Fractional)
+        return DivisionForm{slash, target == Dialect::Sqlite ? &REAL_TYPE : &DOUBLE_PRECISION_TYPE};
       return std::nullopt;
     case Dialect::Duckdb:
       if (meant == Quotient::Truncated)
-        return DivisionForm{BinaryOperator{BinaryOperator::IntegerDivide{IntegerDivideSpelling::SlashSlash}}, std::nullopt};
-      if (meant == Quotient::Fractional) return DivisionForm{slash, std::nullopt};
+        return DivisionForm{BinaryOperator{BinaryOperator::IntegerDivide{IntegerDivideSpelling::SlashSlash}}, nullptr};
+      if (meant == Quotient::Fractional) return DivisionForm{slash, nullptr};
       return std::nullopt;
     case Dialect::Mysql:
       if (meant == Quotient::Truncated)
-        return DivisionForm{BinaryOperator{BinaryOperator::IntegerDivide{IntegerDivideSpelling::Div}}, std::nullopt};
-      if (meant == Quotient::Fractional) return DivisionForm{slash, std::nullopt};
+        return DivisionForm{BinaryOperator{BinaryOperator::IntegerDivide{IntegerDivideSpelling::Div}}, nullptr};
+      if (meant == Quotient::Fractional) return DivisionForm{slash, nullptr};
       return std::nullopt;
     case Dialect::Mssql:
     case Dialect::Redshift:
       // both engines' `/` of two integers truncates; DOUBLE PRECISION is
       // their 8-byte float
-      if (meant == Quotient::Truncated) return DivisionForm{slash, std::nullopt};
-      if (meant == Quotient::Fractional)
-        return DivisionForm{slash, DataType{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}}};
+      if (meant == Quotient::Truncated) return DivisionForm{slash, nullptr};
+      if (meant == Quotient::Fractional) return DivisionForm{slash, &DOUBLE_PRECISION_TYPE};
       return std::nullopt;
     default: return std::nullopt;
   }

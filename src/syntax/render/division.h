@@ -45,7 +45,7 @@ bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source);
 // the floating-point type the right operand is cast to (else nothing).
 struct DivisionForm {
   BinaryOperator op;
-  std::optional<DataType> cast_right;
+  const DataType* cast_right;  // one of the constant types, or none
 };
 std::optional<DivisionForm> division_form(Dialect target, Quotient meant);
 

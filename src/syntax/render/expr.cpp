@@ -280,40 +280,55 @@ bool render_parameter(const ParameterKind& kind, const RenderContext& ctx, Rende
       });
 }
 
-// The left operand of a binary operation written with the operator `w`.
-bool render_left_operand(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
+// A binary operation's operator as written, its binding power and its text,
+// taken once per operation.
+struct LinkOperator {
+  WrittenOperator w;
+  BindingPower power;
+  std::string_view text;
+};
+
+LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  WrittenOperator w = written_operator(e, ctx);
+  const BindingPower power = operator_power(ctx.features(), w.op);
+  const std::string_view text = binary_operator_text(w.op, ctx);
+  return LinkOperator{std::move(w), power, text};
+}
+
+// The left operand of a binary operation written with the operator `lo`.
+bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
                          RenderOut& out) {
   if (ctx.options.source == Dialect::Mysql) [[unlikely]] {
     bool written = false;
-    KORVEL_RENDER_TRY(put_hex_number(*e.left, w.op, ctx, out, written));
+    KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
     if (written) return true;
   }
-  const std::string_view op = binary_operator_text(w.op, ctx);
-  if (column_types_string(*e.left, op, *e.right, ctx)) {
+  if (column_types_string(*e.left, lo.text, *e.right, ctx)) [[unlikely]] {
     out.put('(');  // in parenthesized mode too: a name has no pair of its own there
     KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
     return out.put(')');
   }
-  return render_operand_before(*e.left, operator_power(ctx.features(), w.op), op, ctx, out);
+  return render_operand_before(*e.left, lo.power, lo.text, ctx, out);
 }
 
 // The right operand: cast where the written division asks for it, and kept
 // from starting with a word the grammar tests for after the operator
 // (reads_on.h).
-bool render_right_operand(const Expr& right, const WrittenOperator& w, const RenderContext& ctx, RenderOut& out) {
+bool render_right_operand(const Expr& right, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out) {
+  const WrittenOperator& w = lo.w;
   if (ctx.options.source == Dialect::Mysql) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (written) return true;
   }
-  if (w.cast_right) {
+  if (w.cast_right) [[unlikely]] {
     out.put("CAST(");
     KORVEL_RENDER_TRY(render_expr(right, ctx, out));
     out.put(" AS ");
     KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
     return out.put(')');
   }
-  const BindingPower power = operator_power(ctx.features(), w.op);
+  const BindingPower power = lo.power;
   const std::span<const std::string_view> words = words_tested_after(w.op, ctx);
   if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, right, false))) {
     return render_operand(right, power, false, ctx, out);
@@ -331,13 +346,13 @@ struct ExprPrinter {
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
-    const WrittenOperator w = written_operator(e, ctx);
+    const LinkOperator lo = link_operator(e, ctx);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_left_operand(e, w, ctx, out));
+    KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
+    out.put(lo.text);
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*e.right, w, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*e.right, lo, ctx, out));
     return close_p(ctx, out);
   }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
@@ -790,10 +805,17 @@ namespace {
 [[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
   using Link = Expr::BinaryOp;
   const DialectFeatures& f = ctx.features();
-  // Whether a link wraps its left operand, the link below it.
-  auto wraps_left = [&](const Link& link) {
-    return !ctx.parenthesized() &&
-           child_needs_parens(f, operator_power(f, written_operator(link, ctx).op), *link.left, true);
+  // Whether a link of binding power `power` wraps its left operand, the link
+  // below it.
+  auto wraps_left = [&](const Link& link, BindingPower power) {
+    return !ctx.parenthesized() && child_needs_parens(f, power, *link.left, true);
+  };
+  // The power of a link's operator as read (the pair it has as the operand
+  // of the link above) and as written: one and the same but for a tree read
+  // in another dialect.
+  auto read_power = [&](const Link& link) { return operator_power(f, link.op); };
+  auto written_power = [&](const Link& link, BindingPower read) {
+    return ctx.options.source ? operator_power(f, written_operator(link, ctx).op) : read;
   };
   // a link written as a call for the target is an operand of the chain
   auto below = [&](const Link& link) -> const Link* {
@@ -803,23 +825,30 @@ namespace {
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
   if (operator_call(f, link->op) != OperatorCall::None) return render_operator_call(*link, ctx, out);
+  // on the way down, each link's pair is the one its parent's test takes
+  BindingPower read = read_power(*link);
   for (const Link* next; (next = below(*link)) != nullptr; link = next) {
     trail.push(link);
     open_p(ctx, out);
-    if (wraps_left(*link)) out.put('(');
+    const BindingPower next_read = read_power(*next);
+    if (!ctx.parenthesized() && pair_needs_parens(written_power(*link, read), next_read, true)) out.put('(');
+    read = next_read;
   }
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
-  KORVEL_RENDER_TRY(render_left_operand(*link, written_operator(*link, ctx), ctx, out));
+  LinkOperator lo = link_operator(*link, ctx);
+  KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
   while (link != nullptr) {
-    const WrittenOperator w = written_operator(*link, ctx);
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
+    out.put(lo.text);
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link->right, w, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link->right, lo, ctx, out));
     close_p(ctx, out);
     const Link* above = trail.pop(below);
-    if (above != nullptr && wraps_left(*above)) out.put(')');
+    if (above != nullptr) {
+      lo = link_operator(*above, ctx);
+      if (wraps_left(*above, lo.power)) out.put(')');
+    }
     link = above;
   }
   return true;

@@ -109,12 +109,10 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
       [&](const auto&) { return texts[op.code()]; });
 }
 
-WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (ctx.options.source) [[unlikely]] {
-    if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
-      return WrittenOperator{form->op, std::move(form->cast_right)};
-  }
-  return WrittenOperator{e.op, std::nullopt};
+WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+    return WrittenOperator{form->op, form->cast_right};
+  return WrittenOperator{e.op, nullptr};
 }
 
 

@@ -18,9 +18,15 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
 // operands is the target's division of the source's meaning (division.h).
 struct WrittenOperator {
   BinaryOperator op;
-  std::optional<DataType> cast_right;
+  const DataType* cast_right;  // a constant type, or none
 };
-WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
+// The operator for a tree read in another dialect (out of line: the same
+// dialect's rendering, the common case, writes the operator as read).
+WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx);
+inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (ctx.options.source) [[unlikely]] return written_operator_for_target(e, ctx);
+  return WrittenOperator{e.op, nullptr};
+}
 
 // An operator the target spells as a function (target_forms.h): POWER(a, b);
 // CONCAT(a, b, c) of a chain a || b || c down its left operands, gathered

@@ -21,27 +21,6 @@ CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target) {
 
 namespace {
 
-uint8_t spelling_of(const BinaryOperator& op) {
-  return std::visit(
-      [](const auto& v) -> uint8_t {
-        if constexpr (requires { v.spelling; }) {
-          return static_cast<uint8_t>(v.spelling);
-        } else {
-          return 0;
-        }
-      },
-      op.v);
-}
-
-}  // namespace
-
-BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
-  return binding_power(f, OperatorCode{op.code(), spelling_of(op)});
-}
-
-
-namespace {
-
 // The pair a child takes from its parent's test, when its variant has one.
 std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) {
   return match(
@@ -125,18 +104,6 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
 }
 
 
-bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ctx, RenderOut& out) {
-  wrap = wrap && !ctx.parenthesized();
-  if (wrap) out.put('(');
-  KORVEL_RENDER_TRY(render_expr(child, ctx, out));
-  if (wrap) out.put(')');
-  return true;
-}
-
-bool render_operand(const Expr& child, BindingPower parent, bool left, const RenderContext& ctx, RenderOut& out) {
-  bool wrap = !ctx.parenthesized() && child_needs_parens(ctx.features(), parent, child, left);
-  return render_wrapped(child, wrap, ctx, out);
-}
 
 
 namespace {
@@ -169,6 +136,9 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
   // parent's operator. On the right it is wrapped when it binds looser than
   // the parent's right side: its operand would otherwise take in whatever
   // follows the parent, as `a + NOT b = c` reads back as a + NOT (b = c).
+  // The commonest operands, names and literals, have no pair: answered
+  // before the visit.
+  if (std::holds_alternative<Expr::Column>(child.v) || std::holds_alternative<Expr::Literal>(child.v)) return false;
   return match(
       child.v,
       [&](const Expr::UnaryOp& unary) { return prefix_power(f, unary.op) < (left ? parent.left : parent.right); },
@@ -178,18 +148,24 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
       [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[prec::SYMBOLIC].left < parent.right; },
       [&](const auto&) {
         std::optional<BindingPower> pair = child_pair(f, child);
-        if (!pair) return false;
-        bool same = pair->left == parent.left && pair->right == parent.right;
-        // The child's right operand is read while the next operator's left
-        // power is at least the child's right power, so a parent on that very
-        // level is taken in as well (mysql: `&`'s right power is that of `->`).
-        if (left) return pair->right <= parent.left || (same && parent.assoc != Assoc::Left);
-        return pair->left < parent.right || (same && parent.assoc != Assoc::Right);
+        return pair && pair_needs_parens(parent, *pair, left);
       });
+}
+
+bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left) {
+  bool same = pair.left == parent.left && pair.right == parent.right;
+  // The child's right operand is read while the next operator's left power
+  // is at least the child's right power, so a parent on that very level is
+  // taken in as well (mysql: `&`'s right power is that of `->`).
+  if (left) return pair.right <= parent.left || (same && parent.assoc != Assoc::Left);
+  return pair.left < parent.right || (same && parent.assoc != Assoc::Right);
 }
 
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
   if (ctx.parenthesized()) return false;
+  // a name or a literal ends in no type
+  if (std::holds_alternative<Expr::Column>(operand.v) || std::holds_alternative<Expr::Literal>(operand.v))
+    return false;
   const DialectFeatures& f = ctx.features();
   // Down the operands written last and bare, in a loop: a binary operation's
   // right operand, a prefix form's operand.

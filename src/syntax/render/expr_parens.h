@@ -7,9 +7,12 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "syntax/ast/all_types.h"
 #include "syntax/render/context.h"
+#include "syntax/render/nodes.h"
 
 namespace korvel {
 
@@ -27,19 +30,55 @@ inline bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::Post
 // target has no `::` (target_forms.h).
 CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target);
 
-BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op);
+// The spelling byte of an operator that records its spelling, else 0: a
+// test per operator with a spelling, not a visit of every operator.
+template <size_t... I>
+uint8_t operator_spelling(const BinaryOperator& op, std::index_sequence<I...>) {
+  uint8_t spelling = 0;
+  auto one = [&]<size_t K>(std::integral_constant<size_t, K>) {
+    using A = std::variant_alternative_t<K, decltype(BinaryOperator::v)>;
+    if constexpr (requires(const A& a) { a.spelling; }) {
+      if (const A* a = std::get_if<K>(&op.v)) spelling = static_cast<uint8_t>(a->spelling);
+    }
+  };
+  (one(std::integral_constant<size_t, I>{}), ...);
+  return spelling;
+}
+
+// The operator's binding power: asked several times for every operator
+// written, so inline.
+inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+  constexpr size_t count = std::variant_size_v<decltype(BinaryOperator::v)>;
+  return binding_power(f, OperatorCode{op.code(), operator_spelling(op, std::make_index_sequence<count>{})});
+}
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
+
+// Whether a child whose own operator has the pair `pair` is wrapped as the
+// left or right operand of a parent of power `parent` (child_needs_parens
+// for a child with a pair).
+bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left);
 
 // Whether the operand of a prefix form of power `u` is wrapped.
 bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
                                  const Expr& child);
 
 // `child` in parentheses where `wrap` says so (never in parenthesized mode,
-// whose forms bring their own).
-bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ctx, RenderOut& out);
+// whose forms bring their own). Inline, as the next one: every operand is
+// written through them.
+inline bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ctx, RenderOut& out) {
+  wrap = wrap && !ctx.parenthesized();
+  if (wrap) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(child, ctx, out));
+  if (wrap) out.put(')');
+  return true;
+}
 
 // An operand of a parent of power `parent`, on its left or right side.
-bool render_operand(const Expr& child, BindingPower parent, bool left, const RenderContext& ctx, RenderOut& out);
+inline bool render_operand(const Expr& child, BindingPower parent, bool left, const RenderContext& ctx,
+                           RenderOut& out) {
+  const bool wrap = !ctx.parenthesized() && child_needs_parens(ctx.features(), parent, child, left);
+  return render_wrapped(child, wrap, ctx, out);
+}
 
 // The left operand of a form whose text goes on with `next` after it.
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,

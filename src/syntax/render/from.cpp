@@ -118,7 +118,7 @@ bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx
 std::string_view alias_introducer(const TableAlias& alias, const RenderContext& ctx) {
   if (alias.spelling == AliasSpelling::Bare && alias.name.quote == QuoteStyle::None && !ctx.redacted() &&
       !ctx.options.source) {
-    const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, alias.name.sym));
+    const KeywordId word = symbol_keyword(ctx, alias.name.sym);
     if (word != NO_KEYWORD && ctx.features().reserved_table_aliases.contains(word)) return " ";
   }
   if (!ctx.keep_source_spelling()) return " AS ";
@@ -786,13 +786,6 @@ bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out
 
 namespace {
 
-// Where the factor being printed starts: a prefix alias goes there.
-struct FactorStart {
-  const RenderOut* out = nullptr;
-  size_t at = 0;
-};
-thread_local FactorStart factor_start;
-
 // A name the target refuses as a trailing table alias, with or without AS,
 // is read only as the prefix alias `name: factor` (duckdb, lenient).
 bool needs_prefix_alias(const TableAlias& alias, const RenderContext& ctx) {
@@ -801,7 +794,7 @@ bool needs_prefix_alias(const TableAlias& alias, const RenderContext& ctx) {
       !reads_prefix_table_aliases(ctx.options.dialect)) {
     return false;
   }
-  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, alias.name.sym));
+  const KeywordId word = symbol_keyword(ctx, alias.name.sym);
   return word != NO_KEYWORD && ctx.features().reserved_identifiers.contains(word);
 }
 
@@ -809,19 +802,19 @@ bool needs_prefix_alias(const TableAlias& alias, const RenderContext& ctx) {
 
 bool render_table_factor(const TableFactor& factor, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  const FactorStart outer = std::exchange(factor_start, FactorStart{&out, out.written().size()});
+  const size_t outer = std::exchange(out.factor_start, out.written().size());
   const bool ok = std::visit(FactorPrinter{ctx, out}, factor.v);
-  factor_start = outer;
+  out.factor_start = outer;
   return ok;
 }
 
 bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, RenderOut& out) {
   if (alias == nullptr) return true;
-  if (factor_start.out == &out && needs_prefix_alias(*alias, ctx)) {
+  if (out.factor_start != RenderOut::NO_FACTOR && needs_prefix_alias(*alias, ctx)) {
     RenderOut name;
     KORVEL_RENDER_TRY(render_ident(alias->name, ctx, name));
     name.put(": ");
-    out.insert(factor_start.at, name.written());
+    out.insert(out.factor_start, name.written());
     return true;
   }
   out.put(alias_introducer(*alias, ctx));

@@ -576,7 +576,7 @@ bool types_a_string(const Expr& e, std::string_view written, const RenderContext
     case StringTypingNames::TypeWords: break;
   }
   if (column->name.parts.size() != 1 || column->name.parts[0].quote != QuoteStyle::None) return false;
-  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, column->name.parts[0].sym));
+  const KeywordId word = symbol_keyword(ctx, column->name.parts[0].sym);
   return word == KW_DATE || word == KW_TIME || word == KW_TIMESTAMP;
 }
 
@@ -602,7 +602,7 @@ bool reads_as_bound(std::string_view alias) {
 // window clause would begin).
 bool is_call_tail_word(const SelectItem::Expr& e, const RenderContext& ctx) {
   if (!std::holds_alternative<Expr::Function>(e.expr.v)) return false;
-  const KeywordId word = lookup_keyword(resolve_symbol_text(ctx, e.alias->sym));
+  const KeywordId word = symbol_keyword(ctx, e.alias->sym);
   return word == KW_OVER || word == KW_FILTER || word == KW_WITHIN || word == KW_RESPECT || word == KW_IGNORE;
 }
 
@@ -613,7 +613,7 @@ bool is_interval_call(const Expr& e, const RenderContext& ctx) {
   if (call == nullptr || call->call->name.parts.size() != 1 || call->call->name.parts[0].quote != QuoteStyle::None) {
     return false;
   }
-  return lookup_keyword(resolve_symbol_text(ctx, call->call->name.parts[0].sym)) == KW_INTERVAL;
+  return symbol_keyword(ctx, call->call->name.parts[0].sym) == KW_INTERVAL;
 }
 
 // A bare alias, kept on the pretty-printer's path, must not be read into the

@@ -40,7 +40,7 @@ bool render_expr_not_led_by(const Expr& expr, std::span<const std::string_view> 
   return out.put(')');
 }
 
-std::span<const std::string_view> words_tested_after(const BinaryOperator& op, const RenderContext& ctx) {
+std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op, const RenderContext& ctx) {
   const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v);
   const auto* is_not = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v);
   const bool spelled_is = (is != nullptr && is->spelling == IsNotDistinctFromSpelling::Is) ||
@@ -50,8 +50,8 @@ std::span<const std::string_view> words_tested_after(const BinaryOperator& op, c
   return IS_WORDS;
 }
 
-bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
-  if (!free_words_type_a_string(ctx.options.dialect) || op.empty() || op[0] < 'A' || op[0] > 'Z') return false;
+bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right) {
+  if (op.empty() || op[0] < 'A' || op[0] > 'Z') return false;
   const auto* column = std::get_if<Expr::Column>(&left.v);
   const auto* literal = std::get_if<Expr::Literal>(&right.v);
   return column != nullptr && column->name.parts.back().quote == QuoteStyle::None && literal != nullptr &&

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "syntax/render/context.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -35,12 +36,23 @@ inline bool render_expr_not_led_by(const Expr& expr, std::initializer_list<std::
 
 // The words the predicate tail tests after a word-spelled IS or IS NOT
 // before it reads `IS expr`'s operand (NULL, DISTINCT FROM and, as the target
-// has them, the other IS forms); none after any other operator.
-std::span<const std::string_view> words_tested_after(const BinaryOperator& op, const RenderContext& ctx);
+// has them, the other IS forms); none after any other operator. Asked for
+// every operator written, so the test of the operator is inline.
+std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op, const RenderContext& ctx);
+inline std::span<const std::string_view> words_tested_after(const BinaryOperator& op, const RenderContext& ctx) {
+  if (!std::holds_alternative<BinaryOperator::IsNotDistinctFrom>(op.v) &&
+      !std::holds_alternative<BinaryOperator::IsDistinctFrom>(op.v))
+    return {};
+  return words_tested_after_is(op, ctx);
+}
 
 // Whether the left operand of a word operator must keep its parentheses
 // because a name and free words before a string type it (lenient:
-// `a REGEXP 'x'` is the string 'x' of the type `a REGEXP`).
-bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx);
+// `a REGEXP 'x'` is the string 'x' of the type `a REGEXP`). The dialect
+// is tested inline: no other target reads so.
+bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right);
+inline bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
+  return free_words_type_a_string(ctx.options.dialect) && column_types_string_in_free_words(left, op, right);
+}
 
 }  // namespace korvel

@@ -123,13 +123,6 @@ static_assert(rows_in_dialect_order(QUERY_FORM_ROWS),
 
 const TargetQueryForms& target_query_forms(Dialect target) { return QUERY_FORMS[static_cast<int>(target)]; }
 
-OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
-  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
-  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning == CaretMeaning::BitwiseXor)
-    return OperatorCall::Power;
-  return OperatorCall::None;
-}
-
 std::string_view operator_call_name(OperatorCall call) {
   switch (call) {
     case OperatorCall::Concat: return "CONCAT";

@@ -145,7 +145,13 @@ const TargetQueryForms& target_query_forms(Dialect target);
 // `a ^ b` of the same operands. A target whose `||` or `^` is the
 // operator keeps it.
 enum class OperatorCall : uint8_t { None, Concat, Power };
-OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op);
+// Asked for every operator written: inline.
+inline OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
+  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
+  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning == CaretMeaning::BitwiseXor)
+    return OperatorCall::Power;
+  return OperatorCall::None;
+}
 std::string_view operator_call_name(OperatorCall call);
 
 // The null-safe equality `a IS NOT DISTINCT FROM b` as the target's engine
