@@ -65,6 +65,12 @@ ROWS = [
     ("mysql", "ansi", "SELECT a <=> b", "SELECT a IS NOT DISTINCT FROM b"),
     ("postgres", "mysql", "SELECT a IS NOT DISTINCT FROM b", "SELECT a <=> b"),
     ("duckdb", "mysql", "SELECT a IS NOT DISTINCT FROM b", "SELECT a <=> b"),
+    # the keywords bind looser than `<=>` and do not chain with IS
+    ("mysql", "postgres", "SELECT a <=> b IS NULL", "SELECT (a IS NOT DISTINCT FROM b) IS NULL"),
+    ("mysql", "duckdb", "SELECT a <=> b IS NULL", "SELECT (a IS NOT DISTINCT FROM b) IS NULL"),
+    ("mysql", "postgres", "SELECT a <=> b IS NOT TRUE", "SELECT (a IS NOT DISTINCT FROM b) IS NOT TRUE"),
+    ("mysql", "postgres", "SELECT a = b <=> c", "SELECT a = b IS NOT DISTINCT FROM c"),
+    ("mysql", "postgres", "SELECT a <=> b = c", "SELECT (a IS NOT DISTINCT FROM b) = c"),
     # a query of VALUES rows
     ("postgres", "mysql", "VALUES (1, 2), (3, 4)", "VALUES ROW(1, 2), ROW(3, 4)"),
     ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2)) AS v (a, b)", "SELECT * FROM (VALUES ROW(1, 2)) AS v(a, b)"),

@@ -400,7 +400,9 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
     case IsDistinctFrom:
     case IsNotDistinctFrom: {
       bool symbolic = op.code == IsDistinctFrom ? (op.spelling & 1) != 0 : op.spelling != 0;
-      if (symbolic) return prec::COMPARE;
+      // `<=>` in a dialect without it is written as the keywords there
+      const bool spaceship = op.code == IsNotDistinctFrom && op.spelling == 1;
+      if (symbolic && (!spaceship || features.spaceship_operator)) return prec::COMPARE;
       return features.binding_powers[prec::IS].assoc != Assoc::Absent ? prec::IS : prec::COMPARE;
     }
     case Overlaps: return -1;
