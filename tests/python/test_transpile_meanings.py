@@ -154,10 +154,47 @@ def test_a_division_of_unseen_types_is_kept(source, target, sql):
     assert transpiled(sql, source, target) == sql
 
 
-def test_div_of_unknown_operands_stays_refused():
-    assert refusal("SELECT a DIV b FROM t", "mysql", "duckdb") == (
-        "the target dialect does not read `b` in the query: it expects `;` or end of input after a statement there "
-        "at bytes 13..14")
+@pytest.mark.parametrize("source, target, sql, message", [
+    ("mysql", "duckdb", "SELECT a DIV b FROM t",
+     "the target dialect duckdb has no spelling of the integer division `a DIV b` of operands not visibly integer "
+     "at bytes 7..14"),
+    ("mysql", "postgres", "SELECT 1 + a DIV 2 FROM t",
+     "the target dialect postgres has no spelling of the integer division `a DIV 2` of operands not visibly integer "
+     "at bytes 11..18"),
+    ("mysql", "sqlite", "SELECT 7 DIV 2 DIV b FROM t",
+     "the target dialect sqlite has no spelling of the integer division `7 DIV 2 DIV b` of operands not visibly "
+     "integer at bytes 7..20"),
+    ("mysql", "duckdb", "SELECT (a) DIV 'x'",
+     "the target dialect duckdb has no spelling of the integer division `(a) DIV 'x'` of operands not visibly "
+     "integer at bytes 7..18"),
+    # duckdb's `//` of two non-integers is a fractional division
+    ("duckdb", "mysql", "SELECT a // 2 FROM t",
+     "the target dialect mysql has no spelling of the integer division `a // 2` of operands not visibly integer "
+     "at bytes 7..13"),
+    ("duckdb", "postgres", "SELECT a // b FROM t",
+     "the target dialect postgres has no spelling of the integer division `a // b` of operands not visibly integer "
+     "at bytes 7..13"),
+])
+def test_an_integer_division_of_unseen_types_is_refused(source, target, sql, message):
+    assert refusal(sql, source, target) == message
+
+
+# The operands are looked into past any fixed depth of nesting: a long sum is an
+# integer as a short one is.
+@pytest.mark.parametrize("source, target, terms, written", [
+    ("postgres", "mysql", 3, "DIV"),
+    ("postgres", "mysql", 40, "DIV"),
+    ("postgres", "mysql", 500, "DIV"),
+    ("mysql", "duckdb", 500, "//"),
+])
+def test_a_deep_integer_operand_is_seen(source, target, terms, written):
+    op = "DIV" if source == "mysql" else "/"
+    sum_ = " + ".join(["1"] * terms)
+    negated = "- " * min(terms, 100) + "1"
+    sql = f"SELECT ({sum_}) {op} 2, ({negated}) {op} 2"
+    rendered = korvel.render_sql(sql, dialect=source)
+    assert rendered.count(f" {op} 2") == 2
+    assert transpiled(sql, source, target) == rendered.replace(f" {op} 2", f" {written} 2")
 
 
 # ---- the default order of NULLs ----------------------------------------------------

@@ -1,6 +1,7 @@
 // Divisions of visibly integer operands for another dialect (division.h).
 #include "syntax/render/division.h"
 #include "syntax/match.h"
+#include "syntax/stack_guard.h"
 
 namespace korvel {
 namespace {
@@ -26,32 +27,50 @@ bool small_integer_text(std::string_view text) {
   return true;
 }
 
-// Operands deeper than this are not looked into: the answer is "not shown".
-constexpr int MAX_DEPTH = 32;
-
-bool integer_at(Dialect dialect, const Expr& e, std::string_view source, int depth) {
-  if (depth > MAX_DEPTH) return false;
+bool integer_operator(Dialect dialect, const BinaryOperator& op) {
   return match(
-      e.v,
-      [&](const Expr::Literal& l) {
-        const Span s = l.literal.meta.span;
-        return std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && !is_unknown(s) &&
-               s.end <= source.size() && s.start < s.end && small_integer_text(source.substr(s.start, s.end - s.start));
-      },
-      [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(*c.data_type); },
-      [&](const Expr::UnaryOp& u) {
-        return (u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus) &&
-               integer_at(dialect, *u.expr, source, depth + 1);
-      },
-      [&](const Expr::BinaryOp& b) {
-        const bool integer_op = match(
-            b.op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
-            [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Modulo&) { return true; },
-            [&](const auto&) { return integer_quotient(dialect, b.op) == Quotient::Truncated; });
-        return integer_op && integer_at(dialect, *b.left, source, depth + 1) &&
-               integer_at(dialect, *b.right, source, depth + 1);
-      },
-      [](const auto&) { return false; });
+      op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
+      [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Modulo&) { return true; },
+      [&](const auto&) { return integer_quotient(dialect, op) == Quotient::Truncated; });
+}
+
+// Operands past this many nodes are not looked into: the answer is "not
+// shown", and the division is written as it stands. Each division of a
+// chain asks about its operands, so the bound keeps a long chain of
+// divisions linear in its length.
+constexpr size_t MAX_NODES = 1024;
+
+// Down a chain's left operands and a run of signs in a loop; a right operand
+// is looked into by recursion under the stack guard. Where the stack runs
+// short the answer is "not shown" too (the renderer, going down the same
+// operands after, stops there with its own depth error).
+bool integer_at(Dialect dialect, const Expr& top, std::string_view source, const StackGuard& guard, size_t& nodes) {
+  if (!guard.ok()) return false;
+  for (const Expr* e = &top; e != nullptr;) {
+    if (++nodes > MAX_NODES) return false;
+    const Expr* next = nullptr;
+    const bool holds = match(
+        e->v,
+        [&](const Expr::Literal& l) {
+          const Span s = l.literal.meta.span;
+          return std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && !is_unknown(s) &&
+                 s.end <= source.size() && s.start < s.end &&
+                 small_integer_text(source.substr(s.start, s.end - s.start));
+        },
+        [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(*c.data_type); },
+        [&](const Expr::UnaryOp& u) {
+          next = u.expr.get();
+          return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus;
+        },
+        [&](const Expr::BinaryOp& b) {
+          next = b.left.get();
+          return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard, nodes);
+        },
+        [](const auto&) { return false; });
+    if (!holds) return false;
+    e = next;
+  }
+  return true;
 }
 
 }  // namespace
@@ -72,7 +91,9 @@ Quotient integer_quotient(Dialect dialect, const BinaryOperator& op) {
 }
 
 bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source) {
-  return integer_at(dialect, e, source, 0);
+  const StackGuard guard;
+  size_t nodes = 0;
+  return integer_at(dialect, e, source, guard, nodes);
 }
 
 std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
@@ -118,6 +139,20 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   if (!visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text))
     return std::nullopt;
   return form;
+}
+
+bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text) {
+  if (source == target || !std::holds_alternative<BinaryOperator::IntegerDivide>(e.op.v)) return false;
+  const Quotient meant = integer_quotient(source, e.op);
+  if (meant != Quotient::Truncated) return false;
+  const std::optional<DivisionForm> form = division_form(target, meant);
+  if (!form) return false;
+  // the target reads the same spelling with the same meaning
+  const auto* written = std::get_if<BinaryOperator::IntegerDivide>(&form->op.v);
+  if (written != nullptr && !form->cast_right &&
+      written->spelling == std::get<BinaryOperator::IntegerDivide>(e.op.v).spelling)
+    return false;
+  return !visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text);
 }
 
 }  // namespace korvel

@@ -50,4 +50,10 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant);
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                                 std::string_view source_text);
 
+// Whether an integer division `e` (DIV, `//`) read in `source` has no
+// spelling in `target`: the target's engine writes integer division
+// otherwise, and the text does not show both operands to be integers, for
+// which alone the target's form means the same.
+bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text);
+
 }  // namespace korvel

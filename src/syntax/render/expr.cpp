@@ -335,7 +335,7 @@ struct ExprPrinter {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, w, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
+    KORVEL_RENDER_TRY(render_written_operator(e, w, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_right_operand(*e.right, w, ctx, out));
     return close_p(ctx, out);
@@ -814,7 +814,7 @@ namespace {
   while (link != nullptr) {
     const WrittenOperator w = written_operator(*link, ctx);
     out.put(' ');
-    KORVEL_RENDER_TRY(render_binary_operator(w.op, ctx, out));
+    KORVEL_RENDER_TRY(render_written_operator(*link, w, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_right_operand(*link->right, w, ctx, out));
     close_p(ctx, out);

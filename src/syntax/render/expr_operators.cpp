@@ -145,6 +145,40 @@ bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, 
   return out.put(binary_operator_text(op, ctx));
 }
 
+namespace {
+
+// An operation's span with the opening parentheses of its left operand,
+// which the operation's own span leaves out: `(a) DIV b`, not `a) DIV b`.
+Span with_left_parentheses(std::string_view source, Span span) {
+  if (!span_is_copyable(source, span)) return span;
+  int open = 0;
+  for (char c : source.substr(span.start, span.end - span.start)) open += c == '(' ? 1 : c == ')' ? -1 : 0;
+  for (uint32_t at = span.start; open < 0 && at > 0;) {
+    const char c = source[--at];
+    if (c == '(') {
+      ++open;
+      span.start = at;
+    } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+      break;
+    }
+  }
+  return span;
+}
+
+}  // namespace
+
+bool render_written_operator(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
+                             RenderOut& out) {
+  if (ctx.options.source &&
+      integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+    const Span span = with_left_parentheses(ctx.source, e.meta.span);
+    return out.fail(RenderFailure{refusal_text(Refusal::IntegerDivisionOfUnknown,
+                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  return render_binary_operator(w.op, ctx, out);
+}
+
 bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,
                          RenderOut& out) {
   if (!schema) return out.put(resolve_symbol_text(ctx, op));

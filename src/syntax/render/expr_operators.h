@@ -22,6 +22,11 @@ struct WrittenOperator {
 };
 WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
 
+// The operator `w` written for the operation `e`; false, with a failure,
+// for an integer division the target has no spelling of (division.h).
+bool render_written_operator(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
+                             RenderOut& out);
+
 // An operator the target spells as a function (target_forms.h): POWER(a, b);
 // CONCAT(a, b, c) of a chain a || b || c down its left operands, gathered
 // in a loop.
