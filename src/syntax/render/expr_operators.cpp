@@ -86,14 +86,19 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
       [&](const BinaryOperator::NotEq& n) -> std::string_view {
         return n.spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
       },
-      [](const BinaryOperator::IsDistinctFrom& d) -> std::string_view {
-        return d.spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM";
+      [&](const BinaryOperator::IsDistinctFrom& d) -> std::string_view {
+        // `a IS NOT b` where the target reads it, else the keywords
+        const bool is_not = d.spelling == IsDistinctFromSpelling::Is &&
+                            (!ctx.for_other_dialect() || ctx.features().is_compares_values);
+        return is_not ? "IS NOT" : "IS DISTINCT FROM";
       },
       [&](const BinaryOperator::IsNotDistinctFrom& d) -> std::string_view {
         // the target engine's own null-safe equality (target_forms.h)
         if (ctx.for_other_dialect()) {
           if (null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship) return "<=>";
           if (d.spelling == IsNotDistinctFromSpelling::NullSafeEq) return "IS NOT DISTINCT FROM";
+          if (d.spelling == IsNotDistinctFromSpelling::Is && !ctx.features().is_compares_values)
+            return "IS NOT DISTINCT FROM";
         }
         switch (d.spelling) {
           case IsNotDistinctFromSpelling::Keyword: return "IS NOT DISTINCT FROM";
