@@ -71,6 +71,15 @@ ROWS = [
     ("mysql", "postgres", "SELECT a <=> b IS NOT TRUE", "SELECT (a IS NOT DISTINCT FROM b) IS NOT TRUE"),
     ("mysql", "postgres", "SELECT a = b <=> c", "SELECT a = b IS NOT DISTINCT FROM c"),
     ("mysql", "postgres", "SELECT a <=> b = c", "SELECT (a IS NOT DISTINCT FROM b) = c"),
+    # sqlite's `a IS b` compares two values: the keywords elsewhere, `<=>` in mysql
+    ("sqlite", "postgres", "SELECT a IS b, a IS NOT b FROM t",
+     "SELECT a IS NOT DISTINCT FROM b, a IS DISTINCT FROM b FROM t"),
+    ("sqlite", "duckdb", "SELECT a IS b, a IS NOT b FROM t",
+     "SELECT a IS NOT DISTINCT FROM b, a IS DISTINCT FROM b FROM t"),
+    ("sqlite", "mysql", "SELECT a IS b, a IS NOT b FROM t", "SELECT a <=> b, a IS DISTINCT FROM b FROM t"),
+    ("sqlite", "postgres", "SELECT (a IS b) IS NULL, a IS b = c, a = b IS c FROM t",
+     "SELECT (a IS NOT DISTINCT FROM b) IS NULL, (a IS NOT DISTINCT FROM b) = c, a = b IS NOT DISTINCT FROM c FROM t"),
+    ("sqlite", "duckdb", "SELECT a IS NOT b IS NULL FROM t", "SELECT (a IS DISTINCT FROM b) IS NULL FROM t"),
     # a query of VALUES rows
     ("postgres", "mysql", "VALUES (1, 2), (3, 4)", "VALUES ROW(1, 2), ROW(3, 4)"),
     ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2)) AS v (a, b)", "SELECT * FROM (VALUES ROW(1, 2)) AS v(a, b)"),
@@ -128,9 +137,24 @@ def test_an_interval_mysql_cannot_say_is_refused(sql):
         "the target dialect does not read `INTERVAL` in the query: it expects an expression there at bytes 11..19")
 
 
-def test_duckdb_has_no_interval_of_two_fields():
-    assert refusal("SELECT d + INTERVAL '1:30' HOUR_MINUTE", "mysql", "duckdb") == (
-        "the target dialect reads the interval `INTERVAL '1:30' HOUR_MINUTE` as a literal at bytes 11..38")
+@pytest.mark.parametrize("source, sql, message", [
+    ("mysql", "SELECT d + INTERVAL '1:30' HOUR_MINUTE",
+     "the target dialect reads the interval `INTERVAL '1:30' HOUR_MINUTE` as a literal at bytes 11..38"),
+    # duckdb's grammar reads the literal of a range of fields, its engine does not
+    ("postgres", "SELECT d + INTERVAL '1-6' YEAR TO MONTH",
+     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1-6' YEAR TO MONTH` "
+     "at bytes 11..39"),
+    ("postgres", "SELECT d + INTERVAL '1 2:30' DAY TO MINUTE FROM t",
+     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1 2:30' DAY TO MINUTE` "
+     "at bytes 11..42"),
+])
+def test_duckdb_has_no_interval_of_two_fields(source, sql, message):
+    assert refusal(sql, source, "duckdb") == message
+
+
+def test_duckdb_reads_its_own_interval_of_a_range_of_fields():
+    assert korvel.render_sql("SELECT INTERVAL '1-6' YEAR TO MONTH", dialect="duckdb") == (
+        "SELECT INTERVAL '1-6' YEAR TO MONTH")
 
 
 # duckdb runs the texts written for it with the meaning the source's engine
