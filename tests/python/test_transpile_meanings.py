@@ -185,7 +185,8 @@ def test_an_integer_division_of_unseen_types_is_refused(source, target, sql, mes
     ("postgres", "mysql", 3, "DIV"),
     ("postgres", "mysql", 40, "DIV"),
     ("postgres", "mysql", 500, "DIV"),
-    ("mysql", "duckdb", 500, "//"),
+    ("postgres", "mysql", 3000, "DIV"),
+    ("mysql", "duckdb", 3000, "//"),
 ])
 def test_a_deep_integer_operand_is_seen(source, target, terms, written):
     op = "DIV" if source == "mysql" else "/"
@@ -195,6 +196,17 @@ def test_a_deep_integer_operand_is_seen(source, target, terms, written):
     rendered = korvel.render_sql(sql, dialect=source)
     assert rendered.count(f" {op} 2") == 2
     assert transpiled(sql, source, target) == rendered.replace(f" {op} 2", f" {written} 2")
+
+
+# Each division of a long chain is judged by the whole chain below it.
+@pytest.mark.parametrize("first, links, written", [
+    ("7", 3000, "DIV"),
+    ("a", 3000, "/"),  # a column at the bottom: no link shows integers
+    ("7", 3, "DIV"),
+])
+def test_every_division_of_a_long_chain_keeps_its_meaning(first, links, written):
+    sql = "SELECT " + first + " / 2" * links + " FROM t"
+    assert transpiled(sql, "postgres", "mysql") == "SELECT " + first + f" {written} 2" * links + " FROM t"
 
 
 # ---- the default order of NULLs ----------------------------------------------------

@@ -34,43 +34,89 @@ bool integer_operator(Dialect dialect, const BinaryOperator& op) {
       [&](const auto&) { return integer_quotient(dialect, op) == Quotient::Truncated; });
 }
 
-// Operands past this many nodes are not looked into: the answer is "not
-// shown", and the division is written as it stands. Each division of a
-// chain asks about its operands, so the bound keeps a long chain of
-// divisions linear in its length.
-constexpr size_t MAX_NODES = 1024;
+thread_local VisiblyIntegerScope* current_scope = nullptr;
 
-// Down a chain's left operands and a run of signs in a loop; a right operand
-// is looked into by recursion under the stack guard. Where the stack runs
-// short the answer is "not shown" too (the renderer, going down the same
-// operands after, stops there with its own depth error).
-bool integer_at(Dialect dialect, const Expr& top, std::string_view source, const StackGuard& guard, size_t& nodes) {
-  if (!guard.ok()) return false;
-  for (const Expr* e = &top; e != nullptr;) {
-    if (++nodes > MAX_NODES) return false;
-    const Expr* next = nullptr;
-    const bool holds = match(
-        e->v,
-        [&](const Expr::Literal& l) {
-          const Span s = l.literal.meta.span;
-          return std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && !is_unknown(s) &&
-                 s.end <= source.size() && s.start < s.end &&
-                 small_integer_text(source.substr(s.start, s.end - s.start));
-        },
-        [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(*c.data_type); },
-        [&](const Expr::UnaryOp& u) {
-          next = u.expr.get();
-          return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus;
-        },
-        [&](const Expr::BinaryOp& b) {
-          next = b.left.get();
-          return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard, nodes);
-        },
-        [](const auto&) { return false; });
-    if (!holds) return false;
-    e = next;
+// The link below `e` that the walk goes on with, or null for an operand
+// that is no link.
+const Expr* link_below(const Expr& e) {
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) return b->left.get();
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) return u->expr.get();
+  return nullptr;
+}
+
+// How many links down from `e` the first one that is no integer operation
+// of integers is (0: `e` itself), or -1 where `e` is an integer.
+int64_t fails_at(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard);
+
+bool integer_at(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard) {
+  return fails_at(dialect, e, source, guard) < 0;
+}
+
+// Whether the link `e` itself holds (its operator and its right operand, a
+// sign, or an integer operand), apart from the links below it.
+bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard) {
+  return match(
+      e.v,
+      [&](const Expr::Literal& l) {
+        const Span s = l.literal.meta.span;
+        return std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && !is_unknown(s) &&
+               s.end <= source.size() && s.start < s.end && small_integer_text(source.substr(s.start, s.end - s.start));
+      },
+      [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(*c.data_type); },
+      [&](const Expr::UnaryOp& u) { return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus; },
+      [&](const Expr::BinaryOp& b) {
+        return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard);
+      },
+      [](const auto&) { return false; });
+}
+
+// Down a chain's left operands and a run of signs in a loop, stopping at a
+// link whose answer the scope kept; a right operand is looked into by
+// recursion under the stack guard. Where the stack runs short the answer is
+// "not shown" (the renderer, going down the same operands after, stops
+// there with its own depth error).
+int64_t fails_at(Dialect dialect, const Expr& top, std::string_view source, const StackGuard& guard) {
+  if (!guard.ok()) return 0;
+  VisiblyIntegerScope* scope = current_scope;
+  const Expr* below = link_below(top);
+  // the answer kept for the links below as they are asked in turn
+  auto keep = [&](int64_t result) {
+    if (scope != nullptr && below != nullptr) {
+      scope->answers[scope->next] = VisiblyIntegerScope::Answer{&top, below, result};
+      scope->next = (scope->next + 1) % VisiblyIntegerScope::KEPT;
+    }
+    return result;
+  };
+  if (scope != nullptr) {
+    for (const VisiblyIntegerScope::Answer& a : scope->answers) {
+      if (a.link == nullptr) continue;
+      if (a.link == &top) return a.fails_at;
+      // the link just below one answered: an integer below an integer, and
+      // one link nearer to where it fails
+      if (a.below == &top && a.fails_at != 0) return keep(a.fails_at < 0 ? -1 : a.fails_at - 1);
+    }
   }
-  return true;
+  int64_t result = -1;
+  int64_t depth = 0;
+  for (const Expr* e = &top; e != nullptr; ++depth) {
+    if (scope != nullptr && depth > 0) {
+      bool kept = false;
+      for (const VisiblyIntegerScope::Answer& a : scope->answers) {
+        if (a.link == e) {
+          result = a.fails_at < 0 ? -1 : depth + a.fails_at;
+          kept = true;
+          break;
+        }
+      }
+      if (kept) break;
+    }
+    if (!link_holds(dialect, *e, source, guard)) {
+      result = depth;
+      break;
+    }
+    e = link_below(*e);
+  }
+  return keep(result);
 }
 
 }  // namespace
@@ -90,10 +136,12 @@ Quotient integer_quotient(Dialect dialect, const BinaryOperator& op) {
   }
 }
 
+VisiblyIntegerScope::VisiblyIntegerScope() : outer_(current_scope) { current_scope = this; }
+VisiblyIntegerScope::~VisiblyIntegerScope() { current_scope = outer_; }
+
 bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source) {
   const StackGuard guard;
-  size_t nodes = 0;
-  return integer_at(dialect, e, source, guard, nodes);
+  return integer_at(dialect, e, source, guard);
 }
 
 std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
