@@ -301,3 +301,9 @@ def test_an_empty_select_list_keeps_its_parentheses_before_a_word(sql, expected,
     text = korvel.render_sql(sql, dialect=dialect)
     assert text == expected
     assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
+
+
+@pytest.mark.parametrize("sql", ["(SELECT) SETTINGS a = 1", "(SELECT) FORMAT JSON", "(SELECT) FOR XML AUTO"])
+def test_an_empty_select_list_keeps_its_parentheses_before_a_query_clause(sql):
+    assert korvel.render_sql(sql, dialect="lenient") == sql
+    assert round_trip_fault(sql, korvel.parse(sql, dialect="lenient"), "lenient") is None
