@@ -270,3 +270,40 @@ def test_transpile_refusal_quotes_an_excerpt_of_long_text(sql, source, target, m
 )
 def test_transpile_returns_correct_output_unchanged(sql, source, target, expected):
     assert korvel.transpile(sql, source_dialect=source, target_dialect=target) == expected
+
+
+# ---------------------------------------------------------------------------
+# A SELECT that lists nothing, followed by a word
+# ---------------------------------------------------------------------------
+
+@pytest.mark.parametrize("dialect", ["postgres", "lenient"])
+@pytest.mark.parametrize(
+    "sql, expected",
+    [
+        ("CREATE VIEW v AS (SELECT) WITH LOCAL CHECK OPTION", "CREATE VIEW v AS (SELECT) WITH LOCAL CHECK OPTION"),
+        ("CREATE VIEW v AS SELECT 1 UNION (SELECT) WITH CHECK OPTION",
+         "CREATE VIEW v AS SELECT 1 UNION (SELECT) WITH CHECK OPTION"),
+        ("CREATE MATERIALIZED VIEW v AS (SELECT) WITH NO DATA", "CREATE MATERIALIZED VIEW v AS (SELECT) WITH NO DATA"),
+        ("CREATE TABLE t AS (SELECT) WITH DATA", "CREATE TABLE t AS (SELECT) WITH DATA"),
+        ("(SELECT) FOR UPDATE", "(SELECT) FOR UPDATE"),
+        ("(SELECT ALL) FOR UPDATE", "(SELECT ALL) FOR UPDATE"),
+        ("INSERT INTO t (SELECT) ON CONFLICT DO NOTHING", "INSERT INTO t (SELECT) ON CONFLICT DO NOTHING"),
+        ("INSERT INTO t (SELECT) RETURNING a", "INSERT INTO t (SELECT) RETURNING a"),
+        # the words that end an empty list follow it bare
+        ("CREATE VIEW v AS (SELECT) ORDER BY 1 WITH CHECK OPTION",
+         "CREATE VIEW v AS SELECT ORDER BY 1 WITH CHECK OPTION"),
+        ("(SELECT) UNION (SELECT)", "SELECT UNION SELECT"),
+        ("(SELECT) LIMIT 1 FOR UPDATE", "SELECT LIMIT 1 FOR UPDATE"),
+        ("INSERT INTO t (SELECT)", "INSERT INTO t SELECT"),
+    ],
+)
+def test_an_empty_select_list_keeps_its_parentheses_before_a_word(sql, expected, dialect):
+    text = korvel.render_sql(sql, dialect=dialect)
+    assert text == expected
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=dialect), dialect) is None
+
+
+@pytest.mark.parametrize("sql", ["(SELECT) SETTINGS a = 1", "(SELECT) FORMAT JSON", "(SELECT) FOR XML AUTO"])
+def test_an_empty_select_list_keeps_its_parentheses_before_a_query_clause(sql):
+    assert korvel.render_sql(sql, dialect="lenient") == sql
+    assert round_trip_fault(sql, korvel.parse(sql, dialect="lenient"), "lenient") is None

@@ -154,6 +154,36 @@ KEPT_DIVISION_ROWS = [
     ("sqlite", "duckdb", "SELECT 99999999999999999999 / 2", "SELECT 99999999999999999999 / 2"),
 ]
 
+# The operands are looked into past any fixed depth of nesting: a long sum is an
+# integer as a short one is.
+@pytest.mark.parametrize("source, target, terms, written", [
+    ("postgres", "mysql", 3, "DIV"),
+    ("postgres", "mysql", 40, "DIV"),
+    ("postgres", "mysql", 500, "DIV"),
+    ("postgres", "mysql", 3000, "DIV"),
+    ("mysql", "duckdb", 3000, "//"),
+])
+def test_a_deep_integer_operand_is_seen(source, target, terms, written):
+    op = "DIV" if source == "mysql" else "/"
+    sum_ = " + ".join(["1"] * terms)
+    negated = "- " * min(terms, 100) + "1"
+    sql = f"SELECT ({sum_}) {op} 2, ({negated}) {op} 2"
+    rendered = korvel.render_sql(sql, dialect=source)
+    assert rendered.count(f" {op} 2") == 2
+    assert transpiled(sql, source, target) == rendered.replace(f" {op} 2", f" {written} 2")
+
+
+# Each division of a long chain is judged by the whole chain below it.
+@pytest.mark.parametrize("first, links, written", [
+    ("7", 3000, "DIV"),
+    ("a", 3000, "/"),  # a column at the bottom: no link shows integers
+    ("7", 3, "DIV"),
+])
+def test_every_division_of_a_long_chain_keeps_its_meaning(first, links, written):
+    sql = "SELECT " + first + " / 2" * links + " FROM t"
+    assert transpiled(sql, "postgres", "mysql") == "SELECT " + first + f" {written} 2" * links + " FROM t"
+
+
 # ---- the default order of NULLs ----------------------------------------------------
 # postgres: "null values sort as if larger than any non-null value"; mysql: NULLs first
 # ascending; mysql cannot spell NULLS FIRST/LAST.
@@ -273,6 +303,21 @@ TARGET_FORM_ROWS = [
     ("mysql", "ansi", "SELECT a <=> b", "SELECT a IS NOT DISTINCT FROM b"),
     ("postgres", "mysql", "SELECT a IS NOT DISTINCT FROM b", "SELECT a <=> b"),
     ("duckdb", "mysql", "SELECT a IS NOT DISTINCT FROM b", "SELECT a <=> b"),
+    # the keywords bind looser than `<=>` and do not chain with IS
+    ("mysql", "postgres", "SELECT a <=> b IS NULL", "SELECT (a IS NOT DISTINCT FROM b) IS NULL"),
+    ("mysql", "duckdb", "SELECT a <=> b IS NULL", "SELECT (a IS NOT DISTINCT FROM b) IS NULL"),
+    ("mysql", "postgres", "SELECT a <=> b IS NOT TRUE", "SELECT (a IS NOT DISTINCT FROM b) IS NOT TRUE"),
+    ("mysql", "postgres", "SELECT a = b <=> c", "SELECT a = b IS NOT DISTINCT FROM c"),
+    ("mysql", "postgres", "SELECT a <=> b = c", "SELECT (a IS NOT DISTINCT FROM b) = c"),
+    # sqlite's `a IS b` compares two values: the keywords elsewhere, `<=>` in mysql
+    ("sqlite", "postgres", "SELECT a IS b, a IS NOT b FROM t",
+     "SELECT a IS NOT DISTINCT FROM b, a IS DISTINCT FROM b FROM t"),
+    ("sqlite", "duckdb", "SELECT a IS b, a IS NOT b FROM t",
+     "SELECT a IS NOT DISTINCT FROM b, a IS DISTINCT FROM b FROM t"),
+    ("sqlite", "mysql", "SELECT a IS b, a IS NOT b FROM t", "SELECT a <=> b, a IS DISTINCT FROM b FROM t"),
+    ("sqlite", "postgres", "SELECT (a IS b) IS NULL, a IS b = c, a = b IS c FROM t",
+     "SELECT (a IS NOT DISTINCT FROM b) IS NULL, (a IS NOT DISTINCT FROM b) = c, a = b IS NOT DISTINCT FROM c FROM t"),
+    ("sqlite", "duckdb", "SELECT a IS NOT b IS NULL FROM t", "SELECT (a IS DISTINCT FROM b) IS NULL FROM t"),
     # a query of VALUES rows
     ("postgres", "mysql", "VALUES (1, 2), (3, 4)", "VALUES ROW(1, 2), ROW(3, 4)"),
     ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2)) AS v (a, b)", "SELECT * FROM (VALUES ROW(1, 2)) AS v(a, b)"),
@@ -332,9 +377,26 @@ def test_a_division_of_integers_gives_the_sources_rows(source, target, sql, text
 REFUSAL_ROWS = [
     ("mysql", "postgres", "SELECT CAST(a AS UNSIGNED)",
      "the target dialect reads the type `UNSIGNED` as a user-defined type at bytes 17..25"),
+    # an integer division whose operands the text does not show to be integers
     ("mysql", "duckdb", "SELECT a DIV b FROM t",
-     "the target dialect does not read `b` in the query: it expects `;` or end of input after a statement there "
-     "at bytes 13..14"),
+     "the target dialect duckdb has no spelling of the integer division `a DIV b` of operands not visibly integer "
+     "at bytes 7..14"),
+    ("mysql", "postgres", "SELECT 1 + a DIV 2 FROM t",
+     "the target dialect postgres has no spelling of the integer division `a DIV 2` of operands not visibly integer "
+     "at bytes 11..18"),
+    ("mysql", "sqlite", "SELECT 7 DIV 2 DIV b FROM t",
+     "the target dialect sqlite has no spelling of the integer division `7 DIV 2 DIV b` of operands not visibly "
+     "integer at bytes 7..20"),
+    ("mysql", "duckdb", "SELECT (a) DIV 'x'",
+     "the target dialect duckdb has no spelling of the integer division `(a) DIV 'x'` of operands not visibly "
+     "integer at bytes 7..18"),
+    # duckdb's `//` of two non-integers is a fractional division
+    ("duckdb", "mysql", "SELECT a // 2 FROM t",
+     "the target dialect mysql has no spelling of the integer division `a // 2` of operands not visibly integer "
+     "at bytes 7..13"),
+    ("duckdb", "postgres", "SELECT a // b FROM t",
+     "the target dialect postgres has no spelling of the integer division `a // b` of operands not visibly integer "
+     "at bytes 7..13"),
     # a target whose `/` of two integers is a fraction and which has no
     # integer division: the truncated quotient has no spelling there
     *[(source, target, "SELECT 7 / 2", "the target dialect reads the operation `7 / 2` differently at bytes 7..12")
@@ -365,6 +427,13 @@ REFUSAL_ROWS = [
     # duckdb has no interval of two fields
     ("mysql", "duckdb", "SELECT d + INTERVAL '1:30' HOUR_MINUTE",
      "the target dialect reads the interval `INTERVAL '1:30' HOUR_MINUTE` as a literal at bytes 11..38"),
+    # duckdb's grammar reads the literal of a range of fields, its engine does not
+    ("postgres", "duckdb", "SELECT d + INTERVAL '1-6' YEAR TO MONTH",
+     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1-6' YEAR TO MONTH` "
+     "at bytes 11..39"),
+    ("postgres", "duckdb", "SELECT d + INTERVAL '1 2:30' DAY TO MINUTE FROM t",
+     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1 2:30' DAY TO MINUTE` "
+     "at bytes 11..42"),
     # a mysql hexadecimal literal without a spelling in the target
     ("mysql", "postgres", "SELECT 0x41",
      "the target dialect postgres reads `0x41` as a number, not as bytes at bytes 7..11"),
@@ -426,6 +495,7 @@ def test_strings_without_a_backslash_pass(source, target, sql):
     ("postgres", "SELECT a IS NOT DISTINCT FROM b", "SELECT a IS NOT DISTINCT FROM b"),
     ("postgres", "VALUES (1, 2)", "VALUES (1, 2)"),
     ("postgres", "SELECT CAST(a AS INTEGER)", "SELECT CAST(a AS INTEGER)"),
+    ("duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH", "SELECT INTERVAL '1-6' YEAR TO MONTH"),
 ])
 def test_the_dialects_own_rendering_is_unchanged(dialect, sql, text):
     assert transpiled(sql, dialect, dialect) == korvel.render_sql(sql, dialect) == text

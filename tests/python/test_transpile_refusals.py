@@ -30,6 +30,9 @@ REFUSALS = [
     ("duckdb", "ansi", "SELECT 'a' ^@ 'b'",
      "the target dialect does not read `^@` in the query: it expects `;` or end of input after a statement there "
      "at bytes 11..13"),
+    ("mysql", "duckdb", "SELECT a DIV b FROM t",
+     "the target dialect duckdb has no spelling of the integer division `a DIV b` of operands not visibly integer "
+     "at bytes 7..14"),
     ("duckdb", "ansi", "SELECT 1 // 2",
      "the target dialect does not read `//` in the query: it expects an expression there at bytes 9..11"),
     ("postgres", "ansi", 'SELECT f("a b" := 1)',

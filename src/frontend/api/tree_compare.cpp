@@ -4,6 +4,7 @@
 
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/excerpt.h"
+#include "syntax/render/division.h"
 #include "syntax/render/refusals.h"
 
 namespace korvel {
@@ -81,6 +82,7 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
   const tree_compare::Side a{SymbolResolver(expected.symbols), expected.source, expected.dialect};
   const tree_compare::Side b{SymbolResolver(found.symbols), found.source, found.dialect};
   tree_compare::Comparer comparer(a, b, target);
+  const VisiblyIntegerScope integers;  // the divisions' operands of the expected trees
   for (size_t i = 0; i < expected.statements.size(); ++i) {
     if (!comparer.same(expected.statements[i], found.statements[i]))
       return comparer.message("the target dialect reads the text as another statement");

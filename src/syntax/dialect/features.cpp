@@ -188,6 +188,7 @@ constexpr DialectFeatures SQLITE_FEATURES = [] {
   f.reserved_lateral_view_aliases = keyword_lists::SQLITE_RESERVED;
   f.reserved_parameter_names = keyword_lists::SQLITE_PARAMETER_NAMES;
   f.reserved_column_aliases = keyword_lists::SQLITE_COLUMN_ALIASES;
+  f.is_compares_values = true;
   f.reserved_table_aliases = keyword_lists::SQLITE_RESERVED;
   f.unterminated_block_comment_ok = true;
   f.colon_named_parameters = true;
@@ -304,6 +305,7 @@ constexpr DialectFeatures REDSHIFT_FEATURES = standard_features();
 // The lenient grammar's: nearly every spelling of every dialect.
 constexpr DialectFeatures LENIENT_FEATURES = [] {
   DialectFeatures f = postgres_base_features();
+  f.is_compares_values = true;
   f.identifier_quote_pairs = {DQ, BQ, BR};
   f.identifier_quote_count = 3;
   f.versioned_comment_version = 4294967295u;
@@ -399,8 +401,13 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
     case Match: return prec::COMPARE;
     case IsDistinctFrom:
     case IsNotDistinctFrom: {
-      bool symbolic = op.code == IsDistinctFrom ? (op.spelling & 1) != 0 : op.spelling != 0;
-      if (symbolic) return prec::COMPARE;
+      // `a IS b` (spelling Is) and `<=>` (NullSafeEq) sit with the
+      // comparisons; in a dialect without them they are written as the
+      // keywords, and bind as those
+      const bool spelled_is = op.code == IsDistinctFrom ? op.spelling == 1 : op.spelling == 2;
+      const bool spaceship = op.code == IsNotDistinctFrom && op.spelling == 1;
+      if ((spelled_is && features.is_compares_values) || (spaceship && features.spaceship_operator))
+        return prec::COMPARE;
       return features.binding_powers[prec::IS].assoc != Assoc::Absent ? prec::IS : prec::COMPARE;
     }
     case Overlaps: return -1;

@@ -170,6 +170,7 @@ struct DialectFeatures {
   bool double_slash_operator;   // //
   bool caret_at_operator;       // ^@
   bool spaceship_operator;      // <=>
+  bool is_compares_values;      // `a IS b`, `a IS NOT b` compare two values
   bool bitwise_operators;       // | & << >> are infix operators
   bool operator_runs;           // a run of operator characters is one operator
   bool named_argument_arrows;   // => is an operator; := is scanned as one

@@ -321,8 +321,13 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
   if (std::holds_alternative<LiteralKind::String>(literal.kind.v))
     return render_string_for_target(literal, text, ctx, out);
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
-      interval && interval->fields && ctx.for_other_dialect() && interval_literal_as_expression(ctx.options.dialect))
-    return render_interval_for_expression_target(*interval, text, out);
+      interval && interval->fields && ctx.for_other_dialect()) {
+    if (interval_literal_as_expression(ctx.options.dialect))
+      return render_interval_for_expression_target(*interval, text, out);
+    // duckdb's engine has no X TO Y interval literal, though its grammar reads one
+    if (last_interval_field(*interval->fields) && !interval_field_range_literal(ctx.options.dialect))
+      return refuse_literal(literal, text, Refusal::NoIntervalFieldRange, ctx, out);
+  }
   if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) {
     if (std::optional<std::string_view> digits = hex_binary_digits(*ctx.options.source, text))
       return render_hex_binary(literal, text, *digits, ctx, out);

@@ -27,16 +27,18 @@ bool render_view_options(const ViewOptions& options, const RenderContext& ctx, R
   return true;
 }
 
-// [" (" columns ")"] " AS " query [" " check option]
+// [" (" columns ")"] " AS " query [" " check option]; `word_after`: the
+// statement writes a word after it
 bool render_view_body(List<Ident> columns, const Query& query, std::optional<ViewCheckOption> check_option,
-                      const RenderContext& ctx, RenderOut& out) {
+                      bool word_after, const RenderContext& ctx, RenderOut& out) {
   if (columns.size() != 0) {
     out.put(" (");
     KORVEL_RENDER_TRY(render_ident_list(columns, ctx, out));
     out.put(')');
   }
   out.put(" AS ");
-  KORVEL_RENDER_TRY(render_query(query, ctx, out));
+  KORVEL_RENDER_TRY(check_option || word_after ? render_query_before_word(query, ctx, out)
+                                               : render_query(query, ctx, out));
   if (check_option) {
     static constexpr std::string_view options[] = {" WITH CHECK OPTION", " WITH CASCADED CHECK OPTION",
                                                    " WITH LOCAL CHECK OPTION"};
@@ -58,7 +60,7 @@ bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut
   if (s.if_not_exists) out.put(" IF NOT EXISTS");
   out.put(' ');
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
-  KORVEL_RENDER_TRY(render_view_body(s.columns, *s.query, s.check_option, ctx, out));
+  KORVEL_RENDER_TRY(render_view_body(s.columns, *s.query, s.check_option, s.with_data.has_value(), ctx, out));
   if (s.with_data) out.put(*s.with_data ? " WITH DATA" : " WITH NO DATA");
   return true;
 }
@@ -68,7 +70,7 @@ bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& 
   KORVEL_RENDER_TRY(render_view_options(s.options, ctx, out));
   out.put(" VIEW ");
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
-  return render_view_body(s.columns, *s.query, s.check_option, ctx, out);
+  return render_view_body(s.columns, *s.query, s.check_option, false, ctx, out);
 }
 
 bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out) {

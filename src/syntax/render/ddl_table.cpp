@@ -421,7 +421,8 @@ bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderO
         const bool wrap = as_query.with_data && select != nullptr && !select->select->from.empty() &&
                           reads_table_hints(ctx.options.dialect);
         if (wrap) out.put('(');
-        KORVEL_RENDER_TRY(render_query(*as_query.query, ctx, out));
+        KORVEL_RENDER_TRY(as_query.with_data && !wrap ? render_query_before_word(*as_query.query, ctx, out)
+                                                      : render_query(*as_query.query, ctx, out));
         if (wrap) out.put(')');
         return render_with_data(as_query.with_data, out);
       },

@@ -1,6 +1,7 @@
 // Divisions of visibly integer operands for another dialect (division.h).
 #include "syntax/render/division.h"
 #include "syntax/match.h"
+#include "syntax/stack_guard.h"
 
 namespace korvel {
 namespace {
@@ -26,11 +27,34 @@ bool small_integer_text(std::string_view text) {
   return true;
 }
 
-// Operands deeper than this are not looked into: the answer is "not shown".
-constexpr int MAX_DEPTH = 32;
+bool integer_operator(Dialect dialect, const BinaryOperator& op) {
+  return match(
+      op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
+      [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Modulo&) { return true; },
+      [&](const auto&) { return integer_quotient(dialect, op) == Quotient::Truncated; });
+}
 
-bool integer_at(Dialect dialect, const Expr& e, std::string_view source, int depth) {
-  if (depth > MAX_DEPTH) return false;
+thread_local VisiblyIntegerScope* current_scope = nullptr;
+
+// The link below `e` that the walk goes on with, or null for an operand
+// that is no link.
+const Expr* link_below(const Expr& e) {
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) return b->left.get();
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) return u->expr.get();
+  return nullptr;
+}
+
+// How many links down from `e` the first one that is no integer operation
+// of integers is (0: `e` itself), or -1 where `e` is an integer.
+int64_t fails_at(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard);
+
+bool integer_at(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard) {
+  return fails_at(dialect, e, source, guard) < 0;
+}
+
+// Whether the link `e` itself holds (its operator and its right operand, a
+// sign, or an integer operand), apart from the links below it.
+bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard) {
   return match(
       e.v,
       [&](const Expr::Literal& l) {
@@ -39,19 +63,60 @@ bool integer_at(Dialect dialect, const Expr& e, std::string_view source, int dep
                s.end <= source.size() && s.start < s.end && small_integer_text(source.substr(s.start, s.end - s.start));
       },
       [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(*c.data_type); },
-      [&](const Expr::UnaryOp& u) {
-        return (u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus) &&
-               integer_at(dialect, *u.expr, source, depth + 1);
-      },
+      [&](const Expr::UnaryOp& u) { return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus; },
       [&](const Expr::BinaryOp& b) {
-        const bool integer_op = match(
-            b.op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
-            [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Modulo&) { return true; },
-            [&](const auto&) { return integer_quotient(dialect, b.op) == Quotient::Truncated; });
-        return integer_op && integer_at(dialect, *b.left, source, depth + 1) &&
-               integer_at(dialect, *b.right, source, depth + 1);
+        return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard);
       },
       [](const auto&) { return false; });
+}
+
+// Down a chain's left operands and a run of signs in a loop, stopping at a
+// link whose answer the scope kept; a right operand is looked into by
+// recursion under the stack guard. Where the stack runs short the answer is
+// "not shown" (the renderer, going down the same operands after, stops
+// there with its own depth error).
+int64_t fails_at(Dialect dialect, const Expr& top, std::string_view source, const StackGuard& guard) {
+  if (!guard.ok()) return 0;
+  VisiblyIntegerScope* scope = current_scope;
+  const Expr* below = link_below(top);
+  // the answer kept for the links below as they are asked in turn
+  auto keep = [&](int64_t result) {
+    if (scope != nullptr && below != nullptr) {
+      scope->answers[scope->next] = VisiblyIntegerScope::Answer{&top, below, result};
+      scope->next = (scope->next + 1) % VisiblyIntegerScope::KEPT;
+    }
+    return result;
+  };
+  if (scope != nullptr) {
+    for (const VisiblyIntegerScope::Answer& a : scope->answers) {
+      if (a.link == nullptr) continue;
+      if (a.link == &top) return a.fails_at;
+      // the link just below one answered: an integer below an integer, and
+      // one link nearer to where it fails
+      if (a.below == &top && a.fails_at != 0) return keep(a.fails_at < 0 ? -1 : a.fails_at - 1);
+    }
+  }
+  int64_t result = -1;
+  int64_t depth = 0;
+  for (const Expr* e = &top; e != nullptr; ++depth) {
+    if (scope != nullptr && depth > 0) {
+      bool kept = false;
+      for (const VisiblyIntegerScope::Answer& a : scope->answers) {
+        if (a.link == e) {
+          result = a.fails_at < 0 ? -1 : depth + a.fails_at;
+          kept = true;
+          break;
+        }
+      }
+      if (kept) break;
+    }
+    if (!link_holds(dialect, *e, source, guard)) {
+      result = depth;
+      break;
+    }
+    e = link_below(*e);
+  }
+  return keep(result);
 }
 
 }  // namespace
@@ -71,8 +136,12 @@ Quotient integer_quotient(Dialect dialect, const BinaryOperator& op) {
   }
 }
 
+VisiblyIntegerScope::VisiblyIntegerScope() : outer_(current_scope) { current_scope = this; }
+VisiblyIntegerScope::~VisiblyIntegerScope() { current_scope = outer_; }
+
 bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source) {
-  return integer_at(dialect, e, source, 0);
+  const StackGuard guard;
+  return integer_at(dialect, e, source, guard);
 }
 
 namespace {
@@ -129,6 +198,20 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   if (!visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text))
     return std::nullopt;
   return form;
+}
+
+bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text) {
+  if (source == target || !std::holds_alternative<BinaryOperator::IntegerDivide>(e.op.v)) return false;
+  const Quotient meant = integer_quotient(source, e.op);
+  if (meant != Quotient::Truncated) return false;
+  const std::optional<DivisionForm> form = division_form(target, meant);
+  if (!form) return false;
+  // the target reads the same spelling with the same meaning
+  const auto* written = std::get_if<BinaryOperator::IntegerDivide>(&form->op.v);
+  if (written != nullptr && !form->cast_right &&
+      written->spelling == std::get<BinaryOperator::IntegerDivide>(e.op.v).spelling)
+    return false;
+  return !visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text);
 }
 
 }  // namespace korvel

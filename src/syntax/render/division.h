@@ -41,6 +41,34 @@ Quotient integer_quotient(Dialect dialect, const BinaryOperator& op);
 // remainder of such, or a truncated division of them.
 bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source);
 
+// The answers of visibly_integer about one tree's operands while a scope
+// lives on the stack (one statement's rendering, one comparison of trees;
+// nested scopes stack). Each division of a long chain asks about the chain
+// below it: with the answers about the links next to it kept, the question
+// costs no walk down the chain again, so a chain is looked into once.
+class VisiblyIntegerScope {
+ public:
+  VisiblyIntegerScope();
+  ~VisiblyIntegerScope();
+  VisiblyIntegerScope(const VisiblyIntegerScope&) = delete;
+  VisiblyIntegerScope& operator=(const VisiblyIntegerScope&) = delete;
+
+  // A link of a chain (an operation or a sign), the link or operand below
+  // it, and how many links down from it the first one that is no integer
+  // operation of integers is (-1: none, it is an integer).
+  struct Answer {
+    const Expr* link = nullptr;
+    const Expr* below = nullptr;
+    int64_t fails_at = -1;
+  };
+  static constexpr size_t KEPT = 8;
+  Answer answers[KEPT];
+  size_t next = 0;
+
+ private:
+  VisiblyIntegerScope* outer_;
+};
+
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
 struct DivisionForm {
@@ -54,5 +82,11 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant);
 // mean another thing; nothing to change.
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                                 std::string_view source_text);
+
+// Whether an integer division `e` (DIV, `//`) read in `source` has no
+// spelling in `target`: the target's engine writes integer division
+// otherwise, and the text does not show both operands to be integers, for
+// which alone the target's form means the same.
+bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text);
 
 }  // namespace korvel

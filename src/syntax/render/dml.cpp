@@ -215,6 +215,8 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
   if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_insert_source(insert.source, ctx, out));
   if (wrap) out.put(')');
+  if (!wrap && query != nullptr && (insert.upsert || insert.returning))
+    KORVEL_RENDER_TRY(close_bare_select(*query->query, out));
   if (insert.row_alias) KORVEL_RENDER_TRY(render_table_alias(&*insert.row_alias, ctx, out));
   if (insert.upsert) {
     out.put(' ');

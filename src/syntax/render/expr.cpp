@@ -350,7 +350,7 @@ struct ExprPrinter {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));
     out.put(' ');
-    out.put(lo.text);
+    KORVEL_RENDER_TRY(render_written_operator(e, lo.text, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_right_operand(*e.right, lo, ctx, out));
     return close_p(ctx, out);
@@ -840,7 +840,7 @@ namespace {
   KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
   while (link != nullptr) {
     out.put(' ');
-    out.put(lo.text);
+    KORVEL_RENDER_TRY(render_written_operator(*link, lo.text, ctx, out));
     out.put(' ');
     KORVEL_RENDER_TRY(render_right_operand(*link->right, lo, ctx, out));
     close_p(ctx, out);

@@ -86,14 +86,19 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
       [&](const BinaryOperator::NotEq& n) -> std::string_view {
         return n.spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
       },
-      [](const BinaryOperator::IsDistinctFrom& d) -> std::string_view {
-        return d.spelling == IsDistinctFromSpelling::Is ? "IS NOT" : "IS DISTINCT FROM";
+      [&](const BinaryOperator::IsDistinctFrom& d) -> std::string_view {
+        // `a IS NOT b` where the target reads it, else the keywords
+        const bool is_not = d.spelling == IsDistinctFromSpelling::Is &&
+                            (!ctx.for_other_dialect() || ctx.features().is_compares_values);
+        return is_not ? "IS NOT" : "IS DISTINCT FROM";
       },
       [&](const BinaryOperator::IsNotDistinctFrom& d) -> std::string_view {
         // the target engine's own null-safe equality (target_forms.h)
         if (ctx.for_other_dialect()) {
           if (null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship) return "<=>";
           if (d.spelling == IsNotDistinctFromSpelling::NullSafeEq) return "IS NOT DISTINCT FROM";
+          if (d.spelling == IsNotDistinctFromSpelling::Is && !ctx.features().is_compares_values)
+            return "IS NOT DISTINCT FROM";
         }
         switch (d.spelling) {
           case IsNotDistinctFromSpelling::Keyword: return "IS NOT DISTINCT FROM";
@@ -141,6 +146,39 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
 
 bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
   return out.put(binary_operator_text(op, ctx));
+}
+
+namespace {
+
+// An operation's span with the opening parentheses of its left operand,
+// which the operation's own span leaves out: `(a) DIV b`, not `a) DIV b`.
+Span with_left_parentheses(std::string_view source, Span span) {
+  if (!span_is_copyable(source, span)) return span;
+  int open = 0;
+  for (char c : source.substr(span.start, span.end - span.start)) open += c == '(' ? 1 : c == ')' ? -1 : 0;
+  for (uint32_t at = span.start; open < 0 && at > 0;) {
+    const char c = source[--at];
+    if (c == '(') {
+      ++open;
+      span.start = at;
+    } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+      break;
+    }
+  }
+  return span;
+}
+
+}  // namespace
+
+bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
+                                        RenderOut& out) {
+  if (integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+    const Span span = with_left_parentheses(ctx.source, e.meta.span);
+    return out.fail(RenderFailure{refusal_text(Refusal::IntegerDivisionOfUnknown,
+                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  return out.put(text);
 }
 
 bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,

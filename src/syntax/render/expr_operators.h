@@ -28,6 +28,17 @@ inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderCon
   return WrittenOperator{e.op, nullptr};
 }
 
+// The operator text `text` written for the operation `e`; false, with a
+// failure, for an integer division the target has no spelling of
+// (division.h).
+bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
+                                        RenderOut& out);
+inline bool render_written_operator(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
+                                    RenderOut& out) {
+  if (ctx.options.source) [[unlikely]] return render_written_operator_for_target(e, text, ctx, out);
+  return out.put(text);
+}
+
 // An operator the target spells as a function (target_forms.h): POWER(a, b);
 // CONCAT(a, b, c) of a chain a || b || c down its left operands, gathered
 // in a loop.

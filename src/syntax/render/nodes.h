@@ -118,6 +118,13 @@ bool render_data_type_head(const DataType& type, const RenderContext& ctx, Rende
 // queries
 bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out);
 bool render_parenthesized_query(const Query& query, const RenderContext& ctx, RenderOut& out);
+// A query the statement writes a word after (WITH CHECK OPTION, WITH DATA):
+// a SELECT that lists nothing at its end takes parentheses, or its list
+// would read the word.
+bool render_query_before_word(const Query& query, const RenderContext& ctx, RenderOut& out);
+// The same for a query already written: its SELECT at the end put in
+// parentheses where it lists nothing.
+bool close_bare_select(const Query& query, RenderOut& out);
 bool render_with(const With& with, const RenderContext& ctx, RenderOut& out);
 bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out);
 bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& out);

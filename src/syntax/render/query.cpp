@@ -379,7 +379,50 @@ bool render_update_tuple_source(const UpdateTupleSource& source, const RenderCon
       [&](const UpdateTupleSource::Default&) { return out.put("DEFAULT"); });
 }
 
+// Whether the body's text ends with a SELECT that lists nothing and has no
+// clause after its list: only the words that end such a list may follow it
+// bare (ORDER, LIMIT, UNION, ...), any other would be read as its list.
+bool ends_with_bare_select(const SetExpr& body) {
+  const SetExpr* e = &body;
+  while (const auto* op = std::get_if<SetExpr::SetOperation>(&e->v)) e = op->right.get();
+  const auto* select = std::get_if<SetExpr::Select>(&e->v);
+  if (select == nullptr) return false;
+  const Select& s = *select->select;
+  return s.spelling == SelectSpelling::Select && s.projection.empty() && !s.into && s.from.empty() &&
+         s.lateral_views.empty() && !s.selection && !s.connect_by && s.group_by.empty() && !s.group_by_all &&
+         !s.having && s.windows.empty() && !s.qualify && !s.sample;
+}
+
+// The bare SELECT (or SELECT ALL) the text ends with, in parentheses, which
+// read back as the same query.
+bool wrap_bare_select(const SetExpr& body, RenderOut& out) {
+  if (!ends_with_bare_select(body)) return true;
+  const std::string_view written = out.written();
+  for (std::string_view head : {std::string_view("SELECT ALL"), std::string_view("SELECT")}) {
+    if (written.size() >= head.size() && written.substr(written.size() - head.size()) == head) {
+      out.insert(written.size() - head.size(), "(");
+      return out.put(')');
+    }
+  }
+  return true;
+}
+
+// Whether the query writes a clause after its body.
+bool has_clause_after_body(const Query& q) {
+  return !q.order_by.empty() || q.order_by_all || q.limit_by || q.limit || !q.settings.empty() || q.format ||
+         !q.locking.empty() || !q.pipe_operators.empty() || q.for_clause;
+}
+
 }  // namespace
+
+bool close_bare_select(const Query& query, RenderOut& out) {
+  return has_clause_after_body(query) ? true : wrap_bare_select(query.body, out);
+}
+
+bool render_query_before_word(const Query& query, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(render_query(query, ctx, out));
+  return close_bare_select(query, out);
+}
 
 bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
@@ -388,6 +431,9 @@ bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) 
     out.put(' ');
   }
   KORVEL_RENDER_TRY(render_set_expr(query.body, ctx, out));
+  // the clauses whose words would be read as an empty select list before them
+  if (query.order_by.empty() && !query.order_by_all && !query.limit_by && !query.limit && has_clause_after_body(query))
+    KORVEL_RENDER_TRY(wrap_bare_select(query.body, out));
   if (!query.order_by.empty()) {
     out.put(" ORDER BY ");
     KORVEL_RENDER_TRY(render_order_by_items(query.order_by, ctx, out));

@@ -13,6 +13,7 @@
 
 #include "syntax/render/capability.h"
 #include "syntax/render/ddl_table.h"
+#include "syntax/render/division.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/routine_nodes.h"
 #include "syntax/render/utility_nodes.h"
@@ -81,6 +82,7 @@ std::optional<RenderFailure> StatementListRenderer::add(const Statement& stateme
     return refusal;
   const SymbolResolver resolver(symbols);
   const RenderContext ctx{resolver, source, options_, false};
+  const VisiblyIntegerScope integers;  // the divisions' operands of this statement
   if (!render_statement(statement, ctx, out)) {
     std::optional<RenderFailure> failure = out.take_failure();
     return failure ? std::move(*failure) : render_formatter_failed();

@@ -161,7 +161,9 @@ TEST(BindingPowers, LookupByOperatorAndDialect) {
   EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 0), (BindingPower{Assoc::None, 40, 41}));
   EXPECT_EQ(bp(Dialect::Postgres, binop::IsDistinctFrom, 0), (BindingPower{Assoc::None, 35, 36}));
   EXPECT_EQ(bp(Dialect::Ansi, binop::IsDistinctFrom, 0), (BindingPower{Assoc::None, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::IsNotDistinctFrom, 1), (BindingPower{Assoc::None, 40, 41}));
+  // `<=>` from mysql is written as the keywords where there is no `<=>`, and
+  // binds as they do
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::IsNotDistinctFrom, 1), (BindingPower{Assoc::None, 35, 36}));
   EXPECT_EQ(bp(Dialect::Mysql, binop::IsNotDistinctFrom, 1), (BindingPower{Assoc::Left, 40, 41}));
   for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_EQ(bp(Dialect(d), binop::Overlaps), (BindingPower{Assoc::None, 42, 43}));
   EXPECT_EQ(bp(Dialect::Mysql, binop::BitwiseXor), (BindingPower{Assoc::Left, 65, 66}));
