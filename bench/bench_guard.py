@@ -118,6 +118,16 @@ def _corpus_tokenize(korvel):
     return _each(corpus(), lambda f: korvel.tokenize(f[1], f[0]))
 
 
+def _transpile_to_duckdb(korvel, q):
+    # a query whose meaning duckdb cannot spell is refused; the refusal is
+    # part of the workload, so that builds that refuse more or fewer queries
+    # still run the same calls
+    try:
+        korvel.transpile(q, "postgres", "duckdb")
+    except korvel.RenderError:
+        pass
+
+
 WORKLOADS = {
     "parse, TPC-H/DS queries one call each (postgres)": _each_query(lambda k, q: k.parse(q, "postgres")),
     "parse, TPC-H queries as 1.5-5 KB unions, one call each": _large_queries,
@@ -126,7 +136,7 @@ WORKLOADS = {
     "parse('SELECT 1', 'ansi') x 2,000": _select_1,
     "render_sql, TPC-H/DS queries one call each": _each_query(lambda k, q: k.render_sql(q, "postgres")),
     "format, TPC-H/DS queries one call each": _each_query(lambda k, q: k.format(q, "postgres")),
-    "transpile, TPC-H/DS queries to duckdb": _each_query(lambda k, q: k.transpile(q, "postgres", "duckdb")),
+    "transpile, TPC-H/DS queries to duckdb": _each_query(_transpile_to_duckdb),
     "parse_recovering, the bench corpus (each file in its dialect)": _corpus,
     "tokenize, the bench corpus": _corpus_tokenize,
 }

@@ -126,7 +126,7 @@ def test_a_script_document_names_its_symbols_in_order_before_the_statements():
 # A script read in one batch has its symbols written in their place; one
 # read in several batches has them moved there once its end is read. The two
 # documents are laid out alike: the same head, the same first statements.
-@pytest.mark.parametrize("count", [3, 20000])
+@pytest.mark.parametrize("count", [3, 60000])  # 60,000: past the text read in one batch
 def test_a_document_is_laid_out_alike_in_one_batch_and_in_several(count):
     script = "; ".join("SELECT c%d FROM t%d" % (i, i % 7) for i in range(count))
     document = korvel.parse(script, "postgres")

@@ -98,6 +98,13 @@ Outcome finish_document(JsonOut& out, ObjectWriter& doc, bool ok) {
 // when the whole text is read first; after a writing failure the rest is
 // only read. A recovering parse records a failed statement and reads on
 // after the next `;`.
+// The trees a parse document's batch may take: four times what a rendering
+// holds, as the document beside them is many times their size, so that a
+// script of a few hundred statements is read in one batch and written
+// without moving its statements to make room for the symbols in front of
+// them.
+constexpr size_t DOCUMENT_BATCH_BYTES = 4 * STATEMENT_BATCH_BYTES;
+
 Outcome write_streamed_document(std::string_view sql, Dialect dialect, const ParseOptions& options,
                                 bool recovering, OutputStorage* into) {
   Arena arena(sql.size() < 4096 ? 4096 : sql.size() * 2);
@@ -119,7 +126,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   bool symbols_in_place = false;
   JsonOut* statements = nullptr;
   for (;;) {
-    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    Result<bool> read = stream.read_batch(batch, DOCUMENT_BATCH_BYTES);
     if (!read && (!recovering || stream.too_long())) return std::unexpected(pending_parse_error(read.error()));
     if (statements == nullptr) {
       if (read && !*read) {

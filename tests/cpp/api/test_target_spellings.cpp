@@ -15,6 +15,7 @@
 #include "frontend/parser/statement/driver.h"
 #include "syntax/render/context.h"
 #include "syntax/dialect/dialect_list.h"
+#include "syntax/dialect/features.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/keywords.h"
@@ -89,6 +90,10 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
       // elsewhere DOUBLE is a type's name
       {"bare_double", [](Dialect d) { return target_spellings(d).bare_double; },
        [](Dialect d) { return reads(d, "SELECT CAST(x AS DOUBLE)", R"({"Double":)"); }},
+      // DialectFeatures: where `a IS b` compares two values, its keywords
+      // bind as a comparison's
+      {"is_compares_values", [](Dialect d) { return features_of(d).is_compares_values; },
+       [](Dialect d) { return reads(d, "SELECT a IS b", R"("IsNotDistinctFrom")"); }},
       // TargetReadings
       {"method_calls", [](Dialect d) { return target_readings(d).method_calls; },
        [](Dialect d) { return reads(d, "SELECT (x).f(1)"); }},
