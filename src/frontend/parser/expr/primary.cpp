@@ -10,20 +10,6 @@ namespace korvel {
 
 using namespace expr_support;
 
-namespace {
-
-// Each postfix operator of a chain (`a ! ! ! ...`) is tried for an operand
-// that follows it, which reads the rest of the chain as prefix operators: a
-// failure is remembered, so that the next operator's trial meets it at once.
-// Apart from parse_primary, whose every call would carry the trial's frame.
-[[gnu::noinline]] Result<Primary> prefix_operator_primary(Parser& p, OperatorKind kind) {
-  return Primary{TRY(Trial::remember_failure<Expr>(p, TrialKind::PrefixOperator,
-                                                   [&] { return p.g.expr.prefix_operator(p, kind); })),
-                 false};
-}
-
-}  // namespace
-
 Result<Primary> parse_primary(Parser& p) {
   Token t = TRY(p.peek());
   switch (t.kind) {
@@ -36,7 +22,17 @@ Result<Primary> parse_primary(Parser& p) {
     case TokenKind::Parameter:
     case TokenKind::PositionalColumn:
     case TokenKind::Variable: return Primary{TRY(p.g.expr.word_or_literal_prefix(p, t)), false};
-    case TokenKind::Operator: return prefix_operator_primary(p, t.operator_kind());
+    case TokenKind::Operator: {
+      // Each postfix operator of a chain (`a ! ! ! ...`) is tried for an
+      // operand that follows it, which reads the rest of the chain as
+      // prefix operators: a failure is remembered, so that the next
+      // operator's trial meets it at once. (Kept in this frame: a routine
+      // of its own would add a frame to every level of such a chain.)
+      const OperatorKind kind = t.operator_kind();
+      return Primary{TRY(Trial::remember_failure<Expr>(p, TrialKind::PrefixOperator,
+                                                       [&] { return p.g.expr.prefix_operator(p, kind); })),
+                     false};
+    }
     case TokenKind::Punctuation:
       if (t.is_punctuation(PunctuationKind::LParen)) return p.g.expr.grouped(p);
       return Fail(p.error_expected(expect::EXPRESSION));
