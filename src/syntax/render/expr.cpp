@@ -346,6 +346,7 @@ struct ExprPrinter {
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
+    if (written_as_negated_null_safe(e, ctx)) [[unlikely]] return negated_null_safe(e);
     const LinkOperator lo = link_operator(e, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));
@@ -354,6 +355,14 @@ struct ExprPrinter {
     out.put(' ');
     KORVEL_RENDER_TRY(render_right_operand(*e.right, lo, ctx, out));
     return close_p(ctx, out);
+  }
+  // `(NOT (a <=> b))` for `a IS DISTINCT FROM b` (expr_operators.h)
+  bool negated_null_safe(const Expr::BinaryOp& e) {
+    Expr::BinaryOp equal = e;
+    equal.op = BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::NullSafeEq}};
+    out.put("(NOT (");
+    KORVEL_RENDER_TRY((*this)(equal));
+    return out.put("))");
   }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
@@ -820,11 +829,15 @@ namespace {
   // a link written as a call for the target is an operand of the chain
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
-    return next != nullptr && operator_call(f, next->op) == OperatorCall::None ? next : nullptr;
+    return next != nullptr && operator_call(f, next->op) == OperatorCall::None &&
+                   !written_as_negated_null_safe(*next, ctx)
+               ? next
+               : nullptr;
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
   if (operator_call(f, link->op) != OperatorCall::None) return render_operator_call(*link, ctx, out);
+  if (written_as_negated_null_safe(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out}(*link);
   // on the way down, each link's pair is the one its parent's test takes
   BindingPower read = read_power(*link);
   for (const Link* next; (next = below(*link)) != nullptr; link = next) {

@@ -8,6 +8,7 @@
 
 #include "syntax/ast/all_types.h"
 #include "syntax/render/context.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -37,6 +38,15 @@ inline bool render_written_operator(const Expr::BinaryOp& e, std::string_view te
                                     RenderOut& out) {
   if (ctx.options.source) [[unlikely]] return render_written_operator_for_target(e, text, ctx, out);
   return out.put(text);
+}
+
+// `a IS DISTINCT FROM b` of a tree read in another dialect, for a target
+// whose engine has only the null-safe equality `<=>` (mysql, target_forms.h):
+// written as its negation, `(NOT (a <=> b))`, in parentheses of its own, as
+// NOT binds looser than the operators around a comparison.
+inline bool written_as_negated_null_safe(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return std::holds_alternative<BinaryOperator::IsDistinctFrom>(e.op.v) && ctx.for_other_dialect() &&
+         null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship;
 }
 
 // An operator the target spells as a function (target_forms.h): POWER(a, b);

@@ -129,6 +129,7 @@ class Comparer {
         while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
         return same(*operand, b);
       }
+      if (std::optional<bool> negated = same_negated_null_safe(a, b)) return *negated;
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
       if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
@@ -276,6 +277,8 @@ class Comparer {
       // an operator the target spells as a call ends the target's chain
       // there: compared node by node (compare/equivalences.h)
       if constexpr (std::is_same_v<E, Expr>) {
+        // (mysql, whose `||` is OR, is also the target that writes IS
+        // DISTINCT FROM as a negation ending its chain)
         if (target_.features.pipes_as_or || target_.features.caret_meaning == CaretMeaning::BitwiseXor)
           return same_node(a, b);
       }
@@ -396,6 +399,10 @@ class Comparer {
   // Two sort keys of which one leaves the null order to its engine's
   // default and the other writes out that order (compare/query.cpp).
   bool same_sort_key(const OrderByExpr& a, const OrderByExpr& b);
+  // `a IS DISTINCT FROM b` and the target's `NOT (a <=> b)` (mysql, whose
+  // engine has only the null-safe equality): whether their operands are one;
+  // nothing where the two are not such a pair (compare/equivalences.cpp).
+  std::optional<bool> same_negated_null_safe(const Expr& a, const Expr& b);
   // The operand of a prefix operator that means nothing in the source and
   // is left out for the target (compare/equivalences.cpp); else null.
   const Expr* dropped_prefix_operand(const Expr& a) const;

@@ -249,6 +249,19 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
   return same(*a.right, *right);
 }
 
+std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+  const auto* distinct = std::get_if<Expr::BinaryOp>(&a.v);
+  const auto* negation = std::get_if<Expr::UnaryOp>(&b.v);
+  if (distinct == nullptr || negation == nullptr || negation->op != UnaryOperator::Not ||
+      !std::holds_alternative<BinaryOperator::IsDistinctFrom>(distinct->op.v))
+    return std::nullopt;
+  const auto* equal = std::get_if<Expr::BinaryOp>(&negation->expr->v);
+  if (equal == nullptr || !std::holds_alternative<BinaryOperator::IsNotDistinctFrom>(equal->op.v)) return std::nullopt;
+  return (same(*distinct->left, *equal->left) && same(*distinct->right, *equal->right)) ||
+         differs(distinct->meta.span, negation->meta.span, "Expr::BinaryOp");
+}
+
 // sqlite's unary plus is its operand, whatever the operand's type (`+col`
 // on a text column is the text); other engines have no `+` for text, so
 // the renderer writes the operand alone for them.
