@@ -12,6 +12,7 @@
 #include "frontend/parser/statement/driver.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/json/reader_document.h"
+#include "syntax/render/capability.h"
 #include "syntax/render/context.h"
 #include "syntax/render/fragment.h"
 #include "syntax/render/statement.h"
@@ -200,6 +201,14 @@ std::string unread_text_message(std::string_view text, Dialect target, const Sta
     if (statement != nullptr && leads_statement(input, span_of(*statement), *at)) {
       const Span head{span_of(*statement).start, at->end};
       return refusal_text(Refusal::NoStatement, {refused_text(input.source, head)}) + at_bytes(head);
+    }
+    // the construct of the input the reading stopped inside: the operation
+    // `a XOR b`, rather than the query
+    if (statement != nullptr) {
+      if (std::optional<ConstructAt> inside = construct_at(*statement, *at)) {
+        const std::string text = refused_text(input.source, balanced_span(input.source, inside->span));
+        if (!text.empty()) construct = construct_words(inside->kind) + " `" + text + "`";
+      }
     }
     const std::string quoted = refused_text(input.source, *at);
     if (quoted.empty()) return refusal_text(Refusal::DoesNotReadEnd, {construct, expected}) + at_bytes(*at);

@@ -20,11 +20,20 @@ std::string Comparer::message(std::string_view fallback) const {
   if (!found_) return std::string(fallback);
   // the input's construct, quoted and placed by the input's bytes; where the
   // input's span is not known (a document's node), the target's text
-  const bool in_input = !refused_text(a_.source, found_span_).empty();
-  const std::string text = in_input ? refused_text(a_.source, found_span_) : found_target_text_;
+  const Span span = balanced_span(a_.source, found_span_);
+  const bool in_input = !refused_text(a_.source, span).empty();
+  const std::string text = in_input ? refused_text(a_.source, span) : found_target_text_;
   const std::string construct = construct_words(found_kind_);
   std::string out;
-  if (found_reading_.empty() || found_reading_ == found_kind_) {
+  if (found_kind_ == "DataType::Array" && found_reading_.starts_with("DataType::")) {
+    out = refusal_text(Refusal::NoArrayType, {text});
+  } else if (found_kind_.starts_with("Expr::Literal::") && !found_reading_.empty() && found_reading_ != found_kind_) {
+    // a typed literal the target reads as something else: it has none
+    const std::string reading = found_reading_.find("::") == std::string::npos ? found_reading_
+                                                                                : reading_words(found_reading_);
+    out = refusal_text(Refusal::NoLiteral,
+                       {std::string_view(construct).substr(construct.starts_with("the ") ? 4 : 0), text, reading});
+  } else if (found_reading_.empty() || found_reading_ == found_kind_) {
     std::string member(found_member_);
     for (char& c : member) c = c == '_' ? ' ' : c;
     out = member.empty() ? refusal_text(Refusal::ReadsOtherwise, {construct, text})
@@ -38,7 +47,7 @@ std::string Comparer::message(std::string_view fallback) const {
     if (reading.empty()) reading = "the built-in type `" + found_target_text_ + "`";
     out = refusal_text(Refusal::ReadsAs, {construct, text, reading});
   }
-  if (in_input) out += at_bytes(found_span_);
+  if (in_input) out += at_bytes(span);
   return out;
 }
 

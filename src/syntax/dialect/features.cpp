@@ -52,6 +52,7 @@ constexpr DialectFeatures standard_features() {
   f.binding_powers[prec::AND] = {L, 20, 21};
   f.binding_powers[prec::COMPARE] = {N, 40, 41};
   f.binding_powers[prec::DOUBLE_EQUALS] = {N, 40, 41};
+  f.binding_powers[prec::ORDERING] = {N, 40, 41};
   f.binding_powers[prec::ADDITIVE] = {L, 50, 51};
   f.binding_powers[prec::MULTIPLICATIVE] = {L, 60, 61};
   f.binding_powers[prec::EXPONENT] = {L, 65, 66};
@@ -87,6 +88,7 @@ constexpr DialectFeatures server_features() {
   f.dollar_in_identifiers = true;
   f.binding_powers[prec::COMPARE] = {L, 40, 41};
   f.binding_powers[prec::DOUBLE_EQUALS] = {L, 40, 41};
+  f.binding_powers[prec::ORDERING] = {L, 40, 41};
   f.binding_powers[prec::PREFIX] = {L, 80, 80};
   return f;
 }
@@ -203,6 +205,14 @@ constexpr DialectFeatures SQLITE_FEATURES = [] {
   f.supports_table_functions = true;
   f.supports_returning = true;
   f.supports_on_conflict = true;
+  // sqlite's engine: `||`, `->` and `->>` bind tighter than `*`, `/` and
+  // `%`; `<`, `<=`, `>` and `>=` tighter than `=`, `==`, `<>`, `!=`, IS and
+  // the keyword predicates (`'a' || 7 - 2` is ('a' || 7) - 2, `0 = 1 < 2`
+  // is 0 = (1 < 2)).
+  f.binding_powers[prec::ORDERING] = {L, 42, 43};
+  f.binding_powers[prec::CONCAT] = {L, 62, 63};
+  f.binding_powers[prec::SYMBOLIC] = {L, 62, 63};
+  f.binding_powers[prec::JSON_GET] = {L, 62, 63};
   return f;
 }();
 
@@ -391,11 +401,11 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
     case BitwiseShiftRight: return prec::SHIFT;
     case BitwiseXor: return prec::BITWISE_XOR;
     case Eq: return (op.spelling & 1) ? prec::DOUBLE_EQUALS : prec::COMPARE;
-    case NotEq:
     case Lt:
     case LtEq:
     case Gt:
-    case GtEq:
+    case GtEq: return prec::ORDERING;
+    case NotEq:
     case Regexp:
     case Glob:
     case Match: return prec::COMPARE;

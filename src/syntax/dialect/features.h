@@ -56,7 +56,7 @@ enum Row : uint8_t {
   OR,              // Or
   XOR,             // Xor
   AND,             // And
-  COMPARE,         // comparisons, and Eq written =
+  COMPARE,         // Eq written =, NotEq, the keyword comparisons and IS
   DOUBLE_EQUALS,   // Eq written ==
   ADDITIVE,        // Plus, Minus
   MULTIPLICATIVE,  // Multiply, Divide, Modulo, IntegerDivide
@@ -76,6 +76,8 @@ enum Row : uint8_t {
   RANGE,           // BETWEEN, LIKE, IN; absent where they sit with the comparisons
   IS,              // IS predicates; absent where they sit with the comparisons
   PREFIX,          // sign operators (left), `~` (right); NOT is power::PREFIX_NOT
+  ORDERING,        // Lt, LtEq, Gt, GtEq: with the comparisons but in sqlite,
+                   // whose engine binds them tighter than = and IS
   COUNT
 };
 }  // namespace prec

@@ -162,4 +162,10 @@ std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& ta
   return std::nullopt;
 }
 
+std::optional<ConstructAt> construct_at(const Statement& statement, Span at) {
+  CapabilityChecker finder(features_of(Dialect::Lenient), at);
+  finder.visit_statement(statement);
+  return finder.located();
+}
+
 }  // namespace korvel

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "syntax/dialect/features.h"
+#include "syntax/meta_of.h"
+#include "syntax/render/capability.h"
 #include "syntax/render/failure.h"
 #include "syntax/walk/walk.h"
 
@@ -17,13 +19,26 @@ namespace korvel {
 class CapabilityChecker : public Visitor<CapabilityChecker> {
  public:
   explicit CapabilityChecker(const DialectFeatures& target) : f_(target) {}
+  // The same walk finding instead of checking (construct_at): the innermost
+  // expression or data type that holds `at` and starts before it.
+  CapabilityChecker(const DialectFeatures& target, Span at) : f_(target), locate_(at) {}
+  const std::optional<ConstructAt>& located() const { return located_; }
 
   bool is_finished() const { return failure_.has_value(); }
   // Every check is made before the node's children are walked.
   static constexpr bool loops_over_left_spines = true;
   std::optional<RenderFailure> take() { return std::move(failure_); }
 
+  void visit_data_type(const DataType& t) {
+    if (locate_) locate(t);
+    Visitor::visit_data_type(t);
+  }
   void visit_expr(const Expr& e) {
+    if (locate_) [[unlikely]] {
+      locate(e);
+      Visitor::visit_expr(e);
+      return;
+    }
     check_expr_capabilities(e);
     if (!failure_) Visitor::visit_expr(e);
   }
@@ -54,7 +69,18 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   }
 
  private:
+  template <class T>
+  void locate(const T& node) {
+    const Span s = span_of(node);
+    if (is_unknown(s) || s.start >= locate_->start || s.end < locate_->end) return;
+    if (located_ && (s.start < located_->span.start || s.end > located_->span.end)) return;
+    std::string kind(EnumInfo<T>::name);
+    kind += "::";
+    kind += EnumInfo<T>::names[node.v.index()];
+    located_ = ConstructAt{std::move(kind), s};
+  }
   void refuse(Span span, std::string_view message) {
+    if (locate_) return;
     if (!failure_) failure_ = RenderFailure{std::string(message), span, RENDER_FAILURE_UNSUPPORTED};
   }
 
@@ -65,6 +91,8 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
 
   const DialectFeatures& f_;
   std::optional<RenderFailure> failure_;
+  std::optional<Span> locate_;
+  std::optional<ConstructAt> located_;
 };
 
 KORVEL_WALK_SPLIT(CapabilityChecker)

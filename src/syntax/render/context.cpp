@@ -301,6 +301,20 @@ bool render_interval_for_expression_target(const LiteralKind::Interval& interval
   return out.put(interval_unit_keyword_mysql(fields));
 }
 
+// The fields of an interval literal of a range, INTERVAL '1-6' YEAR TO
+// MONTH, in words: '1 year 6 months'; nothing for a precision or a value
+// that does not give every field.
+std::optional<std::string> interval_literal_words(const LiteralKind::Interval& interval, std::string_view text) {
+  if (interval.precision) return std::nullopt;
+  size_t i = 0;
+  while (i < text.size() && ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'))) ++i;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+  if (i == text.size() || text[i] != '\'') return std::nullopt;
+  const size_t close = text.find('\'', i + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  return interval_words(text.substr(i, close + 1 - i), *interval.fields);
+}
+
 // mysql's 0x41 as a value is bytes: X'41' where the target reads that as
 // bytes; refused where it would read a number or nothing (an operand of
 // arithmetic is written as its number before it gets here).
@@ -324,9 +338,17 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
       interval && interval->fields && ctx.for_other_dialect()) {
     if (interval_literal_as_expression(ctx.options.dialect))
       return render_interval_for_expression_target(*interval, text, out);
-    // duckdb's engine has no X TO Y interval literal, though its grammar reads one
-    if (last_interval_field(*interval->fields) && !interval_field_range_literal(ctx.options.dialect))
+    // duckdb's engine has no X TO Y interval literal, though its grammar
+    // reads one: a value of every field is written in words
+    // (target_forms.h), any other refused
+    if (last_interval_field(*interval->fields) && !interval_field_range_literal(ctx.options.dialect)) {
+      if (std::optional<std::string> words = interval_literal_words(*interval, text);
+          words && interval_in_words(ctx.options.dialect)) {
+        out.put("INTERVAL ");
+        return out.put(*words);
+      }
       return refuse_literal(literal, text, Refusal::NoIntervalFieldRange, ctx, out);
+    }
   }
   if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) {
     if (std::optional<std::string_view> digits = hex_binary_digits(*ctx.options.source, text))

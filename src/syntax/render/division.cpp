@@ -182,6 +182,11 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
   }
 }
 
+const DataType* truncating_cast_type(Dialect source, Dialect target) {
+  static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
+  return source == Dialect::Mysql && target == Dialect::Sqlite ? &INTEGER_TYPE : nullptr;
+}
+
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                                 std::string_view source_text) {
   const Quotient meant = integer_quotient(source, e.op);

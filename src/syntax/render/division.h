@@ -89,4 +89,12 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
 // which alone the target's form means the same.
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text);
 
+// The integer type whose cast writes, for `target`, the source's integer
+// division of operands not visibly integer: mysql's DIV truncates its
+// quotient toward zero whatever the operands (7.5 DIV 2 is 3), and so does
+// sqlite's CAST(... AS INTEGER) of any number (CAST(7.5 / 2 AS INTEGER) is
+// 3, of two integers their truncated quotient already). Null where the
+// target has no such cast (duckdb's and postgres's casts round).
+const DataType* truncating_cast_type(Dialect source, Dialect target);
+
 }  // namespace korvel

@@ -347,6 +347,11 @@ struct ExprPrinter {
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
     if (written_as_negated_null_safe(e, ctx)) [[unlikely]] return negated_null_safe(e);
+    if (ctx.for_other_dialect()) [[unlikely]] {
+      if (std::optional<TruthTest> t = written_as_truth_test(e, ctx))
+        return (*this)(Expr::IsTruth{e.left, t->value, t->negated, e.meta});
+      if (const DataType* type = written_as_truncating_cast(e, ctx)) return truncating_cast(e, *type);
+    }
     const LinkOperator lo = link_operator(e, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));
@@ -363,6 +368,16 @@ struct ExprPrinter {
     out.put("(NOT (");
     KORVEL_RENDER_TRY((*this)(equal));
     return out.put("))");
+  }
+  // `CAST(a / b AS INTEGER)` for `a DIV b` (expr_operators.h)
+  bool truncating_cast(const Expr::BinaryOp& e, const DataType& type) {
+    Expr::BinaryOp quotient = e;
+    quotient.op = BinaryOperator{BinaryOperator::Divide{}};
+    out.put("CAST(");
+    KORVEL_RENDER_TRY((*this)(quotient));
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_data_type(type, ctx, out));
+    return out.put(')');
   }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
@@ -635,7 +650,19 @@ struct ExprPrinter {
     }
     // The target reads an interval literal only: the same value and unit
     // in its words (INTERVAL '1' YEAR TO MONTH), a whole number as a string
-    // where the literal takes no number (compare/equivalences.cpp).
+    // where the literal takes no number (compare/equivalences.cpp); a string
+    // of every field of a range, for a target with no literal of a range,
+    // the fields in words (INTERVAL '1 hour 30 minutes', target_forms.h).
+    if (const auto* value = std::get_if<Expr::Literal>(&e.value->v);
+        value && !interval_field_range_literal(ctx.options.dialect) && interval_in_words(ctx.options.dialect) &&
+        !ctx.redacted() &&
+        span_is_copyable(ctx.source, value->literal.meta.span)) {
+      const Span s = value->literal.meta.span;
+      if (std::optional<std::string> words = interval_words(ctx.source.substr(s.start, s.end - s.start), e.unit)) {
+        out.put(*words);
+        return close_p(ctx, out);
+      }
+    }
     const Expr* number = e.value.get();
     const auto* negated = std::get_if<Expr::UnaryOp>(&number->v);
     if (negated && negated->op == UnaryOperator::Minus) number = negated->expr.get();
@@ -829,15 +856,11 @@ namespace {
   // a link written as a call for the target is an operand of the chain
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
-    return next != nullptr && operator_call(f, next->op) == OperatorCall::None &&
-                   !written_as_negated_null_safe(*next, ctx)
-               ? next
-               : nullptr;
+    return next != nullptr && !written_apart(*next, ctx) ? next : nullptr;
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
-  if (operator_call(f, link->op) != OperatorCall::None) return render_operator_call(*link, ctx, out);
-  if (written_as_negated_null_safe(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out}(*link);
+  if (written_apart(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out}(*link);
   // on the way down, each link's pair is the one its parent's test takes
   BindingPower read = read_power(*link);
   for (const Link* next; (next = below(*link)) != nullptr; link = next) {

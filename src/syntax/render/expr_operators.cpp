@@ -73,8 +73,9 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
       "OVERLAPS", "AND", "XOR", "OR"};
   return match(
       op.v,
-      [](const BinaryOperator::Modulo& m) -> std::string_view {
-        return m.spelling == ModuloSpelling::Mod ? "MOD" : "%";
+      // `%` for another dialect: every grammar reads it, not all the word
+      [&](const BinaryOperator::Modulo& m) -> std::string_view {
+        return m.spelling == ModuloSpelling::Mod && !ctx.for_other_dialect() ? "MOD" : "%";
       },
       [](const BinaryOperator::IntegerDivide& d) -> std::string_view {
         return d.spelling == IntegerDivideSpelling::SlashSlash ? "//" : "DIV";
@@ -112,6 +113,31 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
       },
       // every other operator has one spelling, the one in the table
       [&](const auto&) { return texts[op.code()]; });
+}
+
+std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (!is_tests_truth(*ctx.options.source) || ctx.features().is_compares_values) return std::nullopt;
+  bool negated = false;
+  if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&e.op.v)) {
+    if (d->spelling != IsDistinctFromSpelling::Is) return std::nullopt;
+    negated = true;
+  } else if (const auto* n = std::get_if<BinaryOperator::IsNotDistinctFrom>(&e.op.v)) {
+    if (n->spelling != IsNotDistinctFromSpelling::Is) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  const auto* lit = std::get_if<Expr::Literal>(&e.right->v);
+  const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
+  if (boolean == nullptr) return std::nullopt;
+  return TruthTest{boolean->value ? TruthValue::True : TruthValue::False, negated};
+}
+
+const DataType* written_as_truncating_cast(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (!std::holds_alternative<BinaryOperator::IntegerDivide>(e.op.v)) return nullptr;
+  const DataType* type = truncating_cast_type(*ctx.options.source, ctx.options.dialect);
+  if (type == nullptr || !integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+    return nullptr;
+  return type;
 }
 
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {

@@ -49,6 +49,32 @@ inline bool written_as_negated_null_safe(const Expr::BinaryOp& e, const RenderCo
          null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship;
 }
 
+// sqlite's `x IS TRUE`, `x IS NOT FALSE` ...: its engine tests the truth
+// of x there (any number but 0 is true), where a tree of `IS [NOT] expr`
+// holds a comparison with the boolean; for a target whose IS compares no
+// values it is written as that target's truth test, `x IS TRUE`
+// (target_forms.h). Nothing for any other operation.
+struct TruthTest {
+  TruthValue value;
+  bool negated;
+};
+std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const RenderContext& ctx);
+
+// mysql's `a DIV b` of operands the text does not show to be integers, for
+// a target whose engine truncates a cast to an integer toward zero as DIV
+// truncates its quotient (division.h): `CAST(a / b AS INTEGER)`, a call
+// that stands alone. Nothing for any other operation.
+const DataType* written_as_truncating_cast(const Expr::BinaryOp& e, const RenderContext& ctx);
+
+// An operation written as another construct for the target (a call, a
+// negation, a truth test, a cast): it stands alone, and ends a chain of
+// operations.
+inline bool written_apart(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (operator_call(ctx.features(), e.op) != OperatorCall::None || written_as_negated_null_safe(e, ctx)) return true;
+  if (!ctx.for_other_dialect()) return false;
+  return written_as_truth_test(e, ctx).has_value() || written_as_truncating_cast(e, ctx) != nullptr;
+}
+
 // An operator the target spells as a function (target_forms.h): POWER(a, b);
 // CONCAT(a, b, c) of a chain a || b || c down its left operands, gathered
 // in a loop.

@@ -39,9 +39,10 @@ bool render_values(const Values& values, const RenderContext& ctx, RenderOut& ou
   out.put("VALUES ");
   for (uint32_t r = 0; r < values.rows.size(); ++r) {
     if (r != 0) out.put(", ");
-    out.put(values.explicit_row || (ctx.for_other_dialect() && values_query_rows_take_row(ctx.options.dialect))
-                ? "ROW("
-                : "(");
+    // for another dialect the target's form of the rows (target_forms.h)
+    const bool row_word =
+        ctx.for_other_dialect() ? values_query_rows_take_row(ctx.options.dialect) : values.explicit_row;
+    out.put(row_word ? "ROW(" : "(");
     const List<ValuesItem>& row = values.rows[r];
     for (uint32_t i = 0; i < row.size(); ++i) {
       if (i != 0) out.put(", ");

@@ -106,10 +106,49 @@ std::string construct_words(std::string_view kind) {
 std::string reading_words(std::string_view kind) {
   if (const ConstructRow* row = row_of(kind)) return std::string(row->reading);
   if (kind.starts_with("DataType::")) return {};  // named by its text
-  if (kind.starts_with("Statement::")) return "a " + lower_words(kind) + " statement";
-  const std::string words = lower_words(kind);
+  std::string words = lower_words(kind);
   const bool vowel = !words.empty() && std::string_view("aeiou").find(words[0]) != std::string_view::npos;
+  if (kind.starts_with("Statement::")) {
+    // in its leading words, as the input's construct: an EXECUTE USING statement
+    for (char& c : words) c = ascii_upper(c);
+    words += " statement";
+  }
   return (vowel ? "an " : "a ") + words;
+}
+
+Span balanced_span(std::string_view source, Span span) {
+  if (is_unknown(span) || span.start > span.end || span.end > source.size()) return span;
+  int open = 0;
+  char quote = 0;
+  for (char c : source.substr(span.start, span.end - span.start)) {
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"' || c == '`') {
+      quote = c;
+    } else {
+      open += c == '(' ? 1 : c == ')' ? -1 : 0;
+    }
+  }
+  if (quote != 0) return span;
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  for (uint32_t at = span.end; open > 0 && at < source.size(); ++at) {
+    if (source[at] == ')') {
+      --open;
+      span.end = at + 1;
+    } else if (!blank(source[at])) {
+      break;
+    }
+  }
+  for (uint32_t at = span.start; open < 0 && at > 0;) {
+    const char c = source[--at];
+    if (c == '(') {
+      ++open;
+      span.start = at;
+    } else if (!blank(c)) {
+      break;
+    }
+  }
+  return span;
 }
 
 std::string at_bytes(Span span) {

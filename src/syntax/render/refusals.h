@@ -29,6 +29,11 @@ std::string refused_text(std::string_view source, Span span);
 std::string construct_words(std::string_view kind);
 std::string reading_words(std::string_view kind);
 
+// A node's span with the parentheses its text opens or closes and leaves
+// open (`+(id` of `+(id)`, `a) IS NULL` of `(a) IS NULL`): a message
+// quotes the whole construct.
+Span balanced_span(std::string_view source, Span span);
+
 // " at bytes S..E" of a known span, else nothing.
 std::string at_bytes(Span span);
 

@@ -138,6 +138,10 @@ NullSafeEquality null_safe_equality(Dialect target) {
 
 bool interval_field_range_literal(Dialect target) { return target != Dialect::Duckdb; }
 
+bool interval_in_words(Dialect target) { return target == Dialect::Duckdb; }
+
+bool is_tests_truth(Dialect dialect) { return dialect == Dialect::Sqlite; }
+
 namespace {
 
 // The separators of a string that gives every field of a unit of two or
@@ -174,6 +178,40 @@ bool interval_string_gives_every_field(std::string_view token, DateTimeField f) 
   return at == token.size();
 }
 
+
+std::optional<std::string> interval_words(std::string_view token, DateTimeField f) {
+  if (!interval_string_gives_every_field(token, f)) return std::nullopt;
+  static constexpr std::string_view YEAR_MONTH[] = {"year", "month"};
+  static constexpr std::string_view DAY_SECOND[] = {"day", "hour", "minute", "second"};
+  std::span<const std::string_view> names;
+  switch (f) {
+    case DateTimeField::YearToMonth: names = YEAR_MONTH; break;
+    case DateTimeField::DayToHour: names = std::span(DAY_SECOND).subspan(0, 2); break;
+    case DateTimeField::DayToMinute: names = std::span(DAY_SECOND).subspan(0, 3); break;
+    case DateTimeField::DayToSecond: names = DAY_SECOND; break;
+    case DateTimeField::HourToMinute: names = std::span(DAY_SECOND).subspan(1, 2); break;
+    case DateTimeField::HourToSecond: names = std::span(DAY_SECOND).subspan(1, 3); break;
+    case DateTimeField::MinuteToSecond: names = std::span(DAY_SECOND).subspan(2, 2); break;
+    default: return std::nullopt;
+  }
+  // the digits of each field, between the separators checked above
+  std::string out = "'";
+  const std::string_view digits = token.substr(1, token.size() - 2);
+  size_t at = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const size_t start = at;
+    while (at < digits.size() && digits[at] >= '0' && digits[at] <= '9') ++at;
+    const std::string_view number = digits.substr(start, at - start);
+    ++at;  // the separator
+    if (i != 0) out += ' ';
+    out += number;
+    out += ' ';
+    out += names[i];
+    if (number != "1") out += 's';
+  }
+  out += '\'';
+  return out;
+}
 
 bool interval_value_fits_precision(std::string_view token, uint32_t precision) {
   if (token.size() < 2 || token.front() != '\'' || token.back() != '\'') return false;

@@ -161,6 +161,21 @@ std::string_view operator_call_name(OperatorCall call);
 enum class NullSafeEquality : uint8_t { Keywords, Spaceship };
 NullSafeEquality null_safe_equality(Dialect target);
 
+// Whether `x IS TRUE`, `x IS FALSE` and their IS NOT forms test the truth of
+// x in the dialect's engine where its grammar reads `IS [NOT] expr`: sqlite's
+// engine takes any number but 0 as true there (`2 IS TRUE` is 1, while
+// `2 IS 1` is 0), so its `x IS TRUE` is the truth test of the other engines.
+bool is_tests_truth(Dialect dialect);
+
+// An interval of every field of a range (mysql's '1:30' HOUR_MINUTE,
+// postgres's INTERVAL '1-6' YEAR TO MONTH) for a target whose engine has no
+// literal of a range of fields but reads the fields in words (duckdb): the
+// string of them, `'1 hour 30 minutes'`, `'1 year 6 months'`; nothing for a
+// value that does not give every field of the range in digits.
+std::optional<std::string> interval_words(std::string_view token, DateTimeField fields);
+// Whether the target reads an interval of a range of fields written in words.
+bool interval_in_words(Dialect target);
+
 // A query of VALUES rows: mysql reads one only as VALUES ROW(1, 2), ROW(3, 4)
 // (its VALUES statement), the others as VALUES (1, 2), (3, 4) or both; the
 // read-back takes the two as one table of rows.
@@ -171,7 +186,8 @@ inline bool values_query_rows_take_row(Dialect target) { return target_query_for
 // last field (INTERVAL 2 DAY_HOUR is two hours, INTERVAL '2' HOUR); a string
 // of every field ('1:30' HOUR_MINUTE) is the standard literal of the same
 // fields (INTERVAL '1:30' HOUR TO MINUTE) where the target's engine has
-// that, and refused where it has none (duckdb has no X TO Y interval).
+// that, and its fields in words where it has none (duckdb has no X TO Y
+// interval: INTERVAL '1 hour 30 minutes').
 bool interval_field_range_literal(Dialect target);
 // The last field of such a unit (HOUR of DAY_HOUR); nothing for a unit of
 // one field and for the units ending in microseconds, whose numbers mysql

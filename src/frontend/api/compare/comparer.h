@@ -178,6 +178,7 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Literal>) {
       if (a.kind.v.index() != b.kind.v.index())
         return same_hex_bytes(a, b) || differs(a.meta.span, b.meta.span, "Expr::Literal");
+      if (std::holds_alternative<LiteralKind::Interval>(a.kind.v) && same_interval_in_words(a, b)) return true;
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
       return same_ident(a, b) || differs(a.meta.span, b.meta.span, "Expr::Column");
@@ -239,11 +240,19 @@ class Comparer {
   template <class T>
   bool variant_differs(const T& a, const T& b) {
     std::string reading = kind_of(b);
+    std::string kind = kind_of(a);
     if constexpr (std::is_same_v<T, Expr>) {
       const auto* literal = std::get_if<Expr::Literal>(&b.v);
       if (literal && std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) reading = "a string literal";
+      // a typed literal by its type: the DATE literal
+      if (const auto* typed = std::get_if<Expr::Literal>(&a.v)) {
+        const LiteralKind& k = typed->literal.kind;
+        if (std::holds_alternative<LiteralKind::Date>(k.v) || std::holds_alternative<LiteralKind::Time>(k.v) ||
+            std::holds_alternative<LiteralKind::Timestamp>(k.v) || std::holds_alternative<LiteralKind::Interval>(k.v))
+          kind += "::" + std::string(EnumInfo<LiteralKind>::names[k.v.index()]);
+      }
     }
-    return differs(span_of(a), span_of(b), kind_of(a), reading);
+    return differs(span_of(a), span_of(b), std::move(kind), reading);
   }
 
   // The kind of a node for a message: `Enum::Variant` or a record's name.
@@ -279,7 +288,8 @@ class Comparer {
       if constexpr (std::is_same_v<E, Expr>) {
         // (mysql, whose `||` is OR, is also the target that writes IS
         // DISTINCT FROM as a negation ending its chain)
-        if (target_.features.pipes_as_or || target_.features.caret_meaning == CaretMeaning::BitwiseXor)
+        if (target_.features.pipes_as_or || target_.features.caret_meaning == CaretMeaning::BitwiseXor ||
+            writes_operations_apart())
           return same_node(a, b);
       }
       return differs(span_of(a), span_of(b), kind_of(a));
@@ -403,6 +413,13 @@ class Comparer {
   // engine has only the null-safe equality): whether their operands are one;
   // nothing where the two are not such a pair (compare/equivalences.cpp).
   std::optional<bool> same_negated_null_safe(const Expr& a, const Expr& b);
+  // Whether an operation of the source may be written for the target as
+  // another construct that ends a chain (sqlite's `x IS TRUE` as a truth
+  // test, mysql's DIV as a cast; compare/equivalences.cpp).
+  bool writes_operations_apart() const;
+  // An interval literal of a range of fields and the target's literal of
+  // the same fields in words (compare/equivalences.cpp).
+  bool same_interval_in_words(const Literal& a, const Literal& b) const;
   // The operand of a prefix operator that means nothing in the source and
   // is left out for the target (compare/equivalences.cpp); else null.
   const Expr* dropped_prefix_operand(const Expr& a) const;

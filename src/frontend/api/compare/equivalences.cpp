@@ -124,6 +124,44 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   };
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_) || same_operator_call(a, b))
     return true;
+  if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
+    // mysql's '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
+    // minutes' (syntax/render/target_forms.h)
+    const auto* interval = std::get_if<Expr::Interval>(&a.v);
+    const auto* lit = std::get_if<Expr::Literal>(&b.v);
+    if (interval && lit && interval_in_words(*b_.dialect)) {
+      const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
+      const auto* value = std::get_if<Expr::Literal>(&interval->value->v);
+      if (kind && !kind->fields && value) {
+        const std::optional<std::string> words =
+            interval_words(slice(a_.source, value->literal.meta.span), interval->unit);
+        if (words && interval_literal_value(slice(b_.source, lit->literal.meta.span)) == *words) return true;
+      }
+    }
+    const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
+    // sqlite's `x IS TRUE`, a truth test, and the target's (target_forms.h)
+    const auto* truth = std::get_if<Expr::IsTruth>(&b.v);
+    if (op && truth && is_tests_truth(*a_.dialect)) {
+      const auto* right = std::get_if<Expr::Literal>(&op->right->v);
+      const auto* boolean = right ? std::get_if<LiteralKind::Boolean>(&right->literal.kind.v) : nullptr;
+      const auto* distinct = std::get_if<BinaryOperator::IsDistinctFrom>(&op->op.v);
+      const auto* equal = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op->op.v);
+      const bool is = (distinct && distinct->spelling == IsDistinctFromSpelling::Is) ||
+                      (equal && equal->spelling == IsNotDistinctFromSpelling::Is);
+      if (boolean && is && truth->negated == (distinct != nullptr) &&
+          truth->value == (boolean->value ? TruthValue::True : TruthValue::False))
+        return same(*op->left, *truth->expr);
+    }
+    // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
+    const auto* cast = std::get_if<Expr::Cast>(&b.v);
+    if (op && cast && std::holds_alternative<BinaryOperator::IntegerDivide>(op->op.v) && !cast->try_cast &&
+        truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr &&
+        std::holds_alternative<DataType::Integer>(cast->data_type->v)) {
+      const auto* quotient = std::get_if<Expr::BinaryOp>(&cast->expr->v);
+      if (quotient && std::holds_alternative<BinaryOperator::Divide>(quotient->op.v))
+        return same(*op->left, *quotient->left) && same(*op->right, *quotient->right);
+    }
+  }
   // N'text' read as a string typed N, where the engine reads a national
   // string, and as a string: the same characters.
   auto string_of = [](const Expr& e, const Side& side) -> const Literal* {
@@ -260,6 +298,23 @@ std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& 
   if (equal == nullptr || !std::holds_alternative<BinaryOperator::IsNotDistinctFrom>(equal->op.v)) return std::nullopt;
   return (same(*distinct->left, *equal->left) && same(*distinct->right, *equal->right)) ||
          differs(distinct->meta.span, negation->meta.span, "Expr::BinaryOp");
+}
+
+bool Comparer::writes_operations_apart() const {
+  return a_.dialect && b_.dialect && *a_.dialect != *b_.dialect &&
+         (is_tests_truth(*a_.dialect) || truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr);
+}
+
+// INTERVAL '1-6' YEAR TO MONTH and the target's INTERVAL '1 year 6 months'
+// (syntax/render/target_forms.h).
+bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const {
+  const auto& ka = std::get<LiteralKind::Interval>(a.kind.v);
+  const auto& kb = std::get<LiteralKind::Interval>(b.kind.v);
+  if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !interval_in_words(*b_.dialect))
+    return false;
+  const std::optional<std::string> words =
+      interval_words(interval_literal_value(slice(a_.source, a.meta.span)), *ka.fields);
+  return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
 }
 
 // sqlite's unary plus is its operand, whatever the operand's type (`+col`

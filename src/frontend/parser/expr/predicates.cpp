@@ -135,6 +135,17 @@ Expr make_is_null(Parser& p, Expr lhs, bool negated, IsNullSpelling spelling) {
   return Expr{Expr::IsNull{l, negated, spelling, Meta{span, p.next_node_id()}}};
 }
 
+// Whether the token after the current NULL goes on with an operator that
+// binds at least as tightly as `min_bp`, or COLLATE: then NULL starts IS's
+// operand.
+Result<bool> continues_null(Parser& p, uint8_t min_bp) {
+  const Token next = TRY(p.peek_nth(1));
+  if (next.is_keyword(KW_COLLATE)) return p.g.expr.postfix.collate;
+  if (next.kind != TokenKind::Operator) return false;
+  const std::optional<BinaryOperator> op = punctuation_operator(next.operator_kind(), p.features());
+  return op.has_value() && binding_power(p.features(), operator_code(*op)).left >= min_bp;
+}
+
 // IS [NOT] at the current IS: DISTINCT FROM, then as the record allows TRUE /
 // FALSE / UNKNOWN, JSON, DOCUMENT, NORMALIZED; then NULL, or `IS [NOT] expr`
 // where NULL is not required.
@@ -170,11 +181,11 @@ Result<Expr> parse_is_tail(Parser& p, Expr lhs, const PredicateForms& f) {
     }
   }
   if (f.is_null_only) TRY_VOID(p.expect_keyword(KW_NULL));
-  if (f.is_null_only || t.is_keyword(KW_NULL)) {
+  BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
+  if (f.is_null_only || (t.is_keyword(KW_NULL) && !(f.null_starts_operand && TRY(continues_null(p, eq.right))))) {
     if (!f.is_null_only) consume(p);
     return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
   }
-  BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
   Expr rhs = TRY(p.g.expr.parse(p, eq.right));
   BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Is}}
                               : BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Is}};

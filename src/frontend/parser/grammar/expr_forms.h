@@ -39,6 +39,10 @@ struct PredicateForms {
   bool is_truth_values;  // IS [NOT] TRUE / FALSE / UNKNOWN
   bool is_extended;      // IS [NOT] JSON / DOCUMENT / NORMALIZED
   bool is_null_only;     // NULL is required where others read `IS [NOT] expr`
+  // `IS [NOT] NULL` before an operator that binds tighter than IS is
+  // `IS [NOT] expr` of an operand that starts with NULL: sqlite's `x IS
+  // NULL < 2` is x IS (NULL < 2)
+  bool null_starts_operand;
   uint8_t distinct_operand;  // the minimum of IS [NOT] DISTINCT FROM's operand
   uint8_t between_operand;   // the minimum of BETWEEN's bounds
   bool between_symmetric;    // BETWEEN [SYMMETRIC | ASYMMETRIC]

@@ -10,8 +10,8 @@
 
 namespace korvel {
 
-// The precedence loop: the comparison forms at one level, then the binary
-// operators of its table (with the keyword operators AND, OR, GLOB, MATCH and
+// The precedence loop: the comparison forms at one level (that of `=`, below
+// `<`; features.cpp), then the binary operators of its table (with the keyword operators AND, OR, GLOB, MATCH and
 // REGEXP), all grouping to the left, none with a quantified form.
 constexpr ExprLoop SQLITE_LOOP = [] {
   ExprLoop l = STANDARD_LOOP;
@@ -143,6 +143,7 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.expr.predicates.negatable_operator = &peek_negatable_operator_sqlite;
   g.expr.predicates.is_truth_values = false;
   g.expr.predicates.is_null_only = false;
+  g.expr.predicates.null_starts_operand = true;
   g.expr.predicates.span_to_last_token = false;
   g.expr.predicates.in_empty_list = true;
   // types: strict words, else free type-name words; INTERVAL with the standard qualifier
