@@ -340,11 +340,11 @@ REFUSALS = [
     ("mysql", "postgres", "SELECT d + INTERVAL 3 QUARTER",
      "the target dialect reads the interval `INTERVAL 3 QUARTER` as a literal at bytes 11..29"),
     ("mysql", "postgres", "SELECT d + INTERVAL -'1' DAY",
-     "the target dialect does not read `DAY` in the query: it expects `;` or end of input after a statement there "
-     "at bytes 25..28"),
+     "the target dialect does not read `DAY` in the interval `INTERVAL -'1' DAY`: it expects `;` or end of input "
+     "after a statement there at bytes 25..28"),
     ("mysql", "postgres", "SELECT d + INTERVAL x DAY",
-     "the target dialect does not read `DAY` in the query: it expects `;` or end of input after a statement there "
-     "at bytes 22..25"),
+     "the target dialect does not read `DAY` in the interval `INTERVAL x DAY`: it expects `;` or end of input after "
+     "a statement there at bytes 22..25"),
     # LOCAL is the session in mysql, the transaction in postgres
     ("mysql", "postgres", "SET LOCAL x = 1",
      "the target dialect reads the SET statement `SET LOCAL x = 1` as a setting at bytes 0..15"),

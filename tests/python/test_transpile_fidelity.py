@@ -191,13 +191,13 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
     [
         # mysql has no `<->`: the refusal places it in the input
         ("SELECT a <-> b", "postgres", "mysql",
-         "the target dialect does not read `<->` in the query: it expects an expression there at bytes 9..12"),
+         "the target dialect does not read `<->` in the operator `a <-> b`: it expects an expression there at bytes 9..12"),
         # the names requoted, the text is still refused: the refusal names what stops it
         ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
          "the target dialect does not read `@` in the CREATE USER statement: it expects a well-formed SQL token "
          "there at bytes 17..18"),
         ("SELECT a[1]", "postgres", "ansi",
-         "the target dialect does not read `[` in the query: it expects `;` or end of input after a statement "
+         "the target dialect does not read `[` in the subscript `a[1]`: it expects `;` or end of input after a statement "
          "there at bytes 8..9"),
         # a type inside a wrapper is compared as a type of its own
         ("SELECT CAST(a AS TINYINT) FROM t", "lenient", "clickhouse",
@@ -219,19 +219,19 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
 # A refusal quotes the input's construct where the target stops and places
 # it by the input's bytes, however long the text; a long construct is quoted
 # by its head and tail: the message stays a sentence.
-STOPPED = " in the query: it expects `;` or end of input after a statement there at bytes "
+STOPPED = ": it expects `;` or end of input after a statement there at bytes "
 
 
 @pytest.mark.parametrize(
     "sql, source, target, message",
     [
         ("SELECT 1;\n" * 100000 + "SELECT a[1]", "postgres", "ansi",
-         "the target dialect does not read `[`" + STOPPED + "1000008..1000009"),
+         "the target dialect does not read `[` in the subscript `a[1]`" + STOPPED + "1000008..1000009"),
         ("SELECT " + "x, " * 100 + "a[1]" + ", b" * 100, "postgres", "ansi",
-         "the target dialect does not read `[`" + STOPPED + "308..309"),
+         "the target dialect does not read `[` in the subscript `a[1]`" + STOPPED + "308..309"),
         # bytes of the input, two a letter
         ("SELECT 'é" + "é" * 300 + "'[1] FROM t", "postgres", "ansi",
-         "the target dialect does not read `[`" + STOPPED + "611..612"),
+         "the target dialect does not read `[` in the subscript `'" + "é" * 29 + "…" + "é" * 28 + "'[1]`" + STOPPED + "611..612"),
         # the input's token, with its backslash escape, shortened
         ("SELECT 1 AS 'a\\'" + "b" * 300 + "'", "mysql", "postgres",
          "the target dialect does not read `'a\\'" + "b" * 56 + "…" + "b" * 59

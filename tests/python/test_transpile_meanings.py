@@ -240,6 +240,8 @@ NULL_ORDER_ROWS += [
 
 # ---- sqlite's unary plus ------------------------------------------------------------
 
+TRUTHS = "(SELECT 2 AS x UNION ALL SELECT 0 UNION ALL SELECT NULL) AS v"
+
 UNARY_PLUS_ROWS = [
     ("sqlite", "duckdb", "SELECT +col2 FROM t", "SELECT col2 FROM t"),
     ("sqlite", "duckdb", "SELECT +(a + b) * 2, - +a, - + -a FROM t", "SELECT (a + b) * 2, -a, -(-a) FROM t"),
@@ -363,8 +365,49 @@ INSIDE_FORM_ROWS = [
     ("mysql", "postgres", "SELECT CAST(0x41 + 1 AS SIGNED)", "SELECT CAST(65 + 1 AS BIGINT)"),
 ]
 
+# ---- sqlite's grouping and truth tests ------------------------------------------------
+# sqlite binds `||` above `*` and `<` above `=` and IS (expr/test_sqlite_grouping.py asks its
+# engine); its `x IS TRUE` is a truth test, any number but 0 true (`2 IS TRUE` is 1, `2 IS 1` 0).
+
+SQLITE_MEANING_ROWS = [
+    ("duckdb", "sqlite", "SELECT 'a' || (7 - 2)", "SELECT 'a' || (7 - 2)"),
+    ("duckdb", "sqlite", "SELECT (1 = 2) < 3, 1 = (2 < 3)", "SELECT (1 = 2) < 3, 1 = 2 < 3"),
+    ("sqlite", "duckdb", "SELECT 0 = 1 < 2, 1 < 2 = 1", "SELECT 0 = (1 < 2), (1 < 2) = 1"),
+    ("sqlite", "postgres", "SELECT a || b * c FROM t", "SELECT (a || b) * c FROM t"),
+    # sqlite's 1 + '2x' is 3; duckdb adds no text: an error there, not '3x'
+    ("sqlite", "duckdb", "SELECT 1 + 2 || 'x'", "SELECT 1 + (2 || 'x')"),
+    ("sqlite", "duckdb", "SELECT x IS TRUE, x IS NOT TRUE, x IS FALSE, x IS NOT FALSE FROM " + TRUTHS,
+     "SELECT x IS TRUE, x IS NOT TRUE, x IS FALSE, x IS NOT FALSE FROM " + TRUTHS),
+    ("sqlite", "postgres", "SELECT x IS NOT FALSE FROM t", "SELECT x IS NOT FALSE FROM t"),
+    ("sqlite", "mysql", "SELECT x IS TRUE AND y FROM t", "SELECT x IS TRUE AND y FROM t"),
+    ("sqlite", "duckdb", "SELECT a = b IS TRUE FROM t", "SELECT a = b IS TRUE FROM t"),
+    # a value compared: not a truth test
+    ("sqlite", "duckdb", "SELECT x IS 1 FROM t", "SELECT x IS NOT DISTINCT FROM 1 FROM t"),
+    # the unary plus dropped inside an IS NULL and under NOT
+    ("sqlite", "duckdb", "SELECT NOT + col2 - - + col0 IS NULL FROM t", "SELECT NOT col2 - -col0 IS NULL FROM t"),
+    ("sqlite", "duckdb", "SELECT + 78 + 1 IS NULL, NOT + 1 - - + 2 IS NULL", "SELECT 78 + 1 IS NULL, NOT 1 - -2 IS NULL"),
+]
+
+# ---- mysql's DIV, compound intervals, VALUES ROW and MOD for the others -------------------
+# mysql: DIV truncates toward zero, the operands converted to DECIMAL where one is not an integer
+# ("Arithmetic Operators"); sqlite's CAST(x AS INTEGER) truncates any number toward zero.
+
+MYSQL_FORM_ROWS = [
+    ("mysql", "sqlite", "SELECT a DIV b FROM t", "SELECT CAST(a / b AS INTEGER) FROM t"),
+    ("mysql", "sqlite", "SELECT 1 + a DIV 2 * 3 FROM t", "SELECT 1 + CAST(a / 2 AS INTEGER) * 3 FROM t"),
+    ("mysql", "sqlite", "SELECT 7 DIV 2 DIV b FROM t", "SELECT CAST(7 / 2 / b AS INTEGER) FROM t"),
+    ("mysql", "duckdb", "SELECT d + INTERVAL '1:30' HOUR_MINUTE", "SELECT d + INTERVAL '1 hour 30 minutes'"),
+    ("mysql", "duckdb", "SELECT d + INTERVAL '2 3' DAY_HOUR", "SELECT d + INTERVAL '2 days 3 hours'"),
+    ("postgres", "duckdb", "SELECT d + INTERVAL '1-6' YEAR TO MONTH", "SELECT d + INTERVAL '1 year 6 months'"),
+    ("postgres", "duckdb", "SELECT INTERVAL '1 2:30:15' DAY TO SECOND",
+     "SELECT INTERVAL '1 day 2 hours 30 minutes 15 seconds'"),
+    ("mysql", "sqlite", "VALUES ROW(1, 2), ROW(3, 4)", "VALUES (1, 2), (3, 4)"),
+    ("mysql", "duckdb", "SELECT * FROM (VALUES ROW(1, 2)) AS v", "SELECT * FROM (VALUES (1, 2)) AS v"),
+    ("mysql", "postgres", "SELECT a MOD b FROM t", "SELECT a % b FROM t"),
+]
+
 WRITTEN = (FLOAT_ROWS + INTEGER_ROWS + DIVISION_ROWS + KEPT_DIVISION_ROWS + NULL_ORDER_ROWS + UNARY_PLUS_ROWS
-           + NAME_ROWS + HEX_ROWS + TARGET_FORM_ROWS + INSIDE_FORM_ROWS)
+           + NAME_ROWS + HEX_ROWS + TARGET_FORM_ROWS + INSIDE_FORM_ROWS + SQLITE_MEANING_ROWS + MYSQL_FORM_ROWS)
 
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
@@ -380,6 +423,21 @@ def test_a_division_of_integers_gives_the_sources_rows(source, target, sql, text
     assert run(target, text) == run(source, sql), (sql, text)
 
 
+@pytest.mark.parametrize("source, target, sql, text",
+                         [row for row in SQLITE_MEANING_ROWS if {row[0], row[1]} == {"sqlite", "duckdb"}
+                          and "FROM t" not in row[2] and "'x'" not in row[2]])
+def test_sqlites_grouping_and_truth_tests_give_the_sources_rows(source, target, sql, text):
+    assert run(target, text) == run(source, sql), (sql, text)
+
+
+def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():
+    assert run("sqlite", "SELECT 1 + 2 || 'x'") == [(3,)]
+    if duckdb is None:
+        pytest.skip("duckdb is not installed")
+    with pytest.raises(duckdb.Error):
+        run("duckdb", transpiled("SELECT 1 + 2 || 'x'", "sqlite", "duckdb"))
+
+
 # ---- refusals ------------------------------------------------------------------------
 
 REFUSAL_ROWS = [
@@ -392,8 +450,8 @@ REFUSAL_ROWS = [
     ("mysql", "postgres", "SELECT 1 + a DIV 2 FROM t",
      "the target dialect postgres has no spelling of the integer division `a DIV 2` of operands not visibly integer "
      "at bytes 11..18"),
-    ("mysql", "sqlite", "SELECT 7 DIV 2 DIV b FROM t",
-     "the target dialect sqlite has no spelling of the integer division `7 DIV 2 DIV b` of operands not visibly "
+    ("mysql", "duckdb", "SELECT 7 DIV 2 DIV b FROM t",
+     "the target dialect duckdb has no spelling of the integer division `7 DIV 2 DIV b` of operands not visibly "
      "integer at bytes 7..20"),
     ("mysql", "duckdb", "SELECT (a) DIV 'x'",
      "the target dialect duckdb has no spelling of the integer division `(a) DIV 'x'` of operands not visibly "
@@ -411,7 +469,7 @@ REFUSAL_ROWS = [
       for source in ("postgres", "sqlite", "mssql")
       for target in ("bigquery", "hive", "clickhouse", "databricks", "snowflake")],
     ("mysql", "bigquery", "SELECT 1 + 7 DIV 2",
-     "the target dialect does not read `2` in the query: it expects `;` or end of input after a statement there "
+     "the target dialect does not read `2` in the operation `7 DIV 2`: it expects `;` or end of input after a statement there "
      "at bytes 17..18"),
     # a cast to a type mysql's CAST has no name for is refused, at the type
     ("postgres", "mysql", "SELECT CAST(a AS BOOLEAN)",
@@ -429,18 +487,21 @@ REFUSAL_ROWS = [
     # mysql has no interval whose value overflows its precision, nor one whose
     # string gives only some of its fields
     ("postgres", "mysql", "SELECT d - INTERVAL '9000' DAY (3)",
-     "the target dialect does not read `INTERVAL` in the query: it expects an expression there at bytes 11..19"),
+     "the target dialect does not read `INTERVAL` in the operation `d - INTERVAL '9000' DAY (3)`: it expects an "
+     "expression there at bytes 11..19"),
     ("postgres", "mysql", "SELECT d + INTERVAL '2' HOUR TO MINUTE",
-     "the target dialect does not read `INTERVAL` in the query: it expects an expression there at bytes 11..19"),
-    # duckdb has no interval of two fields
-    ("mysql", "duckdb", "SELECT d + INTERVAL '1:30' HOUR_MINUTE",
-     "the target dialect reads the interval `INTERVAL '1:30' HOUR_MINUTE` as a literal at bytes 11..38"),
+     "the target dialect does not read `INTERVAL` in the operation `d + INTERVAL '2' HOUR TO MINUTE`: it expects an "
+     "expression there at bytes 11..19"),
+    # duckdb has no interval of two fields: one whose value does not give
+    # every field in digits has no spelling there
+    ("mysql", "duckdb", "SELECT d + INTERVAL '-1:30' HOUR_MINUTE",
+     "the target dialect reads the interval `INTERVAL '-1:30' HOUR_MINUTE` as a literal at bytes 11..39"),
     # duckdb's grammar reads the literal of a range of fields, its engine does not
-    ("postgres", "duckdb", "SELECT d + INTERVAL '1-6' YEAR TO MONTH",
-     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1-6' YEAR TO MONTH` "
-     "at bytes 11..39"),
-    ("postgres", "duckdb", "SELECT d + INTERVAL '1 2:30' DAY TO MINUTE FROM t",
-     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1 2:30' DAY TO MINUTE` "
+    ("postgres", "duckdb", "SELECT d + INTERVAL '1' YEAR TO MONTH",
+     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1' YEAR TO MONTH` "
+     "at bytes 11..37"),
+    ("postgres", "duckdb", "SELECT d + INTERVAL '1-6' YEAR(2) TO MONTH FROM t",
+     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1-6' YEAR(2) TO MONTH` "
      "at bytes 11..42"),
     # a mysql hexadecimal literal without a spelling in the target
     ("mysql", "postgres", "SELECT 0x41",
@@ -529,6 +590,17 @@ RUN_ROWS = [
      [(datetime.datetime(2020, 1, 1, 2, 0),)]),
     # postgres's `^` is duckdb's too: the text written for mysql computes it
     ("postgres", "duckdb", "SELECT POWER(2, 3) = 2 ^ 3", [(1,)]),
+    # mysql's DIV truncates toward zero whatever the operands; NULL for a zero divisor
+    ("mysql", "sqlite", "SELECT 7.5 DIV 2, -7.5 DIV 2, 7 DIV 2, -7 DIV 2, 7.5 DIV 0", [(3, -3, 3, -3, None)]),
+    # one hour and a half; two days and three hours; a year and a half
+    ("mysql", "duckdb", "SELECT TIMESTAMP '2020-01-01 00:00:00' + INTERVAL '1:30' HOUR_MINUTE",
+     [(datetime.datetime(2020, 1, 1, 1, 30),)]),
+    ("mysql", "duckdb", "SELECT TIMESTAMP '2020-01-01 00:00:00' + INTERVAL '2 3' DAY_HOUR",
+     [(datetime.datetime(2020, 1, 3, 3, 0),)]),
+    ("postgres", "duckdb", "SELECT DATE '2020-01-31' + INTERVAL '1-6' YEAR TO MONTH",
+     [(datetime.datetime(2021, 7, 31, 0, 0),)]),
+    ("mysql", "sqlite", "VALUES ROW(1, 2), ROW(3, 4)", [(1, 2), (3, 4)]),
+    ("mysql", "duckdb", "SELECT * FROM (VALUES ROW(1, 2)) AS v", [(1, 2)]),
 ]
 
 

@@ -28,15 +28,15 @@ REFUSALS = [
     ("postgres", "ansi", "CREATE UNLOGGED TABLE t (a int)",
      "the target dialect has no `CREATE UNLOGGED` statement at bytes 0..15"),
     ("duckdb", "ansi", "SELECT 'a' ^@ 'b'",
-     "the target dialect does not read `^@` in the query: it expects `;` or end of input after a statement there "
+     "the target dialect does not read `^@` in the operation `'a' ^@ 'b'`: it expects `;` or end of input after a statement there "
      "at bytes 11..13"),
     ("mysql", "duckdb", "SELECT a DIV b FROM t",
      "the target dialect duckdb has no spelling of the integer division `a DIV b` of operands not visibly integer "
      "at bytes 7..14"),
     ("duckdb", "ansi", "SELECT 1 // 2",
-     "the target dialect does not read `//` in the query: it expects an expression there at bytes 9..11"),
+     "the target dialect does not read `//` in the operation `1 // 2`: it expects an expression there at bytes 9..11"),
     ("postgres", "ansi", 'SELECT f("a b" := 1)',
-     "the target dialect does not read `:=` in the query: it expects `)` to close the function call there "
+     "the target dialect does not read `:=` in the call `f(\"a b\" := 1)`: it expects `)` to close the function call there "
      "at bytes 15..17"),
     ("duckdb", "ansi", "DELETE FROM t RETURNING a", "target does not support RETURNING at bytes 14..25"),
     ("postgres", "sqlite", "CREATE TABLE t2 (LIKE t INCLUDING ALL)",
@@ -63,14 +63,33 @@ REFUSALS = [
     ("duckdb", "ansi", "SELECT * FROM a POSITIONAL JOIN b",
      "the target dialect reads the table `a` differently, in its alias at bytes 14..15"),
     ("duckdb", "ansi", "SELECT (1, 2)",
-     "the target dialect does not read `,` in the query: it expects `)` there at bytes 9..10"),
+     "the target dialect does not read `,` in the row `(1, 2)`: it expects `)` there at bytes 9..10"),
     ("duckdb", "ansi", "SELECT ?", "target does not support anonymous ? parameters at bytes 7..8"),
     ("mysql", "ansi", "SELECT @total, @@session.sql_mode", "target does not support @name user variables at bytes 7..13"),
     ("postgres", "ansi", "SELECT * FROM t WHERE a = ANY ('{1}')",
-     "the target dialect does not read `'{1}'` in the query: it expects a subquery there at bytes 31..36"),
+     "the target dialect does not read `'{1}'` in the quantified list `a = ANY ('{1}')`: it expects a subquery there at bytes 31..36"),
     ("duckdb", "ansi", 'SELECT a::STRUCT("a b" INT) FROM t',
-     "the target dialect does not read `\"a b\"` in the query: it expects an unsigned integer type modifier there "
+     "the target dialect does not read `\"a b\"` in the type `STRUCT(\"a b\" INT)`: it expects an unsigned integer type modifier there "
      "at bytes 17..22"),
+    # where the target stops, the construct of the input it stops in
+    ("mysql", "postgres", "SELECT a XOR b FROM t",
+     "the target dialect does not read `b` in the operation `a XOR b`: it expects `;` or end of input after a "
+     "statement there at bytes 13..14"),
+    ("postgres", "mysql", "SELECT * FROM t LIMIT (SELECT count(*) FROM u)",
+     "the target dialect does not read `(SELECT count(*) FROM u)` in the query: it expects an integer literal or "
+     "`?` placeholder as the `LIMIT`/`OFFSET` count there at bytes 22..46"),
+    # what the target lacks
+    ("postgres", "sqlite", "SELECT DATE '1998-12-01'",
+     "the target dialect has no DATE literal: it reads `DATE '1998-12-01'` as a name at bytes 7..24"),
+    ("postgres", "sqlite", "CREATE TABLE t (a INTEGER[])",
+     "the target dialect has no array type: it reads `INTEGER[]` as another type at bytes 18..27"),
+    ("postgres", "mysql", "EXECUTE p",
+     "the target dialect reads the EXECUTE statement `EXECUTE p` as an EXECUTE USING statement at bytes 0..9"),
+    # the whole construct, with the parentheses its span leaves out
+    ("postgres", "sqlite", "SELECT (string_to_array(s, ','))[2] FROM t",
+     "the target dialect reads the subscript `(string_to_array(s, ','))[2]` as a call at bytes 7..35"),
+    ("postgres", "sqlite", "SELECT * FROM t WHERE a = ANY ('{1}')",
+     "the target dialect reads the quantified list `a = ANY ('{1}')` as an operation at bytes 22..37"),
     # a place after a long script is the input's
     ("postgres", "mysql", "SELECT 1;\n" * 1000 + "SELECT a FROM t ORDER BY a OFFSET 5",
      "the target dialect does not read `OFFSET` in the query: it expects `;` or end of input after a statement "

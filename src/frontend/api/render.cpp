@@ -189,8 +189,9 @@ bool leads_statement(const StatementListInput& input, Span statement, Span at) {
 std::string unread_text_message(std::string_view text, Dialect target, const StatementListInput& input,
                                 const ParseError& error) {
   const std::string expected(error.expected());
-  const std::optional<Span> at = input_span_of(text, target, input, error.span());
+  std::optional<Span> at = input_span_of(text, target, input, error.span());
   if (at) {
+    *at = balanced_span(input.source, *at);  // `(SELECT count(*))`, not `(SELECT count(*)`
     const Statement* statement = statement_at(input, at->start);
     std::string construct = "the statement";
     if (statement != nullptr) {

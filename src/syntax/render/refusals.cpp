@@ -131,12 +131,19 @@ Span balanced_span(std::string_view source, Span span) {
   }
   if (quote != 0) return span;
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  // forward to the parentheses that close it, past strings and names in
+  // quotes, within the statement
   for (uint32_t at = span.end; open > 0 && at < source.size(); ++at) {
-    if (source[at] == ')') {
-      --open;
-      span.end = at + 1;
-    } else if (!blank(source[at])) {
+    const char c = source[at];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"' || c == '`') {
+      quote = c;
+    } else if (c == ';') {
       break;
+    } else if (c == '(' || c == ')') {
+      open += c == '(' ? 1 : -1;
+      if (open == 0) span.end = at + 1;
     }
   }
   for (uint32_t at = span.start; open < 0 && at > 0;) {
