@@ -207,7 +207,8 @@ CHAINS = [
     ("array_type_keyword", "lenient", "SELECT CAST(a AS INT", "", " ARRAY", ")"),
     ("in_bare", "lenient", "SELECT ", "a", " IN a", ""),
     ("mixed", "duckdb", "SELECT ", "a", "[1]::INT.f", ""),
-    ("mixed_predicates", "sqlite", "SELECT ", "a", " IS NULL COLLATE nocase NOTNULL", ""),
+    # (sqlite reads `IS NULL COLLATE x` as IS (NULL COLLATE x), no chain)
+    ("mixed_predicates", "sqlite", "SELECT ", "a", " IS NULL NOTNULL COLLATE nocase", ""),
     ("method", "postgres", "SELECT ", "a", ".f()", ""),
     ("method_args", "lenient", "SELECT ", "a", ".f(1, b)", ""),
     ("method_mixed", "duckdb", "SELECT ", "a", ".f()[1]", ""),

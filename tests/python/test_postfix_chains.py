@@ -42,7 +42,7 @@ UNLIMITED = 2**64 - 1
     "SELECT CAST(a AS INTEGER ARRAY ARRAY ARRAY)",
     "SELECT a IN a IN a IN a",
     "SELECT ((((((a[1])::INTEGER).f[1])::INTEGER).f[1])::INTEGER).f",
-    "SELECT (((a IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL IS NULL) COLLATE nocase NOTNULL",
+    "SELECT (((a IS NULL NOTNULL) COLLATE nocase IS NULL NOTNULL) COLLATE nocase IS NULL NOTNULL) COLLATE nocase",
     "SELECT a.f().f().f()",
     "SELECT a.f(1, b).f(1, b).f(1, b)",
     "SELECT a.f()[1].f()[1].f()[1]",

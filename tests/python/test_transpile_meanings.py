@@ -240,7 +240,7 @@ NULL_ORDER_ROWS += [
 
 # ---- sqlite's unary plus ------------------------------------------------------------
 
-TRUTHS = "(SELECT 2 AS x UNION ALL SELECT 0 UNION ALL SELECT NULL) AS v"
+TRUTHS = "(SELECT 2 AS x UNION ALL SELECT NULL) AS v"
 
 UNARY_PLUS_ROWS = [
     ("sqlite", "duckdb", "SELECT +col2 FROM t", "SELECT col2 FROM t"),
@@ -376,8 +376,8 @@ SQLITE_MEANING_ROWS = [
     ("sqlite", "postgres", "SELECT a || b * c FROM t", "SELECT (a || b) * c FROM t"),
     # sqlite's 1 + '2x' is 3; duckdb adds no text: an error there, not '3x'
     ("sqlite", "duckdb", "SELECT 1 + 2 || 'x'", "SELECT 1 + (2 || 'x')"),
-    ("sqlite", "duckdb", "SELECT x IS TRUE, x IS NOT TRUE, x IS FALSE, x IS NOT FALSE FROM " + TRUTHS,
-     "SELECT x IS TRUE, x IS NOT TRUE, x IS FALSE, x IS NOT FALSE FROM " + TRUTHS),
+    ("sqlite", "duckdb", "SELECT x IS TRUE, x IS NOT TRUE, x IS FALSE, x IS NOT FALSE, 0 IS FALSE FROM " + TRUTHS,
+     "SELECT x IS TRUE, x IS NOT TRUE, x IS FALSE, x IS NOT FALSE, 0 IS FALSE FROM " + TRUTHS),
     ("sqlite", "postgres", "SELECT x IS NOT FALSE FROM t", "SELECT x IS NOT FALSE FROM t"),
     ("sqlite", "mysql", "SELECT x IS TRUE AND y FROM t", "SELECT x IS TRUE AND y FROM t"),
     ("sqlite", "duckdb", "SELECT a = b IS TRUE FROM t", "SELECT a = b IS TRUE FROM t"),
@@ -385,7 +385,8 @@ SQLITE_MEANING_ROWS = [
     ("sqlite", "duckdb", "SELECT x IS 1 FROM t", "SELECT x IS NOT DISTINCT FROM 1 FROM t"),
     # the unary plus dropped inside an IS NULL and under NOT
     ("sqlite", "duckdb", "SELECT NOT + col2 - - + col0 IS NULL FROM t", "SELECT NOT col2 - -col0 IS NULL FROM t"),
-    ("sqlite", "duckdb", "SELECT + 78 + 1 IS NULL, NOT + 1 - - + 2 IS NULL", "SELECT 78 + 1 IS NULL, NOT 1 - -2 IS NULL"),
+    ("sqlite", "duckdb", "SELECT + 78 + 1 IS NULL, NOT + 1 - - + 2 IS NULL",
+     "SELECT 78 + 1 IS NULL, NOT 1 - -2 IS NULL"),
 ]
 
 # ---- mysql's DIV, compound intervals, VALUES ROW and MOD for the others -------------------

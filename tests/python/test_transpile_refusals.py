@@ -36,8 +36,8 @@ REFUSALS = [
     ("duckdb", "ansi", "SELECT 1 // 2",
      "the target dialect does not read `//` in the operation `1 // 2`: it expects an expression there at bytes 9..11"),
     ("postgres", "ansi", 'SELECT f("a b" := 1)',
-     "the target dialect does not read `:=` in the call `f(\"a b\" := 1)`: it expects `)` to close the function call there "
-     "at bytes 15..17"),
+     "the target dialect does not read `:=` in the call `f(\"a b\" := 1)`: it expects `)` to close the function "
+     "call there at bytes 15..17"),
     ("duckdb", "ansi", "DELETE FROM t RETURNING a", "target does not support RETURNING at bytes 14..25"),
     ("postgres", "sqlite", "CREATE TABLE t2 (LIKE t INCLUDING ALL)",
      "the target dialect does not read `ALL` in the CREATE TABLE statement: it expects a column constraint there "
@@ -67,7 +67,8 @@ REFUSALS = [
     ("duckdb", "ansi", "SELECT ?", "target does not support anonymous ? parameters at bytes 7..8"),
     ("mysql", "ansi", "SELECT @total, @@session.sql_mode", "target does not support @name user variables at bytes 7..13"),
     ("postgres", "ansi", "SELECT * FROM t WHERE a = ANY ('{1}')",
-     "the target dialect does not read `'{1}'` in the quantified list `a = ANY ('{1}')`: it expects a subquery there at bytes 31..36"),
+     "the target dialect does not read `'{1}'` in the comparison `a = ANY ('{1}')`: it expects a subquery there "
+     "at bytes 31..36"),
     ("duckdb", "ansi", 'SELECT a::STRUCT("a b" INT) FROM t',
      "the target dialect does not read `\"a b\"` in the type `STRUCT(\"a b\" INT)`: it expects an unsigned integer type modifier there "
      "at bytes 17..22"),
@@ -89,7 +90,7 @@ REFUSALS = [
     ("postgres", "sqlite", "SELECT (string_to_array(s, ','))[2] FROM t",
      "the target dialect reads the subscript `(string_to_array(s, ','))[2]` as a call at bytes 7..35"),
     ("postgres", "sqlite", "SELECT * FROM t WHERE a = ANY ('{1}')",
-     "the target dialect reads the quantified list `a = ANY ('{1}')` as an operation at bytes 22..37"),
+     "the target dialect reads the comparison `a = ANY ('{1}')` as an operation at bytes 22..37"),
     # a place after a long script is the input's
     ("postgres", "mysql", "SELECT 1;\n" * 1000 + "SELECT a FROM t ORDER BY a OFFSET 5",
      "the target dialect does not read `OFFSET` in the query: it expects `;` or end of input after a statement "
