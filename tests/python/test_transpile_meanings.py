@@ -380,6 +380,7 @@ SQLITE_MEANING_ROWS = [
      "SELECT x IS TRUE, x IS NOT TRUE, x IS FALSE, x IS NOT FALSE, 0 IS FALSE FROM " + TRUTHS),
     ("sqlite", "postgres", "SELECT x IS NOT FALSE FROM t", "SELECT x IS NOT FALSE FROM t"),
     ("sqlite", "mysql", "SELECT x IS TRUE AND y FROM t", "SELECT x IS TRUE AND y FROM t"),
+    ("sqlite", "mysql", "SELECT x IS NOT TRUE FROM t", "SELECT x IS NOT TRUE FROM t"),
     ("sqlite", "duckdb", "SELECT a = b IS TRUE FROM t", "SELECT a = b IS TRUE FROM t"),
     # a value compared: not a truth test
     ("sqlite", "duckdb", "SELECT x IS 1 FROM t", "SELECT x IS NOT DISTINCT FROM 1 FROM t"),

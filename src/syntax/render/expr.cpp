@@ -346,12 +346,13 @@ struct ExprPrinter {
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
-    if (written_as_negated_null_safe(e, ctx)) [[unlikely]] return negated_null_safe(e);
     if (ctx.for_other_dialect()) [[unlikely]] {
+      // a truth test before the negation of `<=>` that IS NOT would be
       if (std::optional<TruthTest> t = written_as_truth_test(e, ctx))
         return (*this)(Expr::IsTruth{e.left, t->value, t->negated, e.meta});
       if (const DataType* type = written_as_truncating_cast(e, ctx)) return truncating_cast(e, *type);
     }
+    if (written_as_negated_null_safe(e, ctx)) [[unlikely]] return negated_null_safe(e);
     const LinkOperator lo = link_operator(e, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));

@@ -38,6 +38,14 @@
 //     float of a target that has no other (sqlite);
 //   +x (sqlite)                x
 //     for any other target: sqlite's unary plus is its operand;
+//   x IS TRUE (sqlite)         x IS TRUE           (a truth test)
+//     a comparison with TRUE or FALSE in sqlite's tree, whose engine tests
+//     the truth of x there, and the target's truth test;
+//   a DIV b (mysql)            CAST(a / b AS INTEGER)  (sqlite)
+//     of operands not visibly integer: both truncate toward zero;
+//   INTERVAL '1:30' HOUR_MINUTE (mysql), INTERVAL '1-6' YEAR TO MONTH
+//   INTERVAL '1 hour 30 minutes', INTERVAL '1 year 6 months'  (duckdb)
+//     the fields of a range in words, where the string gives every field;
 //   a sort key without         ORDER BY x         (sqlite)
 //   NULLS FIRST/LAST and one   ORDER BY x NULLS FIRST (duckdb)
 //   with it, where the key's engine's default null order is the one
