@@ -206,9 +206,14 @@ bool ascii_fill_available() { return ascii_fill_works; }
 
 StrStorage::~StrStorage() {
   if (str_ != nullptr) {
-    // a text never handed out may hold anything: cleared to ASCII first
-    // (past a finished text, only what the heap's block left)
-    if (data_ != nullptr) std::memset(data_, 0, finished_ ? std::max(used_, dirty_) : capacity_);
+    // a text never handed out may hold anything: cleared to ASCII first,
+    // as far as it was written and the heap's block left it (a large
+    // block's pages past the text were never touched and are zero: an
+    // error must not fault in the whole estimate of a document)
+    if (data_ != nullptr) {
+      const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
+      std::memset(data_, 0, std::min(dirty, capacity_));
+    }
     Py_DECREF(str_);
   }
 }
@@ -259,6 +264,12 @@ void StrStorage::finish(size_t used, bool ascii) {
   used_ = used;
   ascii_ = ascii;
   finished_ = true;
+}
+
+void StrStorage::abandon(size_t used) {
+  if (finished_) return;
+  used_ = used > capacity_ ? capacity_ : used;
+  abandoned_ = true;
 }
 
 PyObject* StrStorage::release() {
