@@ -42,6 +42,7 @@ class StrStorage final : public OutputStorage {
   char* data_ = nullptr;
   size_t capacity_ = 0;
   size_t used_ = 0;
+  size_t first_want_ = 0;  // the estimate the first block was made at
   size_t dirty_ = 0;  // the leading bytes that may hold something other than zero
   bool abandoned_ = false;  // given up unfinished, `used_` bytes written
   bool finished_ = false;
