@@ -4,14 +4,15 @@ same text from its document), and every transpile of it must either be
 refused with RenderError or give a text that the target reads and renders as
 it stands, the same text render_document writes from the document, the
 library's read-back check passing both ways alike. The number of examples is
-bounded and the run derandomized, so CI stays fast and a failure replays."""
+bounded and the run derandomized (conftest.py's profile), so CI stays fast and
+a failure replays; tools/property_sweep.py draws many more."""
 
 import json
 
 import pytest
 
 hypothesis = pytest.importorskip("hypothesis")
-from hypothesis import HealthCheck, given, settings  # noqa: E402
+from hypothesis import given  # noqa: E402
 from hypothesis import strategies as st  # noqa: E402
 
 import korvel  # noqa: E402
@@ -73,7 +74,7 @@ def queries(draw):
     return sql
 
 
-@settings(max_examples=60, deadline=None, derandomize=True, suppress_health_check=list(HealthCheck))
+# the count of examples and their drawing are the profile's (conftest.py)
 @given(queries())
 def test_random_queries_render_and_transpile_faithfully(sql):
     faults = []
