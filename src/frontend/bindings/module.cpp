@@ -58,8 +58,8 @@ PyObject* guarded(Body&& body) {
 }
 
 // The step that reads SQL text raises its lone surrogate, if it holds one,
-// as a lexical fault of the text (nullptr with the error set); true when the
-// text has none.
+// as a lexical fault of the text (false, the error set); true when the text
+// has none.
 bool sql_readable(const Text& sql, ErrorClass cls = ErrorClass::SqlParseError) {
   if (!sql.surrogate()) [[likely]] return true;
   raise_pending(lone_surrogate_error(cls, sql.surrogate()->offset, sql.surrogate()->code_point));
