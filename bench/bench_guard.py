@@ -128,6 +128,53 @@ def _transpile_to_duckdb(korvel, q):
         pass
 
 
+# Error paths: each failing call beside what it would cost to succeed.
+ERROR_SIZE = 4 << 20
+SCRIPT_STATEMENT = "SELECT a, b, c FROM t WHERE x = 1; "
+INSERT_STATEMENT = "INSERT INTO t (a) VALUES (1); "
+
+
+def _failing(call):
+    def run():
+        try:
+            call()
+        except Exception:  # the module's own errors; the package's base class differs across builds
+            pass
+
+    return run
+
+
+def _literal_then_error(korvel):
+    text = "SELECT '" + "x" * ERROR_SIZE + "' )"
+    return _failing(lambda: korvel.parse(text, "postgres"))
+
+
+def _first_statement_error(korvel):
+    text = "SELECT (; " + SCRIPT_STATEMENT * (ERROR_SIZE // len(SCRIPT_STATEMENT))
+    return _failing(lambda: korvel.parse(text, "postgres"))
+
+
+def _refused_first_statement(korvel):
+    text = "INSERT INTO t (a) VALUES (1) RETURNING a; " + INSERT_STATEMENT * (ERROR_SIZE // len(INSERT_STATEMENT))
+    return _failing(lambda: korvel.transpile(text, "postgres", "mysql"))
+
+
+# More distinct names than 2^20, where the interner's map once degraded.
+def _many_names(korvel):
+    text = "SELECT " + ", ".join("c%d" % i for i in range(1_200_000)) + " FROM t"
+    return lambda: korvel.render_sql(text, "postgres")
+
+
+# Documents of 9 and 21 MB, past the size up to which results were once
+# served warm.
+def _large_document(terms):
+    def build(korvel):
+        text = "SELECT * FROM t WHERE " + " OR ".join("a = %d" % i for i in range(terms))
+        return lambda: korvel.parse(text, "lenient")
+
+    return build
+
+
 WORKLOADS = {
     "parse, TPC-H/DS queries one call each (postgres)": _each_query(lambda k, q: k.parse(q, "postgres")),
     "parse, TPC-H queries as 1.5-5 KB unions, one call each": _large_queries,
@@ -139,6 +186,12 @@ WORKLOADS = {
     "transpile, TPC-H/DS queries to duckdb": _each_query(_transpile_to_duckdb),
     "parse_recovering, the bench corpus (each file in its dialect)": _corpus,
     "tokenize, the bench corpus": _corpus_tokenize,
+    "parse, a 4 MB string literal then an error": _literal_then_error,
+    "parse, an error in statement 1 of a 4 MB script": _first_statement_error,
+    "transpile, a refusal in statement 1 of a 4 MB script": _refused_first_statement,
+    "render_sql, 1.2 M distinct names": _many_names,
+    "parse, a 9 MB document (lenient)": _large_document(16_500),
+    "parse, a 21 MB document (lenient)": _large_document(40_000),
 }
 
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the whole test suite: installs what it needs (pytest, hypothesis, the
-# optional engine oracles, GoogleTest), builds the C++ tests and schema_dump in
+# optional engine oracles, GoogleTest; the Python packages at the exact
+# versions of tools/test-constraints.txt, which `python tools/test_constraints.py`
+# writes anew from the installed ones), builds the C++ tests and schema_dump in
 # the build folder of the install step (build/wheel, so nothing the installed
 # module is made of is compiled twice), runs them, then runs the Python tests
 # against the installed package. Extra arguments go to pytest.
@@ -15,9 +17,12 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   exit 1
 fi
 
-python -m pip install -q "pytest>=7" hypothesis
+# The pinned versions, so every machine draws the property tests' examples CI
+# drew (a newer hypothesis draws others).
+pins=tools/test-constraints.txt
+python -m pip install -q -c "$pins" pytest hypothesis
 # Real engines' parsers, used as outside oracles: their tests skip when absent.
-python -m pip install -q pglast duckdb \
+python -m pip install -q -c "$pins" pglast duckdb \
   || echo "the optional oracles (pglast, duckdb) could not be installed: their tests skip" >&2
 
 # GoogleTest, for the C++ tests. Installed through the system's package manager

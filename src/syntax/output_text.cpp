@@ -56,7 +56,11 @@ OutputText::OutputText(size_t reserve, OutputStorage* storage, Backing backing)
 }
 
 OutputText::~OutputText() {
-  if (storage_ != nullptr || !pooled_) return;
+  if (storage_ != nullptr) {
+    if (begin_ != nullptr) storage_->abandon(size());
+    return;
+  }
+  if (!pooled_) return;
   buf_.resize(0);
   give_back_output_buffer(std::move(buf_));
 }

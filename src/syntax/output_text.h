@@ -23,6 +23,9 @@ class OutputStorage {
   // The text is complete: the first `used` bytes of the block; `ascii` when
   // none of them is above 0x7F.
   virtual void finish(size_t used, bool ascii) = 0;
+  // The writer gave up before the text was complete (an error): the first
+  // `used` bytes of the block are all it wrote.
+  virtual void abandon(size_t used) { (void)used; }
 
  protected:
   ~OutputStorage() = default;

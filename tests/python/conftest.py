@@ -1,7 +1,25 @@
+import os
+
 import pytest
 
 import korvel
 from helpers import run_schema_dump, schema_dump_path
+
+# The settings of the property tests, by profile: "ci" (the default) draws a
+# bounded count of examples derandomized, so a run draws the examples of the
+# pinned hypothesis (tools/test-constraints.txt) and no saved example of an
+# earlier run; "sweep" draws KORVEL_HYPOTHESIS_EXAMPLES of them at random
+# (tools/property_sweep.py). KORVEL_HYPOTHESIS_PROFILE picks one.
+try:
+    from hypothesis import HealthCheck, settings
+except ImportError:  # the property tests skip
+    settings = None
+if settings is not None:
+    quiet = {"deadline": None, "database": None, "suppress_health_check": list(HealthCheck)}
+    settings.register_profile("ci", max_examples=60, derandomize=True, **quiet)
+    settings.register_profile("sweep", max_examples=int(os.environ.get("KORVEL_HYPOTHESIS_EXAMPLES", "20000")),
+                              derandomize=False, **quiet)
+    settings.load_profile(os.environ.get("KORVEL_HYPOTHESIS_PROFILE", "ci"))
 
 # Fixtures of the tests that read the output of the schema_dump tool.
 SCHEMA_DUMP_FIXTURES = {"schema_types", "reader_probes"}

@@ -112,7 +112,6 @@ def test_transpile_resolves_source_before_target():
         (lambda: korvel.render_fragment("{}", "1"), "node_id", TypeError),
         (lambda: korvel.render_sql("x", mode=3), "mode", TypeError),
         (lambda: korvel.transpile("x", target_dialect=3), "target_dialect", TypeError),
-        (lambda: korvel.parse("\ud800"), "sql", UnicodeEncodeError),
     ],
 )
 def test_conversion_errors_name_the_parameter(call, param, exc):
@@ -120,6 +119,82 @@ def test_conversion_errors_name_the_parameter(call, param, exc):
         call()
     assert type(info.value) is exc
     assert info.value.__notes__ == [f"while processing '{param}'"]
+
+
+# A lone surrogate has no UTF-8 form: the text holding one is bad text, raised
+# as the package's error of the parameter, where that text is read, with the
+# place of the character (byte offsets into the text, the surrogate taking
+# three bytes; line and column in a document).
+DOC = korvel.parse("SELECT 1")
+DOC_WITH_SURROGATE = DOC.replace("SELECT 1", "SELECT \ud800")  # the source begins at byte 28
+MODE_MESSAGE = 'unknown render mode "x\\u{d800}"; valid modes are canonical, redacted, parenthesized'
+DIALECT_MESSAGE = unknown_dialect('"my\\u{dc80}sql"')
+SQL_MESSAGE = "expected a well-formed SQL token, found lone surrogate U+D800 at bytes 8..11"
+DOC_MESSAGE = "failed to deserialize parse document: invalid unicode code point at line 1 column 36"
+
+
+@pytest.mark.parametrize(
+    "call, exc, message",
+    [
+        # SQL text: a lexical fault at the surrogate's bytes
+        (lambda: korvel.parse("SELECT '\ud800'"), korvel.SqlParseError, SQL_MESSAGE),
+        (lambda: korvel.parse_recovering("SELECT '\ud800'"), korvel.SqlParseError, SQL_MESSAGE),
+        (lambda: korvel.render_sql("SELECT '\ud800'", dialect="pg"), korvel.SqlParseError, SQL_MESSAGE),
+        (lambda: korvel.transpile("SELECT '\ud800'", target_dialect="mysql"), korvel.SqlParseError, SQL_MESSAGE),
+        (lambda: korvel.format("SELECT '\ud800'"), korvel.SqlParseError, SQL_MESSAGE),
+        (lambda: korvel.tokenize("SELECT '\ud800'"), korvel.LexError, "lone surrogate U+D800 at bytes 8..11"),
+        # every character before it counts its UTF-8 bytes; of two, the first is named
+        (lambda: korvel.parse("SELECT é, /* \udfff */ '\ud800'"), korvel.SqlParseError,
+         "expected a well-formed SQL token, found lone surrogate U+DFFF at bytes 14..17"),
+        (lambda: korvel.parse("SELECT '\ud83d\ude00'"), korvel.SqlParseError,
+         "expected a well-formed SQL token, found lone surrogate U+D83D at bytes 8..11"),
+        # a dialect name: an unknown one, the character written in its quoted form
+        (lambda: korvel.parse("SELECT 1", dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.parse_recovering("SELECT 1", "my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.tokenize("SELECT 1", dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.render_sql("SELECT 1", dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.render_document(DOC, dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.render_fragment(DOC, 1, dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.transpile("SELECT 1", source_dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.transpile("SELECT 1", target_dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.format("SELECT 1", dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        # a render mode and a keyword case: unknown ones
+        (lambda: korvel.render_sql("SELECT 1", mode="x\ud800"), korvel.RenderError, MODE_MESSAGE),
+        (lambda: korvel.render_document(DOC, mode="x\ud800"), korvel.RenderError, MODE_MESSAGE),
+        (lambda: korvel.render_fragment(DOC, 1, mode="x\ud800"), korvel.RenderError, MODE_MESSAGE),
+        (lambda: korvel.format("SELECT 1", keyword_case="\ud800"), korvel.FormatError,
+         'unknown keyword_case "\\u{d800}"; valid values are upper, lower, preserve'),
+        # a parse document: the invalid code point, at its line and column
+        (lambda: korvel.render_document(DOC_WITH_SURROGATE), korvel.SerializationError, DOC_MESSAGE),
+        (lambda: korvel.render_fragment(DOC_WITH_SURROGATE, 1), korvel.SerializationError, DOC_MESSAGE),
+        (lambda: korvel.render_document("\n \ud800"), korvel.SerializationError,
+         "failed to deserialize parse document: expected value at line 2 column 2"),
+        # the checks keep their order: the dialect, then the text, then the mode
+        (lambda: korvel.parse("SELECT '\ud800'", dialect="my\udc80sql"), korvel.DialectError, DIALECT_MESSAGE),
+        (lambda: korvel.render_sql("SELECT '\ud800'", mode="x\ud800"), korvel.SqlParseError, SQL_MESSAGE),
+        (lambda: korvel.render_document(DOC_WITH_SURROGATE, mode="x\ud800"), korvel.SerializationError, DOC_MESSAGE),
+        (lambda: korvel.format("SELECT '\ud800'", keyword_case="x\ud800"), korvel.FormatError,
+         'unknown keyword_case "x\\u{d800}"; valid values are upper, lower, preserve'),
+    ],
+)
+def test_a_lone_surrogate_is_the_packages_error_at_its_place(call, exc, message):
+    with pytest.raises(korvel.KorvelError) as info:
+        call()
+    assert type(info.value) is exc
+    assert str(info.value) == message
+    assert not getattr(info.value, "__notes__", None)
+
+
+def test_a_lone_surrogate_in_sql_carries_its_span_and_code():
+    sql = "SELECT '\ud800'"
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql)
+    e = info.value
+    assert (e.span_start, e.span_end, e.code, e.expected, e.found) == (
+        8, 11, "lone_surrogate", "a well-formed SQL token", "lone surrogate U+D800")
+    assert sql.encode("utf-8", "surrogatepass")[e.span_start:e.span_end].decode("utf-8", "surrogatepass") == "\ud800"
+    # nothing is kept from the failed call
+    assert korvel.render_sql("SELECT '\u00e9'") == "SELECT 'é'"
 
 
 def test_conversion_precedes_dialect_resolution():

@@ -280,13 +280,16 @@ TARGET_FORM_ROWS = [
     # casts to a type mysql's CAST names otherwise
     ("postgres", "mysql", "SELECT CAST(a AS INTEGER)", "SELECT CAST(a AS SIGNED)"),
     ("postgres", "mysql", "SELECT a::bigint, b::smallint", "SELECT CAST(a AS SIGNED), CAST(b AS SIGNED)"),
-    ("lenient", "mysql", "SELECT CAST(b AS TEXT)", "SELECT CAST(b AS CHAR)"),
-    ("duckdb", "mysql", "SELECT CAST(c AS VARCHAR(10))", "SELECT CAST(c AS CHAR(10))"),
-    ("duckdb", "mysql", "SELECT CAST(o AS STRING)", "SELECT CAST(o AS CHAR)"),
+    ("lenient", "mysql", "SELECT CAST(b AS TEXT)", "SELECT CAST(b AS CHARACTER)"),
+    ("duckdb", "mysql", "SELECT CAST(c AS VARCHAR(10))", "SELECT CAST(c AS CHARACTER(10))"),
+    ("duckdb", "mysql", "SELECT CAST(o AS STRING)", "SELECT CAST(o AS CHARACTER)"),
     ("postgres", "mysql", "SELECT CAST(d AS NUMERIC(5,2))", "SELECT CAST(d AS DECIMAL(5, 2))"),
     ("postgres", "mysql", "SELECT CAST(e AS DOUBLE PRECISION)", "SELECT CAST(e AS DOUBLE)"),
     ("postgres", "mysql", "SELECT CAST(t AS TIMESTAMP(3))", "SELECT CAST(t AS DATETIME(3))"),
     ("postgres", "mysql", "SELECT CAST(b AS BYTEA)", "SELECT CAST(b AS BINARY)"),
+    ("postgres", "mysql", "SELECT a FROM t ORDER BY CAST(a AS VARCHAR(10))",
+     "SELECT a FROM t ORDER BY CAST(a AS CHARACTER(10))"),
+    ("ansi", "mysql", "SELECT CAST(a AS CHARACTER VARYING(3))", "SELECT CAST(a AS CHARACTER(3))"),
     # what mysql's CAST names itself stays
     ("postgres", "mysql", "SELECT CAST(a AS CHAR(3)), CAST(b AS DATE)",
      "SELECT CAST(a AS CHARACTER(3)), CAST(b AS DATE)"),
@@ -417,6 +420,13 @@ def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, ta
     assert transpiled(sql, source, target) == text
     if target in ENGINE_ORACLES:
         assert ENGINE_ORACLES[target]()(text), text
+
+
+@pytest.mark.parametrize("source, target, sql, text", [row for row in TARGET_FORM_ROWS if "CAST(" in row[3]])
+def test_a_cast_written_for_the_target_is_the_one_its_own_rendering_writes(source, target, sql, text):
+    # one spelling of each cast target: what transpile writes renders as it stands
+    assert korvel.render_sql(text, dialect=target) == text
+    assert korvel.render_document(korvel.parse(sql, dialect=source), dialect=target) == text
 
 
 @pytest.mark.parametrize("source, target, sql, text",

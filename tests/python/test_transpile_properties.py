@@ -4,14 +4,15 @@ same text from its document), and every transpile of it must either be
 refused with RenderError or give a text that the target reads and renders as
 it stands, the same text render_document writes from the document, the
 library's read-back check passing both ways alike. The number of examples is
-bounded and the run derandomized, so CI stays fast and a failure replays."""
+bounded and the run derandomized (conftest.py's profile), so CI stays fast and
+a failure replays; tools/property_sweep.py draws many more."""
 
 import json
 
 import pytest
 
 hypothesis = pytest.importorskip("hypothesis")
-from hypothesis import HealthCheck, given, settings  # noqa: E402
+from hypothesis import given  # noqa: E402
 from hypothesis import strategies as st  # noqa: E402
 
 import korvel  # noqa: E402
@@ -25,6 +26,10 @@ TYPES = st.sampled_from([
     "INTEGER", "INT", "BIGINT", "VARCHAR(10)", "CHAR(3)", "DECIMAL(10, 2)", "NUMERIC", "REAL", "DATE",
     "TIMESTAMP", "TIMESTAMP WITH TIME ZONE", "TIME", "BOOLEAN", "TEXT", "INTERVAL", "INTERVAL YEAR(2) TO MONTH",
     "INTERVAL DAY(3) TO HOUR", "INTERVAL HOUR(4) TO MINUTE", "INTERVAL DAY TO SECOND(3)",
+    "CHARACTER(4)", "CHARACTER VARYING(5)", "CHAR", "NCHAR(2)", "NVARCHAR(3)", "NATIONAL CHARACTER(2)", "STRING",
+    "SMALLINT", "TINYINT", "DOUBLE PRECISION", "DOUBLE", "FLOAT", "FLOAT(10)", "DECIMAL", "NUMERIC(5)", "DATETIME",
+    "TIMESTAMP(3)", "TIME(2)", "TIMESTAMPTZ", "BYTEA", "BLOB", "VARBINARY(4)", "BINARY(2)", "SIGNED", "UNSIGNED",
+    "INT UNSIGNED", "JSON", "UUID", "YEAR", "BOOL",
 ])
 BINARY = st.sampled_from(["+", "-", "*", "/", "=", "<>", "!=", "<", ">=", "AND", "OR", "||"])
 FIELDS = st.sampled_from(["YEAR", "MONTH", "DAY", "HOUR"])
@@ -73,7 +78,7 @@ def queries(draw):
     return sql
 
 
-@settings(max_examples=60, deadline=None, derandomize=True, suppress_health_check=list(HealthCheck))
+# the count of examples and their drawing are the profile's (conftest.py)
 @given(queries())
 def test_random_queries_render_and_transpile_faithfully(sql):
     faults = []

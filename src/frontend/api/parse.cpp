@@ -6,6 +6,7 @@
 #include "frontend/api/api.h"
 #include "frontend/api/parse_error.h"
 #include "frontend/api/validator.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/json/document.h"
 #include "syntax/json/reader_document.h"
@@ -23,6 +24,30 @@ PendingError pending_parse_error(const ParseError& e) {
   p.code = std::string(e.code());
   p.expected = std::string(e.expected());
   p.found = std::string(e.found().value_or("end of input"));
+  return p;
+}
+
+PendingError lone_surrogate_error(ErrorClass cls, uint64_t offset, uint32_t code_point) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string found = "lone surrogate U+";
+  for (int shift = 12; shift >= 0; shift -= 4) found += hex[(code_point >> shift) & 0xF];
+  const bool placed = offset + 3 < 0xFFFFFFFFull;
+  const Span span = placed ? Span{static_cast<uint32_t>(offset), static_cast<uint32_t>(offset + 3)} : UNKNOWN_SPAN;
+  if (cls == ErrorClass::LexError) {
+    std::string message = found;
+    message += placed ? " at bytes " + std::to_string(span.start) + ".." + std::to_string(span.end)
+                      : std::string(" at an unknown position");
+    return pending(ErrorClass::LexError, std::move(message));
+  }
+  PendingError p = pending(ErrorClass::SqlParseError,
+                           render_parse_error_text(PARSE_ERROR_SYNTAX, expect::WELL_FORMED_SQL_TOKEN, found, span));
+  if (placed) {
+    p.span_start = span.start;
+    p.span_end = span.end;
+  }
+  p.code = "lone_surrogate";
+  p.expected = expect::WELL_FORMED_SQL_TOKEN;
+  p.found = std::move(found);
   return p;
 }
 

@@ -386,7 +386,7 @@ struct TranspileBatch {
   size_t start = 0;          // where its first statement starts in the text
 };
 
-enum class Streamed { Passed, ParseFailed, Refused };
+enum class Streamed { Passed, ParseFailed, RenderFailed, Refused };
 
 // Reads the batch's text back in the target, from its first statement to
 // the end of the text written so far (`last`: the text is complete), and
@@ -420,8 +420,30 @@ bool batch_reads_back(const TranspileBatch& batch, StatementStream& source_strea
   return same;
 }
 
+// A statement the renderer refuses is the whole script's refusal, as every
+// statement before it rendered: it stands unless a parse error comes later
+// in the script, which the rest of the text is only read for, a batch at a
+// time (no tree kept, nothing rendered or read back).
+Streamed read_rest_after_refusal(StatementStream& stream, Arena& arena, std::vector<Statement>& batch,
+                                 bool more, std::optional<ParseError>& parse_error) {
+  const Arena::Position start = arena.position();
+  stream.use_arena(arena);
+  while (more) {
+    batch.clear();
+    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    if (!read) {
+      parse_error = std::move(read.error());
+      return Streamed::ParseFailed;
+    }
+    more = *read;
+    arena.release_to(start);
+  }
+  return Streamed::RenderFailed;
+}
+
 Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
-                            Arena& arena, RenderOut& out, std::optional<ParseError>& parse_error) {
+                            Arena& arena, RenderOut& out, std::optional<ParseError>& parse_error,
+                            std::optional<RenderFailure>& render_failure) {
   Arena second(arena_size(sql));
   Arena reread_arena(arena_size(sql));
   Arena* arenas[2] = {&arena, &second};
@@ -443,7 +465,13 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
     for (const Statement& statement : batch.statements) {
       const size_t at = out.written().size() + (first ? 0 : 2);  // after the "; " the renderer puts first
       first = false;
-      if (renderer.add(statement, stream.symbols(), sql, out)) return Streamed::Refused;
+      if ((render_failure = renderer.add(statement, stream.symbols(), sql, out))) {
+        batches[0].statements.clear();
+        batches[1].statements.clear();
+        arenas[1 - current]->release_to(starts[1 - current]);
+        return read_rest_after_refusal(stream, *arenas[1 - current], batches[1 - current].statements, more,
+                                       parse_error);
+      }
       if (batch.ends.empty()) batch.start = at;
       batch.ends.push_back(out.written().size());
     }
@@ -477,11 +505,14 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   {
     Arena arena(arena_size(sql));
     std::optional<ParseError> parse_error;
-    switch (transpile_streamed(sql, source, target, recursion_limit, arena, out, parse_error)) {
+    std::optional<RenderFailure> render_failure;
+    switch (transpile_streamed(sql, source, target, recursion_limit, arena, out, parse_error, render_failure)) {
       case Streamed::Passed:
         return out.take_text();
       case Streamed::ParseFailed:
         return std::unexpected(pending_parse_error(*parse_error));
+      case Streamed::RenderFailed:
+        return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(*render_failure)));
       case Streamed::Refused:
         break;
     }

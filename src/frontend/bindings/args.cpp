@@ -49,6 +49,39 @@ bool is_numpy_bool(PyObject* o) {
   return name == "bool_" || name == "bool";
 }
 
+// The text of a str that UTF-8 cannot encode (the error is pending): a
+// lone surrogate is written as the three bytes of its code point, which no
+// well-formed text holds, and the first one is remembered.
+bool take_surrogate_text(PyObject* o, Text::Surrogate& first, PyObject*& holder) {
+  PyObject *type, *value, *tb;
+  PyErr_Fetch(&type, &value, &tb);
+  PyErr_NormalizeException(&type, &value, &tb);
+  Py_ssize_t start = -1;
+  Py_UCS4 cp = 0;
+  const bool surrogate = value && PyErr_GivenExceptionMatches(value, PyExc_UnicodeEncodeError) &&
+                         PyUnicodeEncodeError_GetStart(value, &start) == 0 &&
+                         (cp = PyUnicode_ReadChar(o, start)) >= 0xD800 && cp <= 0xDFFF;
+  if (!surrogate) {  // another failure (out of memory): the interpreter's own
+    PyErr_Clear();
+    PyErr_Restore(type, value, tb);
+    return false;
+  }
+  Py_XDECREF(type);
+  Py_XDECREF(value);
+  Py_XDECREF(tb);
+  // every character before the first surrogate has its UTF-8 form
+  PyObject* before = PyUnicode_Substring(o, 0, start);
+  if (!before) return false;
+  Py_ssize_t offset = 0;
+  const bool measured = PyUnicode_AsUTF8AndSize(before, &offset) != nullptr;
+  Py_DECREF(before);
+  if (!measured) return false;
+  holder = PyUnicode_AsEncodedString(o, "utf-8", "surrogatepass");
+  if (!holder) return false;
+  first = Text::Surrogate{static_cast<uint64_t>(offset), static_cast<uint32_t>(cp)};
+  return true;
+}
+
 }  // namespace
 
 bool collect(const Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
@@ -95,15 +128,28 @@ bool collect(const Signature& sig, PyObject* const* args, Py_ssize_t nargs, PyOb
   return true;
 }
 
-bool to_text(PyObject* o, const char* param, std::string_view& out) {
+bool to_text(PyObject* o, const char* param, Text& out) {
   if (!PyUnicode_Check(o)) {
     PyErr_Format(PyExc_TypeError, "argument must be str, not %s", type_name(o).c_str());
     return fail_with_note(param);
   }
   Py_ssize_t n = 0;
-  const char* u = PyUnicode_AsUTF8AndSize(o, &n);
-  if (!u) return fail_with_note(param);
-  out = std::string_view(u, static_cast<size_t>(n));
+  if (const char* u = PyUnicode_AsUTF8AndSize(o, &n)) [[likely]] {
+    out.utf8_ = std::string_view(u, static_cast<size_t>(n));
+    return true;
+  }
+  Text::Surrogate first{};
+  PyObject* holder = nullptr;
+  if (!take_surrogate_text(o, first, holder)) return fail_with_note(param);
+  char* bytes = nullptr;
+  if (PyBytes_AsStringAndSize(holder, &bytes, &n) < 0) {
+    Py_DECREF(holder);
+    return fail_with_note(param);
+  }
+  Py_XDECREF(out.holder_);
+  out.holder_ = holder;
+  out.utf8_ = std::string_view(bytes, static_cast<size_t>(n));
+  out.surrogate_ = first;
   return true;
 }
 

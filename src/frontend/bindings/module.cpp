@@ -7,6 +7,7 @@
 
 #include "frontend/api/api.h"
 #include "frontend/api/options.h"
+#include "frontend/api/parse_error.h"
 #include "frontend/bindings/args.h"
 #include "frontend/bindings/errors.h"
 #include "frontend/bindings/text.h"
@@ -56,6 +57,15 @@ PyObject* guarded(Body&& body) {
   }
 }
 
+// The step that reads SQL text raises its lone surrogate, if it holds one,
+// as a lexical fault of the text (false, the error set); true when the text
+// has none.
+bool sql_readable(const Text& sql, ErrorClass cls = ErrorClass::SqlParseError) {
+  if (!sql.surrogate()) [[likely]] return true;
+  raise_pending(lone_surrogate_error(cls, sql.surrogate()->offset, sql.surrogate()->code_point));
+  return false;
+}
+
 #define KORVEL_COLLECT(sig)                                             \
   PyObject* slot[MAX_PARAMS];                                           \
   if (!collect(sig, args, nargs, kwnames, slot)) return nullptr;
@@ -71,8 +81,8 @@ const Signature TRANSPILE_SIG{"transpile", {"sql", "source_dialect", "target_dia
 const Signature FORMAT_SIG{"format", {"sql", "dialect", "indent_width", "max_line_length", "keyword_case"}, 5, 1};
 
 struct ParseArgs {
-  std::string_view sql;
-  std::string_view dialect = "ansi";
+  Text sql;
+  Text dialect{"ansi"};
   ParseOptions options;
 };
 
@@ -95,10 +105,11 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
   return guarded([&]() -> PyObject* {
     ParseArgs a;
     if (!convert_parse_args(sig, args, nargs, kwnames, a)) return nullptr;
-    auto dialect = resolve_dialect(a.dialect);
+    auto dialect = resolve_dialect(a.dialect.utf8());
     if (!dialect) return raise_pending(dialect.error());
+    if (!sql_readable(a.sql)) return nullptr;
     return in_place_to_python(
-        [&](OutputStorage* into) { return parse_document(a.sql, *dialect, a.options, recovering, into); });
+        [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); });
   });
 }
 
@@ -117,59 +128,63 @@ PyObject* fn_supported_dialects(PyObject*, PyObject*) {
 PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded([&]() -> PyObject* {
     KORVEL_COLLECT(TOKENIZE_SIG)
-    std::string_view sql, dialect_name = "ansi";
+    Text sql, dialect_name{"ansi"};
     bool include_trivia = false;
     if (!to_text(slot[0], "sql", sql)) return nullptr;
     if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
     if (slot[2] && !to_flag(slot[2], "include_trivia", include_trivia)) return nullptr;
-    auto dialect = resolve_dialect(dialect_name);
+    auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
+    if (!sql_readable(sql, ErrorClass::LexError)) return nullptr;
     return in_place_to_python(
-        [&](OutputStorage* into) { return tokenize_document(sql, *dialect, include_trivia, into); });
+        [&](OutputStorage* into) { return tokenize_document(sql.utf8(), *dialect, include_trivia, into); });
   });
 }
 
 PyObject* fn_render_document(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded([&]() -> PyObject* {
     KORVEL_COLLECT(RENDER_DOCUMENT_SIG)
-    std::string_view doc, dialect_name = "ansi", mode = "canonical";
+    // a document's lone surrogate is ill-formed text its reader refuses
+    Text doc, dialect_name{"ansi"}, mode{"canonical"};
     if (!to_text(slot[0], "document_json", doc)) return nullptr;
     if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
     if (slot[2] && !to_text(slot[2], "mode", mode)) return nullptr;
-    auto dialect = resolve_dialect(dialect_name);
+    auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
-    return in_place_to_python([&](OutputStorage* into) { return render_document(doc, *dialect, mode, into); });
+    return in_place_to_python(
+        [&](OutputStorage* into) { return render_document(doc.utf8(), *dialect, mode.utf8(), into); });
   });
 }
 
 PyObject* fn_render_fragment(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded([&]() -> PyObject* {
     KORVEL_COLLECT(RENDER_FRAGMENT_SIG)
-    std::string_view doc, dialect_name = "ansi", mode = "canonical";
+    Text doc, dialect_name{"ansi"}, mode{"canonical"};
     uint32_t node_id = 0;
     if (!to_text(slot[0], "document_json", doc)) return nullptr;
     if (!to_node_id(slot[1], "node_id", node_id)) return nullptr;
     if (slot[2] && !to_text(slot[2], "dialect", dialect_name)) return nullptr;
     if (slot[3] && !to_text(slot[3], "mode", mode)) return nullptr;
-    auto dialect = resolve_dialect(dialect_name);
+    auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
-    return to_python(render_fragment(doc, node_id, *dialect, mode));
+    return to_python(render_fragment(doc.utf8(), node_id, *dialect, mode.utf8()));
   });
 }
 
 PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded([&]() -> PyObject* {
     KORVEL_COLLECT(RENDER_SQL_SIG)
-    std::string_view sql, dialect_name = "ansi", mode = "canonical";
+    Text sql, dialect_name{"ansi"}, mode{"canonical"};
     std::optional<uint64_t> limit;
     if (!to_text(slot[0], "sql", sql)) return nullptr;
     if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
     if (slot[2] && !to_text(slot[2], "mode", mode)) return nullptr;
     if (slot[3] && !to_optional_u64(slot[3], "recursion_limit", limit)) return nullptr;
-    auto dialect = resolve_dialect(dialect_name);
+    auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
+    if (!sql_readable(sql)) return nullptr;
     return in_place_to_python([&](OutputStorage* into) {
-      return render_sql(sql, *dialect, mode, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
+      return render_sql(sql.utf8(), *dialect, mode.utf8(), limit.value_or(DEFAULT_RECURSION_LIMIT), into);
     });
   });
 }
@@ -177,18 +192,19 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
 PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded([&]() -> PyObject* {
     KORVEL_COLLECT(TRANSPILE_SIG)
-    std::string_view sql, source_name = "ansi", target_name = "ansi";
+    Text sql, source_name{"ansi"}, target_name{"ansi"};
     std::optional<uint64_t> limit;
     if (!to_text(slot[0], "sql", sql)) return nullptr;
     if (slot[1] && !to_text(slot[1], "source_dialect", source_name)) return nullptr;
     if (slot[2] && !to_text(slot[2], "target_dialect", target_name)) return nullptr;
     if (slot[3] && !to_optional_u64(slot[3], "recursion_limit", limit)) return nullptr;
-    auto source = resolve_dialect(source_name);
+    auto source = resolve_dialect(source_name.utf8());
     if (!source) return raise_pending(source.error());
-    auto target = resolve_dialect(target_name);
+    auto target = resolve_dialect(target_name.utf8());
     if (!target) return raise_pending(target.error());
+    if (!sql_readable(sql)) return nullptr;
     return in_place_to_python([&](OutputStorage* into) {
-      return transpile(sql, *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
+      return transpile(sql.utf8(), *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
     });
   });
 }
@@ -196,19 +212,20 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
 PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded([&]() -> PyObject* {
     KORVEL_COLLECT(FORMAT_SIG)
-    std::string_view sql, dialect_name = "ansi", keyword_case = "upper";
+    Text sql, dialect_name{"ansi"}, keyword_case{"upper"};
     FormatOptions options;
     if (!to_text(slot[0], "sql", sql)) return nullptr;
     if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
     if (slot[2] && !to_u64(slot[2], "indent_width", options.indent_width)) return nullptr;
     if (slot[3] && !to_u64(slot[3], "max_line_length", options.max_line_length)) return nullptr;
     if (slot[4] && !to_text(slot[4], "keyword_case", keyword_case)) return nullptr;
-    auto dialect = resolve_dialect(dialect_name);
+    auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
-    auto kc = resolve_keyword_case(keyword_case);
+    auto kc = resolve_keyword_case(keyword_case.utf8());
     if (!kc) return raise_pending(kc.error());
     options.keyword_case = *kc;
-    return in_place_to_python([&](OutputStorage* into) { return format_sql(sql, *dialect, options, into); });
+    if (!sql_readable(sql)) return nullptr;
+    return in_place_to_python([&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); });
   });
 }
 

@@ -45,8 +45,11 @@ constexpr size_t STREAM_COPY_MIN = size_t(1) << 20;
 // result is dropped). Any other large str is mapped pages of its own, as every large buffer outside the arena is (syntax/outside_buffer.h):
 // it grows by remapping, which copies nothing and leaves no outgrown block
 // resident, its last cut gives the pages past its text back, and freeing it
-// gives it all back at once.
-constexpr size_t HEAP_SERVED_MAX = size_t(8) << 20;
+// gives it all back at once. The size is nearly the largest the allocator
+// raises its threshold to: a lower one put a size just past it, met again
+// and again, in the heap at first and then copied into fresh mapped pages
+// (and the heap's pages given back) on every call, a text written twice.
+constexpr size_t HEAP_SERVED_MAX = size_t(31) << 20;
 // The allocator maps a block only above a threshold it raises as the
 // process frees large ones, but never past this size: a mapped str asks
 // for at least this much at once, which costs address space, not memory, as
@@ -177,6 +180,9 @@ void let_heap_serve(size_t n) {
 #endif
 }
 
+// The least first estimate of a str whose text outgrew the heap.
+std::atomic<size_t> heap_outgrown_from{~size_t{0}};
+
 // Gives the pages of the C allocator's free blocks back to the system.
 void release_free_heap_pages() {
 #if defined(__GLIBC__)
@@ -206,9 +212,14 @@ bool ascii_fill_available() { return ascii_fill_works; }
 
 StrStorage::~StrStorage() {
   if (str_ != nullptr) {
-    // a text never handed out may hold anything: cleared to ASCII first
-    // (past a finished text, only what the heap's block left)
-    if (data_ != nullptr) std::memset(data_, 0, finished_ ? std::max(used_, dirty_) : capacity_);
+    // a text never handed out may hold anything: cleared to ASCII first,
+    // as far as it was written and the heap's block left it (a large
+    // block's pages past the text were never touched and are zero: an
+    // error must not fault in the whole estimate of a document)
+    if (data_ != nullptr) {
+      const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
+      std::memset(data_, 0, std::min(dirty, capacity_));
+    }
     Py_DECREF(str_);
   }
 }
@@ -224,12 +235,24 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   // starts there (one that outgrows it moves to mapped pages once).
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
   if (str_ == nullptr && want > HEAP_SERVED_MAX && want <= 2 * HEAP_SERVED_MAX) want = HEAP_SERVED_MAX;
-  const size_t room = str_room(want);
+  size_t room = str_room(want);
+  if (str_ == nullptr) {
+    first_want_ = want;
+    // An estimate as large as one whose text outgrew the heap before starts
+    // in mapped pages: the text is written once, not in the heap first and
+    // then again in fresh pages.
+    if (OUTSIDE_BUFFERS_MAPPED && !always_mapped(room) && want >= heap_outgrown_from.load(std::memory_order_relaxed))
+      room = ALWAYS_MAPPED_MIN;
+  }
   const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(room);
   char* data = resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
-  if (leaves_heap) release_free_heap_pages();
+  if (leaves_heap) {
+    release_free_heap_pages();
+    if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
+      heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
+  }
   capacity = capacity_;
   return data;
 }
@@ -259,6 +282,12 @@ void StrStorage::finish(size_t used, bool ascii) {
   used_ = used;
   ascii_ = ascii;
   finished_ = true;
+}
+
+void StrStorage::abandon(size_t used) {
+  if (finished_) return;
+  used_ = used > capacity_ ? capacity_ : used;
+  abandoned_ = true;
 }
 
 PyObject* StrStorage::release() {

@@ -33,6 +33,7 @@ class StrStorage final : public OutputStorage {
   // written; returns where it starts.
   char* resize(size_t n);
   void finish(size_t used, bool ascii) override;
+  void abandon(size_t used) override;
   // The finished text as a new reference, or nullptr with the error set.
   PyObject* release();
 
@@ -41,7 +42,9 @@ class StrStorage final : public OutputStorage {
   char* data_ = nullptr;
   size_t capacity_ = 0;
   size_t used_ = 0;
+  size_t first_want_ = 0;  // the estimate the first block was made at
   size_t dirty_ = 0;  // the leading bytes that may hold something other than zero
+  bool abandoned_ = false;  // given up unfinished, `used_` bytes written
   bool finished_ = false;
   bool ascii_ = false;
 };

@@ -37,9 +37,11 @@ void push_utf8(std::string& out, uint32_t cp) {
   }
 }
 
-// Well-formed UTF-8 (no overlongs, no surrogates, nothing above U+10FFFF).
-bool valid_utf8(std::string_view s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+// Where well-formed UTF-8 (no overlongs, no surrogates, nothing above
+// U+10FFFF) ends in `s`: the offset of the first ill-formed byte, or npos.
+size_t first_ill_formed(std::string_view s) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* p = begin;
   const auto* end = p + s.size();
   while (p < end) {
     unsigned char c = *p;
@@ -60,16 +62,17 @@ bool valid_utf8(std::string_view s) {
       if (c == 0xF0) lo = 0x90;
       if (c == 0xF4) hi = 0x8F;
     } else {
-      return false;
+      return static_cast<size_t>(p - begin);
     }
-    if (end - p < len) return false;
-    if (p[1] < lo || p[1] > hi) return false;
+    if (end - p < len || p[1] < lo || p[1] > hi) return static_cast<size_t>(p - begin);
     for (int k = 2; k < len; ++k)
-      if (p[k] < 0x80 || p[k] > 0xBF) return false;
+      if (p[k] < 0x80 || p[k] > 0xBF) return static_cast<size_t>(p - begin);
     p += len;
   }
-  return true;
+  return std::string_view::npos;
 }
+
+bool valid_utf8(std::string_view s) { return first_ill_formed(s) == std::string_view::npos; }
 
 }  // namespace
 
@@ -145,6 +148,7 @@ size_t PullReader::string_run_end() const {
 }
 
 ReadResult<std::string_view> PullReader::parse_string() {
+  const size_t opening = pos_;
   size_t start = pos_;
   bool copied = false;
   scratch_.clear();
@@ -162,7 +166,13 @@ ReadResult<std::string_view> PullReader::parse_string() {
         out = text_.substr(start, pos_ - start);
       }
       ++pos_;
-      if (!valid_utf8(out)) return std::unexpected(error(json_msg::INVALID_CODE_POINT));
+      if (!valid_utf8(out)) [[unlikely]] {
+        // placed at the ill-formed byte of the text (an escape writes only
+        // well-formed ones), as an error at a byte just read is
+        const size_t at = first_ill_formed(text_.substr(opening, pos_ - 1 - opening));
+        return std::unexpected(at == std::string_view::npos ? error(json_msg::INVALID_CODE_POINT)
+                                                            : positioned(json_msg::INVALID_CODE_POINT, opening + at + 1));
+      }
       return out;
     }
     if (c == '\\') {

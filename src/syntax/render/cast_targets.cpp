@@ -12,6 +12,11 @@
 namespace korvel {
 namespace {
 
+// The word of a character cast: mysql's cast reads CHAR and CHARACTER alike,
+// and the canonical style writes CHARACTER for both (types.cpp), so the
+// cast written for another dialect's type is the one mysql's own renders.
+constexpr std::string_view CHARACTER_WORD = "CHARACTER";
+
 CastTarget as_written() { return CastTarget{CastTarget::Kind::AsWritten, {}}; }
 CastTarget none() { return CastTarget{CastTarget::Kind::None, {}}; }
 
@@ -66,7 +71,7 @@ CastTarget cast_target_for(const DataType& type, Dialect source, const SymbolRes
         if (m.element.get() == nullptr || !is_integer(*m.element)) return as_written();
         return spelled(m.signedness == Signedness::Unsigned ? "UNSIGNED" : "SIGNED");
       },
-      [](const DataType::Text&) { return spelled("CHAR"); },
+      [](const DataType::Text&) { return spelled(CHARACTER_WORD); },
       [](const DataType::Character& c) {
         switch (c.spelling) {
           case CharacterSpelling::Char:
@@ -74,7 +79,7 @@ CastTarget cast_target_for(const DataType& type, Dialect source, const SymbolRes
           case CharacterSpelling::Nchar:
           case CharacterSpelling::NationalChar:
           case CharacterSpelling::NationalCharacter: return as_written();
-          default: return spelled<uint32_t>("CHAR", c.size);
+          default: return spelled<uint32_t>(CHARACTER_WORD, c.size);
         }
       },
       [](const DataType::Decimal& d) {
@@ -111,7 +116,7 @@ CastTarget cast_target_for(const DataType& type, Dialect source, const SymbolRes
       [](const DataType::Nested&) { return none(); },
       [](const DataType::FixedWidthInt&) { return none(); },
       [&](const DataType::UserDefined& u) {
-        if (is_string_word(u, source, resolver)) return spelled("CHAR");
+        if (is_string_word(u, source, resolver)) return spelled(CHARACTER_WORD);
         std::optional<DataType> meant = builtin_meaning(source, u, resolver);
         if (meant && !std::holds_alternative<DataType::UserDefined>(meant->v))
           return cast_target_for(*meant, source, resolver);

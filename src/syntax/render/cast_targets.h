@@ -12,9 +12,10 @@
 //   the type cast to                             written for mysql
 //   TINYINT, SMALLINT, MEDIUMINT, INTEGER, BIGINT SIGNED (a 64-bit integer
 //                                                 holds each of their values)
-//   VARCHAR(n), CHARACTER VARYING(n), NVARCHAR(n) CHAR(n) (at most n characters,
-//                                                 unpadded, as VARCHAR(n))
-//   TEXT, STRING                                  CHAR
+//   VARCHAR(n), CHARACTER VARYING(n), NVARCHAR(n) CHARACTER(n) (at most n
+//                                                 characters, unpadded, as
+//                                                 VARCHAR(n))
+//   TEXT, STRING                                  CHARACTER
 //   NUMERIC(p[, s])                               DECIMAL(p[, s])
 //   DOUBLE PRECISION                              DOUBLE
 //   TIMESTAMP[(p)] [WITHOUT TIME ZONE]            DATETIME[(p)]
@@ -27,7 +28,9 @@
 //   enums, sets
 //
 // Every other type is written as it stands (a name of its own, YEAR or a
-// spatial type: the target's grammar decides).
+// spatial type: the target's grammar decides). Each word is the one the
+// target's canonical style writes for the type its cast reads (CHARACTER,
+// which mysql reads as CHAR), so a transpiled cast renders as it stands.
 #pragma once
 #include <string>
 

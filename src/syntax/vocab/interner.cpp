@@ -59,7 +59,15 @@ template <class Word>
     n -= 2;
   }
   if (n >= 1) h = fx_add(h, static_cast<unsigned char>(*p));
-  return fx_add(h, 0xFF);
+  h = fx_add(h, 0xFF);
+  // The map's slot is the hash's low bits, and a multiply carries only
+  // upwards: the low bits of a bare Fx hash of names that differ in their
+  // last digits (c0 ... cN) fall into a few runs once the map passes 2^20
+  // slots, and every insert walks a run. Folding the high half down spreads
+  // them.
+  h ^= h >> 32;
+  h *= 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 29);
 }
 
 }  // namespace

@@ -296,6 +296,9 @@ TEST(DebugQuote, QuotedStringForm) {
   EXPECT_EQ(debug_quote("\u00a0\u200b\u0301"), "\"\\u{a0}\\u{200b}\\u{301}\"");
   EXPECT_EQ(debug_quote("e\u0301"), "\"e\\u{301}\"");
   EXPECT_EQ(debug_quote("\U0001F600 "), "\"\U0001F600 \"");
+  // a surrogate's three bytes are its code point; other ill-formed bytes U+FFFD
+  EXPECT_EQ(debug_quote("a\xED\xA0\x80z\xED\xBF\xBF"), "\"a\\u{d800}z\\u{dfff}\"");
+  EXPECT_EQ(debug_quote("a\xED\xA0"), "\"a\xEF\xBF\xBD\xEF\xBF\xBD\"");
 }
 
 TEST(Unicode, Properties) {

@@ -260,5 +260,36 @@ TEST(TrialWork, AnOpenListTriesNoMoreThanTwiceItsClosedForm) {
   }
 }
 
+// The first error ends a parse: an error in a script's first statement
+// reads the same tokens however much text follows it, and one in its k-th
+// statement no more than reading statements 1..k does.
+// Whether a parse of the whole text stops at an error.
+bool fails(const std::string& sql, Dialect d) {
+  Arena arena;
+  Parser p(sql, d, grammar_of(d), arena, 100000, false, false, false);
+  for (;;) {
+    Result<std::optional<Statement>> r = parse_statement_root(p);
+    if (!r) return true;
+    if (!*r) return false;
+  }
+}
+
+TEST(TrialWork, AnErrorReadsNoFurtherThanItsStatement) {
+  const std::string good = "SELECT a, b, c FROM t WHERE x = 1; ";
+  const char* errors[] = {"SELECT (; ", "SELECT 'abc' ); ", "SELECT /* c */ 1 ); ", "SELECT 12345 ); ",
+                          "SELECT a FROM WHERE; "};
+  for (Dialect d : DIALECTS) {
+    for (const char* error : errors) {
+      if (!fails(error, d)) continue;
+      const Work alone = work_of(error, d);
+      const Work first = work_of(error + repeat(good, 2000), d);
+      EXPECT_EQ(first.tokens, alone.tokens) << DIALECT_NAMES[size_t(d)] << ": " << error;
+      const Work prefix = work_of(repeat(good, 200), d);
+      const Work last = work_of(repeat(good, 200) + error + repeat(good, 2000), d);
+      EXPECT_LE(last.tokens, prefix.tokens + alone.tokens + 2) << DIALECT_NAMES[size_t(d)] << ": " << error;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel

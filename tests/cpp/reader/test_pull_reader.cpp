@@ -70,9 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         // raw control characters and ill-formed UTF-8
         StringCase{"\"a\tb\"", "ERR control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
         StringCase{"\"a\nb\"", "ERR control character (\\u0000-\\u001F) found while parsing a string at line 2 column 0"},
-        StringCase{"\"ab\xFF\"", "ERR invalid unicode code point at line 1 column 5"},
-        StringCase{"\"\xED\xA0\x80\"", "ERR invalid unicode code point at line 1 column 5"},
-        StringCase{"\"\xC0\xAF\"", "ERR invalid unicode code point at line 1 column 4"},
+        // (the column counts the ill-formed byte, after an escape as before one)
+        StringCase{"\"ab\xFF\"", "ERR invalid unicode code point at line 1 column 4"},
+        StringCase{"\"\xED\xA0\x80\"", "ERR invalid unicode code point at line 1 column 2"},
+        StringCase{"\"\xC0\xAF\"", "ERR invalid unicode code point at line 1 column 2"},
+        StringCase{"\"\\n\xFF" "ab\"", "ERR invalid unicode code point at line 1 column 4"},
+        StringCase{"\"\\u00e9\xED\xA0\x80\"", "ERR invalid unicode code point at line 1 column 8"},
         // not a string
         StringCase{"5", "ERR invalid type: integer `5`, expected a string at line 1 column 1"},
         StringCase{"[]", "ERR invalid type: sequence, expected a string at line 1 column 0"},

@@ -120,18 +120,19 @@ bool Comparer::same_nested_types(const P& a, const P& b) {
 }
 
 // A cast's type that the target names in its own cast-target words
-// (syntax/render/cast_targets.h): SIGNED for INTEGER, CHAR(10) for
+// (syntax/render/cast_targets.h): SIGNED for INTEGER, CHARACTER(10) for
 // VARCHAR(10). The renderer writes those words in casts only, so a type
 // elsewhere never reads back as them.
 bool Comparer::same_cast_target(const DataType& a, const DataType& b) const {
   if (!a_.dialect || *a_.dialect == target_.dialect || !restricted_cast_targets(target_.dialect)) return false;
   const CastTarget spelled = cast_target_for(a, *a_.dialect, a_.resolver);
   if (spelled.kind != CastTarget::Kind::Spelled) return false;
-  // the target writes CHAR(n) as CHARACTER(n) of its own
+  // CHAR(n) and CHARACTER(n) read back as one type, whichever word was read
   const auto* character = std::get_if<DataType::Character>(&b.v);
   if (character && !character->charset &&
       (character->spelling == CharacterSpelling::Char || character->spelling == CharacterSpelling::Character)) {
-    return spelled.text == (character->size ? "CHAR(" + std::to_string(*character->size) + ")" : std::string("CHAR"));
+    const std::string word = "CHARACTER";
+    return spelled.text == (character->size ? word + "(" + std::to_string(*character->size) + ")" : word);
   }
   return spelled.text == type_text(b, b_);
 }

@@ -1,0 +1,128 @@
+"""An error costs what a success costs.
+
+Counted, not timed: the minor page faults of a warm call (the pages it
+maps and writes afresh) for a call that fails against the same call that
+succeeds. A parse that stopped at an error once cleared the whole estimate
+of its document (dozens of times its text), and a transpile refused at one
+statement read the whole script into trees at once.
+"""
+
+import pathlib
+import resource
+import subprocess
+import sys
+
+import pytest
+
+import korvel
+
+SIZE = 2 << 20
+PAGE = 4096
+# Pages a warm call may fault in for reasons of its own (the allocator's
+# bookkeeping, a grown table).
+SLACK = 256
+STMT = "SELECT a, b, c FROM t WHERE x = 1; "
+INSERT = "INSERT INTO t (a) VALUES (1); "
+RETURNING = "INSERT INTO t (a) VALUES (1) RETURNING a; "
+
+
+def faults(call):
+    """The fewest page faults of a call after two warm ones."""
+
+    def once():
+        try:
+            call()
+        except korvel.KorvelError:
+            pass
+
+    once()
+    once()
+    counts = []
+    for _ in range(3):
+        before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+        once()
+        counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
+    return min(counts)
+
+
+def parse(sql):
+    return lambda: korvel.parse(sql, "postgres")
+
+
+def transpile(sql):
+    return lambda: korvel.transpile(sql, "postgres", "mysql")
+
+
+@pytest.mark.parametrize(
+    "failing, succeeding",
+    [
+        ("SELECT '" + "x" * SIZE + "' )", "SELECT '" + "x" * SIZE + "'"),
+        ("SELECT $$" + "x" * SIZE + "$$ )", "SELECT $$" + "x" * SIZE + "$$"),
+        ("SELECT /*" + "x" * SIZE + "*/ 1 )", "SELECT /*" + "x" * SIZE + "*/ 1"),
+        ("SELECT " + "1" * SIZE + " )", "SELECT " + "1" * SIZE),
+    ],
+    ids=["string", "dollar body", "comment", "number"],
+)
+def test_a_parse_error_after_a_long_token_costs_its_success(failing, succeeding):
+    with pytest.raises(korvel.SqlParseError):
+        korvel.parse(failing, "postgres")
+    assert faults(parse(failing)) <= 2 * faults(parse(succeeding)) + SLACK
+
+
+def test_an_error_in_the_first_statement_costs_no_more_than_the_text():
+    # the document writes its source before the first statement is read:
+    # that copy, and nothing that grows with the statements after the error
+    script = "SELECT (; " + STMT * (SIZE // len(STMT))
+    with pytest.raises(korvel.SqlParseError):
+        korvel.parse(script, "postgres")
+    assert faults(parse(script)) <= 2 * len(script) // PAGE + SLACK
+
+
+def test_an_error_in_the_last_statement_costs_its_script_success():
+    body = STMT * (SIZE // 8 // len(STMT))
+    assert faults(parse(body + "SELECT (; ")) <= 2 * faults(parse(body)) + SLACK
+
+
+# A fresh process's peak (its pools not yet grown) above what it held
+# before the call, in bytes.
+PEAK = """
+import sys, korvel
+def status(key):
+    with open("/proc/self/status") as f:
+        return next(int(line.split()[1]) * 1024 for line in f if line.startswith(key))
+body = {insert!r} * {count}
+script = {{"first": {returning!r} + body, "last": body + {returning!r}, "none": body}}[sys.argv[1]]
+before = status("VmRSS")
+try:
+    korvel.transpile(script, "postgres", "mysql")
+except korvel.RenderError:
+    pass
+print(status("VmHWM") - before)
+"""
+
+
+def transpile_peak(where):
+    code = PEAK.format(insert=INSERT, returning=RETURNING, count=SIZE // len(INSERT))
+    done = subprocess.run([sys.executable, "-c", code, where], capture_output=True, text=True, check=True)
+    return int(done.stdout)
+
+
+@pytest.mark.skipif(not pathlib.Path("/proc/self/status").exists(), reason="needs /proc")
+@pytest.mark.parametrize("where", ["first", "last"])
+def test_a_refused_statement_costs_its_script_success(where):
+    body = INSERT * (SIZE // len(INSERT))
+    script = RETURNING + body if where == "first" else body + RETURNING
+    with pytest.raises(korvel.RenderError, match="RETURNING"):
+        korvel.transpile(script, "postgres", "mysql")
+    assert faults(transpile(script)) <= 2 * faults(transpile(body)) + SLACK
+    # the trees of the whole script once took dozens of times its text
+    assert transpile_peak(where) <= 2 * transpile_peak("none") + (4 << 20)
+
+
+@pytest.mark.parametrize("where", ["first", "last"])
+def test_a_refusal_still_names_a_later_parse_error(where):
+    # the rest of the script is read for a parse error, which comes first
+    body = INSERT * 100
+    script = RETURNING + body + "SELECT (; " if where == "first" else body + RETURNING + "SELECT (; "
+    with pytest.raises(korvel.SqlParseError):
+        korvel.transpile(script, "postgres", "mysql")
