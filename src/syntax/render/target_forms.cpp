@@ -140,8 +140,6 @@ bool interval_field_range_literal(Dialect target) { return target != Dialect::Du
 
 bool interval_in_words(Dialect target) { return target == Dialect::Duckdb; }
 
-bool is_tests_truth(Dialect dialect) { return dialect == Dialect::Sqlite; }
-
 namespace {
 
 // The separators of a string that gives every field of a unit of two or

@@ -165,7 +165,7 @@ NullSafeEquality null_safe_equality(Dialect target);
 // x in the dialect's engine where its grammar reads `IS [NOT] expr`: sqlite's
 // engine takes any number but 0 as true there (`2 IS TRUE` is 1, while
 // `2 IS 1` is 0), so its `x IS TRUE` is the truth test of the other engines.
-bool is_tests_truth(Dialect dialect);
+inline bool is_tests_truth(Dialect dialect) { return dialect == Dialect::Sqlite; }
 
 // An interval of every field of a range (mysql's '1:30' HOUR_MINUTE,
 // postgres's INTERVAL '1-6' YEAR TO MONTH) for a target whose engine has no

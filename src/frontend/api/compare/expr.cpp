@@ -34,9 +34,10 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
     ca = na;
     cb = nb;
   }
-  // the first pair that is not two links of one kind: the ordinary way with
-  // its equivalences where it lies below a link (`(+a + 1) IS NULL`)
-  if (ok) ok = ca != &a ? same(*ca, *cb) : same_node(*ca, *cb);
+  // the first pair that is not two links of one kind: the ordinary way,
+  // with the equivalences of two kinds where it lies below a link
+  // (`(+a + 1) IS NULL`)
+  if (ok) ok = ca != &a && ca->v.index() != cb->v.index() ? same(*ca, *cb) : same_node(*ca, *cb);
   // After a difference every link above only names where it is.
   while (const Expr* la = links_a.pop(below)) {
     const Expr& lb = *links_b.pop(below);
