@@ -46,6 +46,17 @@ bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
   return true;
 }
 
+// Whether `text` starts with a string token: a quote, or a prefix letter
+// (E, N, X, B) or U& before one.
+bool starts_with_string(std::string_view text) {
+  if (text.empty()) return false;
+  if (text[0] == '\'') return true;
+  if (text.size() >= 2 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')) &&
+      (text[1] == '\'' || (text[1] == '&' && text.size() >= 3 && text[2] == '\'')))
+    return true;
+  return false;
+}
+
 bool open_p(const RenderContext& ctx, RenderOut& out) { return ctx.parenthesized() ? out.put('(') : true; }
 bool close_p(const RenderContext& ctx, RenderOut& out) { return ctx.parenthesized() ? out.put(')') : true; }
 
@@ -392,6 +403,18 @@ struct ExprPrinter {
     out.put(op);
     if (word) out.put(' ');
     bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
+    if (word && !own_parens && !wrap) {
+      // the bare right side of IN: a word and then a string would make it
+      // an IN list missing its parentheses (`x IN NOT 'a'`), so a string the
+      // operand starts with is wrapped, in every mode
+      const size_t at = out.written().size();
+      KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+      if (starts_with_string(out.written().substr(at))) {
+        out.insert(at, "(");
+        out.put(')');
+      }
+      return true;
+    }
     if (word || wrap) {
       KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
       return own_parens ? close_p(ctx, out) : true;
@@ -552,18 +575,21 @@ struct ExprPrinter {
         e.rhs->v, [&](const Expr::UnaryOp& u) { return unary(u, false); },
         [&](const Expr::PrefixOperator& p) { return prefix(p, false); },
         [&](const Expr::Subscript& sub) { return render_subscript(*sub.subscript, ctx, out, false); },
+        [&](const Expr::Interval& i) { return interval(i, false); },
+        [&](const Expr::Exists& x) { return exists(x, false); },
         [&](const auto&) {
           bool wrap = !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
           return render_wrapped(*e.rhs, wrap, ctx, out);
         }));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Exists& e) {
-    open_p(ctx, out);
+  bool exists(const Expr::Exists& e, bool own_parens) {
+    if (own_parens) open_p(ctx, out);
     out.put("EXISTS ");
     KORVEL_RENDER_TRY(render_parenthesized_query(*e.query, ctx, out));
-    return close_p(ctx, out);
+    return own_parens ? close_p(ctx, out) : true;
   }
+  bool operator()(const Expr::Exists& e) { return exists(e, true); }
   // `left op ANY|SOME|ALL `, the head both quantified comparisons share.
   template <class Quantified>
   bool quantified_head(const Quantified& e) {
@@ -624,14 +650,16 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_qualified_name(e.collate->collation, ctx, out));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Interval& e) {
+  bool operator()(const Expr::Interval& e) { return interval(e, true); }
+  bool interval(const Expr::Interval& e, bool own_parens) {
     const TargetSpellings& target = target_spellings(ctx.options.dialect);
-    open_p(ctx, out);
+    if (own_parens) open_p(ctx, out);
+    auto close = [&] { return own_parens ? close_p(ctx, out) : true; };
     out.put("INTERVAL ");
     if (target.interval_expression) {
       KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
       out.put(interval_unit_keyword_mysql(e.unit));
-      return close_p(ctx, out);
+      return close();
     }
     // The target reads an interval literal only: the same value and unit
     // in its words (INTERVAL '1' YEAR TO MONTH), a whole number as a string
@@ -656,7 +684,7 @@ struct ExprPrinter {
         whole || (literal && !negated && whole_number_string(literal->literal, ctx)) ? last_interval_field(e.unit)
                                                                                       : std::nullopt;
     out.put(interval_unit_keyword(last ? *last : e.unit));
-    return close_p(ctx, out);
+    return close();
   }
   bool operator()(const Expr::AtTimeZone& e) {
     BindingPower p = entry(f, prec::AT_TIME_ZONE);

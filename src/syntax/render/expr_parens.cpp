@@ -3,11 +3,14 @@
 // follows them (expr_parens.h).
 #include "syntax/render/expr_parens.h"
 
+#include <vector>
+
 #include "syntax/match.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/vocab/keywords.h"
 
 namespace korvel {
 
@@ -71,6 +74,17 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
 
 }  // namespace
 
+namespace {
+
+// `(t).*` ends an operand: a select item reads `.*` after its whole
+// expression (`-(t).*` is (-t).*), and snowflake reads it nowhere else, so
+// as any operator's operand it keeps its parentheses.
+bool is_star(const Expr::FieldSelection& s) {
+  return std::holds_alternative<FieldSelector::Star>(s.field_selection->selector.v);
+}
+
+}  // namespace
+
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
   BindingPower p = entry(f, prec::PREFIX);
   switch (op) {
@@ -97,6 +111,7 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
       },
       [&](const Expr::PrefixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
       [&](const Expr::PostfixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
+      [&](const Expr::FieldSelection& s) { return is_star(s) || entry(f, prec::FIELD).left < u; },
       [&](const auto&) {
         auto pair = child_pair(f, child);
         return pair && pair->left < u;
@@ -108,26 +123,44 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
 
 namespace {
 
-// Whether the text after an operand starts with a symbol rather than a word.
-bool symbol_first(std::string_view next) {
-  size_t i = next.find_first_not_of(' ');
-  if (i == std::string_view::npos) return false;
-  const char c = next[i];
-  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
-}
+// The words that end an operand after a postfix operator where the target
+// reserves them: they start no primary, so the parser takes the operator as
+// postfix. Any other word may be read as the operand of an infix operator
+// of the same text (duckdb reads `a ! LIKE 'x'` as a ! like, then 'x').
+constexpr std::string_view WORDS_AFTER_POSTFIX[] = {
+    "and", "or", "is", "in", "as", "from", "then", "when", "else", "end", "asc", "desc", "on", "where",
+    "order", "group", "having", "limit", "union", "except", "intersect", "for", "escape", "using"};
 
 }  // namespace
 
+bool postfix_reads_on(std::string_view next, const DialectFeatures& f) {
+  const size_t i = next.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  const char c = next[i];
+  if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+    // a symbol can start an operand (`a ~ + 1` reads as a ~ (+1)); a
+    // closing or separating one cannot
+    return c != ')' && c != ',' && c != ']' && c != ';';
+  }
+  size_t end = i;
+  while (end < next.size() && ((next[end] >= 'A' && next[end] <= 'Z') || (next[end] >= 'a' && next[end] <= 'z') ||
+                               next[end] == '_' || (next[end] >= '0' && next[end] <= '9')))
+    ++end;
+  const std::string_view word = next.substr(i, end - i);
+  const KeywordId id = lookup_keyword(word);
+  if (id == NO_KEYWORD || !f.reserved_identifiers.contains(id)) return true;
+  for (std::string_view ends : WORDS_AFTER_POSTFIX)
+    if (keyword_text(id) == ends) return false;
+  return true;
+}
+
 // The left operand of a form whose text goes on with `next` after it. It
-// keeps its parentheses where the binding powers ask for them, where the
-// dialect's type grammar would read on into `next` (a free-form type taking
-// the next word), and for a postfix operator before a symbol: the parser
-// reads an operator as postfix only when no operand follows it, and a symbol
-// can start one (`a ~ + 1` reads as a ~ (+1)).
+// keeps its parentheses where the binding powers ask for them, and where its
+// text would read on into `next` (reads_on.h): a free-form type taking the
+// next word, a postfix operator before what could be its operand.
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,
                            RenderOut& out) {
-  bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx) ||
-              (is_postfix(child) && symbol_first(next));
+  bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx);
   return render_wrapped(child, wrap, ctx, out);
 }
 
@@ -146,6 +179,9 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
         return f.binding_powers[prec::SYMBOLIC].left < (left ? parent.left : parent.right);
       },
       [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[prec::SYMBOLIC].left < parent.right; },
+      [&](const Expr::FieldSelection& s) {
+        return is_star(s) || pair_needs_parens(parent, entry(f, prec::FIELD), left);
+      },
       [&](const auto&) {
         std::optional<BindingPower> pair = child_pair(f, child);
         return pair && pair_needs_parens(parent, *pair, left);
@@ -163,7 +199,7 @@ bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left) {
 
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
   if (ctx.parenthesized()) return false;
-  // a name or a literal ends in no type
+  // a name or a literal ends in no type and no operator
   if (std::holds_alternative<Expr::Column>(operand.v) || std::holds_alternative<Expr::Literal>(operand.v))
     return false;
   const DialectFeatures& f = ctx.features();
@@ -183,6 +219,16 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
         [&](const Expr::UnaryOp& u) {
           if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
         },
+        [&](const Expr::PrefixOperator& p) {
+          if (!prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.prefix_operator->operand))
+            down = p.prefix_operator->operand.get();
+        },
+        [&](const Expr::NamedOperator& n) {
+          if (!child_needs_parens(f, entry(f, prec::SYMBOLIC), *n.named_operator->right, false))
+            down = n.named_operator->right.get();
+        },
+        // the parser takes an operator as postfix only when no operand follows it
+        [&](const Expr::PostfixOperator&) { takes = postfix_reads_on(next, f); },
         [&](const Expr::Cast& c) {
           takes = written_cast_syntax(c.syntax, ctx.options.dialect) == CastSyntax::DoubleColon &&
                   type_takes_word(*c.data_type, next, ctx);
@@ -191,6 +237,84 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
         [&](const auto&) {});
     if (down == nullptr) return takes;
     e = down;
+  }
+  return false;
+}
+
+}  // namespace korvel
+
+namespace korvel {
+
+// The forms a restricted operand ends before, and its operands written bare
+// (those the binding powers do not wrap), looked at in a loop over a small
+// stack: a default is a few nodes.
+bool reads_past_restriction(const Expr& operand, const DialectFeatures& f) {
+  std::vector<const Expr*> todo{&operand};
+  while (!todo.empty()) {
+    const Expr& e = *todo.back();
+    todo.pop_back();
+    auto bare = [&](const Expr& child, bool wrapped) {
+      if (!wrapped) todo.push_back(&child);
+    };
+    const bool ends = match(
+        e.v,
+        [&](const Expr::BinaryOp& b) {
+          if (operator_call(f, b.op) != OperatorCall::None) return false;
+          // AND and OR, and the IS spelling, which is read as a predicate
+          if (std::holds_alternative<BinaryOperator::And>(b.op.v) || std::holds_alternative<BinaryOperator::Or>(b.op.v) ||
+              std::holds_alternative<BinaryOperator::Overlaps>(b.op.v))
+            return true;
+          if (const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&b.op.v);
+              is && is->spelling == IsNotDistinctFromSpelling::Is)
+            return true;
+          if (const auto* is = std::get_if<BinaryOperator::IsDistinctFrom>(&b.op.v);
+              is && is->spelling == IsDistinctFromSpelling::Is)
+            return true;
+          const BindingPower power = operator_power(f, b.op);
+          bare(*b.left, child_needs_parens(f, power, *b.left, true));
+          bare(*b.right, child_needs_parens(f, power, *b.right, false));
+          return false;
+        },
+        [&](const Expr::UnaryOp& u) {
+          if (u.op == UnaryOperator::Not) return true;
+          bare(*u.expr, prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr));
+          return false;
+        },
+        [&](const Expr::Cast& c) {
+          if (c.syntax == CastSyntax::DoubleColon) bare(*c.expr, child_needs_parens(f, entry(f, prec::CAST), *c.expr, true));
+          return false;
+        },
+        [&](const Expr::Collate& c) {
+          bare(*c.collate->expr, child_needs_parens(f, entry(f, prec::COLLATE), *c.collate->expr, true));
+          return false;
+        },
+        [&](const Expr::Subscript& s) {
+          bare(*s.subscript->base, child_needs_parens(f, entry(f, prec::SUBSCRIPT), *s.subscript->base, true));
+          return false;
+        },
+        [&](const Expr::PostfixOperator& p) {
+          bare(*p.postfix_operator->operand,
+               child_needs_parens(f, entry(f, prec::SYMBOLIC), *p.postfix_operator->operand, true));
+          return false;
+        },
+        [&](const Expr::PrefixOperator& p) {
+          bare(*p.prefix_operator->operand, prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt,
+                                                                        *p.prefix_operator->operand));
+          return false;
+        },
+        [&](const Expr::NamedOperator& n) {
+          const BindingPower power = entry(f, prec::SYMBOLIC);
+          bare(*n.named_operator->left, child_needs_parens(f, power, *n.named_operator->left, true));
+          bare(*n.named_operator->right, child_needs_parens(f, power, *n.named_operator->right, false));
+          return false;
+        },
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          return one_of<T, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized, Expr::IsJson, Expr::IsDocument,
+                        Expr::Between, Expr::Like, Expr::InList, Expr::InSubquery, Expr::InExpr, Expr::QuantifiedLike,
+                        Expr::QuantifiedComparison, Expr::QuantifiedList, Expr::AtTimeZone>;
+        });
+    if (ends) return true;
   }
   return false;
 }

@@ -62,6 +62,12 @@ bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left);
 bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
                                  const Expr& child);
 
+// Whether `operand`, written bare, has a form that an operand read under
+// the grammar's restriction ends before (a column default, the operands of
+// POSITION): AND, OR, NOT, a keyword predicate other than IS [NOT] DISTINCT
+// FROM, a quantified comparison, AT TIME ZONE.
+bool reads_past_restriction(const Expr& operand, const DialectFeatures& f);
+
 // `child` in parentheses where `wrap` says so (never in parenthesized mode,
 // whose forms bring their own). Inline, as the next one: every operand is
 // written through them.

@@ -8,6 +8,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/vocab/keywords.h"
 
 namespace korvel {
 
@@ -50,8 +51,12 @@ std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op
   return IS_WORDS;
 }
 
-bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right) {
+bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right,
+                                       const DialectFeatures& f) {
   if (op.empty() || op[0] < 'A' || op[0] > 'Z') return false;
+  // a word the type grammar refuses (AND, OR, IS) ends the name before it
+  const KeywordId first = lookup_keyword(op.substr(0, op.find(' ')));
+  if (first != NO_KEYWORD && f.reserved_parameter_names.contains(first)) return false;
   const auto* column = std::get_if<Expr::Column>(&left.v);
   const auto* literal = std::get_if<Expr::Literal>(&right.v);
   return column != nullptr && column->name.parts.back().quote == QuoteStyle::None && literal != nullptr &&
