@@ -66,16 +66,6 @@ def parse_or_none(sql, dialect):
         return None
 
 
-def _refuses_parenthesized_set_operand(sql):
-    try:
-        korvel.parse(sql, dialect="sqlite")
-    except korvel.SqlParseError as e:
-        return e.expected == "`SELECT`, `TABLE`, or `VALUES`"
-    except korvel.KorvelError:
-        return False
-    return False
-
-
 def round_trip_fault(sql, document, dialect):
     """None when `sql`, whose parse document under `dialect` is `document`,
     renders back faithfully, else a description of the fault."""
@@ -96,8 +86,6 @@ def round_trip_fault(sql, document, dialect):
     if from_document != text:
         return f"render_document gives {from_document!r}, render_sql {text!r}"
     wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
-    if dialect == "sqlite" and _refuses_parenthesized_set_operand(wrapped):
-        return None  # sqlite reads no `( query )` as a set-operation operand
     reparsed = parse_or_none(wrapped, dialect)
     if reparsed is None or comparable(reparsed) != tree:
         return f"parenthesized text does not read back as the same tree: {wrapped!r}"

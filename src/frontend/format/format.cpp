@@ -27,6 +27,9 @@ constexpr uint64_t LARGE_OUTPUT = uint64_t(1) << 20;
 RenderOptions format_render_options(Dialect dialect) {
   RenderOptions options = make_render_options(Dialect::Ansi, RenderMode::Canonical, false);
   options.features.binding_powers = features_of(dialect).binding_powers;
+  // where `<=>` and `a IS b` bind, which the binding powers alone do not say
+  options.features.spaceship_operator = features_of(dialect).spaceship_operator;
+  options.features.is_compares_values = features_of(dialect).is_compares_values;
   options.features.string_literals = features_of(dialect).string_literals;
   options.dialect = dialect;
   return options;

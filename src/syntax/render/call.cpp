@@ -32,6 +32,9 @@ bool render_keyword_operand(const Expr& operand, std::string_view next, const Re
   bool wrap = !ctx.parenthesized() && (std::holds_alternative<Expr::InExpr>(operand.v) ||
                                        child_needs_parens(f, above_predicates, operand, false) ||
                                        reads_past_restriction(operand, f) || operand_takes_word(operand, next, ctx));
+  // `(t).*` ends only a select item or a parenthesized operand: in every mode
+  const auto* selection = std::get_if<Expr::FieldSelection>(&operand.v);
+  wrap = wrap || (selection && std::holds_alternative<FieldSelector::Star>(selection->field_selection->selector.v));
   if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
   return wrap ? out.put(')') : true;

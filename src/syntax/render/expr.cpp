@@ -657,8 +657,9 @@ struct ExprPrinter {
     auto close = [&] { return own_parens ? close_p(ctx, out) : true; };
     out.put("INTERVAL ");
     if (target.interval_expression) {
-      KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
-      out.put(interval_unit_keyword_mysql(e.unit));
+      const std::string_view unit = interval_unit_keyword_mysql(e.unit);
+      KORVEL_RENDER_TRY(render_expr_before(*e.value, unit, ctx, out));
+      out.put(unit);
       return close();
     }
     // The target reads an interval literal only: the same value and unit
@@ -850,9 +851,14 @@ namespace {
   // The power of a link's operator as read (the pair it has as the operand
   // of the link above) and as written: one and the same but for a tree read
   // in another dialect.
-  auto read_power = [&](const Link& link) { return operator_power(f, link.op); };
+  auto read_power = [&](const Link& link) { return operand_power(f, link.op); };
   auto written_power = [&](const Link& link, BindingPower read) {
-    return ctx.options.source ? operator_power(f, written_operator(link, ctx).op) : read;
+    if (ctx.options.source) return operator_power(f, written_operator(link, ctx).op);
+    // only `a IS b` has another pair as a parent than as an operand
+    const uint8_t code = link.op.code();
+    if (code == binop::IsNotDistinctFrom || code == binop::IsDistinctFrom) [[unlikely]]
+      return operator_power(f, link.op);
+    return read;
   };
   // a link written as a call for the target is an operand of the chain
   auto below = [&](const Link& link) -> const Link* {

@@ -3,6 +3,7 @@
 // follows them (expr_parens.h).
 #include "syntax/render/expr_parens.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "syntax/match.h"
@@ -31,7 +32,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
       [&](const Expr::BinaryOp& b) -> std::optional<BindingPower> {
         // an operator written as a call for the target stands alone
         if (operator_call(f, b.op) != OperatorCall::None) return std::nullopt;
-        return operator_power(f, b.op);
+        return operand_power(f, b.op);
       },
       [&](const Expr::Cast& c) -> std::optional<BindingPower> {
         // a `::` the target lacks is written as a call (target_forms.h)
@@ -50,7 +51,13 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
                                     Expr::QuantifiedLike>) {
           return row_or_compare(f, prec::RANGE);
         } else if constexpr (std::is_same_v<T, Expr::InExpr>) {
-          return IN_EXPR_POWER;
+          // a prefix form on the right, written bare, reads as far as its
+          // own power allows: `a IN NOT b = 1` is a IN NOT (b = 1)
+          BindingPower p = IN_EXPR_POWER;
+          if (const auto* u = std::get_if<Expr::UnaryOp>(&v.rhs->v)) p.right = std::min(p.right, prefix_power(f, u->op));
+          if (std::holds_alternative<Expr::PrefixOperator>(v.rhs->v))
+            p.right = std::min(p.right, entry(f, prec::SYMBOLIC).right);
+          return p;
         } else if constexpr (one_of<T, Expr::QuantifiedComparison, Expr::QuantifiedList>) {
           // QuantifiedList is a comparison too; `x = a = ANY (b)` does not parse
           return entry(f, prec::COMPARE);
@@ -228,7 +235,9 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
             down = n.named_operator->right.get();
         },
         // the parser takes an operator as postfix only when no operand follows it
-        [&](const Expr::PostfixOperator&) { takes = postfix_reads_on(next, f); },
+        // (the words of the dialect that reads the text back: the formatter
+        // renders with another dialect's spellings)
+        [&](const Expr::PostfixOperator&) { takes = postfix_reads_on(next, features_of(ctx.options.dialect)); },
         [&](const Expr::Cast& c) {
           takes = written_cast_syntax(c.syntax, ctx.options.dialect) == CastSyntax::DoubleColon &&
                   type_takes_word(*c.data_type, next, ctx);

@@ -4,6 +4,7 @@
 // child_needs_parens (nodes.h) and operand_takes_word (reads_on.h) are
 // defined beside these.
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -45,11 +46,42 @@ uint8_t operator_spelling(const BinaryOperator& op, std::index_sequence<I...>) {
   return spelling;
 }
 
-// The operator's binding power: asked several times for every operator
-// written, so inline.
-inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+// `a IS b` and `a IS NOT b` (spelled so) where the dialect has a level of
+// IS predicates: the predicate tail reads them, taking them at that level,
+// refusing an IS predicate as their left operand, and reading their right
+// operand as a comparison's; as a left operand they stand at the
+// comparisons' level.
+inline bool is_spelled_is(OperatorCode code) {
+  return (code.code == binop::IsNotDistinctFrom && code.spelling == 2) ||
+         (code.code == binop::IsDistinctFrom && code.spelling == 1);
+}
+
+inline OperatorCode operator_code_of(const BinaryOperator& op) {
   constexpr size_t count = std::variant_size_v<decltype(BinaryOperator::v)>;
-  return binding_power(f, OperatorCode{op.code(), operator_spelling(op, std::make_index_sequence<count>{})});
+  return OperatorCode{op.code(), operator_spelling(op, std::make_index_sequence<count>{})};
+}
+
+// The operator's binding power as the parent of its operands: asked several
+// times for every operator written, so inline.
+inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+  const OperatorCode code = operator_code_of(op);
+  const BindingPower power = binding_power(f, code);
+  if (is_spelled_is(code) && f.binding_powers[prec::IS].assoc != Assoc::Absent) [[unlikely]] {
+    const BindingPower is = f.binding_powers[prec::IS];
+    return BindingPower{is.assoc, is.right, std::max(is.right, power.right)};
+  }
+  return power;
+}
+
+// The pair of a binary operation as the operand of another.
+inline BindingPower operand_power(const DialectFeatures& f, const BinaryOperator& op) {
+  const OperatorCode code = operator_code_of(op);
+  const BindingPower power = binding_power(f, code);
+  if (is_spelled_is(code) && f.binding_powers[prec::IS].assoc != Assoc::Absent) [[unlikely]] {
+    const BindingPower is = f.binding_powers[prec::IS];
+    return BindingPower{is.assoc, is.left, std::max(is.left, power.left)};
+  }
+  return power;
 }
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
 

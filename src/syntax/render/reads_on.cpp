@@ -54,9 +54,13 @@ std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op
 bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right,
                                        const DialectFeatures& f) {
   if (op.empty() || op[0] < 'A' || op[0] > 'Z') return false;
-  // a word the type grammar refuses (AND, OR, IS) ends the name before it
-  const KeywordId first = lookup_keyword(op.substr(0, op.find(' ')));
-  if (first != NO_KEYWORD && f.reserved_parameter_names.contains(first)) return false;
+  // only a name and one word before a string are tried as a type, and only
+  // where neither the name grammar nor the type grammar refuses the word
+  // (AND, OR and IS stay operators)
+  if (op.find(' ') != std::string_view::npos) return false;
+  const KeywordId word = lookup_keyword(op);
+  if (word == NO_KEYWORD || f.reserved_identifiers.contains(word) || f.reserved_parameter_names.contains(word))
+    return false;
   const auto* column = std::get_if<Expr::Column>(&left.v);
   const auto* literal = std::get_if<Expr::Literal>(&right.v);
   return column != nullptr && column->name.parts.back().quote == QuoteStyle::None && literal != nullptr &&

@@ -60,7 +60,7 @@ bool column_types_string_in_free_words(const Expr& left, std::string_view op, co
                                        const DialectFeatures& f);
 inline bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
   return free_words_type_a_string(ctx.options.dialect) &&
-         column_types_string_in_free_words(left, op, right, ctx.features());
+         column_types_string_in_free_words(left, op, right, features_of(ctx.options.dialect));
 }
 
 }  // namespace korvel

@@ -109,8 +109,8 @@ namespace {
 
 constexpr TargetQueryForms QUERY_FORMS[] = {
 #define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first, item_star_parens, \
-                                       values_row)                                                               \
-  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens, values_row},
+                                       values_row, set_operand_parens)                                           \
+  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens, values_row, set_operand_parens},
     KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_QUERY_FORMS_ROW_)
 #undef KORVEL_TARGET_QUERY_FORMS_ROW_
 };

@@ -129,6 +129,8 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        }},
       {"values_row", [](Dialect d) { return target_query_forms(d).values_row; },
        [](Dialect d) { return reads(d, "VALUES ROW(1, 2)") && !reads(d, "VALUES (1, 2)"); }},
+      {"set_operand_parens", [](Dialect d) { return target_query_forms(d).set_operand_parens; },
+       [](Dialect d) { return reads(d, "(SELECT 1 UNION SELECT 2) UNION SELECT 3"); }},
       // TargetTypeWords: the sized text and blob words, which the others
       // read as names
       {"sized_lobs", [](Dialect d) { return target_type_words(d).sized_lobs; },
