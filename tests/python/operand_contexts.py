@@ -140,26 +140,55 @@ def fault(sql, dialect, compare_documents=False):
     if document is None:
         return None
     render = korvel.render_sql
+
+    def refusals_agree(mode):
+        # what render_sql refuses, render_document refuses too, and the other way round
+        by_sql = _call(render, sql, dialect=dialect, mode=mode)
+        by_document = _call(korvel.render_document, document, dialect=dialect, mode=mode)
+        if (by_sql[0] is None) != (by_document[0] is None):
+            return f"in {mode} mode render_sql gives {by_sql[0] or by_sql[1]!s} and render_document " \
+                   f"{by_document[0] or by_document[1]!s}"
+        return None
+
     tree, refused = _call(render, sql, dialect=dialect, mode="parenthesized")
     if tree is None:
-        # what render_sql refuses, render_document refuses too
-        if _call(korvel.render_document, document, dialect=dialect)[0] is not None:
-            return f"render_sql refuses ({refused}) where render_document writes a text"
+        # parenthesized mode refuses what it cannot write (a name that opens
+        # a query after `(`); the documents are compared instead
+        compare_documents = True
+        found = refusals_agree("parenthesized")
+        if found:
+            return found
+    else:
+        again, error = _call(render, tree, dialect=dialect, mode="parenthesized")
+        if again != tree:
+            return f"parenthesized text {tree!r} reads back as {again!r}" if again else \
+                f"parenthesized text {tree!r} does not read back: {error}"
+
+    def reads_as_source(name, written):
+        """None when `written` reads as the tree of the source."""
+        if tree is None:
+            reread = parse_or_none(written, dialect)
+            if reread is None:
+                return f"{name} text {written!r} does not read back"
+            return None if comparable(reread) == comparable(document) else \
+                f"{name} text {written!r} reads as another tree than the source"
+        shown, error = _call(render, written, dialect=dialect, mode="parenthesized")
+        if shown != tree:
+            return f"{name} text {written!r} reads as {shown!r}, not {tree!r}" if shown else \
+                f"{name} text {written!r} does not read back: {error}"
         return None
-    again, error = _call(render, tree, dialect=dialect, mode="parenthesized")
-    if again != tree:
-        return f"parenthesized text {tree!r} reads back as {again!r}" if again else \
-            f"parenthesized text {tree!r} does not read back: {error}"
+
     text, error = _call(render, sql, dialect=dialect)
     if text is None:
-        return f"render_sql refuses the canonical text but writes the parenthesized one: {error}"
-    shown, error = _call(render, text, dialect=dialect, mode="parenthesized")
-    if shown != tree:
-        return f"canonical text {text!r} reads as {shown!r}, not {tree!r}" if shown else \
-            f"canonical text {text!r} does not read back: {error}"
+        return refusals_agree("canonical") or (
+            f"render_sql refuses the canonical text but writes the parenthesized one: {error}"
+            if tree is not None else None)
+    found = reads_as_source("canonical", text)
+    if found:
+        return found
     if render(text, dialect=dialect) != text:
         return f"canonical text {text!r} is not a fixpoint: {render(text, dialect=dialect)!r}"
-    if render(tree, dialect=dialect) != text:
+    if tree is not None and render(tree, dialect=dialect) != text:
         return f"the parenthesized text {tree!r} renders {render(tree, dialect=dialect)!r}, not {text!r}"
     redacted, error = _call(render, sql, dialect=dialect, mode="redacted")
     if redacted is None:
@@ -178,10 +207,9 @@ def fault(sql, dialect, compare_documents=False):
         return f"render_document gives {from_document!r} ({error}), render_sql {text!r}"
     formatted, error = _call(korvel.format, sql, dialect=dialect)
     if formatted is not None:
-        shown, error = _call(render, formatted, dialect=dialect, mode="parenthesized")
-        if shown != tree:
-            return f"format's text {formatted!r} reads as {shown!r}, not {tree!r}" if shown else \
-                f"format's text {formatted!r} does not read back: {error}"
+        found = reads_as_source("format's", formatted)
+        if found:
+            return found
     if compare_documents:
         for name, written in (("canonical", text), ("parenthesized", tree), ("format", formatted)):
             if written is None:

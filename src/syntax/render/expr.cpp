@@ -1,6 +1,7 @@
 // The expression renderer: operator forms, predicates, constructors,
 // parameters and variables, with parentheses placed from the target's
 // binding powers (or around every compound form in parenthesized mode).
+#include <cctype>
 #include <string>
 #include <type_traits>
 
@@ -14,6 +15,7 @@
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 
 namespace korvel {
@@ -55,6 +57,37 @@ bool starts_with_string(std::string_view text) {
       (text[1] == '\'' || (text[1] == '&' && text.size() >= 3 && text[2] == '\'')))
     return true;
   return false;
+}
+
+// Whether the output ends with a parenthesis that opens a group, a list or
+// a quantified comparison's operand (after a blank, an operator or another
+// parenthesis), not a call's arguments (after a name).
+bool after_grouping_paren(const RenderOut& out) {
+  const std::string_view written = out.written();
+  if (written.empty() || written.back() != '(') return false;
+  if (written.size() == 1) return true;
+  const char c = written[written.size() - 2];
+  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '"' ||
+           c == '`' || c == ']' || static_cast<unsigned char>(c) >= 0x80);
+}
+
+// Whether a bare name, the first word after `(`, makes the parser read a
+// query there: SELECT, TABLE and WITH always, VALUES before `(` (a call),
+// FROM where the target reads queries that start with it.
+bool opens_query(const Ident& name, bool call, const RenderContext& ctx) {
+  if (name.quote != QuoteStyle::None || ctx.redacted()) return false;
+  const std::string_view text = resolve_symbol_text(ctx, name.sym);
+  if (ascii_iequals(text, "select") || ascii_iequals(text, "table") || ascii_iequals(text, "with")) return true;
+  if (ascii_iequals(text, "values")) return call;
+  return ascii_iequals(text, "from") && target_query_forms(ctx.options.dialect).from_first;
+}
+
+// A name that would open a query after the parenthesis just written has no
+// spelling there: refused.
+bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext& ctx, RenderOut& out) {
+  return out.fail(RenderFailure{refusal_text(Refusal::QueryWordInParentheses,
+                                             {resolve_symbol_text(ctx, name.sym), dialect_name(ctx.options.dialect)}),
+                                meta.span, RENDER_FAILURE_UNSUPPORTED});
 }
 
 bool open_p(const RenderContext& ctx, RenderOut& out) { return ctx.parenthesized() ? out.put('(') : true; }
@@ -353,7 +386,13 @@ struct ExprPrinter {
   RenderOut& out;
   const DialectFeatures& f = ctx.features();
 
-  bool operator()(const Expr::Column& e) { return render_qualified_name(e.name, ctx, out); }
+  bool operator()(const Expr::Column& e) {
+    if (after_grouping_paren(out)) [[unlikely]] {
+      if (!e.name.parts.empty() && opens_query(e.name.parts[0], false, ctx))
+        return refuse_query_word(e.name.parts[0], e.meta, ctx, out);
+    }
+    return render_qualified_name(e.name, ctx, out);
+  }
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
@@ -438,7 +477,14 @@ struct ExprPrinter {
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::UnaryOp& e) { return unary(e, true); }
-  bool operator()(const Expr::Function& e) { return render_function_call(*e.call, ctx, out); }
+  bool operator()(const Expr::Function& e) {
+    if (after_grouping_paren(out)) [[unlikely]] {
+      const ObjectName& name = e.call->name;
+      if (!name.parts.empty() && opens_query(name.parts[0], name.parts.size() == 1, ctx))
+        return refuse_query_word(name.parts[0], e.meta, ctx, out);
+    }
+    return render_function_call(*e.call, ctx, out);
+  }
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
@@ -609,7 +655,16 @@ struct ExprPrinter {
   bool operator()(const Expr::QuantifiedList& e) {
     KORVEL_RENDER_TRY(quantified_head(e));
     out.put('(');
+    // after ANY ( the word VALUES opens a query whatever follows it: an
+    // operand led by the name VALUES stands in a pair of its own
+    const size_t at = out.written().size();
     KORVEL_RENDER_TRY(render_expr(*e.array, ctx, out));
+    const std::string_view text = out.written().substr(at);
+    if (!ctx.redacted() && ascii_istarts_with(text, "values") &&
+        (text.size() == 6 || !(std::isalnum(static_cast<unsigned char>(text[6])) || text[6] == '_'))) {
+      out.insert(at, "(");
+      out.put(')');
+    }
     out.put(')');
     return close_p(ctx, out);
   }
@@ -755,7 +810,12 @@ struct ExprPrinter {
     // a field of a field needs no second pair: `(a).f.g`, as flat as read
     const Expr& base = *e.field_selection->base;
     const auto* inner = std::get_if<Expr::FieldSelection>(&base.v);
-    if (inner && std::holds_alternative<FieldSelector::Field>(inner->field_selection->selector.v)) {
+    // a call VALUES(1) would open a query in parentheses: `VALUES(1).f`
+    const auto* call = std::get_if<Expr::Function>(&base.v);
+    const bool bare_call = call && call->call->name.parts.size() == 1 &&
+                           opens_query(call->call->name.parts[0], true, ctx);
+    if (bare_call ||
+        (inner && std::holds_alternative<FieldSelector::Field>(inner->field_selection->selector.v))) {
       KORVEL_RENDER_TRY(render_expr(base, ctx, out));
       out.put('.');
     } else {
