@@ -59,7 +59,8 @@ inline std::span<const std::string_view> words_tested_after(const BinaryOperator
 bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right,
                                        const DialectFeatures& f);
 inline bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
-  return free_words_type_a_string(ctx.options.dialect) &&
+  // redacted, the string is a `?`, which no type takes
+  return free_words_type_a_string(ctx.options.dialect) && !ctx.redacted() &&
          column_types_string_in_free_words(left, op, right, features_of(ctx.options.dialect));
 }
 
