@@ -56,6 +56,9 @@ struct TargetReadings {
                                    // DISTINCT FROM first, and also for TRUE,
                                    // FALSE, UNKNOWN, JSON, DOCUMENT and the
                                    // normal forms
+  bool restricted_default;         // a column default ends before NOT, AND,
+                                   // OR, AT TIME ZONE and the keyword
+                                   // predicates but IS [NOT] DISTINCT FROM
 };
 
 const TargetReadings& target_readings(Dialect target);

@@ -113,6 +113,8 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        [](Dialect d) { return reads(d, "SELECT a REGEXP 'x'", R"({"Cast":)"); }},
       {"free_type_words", [](Dialect d) { return target_readings(d).free_type_words; },
        [](Dialect d) { return reads(d, "SELECT CAST(x AS foo bar baz)"); }},
+      {"restricted_default", [](Dialect d) { return target_readings(d).restricted_default; },
+       [](Dialect d) { return !reads(d, "CREATE TABLE t (a INT DEFAULT NOT b)"); }},
       // TargetQueryForms
       {"fetch_first", [](Dialect d) { return target_query_forms(d).fetch_first; },
        [](Dialect d) { return reads(d, "SELECT a FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY"); }},
