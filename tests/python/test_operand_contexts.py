@@ -133,21 +133,18 @@ def test_a_query_word_after_a_parenthesis_is_refused(dialect, sql, canonical):
             call()
 
 
-# render_document refuses a text that reads back only past the default
-# recursion limit, as render_sql and format do (a prefix operator's operand
-# that is one too is written in parentheses).
-@pytest.mark.parametrize("dialect, sql", [
-    ("postgres", "SELECT " + "! " * 122 + "a"),
-    ("duckdb", "SELECT " + "! " * 122 + "a"),
-])
-def test_render_document_refuses_past_the_default_limit(dialect, sql):
+# A prefix operator's operand that is one too is written as flat as it was
+# read, so a long run of them reads back under the default limit from every
+# call (it was written in nested parentheses past it).
+@pytest.mark.parametrize("dialect", ["postgres", "duckdb"])
+def test_a_run_of_prefix_operators_is_written_flat_by_every_call(dialect):
+    sql = "SELECT " + "! " * 122 + "a"
     document = korvel.parse(sql, dialect=dialect)
-    with pytest.raises(korvel.RenderError, match="nests past the recursion limit"):
-        korvel.render_sql(sql, dialect=dialect)
-    with pytest.raises(korvel.FormatError, match="nests past the recursion limit"):
-        korvel.format(sql, dialect=dialect)
-    with pytest.raises(korvel.RenderError, match="nests past the recursion limit"):
-        korvel.render_document(document, dialect=dialect)
+    text = korvel.render_sql(sql, dialect=dialect)
+    assert text == sql
+    assert korvel.render_document(document, dialect=dialect) == text
+    assert korvel.format(sql, dialect=dialect).split() == text.split()
+    assert korvel.render_sql("SELECT ! (! (a + b)), - (! a)", dialect=dialect) == "SELECT ! ! a + b, -(! a)"
 
 
 # lenient's `a IS a IS ...` reads flat and is written flat, by every call

@@ -85,7 +85,13 @@ def round_trip_fault(sql, document, dialect):
     from_document = korvel.render_document(document, dialect=dialect)
     if from_document != text:
         return f"render_document gives {from_document!r}, render_sql {text!r}"
-    wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    try:
+        wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    except korvel.RenderError as e:
+        # a name that opens a query after `(` has no parenthesized spelling
+        if "has no spelling in parentheses" in str(e):
+            return None
+        return f"parenthesized mode refuses: {e}"
     reparsed = parse_or_none(wrapped, dialect)
     if reparsed is None or comparable(reparsed) != tree:
         return f"parenthesized text does not read back as the same tree: {wrapped!r}"

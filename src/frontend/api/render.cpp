@@ -33,23 +33,11 @@ std::optional<PendingError> render_into(const StatementListInput& input, Dialect
   return std::nullopt;
 }
 
-std::string too_deep_message(std::string_view what, std::string_view text, Span at, uint64_t recursion_limit,
-                             std::string_view where);
-
-// `check_limit`: the text goes out only when it reads back under the default
-// recursion limit, as render_sql's and format's do (a document carries no
-// limit of its own).
 Outcome render_input(const StatementListInput& input, Dialect target, RenderMode mode, OutputStorage* into,
-                     bool requote_names = false, bool check_limit = false) {
+                     bool requote_names = false) {
   RenderOut out(render_estimate(input), into);
   if (std::optional<PendingError> error = render_into(input, target, mode, out, requote_names))
     return std::unexpected(std::move(*error));
-  if (check_limit) {
-    const uint64_t limit = ParseOptions{}.recursion_limit;
-    if (std::optional<Span> at = reread_nests_past(out.written(), target, limit))
-      return std::unexpected(
-          pending(ErrorClass::RenderError, too_deep_message("rendered", out.written(), *at, limit, "")));
-  }
   return out.take_text();
 }
 
@@ -509,7 +497,7 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   const std::optional<Dialect> own = document_dialect(document_json);
-  if (own == dialect) return render_input(document_input(*doc), dialect, *resolved, into, false, true);
+  if (own == dialect) return render_input(document_input(*doc), dialect, *resolved, into);
   // Its spellings that the target does not read are written in the
   // target's forms, from the rules of the dialect that built it. A document
   // carries no recursion limit: its read-back is bounded by the native-stack

@@ -48,48 +48,6 @@ bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
   return true;
 }
 
-// Whether `text` starts with a string token: a quote, or a prefix letter
-// (E, N, X, B) or U& before one.
-bool starts_with_string(std::string_view text) {
-  if (text.empty()) return false;
-  if (text[0] == '\'') return true;
-  if (text.size() >= 2 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')) &&
-      (text[1] == '\'' || (text[1] == '&' && text.size() >= 3 && text[2] == '\'')))
-    return true;
-  return false;
-}
-
-// Whether the output ends with a parenthesis that opens a group, a list or
-// a quantified comparison's operand (after a blank, an operator or another
-// parenthesis), not a call's arguments (after a name).
-bool after_grouping_paren(const RenderOut& out) {
-  const std::string_view written = out.written();
-  if (written.empty() || written.back() != '(') return false;
-  if (written.size() == 1) return true;
-  const char c = written[written.size() - 2];
-  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '"' ||
-           c == '`' || c == ']' || static_cast<unsigned char>(c) >= 0x80);
-}
-
-// Whether a bare name, the first word after `(`, makes the parser read a
-// query there: SELECT, TABLE and WITH always, VALUES before `(` (a call),
-// FROM where the target reads queries that start with it.
-bool opens_query(const Ident& name, bool call, const RenderContext& ctx) {
-  if (name.quote != QuoteStyle::None || ctx.redacted()) return false;
-  const std::string_view text = resolve_symbol_text(ctx, name.sym);
-  if (ascii_iequals(text, "select") || ascii_iequals(text, "table") || ascii_iequals(text, "with")) return true;
-  if (ascii_iequals(text, "values")) return call;
-  return ascii_iequals(text, "from") && target_query_forms(ctx.options.dialect).from_first;
-}
-
-// A name that would open a query after the parenthesis just written has no
-// spelling there: refused.
-bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext& ctx, RenderOut& out) {
-  return out.fail(RenderFailure{refusal_text(Refusal::QueryWordInParentheses,
-                                             {resolve_symbol_text(ctx, name.sym), dialect_name(ctx.options.dialect)}),
-                                meta.span, RENDER_FAILURE_UNSUPPORTED});
-}
-
 bool open_p(const RenderContext& ctx, RenderOut& out) { return ctx.parenthesized() ? out.put('(') : true; }
 bool close_p(const RenderContext& ctx, RenderOut& out) { return ctx.parenthesized() ? out.put(')') : true; }
 

@@ -100,6 +100,20 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
 // FROM, a quantified comparison, AT TIME ZONE.
 bool reads_past_restriction(const Expr& operand, const DialectFeatures& f);
 
+// Whether `text` starts with a string token: a quote, or a prefix letter
+// (E, N, X, B) or U& before one.
+bool starts_with_string(std::string_view text);
+
+// Whether the output ends with a parenthesis that opens a group, a list or
+// a quantified comparison's operand, not a call's arguments.
+bool after_grouping_paren(const RenderOut& out);
+// Whether the bare name `name` (of a call when `call`), the first word after
+// `(`, makes the parser read a query there.
+bool opens_query(const Ident& name, bool call, const RenderContext& ctx);
+// Refuses `name`, which would open a query after the parenthesis just
+// written: it has no spelling there.
+bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext& ctx, RenderOut& out);
+
 // `child` in parentheses where `wrap` says so (never in parenthesized mode,
 // whose forms bring their own). Inline, as the next one: every operand is
 // written through them.
