@@ -59,7 +59,8 @@ OPERANDS = [
     "ARRAY[1]", "[1, 2]", "ROW(1, 2)", "(1, 2)", "{'k': 1}", "MAP {1: 2}", "x -> x + 1",
     "VALUES (1)", "VALUES", "WITH", "DEFAULT", "CURRENT_DATE", "EXTRACT(YEAR FROM a)",
     "POSITION(a IN b)", "SUBSTRING(a FROM 1 FOR 2)", "TRIM(a)", "COLUMNS('a')", "#1",
-    "a OPERATOR(pg_catalog.+) b",
+    "a OPERATOR(pg_catalog.+) b", "-1", "1.5", "E'x'", "X'00'", "a::INT[]", "NOT NOT a", "a NOT IN b",
+    "a = ALL (SELECT 1)", "a IS NOT JSON", "a COLLATE \"C\"", "EXISTS (SELECT 1) AND a", "a ?| b", "a #> b",
 ]
 
 # The contexts: `{}` is where the operand goes.
@@ -96,6 +97,14 @@ CONTEXTS = [
     "CREATE TABLE t (a INT DEFAULT {})", "CREATE TABLE t (a INT DEFAULT {} NOT NULL)",
     "CREATE TABLE t (a INT CHECK ({}))", "UPDATE t SET a = {}", "UPDATE t SET a = 1 WHERE {}",
     "INSERT INTO t VALUES ({})", "DELETE FROM t WHERE {}",
+    "SELECT {} IS JSON", "SELECT {} IS NOT DISTINCT FROM 1", "SELECT {} SIMILAR TO 'a'", "SELECT {} NOT IN (1)",
+    "SELECT * FROM t WHERE x = ANY ({})", "SELECT {} ILIKE 'a'", "SELECT 'a' LIKE {} ESCAPE 'b'",
+    "SELECT SUBSTRING({} FROM 1)", "SELECT TRIM({} FROM a)", "SELECT MATCH (a) AGAINST ({})",
+    "SELECT * FROM t QUALIFY {}", "SELECT * FROM t GROUP BY {} WITH ROLLUP", "VALUES ({})",
+    "INSERT INTO t SELECT {}", "SELECT * FROM t ORDER BY {} ASC NULLS LAST", "SELECT {} OVER ()",
+    "SELECT ARRAY[1][{}]", "SELECT {} :: INT", "SELECT sum(a) OVER (ROWS BETWEEN 1 PRECEDING AND {} FOLLOWING)",
+    "CREATE INDEX i ON t (({}))", "CREATE VIEW v AS SELECT {}", "SELECT * FROM t WHERE {} IS NULL AND b",
+    "SELECT {} REGEXP 'x'", "SELECT {} DIV 'x'",
 ]
 
 

@@ -455,7 +455,8 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
         out.put("MATCH(");
         KORVEL_RENDER_TRY(render_expr_list(f.columns, ctx, out));
         out.put(") AGAINST(");
-        KORVEL_RENDER_TRY(render_expr(*f.against, ctx, out));
+        // the search string is read as a restricted operand, up to a comparison
+        KORVEL_RENDER_TRY(render_keyword_operand(*f.against, f.modifier ? " IN" : "", ctx, out));
         if (f.modifier) {
           out.put(' ');
           out.put(match_modifier_text(*f.modifier));

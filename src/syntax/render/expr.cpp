@@ -546,7 +546,15 @@ struct ExprPrinter {
     out.put(like_text(m.spelling, m.negated));
     bool wrap_pattern = !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
                                                  (m.escape && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
-    KORVEL_RENDER_TRY(render_wrapped(*m.pattern, wrap_pattern, ctx, out));
+    // a name the pattern ends with and `ESCAPE 'x'` after it would type the
+    // string (lenient: the type `b ESCAPE`)
+    if (m.escape && !wrap_pattern && column_types_string(*m.pattern, "ESCAPE", *m.escape, ctx)) [[unlikely]] {
+      out.put('(');  // in parenthesized mode too: a name has no pair of its own there
+      KORVEL_RENDER_TRY(render_expr(*m.pattern, ctx, out));
+      out.put(')');
+    } else {
+      KORVEL_RENDER_TRY(render_wrapped(*m.pattern, wrap_pattern, ctx, out));
+    }
     if (m.escape) {
       out.put(" ESCAPE ");
       KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
@@ -863,8 +871,14 @@ namespace {
   const DialectFeatures& f = ctx.features();
   // Whether a link of binding power `power` wraps its left operand, the link
   // below it.
+  // (or where the name its left operand ends with would type a string
+  // after it: lenient `(a + b) REGEXP 'x'`)
+  auto types_string = [&](const Link& link) {
+    return free_words_type_a_string(ctx.options.dialect) &&
+           column_types_string(*link.left, binary_operator_text(written_operator(link, ctx).op, ctx), *link.right, ctx);
+  };
   auto wraps_left = [&](const Link& link, BindingPower power) {
-    return !ctx.parenthesized() && child_needs_parens(f, power, *link.left, true);
+    return !ctx.parenthesized() && (child_needs_parens(f, power, *link.left, true) || types_string(link));
   };
   // The power of a link's operator as read (the pair it has as the operand
   // of the link above) and as written: one and the same but for a tree read
@@ -896,7 +910,8 @@ namespace {
     trail.push(link);
     open_p(ctx, out);
     const BindingPower next_read = read_power(*next);
-    if (!ctx.parenthesized() && pair_needs_parens(written_power(*link, read), next_read, true)) out.put('(');
+    if (!ctx.parenthesized() && (pair_needs_parens(written_power(*link, read), next_read, true) || types_string(*link)))
+      out.put('(');
     read = next_read;
   }
   // the innermost link, whose left operand is the leftmost one

@@ -58,10 +58,17 @@ inline std::span<const std::string_view> words_tested_after(const BinaryOperator
 // is tested inline: no other target reads so.
 bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right,
                                        const DialectFeatures& f);
+// The operand `e`'s text ends with: down the right operands written bare
+// (in parenthesized mode `e` itself, as a compound form closes with its own
+// parenthesis).
+const Expr& operand_written_last(const Expr& e, const RenderContext& ctx);
+// Whether `left`, followed by the word operator `op` and `right`, must keep
+// its parentheses because the name it ends with would type the string.
 inline bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
   // redacted, the string is a `?`, which no type takes
   return free_words_type_a_string(ctx.options.dialect) && !ctx.redacted() &&
-         column_types_string_in_free_words(left, op, right, features_of(ctx.options.dialect));
+         std::holds_alternative<Expr::Literal>(right.v) &&
+         column_types_string_in_free_words(operand_written_last(left, ctx), op, right, features_of(ctx.options.dialect));
 }
 
 }  // namespace korvel
