@@ -77,6 +77,15 @@ RENDERINGS = [
     ("lenient", "SELECT b IS (a = b)", "canonical", "SELECT b IS (a = b)"),
     ("lenient", "SELECT (a IS NULL) IS b", "canonical", "SELECT (a IS NULL) IS b"),
     ("lenient", "SELECT a IS a IS a", "canonical", "SELECT a IS a IS a"),
+    # a name written last before a free word and a string would type it
+    ("lenient", "SELECT (a + b) REGEXP 'x'", "canonical", "SELECT (a + b) REGEXP 'x'"),
+    ("lenient", "SELECT (a * b) DIV 'x'", "canonical", "SELECT (a * b) DIV 'x'"),
+    ("lenient", "SELECT (\"a\") REGEXP 'x'", "parenthesized", "SELECT ((\"a\") REGEXP 'x')"),
+    ("lenient", "SELECT 'a' LIKE (a + b) ESCAPE 'b'", "canonical", "SELECT 'a' LIKE (a + b) ESCAPE 'b'"),
+    ("lenient", "SELECT 'a' LIKE (a) ESCAPE 'b'", "parenthesized", "SELECT ('a' LIKE (a) ESCAPE 'b')"),
+    # MATCH ... AGAINST reads a restricted operand
+    ("mysql", "SELECT MATCH (a) AGAINST ((a = b))", "canonical", "SELECT MATCH(a) AGAINST((a = b))"),
+    ("mysql", "SELECT MATCH (a) AGAINST ((NOT a))", "canonical", "SELECT MATCH(a) AGAINST((NOT a))"),
     # no needless pair or blank
     ("lenient", "SELECT a AND 'x'", "canonical", "SELECT a AND 'x'"),
     ("lenient", "SELECT a OR 'x', a IS 'x'", "canonical", "SELECT a OR 'x', a IS 'x'"),
@@ -119,6 +128,8 @@ def test_reported_formats(dialect, sql, expected):
 QUERY_WORDS = [
     ("lenient", "SELECT VALUES (1) + 1", "SELECT VALUES(1) + 1"),
     ("mysql", "SELECT VALUES (1) + 1", "SELECT VALUES(1) + 1"),
+    # written link by link in a chain, the call sees the parenthesis before it
+    ("mysql", "SELECT VALUES (1) IS NULL AND b", "SELECT VALUES(1) IS NULL AND b"),
     ("sqlite", "SELECT WITH <= b", "SELECT WITH <= b"),
 ]
 
