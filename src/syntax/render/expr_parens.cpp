@@ -10,8 +10,8 @@
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
-#include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"
 
