@@ -148,7 +148,7 @@ RENDERINGS = [
     ("duckdb", "SELECT ~ - 1", "SELECT ~ -1"),
     ("postgres", "SELECT a !~ ~ ~ ~ b", "SELECT a !~ ~ ~ ~b"),
     ("duckdb", "SELECT a !~ ~ ~ ~ b", "SELECT a !~ ~ ~ ~b"),
-    ("postgres", "SELECT ~ (@ a)", "SELECT ~(@ a)"),
+    ("postgres", "SELECT ~ (@ a)", "SELECT ~ @ a"),
     ("duckdb", "SELECT - ?", "SELECT -?"),
     # a prefix operator's operand is read above the symbolic operators' level
     ("postgres", "SELECT ! (a ! 1)", "SELECT ! (a ! 1)"),

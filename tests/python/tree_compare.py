@@ -66,16 +66,6 @@ def parse_or_none(sql, dialect):
         return None
 
 
-def _refuses_parenthesized_set_operand(sql):
-    try:
-        korvel.parse(sql, dialect="sqlite")
-    except korvel.SqlParseError as e:
-        return e.expected == "`SELECT`, `TABLE`, or `VALUES`"
-    except korvel.KorvelError:
-        return False
-    return False
-
-
 def round_trip_fault(sql, document, dialect):
     """None when `sql`, whose parse document under `dialect` is `document`,
     renders back faithfully, else a description of the fault."""
@@ -95,9 +85,13 @@ def round_trip_fault(sql, document, dialect):
     from_document = korvel.render_document(document, dialect=dialect)
     if from_document != text:
         return f"render_document gives {from_document!r}, render_sql {text!r}"
-    wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
-    if dialect == "sqlite" and _refuses_parenthesized_set_operand(wrapped):
-        return None  # sqlite reads no `( query )` as a set-operation operand
+    try:
+        wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    except korvel.RenderError as e:
+        # a name that opens a query after `(` has no parenthesized spelling
+        if "has no spelling in parentheses" in str(e):
+            return None
+        return f"parenthesized mode refuses: {e}"
     reparsed = parse_or_none(wrapped, dialect)
     if reparsed is None or comparable(reparsed) != tree:
         return f"parenthesized text does not read back as the same tree: {wrapped!r}"

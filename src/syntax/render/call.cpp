@@ -3,7 +3,9 @@
 // functions, and the SQL/JSON and SQL/XML functions.
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/target_forms.h"
@@ -29,7 +31,10 @@ bool render_keyword_operand(const Expr& operand, std::string_view next, const Re
   const BindingPower above_predicates{Assoc::Left, 0, static_cast<uint8_t>(loosest + 1)};
   bool wrap = !ctx.parenthesized() && (std::holds_alternative<Expr::InExpr>(operand.v) ||
                                        child_needs_parens(f, above_predicates, operand, false) ||
-                                       operand_takes_word(operand, next, ctx));
+                                       reads_past_restriction(operand, f) || operand_takes_word(operand, next, ctx));
+  // `(t).*` ends only a select item or a parenthesized operand: in every mode
+  const auto* selection = std::get_if<Expr::FieldSelection>(&operand.v);
+  wrap = wrap || (selection && std::holds_alternative<FieldSelector::Star>(selection->field_selection->selector.v));
   if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
   return wrap ? out.put(')') : true;
@@ -169,6 +174,37 @@ bool free_form_cast(const Expr& e) {
          std::holds_alternative<DataType::Liberal>(cast->data_type->v);
 }
 
+// The `::` cast to a free-form type under `e`'s fields (`x::a.b` as the
+// field b of x::a), or none: such a type reads as free-form only before
+// the `.` of a method call, and a `(x::a).b` would cast to the named type.
+const Expr* free_form_cast_under_fields(const Expr& e) {
+  const Expr* at = &e;
+  while (const auto* field = std::get_if<Expr::FieldSelection>(&at->v)) {
+    if (!std::holds_alternative<FieldSelector::Field>(field->field_selection->selector.v)) return nullptr;
+    at = field->field_selection->base.get();
+  }
+  return free_form_cast(*at) ? at : nullptr;
+}
+
+// A receiver written bare before `.`: the free-form cast, outside
+// parenthesized mode's own pair, then each `.field` over it, innermost first.
+bool render_free_form_receiver(const Expr& receiver, const Expr& cast, const RenderContext& ctx, RenderOut& out) {
+  std::vector<const Ident*> fields;
+  for (const Expr* at = &receiver; at != &cast;) {
+    const FieldSelectionExpr& field = *std::get<Expr::FieldSelection>(at->v).field_selection;
+    fields.push_back(&std::get<FieldSelector::Field>(field.selector.v).field);
+    at = field.base.get();
+  }
+  RenderOptions plain = ctx.options;
+  plain.mode = RenderMode::Canonical;
+  KORVEL_RENDER_TRY(render_expr(cast, ctx.parenthesized() ? RenderContext{ctx.resolver, ctx.source, plain, ctx.lenient_symbols} : ctx, out));
+  for (size_t i = fields.size(); i-- > 0;) {
+    out.put('.');
+    KORVEL_RENDER_TRY(render_ident(*fields[i], ctx, out));
+  }
+  return true;
+}
+
 // A method call `a.f(...)` holds its receiver as its first argument, and the
 // call form `f(a, ...)` reads back as the same tree except where the receiver
 // has no place in it: beside `*` (`(x + 1).count(*)` has no call form), a
@@ -181,7 +217,7 @@ bool needs_method_form(const FunctionCall& call, const RenderContext& ctx) {
   const FunctionArg& first = call.args[0];
   if (first.name || first.variadic) return false;
   if (call.wildcard) return call.args.size() == 1;
-  if (free_form_cast(first.value)) return true;
+  if (free_form_cast_under_fields(first.value)) return true;
   const Ident& name = call.name.parts[0];
   // (for another dialect, such a name is quoted where the target reserves it)
   if (name.quote != QuoteStyle::None || ctx.options.source) return false;
@@ -228,15 +264,13 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
     // free-form only before the `.`, and a call or subscript, which read as
     // a receiver bare (so a chain `x.f().g()` stays as flat as it was read)
     const Expr& receiver = call.args[0].value;
-    const bool cast = free_form_cast(receiver);
+    const Expr* cast = free_form_cast_under_fields(receiver);
     const bool wrap = !cast && !std::holds_alternative<Expr::Function>(receiver.v) &&
                       !std::holds_alternative<Expr::Subscript>(receiver.v);
     if (wrap) out.put('(');
-    if (cast && ctx.parenthesized()) {
+    if (cast) {
       // not even parenthesized mode's own pair
-      RenderOptions plain = ctx.options;
-      plain.mode = RenderMode::Canonical;
-      KORVEL_RENDER_TRY(render_expr(receiver, RenderContext{ctx.resolver, ctx.source, plain, ctx.lenient_symbols}, out));
+      KORVEL_RENDER_TRY(render_free_form_receiver(receiver, *cast, ctx, out));
     } else {
       KORVEL_RENDER_TRY(render_expr(receiver, ctx, out));
     }
@@ -246,7 +280,8 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
   out.put('(');
   if (call.quantifier) {
     render_set_quantifier(*call.quantifier, out);
-    out.put(' ');
+    // `f(DISTINCT)`: no blank before the parenthesis
+    if (call.wildcard || call.args.size() > (method ? 1u : 0u) || !call.order_by.empty()) out.put(' ');
   }
   bool wrote_args = false;
   if (call.wildcard) {
@@ -420,7 +455,8 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
         out.put("MATCH(");
         KORVEL_RENDER_TRY(render_expr_list(f.columns, ctx, out));
         out.put(") AGAINST(");
-        KORVEL_RENDER_TRY(render_expr(*f.against, ctx, out));
+        // the search string is read as a restricted operand, up to a comparison
+        KORVEL_RENDER_TRY(render_keyword_operand(*f.against, f.modifier ? " IN" : "", ctx, out));
         if (f.modifier) {
           out.put(' ');
           out.put(match_modifier_text(*f.modifier));

@@ -109,6 +109,10 @@ class RenderOut {
   static constexpr size_t NO_FACTOR = ~size_t{0};
   size_t factor_start = NO_FACTOR;
 
+  // The last two bytes written before this output began, where it holds a
+  // chain link's text apart from the text before it (chain.h); 0 where none.
+  char before[2] = {0, 0};
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 

@@ -4,7 +4,9 @@
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/ast/dml.h"
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/reads_on.h"
 
 namespace korvel {
 namespace {
@@ -49,12 +51,17 @@ bool render_index_tablespace(const std::optional<Ident>& tablespace, const Rende
 
 // A computed default is written in parentheses: mysql reads an operator or a
 // function call after DEFAULT only that way, a default ends before a keyword
-// predicate (`DEFAULT 0 NOT NULL` is two constraints), and every dialect reads
-// the parenthesized form as the same default.
-bool is_computed_default(const Expr& e) {
+// predicate (`DEFAULT 0 NOT NULL` is two constraints), postgres reads a bare
+// default only without NOT and AT TIME ZONE (target_forms.h), a default
+// ending in a postfix operator would take the next constraint's word as its
+// operand, and every dialect reads the parenthesized form as the same
+// default.
+bool is_computed_default(const Expr& e, const RenderContext& ctx) {
   return holds_any_of<Expr::BinaryOp, Expr::Function, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized, Expr::Between,
                       Expr::Like, Expr::InList, Expr::InSubquery, Expr::InExpr, Expr::QuantifiedComparison,
-                      Expr::QuantifiedList, Expr::QuantifiedLike, Expr::IsJson, Expr::IsDocument>(e.v);
+                      Expr::QuantifiedList, Expr::QuantifiedLike, Expr::IsJson, Expr::IsDocument>(e.v) ||
+         (target_readings(ctx.options.dialect).restricted_default && reads_past_restriction(e, ctx.features())) ||
+         operand_takes_word(e, " NOT", ctx);
 }
 
 bool render_column_option(const ColumnOption& option, const RenderContext& ctx, RenderOut& out) {
@@ -64,7 +71,7 @@ bool render_column_option(const ColumnOption& option, const RenderContext& ctx, 
       [&](const O::NotNull&) { return out.put("NOT NULL"); },
       [&](const O::Default& d) {
         const Expr& e = *d.expr;
-        const bool wrap = is_computed_default(e);
+        const bool wrap = is_computed_default(e, ctx);
         out.put(wrap ? "DEFAULT (" : "DEFAULT ");
         KORVEL_RENDER_TRY(render_expr(e, ctx, out));
         return wrap ? out.put(')') : true;

@@ -1,6 +1,7 @@
 // The expression renderer: operator forms, predicates, constructors,
 // parameters and variables, with parentheses placed from the target's
 // binding powers (or around every compound form in parenthesized mode).
+#include <cctype>
 #include <string>
 #include <type_traits>
 
@@ -14,6 +15,7 @@
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 
 namespace korvel {
@@ -342,7 +344,13 @@ struct ExprPrinter {
   RenderOut& out;
   const DialectFeatures& f = ctx.features();
 
-  bool operator()(const Expr::Column& e) { return render_qualified_name(e.name, ctx, out); }
+  bool operator()(const Expr::Column& e) {
+    if (after_grouping_paren(out)) [[unlikely]] {
+      if (!e.name.parts.empty() && opens_query(e.name.parts[0], false, ctx))
+        return refuse_query_word(e.name.parts[0], e.meta, ctx, out);
+    }
+    return render_qualified_name(e.name, ctx, out);
+  }
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
@@ -408,6 +416,18 @@ struct ExprPrinter {
     out.put(op);
     if (word) out.put(' ');
     bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
+    if (word && !own_parens && !wrap) {
+      // the bare right side of IN: a word and then a string would make it
+      // an IN list missing its parentheses (`x IN NOT 'a'`), so a string the
+      // operand starts with is wrapped, in every mode
+      const size_t at = out.written().size();
+      KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+      if (starts_with_string(out.written().substr(at))) {
+        out.insert(at, "(");
+        out.put(')');
+      }
+      return true;
+    }
     if (word || wrap) {
       KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
       return own_parens ? close_p(ctx, out) : true;
@@ -431,7 +451,14 @@ struct ExprPrinter {
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::UnaryOp& e) { return unary(e, true); }
-  bool operator()(const Expr::Function& e) { return render_function_call(*e.call, ctx, out); }
+  bool operator()(const Expr::Function& e) {
+    if (after_grouping_paren(out)) [[unlikely]] {
+      const ObjectName& name = e.call->name;
+      if (!name.parts.empty() && opens_query(name.parts[0], name.parts.size() == 1, ctx))
+        return refuse_query_word(name.parts[0], e.meta, ctx, out);
+    }
+    return render_function_call(*e.call, ctx, out);
+  }
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
@@ -535,7 +562,15 @@ struct ExprPrinter {
     out.put(like_text(m.spelling, m.negated));
     bool wrap_pattern = !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
                                                  (m.escape && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
-    KORVEL_RENDER_TRY(render_wrapped(*m.pattern, wrap_pattern, ctx, out));
+    // a name the pattern ends with and `ESCAPE 'x'` after it would type the
+    // string (lenient: the type `b ESCAPE`)
+    if (m.escape && !wrap_pattern && column_types_string(*m.pattern, "ESCAPE", *m.escape, ctx)) [[unlikely]] {
+      out.put('(');  // in parenthesized mode too: a name has no pair of its own there
+      KORVEL_RENDER_TRY(render_expr(*m.pattern, ctx, out));
+      out.put(')');
+    } else {
+      KORVEL_RENDER_TRY(render_wrapped(*m.pattern, wrap_pattern, ctx, out));
+    }
     if (m.escape) {
       out.put(" ESCAPE ");
       KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
@@ -568,18 +603,21 @@ struct ExprPrinter {
         e.rhs->v, [&](const Expr::UnaryOp& u) { return unary(u, false); },
         [&](const Expr::PrefixOperator& p) { return prefix(p, false); },
         [&](const Expr::Subscript& sub) { return render_subscript(*sub.subscript, ctx, out, false); },
+        [&](const Expr::Interval& i) { return interval(i, false); },
+        [&](const Expr::Exists& x) { return exists(x, false); },
         [&](const auto&) {
           bool wrap = !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
           return render_wrapped(*e.rhs, wrap, ctx, out);
         }));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Exists& e) {
-    open_p(ctx, out);
+  bool exists(const Expr::Exists& e, bool own_parens) {
+    if (own_parens) open_p(ctx, out);
     out.put("EXISTS ");
     KORVEL_RENDER_TRY(render_parenthesized_query(*e.query, ctx, out));
-    return close_p(ctx, out);
+    return own_parens ? close_p(ctx, out) : true;
   }
+  bool operator()(const Expr::Exists& e) { return exists(e, true); }
   // `left op ANY|SOME|ALL `, the head both quantified comparisons share.
   template <class Quantified>
   bool quantified_head(const Quantified& e) {
@@ -599,7 +637,16 @@ struct ExprPrinter {
   bool operator()(const Expr::QuantifiedList& e) {
     KORVEL_RENDER_TRY(quantified_head(e));
     out.put('(');
+    // after ANY ( the word VALUES opens a query whatever follows it: an
+    // operand led by the name VALUES stands in a pair of its own
+    const size_t at = out.written().size();
     KORVEL_RENDER_TRY(render_expr(*e.array, ctx, out));
+    const std::string_view text = out.written().substr(at);
+    if (!ctx.redacted() && ascii_istarts_with(text, "values") &&
+        (text.size() == 6 || !(std::isalnum(static_cast<unsigned char>(text[6])) || text[6] == '_'))) {
+      out.insert(at, "(");
+      out.put(')');
+    }
     out.put(')');
     return close_p(ctx, out);
   }
@@ -640,14 +687,17 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_qualified_name(e.collate->collation, ctx, out));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Interval& e) {
+  bool operator()(const Expr::Interval& e) { return interval(e, true); }
+  bool interval(const Expr::Interval& e, bool own_parens) {
     const TargetSpellings& target = target_spellings(ctx.options.dialect);
-    open_p(ctx, out);
+    if (own_parens) open_p(ctx, out);
+    auto close = [&] { return own_parens ? close_p(ctx, out) : true; };
     out.put("INTERVAL ");
     if (target.interval_expression) {
-      KORVEL_RENDER_TRY(render_expr(*e.value, ctx, out));
-      out.put(interval_unit_keyword_mysql(e.unit));
-      return close_p(ctx, out);
+      const std::string_view unit = interval_unit_keyword_mysql(e.unit);
+      KORVEL_RENDER_TRY(render_expr_before(*e.value, unit, ctx, out));
+      out.put(unit);
+      return close();
     }
     // The target reads an interval literal only: the same value and unit
     // in its words (INTERVAL '1' YEAR TO MONTH), a whole number as a string
@@ -684,7 +734,7 @@ struct ExprPrinter {
         whole || (literal && !negated && whole_number_string(literal->literal, ctx)) ? last_interval_field(e.unit)
                                                                                       : std::nullopt;
     out.put(interval_unit_keyword(last ? *last : e.unit));
-    return close_p(ctx, out);
+    return close();
   }
   bool operator()(const Expr::AtTimeZone& e) {
     BindingPower p = entry(f, prec::AT_TIME_ZONE);
@@ -754,7 +804,12 @@ struct ExprPrinter {
     // a field of a field needs no second pair: `(a).f.g`, as flat as read
     const Expr& base = *e.field_selection->base;
     const auto* inner = std::get_if<Expr::FieldSelection>(&base.v);
-    if (inner && std::holds_alternative<FieldSelector::Field>(inner->field_selection->selector.v)) {
+    // a call VALUES(1) would open a query in parentheses: `VALUES(1).f`
+    const auto* call = std::get_if<Expr::Function>(&base.v);
+    const bool bare_call = call && call->call->name.parts.size() == 1 &&
+                           opens_query(call->call->name.parts[0], true, ctx);
+    if (bare_call ||
+        (inner && std::holds_alternative<FieldSelector::Field>(inner->field_selection->selector.v))) {
       KORVEL_RENDER_TRY(render_expr(base, ctx, out));
       out.put('.');
     } else {
@@ -844,15 +899,26 @@ namespace {
   const DialectFeatures& f = ctx.features();
   // Whether a link of binding power `power` wraps its left operand, the link
   // below it.
+  // (or where the name its left operand ends with would type a string
+  // after it: lenient `(a + b) REGEXP 'x'`)
+  auto types_string = [&](const Link& link) {
+    return free_words_type_a_string(ctx.options.dialect) &&
+           column_types_string(*link.left, binary_operator_text(written_operator(link, ctx).op, ctx), *link.right, ctx);
+  };
   auto wraps_left = [&](const Link& link, BindingPower power) {
-    return !ctx.parenthesized() && child_needs_parens(f, power, *link.left, true);
+    return !ctx.parenthesized() && (child_needs_parens(f, power, *link.left, true) || types_string(link));
   };
   // The power of a link's operator as read (the pair it has as the operand
   // of the link above) and as written: one and the same but for a tree read
   // in another dialect.
-  auto read_power = [&](const Link& link) { return operator_power(f, link.op); };
+  auto read_power = [&](const Link& link) { return operand_power(f, link.op); };
   auto written_power = [&](const Link& link, BindingPower read) {
-    return ctx.options.source ? operator_power(f, written_operator(link, ctx).op) : read;
+    if (ctx.options.source) return operator_power(f, written_operator(link, ctx).op);
+    // only `a IS b` has another pair as a parent than as an operand
+    const uint8_t code = link.op.code();
+    if (code == binop::IsNotDistinctFrom || code == binop::IsDistinctFrom) [[unlikely]]
+      return operator_power(f, link.op);
+    return read;
   };
   // a link written as a call for the target is an operand of the chain
   auto below = [&](const Link& link) -> const Link* {
@@ -868,7 +934,8 @@ namespace {
     trail.push(link);
     open_p(ctx, out);
     const BindingPower next_read = read_power(*next);
-    if (!ctx.parenthesized() && pair_needs_parens(written_power(*link, read), next_read, true)) out.put('(');
+    if (!ctx.parenthesized() && (pair_needs_parens(written_power(*link, read), next_read, true) || types_string(*link)))
+      out.put('(');
     read = next_read;
   }
   // the innermost link, whose left operand is the leftmost one

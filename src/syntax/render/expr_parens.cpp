@@ -3,11 +3,17 @@
 // follows them (expr_parens.h).
 #include "syntax/render/expr_parens.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "syntax/match.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/vocab/ascii.h"
+#include "syntax/vocab/keywords.h"
 
 namespace korvel {
 
@@ -28,7 +34,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
       [&](const Expr::BinaryOp& b) -> std::optional<BindingPower> {
         // an operator written as a call for the target stands alone
         if (operator_call(f, b.op) != OperatorCall::None) return std::nullopt;
-        return operator_power(f, b.op);
+        return operand_power(f, b.op);
       },
       [&](const Expr::Cast& c) -> std::optional<BindingPower> {
         // a `::` the target lacks is written as a call (target_forms.h)
@@ -47,7 +53,13 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
                                     Expr::QuantifiedLike>) {
           return row_or_compare(f, prec::RANGE);
         } else if constexpr (std::is_same_v<T, Expr::InExpr>) {
-          return IN_EXPR_POWER;
+          // a prefix form on the right, written bare, reads as far as its
+          // own power allows: `a IN NOT b = 1` is a IN NOT (b = 1)
+          BindingPower p = IN_EXPR_POWER;
+          if (const auto* u = std::get_if<Expr::UnaryOp>(&v.rhs->v)) p.right = std::min(p.right, prefix_power(f, u->op));
+          if (std::holds_alternative<Expr::PrefixOperator>(v.rhs->v))
+            p.right = std::min(p.right, entry(f, prec::SYMBOLIC).right);
+          return p;
         } else if constexpr (one_of<T, Expr::QuantifiedComparison, Expr::QuantifiedList>) {
           // QuantifiedList is a comparison too; `x = a = ANY (b)` does not parse
           return entry(f, prec::COMPARE);
@@ -67,6 +79,17 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
           return std::nullopt;
         }
       });
+}
+
+}  // namespace
+
+namespace {
+
+// `(t).*` ends an operand: a select item reads `.*` after its whole
+// expression (`-(t).*` is (-t).*), and snowflake reads it nowhere else, so
+// as any operator's operand it keeps its parentheses.
+bool is_star(const Expr::FieldSelection& s) {
+  return std::holds_alternative<FieldSelector::Star>(s.field_selection->selector.v);
 }
 
 }  // namespace
@@ -95,8 +118,12 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
         // flat as it was read); the printer writes it
         return prefix_power(f, inner.op) < u;
       },
-      [&](const Expr::PrefixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
+      // a prefix operator reads its own operand as far as the symbolic
+      // operators' right power: under one of its own level it needs no pair
+      // (`! ! a`, as flat as it was read)
+      [&](const Expr::PrefixOperator&) { return entry(f, prec::SYMBOLIC).right < u; },
       [&](const Expr::PostfixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
+      [&](const Expr::FieldSelection& s) { return is_star(s) || entry(f, prec::FIELD).left < u; },
       [&](const auto&) {
         auto pair = child_pair(f, child);
         return pair && pair->left < u;
@@ -108,26 +135,44 @@ bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optio
 
 namespace {
 
-// Whether the text after an operand starts with a symbol rather than a word.
-bool symbol_first(std::string_view next) {
-  size_t i = next.find_first_not_of(' ');
-  if (i == std::string_view::npos) return false;
-  const char c = next[i];
-  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
-}
+// The words that end an operand after a postfix operator where the target
+// reserves them: they start no primary, so the parser takes the operator as
+// postfix. Any other word may be read as the operand of an infix operator
+// of the same text (duckdb reads `a ! LIKE 'x'` as a ! like, then 'x').
+constexpr std::string_view WORDS_AFTER_POSTFIX[] = {
+    "and", "or", "is", "in", "as", "from", "then", "when", "else", "end", "asc", "desc", "on", "where",
+    "order", "group", "having", "limit", "union", "except", "intersect", "for", "escape", "using"};
 
 }  // namespace
 
+bool postfix_reads_on(std::string_view next, const DialectFeatures& f) {
+  const size_t i = next.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  const char c = next[i];
+  if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+    // a symbol can start an operand (`a ~ + 1` reads as a ~ (+1)); a
+    // closing or separating one cannot
+    return c != ')' && c != ',' && c != ']' && c != ';';
+  }
+  size_t end = i;
+  while (end < next.size() && ((next[end] >= 'A' && next[end] <= 'Z') || (next[end] >= 'a' && next[end] <= 'z') ||
+                               next[end] == '_' || (next[end] >= '0' && next[end] <= '9')))
+    ++end;
+  const std::string_view word = next.substr(i, end - i);
+  const KeywordId id = lookup_keyword(word);
+  if (id == NO_KEYWORD || !f.reserved_identifiers.contains(id)) return true;
+  for (std::string_view ends : WORDS_AFTER_POSTFIX)
+    if (keyword_text(id) == ends) return false;
+  return true;
+}
+
 // The left operand of a form whose text goes on with `next` after it. It
-// keeps its parentheses where the binding powers ask for them, where the
-// dialect's type grammar would read on into `next` (a free-form type taking
-// the next word), and for a postfix operator before a symbol: the parser
-// reads an operator as postfix only when no operand follows it, and a symbol
-// can start one (`a ~ + 1` reads as a ~ (+1)).
+// keeps its parentheses where the binding powers ask for them, and where its
+// text would read on into `next` (reads_on.h): a free-form type taking the
+// next word, a postfix operator before what could be its operand.
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,
                            RenderOut& out) {
-  bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx) ||
-              (is_postfix(child) && symbol_first(next));
+  bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx);
   return render_wrapped(child, wrap, ctx, out);
 }
 
@@ -146,6 +191,9 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
         return f.binding_powers[prec::SYMBOLIC].left < (left ? parent.left : parent.right);
       },
       [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[prec::SYMBOLIC].left < parent.right; },
+      [&](const Expr::FieldSelection& s) {
+        return is_star(s) || pair_needs_parens(parent, entry(f, prec::FIELD), left);
+      },
       [&](const auto&) {
         std::optional<BindingPower> pair = child_pair(f, child);
         return pair && pair_needs_parens(parent, *pair, left);
@@ -163,7 +211,7 @@ bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left) {
 
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
   if (ctx.parenthesized()) return false;
-  // a name or a literal ends in no type
+  // a name or a literal ends in no type and no operator
   if (std::holds_alternative<Expr::Column>(operand.v) || std::holds_alternative<Expr::Literal>(operand.v))
     return false;
   const DialectFeatures& f = ctx.features();
@@ -183,6 +231,18 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
         [&](const Expr::UnaryOp& u) {
           if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
         },
+        [&](const Expr::PrefixOperator& p) {
+          if (!prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.prefix_operator->operand))
+            down = p.prefix_operator->operand.get();
+        },
+        [&](const Expr::NamedOperator& n) {
+          if (!child_needs_parens(f, entry(f, prec::SYMBOLIC), *n.named_operator->right, false))
+            down = n.named_operator->right.get();
+        },
+        // the parser takes an operator as postfix only when no operand follows it
+        // (the words of the dialect that reads the text back: the formatter
+        // renders with another dialect's spellings)
+        [&](const Expr::PostfixOperator&) { takes = postfix_reads_on(next, features_of(ctx.options.dialect)); },
         [&](const Expr::Cast& c) {
           takes = written_cast_syntax(c.syntax, ctx.options.dialect) == CastSyntax::DoubleColon &&
                   type_takes_word(*c.data_type, next, ctx);
@@ -193,6 +253,128 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
     e = down;
   }
   return false;
+}
+
+}  // namespace korvel
+
+namespace korvel {
+
+// The forms a restricted operand ends before, and its operands written bare
+// (those the binding powers do not wrap), looked at in a loop over a small
+// stack: a default is a few nodes.
+bool reads_past_restriction(const Expr& operand, const DialectFeatures& f) {
+  std::vector<const Expr*> todo{&operand};
+  while (!todo.empty()) {
+    const Expr& e = *todo.back();
+    todo.pop_back();
+    auto bare = [&](const Expr& child, bool wrapped) {
+      if (!wrapped) todo.push_back(&child);
+    };
+    const bool ends = match(
+        e.v,
+        [&](const Expr::BinaryOp& b) {
+          if (operator_call(f, b.op) != OperatorCall::None) return false;
+          // AND and OR, and the IS spelling, which is read as a predicate
+          if (std::holds_alternative<BinaryOperator::And>(b.op.v) || std::holds_alternative<BinaryOperator::Or>(b.op.v) ||
+              std::holds_alternative<BinaryOperator::Overlaps>(b.op.v))
+            return true;
+          if (const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&b.op.v);
+              is && is->spelling == IsNotDistinctFromSpelling::Is)
+            return true;
+          if (const auto* is = std::get_if<BinaryOperator::IsDistinctFrom>(&b.op.v);
+              is && is->spelling == IsDistinctFromSpelling::Is)
+            return true;
+          const BindingPower power = operator_power(f, b.op);
+          bare(*b.left, child_needs_parens(f, power, *b.left, true));
+          bare(*b.right, child_needs_parens(f, power, *b.right, false));
+          return false;
+        },
+        [&](const Expr::UnaryOp& u) {
+          if (u.op == UnaryOperator::Not) return true;
+          bare(*u.expr, prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr));
+          return false;
+        },
+        [&](const Expr::Cast& c) {
+          if (c.syntax == CastSyntax::DoubleColon) bare(*c.expr, child_needs_parens(f, entry(f, prec::CAST), *c.expr, true));
+          return false;
+        },
+        [&](const Expr::Collate& c) {
+          bare(*c.collate->expr, child_needs_parens(f, entry(f, prec::COLLATE), *c.collate->expr, true));
+          return false;
+        },
+        [&](const Expr::Subscript& s) {
+          bare(*s.subscript->base, child_needs_parens(f, entry(f, prec::SUBSCRIPT), *s.subscript->base, true));
+          return false;
+        },
+        [&](const Expr::PostfixOperator& p) {
+          bare(*p.postfix_operator->operand,
+               child_needs_parens(f, entry(f, prec::SYMBOLIC), *p.postfix_operator->operand, true));
+          return false;
+        },
+        [&](const Expr::PrefixOperator& p) {
+          bare(*p.prefix_operator->operand, prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt,
+                                                                        *p.prefix_operator->operand));
+          return false;
+        },
+        [&](const Expr::NamedOperator& n) {
+          const BindingPower power = entry(f, prec::SYMBOLIC);
+          bare(*n.named_operator->left, child_needs_parens(f, power, *n.named_operator->left, true));
+          bare(*n.named_operator->right, child_needs_parens(f, power, *n.named_operator->right, false));
+          return false;
+        },
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          return one_of<T, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized, Expr::IsJson, Expr::IsDocument,
+                        Expr::Between, Expr::Like, Expr::InList, Expr::InSubquery, Expr::InExpr, Expr::QuantifiedLike,
+                        Expr::QuantifiedComparison, Expr::QuantifiedList, Expr::AtTimeZone>;
+        });
+    if (ends) return true;
+  }
+  return false;
+}
+
+// Whether `text` starts with a string token: a quote, or a prefix letter
+// (E, N, X, B) or U& before one.
+bool starts_with_string(std::string_view text) {
+  if (text.empty()) return false;
+  if (text[0] == '\'') return true;
+  if (text.size() >= 2 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')) &&
+      (text[1] == '\'' || (text[1] == '&' && text.size() >= 3 && text[2] == '\'')))
+    return true;
+  return false;
+}
+
+// Whether the output ends with a parenthesis that opens a group, a list or
+// a quantified comparison's operand (after a blank, an operator or another
+// parenthesis), not a call's arguments (after a name).
+bool after_grouping_paren(const RenderOut& out) {
+  // (a chain's link is written apart from the text before it)
+  const std::string_view written = out.written();
+  const size_t n = written.size();
+  const char last = n >= 1 ? written[n - 1] : out.before[1];
+  const char c = n >= 2 ? written[n - 2] : (n == 1 ? out.before[1] : out.before[0]);
+  if (last != '(') return false;
+  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '"' ||
+           c == '`' || c == ']' || static_cast<unsigned char>(c) >= 0x80);
+}
+
+// Whether a bare name, the first word after `(`, makes the parser read a
+// query there: SELECT, TABLE and WITH always, VALUES before `(` (a call),
+// FROM where the target reads queries that start with it.
+bool opens_query(const Ident& name, bool call, const RenderContext& ctx) {
+  if (name.quote != QuoteStyle::None || ctx.redacted()) return false;
+  const std::string_view text = resolve_symbol_text(ctx, name.sym);
+  if (ascii_iequals(text, "select") || ascii_iequals(text, "table") || ascii_iequals(text, "with")) return true;
+  if (ascii_iequals(text, "values")) return call;
+  return ascii_iequals(text, "from") && target_query_forms(ctx.options.dialect).from_first;
+}
+
+// A name that would open a query after the parenthesis just written has no
+// spelling there: refused.
+bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext& ctx, RenderOut& out) {
+  return out.fail(RenderFailure{refusal_text(Refusal::QueryWordInParentheses,
+                                             {resolve_symbol_text(ctx, name.sym), dialect_name(ctx.options.dialect)}),
+                                meta.span, RENDER_FAILURE_UNSUPPORTED});
 }
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 // child_needs_parens (nodes.h) and operand_takes_word (reads_on.h) are
 // defined beside these.
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -45,11 +46,42 @@ uint8_t operator_spelling(const BinaryOperator& op, std::index_sequence<I...>) {
   return spelling;
 }
 
-// The operator's binding power: asked several times for every operator
-// written, so inline.
-inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+// `a IS b` and `a IS NOT b` (spelled so) where the dialect has a level of
+// IS predicates: the predicate tail reads them, taking them at that level,
+// refusing an IS predicate as their left operand, and reading their right
+// operand as a comparison's; as a left operand they stand at the
+// comparisons' level.
+inline bool is_spelled_is(OperatorCode code) {
+  return (code.code == binop::IsNotDistinctFrom && code.spelling == 2) ||
+         (code.code == binop::IsDistinctFrom && code.spelling == 1);
+}
+
+inline OperatorCode operator_code_of(const BinaryOperator& op) {
   constexpr size_t count = std::variant_size_v<decltype(BinaryOperator::v)>;
-  return binding_power(f, OperatorCode{op.code(), operator_spelling(op, std::make_index_sequence<count>{})});
+  return OperatorCode{op.code(), operator_spelling(op, std::make_index_sequence<count>{})};
+}
+
+// The operator's binding power as the parent of its operands: asked several
+// times for every operator written, so inline.
+inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+  const OperatorCode code = operator_code_of(op);
+  const BindingPower power = binding_power(f, code);
+  if (is_spelled_is(code) && f.binding_powers[prec::IS].assoc != Assoc::Absent) [[unlikely]] {
+    const BindingPower is = f.binding_powers[prec::IS];
+    return BindingPower{is.assoc, is.right, std::max(is.right, power.right)};
+  }
+  return power;
+}
+
+// The pair of a binary operation as the operand of another.
+inline BindingPower operand_power(const DialectFeatures& f, const BinaryOperator& op) {
+  const OperatorCode code = operator_code_of(op);
+  const BindingPower power = binding_power(f, code);
+  if (is_spelled_is(code) && f.binding_powers[prec::IS].assoc != Assoc::Absent) [[unlikely]] {
+    const BindingPower is = f.binding_powers[prec::IS];
+    return BindingPower{is.assoc, is.left, std::max(is.left, power.left)};
+  }
+  return power;
 }
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
 
@@ -61,6 +93,26 @@ bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left);
 // Whether the operand of a prefix form of power `u` is wrapped.
 bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
                                  const Expr& child);
+
+// Whether `operand`, written bare, has a form that an operand read under
+// the grammar's restriction ends before (a column default, the operands of
+// POSITION): AND, OR, NOT, a keyword predicate other than IS [NOT] DISTINCT
+// FROM, a quantified comparison, AT TIME ZONE.
+bool reads_past_restriction(const Expr& operand, const DialectFeatures& f);
+
+// Whether `text` starts with a string token: a quote, or a prefix letter
+// (E, N, X, B) or U& before one.
+bool starts_with_string(std::string_view text);
+
+// Whether the output ends with a parenthesis that opens a group, a list or
+// a quantified comparison's operand, not a call's arguments.
+bool after_grouping_paren(const RenderOut& out);
+// Whether the bare name `name` (of a call when `call`), the first word after
+// `(`, makes the parser read a query there.
+bool opens_query(const Ident& name, bool call, const RenderContext& ctx);
+// Refuses `name`, which would open a query after the parenthesis just
+// written: it has no spelling there.
+bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext& ctx, RenderOut& out);
 
 // `child` in parentheses where `wrap` says so (never in parenthesized mode,
 // whose forms bring their own). Inline, as the next one: every operand is

@@ -23,11 +23,17 @@ bool set_operand_needs_parens(SetOperator parent_op, SetOperator child_op, bool 
   return c.left < p.right || (same && p.assoc != Assoc::Right);
 }
 
+// Parenthesized mode wraps every set operation that is an operand, where the
+// target reads one in parentheses.
+bool wraps_every_set_operand(const RenderContext& ctx) {
+  return ctx.parenthesized() && target_query_forms(ctx.options.dialect).set_operand_parens;
+}
+
 bool render_set_operand(const SetExpr& operand, SetOperator parent, bool left, const RenderContext& ctx,
                         RenderOut& out) {
   bool wrap = false;
   if (const auto* child = std::get_if<SetExpr::SetOperation>(&operand.v)) {
-    wrap = ctx.parenthesized() || set_operand_needs_parens(parent, child->op, left);
+    wrap = wraps_every_set_operand(ctx) || set_operand_needs_parens(parent, child->op, left);
   }
   if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_set_expr(operand, ctx, out));
@@ -560,7 +566,7 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
   auto below = [](const Link& link) { return left_spine_next<SetExpr, Link>(link); };
   // Whether a link wraps its left operand, the link below it.
   auto wraps_left = [&](const Link& link) {
-    return ctx.parenthesized() || set_operand_needs_parens(link.op, below(link)->op, true);
+    return wraps_every_set_operand(ctx) || set_operand_needs_parens(link.op, below(link)->op, true);
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);

@@ -5,9 +5,12 @@
 // operand keeps its parentheses.
 #include "syntax/render/reads_on.h"
 
+#include "syntax/match.h"
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/vocab/keywords.h"
 
 namespace korvel {
 
@@ -50,11 +53,52 @@ std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op
   return IS_WORDS;
 }
 
-bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right) {
+const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
+  const DialectFeatures& f = ctx.features();
+  const Expr* last = &e;
+  while (!ctx.parenthesized()) {
+    const Expr* down = nullptr;
+    match(
+        last->v,
+        [&](const Expr::BinaryOp& b) {
+          if (operator_call(f, b.op) == OperatorCall::None &&
+              !child_needs_parens(f, operator_power(f, b.op), *b.right, false))
+            down = b.right.get();
+        },
+        [&](const Expr::UnaryOp& u) {
+          if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
+        },
+        [&](const Expr::NamedOperator& n) {
+          if (!child_needs_parens(f, entry(f, prec::SYMBOLIC), *n.named_operator->right, false))
+            down = n.named_operator->right.get();
+        },
+        [&](const Expr::PrefixOperator& p) {
+          if (!prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.prefix_operator->operand))
+            down = p.prefix_operator->operand.get();
+        },
+        [&](const Expr::Between& b) { down = b.bounds->high.get(); },
+        [&](const Expr::InExpr& i) { down = i.rhs.get(); },
+        [&](const auto&) {});
+    if (down == nullptr) break;
+    last = down;
+  }
+  return *last;
+}
+
+bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right,
+                                       const DialectFeatures& f) {
   if (op.empty() || op[0] < 'A' || op[0] > 'Z') return false;
+  // only a name and one word before a string are tried as a type, and only
+  // where neither the name grammar nor the type grammar refuses the word
+  // (AND, OR and IS stay operators)
+  if (op.find(' ') != std::string_view::npos) return false;
+  const KeywordId word = lookup_keyword(op);
+  if (word == NO_KEYWORD || f.reserved_identifiers.contains(word) || f.reserved_parameter_names.contains(word))
+    return false;
   const auto* column = std::get_if<Expr::Column>(&left.v);
   const auto* literal = std::get_if<Expr::Literal>(&right.v);
-  return column != nullptr && column->name.parts.back().quote == QuoteStyle::None && literal != nullptr &&
+  // a quoted name types a string as a bare one does (`"a" REGEXP 'x'`)
+  return column != nullptr && column->name.parts.back().quote != QuoteStyle::Single && literal != nullptr &&
          std::holds_alternative<LiteralKind::String>(literal->literal.kind.v);
 }
 

@@ -16,9 +16,15 @@ namespace korvel {
 // the target's type grammar would read as one more word of that type
 // (lenient: `a::b IS NULL` is a cast to the type `b IS`, aliased NULL).
 bool type_takes_word(const DataType& type, std::string_view next, const RenderContext& ctx);
-// Whether the text of `operand` ends with a `::` cast whose type would take
-// in the word `next` begins with; such an operand keeps its parentheses.
+// Whether the text of `operand` would read on into `next`, the text written
+// right after it: where it ends with a `::` cast whose type would take in
+// the word `next` begins with, or with a postfix operator before what could
+// start an operand. Such an operand keeps its parentheses.
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx);
+// Whether a postfix operator followed by `next` would be read as an infix
+// one: `next` begins with a symbol other than a closing one, or with a word
+// that may start an operand in the target.
+bool postfix_reads_on(std::string_view next, const DialectFeatures& f);
 // `expr`, followed by the text `next`: wrapped when `next` begins with a
 // word the type `expr` ends with would take in.
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out);
@@ -50,9 +56,19 @@ inline std::span<const std::string_view> words_tested_after(const BinaryOperator
 // because a name and free words before a string type it (lenient:
 // `a REGEXP 'x'` is the string 'x' of the type `a REGEXP`). The dialect
 // is tested inline: no other target reads so.
-bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right);
+bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right,
+                                       const DialectFeatures& f);
+// The operand `e`'s text ends with: down the right operands written bare
+// (in parenthesized mode `e` itself, as a compound form closes with its own
+// parenthesis).
+const Expr& operand_written_last(const Expr& e, const RenderContext& ctx);
+// Whether `left`, followed by the word operator `op` and `right`, must keep
+// its parentheses because the name it ends with would type the string.
 inline bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
-  return free_words_type_a_string(ctx.options.dialect) && column_types_string_in_free_words(left, op, right);
+  // redacted, the string is a `?`, which no type takes
+  return free_words_type_a_string(ctx.options.dialect) && !ctx.redacted() &&
+         std::holds_alternative<Expr::Literal>(right.v) &&
+         column_types_string_in_free_words(operand_written_last(left, ctx), op, right, features_of(ctx.options.dialect));
 }
 
 }  // namespace korvel

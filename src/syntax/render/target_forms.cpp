@@ -65,25 +65,25 @@ constexpr bool rows_in_dialect_order(const Dialect (&rows)[N]) {
 // member with what that dialect's grammar reads). Columns: method calls,
 // joins nested after a relation, table hints, prefix table aliases, the names
 // that type a string, free words typing a string, free type words, IS testing
-// the predicate words.
+// the predicate words, a restricted column default.
 #define KORVEL_TARGET_READINGS(X) \
-  X(Ansi,       false, true,  false, false, Any,       false, false, false) \
-  X(Postgres,   true,  true,  false, false, Any,       false, false, false) \
-  X(Mysql,      false, true,  false, false, TypeWords, false, false, false) \
-  X(Sqlite,     false, false, false, false, None,      false, true,  false) \
-  X(Duckdb,     true,  true,  false, true,  Any,       false, false, false) \
-  X(Bigquery,   false, true,  false, false, Any,       false, false, false) \
-  X(Hive,       false, true,  false, false, Any,       false, false, false) \
-  X(Clickhouse, false, true,  false, false, Any,       false, false, false) \
-  X(Databricks, false, true,  false, false, Any,       false, false, false) \
-  X(Mssql,      false, true,  true,  false, Any,       false, false, false) \
-  X(Snowflake,  false, true,  false, false, Any,       false, false, false) \
-  X(Redshift,   false, true,  false, false, Any,       false, false, false) \
-  X(Lenient,    true,  true,  true,  true,  Any,       true,  true,  true)
+  X(Ansi,       false, true,  false, false, Any,       false, false, false, false) \
+  X(Postgres,   true,  true,  false, false, Any,       false, false, false, true ) \
+  X(Mysql,      false, true,  false, false, TypeWords, false, false, false, false) \
+  X(Sqlite,     false, false, false, false, None,      false, true,  false, false) \
+  X(Duckdb,     true,  true,  false, true,  Any,       false, false, false, false) \
+  X(Bigquery,   false, true,  false, false, Any,       false, false, false, false) \
+  X(Hive,       false, true,  false, false, Any,       false, false, false, false) \
+  X(Clickhouse, false, true,  false, false, Any,       false, false, false, false) \
+  X(Databricks, false, true,  false, false, Any,       false, false, false, false) \
+  X(Mssql,      false, true,  true,  false, Any,       false, false, false, false) \
+  X(Snowflake,  false, true,  false, false, Any,       false, false, false, false) \
+  X(Redshift,   false, true,  false, false, Any,       false, false, false, false) \
+  X(Lenient,    true,  true,  true,  true,  Any,       true,  true,  true,  false)
 
 constexpr TargetReadings READINGS[] = {
 #define KORVEL_TARGET_READINGS_ROW_(dialect, methods, nested_joins, hints, prefix_aliases, typing, free_words, \
-                                    free_types, is_words)                                                  \
+                                    free_types, is_words, restricted)                                      \
   {.method_calls = methods,                                                                                \
    .joins_nest_after_relation = nested_joins,                                                             \
    .table_hints = hints,                                                                                   \
@@ -91,7 +91,8 @@ constexpr TargetReadings READINGS[] = {
    .string_typing = StringTypingNames::typing,                                                             \
    .free_words_type_a_string = free_words,                                                                 \
    .free_type_words = free_types,                                                                          \
-   .is_tests_predicate_words = is_words},
+   .is_tests_predicate_words = is_words,                                                                   \
+   .restricted_default = restricted},
     KORVEL_TARGET_READINGS(KORVEL_TARGET_READINGS_ROW_)
 #undef KORVEL_TARGET_READINGS_ROW_
 };
@@ -109,8 +110,8 @@ namespace {
 
 constexpr TargetQueryForms QUERY_FORMS[] = {
 #define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first, item_star_parens, \
-                                       values_row)                                                               \
-  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens, values_row},
+                                       values_row, set_operand_parens)                                           \
+  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens, values_row, set_operand_parens},
     KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_QUERY_FORMS_ROW_)
 #undef KORVEL_TARGET_QUERY_FORMS_ROW_
 };

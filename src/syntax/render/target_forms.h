@@ -56,6 +56,9 @@ struct TargetReadings {
                                    // DISTINCT FROM first, and also for TRUE,
                                    // FALSE, UNKNOWN, JSON, DOCUMENT and the
                                    // normal forms
+  bool restricted_default;         // a column default ends before NOT, AND,
+                                   // OR, AT TIME ZONE and the keyword
+                                   // predicates but IS [NOT] DISTINCT FROM
 };
 
 const TargetReadings& target_readings(Dialect target);
@@ -104,6 +107,10 @@ const KeywordSet& method_only_names(Dialect target);
 //                selection is written there, `((t).*)`
 //   values_row:  a query of VALUES rows only as VALUES ROW(1, 2) (mysql's
 //                VALUES statement), never VALUES (1, 2)
+//   set_operand_parens: a set operation as the operand of another in
+//                parentheses, (SELECT 1 UNION SELECT 2) UNION SELECT 3;
+//                sqlite reads none, so its parenthesized mode writes a set
+//                operation's operands as canonical mode does
 struct TargetQueryForms {
   bool fetch_first;
   bool with_rollup;
@@ -111,23 +118,24 @@ struct TargetQueryForms {
   bool from_first;
   bool item_star_parens;
   bool values_row;
+  bool set_operand_parens;
 };
 
-//                             fetch_first  with_rollup  rollup_call  from_first  item_star_parens  values_row
+//                             fetch_first  with_rollup  rollup_call  from_first  item_star_parens  values_row  set_operand_parens
 #define KORVEL_TARGET_QUERY_FORMS(X) \
-  X(Ansi,       true,        false,       true,        false,      false,            false)  \
-  X(Postgres,   true,        false,       true,        false,      false,            false)  \
-  X(Mysql,      false,       true,        false,       false,      false,            true)   \
-  X(Sqlite,     false,       false,       false,       false,      false,            false)  \
-  X(Duckdb,     true,        false,       true,        true,       false,            false)  \
-  X(Bigquery,   true,        false,       true,        false,      false,            false)  \
-  X(Hive,       true,        false,       true,        false,      false,            false)  \
-  X(Clickhouse, true,        false,       true,        false,      false,            false)  \
-  X(Databricks, true,        false,       true,        false,      false,            false)  \
-  X(Mssql,      true,        false,       true,        false,      false,            false)  \
-  X(Snowflake,  true,        false,       true,        false,      true,             false)  \
-  X(Redshift,   true,        false,       true,        false,      false,            false)  \
-  X(Lenient,    true,        true,        true,        true,       false,            false)
+  X(Ansi,       true,        false,       true,        false,      false,            false,      true )  \
+  X(Postgres,   true,        false,       true,        false,      false,            false,      true )  \
+  X(Mysql,      false,       true,        false,       false,      false,            true,       true )  \
+  X(Sqlite,     false,       false,       false,       false,      false,            false,      false)  \
+  X(Duckdb,     true,        false,       true,        true,       false,            false,      true )  \
+  X(Bigquery,   true,        false,       true,        false,      false,            false,      true )  \
+  X(Hive,       true,        false,       true,        false,      false,            false,      true )  \
+  X(Clickhouse, true,        false,       true,        false,      false,            false,      true )  \
+  X(Databricks, true,        false,       true,        false,      false,            false,      true )  \
+  X(Mssql,      true,        false,       true,        false,      false,            false,      true )  \
+  X(Snowflake,  true,        false,       true,        false,      true,             false,      true )  \
+  X(Redshift,   true,        false,       true,        false,      false,            false,      true )  \
+  X(Lenient,    true,        true,        true,        true,       false,            false,      true )
 
 const TargetQueryForms& target_query_forms(Dialect target);
 

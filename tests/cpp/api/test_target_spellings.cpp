@@ -113,6 +113,8 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        [](Dialect d) { return reads(d, "SELECT a REGEXP 'x'", R"({"Cast":)"); }},
       {"free_type_words", [](Dialect d) { return target_readings(d).free_type_words; },
        [](Dialect d) { return reads(d, "SELECT CAST(x AS foo bar baz)"); }},
+      {"restricted_default", [](Dialect d) { return target_readings(d).restricted_default; },
+       [](Dialect d) { return !reads(d, "CREATE TABLE t (a INT DEFAULT NOT b)"); }},
       // TargetQueryForms
       {"fetch_first", [](Dialect d) { return target_query_forms(d).fetch_first; },
        [](Dialect d) { return reads(d, "SELECT a FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY"); }},
@@ -129,6 +131,8 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        }},
       {"values_row", [](Dialect d) { return target_query_forms(d).values_row; },
        [](Dialect d) { return reads(d, "VALUES ROW(1, 2)") && !reads(d, "VALUES (1, 2)"); }},
+      {"set_operand_parens", [](Dialect d) { return target_query_forms(d).set_operand_parens; },
+       [](Dialect d) { return reads(d, "(SELECT 1 UNION SELECT 2) UNION SELECT 3"); }},
       // TargetTypeWords: the sized text and blob words, which the others
       // read as names
       {"sized_lobs", [](Dialect d) { return target_type_words(d).sized_lobs; },

@@ -63,7 +63,8 @@ def test_duckdb_reads_the_method_form_as_written():
     ("sqlite", "SELECT a IS (NULL + 1), a IS TRUE, a IS nulls", "SELECT a IS (NULL + 1), a IS TRUE, a IS nulls"),
     ("lenient", "SELECT a IS (NULL)", "SELECT a IS (NULL)"),
     ("lenient", "SELECT a IN (1) IS (TRUE), a IS (JSON) OBJECT", "SELECT a IN (1) IS (TRUE), a IS (JSON) AS OBJECT"),
-    ("lenient", "SELECT a IS EXISTS IS NOT (TRUE)", "SELECT (a IS EXISTS) IS NOT (TRUE)"),
+    ("lenient", "SELECT a IS EXISTS IS NOT (TRUE)", "SELECT a IS EXISTS IS NOT (TRUE)"),
+    ("lenient", "SELECT (a IS EXISTS) IS NOT (TRUE)", "SELECT a IS EXISTS IS NOT (TRUE)"),
 ])
 def test_the_operand_of_is_spelt_like_its_keywords(dialect, sql, rendered):
     reading_kept(sql, dialect, rendered)

@@ -1,0 +1,168 @@
+"""Operand forms in operator and clause contexts read back from every
+rendering (operand_contexts.py): a fixed sample of the product in every
+dialect, and the reported renderings exactly.
+
+The whole product is tools/round_trip_sweep.py's.
+"""
+
+import pytest
+
+import korvel
+import operand_contexts
+from tree_compare import comparable
+
+# A fixed share of the product: the same statements on every machine, about
+# half a minute in all.
+SAMPLE = list(operand_contexts.sample(0.5))
+
+
+@pytest.mark.parametrize("dialect", operand_contexts.DIALECTS)
+def test_operands_in_contexts_read_back(dialect):
+    faults = [f"{sql!r}: {fault}" for _, sql, fault in operand_contexts.faults(SAMPLE, [dialect], every_document=5)]
+    assert not faults, f"{len(faults)} statements do not read back:\n" + "\n".join(faults[:40])
+
+
+def test_the_sample_reaches_every_context_and_operand():
+    assert {c for c, _, _ in SAMPLE} == set(operand_contexts.CONTEXTS)
+    assert {f for _, f, _ in SAMPLE} >= set(operand_contexts.OPERANDS)
+
+
+# (dialect, source, mode, rendering): each reads back as the source's tree.
+RENDERINGS = [
+    # a postfix operator's operand before a word that may start an operand
+    ("duckdb", "SELECT (a !) LIKE 'a'", "canonical", "SELECT (a !) LIKE 'a'"),
+    ("lenient", "SELECT (a !) LIKE 'a'", "canonical", "SELECT (a !) LIKE 'a'"),
+    ("duckdb", "SELECT (a ~) BETWEEN 1 AND 2", "canonical", "SELECT (a ~) BETWEEN 1 AND 2"),
+    ("duckdb", "SELECT sum(a) OVER (ROWS BETWEEN (a !) PRECEDING AND CURRENT ROW)", "canonical",
+     "SELECT sum(a) OVER (ROWS BETWEEN (a !) PRECEDING AND CURRENT ROW)"),
+    ("lenient", "SELECT (a !) DIV 2", "canonical", "SELECT (a !) DIV 2"),
+    ("lenient", "SELECT INTERVAL (a !) DAY", "canonical", "SELECT INTERVAL (a !) DAY"),
+    ("duckdb", "SELECT (a !) AND b, (a !) IS NULL", "canonical", "SELECT a ! AND b, a ! IS NULL"),
+    # a star field selection as an operand
+    ("postgres", "SELECT -(t.*)", "canonical", "SELECT -((t).*)"),
+    ("postgres", "SELECT 1 + (t.*)", "canonical", "SELECT 1 + ((t).*)"),
+    ("postgres", "SELECT (t.*) ISNULL", "canonical", "SELECT ((t).*) ISNULL"),
+    ("snowflake", "SELECT -(t.*)", "canonical", "SELECT -((t).*)"),
+    ("lenient", "SELECT -(t.*)", "canonical", "SELECT -((t).*)"),
+    ("postgres", "SELECT POSITION((t.*) IN b)", "parenthesized", "SELECT POSITION(((t).*) IN b)"),
+    # the restricted operand of a default and of POSITION
+    ("postgres", "CREATE TABLE t (a INT DEFAULT (NOT a))", "canonical",
+     "CREATE TABLE t (a INTEGER DEFAULT (NOT a))"),
+    ("postgres", "CREATE TABLE t (a INT DEFAULT (a AT TIME ZONE 'UTC'))", "canonical",
+     "CREATE TABLE t (a INTEGER DEFAULT (a AT TIME ZONE 'UTC'))"),
+    ("duckdb", "CREATE TABLE t (a INT DEFAULT (`a`) NOT NULL)", "canonical",
+     "CREATE TABLE t (a INTEGER DEFAULT (` a `) NOT NULL)"),
+    ("postgres", "SELECT POSITION((a AT TIME ZONE 'UTC') IN b)", "canonical",
+     "SELECT POSITION((a AT TIME ZONE 'UTC') IN b)"),
+    # the bare IN's right side
+    ("duckdb", "SELECT a IN NOT ('x')", "canonical", "SELECT a IN NOT ('x')"),
+    ("duckdb", "SELECT a IN NOT ('x')", "parenthesized", "SELECT (a IN NOT ('x'))"),
+    ("duckdb", "SELECT (a IN NOT b) = 1", "canonical", "SELECT (a IN NOT b) = 1"),
+    ("lenient", "SELECT x IN INTERVAL 1 DAY", "parenthesized", "SELECT (x IN INTERVAL 1 DAY)"),
+    # a name that opens a query after `(`
+    ("lenient", "SELECT VALUES (1).f", "canonical", "SELECT VALUES(1).f"),
+    ("lenient", "SELECT x = ANY ((VALUES))", "parenthesized", "SELECT (x = ANY ((VALUES)))"),
+    # sqlite reads no parenthesised set operand
+    ("sqlite", "SELECT 1 UNION SELECT 2 UNION SELECT 3", "parenthesized", "SELECT 1 UNION SELECT 2 UNION SELECT 3"),
+    ("sqlite", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3", "parenthesized",
+     "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3"),
+    ("postgres", "SELECT 1 UNION SELECT 2 UNION SELECT 3", "parenthesized",
+     "(SELECT 1 UNION SELECT 2) UNION SELECT 3"),
+    # a method call on the fields of a free-form cast
+    ("lenient", "SELECT x::a.b.c()", "canonical", "SELECT x::a.b.c()"),
+    ("lenient", "SELECT x::a.b.c()", "parenthesized", "SELECT x::a.b.c()"),
+    # `a IS b` binds as the grammar reads it
+    ("lenient", "SELECT 1 IS DISTINCT FROM (a IS b)", "canonical", "SELECT 1 IS DISTINCT FROM (a IS b)"),
+    ("lenient", "SELECT (a IS b) = 1", "canonical", "SELECT (a IS b) = 1"),
+    ("lenient", "SELECT b IS (a = b)", "canonical", "SELECT b IS (a = b)"),
+    ("lenient", "SELECT (a IS NULL) IS b", "canonical", "SELECT (a IS NULL) IS b"),
+    ("lenient", "SELECT a IS a IS a", "canonical", "SELECT a IS a IS a"),
+    # a name written last before a free word and a string would type it
+    ("lenient", "SELECT (a + b) REGEXP 'x'", "canonical", "SELECT (a + b) REGEXP 'x'"),
+    ("lenient", "SELECT (a * b) DIV 'x'", "canonical", "SELECT (a * b) DIV 'x'"),
+    ("lenient", "SELECT (\"a\") REGEXP 'x'", "parenthesized", "SELECT ((\"a\") REGEXP 'x')"),
+    ("lenient", "SELECT 'a' LIKE (a + b) ESCAPE 'b'", "canonical", "SELECT 'a' LIKE (a + b) ESCAPE 'b'"),
+    ("lenient", "SELECT 'a' LIKE (a) ESCAPE 'b'", "parenthesized", "SELECT ('a' LIKE (a) ESCAPE 'b')"),
+    # MATCH ... AGAINST reads a restricted operand
+    ("mysql", "SELECT MATCH (a) AGAINST ((a = b))", "canonical", "SELECT MATCH(a) AGAINST((a = b))"),
+    ("mysql", "SELECT MATCH (a) AGAINST ((NOT a))", "canonical", "SELECT MATCH(a) AGAINST((NOT a))"),
+    # no needless pair or blank
+    ("lenient", "SELECT a AND 'x'", "canonical", "SELECT a AND 'x'"),
+    ("lenient", "SELECT a OR 'x', a IS 'x'", "canonical", "SELECT a OR 'x', a IS 'x'"),
+    ("lenient", "SELECT a REGEXP 'x'", "canonical", "SELECT a REGEXP 'x'"),
+    ("lenient", "SELECT (a) REGEXP 'x'", "canonical", "SELECT (a) REGEXP 'x'"),
+    ("lenient", "SELECT f(DISTINCT)", "canonical", "SELECT f(DISTINCT)"),
+    ("lenient", "SELECT f(DISTINCT ORDER BY a)", "canonical", "SELECT f(DISTINCT ORDER BY a)"),
+]
+
+
+@pytest.mark.parametrize("dialect, sql, mode, expected", RENDERINGS)
+def test_reported_renderings(dialect, sql, mode, expected):
+    tree = comparable(korvel.parse(sql, dialect=dialect))
+    assert korvel.render_sql(sql, dialect=dialect, mode=mode) == expected
+    assert comparable(korvel.parse(expected, dialect=dialect)) == tree
+    assert korvel.render_document(korvel.parse(sql, dialect=dialect), dialect=dialect, mode=mode) == expected
+    assert operand_contexts.fault(sql, dialect, compare_documents=True) is None
+
+
+# format keeps the source's alias spellings: an alias after a postfix
+# operator takes AS, and a comparison under `<=>` keeps its parentheses.
+FORMATTED = [
+    ("duckdb", "SELECT (`a`) c", "SELECT ` a ` AS c"),
+    ("lenient", "SELECT (a = b) <=> 1", "SELECT (a = b) <=> 1"),
+    ("lenient", "SELECT 1 <=> (a = b)", "SELECT 1 <=> (a = b)"),
+    ("lenient", "SELECT b IS (a = b)", "SELECT b IS (a = b)"),
+]
+
+
+@pytest.mark.parametrize("dialect, sql, expected", FORMATTED)
+def test_reported_formats(dialect, sql, expected):
+    out = korvel.format(sql, dialect=dialect)
+    assert out == expected
+    assert comparable(korvel.parse(out, dialect=dialect)) == comparable(korvel.parse(sql, dialect=dialect))
+
+
+# A name that opens a query right after `(` has no spelling in parentheses:
+# parenthesized mode refuses it, render_sql and render_document alike, while
+# canonical mode writes it bare.
+QUERY_WORDS = [
+    ("lenient", "SELECT VALUES (1) + 1", "SELECT VALUES(1) + 1"),
+    ("mysql", "SELECT VALUES (1) + 1", "SELECT VALUES(1) + 1"),
+    # written link by link in a chain, the call sees the parenthesis before it
+    ("mysql", "SELECT VALUES (1) IS NULL AND b", "SELECT VALUES(1) IS NULL AND b"),
+    ("sqlite", "SELECT WITH <= b", "SELECT WITH <= b"),
+]
+
+
+@pytest.mark.parametrize("dialect, sql, canonical", QUERY_WORDS)
+def test_a_query_word_after_a_parenthesis_is_refused(dialect, sql, canonical):
+    assert korvel.render_sql(sql, dialect=dialect) == canonical
+    document = korvel.parse(sql, dialect=dialect)
+    for call in (lambda: korvel.render_sql(sql, dialect=dialect, mode="parenthesized"),
+                 lambda: korvel.render_document(document, dialect=dialect, mode="parenthesized")):
+        with pytest.raises(korvel.RenderError, match="has no spelling in parentheses in " + dialect):
+            call()
+
+
+# A prefix operator's operand that is one too is written as flat as it was
+# read, so a long run of them reads back under the default limit from every
+# call (it was written in nested parentheses past it).
+@pytest.mark.parametrize("dialect", ["postgres", "duckdb"])
+def test_a_run_of_prefix_operators_is_written_flat_by_every_call(dialect):
+    sql = "SELECT " + "! " * 122 + "a"
+    document = korvel.parse(sql, dialect=dialect)
+    text = korvel.render_sql(sql, dialect=dialect)
+    assert text == sql
+    assert korvel.render_document(document, dialect=dialect) == text
+    assert korvel.format(sql, dialect=dialect).split() == text.split()
+    assert korvel.render_sql("SELECT ! (! (a + b)), - (! a)", dialect=dialect) == "SELECT ! ! a + b, -(! a)"
+
+
+# lenient's `a IS a IS ...` reads flat and is written flat, by every call
+def test_a_long_is_chain_is_written_flat_by_every_call():
+    sql = "SELECT a" + " IS a" * 200
+    document = korvel.parse(sql, dialect="lenient")
+    text = korvel.render_sql(sql, dialect="lenient")
+    assert "(" not in text
+    assert korvel.render_document(document, dialect="lenient") == text
+    assert korvel.format(sql, dialect="lenient").replace("\n", " ").split() == text.split()
