@@ -245,8 +245,23 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
   if (cte.search || cte.cycle || cte.using_key.ptr) return std::nullopt;
   const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
   if (!body) return std::nullopt;
+  // The comments of the header (between the name and the body) and those
+  // before the body come first inside the parentheses, in their order:
+  // there the text formatted again finds them before the body.
+  const Span span = body->query->meta.span;
+  Doc lead;
+  const uint32_t cte_start = node_span(cte).start;
+  if (!is_unknown(span) && cte_start <= span.start) {
+    for (const Trivia& c : comments_starting_in(context, cte_start, span.start)) {
+      if (context.emitted.contains(c.span.start)) continue;
+      context.emitted.insert(c.span.start);
+      lead.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+    }
+  }
+  lead.append(leading_comments_doc(context, span.start, span.end));
   auto inner = layout_query(context, *body->query);
   if (!inner) return std::nullopt;
+  inner = doc_concat(std::move(lead), std::move(*inner), trailing_comments_doc(context, span.start, span.end));
   std::string header = rendered(context, cte.name, render_ident);
   if (!cte.columns.empty()) {
     header += " (";
@@ -293,11 +308,14 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
     parts.push_back(doc_concat(doc_text(query.with->recursive ? "WITH RECURSIVE " : "WITH "),
                                 doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line()))));
   }
+  // the comments before the body (after WITH) and after it on its last
+  // line (before ORDER BY or LIMIT)
+  const Span body_span = node_span(query.body);
+  Doc body_lead = leading_comments_doc(context, body_span.start, body_span.end);
   auto body = layout_set_expr(context, query.body);
   if (!body) return std::nullopt;
-  // the comments after the body on its last line, before ORDER BY or LIMIT
-  const Span body_span = node_span(query.body);
-  parts.push_back(doc_concat(std::move(*body), trailing_comments_doc(context, body_span.start, body_span.end)));
+  Doc body_trail = trailing_comments_doc(context, body_span.start, body_span.end);
+  parts.push_back(doc_concat(std::move(body_lead), std::move(*body), std::move(body_trail)));
   if (!query.order_by.empty()) parts.push_back(order_by_clause(context, query.order_by));
   if (query.limit) parts.push_back(doc_text(rendered(context, *query.limit, render_limit)));
   return doc_join(std::move(parts), doc_hard_line());
