@@ -301,9 +301,13 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
   if (query.with) {
     std::vector<Doc> ctes;
     for (const Cte& cte : query.with->ctes) {
+      // the comments before a CTE (after WITH or the comma) and after it
+      const Span span = node_span(cte);
+      Doc lead = leading_comments_doc(context, span.start, span.end);
       auto doc = layout_cte(context, cte);
       if (!doc) return std::nullopt;
-      ctes.push_back(std::move(*doc));
+      Doc trail = trailing_comments_doc(context, span.start, span.end);
+      ctes.push_back(doc_concat(std::move(lead), std::move(*doc), std::move(trail)));
     }
     parts.push_back(doc_concat(doc_text(query.with->recursive ? "WITH RECURSIVE " : "WITH "),
                                 doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line()))));
