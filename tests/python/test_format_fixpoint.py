@@ -143,6 +143,16 @@ FIXPOINT_ROWS = [
     ("SELECT 1; /* c */ SELECT 2", "SELECT 1;\n\n/* c */\nSELECT 2"),
     ("SELECT 1 UNION -- c1\n ALL SELECT /* c2 */ 2", "SELECT 1 -- c1\nUNION ALL\n/* c2 */\nSELECT 2"),
     ("CREATE TABLE t (a INT -- c\n)", "CREATE TABLE t (a INT) -- c"),
+    ("(SELECT /* c */ 1 UNION SELECT 2) INTERSECT SELECT 3",
+     "(\n  /* c */\n  SELECT 1\n  UNION\n  SELECT 2\n)\nINTERSECT\nSELECT 3"),
+    ("WITH -- c1\n c AS (SELECT 1) SELECT * FROM c", "WITH -- c1\nc AS (\n  SELECT 1\n)\nSELECT *\nFROM c"),
+    ("WITH c -- c1\n AS (SELECT /* c2 */ 1) SELECT * FROM c",
+     "WITH c AS (\n  -- c1\n  /* c2 */\n  SELECT 1\n)\nSELECT *\nFROM c"),
+    ("WITH c AS (SELECT 1) -- c1\n SELECT * /* c2 */ FROM c",
+     "WITH c AS (\n  SELECT 1\n) -- c1\nSELECT * /* c2 */\nFROM c"),
+    ("SELECT a FROM t WHERE a IN -- c1\n (SELECT /* c2 */ b FROM u)",
+     "SELECT a\nFROM t\nWHERE a IN (\n  -- c1\n  /* c2 */\n  SELECT b\n  FROM u\n)"),
+    ("SELECT a -- c1\n IS /* c2 */ NULL, b FROM t", None),
 ]
 
 

@@ -78,6 +78,26 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
 
 constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
 
+// Where the comments of a batch end: at the ";" after its last statement
+// (ending at `end`), so that a comment before that ";" stays with the
+// statement, as it does in a short script; passes over blanks and comments.
+uint32_t batch_comments_end(std::string_view sql, uint32_t end, const std::vector<Trivia>& comments) {
+  auto comment = std::lower_bound(comments.begin(), comments.end(), end,
+                                  [](const Trivia& c, uint32_t offset) { return c.span.start < offset; });
+  uint64_t p = end;
+  while (p < sql.size()) {
+    if (comment != comments.end() && comment->span.start == p) {
+      p = comment->span.end;
+      ++comment;
+    } else if (sql[p] == ' ' || sql[p] == '\t' || sql[p] == '\n' || sql[p] == '\r' || sql[p] == '\f') {
+      ++p;
+    } else {
+      break;
+    }
+  }
+  return uint32_t(p);
+}
+
 // The text is laid out and printed a batch of statements at a time
 // (StatementStream::read_batch): each batch's trees are given back once its
 // document is built, and the document once it is printed, so the call holds
@@ -120,7 +140,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       std::vector<const Literal*> literals;
       std::vector<Span> raw_texts;
       if (!comments.empty()) {
-        const uint32_t until = more ? node_span(batch.back()).end : UINT32_MAX;
+        const uint32_t until = more ? batch_comments_end(sql, node_span(batch.back()).end, comments) : UINT32_MAX;
         while (next_comment < comments.size() && comments[next_comment].span.start < until)
           table.comments.push_back(comments[next_comment++]);
         const std::vector<Anchor> clauses = stream.parser().take_anchors();

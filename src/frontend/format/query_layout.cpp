@@ -189,9 +189,12 @@ std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body);
 // The comments before and after an operand (on its line, before the set
 // operator's words) are written there; inside the parentheses of an
 // operand that has them, where the text formatted again finds them.
-std::optional<Doc> layout_set_operand(FormatContext& context, const SetExpr& operand, SetOperator parent, bool left) {
+// `before`: comments that go first (those before the whole chain, for its
+// first operand).
+std::optional<Doc> layout_set_operand(FormatContext& context, const SetExpr& operand, SetOperator parent, bool left,
+                                      Doc before = Doc{}) {
   const Span span = node_span(operand);
-  Doc lead = leading_comments_doc(context, span.start, span.end);
+  Doc lead = doc_concat(std::move(before), leading_comments_doc(context, span.start, span.end));
   auto doc = layout_set_expr(context, operand);
   if (!doc) return std::nullopt;
   Doc trail = trailing_comments_doc(context, span.start, span.end);
@@ -218,7 +221,11 @@ std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& b
   const SetExpr* left = &*op->left;
   std::vector<Doc> parts;
   const Link* link = chain.pop(below);
-  auto first = layout_set_operand(context, *left, link->op, true);
+  // The comments before the chain go with its first operand: inside its
+  // parentheses when it has them, where a comment after the "(" that opens
+  // the statement is found again.
+  const Span span = node_span(body);
+  auto first = layout_set_operand(context, *left, link->op, true, leading_comments_doc(context, span.start, span.end));
   if (!first) return std::nullopt;
   parts.push_back(std::move(*first));
   for (; link != nullptr; link = chain.pop(below)) {
@@ -309,13 +316,17 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
       Doc trail = trailing_comments_doc(context, span.start, span.end);
       ctes.push_back(doc_concat(std::move(lead), std::move(*doc), std::move(trail)));
     }
+    const Span with = query.with->meta.span;
+    Doc trail = trailing_comments_doc(context, with.start, with.end);
     parts.push_back(doc_concat(doc_text(query.with->recursive ? "WITH RECURSIVE " : "WITH "),
-                                doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line()))));
+                                doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line())), std::move(trail)));
   }
   // the comments before the body (after WITH) and after it on its last
   // line (before ORDER BY or LIMIT)
   const Span body_span = node_span(query.body);
-  Doc body_lead = leading_comments_doc(context, body_span.start, body_span.end);
+  Doc body_lead;  // a chain of set operations writes those before it itself
+  if (!std::holds_alternative<SetExpr::SetOperation>(query.body.v))
+    body_lead = leading_comments_doc(context, body_span.start, body_span.end);
   auto body = layout_set_expr(context, query.body);
   if (!body) return std::nullopt;
   Doc body_trail = trailing_comments_doc(context, body_span.start, body_span.end);
