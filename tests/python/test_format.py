@@ -78,10 +78,13 @@ COMMENTS = [
     ("select a, /* y */ b", "SELECT a, /* y */ b"),
     ("select a -- z\n, b", "SELECT\n  a, -- z\n  b"),
     ("select a, -- z\nb", "SELECT\n  a, -- z\n  b"),
-    ("select a, b -- z\nfrom t", "SELECT\n  a,\n  b -- z\nFROM t"),
+    # a line comment after the last item ends the clause's line; only one
+    # with an item after it breaks the list
+    ("select a, b -- z\nfrom t", "SELECT a, b -- z\nFROM t"),
     ("select a, b -- z", "SELECT a, b -- z"),
     ("-- lead\nselect a, b from t", "-- lead\nSELECT a, b\nFROM t"),
-    ("select -- c\na, b from t", "-- c\nSELECT\n  a,\n  b\nFROM t"),
+    # moved before the keyword, the comment leaves the list as it reads without it
+    ("select -- c\na, b from t", "-- c\nSELECT a, b\nFROM t"),
     ("select a from t where /* c */ x = 1", "SELECT a\nFROM t\n/* c */\nWHERE x = 1"),
     ("select 1; -- c\nselect 2", "SELECT 1;\n\n-- c\nSELECT 2"),
     ("select 1 -- c", "SELECT 1 -- c"),
@@ -89,9 +92,9 @@ COMMENTS = [
     ("insert into t /* c */ values (1); select 2", "INSERT INTO t VALUES (1) /* c */;\n\nSELECT 2"),
     ("insert into t -- c\nvalues (1); select 2", "INSERT INTO t VALUES (1) -- c\n;\n\nSELECT 2"),
     ("select now(/* c */) from t", "SELECT now() /* c */\nFROM t"),
-    ("select a from t limit /* c */ 1", "SELECT a\nFROM t\nLIMIT 1\n\n/* c */"),
+    ("select a from t limit /* c */ 1", "SELECT a\nFROM t\nLIMIT 1 /* c */"),
     # a line comment never swallows the separator or what follows it
-    ("SELECT f(a -- c\n); SELECT 2", "SELECT\n  f(a) -- c\n;\n\nSELECT 2"),
+    ("SELECT f(a -- c\n); SELECT 2", "SELECT f(a) -- c\n;\n\nSELECT 2"),
 ]
 
 
@@ -104,7 +107,7 @@ def test_comments(sql, expected):
     "sql,kwargs,expected",
     [
         ("SELECT value FROM t", {"keyword_case": "upper"}, "SELECT value\nFROM t"),
-        ("SELECT VALUE, \"FROM\", 'AND' FROM t -- WHERE", {"keyword_case": "lower"}, "select value, \"FROM\", 'AND'\nfrom t -- WHERE"),
+        ("SELECT VALUE, \"FROM\", 'AND' FROM t -- WHERE", {"keyword_case": "lower"}, "select VALUE, \"FROM\", 'AND'\nfrom t -- WHERE"),
         ("select a from t where x = 1 AND y = 2", {"keyword_case": "preserve"}, "select a\nfrom t\nwhere x = 1 and y = 2"),
         ("select x FROM y", {"keyword_case": "Preserve"}, "SELECT x\nFROM y"),
         ("Select x From y", {"keyword_case": "PRESERVE"}, "SELECT x\nFROM y"),
@@ -152,7 +155,7 @@ def test_output_past_the_limit_is_refused(sql, dialect, indent, width):
         # the indentation of the line the comment's break leaves empty is dropped
         (
             "select a from t where x in (select y from u where z = f(1 -- q\n))",
-            "SELECT a\nFROM t\nWHERE x IN (\n{i}SELECT y\n{i}FROM u\n{i}WHERE z = f(1) -- q\n\n)",
+            "SELECT a\nFROM t\nWHERE x IN (\n{i}SELECT y\n{i}FROM u\n{i}WHERE z = f(1) -- q\n)",
         ),
     ],
 )
@@ -172,13 +175,13 @@ MANY_COMMENTS = {
         "ansi",
         lambda n: "SELECT a FROM t WHERE\n" + "\n".join(f"  {'AND ' if i else ''}c{i} = {i} -- test {i}" for i in range(n)),
         lambda n: "SELECT a\nFROM t\nWHERE " + " AND ".join(f"c{i} = {i}" for i in range(n)) + " "
-        + "\n ".join(f"-- test {i}" for i in range(n)),
+        + "\n".join(f"-- test {i}" for i in range(n)),
     ),
     "insert rows": (
         "ansi",
         lambda n: "INSERT INTO t VALUES\n" + "".join(f"  ({i}, 'x'), -- row {i}\n" for i in range(n)) + "  (0, 'z')",
         lambda n: "INSERT INTO t VALUES " + "".join(f"({i}, 'x'), " for i in range(n)) + "(0, 'z') "
-        + "".join(f"-- row {i}\n " for i in range(n))[:-1],
+        + "\n".join(f"-- row {i}" for i in range(n)),
     ),
     "create table columns": (
         "ansi",
@@ -190,7 +193,7 @@ MANY_COMMENTS = {
         "mysql",
         lambda n: "CREATE PROCEDURE p()\nBEGIN\n" + "".join(f"  -- step {i}\n  SET @x = {i};\n" for i in range(n)) + "END",
         lambda n: "CREATE PROCEDURE p() BEGIN " + "".join(f"SET @x = {i}; " for i in range(n)) + "END "
-        + "".join(f"-- step {i}\n " for i in range(n))[:-1],
+        + "\n".join(f"-- step {i}" for i in range(n)),
     ),
 }
 
@@ -266,9 +269,8 @@ def _format_fault(sql, document, dialect):
         return f"formatted text does not parse: {out!r}"
     if _comparable(reparsed) != _comparable(document):
         return f"formatted text parses to another tree: {out!r}"
-    # comments may settle elsewhere on a second pass; text without them is a fixpoint
     again = korvel.format(out, dialect=dialect)
-    if again != out and not _COMMENT.search(sql):
+    if again != out:
         return f"formatting is not stable: {out!r} then {again!r}"
     return None
 
@@ -389,7 +391,7 @@ def test_a_comment_inside_a_literal_is_written_once(dialect, sql, expected):
     [
         ("select a /* x */, b from t", {}, "SELECT a /* x */, b\nFROM t"),
         ("select a -- x\n, b from t", {}, "SELECT\n  a, -- x\n  b\nFROM t"),
-        ("select a, b -- last\nfrom t", {}, "SELECT\n  a,\n  b -- last\nFROM t"),
+        ("select a, b -- last\nfrom t", {}, "SELECT a, b -- last\nFROM t"),
         ("select aaaaaaaaaaaaaaaaaaaaaa + 1, b from t", {}, "SELECT aaaaaaaaaaaaaaaaaaaaaa + 1, b\nFROM t"),
         ("select 'héllo wörld', 'ü' || 'ß' from t", {"max_line_length": 12},
          "SELECT\n  'héllo wörld',\n  'ü' || 'ß'\nFROM t"),
@@ -459,7 +461,10 @@ def test_method_chain_with_comments_on_a_1mb_stack(dialect, first, link, args, t
     sql = "SELECT " + first + link * links + ", b -- end\nFROM t"
     kind, value = outcome_on_stack(ONE_MB, korvel.format, sql, dialect)
     assert kind == "ok", value
-    assert value == "SELECT\n  " + _method_chain(links, args) + tail
+    if links == 3:  # short enough for one line
+        assert value == "SELECT " + _method_chain(links, args) + tail.replace(",\n  ", ", ")
+    else:
+        assert value == "SELECT\n  " + _method_chain(links, args) + tail
 
 
 # Every comment form the dialects have is found as the parse meets it;
@@ -468,10 +473,10 @@ def test_method_chain_with_comments_on_a_1mb_stack(dialect, first, link, args, t
     "dialect,sql,expected",
     [
         ("mysql", "SELECT 1 # c", "SELECT 1 # c"),
-        ("mysql", "SELECT /*!50000 1 */ + 2 -- x", "/*!50000\nSELECT\n  1 + 2 */ -- x"),
+        ("mysql", "SELECT /*!50000 1 */ + 2 -- x", "/*!50000\nSELECT 1 + 2 */ -- x"),
         ("postgres", "SELECT 1 /* a /* nested */ b */", "SELECT 1 /* a /* nested */ b */"),
         ("ansi", "SELECT '--' || '/*' AS x", "SELECT '--' || '/*' AS x"),
-        ("postgres", "SELECT a -- #1\nFROM t", "SELECT\n  a -- #1\nFROM t"),
+        ("postgres", "SELECT a -- #1\nFROM t", "SELECT a -- #1\nFROM t"),
     ],
 )
 def test_comment_forms(dialect, sql, expected):

@@ -224,15 +224,15 @@ def test_node_ids_stay_as_they_were(sql, dialect, ids):
 # Comments inside readings that a reread takes again land where they did.
 FORMATTED = [
     ("SELECT TRIM(TRIM((SELECT a /* c1 */ FROM t -- c2\n WHERE b ORDER BY c LIMIT 1)))", 'lenient',
-     'SELECT\n  TRIM(TRIM((SELECT a FROM t WHERE b ORDER BY c LIMIT 1))) /* c1 */ -- c2'),
+     'SELECT TRIM(TRIM((SELECT a FROM t WHERE b ORDER BY c LIMIT 1))) /* c1 */ -- c2'),
     ("SELECT 1 LIMIT (SELECT a FROM t /* c1 */ WHERE b -- c2\n ORDER BY a"
      " LIMIT (SELECT 1 FROM u /* c3 */ LIMIT 1 %) %) %", 'duckdb',
      'SELECT 1\nLIMIT (SELECT a FROM t WHERE b ORDER BY a LIMIT (SELECT 1 FROM u LIMIT 1%)%)%'
-     '\n\n/* c1 */\n-- c2\n/* c3 */'),
+     ' /* c1 */ -- c2\n/* c3 */'),
     ("SELECT a || [a || [(SELECT x FROM t /* c1 */ WHERE y -- c2\n LIMIT 1)]]", 'duckdb',
-     'SELECT\n  a || [a || [(SELECT x FROM t WHERE y LIMIT 1)]] /* c1 */ -- c2'),
+     'SELECT a || [a || [(SELECT x FROM t WHERE y LIMIT 1)]] /* c1 */ -- c2'),
     ("SELECT 1 LIMIT (SELECT a FROM t /* c1 */ WHERE b LIMIT (SELECT 1 FROM u -- c2\n LIMIT 1)) BY a", 'clickhouse',
-     'SELECT 1 LIMIT (SELECT a FROM t WHERE b LIMIT (SELECT 1 FROM u LIMIT 1)) BY a /* c1 */ -- c2\n'),
+     'SELECT 1 LIMIT (SELECT a FROM t WHERE b LIMIT (SELECT 1 FROM u LIMIT 1)) BY a /* c1 */ -- c2'),
 ]
 
 

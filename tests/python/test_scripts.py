@@ -154,12 +154,10 @@ def test_a_recovering_parse_of_a_long_script_records_the_failed_statement():
 
 def commented_inserts(n):
     """n INSERTs, each followed by a line comment before its `;`, and the
-    text format makes of them: a comment between two statements goes
-    before the next one, the last one's stays after it."""
+    text format makes of them: a comment before a statement's `;` stays
+    after that statement, on its line."""
     script = "; ".join("INSERT INTO t VALUES (%d, 'x') -- r%d\n" % (i, i) for i in range(n))
-    laid_out = ["INSERT INTO t VALUES (0, 'x')"] + [
-        "-- r%d\nINSERT INTO t VALUES (%d, 'x')" % (i - 1, i) for i in range(1, n)]
-    return script, ";\n\n".join(laid_out) + " -- r%d" % (n - 1)
+    return script, "\n;\n\n".join("INSERT INTO t VALUES (%d, 'x') -- r%d" % (i, i) for i in range(n))
 
 
 # Comments met across many batches of statements go where they go in a

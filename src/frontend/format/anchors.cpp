@@ -8,8 +8,14 @@ namespace korvel {
 KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)
 
 void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
-                             std::vector<const Literal*>& literals, const Statement& statement) {
-  AnchorCollector collector(anchors, niladic_calls, literals);
+                             std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,
+                             const Statement& statement) {
+  AnchorCollector collector(anchors, niladic_calls, literals, raw_texts);
+  visit_node(collector, statement);
+}
+
+void collect_name_spans(std::vector<Span>& names, const Statement& statement) {
+  AnchorCollector collector(names);
   visit_node(collector, statement);
 }
 

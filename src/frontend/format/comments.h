@@ -47,9 +47,16 @@ struct CommentAnchor {
 // Appends an anchor for every node of the statement, in pre-order, the
 // span keys of the function calls written without arguments, and the
 // literals (whose text the renderer may copy from the source, comments
-// between its words included: `DATE /* c */ '2020-01-01'`).
+// between its words included: `DATE /* c */ '2020-01-01'`), and the spans of
+// the texts kept as written, comments and all (a virtual table's module
+// arguments).
 void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
-                             std::vector<const Literal*>& literals, const Statement& statement);
+                             std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,
+                             const Statement& statement);
+
+// Appends the span of every name of the statement (an identifier, quoted or
+// not, a session variable, a module argument kept as text).
+void collect_name_spans(std::vector<Span>& names, const Statement& statement);
 
 // Places every comment of `table.comments` in a slot. `clause_offsets` are
 // the start offsets of the clause keywords the parser met, ascending.

@@ -4,6 +4,7 @@
 // the line.
 #include "frontend/format/doc.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -367,7 +368,14 @@ class Pass {
   void text_step(std::string_view text, bool line_comment, DocNode::Kind then, const Frame& top) {
     // A line comment runs to the end of its line: anything after it on the
     // same line would become part of the comment.
-    if (open_line_comment_ && !text.empty()) line_break(top.indent);
+    if (open_line_comment_ && !text.empty()) {
+      // on the next line at the indentation of the comment's own line: a
+      // list that stayed on one line does not indent what follows
+      line_break(line_indent_);
+      // what follows starts the new line: the blank that set it off from
+      // the comment goes, as it would when the text is formatted again
+      text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    }
     append(text);
     if constexpr (!Writing) column_ = add_sat(column_, text_width(text));
     open_line_comment_ = line_comment;
@@ -466,6 +474,7 @@ class Pass {
     pending_ = 0;
     commit("\n");
     pending_ = indent;
+    line_indent_ = indent;
     column_ = indent;
     open_line_comment_ = false;
   }
@@ -494,6 +503,7 @@ class Pass {
   OutputText* out_;
   size_t next_group_ = 0;
   uint64_t column_ = 0;
+  uint64_t line_indent_ = 0;  // the indentation the current line began with
   bool open_line_comment_ = false;
   uint64_t pending_ = 0;  // spaces not written yet: dropped by a line break
   uint64_t size_ = 0;     // of the text so far

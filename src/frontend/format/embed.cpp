@@ -1,6 +1,7 @@
 // Subquery embedding: the subqueries of an item's one-line text are cut out
 // at their parentheses and replaced by their own layout, indented inside
 // the parentheses; the rest of the text stays as the renderer wrote it.
+#include <algorithm>
 #include <unordered_set>
 
 #include "frontend/format/layout.h"
@@ -92,12 +93,14 @@ std::optional<std::unordered_set<uint32_t>> lparen_offsets(std::string_view text
 
 }  // namespace
 
-Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries) {
+Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
+                     Span within) {
   if (subqueries.empty()) return doc_text(std::move(text));
   auto lparens = lparen_offsets(text, context.dialect);
   if (!lparens) return doc_text(std::move(text));
   std::vector<Doc> pieces;
   size_t cursor = 0;
+  uint32_t source_cursor = within.start;  // where the comments not written yet may start
   for (const Query* q : subqueries) {
     const std::string needle = "(" + query_text(context, *q) + ")";
     size_t p = text.find(needle, cursor);
@@ -110,7 +113,27 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
       continue;
     }
     if (p > cursor) pieces.push_back(doc_text(text.substr(cursor, p - cursor)));
-    pieces.push_back(parenthesized_block(context, std::move(*d)));
+    // the comments before and after the subquery inside its parentheses
+    // stay inside them
+    const Span span = q->meta.span, body = node_span(q->body);
+    // the comments between the item's start and the subquery that are
+    // still to be written (after an operand, between IN and the
+    // parenthesis) come first inside the parentheses: after the item's text
+    // they would come after the subquery's own
+    Doc lead;
+    if (source_cursor <= span.start && !is_unknown(within)) {
+      for (const Trivia& c : comments_starting_in(context, source_cursor, span.start)) {
+        if (context.emitted.contains(c.span.start)) continue;
+        context.emitted.insert(c.span.start);
+        lead.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+      }
+    }
+    source_cursor = std::max(source_cursor, span.end);
+    lead.append(leading_comments_doc(context, span.start, span.end));
+    lead.append(leading_comments_doc(context, body.start, body.end));
+    Doc trail = trailing_comments_doc(context, body.start, body.end);
+    trail.append(trailing_comments_doc(context, span.start, span.end));
+    pieces.push_back(parenthesized_block(context, doc_concat(std::move(lead), std::move(*d), std::move(trail))));
     cursor = p + needle.size();
   }
   if (pieces.empty()) return doc_text(std::move(text));

@@ -37,13 +37,16 @@ RenderOptions format_render_options(Dialect dialect) {
 
 // Places the comments of `table` beside the nodes of the batch; `clauses`
 // are the clause keywords the parser met reading it. Returns the literals of
-// the batch's statements.
+// the batch's statements; `raw_texts` gets the spans of the texts written as
+// they stand in the source.
 std::vector<const Literal*> place_batch(CommentTable& table, std::span<const Statement> batch,
-                                        const std::vector<Anchor>& clauses, std::string_view source) {
+                                        const std::vector<Anchor>& clauses, std::string_view source,
+                                        std::vector<Span>& raw_texts) {
   std::vector<CommentAnchor> anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
-  for (const Statement& statement : batch) collect_comment_anchors(anchors, niladic, literals, statement);
+  for (const Statement& statement : batch)
+    collect_comment_anchors(anchors, niladic, literals, raw_texts, statement);
   std::vector<uint32_t> offsets;
   offsets.reserve(clauses.size());
   for (const Anchor& a : clauses) offsets.push_back(a.offset);
@@ -57,7 +60,13 @@ std::vector<const Literal*> place_batch(CommentTable& table, std::span<const Sta
 // with it: they count as emitted from the start, so no step writes them
 // again. A literal written from its parts (a run of strings) leaves its
 // comments to the layout.
-void mark_copied_comments(FormatContext& context, const std::vector<const Literal*>& literals) {
+void mark_copied_comments(FormatContext& context, const std::vector<const Literal*>& literals,
+                          const std::vector<Span>& raw_texts) {
+  // a text kept as written holds its comments
+  for (const Span span : raw_texts) {
+    if (is_unknown(span)) continue;
+    for (const Trivia& c : comments_starting_in(context, span.start, span.end)) context.emitted.insert(c.span.start);
+  }
   for (const Literal* literal : literals) {
     const Span span = literal->meta.span;
     if (is_unknown(span)) continue;
@@ -71,6 +80,26 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
 }
 
 constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
+
+// Where the comments of a batch end: at the ";" after its last statement
+// (ending at `end`), so that a comment before that ";" stays with the
+// statement, as it does in a short script; passes over blanks and comments.
+uint32_t batch_comments_end(std::string_view sql, uint32_t end, const std::vector<Trivia>& comments) {
+  auto comment = std::lower_bound(comments.begin(), comments.end(), end,
+                                  [](const Trivia& c, uint32_t offset) { return c.span.start < offset; });
+  uint64_t p = end;
+  while (p < sql.size()) {
+    if (comment != comments.end() && comment->span.start == p) {
+      p = comment->span.end;
+      ++comment;
+    } else if (sql[p] == ' ' || sql[p] == '\t' || sql[p] == '\n' || sql[p] == '\r' || sql[p] == '\f') {
+      ++p;
+    } else {
+      break;
+    }
+  }
+  return uint32_t(p);
+}
 
 // The text is laid out and printed a batch of statements at a time
 // (StatementStream::read_batch): each batch's trees are given back once its
@@ -112,18 +141,19 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       more = *read;
       CommentTable table;
       std::vector<const Literal*> literals;
+      std::vector<Span> raw_texts;
       if (!comments.empty()) {
-        const uint32_t until = more ? node_span(batch.back()).end : UINT32_MAX;
+        const uint32_t until = more ? batch_comments_end(sql, node_span(batch.back()).end, comments) : UINT32_MAX;
         while (next_comment < comments.size() && comments[next_comment].span.start < until)
           table.comments.push_back(comments[next_comment++]);
         const std::vector<Anchor> clauses = stream.parser().take_anchors();
-        if (!refused && !table.comments.empty()) literals = place_batch(table, batch, clauses, sql);
+        if (!refused && !table.comments.empty()) literals = place_batch(table, batch, clauses, sql, raw_texts);
       }
       if (!refused) {
         try {
           FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, {},
                                 settings.indent_width, dialect};
-          mark_copied_comments(context, literals);
+          mark_copied_comments(context, literals, raw_texts);
           Doc doc = build_statement_batch_doc(context, batch, more);
           for (const Trivia& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);

@@ -1,11 +1,17 @@
-// Keyword case: re-tokenize the printed text and rewrite the letters of its
-// keyword tokens; everything else (identifiers quoted or not in the
-// vocabulary, strings, comments) keeps its bytes.
+// Keyword case: re-tokenize the printed text and rewrite the letters of the
+// keyword tokens that its parse reads as keywords; everything else (names,
+// quoted or not, whatever vocabulary word they spell, strings, comments)
+// keeps its bytes.
 #include "frontend/format/keyword_case.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "frontend/format/comments.h"
+#include "frontend/parser/statement/driver.h"
 #include "frontend/tokenizer/scan.h"
+#include "syntax/arena.h"
 
 namespace korvel {
 namespace {
@@ -37,11 +43,50 @@ bool for_each_token(std::string_view text, Dialect dialect, F f) {
   }
 }
 
-// Lower when all-lower keywords strictly outnumber all-upper ones.
+// Where the names of `text` stand, ascending, as its parse reads them: a
+// word of the vocabulary there is a table's, a column's or a function's
+// name (in mysql a table name's letter case names another table), not a
+// keyword. Nothing when the text does not parse.
+std::optional<std::vector<Span>> name_spans(std::string_view text, Dialect dialect) {
+  if (text.size() >= 0xFFFFFFFFu) return std::nullopt;
+  std::vector<Span> names;
+  // a batch of statements at a time, so a long script holds one batch's trees
+  Arena arena(4096);
+  StatementStream stream(text, dialect, ParseOptions{}, arena);
+  const Arena::Position start = arena.position();
+  std::vector<Statement> batch;
+  for (bool more = true; more;) {
+    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    if (!read) return std::nullopt;
+    more = *read;
+    for (const Statement& statement : batch) collect_name_spans(names, statement);
+    batch.clear();
+    arena.release_to(start);
+  }
+  std::sort(names.begin(), names.end(), [](Span a, Span b) { return a.start < b.start; });
+  return names;
+}
+
+// Whether a token stands inside a name, the tokens taken in order: `next`
+// is the first name that may still hold one.
+struct NameCursor {
+  const std::vector<Span>& names;
+  size_t next = 0;
+  bool holds(Span token) {
+    while (next < names.size() && names[next].end <= token.start) ++next;
+    return next < names.size() && names[next].start <= token.start && token.end <= names[next].end;
+  }
+};
+
+// Lower when all-lower keywords strictly outnumber all-upper ones; the words
+// the source's parse reads as names are no keywords.
 bool source_prefers_lower(std::string_view source, Dialect dialect) {
+  const std::optional<std::vector<Span>> names = name_spans(source, dialect);
+  if (!names) return false;
+  NameCursor in_name{*names};
   size_t lower = 0, upper = 0;
   const bool scanned = for_each_token(source, dialect, [&](const Token& t) {
-    if (t.kind != TokenKind::Keyword) return;
+    if (t.kind != TokenKind::Keyword || in_name.holds(t.span)) return;
     bool has_upper = false, has_lower = false;
     for (char c : source.substr(t.span.start, t.span.end - t.span.start)) {
       has_upper |= c >= 'A' && c <= 'Z';
@@ -59,12 +104,16 @@ void apply_keyword_case(OutputText& printed, std::string_view source, Dialect di
   if (kc == KeywordCase::Upper) return;
   const bool lower = kc == KeywordCase::Lower || source_prefers_lower(source, dialect);
   const std::string_view text = printed.written();
+  const std::optional<std::vector<Span>> names = name_spans(text, dialect);
+  if (!names) return;
+  NameCursor in_name{*names};
   // Only the keywords' spans are kept: the text is rewritten once it is
   // known to tokenize as a whole.
   std::vector<Span> keywords;
   size_t p = 0;
   const bool scanned = for_each_token(text, dialect, [&](const Token& t) {
     if (t.kind != TokenKind::Keyword || t.span.start < p || t.span.end > text.size()) return;
+    if (in_name.holds(t.span)) return;
     keywords.push_back(t.span);
     p = t.span.end;
   });

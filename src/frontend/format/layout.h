@@ -112,6 +112,11 @@ Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc comment_text_doc(const FormatContext& context, const Trivia& comment, bool leading_blank);
+// An optimizer hint: a block comment opening with "/*+". Right after the
+// keyword it belongs to (SELECT, INSERT, UPDATE, DELETE, REPLACE) an engine
+// that reads hints takes it as one; anywhere else it is a plain comment, so
+// the layout keeps it where it stands.
+bool is_hint_comment(const FormatContext& context, const Trivia& comment);
 
 // ---- list clauses ------------------------------------------------------------
 struct ListItem {
@@ -163,13 +168,15 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
 // Nothing when the layout declines the query.
 std::optional<Doc> layout_query(FormatContext& context, const Query& query);
 void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
-Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries);
+// `within`: the span of the item the text is of.
+Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
+                     Span within);
 // The renderer's text of a node with its subqueries laid out inside it.
 template <class T, class F>
 Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
                              const std::vector<const Query*>& subqueries) {
   if (subqueries.empty()) return rendered_doc(context, node, print);
-  return embed_subqueries(context, rendered(context, node, print), subqueries);
+  return embed_subqueries(context, rendered(context, node, print), subqueries, node_span(node));
 }
 // "(", the content indented on the lines after it, ")" on a line of its own.
 Doc parenthesized_block(const FormatContext& context, Doc inner);

@@ -14,6 +14,10 @@ Doc comment_text_doc(const FormatContext& context, const Trivia& comment, bool l
   return doc_text(std::move(text), comment.kind == TriviaKind::LineComment);
 }
 
+bool is_hint_comment(const FormatContext& context, const Trivia& comment) {
+  return comment.kind == TriviaKind::BlockComment && context.source.substr(comment.span.start, 3) == "/*+";
+}
+
 namespace {
 
 template <class Piece>
@@ -23,6 +27,7 @@ Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, std:
   if (!slot) return Doc{};
   std::vector<Doc> pieces;
   for (const Trivia& c : slot->*list) {
+    if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
     pieces.push_back(piece(c));
   }
@@ -56,9 +61,9 @@ Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
     const uint32_t s = c.span.start;
     if (context.emitted.contains(s)) continue;
     context.emitted.insert(s);
-    Doc text = comment_text_doc(context, c, true);
-    pieces.push_back(c.kind == TriviaKind::LineComment ? doc_concat(std::move(text), doc_hard_line())
-                                                       : std::move(text));
+    // a line comment breaks the line before whatever follows it, and
+    // nothing when it ends the text: the text formatted again ends the same
+    pieces.push_back(comment_text_doc(context, c, true));
   }
   return doc_concat(std::move(pieces));
 }
@@ -104,8 +109,11 @@ std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
 
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items) {
   const size_t n = items.size();
+  // The comments before the first item go before the keyword, each on a
+  // line of its own: the clause is laid out as it reads without them there,
+  // as it does when the text is formatted again.
   Doc first = n > 0 ? leading_comments_doc(context, items[0].span.start, items[0].span.end) : Doc{};
-  bool forced = !first.nil();
+  bool forced = false;
   for (size_t i = 0; i < n; ++i) {
     const Span span = items[i].span;
     Doc lead;
@@ -121,9 +129,13 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
     for (const Trivia& c : comments) {
       context.emitted.insert(c.span.start);
       const bool line = c.kind == TriviaKind::LineComment;
-      forced |= line;
+      // a line comment breaks the list where an item follows it; after the
+      // last item it ends the clause's line as it would end the statement's
+      forced |= line && !last;
       Doc piece = comment_text_doc(context, c, true);
-      if (!comma || c.span.start >= *comma || line) {
+      // before the comma only while nothing went after it: the comments
+      // keep their order
+      if (!comma || c.span.start >= *comma || line || !after.empty()) {
         after.push_back(std::move(piece));
       } else {
         before.push_back(std::move(piece));

@@ -121,6 +121,7 @@ class Placer {
         tree_(tree),
         clauses_(clauses),
         niladic_(niladic),
+        source_(source),
         sorted_at_(anchors.size() + 1, NONE) {
     for (size_t p = source.find('\n'); p != std::string_view::npos; p = source.find('\n', p + 1))
       line_feeds_.push_back(uint32_t(p));
@@ -196,17 +197,48 @@ class Placer {
     return it != clauses_.end() && *it < high;
   }
 
+  // A line feed between two offsets, apart from those that end a line
+  // comment: a comment on the line after a line comment that stays with a
+  // node stays with it too, as the layout writes them, one after the other.
   bool line_feed_between(uint32_t from, uint32_t to) const {
-    auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
-    return it != line_feeds_.end() && *it < to;
+    const std::vector<Trivia>& all = table_.comments;
+    for (auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
+         it != line_feeds_.end() && *it < to; ++it) {
+      uint32_t end = *it;
+      if (end > from && source_[end - 1] == '\r') --end;
+      auto comment = std::lower_bound(all.begin(), all.end(), end,
+                                      [](const Trivia& t, uint32_t offset) { return t.span.end < offset; });
+      const bool ends_line_comment = comment != all.end() && comment->span.end == end &&
+                                     comment->kind == TriviaKind::LineComment && comment->span.start >= from;
+      if (!ends_line_comment) return true;
+    }
+    return false;
   }
 
-  // A comment no node encloses: before the next statement, else after the
-  // last one.
+  // Whether a ";" stands between two offsets, outside the comments.
+  bool semicolon_between(uint32_t from, uint32_t to) const {
+    const std::vector<Trivia>& all = table_.comments;
+    auto comment = std::lower_bound(all.begin(), all.end(), from,
+                                    [](const Trivia& t, uint32_t offset) { return t.span.end <= offset; });
+    for (uint32_t p = from; p < to && p < source_.size(); ++p) {
+      while (comment != all.end() && comment->span.end <= p) ++comment;
+      if (comment != all.end() && comment->span.start <= p) {
+        p = comment->span.end - 1;
+        continue;
+      }
+      if (source_[p] == ';') return true;
+    }
+    return false;
+  }
+
+  // A comment no node encloses: after the statement whose ";" is still to
+  // come (the text formatted again finds it there, after that statement's
+  // last word), else before the next statement, else after the last one.
   void top_level(const Trivia& c) {
     const uint32_t roots = uint32_t(anchors_.size());
     const auto [preceding, following] = around(roots, c.span.start, c.span.end);
-    if (following != NONE) return put(key_of(following), &CommentSlots::leading, c);
+    if (following != NONE && (preceding == NONE || semicolon_between(anchors_[preceding].end, c.span.start)))
+      return put(key_of(following), &CommentSlots::leading, c);
     if (preceding != NONE) put(key_of(preceding), &CommentSlots::trailing, c);
   }
 
@@ -215,6 +247,7 @@ class Placer {
   const AnchorTree& tree_;
   std::span<const uint32_t> clauses_;
   const std::unordered_set<uint64_t>& niladic_;
+  std::string_view source_;
   std::vector<uint32_t> line_feeds_;
   std::vector<uint32_t> sorted_at_;  // group -> start of its sorted runs in by_end_ and by_start_
   std::vector<uint32_t> by_end_;

@@ -99,7 +99,7 @@ std::vector<ListItem> from_list_items(FormatContext& context, List<TableWithJoin
     derived_subquery(item.relation, subqueries);
     for (const Join& join : item.joins) derived_subquery(join.relation, subqueries);
     std::string text = rendered(context, item, render_table_with_joins);
-    items.push_back({embed_subqueries(context, std::move(text), subqueries), item.meta.span});
+    items.push_back({embed_subqueries(context, std::move(text), subqueries, item.meta.span), item.meta.span});
   }
   return items;
 }
@@ -118,10 +118,31 @@ bool select_declines(const Select& s) {
   return s.spelling != SelectSpelling::Select || holds_any_clause<SELECT_DECLINING>(s);
 }
 
+// The hints that lead a node of the SELECT clause (DISTINCT, the first
+// item) stay where they were, right after the words before them: the layout
+// would write them before the keyword, where they are only comments.
+void append_hints(FormatContext& context, Span node, std::string& keyword,
+                  std::vector<Trivia> CommentSlots::*list = &CommentSlots::leading) {
+  const CommentSlots* slot = context.table.slot_of_span(node.start, node.end);
+  if (slot == nullptr) return;
+  for (const Trivia& c : slot->*list) {
+    if (!is_hint_comment(context, c) || context.emitted.contains(c.span.start)) break;
+    context.emitted.insert(c.span.start);
+    keyword += ' ';
+    keyword += context.source.substr(c.span.start, c.span.end - c.span.start);
+  }
+}
+
 std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
   if (select_declines(s)) return std::nullopt;
   std::string keyword = "SELECT";
+  Doc distinct_lead;
   if (s.distinct) {
+    const Span span = std::visit([](const auto& d) { return d.meta.span; }, s.distinct->v);
+    append_hints(context, span, keyword);
+    // the other comments before DISTINCT go before the keyword, as those
+    // before the first item do
+    distinct_lead = leading_comments_doc(context, span.start, span.end);
     keyword += ' ';
     if (const auto* on = std::get_if<SelectDistinct::On>(&s.distinct->v)) {
       keyword += "DISTINCT ON (";
@@ -131,7 +152,9 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
       const auto& q = std::get<SelectDistinct::Quantifier>(s.distinct->v);
       keyword += q.quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL";
     }
+    append_hints(context, span, keyword, &CommentSlots::trailing);
   }
+  if (!s.projection.empty()) append_hints(context, node_span(s.projection[0]), keyword);
   std::vector<Doc> clauses;
   clauses.push_back(layout_list_clause_of(context, std::move(keyword), s.projection.size(), [&](size_t i) {
     const SelectItem& item = s.projection[uint32_t(i)];
@@ -139,6 +162,7 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
     if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
     return ListItem{rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)};
   }));
+  if (!distinct_lead.nil()) clauses.back() = doc_concat(std::move(distinct_lead), std::move(clauses.back()));
   if (!s.from.empty()) clauses.push_back(layout_list_clause(context, "FROM", from_list_items(context, s.from)));
   if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
   if (!s.group_by.empty()) {
@@ -162,12 +186,22 @@ std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body);
 
 // An operand of a set operation; one that binds looser than its place
 // needs keeps its parentheses.
-std::optional<Doc> layout_set_operand(FormatContext& context, const SetExpr& operand, SetOperator parent, bool left) {
+// The comments before and after an operand (on its line, before the set
+// operator's words) are written there; inside the parentheses of an
+// operand that has them, where the text formatted again finds them.
+// `before`: comments that go first (those before the whole chain, for its
+// first operand).
+std::optional<Doc> layout_set_operand(FormatContext& context, const SetExpr& operand, SetOperator parent, bool left,
+                                      Doc before = Doc{}) {
+  const Span span = node_span(operand);
+  Doc lead = doc_concat(std::move(before), leading_comments_doc(context, span.start, span.end));
   auto doc = layout_set_expr(context, operand);
   if (!doc) return std::nullopt;
+  Doc trail = trailing_comments_doc(context, span.start, span.end);
+  Doc whole = doc_concat(std::move(lead), std::move(*doc), std::move(trail));
   const auto* child = std::get_if<SetExpr::SetOperation>(&operand.v);
-  if (child && set_operand_wants_parens(parent, child->op, left)) return parenthesized_block(context, std::move(*doc));
-  return doc;
+  if (child && set_operand_wants_parens(parent, child->op, left)) return parenthesized_block(context, std::move(whole));
+  return whole;
 }
 
 // A chain of set operations nests to the left: its operands are laid out in
@@ -187,7 +221,11 @@ std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& b
   const SetExpr* left = &*op->left;
   std::vector<Doc> parts;
   const Link* link = chain.pop(below);
-  auto first = layout_set_operand(context, *left, link->op, true);
+  // The comments before the chain go with its first operand: inside its
+  // parentheses when it has them, where a comment after the "(" that opens
+  // the statement is found again.
+  const Span span = node_span(body);
+  auto first = layout_set_operand(context, *left, link->op, true, leading_comments_doc(context, span.start, span.end));
   if (!first) return std::nullopt;
   parts.push_back(std::move(*first));
   for (; link != nullptr; link = chain.pop(below)) {
@@ -214,8 +252,23 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
   if (cte.search || cte.cycle || cte.using_key.ptr) return std::nullopt;
   const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
   if (!body) return std::nullopt;
+  // The comments of the header (between the name and the body) and those
+  // before the body come first inside the parentheses, in their order:
+  // there the text formatted again finds them before the body.
+  const Span span = body->query->meta.span;
+  Doc lead;
+  const uint32_t cte_start = node_span(cte).start;
+  if (!is_unknown(span) && cte_start <= span.start) {
+    for (const Trivia& c : comments_starting_in(context, cte_start, span.start)) {
+      if (context.emitted.contains(c.span.start)) continue;
+      context.emitted.insert(c.span.start);
+      lead.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+    }
+  }
+  lead.append(leading_comments_doc(context, span.start, span.end));
   auto inner = layout_query(context, *body->query);
   if (!inner) return std::nullopt;
+  inner = doc_concat(std::move(lead), std::move(*inner), trailing_comments_doc(context, span.start, span.end));
   std::string header = rendered(context, cte.name, render_ident);
   if (!cte.columns.empty()) {
     header += " (";
@@ -255,16 +308,29 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
   if (query.with) {
     std::vector<Doc> ctes;
     for (const Cte& cte : query.with->ctes) {
+      // the comments before a CTE (after WITH or the comma) and after it
+      const Span span = node_span(cte);
+      Doc lead = leading_comments_doc(context, span.start, span.end);
       auto doc = layout_cte(context, cte);
       if (!doc) return std::nullopt;
-      ctes.push_back(std::move(*doc));
+      Doc trail = trailing_comments_doc(context, span.start, span.end);
+      ctes.push_back(doc_concat(std::move(lead), std::move(*doc), std::move(trail)));
     }
+    const Span with = query.with->meta.span;
+    Doc trail = trailing_comments_doc(context, with.start, with.end);
     parts.push_back(doc_concat(doc_text(query.with->recursive ? "WITH RECURSIVE " : "WITH "),
-                                doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line()))));
+                                doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line())), std::move(trail)));
   }
+  // the comments before the body (after WITH) and after it on its last
+  // line (before ORDER BY or LIMIT)
+  const Span body_span = node_span(query.body);
+  Doc body_lead;  // a chain of set operations writes those before it itself
+  if (!std::holds_alternative<SetExpr::SetOperation>(query.body.v))
+    body_lead = leading_comments_doc(context, body_span.start, body_span.end);
   auto body = layout_set_expr(context, query.body);
   if (!body) return std::nullopt;
-  parts.push_back(std::move(*body));
+  Doc body_trail = trailing_comments_doc(context, body_span.start, body_span.end);
+  parts.push_back(doc_concat(std::move(body_lead), std::move(*body), std::move(body_trail)));
   if (!query.order_by.empty()) parts.push_back(order_by_clause(context, query.order_by));
   if (query.limit) parts.push_back(doc_text(rendered(context, *query.limit, render_limit)));
   return doc_join(std::move(parts), doc_hard_line());

@@ -4,21 +4,67 @@
 // very end.
 #include "frontend/format/layout.h"
 #include "syntax/render/nodes.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
 
+bool is_word_byte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The renderer's one-line text of a statement written from `span`. The
+// optimizer hints right after its first word (INSERT /*+ ... */ INTO) stay
+// there: after the text, with the other comments, an engine reads them as
+// plain comments.
+template <class T, class F>
+Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span) {
+  std::span<const Trivia> inside = comments_starting_in(context, span.start, span.end);
+  if (inside.empty() || !is_hint_comment(context, inside[0])) return rendered_doc(context, node, print);
+  size_t word = span.start;
+  while (word < inside[0].span.start && is_word_byte(context.source[word])) ++word;
+  const std::string_view first = context.source.substr(span.start, word - span.start);
+  for (size_t i = word; i < inside[0].span.start; ++i)
+    if (context.source[i] != ' ' && context.source[i] != '\t' && context.source[i] != '\n' &&
+        context.source[i] != '\r')
+      return rendered_doc(context, node, print);
+  std::string text = rendered(context, node, print);
+  if (first.empty() || text.size() <= first.size() || text[first.size()] != ' ' ||
+      !ascii_iequals(std::string_view(text).substr(0, first.size()), first))
+    return doc_text(std::move(text));
+  std::string hints;
+  for (const Trivia& c : inside) {
+    if (!is_hint_comment(context, c)) break;
+    // only blanks between the hints
+    if (!hints.empty() && context.source.substr(word, c.span.start - word).find_first_not_of(" \t\r\n") !=
+                              std::string_view::npos)
+      break;
+    context.emitted.insert(c.span.start);
+    hints += ' ';
+    hints += context.source.substr(c.span.start, c.span.end - c.span.start);
+    word = c.span.end;
+  }
+  text.insert(first.size(), hints);
+  return doc_text(std::move(text));
+}
+
 Doc statement_body(FormatContext& context, const Statement& statement) {
   if (const auto* q = std::get_if<Statement::Query>(&statement.v)) {
     const size_t mark = context.emitted.mark();
-    if (std::optional<Doc> laid_out = layout_query(context, *q->query)) return std::move(*laid_out);
+    if (std::optional<Doc> laid_out = layout_query(context, *q->query)) {
+      // what no clause took (a comment in LIMIT, between a set operator's
+      // words) stays with its statement, before the ";"
+      const Span whole = node_span(statement);
+      return doc_concat(std::move(*laid_out), inner_comments_doc(context, whole.start, whole.end));
+    }
     context.emitted.rollback(mark);
     const Span span = q->query->meta.span;
-    return doc_concat(rendered_doc(context, *q->query, render_query), inner_comments_doc(context, span.start, span.end));
+    Doc text = statement_text_doc(context, *q->query, render_query, span);  // the hints first
+    return doc_concat(std::move(text), inner_comments_doc(context, span.start, span.end));
   }
   const Span span = node_span(statement);
-  return doc_concat(rendered_doc(context, statement, render_statement),
-                    inner_comments_doc(context, span.start, span.end));
+  Doc text = statement_text_doc(context, statement, render_statement, span);
+  return doc_concat(std::move(text), inner_comments_doc(context, span.start, span.end));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ std::vector<std::string> anchor_texts(std::string_view sql) {
   std::vector<CommentAnchor> anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
-  for (const Statement& s : out->statements) collect_comment_anchors(anchors, niladic, literals, s);
+  std::vector<Span> raw_texts;
+  for (const Statement& s : out->statements) collect_comment_anchors(anchors, niladic, literals, raw_texts, s);
   std::vector<std::string> texts;
   for (const CommentAnchor& a : anchors) texts.emplace_back(sql.substr(a.start, a.end - a.start));
   return texts;
@@ -56,7 +57,8 @@ TEST(CommentAnchors, CallsWithoutArgumentsAreCollected) {
   std::vector<CommentAnchor> anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
-  collect_comment_anchors(anchors, niladic, literals, out->statements[0]);
+  std::vector<Span> raw_texts;
+  collect_comment_anchors(anchors, niladic, literals, raw_texts, out->statements[0]);
   ASSERT_EQ(niladic.size(), 1u);
   EXPECT_TRUE(niladic.contains(span_key(7, 12)));  // now()
 }

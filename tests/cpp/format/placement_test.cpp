@@ -65,9 +65,20 @@ Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> 
       if (encloses(anchors[i], cs, ce) &&
           (container < 0 || anchors[i].end - anchors[i].start <= anchors[container].end - anchors[container].start))
         container = long(i);
+    // a position inside one of the comments
+    auto in_comment = [&](uint32_t p) {
+      for (const Trivia& o : comments)
+        if (o.span.start <= p && p < o.span.end) return true;
+      return false;
+    };
     if (container < 0) {
       auto [preceding, following] = neighbours(roots, cs, ce);
-      if (following >= 0) put(key(following), &CommentSlots::leading, c);
+      // after the statement whose ";" is still to come
+      bool semicolon = false;
+      if (preceding >= 0)
+        for (uint32_t p = anchors[preceding].end; p < cs && p < source.size(); ++p)
+          semicolon |= source[p] == ';' && !in_comment(p);
+      if (following >= 0 && (preceding < 0 || semicolon)) put(key(following), &CommentSlots::leading, c);
       else if (preceding >= 0) put(key(preceding), &CommentSlots::trailing, c);
       continue;
     }
@@ -84,8 +95,17 @@ Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> 
       bool clause = false;
       for (uint32_t o : clauses)
         clause |= o >= anchors[container].start && o < anchors[container].end && o >= from && o < cs;
+      // a line feed that ends a line comment after the preceding child
+      // does not count
       bool line_feed = false;
-      for (uint32_t p = from; p < cs && p < source.size(); ++p) line_feed |= source[p] == '\n';
+      for (uint32_t p = from; p < cs && p < source.size(); ++p) {
+        if (source[p] != '\n') continue;
+        const uint32_t end = p > from && source[p - 1] == '\r' ? p - 1 : p;
+        bool ends_comment = false;
+        for (const Trivia& o : comments)
+          ends_comment |= o.kind == TriviaKind::LineComment && o.span.end == end && o.span.start >= from;
+        line_feed |= !ends_comment;
+      }
       if (!clause && !line_feed) put(key(preceding), &CommentSlots::trailing, c);
       else put(key(following), &CommentSlots::leading, c);
     }
@@ -108,7 +128,7 @@ Input random_input(std::mt19937& rng) {
   auto below = [&](uint32_t n) { return n == 0 ? 0u : uint32_t(rng() % n); };
   Input in;
   const uint32_t length = 20 + below(200);
-  for (uint32_t i = 0; i < length; ++i) in.source += below(6) == 0 ? '\n' : 'x';
+  for (uint32_t i = 0; i < length; ++i) in.source += below(6) == 0 ? '\n' : below(20) == 0 ? ';' : 'x';
   const uint32_t count = below(40);
   if (below(2) == 0) {
     // a node, then its children over ordered, non-overlapping parts of its

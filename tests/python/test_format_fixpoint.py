@@ -1,0 +1,250 @@
+"""format() as a user runs it, again and again: format(format(x)) is
+format(x), every comment of x is written once and in its order, and the text
+reads back as the tree of x. Keyword case changes only the words the tree
+reads as keywords, and an optimizer hint stays right after its keyword.
+
+Over the suite's statements, the bench corpus, and comments put between the
+tokens of real statements (a block comment, a line comment, or one of each).
+"""
+
+import json
+import pathlib
+import random
+
+import pytest
+
+import korvel
+from test_round_trip import HARVEST, DIALECTS, _comparable, _parse
+
+CORPUS = pathlib.Path(__file__).resolve().parent.parent.parent / "bench" / "corpus"
+
+
+def comments_of(sql, dialect):
+    """The comments of a text in order, as its dialect's tokenizer finds them."""
+    document = json.loads(korvel.parse(sql, dialect, None, True))
+    return [t["text"].rstrip() for t in document.get("trivia", []) if t["kind"] in ("LineComment", "BlockComment")]
+
+
+def format_fault(sql, dialect, **options):
+    """What is wrong with formatting `sql` in `dialect`, or None."""
+    document = _parse(sql, dialect)
+    if document is None:
+        return None
+    try:
+        out = korvel.format(sql, dialect=dialect, **options)
+    except korvel.FormatError:
+        return None  # a refusal (a text nested past the limit) is checked elsewhere
+    reparsed = _parse(out, dialect)
+    if reparsed is None:
+        return f"formatted text does not parse: {out!r}"
+    if _comparable(reparsed) != _comparable(document):
+        return f"formatted text parses to another tree: {out!r}"
+    if comments_of(out, dialect) != comments_of(sql, dialect):
+        return f"comments lost, doubled or out of order: {out!r}"
+    again = korvel.format(out, dialect=dialect, **options)
+    if again != out:
+        return f"not a fixpoint: {out!r} then {again!r}"
+    return None
+
+
+def faults_over(cases):
+    faults, checked = [], 0
+    for dialect, sql in cases:
+        if _parse(sql, dialect) is None:
+            continue
+        checked += 1
+        fault = format_fault(sql, dialect)
+        if fault:
+            faults.append(f"{dialect} {sql!r}: {fault}")
+    return checked, faults
+
+
+# The suite's own statements (comments and all) in every dialect that reads
+# them: this is the check of test_format's round trip, made strict.
+@pytest.mark.parametrize("dialect", DIALECTS)
+def test_format_is_a_fixpoint_over_the_suite(dialect):
+    checked, faults = faults_over((dialect, text) for text in HARVEST if "--" in text or "/*" in text or "#" in text)
+    assert checked, f"no commented statement of the suite parses under {dialect}"
+    assert not faults, f"{len(faults)} of {checked} fail:\n" + "\n".join(faults[:40])
+
+
+def corpus_statements():
+    for path in sorted(CORPUS.glob("*.sql")):
+        dialect = path.stem
+        text = path.read_text(encoding="utf-8")
+        yield dialect, text  # the whole script, comments between statements included
+        for statement in text.split(";\n"):
+            if statement.strip():
+                yield dialect, statement
+
+
+def test_format_is_a_fixpoint_over_the_bench_corpus():
+    checked, faults = faults_over(corpus_statements())
+    assert checked
+    assert not faults, f"{len(faults)} of {checked} fail:\n" + "\n".join(faults[:40])
+
+
+# ---- comments put between the tokens of real statements ----------------------
+
+def token_ends(sql, dialect):
+    tokens = json.loads(korvel.tokenize(sql, dialect))["tokens"]
+    return [0] + [t["span"]["end"] for t in tokens]
+
+
+def with_comments(sql, dialect, rng, places):
+    """`sql` with a comment put at `places` gaps between its tokens: a block
+    comment, a line comment, and a line comment then a block comment later."""
+    raw = sql.encode()
+    gaps = token_ends(sql, dialect)
+    for gap in rng.sample(gaps, min(places, len(gaps))):
+        for comment in (b" /* c1 */ ", b" -- c2\n"):
+            yield (raw[:gap] + comment + raw[gap:]).decode()
+        other = rng.choice(gaps)
+        low, high = sorted((gap, other))
+        if low != high:
+            yield (raw[:low] + b" -- c1\n" + raw[low:high] + b" /* c2 */ " + raw[high:]).decode()
+
+
+def placement_cases(dialects, count, places, seed):
+    rng = random.Random(seed)
+    plain = sorted(t for t in HARVEST if len(t) < 300 and not any(m in t for m in ("--", "/*", "#")))
+    for text in rng.sample(plain, count):
+        for dialect in dialects:
+            if _parse(text, dialect) is not None:
+                for sql in with_comments(text, dialect, rng, places):
+                    yield dialect, sql
+
+
+# A bounded sample here; PLACEMENT_SAMPLE and the seed widen it by hand.
+PLACEMENT_SAMPLE = 120
+
+
+@pytest.mark.parametrize("dialect", DIALECTS)
+def test_comments_between_any_tokens_settle_at_once(dialect):
+    checked, faults = faults_over(placement_cases([dialect], PLACEMENT_SAMPLE, 2, seed=91))
+    assert checked
+    assert not faults, f"{len(faults)} of {checked} fail:\n" + "\n".join(faults[:40])
+
+
+# Comments where the layout moves them: before the clause keyword, before a
+# statement's ";", after the last item, inside a clause written as one text.
+FIXPOINT_ROWS = [
+    ("SELECT /* c */ 1", "/* c */\nSELECT 1"),
+    ("SELECT -- c\n a, b FROM t", "-- c\nSELECT a, b\nFROM t"),
+    ("SELECT a FROM /* c */ t", "SELECT a\n/* c */\nFROM t"),
+    ("SELECT a FROM t WHERE x -- c1\n AND y -- c2\n", "SELECT a\nFROM t\nWHERE x AND y -- c1\n-- c2"),
+    ("SELECT a FROM t WHERE x -- c1\n AND y -- c2\nGROUP BY a", None),
+    ("SELECT (a -- c\n)", "SELECT a -- c"),
+    ("SELECT a, b -- c\nFROM t", "SELECT a, b -- c\nFROM t"),
+    ("SELECT a -- c\n, b FROM t", "SELECT\n  a, -- c\n  b\nFROM t"),
+    ("SELECT a FROM t LIMIT /* c */ 1", "SELECT a\nFROM t\nLIMIT 1 /* c */"),
+    ("INSERT INTO t /* c */ VALUES (1); SELECT 2", "INSERT INTO t VALUES (1) /* c */;\n\nSELECT 2"),
+    ("SELECT 1 /* c */; SELECT 2", "SELECT 1 /* c */;\n\nSELECT 2"),
+    ("SELECT 1; /* c */ SELECT 2", "SELECT 1;\n\n/* c */\nSELECT 2"),
+    ("SELECT 1 UNION -- c1\n ALL SELECT /* c2 */ 2", "SELECT 1 -- c1\nUNION ALL\n/* c2 */\nSELECT 2"),
+    ("CREATE TABLE t (a INT -- c\n)", "CREATE TABLE t (a INT) -- c"),
+    ("(SELECT /* c */ 1 UNION SELECT 2) INTERSECT SELECT 3",
+     "(\n  /* c */\n  SELECT 1\n  UNION\n  SELECT 2\n)\nINTERSECT\nSELECT 3"),
+    ("WITH -- c1\n c AS (SELECT 1) SELECT * FROM c", "WITH -- c1\nc AS (\n  SELECT 1\n)\nSELECT *\nFROM c"),
+    ("WITH c -- c1\n AS (SELECT /* c2 */ 1) SELECT * FROM c",
+     "WITH c AS (\n  -- c1\n  /* c2 */\n  SELECT 1\n)\nSELECT *\nFROM c"),
+    ("WITH c AS (SELECT 1) -- c1\n SELECT * /* c2 */ FROM c",
+     "WITH c AS (\n  SELECT 1\n) -- c1\nSELECT * /* c2 */\nFROM c"),
+    ("SELECT a FROM t WHERE a IN -- c1\n (SELECT /* c2 */ b FROM u)",
+     "SELECT a\nFROM t\nWHERE a IN (\n  -- c1\n  /* c2 */\n  SELECT b\n  FROM u\n)"),
+    ("SELECT a -- c1\n IS /* c2 */ NULL, b FROM t", None),
+]
+
+
+@pytest.mark.parametrize("dialect", DIALECTS)
+@pytest.mark.parametrize("sql, expected", FIXPOINT_ROWS)
+def test_moved_comments_are_laid_out_after_the_move(dialect, sql, expected):
+    if _parse(sql, dialect) is None:
+        pytest.skip(f"{dialect} does not read {sql!r}")
+    assert format_fault(sql, dialect) is None
+    if expected is not None:
+        assert korvel.format(sql, dialect) == expected
+
+
+# ---- keyword case ------------------------------------------------------------
+
+# input -> (upper, lower, preserve): the same in every dialect.
+KEYWORD_CASE_ROWS = [
+    ("SELECT a FROM t", ("SELECT a\nFROM t", "select a\nfrom t", "SELECT a\nFROM t")),
+    ("select A from T", ("SELECT A\nFROM T", "select A\nfrom T", "select A\nfrom T")),
+    ("SELECT LEAD(a) OVER (ORDER BY b) FROM t",
+     ("SELECT LEAD(a) OVER (ORDER BY b)\nFROM t", "select LEAD(a) over (order by b)\nfrom t",
+      "SELECT LEAD(a) OVER (ORDER BY b)\nFROM t")),
+    ("SELECT COUNT(*) FROM t GROUP BY x HAVING SUM(y) > 1",
+     ("SELECT COUNT(*)\nFROM t\nGROUP BY x\nHAVING SUM(y) > 1", "select COUNT(*)\nfrom t\ngroup by x\nhaving SUM(y) > 1",
+      "SELECT COUNT(*)\nFROM t\nGROUP BY x\nHAVING SUM(y) > 1")),
+    # names spelled like keywords count for nothing in the source's case
+    ("select First, Last FROM T where X = 1",
+     ("SELECT First, Last\nFROM T\nWHERE X = 1", "select First, Last\nfrom T\nwhere X = 1",
+      "select First, Last\nfrom T\nwhere X = 1")),
+]
+KEYWORD_CASES = ["upper", "lower", "preserve"]
+
+
+@pytest.mark.parametrize("dialect", DIALECTS)
+@pytest.mark.parametrize("sql, expected", KEYWORD_CASE_ROWS)
+@pytest.mark.parametrize("case", KEYWORD_CASES)
+def test_keyword_case_changes_only_keywords(dialect, sql, expected, case):
+    if _parse(sql, dialect) is None:
+        pytest.skip(f"{dialect} does not read {sql!r}")
+    out = korvel.format(sql, dialect, keyword_case=case)
+    assert out == expected[KEYWORD_CASES.index(case)]
+    assert _comparable(korvel.parse(out, dialect)) == _comparable(korvel.parse(sql, dialect))
+    assert korvel.format(out, dialect, keyword_case=case) == out
+
+
+# In mysql a table name's letter case names the table: lower case would read
+# another one.
+@pytest.mark.parametrize(
+    "sql, case, expected",
+    [
+        ("select a from T", "lower", "select a\nfrom T"),
+        ("SELECT `From`, @@session.Sql_Mode FROM Orders", "lower", "select `From`, @@session.Sql_Mode\nfrom Orders"),
+        ("CREATE TABLE Users (Status INT, Name VARCHAR(3))", "lower", "create table Users (Status int, Name varchar(3))"),
+        ("SELECT a FROM t", "preserve", "SELECT a\nFROM t"),
+    ],
+)
+def test_mysql_names_keep_their_case(sql, case, expected):
+    assert korvel.format(sql, "mysql", keyword_case=case) == expected
+
+
+# Keyword case over the suite: every word but the keywords keeps its letters,
+# so the lower-case text reads back as the same tree.
+@pytest.mark.parametrize("dialect", ["mysql", "postgres", "lenient"])
+def test_lower_case_keeps_the_tree_over_the_suite(dialect):
+    faults = []
+    for text in HARVEST[::7]:
+        fault = format_fault(text, dialect, keyword_case="lower")
+        if fault:
+            faults.append(f"{text!r}: {fault}")
+    assert not faults, f"{len(faults)} fail:\n" + "\n".join(faults[:40])
+
+
+# ---- optimizer hints ---------------------------------------------------------
+
+HINT_ROWS = [
+    ("SELECT /*+ MAX_EXECUTION_TIME(1000) */ a FROM t", "SELECT /*+ MAX_EXECUTION_TIME(1000) */ a\nFROM t"),
+    ("SELECT /*+ BKA(t) */ /*+ NO_ICP(t) */ * FROM t", "SELECT /*+ BKA(t) */ /*+ NO_ICP(t) */ *\nFROM t"),
+    ("SELECT /*+ h */ DISTINCT a FROM t", "SELECT /*+ h */ DISTINCT a\nFROM t"),
+    ("SELECT * FROM (SELECT /*+ h */ a FROM t) AS s", "SELECT *\nFROM\n  (\n    SELECT /*+ h */ a\n    FROM t\n  ) AS s"),
+    ("INSERT /*+ SET_VAR(x = 1) */ INTO t VALUES (1)", "INSERT /*+ SET_VAR(x = 1) */ INTO t VALUES (1)"),
+    ("UPDATE /*+ NO_RANGE_OPTIMIZATION(t) */ t SET a = 1", "UPDATE /*+ NO_RANGE_OPTIMIZATION(t) */ t SET a = 1"),
+    ("DELETE /*+ h */ FROM t", "DELETE /*+ h */ FROM t"),
+    ("SELECT /*+ h */ a FROM t WINDOW w AS (ORDER BY a)", "SELECT /*+ h */ a FROM t WINDOW w AS (ORDER BY a)"),
+    # a plain comment there moves before the keyword, as any other does
+    ("SELECT /* c */ a FROM t", "/* c */\nSELECT a\nFROM t"),
+]
+
+
+@pytest.mark.parametrize("dialect", ["mysql", "hive", "databricks", "lenient", "postgres"])
+@pytest.mark.parametrize("sql, expected", HINT_ROWS)
+def test_a_hint_stays_after_its_keyword(dialect, sql, expected):
+    if _parse(sql, dialect) is None:
+        pytest.skip(f"{dialect} does not read {sql!r}")
+    assert korvel.format(sql, dialect) == expected
+    assert format_fault(sql, dialect) is None
