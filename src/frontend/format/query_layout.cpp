@@ -216,7 +216,7 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
   if (!body) return std::nullopt;
   auto inner = layout_query(context, *body->query);
   if (!inner) return std::nullopt;
-  std::string header = rendered(context, cte.name, render_ident);
+  std::string header = rendered(context, cte.name, [](const Ident& i, const RenderContext& c, RenderOut& o) { return render_ident(i, c, o); });
   if (!cte.columns.empty()) {
     header += " (";
     header += rendered(context, cte.columns, render_ident_list);

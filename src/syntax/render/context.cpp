@@ -124,7 +124,8 @@ std::optional<NameQuote> string_name_quote(std::string_view text, const RenderCo
 // read becomes the target's own, and (when asked) a bare name it reserves
 // and a name written as a string are quoted in it. Nothing, when the name
 // is written as recorded.
-std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view text, const RenderContext& ctx) {
+std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view text, const RenderContext& ctx,
+                                           bool engine_words) {
   if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
     // `"..."` quotes no name where it is a string: a name written as one
     if (!target_reads(quote->spelling, *ctx.options.source)) return string_name_quote(text, ctx);
@@ -138,6 +139,10 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
       return std::nullopt;
     return own_name_quote(ctx.options.dialect);
   }
+  // a bare name the target's engine reads as its own word
+  if (engine_words && ident.quote == QuoteStyle::None && engine_reserves(ctx.options.dialect, text) &&
+      quoting_keeps_name(ctx.options.dialect, text))
+    return own_name_quote(ctx.options.dialect);
   if (!ctx.options.requote_names) return std::nullopt;
   if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
       quoting_keeps_name(ctx.options.dialect, text))
@@ -148,12 +153,15 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
 
 }  // namespace
 
-bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out) {
+bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
-  // For another dialect, a bare name changes only when names are requoted.
-  if (ctx.options.source && (ident.quote != QuoteStyle::None || ctx.options.requote_names)) [[unlikely]] {
-    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx))
+  // For another dialect, a bare name changes only when names are requoted
+  // or the target's engine reserves it.
+  if (ctx.options.source &&
+      (ident.quote != QuoteStyle::None || ctx.options.requote_names ||
+       (engine_words && engine_reserves(ctx.options.dialect, text)))) [[unlikely]] {
+    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx, engine_words))
       return put_quoted(text, quote->open, quote->close, out);
   }
   switch (ident.quote) {
@@ -376,12 +384,48 @@ bool render_national_string(const Ident& prefix, const Literal& literal, const R
   return out.put(text.written());
 }
 
+namespace {
+
+// A quoted name that the source reads as a path of names (bigquery's
+// `proj.ds.tbl`), written as those names, each in the target's own quote;
+// false where the name is no such path.
+bool render_quoted_path(const Ident& part, const RenderContext& ctx, RenderOut& out) {
+  std::string_view names[8];
+  size_t count = 0;
+  if (!split_quoted_path(resolve_symbol_text(ctx, part.sym), names, count)) return false;
+  const NameQuote quote = own_name_quote(ctx.options.dialect);
+  for (size_t i = 0; i < count; ++i) {
+    if (i != 0) out.put('.');
+    put_quoted(names[i], quote.open, quote.close, out);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  const bool paths = ctx.for_other_dialect() && quoted_name_is_path(*ctx.options.source) && !ctx.redacted();
+  return render_name_parts(name, paths, ctx, out);
+}
+
+bool render_column_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  return render_name_parts(name, false, ctx, out);
+}
+
+bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  const bool paths = ctx.for_other_dialect() && quoted_name_is_path(*ctx.options.source) && !ctx.redacted();
+  return render_name_parts(name, paths, ctx, out, false);
+}
+
+bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& ctx, RenderOut& out,
+                       bool engine_words) {
   bool first = true;
   for (const Ident& part : name) {
     if (!first) out.put('.');
     first = false;
-    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
+    if (paths && part.quote == QuoteStyle::Backtick && render_quoted_path(part, ctx, out)) [[unlikely]]
+      continue;
+    KORVEL_RENDER_TRY(render_ident(part, ctx, out, engine_words));
   }
   return true;
 }

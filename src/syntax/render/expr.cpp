@@ -116,7 +116,7 @@ bool render_struct_key(const StructField& field, const RenderContext& ctx, Rende
 // [qualifier.]*[ options ]
 bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOut& out) {
   if (c.qualifier) {
-    KORVEL_RENDER_TRY(render_qualified_name(*c.qualifier, ctx, out));
+    KORVEL_RENDER_TRY(render_column_name(*c.qualifier, ctx, out));
     out.put('.');
   }
   out.put('*');
@@ -342,7 +342,7 @@ struct ExprPrinter {
   RenderOut& out;
   const DialectFeatures& f = ctx.features();
 
-  bool operator()(const Expr::Column& e) { return render_qualified_name(e.name, ctx, out); }
+  bool operator()(const Expr::Column& e) { return render_column_name(e.name, ctx, out); }
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
     if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);

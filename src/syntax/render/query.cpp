@@ -709,7 +709,7 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
         return render_alias(w.alias, w.alias_spelling, ctx, out);
       },
       [&](const SelectItem::QualifiedWildcard& q) {
-        KORVEL_RENDER_TRY(render_qualified_name(q.name, ctx, out));
+        KORVEL_RENDER_TRY(render_column_name(q.name, ctx, out));
         out.put(".*");
         if (q.options) KORVEL_RENDER_TRY(render_wildcard_options(*q.options, ctx, out));
         return render_alias(q.alias, q.alias_spelling, ctx, out);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "syntax/dialect/keyword_sets.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -392,6 +393,83 @@ NameQuote own_name_quote(Dialect target) {
     case '[': return NameQuote{'[', ']', Spelling::BracketName};
     default: return NameQuote{'"', '"', Spelling::DoubleQuotedName};
   }
+}
+
+bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size_t& count) {
+  count = 0;
+  if (text.find('.') == std::string_view::npos) return false;
+  for (size_t start = 0;;) {
+    const size_t dot = text.find('.', start);
+    const std::string_view name = text.substr(start, dot == std::string_view::npos ? dot : dot - start);
+    if (name.empty() || count == std::size(names)) return false;
+    names[count++] = name;
+    if (dot == std::string_view::npos) return true;
+    start = dot + 1;
+  }
+}
+
+namespace {
+
+// The words each engine refuses, or reads as something else, in one of
+// `SELECT w FROM t`, `SELECT t.w FROM t`, `WHERE w = 1`, `ORDER BY w`,
+// `SELECT 1 AS w`, `FROM t AS w`, `FROM w`, `CREATE TABLE u (w INT)` and
+// `CREATE TABLE w (a INT)`, where t has a column w (duckdb 1.x and 2.x,
+// sqlite 3.40; sqlite's CURRENT_DATE there is the date, not the column), in
+// the order of the byte values of their lower-case letters.
+constexpr std::string_view DUCKDB_RESERVED[] = {
+    "all", "analyse", "analyze", "and", "anti", "any", "array", "as", "asc", "asof", "asymmetric", "at",
+    "authorization", "binary", "both", "by", "case", "cast", "check", "collate", "collation", "column",
+    "concurrently", "constraint", "create", "cross", "default", "deferrable", "desc", "describe", "distinct", "do",
+    "else", "end", "except", "false", "fetch", "for", "foreign", "freeze", "from", "full", "glob", "group",
+    "having", "ilike", "in", "initially", "inner", "intersect", "into", "is", "isnull", "join", "lambda", "lateral",
+    "leading", "left", "like", "limit", "natural", "not", "notnull", "null", "offset", "on", "only", "or", "order",
+    "outer", "overlaps", "pivot", "pivot_longer", "pivot_wider", "placing", "positional", "primary", "qualify",
+    "references", "returning", "right", "select", "semi", "show", "similar", "some", "summarize", "symmetric",
+    "table", "tablesample", "then", "to", "trailing", "true", "union", "unique", "unpack", "unpivot", "using",
+    "variadic", "verbose", "when", "where", "window", "with",
+};
+constexpr std::string_view SQLITE_RESERVED[] = {
+    "add", "all", "alter", "and", "as", "autoincrement", "between", "case", "cast", "check", "collate", "commit",
+    "constraint", "create", "current_date", "current_time", "current_timestamp", "default", "deferrable", "delete",
+    "distinct", "drop", "else", "escape", "except", "exists", "foreign", "from", "group", "having", "if", "in",
+    "index", "insert", "intersect", "into", "is", "isnull", "join", "limit", "not", "nothing", "notnull", "null",
+    "on", "or", "order", "primary", "raise", "references", "returning", "select", "set", "table", "then", "to",
+    "transaction", "union", "unique", "update", "using", "values", "when", "where",
+};
+
+constexpr bool sorted_words(std::span<const std::string_view> words) {
+  for (size_t i = 1; i < words.size(); ++i)
+    if (!(words[i - 1] < words[i])) return false;
+  return true;
+}
+static_assert(sorted_words(DUCKDB_RESERVED) && sorted_words(SQLITE_RESERVED), "a binary search reads the words");
+
+}  // namespace
+
+std::span<const std::string_view> engine_reserved_words(Dialect target) {
+  switch (target) {
+    case Dialect::Duckdb: return DUCKDB_RESERVED;
+    case Dialect::Sqlite: return SQLITE_RESERVED;
+    default: return {};
+  }
+}
+
+bool engine_reserves(Dialect target, std::string_view word) {
+  const std::span<const std::string_view> words = engine_reserved_words(target);
+  char lower[24];
+  if (words.empty() || word.size() > sizeof lower) return false;
+  for (size_t i = 0; i < word.size(); ++i) lower[i] = ascii_lower(word[i]);
+  const std::string_view key(lower, word.size());
+  size_t lo = 0, hi = words.size();
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (words[mid] < key) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo < words.size() && words[lo] == key;
 }
 
 // Postgres and redshift fold a bare name to lower case, snowflake and the

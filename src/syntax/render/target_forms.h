@@ -323,6 +323,25 @@ std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_vi
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
 
+// bigquery reads a quoted name of a table path, `proj.ds.tbl`, as the path
+// of the names between its dots (project, dataset and table): a target reads
+// one name there, so each name of the path is written in its own quotes.
+inline bool quoted_name_is_path(Dialect dialect) { return dialect == Dialect::Bigquery; }
+// The names of such a path: nothing where `text` holds no dot or a name
+// between two dots is empty.
+bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size_t& count);
+
+// The words a target's engine reads as its own where korvel writes a name
+// (a column, a table, an alias after AS, a column definition), asked of the
+// engine itself: duckdb's and sqlite's (test_transpile_engine_meanings.py
+// asks again, for every word of the vocabulary and of the engines' keyword
+// lists); empty for a target whose engine does not run here. A bare name
+// among them is written in the target's name quote for it (pivot, qualify,
+// semi for duckdb; autoincrement, raise for sqlite), but for a function's
+// name, which the engine reads as a call before `(`.
+std::span<const std::string_view> engine_reserved_words(Dialect target);
+bool engine_reserves(Dialect target, std::string_view word);
+
 // How a dialect folds a bare name, and so whether a quoted name means what
 // the bare one did: a quoted name keeps its letters as written.
 enum class BareNameCase : uint8_t { Kept, Lower, Upper };

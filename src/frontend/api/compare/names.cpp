@@ -76,4 +76,36 @@ bool Comparer::same_ident(const Ident& a, const Ident& b) const {
   return text && quoting_keeps_name(target_.dialect, *text);
 }
 
+std::optional<bool> Comparer::same_quoted_path(const ObjectName& a, const ObjectName& b) {
+  if (!a_.dialect || !b_.dialect || !quoted_name_is_path(*a_.dialect) || quoted_name_is_path(*b_.dialect))
+    return std::nullopt;
+  // a path written as its names makes the target's name longer
+  if (a.size() == b.size()) return std::nullopt;
+  bool any_path = false;
+  for (const Ident& part : a) any_path = any_path || part.quote == QuoteStyle::Backtick;
+  if (!any_path) return std::nullopt;
+  uint32_t at = 0;
+  auto next_is = [&](std::string_view text) {
+    if (at == b.size()) return false;
+    const Ident& written = b.begin()[at++];
+    return written.quote != QuoteStyle::None && b_.resolver.lookup(written.sym) == text;
+  };
+  bool same_names = true;
+  for (const Ident& part : a) {
+    std::string_view names[8];
+    size_t count = 0;
+    const std::optional<std::string_view> text = a_.resolver.lookup(part.sym);
+    if (part.quote == QuoteStyle::Backtick && text && split_quoted_path(*text, names, count)) {
+      for (size_t i = 0; same_names && i < count; ++i) same_names = next_is(names[i]);
+    } else {
+      same_names = at < b.size() && same(part, b.begin()[at++]);
+    }
+    if (!same_names) break;
+  }
+  if (same_names && at == b.size()) return true;
+  const Span first = a.size() != 0 ? a.begin()[0].meta.span : UNKNOWN_SPAN;
+  const Span written = b.size() != 0 ? b.begin()[0].meta.span : UNKNOWN_SPAN;
+  return differs(first, written, "ObjectName");
+}
+
 }  // namespace korvel::tree_compare

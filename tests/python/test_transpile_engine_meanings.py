@@ -1,0 +1,183 @@
+"""transpile gives the source engine's result on the target's engine where the engines read one text otherwise and
+the tree shows it: a bigquery table path in one quoted name, a name the target's engine reserves, ... Each row is
+run where the engine runs here (sqlite3, duckdb; pglast reads postgres's texts); where the source's engine does not
+run here, its documented rule is cited beside the rows.
+"""
+
+import json
+import pathlib
+import sqlite3
+
+import pytest
+
+import korvel
+from helpers import ENGINE_ORACLES
+
+try:
+    import duckdb
+except ImportError:  # the engine checks skip without it
+    duckdb = None
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def transpiled(sql, source, target):
+    return korvel.transpile(sql, source_dialect=source, target_dialect=target)
+
+
+def refusal(sql, source, target):
+    with pytest.raises(korvel.RenderError) as info:
+        transpiled(sql, source, target)
+    return str(info.value)
+
+
+def connect(dialect):
+    if dialect == "sqlite":
+        return sqlite3.connect(":memory:"), sqlite3.Error
+    if duckdb is None:
+        pytest.skip("duckdb is not installed")
+    return duckdb.connect(), duckdb.Error
+
+
+def run(dialect, sql, setup=()):
+    """The rows of `sql` on the engine of `dialect` (sqlite or duckdb), booleans as 0 and 1."""
+    db, _ = connect(dialect)
+    for statement in setup:
+        db.execute(statement)
+    rows = db.execute(sql).fetchall()
+    return [tuple(int(v) if isinstance(v, bool) else v for v in row) for row in rows]
+
+
+def engine_reads(dialect, text):
+    if dialect in ENGINE_ORACLES:
+        assert ENGINE_ORACLES[dialect]()(text), text
+
+
+# ---- a bigquery table path in one quoted name --------------------------------------------
+# bigquery: "a table path ... can be quoted as a whole: `myproject.mydataset.mytable`" (its lexical
+# structure page, path expressions): the quoted name is the project, dataset and table; a column's
+# quoted name is one name.
+
+PATH_ROWS = [
+    ("bigquery", "postgres", "SELECT * FROM `proj.ds.tbl`", 'SELECT * FROM "proj"."ds"."tbl"'),
+    ("bigquery", "duckdb", "SELECT * FROM `proj.ds.tbl`", 'SELECT * FROM "proj"."ds"."tbl"'),
+    ("bigquery", "duckdb", "SELECT * FROM `ds.tbl` JOIN `p.ds.t2` USING (a)",
+     'SELECT * FROM "ds"."tbl" JOIN "p"."ds"."t2" USING (a)'),
+    ("bigquery", "sqlite", "SELECT a FROM `ds.tbl`", "SELECT a FROM `ds`.`tbl`"),
+    ("bigquery", "mysql", "SELECT a FROM `ds.tbl`", "SELECT a FROM `ds`.`tbl`"),
+    ("bigquery", "postgres", "INSERT INTO `p.d.t` VALUES (1)", 'INSERT INTO "p"."d"."t" VALUES (1)'),
+    ("bigquery", "postgres", "SELECT `p.d.f`(1)", 'SELECT "p"."d"."f"(1)'),
+    ("bigquery", "postgres", "SELECT * FROM `proj.ds`.tbl", 'SELECT * FROM "proj"."ds".tbl'),
+    # a column's quoted name, and a name with an empty part, are one name
+    ("bigquery", "postgres", "SELECT `a.b`, t.`c.d` FROM t", 'SELECT "a.b", t."c.d" FROM t'),
+    ("bigquery", "postgres", "SELECT * FROM `a..b`", 'SELECT * FROM "a..b"'),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", PATH_ROWS)
+def test_a_quoted_table_path_is_written_as_its_names(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+def test_duckdb_reads_the_path_as_catalog_schema_and_table():
+    text = transpiled("SELECT a FROM `proj.ds.tbl`", "bigquery", "duckdb")
+    setup = ["ATTACH ':memory:' AS proj", "CREATE SCHEMA proj.ds", "CREATE TABLE proj.ds.tbl (a INT)",
+             "INSERT INTO proj.ds.tbl VALUES (7)"]
+    assert run("duckdb", text, setup) == [(7,)]
+
+
+@pytest.mark.parametrize("target", ["sqlite", "mysql"])
+def test_a_path_of_three_names_is_refused_where_a_table_has_two(target):
+    assert refusal("SELECT * FROM `proj.ds.tbl`", "bigquery", target) == (
+        "the target dialect does not read ``proj.ds.tbl`` in the query: it expects a relation name of at most two "
+        "parts (schema.table) there at bytes 14..27")
+
+
+# ---- names the target's engine reserves ------------------------------------------------------
+
+RESERVED_ROWS = [
+    ("postgres", "duckdb", "SELECT pivot, qualify, asof, semi, anti, positional, summarize FROM t",
+     'SELECT "pivot", "qualify", "asof", "semi", "anti", "positional", "summarize" FROM t'),
+    ("postgres", "duckdb", "SELECT left(a, 2), a AS semi FROM t AS pivot",
+     'SELECT left(a, 2), a AS "semi" FROM t AS "pivot"'),
+    ("mysql", "duckdb", "CREATE TABLE t (pivot INT, raise INT)", 'CREATE TABLE t ("pivot" INTEGER, raise INTEGER)'),
+    ("postgres", "sqlite", "SELECT autoincrement, raise FROM t", "SELECT `autoincrement`, `raise` FROM t"),
+    ("mysql", "sqlite", "CREATE TABLE t (pivot INT, raise INT)", "CREATE TABLE t (pivot INT, `raise` INT)"),
+    # the dialect's own rendering keeps its names
+    ("duckdb", "duckdb", "SELECT pivot FROM t", "SELECT pivot FROM t"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", RESERVED_ROWS)
+def test_a_name_the_targets_engine_reserves_is_quoted(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    if source != target:
+        engine_reads(target, text)
+
+
+def vocabulary(engine):
+    """korvel's words and the engine's own keyword list."""
+    words = {w.strip() for w in (ROOT / "src/syntax/vocab/keywords.txt").read_text().split() if w.strip()}
+    if engine == "duckdb":
+        words |= {r[0].lower() for r in duckdb.connect().execute("SELECT keyword_name FROM duckdb_keywords()").fetchall()}
+    return sorted(w for w in words if w.isidentifier() and w not in ("t", "u", "a_"))
+
+
+def engine_reserves(db, error, word):
+    """Whether the engine refuses the word, or reads it as something else, where a name stands."""
+    probes = [f"SELECT {word} FROM t", f"SELECT t.{word} FROM t", f"SELECT a_ FROM t WHERE {word} = 42",
+              f"SELECT a_ FROM t ORDER BY {word}", f"SELECT 1 AS {word}", f"SELECT a_ FROM t AS {word}",
+              f"SELECT a_ FROM {word}", f"CREATE TABLE u ({word} INT)", f"CREATE TABLE {word} (a INT)"]
+    for statement in [f'CREATE TABLE t (a_ INT, "{word}" INT)', "INSERT INTO t VALUES (42, 42)",
+                      f'CREATE TABLE "{word}" (a_ INT)']:
+        db.execute(statement)
+    try:
+        for i, probe in enumerate(probes):
+            if i == len(probes) - 1:
+                db.execute(f'DROP TABLE "{word}"')
+            try:
+                rows = db.execute(probe).fetchall()
+            except error:
+                return True
+            if i in (0, 2) and rows != [(42,)]:
+                return True
+        return False
+    finally:
+        for table in ("t", "u", f'"{word}"'):
+            db.execute(f"DROP TABLE IF EXISTS {table}")
+
+
+def column_source(word):
+    """A dialect that reads `SELECT word FROM t` as a column named word."""
+    for source in ("postgres", "mysql", "sqlite", "duckdb", "lenient"):
+        try:
+            doc = json.loads(korvel.parse(f"SELECT {word} FROM t", source))
+        except korvel.SqlParseError:
+            continue
+        body = doc["statements"][0].get("Query", {}).get("query", {}).get("body", {})
+        items = body.get("Select", {}).get("select", {}).get("projection", [])
+        if len(items) == 1 and "Column" in items[0].get("Expr", {}).get("expr", {}):
+            return source
+    return None
+
+
+@pytest.mark.parametrize("engine", ["duckdb", "sqlite"])
+def test_every_word_the_engine_reserves_is_quoted_for_it(engine):
+    db, error = connect(engine)
+    reserved, checked = [], 0
+    for word in vocabulary(engine):
+        source = column_source(word)
+        if source is None or source == engine:
+            continue
+        text = transpiled(f"SELECT {word} FROM t", source, engine)
+        if engine_reserves(db, error, word):
+            reserved.append(word)
+            assert text != f"SELECT {word} FROM t", word
+        # whatever the words, the engine reads the column
+        db.execute(f'CREATE TABLE t ("{word}" INT)')
+        db.execute("INSERT INTO t VALUES (42)")
+        assert db.execute(text).fetchall() == [(42,)], text
+        db.execute("DROP TABLE t")
+        checked += 1
+    assert checked > 500 and reserved
