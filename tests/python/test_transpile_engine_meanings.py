@@ -181,3 +181,44 @@ def test_every_word_the_engine_reserves_is_quoted_for_it(engine):
         db.execute("DROP TABLE t")
         checked += 1
     assert checked > 500 and reserved
+
+
+# ---- divisions ------------------------------------------------------------------------------
+# duckdb's `/` gives a DOUBLE whatever its operands (typeof(a / b) for integers and decimals alike):
+# the target's fractional division keeps it for columns. postgres's INT2, INT4 and INT8 are smallint,
+# integer and bigint (its numeric-types page), and a sqlite type name holding INT gives the INTEGER
+# affinity (its datatypes page): casts to them are visible integers.
+
+COLUMN_DIVISION_ROWS = [
+    ("duckdb", "sqlite", "SELECT a / b FROM t", "SELECT a / CAST(b AS REAL) FROM t"),
+    ("duckdb", "postgres", "SELECT a / b, 1.5 / a FROM t",
+     "SELECT a / CAST(b AS DOUBLE PRECISION), 1.5 / CAST(a AS DOUBLE PRECISION) FROM t"),
+    ("duckdb", "mssql", "SELECT a / b FROM t", "SELECT a / CAST(b AS DOUBLE PRECISION) FROM t"),
+    ("duckdb", "redshift", "SELECT a / b FROM t", "SELECT a / CAST(b AS DOUBLE PRECISION) FROM t"),
+    # the others' `/` is as duckdb's, or shows no type
+    ("duckdb", "mysql", "SELECT a / b FROM t", "SELECT a / b FROM t"),
+    ("mysql", "sqlite", "SELECT a / b FROM t", "SELECT a / b FROM t"),
+    ("sqlite", "duckdb", "SELECT a / b FROM t", "SELECT a / b FROM t"),
+    # integer type names
+    ("postgres", "duckdb", "SELECT CAST(7 AS INT4) / 2, CAST(7 AS INT8) / 2, CAST(7 AS INT2) / 2, 7::int4 / 2",
+     "SELECT CAST(7 AS INT4) // 2, CAST(7 AS INT8) // 2, CAST(7 AS INT2) // 2, 7::int4 // 2"),
+    ("sqlite", "duckdb", "SELECT CAST(7 AS INT4) / 2, CAST(7 AS INT8) / 2",
+     "SELECT CAST(7 AS INT4) // 2, CAST(7 AS BIGINT) // 2"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", COLUMN_DIVISION_ROWS)
+def test_a_division_keeps_the_sources_quotient(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+DIVIDED = ["CREATE TABLE t (a INTEGER, b INTEGER, c DOUBLE PRECISION)", "INSERT INTO t VALUES (7, 2, 0.5), (-7, 2, 4)"]
+
+
+@pytest.mark.parametrize("source, target, sql", [
+    ("duckdb", "sqlite", "SELECT a / b, c / b, a / c FROM t ORDER BY a"),
+    ("sqlite", "duckdb", "SELECT CAST(a AS INT4) / 2, CAST(a AS INT8) / 2, CAST(a AS INT2) / 2 FROM t ORDER BY a"),
+])
+def test_the_target_engine_divides_as_the_source_engine(source, target, sql):
+    assert run(target, transpiled(sql, source, target), DIVIDED) == run(source, sql, DIVIDED)
