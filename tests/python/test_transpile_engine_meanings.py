@@ -222,3 +222,51 @@ DIVIDED = ["CREATE TABLE t (a INTEGER, b INTEGER, c DOUBLE PRECISION)", "INSERT 
 ])
 def test_the_target_engine_divides_as_the_source_engine(source, target, sql):
     assert run(target, transpiled(sql, source, target), DIVIDED) == run(source, sql, DIVIDED)
+
+
+# ---- a DECIMAL without a precision ---------------------------------------------------------
+# Each engine's own default (its numeric-types documentation): mysql "M defaults to 10, D to 0",
+# mssql "the default precision is 18" (scale 0), redshift "the default precision is 18, the default
+# scale 0", bigquery NUMERIC is (38, 9), duckdb's DECIMAL is DECIMAL(18, 3), postgres's NUMERIC
+# without a precision is unbounded. CAST(1.5 AS DECIMAL) is 2 in mysql, 1.500 in duckdb.
+
+DECIMAL_ROWS = [
+    ("mysql", "postgres", "SELECT CAST(1.5 AS DECIMAL)", "SELECT CAST(1.5 AS NUMERIC(10, 0))"),
+    ("mysql", "duckdb", "SELECT CAST(1.5 AS DECIMAL), CAST(1.5 AS DECIMAL(5))",
+     "SELECT CAST(1.5 AS NUMERIC(10, 0)), CAST(1.5 AS NUMERIC(5))"),
+    ("duckdb", "postgres", "CREATE TABLE t (a DECIMAL, b NUMERIC(5, 2))",
+     "CREATE TABLE t (a NUMERIC(18, 3), b NUMERIC(5, 2))"),
+    ("duckdb", "mysql", "SELECT CAST(a AS DECIMAL)", "SELECT CAST(a AS DECIMAL(18, 3))"),
+    ("bigquery", "postgres", "SELECT CAST(a AS NUMERIC)", "SELECT CAST(a AS NUMERIC(38, 9))"),
+    ("mssql", "duckdb", "SELECT CAST(a AS DECIMAL)", "SELECT CAST(a AS NUMERIC(18, 0))"),
+    ("redshift", "duckdb", "SELECT CAST(a AS DECIMAL)", "SELECT CAST(a AS NUMERIC(18, 0))"),
+    # the same default: kept; postgres's unbounded one where the target's engine has it too
+    ("mssql", "redshift", "SELECT CAST(a AS DECIMAL)", "SELECT CAST(a AS DECIMAL)"),
+    ("postgres", "sqlite", "SELECT CAST(a AS NUMERIC)", "SELECT CAST(a AS DECIMAL)"),
+    ("mysql", "mysql", "SELECT CAST(1.5 AS DECIMAL)", "SELECT CAST(1.5 AS DECIMAL)"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", DECIMAL_ROWS)
+def test_a_decimal_keeps_the_sources_default_precision(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    if source != target:
+        engine_reads(target, text)
+
+
+@pytest.mark.parametrize("source, sql, value", [
+    ("mysql", "SELECT CAST(1.5 AS DECIMAL)", 2),  # mysql's documented (10, 0)
+    ("mssql", "SELECT CAST(2.5 AS DECIMAL)", 3),
+    ("duckdb", "SELECT CAST(1.2345 AS DECIMAL)", None),  # duckdb runs here: its own answer
+])
+def test_duckdb_gives_the_sources_decimal(source, sql, value):
+    if value is None:
+        value = run("duckdb", sql)[0][0]
+    assert run("duckdb", transpiled(sql, source, "duckdb") if source != "duckdb" else sql)[0][0] == value
+
+
+@pytest.mark.parametrize("target", ["duckdb", "mssql", "redshift", "bigquery"])
+def test_an_unbounded_decimal_is_refused_where_the_engine_bounds_it(target):
+    assert refusal("SELECT CAST(a AS NUMERIC)", "postgres", target) == (
+        f"the type `NUMERIC` has no spelling in {target}: its DECIMAL has a bounded precision, postgres's is "
+        "unbounded at bytes 17..24")

@@ -199,4 +199,19 @@ std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta)
   return std::nullopt;
 }
 
+std::optional<DecimalDefault> default_decimal(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Postgres: return DecimalDefault{true, 0, 0};
+    case Dialect::Mysql:
+    case Dialect::Hive:
+    case Dialect::Databricks: return DecimalDefault{false, 10, 0};
+    case Dialect::Mssql:
+    case Dialect::Redshift: return DecimalDefault{false, 18, 0};
+    case Dialect::Duckdb: return DecimalDefault{false, 18, 3};
+    case Dialect::Bigquery: return DecimalDefault{false, 38, 9};
+    case Dialect::Snowflake: return DecimalDefault{false, 38, 0};
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace korvel
