@@ -270,3 +270,45 @@ def test_an_unbounded_decimal_is_refused_where_the_engine_bounds_it(target):
     assert refusal("SELECT CAST(a AS NUMERIC)", "postgres", target) == (
         f"the type `NUMERIC` has no spelling in {target}: its DECIMAL has a bounded precision, postgres's is "
         "unbounded at bytes 17..24")
+
+
+# ---- bare niladic words -----------------------------------------------------------------------
+# mysql: USER(), SESSION_USER(), SYSTEM_USER() and CURRENT_ROLE() are functions only with their
+# parentheses (its information-functions page), CURRENT_SCHEMA is none; CURRENT_USER, CURRENT_DATE
+# and the other time functions are also read bare. sqlite reads only CURRENT_DATE, CURRENT_TIME and
+# CURRENT_TIMESTAMP bare. postgres reads bare USER as the function.
+
+NILADIC_ROWS = [
+    (source, "postgres", "SELECT count(*) FROM t WHERE user = 'bob'", "SELECT count(*) FROM t WHERE \"user\" = 'bob'")
+    for source in ("mysql", "sqlite")
+] + [
+    (source, "postgres", "SELECT session_user, system_user, current_schema FROM t",
+     'SELECT "session_user", "system_user", "current_schema" FROM t')
+    for source in ("mysql", "sqlite")
+] + [
+    ("mysql", "postgres", "SELECT CURRENT_USER, CURRENT_DATE FROM t", "SELECT CURRENT_USER, CURRENT_DATE FROM t"),
+    ("sqlite", "duckdb", "SELECT CURRENT_DATE = CURRENT_DATE, user FROM t", 'SELECT CURRENT_DATE = CURRENT_DATE, "user" FROM t'),
+    ("postgres", "duckdb", "SELECT user", "SELECT USER"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", NILADIC_ROWS)
+def test_a_bare_word_is_a_function_only_where_the_engine_reads_one(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+@pytest.mark.parametrize("dialect, sql, kinds", [
+    ("mysql", "SELECT user, USER(), CURRENT_USER, current_schema FROM t", ["Column", "Function", "SpecialFunction", "Column"]),
+    ("sqlite", "SELECT user, current_user, CURRENT_TIMESTAMP FROM t", ["Column", "Column", "SpecialFunction"]),
+    ("postgres", "SELECT user, current_schema FROM t", ["SpecialFunction", "SpecialFunction"]),
+])
+def test_the_dialect_reads_a_bare_niladic_word_as_its_engine_does(dialect, sql, kinds):
+    doc = json.loads(korvel.parse(sql, dialect))
+    items = doc["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"]
+    assert [next(iter(item["Expr"]["expr"])) for item in items] == kinds
+
+
+def test_sqlite_reads_bare_user_as_the_column():
+    # the engine itself: `user` names the column; CURRENT_TIMESTAMP is the time
+    assert run("sqlite", "SELECT user FROM t", ["CREATE TABLE t (user TEXT)", "INSERT INTO t VALUES ('bob')"]) == [("bob",)]
