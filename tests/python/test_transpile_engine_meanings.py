@@ -312,3 +312,170 @@ def test_the_dialect_reads_a_bare_niladic_word_as_its_engine_does(dialect, sql, 
 def test_sqlite_reads_bare_user_as_the_column():
     # the engine itself: `user` names the column; CURRENT_TIMESTAMP is the time
     assert run("sqlite", "SELECT user FROM t", ["CREATE TABLE t (user TEXT)", "INSERT INTO t VALUES ('bob')"]) == [("bob",)]
+
+
+# ---- backslashes the source's engine decodes ---------------------------------------------------
+# bigquery ("escape sequences ... \n newline, \\ backslash", its lexical page), snowflake, hive,
+# databricks and clickhouse decode backslash escapes in '...', though their dialects, as korvel reads
+# them, take the backslash as itself: a string is written by the characters their engine reads.
+
+BACKSLASH_ROWS = [
+    ("bigquery", "postgres", "SELECT 'a\\nb', '\\\\d+', SPLIT(a, '\\n') FROM t",
+     "SELECT E'a\\nb', '\\d+', SPLIT(a, E'\\n') FROM t"),
+    ("bigquery", "duckdb", "SELECT 'a\\nb', '\\\\d+' FROM t", "SELECT E'a\\nb', '\\d+' FROM t"),
+    ("snowflake", "sqlite", "SELECT 'a\\nb', '\\\\d+' FROM t", "SELECT 'a\nb', '\\d+' FROM t"),
+    ("databricks", "mysql", "SELECT 'a\\tb'", "SELECT 'a\\tb'"),
+    ("snowflake", "hive", "SELECT 'a\\nb' FROM t", "SELECT 'a\nb' FROM t"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", BACKSLASH_ROWS)
+def test_a_backslash_escape_keeps_the_characters_the_source_engine_reads(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite"])
+def test_the_target_engine_reads_the_decoded_characters(target):
+    text = transpiled("SELECT 'a\\nb', '\\\\d+'", "bigquery", target)
+    assert run(target, text) == [("a\nb", "\\d+")]
+
+
+# ---- LIKE's default escape ------------------------------------------------------------------------
+# mysql: "\% matches one % character" and `\` is the default ESCAPE (its string-comparison page);
+# postgres: "the default escape character is the backslash". duckdb and sqlite have none.
+
+LIKE_ROWS = [
+    ("mysql", "duckdb", "SELECT 'a%x' LIKE 'a\\%%', b LIKE c, 'x' LIKE 'y' FROM t",
+     "SELECT 'a%x' LIKE 'a\\%%' ESCAPE '\\', b LIKE c ESCAPE '\\', 'x' LIKE 'y' FROM t"),
+    ("mysql", "sqlite", "SELECT 'a_x' NOT LIKE 'a\\_x'", "SELECT 'a_x' NOT LIKE 'a\\_x' ESCAPE '\\'"),
+    ("postgres", "duckdb", "SELECT 'a%x' LIKE 'a\\%%'", "SELECT 'a%x' LIKE 'a\\%%' ESCAPE '\\'"),
+    # an escape written out, or a target with the same default: kept
+    ("mysql", "duckdb", "SELECT 'a%x' LIKE 'a!%%' ESCAPE '!'", "SELECT 'a%x' LIKE 'a!%%' ESCAPE '!'"),
+    ("mysql", "postgres", "SELECT 'a%x' LIKE 'a\\%%'", "SELECT 'a%x' LIKE 'a\\%%'"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", LIKE_ROWS)
+def test_a_like_keeps_the_sources_default_escape(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite"])
+def test_the_target_engine_escapes_as_mysql(target):
+    # mysql: 'a%x' LIKE 'a\%%' is 1, 'abx' LIKE 'a\%%' is 0
+    text = transpiled("SELECT 'a%x' LIKE 'a\\%%', 'abx' LIKE 'a\\%%'", "mysql", target)
+    assert run(target, text) == [(1, 0)]
+
+
+# ---- hexadecimal integers ---------------------------------------------------------------------------
+# sqlite: "hexadecimal integer literals ... 0x41 is 65" (its literal-value page); duckdb's engine reads
+# `0x41` as 0 with the alias x41, mysql's as bytes.
+
+HEX_INTEGER_ROWS = [
+    ("sqlite", "duckdb", "SELECT 0x41, 0x41 + 1", "SELECT 65, 65 + 1"),
+    ("sqlite", "mysql", "SELECT 0x41", "SELECT 65"),
+    ("postgres", "duckdb", "SELECT 0xff", "SELECT 255"),
+    ("sqlite", "postgres", "SELECT 0x41", "SELECT 0x41"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", HEX_INTEGER_ROWS)
+def test_a_hexadecimal_integer_is_its_number_where_the_engine_reads_0x_otherwise(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+def test_duckdb_gives_sqlites_hexadecimal_integer():
+    assert run("duckdb", transpiled("SELECT 0x41 + 1", "sqlite", "duckdb")) == run("sqlite", "SELECT 0x41 + 1") == [(66,)]
+
+
+# ---- casts sqlite's affinity makes numbers ----------------------------------------------------------
+# sqlite: a type name without INT, CHAR, CLOB, TEXT, BLOB, REAL, FLOA or DOUB has the NUMERIC affinity,
+# so CAST('2024-05-17' AS DATE) is 2024 there.
+
+@pytest.mark.parametrize("source, sql, type_text", [
+    ("duckdb", "SELECT CAST('2024-05-17' AS DATE)", "DATE"),
+    ("postgres", "SELECT CAST('2024-05-17 10:00' AS TIMESTAMP)", "TIMESTAMP"),
+    ("postgres", "SELECT '10:00+02'::TIMETZ", "TIME WITH TIME ZONE"),
+    ("postgres", "SELECT CAST(15 AS BIT)", "BIT"),
+    ("duckdb", "SELECT CAST(a AS UUID) FROM t", "UUID"),
+])
+def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
+    message = refusal(sql, source, "sqlite")
+    assert message.startswith(f"the target dialect sqlite has no type `{type_text}`: a cast to it there is a number "
+                              "conversion at bytes 7..")
+    # what sqlite's engine does with the text as it stands
+    assert run("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST(15 AS BIT)") == [(2024, 15)]
+
+
+# ---- mysql's CAST AS CHAR -----------------------------------------------------------------------------
+# mysql: "CHAR[(N)] ... with no N, the whole string" (its cast reference); postgres's CHAR is CHAR(1):
+# CAST('hello' AS CHAR) is 'h' there (its character-types page).
+
+@pytest.mark.parametrize("target, text", [
+    ("postgres", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS CHAR(3))"),
+    ("snowflake", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS CHARACTER(3))"),
+    ("duckdb", "SELECT CAST('hello' AS CHAR), CAST('hello' AS CHAR(3))"),
+])
+def test_mysqls_cast_to_char_keeps_the_whole_string(target, text):
+    assert transpiled("SELECT CAST('hello' AS CHAR), CAST('hello' AS CHAR(3))", "mysql", target) == text
+    engine_reads(target, text)
+
+
+# ---- floats of snowflake and redshift ----------------------------------------------------------------
+# snowflake: FLOAT, FLOAT4, FLOAT8, REAL and DOUBLE are all "double-precision (64 bit)"; redshift: REAL
+# and FLOAT4 are 4 bytes, FLOAT, FLOAT8 and DOUBLE PRECISION 8. duckdb's FLOAT, FLOAT4 and REAL are 4.
+
+FLOAT_ROWS = [
+    ("snowflake", "duckdb", "SELECT CAST(16777217 AS FLOAT), CAST(1 AS REAL), CAST(1 AS FLOAT4), CAST(1 AS FLOAT8)",
+     "SELECT CAST(16777217 AS DOUBLE PRECISION), CAST(1 AS DOUBLE PRECISION), CAST(1 AS DOUBLE PRECISION), "
+     "CAST(1 AS DOUBLE PRECISION)"),
+    ("redshift", "duckdb", "SELECT CAST(16777217 AS FLOAT), CAST(1 AS REAL), CAST(1 AS FLOAT4)",
+     "SELECT CAST(16777217 AS DOUBLE PRECISION), CAST(1 AS REAL), CAST(1 AS FLOAT4)"),
+    ("duckdb", "redshift", "SELECT CAST(1 AS FLOAT)", "SELECT CAST(1 AS REAL)"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", FLOAT_ROWS)
+def test_a_float_keeps_its_width(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+def test_duckdb_keeps_snowflakes_eight_byte_float():
+    text = transpiled("SELECT CAST(16777217 AS FLOAT), CAST(16777217 AS FLOAT4)", "snowflake", "duckdb")
+    assert run("duckdb", text) == [(16777217.0, 16777217.0)]
+
+
+# ---- what mssql alone means --------------------------------------------------------------------------
+# mssql: "converting to bit promotes any nonzero value to 1" (its bit page); LIKE's [a-c] is "any single
+# character within the range" (its LIKE page); `SELECT x = a + 1` names the column x (its SELECT-clause
+# page: column_alias = expression). postgres keeps the low bit of CAST(2 AS BIT) and reads `[` as itself.
+
+@pytest.mark.parametrize("sql, message", [
+    ("SELECT CAST(2 AS BIT)",
+     "the target dialect postgres reads the type `BIT` otherwise: mssql's BIT is 1 for any value but 0 at bytes 17..20"),
+    ("SELECT 'b' LIKE '[a-c]%'",
+     "the target dialect postgres reads `[` in the LIKE pattern `'[a-c]%'` as itself: only mssql reads a character "
+     "class at bytes 16..24"),
+    ("SELECT x = a + 1 FROM t",
+     "the target dialect reads `x = a + 1` as a comparison, where mssql names the column by the name before `=` "
+     "at bytes 7..16"),
+])
+def test_what_only_mssql_means_is_refused(sql, message):
+    assert refusal(sql, "mssql", "postgres") == message
+
+
+def test_a_comparison_outside_the_select_list_stays():
+    assert transpiled("SELECT a FROM t WHERE x = a + 1", "mssql", "postgres") == "SELECT a FROM t WHERE x = a + 1"
+
+
+# ---- mysql's UNSIGNED for sqlite -----------------------------------------------------------------------
+# mysql: CAST(-1 AS UNSIGNED) is 18446744073709551615; sqlite has no unsigned integer.
+
+def test_an_unsigned_cast_is_refused_for_sqlite():
+    assert refusal("SELECT CAST(-1 AS UNSIGNED)", "mysql", "sqlite") == (
+        "the type `UNSIGNED` has no spelling in sqlite: it has no unsigned integer type, and CAST(-1 AS UNSIGNED) "
+        "wraps around to 18446744073709551615 in mysql at bytes 18..26")

@@ -255,9 +255,9 @@ HexReading hex_reading(Dialect d) {
 // the same characters from it, else the target's spelling of them.
 bool render_string_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                               RenderOut& out) {
-  const StringLiteralSyntax& source = features_of(*ctx.options.source).string_literals;
-  const StringLiteralSyntax& target = ctx.features().string_literals;
   if (is_plain_string(text)) return out.put(text);
+  const StringLiteralSyntax source = engine_string_literals(*ctx.options.source);
+  const StringLiteralSyntax& target = ctx.features().string_literals;
   if (engine_escapes_backslashes(ctx.options.dialect) && text.find('\\') != std::string_view::npos) {
     std::optional<StringReading> meant = read_string_literal(text, source);
     if (meant && meant->value.find('\\') != std::string::npos)
@@ -339,6 +339,10 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
   if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) {
     if (std::optional<std::string_view> digits = hex_binary_digits(*ctx.options.source, text))
       return render_hex_binary(literal, text, *digits, ctx, out);
+    if (std::optional<std::string_view> digits = hex_integer_digits(*ctx.options.source, ctx.options.dialect, text)) {
+      if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);
+      return refuse_literal(literal, text, Refusal::HexIntegerPastSixtyFourBits, ctx, out);
+    }
     return out.put(text);
   }
   if (const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);

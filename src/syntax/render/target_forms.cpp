@@ -276,6 +276,16 @@ bool engine_may_read_as_string(Dialect target, char open) {
   return (target == Dialect::Databricks || target == Dialect::Sqlite) && open == '"';
 }
 
+LikeEscape default_like_escape(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Mysql:
+    case Dialect::Postgres: return LikeEscape::Backslash;
+    case Dialect::Duckdb:
+    case Dialect::Sqlite: return LikeEscape::None;
+    default: return LikeEscape::Unknown;
+  }
+}
+
 NullOrder default_null_order(Dialect dialect) {
   switch (dialect) {
     case Dialect::Sqlite:      // "NULLs are considered smaller than any other value"
@@ -324,6 +334,21 @@ std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_vi
   return text.substr(2);
 }
 
+namespace {
+
+bool hex_is_integer(Dialect d) {
+  return d == Dialect::Sqlite || d == Dialect::Postgres || d == Dialect::Bigquery || d == Dialect::Clickhouse;
+}
+
+}  // namespace
+
+std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
+  if (!hex_is_integer(source) || hex_is_integer(target) || text.size() < 3 || text[0] != '0' ||
+      (text[1] != 'x' && text[1] != 'X'))
+    return std::nullopt;
+  return text.substr(2);
+}
+
 std::optional<std::string> hex_number_text(std::string_view digits) {
   while (!digits.empty() && digits[0] == '0') digits.remove_prefix(1);
   if (digits.size() > 16) return std::nullopt;
@@ -345,6 +370,12 @@ bool engine_escapes_backslashes(Dialect target) {
     case Dialect::Clickhouse: return !strings(target).backslash_escapes;
     default: return false;
   }
+}
+
+StringLiteralSyntax engine_string_literals(Dialect dialect) {
+  StringLiteralSyntax syntax = strings(dialect);
+  if (engine_escapes_backslashes(dialect)) syntax.backslash_escapes = true;
+  return syntax;
 }
 
 std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,

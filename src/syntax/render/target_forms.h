@@ -293,6 +293,34 @@ bool engine_may_read_as_string(Dialect target, char open);
 // (bigquery, hive, databricks, snowflake, clickhouse): a string holding a
 // backslash is refused for it, since neither spelling keeps its characters.
 bool engine_escapes_backslashes(Dialect target);
+// The string rules of `dialect`'s engine: its grammar's, with backslash
+// escapes where the engine decodes them though the grammar does not (the
+// dialects above). A string read there is written for another dialect, and
+// compared with the read-back, by the characters the engine reads: 'a\nb'
+// from bigquery is a newline, E'a\nb' for postgres.
+StringLiteralSyntax engine_string_literals(Dialect dialect);
+
+// mysql's CAST(x AS CHAR) keeps the whole string ("CHAR with no length: a
+// string of any length", its cast reference), where postgres's and
+// snowflake's bare CHAR is CHAR(1) and VARCHAR has no length: a cast from
+// mysql to a bare CHAR is written as one to VARCHAR for them.
+inline bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
+  return source == Dialect::Mysql && (target == Dialect::Postgres || target == Dialect::Snowflake);
+}
+
+// The escape character of a LIKE pattern written without ESCAPE, as each
+// engine's documentation gives it: the backslash in mysql ("\% matches one
+// %") and postgres ("the default escape character is the backslash"), none
+// in duckdb and sqlite (their engines answer 'a%x' LIKE 'a\%%' false);
+// Unknown for the others. A pattern that may hold a backslash, read where
+// it escapes, is written for a target without one with ESCAPE '\'.
+enum class LikeEscape : uint8_t { Unknown, None, Backslash };
+LikeEscape default_like_escape(Dialect dialect);
+// Whether a LIKE without ESCAPE read in `source` takes ESCAPE '\' for
+// `target`.
+inline bool like_escape_written(Dialect source, Dialect target) {
+  return default_like_escape(source) == LikeEscape::Backslash && default_like_escape(target) == LikeEscape::None;
+}
 
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
 // NULLS FIRST nor NULLS LAST, as its documentation gives it:
@@ -320,6 +348,12 @@ std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool as
 // (postgres, sqlite) or not at all. Its hex digits, for a literal `text`
 // read in `source`; nothing for any other literal.
 std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_view text);
+// sqlite's, postgres's, bigquery's and clickhouse's 0x41 is the integer 65
+// (their numeric-literal pages); duckdb's engine reads `0x41` as 0 with the
+// alias x41, mysql's as bytes. Its hex digits, for a literal `text` read in
+// `source` and written for `target`, where the target's engine reads it as
+// anything else: it is written as the number in decimal there.
+std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
 

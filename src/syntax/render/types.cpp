@@ -399,8 +399,18 @@ struct TypePrinter {
     // For another dialect, SIGNED or UNSIGNED alone is the integer type the
     // source's engine means by it (mysql: BIGINT, BIGINT UNSIGNED).
     if (ctx.options.source && *ctx.options.source != ctx.options.dialect) {
-      if (std::optional<DataType> meant = builtin_meaning(*ctx.options.source, t))
+      if (std::optional<DataType> meant = builtin_meaning(*ctx.options.source, t)) {
+        // sqlite has no unsigned integer: its INTEGER keeps the sign that
+        // mysql's UNSIGNED wraps around
+        const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
+        if (fixed != nullptr && !fixed->signed_ && ctx.options.dialect == Dialect::Sqlite) {
+          std::string message = refusal_text(Refusal::NoUnsignedType,
+                                             {type_source_text(ctx, t.meta.span, "UNSIGNED"),
+                                              dialect_name(ctx.options.dialect)});
+          return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
+        }
         return render_data_type(*meant, ctx, out);
+      }
     }
     // A bare SIGNED / UNSIGNED / ZEROFILL is written without a leading blank.
     bool wrote = false;

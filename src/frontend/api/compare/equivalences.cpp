@@ -254,6 +254,15 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
   return same(*a.right, *right);
 }
 
+std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const LikePattern& b) {
+  if (!a_.dialect || !b_.dialect || a.escape.has_value() || !b.escape.has_value() ||
+      !like_escape_written(*a_.dialect, *b_.dialect))
+    return std::nullopt;
+  const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
+  if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != "'\\'") return std::nullopt;
+  return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
+}
+
 std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
   const auto* distinct = std::get_if<Expr::BinaryOp>(&a.v);

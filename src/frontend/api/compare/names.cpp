@@ -15,8 +15,10 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
   if (!a_.dialect || !b_.dialect || a_.dialect == b_.dialect) return ta == tb;
   if (std::holds_alternative<LiteralKind::String>(a.kind.v)) {
     if (ta == tb && is_plain_string(ta)) return true;
-    const StringLiteralSyntax& sa = features_of(*a_.dialect).string_literals;
-    const StringLiteralSyntax& sb = features_of(*b_.dialect).string_literals;
+    // by the characters each engine reads (a backslash escape in bigquery's
+    // strings, though its grammar takes the backslash as itself)
+    const StringLiteralSyntax sa = engine_string_literals(*a_.dialect);
+    const StringLiteralSyntax sb = engine_string_literals(*b_.dialect);
     if (ta == tb && sa == sb) return true;
     std::optional<StringReading> ra = read_string_literal(ta, sa);
     std::optional<StringReading> rb = read_string_literal(tb, sb);
@@ -31,6 +33,13 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
       // a dialect without an engine keeps the text as a value
       const bool kept = ta == tb && (b_.dialect == Dialect::Ansi || b_.dialect == Dialect::Lenient);
       return kept || (number && tb == *number);
+    }
+  }
+  // sqlite's 0x41, written as the number it spells (syntax/render/target_forms.h)
+  if (std::holds_alternative<LiteralKind::Integer>(a.kind.v)) {
+    if (std::optional<std::string_view> digits = hex_integer_digits(*a_.dialect, *b_.dialect, ta)) {
+      const std::optional<std::string> number = hex_number_text(*digits);
+      return number && tb == *number;
     }
   }
   // X'...' is bytes in some dialects and a bit string in others.
