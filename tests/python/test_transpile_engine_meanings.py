@@ -106,6 +106,9 @@ RESERVED_ROWS = [
     ("mysql", "sqlite", "CREATE TABLE t (pivot INT, raise INT)", "CREATE TABLE t (pivot INT, `raise` INT)"),
     # the dialect's own rendering keeps its names
     ("duckdb", "duckdb", "SELECT pivot FROM t", "SELECT pivot FROM t"),
+    # a word the source reserves is no name there but a word of its own place, and TRUE an option's value
+    ("bigquery", "duckdb", "GRANT SELECT TO u", "GRANT SELECT TO u"),
+    ("sqlite", "duckdb", "EXPLAIN (ANALYZE true, COSTS off) SELECT 1", "EXPLAIN (ANALYZE true, COSTS off) SELECT 1"),
 ]
 
 
@@ -333,6 +336,15 @@ BACKSLASH_ROWS = [
 def test_a_backslash_escape_keeps_the_characters_the_source_engine_reads(source, target, sql, text):
     assert transpiled(sql, source, target) == text
     engine_reads(target, text)
+
+
+# an escape the engines read differently (bigquery refuses `\d`, hive drops its backslash, `\x01` is a
+# byte in bigquery only) has no one meaning to write
+@pytest.mark.parametrize("source, target", [("bigquery", "duckdb"), ("hive", "bigquery"), ("databricks", "mssql")])
+def test_an_uncommon_escape_is_refused(source, target):
+    assert refusal("SELECT 'C:\\dir'", source, target) == (
+        f"the target dialect {target} has no spelling of `'C:\\dir'`: its source engine reads the backslash there "
+        "as an escape the engines read differently at bytes 7..15")
 
 
 @pytest.mark.parametrize("target", ["duckdb", "sqlite"])

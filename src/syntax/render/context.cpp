@@ -10,6 +10,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"
 #include "syntax/walk/literal_text.h"
 
@@ -112,6 +113,15 @@ bool reserved_in_target_only(std::string_view text, const RenderContext& ctx) {
          !features_of(*ctx.options.source).reserved_identifiers.contains(id);
 }
 
+bool reserved_in_source(std::string_view text, const RenderContext& ctx) {
+  const KeywordId id = lookup_keyword(text);
+  return id != NO_KEYWORD && features_of(*ctx.options.source).reserved_identifiers.contains(id);
+}
+
+bool value_word(std::string_view text) {
+  return ascii_iequals(text, "true") || ascii_iequals(text, "false") || ascii_iequals(text, "null");
+}
+
 // A name the source wrote as a string, requoted in the target's name quote
 // when names are requoted. A name read from a string keeps its backslash
 // escapes raw: only one without them is the same name between other quotes.
@@ -139,9 +149,12 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
       return std::nullopt;
     return own_name_quote(ctx.options.dialect);
   }
-  // a bare name the target's engine reads as its own word
+  // a bare name the target's engine reads as its own word; a word the
+  // source reserves is a name nowhere there, only a word of a place of its
+  // own (GRANT SELECT, SET ROLE DEFAULT), and TRUE, FALSE and NULL are
+  // values wherever a source takes them as a word (an option's value)
   if (engine_words && ident.quote == QuoteStyle::None && engine_reserves(ctx.options.dialect, text) &&
-      quoting_keeps_name(ctx.options.dialect, text))
+      !reserved_in_source(text, ctx) && !value_word(text) && quoting_keeps_name(ctx.options.dialect, text))
     return own_name_quote(ctx.options.dialect);
   if (!ctx.options.requote_names) return std::nullopt;
   if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
@@ -256,6 +269,8 @@ HexReading hex_reading(Dialect d) {
 bool render_string_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                               RenderOut& out) {
   if (is_plain_string(text)) return out.put(text);
+  if (engine_escapes_backslashes(*ctx.options.source) && !common_escapes_only(text)) [[unlikely]]
+    return refuse_literal(literal, text, Refusal::UncommonEscape, ctx, out);
   const StringLiteralSyntax source = engine_string_literals(*ctx.options.source);
   const StringLiteralSyntax& target = ctx.features().string_literals;
   if (engine_escapes_backslashes(ctx.options.dialect) && text.find('\\') != std::string_view::npos) {

@@ -372,6 +372,15 @@ bool engine_escapes_backslashes(Dialect target) {
   }
 }
 
+bool common_escapes_only(std::string_view text) {
+  for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 2)) {
+    if (i + 1 >= text.size()) return false;
+    const char c = text[i + 1];
+    if (c != 'n' && c != 't' && c != 'r' && c != '\\' && c != '\'' && c != '"') return false;
+  }
+  return true;
+}
+
 StringLiteralSyntax engine_string_literals(Dialect dialect) {
   StringLiteralSyntax syntax = strings(dialect);
   if (engine_escapes_backslashes(dialect)) syntax.backslash_escapes = true;

@@ -299,6 +299,10 @@ bool engine_escapes_backslashes(Dialect target);
 // compared with the read-back, by the characters the engine reads: 'a\nb'
 // from bigquery is a newline, E'a\nb' for postgres.
 StringLiteralSyntax engine_string_literals(Dialect dialect);
+// Whether every backslash in `text` begins one of the escapes those engines
+// all read alike: \n, \t, \r, \\, \' and \" (bigquery refuses others such
+// as \d, hive drops their backslash, \x01 is a byte in bigquery only).
+bool common_escapes_only(std::string_view text);
 
 // mysql's CAST(x AS CHAR) keeps the whole string ("CHAR with no length: a
 // string of any length", its cast reference), where postgres's and
