@@ -106,9 +106,6 @@ RESERVED_ROWS = [
     ("mysql", "sqlite", "CREATE TABLE t (pivot INT, raise INT)", "CREATE TABLE t (pivot INT, `raise` INT)"),
     # the dialect's own rendering keeps its names
     ("duckdb", "duckdb", "SELECT pivot FROM t", "SELECT pivot FROM t"),
-    # a word the source reserves is no name there but a word of its own place, and TRUE an option's value
-    ("bigquery", "duckdb", "GRANT SELECT TO u", "GRANT SELECT TO u"),
-    ("sqlite", "duckdb", "EXPLAIN (ANALYZE true, COSTS off) SELECT 1", "EXPLAIN (ANALYZE true, COSTS off) SELECT 1"),
 ]
 
 
@@ -117,6 +114,16 @@ def test_a_name_the_targets_engine_reserves_is_quoted(source, target, sql, text)
     assert transpiled(sql, source, target) == text
     if source != target:
         engine_reads(target, text)
+
+
+# a word the source reserves is no name there but a word of its own place, and TRUE an option's value
+@pytest.mark.parametrize("source, sql", [
+    ("bigquery", "GRANT SELECT TO u"),
+    ("bigquery", "SET ROLE DEFAULT"),
+    ("sqlite", "EXPLAIN (ANALYZE true, COSTS off) SELECT 1"),
+])
+def test_a_word_that_is_no_name_stays_bare(source, sql):
+    assert transpiled(sql, source, "duckdb") == sql
 
 
 def vocabulary(engine):
