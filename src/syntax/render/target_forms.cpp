@@ -477,6 +477,19 @@ constexpr std::string_view SQLITE_RESERVED[] = {
     "transaction", "union", "unique", "update", "using", "values", "when", "where",
 };
 
+// For each first letter, the lengths of the words starting with it (bit n:
+// length n): most names are told apart from every word without a search.
+struct FirstLetterLengths {
+  uint32_t lengths[26] = {};
+};
+constexpr FirstLetterLengths letter_lengths(std::span<const std::string_view> words) {
+  FirstLetterLengths table;
+  for (std::string_view w : words) table.lengths[w[0] - 'a'] |= uint32_t{1} << w.size();
+  return table;
+}
+constexpr FirstLetterLengths DUCKDB_LENGTHS = letter_lengths(DUCKDB_RESERVED);
+constexpr FirstLetterLengths SQLITE_LENGTHS = letter_lengths(SQLITE_RESERVED);
+
 constexpr bool sorted_words(std::span<const std::string_view> words) {
   for (size_t i = 1; i < words.size(); ++i)
     if (!(words[i - 1] < words[i])) return false;
@@ -495,9 +508,14 @@ std::span<const std::string_view> engine_reserved_words(Dialect target) {
 }
 
 bool engine_reserves(Dialect target, std::string_view word) {
+  const FirstLetterLengths* lengths = target == Dialect::Duckdb   ? &DUCKDB_LENGTHS
+                                      : target == Dialect::Sqlite ? &SQLITE_LENGTHS
+                                                                  : nullptr;
+  if (lengths == nullptr || word.empty() || word.size() >= 32) return false;
+  const char first = ascii_lower(word[0]);
+  if (first < 'a' || first > 'z' || !((lengths->lengths[first - 'a'] >> word.size()) & 1)) return false;
   const std::span<const std::string_view> words = engine_reserved_words(target);
-  char lower[24];
-  if (words.empty() || word.size() > sizeof lower) return false;
+  char lower[32];
   for (size_t i = 0; i < word.size(); ++i) lower[i] = ascii_lower(word[i]);
   const std::string_view key(lower, word.size());
   size_t lo = 0, hi = words.size();
