@@ -147,7 +147,9 @@ DIVISION_ROWS += [
 KEPT_DIVISION_ROWS = [
     # the operands' types do not show in the text: written as they stand (3 in sqlite, 3.5 in duckdb)
     ("sqlite", "duckdb", "SELECT a / b, a / 2 FROM t", "SELECT a / b, a / 2 FROM t"),
-    ("duckdb", "sqlite", "SELECT a / b, CAST(a AS INTEGER) / b FROM t", "SELECT a / b, CAST(a AS INTEGER) / b FROM t"),
+    # ... but duckdb's `/` is fractional whatever they are
+    ("duckdb", "sqlite", "SELECT a / b, CAST(a AS INTEGER) / b FROM t",
+     "SELECT a / CAST(b AS REAL), CAST(a AS INTEGER) / CAST(b AS REAL) FROM t"),
     # a decimal is no integer
     ("sqlite", "duckdb", "SELECT 7.5 / 2, 7 / 2.0", "SELECT 7.5 / 2, 7 / 2.0"),
     # nor is a literal too long for 64 bits, which sqlite reads as a real

@@ -269,7 +269,7 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
   auto inner = layout_query(context, *body->query);
   if (!inner) return std::nullopt;
   inner = doc_concat(std::move(lead), std::move(*inner), trailing_comments_doc(context, span.start, span.end));
-  std::string header = rendered(context, cte.name, render_ident);
+  std::string header = rendered(context, cte.name, [](const Ident& i, const RenderContext& c, RenderOut& o) { return render_ident(i, c, o); });
   if (!cte.columns.empty()) {
     header += " (";
     header += rendered(context, cte.columns, render_ident_list);

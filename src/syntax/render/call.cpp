@@ -276,7 +276,7 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
     }
     out.put(wrap ? ")." : ".");
   }
-  KORVEL_RENDER_TRY(render_qualified_name(call.name, ctx, out));
+  KORVEL_RENDER_TRY(render_function_name(call.name, ctx, out));
   out.put('(');
   if (call.quantifier) {
     render_set_quantifier(*call.quantifier, out);

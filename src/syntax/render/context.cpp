@@ -10,6 +10,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"
 #include "syntax/walk/literal_text.h"
 
@@ -112,6 +113,15 @@ bool reserved_in_target_only(std::string_view text, const RenderContext& ctx) {
          !features_of(*ctx.options.source).reserved_identifiers.contains(id);
 }
 
+bool reserved_in_source(std::string_view text, const RenderContext& ctx) {
+  const KeywordId id = lookup_keyword(text);
+  return id != NO_KEYWORD && features_of(*ctx.options.source).reserved_identifiers.contains(id);
+}
+
+bool value_word(std::string_view text) {
+  return ascii_iequals(text, "true") || ascii_iequals(text, "false") || ascii_iequals(text, "null");
+}
+
 // A name the source wrote as a string, requoted in the target's name quote
 // when names are requoted. A name read from a string keeps its backslash
 // escapes raw: only one without them is the same name between other quotes.
@@ -124,7 +134,8 @@ std::optional<NameQuote> string_name_quote(std::string_view text, const RenderCo
 // read becomes the target's own, and (when asked) a bare name it reserves
 // and a name written as a string are quoted in it. Nothing, when the name
 // is written as recorded.
-std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view text, const RenderContext& ctx) {
+std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view text, const RenderContext& ctx,
+                                           bool engine_words) {
   if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
     // `"..."` quotes no name where it is a string: a name written as one
     if (!target_reads(quote->spelling, *ctx.options.source)) return string_name_quote(text, ctx);
@@ -138,6 +149,13 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
       return std::nullopt;
     return own_name_quote(ctx.options.dialect);
   }
+  // a bare name the target's engine reads as its own word; a word the
+  // source reserves is a name nowhere there, only a word of a place of its
+  // own (GRANT SELECT, SET ROLE DEFAULT), and TRUE, FALSE and NULL are
+  // values wherever a source takes them as a word (an option's value)
+  if (engine_words && ident.quote == QuoteStyle::None && engine_reserves(ctx.options.dialect, text) &&
+      !reserved_in_source(text, ctx) && !value_word(text) && quoting_keeps_name(ctx.options.dialect, text))
+    return own_name_quote(ctx.options.dialect);
   if (!ctx.options.requote_names) return std::nullopt;
   if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
       quoting_keeps_name(ctx.options.dialect, text))
@@ -148,12 +166,15 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
 
 }  // namespace
 
-bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out) {
+bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
-  // For another dialect, a bare name changes only when names are requoted.
-  if (ctx.options.source && (ident.quote != QuoteStyle::None || ctx.options.requote_names)) [[unlikely]] {
-    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx))
+  // For another dialect, a bare name changes only when names are requoted
+  // or the target's engine reserves it.
+  if (ctx.options.source &&
+      (ident.quote != QuoteStyle::None || ctx.options.requote_names ||
+       (engine_words && engine_reserves(ctx.options.dialect, text)))) [[unlikely]] {
+    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx, engine_words))
       return put_quoted(text, quote->open, quote->close, out);
   }
   switch (ident.quote) {
@@ -247,9 +268,11 @@ HexReading hex_reading(Dialect d) {
 // the same characters from it, else the target's spelling of them.
 bool render_string_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                               RenderOut& out) {
-  const StringLiteralSyntax& source = features_of(*ctx.options.source).string_literals;
-  const StringLiteralSyntax& target = ctx.features().string_literals;
   if (is_plain_string(text)) return out.put(text);
+  if (engine_escapes_backslashes(*ctx.options.source) && !common_escapes_only(text)) [[unlikely]]
+    return refuse_literal(literal, text, Refusal::UncommonEscape, ctx, out);
+  const StringLiteralSyntax source = engine_string_literals(*ctx.options.source);
+  const StringLiteralSyntax& target = ctx.features().string_literals;
   if (engine_escapes_backslashes(ctx.options.dialect) && text.find('\\') != std::string_view::npos) {
     std::optional<StringReading> meant = read_string_literal(text, source);
     if (meant && meant->value.find('\\') != std::string::npos)
@@ -353,6 +376,10 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
   if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) {
     if (std::optional<std::string_view> digits = hex_binary_digits(*ctx.options.source, text))
       return render_hex_binary(literal, text, *digits, ctx, out);
+    if (std::optional<std::string_view> digits = hex_integer_digits(*ctx.options.source, ctx.options.dialect, text)) {
+      if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);
+      return refuse_literal(literal, text, Refusal::HexIntegerPastSixtyFourBits, ctx, out);
+    }
     return out.put(text);
   }
   if (const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
@@ -398,12 +425,48 @@ bool render_national_string(const Ident& prefix, const Literal& literal, const R
   return out.put(text.written());
 }
 
+namespace {
+
+// A quoted name that the source reads as a path of names (bigquery's
+// `proj.ds.tbl`), written as those names, each in the target's own quote;
+// false where the name is no such path.
+bool render_quoted_path(const Ident& part, const RenderContext& ctx, RenderOut& out) {
+  std::string_view names[8];
+  size_t count = 0;
+  if (!split_quoted_path(resolve_symbol_text(ctx, part.sym), names, count)) return false;
+  const NameQuote quote = own_name_quote(ctx.options.dialect);
+  for (size_t i = 0; i < count; ++i) {
+    if (i != 0) out.put('.');
+    put_quoted(names[i], quote.open, quote.close, out);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  const bool paths = ctx.for_other_dialect() && quoted_name_is_path(*ctx.options.source) && !ctx.redacted();
+  return render_name_parts(name, paths, ctx, out);
+}
+
+bool render_column_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  return render_name_parts(name, false, ctx, out);
+}
+
+bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  const bool paths = ctx.for_other_dialect() && quoted_name_is_path(*ctx.options.source) && !ctx.redacted();
+  return render_name_parts(name, paths, ctx, out, false);
+}
+
+bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& ctx, RenderOut& out,
+                       bool engine_words) {
   bool first = true;
   for (const Ident& part : name) {
     if (!first) out.put('.');
     first = false;
-    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
+    if (paths && part.quote == QuoteStyle::Backtick && render_quoted_path(part, ctx, out)) [[unlikely]]
+      continue;
+    KORVEL_RENDER_TRY(render_ident(part, ctx, out, engine_words));
   }
   return true;
 }

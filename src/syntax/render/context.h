@@ -147,13 +147,25 @@ inline KeywordId symbol_keyword(const RenderContext& ctx, Symbol symbol) {
   return lookup_keyword(resolve_symbol_text(ctx, symbol));
 }
 
-bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out);
+// `engine_words`: for another dialect, a bare name the target's engine
+// reserves is quoted (target_forms.h); a function's name, which the engine
+// reads before `(` as a call, is not.
+bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words = true);
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);
 // A string the source wrote N'text' and its grammar read as a string typed N
 // (target_forms.h): N'text' for its own dialect and for a target with
 // national strings, else the plain string.
 bool render_national_string(const Ident& prefix, const Literal& literal, const RenderContext& ctx, RenderOut& out);
+// A qualified name of an object (a table, a function, a type, ...): a
+// quoted name the source reads as a path of names is written as those names
+// (bigquery's `proj.ds.tbl`, target_forms.h).
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
+// A column's name, whose quoted parts are one name each in every dialect.
+bool render_column_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
+// A function's name.
+bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
+bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& ctx, RenderOut& out,
+                       bool engine_words = true);
 bool render_qualified_name_list(List<ObjectName> names, const RenderContext& ctx, RenderOut& out);
 bool render_ident_list(List<Ident> idents, const RenderContext& ctx, RenderOut& out);
 // " AS " + alias under canonical forms or redaction, else as written;

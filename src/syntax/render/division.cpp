@@ -2,11 +2,36 @@
 #include "syntax/render/division.h"
 #include "syntax/match.h"
 #include "syntax/stack_guard.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
 
-bool is_integer_type(const DataType& t) {
+// A type name its dialect's grammar reads as a user-defined name and its
+// engine as an integer type: postgres's and redshift's INT2, INT4 and INT8
+// (smallint, integer and bigint, their numeric-types pages), and in sqlite
+// every name holding INT, which gives the INTEGER affinity (its datatypes
+// page: "If the declared type contains the string INT then it is assigned
+// INTEGER affinity"), so that a cast to it makes an integer.
+bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, std::string_view source) {
+  const Span s = u.meta.span;
+  if (u.name.size() != 1 || !u.modifiers.empty() || u.name.begin()[0].quote != QuoteStyle::None || is_unknown(s) ||
+      s.end > source.size() || s.start >= s.end)
+    return false;
+  const std::string_view word = source.substr(s.start, s.end - s.start);
+  switch (dialect) {
+    case Dialect::Postgres:
+    case Dialect::Redshift:
+      return ascii_iequals(word, "int2") || ascii_iequals(word, "int4") || ascii_iequals(word, "int8");
+    case Dialect::Sqlite:
+      for (size_t i = 0; i + 3 <= word.size(); ++i)
+        if (ascii_iequals(word.substr(i, 3), "int")) return true;
+      return false;
+    default: return false;
+  }
+}
+
+bool is_integer_type(Dialect dialect, const DataType& t, std::string_view source) {
   return match(
       t.v, [](const DataType::TinyInt&) { return true; }, [](const DataType::SmallInt&) { return true; },
       [](const DataType::MediumInt&) { return true; }, [](const DataType::Integer&) { return true; },
@@ -15,6 +40,7 @@ bool is_integer_type(const DataType& t) {
       [](const DataType::NumericModifier& m) {
         return m.element.get() == nullptr && m.signedness == Signedness::Signed && !m.zerofill;
       },
+      [&](const DataType::UserDefined& u) { return integer_type_name(dialect, u, source); },
       [](const auto&) { return false; });
 }
 
@@ -62,7 +88,7 @@ bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const S
         return std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && !is_unknown(s) &&
                s.end <= source.size() && s.start < s.end && small_integer_text(source.substr(s.start, s.end - s.start));
       },
-      [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(*c.data_type); },
+      [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(dialect, *c.data_type, source); },
       [&](const Expr::UnaryOp& u) { return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus; },
       [&](const Expr::BinaryOp& b) {
         return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard);
@@ -120,6 +146,8 @@ int64_t fails_at(Dialect dialect, const Expr& top, std::string_view source, cons
 }
 
 }  // namespace
+
+bool fractional_whatever_the_types(Dialect dialect) { return dialect == Dialect::Duckdb; }
 
 Quotient integer_quotient(Dialect dialect, const BinaryOperator& op) {
   const bool divide = std::holds_alternative<BinaryOperator::Divide>(op.v);
@@ -200,6 +228,10 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
     const auto* read = std::get_if<BinaryOperator::IntegerDivide>(&e.op.v);
     if (written == nullptr || written->spelling == read->spelling) return std::nullopt;
   }
+  // duckdb's `/` is fractional whatever its operands' types (a DECIMAL's
+  // quotient is a DOUBLE there too): the target's fractional division
+  // keeps it for columns as for literals
+  if (meant == Quotient::Fractional && fractional_whatever_the_types(source)) return form;
   if (!visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text))
     return std::nullopt;
   return form;

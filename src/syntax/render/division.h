@@ -32,6 +32,11 @@ namespace korvel {
 
 enum class Quotient : uint8_t { Unknown, Truncated, Fractional };
 
+// Whether `dialect`'s `/` gives a double whatever its operands' types
+// (duckdb: typeof(a / b) is DOUBLE for integers and decimals alike), so that
+// a target's fractional division of any operands means the same.
+bool fractional_whatever_the_types(Dialect dialect);
+
 // What the division operator `op` means in `dialect` for two integers;
 // Unknown for another operator or a dialect with no engine behind it.
 Quotient integer_quotient(Dialect dialect, const BinaryOperator& op);

@@ -14,17 +14,56 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
+#include "syntax/walk/literal_text.h"
 
 namespace korvel {
 
 namespace {
 
+// A type sqlite has no storage class of, whose name gives the NUMERIC
+// affinity there.
+bool numeric_affinity_only(const DataType& t) {
+  return match(
+      t.v, [](const DataType::Date&) { return true; }, [](const DataType::Time&) { return true; },
+      [](const DataType::Timestamp&) { return true; }, [](const DataType::Interval&) { return true; },
+      [](const DataType::Bit&) { return true; }, [](const DataType::Uuid&) { return true; },
+      [](const DataType::Json&) { return true; }, [](const auto&) { return false; });
+}
+
+// A string pattern holding `[`, which T-SQL's LIKE reads as a character
+// class ([a-c]).
+bool pattern_has_bracket(const Expr& pattern, const RenderContext& ctx) {
+  const auto* literal = std::get_if<Expr::Literal>(&pattern.v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return false;
+  const auto text = source_slice(ctx.source, literal->literal.meta.span);
+  return text && text->find('[') != std::string_view::npos;
+}
+
+// Whether a LIKE pattern may hold a backslash: any operand but a string
+// whose characters, as the source's engine reads them, hold none.
+bool pattern_may_hold_backslash(const Expr& pattern, const RenderContext& ctx) {
+  const auto* literal = std::get_if<Expr::Literal>(&pattern.v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return true;
+  const auto text = source_slice(ctx.source, literal->literal.meta.span);
+  if (!text) return true;
+  if (text->find('\\') == std::string_view::npos) return false;
+  const std::optional<StringReading> meant = read_string_literal(*text, engine_string_literals(*ctx.options.source));
+  return !meant || meant->value.find('\\') != std::string::npos;
+}
+
 // The type of a cast, in the target's cast-target words where it has fewer
 // of them (cast_targets.h); a type it has none for is refused.
 bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() && cast_to_char_takes_varchar(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
+    const auto* c = std::get_if<DataType::Character>(&type.v);
+    if (c != nullptr && !c->size && !c->charset &&
+        (c->spelling == CharacterSpelling::Char || c->spelling == CharacterSpelling::Character))
+      return out.put("VARCHAR");
+  }
   if (ctx.for_other_dialect() && restricted_cast_targets(ctx.options.dialect)) [[unlikely]] {
     CastTarget target = cast_target_for(type, *ctx.options.source, ctx.resolver);
     if (target.kind == CastTarget::Kind::Spelled) return out.put(target.text);
@@ -118,7 +157,7 @@ bool render_struct_key(const StructField& field, const RenderContext& ctx, Rende
 // [qualifier.]*[ options ]
 bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOut& out) {
   if (c.qualifier) {
-    KORVEL_RENDER_TRY(render_qualified_name(*c.qualifier, ctx, out));
+    KORVEL_RENDER_TRY(render_column_name(*c.qualifier, ctx, out));
     out.put('.');
   }
   out.put('*');
@@ -349,7 +388,7 @@ struct ExprPrinter {
       if (!e.name.parts.empty() && opens_query(e.name.parts[0], false, ctx))
         return refuse_query_word(e.name.parts[0], e.meta, ctx, out);
     }
-    return render_qualified_name(e.name, ctx, out);
+    return render_column_name(e.name, ctx, out);
   }
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
@@ -469,6 +508,24 @@ struct ExprPrinter {
       return out.fail(RenderFailure{refusal_text(Refusal::NoBooleanType, {dialect_name(ctx.options.dialect)}),
                                     e.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
+    // ... nor a date, time, interval, bit, UUID or JSON type: a cast to
+    // one takes the NUMERIC affinity there, CAST('2024-05-17' AS DATE) is
+    // 2024 (sqlite's datatypes page, "Type Affinity")
+    if (ctx.options.source && ctx.options.dialect == Dialect::Sqlite && numeric_affinity_only(*e.data_type))
+        [[unlikely]] {
+      RenderOut type;
+      KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));
+      return out.fail(RenderFailure{
+          refusal_text(Refusal::NumberConversionCast, {dialect_name(ctx.options.dialect), type.written()}),
+          e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    }
+    if (ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql &&
+        std::holds_alternative<DataType::Bit>(e.data_type->v)) [[unlikely]] {
+      const Span span = span_of(*e.data_type);
+      return out.fail(RenderFailure{
+          refusal_text(Refusal::MssqlBit, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
+          RENDER_FAILURE_UNSUPPORTED});
+    }
     switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
@@ -557,11 +614,24 @@ struct ExprPrinter {
   bool operator()(const Expr::Like& e) {
     BindingPower p = row_or_compare(f, prec::RANGE);
     const LikePattern& m = *e.match;
+    if (ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql && m.spelling == LikeOperator::Like &&
+        pattern_has_bracket(*m.pattern, ctx)) [[unlikely]] {
+      const Span span = span_of(*m.pattern);
+      return out.fail(RenderFailure{refusal_text(Refusal::LikeCharacterClass,
+                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                    span, RENDER_FAILURE_UNSUPPORTED});
+    }
+    // the source's default escape, a backslash, written out for a target
+    // whose LIKE has none (target_forms.h)
+    const bool backslash_escape = !m.escape && m.spelling != LikeOperator::SimilarTo && ctx.for_other_dialect() &&
+                                  like_escape_written(*ctx.options.source, ctx.options.dialect) &&
+                                  pattern_may_hold_backslash(*m.pattern, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(m.spelling, m.negated), ctx, out));
     out.put(like_text(m.spelling, m.negated));
-    bool wrap_pattern = !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
-                                                 (m.escape && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
+    bool wrap_pattern =
+        !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
+                                 ((m.escape || backslash_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
     // a name the pattern ends with and `ESCAPE 'x'` after it would type the
     // string (lenient: the type `b ESCAPE`)
     if (m.escape && !wrap_pattern && column_types_string(*m.pattern, "ESCAPE", *m.escape, ctx)) [[unlikely]] {
@@ -574,6 +644,8 @@ struct ExprPrinter {
     if (m.escape) {
       out.put(" ESCAPE ");
       KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
+    } else if (backslash_escape) [[unlikely]] {
+      out.put(" ESCAPE '\\'");
     }
     return close_p(ctx, out);
   }

@@ -3,8 +3,10 @@
 // clauses that follow a body (ORDER BY, LIMIT, SETTINGS, FORMAT, locking,
 // pipe operators, FOR XML / FOR JSON).
 #include "syntax/ast/spine.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel {
@@ -653,6 +655,15 @@ bool reads_as_bound(std::string_view alias) {
 // Whether the item is a call with an alias spelt like a word of a call's
 // tail (sqlite `sum(a) OVER` is a call and its alias; written bare, the
 // window clause would begin).
+// `name = expr` as a select item: a comparison whose left side is one bare
+// or quoted name.
+bool alias_assignment(const Expr& e) {
+  const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
+  if (b == nullptr || !std::holds_alternative<BinaryOperator::Eq>(b->op.v)) return false;
+  const auto* column = std::get_if<Expr::Column>(&b->left->v);
+  return column != nullptr && column->name.size() == 1;
+}
+
 bool is_call_tail_word(const SelectItem::Expr& e, const RenderContext& ctx) {
   if (!std::holds_alternative<Expr::Function>(e.expr.v)) return false;
   const KeywordId word = symbol_keyword(ctx, e.alias->sym);
@@ -716,12 +727,20 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
         return render_alias(w.alias, w.alias_spelling, ctx, out);
       },
       [&](const SelectItem::QualifiedWildcard& q) {
-        KORVEL_RENDER_TRY(render_qualified_name(q.name, ctx, out));
+        KORVEL_RENDER_TRY(render_column_name(q.name, ctx, out));
         out.put(".*");
         if (q.options) KORVEL_RENDER_TRY(render_wildcard_options(*q.options, ctx, out));
         return render_alias(q.alias, q.alias_spelling, ctx, out);
       },
       [&](const SelectItem::Expr& e) {
+        // T-SQL reads `SELECT x = a + 1` as the column x of a + 1; another
+        // engine as a comparison
+        if (!e.alias && ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql && alias_assignment(e.expr))
+            [[unlikely]] {
+          const Span span = span_of(e.expr);
+          return out.fail(RenderFailure{refusal_text(Refusal::AliasAssignment, {refused_text(ctx.source, span)}),
+                                        span, RENDER_FAILURE_UNSUPPORTED});
+        }
         if (e.alias && e.alias_spelling == AliasSpelling::PrefixColon && ctx.keep_source_spelling()) {
           KORVEL_RENDER_TRY(render_ident(*e.alias, ctx, out));
           out.put(": ");

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "syntax/dialect/keyword_sets.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -312,6 +313,16 @@ bool engine_may_read_as_string(Dialect target, char open) {
   return (target == Dialect::Databricks || target == Dialect::Sqlite) && open == '"';
 }
 
+LikeEscape default_like_escape(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Mysql:
+    case Dialect::Postgres: return LikeEscape::Backslash;
+    case Dialect::Duckdb:
+    case Dialect::Sqlite: return LikeEscape::None;
+    default: return LikeEscape::Unknown;
+  }
+}
+
 NullOrder default_null_order(Dialect dialect) {
   switch (dialect) {
     case Dialect::Sqlite:      // "NULLs are considered smaller than any other value"
@@ -360,6 +371,21 @@ std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_vi
   return text.substr(2);
 }
 
+namespace {
+
+bool hex_is_integer(Dialect d) {
+  return d == Dialect::Sqlite || d == Dialect::Postgres || d == Dialect::Bigquery || d == Dialect::Clickhouse;
+}
+
+}  // namespace
+
+std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
+  if (!hex_is_integer(source) || hex_is_integer(target) || text.size() < 3 || text[0] != '0' ||
+      (text[1] != 'x' && text[1] != 'X'))
+    return std::nullopt;
+  return text.substr(2);
+}
+
 std::optional<std::string> hex_number_text(std::string_view digits) {
   while (!digits.empty() && digits[0] == '0') digits.remove_prefix(1);
   if (digits.size() > 16) return std::nullopt;
@@ -381,6 +407,21 @@ bool engine_escapes_backslashes(Dialect target) {
     case Dialect::Clickhouse: return !strings(target).backslash_escapes;
     default: return false;
   }
+}
+
+bool common_escapes_only(std::string_view text) {
+  for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 2)) {
+    if (i + 1 >= text.size()) return false;
+    const char c = text[i + 1];
+    if (c != 'n' && c != 't' && c != 'r' && c != '\\' && c != '\'' && c != '"') return false;
+  }
+  return true;
+}
+
+StringLiteralSyntax engine_string_literals(Dialect dialect) {
+  StringLiteralSyntax syntax = strings(dialect);
+  if (engine_escapes_backslashes(dialect)) syntax.backslash_escapes = true;
+  return syntax;
 }
 
 std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,
@@ -429,6 +470,101 @@ NameQuote own_name_quote(Dialect target) {
     case '[': return NameQuote{'[', ']', Spelling::BracketName};
     default: return NameQuote{'"', '"', Spelling::DoubleQuotedName};
   }
+}
+
+bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size_t& count) {
+  count = 0;
+  if (text.find('.') == std::string_view::npos) return false;
+  for (size_t start = 0;;) {
+    const size_t dot = text.find('.', start);
+    const std::string_view name = text.substr(start, dot == std::string_view::npos ? dot : dot - start);
+    if (name.empty() || count == std::size(names)) return false;
+    names[count++] = name;
+    if (dot == std::string_view::npos) return true;
+    start = dot + 1;
+  }
+}
+
+namespace {
+
+// The words each engine refuses, or reads as something else, in one of
+// `SELECT w FROM t`, `SELECT t.w FROM t`, `WHERE w = 1`, `ORDER BY w`,
+// `SELECT 1 AS w`, `FROM t AS w`, `FROM w`, `CREATE TABLE u (w INT)` and
+// `CREATE TABLE w (a INT)`, where t has a column w (duckdb 1.x and 2.x,
+// sqlite 3.40; sqlite's CURRENT_DATE there is the date, not the column), in
+// the order of the byte values of their lower-case letters.
+constexpr std::string_view DUCKDB_RESERVED[] = {
+    "all", "analyse", "analyze", "and", "anti", "any", "array", "as", "asc", "asof", "asymmetric", "at",
+    "authorization", "binary", "both", "by", "case", "cast", "check", "collate", "collation", "column",
+    "concurrently", "constraint", "create", "cross", "default", "deferrable", "desc", "describe", "distinct", "do",
+    "else", "end", "except", "false", "fetch", "for", "foreign", "freeze", "from", "full", "glob", "group",
+    "having", "ilike", "in", "initially", "inner", "intersect", "into", "is", "isnull", "join", "lambda", "lateral",
+    "leading", "left", "like", "limit", "natural", "not", "notnull", "null", "offset", "on", "only", "or", "order",
+    "outer", "overlaps", "pivot", "pivot_longer", "pivot_wider", "placing", "positional", "primary", "qualify",
+    "references", "returning", "right", "select", "semi", "show", "similar", "some", "summarize", "symmetric",
+    "table", "tablesample", "then", "to", "trailing", "true", "union", "unique", "unpack", "unpivot", "using",
+    "variadic", "verbose", "when", "where", "window", "with",
+};
+constexpr std::string_view SQLITE_RESERVED[] = {
+    "add", "all", "alter", "and", "as", "autoincrement", "between", "case", "cast", "check", "collate", "commit",
+    "constraint", "create", "current_date", "current_time", "current_timestamp", "default", "deferrable", "delete",
+    "distinct", "drop", "else", "escape", "except", "exists", "foreign", "from", "group", "having", "if", "in",
+    "index", "insert", "intersect", "into", "is", "isnull", "join", "limit", "not", "nothing", "notnull", "null",
+    "on", "or", "order", "primary", "raise", "references", "returning", "select", "set", "table", "then", "to",
+    "transaction", "union", "unique", "update", "using", "values", "when", "where",
+};
+
+// For each first letter, the lengths of the words starting with it (bit n:
+// length n): most names are told apart from every word without a search.
+struct FirstLetterLengths {
+  uint32_t lengths[26] = {};
+};
+constexpr FirstLetterLengths letter_lengths(std::span<const std::string_view> words) {
+  FirstLetterLengths table;
+  for (std::string_view w : words) table.lengths[w[0] - 'a'] |= uint32_t{1} << w.size();
+  return table;
+}
+constexpr FirstLetterLengths DUCKDB_LENGTHS = letter_lengths(DUCKDB_RESERVED);
+constexpr FirstLetterLengths SQLITE_LENGTHS = letter_lengths(SQLITE_RESERVED);
+
+constexpr bool sorted_words(std::span<const std::string_view> words) {
+  for (size_t i = 1; i < words.size(); ++i)
+    if (!(words[i - 1] < words[i])) return false;
+  return true;
+}
+static_assert(sorted_words(DUCKDB_RESERVED) && sorted_words(SQLITE_RESERVED), "a binary search reads the words");
+
+}  // namespace
+
+std::span<const std::string_view> engine_reserved_words(Dialect target) {
+  switch (target) {
+    case Dialect::Duckdb: return DUCKDB_RESERVED;
+    case Dialect::Sqlite: return SQLITE_RESERVED;
+    default: return {};
+  }
+}
+
+bool engine_reserves(Dialect target, std::string_view word) {
+  const FirstLetterLengths* lengths = target == Dialect::Duckdb   ? &DUCKDB_LENGTHS
+                                      : target == Dialect::Sqlite ? &SQLITE_LENGTHS
+                                                                  : nullptr;
+  if (lengths == nullptr || word.empty() || word.size() >= 32) return false;
+  const char first = ascii_lower(word[0]);
+  if (first < 'a' || first > 'z' || !((lengths->lengths[first - 'a'] >> word.size()) & 1)) return false;
+  const std::span<const std::string_view> words = engine_reserved_words(target);
+  char lower[32];
+  for (size_t i = 0; i < word.size(); ++i) lower[i] = ascii_lower(word[i]);
+  const std::string_view key(lower, word.size());
+  size_t lo = 0, hi = words.size();
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (words[mid] < key) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo < words.size() && words[lo] == key;
 }
 
 // Postgres and redshift fold a bare name to lower case, snowflake and the

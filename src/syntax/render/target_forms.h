@@ -317,6 +317,38 @@ bool engine_may_read_as_string(Dialect target, char open);
 // (bigquery, hive, databricks, snowflake, clickhouse): a string holding a
 // backslash is refused for it, since neither spelling keeps its characters.
 bool engine_escapes_backslashes(Dialect target);
+// The string rules of `dialect`'s engine: its grammar's, with backslash
+// escapes where the engine decodes them though the grammar does not (the
+// dialects above). A string read there is written for another dialect, and
+// compared with the read-back, by the characters the engine reads: 'a\nb'
+// from bigquery is a newline, E'a\nb' for postgres.
+StringLiteralSyntax engine_string_literals(Dialect dialect);
+// Whether every backslash in `text` begins one of the escapes those engines
+// all read alike: \n, \t, \r, \\, \' and \" (bigquery refuses others such
+// as \d, hive drops their backslash, \x01 is a byte in bigquery only).
+bool common_escapes_only(std::string_view text);
+
+// mysql's CAST(x AS CHAR) keeps the whole string ("CHAR with no length: a
+// string of any length", its cast reference), where postgres's and
+// snowflake's bare CHAR is CHAR(1) and VARCHAR has no length: a cast from
+// mysql to a bare CHAR is written as one to VARCHAR for them.
+inline bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
+  return source == Dialect::Mysql && (target == Dialect::Postgres || target == Dialect::Snowflake);
+}
+
+// The escape character of a LIKE pattern written without ESCAPE, as each
+// engine's documentation gives it: the backslash in mysql ("\% matches one
+// %") and postgres ("the default escape character is the backslash"), none
+// in duckdb and sqlite (their engines answer 'a%x' LIKE 'a\%%' false);
+// Unknown for the others. A pattern that may hold a backslash, read where
+// it escapes, is written for a target without one with ESCAPE '\'.
+enum class LikeEscape : uint8_t { Unknown, None, Backslash };
+LikeEscape default_like_escape(Dialect dialect);
+// Whether a LIKE without ESCAPE read in `source` takes ESCAPE '\' for
+// `target`.
+inline bool like_escape_written(Dialect source, Dialect target) {
+  return default_like_escape(source) == LikeEscape::Backslash && default_like_escape(target) == LikeEscape::None;
+}
 
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
 // NULLS FIRST nor NULLS LAST, as its documentation gives it:
@@ -344,8 +376,33 @@ std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool as
 // (postgres, sqlite) or not at all. Its hex digits, for a literal `text`
 // read in `source`; nothing for any other literal.
 std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_view text);
+// sqlite's, postgres's, bigquery's and clickhouse's 0x41 is the integer 65
+// (their numeric-literal pages); duckdb's engine reads `0x41` as 0 with the
+// alias x41, mysql's as bytes. Its hex digits, for a literal `text` read in
+// `source` and written for `target`, where the target's engine reads it as
+// anything else: it is written as the number in decimal there.
+std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
+
+// bigquery reads a quoted name of a table path, `proj.ds.tbl`, as the path
+// of the names between its dots (project, dataset and table): a target reads
+// one name there, so each name of the path is written in its own quotes.
+inline bool quoted_name_is_path(Dialect dialect) { return dialect == Dialect::Bigquery; }
+// The names of such a path: nothing where `text` holds no dot or a name
+// between two dots is empty.
+bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size_t& count);
+
+// The words a target's engine reads as its own where korvel writes a name
+// (a column, a table, an alias after AS, a column definition), asked of the
+// engine itself: duckdb's and sqlite's (test_transpile_engine_meanings.py
+// asks again, for every word of the vocabulary and of the engines' keyword
+// lists); empty for a target whose engine does not run here. A bare name
+// among them is written in the target's name quote for it (pivot, qualify,
+// semi for duckdb; autoincrement, raise for sqlite), but for a function's
+// name, which the engine reads as a call before `(`.
+std::span<const std::string_view> engine_reserved_words(Dialect target);
+bool engine_reserves(Dialect target, std::string_view word);
 
 // How a dialect folds a bare name, and so whether a quoted name means what
 // the bare one did: a quoted name keeps its letters as written.

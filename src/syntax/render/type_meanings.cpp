@@ -55,6 +55,10 @@ constexpr TypeWord TYPE_WORDS[] = {
     {Dialect::Duckdb, "uinteger", Builtin::UInt32},    // UINTEGER
     {Dialect::Duckdb, "ubigint", Builtin::UInt64},     // UBIGINT
     {Dialect::Duckdb, "uhugeint", Builtin::UInt128},   // UHUGEINT
+    // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
+    // FLOAT8 ... double-precision (64 bit) IEEE 754")
+    {Dialect::Snowflake, "float4", Builtin::Double},   // DOUBLE
+    {Dialect::Snowflake, "float8", Builtin::Double},   // DOUBLE
     // sqlite: the affinity of a column of the type
     {Dialect::Sqlite, "tinyint", Builtin::TinyInt},        // INTEGER, as SMALLINT
     {Dialect::Sqlite, "mediumint", Builtin::MediumInt},    // INTEGER, as INTEGER
@@ -147,7 +151,12 @@ namespace {
 //   mysql     4           4 for p <= 24, else 8  8     8
 //   duckdb    4           4 for p <= 24, else 8  4     8
 //   sqlite    8           8                      8     8
-// (mysql's REAL is 8 bytes unless the REAL_AS_FLOAT mode is set.)
+//   snowflake 8           8                      8     8
+//   redshift  8           4 for p <= 24, else 8  4     8
+// (mysql's REAL is 8 bytes unless the REAL_AS_FLOAT mode is set; snowflake
+// "uses double-precision (64 bit) IEEE 754 floating-point numbers" for
+// FLOAT, FLOAT4, FLOAT8, REAL and DOUBLE alike; redshift's REAL and FLOAT4
+// are 4 bytes, FLOAT, FLOAT8 and DOUBLE PRECISION 8.)
 // The last two columns are the words written for a width (None: the
 // engine has no float of that width).
 enum class FloatWord : uint8_t { None, Float, Real, Double };
@@ -165,6 +174,8 @@ constexpr FloatWidths FLOAT_WIDTHS[] = {
     {Dialect::Mysql, 4, true, 8, FloatWord::Float, FloatWord::Double},
     {Dialect::Duckdb, 4, true, 4, FloatWord::Real, FloatWord::Double},
     {Dialect::Sqlite, 8, false, 8, FloatWord::None, FloatWord::Real},
+    {Dialect::Snowflake, 8, false, 8, FloatWord::None, FloatWord::Double},
+    {Dialect::Redshift, 8, true, 4, FloatWord::Real, FloatWord::Double},
 };
 
 const FloatWidths* float_widths(Dialect dialect) {
@@ -197,6 +208,21 @@ std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta)
     case FloatWord::None: return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::optional<DecimalDefault> default_decimal(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Postgres: return DecimalDefault{true, 0, 0};
+    case Dialect::Mysql:
+    case Dialect::Hive:
+    case Dialect::Databricks: return DecimalDefault{false, 10, 0};
+    case Dialect::Mssql:
+    case Dialect::Redshift: return DecimalDefault{false, 18, 0};
+    case Dialect::Duckdb: return DecimalDefault{false, 18, 3};
+    case Dialect::Bigquery: return DecimalDefault{false, 38, 9};
+    case Dialect::Snowflake: return DecimalDefault{false, 38, 0};
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace korvel

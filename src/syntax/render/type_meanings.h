@@ -31,4 +31,18 @@ std::optional<uint8_t> float_width(Dialect dialect, const DataType& type);
 // none (sqlite stores every float in 8 bytes).
 std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta);
 
+// The precision and scale `dialect`'s engine gives a DECIMAL or NUMERIC
+// written without them (each engine's documentation of its numeric types):
+// mysql, hive and databricks (10, 0), mssql and redshift (18, 0), duckdb
+// (18, 3), bigquery's NUMERIC (38, 9), snowflake's NUMBER (38, 0); postgres's
+// is unbounded. Nothing where the engine gives none or none runs behind the
+// dialect (sqlite's NUMERIC is an affinity, ansi and lenient).
+struct DecimalDefault {
+  bool unbounded;
+  int32_t precision;
+  int32_t scale;
+  friend bool operator==(const DecimalDefault&, const DecimalDefault&) = default;
+};
+std::optional<DecimalDefault> default_decimal(Dialect dialect);
+
 }  // namespace korvel

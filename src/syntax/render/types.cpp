@@ -271,6 +271,25 @@ struct TypePrinter {
     std::string_view name = style == Style::Source   ? names[static_cast<size_t>(t.spelling)]
                             : style == Style::Standard ? "DECIMAL"
                                                        : "NUMERIC";
+    // Without a precision, each engine has its own: for another dialect
+    // the source's is written out, or refused where the target's engine has
+    // no unbounded one.
+    if (!t.precision && ctx.for_other_dialect()) [[unlikely]] {
+      const std::optional<DecimalDefault> meant = default_decimal(*ctx.options.source);
+      const std::optional<DecimalDefault> read = default_decimal(ctx.options.dialect);
+      if (meant && meant != read) {
+        if (!meant->unbounded)
+          return render_name_with_precision_scale(name, meant->precision, meant->scale, out);
+        if (read) {
+          RenderOut written;
+          render_name_with_precision_scale(name, t.precision, t.scale, written);
+          std::string message = refusal_text(Refusal::NoUnboundedDecimal,
+                                             {type_source_text(ctx, t.meta.span, written.written()),
+                                              dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source)});
+          return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
+        }
+      }
+    }
     return render_name_with_precision_scale(name, t.precision, t.scale, out);
   }
   // For another dialect, a floating-point word that the target's engine
@@ -380,8 +399,18 @@ struct TypePrinter {
     // For another dialect, SIGNED or UNSIGNED alone is the integer type the
     // source's engine means by it (mysql: BIGINT, BIGINT UNSIGNED).
     if (ctx.options.source && *ctx.options.source != ctx.options.dialect) {
-      if (std::optional<DataType> meant = builtin_meaning(*ctx.options.source, t))
+      if (std::optional<DataType> meant = builtin_meaning(*ctx.options.source, t)) {
+        // sqlite has no unsigned integer: its INTEGER keeps the sign that
+        // mysql's UNSIGNED wraps around
+        const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
+        if (fixed != nullptr && !fixed->signed_ && ctx.options.dialect == Dialect::Sqlite) {
+          std::string message = refusal_text(Refusal::NoUnsignedType,
+                                             {type_source_text(ctx, t.meta.span, "UNSIGNED"),
+                                              dialect_name(ctx.options.dialect)});
+          return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
+        }
         return render_data_type(*meant, ctx, out);
+      }
     }
     // A bare SIGNED / UNSIGNED / ZEROFILL is written without a leading blank.
     bool wrote = false;

@@ -157,6 +157,16 @@ class Comparer {
       if (std::optional<bool> division = same_division(a, b))
         return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
     }
+    if constexpr (std::is_same_v<T, LikePattern>) {
+      // a pattern without ESCAPE and the target's ESCAPE '\' of the
+      // source's default escape (syntax/render/target_forms.h)
+      if (a.escape.has_value() != b.escape.has_value())
+        if (std::optional<bool> escape = same_default_escape(a, b)) return *escape;
+    }
+    if constexpr (std::is_same_v<T, ObjectName>) {
+      // bigquery's `proj.ds.tbl` and the target's "proj"."ds"."tbl"
+      if (std::optional<bool> path = same_quoted_path(a, b)) return *path;
+    }
     if constexpr (std::is_same_v<T, OrderByExpr>) {
       if (a.nulls_first != b.nulls_first)
         return same_sort_key(a, b) || differs(a.meta.span, b.meta.span, "OrderByExpr");
@@ -431,6 +441,15 @@ class Comparer {
   // mysql's 0x41 as bytes and the target's X'41'.
   bool same_hex_bytes(const Literal& a, const Literal& b) const;
   bool same_ident(const Ident& a, const Ident& b) const;
+  // A name of `a`'s that its dialect reads as a path of names (bigquery's
+  // `proj.ds.tbl`, syntax/render/target_forms.h) and those names in `b`:
+  // whether the two name the same; nothing where no part of `a` is such a
+  // path.
+  std::optional<bool> same_quoted_path(const ObjectName& a, const ObjectName& b);
+  // A LIKE pattern without ESCAPE whose engine escapes with a backslash,
+  // and the same pattern with ESCAPE '\' (compare/equivalences.cpp);
+  // nothing where the two are not such a pair.
+  std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).

@@ -263,6 +263,11 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
   const auto visible = [&] {
     return visibly_integer(*a_.dialect, *a.left, a_.source) && visibly_integer(*a_.dialect, *a.right, a_.source);
   };
+  // duckdb's `/` is fractional whatever the operands: the target's
+  // fractional division of any operands is the same
+  const auto shown = [&] {
+    return (meant == Quotient::Fractional && fractional_whatever_the_types(*a_.dialect)) || visible();
+  };
   if (!form) {
     // a target with no spelling of the meaning: its own division of the
     // same integers gives another quotient (postgres's `7 / 2` is 3,
@@ -271,7 +276,7 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
     if (a.op.v.index() == b.op.v.index() && read != Quotient::Unknown && read != meant && visible()) return false;
     return std::nullopt;
   }
-  if (form->op.v.index() != b.op.v.index() || !visible()) return std::nullopt;
+  if (form->op.v.index() != b.op.v.index() || !shown()) return std::nullopt;
   const Expr* right = b.right.get();
   if (form->cast_right) {
     const auto* cast = std::get_if<Expr::Cast>(&right->v);
@@ -285,6 +290,15 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
     return std::nullopt;  // the same operator: the ordinary comparison
   }
   return same(*a.right, *right);
+}
+
+std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const LikePattern& b) {
+  if (!a_.dialect || !b_.dialect || a.escape.has_value() || !b.escape.has_value() ||
+      !like_escape_written(*a_.dialect, *b_.dialect))
+    return std::nullopt;
+  const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
+  if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != "'\\'") return std::nullopt;
+  return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
 }
 
 std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {

@@ -15,8 +15,10 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
   if (!a_.dialect || !b_.dialect || a_.dialect == b_.dialect) return ta == tb;
   if (std::holds_alternative<LiteralKind::String>(a.kind.v)) {
     if (ta == tb && is_plain_string(ta)) return true;
-    const StringLiteralSyntax& sa = features_of(*a_.dialect).string_literals;
-    const StringLiteralSyntax& sb = features_of(*b_.dialect).string_literals;
+    // by the characters each engine reads (a backslash escape in bigquery's
+    // strings, though its grammar takes the backslash as itself)
+    const StringLiteralSyntax sa = engine_string_literals(*a_.dialect);
+    const StringLiteralSyntax sb = engine_string_literals(*b_.dialect);
     if (ta == tb && sa == sb) return true;
     std::optional<StringReading> ra = read_string_literal(ta, sa);
     std::optional<StringReading> rb = read_string_literal(tb, sb);
@@ -31,6 +33,13 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
       // a dialect without an engine keeps the text as a value
       const bool kept = ta == tb && (b_.dialect == Dialect::Ansi || b_.dialect == Dialect::Lenient);
       return kept || (number && tb == *number);
+    }
+  }
+  // sqlite's 0x41, written as the number it spells (syntax/render/target_forms.h)
+  if (std::holds_alternative<LiteralKind::Integer>(a.kind.v)) {
+    if (std::optional<std::string_view> digits = hex_integer_digits(*a_.dialect, *b_.dialect, ta)) {
+      const std::optional<std::string> number = hex_number_text(*digits);
+      return number && tb == *number;
     }
   }
   // X'...' is bytes in some dialects and a bit string in others.
@@ -74,6 +83,38 @@ bool Comparer::same_ident(const Ident& a, const Ident& b) const {
   if (a_.resolver.lookup(a.sym) != text) return false;
   if (delimited(a.quote) == delimited(b.quote)) return true;
   return text && quoting_keeps_name(target_.dialect, *text);
+}
+
+std::optional<bool> Comparer::same_quoted_path(const ObjectName& a, const ObjectName& b) {
+  if (!a_.dialect || !b_.dialect || !quoted_name_is_path(*a_.dialect) || quoted_name_is_path(*b_.dialect))
+    return std::nullopt;
+  // a path written as its names makes the target's name longer
+  if (a.size() == b.size()) return std::nullopt;
+  bool any_path = false;
+  for (const Ident& part : a) any_path = any_path || part.quote == QuoteStyle::Backtick;
+  if (!any_path) return std::nullopt;
+  uint32_t at = 0;
+  auto next_is = [&](std::string_view text) {
+    if (at == b.size()) return false;
+    const Ident& written = b.begin()[at++];
+    return written.quote != QuoteStyle::None && b_.resolver.lookup(written.sym) == text;
+  };
+  bool same_names = true;
+  for (const Ident& part : a) {
+    std::string_view names[8];
+    size_t count = 0;
+    const std::optional<std::string_view> text = a_.resolver.lookup(part.sym);
+    if (part.quote == QuoteStyle::Backtick && text && split_quoted_path(*text, names, count)) {
+      for (size_t i = 0; same_names && i < count; ++i) same_names = next_is(names[i]);
+    } else {
+      same_names = at < b.size() && same(part, b.begin()[at++]);
+    }
+    if (!same_names) break;
+  }
+  if (same_names && at == b.size()) return true;
+  const Span first = a.size() != 0 ? a.begin()[0].meta.span : UNKNOWN_SPAN;
+  const Span written = b.size() != 0 ? b.begin()[0].meta.span : UNKNOWN_SPAN;
+  return differs(first, written, "ObjectName");
 }
 
 }  // namespace korvel::tree_compare

@@ -4,6 +4,7 @@
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel::tree_compare {
 namespace {
@@ -64,6 +65,26 @@ bool same_float_width(uint8_t source, uint8_t target, Dialect target_dialect) {
 // Each level's own words are compared without the types it holds, which are
 // compared as trees: the work is the size of the type, however deep.
 bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
+  if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
+    // a DECIMAL without a precision and the source engine's default written
+    // out (syntax/render/type_meanings.h)
+    // mysql's cast to a bare CHAR and the target's to VARCHAR
+    const auto* chars = std::get_if<DataType::Character>(&a_type.v);
+    const auto* varchar = std::get_if<DataType::Character>(&b_type.v);
+    if (chars != nullptr && varchar != nullptr && cast_to_char_takes_varchar(*a_.dialect, *b_.dialect) &&
+        !chars->size && !chars->charset && !varchar->size && !varchar->charset &&
+        (chars->spelling == CharacterSpelling::Char || chars->spelling == CharacterSpelling::Character) &&
+        varchar->spelling == CharacterSpelling::Varchar)
+      return true;
+    const auto* bare = std::get_if<DataType::Decimal>(&a_type.v);
+    const auto* written = std::get_if<DataType::Decimal>(&b_type.v);
+    if (bare != nullptr && written != nullptr && !bare->precision && written->precision) {
+      const std::optional<DecimalDefault> meant = default_decimal(*a_.dialect);
+      if (meant && !meant->unbounded && *written->precision == meant->precision &&
+          written->scale.value_or(0) == meant->scale)
+        return true;
+    }
+  }
   if (a_.dialect && b_.dialect) {
     const std::optional<uint8_t> a_width = float_width(*a_.dialect, a_type);
     const std::optional<uint8_t> b_width = float_width(*b_.dialect, b_type);

@@ -21,6 +21,27 @@ using namespace expr_support;
 
 namespace {
 
+// The niladic functions mysql's engine reads without parentheses (its
+// date-and-time and information functions: CURRENT_DATE, CURRENT_TIME,
+// CURRENT_TIMESTAMP, LOCALTIME, LOCALTIMESTAMP, UTC_DATE, UTC_TIME,
+// UTC_TIMESTAMP and CURRENT_USER are "synonyms for" their calls). USER,
+// SESSION_USER, SYSTEM_USER and CURRENT_ROLE are functions only with `()`,
+// and CURRENT_SCHEMA and CURRENT_CATALOG none: bare, each is a column.
+bool is_mysql_special_function(KeywordId id) {
+  switch (id) {
+    case KW_CURRENT_DATE:
+    case KW_CURRENT_TIME:
+    case KW_CURRENT_TIMESTAMP:
+    case KW_CURRENT_USER:
+    case KW_LOCALTIME:
+    case KW_LOCALTIMESTAMP:
+    case KW_UTC_DATE:
+    case KW_UTC_TIME:
+    case KW_UTC_TIMESTAMP: return true;
+    default: return false;
+  }
+}
+
 constexpr std::string_view CAST_TYPE_NAMES[] = {
     "year",         "point",        "linestring", "polygon", "multipoint", "multilinestring", "multipolygon",
     "geometrycollection", "geomcollection",
@@ -196,7 +217,7 @@ Result<Expr> parse_keyword_forms_mysql(Parser& p, const Token& t) {
       if (TRY(next_is_lparen(p))) return keyword_call(p, t, false);
       break;
     default:
-      if (special_function_keyword(t.keyword)) return parse_special_function(p, t);
+      if (is_mysql_special_function(t.keyword)) return parse_special_function(p, t);
       break;
   }
   return default_path(p, t);

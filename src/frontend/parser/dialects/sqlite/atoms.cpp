@@ -14,20 +14,15 @@ using namespace expr_support;
 
 namespace {
 
+// The niladic words sqlite's engine reads bare: its three time values
+// ("CURRENT_TIME, CURRENT_DATE, CURRENT_TIMESTAMP", its expression page).
+// USER, CURRENT_USER, SESSION_USER and the others are no functions there,
+// so a bare one is a column, as the engine reads it.
 bool is_sqlite_special_function(KeywordId id) {
   switch (id) {
-    case KW_CURRENT_CATALOG:
     case KW_CURRENT_DATE:
-    case KW_CURRENT_ROLE:
-    case KW_CURRENT_SCHEMA:
     case KW_CURRENT_TIME:
-    case KW_CURRENT_TIMESTAMP:
-    case KW_CURRENT_USER:
-    case KW_LOCALTIME:
-    case KW_LOCALTIMESTAMP:
-    case KW_SESSION_USER:
-    case KW_SYSTEM_USER:
-    case KW_USER: return true;
+    case KW_CURRENT_TIMESTAMP: return true;
     default: return false;
   }
 }
@@ -58,9 +53,6 @@ Result<Expr> parse_keyword_forms_sqlite(Parser& p, const Token& t) {
     case KW_NULLIF:
       if (TRY(next_is_lparen(p))) return parse_nullif(p, t);
       break;
-    case KW_CURRENT_SCHEMA:
-      if (TRY(next_is_lparen(p))) break;
-      return parse_special_function(p, t);
     default:
       if (is_sqlite_special_function(t.keyword)) return parse_special_function(p, t);
       break;

@@ -1,0 +1,500 @@
+"""transpile gives the source engine's result on the target's engine where the engines read one text otherwise and
+the tree shows it: a bigquery table path in one quoted name, a name the target's engine reserves, ... Each row is
+run where the engine runs here (sqlite3, duckdb; pglast reads postgres's texts); where the source's engine does not
+run here, its documented rule is cited beside the rows.
+"""
+
+import json
+import pathlib
+import sqlite3
+
+import pytest
+
+import korvel
+from helpers import ENGINE_ORACLES
+
+try:
+    import duckdb
+except ImportError:  # the engine checks skip without it
+    duckdb = None
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def transpiled(sql, source, target):
+    return korvel.transpile(sql, source_dialect=source, target_dialect=target)
+
+
+def refusal(sql, source, target):
+    with pytest.raises(korvel.RenderError) as info:
+        transpiled(sql, source, target)
+    return str(info.value)
+
+
+def connect(dialect):
+    if dialect == "sqlite":
+        return sqlite3.connect(":memory:"), sqlite3.Error
+    if duckdb is None:
+        pytest.skip("duckdb is not installed")
+    return duckdb.connect(), duckdb.Error
+
+
+def run(dialect, sql, setup=()):
+    """The rows of `sql` on the engine of `dialect` (sqlite or duckdb), booleans as 0 and 1."""
+    db, _ = connect(dialect)
+    for statement in setup:
+        db.execute(statement)
+    rows = db.execute(sql).fetchall()
+    return [tuple(int(v) if isinstance(v, bool) else v for v in row) for row in rows]
+
+
+def engine_reads(dialect, text):
+    if dialect in ENGINE_ORACLES:
+        assert ENGINE_ORACLES[dialect]()(text), text
+
+
+# ---- a bigquery table path in one quoted name --------------------------------------------
+# bigquery: "a table path ... can be quoted as a whole: `myproject.mydataset.mytable`" (its lexical
+# structure page, path expressions): the quoted name is the project, dataset and table; a column's
+# quoted name is one name.
+
+PATH_ROWS = [
+    ("bigquery", "postgres", "SELECT * FROM `proj.ds.tbl`", 'SELECT * FROM "proj"."ds"."tbl"'),
+    ("bigquery", "duckdb", "SELECT * FROM `proj.ds.tbl`", 'SELECT * FROM "proj"."ds"."tbl"'),
+    ("bigquery", "duckdb", "SELECT * FROM `ds.tbl` JOIN `p.ds.t2` USING (a)",
+     'SELECT * FROM "ds"."tbl" JOIN "p"."ds"."t2" USING (a)'),
+    ("bigquery", "sqlite", "SELECT a FROM `ds.tbl`", "SELECT a FROM `ds`.`tbl`"),
+    ("bigquery", "mysql", "SELECT a FROM `ds.tbl`", "SELECT a FROM `ds`.`tbl`"),
+    ("bigquery", "postgres", "INSERT INTO `p.d.t` VALUES (1)", 'INSERT INTO "p"."d"."t" VALUES (1)'),
+    ("bigquery", "postgres", "SELECT `p.d.f`(1)", 'SELECT "p"."d"."f"(1)'),
+    ("bigquery", "postgres", "SELECT * FROM `proj.ds`.tbl", 'SELECT * FROM "proj"."ds".tbl'),
+    # a column's quoted name, and a name with an empty part, are one name
+    ("bigquery", "postgres", "SELECT `a.b`, t.`c.d` FROM t", 'SELECT "a.b", t."c.d" FROM t'),
+    ("bigquery", "postgres", "SELECT * FROM `a..b`", 'SELECT * FROM "a..b"'),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", PATH_ROWS)
+def test_a_quoted_table_path_is_written_as_its_names(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+def test_duckdb_reads_the_path_as_catalog_schema_and_table():
+    text = transpiled("SELECT a FROM `proj.ds.tbl`", "bigquery", "duckdb")
+    setup = ["ATTACH ':memory:' AS proj", "CREATE SCHEMA proj.ds", "CREATE TABLE proj.ds.tbl (a INT)",
+             "INSERT INTO proj.ds.tbl VALUES (7)"]
+    assert run("duckdb", text, setup) == [(7,)]
+
+
+@pytest.mark.parametrize("target", ["sqlite", "mysql"])
+def test_a_path_of_three_names_is_refused_where_a_table_has_two(target):
+    assert refusal("SELECT * FROM `proj.ds.tbl`", "bigquery", target) == (
+        "the target dialect does not read ``proj.ds.tbl`` in the query: it expects a relation name of at most two "
+        "parts (schema.table) there at bytes 14..27")
+
+
+# ---- names the target's engine reserves ------------------------------------------------------
+
+RESERVED_ROWS = [
+    ("postgres", "duckdb", "SELECT pivot, qualify, asof, semi, anti, positional, summarize FROM t",
+     'SELECT "pivot", "qualify", "asof", "semi", "anti", "positional", "summarize" FROM t'),
+    ("postgres", "duckdb", "SELECT left(a, 2), a AS semi FROM t AS pivot",
+     'SELECT left(a, 2), a AS "semi" FROM t AS "pivot"'),
+    ("mysql", "duckdb", "CREATE TABLE t (pivot INT, raise INT)", 'CREATE TABLE t ("pivot" INTEGER, raise INTEGER)'),
+    ("postgres", "sqlite", "SELECT autoincrement, raise FROM t", "SELECT `autoincrement`, `raise` FROM t"),
+    ("mysql", "sqlite", "CREATE TABLE t (pivot INT, raise INT)", "CREATE TABLE t (pivot INT, `raise` INT)"),
+    # the dialect's own rendering keeps its names
+    ("duckdb", "duckdb", "SELECT pivot FROM t", "SELECT pivot FROM t"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", RESERVED_ROWS)
+def test_a_name_the_targets_engine_reserves_is_quoted(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    if source != target:
+        engine_reads(target, text)
+
+
+# a word the source reserves is no name there but a word of its own place, and TRUE an option's value
+@pytest.mark.parametrize("source, sql", [
+    ("bigquery", "GRANT SELECT TO u"),
+    ("bigquery", "SET ROLE DEFAULT"),
+    ("sqlite", "EXPLAIN (ANALYZE true, COSTS off) SELECT 1"),
+])
+def test_a_word_that_is_no_name_stays_bare(source, sql):
+    assert transpiled(sql, source, "duckdb") == sql
+
+
+def vocabulary(engine):
+    """korvel's words and the engine's own keyword list."""
+    words = {w.strip() for w in (ROOT / "src/syntax/vocab/keywords.txt").read_text().split() if w.strip()}
+    if engine == "duckdb":
+        words |= {r[0].lower() for r in duckdb.connect().execute("SELECT keyword_name FROM duckdb_keywords()").fetchall()}
+    return sorted(w for w in words if w.isidentifier() and w not in ("t", "u", "a_"))
+
+
+def engine_reserves(db, error, word):
+    """Whether the engine refuses the word, or reads it as something else, where a name stands."""
+    probes = [f"SELECT {word} FROM t", f"SELECT t.{word} FROM t", f"SELECT a_ FROM t WHERE {word} = 42",
+              f"SELECT a_ FROM t ORDER BY {word}", f"SELECT 1 AS {word}", f"SELECT a_ FROM t AS {word}",
+              f"SELECT a_ FROM {word}", f"CREATE TABLE u ({word} INT)", f"CREATE TABLE {word} (a INT)"]
+    for statement in [f'CREATE TABLE t (a_ INT, "{word}" INT)', "INSERT INTO t VALUES (42, 42)",
+                      f'CREATE TABLE "{word}" (a_ INT)']:
+        db.execute(statement)
+    try:
+        for i, probe in enumerate(probes):
+            if i == len(probes) - 1:
+                db.execute(f'DROP TABLE "{word}"')
+            try:
+                rows = db.execute(probe).fetchall()
+            except error:
+                return True
+            if i in (0, 2) and rows != [(42,)]:
+                return True
+        return False
+    finally:
+        for table in ("t", "u", f'"{word}"'):
+            db.execute(f"DROP TABLE IF EXISTS {table}")
+
+
+def column_source(word):
+    """A dialect that reads `SELECT word FROM t` as a column named word."""
+    for source in ("postgres", "mysql", "sqlite", "duckdb", "lenient"):
+        try:
+            doc = json.loads(korvel.parse(f"SELECT {word} FROM t", source))
+        except korvel.SqlParseError:
+            continue
+        body = doc["statements"][0].get("Query", {}).get("query", {}).get("body", {})
+        items = body.get("Select", {}).get("select", {}).get("projection", [])
+        if len(items) == 1 and "Column" in items[0].get("Expr", {}).get("expr", {}):
+            return source
+    return None
+
+
+@pytest.mark.parametrize("engine", ["duckdb", "sqlite"])
+def test_every_word_the_engine_reserves_is_quoted_for_it(engine):
+    db, error = connect(engine)
+    reserved, checked = [], 0
+    for word in vocabulary(engine):
+        source = column_source(word)
+        if source is None or source == engine:
+            continue
+        text = transpiled(f"SELECT {word} FROM t", source, engine)
+        if engine_reserves(db, error, word):
+            reserved.append(word)
+            assert text != f"SELECT {word} FROM t", word
+        # whatever the words, the engine reads the column
+        db.execute(f'CREATE TABLE t ("{word}" INT)')
+        db.execute("INSERT INTO t VALUES (42)")
+        assert db.execute(text).fetchall() == [(42,)], text
+        db.execute("DROP TABLE t")
+        checked += 1
+    assert checked > 500 and reserved
+
+
+# ---- divisions ------------------------------------------------------------------------------
+# duckdb's `/` gives a DOUBLE whatever its operands (typeof(a / b) for integers and decimals alike):
+# the target's fractional division keeps it for columns. postgres's INT2, INT4 and INT8 are smallint,
+# integer and bigint (its numeric-types page), and a sqlite type name holding INT gives the INTEGER
+# affinity (its datatypes page): casts to them are visible integers.
+
+COLUMN_DIVISION_ROWS = [
+    ("duckdb", "sqlite", "SELECT a / b FROM t", "SELECT a / CAST(b AS REAL) FROM t"),
+    ("duckdb", "postgres", "SELECT a / b, 1.5 / a FROM t",
+     "SELECT a / CAST(b AS DOUBLE PRECISION), 1.5 / CAST(a AS DOUBLE PRECISION) FROM t"),
+    ("duckdb", "mssql", "SELECT a / b FROM t", "SELECT a / CAST(b AS DOUBLE PRECISION) FROM t"),
+    ("duckdb", "redshift", "SELECT a / b FROM t", "SELECT a / CAST(b AS DOUBLE PRECISION) FROM t"),
+    # the others' `/` is as duckdb's, or shows no type
+    ("duckdb", "mysql", "SELECT a / b FROM t", "SELECT a / b FROM t"),
+    ("mysql", "sqlite", "SELECT a / b FROM t", "SELECT a / b FROM t"),
+    ("sqlite", "duckdb", "SELECT a / b FROM t", "SELECT a / b FROM t"),
+    # integer type names
+    ("postgres", "duckdb", "SELECT CAST(7 AS INT4) / 2, CAST(7 AS INT8) / 2, CAST(7 AS INT2) / 2, 7::int4 / 2",
+     "SELECT CAST(7 AS INT4) // 2, CAST(7 AS INT8) // 2, CAST(7 AS INT2) // 2, 7::int4 // 2"),
+    ("sqlite", "duckdb", "SELECT CAST(7 AS INT4) / 2, CAST(7 AS INT8) / 2",
+     "SELECT CAST(7 AS INT4) // 2, CAST(7 AS BIGINT) // 2"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", COLUMN_DIVISION_ROWS)
+def test_a_division_keeps_the_sources_quotient(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+DIVIDED = ["CREATE TABLE t (a INTEGER, b INTEGER, c DOUBLE PRECISION)", "INSERT INTO t VALUES (7, 2, 0.5), (-7, 2, 4)"]
+
+
+@pytest.mark.parametrize("source, target, sql", [
+    ("duckdb", "sqlite", "SELECT a / b, c / b, a / c FROM t ORDER BY a"),
+    ("sqlite", "duckdb", "SELECT CAST(a AS INT4) / 2, CAST(a AS INT8) / 2, CAST(a AS INT2) / 2 FROM t ORDER BY a"),
+])
+def test_the_target_engine_divides_as_the_source_engine(source, target, sql):
+    assert run(target, transpiled(sql, source, target), DIVIDED) == run(source, sql, DIVIDED)
+
+
+# ---- a DECIMAL without a precision ---------------------------------------------------------
+# Each engine's own default (its numeric-types documentation): mysql "M defaults to 10, D to 0",
+# mssql "the default precision is 18" (scale 0), redshift "the default precision is 18, the default
+# scale 0", bigquery NUMERIC is (38, 9), duckdb's DECIMAL is DECIMAL(18, 3), postgres's NUMERIC
+# without a precision is unbounded. CAST(1.5 AS DECIMAL) is 2 in mysql, 1.500 in duckdb.
+
+DECIMAL_ROWS = [
+    ("mysql", "postgres", "SELECT CAST(1.5 AS DECIMAL)", "SELECT CAST(1.5 AS NUMERIC(10, 0))"),
+    ("mysql", "duckdb", "SELECT CAST(1.5 AS DECIMAL), CAST(1.5 AS DECIMAL(5))",
+     "SELECT CAST(1.5 AS NUMERIC(10, 0)), CAST(1.5 AS NUMERIC(5))"),
+    ("duckdb", "postgres", "CREATE TABLE t (a DECIMAL, b NUMERIC(5, 2))",
+     "CREATE TABLE t (a NUMERIC(18, 3), b NUMERIC(5, 2))"),
+    ("duckdb", "mysql", "SELECT CAST(a AS DECIMAL)", "SELECT CAST(a AS DECIMAL(18, 3))"),
+    ("bigquery", "postgres", "SELECT CAST(a AS NUMERIC)", "SELECT CAST(a AS NUMERIC(38, 9))"),
+    ("mssql", "duckdb", "SELECT CAST(a AS DECIMAL)", "SELECT CAST(a AS NUMERIC(18, 0))"),
+    ("redshift", "duckdb", "SELECT CAST(a AS DECIMAL)", "SELECT CAST(a AS NUMERIC(18, 0))"),
+    # the same default: kept; postgres's unbounded one where the target's engine has it too
+    ("mssql", "redshift", "SELECT CAST(a AS DECIMAL)", "SELECT CAST(a AS DECIMAL)"),
+    ("postgres", "sqlite", "SELECT CAST(a AS NUMERIC)", "SELECT CAST(a AS DECIMAL)"),
+    ("mysql", "mysql", "SELECT CAST(1.5 AS DECIMAL)", "SELECT CAST(1.5 AS DECIMAL)"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", DECIMAL_ROWS)
+def test_a_decimal_keeps_the_sources_default_precision(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    if source != target:
+        engine_reads(target, text)
+
+
+@pytest.mark.parametrize("source, sql, value", [
+    ("mysql", "SELECT CAST(1.5 AS DECIMAL)", 2),  # mysql's documented (10, 0)
+    ("mssql", "SELECT CAST(2.5 AS DECIMAL)", 3),
+    ("duckdb", "SELECT CAST(1.2345 AS DECIMAL)", None),  # duckdb runs here: its own answer
+])
+def test_duckdb_gives_the_sources_decimal(source, sql, value):
+    if value is None:
+        value = run("duckdb", sql)[0][0]
+    assert run("duckdb", transpiled(sql, source, "duckdb") if source != "duckdb" else sql)[0][0] == value
+
+
+@pytest.mark.parametrize("target", ["duckdb", "mssql", "redshift", "bigquery"])
+def test_an_unbounded_decimal_is_refused_where_the_engine_bounds_it(target):
+    assert refusal("SELECT CAST(a AS NUMERIC)", "postgres", target) == (
+        f"the type `NUMERIC` has no spelling in {target}: its DECIMAL has a bounded precision, postgres's is "
+        "unbounded at bytes 17..24")
+
+
+# ---- bare niladic words -----------------------------------------------------------------------
+# mysql: USER(), SESSION_USER(), SYSTEM_USER() and CURRENT_ROLE() are functions only with their
+# parentheses (its information-functions page), CURRENT_SCHEMA is none; CURRENT_USER, CURRENT_DATE
+# and the other time functions are also read bare. sqlite reads only CURRENT_DATE, CURRENT_TIME and
+# CURRENT_TIMESTAMP bare. postgres reads bare USER as the function.
+
+NILADIC_ROWS = [
+    (source, "postgres", "SELECT count(*) FROM t WHERE user = 'bob'", "SELECT count(*) FROM t WHERE \"user\" = 'bob'")
+    for source in ("mysql", "sqlite")
+] + [
+    (source, "postgres", "SELECT session_user, system_user, current_schema FROM t",
+     'SELECT "session_user", "system_user", "current_schema" FROM t')
+    for source in ("mysql", "sqlite")
+] + [
+    ("mysql", "postgres", "SELECT CURRENT_USER, CURRENT_DATE FROM t", "SELECT CURRENT_USER, CURRENT_DATE FROM t"),
+    ("sqlite", "duckdb", "SELECT CURRENT_DATE = CURRENT_DATE, user FROM t", 'SELECT CURRENT_DATE = CURRENT_DATE, "user" FROM t'),
+    ("postgres", "duckdb", "SELECT user", "SELECT USER"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", NILADIC_ROWS)
+def test_a_bare_word_is_a_function_only_where_the_engine_reads_one(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+@pytest.mark.parametrize("dialect, sql, kinds", [
+    ("mysql", "SELECT user, USER(), CURRENT_USER, current_schema FROM t", ["Column", "Function", "SpecialFunction", "Column"]),
+    ("sqlite", "SELECT user, current_user, CURRENT_TIMESTAMP FROM t", ["Column", "Column", "SpecialFunction"]),
+    ("postgres", "SELECT user, current_schema FROM t", ["SpecialFunction", "SpecialFunction"]),
+])
+def test_the_dialect_reads_a_bare_niladic_word_as_its_engine_does(dialect, sql, kinds):
+    doc = json.loads(korvel.parse(sql, dialect))
+    items = doc["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"]
+    assert [next(iter(item["Expr"]["expr"])) for item in items] == kinds
+
+
+def test_sqlite_reads_bare_user_as_the_column():
+    # the engine itself: `user` names the column; CURRENT_TIMESTAMP is the time
+    assert run("sqlite", "SELECT user FROM t", ["CREATE TABLE t (user TEXT)", "INSERT INTO t VALUES ('bob')"]) == [("bob",)]
+
+
+# ---- backslashes the source's engine decodes ---------------------------------------------------
+# bigquery ("escape sequences ... \n newline, \\ backslash", its lexical page), snowflake, hive,
+# databricks and clickhouse decode backslash escapes in '...', though their dialects, as korvel reads
+# them, take the backslash as itself: a string is written by the characters their engine reads.
+
+BACKSLASH_ROWS = [
+    ("bigquery", "postgres", "SELECT 'a\\nb', '\\\\d+', SPLIT(a, '\\n') FROM t",
+     "SELECT E'a\\nb', '\\d+', SPLIT(a, E'\\n') FROM t"),
+    ("bigquery", "duckdb", "SELECT 'a\\nb', '\\\\d+' FROM t", "SELECT E'a\\nb', '\\d+' FROM t"),
+    ("snowflake", "sqlite", "SELECT 'a\\nb', '\\\\d+' FROM t", "SELECT 'a\nb', '\\d+' FROM t"),
+    ("databricks", "mysql", "SELECT 'a\\tb'", "SELECT 'a\\tb'"),
+    ("snowflake", "hive", "SELECT 'a\\nb' FROM t", "SELECT 'a\nb' FROM t"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", BACKSLASH_ROWS)
+def test_a_backslash_escape_keeps_the_characters_the_source_engine_reads(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+# an escape the engines read differently (bigquery refuses `\d`, hive drops its backslash, `\x01` is a
+# byte in bigquery only) has no one meaning to write
+@pytest.mark.parametrize("source, target", [("bigquery", "duckdb"), ("hive", "bigquery"), ("databricks", "mssql")])
+def test_an_uncommon_escape_is_refused(source, target):
+    assert refusal("SELECT 'C:\\dir'", source, target) == (
+        f"the target dialect {target} has no spelling of `'C:\\dir'`: its source engine reads the backslash there "
+        "as an escape the engines read differently at bytes 7..15")
+
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite"])
+def test_the_target_engine_reads_the_decoded_characters(target):
+    text = transpiled("SELECT 'a\\nb', '\\\\d+'", "bigquery", target)
+    assert run(target, text) == [("a\nb", "\\d+")]
+
+
+# ---- LIKE's default escape ------------------------------------------------------------------------
+# mysql: "\% matches one % character" and `\` is the default ESCAPE (its string-comparison page);
+# postgres: "the default escape character is the backslash". duckdb and sqlite have none.
+
+LIKE_ROWS = [
+    ("mysql", "duckdb", "SELECT 'a%x' LIKE 'a\\%%', b LIKE c, 'x' LIKE 'y' FROM t",
+     "SELECT 'a%x' LIKE 'a\\%%' ESCAPE '\\', b LIKE c ESCAPE '\\', 'x' LIKE 'y' FROM t"),
+    ("mysql", "sqlite", "SELECT 'a_x' NOT LIKE 'a\\_x'", "SELECT 'a_x' NOT LIKE 'a\\_x' ESCAPE '\\'"),
+    ("postgres", "duckdb", "SELECT 'a%x' LIKE 'a\\%%'", "SELECT 'a%x' LIKE 'a\\%%' ESCAPE '\\'"),
+    # an escape written out, or a target with the same default: kept
+    ("mysql", "duckdb", "SELECT 'a%x' LIKE 'a!%%' ESCAPE '!'", "SELECT 'a%x' LIKE 'a!%%' ESCAPE '!'"),
+    ("mysql", "postgres", "SELECT 'a%x' LIKE 'a\\%%'", "SELECT 'a%x' LIKE 'a\\%%'"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", LIKE_ROWS)
+def test_a_like_keeps_the_sources_default_escape(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite"])
+def test_the_target_engine_escapes_as_mysql(target):
+    # mysql: 'a%x' LIKE 'a\%%' is 1, 'abx' LIKE 'a\%%' is 0
+    text = transpiled("SELECT 'a%x' LIKE 'a\\%%', 'abx' LIKE 'a\\%%'", "mysql", target)
+    assert run(target, text) == [(1, 0)]
+
+
+# ---- hexadecimal integers ---------------------------------------------------------------------------
+# sqlite: "hexadecimal integer literals ... 0x41 is 65" (its literal-value page); duckdb's engine reads
+# `0x41` as 0 with the alias x41, mysql's as bytes.
+
+HEX_INTEGER_ROWS = [
+    ("sqlite", "duckdb", "SELECT 0x41, 0x41 + 1", "SELECT 65, 65 + 1"),
+    ("sqlite", "mysql", "SELECT 0x41", "SELECT 65"),
+    ("postgres", "duckdb", "SELECT 0xff", "SELECT 255"),
+    ("sqlite", "postgres", "SELECT 0x41", "SELECT 0x41"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", HEX_INTEGER_ROWS)
+def test_a_hexadecimal_integer_is_its_number_where_the_engine_reads_0x_otherwise(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+def test_duckdb_gives_sqlites_hexadecimal_integer():
+    assert run("duckdb", transpiled("SELECT 0x41 + 1", "sqlite", "duckdb")) == run("sqlite", "SELECT 0x41 + 1") == [(66,)]
+
+
+# ---- casts sqlite's affinity makes numbers ----------------------------------------------------------
+# sqlite: a type name without INT, CHAR, CLOB, TEXT, BLOB, REAL, FLOA or DOUB has the NUMERIC affinity,
+# so CAST('2024-05-17' AS DATE) is 2024 there.
+
+@pytest.mark.parametrize("source, sql, type_text", [
+    ("duckdb", "SELECT CAST('2024-05-17' AS DATE)", "DATE"),
+    ("postgres", "SELECT CAST('2024-05-17 10:00' AS TIMESTAMP)", "TIMESTAMP"),
+    ("postgres", "SELECT '10:00+02'::TIMETZ", "TIME WITH TIME ZONE"),
+    ("postgres", "SELECT CAST(15 AS BIT)", "BIT"),
+    ("duckdb", "SELECT CAST(a AS UUID) FROM t", "UUID"),
+])
+def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
+    message = refusal(sql, source, "sqlite")
+    assert message.startswith(f"the target dialect sqlite has no type `{type_text}`: a cast to it there is a number "
+                              "conversion at bytes 7..")
+    # what sqlite's engine does with the text as it stands
+    assert run("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST(15 AS BIT)") == [(2024, 15)]
+
+
+# ---- mysql's CAST AS CHAR -----------------------------------------------------------------------------
+# mysql: "CHAR[(N)] ... with no N, the whole string" (its cast reference); postgres's CHAR is CHAR(1):
+# CAST('hello' AS CHAR) is 'h' there (its character-types page).
+
+@pytest.mark.parametrize("target, text", [
+    ("postgres", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS CHAR(3))"),
+    ("snowflake", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS CHARACTER(3))"),
+    ("duckdb", "SELECT CAST('hello' AS CHAR), CAST('hello' AS CHAR(3))"),
+])
+def test_mysqls_cast_to_char_keeps_the_whole_string(target, text):
+    assert transpiled("SELECT CAST('hello' AS CHAR), CAST('hello' AS CHAR(3))", "mysql", target) == text
+    engine_reads(target, text)
+
+
+# ---- floats of snowflake and redshift ----------------------------------------------------------------
+# snowflake: FLOAT, FLOAT4, FLOAT8, REAL and DOUBLE are all "double-precision (64 bit)"; redshift: REAL
+# and FLOAT4 are 4 bytes, FLOAT, FLOAT8 and DOUBLE PRECISION 8. duckdb's FLOAT, FLOAT4 and REAL are 4.
+
+FLOAT_ROWS = [
+    ("snowflake", "duckdb", "SELECT CAST(16777217 AS FLOAT), CAST(1 AS REAL), CAST(1 AS FLOAT4), CAST(1 AS FLOAT8)",
+     "SELECT CAST(16777217 AS DOUBLE PRECISION), CAST(1 AS DOUBLE PRECISION), CAST(1 AS DOUBLE PRECISION), "
+     "CAST(1 AS DOUBLE PRECISION)"),
+    ("redshift", "duckdb", "SELECT CAST(16777217 AS FLOAT), CAST(1 AS REAL), CAST(1 AS FLOAT4)",
+     "SELECT CAST(16777217 AS DOUBLE PRECISION), CAST(1 AS REAL), CAST(1 AS FLOAT4)"),
+    ("duckdb", "redshift", "SELECT CAST(1 AS FLOAT)", "SELECT CAST(1 AS REAL)"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", FLOAT_ROWS)
+def test_a_float_keeps_its_width(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
+def test_duckdb_keeps_snowflakes_eight_byte_float():
+    text = transpiled("SELECT CAST(16777217 AS FLOAT), CAST(16777217 AS FLOAT4)", "snowflake", "duckdb")
+    assert run("duckdb", text) == [(16777217.0, 16777217.0)]
+
+
+# ---- what mssql alone means --------------------------------------------------------------------------
+# mssql: "converting to bit promotes any nonzero value to 1" (its bit page); LIKE's [a-c] is "any single
+# character within the range" (its LIKE page); `SELECT x = a + 1` names the column x (its SELECT-clause
+# page: column_alias = expression). postgres keeps the low bit of CAST(2 AS BIT) and reads `[` as itself.
+
+@pytest.mark.parametrize("sql, message", [
+    ("SELECT CAST(2 AS BIT)",
+     "the target dialect postgres reads the type `BIT` otherwise: mssql's BIT is 1 for any value but 0 at bytes 17..20"),
+    ("SELECT 'b' LIKE '[a-c]%'",
+     "the target dialect postgres reads `[` in the LIKE pattern `'[a-c]%'` as itself: only mssql reads a character "
+     "class at bytes 16..24"),
+    ("SELECT x = a + 1 FROM t",
+     "the target dialect reads `x = a + 1` as a comparison, where mssql names the column by the name before `=` "
+     "at bytes 7..16"),
+])
+def test_what_only_mssql_means_is_refused(sql, message):
+    assert refusal(sql, "mssql", "postgres") == message
+
+
+def test_a_comparison_outside_the_select_list_stays():
+    assert transpiled("SELECT a FROM t WHERE x = a + 1", "mssql", "postgres") == "SELECT a FROM t WHERE x = a + 1"
+
+
+# ---- mysql's UNSIGNED for sqlite -----------------------------------------------------------------------
+# mysql: CAST(-1 AS UNSIGNED) is 18446744073709551615; sqlite has no unsigned integer.
+
+def test_an_unsigned_cast_is_refused_for_sqlite():
+    assert refusal("SELECT CAST(-1 AS UNSIGNED)", "mysql", "sqlite") == (
+        "the type `UNSIGNED` has no spelling in sqlite: it has no unsigned integer type, and CAST(-1 AS UNSIGNED) "
+        "wraps around to 18446744073709551615 in mysql at bytes 18..26")
