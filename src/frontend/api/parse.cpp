@@ -2,6 +2,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "frontend/api/api.h"
 #include "frontend/api/parse_error.h"
@@ -28,19 +29,21 @@ PendingError pending_parse_error(const ParseError& e) {
 
 namespace {
 
-void write_error_record(JsonOut& out, const ParseError& e) {
+// One error of a recovering parse; its message is formed here.
+void write_error_record(JsonOut& out, const ErrorLog::Record& e) {
+  const uint8_t kind = std::to_underlying(e.kind);
   ObjectWriter rec(out);
-  rec.member("message").string(e.message());
-  rec.member("kind").string(e.code());
-  if (is_unknown(e.span())) {
+  rec.member("message").string(render_parse_error_text(kind, e.expected, e.found, e.span));
+  rec.member("kind").string(error_code_text(kind));
+  if (is_unknown(e.span)) {
     rec.member("span").null();
   } else {
-    serialize_field_span(rec, e.span());
-    rec.member("span_start").u64(e.span().start);
-    rec.member("span_end").u64(e.span().end);
+    serialize_field_span(rec, e.span);
+    rec.member("span_start").u64(e.span.start);
+    rec.member("span_end").u64(e.span.end);
   }
-  rec.member("expected").string(e.expected());
-  rec.member("found").string(e.found().value_or("end of input"));
+  rec.member("expected").string(e.expected);
+  rec.member("found").string(e.found.value_or("end of input"));
   rec.close();
 }
 
@@ -60,7 +63,7 @@ constexpr size_t READ_BACK_MARGIN = size_t(16) << 10;
 }
 
 // "errors": the failed statements of a recovering parse, in the order met.
-void write_error_list(ObjectWriter& doc, const std::vector<ParseError>& errors) {
+void write_error_list(ObjectWriter& doc, const ErrorLog& errors) {
   JsonOut& list = doc.member("errors");
   list.put('[');
   for (size_t i = 0; i < errors.size(); ++i) {
@@ -116,7 +119,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   const size_t symbols_at = out.size();
   bool write_failed = false;
   bool first = true;
-  std::vector<ParseError> errors;
+  ErrorLog errors(sql);
   std::vector<Statement> batch;
   const Arena::Position start = arena.position();
   SymbolTable symbols;
