@@ -12,6 +12,7 @@
 #include "syntax/json/reader_document.h"
 #include "syntax/memory_pool.h"
 #include "syntax/vocab/token.h"
+#include "syntax/vocab/trivia_log.h"
 
 namespace korvel {
 
@@ -120,7 +121,15 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   bool write_failed = false;
   bool first = true;
   ErrorLog errors(sql);
+  TriviaLog trivia;
   std::vector<Statement> batch;
+  // The trivia read so far go into their compact log after each batch, so
+  // that the cursor's records of them take no more than a batch's.
+  auto take_trivia = [&] {
+    std::vector<Trivia>& captured = stream.parser().trivia_so_far();
+    trivia.append(captured);
+    captured.clear();
+  };
   const Arena::Position start = arena.position();
   SymbolTable symbols;
   // A text read in one batch, nearly every text, has all its symbols once
@@ -150,6 +159,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     }
     batch.clear();
     arena.release_to(start);
+    take_trivia();
     if (read) {
       if (!*read) break;
     } else if (!stream.recover(std::move(read.error()), errors)) {
@@ -157,8 +167,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     }
   }
   statements->put(']');
-  std::vector<Trivia> trivia;
-  if (options.capture_trivia || recovering) trivia = stream.parser().take_trivia();
+  take_trivia();  // those met skipping past the last failed statement
   if (!symbols_in_place) symbols = stream.finish_symbols();
   bool ok = !write_failed;
   if (ok && !symbols_in_place) {
@@ -179,7 +188,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     }
   }
   give_back_vector(std::move(symbols));
-  if (ok && !trivia.empty()) ok = serialize_trivia(doc, std::span<const Trivia>(trivia), sql);
+  if (ok && !trivia.empty()) ok = serialize_trivia(doc, trivia, sql);
   ok = ok && serialize_resolver(doc);
   if (ok && recovering) write_error_list(doc, errors);
   return finish_document(out, doc, ok);
