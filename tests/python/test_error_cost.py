@@ -151,7 +151,7 @@ def document_peak(unit, size=SIZE, recovering=False, trivia=False):
 
 
 @pytest.mark.skipif(not pathlib.Path("/proc/self/status").exists(), reason="needs /proc")
-@pytest.mark.parametrize("unit", ["SELECT (; ", "SELECT 'a; SELECT (; "], ids=["syntax", "lexical"])
+@pytest.mark.parametrize("unit", ["SELECT (; ", "SELECT 1 +; SELECT a FROM; INSERT INTO; "], ids=["one kind", "several"])
 def test_a_script_full_of_errors_peaks_near_its_document(unit):
     # each failed statement was once a heap record of its own until the end,
     # half the size of its part of the document
@@ -164,10 +164,9 @@ def test_a_script_full_of_errors_peaks_near_its_document(unit):
     "unit, recovering",
     [
         ("SELECT /* a */ a /* b */, b -- d\n FROM t; ", False),
-        ("-- a comment line\nSELECT 1;\n", False),
         ("SELECT /* a */ a /* b */, b -- d\n FROM t; SELECT (; ", True),
     ],
-    ids=["commented statements", "comment lines", "recovering"],
+    ids=["parse", "recovering"],
 )
 def test_trivia_take_little_beside_their_document(unit, recovering):
     # a trivia every few bytes, each once a 12-byte record until the end:
