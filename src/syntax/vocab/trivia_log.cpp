@@ -1,10 +1,9 @@
 #include "syntax/vocab/trivia_log.h"
 
-#include <new>
 #include <utility>
 
+#include "syntax/arena.h"
 #include "syntax/fault.h"
-#include "syntax/outside_buffer.h"
 
 namespace korvel {
 
@@ -34,19 +33,18 @@ uint64_t get_varint(const unsigned char*& p) {
 }  // namespace
 
 TriviaLog::~TriviaLog() {
-  if (data_ != nullptr) free_outside_buffer(data_, capacity_);
+  Arena::free_outside(data_);
 }
 
 void TriviaLog::append(std::span<const Trivia> trivia) {
   if (trivia.empty()) return;
   const size_t need = used_ + trivia.size() * MAX_ENTRY;
   if (need > capacity_) {
-    // a large buffer is mapped pages grown by remapping: no outgrown copy
-    // stays resident, and the room never written is never touched
-    size_t want = capacity_ * 2 > need ? capacity_ * 2 : need;
-    void* grown = data_ == nullptr ? allocate_outside_buffer(want) : reallocate_outside_buffer(data_, capacity_, want);
-    if (grown == nullptr) throw std::bad_alloc();
-    data_ = static_cast<unsigned char*>(grown);
+    // a buffer of the long lists' pool, warm from an earlier call when one
+    // was kept; a large one grows by remapping: no outgrown copy stays
+    // resident, and the room never written is never touched
+    const size_t want = capacity_ * 2 > need ? capacity_ * 2 : need;
+    data_ = static_cast<unsigned char*>(Arena::regrow_outside(data_, want));
     capacity_ = want;
   }
   unsigned char* p = data_ + used_;

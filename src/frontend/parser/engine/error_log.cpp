@@ -1,14 +1,13 @@
 #include "frontend/parser/engine/error_log.h"
 
-#include <new>
 #include <utility>
 
-#include "syntax/outside_buffer.h"
+#include "syntax/arena.h"
 
 namespace korvel {
 
 ErrorLog::~ErrorLog() {
-  if (entries_ != nullptr) free_outside_buffer(entries_, capacity_bytes_);
+  Arena::free_outside(entries_);
 }
 
 ErrorLog::ErrorLog(ErrorLog&& o) noexcept
@@ -32,13 +31,11 @@ uint32_t ErrorLog::text_ref(std::string_view text, bool owned) {
 
 void ErrorLog::add(const ParseError& e) {
   if ((size_ + 1) * sizeof(Entry) > capacity_bytes_) {
-    // Geometric growth; a large buffer is mapped pages that grow by
-    // remapping, so no outgrown copy stays resident.
-    size_t want = capacity_bytes_ < 4096 ? 4096 : capacity_bytes_ * 2;
-    void* grown = entries_ == nullptr ? allocate_outside_buffer(want)
-                                      : reallocate_outside_buffer(entries_, capacity_bytes_, want);
-    if (grown == nullptr) throw std::bad_alloc();
-    entries_ = static_cast<Entry*>(grown);
+    // A buffer of the long lists' pool: one kept warm from an earlier call
+    // is taken first, and a large one grows by remapping its pages, so no
+    // outgrown copy stays resident.
+    const size_t want = capacity_bytes_ < 4096 ? 4096 : capacity_bytes_ * 2;
+    entries_ = static_cast<Entry*>(Arena::regrow_outside(entries_, want));
     capacity_bytes_ = want;
   }
   const ParseError::Detail& d = e.detail();
