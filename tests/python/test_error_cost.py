@@ -174,3 +174,30 @@ def test_trivia_take_little_beside_their_document(unit, recovering):
     small_peak, small = document_peak(unit, SIZE // 2, recovering, trivia=True)
     large_peak, large = document_peak(unit, SIZE * 2, recovering, trivia=True)
     assert (large_peak - large) - (small_peak - small) <= (large - small) // 40 + (2 << 20)
+
+
+CALL_PEAK = """
+import sys, korvel
+def status(key):
+    with open("/proc/self/status") as f:
+        return next(int(line.split()[1]) * 1024 for line in f if line.startswith(key))
+sql = {unit!r} * {count}
+before = status("VmRSS")
+out = korvel.{call}(sql, "postgres")
+print(status("VmHWM") - before - len(out))
+"""
+
+
+def beside_result(call, unit):
+    """What a call's peak holds beside its result, in a fresh process."""
+    code = CALL_PEAK.format(unit=unit, count=SIZE // len(unit), call=call)
+    return int(subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True).stdout)
+
+
+@pytest.mark.skipif(not pathlib.Path("/proc/self/status").exists(), reason="needs /proc")
+@pytest.mark.parametrize("unit", [STMT, "SELECT /* a */ a /* b */, b -- d\n FROM t; "], ids=["plain", "commented"])
+def test_a_long_script_document_holds_the_trees_a_rendering_holds(unit):
+    # a script of many batches moves its symbols in front of its statements
+    # whatever its batches' size: batches four times a rendering's only kept
+    # more trees beside the document
+    assert beside_result("parse", unit) <= beside_result("render_sql", unit) + (2 << 20)

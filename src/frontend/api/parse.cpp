@@ -108,6 +108,11 @@ Outcome finish_document(JsonOut& out, ObjectWriter& doc, bool ok) {
 // without moving its statements to make room for the symbols in front of
 // them.
 constexpr size_t DOCUMENT_BATCH_BYTES = 4 * STATEMENT_BATCH_BYTES;
+// A source this long runs to several such batches but in rare texts (its
+// trees take several bytes a byte of it): its symbols are moved in front of
+// its statements in any case, so its batches take no more than a
+// rendering's, and the trees held beside the whole document stay small.
+constexpr size_t LONG_SOURCE = size_t(512) << 10;
 
 Outcome write_streamed_document(std::string_view sql, Dialect dialect, const ParseOptions& options,
                                 bool recovering, OutputStorage* into) {
@@ -131,6 +136,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     captured.clear();
   };
   const Arena::Position start = arena.position();
+  const size_t batch_bytes = sql.size() >= LONG_SOURCE ? STATEMENT_BATCH_BYTES : DOCUMENT_BATCH_BYTES;
   SymbolTable symbols;
   // A text read in one batch, nearly every text, has all its symbols once
   // that batch is read: they are written in their place, before the
@@ -138,7 +144,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   bool symbols_in_place = false;
   JsonOut* statements = nullptr;
   for (;;) {
-    Result<bool> read = stream.read_batch(batch, DOCUMENT_BATCH_BYTES);
+    Result<bool> read = stream.read_batch(batch, batch_bytes);
     if (!read && (!recovering || stream.too_long())) return std::unexpected(pending_parse_error(read.error()));
     if (statements == nullptr) {
       if (read && !*read) {
