@@ -128,8 +128,9 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   ErrorLog errors(sql);
   TriviaLog trivia;
   std::vector<Statement> batch;
-  // The trivia read so far go into their compact log after each batch, so
-  // that the cursor's records of them take no more than a batch's.
+  // The trivia read so far go into their compact log after each batch that
+  // another follows, so that the cursor's records of them take no more than
+  // a batch's; those of the last batch are written from the cursor's records.
   auto take_trivia = [&] {
     std::vector<Trivia>& captured = stream.parser().trivia_so_far();
     trivia.append(captured);
@@ -165,15 +166,14 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     }
     batch.clear();
     arena.release_to(start);
-    take_trivia();
     if (read) {
       if (!*read) break;
     } else if (!stream.recover(std::move(read.error()), errors)) {
       break;
     }
+    take_trivia();
   }
   statements->put(']');
-  take_trivia();  // those met skipping past the last failed statement
   if (!symbols_in_place) symbols = stream.finish_symbols();
   bool ok = !write_failed;
   if (ok && !symbols_in_place) {
@@ -194,7 +194,8 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     }
   }
   give_back_vector(std::move(symbols));
-  if (ok && !trivia.empty()) ok = serialize_trivia(doc, trivia, sql);
+  const std::vector<Trivia>& last_trivia = stream.parser().trivia_so_far();
+  if (ok && (!trivia.empty() || !last_trivia.empty())) ok = serialize_trivia(doc, trivia, last_trivia, sql);
   ok = ok && serialize_resolver(doc);
   if (ok && recovering) write_error_list(doc, errors);
   return finish_document(out, doc, ok);

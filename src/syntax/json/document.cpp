@@ -112,7 +112,8 @@ bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> 
   return !out.failed();
 }
 
-bool serialize_trivia(ObjectWriter& doc, const TriviaLog& trivia, std::string_view source) {
+bool serialize_trivia(ObjectWriter& doc, const TriviaLog& trivia, std::span<const Trivia> rest,
+                      std::string_view source) {
   JsonOut& out = doc.member("trivia");
   out.put('[');
   bool first = true;
@@ -120,6 +121,11 @@ bool serialize_trivia(ObjectWriter& doc, const TriviaLog& trivia, std::string_vi
     if (!first) out.put(',');
     first = false;
     write_trivia(out, r.next(), source);
+  }
+  for (const Trivia& t : rest) {
+    if (!first) out.put(',');
+    first = false;
+    write_trivia(out, t, source);
   }
   out.put(']');
   return !out.failed();
