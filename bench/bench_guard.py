@@ -159,6 +159,19 @@ def _refused_first_statement(korvel):
     return _failing(lambda: korvel.transpile(text, "postgres", "mysql"))
 
 
+# Scripts that hold a record per few bytes until the end of the document: a
+# failed statement in every statement, a trivia every few bytes.
+def _recovering_errors(korvel):
+    text = "SELECT (; " * (ERROR_SIZE // 10)
+    return lambda: korvel.parse_recovering(text, "postgres")
+
+
+def _commented_trivia(korvel):
+    unit = "SELECT /* a */ a /* b */, b -- d\n FROM t; "
+    text = unit * (ERROR_SIZE // len(unit))
+    return lambda: korvel.parse(text, "postgres", capture_trivia=True)
+
+
 # More distinct names than 2^20, where the interner's map once degraded.
 def _many_names(korvel):
     text = "SELECT " + ", ".join("c%d" % i for i in range(1_200_000)) + " FROM t"
@@ -189,6 +202,8 @@ WORKLOADS = {
     "parse, a 4 MB string literal then an error": _literal_then_error,
     "parse, an error in statement 1 of a 4 MB script": _first_statement_error,
     "transpile, a refusal in statement 1 of a 4 MB script": _refused_first_statement,
+    "parse_recovering, a 4 MB script of failed statements": _recovering_errors,
+    "parse with trivia, a 4 MB script of commented statements": _commented_trivia,
     "render_sql, 1.2 M distinct names": _many_names,
     "parse, a 9 MB document (lenient)": _large_document(16_500),
     "parse, a 21 MB document (lenient)": _large_document(40_000),

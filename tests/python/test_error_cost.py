@@ -126,3 +126,78 @@ def test_a_refusal_still_names_a_later_parse_error(where):
     script = RETURNING + body + "SELECT (; " if where == "first" else body + RETURNING + "SELECT (; "
     with pytest.raises(korvel.SqlParseError):
         korvel.transpile(script, "postgres", "mysql")
+
+
+# A fresh process's peak above what it held before one parse, and the
+# document's length.
+DOCUMENT_PEAK = """
+import sys, korvel
+def status(key):
+    with open("/proc/self/status") as f:
+        return next(int(line.split()[1]) * 1024 for line in f if line.startswith(key))
+sql = {unit!r} * {count}
+parse = korvel.parse_recovering if {recovering!r} else korvel.parse
+before = status("VmRSS")
+doc = parse(sql, "postgres", capture_trivia={trivia!r})
+print(status("VmHWM") - before, len(doc))
+"""
+
+
+def document_peak(unit, size=SIZE, recovering=False, trivia=False):
+    code = DOCUMENT_PEAK.format(unit=unit, count=size // len(unit), recovering=recovering, trivia=trivia)
+    done = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True)
+    peak, length = map(int, done.stdout.split())
+    return peak, length
+
+
+@pytest.mark.skipif(not pathlib.Path("/proc/self/status").exists(), reason="needs /proc")
+@pytest.mark.parametrize("unit", ["SELECT (; ", "SELECT 1 +; SELECT a FROM; INSERT INTO; "], ids=["one kind", "several"])
+def test_a_script_full_of_errors_peaks_near_its_document(unit):
+    # each failed statement was once a heap record of its own until the end,
+    # half the size of its part of the document
+    peak, length = document_peak(unit, recovering=True)
+    assert peak <= length + length // 10 + (8 << 20)
+
+
+@pytest.mark.skipif(not pathlib.Path("/proc/self/status").exists(), reason="needs /proc")
+@pytest.mark.parametrize(
+    "unit, recovering",
+    [
+        ("SELECT /* a */ a /* b */, b -- d\n FROM t; ", False),
+        ("SELECT /* a */ a /* b */, b -- d\n FROM t; SELECT (; ", True),
+    ],
+    ids=["parse", "recovering"],
+)
+def test_trivia_take_little_beside_their_document(unit, recovering):
+    # a trivia every few bytes, each once a 12-byte record until the end:
+    # what the call holds beside the document grows by far less than that
+    small_peak, small = document_peak(unit, SIZE // 2, recovering, trivia=True)
+    large_peak, large = document_peak(unit, SIZE * 2, recovering, trivia=True)
+    assert (large_peak - large) - (small_peak - small) <= (large - small) // 40 + (2 << 20)
+
+
+CALL_PEAK = """
+import sys, korvel
+def status(key):
+    with open("/proc/self/status") as f:
+        return next(int(line.split()[1]) * 1024 for line in f if line.startswith(key))
+sql = {unit!r} * {count}
+before = status("VmRSS")
+out = korvel.{call}(sql, "postgres")
+print(status("VmHWM") - before - len(out))
+"""
+
+
+def beside_result(call, unit):
+    """What a call's peak holds beside its result, in a fresh process."""
+    code = CALL_PEAK.format(unit=unit, count=SIZE // len(unit), call=call)
+    return int(subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True).stdout)
+
+
+@pytest.mark.skipif(not pathlib.Path("/proc/self/status").exists(), reason="needs /proc")
+@pytest.mark.parametrize("unit", [STMT, "SELECT /* a */ a /* b */, b -- d\n FROM t; "], ids=["plain", "commented"])
+def test_a_long_script_document_holds_the_trees_a_rendering_holds(unit):
+    # a script of many batches moves its symbols in front of its statements
+    # whatever its batches' size: batches four times a rendering's only kept
+    # more trees beside the document
+    assert beside_result("parse", unit) <= beside_result("render_sql", unit) + (2 << 20)

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "frontend/api/api.h"
 #include "frontend/api/parse_error.h"
@@ -12,6 +13,7 @@
 #include "syntax/json/reader_document.h"
 #include "syntax/memory_pool.h"
 #include "syntax/vocab/token.h"
+#include "syntax/vocab/trivia_log.h"
 
 namespace korvel {
 
@@ -53,19 +55,21 @@ PendingError lone_surrogate_error(ErrorClass cls, uint64_t offset, uint32_t code
 
 namespace {
 
-void write_error_record(JsonOut& out, const ParseError& e) {
+// One error of a recovering parse; its message is formed here.
+void write_error_record(JsonOut& out, const ErrorLog::Record& e) {
+  const uint8_t kind = std::to_underlying(e.kind);
   ObjectWriter rec(out);
-  rec.member("message").string(e.message());
-  rec.member("kind").string(e.code());
-  if (is_unknown(e.span())) {
+  rec.member("message").string(render_parse_error_text(kind, e.expected, e.found, e.span));
+  rec.member("kind").string(error_code_text(kind));
+  if (is_unknown(e.span)) {
     rec.member("span").null();
   } else {
-    serialize_field_span(rec, e.span());
-    rec.member("span_start").u64(e.span().start);
-    rec.member("span_end").u64(e.span().end);
+    serialize_field_span(rec, e.span);
+    rec.member("span_start").u64(e.span.start);
+    rec.member("span_end").u64(e.span.end);
   }
-  rec.member("expected").string(e.expected());
-  rec.member("found").string(e.found().value_or("end of input"));
+  rec.member("expected").string(e.expected);
+  rec.member("found").string(e.found.value_or("end of input"));
   rec.close();
 }
 
@@ -85,7 +89,7 @@ constexpr size_t READ_BACK_MARGIN = size_t(16) << 10;
 }
 
 // "errors": the failed statements of a recovering parse, in the order met.
-void write_error_list(ObjectWriter& doc, const std::vector<ParseError>& errors) {
+void write_error_list(ObjectWriter& doc, const ErrorLog& errors) {
   JsonOut& list = doc.member("errors");
   list.put('[');
   for (size_t i = 0; i < errors.size(); ++i) {
@@ -129,6 +133,11 @@ Outcome finish_document(JsonOut& out, ObjectWriter& doc, bool ok) {
 // without moving its statements to make room for the symbols in front of
 // them.
 constexpr size_t DOCUMENT_BATCH_BYTES = 4 * STATEMENT_BATCH_BYTES;
+// A source this long runs to several such batches but in rare texts (its
+// trees take several bytes a byte of it): its symbols are moved in front of
+// its statements in any case, so its batches take no more than a
+// rendering's, and the trees held beside the whole document stay small.
+constexpr size_t LONG_SOURCE = size_t(512) << 10;
 
 Outcome write_streamed_document(std::string_view sql, Dialect dialect, const ParseOptions& options,
                                 bool recovering, OutputStorage* into) {
@@ -141,9 +150,19 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   const size_t symbols_at = out.size();
   bool write_failed = false;
   bool first = true;
-  std::vector<ParseError> errors;
+  ErrorLog errors(sql);
+  TriviaLog trivia;
   std::vector<Statement> batch;
+  // The trivia read so far go into their compact log after each batch that
+  // another follows, so that the cursor's records of them take no more than
+  // a batch's; those of the last batch are written from the cursor's records.
+  auto take_trivia = [&] {
+    std::vector<Trivia>& captured = stream.parser().trivia_so_far();
+    trivia.append(captured);
+    captured.clear();
+  };
   const Arena::Position start = arena.position();
+  const size_t batch_bytes = sql.size() >= LONG_SOURCE ? STATEMENT_BATCH_BYTES : DOCUMENT_BATCH_BYTES;
   SymbolTable symbols;
   // A text read in one batch, nearly every text, has all its symbols once
   // that batch is read: they are written in their place, before the
@@ -151,7 +170,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   bool symbols_in_place = false;
   JsonOut* statements = nullptr;
   for (;;) {
-    Result<bool> read = stream.read_batch(batch, DOCUMENT_BATCH_BYTES);
+    Result<bool> read = stream.read_batch(batch, batch_bytes);
     if (!read && (!recovering || stream.too_long())) return std::unexpected(pending_parse_error(read.error()));
     if (statements == nullptr) {
       if (read && !*read) {
@@ -177,10 +196,9 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     } else if (!stream.recover(std::move(read.error()), errors)) {
       break;
     }
+    take_trivia();
   }
   statements->put(']');
-  std::vector<Trivia> trivia;
-  if (options.capture_trivia || recovering) trivia = stream.parser().take_trivia();
   if (!symbols_in_place) symbols = stream.finish_symbols();
   bool ok = !write_failed;
   if (ok && !symbols_in_place) {
@@ -201,7 +219,8 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     }
   }
   give_back_vector(std::move(symbols));
-  if (ok && !trivia.empty()) ok = serialize_trivia(doc, std::span<const Trivia>(trivia), sql);
+  const std::vector<Trivia>& last_trivia = stream.parser().trivia_so_far();
+  if (ok && (!trivia.empty() || !last_trivia.empty())) ok = serialize_trivia(doc, trivia, last_trivia, sql);
   ok = ok && serialize_resolver(doc);
   if (ok && recovering) write_error_list(doc, errors);
   return finish_document(out, doc, ok);

@@ -7,6 +7,7 @@
 #include "syntax/fault.h"
 #include "syntax/vocab/keywords.h"
 #include "syntax/vocab/token.h"
+#include "syntax/vocab/trivia_log.h"
 
 namespace korvel {
 
@@ -81,6 +82,19 @@ bool serialize_statements(ObjectWriter& doc, const Statement* items, uint32_t co
   return write_json_list(doc.member("statements"), items, count);
 }
 
+namespace {
+
+void write_trivia(JsonOut& out, const Trivia& t, std::string_view source) {
+  if (t.span.start > t.span.end || t.span.end > source.size()) internal_fault("trivia span outside the source");
+  ObjectWriter o(out);
+  serialize_field_kind_tag(o, trivia_kind_name(t.kind));
+  serialize_field_span(o, t.span);
+  serialize_field_str(o, "text", source.substr(t.span.start, t.span.end - t.span.start));
+  o.close();
+}
+
+}  // namespace
+
 bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> trivia, std::string_view source) {
   JsonOut& out = doc.member("trivia");
   if (!trivia) {
@@ -90,14 +104,28 @@ bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> 
   out.put('[');
   bool first = true;
   for (const Trivia& t : *trivia) {
-    if (t.span.start > t.span.end || t.span.end > source.size()) internal_fault("trivia span outside the source");
     if (!first) out.put(',');
     first = false;
-    ObjectWriter o(out);
-    serialize_field_kind_tag(o, trivia_kind_name(t.kind));
-    serialize_field_span(o, t.span);
-    serialize_field_str(o, "text", source.substr(t.span.start, t.span.end - t.span.start));
-    o.close();
+    write_trivia(out, t, source);
+  }
+  out.put(']');
+  return !out.failed();
+}
+
+bool serialize_trivia(ObjectWriter& doc, const TriviaLog& trivia, std::span<const Trivia> rest,
+                      std::string_view source) {
+  JsonOut& out = doc.member("trivia");
+  out.put('[');
+  bool first = true;
+  for (TriviaLog::Reader r(trivia); !r.done();) {
+    if (!first) out.put(',');
+    first = false;
+    write_trivia(out, r.next(), source);
+  }
+  for (const Trivia& t : rest) {
+    if (!first) out.put(',');
+    first = false;
+    write_trivia(out, t, source);
   }
   out.put(']');
   return !out.failed();

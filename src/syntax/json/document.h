@@ -20,6 +20,7 @@ namespace korvel {
 
 struct StringLiteralSyntax;
 struct Trivia;
+class TriviaLog;
 
 // A first reservation for a parse document of a source of `source_len`
 // bytes: the resolver table alone takes about 26 KiB, and the tree's JSON
@@ -45,6 +46,9 @@ inline bool serialize_statements(ObjectWriter& doc, List<Statement> list) {
 // source under the span; null when handed no list. A span outside the source
 // is an internal fault.
 bool serialize_trivia(ObjectWriter& doc, std::optional<std::span<const Trivia>> trivia, std::string_view source);
+// The same of the trivia a log holds, followed by `rest`.
+bool serialize_trivia(ObjectWriter& doc, const TriviaLog& trivia, std::span<const Trivia> rest,
+                      std::string_view source);
 
 // "resolver": {"dynamic_base":895,"keyword_symbols":[{"symbol":1,"text":"a"},...]}.
 bool serialize_resolver(ObjectWriter& doc);

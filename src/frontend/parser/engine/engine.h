@@ -456,6 +456,8 @@ class Parser {
   // of the trials made before them (a statement's trials die with it).
   void compact_lookahead();
   std::vector<Trivia> take_trivia() { return cursor_.take_trivia(); }
+  // The trivia captured so far, which a caller may take and clear as it goes.
+  std::vector<Trivia>& trivia_so_far() { return cursor_.trivia(); }
   std::vector<Anchor> take_anchors() { return std::move(anchors_); }
   SymbolTable finish_symbols() { return std::move(interner_).finish_interner(); }
 

@@ -25,8 +25,8 @@ ParseError reported_error(Parser& p, ParseError e) {
   return e;
 }
 
-bool recover_after_failure(Parser& p, ParseError error, std::vector<ParseError>& errors) {
-  errors.push_back(std::move(error));
+bool recover_after_failure(Parser& p, ParseError error, ErrorLog& errors) {
+  errors.add(error);
   // Once the document's node ids are spent no later statement can be
   // built: the error stands once, at the statement where they ran out,
   // and the parse ends there, as it does at a lexical error.
@@ -36,7 +36,7 @@ bool recover_after_failure(Parser& p, ParseError error, std::vector<ParseError>&
     Peeked t = p.advance();
     if (!t) {
       ParseError lex = parse_error_from_lex(t.error());
-      if (!(lex == errors.back())) errors.push_back(std::move(lex));
+      if (!errors.last_is(lex)) errors.add(lex);
       return false;
     }
     if (t->is_end()) return false;
@@ -111,7 +111,7 @@ Result<bool> StatementStream::read_batch(std::vector<Statement>& batch, size_t b
   return !TRY(p.peek()).is_end();
 }
 
-bool StatementStream::recover(ParseError error, std::vector<ParseError>& errors) {
+bool StatementStream::recover(ParseError error, ErrorLog& errors) {
   return recover_after_failure(*parser_, std::move(error), errors);
 }
 
@@ -184,7 +184,7 @@ Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, D
   if (source.size() >= MAX_SOURCE) return Fail(source_too_long_error());
   Parser p(source, dialect, grammar_of(dialect), arena, options.recursion_limit, options.capture_trivia,
            /*collect_anchors=*/false, options.parse_float_as_decimal);
-  RecoveringParseOutput out;
+  RecoveringParseOutput out(source);
   for (;;) {
     Result<std::optional<Statement>> r = parse_statement_root(p);
     if (r) {

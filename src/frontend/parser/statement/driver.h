@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/engine/error_log.h"
 #include "frontend/parser/engine/options.h"
 #include "syntax/ast/statement.h"
 #include "syntax/dialect/features.h"
@@ -28,7 +29,8 @@ struct ParseOutput {
 };
 
 struct RecoveringParseOutput : ParseOutput {
-  std::vector<ParseError> errors;  // in the order met
+  explicit RecoveringParseOutput(std::string_view source) : errors(source) {}
+  ErrorLog errors;  // in the order met
 };
 
 Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const ParseOptions& options,
@@ -69,7 +71,7 @@ class StatementStream {
   // After a failed statement, as parse_recovering_driver goes on: records
   // the error (and a lexical one met while skipping), skips to just after
   // the next `;`, and whether reading goes on.
-  bool recover(ParseError error, std::vector<ParseError>& errors);
+  bool recover(ParseError error, ErrorLog& errors);
   // The parse's own symbols interned so far (valid until the next `next`).
   std::span<const std::string> symbols() { return parser_->interner().resolver().table(); }
   std::string_view source() const { return source_; }
