@@ -10,17 +10,18 @@ differ from what this script writes.
 
     python tools/gen_parse_document.py [--schema-dump PATH]
 
-schema_dump is built beside the C++ tests (build/dev/schema_dump);
-KORVEL_SCHEMA_DUMP names another.
+schema_dump is built beside the C++ tests (tools/find_schema_dump.py says
+where it is looked for); KORVEL_SCHEMA_DUMP or --schema-dump names another.
 """
 
 import argparse
 import json
-import os
 import pathlib
 import re
 import subprocess
 import sys
+
+import find_schema_dump
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 AST = ROOT / "src" / "syntax" / "ast"  # and src/syntax/reflect.h
@@ -347,16 +348,14 @@ def reference(types):
     return Reference(types, make_examples())
 
 
-def schema_dump_default():
-    configured = os.environ.get("KORVEL_SCHEMA_DUMP")
-    return pathlib.Path(configured) if configured else ROOT / "build" / "dev" / "schema_dump"
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--schema-dump", type=pathlib.Path, default=schema_dump_default())
+    ap.add_argument("--schema-dump", type=pathlib.Path, help="the schema_dump to run (default: see above)")
     args = ap.parse_args()
-    files = reference(run_schema_dump(args.schema_dump)).files()
+    tool = args.schema_dump or find_schema_dump.locate()
+    if not tool.is_file():
+        raise SystemExit(f"--schema-dump {tool} names no file")
+    files = reference(run_schema_dump(tool)).files()
     pages = ROOT / PAGES
     pages.mkdir(parents=True, exist_ok=True)
     for old in pages.glob("*.md"):

@@ -79,7 +79,8 @@ def symbol_text(doc, symbol):
 # --expectations, the reader's messages on inputs of the wrong shape); the
 # reader tests compare both with the tables of reader_tables/ (one file per
 # table: variant names, element counts, records, variants, expectation
-# texts). It is built beside the
+# texts, all written from its output by tools/gen_reader_tables.py). It is
+# built beside the
 # C++ tests: in build/dev by a developer build, in build/wheel by the install
 # command; KORVEL_SCHEMA_DUMP names another.
 ROOT = pathlib.Path(__file__).resolve().parents[2]
