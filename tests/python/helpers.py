@@ -188,6 +188,34 @@ def error(sql, dialect="lenient", **kw):
     return (e.expected, e.found, e.span_start, e.span_end)
 
 
+# ---- symbols by text ----------------------------------------------------------------------
+#
+# A symbol number moves when the vocabulary grows (each word's number is its
+# place in the vocabulary, and the parse's own symbols start after the last
+# word), so an expected tree names a symbol by its text: `word_sym("t")` for a
+# vocabulary word, `own_sym(k)` for the k-th entry (from 0) of the parse's own
+# symbol table. Both read the resolver of one parse, once per test run.
+_VOCABULARY = {}
+
+
+def _vocabulary():
+    if not _VOCABULARY:
+        resolver = load_document(korvel.parse("SELECT 1"))["resolver"]
+        _VOCABULARY.update({e["text"]: e["symbol"] for e in resolver["keyword_symbols"]})
+        _VOCABULARY[None] = resolver["dynamic_base"]
+    return _VOCABULARY
+
+
+def word_sym(text):
+    """The symbol of the vocabulary word `text` (lower case)."""
+    return _vocabulary()[text]
+
+
+def own_sym(index):
+    """The symbol of entry `index` of a parse's own symbol table ("symbols")."""
+    return _vocabulary()[None] + index
+
+
 def ident(sym, *meta, quote="None"):
     """An identifier as a squeezed tree holds it: `ident(sym, meta)` with its
     squeezed meta, or `ident(sym, start, end, node_id)`; its quote style as a
