@@ -75,6 +75,7 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/interner.h"
 #include "frontend/parser/engine/error.h"
+#include "frontend/parser/expected/text.h"
 #include "frontend/parser/engine/spelled_word.h"
 #include "frontend/parser/engine/trial_memo.h"
 #include "frontend/tokenizer/token_cursor.h"
@@ -303,10 +304,10 @@ class Parser {
   }
   Result<RowOrRows> eat_row_or_rows();
   Result<std::optional<Literal>> eat_string_literal();
-  Result<Literal> expect_string_literal(std::string_view expected);
+  Result<Literal> expect_string_literal(ExpectedText expected);
   Result<void> expect_keyword(KeywordId id);
   Result<void> expect_contextual_keyword(SpelledWord word);
-  Result<void> expect_punct(PunctuationKind k, std::string_view expected) {
+  Result<void> expect_punct(PunctuationKind k, ExpectedText expected) {
     if (const Token* t = cursor_.buffered_current(); t != nullptr && t->is_punctuation(k)) {
       cursor_.step_buffered();
       return {};
@@ -383,8 +384,11 @@ class Parser {
   ParseError node_ids_error() const;
 
   // --- errors ---
-  ParseError error_expected(std::string_view expected);
+  // The expected text is an entry of the catalogue (expected/texts.def);
+  // one built at run time is owned. A literal compiles as neither.
+  ParseError error_expected(ExpectedText expected);
   ParseError error_expected_owned(std::string expected);
+  ParseError error_expected_owned(const char*) = delete;
 
   // --- recursion guard ---
   // One level, or the recursion error at the span.
@@ -496,7 +500,7 @@ class Parser {
   Result<bool> eat_keyword_unbuffered(KeywordId id);
   Result<bool> eat_punct_unbuffered(PunctuationKind k);
   // expect_punct when the token is not buffered or is not the punctuation.
-  Result<void> expect_punct_slow(PunctuationKind k, std::string_view expected);
+  Result<void> expect_punct_slow(PunctuationKind k, ExpectedText expected);
   Result<bool> eat_op_unbuffered(OperatorKind k);
   Result<bool> peek_is_contextual_keyword_unbuffered(SpelledWord word);
   Result<bool> eat_contextual_keyword_unbuffered(SpelledWord word);

@@ -275,7 +275,7 @@ Result<List<Literal>> parse_enum_value_list(Parser& p) {
 }
 
 Result<List<StructTypeField>> parse_composite_field_list(Parser& p) {
-  constexpr std::string_view close = expect::CLOSE_COMPOSITE_TYPE_FIELDS;
+  constexpr ExpectedText close = expect::CLOSE_COMPOSITE_TYPE_FIELDS;
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_COMPOSITE_TYPE_FIELDS));
   ListBuilder<StructTypeField, 4> fields(p.arena());
   do {
@@ -294,8 +294,8 @@ Result<StructTypeField> parse_struct_type_field(Parser& p) {
 }
 
 Result<DataType> parse_map_type(Parser& p, Span start) {
-  constexpr std::string_view between = expect::COMMA_BETWEEN_MAP_KEY_AND_VALUE;
-  constexpr std::string_view close = expect::CLOSE_MAP_TYPE;
+  constexpr ExpectedText between = expect::COMMA_BETWEEN_MAP_KEY_AND_VALUE;
+  constexpr ExpectedText close = expect::CLOSE_MAP_TYPE;
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_MAP_KEY_VALUE_TYPES));
   DataType key = TRY(parse_nested_data_type(p));
   TRY_VOID(refuse_owed_angle(p, between));
@@ -320,7 +320,7 @@ Result<std::optional<DataType>> parse_wrapper_type(Parser& p, Span start) {
 }
 
 Result<DataType> parse_wrapped_inner_type(Parser& p, Span start, TypeWrapperKind kind) {
-  constexpr std::string_view close = expect::CLOSE_WRAPPED_TYPE;
+  constexpr ExpectedText close = expect::CLOSE_WRAPPED_TYPE;
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_WRAPPED_INNER_TYPE));
   DataType inner = TRY(parse_nested_data_type(p));
   TRY_VOID(refuse_owed_angle(p, close));

@@ -104,11 +104,11 @@ inline bool ends_trial_parse(const ParseError& e) {
 
 // ---- owed `>` ------------------------------------------------------------------
 // One closing angle bracket: an owed one, `>`, or `>>` (which leaves one owed).
-Result<void> expect_closing_angle(Parser& p, std::string_view expected);
+Result<void> expect_closing_angle(Parser& p, ExpectedText expected);
 inline bool closing_angle_owed(const Parser& p) { return p.owed_closing_angles > 0; }
 // Where something other than `>` must follow a nested type: an owed `>` there
 // is a stray half of `>>`; fails with `expected` at that token.
-Result<void> refuse_owed_angle(Parser& p, std::string_view expected);
+Result<void> refuse_owed_angle(Parser& p, ExpectedText expected);
 
 // ---- modifiers -------------------------------------------------------------------
 Result<uint32_t> parse_unsigned_type_modifier(Parser& p);
