@@ -155,7 +155,7 @@ Result<std::optional<DataType>> parse_clickhouse_type_name(Parser& p, Span start
 // The names the lenient and mysql grammars share, each none with nothing
 // consumed at any other word: TINYINT, MEDIUMINT, DOUBLE, DATETIME and the
 // TEXT and BLOB sizes; ENUM and SET lists; SIGNED or UNSIGNED alone.
-Result<std::optional<DataType>> parse_mysql_family_type_name(Parser& p, Span start);
+Result<std::optional<DataType>> parse_type_name_mysql_like(Parser& p, Span start);
 Result<std::optional<DataType>> parse_enum_or_set_type(Parser& p, Span start);
 Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start);
 Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p);

@@ -1,5 +1,5 @@
 // The lenient maintenance statements: VACUUM, ANALYZE, REINDEX, [FORCE]
-// CHECKPOINT, the table-maintenance family (ANALYZE, OPTIMIZE, REPAIR, CHECK
+// CHECKPOINT, the table-maintenance statements (ANALYZE, OPTIMIZE, REPAIR, CHECK
 // and CHECKSUM ... TABLE) with the histogram clauses of ANALYZE TABLE, and
 // UPDATE EXTENSIONS. Each Statement takes its id before its payload.
 #include "frontend/parser/engine/ident.h"
