@@ -15,6 +15,10 @@ function(korvel_link_check module)
   file(WRITE ${main} "// Linked against ${module} and libpython only to resolve the module's symbols.\nint main() { return 0; }\n")
   add_executable(${module}_link_check ${main})
   add_dependencies(${module}_link_check ${module})
+  # add_dependencies alone only orders the two links: an incremental build
+  # that relinks the module would leave the program linked against the old
+  # one and check nothing. As a link input the module relinks it every time.
+  set_property(TARGET ${module}_link_check APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${module}>)
   # the module handed to the linker as a file (no -l name: a module has no
   # lib prefix), kept with --no-as-needed though the program uses nothing of
   # it, so that its undefined symbols must be resolved

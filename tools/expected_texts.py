@@ -1,6 +1,12 @@
 """The catalogue of the parser's expected texts, and any expected text written
 inline in parser/ instead (a test keeps that at none).
 
+`Parser::error_expected`, `absent_in_dialect` and every routine that hands a
+text on to them take an `ExpectedText`, which only the catalogue makes
+(expected/text.h): a literal there, one word or a phrase, does not compile.
+This check covers what the type cannot: a phrase handed to `ErrorText` or
+built into a `ParseError` by hand.
+
 The catalogue is src/frontend/parser/expected/texts.def: one
 `KORVEL_EXPECTED(NAME, "text")` entry per expected text. An inline expected
 text is a phrase literal on a code line of parser/ (comments and #include

@@ -1,8 +1,8 @@
 """Writes the reference of the parse document's node types (docs/parse-document.md
-and the family pages under docs/parse-document/).
+and the section pages under docs/parse-document/).
 
 Every type, member and variant comes from schema_dump, which prints the tree's
-reflection; the family of a type is the header under src/syntax/ast/ that
+reflection; the section of a type follows the header under src/syntax/ast/ that
 declares it, and its place in the page is its place in that header. The JSON
 examples are made by korvel.parse, so they are what the parser writes today.
 A test (tests/python/test_parse_document_reference.py) fails when the files
@@ -10,29 +10,30 @@ differ from what this script writes.
 
     python tools/gen_parse_document.py [--schema-dump PATH]
 
-schema_dump is built beside the C++ tests (build/dev/schema_dump);
-KORVEL_SCHEMA_DUMP names another.
+schema_dump is built beside the C++ tests (tools/find_schema_dump.py says
+where it is looked for); KORVEL_SCHEMA_DUMP or --schema-dump names another.
 """
 
 import argparse
 import json
-import os
 import pathlib
 import re
 import subprocess
 import sys
 
+import find_schema_dump
+
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 AST = ROOT / "src" / "syntax" / "ast"  # and src/syntax/reflect.h
 INDEX = "docs/parse-document.md"
 PAGES = "docs/parse-document"
-# A family page longer than this is split into one page per header.
+# A section page longer than this is split into one page per header.
 PAGE_LINES = 1000
 
-# The families in the order the reference lists them: (name, title, header
-# stems that are not named after the family). Any other header belongs to the
-# family its stem starts with (ddl_table.h to ddl).
-FAMILIES = (
+# The sections of the reference, in its order: (name, title, header stems
+# that are not named after the section). Any other header belongs to the
+# section its stem starts with (ddl_table.h to ddl).
+SECTIONS = (
     ("core", "Names, literals and shared small types", ("core", "reflect", "small_types", "statement_shared")),
     ("statement", "Statements", ("statement",)),
     ("query", "Queries", ("query", "select", "cte", "items", "window", "pipe")),
@@ -89,12 +90,12 @@ def run_schema_dump(path):
     return json.loads(out)
 
 
-def family_of(stem):
-    for name, _, stems in FAMILIES:
+def section_of(stem):
+    for name, _, stems in SECTIONS:
         if stem in stems:
             return name
     prefix = stem.split("_")[0]
-    return prefix if any(prefix == name for name, _, _ in FAMILIES) else stem
+    return prefix if any(prefix == name for name, _, _ in SECTIONS) else stem
 
 
 def declarations():
@@ -121,13 +122,13 @@ class Reference:
         if missing:
             raise SystemExit("no reflection line under src/syntax/ast/ for: " + ", ".join(missing))
         self.header = {t["type"]: where[t["type"]][0] for t in types}
-        order = {name: i for i, (name, _, _) in enumerate(FAMILIES)}
+        order = {name: i for i, (name, _, _) in enumerate(SECTIONS)}
         stems = sorted({where[n][0] for n in self.header},
-                       key=lambda s: (order.get(family_of(s), len(order)), family_of(s), self._stem_rank(s), s))
-        # family -> [header stem] and header stem -> [type] in declaration order
-        self.families = {}
+                       key=lambda s: (order.get(section_of(s), len(order)), section_of(s), self._stem_rank(s), s))
+        # section -> [header stem] and header stem -> [type] in declaration order
+        self.sections = {}
         for stem in stems:
-            self.families.setdefault(family_of(stem), []).append(stem)
+            self.sections.setdefault(section_of(stem), []).append(stem)
         self.by_header = {stem: sorted((n for n in self.header if self.header[n] == stem), key=lambda n: where[n][1])
                           for stem in stems}
         self.by_name = {t["type"]: t for t in types}
@@ -136,36 +137,36 @@ class Reference:
 
     @staticmethod
     def _stem_rank(stem):
-        for _, _, stems in FAMILIES:
+        for _, _, stems in SECTIONS:
             if stem in stems:
                 return stems.index(stem)
         return -1 if "_" not in stem else 0
 
     def _place_pages(self):
-        # A family is one page unless that page would be too long; then each
+        # A section is one page unless that page would be too long; then each
         # of its headers is a page of its own. Links are made knowing every
-        # page, so the family pages are placed first.
-        self.page_stems = dict(self.families)
-        for family, stems in self.families.items():
+        # page, so the section pages are placed first.
+        self.page_stems = dict(self.sections)
+        for section, stems in self.sections.items():
             for stem in stems:
                 for name in self.by_header[stem]:
-                    self.page[name] = family
-        too_long = [family for family, stems in self.families.items()
-                    if len(stems) > 1 and self._family_page(family, stems).count("\n") > PAGE_LINES]
-        for family in too_long:
-            del self.page_stems[family]
-            for stem in self.families[family]:
+                    self.page[name] = section
+        too_long = [section for section, stems in self.sections.items()
+                    if len(stems) > 1 and self._section_page(section, stems).count("\n") > PAGE_LINES]
+        for section in too_long:
+            del self.page_stems[section]
+            for stem in self.sections[section]:
                 self.page_stems[stem] = [stem]
                 for name in self.by_header[stem]:
                     self.page[name] = stem
-        order = list(self.families)
+        order = list(self.sections)
         self.page_stems = dict(sorted(self.page_stems.items(),
-                                      key=lambda kv: (order.index(family_of(kv[1][0])), kv[0] not in order)))
+                                      key=lambda kv: (order.index(section_of(kv[1][0])), kv[0] not in order)))
 
     def title(self, page):
-        family = family_of(page)
-        title = next((t for name, t, _ in FAMILIES if name == family), None)
-        whole = self.page_stems.get(page) == self.families.get(page)
+        section = section_of(page)
+        title = next((t for name, t, _ in SECTIONS if name == section), None)
+        whole = self.page_stems.get(page) == self.sections.get(page)
         if title is None:
             return f"{page}.h"
         return title if whole else f"{title}: {page}.h"
@@ -245,7 +246,7 @@ class Reference:
                           "```json", example["json"], "```"]
         return lines + [""]
 
-    def _family_page(self, page, stems):
+    def _section_page(self, page, stems):
         lines = [f"# {self.title(page)}", "",
                  "Part of the [parse document reference](../parse-document.md), generated by "
                  "`tools/gen_parse_document.py` from the tree's declarations: do not edit.", ""]
@@ -289,7 +290,7 @@ class Reference:
             "`symbols[sym - dynamic_base]`. A literal keeps no text of its own: its text is the source under "
             "its span.",
             "",
-            "## Families",
+            "## Sections",
             "",
         ]
         for page, stems in self.page_stems.items():
@@ -303,7 +304,7 @@ class Reference:
         """{path relative to the repository: text} of every file of the reference."""
         out = {INDEX: self.index()}
         for page, stems in self.page_stems.items():
-            out[f"{PAGES}/{page}.md"] = self._family_page(page, stems)
+            out[f"{PAGES}/{page}.md"] = self._section_page(page, stems)
         return out
 
 
@@ -347,16 +348,14 @@ def reference(types):
     return Reference(types, make_examples())
 
 
-def schema_dump_default():
-    configured = os.environ.get("KORVEL_SCHEMA_DUMP")
-    return pathlib.Path(configured) if configured else ROOT / "build" / "dev" / "schema_dump"
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--schema-dump", type=pathlib.Path, default=schema_dump_default())
+    ap.add_argument("--schema-dump", type=pathlib.Path, help="the schema_dump to run (default: see above)")
     args = ap.parse_args()
-    files = reference(run_schema_dump(args.schema_dump)).files()
+    tool = args.schema_dump or find_schema_dump.locate()
+    if not tool.is_file():
+        raise SystemExit(f"--schema-dump {tool} names no file")
+    files = reference(run_schema_dump(tool)).files()
     pages = ROOT / PAGES
     pages.mkdir(parents=True, exist_ok=True)
     for old in pages.glob("*.md"):

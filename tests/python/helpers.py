@@ -79,7 +79,8 @@ def symbol_text(doc, symbol):
 # --expectations, the reader's messages on inputs of the wrong shape); the
 # reader tests compare both with the tables of reader_tables/ (one file per
 # table: variant names, element counts, records, variants, expectation
-# texts). It is built beside the
+# texts, all written from its output by tools/gen_reader_tables.py). It is
+# built beside the
 # C++ tests: in build/dev by a developer build, in build/wheel by the install
 # command; KORVEL_SCHEMA_DUMP names another.
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -185,6 +186,34 @@ def error(sql, dialect="lenient", **kw):
         korvel.parse(sql, dialect=dialect, **kw)
     e = info.value
     return (e.expected, e.found, e.span_start, e.span_end)
+
+
+# ---- symbols by text ----------------------------------------------------------------------
+#
+# A symbol number moves when the vocabulary grows (each word's number is its
+# place in the vocabulary, and the parse's own symbols start after the last
+# word), so an expected tree names a symbol by its text: `word_sym("t")` for a
+# vocabulary word, `own_sym(k)` for the k-th entry (from 0) of the parse's own
+# symbol table. Both read the resolver of one parse, once per test run.
+_VOCABULARY = {}
+
+
+def _vocabulary():
+    if not _VOCABULARY:
+        resolver = load_document(korvel.parse("SELECT 1"))["resolver"]
+        _VOCABULARY.update({e["text"]: e["symbol"] for e in resolver["keyword_symbols"]})
+        _VOCABULARY[None] = resolver["dynamic_base"]
+    return _VOCABULARY
+
+
+def word_sym(text):
+    """The symbol of the vocabulary word `text` (lower case)."""
+    return _vocabulary()[text]
+
+
+def own_sym(index):
+    """The symbol of entry `index` of a parse's own symbol table ("symbols")."""
+    return _vocabulary()[None] + index
 
 
 def ident(sym, *meta, quote="None"):

@@ -10,7 +10,7 @@ import json
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import load_document, own_sym
 
 PREFIX = "failed to deserialize parse document: "
 
@@ -151,7 +151,7 @@ def test_hosts_may_hold_other_text(place, accepted):
     def edit(doc):
         doc["symbols"].append("10.0.0.%")
         account = doc["statements"][0]["AlterUser"]["alter"]["Modify"]["users"][0]["account"]["Account"]
-        ident = {"sym": 896, "quote": "None", "meta": {"span": {"start": 11, "end": 12}, "node_id": 9}}
+        ident = {"sym": own_sym(1), "quote": "None", "meta": {"span": {"start": 11, "end": 12}, "node_id": 9}}
         if place == "host":
             account["host"] = ident
         else:

@@ -5,7 +5,7 @@ import json
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import load_document, own_sym
 
 DIALECTS = [
     "ansi", "postgres", "mysql", "sqlite", "duckdb", "bigquery", "hive",
@@ -223,7 +223,7 @@ def test_create_schema_document():
         "CreateSchema": {
             "schema": {
                 "if_not_exists": False,
-                "name": [{"sym": 895, "quote": "None", "meta": {"span": {"start": 14, "end": 15}, "node_id": 1}}],
+                "name": [{"sym": own_sym(0), "quote": "None", "meta": {"span": {"start": 14, "end": 15}, "node_id": 1}}],
                 "authorization": None,
                 "elements": [],
                 "meta": {"span": {"start": 0, "end": 15}, "node_id": 2},

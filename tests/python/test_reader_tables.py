@@ -1,5 +1,7 @@
-"""The reader tables that follow from the tree's declarations are written from them (tools/gen_reader_tables.py
+"""The reader tables (every one follows from the tree's declarations) are written from them (tools/gen_reader_tables.py
 --write), never edited by hand per node kind."""
+
+import pytest
 
 from helpers import ROOT, load_tool
 
@@ -10,3 +12,25 @@ def test_the_reader_tables_are_what_the_declarations_give(schema_types):
     for name, text in gen.written(list(schema_types.values())).items():
         assert (ROOT / "tests/python/reader_tables" / name).read_text(encoding="utf-8") == text, (
             f"{name} differs from the declarations: run `python tools/gen_reader_tables.py --write`")
+
+
+find = load_tool("find_schema_dump")
+
+
+def test_the_generators_name_what_to_build_without_a_schema_dump(monkeypatch, tmp_path):
+    monkeypatch.delenv("KORVEL_SCHEMA_DUMP", raising=False)
+    monkeypatch.setattr(find, "ROOT", tmp_path)
+    with pytest.raises(SystemExit, match=r"no schema_dump in build/wheel or build/dev: .*tools/test\.sh"):
+        find.locate()
+    monkeypatch.setenv("KORVEL_SCHEMA_DUMP", str(tmp_path / "nowhere"))
+    with pytest.raises(SystemExit, match="names no file"):
+        find.locate()
+
+
+def test_the_generators_take_the_install_builds_schema_dump(monkeypatch, tmp_path):
+    monkeypatch.delenv("KORVEL_SCHEMA_DUMP", raising=False)
+    monkeypatch.setattr(find, "ROOT", tmp_path)
+    tool = tmp_path / "build" / "wheel" / "schema_dump"
+    tool.parent.mkdir(parents=True)
+    tool.write_text("")
+    assert find.locate() == tool

@@ -10,7 +10,7 @@ import json
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import load_document, word_sym
 from documents import edit_document, node_ids
 
 NOT_FOUND = (
@@ -265,7 +265,7 @@ def test_hand_written_storage_statement_renders_as_a_fragment():
     # DROP LOGFILE GROUP written by hand as a document; its name is symbol 1,
     # the resolver's first keyword symbol `a`
     meta = {"span": {"start": 0, "end": 20}, "node_id": 2}
-    drop = {"name": {"sym": 1, "quote": "None", "meta": {"span": {"start": 19, "end": 20}, "node_id": 1}},
+    drop = {"name": {"sym": word_sym("a"), "quote": "None", "meta": {"span": {"start": 19, "end": 20}, "node_id": 1}},
             "options": [], "meta": meta}
     document = load_document(korvel.parse(""))
     document["source"] = "DROP LOGFILE GROUP g"

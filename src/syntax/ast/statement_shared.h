@@ -1,4 +1,4 @@
-// Small types that several statement families (and the query side) share.
+// Small types that several statement groups (and the query side) share.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
-// The statement variants by class (one class per statement family of the
-// grammar and the renderer), drawn from the rows of ast/statement_groups.h, for the
+// The statement variants by class (one class per group of statements that the
+// grammar and the renderer keep together), drawn from the rows of ast/statement_groups.h, for the
 // comparison split into one unit per class: each variant belongs to exactly
 // one class, checked below.
 #pragma once

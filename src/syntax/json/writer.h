@@ -632,10 +632,4 @@ bool write_value(JsonOut& out, const T& v) {
   }
 }
 
-// Writes `"key":value` as a member of a hand-written object.
-template <class T>
-bool write_member(ObjectWriter& obj, std::string_view key, const T& v) {
-  return write_value(obj.member(key), v);
-}
-
 }  // namespace korvel

@@ -12,9 +12,9 @@ void CapabilityChecker::check_expr_capabilities(const Expr& e) {
       e.v, [&](const Expr::Parameter& p) { check_parameter(p.kind, p.meta.span); },
       [&](const Expr::SessionVariable& v) {
         if (v.kind == SessionVariableKind::User) {
-          if (!f_.user_variables) refuse(v.meta.span, "target does not support @name user variables");
+          if (!f_.user_variables) refuse(v.meta.span, Refusal::NoUserVariables);
         } else if (!f_.system_variables) {
-          refuse(v.meta.span, "target does not support @@name system variables");
+          refuse(v.meta.span, Refusal::NoSystemVariables);
         }
       },
       // every other expression is written in every target
@@ -25,24 +25,24 @@ void CapabilityChecker::check_parameter(const ParameterKind& k, Span span) {
   match(
       k.v,
       [&](const ParameterKind::Positional&) {
-        if (!f_.dollar_positional_parameters) refuse(span, "target does not support positional $n parameters");
+        if (!f_.dollar_positional_parameters) refuse(span, Refusal::NoPositionalParameters);
       },
       [&](const ParameterKind::Numbered&) {
-        if (!f_.question_numbered_parameters) refuse(span, "target does not support numbered ?n parameters");
+        if (!f_.question_numbered_parameters) refuse(span, Refusal::NoNumberedParameters);
       },
       [&](const ParameterKind::Anonymous&) {
-        if (!f_.anonymous_question_parameters) refuse(span, "target does not support anonymous ? parameters");
+        if (!f_.anonymous_question_parameters) refuse(span, Refusal::NoAnonymousParameters);
       },
       [&](const ParameterKind::Named& named) {
         switch (named.sigil) {
           case ParameterSigil::Colon:
-            if (!f_.colon_named_parameters) refuse(span, "target does not support named :name parameters");
+            if (!f_.colon_named_parameters) refuse(span, Refusal::NoColonNamedParameters);
             break;
           case ParameterSigil::At:
-            if (!f_.at_named_parameters) refuse(span, "target does not support named @name parameters");
+            if (!f_.at_named_parameters) refuse(span, Refusal::NoAtNamedParameters);
             break;
           case ParameterSigil::Dollar:
-            if (!f_.dollar_named_parameters) refuse(span, "target does not support named $name parameters");
+            if (!f_.dollar_named_parameters) refuse(span, Refusal::NoDollarNamedParameters);
             break;
         }
       });
@@ -50,9 +50,9 @@ void CapabilityChecker::check_parameter(const ParameterKind& k, Span span) {
 
 void CapabilityChecker::check_ordinality_and_lateral(bool with_ordinality, bool lateral, Span span) {
   if (with_ordinality && !f_.supports_with_ordinality) {
-    refuse(span, "target does not support WITH ORDINALITY");
+    refuse(span, Refusal::NoWithOrdinality);
   } else if (lateral && !f_.supports_lateral) {
-    refuse(span, "target does not support LATERAL table functions");
+    refuse(span, Refusal::NoLateralTableFunctions);
   }
 }
 
@@ -62,37 +62,33 @@ void CapabilityChecker::check_table_factor_capabilities(const TableFactor& facto
       [&](const TableFactor::Table& t) {
         Span span = t.meta.span;
         // the refusal for the inheritance marker the name carries, if any
-        const std::string_view marker = match(
-            t.inheritance.v, [](const InheritanceSpelling::Plain&) { return std::string_view(); },
-            [](const InheritanceSpelling::Descendants&) {
-              return std::string_view("target does not support the descendant-table `*` marker");
-            },
-            [](const InheritanceSpelling::Only&) {
-              return std::string_view("target does not support ONLY inheritance suppression");
-            });
-        if (!marker.empty() && !f_.supports_only_and_descendant_marker) {
-          refuse(span, marker);
+        const std::optional<Refusal> marker = match(
+            t.inheritance.v, [](const InheritanceSpelling::Plain&) { return std::optional<Refusal>(); },
+            [](const InheritanceSpelling::Descendants&) { return std::optional(Refusal::NoDescendantMarker); },
+            [](const InheritanceSpelling::Only&) { return std::optional(Refusal::NoOnlyMarker); });
+        if (marker && !f_.supports_only_and_descendant_marker) {
+          refuse(span, *marker);
         } else if (t.sample && !f_.supports_tablesample) {
-          refuse(span, "target does not support TABLESAMPLE");
+          refuse(span, Refusal::NoTablesample);
         }
       },
       [&](const TableFactor::Derived& t) {
         if (t.lateral && !f_.supports_lateral) {
-          refuse(t.meta.span, "target does not support LATERAL derived tables");
+          refuse(t.meta.span, Refusal::NoLateralDerivedTables);
         } else if (t.spelling == ValuesSpelling::BareValues && !f_.supports_bare_from_values) {
-          refuse(t.meta.span, "target does not support bare `FROM VALUES` table factors");
+          refuse(t.meta.span, Refusal::NoBareFromValues);
         }
       },
       [&](const TableFactor::Function& t) {
         if (!f_.supports_table_functions) {
-          refuse(t.meta.span, "target does not support table functions in FROM");
+          refuse(t.meta.span, Refusal::NoTableFunctions);
         } else {
           check_ordinality_and_lateral(t.with_ordinality, t.lateral, t.meta.span);
         }
       },
       [&](const TableFactor::RowsFrom& t) {
         if (!f_.supports_rows_from) {
-          refuse(t.meta.span, "target does not support ROWS FROM table functions");
+          refuse(t.meta.span, Refusal::NoRowsFrom);
         } else {
           check_ordinality_and_lateral(t.with_ordinality, t.lateral, t.meta.span);
         }
@@ -100,49 +96,49 @@ void CapabilityChecker::check_table_factor_capabilities(const TableFactor& facto
       [&](const TableFactor::Unnest& t) {
         Span span = t.meta.span;
         if (!f_.supports_unnest) {
-          refuse(span, "target does not support the UNNEST table factor");
+          refuse(span, Refusal::NoUnnest);
         } else if (t.with_ordinality && !f_.supports_with_ordinality) {
-          refuse(span, "target does not support WITH ORDINALITY");
+          refuse(span, Refusal::NoWithOrdinality);
         } else if (t.with_offset && !f_.supports_unnest_with_offset) {
-          refuse(span, "target does not support UNNEST ... WITH OFFSET");
+          refuse(span, Refusal::NoUnnestWithOffset);
         } else if (t.lateral && !f_.supports_lateral) {
-          refuse(span, "target does not support LATERAL table functions");
+          refuse(span, Refusal::NoLateralTableFunctions);
         }
       },
       [&](const TableFactor::Pivot& t) {
-        if (!f_.supports_pivot) refuse(t.meta.span, "target does not support the PIVOT operator");
+        if (!f_.supports_pivot) refuse(t.meta.span, Refusal::NoPivot);
       },
       [&](const TableFactor::Unpivot& t) {
-        if (!f_.supports_unpivot) refuse(t.meta.span, "target does not support the UNPIVOT operator");
+        if (!f_.supports_unpivot) refuse(t.meta.span, Refusal::NoUnpivot);
       },
       [&](const TableFactor::MatchRecognize& t) {
         if (!f_.supports_match_recognize)
-          refuse(t.meta.span, "target does not support the MATCH_RECOGNIZE table factor");
+          refuse(t.meta.span, Refusal::NoMatchRecognize);
       },
       [&](const TableFactor::ShowRef& t) {
         if (!f_.supports_describe_as_table)
-          refuse(t.meta.span, "target does not support DESCRIBE/SHOW/SUMMARIZE as a table source");
+          refuse(t.meta.span, Refusal::NoDescribeAsTable);
       },
       [&](const TableFactor::JsonTable& t) {
         if (!f_.supports_json_table) {
-          refuse(t.meta.span, "target does not support the JSON_TABLE table factor");
+          refuse(t.meta.span, Refusal::NoJsonTable);
         } else if (t.json_table->lateral && !f_.supports_lateral) {
-          refuse(t.meta.span, "target does not support LATERAL table functions");
+          refuse(t.meta.span, Refusal::NoLateralTableFunctions);
         }
       },
       [&](const TableFactor::XmlTable& t) {
         if (!f_.supports_xmltable) {
-          refuse(t.meta.span, "target does not support the XMLTABLE table factor");
+          refuse(t.meta.span, Refusal::NoXmltable);
         } else if (t.xml_table->lateral && !f_.supports_lateral) {
-          refuse(t.meta.span, "target does not support LATERAL table functions");
+          refuse(t.meta.span, Refusal::NoLateralTableFunctions);
         }
       },
       [&](const TableFactor::OpenJson& t) {
-        if (!f_.supports_openjson) refuse(t.meta.span, "target does not support the OPENJSON table factor");
+        if (!f_.supports_openjson) refuse(t.meta.span, Refusal::NoOpenjson);
       },
       [&](const TableFactor::TableExpr& t) {
         if (!f_.supports_table_expression)
-          refuse(t.meta.span, "target does not support the TABLE(<expr>) table factor");
+          refuse(t.meta.span, Refusal::NoTableExpression);
       },
       // a nested join, a special function and an unknown factor are written in every target
       [&](const TableFactor::NestedJoin&) {}, [&](const TableFactor::SpecialFunction&) {},

@@ -12,6 +12,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/capability.h"
 #include "syntax/render/failure.h"
+#include "syntax/render/refusals.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel {
@@ -49,22 +50,22 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   void visit_join_constraint(const JoinConstraint& c) {
     if (const auto* u = std::get_if<JoinConstraint::Using>(&c.v)) {
       if (u->alias && !f_.supports_join_using_alias)
-        refuse(u->meta.span, "target does not support JOIN ... USING (...) AS alias");
+        refuse(u->meta.span, Refusal::NoJoinUsingAlias);
     }
     if (!failure_) Visitor::visit_join_constraint(c);
   }
   void visit_upsert(const Upsert& u) {
     if (const auto* dup = std::get_if<Upsert::OnDuplicateKeyUpdate>(&u.v)) {
-      if (!f_.supports_on_duplicate_key_update) refuse(dup->meta.span, "target does not support ON DUPLICATE KEY UPDATE");
+      if (!f_.supports_on_duplicate_key_update) refuse(dup->meta.span, Refusal::NoOnDuplicateKeyUpdate);
     }
     if (!failure_) Visitor::visit_upsert(u);
   }
   void visit_on_conflict(const OnConflict& c) {
-    if (!f_.supports_on_conflict) refuse(c.meta.span, "target does not support ON CONFLICT");
+    if (!f_.supports_on_conflict) refuse(c.meta.span, Refusal::NoOnConflict);
     if (!failure_) Visitor::visit_on_conflict(c);
   }
   void visit_returning(const Returning& r) {
-    if (!f_.supports_returning) refuse(r.meta.span, "target does not support RETURNING");
+    if (!f_.supports_returning) refuse(r.meta.span, Refusal::NoReturning);
     if (!failure_) Visitor::visit_returning(r);
   }
 
@@ -79,9 +80,10 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
     kind += EnumInfo<T>::names[node.v.index()];
     located_ = ConstructAt{std::move(kind), s};
   }
-  void refuse(Span span, std::string_view message) {
+  // Its texts are rows of the refusal table (refusals.def).
+  void refuse(Span span, Refusal refusal) {
     if (locate_) return;
-    if (!failure_) failure_ = RenderFailure{std::string(message), span, RENDER_FAILURE_UNSUPPORTED};
+    if (!failure_) failure_ = RenderFailure{refusal_text(refusal, {}), span, RENDER_FAILURE_UNSUPPORTED};
   }
 
   void check_expr_capabilities(const Expr& e);

@@ -1,4 +1,4 @@
-// The session statements (the SET family, RESET and SHOW of a setting),
+// The session statements (the SET statements, RESET and SHOW of a setting),
 // ALTER SYSTEM, and the SET clause pieces they share. `=` and `:=` are kept
 // only on the source-preserving path; canonical output writes TO in SET and
 // `=` in variable assignments.

@@ -1,4 +1,4 @@
-// The statement family's entry points: the dispatch of a statement to the
+// The statement printers' entry points: the dispatch of a statement to the
 // printer of its variant, the forms of the variants whose members are their
 // own (TRUNCATE, SHUTDOWN, RESTART; DROP FUNCTION and its kin are printed in
 // routine.cpp), and the statement-list loop shared by render_sql,

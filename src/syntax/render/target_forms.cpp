@@ -592,33 +592,43 @@ bool quoting_keeps_name(Dialect dialect, std::string_view text) {
 
 namespace {
 
-// One row per dialect, in the order of the Dialect enumeration, naming what
+// One row per dialect, in the order of the dialect list (checked below), naming what
 // that dialect's grammar reads (tests/python/test_transpile_equivalences.py
 // has a row per member and target; tests/cpp/api/test_target_spellings.cpp
 // compares every member with each grammar).
-constexpr TargetSpellings SPELLINGS[] = {
-    /* ansi       */ {.interval_literal = true, .set_to = true},
-    /* postgres   */ {.double_colon_cast = true, .interval_literal = true, .set_to = true, .postfix_is_null = true},
-    /* mysql      */ {.interval_expression = true, .interval_number = true, .bare_double = true},
-    /* sqlite     */ {.postfix_is_null = true, .postfix_not_null = true},
-    /* duckdb     */ {.double_colon_cast = true, .bracket_array = true, .interval_number = true,
-                     .interval_literal = true, .set_to = true, .postfix_is_null = true, .postfix_not_null = true},
-    /* bigquery   */ {.interval_literal = true, .set_to = true},
-    /* hive       */ {.interval_literal = true, .set_to = true},
-    /* clickhouse */ {.interval_literal = true, .set_to = true},
-    /* databricks */ {.interval_literal = true, .set_to = true},
-    /* mssql      */ {.interval_literal = true, .set_to = true},
-    /* snowflake  */ {.double_colon_cast = true, .interval_literal = true, .set_to = true},
-    /* redshift   */ {.interval_literal = true, .set_to = true},
-    /* lenient    */ {.double_colon_cast = true, .interval_expression = true, .interval_number = true,
-                     .interval_literal = true, .set_to = true, .bare_double = true, .postfix_is_null = true,
-                     .postfix_not_null = true},
+struct SpellingsRow {
+  Dialect dialect;
+  TargetSpellings spellings;
 };
-static_assert(std::size(SPELLINGS) == DIALECT_COUNT);
+
+constexpr SpellingsRow SPELLINGS[] = {
+    {Dialect::Ansi, {.interval_literal = true, .set_to = true}},
+    {Dialect::Postgres, {.double_colon_cast = true, .interval_literal = true, .set_to = true, .postfix_is_null = true}},
+    {Dialect::Mysql, {.interval_expression = true, .interval_number = true, .bare_double = true}},
+    {Dialect::Sqlite, {.postfix_is_null = true, .postfix_not_null = true}},
+    {Dialect::Duckdb, {.double_colon_cast = true, .bracket_array = true, .interval_number = true,
+                     .interval_literal = true, .set_to = true, .postfix_is_null = true, .postfix_not_null = true}},
+    {Dialect::Bigquery, {.interval_literal = true, .set_to = true}},
+    {Dialect::Hive, {.interval_literal = true, .set_to = true}},
+    {Dialect::Clickhouse, {.interval_literal = true, .set_to = true}},
+    {Dialect::Databricks, {.interval_literal = true, .set_to = true}},
+    {Dialect::Mssql, {.interval_literal = true, .set_to = true}},
+    {Dialect::Snowflake, {.double_colon_cast = true, .interval_literal = true, .set_to = true}},
+    {Dialect::Redshift, {.interval_literal = true, .set_to = true}},
+    {Dialect::Lenient, {.double_colon_cast = true, .interval_expression = true, .interval_number = true,
+                     .interval_literal = true, .set_to = true, .bare_double = true, .postfix_is_null = true,
+                     .postfix_not_null = true}},
+};
+constexpr bool spelling_rows_in_order() {
+  Dialect rows[std::size(SPELLINGS)]{};
+  for (size_t i = 0; i < std::size(SPELLINGS); ++i) rows[i] = SPELLINGS[i].dialect;
+  return rows_in_dialect_order(rows);
+}
+static_assert(spelling_rows_in_order(), "one row of spellings per dialect, in the order of the dialect list");
 
 }  // namespace
 
-const TargetSpellings& target_spellings(Dialect target) { return SPELLINGS[static_cast<size_t>(target)]; }
+const TargetSpellings& target_spellings(Dialect target) { return SPELLINGS[static_cast<size_t>(target)].spellings; }
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The table-maintenance family, VACUUM, ANALYZE, REINDEX, CHECKPOINT,
+// The table-maintenance statements, VACUUM, ANALYZE, REINDEX, CHECKPOINT,
 // LOAD, UPDATE EXTENSIONS, the key-cache statements, and LOCK and UNLOCK
 // TABLES.
 #include "syntax/render/utility_nodes.h"

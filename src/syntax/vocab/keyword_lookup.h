@@ -41,8 +41,8 @@ inline uint64_t fold_ascii(uint64_t v) {
   return v | (((ge_a & ~gt_z) & HIGH_BITS) >> 2);
 }
 
-// The slot lookup shared by both entry points: `a`, `b` and `t` are the
-// folded key words as `lookup` builds them. The comparison is computed
+// The slot lookup of `lookup`: `a`, `b` and `t` are the folded key words as
+// it builds them. The comparison is computed
 // without branches: whether a word is a keyword follows no pattern, and a
 // mispredicted branch here would wait for all three table reads.
 inline KeywordId lookup_folded(uint64_t a, uint64_t b, uint64_t t, size_t n, bool& hit) {
@@ -55,16 +55,6 @@ inline KeywordId lookup_folded(uint64_t a, uint64_t b, uint64_t t, size_t n, boo
   const KeywordKey& k = KEYWORD_KEYS[id];
   hit = (k.first == a) & (k.second == b) & (k.length == n);
   return id;
-}
-
-// The keyword id of a word of one to sixteen ASCII bytes given as its
-// folded bytes: `a` holds bytes 0..7 and `b` bytes 8..15, little-endian,
-// A-Z folded to a-z, zero beyond the word. The scanner's fast path calls
-// this with the words it has just classified.
-inline KeywordId lookup_short_folded(uint64_t a, uint64_t b, size_t n) {
-  bool hit;
-  KeywordId id = lookup_folded(a, b, 0, n, hit);
-  return hit ? id : NO_KEYWORD;
 }
 
 // The keyword id of the n-byte word at p, or NO_KEYWORD; `readable` bytes

@@ -14,6 +14,10 @@ inline std::string_view keyword_text(KeywordId id) { return KEYWORD_TEXTS[id]; }
 
 // Symbols 1..894 stand for the vocabulary words.
 inline constexpr Symbol keyword_symbol(KeywordId id) { return Symbol(id) + 1; }
+// ... and the parse's own symbols follow right after them: a vocabulary that
+// grows moves both.
+static_assert(DYNAMIC_SYMBOL_BASE == keyword_symbol(KEYWORD_COUNT - 1) + 1,
+              "the parse's own symbols start right after the vocabulary's");
 
 // The keyword id of the vocabulary word equal to `word` when ASCII A-Z are
 // folded to lower case (no other byte is folded), or NO_KEYWORD. Allocates

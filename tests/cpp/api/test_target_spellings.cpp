@@ -146,6 +146,92 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
       EXPECT_EQ(row.record(d.dialect), row.probe(d.dialect)) << row.member << " in " << d.name;
 }
 
+// The capability switches of each dialect's features record (what the
+// capability walk refuses before rendering) against the dialect's grammar:
+// a switch is on exactly where a statement holding the form alone reads as
+// that form. A switch set wrong either way fails here, not only through an
+// example or behind the read-back's message.
+TEST(TargetCapabilities, FollowEachGrammarProbe) {
+  struct Row {
+    const char* member;
+    bool DialectFeatures::*flag;
+    const char* sql;
+    std::string_view as;
+  };
+  const Row rows[] = {
+      {"supports_only_and_descendant_marker", &DialectFeatures::supports_only_and_descendant_marker,
+       "SELECT * FROM ONLY t", R"("inheritance":{"Only":)"},
+      {"supports_tablesample", &DialectFeatures::supports_tablesample, "SELECT * FROM t TABLESAMPLE BERNOULLI (10)",
+       R"("sample":{)"},
+      {"supports_join_using_alias", &DialectFeatures::supports_join_using_alias,
+       "SELECT * FROM a JOIN b USING (x) AS j", {}},
+      {"supports_lateral", &DialectFeatures::supports_lateral, "SELECT * FROM a, LATERAL (SELECT 1) AS s",
+       R"("lateral":true)"},
+      {"supports_table_functions", &DialectFeatures::supports_table_functions, "SELECT * FROM f(1)",
+       R"({"Function":)"},
+      {"supports_rows_from", &DialectFeatures::supports_rows_from, "SELECT * FROM ROWS FROM (f(1))",
+       R"({"RowsFrom":)"},
+      {"supports_unnest", &DialectFeatures::supports_unnest, "SELECT * FROM UNNEST(a)", R"({"Unnest":)"},
+      {"supports_unnest_with_offset", &DialectFeatures::supports_unnest_with_offset,
+       "SELECT * FROM UNNEST(a) WITH OFFSET", R"("with_offset":true)"},
+      {"supports_with_ordinality", &DialectFeatures::supports_with_ordinality, "SELECT * FROM f(1) WITH ORDINALITY",
+       R"("with_ordinality":true)"},
+      {"supports_pivot", &DialectFeatures::supports_pivot, "SELECT * FROM t PIVOT (sum(a) FOR b IN (1))",
+       R"({"Pivot":)"},
+      {"supports_unpivot", &DialectFeatures::supports_unpivot, "SELECT * FROM t UNPIVOT (a FOR b IN (c))",
+       R"({"Unpivot":)"},
+      {"supports_describe_as_table", &DialectFeatures::supports_describe_as_table, "SELECT * FROM (DESCRIBE t)",
+       R"({"ShowRef":)"},
+      {"supports_bare_from_values", &DialectFeatures::supports_bare_from_values, "SELECT * FROM VALUES (1) AS v(a)",
+       R"("BareValues")"},
+      {"supports_json_table", &DialectFeatures::supports_json_table,
+       "SELECT * FROM JSON_TABLE('[]', '$' COLUMNS (a INT PATH '$')) AS j", R"({"JsonTable":)"},
+      {"supports_xmltable", &DialectFeatures::supports_xmltable,
+       "SELECT * FROM XMLTABLE('/a' PASSING x COLUMNS a INT PATH 'a')", R"({"XmlTable":)"},
+      {"supports_table_expression", &DialectFeatures::supports_table_expression, "SELECT * FROM TABLE(x)",
+       R"({"TableExpr":)"},
+      {"supports_match_recognize", &DialectFeatures::supports_match_recognize,
+       "SELECT * FROM t MATCH_RECOGNIZE (PATTERN (a) DEFINE a AS true)", R"({"MatchRecognize":)"},
+      {"supports_openjson", &DialectFeatures::supports_openjson, "SELECT * FROM OPENJSON(x)", R"({"OpenJson":)"},
+      {"supports_returning", &DialectFeatures::supports_returning, "DELETE FROM t RETURNING a", {}},
+      {"supports_on_conflict", &DialectFeatures::supports_on_conflict,
+       "INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING", {}},
+      {"supports_on_duplicate_key_update", &DialectFeatures::supports_on_duplicate_key_update,
+       "INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1", {}},
+  };
+  for (const Row& row : rows)
+    for (const DialectName& d : DIALECTS)
+      EXPECT_EQ(features_of(d.dialect).*row.flag, reads(d.dialect, row.sql, row.as)) << row.member << " in " << d.name;
+}
+
+// The type words a target keeps (TargetTypeWords) are the engine's meaning,
+// which no grammar shows where it is clear; where a word is kept, the
+// target's grammar reads it, as the tree's type or as a name the engine
+// resolves itself (bigquery's and mssql's DATETIME, which the read-back then
+// refuses rather than write another type). A word kept where the grammar
+// reads no such type fails here.
+TEST(TargetTypeWords, KeptWordsReadInEachGrammar) {
+  struct Row {
+    const char* member;
+    bool TargetTypeWords::*kept;
+    const char* sql;
+    std::string_view as;
+  };
+  const Row rows[] = {
+      {"int_word", &TargetTypeWords::int_word, "CREATE TABLE t (a INT)", R"("spelling":"Int")"},
+      {"sized_lobs", &TargetTypeWords::sized_lobs, "CREATE TABLE t (a TINYTEXT)", R"("spelling":"TinyText")"},
+      {"national", &TargetTypeWords::national, "CREATE TABLE t (a NATIONAL CHARACTER VARYING(3))",
+       R"("spelling":"NationalCharacterVarying")"},
+      {"datetime", &TargetTypeWords::datetime, "CREATE TABLE t (a DATETIME)", R"("spelling":"Datetime")"},
+      {"varbinary", &TargetTypeWords::varbinary, "CREATE TABLE t (a VARBINARY(3))", R"("spelling":"Varbinary")"},
+  };
+  for (const Row& row : rows)
+    for (const DialectName& d : DIALECTS)
+      if (target_type_words(d.dialect).*row.kept)
+        EXPECT_TRUE(reads(d.dialect, row.sql, row.as) || reads(d.dialect, row.sql, R"({"UserDefined":)"))
+            << row.member << " in " << d.name;
+}
+
 // The rows of the spelling table whose test is the dialect's grammar (the
 // others name what an engine reads beside it): each reads its spelling as
 // the node the row names, a name or one string literal.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/pivot.h"
 #include "syntax/dialect/dialect_list.h"
@@ -29,9 +30,9 @@ TEST(AbsentForms, AbsentFormRefusesAtTheCurrentToken) {
   Arena arena;
   Parser p("x y", Dialect::Ansi, grammar_of(Dialect::Ansi), arena, 128, false, false, false);
   ASSERT_TRUE(p.peek().has_value());
-  Result<Expr> absent = absent_in_dialect<"a test form", Result<Expr>>(p);
+  Result<Expr> absent = absent_in_dialect<expect::ALIAS, Result<Expr>>(p);
   ASSERT_FALSE(absent.has_value());
-  EXPECT_EQ(absent.error().expected(), "a test form");
+  EXPECT_EQ(absent.error().expected(), "an alias");
   EXPECT_EQ(absent.error().span().start, 0u);
 }
 

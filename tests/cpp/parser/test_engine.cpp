@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/starts.h"
 #include "syntax/json/writer.h"
@@ -84,7 +85,7 @@ TEST(TokenPrimitives, ExpectPhrasesAndFoundText) {
   Fixture f("select 'it''s'");
   Parser& p = f.p;
   ASSERT_TRUE(*p.eat_keyword(KW_SELECT));
-  Result<void> r = p.expect_punct(PunctuationKind::LParen, "`(` to open the list");
+  Result<void> r = p.expect_punct(PunctuationKind::LParen, expect::OPEN_LIST);
   ASSERT_FALSE(r);
   EXPECT_EQ(describe(r.error()), "`(` to open the list | 'it''s' | 7..14 | 13");
   Result<void> c = p.expect_contextual_keyword(KW_DEPENDS);
@@ -105,7 +106,7 @@ TEST(TokenPrimitives, LexicalErrorAheadDoesNotDisturbCurrentToken) {
 
 TEST(TokenPrimitives, ErrorExpectedAtLexicalErrorUsesTheLexicalMessage) {
   Fixture f("'abc");
-  ParseError e = f.p.error_expected("an identifier");
+  ParseError e = f.p.error_expected(expect::IDENTIFIER);
   EXPECT_EQ(describe(e), "a well-formed SQL token | unterminated string literal | 0..4 | 0");
   EXPECT_EQ(e.message(), "expected a well-formed SQL token, found unterminated string literal at bytes 0..4");
 }
@@ -169,9 +170,9 @@ TEST(TokenPrimitives, StringLiteralNodes) {
   EXPECT_EQ(lit->meta.span, (Span{0, 3}));
   EXPECT_EQ(lit->meta.node_id.value, 1u);
   EXPECT_FALSE(*f.p.eat_string_literal());
-  Result<Literal> r = f.p.expect_string_literal("a path string");
+  Result<Literal> r = f.p.expect_string_literal(expect::STRING_LITERAL_JSON_TABLE_PATH);
   ASSERT_FALSE(r);
-  EXPECT_EQ(describe(r.error()), "a path string | b | 4..5 | 13");
+  EXPECT_EQ(describe(r.error()), "a string-literal JSON_TABLE path | b | 4..5 | 13");
 }
 
 TEST(TokenPrimitives, RowOrRows) {
@@ -310,7 +311,7 @@ TEST(FlagScope, RestoresOnEveryExit) {
   Parser& p = f.p;
   auto failing = [](Parser& q) -> Result<int> {
     FlagScope s(q.restrict_and_or, true);
-    return Fail(q.error_expected("an expression"));
+    return Fail(q.error_expected(expect::EXPRESSION));
   };
   EXPECT_FALSE(failing(p));
   EXPECT_FALSE(p.restrict_and_or);

@@ -1,5 +1,6 @@
 // Operands: literals, strings joined across lines, parameters, positional
 // columns, session variables, names, parenthesised forms and constructors.
+#include "frontend/parser/expected/texts.h"
 #include "test_expr_harness.h"
 
 #include "frontend/parser/expr/support.h"
@@ -210,7 +211,7 @@ TEST(ExprAtoms, ConstantValues) {
 
 TEST(ExprAtoms, ParenthesizedSubqueryOperand) {
   auto exists = [](Parser& p) -> Result<Expr> {
-    Query q = TRY(parse_parenthesized_subquery(p, "`(` after `EXISTS`", "`)` to close the `EXISTS` subquery"));
+    Query q = TRY(parse_parenthesized_subquery(p, expect::OPEN_AFTER_EXISTS, expect::CLOSE_EXISTS_SUBQUERY));
     Span span = q.meta.span;
     return Expr{Expr::Subquery{box<Query>(p.arena(), std::move(q)), Meta{span, p.next_node_id()}}};
   };
@@ -223,8 +224,8 @@ TEST(ExprAtoms, ParenthesizedSubqueryOperand) {
   EXPECT_EQ(with_parser(Dialect::Lenient, "(SELECT 1", exists),
             "error: expected `)` to close the `EXISTS` subquery, found end of input at bytes 9..9");
   EXPECT_EQ(with_parser(Dialect::Lenient, "(SELECT 1", [](Parser& p) -> Result<Expr> {
-              TRY(parse_parenthesized_subquery(p, "`[` or `(` after `ARRAY`", "`)` to close the array subquery"));
-              return Fail(p.error_expected("nothing"));
+              TRY(parse_parenthesized_subquery(p, expect::LBRACKET_OR_LPAREN_AFTER_ARRAY, expect::CLOSE_ARRAY_SUBQUERY));
+              return Fail(p.error_expected(expect::EXPRESSION));
             }),
             "error: expected `)` to close the array subquery, found end of input at bytes 9..9");
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
@@ -43,7 +44,7 @@ TEST(Identifiers, QuotedForms) {
   };
   for (const Case& c : cases) {
     Fixture f(c.sql, c.dialect);
-    Result<Ident> id = parse_identifier(f.p, f.p.features().reserved_identifiers, "an identifier");
+    Result<Ident> id = parse_identifier(f.p, f.p.features().reserved_identifiers, expect::IDENTIFIER);
     ASSERT_TRUE(id) << c.sql << ": " << id.error().message();
     EXPECT_EQ(text_of(f.p, id->sym), c.text) << c.sql;
     EXPECT_EQ(id->quote, c.quote) << c.sql;
@@ -53,12 +54,12 @@ TEST(Identifiers, QuotedForms) {
 
 TEST(Identifiers, UnicodeEscapeClauseExtendsTheSpan) {
   Fixture f("U&\"d!0061t\" UESCAPE '!'");
-  Result<Ident> id = parse_identifier(f.p, f.p.features().reserved_identifiers, "an identifier");
+  Result<Ident> id = parse_identifier(f.p, f.p.features().reserved_identifiers, expect::IDENTIFIER);
   ASSERT_TRUE(id) << id.error().message();
   EXPECT_EQ(text_of(f.p, id->sym), "dat");
   EXPECT_EQ(id->meta.span, (Span{0, 23}));
   Fixture bad("U&\"\\D800\"");
-  Result<Ident> e = parse_identifier(bad.p, bad.p.features().reserved_identifiers, "an identifier");
+  Result<Ident> e = parse_identifier(bad.p, bad.p.features().reserved_identifiers, expect::IDENTIFIER);
   ASSERT_FALSE(e);
   EXPECT_EQ(describe(e.error()), "a well-formed SQL token | invalid escape sequence in string literal | 0..9");
   EXPECT_EQ(e.error().kind(), lexical_error_kind(LexErrorKind::InvalidEscapeSequence));
@@ -67,9 +68,9 @@ TEST(Identifiers, UnicodeEscapeClauseExtendsTheSpan) {
 TEST(Identifiers, SymbolsOfQuotedKeywords) {
   Fixture f("\"select\" \"Select\" name");
   const KeywordSet none{};
-  Ident a = *parse_identifier(f.p, none, "an identifier");
-  Ident b = *parse_identifier(f.p, none, "an identifier");
-  Ident c = *parse_identifier(f.p, none, "an identifier");
+  Ident a = *parse_identifier(f.p, none, expect::IDENTIFIER);
+  Ident b = *parse_identifier(f.p, none, expect::IDENTIFIER);
+  Ident c = *parse_identifier(f.p, none, expect::IDENTIFIER);
   EXPECT_EQ(a.sym, keyword_symbol(KW_SELECT));
   EXPECT_EQ(b.sym, 895u);
   EXPECT_EQ(c.sym, keyword_symbol(KW_NAME));
@@ -77,12 +78,12 @@ TEST(Identifiers, SymbolsOfQuotedKeywords) {
 
 TEST(Identifiers, RefusedAndMissing) {
   Fixture f("from");
-  Result<Ident> r = parse_identifier(f.p, f.p.features().reserved_identifiers, "an identifier");
+  Result<Ident> r = parse_identifier(f.p, f.p.features().reserved_identifiers, expect::IDENTIFIER);
   ASSERT_FALSE(r);
   EXPECT_EQ(describe(r.error()), "an identifier | from | 0..4");
   EXPECT_EQ(f.p.position(), 0u);
   Fixture g("1");
-  EXPECT_EQ(describe(parse_identifier(g.p, {}, "a name").error()), "a name | 1 | 0..1");
+  EXPECT_EQ(describe(parse_identifier(g.p, {}, expect::ALIAS).error()), "an alias | 1 | 0..1");
 }
 
 TEST(QualifiedNames, Parts) {

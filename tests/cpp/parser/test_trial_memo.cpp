@@ -8,6 +8,7 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/engine/trial.h"
+#include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/ast/all_types.h"
@@ -52,12 +53,12 @@ TEST(TrialMemo, RecordReplaces) {
 TEST(TrialMemo, KeepsTheErrorAcrossGrowth) {
   TrialMemo memo;
   memo.record(key(0, TrialKind::LimitFetch),
-              TrialOutcome(4, 0, error_at_texts(1, 2, "a row count", "x")));
+              TrialOutcome(4, 0, error_at_texts(1, 2, expect::ROW_COUNT_AFTER_IGNORE, "x")));
   for (uint64_t i = 1; i < 1000; ++i) memo.record(key(i), TrialOutcome(uint32_t(i)));
   std::optional<TrialHit> hit = memo.find(key(0, TrialKind::LimitFetch));
   ASSERT_TRUE(hit);
   ASSERT_NE(hit->error, nullptr);
-  EXPECT_EQ(hit->error->message(), "expected a row count, found x at bytes 1..2");
+  EXPECT_EQ(hit->error->message(), "expected a row count after `IGNORE`, found x at bytes 1..2");
   EXPECT_EQ(hit->ids, 4u);
   for (uint64_t i = 1; i < 1000; ++i) ASSERT_EQ(memo.find(key(i))->ids, i);
 }
@@ -74,10 +75,10 @@ TEST(TrialMemo, ARecordBelowTheFloorIsNotMade) {
 
 TEST(TrialMemo, AFullTableForgetsTheDeadRecordsBeforeItGrows) {
   TrialMemo memo;
-  memo.record(key(0, TrialKind::LimitFetch), TrialOutcome(4, 0, error_at_texts(1, 2, "a row count", "x")));
+  memo.record(key(0, TrialKind::LimitFetch), TrialOutcome(4, 0, error_at_texts(1, 2, expect::ROW_COUNT_AFTER_IGNORE, "x")));
   // Each record dies once the floor passes it: the table keeps its first size.
   for (uint64_t i = 1; i < 100000; ++i) {
-    memo.record(key(i, TrialKind::LimitFetch), TrialOutcome(uint32_t(i), 0, error_at_texts(1, 2, "a", "b")), i);
+    memo.record(key(i, TrialKind::LimitFetch), TrialOutcome(uint32_t(i), 0, error_at_texts(1, 2, expect::ALIAS, "b")), i);
   }
   EXPECT_EQ(memo.capacity(), 64u);
   EXPECT_FALSE(memo.find(key(0, TrialKind::LimitFetch)));
@@ -85,14 +86,14 @@ TEST(TrialMemo, AFullTableForgetsTheDeadRecordsBeforeItGrows) {
   ASSERT_TRUE(last);
   EXPECT_EQ(last->ids, 99999u);
   ASSERT_NE(last->error, nullptr);
-  EXPECT_EQ(last->error->message(), "expected a, found b at bytes 1..2");
+  EXPECT_EQ(last->error->message(), "expected an alias, found b at bytes 1..2");
 }
 
 TEST(TrialMemo, TheLiveRecordsKeepTheirOutcomesThroughForgetting) {
   TrialMemo memo;
   for (uint64_t i = 0; i < 1000; ++i) {
     std::optional<ParseError> error;
-    if (i % 3 == 0) error = error_at_texts(uint32_t(i), uint32_t(i + 1), "a row count", "x");
+    if (i % 3 == 0) error = error_at_texts(uint32_t(i), uint32_t(i + 1), expect::ROW_COUNT_AFTER_IGNORE, "x");
     memo.record(key(i), TrialOutcome(uint32_t(i), 1, std::move(error)), 0);
   }
   // From position 500 on, the records made below it are dead.
@@ -240,7 +241,7 @@ TEST(Trial, ATrialThatMetTheLimitServesItsOwnDepthOnly) {
   {
     Trial trial(p, TrialKind::LimitBy);
     descend(p, 5);  // refused at the fourth level
-    trial.remember(p.error_expected("x"));
+    trial.remember(p.error_expected(expect::ALIAS));
   }
   EXPECT_EQ(p.recursion_reach(), UINT64_MAX);
   {

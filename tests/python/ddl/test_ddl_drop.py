@@ -7,6 +7,7 @@ import pytest
 import korvel
 from object_trees import assert_renders, by_id, error, names, payload, statements
 from tree_compare import round_trip_fault
+from helpers import own_sym, word_sym
 
 KINDS = "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUENCE`, `MACRO`, or `TRIGGER`"
 
@@ -40,19 +41,19 @@ def test_drop_routine_takes_one_id():
 
 @pytest.mark.parametrize("sql, variant, record", [
     ("DROP TEMPORARY SECRET IF EXISTS s FROM local", "DropSecret",
-     {"persistence": "Temporary", "if_exists": True, "name": {"sym": 895, "quote": "None", "meta": "32-33#1"},
-      "storage": {"sym": 408, "quote": "None", "meta": "39-44#2"}, "meta": "0-44#3"}),
+     {"persistence": "Temporary", "if_exists": True, "name": {"sym": own_sym(0), "quote": "None", "meta": "32-33#1"},
+      "storage": {"sym": word_sym("local"), "quote": "None", "meta": "39-44#2"}, "meta": "0-44#3"}),
     ("DROP PERSISTENT SECRET s", "DropSecret",
-     {"persistence": "Persistent", "if_exists": False, "name": {"sym": 895, "quote": "None", "meta": "23-24#1"},
+     {"persistence": "Persistent", "if_exists": False, "name": {"sym": own_sym(0), "quote": "None", "meta": "23-24#1"},
       "storage": None, "meta": "0-24#2"}),
     ("DROP SPATIAL REFERENCE SYSTEM IF EXISTS 4120", "DropSpatialReferenceSystem",
      {"if_exists": True, "srid": {"kind": "Integer", "meta": "40-44#1"}, "meta": "0-44#2"}),
     ("DROP RESOURCE GROUP g FORCE", "DropResourceGroup",
-     {"name": {"sym": 287, "quote": "None", "meta": "20-21#1"}, "force": True, "meta": "0-27#2"}),
+     {"name": {"sym": word_sym("g"), "quote": "None", "meta": "20-21#1"}, "force": True, "meta": "0-27#2"}),
     ("DROP SERVER IF EXISTS s", "DropServer",
-     {"if_exists": True, "name": {"sym": 895, "quote": "None", "meta": "22-23#1"}, "meta": "0-23#2"}),
+     {"if_exists": True, "name": {"sym": own_sym(0), "quote": "None", "meta": "22-23#1"}, "meta": "0-23#2"}),
     ("DROP EVENT IF EXISTS e", "DropEvent",
-     {"if_exists": True, "name": [{"sym": 895, "quote": "None", "meta": "21-22#1"}], "meta": "0-22#2"}),
+     {"if_exists": True, "name": [{"sym": own_sym(0), "quote": "None", "meta": "21-22#1"}], "meta": "0-22#2"}),
 ])
 def test_special_kinds(sql, variant, record):
     (stmt,) = statements(sql)
@@ -64,9 +65,9 @@ def test_special_kinds(sql, variant, record):
 # The type stops before LANGUAGE: INT has no free-word reading. The
 # reference spans from TRANSFORM, the statement from DROP.
 @pytest.mark.parametrize("sql, language, canonical", [
-    ("DROP TRANSFORM FOR INT LANGUAGE l", {"sym": 895, "quote": "None", "meta": "32-33#2"},
+    ("DROP TRANSFORM FOR INT LANGUAGE l", {"sym": own_sym(0), "quote": "None", "meta": "32-33#2"},
      "DROP TRANSFORM FOR INTEGER LANGUAGE l"),
-    ("DROP TRANSFORM FOR int LANGUAGE sql", {"sym": 715, "quote": "None", "meta": "32-35#2"},
+    ("DROP TRANSFORM FOR int LANGUAGE sql", {"sym": word_sym("sql"), "quote": "None", "meta": "32-35#2"},
      "DROP TRANSFORM FOR INTEGER LANGUAGE sql"),
 ])
 def test_drop_transform_for_a_reserved_type_word(sql, language, canonical):

@@ -5,6 +5,7 @@ DEPENDS ON EXTENSION: trees, node ids, error texts and rendering.
 import pytest
 
 from object_trees import assert_renders, by_id, error, payload, statements
+from helpers import own_sym
 
 
 @pytest.mark.parametrize("sql, options", [
@@ -28,7 +29,7 @@ def test_create_extension_ids():
 @pytest.mark.parametrize("sql, action", [
     ("ALTER EXTENSION e UPDATE", {"Update": {"version": None, "meta": "18-24#2"}}),
     ("ALTER EXTENSION e UPDATE TO b", {"Update": {"version": {"Word": {
-        "word": {"sym": 896, "quote": "None", "meta": "28-29#2"}, "meta": "28-29#3"}}, "meta": "18-29#4"}}),
+        "word": {"sym": own_sym(1), "quote": "None", "meta": "28-29#2"}, "meta": "28-29#3"}}, "meta": "18-29#4"}}),
 ])
 def test_alter_extension_update(sql, action):
     assert payload(sql)[1]["action"] == action

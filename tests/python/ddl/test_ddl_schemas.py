@@ -8,6 +8,7 @@ import pytest
 import korvel
 from object_trees import assert_renders, by_id, error, names, payload, statements
 from tree_compare import round_trip_fault
+from helpers import own_sym, word_sym
 
 ELEMENT = "an admissible `CREATE SCHEMA` element (CREATE TABLE/VIEW/INDEX/SEQUENCE/TRIGGER or GRANT)"
 END_ELEMENT = ("the end of the statement: a `CREATE SCHEMA` element must be a "
@@ -139,12 +140,12 @@ def test_create_database(dialect, sql, record):
 @pytest.mark.parametrize("sql, options", [
     ("ALTER DATABASE db1 CHARACTER SET = c1 COLLATE c2",
      [{"CharacterSet": {"default": False, "keyword": "CharacterSet", "equals": True,
-                        "charset": {"sym": 896, "quote": "None", "meta": "35-37#2"}, "meta": "19-37#3"}},
+                        "charset": {"sym": own_sym(1), "quote": "None", "meta": "35-37#2"}, "meta": "19-37#3"}},
       {"Collate": {"default": False, "equals": False,
-                   "collation": {"sym": 897, "quote": "None", "meta": "46-48#4"}, "meta": "38-48#5"}}]),
+                   "collation": {"sym": own_sym(2), "quote": "None", "meta": "46-48#4"}, "meta": "38-48#5"}}]),
     ("ALTER DATABASE db1 DEFAULT CHARSET binary",
      [{"CharacterSet": {"default": True, "keyword": "Charset", "equals": False,
-                        "charset": {"sym": 54, "quote": "None", "meta": "35-41#2"}, "meta": "19-41#3"}}]),
+                        "charset": {"sym": word_sym("binary"), "quote": "None", "meta": "35-41#2"}, "meta": "19-41#3"}}]),
     ("ALTER DATABASE db1 ENCRYPTION = 'Y' READ ONLY = 1 READ ONLY 0 READ ONLY DEFAULT",
      [{"Encryption": {"default": False, "equals": True, "value": {"kind": "String", "meta": "32-35#2"},
                       "meta": "19-35#3"}},

@@ -6,6 +6,7 @@ import pytest
 
 import korvel
 from object_trees import assert_renders, by_id, error, payload, statements
+from helpers import own_sym
 
 
 def kinds(options):
@@ -174,7 +175,7 @@ def test_resource_group_errors(sql, expected):
     ("ALTER INSTANCE RELOAD TLS", {"ReloadTls": {"channel": None, "no_rollback_on_error": False,
                                                  "meta": "15-25#1"}}),
     ("ALTER INSTANCE RELOAD TLS FOR CHANNEL c1 NO ROLLBACK ON ERROR", {"ReloadTls": {
-        "channel": {"sym": 895, "quote": "None", "meta": "38-40#1"}, "no_rollback_on_error": True,
+        "channel": {"sym": own_sym(0), "quote": "None", "meta": "38-40#1"}, "no_rollback_on_error": True,
         "meta": "15-61#2"}}),
 ])
 def test_alter_instance(sql, action):

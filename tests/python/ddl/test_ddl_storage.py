@@ -7,6 +7,7 @@ import pytest
 
 import korvel
 from object_trees import assert_renders, by_id, error, payload, statements
+from helpers import own_sym
 
 FULL = ("CREATE TABLESPACE ts ADD DATAFILE 'ts.ibd' USE LOGFILE GROUP lg "
         "INITIAL_SIZE = 64M, AUTOEXTEND_SIZE 4M ENGINE e")
@@ -81,7 +82,7 @@ def test_engine_name_written_as_a_string():
 
 
 @pytest.mark.parametrize("sql, action", [
-    ("ALTER TABLESPACE ts RENAME TO ts2", {"Rename": {"new_name": {"sym": 896, "quote": "None", "meta": "30-33#2"},
+    ("ALTER TABLESPACE ts RENAME TO ts2", {"Rename": {"new_name": {"sym": own_sym(1), "quote": "None", "meta": "30-33#2"},
                                                       "meta": "20-33#3"}}),
     ("ALTER TABLESPACE ts ADD DATAFILE 'f' INITIAL_SIZE 1M",
      {"AddDatafile": {"datafile": {"kind": "String", "meta": "33-36#2"},
@@ -95,7 +96,7 @@ def test_engine_name_written_as_a_string():
     ("ALTER UNDO TABLESPACE u SET INACTIVE", {"SetState": {"state": "Inactive", "options": [], "meta": "24-36#2"}}),
     ("ALTER UNDO TABLESPACE u SET ACTIVE ENGINE e",
      {"SetState": {"state": "Active", "options": [{"Engine": {
-         "storage": False, "equals": False, "name": {"sym": 896, "quote": "None", "meta": "42-43#2"},
+         "storage": False, "equals": False, "name": {"sym": own_sym(1), "quote": "None", "meta": "42-43#2"},
          "meta": "35-43#3"}}], "meta": "24-43#4"}}),
 ])
 def test_alter_tablespace_actions(sql, action):

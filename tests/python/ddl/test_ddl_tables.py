@@ -10,6 +10,7 @@ import korvel
 from ddl_trees import assert_renders, by_id, columns, create, option_names
 from query_trees import error, statements
 from tree_compare import reading_kept, round_trip_fault
+from helpers import own_sym
 
 # The ANSI-like dialects whose statement dispatch reaches CREATE TABLE.
 STANDARD = ["ansi", "bigquery", "redshift", "hive", "mssql", "clickhouse", "databricks", "snowflake"]
@@ -97,8 +98,8 @@ def test_column_without_type():
      "CREATE TABLE t (a INTEGER STORAGE DEFAULT)"),
     # Free words whose first is no reserved type word stay one type.
     ("CREATE TABLE t (a foo bar NOT NULL)",
-     {"Liberal": {"words": [{"sym": 895, "quote": "None", "meta": "18-21#6"},
-                            {"sym": 896, "quote": "None", "meta": "22-25#7"}], "args": [], "meta": "18-25#8"}},
+     {"Liberal": {"words": [{"sym": own_sym(0), "quote": "None", "meta": "18-21#6"},
+                            {"sym": own_sym(1), "quote": "None", "meta": "22-25#7"}], "args": [], "meta": "18-25#8"}},
      None, None, [{"NotNull": {"meta": "26-34#9"}}], "CREATE TABLE t (a foo bar NOT NULL)"),
 ])
 def test_reserved_type_word_stands_before_column_clauses(sql, data_type, storage, compression, constraints,

@@ -8,6 +8,7 @@ import pytest
 import korvel
 from object_trees import assert_renders, by_id, error, payload, statements
 from tree_compare import round_trip_fault
+from helpers import own_sym
 
 NO_OPTIONS = {"algorithm": None, "definer": None, "sql_security": None}
 
@@ -40,7 +41,7 @@ def test_create_view_flags(sql, flags):
     ("CREATE OR REPLACE ALGORITHM = UNDEFINED VIEW v AS SELECT 1", dict(NO_OPTIONS, algorithm="Undefined")),
     # The definer's id comes after the one the account reader took for the account.
     ("CREATE DEFINER = u SQL SECURITY DEFINER VIEW v AS SELECT 1",
-     {"algorithm": None, "definer": {"Account": {"user": {"sym": 895, "quote": "None", "meta": "17-18#1"},
+     {"algorithm": None, "definer": {"Account": {"user": {"sym": own_sym(0), "quote": "None", "meta": "17-18#1"},
                                                  "host": None, "meta": "7-18#3"}},
       "sql_security": "Definer"}),
 ])

@@ -8,6 +8,7 @@ Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 import pytest
 
 from standard_cases import error, relation, round_trips, select
+from helpers import own_sym, word_sym
 
 BQ = "bigquery"
 
@@ -31,14 +32,14 @@ def test_struct_without_fields():
 def test_struct_arguments_with_an_alias():
     c = item("SELECT STRUCT(1, 'a' AS b)")["StructConstructor"]["constructor"]
     assert [a["meta"] for a in c["args"]] == ["14-15#3", "17-25#7"]
-    assert c["args"][1]["alias"] == {"sym": 895, "quote": "None", "meta": "24-25#6"}
+    assert c["args"][1]["alias"] == {"sym": own_sym(0), "quote": "None", "meta": "24-25#6"}
     assert c["meta"] == "7-26#8"
 
 
 @pytest.mark.parametrize("sql, fields", [
     ("SELECT STRUCT<a INT64, b STRING>(1, 'x')",
-     [{"name": {"sym": 1, "quote": "None", "meta": "14-15#1"}, "ty": udt(895, 16, 21, 2), "meta": "14-21#4"},
-      {"name": {"sym": 896, "quote": "None", "meta": "23-24#5"}, "ty": udt(897, 25, 31, 6), "meta": "23-31#8"}]),
+     [{"name": {"sym": word_sym("a"), "quote": "None", "meta": "14-15#1"}, "ty": udt(895, 16, 21, 2), "meta": "14-21#4"},
+      {"name": {"sym": own_sym(1), "quote": "None", "meta": "23-24#5"}, "ty": udt(897, 25, 31, 6), "meta": "23-31#8"}]),
     ("SELECT STRUCT<INT64, STRING>(1, 'x')",
      [{"name": None, "ty": udt(895, 14, 19, 1), "meta": "14-19#3"},
       {"name": None, "ty": udt(896, 21, 27, 4), "meta": "21-27#6"}]),
@@ -102,11 +103,11 @@ def test_array_of_struct_type():
 
 @pytest.mark.parametrize("sql, alias, offset, offset_alias, meta", [
     ("SELECT * FROM UNNEST(a) AS x WITH OFFSET AS pos",
-     {"name": {"sym": 895, "quote": "None", "meta": "27-28#4"}, "columns": [], "spelling": "As", "meta": "27-28#5"},
-     True, {"sym": 896, "quote": "None", "meta": "44-47#6"}, "14-47#7"),
+     {"name": {"sym": own_sym(0), "quote": "None", "meta": "27-28#4"}, "columns": [], "spelling": "As", "meta": "27-28#5"},
+     True, {"sym": own_sym(1), "quote": "None", "meta": "44-47#6"}, "14-47#7"),
     ("SELECT * FROM UNNEST(a) x WITH Offset pos",
-     {"name": {"sym": 895, "quote": "None", "meta": "24-25#4"}, "columns": [], "spelling": "Bare", "meta": "24-25#5"},
-     True, {"sym": 896, "quote": "None", "meta": "38-41#6"}, "14-41#7"),
+     {"name": {"sym": own_sym(0), "quote": "None", "meta": "24-25#4"}, "columns": [], "spelling": "Bare", "meta": "24-25#5"},
+     True, {"sym": own_sym(1), "quote": "None", "meta": "38-41#6"}, "14-41#7"),
     ("SELECT * FROM UNNEST(a) WITH OFFSET", None, True, None, "14-35#4"),
     ("SELECT * FROM UNNEST(a)", None, False, None, "14-23#4"),
 ])
@@ -125,7 +126,7 @@ def test_unnest_with_no_expressions():
 def test_unnest_column_definitions():
     u = relation("SELECT * FROM UNNEST(a) AS (x INT64, y STRING)", BQ)["Unnest"]
     assert u["alias"] is None
-    assert u["column_defs"][1] == {"name": {"sym": 897, "quote": "None", "meta": "37-38#8"},
+    assert u["column_defs"][1] == {"name": {"sym": own_sym(2), "quote": "None", "meta": "37-38#8"},
                                    "data_type": udt(898, 39, 45, 9), "meta": "37-45#11"}
 
 
@@ -140,13 +141,13 @@ def test_unnest_alias_columns():
 def test_for_system_time_as_of():
     t = relation("SELECT * FROM t FOR SYSTEM_TIME AS OF x", BQ)["Table"]
     assert t["version"] == {"ForSystemTimeAsOf": {"point": {"Column": {
-        "name": [{"sym": 895, "quote": "None", "meta": "38-39#3"}], "meta": "38-39#4"}}, "meta": "16-39#5"}}
+        "name": [{"sym": own_sym(0), "quote": "None", "meta": "38-39#3"}], "meta": "38-39#4"}}, "meta": "16-39#5"}}
     assert (t["json_path"], t["meta"]) == ([], "14-39#6")
 
 
 def test_backquoted_name():
     t = relation("SELECT * FROM `project.dataset.table`", BQ)["Table"]
-    assert t["name"] == [{"sym": 895, "quote": "Backtick", "meta": "14-37#2"}]
+    assert t["name"] == [{"sym": own_sym(0), "quote": "Backtick", "meta": "14-37#2"}]
 
 
 def test_pivot_in_values_with_string_aliases():
@@ -161,7 +162,7 @@ def test_pivot_in_values_with_string_aliases():
 def test_pivot_over_an_enum_source_then_unpivot():
     u = relation("SELECT * FROM t PIVOT (SUM(x) FOR a IN e) UNPIVOT (v FOR n IN (c1, c2))", BQ)["Unpivot"]
     pivot = u["unpivot"]["source"]["Pivot"]
-    assert pivot["pivot"]["pivot_on"][0]["enum_source"] == {"sym": 897, "quote": "None", "meta": "39-40#13"}
+    assert pivot["pivot"]["pivot_on"][0]["enum_source"] == {"sym": own_sym(2), "quote": "None", "meta": "39-40#13"}
     assert [c["meta"] for c in u["unpivot"]["columns"]] == ["63-65#21", "67-69#24"]
     assert (pivot["pivot"]["meta"], pivot["meta"]) == ("14-41#15", "14-41#16")
     assert (u["unpivot"]["meta"], u["meta"]) == ("14-71#25", "14-71#26")

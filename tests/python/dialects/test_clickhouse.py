@@ -9,7 +9,7 @@ Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import load_document, own_sym, word_sym
 from standard_cases import error, query, round_trips, select, statements
 from query_trees import col, lit
 from big_stack import on_big_stack
@@ -25,11 +25,11 @@ def sym(name):
 
 @pytest.mark.parametrize("sql, limit_by, limit", [
     ("SELECT a FROM t ORDER BY a LIMIT 2 BY a",
-     {"limit": lit(33, 34, 12), "offset": None, "by": [col(1, 38, 39, 14)], "meta": "27-39#16"},
+     {"limit": lit(33, 34, 12), "offset": None, "by": [col(word_sym("a"), 38, 39, 14)], "meta": "27-39#16"},
      None),
     # a LIMIT BY and then the query's LIMIT
     ("SELECT a FROM t LIMIT 2 OFFSET 1 BY a, b LIMIT 10",
-     {"limit": lit(22, 23, 9), "offset": lit(31, 32, 11), "by": [col(1, 36, 37, 13), col(895, 39, 40, 15)],
+     {"limit": lit(22, 23, 9), "offset": lit(31, 32, 11), "by": [col(word_sym("a"), 36, 37, 13), col(own_sym(0), 39, 40, 15)],
       "meta": "16-40#17"},
      {"limit": lit(47, 49, 18), "offset": None, "syntax": "LimitOffset", "with_ties": None, "percent": None,
       "fetch_spelling": "FirstRows", "meta": "41-49#20"}),
@@ -80,8 +80,8 @@ def test_query_clause_refusals(sql, expected):
 
 def test_order_by_items():
     (first, second) = query("SELECT a FROM t ORDER BY a DESC NULLS FIRST, b", D)["order_by"]
-    assert first == {"expr": col(1, 25, 26, 9), "asc": False, "nulls_first": True, "using": None, "meta": "25-43#11"}
-    assert second == {"expr": col(895, 45, 46, 12), "asc": None, "nulls_first": None, "using": None,
+    assert first == {"expr": col(word_sym("a"), 25, 26, 9), "asc": False, "nulls_first": True, "using": None, "meta": "25-43#11"}
+    assert second == {"expr": col(own_sym(0), 45, 46, 12), "asc": None, "nulls_first": None, "using": None,
                       "meta": "45-46#14"}
 
 
@@ -119,20 +119,20 @@ def test_nested_failing_limit_subqueries_fail_where_the_innermost_does(n, expect
      {"QualifiedWildcard": {"name": [sym((758, "7-8#1"))], "options": None, "alias": None, "alias_spelling": "As",
                             "meta": "7-10#3"}}),
     ("SELECT a b FROM t",
-     {"Expr": {"expr": col(1, 7, 8, 1), "alias": sym((895, "9-10#3")), "alias_spelling": "Bare", "meta": "7-10#4"}}),
+     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((895, "9-10#3")), "alias_spelling": "Bare", "meta": "7-10#4"}}),
     ("SELECT a AS b FROM t",
-     {"Expr": {"expr": col(1, 7, 8, 1), "alias": sym((895, "12-13#3")), "alias_spelling": "As", "meta": "7-13#4"}}),
+     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((895, "12-13#3")), "alias_spelling": "As", "meta": "7-13#4"}}),
     # after AS every keyword is an alias
     ("SELECT 1 AS from FROM t",
      {"Expr": {"expr": lit(7, 8, 1), "alias": sym((280, "12-16#3")), "alias_spelling": "As", "meta": "7-16#4"}}),
     # no name and `=` follow: settings is an alias
     ("SELECT a settings FROM t",
-     {"Expr": {"expr": col(1, 7, 8, 1), "alias": sym((895, "9-17#3")), "alias_spelling": "Bare", "meta": "7-17#4"}}),
+     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((895, "9-17#3")), "alias_spelling": "Bare", "meta": "7-17#4"}}),
     # the query's clauses, not aliases
     ("SELECT a SETTINGS max_threads = 1",
-     {"Expr": {"expr": col(1, 7, 8, 1), "alias": None, "alias_spelling": "As", "meta": "7-8#3"}}),
+     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": None, "alias_spelling": "As", "meta": "7-8#3"}}),
     ("SELECT a FORMAT JSON",
-     {"Expr": {"expr": col(1, 7, 8, 1), "alias": None, "alias_spelling": "As", "meta": "7-8#3"}}),
+     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": None, "alias_spelling": "As", "meta": "7-8#3"}}),
 ])
 def test_select_items(sql, item):
     assert select(sql, D)["projection"] == [item]

@@ -11,7 +11,7 @@ import pytest
 
 import korvel
 
-from helpers import col, lit
+from helpers import col, lit, own_sym, word_sym
 from mysql_helpers import error, item, query, render, select, statement, statements
 from tree_compare import round_trip_fault
 
@@ -70,8 +70,8 @@ def test_limit_count_must_be_an_integer_or_placeholder(count):
 
 @pytest.mark.parametrize("sql, locking", [
     ("SELECT * FROM t FOR UPDATE OF t, u SKIP LOCKED",
-     {"strength": "Update", "of": [[{"sym": 758, "quote": "None", "meta": "30-31#7"}],
-                                   [{"sym": 895, "quote": "None", "meta": "33-34#8"}]],
+     {"strength": "Update", "of": [[{"sym": word_sym("t"), "quote": "None", "meta": "30-31#7"}],
+                                   [{"sym": own_sym(0), "quote": "None", "meta": "33-34#8"}]],
       "wait": "SkipLocked", "spelling": "Modern", "meta": "16-46#9"}),
     ("SELECT 1 FOR SHARE NOWAIT",
      {"strength": "Share", "of": [], "wait": "NoWait", "spelling": "Modern", "meta": "9-25#6"}),
@@ -103,7 +103,7 @@ def test_select_modifiers():
 
 def test_group_by_with_rollup_folds_the_elements():
     (rollup,) = select("SELECT a, b FROM t GROUP BY a, b WITH ROLLUP")["group_by"]
-    assert rollup == {"Rollup": {"exprs": [col(1, 28, 29, 10), col(895, 31, 32, 13)],
+    assert rollup == {"Rollup": {"exprs": [col(word_sym("a"), 28, 29, 10), col(own_sym(0), 31, 32, 13)],
                                  "spelling": "WithRollup", "meta": "28-44#16"}}
 
 
@@ -142,7 +142,7 @@ def test_operand_errors(sql, expected):
 ])
 def test_sort_items(sql, asc, nulls_first, meta):
     (sort,) = query(sql)["order_by"]
-    assert sort == {"expr": col(1, 25, 26, 9), "asc": asc, "using": None, "nulls_first": nulls_first,
+    assert sort == {"expr": col(word_sym("a"), 25, 26, 9), "asc": asc, "using": None, "nulls_first": nulls_first,
                     "meta": meta}
 
 
@@ -167,11 +167,11 @@ def test_sort_set_operation_and_cte_errors(sql, expected):
 
 def test_sort_items_of_calls_and_windows():
     call = item("f(a ORDER BY b DESC NULLS FIRST)")["Function"]["call"]
-    assert call["order_by"] == [{"expr": col(896, 20, 21, 5), "asc": False, "using": None,
+    assert call["order_by"] == [{"expr": col(own_sym(1), 20, 21, 5), "asc": False, "using": None,
                                  "nulls_first": True, "meta": "20-38#7"}]
     over = item("ROW_NUMBER() OVER (ORDER BY a NULLS LAST)")["Function"]["call"]["over"]
     assert over["Inline"]["definition"]["order_by"] == [
-        {"expr": col(1, 35, 36, 2), "asc": None, "using": None, "nulls_first": False, "meta": "35-47#4"}]
+        {"expr": col(word_sym("a"), 35, 36, 2), "asc": None, "using": None, "nulls_first": False, "meta": "35-47#4"}]
 
 
 def test_union_all_binds_looser_than_intersect():
@@ -201,7 +201,7 @@ def test_mysql_operators(sql, op):
 
 def test_not_before_a_keyword_operator_negates_the_operation():
     assert item("a NOT REGEXP b") == {"UnaryOp": {"op": "Not", "expr": {"BinaryOp": {
-        "left": col(1, 7, 8, 1), "op": {"Regexp": "Regexp"}, "right": col(895, 20, 21, 3),
+        "left": col(word_sym("a"), 7, 8, 1), "op": {"Regexp": "Regexp"}, "right": col(own_sym(0), 20, 21, 3),
         "meta": "7-21#5"}}, "meta": "7-21#6"}}
 
 
@@ -342,7 +342,7 @@ def test_qualified_wildcards_drop_the_column_node():
 
 def test_aliases():
     a, b = select("SELECT a AS 'x', b c FROM t")["projection"]
-    assert (a["Expr"]["alias"], a["Expr"]["alias_spelling"]) == ({"sym": 895, "quote": "Single", "meta": "12-15#3"},
+    assert (a["Expr"]["alias"], a["Expr"]["alias_spelling"]) == ({"sym": own_sym(0), "quote": "Single", "meta": "12-15#3"},
                                                                  "As")
     assert (b["Expr"]["alias_spelling"], b["Expr"]["meta"]) == ("Bare", "17-20#8")
     assert error("SELECT a AS from") == ("an alias", "from", 12, 16)
@@ -351,19 +351,19 @@ def test_aliases():
 # MySQL has no user-defined types: a string after a name (or any operand) in a
 # select item is its alias; before a real mysql type word it stays a typed literal.
 @pytest.mark.parametrize("sql, variant, alias, canonical", [
-    ("SELECT a 'x' FROM t", "Column", {"sym": 895, "quote": "Single", "meta": "9-12#8"}, "SELECT a AS 'x' FROM t"),
-    ('SELECT a "x" FROM t', "Column", {"sym": 895, "quote": "Double", "meta": "9-12#8"}, 'SELECT a AS "x" FROM t'),
-    ("SELECT `a` 'x'", "Column", {"sym": 895, "quote": "Single", "meta": "11-14#8"}, "SELECT `a` AS 'x'"),
-    ("SELECT t.a 'x' FROM t", "Column", {"sym": 895, "quote": "Single", "meta": "11-14#10"},
+    ("SELECT a 'x' FROM t", "Column", {"sym": own_sym(0), "quote": "Single", "meta": "9-12#8"}, "SELECT a AS 'x' FROM t"),
+    ('SELECT a "x" FROM t', "Column", {"sym": own_sym(0), "quote": "Double", "meta": "9-12#8"}, 'SELECT a AS "x" FROM t'),
+    ("SELECT `a` 'x'", "Column", {"sym": own_sym(0), "quote": "Single", "meta": "11-14#8"}, "SELECT `a` AS 'x'"),
+    ("SELECT t.a 'x' FROM t", "Column", {"sym": own_sym(0), "quote": "Single", "meta": "11-14#10"},
      "SELECT t.a AS 'x' FROM t"),
-    ("SELECT b + a 'x' FROM t", "BinaryOp", {"sym": 896, "quote": "Single", "meta": "13-16#11"},
+    ("SELECT b + a 'x' FROM t", "BinaryOp", {"sym": own_sym(1), "quote": "Single", "meta": "13-16#11"},
      "SELECT b + a AS 'x' FROM t"),
-    ("SELECT f(3) 'x' FROM t", "Function", {"sym": 896, "quote": "Single", "meta": "12-15#13"},
+    ("SELECT f(3) 'x' FROM t", "Function", {"sym": own_sym(1), "quote": "Single", "meta": "12-15#13"},
      "SELECT f(3) AS 'x' FROM t"),
     ("SELECT DATE '2020-01-01'", "Literal", None, "SELECT DATE '2020-01-01'"),
     # A backslash escape stays as written in the alias, and renders so.
-    ("SELECT E'a\\'b'", "Column", {"sym": 896, "quote": "Single", "meta": "8-14#8"}, "SELECT E AS 'a\\'b'"),
-    ('SELECT a "x\\"y"', "Column", {"sym": 895, "quote": "Double", "meta": "9-15#8"}, 'SELECT a AS "x\\"y"'),
+    ("SELECT E'a\\'b'", "Column", {"sym": own_sym(1), "quote": "Single", "meta": "8-14#8"}, "SELECT E AS 'a\\'b'"),
+    ('SELECT a "x\\"y"', "Column", {"sym": own_sym(0), "quote": "Double", "meta": "9-15#8"}, 'SELECT a AS "x\\"y"'),
     ("SELECT TINYINT '1'", "Cast", None, "SELECT TINYINT '1'"),
     ("SELECT CHAR(5) 'x'", "Cast", None, "SELECT CHARACTER(5) 'x'"),
 ])

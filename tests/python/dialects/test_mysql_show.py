@@ -11,7 +11,7 @@ mysql_helpers.py).
 import pytest
 
 import korvel
-from helpers import ident
+from helpers import ident, own_sym, word_sym
 from mysql_helpers import error, statement
 
 from tree_compare import round_trip_fault
@@ -59,7 +59,7 @@ def test_show_full_columns_tree():
     assert stmt["meta"] == "0-24#4"
     assert stmt["show"] == {"target": {"Columns": {
         "extended": False, "full": True, "spelling": "Columns",
-        "table": {"keyword": "From", "name": [ident(758, 23, 24, 1)], "meta": "18-24#2"},
+        "table": {"keyword": "From", "name": [ident(word_sym("t"), 23, 24, 1)], "meta": "18-24#2"},
         "database": None, "filter": None, "meta": "0-24#3"}}, "meta": "0-24#5"}
 
 
@@ -82,7 +82,7 @@ def test_show_errors(sql, expected):
 
 def test_a_backquoted_tables_is_a_setting_name():
     session = statement("SHOW `TABLES`")["Session"]["session"]
-    assert session == {"Show": {"target": {"Named": {"name": [ident(895, 5, 13, 1, "Backtick")], "meta": "5-13#2"}},
+    assert session == {"Show": {"target": {"Named": {"name": [ident(own_sym(0), 5, 13, 1, "Backtick")], "meta": "5-13#2"}},
                                 "verbose": False, "meta": "0-13#3"}}
 
 
@@ -105,16 +105,16 @@ def test_show_grants_for_an_account_using_roles():
 
 @pytest.mark.parametrize("sql, expected", [
     ("SHOW GRANTS", {"user": None, "using_roles": [], "meta": "0-11#1"}),
-    ("SHOW PROCEDURE CODE p", {"kind": "Procedure", "name": [ident(534, 20, 21, 1)], "meta": "0-21#2"}),
+    ("SHOW PROCEDURE CODE p", {"kind": "Procedure", "name": [ident(word_sym("p"), 20, 21, 1)], "meta": "0-21#2"}),
     ("SHOW FUNCTION CODE db.f",
-     {"kind": "Function", "name": [ident(895, 19, 21, 1), ident(896, 22, 23, 2)], "meta": "0-23#3"}),
+     {"kind": "Function", "name": [ident(own_sym(0), 19, 21, 1), ident(own_sym(1), 22, 23, 2)], "meta": "0-23#3"}),
     ("SHOW FUNCTION STATUS LIKE 'x%'",
      {"kind": "Function", "filter": {"Like": {"pattern": {"kind": "String", "meta": "26-30#1"}, "meta": "21-30#2"}},
       "meta": "0-30#3"}),
     ("SHOW TABLES IN db WHERE a",
      {"extended": False, "full": False, "all": False,
-      "from": {"keyword": "In", "name": [ident(895, 15, 17, 1)], "meta": "12-17#2"},
-      "filter": {"Where": {"predicate": {"Column": {"name": [ident(1, 24, 25, 3)], "meta": "24-25#4"}},
+      "from": {"keyword": "In", "name": [ident(own_sym(0), 15, 17, 1)], "meta": "12-17#2"},
+      "filter": {"Where": {"predicate": {"Column": {"name": [ident(word_sym("a"), 24, 25, 3)], "meta": "24-25#4"}},
                            "meta": "18-25#5"}},
       "meta": "0-25#6"}),
 ])

@@ -9,7 +9,7 @@ left by abandoned attempts included.
 
 import pytest
 
-from helpers import ident
+from helpers import ident, own_sym, word_sym
 from mysql_helpers import error, render, statement
 
 
@@ -23,7 +23,7 @@ def account(sym, start, end, node):
 
 
 def table_t(start, node):
-    return {"name": [ident(758, start, start + 1, node)], "alias": None, "alias_spelling": "As", "columns": [],
+    return {"name": [ident(word_sym("t"), start, start + 1, node)], "alias": None, "alias_spelling": "As", "columns": [],
             "meta": f"{start}-{start + 1}#{node + 1}"}
 
 
@@ -39,10 +39,10 @@ def test_insert_values_row_alias_and_on_duplicate_key_update():
     assert body["source"] == {"Values": {"values": {
         "rows": [[{"Expr": {"expr": int_lit(22, 23, 3), "meta": "22-23#5"}}]], "meta": "14-24#6"},
         "meta": "14-24#7"}}
-    assert body["row_alias"] == {"name": ident(895, 28, 29, 8), "columns": [], "spelling": "As", "meta": "25-29#9"}
+    assert body["row_alias"] == {"name": ident(own_sym(0), 28, 29, 8), "columns": [], "spelling": "As", "meta": "25-29#9"}
     assert body["upsert"] == {"OnDuplicateKeyUpdate": {"assignments": [{"Single": {
-        "target": [ident(1, 54, 55, 10)],
-        "value": {"Expr": {"expr": {"Column": {"name": [ident(895, 58, 59, 11), ident(1, 60, 61, 12)],
+        "target": [ident(word_sym("a"), 54, 55, 10)],
+        "value": {"Expr": {"expr": {"Column": {"name": [ident(own_sym(0), 58, 59, 11), ident(word_sym("a"), 60, 61, 12)],
                                                "meta": "58-61#13"}}, "meta": "58-61#14"}},
         "meta": "54-61#15"}}], "meta": "30-61#16"}}
     assert [body[k] for k in ("or_action", "with", "column_matching", "overriding", "returning")] == [None] * 5
@@ -51,9 +51,9 @@ def test_insert_values_row_alias_and_on_duplicate_key_update():
 @pytest.mark.parametrize("sql, source", [
     ("INSERT INTO t SET a = 1, b = DEFAULT",
      {"Set": {"assignments": [
-         {"Single": {"target": [ident(1, 18, 19, 3)],
+         {"Single": {"target": [ident(word_sym("a"), 18, 19, 3)],
                      "value": {"Expr": {"expr": int_lit(22, 23, 4), "meta": "22-23#6"}}, "meta": "18-23#7"}},
-         {"Single": {"target": [ident(895, 25, 26, 8)],
+         {"Single": {"target": [ident(own_sym(0), 25, 26, 8)],
                      "value": {"Default": {"default": {"meta": "29-36#9"}, "meta": "29-36#10"}},
                      "meta": "25-36#11"}}],
          "meta": "14-36#12"}}),
@@ -118,7 +118,7 @@ def test_delete_using_joins():
 
 def test_delete_order_by_and_limit():
     body = statement("DELETE FROM t ORDER BY a LIMIT 10")["Delete"]["delete"]
-    assert body["order_by"] == [{"expr": {"Column": {"name": [ident(1, 23, 24, 3)], "meta": "23-24#4"}},
+    assert body["order_by"] == [{"expr": {"Column": {"name": [ident(word_sym("a"), 23, 24, 3)], "meta": "23-24#4"}},
                                  "asc": None, "using": None, "nulls_first": None, "meta": "23-24#5"}]
     assert body["limit"] == {"limit": int_lit(31, 33, 6), "offset": None, "syntax": "LimitOffset",
                              "with_ties": None, "percent": None, "fetch_spelling": "FirstRows", "meta": "25-33#8"}
@@ -127,10 +127,10 @@ def test_delete_order_by_and_limit():
 
 def test_update_with_alias_default_and_tail():
     body = statement("UPDATE t s SET s.a = DEFAULT, b = b + 1 WHERE c ORDER BY d LIMIT 1")["Update"]["update"]
-    assert body["target"] == {"name": [ident(758, 7, 8, 1)], "inheritance": "Plain", "alias": ident(895, 9, 10, 2),
+    assert body["target"] == {"name": [ident(word_sym("t"), 7, 8, 1)], "inheritance": "Plain", "alias": ident(own_sym(0), 9, 10, 2),
                               "alias_spelling": "Bare", "meta": "7-10#3"}
     first, second = body["assignments"]
-    assert first == {"Single": {"target": [ident(895, 15, 16, 4), ident(1, 17, 18, 5)],
+    assert first == {"Single": {"target": [ident(own_sym(0), 15, 16, 4), ident(word_sym("a"), 17, 18, 5)],
                                 "value": {"Default": {"default": {"meta": "21-28#6"}, "meta": "21-28#7"}},
                                 "meta": "15-28#8"}}
     assert second["Single"]["meta"] == "30-39#16"
@@ -166,7 +166,7 @@ def test_update_and_delete_errors(sql, expected):
 
 def test_delete_without_using_takes_a_bare_alias():
     target = statement("DELETE FROM t x WHERE x.a = 1")["Delete"]["delete"]["target"]
-    assert [target["alias"], target["alias_spelling"]] == [ident(895, 14, 15, 2), "Bare"]
+    assert [target["alias"], target["alias_spelling"]] == [ident(own_sym(0), 14, 15, 2), "Bare"]
 
 
 # ---- SET variable assignments -------------------------------------------------------------
@@ -179,31 +179,31 @@ def set_variables(sql):
 def test_set_list_of_user_and_system_variables():
     sv = set_variables("SET @x = 1, @@global.y = 2, z := DEFAULT")
     assert sv["assignments"] == [
-        {"UserVariable": {"name": ident(895, 4, 6, 1), "assignment": "Equals", "value": int_lit(9, 10, 2),
+        {"UserVariable": {"name": ident(own_sym(0), 4, 6, 1), "assignment": "Equals", "value": int_lit(9, 10, 2),
                           "meta": "4-10#4"}},
-        {"SystemVariable": {"scope": {"AtAtScoped": "Global"}, "name": [ident(896, 12, 22, 5)],
+        {"SystemVariable": {"scope": {"AtAtScoped": "Global"}, "name": [ident(own_sym(1), 12, 22, 5)],
                             "assignment": "Equals",
                             "value": {"Expr": {"expr": int_lit(25, 26, 6), "meta": "25-26#8"}}, "meta": "12-26#9"}},
-        {"SystemVariable": {"scope": "Implicit", "name": [ident(897, 28, 29, 10)], "assignment": "ColonEquals",
+        {"SystemVariable": {"scope": "Implicit", "name": [ident(own_sym(2), 28, 29, 10)], "assignment": "ColonEquals",
                             "value": {"Default": {"meta": "33-40#11"}}, "meta": "28-40#12"}},
     ]
     assert sv["meta"] == "0-40#13"
 
 
 @pytest.mark.parametrize("sql, scope, name, value", [
-    ("SET @@GLOBAL.sort_buffer_size = 1", {"AtAtScoped": "Global"}, [ident(895, 4, 29, 1)],
+    ("SET @@GLOBAL.sort_buffer_size = 1", {"AtAtScoped": "Global"}, [ident(own_sym(0), 4, 29, 1)],
      {"Expr": {"expr": int_lit(32, 33, 2), "meta": "32-33#4"}}),
-    ("SET @@foo.bar = 1", "AtAt", [ident(895, 4, 13, 1), ident(896, 4, 13, 2)],
+    ("SET @@foo.bar = 1", "AtAt", [ident(own_sym(0), 4, 13, 1), ident(own_sym(1), 4, 13, 2)],
      {"Expr": {"expr": int_lit(16, 17, 3), "meta": "16-17#5"}}),
-    ("SET @@global = 1", "AtAt", [ident(292, 4, 12, 1)],
+    ("SET @@global = 1", "AtAt", [ident(word_sym("global"), 4, 12, 1)],
      {"Expr": {"expr": int_lit(15, 16, 2), "meta": "15-16#4"}}),
-    ("SET GLOBAL x = ON", {"Keyword": "Global"}, [ident(895, 11, 12, 1)],
+    ("SET GLOBAL x = ON", {"Keyword": "Global"}, [ident(own_sym(0), 11, 12, 1)],
      {"Keyword": {"keyword": "On", "meta": "15-17#2"}}),
-    ("SET PERSIST_ONLY x = ROW", {"Keyword": "PersistOnly"}, [ident(895, 17, 18, 1)],
+    ("SET PERSIST_ONLY x = ROW", {"Keyword": "PersistOnly"}, [ident(own_sym(0), 17, 18, 1)],
      {"Keyword": {"keyword": "Row", "meta": "21-24#2"}}),
-    ("SET LOCAL x = 1", {"Keyword": "Local"}, [ident(895, 10, 11, 1)],
+    ("SET LOCAL x = 1", {"Keyword": "Local"}, [ident(own_sym(0), 10, 11, 1)],
      {"Expr": {"expr": int_lit(14, 15, 2), "meta": "14-15#4"}}),
-    ("SET DEFAULT.key_buffer_size = 1", "Implicit", [ident(178, 4, 11, 1), ident(895, 12, 27, 2)],
+    ("SET DEFAULT.key_buffer_size = 1", "Implicit", [ident(word_sym("default"), 4, 11, 1), ident(own_sym(0), 12, 27, 2)],
      {"Expr": {"expr": int_lit(30, 31, 3), "meta": "30-31#5"}}),
 ])
 def test_system_variable_scopes_names_and_values(sql, scope, name, value):
@@ -213,8 +213,8 @@ def test_system_variable_scopes_names_and_values(sql, scope, name, value):
 
 
 @pytest.mark.parametrize("sql, name", [
-    ("SET @'my var' = 1", ident(895, 5, 13, 1, "Single")),
-    ('SET @"v" = 1', ident(895, 5, 8, 1, "Double")),
+    ("SET @'my var' = 1", ident(own_sym(0), 5, 13, 1, "Single")),
+    ('SET @"v" = 1', ident(own_sym(0), 5, 8, 1, "Double")),
 ])
 def test_quoted_user_variable_names(sql, name):
     (assignment,) = set_variables(sql)["assignments"]
@@ -250,8 +250,8 @@ def test_set_errors(sql, expected):
     ("SET NAMES DEFAULT", {"SetNames": {"value": {"Default": {"meta": "10-17#1"}}, "meta": "0-17#2"}}),
     ("SET NAMES utf8mb4 COLLATE utf8mb4_bin",
      {"SetNames": {"value": {"Charset": {
-         "charset": {"Name": {"name": ident(895, 10, 17, 1), "meta": "10-17#2"}},
-         "collation": ident(896, 26, 37, 3), "meta": "10-37#4"}}, "meta": "0-37#5"}}),
+         "charset": {"Name": {"name": ident(own_sym(0), 10, 17, 1), "meta": "10-17#2"}},
+         "collation": ident(own_sym(1), 26, 37, 3), "meta": "10-37#4"}}, "meta": "0-37#5"}}),
     ("SET CHARSET DEFAULT",
      {"SetCharacterSet": {"keyword": "Charset", "value": {"Default": {"meta": "12-19#1"}}, "meta": "0-19#2"}}),
     ("SET CHARACTER SET DEFAULT",
@@ -264,10 +264,10 @@ def test_set_errors(sql, expected):
     ("SET ROLE NONE", {"SetRole": {"scope": None, "role": {"None": {"meta": "9-13#1"}}, "meta": "0-13#2"}}),
     ("SET ROLE DEFAULT",
      {"SetRole": {"scope": None, "role": {"Value": {
-         "value": {"Name": {"name": ident(895, 9, 16, 1), "meta": "9-16#2"}}, "meta": "9-16#3"}},
+         "value": {"Name": {"name": ident(own_sym(0), 9, 16, 1), "meta": "9-16#2"}}, "meta": "9-16#3"}},
          "meta": "0-16#4"}}),
     ("RESET x",
-     {"Reset": {"scope": None, "target": {"Named": {"name": [ident(895, 6, 7, 1)], "meta": "6-7#2"}},
+     {"Reset": {"scope": None, "target": {"Named": {"name": [ident(own_sym(0), 6, 7, 1)], "meta": "6-7#2"}},
                 "meta": "0-7#3"}}),
     ("SHOW ALL", {"Show": {"target": {"All": {"meta": "5-8#1"}}, "verbose": False, "meta": "0-8#2"}}),
 ])
@@ -300,7 +300,7 @@ def test_install_component_session_is_a_variable_name():
 def test_install_component_set_element():
     (component,) = statement("INSTALL COMPONENT 'c' SET GLOBAL c.x = ON")["Install"]["install"].values()
     (element,) = component["set"]
-    assert element == {"scope": "Global", "name": [ident(61, 33, 34, 2), ident(895, 35, 36, 3)],
+    assert element == {"scope": "Global", "name": [ident(word_sym("c"), 33, 34, 2), ident(own_sym(0), 35, 36, 3)],
                        "assignment": "Equals", "value": {"On": {"meta": "39-41#4"}}, "meta": "26-41#5"}
 
 
@@ -318,13 +318,13 @@ def test_grant_privileges_with_columns_on_a_database():
     assert [kind, meta, grant["meta"]] == ["AccountGrantPrivilege", "0-64#13", "0-64#12"]
     assert grant["privileges"] == {"List": {"privileges": [
         {"Known": {"kind": "Select", "columns": [], "meta": "6-12#1"}},
-        {"Known": {"kind": "Insert", "columns": [ident(1, 22, 23, 2), ident(895, 25, 26, 3)], "meta": "14-27#4"}},
+        {"Known": {"kind": "Insert", "columns": [ident(word_sym("a"), 22, 23, 2), ident(own_sym(0), 25, 26, 3)], "meta": "14-27#4"}},
     ], "meta": "6-27#5"}}
     assert grant["object"] == {"object_type": {"Table": {"explicit": False}},
-                               "level": {"Database": {"database": ident(896, 31, 33, 6), "meta": "31-35#7"}},
+                               "level": {"Database": {"database": ident(own_sym(1), 31, 33, 6), "meta": "31-35#7"}},
                                "meta": "28-35#8"}
-    assert grant["grantees"] == [{"Account": {"user": ident(897, 39, 42, 9, "Single"),
-                                              "host": ident(898, 43, 46, 10, "Single"), "meta": "39-46#11"}}]
+    assert grant["grantees"] == [{"Account": {"user": ident(own_sym(2), 39, 42, 9, "Single"),
+                                              "host": ident(own_sym(3), 43, 46, 10, "Single"), "meta": "39-46#11"}}]
     assert [grant["with_grant_option"], grant["grant_as"]] == [True, None]
 
 
@@ -350,8 +350,8 @@ def test_grant_as_role_specifications(sql, with_role):
 
 @pytest.mark.parametrize("sql, kind, fields", [
     ("GRANT r1, r2 TO u WITH ADMIN OPTION", "AccountGrantRole",
-     {"roles": [{"Account": {"user": ident(895, 6, 8, 1), "host": None, "meta": "6-8#2"}},
-                {"Account": {"user": ident(896, 10, 12, 4), "host": None, "meta": "10-12#5"}}],
+     {"roles": [{"Account": {"user": ident(own_sym(0), 6, 8, 1), "host": None, "meta": "6-8#2"}},
+                {"Account": {"user": ident(own_sym(1), 10, 12, 4), "host": None, "meta": "10-12#5"}}],
       "grantees": [account(897, 16, 17, 7)], "with_admin_option": True, "meta": "0-35#9"}),
     ("GRANT PROXY ON a TO b, c", "AccountGrantProxy",
      {"proxy": account(1, 15, 16, 1), "grantees": [account(895, 20, 21, 3), account(61, 23, 24, 5)],
@@ -380,15 +380,15 @@ def test_grant_and_revoke_of_roles_proxies_and_all(sql, kind, fields):
     ("GRANT CREATE TEMPORARY TABLES ON db.t TO u",
      {"List": {"privileges": [{"Known": {"kind": "CreateTemporaryTables", "columns": [], "meta": "6-29#1"}}],
                "meta": "6-29#2"}},
-     {"Object": {"name": [ident(895, 33, 35, 3), ident(758, 36, 37, 4)], "meta": "33-37#5"}}),
+     {"Object": {"name": [ident(own_sym(0), 33, 35, 3), ident(word_sym("t"), 36, 37, 4)], "meta": "33-37#5"}}),
     ("GRANT FROBNICATE ON t TO u",
-     {"List": {"privileges": [{"Other": {"name": ident(895, 6, 16, 1), "columns": [], "meta": "6-16#3"}}],
+     {"List": {"privileges": [{"Other": {"name": ident(own_sym(0), 6, 16, 1), "columns": [], "meta": "6-16#3"}}],
                "meta": "6-16#4"}},
-     {"Object": {"name": [ident(758, 20, 21, 5)], "meta": "20-21#6"}}),
+     {"Object": {"name": [ident(word_sym("t"), 20, 21, 5)], "meta": "20-21#6"}}),
     ("GRANT select ON t TO u",
      {"List": {"privileges": [{"Known": {"kind": "Select", "columns": [], "meta": "6-12#1"}}],
                "meta": "6-12#2"}},
-     {"Object": {"name": [ident(758, 16, 17, 3)], "meta": "16-17#4"}}),
+     {"Object": {"name": [ident(word_sym("t"), 16, 17, 3)], "meta": "16-17#4"}}),
 ])
 def test_privilege_lists_and_levels(sql, privileges, level):
     _, grant, _ = access(sql)
@@ -434,23 +434,23 @@ def test_grant_and_revoke_errors(sql, expected):
 
 @pytest.mark.parametrize("sql, stmt", [
     ("PREPARE s FROM 'SELECT 1'",
-     {"PrepareFrom": {"prepare_from": {"name": ident(895, 8, 9, 1), "source": {"Text": {
+     {"PrepareFrom": {"prepare_from": {"name": ident(own_sym(0), 8, 9, 1), "source": {"Text": {
          "source": {"kind": "String", "meta": "15-25#2"}, "meta": "15-25#3"}}, "meta": "0-25#5"},
          "meta": "0-25#4"}}),
     ("PREPARE s FROM @q",
-     {"PrepareFrom": {"prepare_from": {"name": ident(895, 8, 9, 1), "source": {"Variable": {
-         "name": ident(896, 15, 17, 2), "meta": "15-17#3"}}, "meta": "0-17#5"}, "meta": "0-17#4"}}),
+     {"PrepareFrom": {"prepare_from": {"name": ident(own_sym(0), 8, 9, 1), "source": {"Variable": {
+         "name": ident(own_sym(1), 15, 17, 2), "meta": "15-17#3"}}, "meta": "0-17#5"}, "meta": "0-17#4"}}),
     ("EXECUTE s",
-     {"ExecuteUsing": {"execute_using": {"name": ident(895, 8, 9, 1), "using": [], "meta": "0-9#3"},
+     {"ExecuteUsing": {"execute_using": {"name": ident(own_sym(0), 8, 9, 1), "using": [], "meta": "0-9#3"},
                        "meta": "0-9#2"}}),
     ("EXECUTE s USING @a, @b",
-     {"ExecuteUsing": {"execute_using": {"name": ident(895, 8, 9, 1),
-                                         "using": [ident(1, 16, 18, 2), ident(896, 20, 22, 3)],
+     {"ExecuteUsing": {"execute_using": {"name": ident(own_sym(0), 8, 9, 1),
+                                         "using": [ident(word_sym("a"), 16, 18, 2), ident(own_sym(1), 20, 22, 3)],
                                          "meta": "0-22#5"}, "meta": "0-22#4"}}),
     ("DEALLOCATE PREPARE s",
      {"Deallocate": {"deallocate": {"keyword": "Deallocate", "prepare_keyword": True,
-                                    "name": ident(895, 19, 20, 1), "meta": "0-20#3"}, "meta": "0-20#2"}}),
-    ("USE db", {"Use": {"use_statement": {"name": [ident(895, 4, 6, 1)], "meta": "0-6#3"}, "meta": "0-6#2"}}),
+                                    "name": ident(own_sym(0), 19, 20, 1), "meta": "0-20#3"}, "meta": "0-20#2"}}),
+    ("USE db", {"Use": {"use_statement": {"name": [ident(own_sym(0), 4, 6, 1)], "meta": "0-6#3"}, "meta": "0-6#2"}}),
 ])
 def test_prepared_statements_and_use(sql, stmt):
     assert statement(sql) == stmt
@@ -486,11 +486,11 @@ def test_transaction_errors(sql, expected):
 @pytest.mark.parametrize("sql, payload", [
     ("BEGIN", {"Begin": {"syntax": "Begin", "mode": None, "block": None, "modes": [], "meta": "0-5#1"}}),
     ("COMMIT", {"Commit": {"block": None, "meta": "0-6#1"}}),
-    ("SAVEPOINT s", {"Savepoint": {"name": ident(895, 10, 11, 1), "meta": "0-11#2"}}),
+    ("SAVEPOINT s", {"Savepoint": {"name": ident(own_sym(0), 10, 11, 1), "meta": "0-11#2"}}),
     ("RELEASE SAVEPOINT s",
-     {"Release": {"savepoint_keyword": True, "savepoint": ident(895, 18, 19, 1), "meta": "0-19#2"}}),
+     {"Release": {"savepoint_keyword": True, "savepoint": ident(own_sym(0), 18, 19, 1), "meta": "0-19#2"}}),
     ("ROLLBACK TO SAVEPOINT s",
-     {"Rollback": {"block": None, "savepoint_keyword": True, "to_savepoint": ident(895, 22, 23, 1),
+     {"Rollback": {"block": None, "savepoint_keyword": True, "to_savepoint": ident(own_sym(0), 22, 23, 1),
                    "meta": "0-23#2"}}),
 ])
 def test_transaction_statements(sql, payload):

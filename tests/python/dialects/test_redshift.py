@@ -7,6 +7,7 @@ Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 import pytest
 
 from standard_cases import error, relation, round_trips
+from helpers import own_sym
 
 
 def test_one_index_step():
@@ -21,7 +22,7 @@ def test_name_then_index_then_key():
     t = relation("SELECT * FROM t.c[0].x AS y", "redshift")["Table"]
     assert [p["meta"] for p in t["name"]] == ["14-15#2", "16-17#3"]
     assert [next(iter(s)) for s in t["json_path"]] == ["Index", "Key"]
-    assert t["json_path"][1]["Key"] == {"key": {"sym": 895, "quote": "None", "meta": "21-22#7"}, "meta": "21-22#8"}
+    assert t["json_path"][1]["Key"] == {"key": {"sym": own_sym(0), "quote": "None", "meta": "21-22#7"}, "meta": "21-22#8"}
 
 
 def test_key_step_takes_any_word():

@@ -10,6 +10,7 @@ import pytest
 import korvel
 from standard_cases import error, relation, round_trips, select, statements
 from tree_compare import round_trip_fault
+from helpers import own_sym, word_sym
 
 SF = "snowflake"
 
@@ -37,7 +38,7 @@ def test_statement_errors(sql, expected):
 def test_schema_with_authorization_only():
     (stmt,) = statements("CREATE SCHEMA AUTHORIZATION bob", SF)
     assert stmt == {"CreateSchema": {"schema": {"if_not_exists": False, "name": None,
-                                                "authorization": {"sym": 895, "quote": "None", "meta": "28-31#1"},
+                                                "authorization": {"sym": own_sym(0), "quote": "None", "meta": "28-31#1"},
                                                 "elements": [], "meta": "0-31#2"}, "meta": "0-31#3"}}
 
 
@@ -129,7 +130,7 @@ def test_semi_structured_path():
     access = item('SELECT v:a.b[0]."c d"')["SemiStructuredAccess"]
     path = access["semi_structured_access"]["path"]
     assert [next(iter(s)) for s in path] == ["Key", "Key", "Index", "Key"]
-    assert path[3]["Key"]["key"] == {"sym": 897, "quote": "Double", "meta": "16-21#10"}
+    assert path[3]["Key"]["key"] == {"sym": own_sym(2), "quote": "Double", "meta": "16-21#10"}
     assert path[2]["Index"]["meta"] == "13-14#9"
     assert access["semi_structured_access"]["meta"] == "7-21#12"
     assert access["meta"] == "7-21#13"
@@ -137,7 +138,7 @@ def test_semi_structured_path():
 
 def test_any_keyword_is_a_path_key():
     path = item("SELECT v:select")["SemiStructuredAccess"]["semi_structured_access"]["path"]
-    assert path == [{"Key": {"key": {"sym": 679, "quote": "None", "meta": "9-15#3"}, "meta": "9-15#4"}}]
+    assert path == [{"Key": {"key": {"sym": word_sym("select"), "quote": "None", "meta": "9-15#3"}, "meta": "9-15#4"}}]
 
 
 @pytest.mark.parametrize("sql, expected", [
@@ -165,13 +166,13 @@ def test_pivot_is_still_a_function_name():
 def test_table_with_a_path():
     t = relation("SELECT * FROM t[0].a", SF)["Table"]
     assert [next(iter(s)) for s in t["json_path"]] == ["Index", "Key"]
-    assert t["json_path"][1]["Key"] == {"key": {"sym": 1, "quote": "None", "meta": "19-20#6"}, "meta": "19-20#7"}
+    assert t["json_path"][1]["Key"] == {"key": {"sym": word_sym("a"), "quote": "None", "meta": "19-20#6"}, "meta": "19-20#7"}
     assert (t["version"], t["meta"]) == (None, "14-20#8")
 
 
 @pytest.mark.parametrize("sql, alias", [
     ("SELECT * FROM t START WITH a = 1 CONNECT BY PRIOR id = parent", None),
-    ("SELECT * FROM t start", {"name": {"sym": 726, "quote": "None", "meta": "16-21#3"}, "columns": [],
+    ("SELECT * FROM t start", {"name": {"sym": word_sym("start"), "quote": "None", "meta": "16-21#3"}, "columns": [],
                                "spelling": "Bare", "meta": "16-21#4"}),
 ])
 def test_alias_leaves_start_with(sql, alias):
@@ -185,7 +186,7 @@ def test_match_recognize_with_alias():
     assert record["source"]["Table"]["meta"] == "14-15#3"
     assert record["pattern"]["Repetition"]["quantifier"] == "OneOrMore"
     assert record["meta"] == "14-89#16"
-    assert m["alias"] == {"name": {"sym": 425, "quote": "None", "meta": "93-94#17"}, "columns": [],
+    assert m["alias"] == {"name": {"sym": word_sym("m"), "quote": "None", "meta": "93-94#17"}, "columns": [],
                           "spelling": "As", "meta": "93-94#18"}
     assert m["meta"] == "14-94#19"
 

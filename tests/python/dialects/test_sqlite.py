@@ -13,7 +13,7 @@ import pytest
 
 import helpers
 import korvel
-from helpers import col, lit, load_document
+from helpers import col, lit, load_document, own_sym, word_sym
 
 from tree_compare import round_trip_fault
 
@@ -143,10 +143,10 @@ def test_parenthesized_subquery_with_order_by_keeps_its_query():
 
 
 @pytest.mark.parametrize("sql, alias, spelling", [
-    ("SELECT 1 'one'", {"sym": 509, "quote": "Single", "meta": "9-14#3"}, "Bare"),
-    ('SELECT 1 AS "one"', {"sym": 509, "quote": "Double", "meta": "12-17#3"}, "As"),
-    ("SELECT 1 one", {"sym": 509, "quote": "None", "meta": "9-12#3"}, "Bare"),
-    ("SELECT 1 offset", {"sym": 504, "quote": "None", "meta": "9-15#3"}, "Bare"),
+    ("SELECT 1 'one'", {"sym": word_sym("one"), "quote": "Single", "meta": "9-14#3"}, "Bare"),
+    ('SELECT 1 AS "one"', {"sym": word_sym("one"), "quote": "Double", "meta": "12-17#3"}, "As"),
+    ("SELECT 1 one", {"sym": word_sym("one"), "quote": "None", "meta": "9-12#3"}, "Bare"),
+    ("SELECT 1 offset", {"sym": word_sym("offset"), "quote": "None", "meta": "9-15#3"}, "Bare"),
 ])
 def test_select_item_aliases(sql, alias, spelling):
     (it,) = select(sql)["projection"]
@@ -156,9 +156,9 @@ def test_select_item_aliases(sql, alias, spelling):
 def test_order_by_item_and_qualified_wildcard():
     q = query("SELECT t.* FROM t ORDER BY x DESC NULLS LAST")
     assert q["body"]["Select"]["select"]["projection"] == [
-        {"QualifiedWildcard": {"name": [{"sym": 758, "quote": "None", "meta": "7-8#1"}], "options": None,
+        {"QualifiedWildcard": {"name": [{"sym": word_sym("t"), "quote": "None", "meta": "7-8#1"}], "options": None,
                                "alias": None, "alias_spelling": "As", "meta": "7-10#3"}}]
-    assert q["order_by"] == [{"expr": col(895, 27, 28, 9), "asc": False, "using": None, "nulls_first": False,
+    assert q["order_by"] == [{"expr": col(own_sym(0), 27, 28, 9), "asc": False, "using": None, "nulls_first": False,
                               "meta": "27-44#11"}]
 
 
@@ -166,26 +166,26 @@ def test_order_by_item_and_qualified_wildcard():
 
 
 @pytest.mark.parametrize("sql, expected", [
-    ("a = b = c", binop(binop(col(1, 7, 8, 1), {"Eq": "Single"}, col(895, 11, 12, 3), "7-12#5"),
-                        {"Eq": "Single"}, col(61, 15, 16, 6), "7-16#8")),
-    ("a == b", binop(col(1, 7, 8, 1), {"Eq": "Double"}, col(895, 12, 13, 3), "7-13#5")),
-    ("a <> b", binop(col(1, 7, 8, 1), {"NotEq": "AngleBracket"}, col(895, 12, 13, 3), "7-13#5")),
-    ("a != b", binop(col(1, 7, 8, 1), {"NotEq": "Bang"}, col(895, 12, 13, 3), "7-13#5")),
-    ("a IS b", binop(col(1, 7, 8, 1), {"IsNotDistinctFrom": "Is"}, col(895, 12, 13, 3), "7-13#5")),
-    ("a IS NOT b", binop(col(1, 7, 8, 1), {"IsDistinctFrom": "Is"}, col(895, 16, 17, 3), "7-17#5")),
+    ("a = b = c", binop(binop(col(word_sym("a"), 7, 8, 1), {"Eq": "Single"}, col(own_sym(0), 11, 12, 3), "7-12#5"),
+                        {"Eq": "Single"}, col(word_sym("c"), 15, 16, 6), "7-16#8")),
+    ("a == b", binop(col(word_sym("a"), 7, 8, 1), {"Eq": "Double"}, col(own_sym(0), 12, 13, 3), "7-13#5")),
+    ("a <> b", binop(col(word_sym("a"), 7, 8, 1), {"NotEq": "AngleBracket"}, col(own_sym(0), 12, 13, 3), "7-13#5")),
+    ("a != b", binop(col(word_sym("a"), 7, 8, 1), {"NotEq": "Bang"}, col(own_sym(0), 12, 13, 3), "7-13#5")),
+    ("a IS b", binop(col(word_sym("a"), 7, 8, 1), {"IsNotDistinctFrom": "Is"}, col(own_sym(0), 12, 13, 3), "7-13#5")),
+    ("a IS NOT b", binop(col(word_sym("a"), 7, 8, 1), {"IsDistinctFrom": "Is"}, col(own_sym(0), 16, 17, 3), "7-17#5")),
     ("a IS NOT DISTINCT FROM b",
-     binop(col(1, 7, 8, 1), {"IsNotDistinctFrom": "Keyword"}, col(895, 30, 31, 3), "7-31#5")),
-    ("a IS TRUE", binop(col(1, 7, 8, 1), {"IsNotDistinctFrom": "Is"},
+     binop(col(word_sym("a"), 7, 8, 1), {"IsNotDistinctFrom": "Keyword"}, col(own_sym(0), 30, 31, 3), "7-31#5")),
+    ("a IS TRUE", binop(col(word_sym("a"), 7, 8, 1), {"IsNotDistinctFrom": "Is"},
                         lit(12, 16, 3, {"Boolean": True}), "7-16#5")),
-    ("a -> 'k' || 'x'", binop(binop(col(1, 7, 8, 1), "JsonGet", lit(12, 15, 3, "String"), "7-15#5"),
+    ("a -> 'k' || 'x'", binop(binop(col(word_sym("a"), 7, 8, 1), "JsonGet", lit(12, 15, 3, "String"), "7-15#5"),
                               "StringConcat", lit(19, 22, 6, "String"), "7-22#8")),
     ("a GLOB b AND c MATCH d",
-     binop(binop(col(1, 7, 8, 1), "Glob", col(895, 14, 15, 3), "7-15#5"), "And",
-           binop(col(61, 20, 21, 6), "Match", col(896, 28, 29, 8), "20-29#10"), "7-29#11")),
-    ("a NOT GLOB 'x*'", {"UnaryOp": {"op": "Not", "expr": binop(col(1, 7, 8, 1), "Glob",
+     binop(binop(col(word_sym("a"), 7, 8, 1), "Glob", col(own_sym(0), 14, 15, 3), "7-15#5"), "And",
+           binop(col(word_sym("c"), 20, 21, 6), "Match", col(own_sym(1), 28, 29, 8), "20-29#10"), "7-29#11")),
+    ("a NOT GLOB 'x*'", {"UnaryOp": {"op": "Not", "expr": binop(col(word_sym("a"), 7, 8, 1), "Glob",
                                                                 lit(18, 22, 3, "String"), "7-22#5"),
                                      "meta": "7-22#6"}}),
-    ("a REGEXP 'x'", binop(col(1, 7, 8, 1), {"Regexp": "Regexp"}, lit(16, 19, 3, "String"), "7-19#5")),
+    ("a REGEXP 'x'", binop(col(word_sym("a"), 7, 8, 1), {"Regexp": "Regexp"}, lit(16, 19, 3, "String"), "7-19#5")),
 ])
 def test_binary_operators(sql, expected):
     assert item(sql) == expected
@@ -199,7 +199,7 @@ def test_binary_operators(sql, expected):
     ("a NOT NULL", True, "PostfixNotNull", "7-17#3"),
 ])
 def test_null_tests(sql, negated, spelling, meta):
-    assert item(sql) == {"IsNull": {"expr": col(1, 7, 8, 1), "negated": negated, "spelling": spelling,
+    assert item(sql) == {"IsNull": {"expr": col(word_sym("a"), 7, 8, 1), "negated": negated, "spelling": spelling,
                                     "meta": meta}}
 
 
@@ -261,16 +261,16 @@ def test_expression_errors(sql, expected):
 @pytest.mark.parametrize("sql, expected", [
     ("?", {"Parameter": {"kind": "Anonymous", "meta": "7-8#1"}}),
     ("?7", {"Parameter": {"kind": {"Numbered": 7}, "meta": "7-9#1"}}),
-    (":x", {"Parameter": {"kind": {"Named": {"name": 895, "sigil": "Colon"}}, "meta": "7-9#1"}}),
-    ("@x", {"Parameter": {"kind": {"Named": {"name": 895, "sigil": "At"}}, "meta": "7-9#1"}}),
-    ("$x", {"Parameter": {"kind": {"Named": {"name": 895, "sigil": "Dollar"}}, "meta": "7-9#1"}}),
+    (":x", {"Parameter": {"kind": {"Named": {"name": own_sym(0), "sigil": "Colon"}}, "meta": "7-9#1"}}),
+    ("@x", {"Parameter": {"kind": {"Named": {"name": own_sym(0), "sigil": "At"}}, "meta": "7-9#1"}}),
+    ("$x", {"Parameter": {"kind": {"Named": {"name": own_sym(0), "sigil": "Dollar"}}, "meta": "7-9#1"}}),
     ("X'0A'", lit(7, 12, 1, {"BitString": {"radix": "Hex"}})),
     ("'a'\n'b'", lit(7, 14, 1, "String")),
     ("CURRENT_TIMESTAMP(3)",
      {"SpecialFunction": {"keyword": "CurrentTimestamp", "precision": 3, "meta": "7-27#1"}}),
     ("CURRENT_DATE", {"SpecialFunction": {"keyword": "CurrentDate", "precision": None, "meta": "7-19#1"}}),
-    ("nullif", col(492, 7, 13, 1)),
-    ("NOT a", {"UnaryOp": {"op": "Not", "expr": col(1, 11, 12, 1), "meta": "7-12#3"}}),
+    ("nullif", col(word_sym("nullif"), 7, 13, 1)),
+    ("NOT a", {"UnaryOp": {"op": "Not", "expr": col(word_sym("a"), 11, 12, 1), "meta": "7-12#3"}}),
 ])
 def test_operands(sql, expected):
     assert item(sql) == expected
@@ -321,13 +321,13 @@ def test_left_join_ids_follow_the_operands():
                                           "constraint": {"None": {"meta": "22-22#6"}}, "meta": "16-22#7"}}),
     ("SELECT * FROM a INNER JOIN b ON c",
      {"Inner": {"straight": False, "inner": True,
-                "constraint": {"On": {"expr": col(61, 32, 33, 6), "meta": "29-33#8"}}, "meta": "16-33#9"}}),
+                "constraint": {"On": {"expr": col(word_sym("c"), 32, 33, 6), "meta": "29-33#8"}}, "meta": "16-33#9"}}),
     ("SELECT * FROM a LEFT JOIN b", {"LeftOuter": {"outer": False, "constraint": {"None": {"meta": "27-27#6"}},
                                                    "meta": "16-27#7"}}),
     ("SELECT * FROM a LEFT OUTER JOIN b USING (x, y)",
      {"LeftOuter": {"outer": True, "constraint": {"Using": {
-         "columns": [{"sym": 896, "quote": "None", "meta": "41-42#6"},
-                     {"sym": 897, "quote": "None", "meta": "44-45#7"}],
+         "columns": [{"sym": own_sym(1), "quote": "None", "meta": "41-42#6"},
+                     {"sym": own_sym(2), "quote": "None", "meta": "44-45#7"}],
          "alias": None, "meta": "34-46#8"}}, "meta": "16-46#9"}}),
     ("SELECT * FROM a NATURAL LEFT JOIN b",
      {"LeftOuter": {"outer": False, "constraint": {"Natural": {"meta": "16-23#6"}}, "meta": "16-33#7"}}),
@@ -371,12 +371,12 @@ def test_from_errors(sql, expected):
 
 @pytest.mark.parametrize("sql, alias, indexed_by", [
     ("SELECT * FROM t AS x INDEXED BY i",
-     {"name": {"sym": 895, "quote": "None", "meta": "19-20#3"}, "columns": [], "spelling": "As", "meta": "19-20#4"},
-     {"Named": {"index": {"sym": 896, "quote": "None", "meta": "32-33#5"}, "meta": "21-33#6"}}),
+     {"name": {"sym": own_sym(0), "quote": "None", "meta": "19-20#3"}, "columns": [], "spelling": "As", "meta": "19-20#4"},
+     {"Named": {"index": {"sym": own_sym(1), "quote": "None", "meta": "32-33#5"}, "meta": "21-33#6"}}),
     ("SELECT * FROM t NOT INDEXED", None, {"NotIndexed": {"meta": "16-27#3"}}),
-    ("SELECT * FROM t window", {"name": {"sym": 870, "quote": "None", "meta": "16-22#3"}, "columns": [],
+    ("SELECT * FROM t window", {"name": {"sym": word_sym("window"), "quote": "None", "meta": "16-22#3"}, "columns": [],
                                 "spelling": "Bare", "meta": "16-22#4"}, None),
-    ("SELECT * FROM t ASOF JOIN u", {"name": {"sym": 895, "quote": "None", "meta": "16-20#3"}, "columns": [],
+    ("SELECT * FROM t ASOF JOIN u", {"name": {"sym": own_sym(0), "quote": "None", "meta": "16-20#3"}, "columns": [],
                                      "spelling": "Bare", "meta": "16-20#4"}, None),
 ])
 def test_table_suffixes(sql, alias, indexed_by):
@@ -392,7 +392,7 @@ def test_window_after_a_table_starts_the_window_clause():
 
 def test_table_function_column_definitions():
     f = from_item("SELECT * FROM f(j) AS e (k TEXT, v INTEGER)")["relation"]["Function"]
-    assert f["alias"] == {"name": {"sym": 897, "quote": "None", "meta": "22-23#7"}, "columns": [],
+    assert f["alias"] == {"name": {"sym": own_sym(2), "quote": "None", "meta": "22-23#7"}, "columns": [],
                           "spelling": "As", "meta": "22-43#14"}
     assert [c["meta"] for c in f["column_defs"]] == ["25-31#10", "33-42#13"]
     g = from_item("SELECT * FROM f(x) AS (a INT)")["relation"]["Function"]
@@ -427,14 +427,14 @@ def cast_type(type_sql):
 
 @pytest.mark.parametrize("type_sql, expected", [
     # The strict attempt's ids (3 and 4: a user-defined UNSIGNED) stay taken.
-    ("UNSIGNED BIG INT", {"Liberal": {"words": [{"sym": 896, "quote": "None", "meta": "17-25#5"},
-                                                {"sym": 897, "quote": "None", "meta": "26-29#6"},
-                                                {"sym": 898, "quote": "None", "meta": "30-33#7"}],
+    ("UNSIGNED BIG INT", {"Liberal": {"words": [{"sym": own_sym(1), "quote": "None", "meta": "17-25#5"},
+                                                {"sym": own_sym(2), "quote": "None", "meta": "26-29#6"},
+                                                {"sym": own_sym(3), "quote": "None", "meta": "30-33#7"}],
                                       "args": [], "meta": "17-33#8"}}),
-    ("INT UNSIGNED", {"Liberal": {"words": [{"sym": 896, "quote": "None", "meta": "17-20#4"},
-                                            {"sym": 897, "quote": "None", "meta": "21-29#5"}],
+    ("INT UNSIGNED", {"Liberal": {"words": [{"sym": own_sym(1), "quote": "None", "meta": "17-20#4"},
+                                            {"sym": own_sym(2), "quote": "None", "meta": "21-29#5"}],
                                   "args": [], "meta": "17-29#6"}}),
-    ("VARCHAR(10, 20)", {"Liberal": {"words": [{"sym": 896, "quote": "None", "meta": "17-24#3"}],
+    ("VARCHAR(10, 20)", {"Liberal": {"words": [{"sym": own_sym(1), "quote": "None", "meta": "17-24#3"}],
                                      "args": [10, 20], "meta": "17-32#4"}}),
     ("DECIMAL(10, 2)", {"Decimal": {"spelling": "Decimal", "precision": 10, "scale": 2, "meta": "17-31#3"}}),
     ("DOUBLE PRECISION", {"Double": {"spelling": "DoublePrecision", "meta": "17-33#3"}}),
@@ -733,11 +733,11 @@ def test_real_statements_parse_and_round_trip(sql):
 def test_alter_and_drop_take_their_ids_after_their_parts():
     (alter,) = statements("ALTER TABLE t RENAME COLUMN a TO b")
     assert alter == {"AlterTable": {"alter": {
-        "if_exists": False, "name": [{"sym": 758, "quote": "None", "meta": "12-13#1"}],
+        "if_exists": False, "name": [{"sym": word_sym("t"), "quote": "None", "meta": "12-13#1"}],
         "actions": [{"RenameColumn": {
-            "column_keyword": True, "name": {"parts": [{"sym": 1, "quote": "None", "meta": "28-29#2"}],
+            "column_keyword": True, "name": {"parts": [{"sym": word_sym("a"), "quote": "None", "meta": "28-29#2"}],
                                              "meta": "28-29#3"},
-            "new_name": {"sym": 895, "quote": "None", "meta": "33-34#4"}, "meta": "14-34#5"}}],
+            "new_name": {"sym": own_sym(0), "quote": "None", "meta": "33-34#4"}, "meta": "14-34#5"}}],
         "meta": "0-34#6"}, "meta": "0-34#7"}}
     (drop,) = statements("DROP TABLE IF EXISTS a, main.b")
     assert drop["Drop"]["drop"]["object_kind"] == "Table" and drop["Drop"]["drop"]["if_exists"]
@@ -764,7 +764,7 @@ def test_alter_actions(sql, action):
 
 def test_utility_statements_take_the_statement_id_first():
     assert statements("DETACH aux") == [{"Detach": {"detach": {
-        "database_keyword": False, "if_exists": False, "schema": {"sym": 895, "quote": "None", "meta": "7-10#1"},
+        "database_keyword": False, "if_exists": False, "schema": {"sym": own_sym(0), "quote": "None", "meta": "7-10#1"},
         "meta": "0-10#3"}, "meta": "0-10#2"}}]
     (analyze,) = statements("ANALYZE main.t")
     assert (analyze["Analyze"]["meta"], analyze["Analyze"]["analyze"]["meta"]) == ("0-14#3", "0-14#4")

@@ -13,7 +13,7 @@ import pytest
 
 import helpers
 import korvel
-from helpers import col, ident, lit, load_document, symbol_text
+from helpers import col, ident, lit, load_document, own_sym, symbol_text, word_sym
 import query_trees
 from tree_compare import round_trip_fault
 
@@ -33,10 +33,10 @@ def texts(sql):
 
 def test_create_index_takes_its_ids_after_its_parts():
     assert statement("CREATE UNIQUE INDEX i ON t(a) WHERE a > 0") == {"CreateIndex": {"index": {
-        "unique": True, "concurrently": False, "if_not_exists": False, "name": ident(895, "20-21#1"),
-        "table": [ident(758, "25-26#2")], "using": None,
-        "columns": [{"expr": col(1, 27, 28, 3), "asc": None, "nulls_first": None, "meta": "27-28#5"}],
-        "predicate": {"BinaryOp": {"left": col(1, 36, 37, 6), "op": "Gt", "right": lit(40, 41, 8),
+        "unique": True, "concurrently": False, "if_not_exists": False, "name": ident(own_sym(0), "20-21#1"),
+        "table": [ident(word_sym("t"), "25-26#2")], "using": None,
+        "columns": [{"expr": col(word_sym("a"), 27, 28, 3), "asc": None, "nulls_first": None, "meta": "27-28#5"}],
+        "predicate": {"BinaryOp": {"left": col(word_sym("a"), 36, 37, 6), "op": "Gt", "right": lit(40, 41, 8),
                                    "meta": "36-41#10"}},
         "meta": "0-41#11"}, "meta": "0-41#12"}}
 
@@ -175,8 +175,8 @@ def test_create_virtual_table_keeps_module_arguments_as_text(sql, args):
 
 def test_create_virtual_table_ids():
     assert statement("CREATE VIRTUAL TABLE main.v USING m(x)") == {"CreateVirtualTable": {"create": {
-        "if_not_exists": False, "name": [ident(895, "21-25#1"), ident(896, "26-27#2")],
-        "module": ident(425, "34-35#3"), "args": [{"text": 897, "meta": "36-37#4"}],
+        "if_not_exists": False, "name": [ident(own_sym(0), "21-25#1"), ident(own_sym(1), "26-27#2")],
+        "module": ident(word_sym("m"), "34-35#3"), "args": [{"text": 897, "meta": "36-37#4"}],
         "meta": "0-38#5"}, "meta": "0-38#6"}}
 
 
@@ -206,14 +206,14 @@ def test_truncate_in_its_core_form(sql, table_keyword, restart_identity, behavio
 
 def test_truncate_names_and_ids():
     assert statement("TRUNCATE TABLE t1, main.t2") == {"Truncate": {
-        "tables": [[ident(895, "15-17#1")], [ident(896, "19-23#2"), ident(897, "24-26#3")]],
+        "tables": [[ident(own_sym(0), "15-17#1")], [ident(own_sym(1), "19-23#2"), ident(own_sym(2), "24-26#3")]],
         "table_keyword": True, "restart_identity": None, "behavior": None, "meta": "0-26#4"}}
     assert error("TRUNCATE TABLE t RESTART") == ("`IDENTITY`", "end of input", 24, 24)
 
 
 def test_attach_takes_the_statement_id_before_its_payload():
     assert statement("ATTACH DATABASE 'file.db' AS aux") == {"Attach": {"attach": {
-        "database_keyword": True, "target": lit(16, 25, 1, "String"), "schema": ident(895, "29-32#3"),
+        "database_keyword": True, "target": lit(16, 25, 1, "String"), "schema": ident(own_sym(0), "29-32#3"),
         "meta": "0-32#5"}, "meta": "0-32#4"}}
 
 
@@ -239,9 +239,9 @@ def test_attach_errors(sql, expected):
 
 def test_reindex():
     assert statement("REINDEX main.i") == {"Reindex": {"reindex": {
-        "target": [ident(895, "8-12#1"), ident(896, "13-14#2")], "meta": "0-14#4"}, "meta": "0-14#3"}}
+        "target": [ident(own_sym(0), "8-12#1"), ident(own_sym(1), "13-14#2")], "meta": "0-14#4"}, "meta": "0-14#3"}}
     assert statement("REINDEX") == {"Reindex": {"reindex": {"target": None, "meta": "0-7#2"}, "meta": "0-7#1"}}
-    assert statement("REINDEX nocase")["Reindex"]["reindex"]["target"] == [ident(895, "8-14#1")]
+    assert statement("REINDEX nocase")["Reindex"]["reindex"]["target"] == [ident(own_sym(0), "8-14#1")]
     # TABLE is reserved: REINDEX ends before it
     assert error("REINDEX TABLE t") == ("`;` or end of input after a statement", "TABLE", 8, 13)
 

@@ -9,6 +9,7 @@ import pytest
 import korvel
 from query_trees import select, error, col, ids
 from tree_compare import reading_kept
+from helpers import own_sym, word_sym
 
 
 @pytest.mark.parametrize("sql, quantifier, marker, count", [
@@ -27,7 +28,7 @@ def test_group_by_forms(sql, quantifier, marker, count):
 def test_with_rollup_folds_and_skips_item_ids():
     s = select("SELECT a FROM t GROUP BY a, b WITH ROLLUP")
     (rollup,) = s["group_by"]
-    assert rollup == {"Rollup": {"exprs": [col(1, 25, 26, 7), col(895, 28, 29, 10)], "spelling": "WithRollup",
+    assert rollup == {"Rollup": {"exprs": [col(word_sym("a"), 25, 26, 7), col(own_sym(0), 28, 29, 10)], "spelling": "WithRollup",
                                  "meta": "25-41#13"}}
     assert 9 not in ids(s) and 12 not in ids(s)
 

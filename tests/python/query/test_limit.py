@@ -8,6 +8,7 @@ import pytest
 
 from query_trees import STANDARD, query, error, lit, col
 from tree_compare import reading_kept
+from helpers import own_sym
 
 
 def limit(sql, dialect="lenient"):
@@ -43,7 +44,7 @@ def test_limit_ids_after_abandoned_attempt():
 
 def test_limit_by():
     q = query("SELECT x FROM t LIMIT 2 BY x LIMIT 10")
-    assert q["limit_by"] == {"limit": lit(22, 23, 9), "offset": None, "by": [col(895, 27, 28, 11)], "meta": "16-28#13"}
+    assert q["limit_by"] == {"limit": lit(22, 23, 9), "offset": None, "by": [col(own_sym(0), 27, 28, 11)], "meta": "16-28#13"}
     assert q["limit"]["limit"] == lit(35, 37, 14)
     q = query("SELECT x FROM t LIMIT 2 OFFSET 1 BY x, y")
     assert q["limit_by"]["offset"] == lit(31, 32, 11) and len(q["limit_by"]["by"]) == 2 and q["limit"] is None

@@ -7,7 +7,7 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 import pytest
 
 import korvel
-from helpers import load_document
+from helpers import load_document, own_sym
 
 from query_trees import query, error
 
@@ -22,7 +22,7 @@ def test_order_by_using():
     (i,) = query("SELECT a ORDER BY a USING >")["order_by"]
     assert i["using"]["schema"] is None and i["using"]["meta"] == "26-27#8" and i["asc"] is None
     (i,) = query("SELECT a ORDER BY a USING OPERATOR(s.<)")["order_by"]
-    assert i["using"]["schema"] == [{"sym": 895, "quote": "None", "meta": "35-36#8"}]
+    assert i["using"]["schema"] == [{"sym": own_sym(0), "quote": "None", "meta": "35-36#8"}]
     assert i["using"]["meta"] == "26-39#9"
     doc = load_document(korvel.parse("SELECT a ORDER BY a USING < =", dialect="lenient"))
     assert doc["symbols"][doc["statements"][0]["Query"]["query"]["order_by"][0]["using"]["op"] - 895] == "< ="

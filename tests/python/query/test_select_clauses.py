@@ -8,6 +8,7 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 import pytest
 
 from query_trees import statements, select, error, lit, col
+from helpers import word_sym
 
 
 def test_clause_order_is_fixed():
@@ -45,7 +46,7 @@ def test_subquery_clears_connect_by_flag():
 def test_pivot_column_takes_the_in_list_apart():
     (stmt,) = statements("PIVOT t ON year IN (2000, 2010) USING sum(x)")
     (column,) = stmt["Pivot"]["pivot"]["pivot_on"]
-    assert column["expr"] == col(890, 11, 15, 3)
+    assert column["expr"] == col(word_sym("year"), 11, 15, 3)
     assert [(v["expr"], v["meta"]) for v in column["values"]] == [
         (lit(20, 24, 5), "20-24#11"), (lit(26, 30, 7), "26-30#12")]  # 9 was the dropped IN list's
     assert column["meta"] == "11-31#10"

@@ -7,6 +7,7 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 import pytest
 
 from query_trees import query, select, error, col
+from helpers import own_sym
 
 
 def test_straight_join_lenient_and_standard_quantifier():
@@ -61,7 +62,7 @@ def test_from_first_select():
     assert (s["spelling"], s["meta"]) == ("FromFirst", "0-6#5")
     s = select("FROM t SELECT a WHERE b")
     assert [i["Expr"]["meta"] for i in s["projection"]] == ["14-15#6"]
-    assert s["selection"] == col(895, 22, 23, 7)
+    assert s["selection"] == col(own_sym(0), 22, 23, 7)
     assert select("FROM t SELECT")["projection"] == []
     assert select("FROM t SELECT DISTINCT a")["distinct"]["Quantifier"]["quantifier"] == "Distinct"
     assert error("FROM t SELECT a", "ansi") == ("a statement", "FROM", 0, 4)

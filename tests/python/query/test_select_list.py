@@ -9,6 +9,7 @@ import pytest
 import korvel
 from query_trees import STANDARD, query, select, error, ids
 from tree_compare import comparable, reading_kept
+from helpers import word_sym
 
 
 @pytest.mark.parametrize("sql, count", [
@@ -81,8 +82,8 @@ def test_clause_words_left_for_the_query(sql):
 def test_qualified_wildcard_drops_the_column_id():
     (item,) = select("SELECT t.* EXCLUDE (a) AS x FROM t")["projection"]
     w = item["QualifiedWildcard"]
-    assert w["name"] == [{"sym": 758, "quote": "None", "meta": "7-8#1"}]
-    assert w["options"] == {"exclude": [[{"sym": 1, "quote": "None", "meta": "20-21#3"}]], "replace": [],
+    assert w["name"] == [{"sym": word_sym("t"), "quote": "None", "meta": "7-8#1"}]
+    assert w["options"] == {"exclude": [[{"sym": word_sym("a"), "quote": "None", "meta": "20-21#3"}]], "replace": [],
                             "rename": [], "meta": "9-22#4"}
     assert w["alias"]["meta"] == "26-27#5"
     assert w["meta"] == "7-27#6"
@@ -98,7 +99,7 @@ def test_wildcard_alias_lenient_only():
 
 def test_standard_qualified_wildcard():
     (item,) = select("SELECT t.* FROM t", "ansi")["projection"]
-    assert item == {"QualifiedWildcard": {"name": [{"sym": 758, "quote": "None", "meta": "7-8#1"}], "options": None,
+    assert item == {"QualifiedWildcard": {"name": [{"sym": word_sym("t"), "quote": "None", "meta": "7-8#1"}], "options": None,
                                           "alias": None, "alias_spelling": "As", "meta": "7-10#3"}}
 
 
@@ -112,8 +113,8 @@ def wildcard_options(sql):
 
 
 def test_exclude_with_and_without_parentheses():
-    assert wildcard_options("SELECT * EXCLUDE a")["exclude"] == [[{"sym": 1, "quote": "None", "meta": "17-18#1"}]]
-    assert wildcard_options("SELECT * EXCLUDE (a)")["exclude"] == [[{"sym": 1, "quote": "None", "meta": "18-19#1"}]]
+    assert wildcard_options("SELECT * EXCLUDE a")["exclude"] == [[{"sym": word_sym("a"), "quote": "None", "meta": "17-18#1"}]]
+    assert wildcard_options("SELECT * EXCLUDE (a)")["exclude"] == [[{"sym": word_sym("a"), "quote": "None", "meta": "18-19#1"}]]
     assert len(wildcard_options("SELECT * EXCLUDE (a, b,)")["exclude"]) == 2
 
 

@@ -9,6 +9,7 @@ import pytest
 import korvel
 from query_trees import select, error, lit, col
 from tree_compare import reading_kept
+from helpers import word_sym
 
 
 def over(sql):
@@ -19,7 +20,7 @@ def over(sql):
 def test_window_ids_in_order():
     window = over("SELECT SUM(x) OVER (PARTITION BY a ORDER BY b ROWS 1 PRECEDING)")
     d = window["Inline"]["definition"]
-    assert d["partition_by"] == [col(1, 33, 34, 5)]
+    assert d["partition_by"] == [col(word_sym("a"), 33, 34, 5)]
     assert d["order_by"][0]["meta"] == "44-45#9"
     assert d["frame"] == {"units": "Rows", "start": {"Preceding": {"offset": lit(51, 52, 10), "meta": "51-62#12"}},
                           "end": None, "exclusion": None, "meta": "46-62#13"}

@@ -7,6 +7,7 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 import pytest
 
 from query_trees import STANDARD, statements, query, error, lit
+from helpers import own_sym
 
 
 def test_with_query_ids_and_spans():
@@ -32,7 +33,7 @@ def test_with_standard_form(dialect):
 def test_recursive_and_materialized():
     w = query("WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t) SELECT * FROM t")["with"]
     assert w["recursive"] is True
-    assert w["ctes"][0]["columns"] == [{"sym": 895, "quote": "None", "meta": "17-18#2"}]
+    assert w["ctes"][0]["columns"] == [{"sym": own_sym(0), "quote": "None", "meta": "17-18#2"}]
     assert w["ctes"][0]["materialized"] is None
     w = query("WITH a AS MATERIALIZED (SELECT 1), b AS NOT MATERIALIZED (SELECT 2) SELECT 1")["with"]
     assert [c["materialized"] for c in w["ctes"]] == [True, False]
@@ -42,8 +43,8 @@ def test_recursive_and_materialized():
 def test_search_and_cycle():
     cte = query("WITH t(n) AS (SELECT 1) SEARCH DEPTH FIRST BY n SET ord "
                 "CYCLE n SET mark TO 1 DEFAULT 0 USING path SELECT * FROM t")["with"]["ctes"][0]
-    assert cte["search"] == {"breadth_first": False, "columns": [{"sym": 895, "quote": "None", "meta": "46-47#10"}],
-                             "set_column": {"sym": 896, "quote": "None", "meta": "52-55#11"}, "meta": "24-55#12"}
+    assert cte["search"] == {"breadth_first": False, "columns": [{"sym": own_sym(0), "quote": "None", "meta": "46-47#10"}],
+                             "set_column": {"sym": own_sym(1), "quote": "None", "meta": "52-55#11"}, "meta": "24-55#12"}
     cycle = cte["cycle"]
     assert cycle["mark"] == {"value": lit(76, 77, 15), "default": lit(86, 87, 17), "meta": "73-87#19"}
     assert cycle["meta"] == "56-98#21"
@@ -56,7 +57,7 @@ def test_search_and_cycle():
 
 def test_using_key():
     cte = query("WITH k USING KEY (id) AS (SELECT 1 AS id) SELECT 1")["with"]["ctes"][0]
-    assert cte["using_key"] == [{"sym": 895, "quote": "None", "meta": "18-20#2"}]
+    assert cte["using_key"] == [{"sym": own_sym(0), "quote": "None", "meta": "18-20#2"}]
     assert query("WITH k AS (SELECT 1) SELECT 1")["with"]["ctes"][0]["using_key"] is None
 
 

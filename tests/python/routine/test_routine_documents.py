@@ -9,7 +9,7 @@ import json
 import pytest
 
 import korvel
-from helpers import ident, load_document
+from helpers import ident, load_document, word_sym
 
 
 def span(text, piece, nth=0):
@@ -38,7 +38,7 @@ def expr_literal(ids, where, kind="Integer"):
 
 
 def column_a(ids, where):
-    return {"Column": {"name": [{"sym": 1, "quote": "None", "meta": ids.meta(where)}], "meta": ids.meta(where)}}
+    return {"Column": {"name": [{"sym": word_sym("a"), "quote": "None", "meta": ids.meta(where)}], "meta": ids.meta(where)}}
 
 
 def render(source, build):

@@ -12,6 +12,7 @@ import korvel
 from ddl_trees import assert_renders, by_id
 from query_trees import error, statements
 from tree_compare import round_trip_fault
+from helpers import own_sym, word_sym
 
 
 def function(sql, dialect="lenient"):
@@ -72,9 +73,9 @@ def test_option_lists(sql, options, returns):
 @pytest.mark.parametrize("sql, name", [
     ("CREATE FUNCTION f() LANGUAGE 'sql'", {"String": {"value": {"kind": "String", "meta": "29-34#3"}, "meta": "29-34#4"}}),
     ("CREATE FUNCTION f() LANGUAGE SQL",
-     {"Word": {"word": {"sym": 896, "quote": "None", "meta": "29-32#3"}, "meta": "29-32#4"}}),
+     {"Word": {"word": {"sym": own_sym(1), "quote": "None", "meta": "29-32#3"}, "meta": "29-32#4"}}),
     ('CREATE FUNCTION f() LANGUAGE "sql"',
-     {"Word": {"word": {"sym": 715, "quote": "Double", "meta": "29-34#3"}, "meta": "29-34#4"}}),
+     {"Word": {"word": {"sym": word_sym("sql"), "quote": "Double", "meta": "29-34#3"}, "meta": "29-34#4"}}),
 ])
 def test_language_names(sql, name):
     assert function(sql)["options"][0]["Language"]["name"] == name

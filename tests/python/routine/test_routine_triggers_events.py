@@ -8,6 +8,7 @@ import pytest
 
 from ddl_trees import assert_renders, by_id
 from query_trees import error, statements
+from helpers import own_sym, word_sym
 
 
 def payload(sql):
@@ -26,11 +27,11 @@ def test_trigger_with_every_clause():
                 "WHEN new.a > 0 BEGIN UPDATE t SET a = 1; SELECT 1; END")
     assert head(t) | {"when": next(iter(t["when"]))} == {
         "temporary": "Temp", "if_not_exists": True,
-        "name": [{"sym": 895, "quote": "None", "meta": "34-35#1"}, {"sym": 896, "quote": "None", "meta": "36-38#2"}],
+        "name": [{"sym": own_sym(0), "quote": "None", "meta": "34-35#1"}, {"sym": own_sym(1), "quote": "None", "meta": "36-38#2"}],
         "timing": "InsteadOf",
-        "event": {"Update": {"columns": [{"sym": 1, "quote": "None", "meta": "60-61#3"},
-                                         {"sym": 897, "quote": "None", "meta": "63-64#4"}], "meta": "50-64#5"}},
-        "table": [{"sym": 898, "quote": "None", "meta": "68-69#6"}],
+        "event": {"Update": {"columns": [{"sym": word_sym("a"), "quote": "None", "meta": "60-61#3"},
+                                         {"sym": own_sym(2), "quote": "None", "meta": "63-64#4"}], "meta": "50-64#5"}},
+        "table": [{"sym": own_sym(3), "quote": "None", "meta": "68-69#6"}],
         "for_each_row": True, "when": "BinaryOp", "meta": "0-137#29"}
     assert [next(iter(s)) for s in t["body"]] == ["Update", "Query"]
 
@@ -102,15 +103,15 @@ def test_event_schedules(sql, schedule, status, body):
 
 @pytest.mark.parametrize("sql, expected", [
     ("ALTER EVENT e ON COMPLETION PRESERVE",
-     {"definer": None, "name": [{"sym": 895, "quote": "None", "meta": "12-13#1"}], "schedule": None,
+     {"definer": None, "name": [{"sym": own_sym(0), "quote": "None", "meta": "12-13#1"}], "schedule": None,
       "on_completion": "Preserve", "rename_to": None, "status": None, "comment": None, "meta": "0-36#2"}),
     ("ALTER EVENT e ON SCHEDULE EVERY 2 HOUR ON COMPLETION PRESERVE RENAME TO s.e2 ENABLE",
-     {"definer": None, "name": [{"sym": 895, "quote": "None", "meta": "12-13#1"}],
+     {"definer": None, "name": [{"sym": own_sym(0), "quote": "None", "meta": "12-13#1"}],
       "schedule": {"Every": {"value": {"Literal": {"literal": {"kind": "Integer", "meta": "32-33#2"},
                                                    "meta": "32-33#3"}},
                              "unit": "Hour", "starts": None, "ends": None, "meta": "26-38#4"}},
       "on_completion": "Preserve",
-      "rename_to": [{"sym": 896, "quote": "None", "meta": "72-73#5"}, {"sym": 897, "quote": "None", "meta": "74-76#6"}],
+      "rename_to": [{"sym": own_sym(1), "quote": "None", "meta": "72-73#5"}, {"sym": own_sym(2), "quote": "None", "meta": "74-76#6"}],
       "status": "Enable", "comment": None, "meta": "0-83#7"}),
 ])
 def test_alter_event(sql, expected):

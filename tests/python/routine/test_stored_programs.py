@@ -11,6 +11,7 @@ import pytest
 import korvel
 from ddl_trees import assert_renders
 from query_trees import error, statements
+from helpers import own_sym
 
 PROC = "CREATE PROCEDURE p() "  # 21 bytes: body spans start there
 
@@ -103,7 +104,7 @@ def test_branch_spans_and_else():
 
 
 @pytest.mark.parametrize("sql, operand", [
-    ("CASE y WHEN 1 THEN SELECT 1; END CASE", {"Column": {"name": [{"sym": 895, "quote": "None", "meta": "26-27#2"}],
+    ("CASE y WHEN 1 THEN SELECT 1; END CASE", {"Column": {"name": [{"sym": own_sym(0), "quote": "None", "meta": "26-27#2"}],
                                                           "meta": "26-27#3"}}),
     ("CASE WHEN x THEN SELECT 1; END CASE", None),
 ])

@@ -10,7 +10,7 @@
 
 namespace korvel {
 
-Result<List<Ident>> paren_ident_list(Parser& p, std::string_view open, std::string_view close) {
+Result<List<Ident>> paren_ident_list(Parser& p, ExpectedText open, ExpectedText close) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));
   ListBuilder<Ident, 4> names(p.arena());
   do {

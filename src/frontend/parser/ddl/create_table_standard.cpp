@@ -30,7 +30,7 @@ Result<IndexColumn> parse_key_column_standard(Parser& p) {
 
 }  // namespace
 
-Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, std::string_view open, std::string_view close) {
+Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, ExpectedText open, ExpectedText close) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));
   ListBuilder<IndexColumn, 4> columns(p.arena());
   do {

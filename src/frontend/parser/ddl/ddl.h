@@ -106,7 +106,7 @@ Result<CreateTableBody> parse_partition_of(Parser& p, const ConstraintForms& for
 Result<CreateTableBody> parse_of_type(Parser& p, const ConstraintForms& forms);
 // PRIMARY KEY ( ... ) [INCLUDE], UNIQUE ..., EXCLUDE, CHECK or FOREIGN KEY,
 // the key columns read by `key_columns`.
-using KeyColumnListFn = Result<List<IndexColumn>> (*)(Parser&, std::string_view open, std::string_view close);
+using KeyColumnListFn = Result<List<IndexColumn>> (*)(Parser&, ExpectedText open, ExpectedText close);
 Result<TableConstraint> parse_table_constraint_kind(Parser& p, KeyColumnListFn key_columns);
 // [CONSTRAINT name] constraint [markers] [characteristics]; `bare` admits a
 // CONSTRAINT name with no constraint after it.
@@ -125,9 +125,9 @@ struct TableKeyForms {
 };
 // One of those constraints, nothing before or after it; "a table constraint" otherwise.
 Result<TableConstraint> parse_table_constraint_kind_in(Parser& p, const TableKeyForms& forms);
-Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open, std::string_view close);
+Result<List<IndexColumn>> parse_key_column_list(Parser& p, ExpectedText open, ExpectedText close);
 // Key columns that are plain identifiers, nothing after them.
-Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, std::string_view open, std::string_view close);
+Result<List<IndexColumn>> parse_key_column_list_plain(Parser& p, ExpectedText open, ExpectedText close);
 Result<List<Ident>> parse_include_columns(Parser& p);
 
 // ---- column definitions and column constraints (column.cpp) -----------------
@@ -209,7 +209,7 @@ Result<std::optional<CreateTableOption>> parse_keyword_table_option(Parser& p);
 Result<TableStorageParameter> parse_storage_parameter(Parser& p);
 
 // ---- shared clause readers (clauses.cpp) -----------------------------------
-Result<List<Ident>> paren_ident_list(Parser& p, std::string_view open, std::string_view close);
+Result<List<Ident>> paren_ident_list(Parser& p, ExpectedText open, ExpectedText close);
 // `,`, `)` or the end of input.
 Result<bool> peek_is_element_end(Parser& p);
 // CASCADE | RESTRICT; none otherwise.

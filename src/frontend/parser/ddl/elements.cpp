@@ -208,7 +208,7 @@ Result<TableConstraintDef> parse_table_constraint_with(Parser& p, bool bare, Key
   return TableConstraintDef{name, kind, no_inherit, not_valid, characteristics, p.finish_meta(start)};
 }
 
-Result<List<IndexColumn>> parse_key_column_list(Parser& p, std::string_view open, std::string_view close) {
+Result<List<IndexColumn>> parse_key_column_list(Parser& p, ExpectedText open, ExpectedText close) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));
   ListBuilder<IndexColumn, 4> columns(p.arena());
   do {

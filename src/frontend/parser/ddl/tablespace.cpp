@@ -46,14 +46,14 @@ bool admits(uint8_t contexts, C context) { return (contexts >> uint8_t(context))
 
 // WORD [=] 'string' for COMMENT, ENCRYPTION and ENGINE_ATTRIBUTE.
 template <class Variant>
-Result<O> string_option(Parser& p, Span start, std::string_view expected) {
+Result<O> string_option(Parser& p, Span start, ExpectedText expected) {
   bool equals = TRY(p.eat_op(OperatorKind::Eq));
   Literal value = TRY(p.expect_string_literal(expected));
   return O{Variant{equals, value, p.finish_meta(start)}};
 }
 
 // ADD DATAFILE 'path' / DROP DATAFILE 'path', after ADD or DROP.
-Result<Literal> parse_datafile(Parser& p, std::string_view expected) {
+Result<Literal> parse_datafile(Parser& p, ExpectedText expected) {
   TRY_VOID(p.expect_contextual_keyword("datafile"));
   return p.expect_string_literal(expected);
 }

@@ -25,7 +25,7 @@ Result<UpdateAssignment> parse_single_assignment(Parser& p) {
 }
 
 // The values of a row up to its `)`, which `closing` names.
-Result<List<UpdateValue>> parse_row_values(Parser& p, std::string_view closing) {
+Result<List<UpdateValue>> parse_row_values(Parser& p, ExpectedText closing) {
   List<UpdateValue> values = TRY(comma_list(p, parse_update_assignment_value));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, closing));
   return values;

@@ -33,7 +33,7 @@ Result<InsertTarget> finish_insert_target(Parser& p, Span start, ObjectName name
 struct InsertSourceForms {
   Result<List<List<InsertValue>>> (*values_rows)(Parser&);
   bool set_assignments;
-  std::string_view expected;
+  ExpectedText expected;
 };
 
 Result<List<List<InsertValue>>> rows_with_trailing_comma(Parser& p) {

@@ -190,7 +190,7 @@ Result<std::optional<Literal>> Parser::eat_string_literal() {
   return std::optional<Literal>(Literal{LiteralKind{LiteralKind::String{}}, Meta{t.span, next_node_id()}});
 }
 
-Result<Literal> Parser::expect_string_literal(std::string_view expected) {
+Result<Literal> Parser::expect_string_literal(ExpectedText expected) {
   std::optional<Literal> lit = TRY(eat_string_literal());
   if (!lit) return Fail(error_expected(expected));
   return *lit;
@@ -219,7 +219,7 @@ Result<void> Parser::expect_contextual_keyword(SpelledWord word) {
   return Fail(error_expected_owned(backquoted_upper(word.text())));
 }
 
-Result<void> Parser::expect_punct_slow(PunctuationKind k, std::string_view expected) {
+Result<void> Parser::expect_punct_slow(PunctuationKind k, ExpectedText expected) {
   if (TRY(eat_punct(k))) return {};
   return Fail(error_expected(expected));
 }
@@ -295,7 +295,7 @@ ParseError Parser::error_expected_text(ErrorText expected) {
                     ParseErrorKind::Syntax);
 }
 
-ParseError Parser::error_expected(std::string_view expected) { return error_expected_text(ErrorText::of(expected)); }
+ParseError Parser::error_expected(ExpectedText expected) { return error_expected_text(ErrorText::of(expected)); }
 
 ParseError Parser::error_expected_owned(std::string expected) {
   return error_expected_text(ErrorText::owned(std::move(expected)));

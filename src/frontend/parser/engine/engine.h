@@ -8,8 +8,8 @@
 //     Span start = TRY(p.current_span());          // first token's span
 //     TRY_VOID(p.expect_keyword(KW_THING));        // fails with "`THING`"
 //     if (TRY(p.eat_punct(PunctuationKind::LParen))) { ... }
-//     Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, "an identifier"));
-//     Expr e = TRY(p.g.expr.parse(p, 0));          // forms: always through the table
+//     Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
+//     Expr bound = TRY(p.g.expr.parse(p, power::COMPARE_RIGHT));   // forms: always through the table
 //     return Expr{Expr::Thing{..., p.finish_meta(start)}};   // span start..prev, next id
 //   }
 // - Every fallible primitive returns Result<T> (= std::expected<T, ParseError>);
@@ -24,9 +24,13 @@
 //   its text (engine/spelled_word.h).
 // - Node ids: `p.next_node_id()` exactly where the node is complete (children
 //   first). `p.finish_meta(start)` = {join(start, prev_span), next_node_id()}.
-// - Errors: `p.error_expected("a phrase")` at the current token. A form a
-//   dialect does not have is `absent_in_dialect<"a phrase">`
-//   (grammar/grammar.h).
+// - Errors: `p.error_expected(expect::THING)` at the current token: every
+//   expected text is an entry of the catalogue expected/texts.def (`expect::`
+//   names, of a type no literal converts to: expected/text.h); a text built
+//   at run time goes through `p.error_expected_owned(...)`. A form a dialect
+//   does not have is `absent_in_dialect<expect::THING, ...>` (grammar/grammar.h).
+// - Binding powers are the named constants of `power::` beside the
+//   precedence table (syntax/dialect/features.h); 0 reads a whole expression.
 // - Routines with dialect forms are always called through the dialect's
 //   table `p.g` (grammar/grammar.h), by sub-table: `p.g.stmt`, `p.g.query`,
 //   `p.g.from`, `p.g.expr`, `p.g.types`, e.g. `p.g.from.table_factor(p)`.
@@ -46,16 +50,20 @@
 //   its whole run:   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
 //   The level fails with ParseErrorKind::RecursionLimit past
 //   `recursion_limit` and also when the native stack runs low.
-// - Trial parses: `Mark m = p.mark(); ... p.rewind(m);` (a routine outside
-//   engine/ holds a `LookAhead`, engine/look_ahead.h) restores the token
-//   position, drops the comment anchors pushed since the mark and gives back
-//   the arena memory allocated since the mark (Arena::release_to); node ids,
-//   symbols and owed `>` stay taken. So nothing the abandoned reading built
-//   may be used after `rewind`: a value kept across going back (a call read
-//   before the same text is tried as a typed string) needs
-//   `p.rewind_keeping(m)`, which restores tokens and anchors only. What the
-//   parser fills during a trial and keeps afterwards (the trial memo and its
-//   errors, symbols, anchors, returned errors) lives outside the arena.
+// - Reading ahead: a routine outside engine/ never marks or rewinds itself
+//   (tools/parser_lint.py keeps it so). A bounded look that no enclosing
+//   reread meets again holds a `LookAhead` (engine/look_ahead.h):
+//       LookAhead start(p); ... not the shape: start.back(); return none;
+//   `back()` restores the token position, drops the comment anchors pushed
+//   since and gives back the arena memory allocated since
+//   (Arena::release_to); node ids, symbols and owed `>` stay taken. So
+//   nothing the abandoned reading built may be used after `back()`: a value
+//   kept across going back (a call read before the same text is tried as a
+//   typed string) needs `back_keeping()`, which restores tokens and anchors
+//   only. What the parser fills during a trial and keeps afterwards (the
+//   trial memo and its errors, symbols, anchors, returned errors) lives
+//   outside the arena. (Inside engine/ the same is `Mark m = p.mark();`,
+//   `p.rewind(m)` and `p.rewind_keeping(m)`.)
 //   Only a live Mark can go back: while none lives, the tokens consumed
 //   before the previous one are dropped, so a position kept as a number
 //   serves as a key or to go forward (`skip_reread_tokens`), never back.
@@ -75,6 +83,7 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/interner.h"
 #include "frontend/parser/engine/error.h"
+#include "frontend/parser/expected/text.h"
 #include "frontend/parser/engine/spelled_word.h"
 #include "frontend/parser/engine/trial_memo.h"
 #include "frontend/tokenizer/token_cursor.h"
@@ -303,10 +312,10 @@ class Parser {
   }
   Result<RowOrRows> eat_row_or_rows();
   Result<std::optional<Literal>> eat_string_literal();
-  Result<Literal> expect_string_literal(std::string_view expected);
+  Result<Literal> expect_string_literal(ExpectedText expected);
   Result<void> expect_keyword(KeywordId id);
   Result<void> expect_contextual_keyword(SpelledWord word);
-  Result<void> expect_punct(PunctuationKind k, std::string_view expected) {
+  Result<void> expect_punct(PunctuationKind k, ExpectedText expected) {
     if (const Token* t = cursor_.buffered_current(); t != nullptr && t->is_punctuation(k)) {
       cursor_.step_buffered();
       return {};
@@ -383,8 +392,11 @@ class Parser {
   ParseError node_ids_error() const;
 
   // --- errors ---
-  ParseError error_expected(std::string_view expected);
+  // The expected text is an entry of the catalogue (expected/texts.def);
+  // one built at run time is owned. A literal compiles as neither.
+  ParseError error_expected(ExpectedText expected);
   ParseError error_expected_owned(std::string expected);
+  ParseError error_expected_owned(const char*) = delete;
 
   // --- recursion guard ---
   // One level, or the recursion error at the span.
@@ -498,7 +510,7 @@ class Parser {
   Result<bool> eat_keyword_unbuffered(KeywordId id);
   Result<bool> eat_punct_unbuffered(PunctuationKind k);
   // expect_punct when the token is not buffered or is not the punctuation.
-  Result<void> expect_punct_slow(PunctuationKind k, std::string_view expected);
+  Result<void> expect_punct_slow(PunctuationKind k, ExpectedText expected);
   Result<bool> eat_op_unbuffered(OperatorKind k);
   Result<bool> peek_is_contextual_keyword_unbuffered(SpelledWord word);
   Result<bool> eat_contextual_keyword_unbuffered(SpelledWord word);

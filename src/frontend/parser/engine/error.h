@@ -13,6 +13,7 @@
 
 #include "syntax/vocab/lex_error.h"
 #include "syntax/vocab/span.h"
+#include "frontend/parser/expected/text.h"
 
 namespace korvel {
 
@@ -112,10 +113,10 @@ inline ParseError make_parse_error(uint32_t start, uint32_t end, ErrorText expec
                                    std::optional<ErrorText> found) {
   return ParseError(std::move(expected), std::move(found), make_span(start, end), ParseErrorKind::Syntax);
 }
-inline ParseError error_at(uint32_t start, uint32_t end, std::string_view expected, std::optional<ErrorText> found) {
+inline ParseError error_at(uint32_t start, uint32_t end, ExpectedText expected, std::optional<ErrorText> found) {
   return make_parse_error(start, end, ErrorText::of(expected), std::move(found));
 }
-inline ParseError error_at_texts(uint32_t start, uint32_t end, std::string_view expected, std::string_view found) {
+inline ParseError error_at_texts(uint32_t start, uint32_t end, ExpectedText expected, std::string_view found) {
   return make_parse_error(start, end, ErrorText::of(expected), ErrorText::of(found));
 }
 // The three builders below are defined in error.cpp, so that the texts they

@@ -50,7 +50,7 @@ Result<Span> parse_unicode_string(Parser& p, Span at) {
   return join_spans(at, t.span);
 }
 
-Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, std::string_view expected) {
+Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, ExpectedText expected) {
   Token t = TRY(p.peek());
   if (!is_identifier_token_with(refused, t.kind, t.keyword)) return Fail(p.error_expected(expected));
   TRY(p.bump_peeked());

@@ -13,7 +13,7 @@ namespace korvel {
 
 // One identifier: a Word, a QuotedIdent (unquoted), or a Keyword outside
 // `refused`; anything else fails with `expected` at the current token.
-Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, std::string_view expected);
+Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, ExpectedText expected);
 
 // The words the dialect refuses as identifiers; an identifier outside them,
 // and whether a token is one.

@@ -34,7 +34,7 @@ Result<void> refuse_order_by_all(Parser& p) {
   return {};
 }
 
-ParseError call_error(Parser& p, Span span, std::string_view expected) {
+ParseError call_error(Parser& p, Span span, ExpectedText expected) {
   return error_at(span.start, span.end, expected, ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
 }
 

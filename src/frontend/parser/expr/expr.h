@@ -146,8 +146,8 @@ Result<Expr> parse_postfix_symbolic_tail(Parser& p, Expr operand);
 Result<bool> peek_bare_infix_operator(Parser& p);
 Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp);
 // `( query )` after EXISTS or ARRAY (duckdb, postgres), with the caller's phrases.
-Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expected,
-                                           std::string_view close_expected);
+Result<Query> parse_parenthesized_subquery(Parser& p, ExpectedText open_expected,
+                                           ExpectedText close_expected);
 
 // ---- primaries ---------------------------------------------------------------------
 Result<Primary> parse_primary(Parser& p);

@@ -307,7 +307,7 @@ Result<Expr> finish_is_document(Parser& p, Expr lhs, bool negated);
 Result<Expr> parse_xml_expr(Parser& p, const Token& keyword);
 
 // `(` opening a function's arguments, else the failure `expected`.
-inline Result<void> open_paren(Parser& p, std::string_view expected) {
+inline Result<void> open_paren(Parser& p, ExpectedText expected) {
   return p.expect_punct(PunctuationKind::LParen, expected);
 }
 

@@ -67,10 +67,10 @@ bool has_call_modifier(const FunctionCall& fc) {
 }
 
 Result<Expr> checked_call(Parser& p, Span keyword, const KeywordSet& refused, bool (*accepted)(const FunctionCall&),
-                          std::string_view message) {
+                          ExpectedText message) {
   ObjectName name = TRY(parse_qualified_name(p, refused));
   FunctionCall fc = TRY(p.g.expr.function_call(p, name, keyword));
-  if (accepted != nullptr && !accepted(fc)) {
+  if (!accepted(fc)) {
     Span s = fc.meta.span;
     return Fail(error_at(s.start, s.end, message, ErrorText::owned(std::string(p.source_slice(s.start, s.end)))));
   }
@@ -369,7 +369,11 @@ Result<Expr> parse_merge_action_call(Parser& p, Span keyword) {
       expect::MERGE_ACTION_EMPTY_PARENTHESES);
 }
 
-Result<Expr> parse_values_call(Parser& p, Span keyword) { return checked_call(p, keyword, KeywordSet{}, nullptr, ""); }
+Result<Expr> parse_values_call(Parser& p, Span keyword) {
+  ObjectName name = TRY(parse_qualified_name(p, KeywordSet{}));
+  FunctionCall fc = TRY(p.g.expr.function_call(p, name, keyword));
+  return wrap_call(p, std::move(fc));
+}
 
 // ---- COLUMNS ------------------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 // Keyword predicates after an operand: IS ..., [NOT] BETWEEN, the LIKE
-// family, [NOT] IN, OVERLAPS, ISNULL / NOTNULL / NOT NULL and NOT before a
+// operators, [NOT] IN, OVERLAPS, ISNULL / NOTNULL / NOT NULL and NOT before a
 // keyword operator.
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"

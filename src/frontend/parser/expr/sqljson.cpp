@@ -20,7 +20,7 @@ using namespace expr_support;
 namespace {
 
 
-Result<void> close_paren(Parser& p, std::string_view expected) {
+Result<void> close_paren(Parser& p, ExpectedText expected) {
   return p.expect_punct(PunctuationKind::RParen, expected);
 }
 

@@ -133,8 +133,8 @@ Result<Expr> parse_bare_infix_tail(Parser& p, Expr lhs, uint8_t rhs_min_bp) {
   return Expr{Expr::NamedOperator{payload, Meta{span, p.next_node_id()}}};
 }
 
-Result<Query> parse_parenthesized_subquery(Parser& p, std::string_view open_expected,
-                                           std::string_view close_expected) {
+Result<Query> parse_parenthesized_subquery(Parser& p, ExpectedText open_expected,
+                                           ExpectedText close_expected) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open_expected));
   if (!TRY(p.peek_is_query_start()) && !TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
     return Fail(p.error_expected(expect::SUBQUERY));

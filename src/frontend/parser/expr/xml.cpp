@@ -28,7 +28,7 @@ Result<Ident> alias(Parser& p) { return parse_identifier(p, p.features().reserve
 
 // The common frame: keyword, `(`, body, `)`; the record's meta.
 template <class Body>
-Result<XmlFunc> frame(Parser& p, Span keyword, std::string_view open, std::string_view close, Body&& body) {
+Result<XmlFunc> frame(Parser& p, Span keyword, ExpectedText open, ExpectedText close, Body&& body) {
   TRY(p.peek());
   consume(p);
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(open));

@@ -95,7 +95,7 @@ Result<List<IndexHint>> parse_index_hints(Parser& p);
 Result<List<TableHint>> parse_table_hints(Parser& p);
 std::optional<TableHintKeyword> table_hint_from_name(std::string_view upper_text);
 // A number as a literal, or `expected` at the current token.
-Result<Literal> expect_number_literal(Parser& p, std::string_view expected);
+Result<Literal> expect_number_literal(Parser& p, ExpectedText expected);
 
 // ---- table functions (table_functions.cpp, table_functions_json.cpp) ---------------------
 Result<TableFactor> parse_unnest(Parser& p, Span start, bool lateral);

@@ -182,7 +182,7 @@ Result<Join> sided_semi_anti_join(Parser& p, Span start) {
   TableFactor rel = TRY(nested_relation(p));
   JoinConstraint c = TRY(p.g.from.join_constraint(p));
   if (is_none(c)) {
-    std::string_view text =
+    ExpectedText text =
         side == JoinSide::Left
             ? (which == SemiAnti::Semi ? expect::ON_OR_USING_CONSTRAINT_AFTER_LEFT_SEMI
                                        : expect::ON_OR_USING_CONSTRAINT_AFTER_LEFT_ANTI)

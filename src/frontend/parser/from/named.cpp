@@ -356,7 +356,7 @@ Result<OptBox<SampleClause>> parse_sample_clause(Parser& p) {
   return OptBox<SampleClause>(box<SampleClause>(p.arena(), method, size, unit, seed, p.finish_meta(t.span)));
 }
 
-Result<Literal> expect_number_literal(Parser& p, std::string_view expected) {
+Result<Literal> expect_number_literal(Parser& p, ExpectedText expected) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Number) return Fail(p.error_expected(expected));
   TRY(p.bump_peeked());

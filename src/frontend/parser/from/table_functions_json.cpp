@@ -11,7 +11,7 @@ namespace korvel {
 namespace {
 
 // A path is a string literal; its text is not looked into.
-Result<Box<Expr>> parse_path_literal(Parser& p, std::string_view expected) {
+Result<Box<Expr>> parse_path_literal(Parser& p, ExpectedText expected) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::String) return Fail(p.error_expected(expected));
   Expr e = TRY(p.g.expr.escaped_string(p, t.span));

@@ -25,7 +25,7 @@ struct Primary {
 };
 
 // Where the keyword predicates after an operand (IS ..., ISNULL / NOTNULL,
-// [NOT] BETWEEN, the LIKE family, OVERLAPS, NOT before a keyword operator,
+// [NOT] BETWEEN, the LIKE operators, OVERLAPS, NOT before a keyword operator,
 // [NOT] IN) differ between dialects. One look-ahead and one tail read them
 // for every precedence loop (expr/predicates.cpp).
 struct PredicateForms {

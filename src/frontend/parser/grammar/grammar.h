@@ -35,7 +35,7 @@ struct DialectGrammar {
 // The table of a dialect.
 const DialectGrammar& grammar_of(Dialect dialect);
 
-// A text (an expected phrase, a word) as a template argument.
+// A word as a template argument.
 template <size_t N>
 struct Construct {
   char text[N];
@@ -46,10 +46,11 @@ struct Construct {
 };
 
 // The entry of a form the dialect does not have: it fails with that form's
-// own error, the phrase expected at the current token.
-template <Construct Expected, class R, class... Args>
+// own error, the phrase expected at the current token (an entry of the
+// catalogue, expected/texts.def).
+template <const ExpectedText& Expected, class R, class... Args>
 R absent_in_dialect(Parser& p, Args...) {
-  return Fail(p.error_expected(Expected.view()));
+  return Fail(p.error_expected(Expected));
 }
 
 // The tables, one constant object per dialect.

@@ -4,37 +4,29 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "frontend/parser/engine/engine.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {
 
-// The clauses after FROM that a SELECT-clause routine returns to the SELECT core.
+// The clauses after FROM that a SELECT-clause routine returns to the SELECT
+// core: these members of `Select`, named once here; their types are Select's.
+#define KORVEL_SELECT_CLAUSES(X) \
+  X(lateral_views) X(selection) X(connect_by) X(group_by) X(group_by_quantifier) X(group_by_all) X(having) \
+  X(windows) X(qualify) X(sample)
+
 struct SelectClauses {
-  List<LateralView> lateral_views;
-  std::optional<Expr> selection;
-  OptBox<HierarchicalClause> connect_by;
-  List<GroupByItem> group_by;
-  std::optional<SetQuantifier> group_by_quantifier;
-  std::optional<SelectStarSpelling> group_by_all;
-  std::optional<Expr> having;
-  List<NamedWindow> windows;
-  OptBox<Expr> qualify;
-  OptBox<SampleClause> sample;
+#define KORVEL_SELECT_CLAUSE_MEMBER_(m) decltype(Select::m) m;
+  KORVEL_SELECT_CLAUSES(KORVEL_SELECT_CLAUSE_MEMBER_)
+#undef KORVEL_SELECT_CLAUSE_MEMBER_
 
   // Moves the clauses into the SELECT they belong to.
   void move_into(Select& s) && {
-    s.lateral_views = lateral_views;
-    s.selection = std::move(selection);
-    s.connect_by = connect_by;
-    s.group_by = group_by;
-    s.group_by_quantifier = group_by_quantifier;
-    s.group_by_all = group_by_all;
-    s.having = std::move(having);
-    s.windows = windows;
-    s.qualify = qualify;
-    s.sample = sample;
+#define KORVEL_SELECT_CLAUSE_MOVE_(m) s.m = std::move(m);
+    KORVEL_SELECT_CLAUSES(KORVEL_SELECT_CLAUSE_MOVE_)
+#undef KORVEL_SELECT_CLAUSE_MOVE_
   }
 };
 

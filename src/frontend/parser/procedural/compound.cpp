@@ -18,7 +18,7 @@ Result<Ident> parse_name(Parser& p) {
   return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
-ParseError error_at_source(Parser& p, Span span, std::string_view expected) {
+ParseError error_at_source(Parser& p, Span span, ExpectedText expected) {
   return error_at(span.start, span.end, expected,
                   ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
 }

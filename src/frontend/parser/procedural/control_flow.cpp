@@ -37,7 +37,7 @@ Result<std::optional<Ident>> parse_loop_end(Parser& p, SpelledWord word, const s
 }
 
 // The target of LEAVE or ITERATE: a label of an enclosing statement.
-Result<Ident> parse_jump_target(Parser& p, const ActiveLabels& labels, bool loops_only, std::string_view expected) {
+Result<Ident> parse_jump_target(Parser& p, const ActiveLabels& labels, bool loops_only, ExpectedText expected) {
   Ident target = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   Span at = target.meta.span;
   if (!label_is_active(p, labels, at, loops_only)) {

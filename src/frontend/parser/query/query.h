@@ -60,7 +60,7 @@ Result<SetExpr> parse_set_operation_chain_lenient(Parser& p, uint8_t min_bp);  /
 Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp);
 // TABLE name without ONLY or `*`: a name of more than `max_parts` parts fails
 // with `too_long`.
-Result<SetExpr> parse_table_command_limited(Parser& p, size_t max_parts, std::string_view too_long);
+Result<SetExpr> parse_table_command_limited(Parser& p, size_t max_parts, ExpectedText too_long);
 Result<SetExpr> parse_parenthesized_set_operand(Parser& p);
 Result<SetExpr> parse_select_operand_lenient(Parser& p);
 // Without STRAIGHT_JOIN after SELECT and without PIVOT / UNPIVOT operands (duckdb).

@@ -50,7 +50,7 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
 }
 
 // TABLE name: the name, refused past `max_parts` parts with `too_long`.
-Result<ObjectName> table_command_name(Parser& p, size_t max_parts, std::string_view too_long) {
+Result<ObjectName> table_command_name(Parser& p, size_t max_parts, ExpectedText too_long) {
   Token t = TRY(p.peek());
   if (!is_identifier_token(p, t)) return Fail(p.error_expected(expect::TABLE_NAME_AFTER_TABLE));
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
@@ -178,7 +178,7 @@ Result<SetExpr> parse_set_operation_chain_standard(Parser& p, uint8_t min_bp) {
   return set_operation_chain(p, min_bp, false);
 }
 
-Result<SetExpr> parse_table_command_limited(Parser& p, size_t max_parts, std::string_view too_long) {
+Result<SetExpr> parse_table_command_limited(Parser& p, size_t max_parts, ExpectedText too_long) {
   Span table_kw = TRY(p.bump_peeked());
   Span relation_start = TRY(p.current_span());
   if (TRY(p.peek_is_keyword(KW_ONLY))) {

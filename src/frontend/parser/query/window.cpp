@@ -28,7 +28,7 @@ int bound_rank(const WindowFrameBound& b) {
 
 Result<void> check_window_frame_bounds(Parser& p, const WindowFrameBound& start,
                                        const std::optional<WindowFrameBound>& end, Span frame) {
-  auto fail = [&](std::string_view expected) {
+  auto fail = [&](ExpectedText expected) {
     return Fail(error_at(frame.start, frame.end, expected,
                          ErrorText::owned(std::string(p.source_slice(frame.start, frame.end)))));
   };

@@ -1,4 +1,4 @@
-// The SET family with a dialect's reader of one SET value (duckdb adds
+// The SET statements with a dialect's reader of one SET value (duckdb adds
 // bracketed lists): the statement, the value lists and the special values.
 #pragma once
 #include <initializer_list>

@@ -1,4 +1,4 @@
-// The values of the SET family: a parameter value, the value list of the
+// The values of the SET statements: a parameter value, the value list of the
 // general SET, the values with special words, the target of RESET and SHOW,
 // and the assignment operator.
 #include "frontend/parser/expected/texts.h"

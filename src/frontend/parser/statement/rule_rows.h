@@ -1,6 +1,6 @@
 // What the statement rule lists of the dialects share: the builder of a
 // list's parts, rows that forward to the dialect's own form through its
-// grammar table, and the rows and word families several lists take. Each
+// grammar table, and the rows and word sets several lists take. Each
 // row is named here once; a dialect's list (statement/rules.cpp or
 // dialects/<dialect>/statements.cpp) is these parts plus its own rows, in
 // the order its dispatcher tries them.
@@ -191,7 +191,7 @@ inline constexpr auto ALTER_SHARED_RULES = object_part({
     {"resource", nullptr, &alter_resource_group, EATS_WORD},
 });
 
-// ---- statement families -----------------------------------------------------
+// ---- statement groups -------------------------------------------------------
 // The table's transaction-start test decides on these words.
 inline constexpr auto TRANSACTION_RULES = part({
     {KW_BEGIN, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},

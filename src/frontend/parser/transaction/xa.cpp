@@ -20,7 +20,7 @@ Result<Literal> number_literal(Parser& p, const Token& t) {
 // One part of the id: a string (read as the expression grammar reads it,
 // which takes an id for an expression node the id does not keep) or a
 // number with a radix prefix.
-Result<Literal> parse_xid_part(Parser& p, std::string_view expected) {
+Result<Literal> parse_xid_part(Parser& p, ExpectedText expected) {
   Token t = TRY(p.peek());
   if (t.kind == TokenKind::String) {
     Expr e = TRY(p.g.expr.escaped_string(p, t.span));

@@ -219,7 +219,7 @@ namespace {
 
 // The text a spare `>` is refused with: the closing text of the angle-bracket
 // type whose `>>` it is.
-std::string_view spare_angle_expected(const DataType& ty) {
+ExpectedText spare_angle_expected(const DataType& ty) {
   if (const auto* a = std::get_if<DataType::Array>(&ty.v); a && a->spelling == ArraySpelling::AngleBracket) {
     return expect::GT_TO_CLOSE_ARRAY_ELEMENT_TYPE;
   }
@@ -431,7 +431,7 @@ Result<TimeZoneSpec> parse_time_zone_spec(Parser& p) {
 // Owed `>`
 // ---------------------------------------------------------------------------
 
-Result<void> expect_closing_angle(Parser& p, std::string_view expected) {
+Result<void> expect_closing_angle(Parser& p, ExpectedText expected) {
   if (p.owed_closing_angles > 0) {
     --p.owed_closing_angles;
     return {};
@@ -446,7 +446,7 @@ Result<void> expect_closing_angle(Parser& p, std::string_view expected) {
   return Fail(p.error_expected(expected));
 }
 
-Result<void> refuse_owed_angle(Parser& p, std::string_view expected) {
+Result<void> refuse_owed_angle(Parser& p, ExpectedText expected) {
   if (!closing_angle_owed(p)) return {};
   p.owed_closing_angles = 0;
   Span at = p.prev_span();

@@ -130,7 +130,7 @@ Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start) {
       DataType{DataType::NumericModifier{OptBox<DataType>{}, s, false, p.finish_meta(start)}});
 }
 
-Result<std::optional<DataType>> parse_mysql_family_type_name(Parser& p, Span start) {
+Result<std::optional<DataType>> parse_type_name_mysql_like(Parser& p, Span start) {
   using R = std::optional<DataType>;
   if (TRY(p.eat_contextual_keyword(KW_TINYINT))) {
     std::optional<uint32_t> width = TRY(parse_length_modifier(p));
@@ -176,17 +176,17 @@ using ExtendedForm = Result<std::optional<DataType>> (*)(Parser&, Span);
 // order the forms are tried: a word that opens none (a user-defined name)
 // is passed with one lookup instead of a test of every form's words.
 constexpr auto EXTENDED_FORMS = rule_table(std::to_array<WordRule<ExtendedForm>>({
-    {KW_TINYINT, nullptr, &parse_mysql_family_type_name},
-    {KW_MEDIUMINT, nullptr, &parse_mysql_family_type_name},
-    {KW_DOUBLE, nullptr, &parse_mysql_family_type_name},
-    {"datetime", nullptr, &parse_mysql_family_type_name},
-    {KW_TINYTEXT, nullptr, &parse_mysql_family_type_name},
-    {KW_MEDIUMTEXT, nullptr, &parse_mysql_family_type_name},
-    {KW_LONGTEXT, nullptr, &parse_mysql_family_type_name},
-    {KW_TINYBLOB, nullptr, &parse_mysql_family_type_name},
-    {KW_BLOB, nullptr, &parse_mysql_family_type_name},
-    {KW_MEDIUMBLOB, nullptr, &parse_mysql_family_type_name},
-    {KW_LONGBLOB, nullptr, &parse_mysql_family_type_name},
+    {KW_TINYINT, nullptr, &parse_type_name_mysql_like},
+    {KW_MEDIUMINT, nullptr, &parse_type_name_mysql_like},
+    {KW_DOUBLE, nullptr, &parse_type_name_mysql_like},
+    {"datetime", nullptr, &parse_type_name_mysql_like},
+    {KW_TINYTEXT, nullptr, &parse_type_name_mysql_like},
+    {KW_MEDIUMTEXT, nullptr, &parse_type_name_mysql_like},
+    {KW_LONGTEXT, nullptr, &parse_type_name_mysql_like},
+    {KW_TINYBLOB, nullptr, &parse_type_name_mysql_like},
+    {KW_BLOB, nullptr, &parse_type_name_mysql_like},
+    {KW_MEDIUMBLOB, nullptr, &parse_type_name_mysql_like},
+    {KW_LONGBLOB, nullptr, &parse_type_name_mysql_like},
     {KW_INT8, nullptr, &parse_fixed_width_int},
     {"int16", nullptr, &parse_fixed_width_int},
     {"int32", nullptr, &parse_fixed_width_int},
@@ -221,7 +221,7 @@ constinit const RuleList<ExtendedForm> EXTENDED_FORM_RULES = EXTENDED_FORMS.list
 
 // Each form on the current word is tried in turn; a form reads its word
 // again and gives none, with nothing consumed, where the rest is not its.
-// The forms on the first words (the MySQL family, fixed-width integers, ENUM
+// The forms on the first words (the MySQL-like words, fixed-width integers, ENUM
 // and SET, SIGNED and UNSIGNED) give a type or an error once their word matched.
 Result<std::optional<DataType>> parse_extended_type_name(Parser& p, Span start) {
   using R = std::optional<DataType>;
@@ -275,7 +275,7 @@ Result<List<Literal>> parse_enum_value_list(Parser& p) {
 }
 
 Result<List<StructTypeField>> parse_composite_field_list(Parser& p) {
-  constexpr std::string_view close = expect::CLOSE_COMPOSITE_TYPE_FIELDS;
+  constexpr ExpectedText close = expect::CLOSE_COMPOSITE_TYPE_FIELDS;
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_COMPOSITE_TYPE_FIELDS));
   ListBuilder<StructTypeField, 4> fields(p.arena());
   do {
@@ -294,8 +294,8 @@ Result<StructTypeField> parse_struct_type_field(Parser& p) {
 }
 
 Result<DataType> parse_map_type(Parser& p, Span start) {
-  constexpr std::string_view between = expect::COMMA_BETWEEN_MAP_KEY_AND_VALUE;
-  constexpr std::string_view close = expect::CLOSE_MAP_TYPE;
+  constexpr ExpectedText between = expect::COMMA_BETWEEN_MAP_KEY_AND_VALUE;
+  constexpr ExpectedText close = expect::CLOSE_MAP_TYPE;
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_MAP_KEY_VALUE_TYPES));
   DataType key = TRY(parse_nested_data_type(p));
   TRY_VOID(refuse_owed_angle(p, between));
@@ -320,7 +320,7 @@ Result<std::optional<DataType>> parse_wrapper_type(Parser& p, Span start) {
 }
 
 Result<DataType> parse_wrapped_inner_type(Parser& p, Span start, TypeWrapperKind kind) {
-  constexpr std::string_view close = expect::CLOSE_WRAPPED_TYPE;
+  constexpr ExpectedText close = expect::CLOSE_WRAPPED_TYPE;
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_WRAPPED_INNER_TYPE));
   DataType inner = TRY(parse_nested_data_type(p));
   TRY_VOID(refuse_owed_angle(p, close));

@@ -104,11 +104,11 @@ inline bool ends_trial_parse(const ParseError& e) {
 
 // ---- owed `>` ------------------------------------------------------------------
 // One closing angle bracket: an owed one, `>`, or `>>` (which leaves one owed).
-Result<void> expect_closing_angle(Parser& p, std::string_view expected);
+Result<void> expect_closing_angle(Parser& p, ExpectedText expected);
 inline bool closing_angle_owed(const Parser& p) { return p.owed_closing_angles > 0; }
 // Where something other than `>` must follow a nested type: an owed `>` there
 // is a stray half of `>>`; fails with `expected` at that token.
-Result<void> refuse_owed_angle(Parser& p, std::string_view expected);
+Result<void> refuse_owed_angle(Parser& p, ExpectedText expected);
 
 // ---- modifiers -------------------------------------------------------------------
 Result<uint32_t> parse_unsigned_type_modifier(Parser& p);
@@ -155,7 +155,7 @@ Result<std::optional<DataType>> parse_clickhouse_type_name(Parser& p, Span start
 // The names the lenient and mysql grammars share, each none with nothing
 // consumed at any other word: TINYINT, MEDIUMINT, DOUBLE, DATETIME and the
 // TEXT and BLOB sizes; ENUM and SET lists; SIGNED or UNSIGNED alone.
-Result<std::optional<DataType>> parse_mysql_family_type_name(Parser& p, Span start);
+Result<std::optional<DataType>> parse_type_name_mysql_like(Parser& p, Span start);
 Result<std::optional<DataType>> parse_enum_or_set_type(Parser& p, Span start);
 Result<std::optional<DataType>> parse_signedness_type(Parser& p, Span start);
 Result<std::optional<TextSpelling>> parse_text_size_spelling(Parser& p);

@@ -64,7 +64,7 @@ constexpr std::array<SourceOptionWord, 37> SOURCE_OPTIONS = {{
     {"gtid_only", ValueKind::Number},
 }};
 
-Result<Literal> expect_string(Parser& p, std::string_view expected) {
+Result<Literal> expect_string(Parser& p, ExpectedText expected) {
   std::optional<Literal> s = TRY(p.eat_string_literal());
   if (!s) return Fail(p.error_expected(expected));
   return *s;
@@ -161,7 +161,7 @@ Result<ObjectName> parse_filter_table_name(Parser& p) {
 Result<ReplicationFilterRule> parse_replication_filter_rule(Parser& p) {
   using R = ReplicationFilterRule;
   Span start = TRY(p.current_span());
-  auto rule_word = [&p](SpelledWord word, std::string_view after) -> Result<bool> {
+  auto rule_word = [&p](SpelledWord word, ExpectedText after) -> Result<bool> {
     if (!TRY(p.eat_contextual_keyword(word))) return false;
     if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(after));
     return true;

@@ -112,13 +112,11 @@ Result<CopyOptionValue> parse_copy_string_option_value(Parser& p) {
 }
 
 Result<std::optional<Literal>> parse_copy_legacy_delimiters(Parser& p) {
-  std::string_view expected;
+  ExpectedText expected = expect::STRING_AFTER_DELIMITERS;
   if (TRY(p.eat_contextual_keyword(KW_USING))) {
     TRY_VOID(p.expect_contextual_keyword(KW_DELIMITERS));
     expected = expect::STRING_AFTER_USING_DELIMITERS;
-  } else if (TRY(p.eat_contextual_keyword(KW_DELIMITERS))) {
-    expected = expect::STRING_AFTER_DELIMITERS;
-  } else {
+  } else if (!TRY(p.eat_contextual_keyword(KW_DELIMITERS))) {
     return std::optional<Literal>();
   }
   std::optional<Literal> s = TRY(p.eat_string_literal());
@@ -137,7 +135,7 @@ Result<CopyOption> parse_copy_option(Parser& p) {
   return CopyOption{name, value, p.finish_meta(start)};
 }
 
-Result<CopyOptionList> parse_copy_option_list(Parser& p, std::string_view close_phrase) {
+Result<CopyOptionList> parse_copy_option_list(Parser& p, ExpectedText close_phrase) {
   if (TRY(p.eat_punct(PunctuationKind::LParen))) {
     List<CopyOption> options = TRY(comma_list(p, parse_copy_option));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, close_phrase));

@@ -15,7 +15,7 @@ namespace {
 using Selector = HandlerReadSelector;
 
 // The name's own span and text, for the errors that point at the whole name.
-ParseError table_name_error(Parser& p, Span name, std::string_view expected) {
+ParseError table_name_error(Parser& p, Span name, ExpectedText expected) {
   return error_at(name.start, name.end, expected,
                   ErrorText::owned(std::string(p.source_slice(name.start, name.end))));
 }

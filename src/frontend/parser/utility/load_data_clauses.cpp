@@ -8,7 +8,7 @@ namespace korvel {
 namespace {
 
 // BY and the string after a sub-clause word already consumed.
-Result<Literal> parse_by_string(Parser& p, std::string_view expected) {
+Result<Literal> parse_by_string(Parser& p, ExpectedText expected) {
   TRY_VOID(p.expect_contextual_keyword(KW_BY));
   std::optional<Literal> value = TRY(p.eat_string_literal());
   if (!value) return Fail(p.error_expected(expected));

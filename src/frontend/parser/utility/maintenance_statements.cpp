@@ -1,5 +1,5 @@
 // The lenient maintenance statements: VACUUM, ANALYZE, REINDEX, [FORCE]
-// CHECKPOINT, the table-maintenance family (ANALYZE, OPTIMIZE, REPAIR, CHECK
+// CHECKPOINT, the table-maintenance statements (ANALYZE, OPTIMIZE, REPAIR, CHECK
 // and CHECKSUM ... TABLE) with the histogram clauses of ANALYZE TABLE, and
 // UPDATE EXTENSIONS. Each Statement takes its id before its payload.
 #include "frontend/parser/engine/ident.h"
@@ -10,7 +10,7 @@
 
 namespace korvel {
 
-Result<OptList<Ident>> parse_optional_column_list(Parser& p, std::string_view close_phrase) {
+Result<OptList<Ident>> parse_optional_column_list(Parser& p, ExpectedText close_phrase) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return OptList<Ident>();
   List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, close_phrase));

@@ -11,7 +11,7 @@ Result<std::optional<GroupReplicationOption>> parse_group_replication_option(Par
   using O = GroupReplicationOption;
   using R = std::optional<O>;
   Span start = TRY(p.current_span());
-  auto equals_string = [&p](std::string_view after, std::string_view expected) -> Result<Literal> {
+  auto equals_string = [&p](ExpectedText after, ExpectedText expected) -> Result<Literal> {
     if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(after));
     std::optional<Literal> value = TRY(p.eat_string_literal());
     if (!value) return Fail(p.error_expected(expected));

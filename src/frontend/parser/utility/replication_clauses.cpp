@@ -11,14 +11,14 @@ namespace korvel {
 namespace {
 
 // `=` (else `after_word`), then a string (else `expected`).
-Result<Literal> parse_equals_string(Parser& p, std::string_view after_word, std::string_view expected) {
+Result<Literal> parse_equals_string(Parser& p, ExpectedText after_word, ExpectedText expected) {
   if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(after_word));
   std::optional<Literal> value = TRY(p.eat_string_literal());
   if (!value) return Fail(p.error_expected(expected));
   return *value;
 }
 
-Result<Literal> parse_equals_number(Parser& p, std::string_view after_word, std::string_view expected) {
+Result<Literal> parse_equals_number(Parser& p, ExpectedText after_word, ExpectedText expected) {
   if (!TRY(p.eat_op(OperatorKind::Eq))) return Fail(p.error_expected(after_word));
   return expect_numeric_literal(p, expected);
 }

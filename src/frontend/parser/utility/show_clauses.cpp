@@ -8,14 +8,14 @@
 
 namespace korvel {
 
-Result<Literal> expect_integer_literal(Parser& p, std::string_view expected) {
+Result<Literal> expect_integer_literal(Parser& p, ExpectedText expected) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Number) return Fail(p.error_expected(expected));
   TRY(p.bump_peeked());
   return Literal{LiteralKind{LiteralKind::Integer{}}, Meta{t.span, p.next_node_id()}};
 }
 
-Result<Literal> expect_numeric_literal(Parser& p, std::string_view expected) {
+Result<Literal> expect_numeric_literal(Parser& p, ExpectedText expected) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Number) return Fail(p.error_expected(expected));
   TRY(p.bump_peeked());

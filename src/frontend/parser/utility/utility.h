@@ -37,9 +37,9 @@ Result<Statement> parse_import_table(Parser& p);
 
 // ---- clauses SHOW and its neighbours share (show_clauses.cpp) -----------------
 // A Number token as an Integer literal; otherwise fails with `expected`.
-Result<Literal> expect_integer_literal(Parser& p, std::string_view expected);
+Result<Literal> expect_integer_literal(Parser& p, ExpectedText expected);
 // A Number token as a literal of its numeric kind; otherwise `expected`.
-Result<Literal> expect_numeric_literal(Parser& p, std::string_view expected);
+Result<Literal> expect_numeric_literal(Parser& p, ExpectedText expected);
 // FROM | IN dotted name; none (nothing consumed) otherwise.
 Result<std::optional<ShowFrom>> parse_show_from(Parser& p);
 // LIKE 'pattern' | WHERE predicate; none otherwise.
@@ -144,7 +144,7 @@ struct CopyOptionList {
   bool parenthesized;
   List<CopyOption> options;
 };
-Result<CopyOptionList> parse_copy_option_list(Parser& p, std::string_view close_phrase);
+Result<CopyOptionList> parse_copy_option_list(Parser& p, ExpectedText close_phrase);
 // [WITH] and the option list, closed with the COPY phrase.
 Result<CopyOptionList> parse_copy_options(Parser& p);
 // One `name [value]` item of a parenthesized list.

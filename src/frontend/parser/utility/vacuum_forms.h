@@ -9,7 +9,7 @@
 namespace korvel {
 
 // ( name, ... ); none without `(`.
-Result<OptList<Ident>> parse_optional_column_list(Parser& p, std::string_view close_phrase);
+Result<OptList<Ident>> parse_optional_column_list(Parser& p, ExpectedText close_phrase);
 // ( ANALYZE [, ANALYZE]... ) or ANALYZE after VACUUM; a word ANALYZE before
 // INTO names a schema unless `analyze_before_into`.
 Result<std::optional<VacuumOptionSyntax>> parse_vacuum_options(Parser& p, bool analyze_before_into);

@@ -17,7 +17,7 @@ namespace korvel {
 namespace {
 
 // The word consumed, then the refusal at the token after it.
-Result<ReferentialAction> refuse_after_word(Parser& p, std::string_view expected) {
+Result<ReferentialAction> refuse_after_word(Parser& p, ExpectedText expected) {
   TRY(p.bump_peeked());
   return Fail(p.error_expected(expected));
 }

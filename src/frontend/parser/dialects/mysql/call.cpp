@@ -33,7 +33,7 @@ bool name_in(std::string_view source, const ObjectName& name, const std::string_
   return false;
 }
 
-ParseError call_error(Parser& p, Span span, std::string_view expected) {
+ParseError call_error(Parser& p, Span span, ExpectedText expected) {
   return error_at(span.start, span.end, expected, ErrorText::owned(std::string(p.source_slice(span.start, span.end))));
 }
 

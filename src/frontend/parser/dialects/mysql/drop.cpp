@@ -56,7 +56,7 @@ constexpr ValueWord<AlterLockMode> LOCK_VALUES[] = {
 // [=] then DEFAULT or one of `words`; `expected` when none follows.
 template <class Value, size_t N>
 Result<Value> parse_option_value(Parser& p, bool& equals, const ValueWord<Value> (&words)[N],
-                                 std::string_view expected) {
+                                 ExpectedText expected) {
   equals = TRY(p.eat_op(OperatorKind::Eq));
   if (TRY(p.eat_keyword(KW_DEFAULT))) return Value::Default;
   for (const auto& [word, value] : words) {

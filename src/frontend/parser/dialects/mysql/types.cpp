@@ -26,7 +26,7 @@ Result<std::optional<DataType>> parse_varying_with_length(Parser& p, Span start)
 // mysql's names beyond the core words.
 Result<std::optional<DataType>> parse_mysql_type_name(Parser& p, Span start) {
   using R = std::optional<DataType>;
-  if (R ty = TRY(parse_mysql_family_type_name(p, start))) return ty;
+  if (R ty = TRY(parse_type_name_mysql_like(p, start))) return ty;
   if (R ty = TRY(parse_enum_or_set_type(p, start))) return ty;
   return parse_signedness_type(p, start);
 }

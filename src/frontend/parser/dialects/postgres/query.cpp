@@ -16,7 +16,7 @@ namespace korvel {
 
 namespace {
 
-ParseError whole_query_error(Parser& p, Span first, std::string_view expected) {
+ParseError whole_query_error(Parser& p, Span first, ExpectedText expected) {
   Span s = join_spans(first, p.prev_span());
   return error_at(s.start, s.end, expected, ErrorText::owned(std::string(p.source_slice(s.start, s.end))));
 }

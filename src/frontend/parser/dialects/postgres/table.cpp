@@ -31,7 +31,7 @@ constexpr PostfixForms POSTGRES_POSTFIX = [] {
 }();
 
 // The precedence loop: the keyword predicates (IS, IN, BETWEEN, the LIKE
-// family, OVERLAPS, ISNULL, NOTNULL) at their own levels, OPERATOR(...) and
+// operators, OVERLAPS, ISNULL, NOTNULL) at their own levels, OPERATOR(...) and
 // the bare operators; no postfix operators. AND and OR are the only keyword
 // operators.
 constexpr ExprLoop POSTGRES_LOOP = [] {

@@ -15,7 +15,7 @@ namespace korvel {
 
 namespace {
 
-ParseError source_error(Parser& p, Span s, std::string_view expected) {
+ParseError source_error(Parser& p, Span s, ExpectedText expected) {
   return error_at(s.start, s.end, expected, ErrorText::owned(std::string(p.source_slice(s.start, s.end))));
 }
 
