@@ -61,27 +61,29 @@ inline OperatorCode operator_code_of(const BinaryOperator& op) {
   return OperatorCode{op.code(), operator_spelling(op, std::make_index_sequence<count>{})};
 }
 
-// The operator's binding power as the parent of its operands: asked several
-// times for every operator written, so inline.
-inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+// The operator's pair, where a dialect's IS level reads `a IS b`: the side
+// given (`&BindingPower::right` as the parent of its operands,
+// `&BindingPower::left` as the operand of another) is at least that level's.
+inline BindingPower spelled_is_power(const DialectFeatures& f, const BinaryOperator& op,
+                                     uint8_t BindingPower::*side) {
   const OperatorCode code = operator_code_of(op);
   const BindingPower power = binding_power(f, code);
   if (is_spelled_is(code) && f.binding_powers[prec::IS].assoc != Assoc::Absent) [[unlikely]] {
     const BindingPower is = f.binding_powers[prec::IS];
-    return BindingPower{is.assoc, is.right, std::max(is.right, power.right)};
+    return BindingPower{is.assoc, is.*side, std::max(is.*side, power.*side)};
   }
   return power;
 }
 
+// The operator's binding power as the parent of its operands: asked several
+// times for every operator written, so inline.
+inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+  return spelled_is_power(f, op, &BindingPower::right);
+}
+
 // The pair of a binary operation as the operand of another.
 inline BindingPower operand_power(const DialectFeatures& f, const BinaryOperator& op) {
-  const OperatorCode code = operator_code_of(op);
-  const BindingPower power = binding_power(f, code);
-  if (is_spelled_is(code) && f.binding_powers[prec::IS].assoc != Assoc::Absent) [[unlikely]] {
-    const BindingPower is = f.binding_powers[prec::IS];
-    return BindingPower{is.assoc, is.left, std::max(is.left, power.left)};
-  }
-  return power;
+  return spelled_is_power(f, op, &BindingPower::left);
 }
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
 
