@@ -60,4 +60,5 @@ if ! grep -q '^Total Tests: [1-9]' <<<"$listed" || [ ! -x "$build/schema_dump" ]
   exit 1
 fi
 ctest --test-dir "$build" --output-on-failure --no-tests=error
-KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python -m pytest -q tests/python "$@"
+# -rs: every skipped test is listed with its reason, so no part of the suite is left out unseen
+KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python -m pytest -q -rs tests/python "$@"
