@@ -397,6 +397,10 @@ HEX_INTEGER_ROWS = [
     ("sqlite", "mysql", "SELECT 0x41", "SELECT 65"),
     ("postgres", "duckdb", "SELECT 0xff", "SELECT 255"),
     ("sqlite", "postgres", "SELECT 0x41", "SELECT 0x41"),
+    # bigquery's and clickhouse's engines read 0x41 as 65, their grammars here as 0 with the alias x41
+    ("sqlite", "bigquery", "SELECT 0x41", "SELECT 65"),
+    ("postgres", "clickhouse", "SELECT 0xff + 1", "SELECT 255 + 1"),
+    ("sqlite", "mssql", "SELECT 0x41", "SELECT 65"),
 ]
 
 
@@ -408,6 +412,54 @@ def test_a_hexadecimal_integer_is_its_number_where_the_engine_reads_0x_otherwise
 
 def test_duckdb_gives_sqlites_hexadecimal_integer():
     assert run("duckdb", transpiled("SELECT 0x41 + 1", "sqlite", "duckdb")) == run("sqlite", "SELECT 0x41 + 1") == [(66,)]
+
+
+# ---- mysql's hexadecimal and bit literals -----------------------------------------------------------
+# mysql: a hexadecimal literal and a bit-value literal are binary strings by default and numbers in numeric
+# contexts; an odd count of hex digits has an extra leading 0, bits are filled to whole bytes from the left (its
+# hexadecimal- and bit-value-literal pages): SELECT 0x41 and SELECT 0b1000001 give the byte 'A', 0b101 the byte
+# 05, 0b101 + 1 is 6. duckdb's engine reads `0x41` and `0b101` as 0 with the alias x41 or b101.
+
+MYSQL_BYTES_ROWS = [
+    ("SELECT 0x41", "SELECT X'41'", [(b"A",)]),
+    ("SELECT 0x141", "SELECT X'0141'", [(b"\x01A",)]),
+    ("SELECT 0b1000001", "SELECT X'41'", [(b"A",)]),
+    ("SELECT 0b101", "SELECT X'05'", [(b"\x05",)]),
+    ("SELECT 0b100000001", "SELECT X'0101'", [(b"\x01\x01",)]),
+    ("SELECT 0b101 + 1, -0b101, 2 * 0b11", "SELECT 5 + 1, -5, 2 * 3", [(6, -5, 6)]),
+]
+
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite"])
+@pytest.mark.parametrize("sql, text, rows", MYSQL_BYTES_ROWS)
+def test_the_target_engine_gives_mysqls_bytes(sql, text, rows, target):
+    assert transpiled(sql, "mysql", target) == text
+    assert run(target, text) == rows
+
+
+@pytest.mark.parametrize("sql, message", [
+    ("SELECT 0b101", "the target dialect postgres reads `0b101` as a number, not as bytes at bytes 7..12"),
+    # compared, it is bytes or a number by the other side's type
+    ("SELECT a = 0b101 FROM t",
+     "the target dialect postgres cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
+     "at bytes 11..16"),
+])
+def test_mysqls_bit_literal_without_a_spelling_is_refused(sql, message):
+    assert refusal(sql, "mysql", "postgres") == message
+
+
+# bigquery's and mssql's grammars read no hexadecimal number (their engines do: 65 in bigquery, the bytes 41 in
+# mssql): `0x41` is the number 0 with the alias x41 there, and written so, which duckdb's engine reads alike.
+
+@pytest.mark.parametrize("source", ["bigquery", "mssql"])
+def test_a_grammar_without_hexadecimal_numbers_reads_0x41_as_0_with_an_alias(source):
+    doc = json.loads(korvel.parse("SELECT 0x41", source))
+    [item] = doc["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"]
+    assert item["Expr"]["expr"]["Literal"]["literal"]["kind"] == "Integer"
+    assert (item["Expr"]["alias"]["meta"]["span"]["start"], item["Expr"]["alias"]["meta"]["span"]["end"]) == (8, 11)
+    text = transpiled("SELECT 0x41", source, "duckdb")
+    assert text == "SELECT 0 AS x41"
+    assert run("duckdb", text) == run("duckdb", "SELECT 0x41") == [(0,)]
 
 
 # ---- casts sqlite's affinity makes numbers ----------------------------------------------------------

@@ -338,7 +338,7 @@ std::optional<std::string> interval_literal_words(const LiteralKind::Interval& i
   return interval_words(text.substr(i, close + 1 - i), *interval.fields);
 }
 
-// mysql's 0x41 as a value is bytes: X'41' where the target reads that as
+// mysql's 0x41 (and 0b1000001) as a value is bytes: X'41' where the target reads that as
 // bytes; refused where it would read a number or nothing (an operand of
 // arithmetic is written as its number before it gets here).
 bool render_hex_binary(const Literal& literal, std::string_view text, std::string_view digits, const RenderContext& ctx,
@@ -348,7 +348,6 @@ bool render_hex_binary(const Literal& literal, std::string_view text, std::strin
   if (!target_reads(Spelling::HexString, target))
     return refuse_literal(literal, text, Refusal::HexAsNumber, ctx, out);
   out.put("X'");
-  if (digits.size() % 2 != 0) out.put('0');  // 0x141 is the bytes 01 41
   out.put(digits);
   return out.put('\'');
 }
@@ -374,7 +373,7 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
     }
   }
   if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) {
-    if (std::optional<std::string_view> digits = hex_binary_digits(*ctx.options.source, text))
+    if (std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text))
       return render_hex_binary(literal, text, *digits, ctx, out);
     if (std::optional<std::string_view> digits = hex_integer_digits(*ctx.options.source, ctx.options.dialect, text)) {
       if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);

@@ -37,7 +37,7 @@ bool is_comparison(const BinaryOperator& op) {
       [](const BinaryOperator::IsNotDistinctFrom&) { return true; }, [](const auto&) { return false; });
 }
 
-std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderContext& ctx) {
+std::optional<std::string> hex_number_operand(const Expr& e, const RenderContext& ctx) {
   if (ctx.options.source != Dialect::Mysql || ctx.redacted()) return std::nullopt;
   const auto* lit = std::get_if<Expr::Literal>(&e.v);
   if (lit == nullptr || !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderCo
 bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
                     bool& written) {
   written = false;
-  const std::optional<std::string_view> digits = hex_number_operand(e, ctx);
+  const std::optional<std::string> digits = hex_number_operand(e, ctx);
   if (!digits) return true;
   const bool engine = ctx.options.dialect != Dialect::Ansi && ctx.options.dialect != Dialect::Lenient;
   if (is_comparison(op) && engine) {

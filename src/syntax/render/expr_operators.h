@@ -84,8 +84,9 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
 // operators and shifts).
 bool is_arithmetic(const BinaryOperator& op);
 
-// The digits of `e` where it is mysql's 0x41 rendered for another dialect.
-std::optional<std::string_view> hex_number_operand(const Expr& e, const RenderContext& ctx);
+// The hex digits of `e` where it is mysql's 0x41 or 0b1000001 rendered for
+// another dialect.
+std::optional<std::string> hex_number_operand(const Expr& e, const RenderContext& ctx);
 
 // Where `e` is mysql's 0x41 as an operand of `op`: writes it as the number
 // it spells for arithmetic (false, with a failure, past 64 bits), refuses it

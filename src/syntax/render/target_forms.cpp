@@ -365,16 +365,40 @@ std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool as
   return meant;
 }
 
-std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_view text) {
-  if (source != Dialect::Mysql || text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
-    return std::nullopt;
-  return text.substr(2);
+std::optional<std::string> hex_binary_digits(Dialect source, std::string_view text) {
+  if (source != Dialect::Mysql || text.size() < 3 || text[0] != '0') return std::nullopt;
+  const std::string_view digits = text.substr(2);
+  if (text[1] == 'x' || text[1] == 'X') {
+    std::string hex(digits.size() % 2, '0');
+    return hex.append(digits);
+  }
+  if (text[1] != 'b' && text[1] != 'B') return std::nullopt;
+  // the bits in whole bytes, the first filled with zeros; four to a digit
+  const size_t width = (digits.size() + 7) / 8 * 8;
+  std::string hex;
+  hex.reserve(width / 4);
+  unsigned nibble = 0;
+  for (size_t i = 0; i < width; ++i) {
+    const size_t pad = width - digits.size();
+    const char bit = i < pad ? '0' : digits[i - pad];
+    if (bit != '0' && bit != '1') return std::nullopt;
+    nibble = nibble * 2 + static_cast<unsigned>(bit - '0');
+    if (i % 4 == 3) {
+      hex.push_back("0123456789ABCDEF"[nibble]);
+      nibble = 0;
+    }
+  }
+  return hex;
 }
 
 namespace {
 
+// The engine's 0x41 is the integer 65 (bigquery's and clickhouse's too), and
+// the grammar here reads it so: bigquery's and clickhouse's read `0 AS x41`.
 bool hex_is_integer(Dialect d) {
-  return d == Dialect::Sqlite || d == Dialect::Postgres || d == Dialect::Bigquery || d == Dialect::Clickhouse;
+  const bool engine =
+      d == Dialect::Sqlite || d == Dialect::Postgres || d == Dialect::Bigquery || d == Dialect::Clickhouse;
+  return engine && features_of(d).hex_integer_literals;
 }
 
 }  // namespace

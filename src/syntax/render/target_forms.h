@@ -371,16 +371,21 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
 // read in `source` and written for `target`; nothing to write.
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
 
-// mysql's hexadecimal literal 0x41 is a binary string, and the number it
-// spells where arithmetic takes it; other dialects read 0x41 as a number
-// (postgres, sqlite) or not at all. Its hex digits, for a literal `text`
-// read in `source`; nothing for any other literal.
-std::optional<std::string_view> hex_binary_digits(Dialect source, std::string_view text);
+// mysql's hexadecimal literal 0x41 and bit literal 0b1000001 are a binary
+// string, and the number they spell where arithmetic takes them; other
+// dialects read them as numbers (postgres, sqlite) or not at all (duckdb's
+// engine reads `0 AS x41`). The hex digits of its bytes, an even count
+// (0x141 is the bytes 01 41, 0b101 the byte 05: mysql fills the first byte
+// with zeros), for a literal `text` read in `source`; nothing for any other
+// literal.
+std::optional<std::string> hex_binary_digits(Dialect source, std::string_view text);
 // sqlite's, postgres's, bigquery's and clickhouse's 0x41 is the integer 65
 // (their numeric-literal pages); duckdb's engine reads `0x41` as 0 with the
-// alias x41, mysql's as bytes. Its hex digits, for a literal `text` read in
-// `source` and written for `target`, where the target's engine reads it as
-// anything else: it is written as the number in decimal there.
+// alias x41, mysql's as bytes, and the grammars here of bigquery, clickhouse
+// and the dialects without hexadecimal numbers as 0 with the alias x41. Its
+// hex digits, for a literal `text` read in `source` and written for
+// `target`, where the target's engine or grammar reads it as anything else:
+// it is written as the number in decimal there.
 std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);

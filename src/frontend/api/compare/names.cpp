@@ -26,9 +26,9 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
     if (!ra || !rb) return ta == tb;
     return ra->value == rb->value && ra->introducer == rb->introducer;
   }
-  // mysql's 0x41 taken by arithmetic, written as the number it spells
+  // mysql's 0x41 or 0b101 taken by arithmetic, written as the number it spells
   if (std::holds_alternative<LiteralKind::Integer>(a.kind.v) && a_.dialect == Dialect::Mysql) {
-    if (std::optional<std::string_view> digits = hex_binary_digits(Dialect::Mysql, ta)) {
+    if (std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, ta)) {
       const std::optional<std::string> number = hex_number_text(*digits);
       // a dialect without an engine keeps the text as a value
       const bool kept = ta == tb && (b_.dialect == Dialect::Ansi || b_.dialect == Dialect::Lenient);
@@ -56,15 +56,10 @@ bool Comparer::same_hex_bytes(const Literal& a, const Literal& b) const {
   if (!std::holds_alternative<LiteralKind::Integer>(a.kind.v) || bits == nullptr || bits->radix != BitStringRadix::Hex ||
       !target_reads(Spelling::HexString, *b_.dialect))
     return false;
-  const std::optional<std::string_view> digits = hex_binary_digits(Dialect::Mysql, slice(a_.source, a.meta.span));
+  const std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, slice(a_.source, a.meta.span));
   const std::string_view tb = slice(b_.source, b.meta.span);  // X'0141'
   if (!digits || tb.size() < 3 || tb[1] != '\'' || tb.back() != '\'') return false;
-  std::string_view written = tb.substr(2, tb.size() - 3);
-  if (digits->size() % 2 != 0) {
-    if (written.empty() || written[0] != '0') return false;
-    written.remove_prefix(1);
-  }
-  return ascii_iequals(written, *digits);
+  return ascii_iequals(tb.substr(2, tb.size() - 3), *digits);
 }
 
 namespace {
