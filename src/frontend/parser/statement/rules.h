@@ -42,7 +42,7 @@ constexpr void reaches_nothing(const DialectGrammar&) {}
 // A guard or routine with what it reaches.
 template <class Fn>
 struct Reaching {
-  Fn fn = nullptr;
+  Fn fn{};
   RuleReach reach = &reaches_nothing;
   constexpr Reaching() = default;
   template <class F>
