@@ -70,7 +70,8 @@ OUTSIDE_SOURCES = sorted(p for p in (PARSER / "dialects").glob("*/*.cpp")
 TABLE_SOURCES = [PARSER / "dialects/base/tables.h", *BASE_RECORD_SOURCES, PARSER / "dialects/base/lenient.cpp",
                  *sorted((PARSER / "dialects").glob("*/table.cpp")),
                  ROOT / "src/syntax/dialect/features.cpp", *OUTSIDE_SOURCES]
-RULE_SOURCES = [PARSER / "statement/rule_rows.h", PARSER / "statement/rules.cpp",
+RULE_SOURCES = [PARSER / "statement/rule_rows.h", *sorted((PARSER / "dialects").glob("*/rule_lists.h")),
+                PARSER / "statement/rules.cpp",
                 PARSER / "statement/create_alter.cpp", PARSER / "statement/alter.cpp",
                 PARSER / "dialects/base/ansi_like.cpp", PARSER / "dialects/mysql/create_alter.cpp",
                 *sorted((PARSER / "dialects").glob("*/statements.cpp"))]

@@ -71,7 +71,7 @@ def test_mysql_against_lenient_shows_slots_and_rule_rows(capsys):
         "  stmt.insert: parse_insert_lenient -> parse_insert_of<MYSQL_INSERT>",
         "  expr.predicates.overlaps: true -> {}",
         "statement rule rows (mysql list against lenient list):",
-        '  - {KW_MERGE, nullptr, &lead<&F::merge>}',
+        '  - {KW_MERGE, nullptr, lead<&F::merge>}',
         "  stmt.create: dispatch_create_of<LENIENT_CREATE> -> dispatch_create_of<MYSQL_CREATE>",
     ]:
         assert line in lines
@@ -214,21 +214,21 @@ def test_every_statement_row_has_its_routine_and_every_routine_its_row():
     "table_edit, rules_edit, expected",
     [
         # the row left out: the statement would silently not parse
-        (None, ("postgres", "CHECKPOINT_RULE, ", ""),
+        (None, ("dialects/postgres/rule_lists.h", "CHECKPOINT_RULE, ", ""),
          {"POSTGRES_GRAMMAR": ["`stmt.checkpoint` is set, but no row of the postgres list or the "
                                "POSTGRES_CREATE_RULES list reaches it"]}),
         # the table's entry left out while the row is there: the row would call nothing
         (("postgres", "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n", ""), None,
-         {"POSTGRES_GRAMMAR": ["the row {KW_CHECKPOINT, nullptr, &forward<&F::checkpoint>} of the postgres list "
+         {"POSTGRES_GRAMMAR": ["the row {KW_CHECKPOINT, nullptr, forward<&F::checkpoint>} of the postgres list "
                                "forwards to `stmt.checkpoint`, which the table leaves empty"]}),
         # a guard's look-ahead left out
         (("databricks", "  g.stmt.peek_is_show_functions = &peek_is_show_functions;\n", ""), None,
-         {"DATABRICKS_GRAMMAR": ["the row {KW_SHOW, &when<&F::peek_is_show_functions>, &forward<&F::show_functions>} "
+         {"DATABRICKS_GRAMMAR": ["the row {KW_SHOW, when<&F::peek_is_show_functions>, forward<&F::show_functions>} "
                                  "of the databricks list forwards to `stmt.peek_is_show_functions`, which the table "
                                  "leaves empty"]}),
         # the entry of a word after CREATE left out while its row is there
         (("postgres", "  g.stmt.create_extension = &parse_create_extension;\n", ""), None,
-         {"POSTGRES_GRAMMAR": ["the row {KW_EXTENSION, nullptr, &object<&F::create_extension>, EATS_WORD} of the "
+         {"POSTGRES_GRAMMAR": ["the row {KW_EXTENSION, nullptr, object<&F::create_extension>, EATS_WORD} of the "
                                "POSTGRES_CREATE_RULES list forwards to `stmt.create_extension`, which the table "
                                "leaves empty"]}),
         # an entry for a statement the dialect's list does not have
@@ -237,25 +237,27 @@ def test_every_statement_row_has_its_routine_and_every_routine_its_row():
          {"POSTGRES_GRAMMAR": ["`stmt.vacuum` is set, but no row of the postgres list or the "
                                "POSTGRES_CREATE_RULES list reaches it"]}),
         # a row left out of the list of words after ALTER that the lenient ALTER dispatcher reads
-        (None, ("statement/alter.cpp", "        {KW_SCHEMA, nullptr, &object<&F::alter_schema>, EATS_WORD},\n", ""),
+        (None, ("dialects/base/rule_lists.h", "        {KW_SCHEMA, nullptr, object<&F::alter_schema>, EATS_WORD},\n", ""),
          {"LENIENT_GRAMMAR": ["`stmt.alter_schema` is set, but no row of the lenient list or the "
                               "LENIENT_CREATE_RULES list or the LENIENT_ALTER_RULES list reaches it"]}),
         # a row left out of the words after ALTER both ALTER dispatchers take
-        (None, ("statement/rule_rows.h", "    {KW_SERVER, nullptr, &object<&F::alter_server>, EATS_WORD},\n", ""),
+        (None, ("statement/rule_rows.h", "    {KW_SERVER, nullptr, object<&F::alter_server>, EATS_WORD},\n", ""),
          {"LENIENT_GRAMMAR": ["`stmt.alter_server` is set, but no row of the lenient list or the "
                               "LENIENT_CREATE_RULES list or the LENIENT_ALTER_RULES list reaches it"],
           "MYSQL_GRAMMAR": ["`stmt.alter_server` is set, but no row of the mysql list or the "
                             "MYSQL_CREATE_RULES list or the MYSQL_ALTER_RULES list reaches it"]}),
         # the entry of a word after ALTER left out while its row is there
         (("dialects/base/lenient.cpp", "  g.stmt.alter_schema = &parse_alter_schema;\n", ""), None,
-         {"LENIENT_GRAMMAR": ["the row {KW_SCHEMA, nullptr, &object<&F::alter_schema>, EATS_WORD} of the "
+         {"LENIENT_GRAMMAR": ["the row {KW_SCHEMA, nullptr, object<&F::alter_schema>, EATS_WORD} of the "
                               "LENIENT_ALTER_RULES list forwards to `stmt.alter_schema`, which the table leaves "
                               "empty"]}),
         # the entry a row's own routine calls left out: the row reaches it as surely as a forwarding row
         (("dialects/base/tables.h", "  g.stmt.alter_event = &parse_alter_event;\n", ""), None,
-         {"LENIENT_GRAMMAR": ["the row {KW_EVENT, nullptr, &alter_event, EATS_WORD} of the LENIENT_ALTER_RULES list "
+         {"LENIENT_GRAMMAR": ["the row {KW_EVENT, nullptr, reaching<&alter_event, &F::alter_event>, EATS_WORD} of the "
+                              "LENIENT_ALTER_RULES list "
                               "forwards to `stmt.alter_event`, which the table leaves empty"],
-          "MYSQL_GRAMMAR": ["the row {KW_EVENT, nullptr, &alter_event, EATS_WORD} of the MYSQL_ALTER_RULES list "
+          "MYSQL_GRAMMAR": ["the row {KW_EVENT, nullptr, reaching<&alter_event, &F::alter_event>, EATS_WORD} of the "
+                            "MYSQL_ALTER_RULES list "
                             "forwards to `stmt.alter_event`, which the table leaves empty"]}),
         # an ALTER dispatcher that reads another list by name: the table is held to that list's rows
         (None, ("dialects/mysql/create_alter.cpp", "TRY(take_rule(p, MYSQL_ALTER_RULES))",
@@ -280,7 +282,7 @@ def test_a_lambda_row_is_read_whole_with_the_slots_it_reaches(tmp_path):
         "       return p.g.stmt.alter_resource_group(p, lead);\n"
         "     },\n"
         "     EATS_WORD},\n"
-        "    {KW_USER, nullptr, &object<&F::alter_user>, EATS_WORD},\n"
+        "    {KW_USER, nullptr, object<&F::alter_user>, EATS_WORD},\n"
         "}));\n"
         "constinit const ObjectRules SCRATCH_ALTER_RULES = SCRATCH.list();\n")
     rows = dialect_diff.read_rule_lists([dialect_diff.RULE_SOURCES[0], source])["SCRATCH_ALTER_RULES"]
@@ -288,7 +290,7 @@ def test_a_lambda_row_is_read_whole_with_the_slots_it_reaches(tmp_path):
         ('"resource", nullptr, [](Parser& p, Span lead) -> Result<Statement> { '
          "TRY_VOID(p.expect_contextual_keyword(KW_GROUP)); return p.g.stmt.alter_resource_group(p, lead); }, "
          "EATS_WORD", ("alter_resource_group",)),
-        ("KW_USER, nullptr, &object<&F::alter_user>, EATS_WORD", ("alter_user",)),
+        ("KW_USER, nullptr, object<&F::alter_user>, EATS_WORD", ("alter_user",)),
     ]
 
 

@@ -35,10 +35,10 @@ constexpr auto TABLE = rule_table(std::to_array<WordRule<int>>({
 constexpr RuleList<int> LIST = TABLE.list();
 
 static_assert(TABLE.word_begin == 4, "four rules on vocabulary words, then the others");
-static_assert(TABLE.rules[0].routine == 6 && TABLE.rules[1].routine == 1 && TABLE.rules[2].routine == 3 &&
-                  TABLE.rules[3].routine == 5,
+static_assert(TABLE.rules[0].routine.fn == 6 && TABLE.rules[1].routine.fn == 1 && TABLE.rules[2].routine.fn == 3 &&
+                  TABLE.rules[3].routine.fn == 5,
               "grouped by keyword id, list order kept inside a group");
-static_assert(TABLE.rules[4].routine == 2 && TABLE.rules[5].routine == 4, "other words keep list order");
+static_assert(TABLE.rules[4].routine.fn == 2 && TABLE.rules[5].routine.fn == 4, "other words keep list order");
 
 struct Case {
   std::string_view sql;
@@ -59,7 +59,7 @@ TEST(StatementRules, TakeTheFirstRuleWhoseGuardHolds) {
     Fixture f(c.sql, Dialect::Mysql);
     Result<const WordRule<int>*> r = take_rule(f.p, LIST);
     ASSERT_TRUE(r);
-    EXPECT_EQ(*r ? (*r)->routine : 0, c.routine);
+    EXPECT_EQ(*r ? (*r)->routine.fn : 0, c.routine);
     EXPECT_EQ(f.p.position(), c.position);
   }
 }
@@ -100,9 +100,10 @@ TEST(StatementRules, SharedListsAgreeWithTheScanner) {
   }
 }
 
-// A row whose routine the table leaves empty (tools/dialect_diff.py --check
-// refuses such a table) stops the call with a fault that says so, and never
-// calls the empty slot; so does a routine whose record slot is empty.
+// A row whose routine the table leaves empty (such a table does not build:
+// statement/rule_check.h; a copy emptied at run time is what reaches one)
+// stops the call with a fault that says so, and never calls the empty slot;
+// so does a routine whose record slot is empty.
 TEST(StatementRules, AnEmptySlotIsAClearFaultNeverACall) {
   struct Case {
     std::string_view sql;

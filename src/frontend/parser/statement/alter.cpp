@@ -1,5 +1,6 @@
 // The lenient ALTER dispatcher: ALTER is consumed, the word after it is
 // looked up in the ALTER rules, and any other is ALTER TABLE, built here.
+#include "frontend/parser/dialects/base/rule_lists.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/grammar/grammar.h"
@@ -55,12 +56,9 @@ Result<Statement> parse_alter_table_after_alter(Parser& p, Span lead, bool set_s
   return Statement{Statement::AlterTable{payload, Meta{span, stmt_id}}};
 }
 
-namespace {
-
-using namespace rule_rows;
-
 // After VIEW: IF EXISTS name SET SCHEMA, name SET SCHEMA, or the view's own change.
-Result<Statement> alter_view(Parser& p, Span lead) {
+Result<Statement> alter_view_lenient(Parser& p, Span lead) {
+  using rule_rows::filled;
   const DialectGrammar& g = p.g;
   if (TRY(p.peek_is_keyword(KW_IF))) {
     bool if_exists = TRY(parse_if_exists(p));
@@ -74,19 +72,9 @@ Result<Statement> alter_view(Parser& p, Span lead) {
   return filled(g.stmt.alter_view)(p, lead, std::nullopt, name);
 }
 
-// The words after ALTER once ALTER EXTENSION and the DEPENDS ON EXTENSION
-// objects are ruled out (the shared rows and these); any other is ALTER
-// TABLE.
-constexpr auto ALTER_OBJECTS = rule_table(
-    object_part({
-        {KW_SYSTEM, nullptr, &object<&F::alter_system>, EATS_WORD},
-        {KW_SCHEMA, nullptr, &object<&F::alter_schema>, EATS_WORD},
-        {KW_DATABASE, nullptr, &object<&F::alter_database>, EATS_WORD},
-        {KW_SEQUENCE, nullptr, &object<&F::alter_sequence>, EATS_WORD},
-        {KW_VIEW, nullptr, &alter_view, EATS_WORD},
-    }),
-    ALTER_SHARED_RULES);
-constinit const ObjectRules LENIENT_ALTER_RULES = ALTER_OBJECTS.list();
+namespace {
+
+constinit const ObjectRules LENIENT_ALTER_RULES = rule_rows::LENIENT_ALTER_ROWS.list();
 
 }  // namespace
 

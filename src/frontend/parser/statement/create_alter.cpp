@@ -3,6 +3,7 @@
 // is consumed, the word after it is looked up in the dialect's CREATE rules,
 // and any other goes through OR REPLACE / TEMP to the object's routine with
 // the CREATE token's span.
+#include "frontend/parser/dialects/base/rule_lists.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
@@ -92,17 +93,7 @@ Result<Statement> create_view_with_options(Parser& p, Span lead) {
   return filled(p.g.stmt.create_view)(p, lead, args);
 }
 
-namespace {
-
-// The words right after CREATE that need nothing before them; any other goes
-// to the OR REPLACE / TEMP forms.
-constexpr auto CREATE_OBJECTS =
-    rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE, CREATE_SERVER_OBJECT_RULES,
-               CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES, CREATE_VIRTUAL_RULE, CREATE_PROGRAM_RULES);
-
-}  // namespace
-
-constinit const ObjectRules LENIENT_CREATE_RULES = CREATE_OBJECTS.list();
+constinit const ObjectRules LENIENT_CREATE_RULES = rule_rows::LENIENT_CREATE_ROWS.list();
 
 Result<Statement> dispatch_create_with(Parser& p, const CreateForms& f) {
   const StatementForms& s = p.g.stmt;

@@ -37,35 +37,64 @@ constexpr auto join(const std::array<Rule, Ns>&... parts) {
   return out;
 }
 
-// The slot a row forwards to. A row whose slot the table left empty stops
-// the call with a clear fault instead of calling nothing (tools/dialect_diff.py
-// --check refuses such a table before it is built into anything).
+// The slot a row forwards to. A row whose slot the table left empty does not
+// build (statement/rule_check.h); should one be called all the same, it stops
+// with a clear fault instead of calling nothing.
 template <class Fn>
 Fn filled(Fn slot) {
   if (!slot) internal_fault("a statement rule forwards to a routine the dialect's grammar table leaves empty");
   return slot;
 }
 
-// The dialect's statement form `Routine`, on the leading word.
+// Not constant: a table whose rules reach `Slot` and leave it empty stops
+// the build here, and the message names the slot.
+template <auto Slot>
+void a_rule_of_this_table_reaches_the_empty_slot() {}
+// (With the null-pointer checks kept, as under -fsanitize=undefined, GCC does
+// not fold a filled slot's test against null; an empty one it still does,
+// and that is the one to stop on.)
+template <auto Slot>
+constexpr void reach_slot(const DialectGrammar& g) {
+  if (__builtin_constant_p(!(g.stmt.*Slot)) && !(g.stmt.*Slot)) {
+    a_rule_of_this_table_reaches_the_empty_slot<Slot>();
+  }
+}
+template <auto... Slots>
+constexpr void reach_slots(const DialectGrammar& g) {
+  (reach_slot<Slots>(g), ...);
+}
+// A routine of a row that reads `Slots` of the table.
+template <auto Routine, auto... Slots>
+inline constexpr Reaching<decltype(Routine)> reaching{Routine, &reach_slots<Slots...>};
+
 template <StmtFn StatementForms::*Routine>
-Result<Statement> forward(Parser& p) {
+Result<Statement> forward_to(Parser& p) {
   return filled(p.g.stmt.*Routine)(p);
 }
-// A form that takes the leading token's span and no WITH clause.
 template <LeadStmtFn StatementForms::*Routine>
-Result<Statement> lead(Parser& p) {
+Result<Statement> lead_to(Parser& p) {
   return filled(p.g.stmt.*Routine)(p, TRY(p.current_span()), std::nullopt);
 }
-// A form that takes the leading token's span.
 template <SpanStmtFn StatementForms::*Routine>
-Result<Statement> spanned(Parser& p) {
+Result<Statement> spanned_to(Parser& p) {
   return filled(p.g.stmt.*Routine)(p, TRY(p.current_span()));
 }
-// The dialect's look-ahead `Guard`.
 template <PeekFn StatementForms::*Guard>
-Result<bool> when(Parser& p) {
+Result<bool> when_to(Parser& p) {
   return filled(p.g.stmt.*Guard)(p);
 }
+// The dialect's statement form `Routine`, on the leading word.
+template <StmtFn StatementForms::*Routine>
+inline constexpr Reaching<StmtFn> forward{&forward_to<Routine>, &reach_slots<Routine>};
+// A form that takes the leading token's span and no WITH clause.
+template <LeadStmtFn StatementForms::*Routine>
+inline constexpr Reaching<StmtFn> lead{&lead_to<Routine>, &reach_slots<Routine>};
+// A form that takes the leading token's span.
+template <SpanStmtFn StatementForms::*Routine>
+inline constexpr Reaching<StmtFn> spanned{&spanned_to<Routine>, &reach_slots<Routine>};
+// The dialect's look-ahead `Guard`.
+template <PeekFn StatementForms::*Guard>
+inline constexpr Reaching<RuleGuard> when{&when_to<Guard>, &reach_slots<Guard>};
 
 // Guards on the word after the leading one.
 inline Result<bool> import_table_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_TABLE); }
@@ -79,9 +108,11 @@ inline Result<bool> instance_next(Parser& p) { return p.peek_nth_is_contextual_k
 // ---- object rules, after CREATE or ALTER --------------------------------------
 // The dialect's form `Routine`, with the span of CREATE or ALTER.
 template <SpanStmtFn StatementForms::*Routine>
-Result<Statement> object(Parser& p, Span lead) {
+Result<Statement> object_to(Parser& p, Span lead) {
   return filled(p.g.stmt.*Routine)(p, lead);
 }
+template <SpanStmtFn StatementForms::*Routine>
+inline constexpr Reaching<SpanStmtFn> object{&object_to<Routine>, &reach_slots<Routine>};
 inline Result<bool> group_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_GROUP); }
 inline Result<bool> reference_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "reference"); }
 inline Result<bool> security_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_SECURITY); }
@@ -122,39 +153,43 @@ inline Result<Statement> create_role(Parser& p, Span lead) {
 }
 
 // Object words after CREATE that several CREATE dispatchers take.
-inline constexpr auto CREATE_SCHEMA_RULE = object_part({{KW_SCHEMA, nullptr, &object<&F::create_schema>, EATS_WORD}});
+inline constexpr auto CREATE_SCHEMA_RULE = object_part({{KW_SCHEMA, nullptr, object<&F::create_schema>, EATS_WORD}});
 inline constexpr auto CREATE_DATABASE_RULE =
-    object_part({{KW_DATABASE, nullptr, &object<&F::create_database>, EATS_WORD}});
+    object_part({{KW_DATABASE, nullptr, object<&F::create_database>, EATS_WORD}});
 inline constexpr auto CREATE_EXTENSION_RULE =
-    object_part({{KW_EXTENSION, nullptr, &object<&F::create_extension>, EATS_WORD}});
+    object_part({{KW_EXTENSION, nullptr, object<&F::create_extension>, EATS_WORD}});
 inline constexpr auto CREATE_MATERIALIZED_RULE =
-    object_part({{KW_MATERIALIZED, nullptr, &create_materialized_view, EATS_WORD}});
+    object_part({{KW_MATERIALIZED, nullptr, reaching<&create_materialized_view, &F::create_view>, EATS_WORD}});
 // An index on UNIQUE or INDEX, neither eaten; a dialect whose UNIQUE must
 // be followed by INDEX takes INDEX alone.
-inline constexpr auto CREATE_INDEX_WORD_RULE = object_part({{KW_INDEX, nullptr, &create_index}});
+inline constexpr auto CREATE_INDEX_WORD_RULE =
+    object_part({{KW_INDEX, nullptr, reaching<&create_index, &F::create_index>}});
 inline constexpr auto CREATE_INDEX_RULES =
-    join(object_part({{KW_UNIQUE, nullptr, &create_index}}), CREATE_INDEX_WORD_RULE);
+    join(object_part({{KW_UNIQUE, nullptr, reaching<&create_index, &F::create_index>}}), CREATE_INDEX_WORD_RULE);
 inline constexpr auto CREATE_VIRTUAL_RULE =
-    object_part({{KW_VIRTUAL, nullptr, &object<&F::create_virtual_table>, EATS_WORD}});
+    object_part({{KW_VIRTUAL, nullptr, object<&F::create_virtual_table>, EATS_WORD}});
 // A server's storage objects: SERVER, [UNDO] TABLESPACE, LOGFILE GROUP,
 // SPATIAL REFERENCE SYSTEM and RESOURCE GROUP.
 inline constexpr auto CREATE_SERVER_OBJECT_RULES = object_part({
-    {KW_SERVER, nullptr, &object<&F::create_server>, EATS_WORD},
-    {KW_UNDO, nullptr, &create_undo_tablespace, EATS_WORD},
-    {KW_TABLESPACE, nullptr, &create_tablespace, EATS_WORD},
-    {"logfile", &group_next, &create_logfile_group, EATS_WORD},
-    {KW_SPATIAL, &reference_next, &create_spatial_reference_system_plain, EATS_WORD},
-    {"resource", nullptr, &create_resource_group, EATS_WORD},
+    {KW_SERVER, nullptr, object<&F::create_server>, EATS_WORD},
+    {KW_UNDO, nullptr, reaching<&create_undo_tablespace, &F::create_tablespace>, EATS_WORD},
+    {KW_TABLESPACE, nullptr, reaching<&create_tablespace, &F::create_tablespace>, EATS_WORD},
+    {"logfile", &group_next, reaching<&create_logfile_group, &F::create_logfile_group>, EATS_WORD},
+    {KW_SPATIAL, &reference_next,
+     reaching<&create_spatial_reference_system_plain, &F::create_spatial_reference_system>, EATS_WORD},
+    {"resource", nullptr, reaching<&create_resource_group, &F::create_resource_group>, EATS_WORD},
 });
 // A server's stored programs, views with options, users and roles.
 inline constexpr auto CREATE_PROGRAM_RULES = object_part({
-    {KW_DEFINER, nullptr, &create_with_definer},
-    {KW_PROCEDURE, nullptr, &create_procedure, EATS_WORD},
-    {KW_EVENT, nullptr, &create_event, EATS_WORD},
-    {"algorithm", nullptr, &create_view_with_options},
-    {KW_SQL, &security_next, &create_view_with_options},
-    {KW_USER, nullptr, &object<&F::create_user>, EATS_WORD},
-    {KW_ROLE, nullptr, &create_role, EATS_WORD},
+    {KW_DEFINER, nullptr,
+     reaching<&create_with_definer, &F::definer_clause, &F::create_procedure, &F::create_stored_trigger,
+              &F::create_event, &F::sql_security, &F::create_view, &F::create_function>},
+    {KW_PROCEDURE, nullptr, reaching<&create_procedure, &F::create_procedure>, EATS_WORD},
+    {KW_EVENT, nullptr, reaching<&create_event, &F::create_event>, EATS_WORD},
+    {"algorithm", nullptr, reaching<&create_view_with_options, &F::view_options, &F::create_view>},
+    {KW_SQL, &security_next, reaching<&create_view_with_options, &F::view_options, &F::create_view>},
+    {KW_USER, nullptr, object<&F::create_user>, EATS_WORD},
+    {KW_ROLE, nullptr, reaching<&create_role, &F::create_or_drop_role>, EATS_WORD},
 });
 
 // After ALTER EVENT with no DEFINER before it.
@@ -178,168 +213,169 @@ inline Result<Statement> alter_resource_group(Parser& p, Span lead) {
 // views with options, users and a server's storage objects and resource
 // groups.
 inline constexpr auto ALTER_SHARED_RULES = object_part({
-    {KW_EVENT, nullptr, &alter_event, EATS_WORD},
-    {KW_DEFINER, nullptr, &alter_with_definer},
-    {KW_USER, nullptr, &object<&F::alter_user>, EATS_WORD},
-    {KW_SERVER, nullptr, &object<&F::alter_server>, EATS_WORD},
-    {KW_INSTANCE, nullptr, &object<&F::alter_instance>, EATS_WORD},
-    {"algorithm", nullptr, &alter_view_with_options},
-    {KW_SQL, &security_next, &alter_view_with_options},
-    {KW_UNDO, nullptr, &alter_undo_tablespace, EATS_WORD},
-    {KW_TABLESPACE, nullptr, &object<&F::alter_tablespace>, EATS_WORD},
-    {"logfile", &group_next, &alter_logfile_group, EATS_WORD},
-    {"resource", nullptr, &alter_resource_group, EATS_WORD},
+    {KW_EVENT, nullptr, reaching<&alter_event, &F::alter_event>, EATS_WORD},
+    {KW_DEFINER, nullptr,
+     reaching<&alter_with_definer, &F::definer_clause, &F::sql_security, &F::alter_view, &F::alter_event>},
+    {KW_USER, nullptr, object<&F::alter_user>, EATS_WORD},
+    {KW_SERVER, nullptr, object<&F::alter_server>, EATS_WORD},
+    {KW_INSTANCE, nullptr, object<&F::alter_instance>, EATS_WORD},
+    {"algorithm", nullptr, reaching<&alter_view_with_options, &F::view_options, &F::alter_view>},
+    {KW_SQL, &security_next, reaching<&alter_view_with_options, &F::view_options, &F::alter_view>},
+    {KW_UNDO, nullptr, reaching<&alter_undo_tablespace, &F::alter_undo_tablespace>, EATS_WORD},
+    {KW_TABLESPACE, nullptr, object<&F::alter_tablespace>, EATS_WORD},
+    {"logfile", &group_next, reaching<&alter_logfile_group, &F::alter_logfile_group>, EATS_WORD},
+    {"resource", nullptr, reaching<&alter_resource_group, &F::alter_resource_group>, EATS_WORD},
 });
 
 // ---- statement groups -------------------------------------------------------
 // The table's transaction-start test decides on these words.
 inline constexpr auto TRANSACTION_RULES = part({
-    {KW_BEGIN, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {KW_START, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {KW_COMMIT, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {KW_ROLLBACK, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {KW_SAVEPOINT, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {KW_RELEASE, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
-    {KW_SET, &when<&F::peek_is_transaction_start>, &forward<&F::transaction_statement>},
+    {KW_BEGIN, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
+    {KW_START, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
+    {KW_COMMIT, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
+    {KW_ROLLBACK, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
+    {KW_SAVEPOINT, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
+    {KW_RELEASE, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
+    {KW_SET, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
 });
 // SET, RESET and SHOW of settings.
 inline constexpr auto SESSION_RULES = part({
-    {KW_SET, &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
-    {KW_RESET, &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
-    {KW_SHOW, &when<&F::peek_is_set_reset_show>, &forward<&F::session_statement>},
+    {KW_SET, when<&F::peek_is_set_reset_show>, forward<&F::session_statement>},
+    {KW_RESET, when<&F::peek_is_set_reset_show>, forward<&F::session_statement>},
+    {KW_SHOW, when<&F::peek_is_set_reset_show>, forward<&F::session_statement>},
 });
 // GRANT and REVOKE.
 inline constexpr auto ACCESS_RULES = part({
-    {KW_GRANT, &when<&F::peek_is_grant_or_revoke>, &forward<&F::grant_revoke>},
-    {KW_REVOKE, &when<&F::peek_is_grant_or_revoke>, &forward<&F::grant_revoke>},
+    {KW_GRANT, when<&F::peek_is_grant_or_revoke>, forward<&F::grant_revoke>},
+    {KW_REVOKE, when<&F::peek_is_grant_or_revoke>, forward<&F::grant_revoke>},
 });
 // CHANGE, START and STOP of replication.
 inline constexpr auto REPLICATION_RULES = part({
-    {KW_CHANGE, &when<&F::peek_is_replication_statement>, &forward<&F::replication_statement>},
-    {KW_START, &when<&F::peek_is_replication_statement>, &forward<&F::replication_statement>},
-    {"stop", &when<&F::peek_is_replication_statement>, &forward<&F::replication_statement>},
+    {KW_CHANGE, when<&F::peek_is_replication_statement>, forward<&F::replication_statement>},
+    {KW_START, when<&F::peek_is_replication_statement>, forward<&F::replication_statement>},
+    {"stop", when<&F::peek_is_replication_statement>, forward<&F::replication_statement>},
 });
 // ANALYZE, OPTIMIZE, REPAIR, CHECK and CHECKSUM of tables.
 inline constexpr auto TABLE_MAINTENANCE_RULES = part({
-    {KW_ANALYZE, &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
-    {KW_OPTIMIZE, &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
-    {"repair", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
-    {KW_CHECK, &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
-    {"checksum", &when<&F::peek_is_table_maintenance>, &forward<&F::table_maintenance>},
+    {KW_ANALYZE, when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
+    {KW_OPTIMIZE, when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
+    {"repair", when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
+    {KW_CHECK, when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
+    {"checksum", when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
 });
 
 // ---- data changes -----------------------------------------------------------
 // CREATE through the dialect's own dispatcher.
-inline constexpr auto CREATE_RULE = part({{KW_CREATE, nullptr, &forward<&F::create>}});
+inline constexpr auto CREATE_RULE = part({{KW_CREATE, nullptr, forward<&F::create>}});
 // ALTER through the dialect's own form.
-inline constexpr auto ALTER_RULE = part({{KW_ALTER, nullptr, &forward<&F::alter>}});
+inline constexpr auto ALTER_RULE = part({{KW_ALTER, nullptr, forward<&F::alter>}});
 // DROP, TRUNCATE, INSERT, UPDATE, DELETE and a statement that begins with
 // WITH; DML routines take the leading token's span and no WITH clause.
 inline constexpr auto DATA_CHANGES = part({
-    {KW_DROP, nullptr, &forward<&F::drop>},
-    {KW_TRUNCATE, nullptr, &forward<&F::truncate>},
-    {KW_INSERT, nullptr, &lead<&F::insert>},
-    {KW_UPDATE, nullptr, &lead<&F::update>},
-    {KW_DELETE, nullptr, &lead<&F::delete_statement>},
-    {KW_WITH, nullptr, &forward<&F::starting_with_with>},
+    {KW_DROP, nullptr, forward<&F::drop>},
+    {KW_TRUNCATE, nullptr, forward<&F::truncate>},
+    {KW_INSERT, nullptr, lead<&F::insert>},
+    {KW_UPDATE, nullptr, lead<&F::update>},
+    {KW_DELETE, nullptr, lead<&F::delete_statement>},
+    {KW_WITH, nullptr, forward<&F::starting_with_with>},
 });
-inline constexpr auto MERGE_RULE = part({{KW_MERGE, nullptr, &lead<&F::merge>}});
-inline constexpr auto REPLACE_RULE = part({{KW_REPLACE, nullptr, &spanned<&F::replace>}});
+inline constexpr auto MERGE_RULE = part({{KW_MERGE, nullptr, lead<&F::merge>}});
+inline constexpr auto REPLACE_RULE = part({{KW_REPLACE, nullptr, spanned<&F::replace>}});
 // UPDATE EXTENSIONS; a list puts it before the plain UPDATE of DATA_CHANGES.
 inline constexpr auto UPDATE_EXTENSIONS_RULE =
-    part({{KW_UPDATE, &when<&F::peek_is_update_extensions>, &forward<&F::update_extensions>}});
+    part({{KW_UPDATE, when<&F::peek_is_update_extensions>, forward<&F::update_extensions>}});
 
 // ---- SHOW forms, before the SHOW of a setting --------------------------------
-inline constexpr auto SHOW_TABLES_RULE = part({{KW_SHOW, &when<&F::peek_is_show_tables>, &forward<&F::show_tables>}});
+inline constexpr auto SHOW_TABLES_RULE = part({{KW_SHOW, when<&F::peek_is_show_tables>, forward<&F::show_tables>}});
 inline constexpr auto SHOW_COLUMNS_RULES = part({
-    {KW_SHOW, &when<&F::peek_is_show_columns>, &forward<&F::show_columns>},
-    {KW_SHOW, &when<&F::peek_is_show_create_table>, &forward<&F::show_create_table>},
+    {KW_SHOW, when<&F::peek_is_show_columns>, forward<&F::show_columns>},
+    {KW_SHOW, when<&F::peek_is_show_create_table>, forward<&F::show_create_table>},
 });
 inline constexpr auto SHOW_FUNCTIONS_RULE =
-    part({{KW_SHOW, &when<&F::peek_is_show_functions>, &forward<&F::show_functions>}});
+    part({{KW_SHOW, when<&F::peek_is_show_functions>, forward<&F::show_functions>}});
 // SHOW ... STATUS of routines, then the other server SHOW forms.
 inline constexpr auto SHOW_SERVER_RULES = part({
-    {KW_SHOW, &when<&F::peek_is_show_routine_status>, &forward<&F::show_routine_status>},
-    {KW_SHOW, &when<&F::peek_is_show_statement>, &forward<&F::show_statement>},
+    {KW_SHOW, when<&F::peek_is_show_routine_status>, forward<&F::show_routine_status>},
+    {KW_SHOW, when<&F::peek_is_show_statement>, forward<&F::show_statement>},
 });
-inline constexpr auto XA_RULE = part({{"xa", nullptr, &forward<&F::xa_statement>}});
+inline constexpr auto XA_RULE = part({{"xa", nullptr, forward<&F::xa_statement>}});
 
 // ---- utility statements -----------------------------------------------------
 inline constexpr auto COPY_COMMENT_RULES = part({
-    {KW_COPY, nullptr, &forward<&F::copy>},
-    {KW_COMMENT, nullptr, &forward<&F::comment_on>},
+    {KW_COPY, nullptr, forward<&F::copy>},
+    {KW_COMMENT, nullptr, forward<&F::comment_on>},
 });
-inline constexpr auto COPY_INTO_RULE = part({{KW_COPY, nullptr, &forward<&F::copy_into>}});
+inline constexpr auto COPY_INTO_RULE = part({{KW_COPY, nullptr, forward<&F::copy_into>}});
 inline constexpr auto ATTACH_RULES = part({
-    {"pragma", nullptr, &forward<&F::pragma>},
-    {KW_ATTACH, nullptr, &forward<&F::attach>},
-    {KW_DETACH, nullptr, &forward<&F::detach>},
+    {"pragma", nullptr, forward<&F::pragma>},
+    {KW_ATTACH, nullptr, forward<&F::attach>},
+    {KW_DETACH, nullptr, forward<&F::detach>},
 });
-inline constexpr auto EXPORT_RULE = part({{"export", nullptr, &forward<&F::export_database>}});
-inline constexpr auto IMPORT_DATABASE_RULE = part({{KW_IMPORT, nullptr, &forward<&F::import_database>}});
-inline constexpr auto CHECKPOINT_RULE = part({{KW_CHECKPOINT, nullptr, &forward<&F::checkpoint>}});
-inline constexpr auto FORCE_CHECKPOINT_RULE = part({{KW_FORCE, &checkpoint_next, &forward<&F::checkpoint>}});
+inline constexpr auto EXPORT_RULE = part({{"export", nullptr, forward<&F::export_database>}});
+inline constexpr auto IMPORT_DATABASE_RULE = part({{KW_IMPORT, nullptr, forward<&F::import_database>}});
+inline constexpr auto CHECKPOINT_RULE = part({{KW_CHECKPOINT, nullptr, forward<&F::checkpoint>}});
+inline constexpr auto FORCE_CHECKPOINT_RULE = part({{KW_FORCE, &checkpoint_next, forward<&F::checkpoint>}});
 // IMPORT TABLE, LOAD DATA | XML, CACHE INDEX and LOAD INDEX.
 inline constexpr auto LOAD_RULES = part({
-    {KW_IMPORT, &import_table_next, &forward<&F::import_table>},
-    {KW_LOAD, &load_data_next, &forward<&F::load_data>},
-    {KW_CACHE, nullptr, &forward<&F::cache_index>},
-    {KW_LOAD, &load_index_next, &forward<&F::load_index>},
+    {KW_IMPORT, &import_table_next, forward<&F::import_table>},
+    {KW_LOAD, &load_data_next, forward<&F::load_data>},
+    {KW_CACHE, nullptr, forward<&F::cache_index>},
+    {KW_LOAD, &load_index_next, forward<&F::load_index>},
 });
-inline constexpr auto LOAD_EXTENSION_RULE = part({{KW_LOAD, nullptr, &forward<&F::load_extension>}});
-inline constexpr auto VACUUM_RULE = part({{KW_VACUUM, nullptr, &forward<&F::vacuum>}});
-inline constexpr auto REINDEX_RULE = part({{KW_REINDEX, nullptr, &forward<&F::reindex>}});
+inline constexpr auto LOAD_EXTENSION_RULE = part({{KW_LOAD, nullptr, forward<&F::load_extension>}});
+inline constexpr auto VACUUM_RULE = part({{KW_VACUUM, nullptr, forward<&F::vacuum>}});
+inline constexpr auto REINDEX_RULE = part({{KW_REINDEX, nullptr, forward<&F::reindex>}});
 // The plain ANALYZE; a list puts it after the table-maintenance ANALYZE.
-inline constexpr auto ANALYZE_RULE = part({{KW_ANALYZE, nullptr, &forward<&F::analyze>}});
-inline constexpr auto USE_RULE = part({{KW_USE, nullptr, &forward<&F::use>}});
+inline constexpr auto ANALYZE_RULE = part({{KW_ANALYZE, nullptr, forward<&F::analyze>}});
+inline constexpr auto USE_RULE = part({{KW_USE, nullptr, forward<&F::use>}});
 inline constexpr auto PREPARED_RULES = part({
-    {KW_PREPARE, nullptr, &forward<&F::prepare>},
-    {KW_EXECUTE, nullptr, &forward<&F::execute>},
-    {KW_DEALLOCATE, nullptr, &forward<&F::deallocate>},
+    {KW_PREPARE, nullptr, forward<&F::prepare>},
+    {KW_EXECUTE, nullptr, forward<&F::execute>},
+    {KW_DEALLOCATE, nullptr, forward<&F::deallocate>},
 });
-inline constexpr auto CALL_RULE = part({{KW_CALL, nullptr, &forward<&F::call>}});
-inline constexpr auto DO_RULE = part({{KW_DO, nullptr, &forward<&F::do_statement>}});
+inline constexpr auto CALL_RULE = part({{KW_CALL, nullptr, forward<&F::call>}});
+inline constexpr auto DO_RULE = part({{KW_DO, nullptr, forward<&F::do_statement>}});
 // The statements of a server: administration, prepared statements, CALL,
 // DO, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS.
 inline constexpr auto SERVER_RULES = join(part({
-                                              {KW_RENAME, nullptr, &forward<&F::rename>},
-                                              {"flush", nullptr, &forward<&F::flush>},
-                                              {KW_PURGE, nullptr, &forward<&F::purge>},
+                                              {KW_RENAME, nullptr, forward<&F::rename>},
+                                              {"flush", nullptr, forward<&F::flush>},
+                                              {KW_PURGE, nullptr, forward<&F::purge>},
                                           }),
                                           USE_RULE,
                                           part({
-                                              {KW_KILL, nullptr, &forward<&F::kill>},
-                                              {KW_HANDLER, nullptr, &forward<&F::handler_statement>},
-                                              {"install", nullptr, &forward<&F::install>},
-                                              {"uninstall", nullptr, &forward<&F::uninstall>},
-                                              {"shutdown", nullptr, &forward<&F::shutdown>},
-                                              {KW_RESTART, nullptr, &forward<&F::restart>},
-                                              {"clone", nullptr, &forward<&F::clone>},
-                                              {"help", nullptr, &forward<&F::help>},
-                                              {"binlog", nullptr, &forward<&F::binlog>},
+                                              {KW_KILL, nullptr, forward<&F::kill>},
+                                              {KW_HANDLER, nullptr, forward<&F::handler_statement>},
+                                              {"install", nullptr, forward<&F::install>},
+                                              {"uninstall", nullptr, forward<&F::uninstall>},
+                                              {"shutdown", nullptr, forward<&F::shutdown>},
+                                              {KW_RESTART, nullptr, forward<&F::restart>},
+                                              {"clone", nullptr, forward<&F::clone>},
+                                              {"help", nullptr, forward<&F::help>},
+                                              {"binlog", nullptr, forward<&F::binlog>},
                                           }),
                                           PREPARED_RULES, CALL_RULE, DO_RULE,
                                           part({
-                                              {KW_LOCK, &when<&F::peek_is_next_table_keyword>,
-                                               &forward<&F::lock_tables>},
-                                              {KW_LOCK, &instance_next, &forward<&F::lock_instance>},
-                                              {KW_UNLOCK, &when<&F::peek_is_next_table_keyword>,
-                                               &forward<&F::unlock_tables>},
-                                              {KW_UNLOCK, &instance_next, &forward<&F::unlock_instance>},
-                                              {KW_SIGNAL, nullptr, &forward<&F::signal>},
-                                              {KW_RESIGNAL, nullptr, &forward<&F::resignal>},
-                                              {KW_GET, &when<&F::peek_is_get_diagnostics>,
-                                               &forward<&F::get_diagnostics>},
+                                              {KW_LOCK, when<&F::peek_is_next_table_keyword>,
+                                               forward<&F::lock_tables>},
+                                              {KW_LOCK, &instance_next, forward<&F::lock_instance>},
+                                              {KW_UNLOCK, when<&F::peek_is_next_table_keyword>,
+                                               forward<&F::unlock_tables>},
+                                              {KW_UNLOCK, &instance_next, forward<&F::unlock_instance>},
+                                              {KW_SIGNAL, nullptr, forward<&F::signal>},
+                                              {KW_RESIGNAL, nullptr, forward<&F::resignal>},
+                                              {KW_GET, when<&F::peek_is_get_diagnostics>,
+                                               forward<&F::get_diagnostics>},
                                           }));
 inline constexpr auto PIVOT_RULES = part({
-    {KW_PIVOT, nullptr, &lead<&F::pivot_statement>},
-    {KW_UNPIVOT, nullptr, &lead<&F::unpivot_statement>},
+    {KW_PIVOT, nullptr, lead<&F::pivot_statement>},
+    {KW_UNPIVOT, nullptr, lead<&F::unpivot_statement>},
 });
-inline constexpr auto EXPLAIN_RULE = part({{KW_EXPLAIN, nullptr, &forward<&F::explain>}});
+inline constexpr auto EXPLAIN_RULE = part({{KW_EXPLAIN, nullptr, forward<&F::explain>}});
 // DESCRIBE and DESC as EXPLAIN.
 inline constexpr auto DESCRIBE_RULES = part({
-    {KW_DESCRIBE, nullptr, &forward<&F::explain>},
-    {KW_DESC, nullptr, &forward<&F::explain>},
+    {KW_DESCRIBE, nullptr, forward<&F::explain>},
+    {KW_DESC, nullptr, forward<&F::explain>},
 });
 
 // ---- whole lists ------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "frontend/parser/engine/engine.h"
@@ -29,11 +30,37 @@ namespace korvel {
 
 using RuleGuard = Result<bool> (*)(Parser&);  // on the leading word, nothing consumed
 
+struct DialectGrammar;
+// What a rule's guard or routine reaches in the dialect's grammar table. A
+// constant walk over a dialect's lists calls it on the table when the table
+// is compiled (statement/rule_check.h), so a rule that reaches a slot the
+// table leaves empty does not build; a routine that reads no slot of the
+// table reaches nothing.
+using RuleReach = void (*)(const DialectGrammar&);
+constexpr void reaches_nothing(const DialectGrammar&) {}
+
+// A guard or routine with what it reaches.
+template <class Fn>
+struct Reaching {
+  Fn fn{};
+  RuleReach reach = &reaches_nothing;
+  constexpr Reaching() = default;
+  template <class F>
+    requires std::is_convertible_v<F, Fn>
+  constexpr Reaching(F f) : fn(f) {}  // NOLINT: a plain routine reaches nothing
+  constexpr Reaching(Fn f, RuleReach r) : fn(f), reach(r) {}
+  explicit operator bool() const { return fn != nullptr; }
+  template <class... Args>
+  decltype(auto) operator()(Args&&... args) const {
+    return fn(std::forward<Args>(args)...);
+  }
+};
+
 template <class Routine>
 struct WordRule {
-  SpelledWord word;  // a vocabulary word by its id (KW_X), any other by its text
-  RuleGuard guard;   // nullptr: the word alone decides
-  Routine routine;
+  SpelledWord word;           // a vocabulary word by its id (KW_X), any other by its text
+  Reaching<RuleGuard> guard;  // nullptr: the word alone decides
+  Reaching<Routine> routine;
   bool eat = false;  // the dispatcher consumes the word before the routine runs
 };
 inline constexpr bool EATS_WORD = true;  // the last member of a rule that consumes its word

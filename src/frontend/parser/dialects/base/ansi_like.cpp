@@ -2,6 +2,7 @@
 // the CREATE SCHEMA header) and two ALTER TABLE pieces. Their statement rules
 // are in statement/rules.cpp.
 #include "frontend/parser/dialects/base/ansi_like.h"
+#include "frontend/parser/dialects/base/rule_lists.h"
 
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/create_dispatch.h"
@@ -32,19 +33,7 @@ Result<Statement> parse_create_schema_standard(Parser& p, Span lead) {
   return Statement{Statement::CreateSchema{payload, Meta{span, stmt_id}}};
 }
 
-namespace {
-
-using namespace rule_rows;
-
-// The words right after CREATE; any other goes through OR REPLACE / TEMP to
-// FUNCTION, VIEW or TABLE.
-constexpr auto CREATE_OBJECTS =
-    rule_table(object_part({{KW_SCHEMA, nullptr, &parse_create_schema_standard, EATS_WORD}}), CREATE_DATABASE_RULE,
-               CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
-
-}  // namespace
-
-constinit const ObjectRules STANDARD_CREATE_RULES = CREATE_OBJECTS.list();
+constinit const ObjectRules STANDARD_CREATE_RULES = rule_rows::STANDARD_CREATE_ROWS.list();
 
 Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
   Span start = TRY(p.current_span());

@@ -1,5 +1,7 @@
 // The lenient grammar: the core form of every routine, and every statement
 // of the other dialects' lists.
+#include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 
 namespace korvel {
@@ -23,5 +25,9 @@ constexpr DialectGrammar LENIENT_GRAMMAR = [] {
   g.stmt.show_functions = &parse_show_functions;
   return g;
 }();
+static_assert(rules_reach_filled_slots(LENIENT_GRAMMAR,
+                                       rule_rows::LENIENT_ROWS,
+                                       rule_rows::LENIENT_CREATE_ROWS,
+                                       rule_rows::LENIENT_ALTER_ROWS));
 
 }  // namespace korvel

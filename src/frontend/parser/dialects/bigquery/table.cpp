@@ -1,6 +1,8 @@
 // The bigquery grammar: the forms of the ANSI-like dialects, STRUCT
 // constructors, STRUCT<...> / ARRAY<...> types, its own table factors
 // (UNNEST with WITH OFFSET, one-column PIVOT) and FOR SYSTEM_TIME AS OF.
+#include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/bigquery/bigquery.h"
 #include "frontend/parser/expr/forms.h"
@@ -22,5 +24,8 @@ constexpr DialectGrammar BIGQUERY_GRAMMAR = [] {
   g.types.dialect_type_name = &parse_angle_bracket_type_name;
   return g;
 }();
+static_assert(rules_reach_filled_slots(BIGQUERY_GRAMMAR,
+                                       rule_rows::STANDARD_RULES<rule_rows::NO_RULES>,
+                                       rule_rows::STANDARD_CREATE_ROWS));
 
 }  // namespace korvel

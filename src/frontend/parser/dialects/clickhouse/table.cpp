@@ -1,5 +1,7 @@
 // The clickhouse grammar: the forms of the ANSI-like dialects, its own query
 // clauses, select items and table aliases, and its own type names.
+#include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/clickhouse/clickhouse.h"
 
@@ -18,5 +20,8 @@ constexpr DialectGrammar CLICKHOUSE_GRAMMAR = [] {
   g.types.dialect_type_name = &parse_clickhouse_type_name;
   return g;
 }();
+static_assert(rules_reach_filled_slots(CLICKHOUSE_GRAMMAR,
+                                       rule_rows::STANDARD_RULES<rule_rows::NO_RULES>,
+                                       rule_rows::STANDARD_CREATE_ROWS));
 
 }  // namespace korvel

@@ -1,5 +1,7 @@
 // The databricks grammar: the forms of the ANSI-like dialects with the
 // `expr:key` path, SHOW FUNCTIONS, its own query clauses and SELECT clauses.
+#include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/databricks/databricks.h"
 
@@ -21,5 +23,8 @@ constexpr DialectGrammar DATABRICKS_GRAMMAR = [] {
   g.expr.postfix.colon_path = true;
   return g;
 }();
+static_assert(rules_reach_filled_slots(DATABRICKS_GRAMMAR,
+                                       rule_rows::STANDARD_RULES<rule_rows::SHOW_FUNCTIONS_RULE>,
+                                       rule_rows::STANDARD_CREATE_ROWS));
 
 }  // namespace korvel

@@ -1,6 +1,8 @@
 // The duckdb grammar: its own statement rules, query core, select list and
 // items, expression loop, operands, collections and postfix forms, and the
 // lenient FROM items without the forms duckdb lacks.
+#include "frontend/parser/dialects/duckdb/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/dml/dml.h"
@@ -203,5 +205,6 @@ constexpr DialectGrammar DUCKDB_GRAMMAR = [] {
   g.types.user_type_modifier = &parse_type_modifier_duckdb;
   return g;
 }();
+static_assert(rules_reach_filled_slots(DUCKDB_GRAMMAR, rule_rows::DUCKDB_ROWS, rule_rows::DUCKDB_CREATE_ROWS));
 
 }  // namespace korvel

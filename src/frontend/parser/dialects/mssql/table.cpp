@@ -1,6 +1,8 @@
 // The mssql grammar: the forms of the ANSI-like dialects, its query core
 // with FOR XML / FOR JSON, and its FROM items (APPLY joins, OPENJSON,
 // temporal clauses and table hints).
+#include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/mssql/mssql.h"
 
@@ -18,5 +20,8 @@ constexpr DialectGrammar MSSQL_GRAMMAR = [] {
   g.from.table_version = &parse_table_version_standard;
   return g;
 }();
+static_assert(rules_reach_filled_slots(MSSQL_GRAMMAR,
+                                       rule_rows::STANDARD_RULES<rule_rows::NO_RULES>,
+                                       rule_rows::STANDARD_CREATE_ROWS));
 
 }  // namespace korvel

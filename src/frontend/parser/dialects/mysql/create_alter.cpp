@@ -6,6 +6,7 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/dialects/base/ansi_like.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/dialects/mysql/rule_lists.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
@@ -21,38 +22,11 @@ using namespace rule_rows;
 
 namespace {
 
-constexpr auto CREATE_OBJECTS = rule_table(
-    CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_SERVER_OBJECT_RULES, CREATE_INDEX_RULES,
-    object_part({{KW_TRIGGER, nullptr,
-                  [](Parser& p, Span lead) { return filled(p.g.stmt.create_trigger)(p, lead, std::nullopt); }}}),
-    CREATE_PROGRAM_RULES);
-
-// mysql's own words after ALTER, and the shared rows.
-constexpr auto ALTER_OBJECTS = rule_table(
-    object_part({
-        {KW_PROCEDURE, nullptr,
-         [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Procedure); }, EATS_WORD},
-        {KW_FUNCTION, nullptr,
-         [](Parser& p, Span lead) { return parse_alter_routine(p, lead, AlterRoutineKind::Function); }, EATS_WORD},
-        {KW_SCHEMA, nullptr,
-         [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Schema); },
-         EATS_WORD},
-        {KW_DATABASE, nullptr,
-         [](Parser& p, Span lead) { return parse_alter_database_options(p, lead, DatabaseKeyword::Database); },
-         EATS_WORD},
-        {KW_VIEW, nullptr,
-         [](Parser& p, Span lead) -> Result<Statement> {
-           ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
-           return filled(p.g.stmt.alter_view)(p, lead, std::nullopt, name);
-         },
-         EATS_WORD},
-    }),
-    ALTER_SHARED_RULES);
-constinit const ObjectRules MYSQL_ALTER_RULES = ALTER_OBJECTS.list();
+constinit const ObjectRules MYSQL_ALTER_RULES = MYSQL_ALTER_ROWS.list();
 
 }  // namespace
 
-constinit const ObjectRules MYSQL_CREATE_RULES = CREATE_OBJECTS.list();
+constinit const ObjectRules MYSQL_CREATE_RULES = MYSQL_CREATE_ROWS.list();
 
 // SET DEFAULT expr or DROP DEFAULT after ALTER [COLUMN] name.
 Result<AlterColumnAction> parse_alter_column_action_mysql(Parser& p) {

@@ -2,6 +2,7 @@
 // mysql's DO and statement that begins with WITH. Every routine is the
 // table's entry for it.
 #include "frontend/parser/dialects/mysql/mysql.h"
+#include "frontend/parser/dialects/mysql/rule_lists.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
@@ -32,7 +33,7 @@ constexpr auto MYSQL = server_rules(CREATE_RULE, NO_RULES, NO_RULES);
 
 }  // namespace
 
-constinit const StatementRules MYSQL_STATEMENT_RULES = MYSQL.list();
+constinit const StatementRules MYSQL_STATEMENT_RULES = rule_rows::MYSQL_ROWS.list();
 
 Result<Statement> parse_statement_starting_with_with_mysql(Parser& p) {
   Span first = TRY(p.current_span());

@@ -1,6 +1,8 @@
 // The mysql grammar: its own statement rules, query core, query operands,
 // clauses after FROM, expression loop, operands, keyword-led forms and
 // types, calls, select items and FROM items.
+#include "frontend/parser/dialects/mysql/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/dml/dml.h"
@@ -140,5 +142,9 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.types.parse = &parse_data_type_mysql;
   return g;
 }();
+static_assert(rules_reach_filled_slots(MYSQL_GRAMMAR,
+                                       rule_rows::MYSQL_ROWS,
+                                       rule_rows::MYSQL_CREATE_ROWS,
+                                       rule_rows::MYSQL_ALTER_ROWS));
 
 }  // namespace korvel

@@ -1,6 +1,8 @@
 // The postgres grammar: its own statement dispatcher, expression loop,
 // keyword-led operands, calls and table factors, DML, CREATE TABLE and
 // SEQUENCE, ALTER, DROP, LOAD and CHECKPOINT.
+#include "frontend/parser/dialects/postgres/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/dml/dml.h"
@@ -192,5 +194,6 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.types.precision_scale_modifier = &parse_precision_scale_signed;
   return g;
 }();
+static_assert(rules_reach_filled_slots(POSTGRES_GRAMMAR, rule_rows::POSTGRES_ROWS, rule_rows::POSTGRES_CREATE_ROWS));
 
 }  // namespace korvel

@@ -1,6 +1,8 @@
 // The snowflake grammar: the forms of the ANSI-like dialects with the
 // `expr:key` path and the other postfix forms, COPY INTO, its own SELECT
 // clauses and FROM items.
+#include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/snowflake/snowflake.h"
 #include "frontend/parser/expr/forms.h"
@@ -36,5 +38,8 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   g.expr.keyword_expr = &parse_keyword_expr_bigquery_like;
   return g;
 }();
+static_assert(rules_reach_filled_slots(SNOWFLAKE_GRAMMAR,
+                                       rule_rows::STANDARD_RULES<rule_rows::COPY_INTO_RULE>,
+                                       rule_rows::STANDARD_CREATE_ROWS));
 
 }  // namespace korvel

@@ -1,5 +1,7 @@
 // The sqlite grammar: its own statement rules, query core, operands,
 // expression loop, keyword forms, calls and FROM items.
+#include "frontend/parser/dialects/sqlite/rule_lists.h"
+#include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/ddl/subquery.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/sqlite/sqlite.h"
@@ -150,5 +152,6 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.types.parse = &parse_data_type_sqlite;
   return g;
 }();
+static_assert(rules_reach_filled_slots(SQLITE_GRAMMAR, rule_rows::SQLITE_ROWS, rule_rows::SQLITE_CREATE_ROWS));
 
 }  // namespace korvel
