@@ -173,6 +173,11 @@ FIXPOINT_ROWS = [
     ("SELECT DATE_ADD(d -- c1\n, INTERVAL /* c2 */ '10' SECOND)", None),
     ("SET LOCAL -- c1\n x = - /* c2 */ 1", None),
     ("COPY t FROM 'f' (x -- c1\n -1.5, z - /* c2 */ 1, h)", None),
+    # a comment after a link of a set operation chain, before the next
+    # operator's last word, ends that link's last operand's line
+    ("SELECT 1 UNION ALL SELECT 2 UNION -- c1\n ALL SELECT 3 /* c2 */",
+     "SELECT 1\nUNION ALL\nSELECT 2 -- c1\nUNION ALL\nSELECT 3 /* c2 */"),
+    ("SELECT 1 UNION SELECT 2 -- c1\n EXCEPT SELECT /* c2 */ 3", None),
     # the comments after DISTINCT, ALL or inside DISTINCT ON (...) go before
     # the keyword, as those before the first item do
     ("SELECT ALL -- c1\n a /* c2 */ FROM t", "-- c1\nSELECT ALL a /* c2 */\nFROM t"),

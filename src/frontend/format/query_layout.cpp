@@ -254,6 +254,9 @@ std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& b
     auto right = layout_set_operand(context, *link->right, link->op, false);
     if (!right) return std::nullopt;
     parts.push_back(doc_text(set_operator_text(*link)));
+    // the comments after a link of the chain (between the next operator's
+    // words) end its last operand's line, before that operator
+    right->append(trailing_comments_doc(context, link->meta.span.start, link->meta.span.end));
     parts.push_back(std::move(*right));
   }
   return doc_join(std::move(parts), doc_hard_line());
