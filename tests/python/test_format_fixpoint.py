@@ -153,6 +153,37 @@ FIXPOINT_ROWS = [
     ("SELECT a FROM t WHERE a IN -- c1\n (SELECT /* c2 */ b FROM u)",
      "SELECT a\nFROM t\nWHERE a IN (\n  -- c1\n  /* c2 */\n  SELECT b\n  FROM u\n)"),
     ("SELECT a -- c1\n IS /* c2 */ NULL, b FROM t", None),
+    # after a line comment that ends a list broken for its width, the next
+    # comment stands at the clause's indentation, where it led the clause
+    ("SELECT aaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbbbb, cccccccccccccccccccccccc, dddddddddddddddddd -- c1\n"
+     " FROM /* c2 */ t",
+     "SELECT\n  aaaaaaaaaaaaaaaaaaaa,\n  bbbbbbbbbbbbbbbbbbbbbbbbb,\n  cccccccccccccccccccccccc,\n"
+     "  dddddddddddddddddd -- c1\n/* c2 */\nFROM t"),
+    ("SELECT (SELECT MAX(x) FROM u) AS m -- c1\n FROM /* c2 */ t",
+     "SELECT\n  (\n    SELECT MAX(x)\n    FROM u\n  ) AS m -- c1\n/* c2 */\nFROM t"),
+    ("SELECT SUM(a) OVER (PARTITION BY b ORDER BY c DESC NULLS LAST ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)"
+     " -- c1\n /* c2 */", None),
+    ("SELECT * FROM t -- c1\n PIVOT /* c2 */ (SUM(x) FOR a IN ('x' AS \"col x\", 'y' AS 'it''s', 'z' zz))", None),
+    # a comment a typed literal or an interval writes with its text: the
+    # comments before it go before the node, in their order
+    ("SELECT d -- c1\n + INTERVAL '2' /* c2 */ HOUR TO MINUTE", "-- c1\nSELECT d + INTERVAL '2' /* c2 */ HOUR TO MINUTE"),
+    ("SELECT d FROM t WHERE d -- c1\n > DATE /* c2 */ '2020-01-01'",
+     "SELECT d\nFROM t\n-- c1\nWHERE d > DATE /* c2 */ '2020-01-01'"),
+    ("SELECT a, d -- c1\n + INTERVAL /* c2 */ '1' DAY FROM t", None),
+    ("SELECT DATE_ADD(d -- c1\n, INTERVAL /* c2 */ '10' SECOND)", None),
+    ("SET LOCAL -- c1\n x = - /* c2 */ 1", None),
+    ("COPY t FROM 'f' (x -- c1\n -1.5, z - /* c2 */ 1, h)", None),
+    # a comment after a link of a set operation chain, before the next
+    # operator's last word, ends that link's last operand's line
+    ("SELECT 1 UNION ALL SELECT 2 UNION -- c1\n ALL SELECT 3 /* c2 */",
+     "SELECT 1\nUNION ALL\nSELECT 2 -- c1\nUNION ALL\nSELECT 3 /* c2 */"),
+    ("SELECT 1 UNION SELECT 2 -- c1\n EXCEPT SELECT /* c2 */ 3", None),
+    # the comments after DISTINCT, ALL or inside DISTINCT ON (...) go before
+    # the keyword, as those before the first item do
+    ("SELECT ALL -- c1\n a /* c2 */ FROM t", "-- c1\nSELECT ALL a /* c2 */\nFROM t"),
+    ("SELECT DISTINCT -- c1\n * FROM /* c2 */ t", "-- c1\nSELECT DISTINCT *\n/* c2 */\nFROM t"),
+    ("SELECT DISTINCT ON (a -- c1\n) a FROM t ORDER BY a /* c2 */ LIMIT 3",
+     "-- c1\nSELECT DISTINCT ON (a) a\nFROM t\nORDER BY a /* c2 */\nLIMIT 3"),
 ]
 
 

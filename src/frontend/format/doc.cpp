@@ -370,8 +370,10 @@ class Pass {
     // same line would become part of the comment.
     if (open_line_comment_ && !text.empty()) {
       // on the next line at the indentation of the comment's own line: a
-      // list that stayed on one line does not indent what follows
-      line_break(line_indent_);
+      // list that stayed on one line does not indent what follows; and no
+      // deeper than the nest the text is in, so a comment after a
+      // statement's last item stands where it reads as the statement's
+      line_break(std::min(line_indent_, top.indent));
       // what follows starts the new line: the blank that set it off from
       // the comment goes, as it would when the text is formatted again
       text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
@@ -403,10 +405,13 @@ class Pass {
     probe.clear();
     probe.push_back(true);
     size_t outer = frames_.size();  // the frames still open around the probe: frames_[0, outer)
+    bool after_line_comment = false;
     for (const DocNode* n = group.next; n != nullptr; n = n->next) {
       const bool flat = probe.empty() ? frames_[outer - 1].flat : probe.back();
       // A text and the break after it: a verdict, or nothing to go on.
       auto text_fits = [&](std::string_view text, DocNode::Kind then) -> std::optional<bool> {
+        // what follows a line comment starts a line of its own
+        if (after_line_comment && !text.empty()) return true;
         used = add_sat(used, text_width(text));
         if (then != DocNode::Kind::Text) {
           if (used > remaining) return false;
@@ -420,6 +425,7 @@ class Pass {
       switch (n->kind) {
         case DocNode::Kind::Text:
           verdict = text_fits(n->text(), n->then);
+          after_line_comment = n->line_comment || (after_line_comment && n->text().empty());
           break;
         case DocNode::Kind::Run:
           DocRun::for_each(*n, [&](std::string_view text, DocNode::Kind then) {

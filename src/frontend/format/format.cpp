@@ -65,7 +65,10 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
   // a text kept as written holds its comments
   for (const Span span : raw_texts) {
     if (is_unknown(span)) continue;
-    for (const Trivia& c : comments_starting_in(context, span.start, span.end)) context.emitted.insert(c.span.start);
+    for (const Trivia& c : comments_starting_in(context, span.start, span.end)) {
+      context.emitted.insert(c.span.start);
+      context.copied.push_back(c.span.start);
+    }
   }
   for (const Literal* literal : literals) {
     const Span span = literal->meta.span;
@@ -75,8 +78,12 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
     RenderOut out;
     if (!render_literal(*literal, context.render_context(), out)) continue;
     if (out.written() != context.source.substr(span.start, span.end - span.start)) continue;
-    for (const Trivia& c : inside) context.emitted.insert(c.span.start);
+    for (const Trivia& c : inside) {
+      context.emitted.insert(c.span.start);
+      context.copied.push_back(c.span.start);
+    }
   }
+  std::sort(context.copied.begin(), context.copied.end());
 }
 
 constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;

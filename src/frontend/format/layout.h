@@ -47,6 +47,9 @@ struct FormatContext {
   EmittedSet emitted;
   uint64_t indent_width;
   Dialect dialect;
+  // The start offsets, ascending, of the comments written inside a text
+  // copied from the source (a typed literal, a text kept as written).
+  std::vector<uint32_t> copied;
 
   RenderContext render_context() const { return RenderContext{resolver, source, render_options, false}; }
 };
@@ -111,6 +114,10 @@ std::span<const Trivia> comments_starting_in(const FormatContext& context, uint3
 Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
+// The comments of `span` not yet written that come before the last one its
+// copied texts write: each on a line of its own, to go before the node's
+// text, so that they keep their order with the copied one.
+Doc comments_before_copied(FormatContext& context, Span span);
 Doc comment_text_doc(const FormatContext& context, const Trivia& comment, bool leading_blank);
 // An optimizer hint: a block comment opening with "/*+". Right after the
 // keyword it belongs to (SELECT, INSERT, UPDATE, DELETE, REPLACE) an engine

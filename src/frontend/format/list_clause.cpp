@@ -68,6 +68,19 @@ Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   return doc_concat(std::move(pieces));
 }
 
+Doc comments_before_copied(FormatContext& context, Span span) {
+  const std::vector<uint32_t>& copied = context.copied;
+  auto past = std::lower_bound(copied.begin(), copied.end(), span.end);
+  if (past == copied.begin() || *std::prev(past) < span.start) return Doc{};
+  std::vector<Doc> pieces;
+  for (const Trivia& c : comments_starting_in(context, span.start, *std::prev(past))) {
+    if (context.emitted.contains(c.span.start)) continue;
+    context.emitted.insert(c.span.start);
+    pieces.push_back(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+  }
+  return doc_concat(std::move(pieces));
+}
+
 namespace {
 
 // The source offset of the comma after an item, passing over comments;
@@ -114,14 +127,23 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
   // as it does when the text is formatted again.
   Doc first = n > 0 ? leading_comments_doc(context, items[0].span.start, items[0].span.end) : Doc{};
   bool forced = false;
+  // After the last item's first line comment, the comments that follow it
+  // go on the lines after the clause, at the clause's indentation: there
+  // the text formatted again keeps them with that item, and a comment that
+  // led the next clause was written there too.
+  Doc tail;
   for (size_t i = 0; i < n; ++i) {
     const Span span = items[i].span;
     Doc lead;
     if (i > 0) {
       lead = leading_comments_doc(context, span.start, span.end);
+      lead.append(comments_before_copied(context, span));
       forced |= !lead.nil();
+    } else {
+      first.append(comments_before_copied(context, span));
     }
     const bool last = i + 1 == n;
+    bool ended_line = false;  // the last item's comments met a line comment
     std::vector<Trivia> comments = item_comments(context, span);
     std::optional<uint32_t> comma;
     if (!last && !comments.empty()) comma = comma_after(context, span.end, items[i + 1].span.start);
@@ -132,6 +154,12 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
       // a line comment breaks the list where an item follows it; after the
       // last item it ends the clause's line as it would end the statement's
       forced |= line && !last;
+      if (ended_line) {
+        tail.append(tail.nil() ? doc_concat(doc_hard_line(), comment_text_doc(context, c, false))
+                               : comment_text_doc(context, c, true));
+        continue;
+      }
+      ended_line = line && last;
       Doc piece = comment_text_doc(context, c, true);
       // before the comma only while nothing went after it: the comments
       // keep their order
@@ -148,7 +176,8 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
   }
   Doc separator = forced ? doc_hard_line() : doc_line();
   Doc joined = doc_join_each(items, separator, [](ListItem& item) -> Doc& { return item.doc; });
-  return doc_concat(std::move(first), list_clause_doc(context, std::move(keyword), std::move(joined), forced));
+  return doc_concat(std::move(first), list_clause_doc(context, std::move(keyword), std::move(joined), forced),
+                    std::move(tail));
 }
 
 Doc with_comma(Doc item, std::vector<Doc> before, bool last) {

@@ -71,6 +71,7 @@ List<T> one(const T& item) {
 Doc condition_clause(FormatContext& context, std::string_view keyword, const Expr& expr) {
   const Span span = node_span(expr);
   Doc lead = leading_comments_doc(context, span.start, span.end);
+  lead.append(comments_before_copied(context, span));
   std::vector<const Query*> subqueries;
   collect_subqueries(expr, subqueries);
   Doc body = rendered_with_subqueries(context, expr, render_expr, subqueries);
@@ -133,6 +134,19 @@ void append_hints(FormatContext& context, Span node, std::string& keyword,
   }
 }
 
+// A node's trailing comments not yet written, each on a line of its own.
+Doc trailing_lines_doc(FormatContext& context, Span node) {
+  const CommentSlots* slot = context.table.slot_of_span(node.start, node.end);
+  if (slot == nullptr) return Doc{};
+  std::vector<Doc> pieces;
+  for (const Trivia& c : slot->trailing) {
+    if (context.emitted.contains(c.span.start)) continue;
+    context.emitted.insert(c.span.start);
+    pieces.push_back(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+  }
+  return doc_concat(std::move(pieces));
+}
+
 std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
   if (select_declines(s)) return std::nullopt;
   std::string keyword = "SELECT";
@@ -153,6 +167,14 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
       keyword += q.quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL";
     }
     append_hints(context, span, keyword, &CommentSlots::trailing);
+    // and so do those inside DISTINCT ON (...) and after the words: the
+    // text formatted again finds them before the first item
+    for (const Trivia& c : comments_starting_in(context, span.start, span.end)) {
+      if (context.emitted.contains(c.span.start)) continue;
+      context.emitted.insert(c.span.start);
+      distinct_lead.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+    }
+    distinct_lead.append(trailing_lines_doc(context, span));
   }
   if (!s.projection.empty()) append_hints(context, node_span(s.projection[0]), keyword);
   std::vector<Doc> clauses;
@@ -232,6 +254,9 @@ std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& b
     auto right = layout_set_operand(context, *link->right, link->op, false);
     if (!right) return std::nullopt;
     parts.push_back(doc_text(set_operator_text(*link)));
+    // the comments after a link of the chain (between the next operator's
+    // words) end its last operand's line, before that operator
+    right->append(trailing_comments_doc(context, link->meta.span.start, link->meta.span.end));
     parts.push_back(std::move(*right));
   }
   return doc_join(std::move(parts), doc_hard_line());

@@ -60,11 +60,15 @@ Doc statement_body(FormatContext& context, const Statement& statement) {
     context.emitted.rollback(mark);
     const Span span = q->query->meta.span;
     Doc text = statement_text_doc(context, *q->query, render_query, span);  // the hints first
-    return doc_concat(std::move(text), inner_comments_doc(context, span.start, span.end));
+    Doc before = comments_before_copied(context, span);
+    Doc inner = inner_comments_doc(context, span.start, span.end);
+    return doc_concat(std::move(before), std::move(text), std::move(inner));
   }
   const Span span = node_span(statement);
   Doc text = statement_text_doc(context, statement, render_statement, span);
-  return doc_concat(std::move(text), inner_comments_doc(context, span.start, span.end));
+  Doc before = comments_before_copied(context, span);
+  Doc inner = inner_comments_doc(context, span.start, span.end);
+  return doc_concat(std::move(before), std::move(text), std::move(inner));
 }
 
 }  // namespace
