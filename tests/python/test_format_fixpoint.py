@@ -187,11 +187,14 @@ FIXPOINT_ROWS = [
 ]
 
 
-@pytest.mark.parametrize("dialect", DIALECTS)
-@pytest.mark.parametrize("sql, expected", FIXPOINT_ROWS)
+# each row in every dialect that reads it (every row is read by some dialect)
+FIXPOINT_CASES = [(d, sql, expected) for sql, expected in FIXPOINT_ROWS for d in DIALECTS
+                  if _parse(sql, d) is not None]
+assert {sql for _, sql, _ in FIXPOINT_CASES} == {sql for sql, _ in FIXPOINT_ROWS}
+
+
+@pytest.mark.parametrize("dialect, sql, expected", FIXPOINT_CASES)
 def test_moved_comments_are_laid_out_after_the_move(dialect, sql, expected):
-    if _parse(sql, dialect) is None:
-        pytest.skip(f"{dialect} does not read {sql!r}")
     assert format_fault(sql, dialect) is None
     if expected is not None:
         assert korvel.format(sql, dialect) == expected
