@@ -33,10 +33,14 @@ mkdir -p "$pkg"
 cp python/korvel/*.py "$pkg/"
 asan_rt=$(g++ -print-file-name=libasan.so)
 ubsan_rt=$(g++ -print-file-name=libubsan.so)
+# The error-cost tests hold a call's page faults and peak memory to its
+# success's: under the sanitizers those are the shadow memory's and the
+# quarantine's, not korvel's, so they run in the plain run only.
 # The round trip of every statement of the suite in every dialect re-reads
 # what the other tests already ran under the sanitizers; at -O0 it alone would
 # take most of CI's time, so the sanitized run leaves it to the plain run.
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 LD_PRELOAD="$asan_rt $ubsan_rt" PYTHONPATH="$PWD/$build/python" \
   python -m pytest -q -p no:cacheprovider tests/python \
   --deselect tests/python/test_round_trip.py::test_render_round_trip_over_the_suite \
+  --ignore tests/python/test_error_cost.py \
   "$@"
