@@ -344,20 +344,6 @@ bool starts_with_string(std::string_view text) {
   return false;
 }
 
-// Whether the output ends with a parenthesis that opens a group, a list or
-// a quantified comparison's operand (after a blank, an operator or another
-// parenthesis), not a call's arguments (after a name).
-bool after_grouping_paren(const RenderOut& out) {
-  // (a chain's link is written apart from the text before it)
-  const std::string_view written = out.written();
-  const size_t n = written.size();
-  const char last = n >= 1 ? written[n - 1] : out.before[1];
-  const char c = n >= 2 ? written[n - 2] : (n == 1 ? out.before[1] : out.before[0]);
-  if (last != '(') return false;
-  return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '"' ||
-           c == '`' || c == ']' || static_cast<unsigned char>(c) >= 0x80);
-}
-
 // Whether a bare name, the first word after `(`, makes the parser read a
 // query there: SELECT, TABLE and WITH always, VALUES before `(` (a call),
 // FROM where the target reads queries that start with it.

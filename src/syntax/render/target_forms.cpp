@@ -404,8 +404,9 @@ bool hex_is_integer(Dialect d) {
 }  // namespace
 
 std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
-  if (!hex_is_integer(source) || hex_is_integer(target) || text.size() < 3 || text[0] != '0' ||
-      (text[1] != 'x' && text[1] != 'X'))
+  // the text first: most integers are no 0x..., and the dialects' rows cost more
+  if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X') || !hex_is_integer(source) ||
+      hex_is_integer(target))
     return std::nullopt;
   return text.substr(2);
 }
@@ -538,25 +539,65 @@ constexpr std::string_view SQLITE_RESERVED[] = {
     "transaction", "union", "unique", "update", "using", "values", "when", "where",
 };
 
-// For each first letter, the lengths of the words starting with it (bit n:
-// length n): most names are told apart from every word without a search.
-struct FirstLetterLengths {
-  uint32_t lengths[26] = {};
+// The words grouped by first letter and length: a name is compared only
+// with the one or two words of its letter and length, most with none.
+constexpr size_t MAX_RESERVED_LENGTH = 31;
+constexpr size_t RESERVED_BUCKETS = 26 * (MAX_RESERVED_LENGTH + 1);
+template <size_t N>
+struct ReservedIndex {
+  // the words ordered by bucket; bucket b holds words[start[b]..start[b + 1])
+  std::string_view words[N] = {};
+  uint8_t start[RESERVED_BUCKETS + 1] = {};
 };
-constexpr FirstLetterLengths letter_lengths(std::span<const std::string_view> words) {
-  FirstLetterLengths table;
-  for (std::string_view w : words) table.lengths[w[0] - 'a'] |= uint32_t{1} << w.size();
-  return table;
+constexpr size_t reserved_bucket(std::string_view w) {
+  return static_cast<size_t>(w[0] - 'a') * (MAX_RESERVED_LENGTH + 1) + w.size();
 }
-constexpr FirstLetterLengths DUCKDB_LENGTHS = letter_lengths(DUCKDB_RESERVED);
-constexpr FirstLetterLengths SQLITE_LENGTHS = letter_lengths(SQLITE_RESERVED);
+template <size_t N>
+constexpr ReservedIndex<N> reserved_index(const std::string_view (&words)[N]) {
+  static_assert(N < 256, "a bucket's start fits a byte");
+  ReservedIndex<N> index;
+  size_t next = 0;
+  for (size_t b = 0; b < RESERVED_BUCKETS; ++b) {
+    index.start[b] = static_cast<uint8_t>(next);
+    for (std::string_view w : words)
+      if (reserved_bucket(w) == b) index.words[next++] = w;
+  }
+  index.start[RESERVED_BUCKETS] = static_cast<uint8_t>(next);
+  return index;
+}
+constexpr bool lower_ascii_words(std::span<const std::string_view> words) {
+  for (std::string_view w : words) {
+    if (w.empty() || w.size() > MAX_RESERVED_LENGTH || w[0] < 'a' || w[0] > 'z') return false;
+    for (char c : w)
+      if (c >= 'A' && c <= 'Z') return false;
+  }
+  return true;
+}
+static_assert(lower_ascii_words(DUCKDB_RESERVED) && lower_ascii_words(SQLITE_RESERVED),
+              "a reserved word is lower case and starts with a letter");
+constexpr auto DUCKDB_INDEX = reserved_index(DUCKDB_RESERVED);
+constexpr auto SQLITE_INDEX = reserved_index(SQLITE_RESERVED);
+
+template <size_t N>
+bool index_holds(const ReservedIndex<N>& index, std::string_view word) {
+  const char first = ascii_lower(word[0]);
+  if (first < 'a' || first > 'z') return false;
+  const size_t b = static_cast<size_t>(first - 'a') * (MAX_RESERVED_LENGTH + 1) + word.size();
+  for (size_t i = index.start[b]; i < index.start[b + 1]; ++i) {
+    const std::string_view w = index.words[i];
+    size_t k = 1;
+    while (k < w.size() && ascii_lower(word[k]) == w[k]) ++k;
+    if (k == w.size()) return true;
+  }
+  return false;
+}
 
 constexpr bool sorted_words(std::span<const std::string_view> words) {
   for (size_t i = 1; i < words.size(); ++i)
     if (!(words[i - 1] < words[i])) return false;
   return true;
 }
-static_assert(sorted_words(DUCKDB_RESERVED) && sorted_words(SQLITE_RESERVED), "a binary search reads the words");
+static_assert(sorted_words(DUCKDB_RESERVED) && sorted_words(SQLITE_RESERVED), "the words are listed in order");
 
 }  // namespace
 
@@ -569,26 +610,12 @@ std::span<const std::string_view> engine_reserved_words(Dialect target) {
 }
 
 bool engine_reserves(Dialect target, std::string_view word) {
-  const FirstLetterLengths* lengths = target == Dialect::Duckdb   ? &DUCKDB_LENGTHS
-                                      : target == Dialect::Sqlite ? &SQLITE_LENGTHS
-                                                                  : nullptr;
-  if (lengths == nullptr || word.empty() || word.size() >= 32) return false;
-  const char first = ascii_lower(word[0]);
-  if (first < 'a' || first > 'z' || !((lengths->lengths[first - 'a'] >> word.size()) & 1)) return false;
-  const std::span<const std::string_view> words = engine_reserved_words(target);
-  char lower[32];
-  for (size_t i = 0; i < word.size(); ++i) lower[i] = ascii_lower(word[i]);
-  const std::string_view key(lower, word.size());
-  size_t lo = 0, hi = words.size();
-  while (lo < hi) {
-    const size_t mid = (lo + hi) / 2;
-    if (words[mid] < key) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
+  if (word.empty() || word.size() > MAX_RESERVED_LENGTH) return false;
+  switch (target) {
+    case Dialect::Duckdb: return index_holds(DUCKDB_INDEX, word);
+    case Dialect::Sqlite: return index_holds(SQLITE_INDEX, word);
+    default: return false;
   }
-  return lo < words.size() && words[lo] == key;
 }
 
 // Postgres and redshift fold a bare name to lower case, snowflake and the

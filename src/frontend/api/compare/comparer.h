@@ -164,8 +164,10 @@ class Comparer {
         if (std::optional<bool> escape = same_default_escape(a, b)) return *escape;
     }
     if constexpr (std::is_same_v<T, ObjectName>) {
-      // bigquery's `proj.ds.tbl` and the target's "proj"."ds"."tbl"
-      if (std::optional<bool> path = same_quoted_path(a, b)) return *path;
+      // bigquery's `proj.ds.tbl` and the target's "proj"."ds"."tbl", which
+      // has more parts (names of as many parts are compared part by part)
+      if (a.size() != b.size())
+        if (std::optional<bool> path = same_quoted_path(a, b)) return *path;
     }
     if constexpr (std::is_same_v<T, OrderByExpr>) {
       if (a.nulls_first != b.nulls_first)
