@@ -40,6 +40,7 @@ ubsan_rt=$(g++ -print-file-name=libubsan.so)
 # what the other tests already ran under the sanitizers; at -O0 it alone would
 # take most of CI's time, so the sanitized run leaves it to the plain run.
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 LD_PRELOAD="$asan_rt $ubsan_rt" PYTHONPATH="$PWD/$build/python" \
+  KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" \
   python -m pytest -q -p no:cacheprovider tests/python \
   --deselect tests/python/test_round_trip.py::test_render_round_trip_over_the_suite \
   --ignore tests/python/test_error_cost.py \
