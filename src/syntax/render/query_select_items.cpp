@@ -1,0 +1,200 @@
+// The select list: its items, their aliases (with AS wherever a bare alias
+// would be read into the expression before it) and the wildcard options.
+
+#include "syntax/ast/spine.h"
+#include "syntax/meta_of.h"
+#include "syntax/render/nodes.h"
+#include "syntax/render/reads_on.h"
+#include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
+
+namespace korvel {
+namespace {
+
+// Whether a string after `e` reads as a typed literal: `e` ends with a
+// column (itself, or the operand written last), and the target lets such a
+// name type a string (`DATE '2024-01-01'`, lenient `a 'x'` and `"a" 'x'`).
+bool types_a_string(const Expr& e, std::string_view written, const RenderContext& ctx) {
+  const Expr* last = &e;
+  for (;;) {
+    if (const auto* binary = std::get_if<Expr::BinaryOp>(&last->v)) {
+      last = binary->right.get();
+    } else if (const auto* unary = std::get_if<Expr::UnaryOp>(&last->v)) {
+      last = unary->expr.get();
+    } else {
+      break;
+    }
+  }
+  if (written.empty() || written.back() == ')') return false;
+  const auto* column = std::get_if<Expr::Column>(&last->v);
+  if (column == nullptr || column->name.parts.empty()) return false;
+  switch (string_typing_names(ctx.options.dialect)) {
+    case StringTypingNames::Any: return true;  // a quoted name types a string too
+    case StringTypingNames::None: return false;
+    case StringTypingNames::TypeWords: break;
+  }
+  if (column->name.parts.size() != 1 || column->name.parts[0].quote != QuoteStyle::None) return false;
+  const KeywordId word = symbol_keyword(ctx, column->name.parts[0].sym);
+  return word == KW_DATE || word == KW_TIME || word == KW_TIMESTAMP;
+}
+
+// Whether `e` is written ending with a `::` type, whose grammar reads array
+// bounds after it.
+bool ends_with_cast(const Expr& e) {
+  const Expr* last = &e;
+  while (const auto* binary = std::get_if<Expr::BinaryOp>(&last->v)) last = binary->right.get();
+  const auto* cast = std::get_if<Expr::Cast>(&last->v);
+  return cast != nullptr && cast->syntax == CastSyntax::DoubleColon;
+}
+
+// Whether the alias text ` [1:1]` is a bracket-quoted name that a type
+// would read as its array bounds: one that does not begin with a name.
+bool reads_as_bound(std::string_view alias) {
+  if (alias.size() <= 3 || alias[1] != '[') return false;
+  const char c = alias[2];
+  return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_');
+}
+
+// Whether the item is a call with an alias spelt like a word of a call's
+// tail (sqlite `sum(a) OVER` is a call and its alias; written bare, the
+// window clause would begin).
+// `name = expr` as a select item: a comparison whose left side is one bare
+// or quoted name.
+bool alias_assignment(const Expr& e) {
+  const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
+  if (b == nullptr || !std::holds_alternative<BinaryOperator::Eq>(b->op.v)) return false;
+  const auto* column = std::get_if<Expr::Column>(&b->left->v);
+  return column != nullptr && column->name.size() == 1;
+}
+
+bool is_call_tail_word(const SelectItem::Expr& e, const RenderContext& ctx) {
+  if (!std::holds_alternative<Expr::Function>(e.expr.v)) return false;
+  const KeywordId word = symbol_keyword(ctx, e.alias->sym);
+  return word == KW_OVER || word == KW_FILTER || word == KW_WITHIN || word == KW_RESPECT || word == KW_IGNORE;
+}
+
+// Whether `e` is a call named INTERVAL, which with a unit after it reads as
+// an interval (mysql `interval('1') day`).
+bool is_interval_call(const Expr& e, const RenderContext& ctx) {
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (call == nullptr || call->call->name.parts.size() != 1 || call->call->name.parts[0].quote != QuoteStyle::None) {
+    return false;
+  }
+  return symbol_keyword(ctx, call->call->name.parts[0].sym) == KW_INTERVAL;
+}
+
+// A bare alias, kept on the pretty-printer's path, must not be read into the
+// expression written before it: a string alias after a string (adjacent
+// strings are one literal) or after a name that types a literal, any alias
+// after a postfix operator (it would become a binary one) or a type that
+// takes in a word, a bracket-quoted alias spelt like array bounds after a
+// `::` type, a word after a call named INTERVAL (its unit), and a word of a
+// call's tail after a call. There AS is written.
+bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
+  if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) {
+    return render_alias(e.alias, e.alias_spelling, ctx, out);
+  }
+  RenderOut name;
+  name.put(' ');
+  if (!render_ident(*e.alias, ctx, name)) {
+    if (std::optional<RenderFailure> failure = name.take_failure()) return out.fail(std::move(*failure));
+    return false;
+  }
+  const DialectFeatures& f = ctx.features();
+  const bool double_strings = f.string_literals.double_quoted_strings;
+  const std::string_view before = out.written();
+  const auto last = static_cast<unsigned char>(before.empty() ? ' ' : before.back());
+  const bool after_string = last == '\'' || (last == '"' && double_strings);
+  const bool after_symbol = last < 0x80 && (f.byte_classes[last] & BC_IDENT_CONTINUE) == 0 && last != ')' &&
+                            last != ']' && last != '}' && last != '\'' && last != '"' && last != '`';
+  const bool string_alias =
+      e.alias->quote == QuoteStyle::Single || (e.alias->quote == QuoteStyle::Double && double_strings);
+  const bool absorbs =
+      after_symbol || (string_alias && after_string) ||
+      (string_alias && types_a_string(e.expr, before, ctx)) ||
+      (reads_as_bound(name.written()) && ends_with_cast(e.expr)) ||
+      (e.alias->quote == QuoteStyle::None && (is_interval_call(e.expr, ctx) || is_call_tail_word(e, ctx))) ||
+      operand_takes_word(e.expr, name.written(), ctx);
+  out.put(absorbs ? " AS" : "");
+  return out.put(name.written());
+}
+
+}  // namespace
+
+bool render_select_item(const SelectItem& item, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      item.v,
+      [&](const SelectItem::Wildcard& w) {
+        out.put('*');
+        if (w.options) KORVEL_RENDER_TRY(render_wildcard_options(*w.options, ctx, out));
+        return render_alias(w.alias, w.alias_spelling, ctx, out);
+      },
+      [&](const SelectItem::QualifiedWildcard& q) {
+        KORVEL_RENDER_TRY(render_column_name(q.name, ctx, out));
+        out.put(".*");
+        if (q.options) KORVEL_RENDER_TRY(render_wildcard_options(*q.options, ctx, out));
+        return render_alias(q.alias, q.alias_spelling, ctx, out);
+      },
+      [&](const SelectItem::Expr& e) {
+        // T-SQL reads `SELECT x = a + 1` as the column x of a + 1; another
+        // engine as a comparison
+        if (!e.alias && ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql && alias_assignment(e.expr))
+            [[unlikely]] {
+          const Span span = span_of(e.expr);
+          return out.fail(RenderFailure{refusal_text(Refusal::AliasAssignment, {refused_text(ctx.source, span)}),
+                                        span, RENDER_FAILURE_UNSUPPORTED});
+        }
+        if (e.alias && e.alias_spelling == AliasSpelling::PrefixColon && ctx.keep_source_spelling()) {
+          KORVEL_RENDER_TRY(render_ident(*e.alias, ctx, out));
+          out.put(": ");
+          return render_expr(e.expr, ctx, out);
+        }
+        const auto* selection = std::get_if<Expr::FieldSelection>(&e.expr.v);
+        const bool wrap = selection != nullptr &&
+                          std::holds_alternative<FieldSelector::Star>(selection->field_selection->selector.v) &&
+                          target_query_forms(ctx.options.dialect).item_star_parens;
+        if (wrap) out.put('(');
+        KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
+        if (wrap) out.put(')');
+        return render_item_alias(e, ctx, out);
+      });
+}
+
+bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out) {
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_select_item(items[i], ctx, out));
+  }
+  return true;
+}
+
+bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out) {
+  if (!options.exclude.empty()) {
+    out.put(" EXCLUDE (");
+    KORVEL_RENDER_TRY(render_qualified_name_list(options.exclude, ctx, out));
+    out.put(')');
+  }
+  if (!options.replace.empty()) {
+    out.put(" REPLACE (");
+    for (uint32_t i = 0; i < options.replace.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_expr(options.replace[i].expr, ctx, out));
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(options.replace[i].column, ctx, out));
+    }
+    out.put(')');
+  }
+  if (!options.rename.empty()) {
+    out.put(" RENAME (");
+    for (uint32_t i = 0; i < options.rename.size(); ++i) {
+      if (i != 0) out.put(", ");
+      KORVEL_RENDER_TRY(render_qualified_name(options.rename[i].column, ctx, out));
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_ident(options.rename[i].alias, ctx, out));
+    }
+    out.put(')');
+  }
+  return true;
+}
+
+}  // namespace korvel
