@@ -20,14 +20,8 @@ value: false, none, a null routine; a member's default initialiser is its value 
 twice, on a slot the record does not have, on a line of a table body it cannot read and on a routine's record
 whose members are given by position, so a table lists exactly where it differs from its base.
 
-A dialect's statement set is its statement rule rows: its statement list, the list of words after CREATE that its
-CREATE record names, and every list a routine of its statement slots looks the next word up in by name (ALTER's
-dispatcher: `take_rule(p, MYSQL_ALTER_RULES)`). A row reaches the slots it names (`forward<&F::x>`,
-`object<&F::x>`), those a lambda in it reads and those the routines it names read (`&alter_event`, whose body
-calls `p.g.stmt.alter_event`), followed on down through the rule sources. `--check` also fails on a grammar table
-that leaves empty a slot a row of its lists reaches (the row would stop the call), and on one that fills a slot no
-code reads by name (outside the rows and their routines) while no row of its lists reaches it (a statement no
-input reaches).
+A dialect's statement rule rows (its statement list, and the list of words after CREATE that its CREATE record
+names) are shown beside its slots; whether a table and its lists agree is checked when the table compiles.
 
 A table may start from a layer applied to its base (`DialectGrammar g = with_server_statements(server_table());`):
 a layer is a function that sets slots on the table it is given, one per line; it is checked on each table that
@@ -516,36 +510,9 @@ def braced_items(text: str) -> list[str]:
     return out
 
 
-# A function defined at the top level of a source: `Result<Statement> name(Parser& p, Span lead) {`.
-FUNCTION_HEAD = re.compile(r"^(?:template <[^\n]*>\n)?(?:inline |static |constexpr )*[\w:]+(?:<[^\n{;]*?>)?[&*]? "
-                           r"(\w+)\(([^;{}]*?)\)\s*(?:const\s*)?\{", re.M)
-
-
-def function_bodies(text: str) -> dict[str, tuple[int, int]]:
-    """Every function defined at the top level of `text` (a namespace's level): name -> the span of its body."""
-    out = {}
-    for m in FUNCTION_HEAD.finditer(text):
-        out.setdefault(m.group(1), (m.end() - 1, matching(text, m.end() - 1) + 1))
-    return out
-
-
-class Row(str):
-    """A rule row as written, with the statement slots its guard and routine reach: the slots named in the row
-    (`forward<&F::x>`), those a lambda in it reads, and those the routines it names read, called on down."""
-
-    slots: tuple[str, ...] = ()
-
-
 class RuleLists(dict):
     """The rule lists by name (a dialect's statement list by the dialect, `postgres`; a list of words after CREATE
-    or ALTER by its own name, `POSTGRES_CREATE_RULES`), with what the sources tell of them besides their rows:
-    `dispatchers`, the routine -> the lists it looks a word up in by name (`take_rule(p, MYSQL_ALTER_RULES)`);
-    `helpers`, the routines rows name, with the slots each reaches; `code_reads`, the slots code outside the rows
-    and their routines reads by name."""
-
-    dispatchers: dict[str, list[str]]
-    helpers: dict[str, tuple[str, ...]]
-    code_reads: set[str]
+    or ALTER by its own name, `POSTGRES_CREATE_RULES`), each expanded into its rows as written."""
 
 
 def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
@@ -556,20 +523,12 @@ def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
     shared: dict[str, str] = {}
     templates: dict[str, tuple[list[str], str]] = {}
     lists: dict[str, tuple[str, dict[str, str], int]] = {}
-    texts: list[str] = []
-    bodies: list[dict[str, tuple[int, int]]] = []
-    dispatchers: dict[str, list[str]] = {}
-    defined_lists: list[list[tuple[int, int]]] = []  # per source, the spans of its list definitions
-    for path in sources:
+    for at, path in enumerate(sources):
         text = strip_comments(path.read_text())
-        texts.append(text)
-        bodies.append(function_bodies(text))
-        spans: list[tuple[int, int]] = []
         defs = shared if path.suffix == ".h" else {}
         for m in re.finditer(r"^[ \t]*(?:inline )?constexpr auto (\w+)\s*=\s*", text, flags=re.M):
             end = statement_end(text, m.end())
             defs[m.group(1)] = text[m.end():end]
-            spans.append((m.end(), end))
         for m in re.finditer(r"std::array<\w+, 0> (\w+)\{\};", text):
             defs[m.group(1)] = "join()"
         for m in re.finditer(r"template <const auto& (\w+)>\s*inline constexpr auto (\w+)\s*=\s*", text):
@@ -581,42 +540,7 @@ def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
                              flags=re.S):
             kind, name, expr = m.groups()
             key = name.removesuffix("_STATEMENT_RULES").lower() if kind == "StatementRules" else name
-            lists[key] = (expr.replace("rule_rows::", ""), defs, len(texts) - 1)
-        for name, (start, end) in bodies[-1].items():
-            for used in re.findall(r"\btake_rule\(p,\s*(\w+)\)", text[start:end]):
-                dispatchers.setdefault(name, []).append(used)
-        defined_lists.append(spans)
-
-    def body_of(name: str, at: int) -> tuple[int, str] | None:
-        """The body of the routine `name` seen from source `at`: its own, else a shared header's, else any."""
-        order = [at, *(i for i, p in enumerate(sources) if p.suffix == ".h"), *range(len(sources))]
-        for i in order:
-            if name in bodies[i]:
-                start, end = bodies[i][name]
-                return i, texts[i][start:end]
-        return None
-
-    helpers: dict[str, tuple[str, ...]] = {}
-    helper_spans: set[tuple[int, str]] = set()
-
-    def helper_slots(name: str, at: int, calling: frozenset[str]) -> tuple[str, ...]:
-        """The slots the routine `name` of the rule sources reaches, called on down (none for another name)."""
-        if name in helpers:
-            return helpers[name]
-        found = body_of(name, at) if name not in calling else None
-        if found is None:
-            return ()
-        i, body = found
-        helper_spans.add((i, name))
-        helpers[name] = tuple(dict.fromkeys(reach(body, i, calling | {name})))
-        return helpers[name]
-
-    def reach(text: str, at: int, calling: frozenset[str] = frozenset()) -> list[str]:
-        """The slots `text` reads, and those of the routines of the rule sources it names, called on down."""
-        out = [*ROW_SLOT.findall(text), *slot_reads(text)]
-        for called, named in re.findall(r"(?<![\w.&])(\w+)(?=\s*[(<])|&(\w+)", text):
-            out += helper_slots(called or named, at, calling)
-        return out
+            lists[key] = (expr.replace("rule_rows::", ""), defs, at)
 
     def rows(expr: str, env: dict[str, list[str]], defs: dict[str, str], at: int) -> list[str]:
         expr = re.sub(r"\s+", " ", expr.strip())
@@ -632,9 +556,7 @@ def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
         if call and call.group(1) in ("part", "object_part"):
             out = []
             for item in braced_items(call.group(2).strip()[1:-1]):
-                row = Row(re.sub(r"\s+", " ", item).strip())
-                row.slots = tuple(dict.fromkeys(reach(item, at)))
-                out.append(row)
+                out.append(re.sub(r"\s+", " ", item).strip())
             return out
         if call and call.group(1) in ("join", "rule_table") or expr == "join()":
             if expr == "join()":
@@ -646,27 +568,7 @@ def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
             return rows(body, {p: rows(v, env, defs, at) for p, v in zip(params, values)}, defs, at)
         return [f"<{expr}>"]
 
-    out = RuleLists({d: rows(e, {}, defs, at) for d, (e, defs, at) in lists.items()})
-    out.dispatchers = dispatchers
-    out.helpers = helpers
-    # What the rule sources read outside their lists and the routines rows name: a routine also called from
-    # there is read by code.
-    code_reads: set[str] = set()
-    for i, text in enumerate(texts):
-        blank = [*defined_lists[i], *(bodies[i][name] for j, name in helper_spans if j == i)]
-        chars = list(text)
-        for start, end in blank:
-            chars[start:end] = " " * (end - start)
-        kept = "".join(chars)
-        code_reads.update(slot_reads(kept))
-        code_reads.update(s for name in helper_calls(kept, helpers) for s in helpers[name])
-    out.code_reads = code_reads
-    return out
-
-
-def helper_calls(text: str, helpers) -> set[str]:
-    """The routines of `helpers` that `text` calls (a declaration `name(Parser& p)` is no call)."""
-    return {n for n in re.findall(r"(?<![\w.])(\w+)\((?!\s*Parser\b)", text) if n in helpers}
+    return RuleLists({d: rows(e, {}, defs, at) for d, (e, defs, at) in lists.items()})
 
 
 # ---- reports -------------------------------------------------------------------------------------
@@ -762,94 +664,8 @@ def report(dialect: str, against: str | None) -> int:
     return 0
 
 
-# ---- the statement set -----------------------------------------------------------------------------
-
-ROW_SLOT = re.compile(r"<&F::(\w+)>")  # the slot a row's routine or guard forwards to (forward<&F::x>, ...)
-SLOT_READ = re.compile(r"\.stmt\.(\w+)\b(?!\s*=[^=])")  # a routine reading a statement slot by name
-
-
-def slot_reads(text: str) -> list[str]:
-    """The statement slots `text` reads by name, through the grammar (`p.g.stmt.x`) or a name bound to its
-    statement forms (`const StatementForms& s = p.g.stmt;` ... `s.x`)."""
-    out = SLOT_READ.findall(text)
-    for alias in set(re.findall(r"StatementForms&\s*(\w+)\s*=\s*\w+(?:\.g)?\.stmt;", text)):
-        out += re.findall(rf"(?<![\w.]){alias}\.(\w+)\b(?!\s*=[^=])", text)
-    return out
-
-
-def slots_read_by_code(rule_lists: RuleLists | None = None, sources=None) -> set[str]:
-    """The statement slots some routine reads by name (a WITH clause's DML, CREATE's pieces): those are reached
-    without a row, so only the slots rows alone reach are tied to the rows. The rule sources are read as
-    `rule_lists` read them: their lists and the routines only rows name are the rows' reach, not code."""
-    rule_lists = read_rule_lists() if rule_lists is None else rule_lists
-    out = set(rule_lists.code_reads)
-    for path in sources or sorted(PARSER.rglob("*.[ch]*")):
-        if path.name in ("table.cpp", "tables.h") or path in RULE_SOURCES:
-            continue
-        text = strip_comments(path.read_text())
-        out.update(slot_reads(text))
-        out.update(s for name in helper_calls(text, rule_lists.helpers) for s in rule_lists.helpers[name])
-    return out
-
-
-def lists_of(tables, t: Table, rule_lists: RuleLists) -> list[tuple[str, list[Row]]]:
-    """The rule lists of a grammar table: its statement list, the list of words after CREATE that its CREATE
-    record names, and each list a routine of its statement slots looks the next word up in (ALTER's)."""
-    key, rows = rules_of(tables, t, rule_lists)
-    if not key:
-        return []
-    flat = t.value.flat()
-    lists = [(key, rows)]
-    create = re.fullmatch(r"dispatch_create_of<(\w+)>", flat.get("stmt.create", ""))
-    if create and create.group(1) in tables:
-        objects = tables[create.group(1)].value.flat().get("objects", "")
-        lists.append((objects, rule_lists.get(objects, [])))
-    for slot, value in flat.items():
-        if slot.startswith("stmt."):
-            for name in rule_lists.dispatchers.get(value, []):
-                if name in rule_lists and name not in (n for n, _ in lists):
-                    lists.append((name, rule_lists[name]))
-    return lists
-
-
-def statement_set_problems(tables, rule_lists: RuleLists, read_by_code: set[str]) -> dict[str, list[Problem]]:
-    """A dialect's statement set is its rule rows: each grammar table must fill every slot a row of its lists
-    reaches (an empty one would be called), and leave empty every slot only rows reach that no row of its
-    lists reaches (it would be a statement no input reaches)."""
-    # every statement slot no code reads by name: only rows reach it (or nothing does)
-    row_only = {name for name, _ in RECORDS.get("StatementForms", [])} - read_by_code
-    out: dict[str, list[Problem]] = {}
-    for t in tables.values():
-        if t.kind != "DialectGrammar" or t.value is None:
-            continue
-        lists = lists_of(tables, t, rule_lists)
-        if not lists:
-            continue
-        flat = t.value.flat()
-        problems = out.setdefault(t.name, [])
-        reached: set[str] = set()
-        for name, rows in lists:
-            for row in rows:
-                for slot in getattr(row, "slots", ()):
-                    if slot in reached:
-                        continue
-                    reached.add(slot)
-                    if flat.get(f"stmt.{slot}", ZERO) == ZERO:
-                        problems.append(Problem(f"the row {{{row}}} of the {name} list forwards to `stmt.{slot}`, "
-                                                "which the table leaves empty", t.line))
-        names = " or ".join(f"the {name} list" for name, _ in lists)
-        for slot in sorted(row_only - reached):
-            if flat.get(f"stmt.{slot}", ZERO) != ZERO:
-                problems.append(Problem(f"`stmt.{slot}` is set, but no row of {names} reaches it",
-                                        t.set_at.get(f"stmt.{slot}", t.line)))
-    return out
-
-
 def check() -> int:
     tables, order = read_tables()
-    rule_lists = read_rule_lists()
-    for name, problems in statement_set_problems(tables, rule_lists, slots_read_by_code(rule_lists)).items():
-        tables[name].problems.extend(problems)
     bad = 0
     for t in order:
         for problem in t.problems:

@@ -184,95 +184,7 @@ def test_a_dialect_reaches_its_records_through_its_table():
     assert declared == []
 
 
-def statement_set_problems(table_edit=None, rules_edit=None, tmp_path=None):
-    """The statement-set problems of every grammar table, with one source copied and edited: `table_edit` is
-    (dialect folder, old text, new text) for its table.cpp, `rules_edit` the same for its statements.cpp; a
-    folder with a `/` is a file's path in the parser's folder (`statement/alter.cpp`)."""
-    table_sources, rule_sources = list(dialect_diff.TABLE_SOURCES), list(dialect_diff.RULE_SOURCES)
-    for edit, sources, name in ((table_edit, table_sources, "table.cpp"), (rules_edit, rule_sources, "statements.cpp")):
-        if edit is None:
-            continue
-        folder, old, new = edit
-        original = dialect_diff.PARSER / folder if "/" in folder else dialect_diff.PARSER / "dialects" / folder / name
-        text = original.read_text()
-        assert text.count(old) == 1
-        copy = tmp_path / original.name
-        copy.write_text(text.replace(old, new))
-        sources[sources.index(original)] = copy
-    tables, _ = dialect_diff.read_tables(table_sources)
-    rule_lists = dialect_diff.read_rule_lists(rule_sources)
-    found = dialect_diff.statement_set_problems(tables, rule_lists, dialect_diff.slots_read_by_code(rule_lists))
-    return {name: list(problems) for name, problems in found.items() if problems}
-
-
-def test_every_statement_row_has_its_routine_and_every_routine_its_row():
-    assert statement_set_problems() == {}
-
-
-# One omission in a copy of a dialect's sources, and what the check says of it.
-@pytest.mark.parametrize(
-    "table_edit, rules_edit, expected",
-    [
-        # the row left out: the statement would silently not parse
-        (None, ("dialects/postgres/rule_lists.h", "CHECKPOINT_RULE, ", ""),
-         {"POSTGRES_GRAMMAR": ["`stmt.checkpoint` is set, but no row of the postgres list or the "
-                               "POSTGRES_CREATE_RULES list reaches it"]}),
-        # the table's entry left out while the row is there: the row would call nothing
-        (("postgres", "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n", ""), None,
-         {"POSTGRES_GRAMMAR": ["the row {KW_CHECKPOINT, nullptr, forward<&F::checkpoint>} of the postgres list "
-                               "forwards to `stmt.checkpoint`, which the table leaves empty"]}),
-        # a guard's look-ahead left out
-        (("databricks", "  g.stmt.peek_is_show_functions = &peek_is_show_functions;\n", ""), None,
-         {"DATABRICKS_GRAMMAR": ["the row {KW_SHOW, when<&F::peek_is_show_functions>, forward<&F::show_functions>} "
-                                 "of the databricks list forwards to `stmt.peek_is_show_functions`, which the table "
-                                 "leaves empty"]}),
-        # the entry of a word after CREATE left out while its row is there
-        (("postgres", "  g.stmt.create_extension = &parse_create_extension;\n", ""), None,
-         {"POSTGRES_GRAMMAR": ["the row {KW_EXTENSION, nullptr, object<&F::create_extension>, EATS_WORD} of the "
-                               "POSTGRES_CREATE_RULES list forwards to `stmt.create_extension`, which the table "
-                               "leaves empty"]}),
-        # an entry for a statement the dialect's list does not have
-        (("postgres", "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n",
-          "  g.stmt.checkpoint = &parse_postgres_checkpoint;\n  g.stmt.vacuum = &parse_vacuum;\n"), None,
-         {"POSTGRES_GRAMMAR": ["`stmt.vacuum` is set, but no row of the postgres list or the "
-                               "POSTGRES_CREATE_RULES list reaches it"]}),
-        # a row left out of the list of words after ALTER that the lenient ALTER dispatcher reads
-        (None, ("dialects/base/rule_lists.h", "        {KW_SCHEMA, nullptr, object<&F::alter_schema>, EATS_WORD},\n", ""),
-         {"LENIENT_GRAMMAR": ["`stmt.alter_schema` is set, but no row of the lenient list or the "
-                              "LENIENT_CREATE_RULES list or the LENIENT_ALTER_RULES list reaches it"]}),
-        # a row left out of the words after ALTER both ALTER dispatchers take
-        (None, ("statement/rule_rows.h", "    {KW_SERVER, nullptr, object<&F::alter_server>, EATS_WORD},\n", ""),
-         {"LENIENT_GRAMMAR": ["`stmt.alter_server` is set, but no row of the lenient list or the "
-                              "LENIENT_CREATE_RULES list or the LENIENT_ALTER_RULES list reaches it"],
-          "MYSQL_GRAMMAR": ["`stmt.alter_server` is set, but no row of the mysql list or the "
-                            "MYSQL_CREATE_RULES list or the MYSQL_ALTER_RULES list reaches it"]}),
-        # the entry of a word after ALTER left out while its row is there
-        (("dialects/base/lenient.cpp", "  g.stmt.alter_schema = &parse_alter_schema;\n", ""), None,
-         {"LENIENT_GRAMMAR": ["the row {KW_SCHEMA, nullptr, object<&F::alter_schema>, EATS_WORD} of the "
-                              "LENIENT_ALTER_RULES list forwards to `stmt.alter_schema`, which the table leaves "
-                              "empty"]}),
-        # the entry a row's own routine calls left out: the row reaches it as surely as a forwarding row
-        (("dialects/base/tables.h", "  g.stmt.alter_event = &parse_alter_event;\n", ""), None,
-         {"LENIENT_GRAMMAR": ["the row {KW_EVENT, nullptr, reaching<&alter_event, &F::alter_event>, EATS_WORD} of the "
-                              "LENIENT_ALTER_RULES list "
-                              "forwards to `stmt.alter_event`, which the table leaves empty"],
-          "MYSQL_GRAMMAR": ["the row {KW_EVENT, nullptr, reaching<&alter_event, &F::alter_event>, EATS_WORD} of the "
-                            "MYSQL_ALTER_RULES list "
-                            "forwards to `stmt.alter_event`, which the table leaves empty"]}),
-        # an ALTER dispatcher that reads another list by name: the table is held to that list's rows
-        (None, ("dialects/mysql/create_alter.cpp", "TRY(take_rule(p, MYSQL_ALTER_RULES))",
-                "TRY(take_rule(p, MYSQL_CREATE_RULES))"),
-         {"MYSQL_GRAMMAR": [f"`stmt.{slot}` is set, but no row of the mysql list or the MYSQL_CREATE_RULES list "
-                            "reaches it" for slot in ["alter_event", "alter_instance", "alter_logfile_group",
-                                                      "alter_resource_group", "alter_server", "alter_tablespace",
-                                                      "alter_undo_tablespace", "alter_user", "alter_view"]]}),
-    ],
-)
-def test_the_check_refuses_a_statement_written_once(tmp_path, table_edit, rules_edit, expected):
-    assert statement_set_problems(table_edit, rules_edit, tmp_path) == expected
-
-
-def test_a_lambda_row_is_read_whole_with_the_slots_it_reaches(tmp_path):
+def test_a_lambda_row_is_read_whole(tmp_path):
     source = tmp_path / "statements.cpp"
     source.write_text(
         "constexpr auto SCRATCH = rule_table(object_part({\n"
@@ -286,30 +198,30 @@ def test_a_lambda_row_is_read_whole_with_the_slots_it_reaches(tmp_path):
         "}));\n"
         "constinit const ObjectRules SCRATCH_ALTER_RULES = SCRATCH.list();\n")
     rows = dialect_diff.read_rule_lists([dialect_diff.RULE_SOURCES[0], source])["SCRATCH_ALTER_RULES"]
-    assert [(str(r), r.slots) for r in rows] == [
-        ('"resource", nullptr, [](Parser& p, Span lead) -> Result<Statement> { '
-         "TRY_VOID(p.expect_contextual_keyword(KW_GROUP)); return p.g.stmt.alter_resource_group(p, lead); }, "
-         "EATS_WORD", ("alter_resource_group",)),
-        ("KW_USER, nullptr, object<&F::alter_user>, EATS_WORD", ("alter_user",)),
+    assert rows == [
+        '"resource", nullptr, [](Parser& p, Span lead) -> Result<Statement> { '
+        "TRY_VOID(p.expect_contextual_keyword(KW_GROUP)); return p.g.stmt.alter_resource_group(p, lead); }, "
+        "EATS_WORD",
+        "KW_USER, nullptr, object<&F::alter_user>, EATS_WORD",
     ]
 
 
 def test_a_layer_is_checked_on_each_table_that_starts_from_it(tmp_path):
     source = tmp_path / "table.cpp"
     source.write_text("constexpr DialectGrammar with_scratch(DialectGrammar g) {\n"
-                      "  g.stmt.kill = &parse_kill;\n"
+                      "  g.stmt.checkpoint = &parse_checkpoint;\n"
                       "  g.stmt.drop = &parse_drop_standard;\n"
                       "  return g;\n"
                       "}\n"
                       "constexpr DialectGrammar SCRATCH_GRAMMAR = [] {\n"
                       "  DialectGrammar g = with_scratch(standard_table());\n"
-                      "  g.stmt.kill = &parse_kill;\n"
+                      "  g.stmt.checkpoint = &parse_checkpoint;\n"
                       "  return g;\n"
                       "}();\n")
     tables, _ = dialect_diff.read_tables([dialect_diff.TABLE_SOURCES[0], source])
     layer, table = tables["with_scratch"], tables["SCRATCH_GRAMMAR"]
     assert (layer.problems, [p.line for p in layer.problems]) == (
         ["`stmt.drop = &parse_drop_standard` sets the slot to the value it already has (on standard_table)"], [3])
-    assert table.problems == ["`stmt.kill = &parse_kill` sets the slot to the value it already has"]
-    assert (table.base, table.layers, table.value.flat()["stmt.kill"]) == ("standard_table", ["with_scratch"],
-                                                                            "parse_kill")
+    assert table.problems == ["`stmt.checkpoint = &parse_checkpoint` sets the slot to the value it already has"]
+    assert (table.base, table.layers, table.value.flat()["stmt.checkpoint"]) == ("standard_table", ["with_scratch"],
+                                                                            "parse_checkpoint")

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/parser/access/access.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "syntax/json/writer.h"
@@ -41,8 +42,8 @@ std::string run(Dialect dialect, std::string_view sql, Routine routine, size_t s
 }
 
 // CREATE USER and ALTER USER, run after their two leading words.
-Result<Statement> create_user(Parser& p, Span lead) { return p.g.stmt.create_user(p, lead); }
-Result<Statement> alter_user(Parser& p, Span lead) { return p.g.stmt.alter_user(p, lead); }
+Result<Statement> create_user(Parser& p, Span lead) { return parse_create_user(p, lead); }
+Result<Statement> alter_user(Parser& p, Span lead) { return parse_alter_user(p, lead); }
 
 class MysqlAccountStatements : public testing::TestWithParam<std::string_view> {};
 

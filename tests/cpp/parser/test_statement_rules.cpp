@@ -111,19 +111,18 @@ TEST(StatementRules, AnEmptySlotIsAClearFaultNeverACall) {
     void (*empty)(DialectGrammar&);
   } cases[] = {
       {"CHECKPOINT", Dialect::Postgres, [](DialectGrammar& g) { g.stmt.checkpoint = nullptr; }},
-      {"SHOW TABLES", Dialect::Mysql, [](DialectGrammar& g) { g.stmt.peek_is_show_tables = nullptr; }},
+      {"SHOW FUNCTIONS", Dialect::Databricks, [](DialectGrammar& g) { g.stmt.show_functions = nullptr; }},
       {"CREATE TABLE t (a INT)", Dialect::Postgres, [](DialectGrammar& g) { g.stmt.create = nullptr; }},
       {"CREATE TABLE t (a INT PRIMARY KEY)", Dialect::Sqlite,
        [](DialectGrammar& g) { g.stmt.column_keys = nullptr; }},
       // the words after ALTER, and the routines their rows name
-      {"ALTER SERVER s OPTIONS (HOST 'h')", Dialect::Mysql, [](DialectGrammar& g) { g.stmt.alter_server = nullptr; }},
+      {"ALTER SYSTEM SET a = 1", Dialect::Lenient, [](DialectGrammar& g) { g.stmt.alter_system = nullptr; }},
       {"ALTER EVENT e ENABLE", Dialect::Mysql, [](DialectGrammar& g) { g.stmt.alter_event = nullptr; }},
       {"ALTER VIEW v AS SELECT 1", Dialect::Mysql, [](DialectGrammar& g) { g.stmt.alter_view = nullptr; }},
-      {"ALTER RESOURCE GROUP g VCPU = 1", Dialect::Lenient,
-       [](DialectGrammar& g) { g.stmt.alter_resource_group = nullptr; }},
+      {"ALTER SEQUENCE s RESTART", Dialect::Lenient, [](DialectGrammar& g) { g.stmt.alter_sequence = nullptr; }},
       {"ALTER DEFINER = u VIEW v AS SELECT 1", Dialect::Lenient,
        [](DialectGrammar& g) { g.stmt.definer_clause = nullptr; }},
-      {"ALTER SCHEMA s RENAME TO t", Dialect::Lenient, [](DialectGrammar& g) { g.stmt.alter_schema = nullptr; }},
+      {"CREATE SCHEMA s", Dialect::Lenient, [](DialectGrammar& g) { g.stmt.create_schema = nullptr; }},
       {"CREATE DEFINER = u EVENT e ON SCHEDULE EVERY 1 DAY DO SELECT 1", Dialect::Mysql,
        [](DialectGrammar& g) { g.stmt.create_event = nullptr; }},
   };

@@ -33,7 +33,12 @@ struct RuleList;  // statement/rules.h
 struct ColumnKeyForms;  // ddl/ddl.h
 struct TableKeyForms;
 
-// The statement forms of a dialect.
+// The statement forms of a dialect: a slot for each routine whose form
+// differs by dialect, or that shared routines call through the table. A
+// statement with one form in every dialect whose lists have it has no slot:
+// its rule row names the routine (statement/rule_rows.h). The slots only rule
+// rows reach are listed in statement/rule_check.h, which holds each table's
+// slots and rows to each other when the table compiles.
 struct StatementForms {
   // ---- dispatch ------------------------------------------------------------
   // The dialect's dispatcher: the statement at the current token.
@@ -50,22 +55,6 @@ struct StatementForms {
   // ---- object names ---------------------------------------------------------
   Result<ObjectName> (*object_name)(Parser&);
 
-  // ---- statement-start look-aheads -------------------------------------------
-  PeekFn peek_is_update_extensions;
-  PeekFn peek_is_replication_statement;
-  PeekFn peek_is_transaction_start;
-  PeekFn peek_is_show_tables;
-  PeekFn peek_is_show_columns;
-  PeekFn peek_is_show_create_table;
-  PeekFn peek_is_show_functions;
-  PeekFn peek_is_show_routine_status;
-  PeekFn peek_is_show_statement;  // SHOW and a word of the SHOW statement
-  PeekFn peek_is_set_reset_show;
-  PeekFn peek_is_grant_or_revoke;
-  PeekFn peek_is_table_maintenance;
-  PeekFn peek_is_next_table_keyword;
-  PeekFn peek_is_get_diagnostics;
-
   // ---- DML -------------------------------------------------------------------
   LeadStmtFn insert;
   LeadStmtFn update;
@@ -76,85 +65,36 @@ struct StatementForms {
   // ---- statements called on their leading word -------------------------------
   StmtFn alter;  // the whole ALTER statement of the ANSI-like dialects
   StmtFn drop;
-  StmtFn truncate;
-  StmtFn update_extensions;
-  StmtFn replication_statement;
   StmtFn transaction_statement;
-  StmtFn xa_statement;
-  StmtFn show_tables;
-  StmtFn show_columns;
-  StmtFn show_create_table;
   StmtFn show_functions;
-  StmtFn show_routine_status;
-  StmtFn show_statement;
   StmtFn session_statement;
   StmtFn grant_revoke;
   StmtFn copy;
-  StmtFn copy_into;
-  StmtFn comment_on;
   StmtFn pragma;
-  StmtFn attach;
   StmtFn detach;
-  StmtFn export_database;
-  StmtFn import_table;
-  StmtFn import_database;
   StmtFn checkpoint;
-  StmtFn load_data;
-  StmtFn cache_index;
-  StmtFn load_index;
   StmtFn load_extension;
   StmtFn vacuum;
-  StmtFn reindex;
-  StmtFn table_maintenance;
   StmtFn analyze;
-  StmtFn rename;
-  StmtFn flush;
-  StmtFn purge;
   StmtFn use;
-  StmtFn kill;
-  StmtFn handler_statement;
-  StmtFn install;
-  StmtFn uninstall;
-  StmtFn shutdown;
-  StmtFn restart;
-  StmtFn clone;
-  StmtFn help;
-  StmtFn binlog;
   StmtFn prepare;
   StmtFn execute;
   StmtFn deallocate;
   StmtFn call;
   StmtFn do_statement;
-  StmtFn lock_tables;
-  StmtFn lock_instance;
-  StmtFn unlock_tables;
-  StmtFn unlock_instance;
-  StmtFn signal;
-  StmtFn resignal;
-  StmtFn get_diagnostics;
   LeadStmtFn pivot_statement;
   LeadStmtFn unpivot_statement;
   StmtFn explain;
-  StmtFn show_ref_statement;
 
   // ---- CREATE (after the words the dispatcher consumed) ----------------------
   SpanStmtFn create_schema;
   SpanStmtFn create_database;
-  SpanStmtFn create_extension;
-  SpanStmtFn create_server;
-  Result<Statement> (*create_tablespace)(Parser&, Span lead, bool undo);
-  SpanStmtFn create_logfile_group;
-  Result<Statement> (*create_spatial_reference_system)(Parser&, Span lead, bool or_replace);
-  SpanStmtFn create_resource_group;
   Result<Statement> (*create_view)(Parser&, Span lead, const CreateViewArgs& args);
   SpanStmtFn create_index;  // on UNIQUE or INDEX
-  SpanStmtFn create_virtual_table;
   Result<Statement> (*create_procedure)(Parser&, Span lead, OptBox<Definer> definer);
   Result<Statement> (*create_stored_trigger)(Parser&, Span lead, Box<Definer> definer);  // on TRIGGER
   Result<Statement> (*create_event)(Parser&, Span lead, OptBox<Definer> definer);
   Result<Statement> (*create_function)(Parser&, Span lead, bool or_replace, OptBox<Definer> definer);
-  SpanStmtFn create_user;
-  Result<Statement> (*create_or_drop_role)(Parser&, Span lead, bool create);
   Result<Statement> (*create_table)(Parser&, Span lead, bool or_replace,
                                           std::optional<TemporarySpelling> temporary, bool unlogged);
   Result<Statement> (*create_macro)(Parser&, Span lead, bool or_replace,
@@ -181,16 +121,7 @@ struct StatementForms {
   SpanStmtFn alter_system;
   Result<Statement> (*alter_event)(Parser&, Span lead, OptBox<Definer> definer);
   Result<Statement> (*alter_view)(Parser&, Span lead, std::optional<ViewOptions> options, ObjectName name);
-  SpanStmtFn alter_user;
-  SpanStmtFn alter_schema;
-  SpanStmtFn alter_database;
-  SpanStmtFn alter_server;
-  SpanStmtFn alter_instance;
-  SpanStmtFn alter_resource_group;
   SpanStmtFn alter_sequence;
-  SpanStmtFn alter_undo_tablespace;
-  SpanStmtFn alter_tablespace;
-  SpanStmtFn alter_logfile_group;
   Result<Statement> (*set_schema)(Parser&, Span lead, SchemaObjectType kind, bool if_exists, ObjectName name);
   Result<AlterTableAction> (*attach_detach_partition)(Parser&);  // on ATTACH or DETACH
   Result<AlterTableAction> (*alter_table_action)(Parser&);

@@ -1,23 +1,50 @@
-// The check that a dialect's grammar table fills every slot its rule lists
-// reach: each table.cpp asserts it over the lists the table dispatches by
-// (its statement list, its CREATE list, and the ALTER list its ALTER
-// dispatcher looks words up in), so a rule that reaches an empty slot is a
-// build error naming the slot, not a fault when an input reaches it.
+// The check that a dialect's grammar table and its rule lists agree: each
+// table.cpp asserts it over the lists the table dispatches by (its statement
+// list, its CREATE list, and the ALTER list its ALTER dispatcher looks words
+// up in). A rule that reaches a slot the table leaves empty, and a slot only
+// rules reach (below) that the table fills and none of its rules reaches,
+// are build errors naming the slot, not a fault when an input reaches it or
+// a form no input can.
 #pragma once
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/rules.h"
 
 namespace korvel {
 
+// The slots no routine calls but through a rule row: the statements whose
+// form differs by dialect (a statement with one form in every dialect is a
+// row naming its routine, and has no slot).
+#define KORVEL_ROW_ONLY_SLOTS(X)                                                                                  \
+  X(starting_with_with) X(replace) X(alter) X(drop) X(transaction_statement) X(session_statement) X(grant_revoke) \
+  X(show_functions) X(copy) X(pragma) X(detach) X(checkpoint) X(load_extension) X(vacuum) X(analyze) X(use)       \
+  X(prepare) X(execute) X(deallocate) X(call) X(do_statement) X(explain) X(create_schema) X(create_database)
+
+// Not constant: a table that fills `Slot` and whose rules never reach it
+// stops the build here, and the message names the slot.
+template <auto Slot>
+void the_table_fills_a_slot_none_of_its_rules_reaches() {}
+// (As for an empty slot, rule_rows.h: only a slot GCC folds as filled is
+// stopped on, which under -fsanitize=undefined it does not do.)
+template <auto Slot>
+constexpr void check_reached(const StatementForms& unreached) {
+  if (__builtin_constant_p(!(unreached.*Slot)) && !!(unreached.*Slot)) {
+    the_table_fills_a_slot_none_of_its_rules_reaches<Slot>();
+  }
+}
+
 template <class... Tables>
 consteval bool rules_reach_filled_slots(const DialectGrammar& g, const Tables&... tables) {
-  auto walk = [&g](const auto& table) {
+  StatementForms unreached = g.stmt;
+  auto walk = [&g, &unreached](const auto& table) {
     for (const auto& rule : table.rules) {
-      rule.guard.reach(g);
-      rule.routine.reach(g);
+      rule.guard.reach(g, unreached);
+      rule.routine.reach(g, unreached);
     }
   };
   (walk(tables), ...);
+#define KORVEL_CHECK_REACHED_(slot) check_reached<&StatementForms::slot>(unreached);
+  KORVEL_ROW_ONLY_SLOTS(KORVEL_CHECK_REACHED_)
+#undef KORVEL_CHECK_REACHED_
   return true;
 }
 

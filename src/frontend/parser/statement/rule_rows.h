@@ -1,7 +1,9 @@
 // What the statement rule lists of the dialects share: the builder of a
-// list's parts, rows that forward to the dialect's own form through its
-// grammar table, and the rows and word sets several lists take. Each
-// row is named here once; a dialect's list (statement/rules.cpp or
+// list's parts, the rows and word sets several lists take, and the way a row
+// names its routine: directly, for a statement with one form in every
+// dialect that has it, or through the dialect's grammar table (`forward`,
+// `object`, ...) where the form differs by dialect. Each row is
+// named here once; a dialect's list (statement/rules.cpp or
 // dialects/<dialect>/statements.cpp) is these parts plus its own rows, in
 // the order its dispatcher tries them.
 #pragma once
@@ -10,8 +12,17 @@
 #include <cstddef>
 #include <optional>
 
+#include "frontend/parser/access/access.h"
+#include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/ddl/storage.h"
+#include "frontend/parser/from/from.h"
 #include "frontend/parser/grammar/grammar.h"
+#include "frontend/parser/procedural/procedural.h"
+#include "frontend/parser/session/session.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "frontend/parser/statement/starts.h"
+#include "frontend/parser/transaction/transaction.h"
+#include "frontend/parser/utility/utility.h"
 #include "syntax/fault.h"
 
 namespace korvel::rule_rows {
@@ -54,14 +65,15 @@ void a_rule_of_this_table_reaches_the_empty_slot() {}
 // not fold a filled slot's test against null; an empty one it still does,
 // and that is the one to stop on.)
 template <auto Slot>
-constexpr void reach_slot(const DialectGrammar& g) {
+constexpr void reach_slot(const DialectGrammar& g, StatementForms& unreached) {
   if (__builtin_constant_p(!(g.stmt.*Slot)) && !(g.stmt.*Slot)) {
     a_rule_of_this_table_reaches_the_empty_slot<Slot>();
   }
+  unreached.*Slot = nullptr;
 }
 template <auto... Slots>
-constexpr void reach_slots(const DialectGrammar& g) {
-  (reach_slot<Slots>(g), ...);
+constexpr void reach_slots(const DialectGrammar& g, StatementForms& unreached) {
+  (reach_slot<Slots>(g, unreached), ...);
 }
 // A routine of a row that reads `Slots` of the table.
 template <auto Routine, auto... Slots>
@@ -79,10 +91,6 @@ template <SpanStmtFn StatementForms::*Routine>
 Result<Statement> spanned_to(Parser& p) {
   return filled(p.g.stmt.*Routine)(p, TRY(p.current_span()));
 }
-template <PeekFn StatementForms::*Guard>
-Result<bool> when_to(Parser& p) {
-  return filled(p.g.stmt.*Guard)(p);
-}
 // The dialect's statement form `Routine`, on the leading word.
 template <StmtFn StatementForms::*Routine>
 inline constexpr Reaching<StmtFn> forward{&forward_to<Routine>, &reach_slots<Routine>};
@@ -92,9 +100,6 @@ inline constexpr Reaching<StmtFn> lead{&lead_to<Routine>, &reach_slots<Routine>}
 // A form that takes the leading token's span.
 template <SpanStmtFn StatementForms::*Routine>
 inline constexpr Reaching<StmtFn> spanned{&spanned_to<Routine>, &reach_slots<Routine>};
-// The dialect's look-ahead `Guard`.
-template <PeekFn StatementForms::*Guard>
-inline constexpr Reaching<RuleGuard> when{&when_to<Guard>, &reach_slots<Guard>};
 
 // Guards on the word after the leading one.
 inline Result<bool> import_table_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_TABLE); }
@@ -119,26 +124,26 @@ inline Result<bool> security_next(Parser& p) { return p.peek_nth_is_contextual_k
 // After CREATE UNDO: TABLESPACE ...; after CREATE TABLESPACE.
 inline Result<Statement> create_undo_tablespace(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
-  return filled(p.g.stmt.create_tablespace)(p, lead, true);
+  return parse_create_tablespace(p, lead, true);
 }
 inline Result<Statement> create_tablespace(Parser& p, Span lead) {
-  return filled(p.g.stmt.create_tablespace)(p, lead, false);
+  return parse_create_tablespace(p, lead, false);
 }
 // On LOGFILE GROUP, LOGFILE eaten.
 inline Result<Statement> create_logfile_group(Parser& p, Span lead) {
   TRY(p.bump_peeked());
-  return filled(p.g.stmt.create_logfile_group)(p, lead);
+  return parse_create_logfile_group(p, lead);
 }
 // After CREATE RESOURCE: GROUP ...
 inline Result<Statement> create_resource_group(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-  return filled(p.g.stmt.create_resource_group)(p, lead);
+  return parse_create_resource_group(p, lead);
 }
 // REFERENCE SYSTEM ... after SPATIAL; `or_replace` from before it.
 inline Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
   TRY_VOID(p.expect_contextual_keyword("reference"));
   TRY_VOID(p.expect_contextual_keyword(KW_SYSTEM));
-  return filled(p.g.stmt.create_spatial_reference_system)(p, lead, or_replace);
+  return parse_create_spatial_reference_system(p, lead, or_replace);
 }
 inline Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
   return create_spatial_reference_system(p, lead, false);
@@ -149,7 +154,7 @@ inline Result<Statement> create_procedure(Parser& p, Span lead) {
 }
 inline Result<Statement> create_event(Parser& p, Span lead) { return filled(p.g.stmt.create_event)(p, lead, nullptr); }
 inline Result<Statement> create_role(Parser& p, Span lead) {
-  return filled(p.g.stmt.create_or_drop_role)(p, lead, true);
+  return parse_create_or_drop_role_by_flag(p, lead, true);
 }
 
 // Object words after CREATE that several CREATE dispatchers take.
@@ -157,7 +162,7 @@ inline constexpr auto CREATE_SCHEMA_RULE = object_part({{KW_SCHEMA, nullptr, obj
 inline constexpr auto CREATE_DATABASE_RULE =
     object_part({{KW_DATABASE, nullptr, object<&F::create_database>, EATS_WORD}});
 inline constexpr auto CREATE_EXTENSION_RULE =
-    object_part({{KW_EXTENSION, nullptr, object<&F::create_extension>, EATS_WORD}});
+    object_part({{KW_EXTENSION, nullptr, &parse_create_extension, EATS_WORD}});
 inline constexpr auto CREATE_MATERIALIZED_RULE =
     object_part({{KW_MATERIALIZED, nullptr, reaching<&create_materialized_view, &F::create_view>, EATS_WORD}});
 // An index on UNIQUE or INDEX, neither eaten; a dialect whose UNIQUE must
@@ -167,17 +172,17 @@ inline constexpr auto CREATE_INDEX_WORD_RULE =
 inline constexpr auto CREATE_INDEX_RULES =
     join(object_part({{KW_UNIQUE, nullptr, reaching<&create_index, &F::create_index>}}), CREATE_INDEX_WORD_RULE);
 inline constexpr auto CREATE_VIRTUAL_RULE =
-    object_part({{KW_VIRTUAL, nullptr, object<&F::create_virtual_table>, EATS_WORD}});
+    object_part({{KW_VIRTUAL, nullptr, &parse_create_virtual_table, EATS_WORD}});
 // A server's storage objects: SERVER, [UNDO] TABLESPACE, LOGFILE GROUP,
 // SPATIAL REFERENCE SYSTEM and RESOURCE GROUP.
 inline constexpr auto CREATE_SERVER_OBJECT_RULES = object_part({
-    {KW_SERVER, nullptr, object<&F::create_server>, EATS_WORD},
-    {KW_UNDO, nullptr, reaching<&create_undo_tablespace, &F::create_tablespace>, EATS_WORD},
-    {KW_TABLESPACE, nullptr, reaching<&create_tablespace, &F::create_tablespace>, EATS_WORD},
-    {"logfile", &group_next, reaching<&create_logfile_group, &F::create_logfile_group>, EATS_WORD},
+    {KW_SERVER, nullptr, &parse_create_server, EATS_WORD},
+    {KW_UNDO, nullptr, &create_undo_tablespace, EATS_WORD},
+    {KW_TABLESPACE, nullptr, &create_tablespace, EATS_WORD},
+    {"logfile", &group_next, &create_logfile_group, EATS_WORD},
     {KW_SPATIAL, &reference_next,
-     reaching<&create_spatial_reference_system_plain, &F::create_spatial_reference_system>, EATS_WORD},
-    {"resource", nullptr, reaching<&create_resource_group, &F::create_resource_group>, EATS_WORD},
+     &create_spatial_reference_system_plain, EATS_WORD},
+    {"resource", nullptr, &create_resource_group, EATS_WORD},
 });
 // A server's stored programs, views with options, users and roles.
 inline constexpr auto CREATE_PROGRAM_RULES = object_part({
@@ -188,8 +193,8 @@ inline constexpr auto CREATE_PROGRAM_RULES = object_part({
     {KW_EVENT, nullptr, reaching<&create_event, &F::create_event>, EATS_WORD},
     {"algorithm", nullptr, reaching<&create_view_with_options, &F::view_options, &F::create_view>},
     {KW_SQL, &security_next, reaching<&create_view_with_options, &F::view_options, &F::create_view>},
-    {KW_USER, nullptr, object<&F::create_user>, EATS_WORD},
-    {KW_ROLE, nullptr, reaching<&create_role, &F::create_or_drop_role>, EATS_WORD},
+    {KW_USER, nullptr, &parse_create_user, EATS_WORD},
+    {KW_ROLE, nullptr, &create_role, EATS_WORD},
 });
 
 // After ALTER EVENT with no DEFINER before it.
@@ -197,17 +202,17 @@ inline Result<Statement> alter_event(Parser& p, Span lead) { return filled(p.g.s
 // After ALTER UNDO: TABLESPACE ...
 inline Result<Statement> alter_undo_tablespace(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
-  return filled(p.g.stmt.alter_undo_tablespace)(p, lead);
+  return parse_alter_undo_tablespace(p, lead);
 }
 // On LOGFILE GROUP, LOGFILE eaten.
 inline Result<Statement> alter_logfile_group(Parser& p, Span lead) {
   TRY(p.bump_peeked());
-  return filled(p.g.stmt.alter_logfile_group)(p, lead);
+  return parse_alter_logfile_group(p, lead);
 }
 // After ALTER RESOURCE: GROUP ...
 inline Result<Statement> alter_resource_group(Parser& p, Span lead) {
   TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-  return filled(p.g.stmt.alter_resource_group)(p, lead);
+  return parse_alter_resource_group(p, lead);
 }
 // Object words after ALTER that several ALTER dispatchers take: events,
 // views with options, users and a server's storage objects and resource
@@ -216,52 +221,52 @@ inline constexpr auto ALTER_SHARED_RULES = object_part({
     {KW_EVENT, nullptr, reaching<&alter_event, &F::alter_event>, EATS_WORD},
     {KW_DEFINER, nullptr,
      reaching<&alter_with_definer, &F::definer_clause, &F::sql_security, &F::alter_view, &F::alter_event>},
-    {KW_USER, nullptr, object<&F::alter_user>, EATS_WORD},
-    {KW_SERVER, nullptr, object<&F::alter_server>, EATS_WORD},
-    {KW_INSTANCE, nullptr, object<&F::alter_instance>, EATS_WORD},
+    {KW_USER, nullptr, &parse_alter_user, EATS_WORD},
+    {KW_SERVER, nullptr, &parse_alter_server, EATS_WORD},
+    {KW_INSTANCE, nullptr, &parse_alter_instance, EATS_WORD},
     {"algorithm", nullptr, reaching<&alter_view_with_options, &F::view_options, &F::alter_view>},
     {KW_SQL, &security_next, reaching<&alter_view_with_options, &F::view_options, &F::alter_view>},
-    {KW_UNDO, nullptr, reaching<&alter_undo_tablespace, &F::alter_undo_tablespace>, EATS_WORD},
-    {KW_TABLESPACE, nullptr, object<&F::alter_tablespace>, EATS_WORD},
-    {"logfile", &group_next, reaching<&alter_logfile_group, &F::alter_logfile_group>, EATS_WORD},
-    {"resource", nullptr, reaching<&alter_resource_group, &F::alter_resource_group>, EATS_WORD},
+    {KW_UNDO, nullptr, &alter_undo_tablespace, EATS_WORD},
+    {KW_TABLESPACE, nullptr, &parse_alter_tablespace, EATS_WORD},
+    {"logfile", &group_next, &alter_logfile_group, EATS_WORD},
+    {"resource", nullptr, &alter_resource_group, EATS_WORD},
 });
 
 // ---- statement groups -------------------------------------------------------
 // The table's transaction-start test decides on these words.
 inline constexpr auto TRANSACTION_RULES = part({
-    {KW_BEGIN, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
-    {KW_START, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
-    {KW_COMMIT, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
-    {KW_ROLLBACK, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
-    {KW_SAVEPOINT, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
-    {KW_RELEASE, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
-    {KW_SET, when<&F::peek_is_transaction_start>, forward<&F::transaction_statement>},
+    {KW_BEGIN, &peek_is_transaction_start, forward<&F::transaction_statement>},
+    {KW_START, &peek_is_transaction_start, forward<&F::transaction_statement>},
+    {KW_COMMIT, &peek_is_transaction_start, forward<&F::transaction_statement>},
+    {KW_ROLLBACK, &peek_is_transaction_start, forward<&F::transaction_statement>},
+    {KW_SAVEPOINT, &peek_is_transaction_start, forward<&F::transaction_statement>},
+    {KW_RELEASE, &peek_is_transaction_start, forward<&F::transaction_statement>},
+    {KW_SET, &peek_is_transaction_start, forward<&F::transaction_statement>},
 });
 // SET, RESET and SHOW of settings.
 inline constexpr auto SESSION_RULES = part({
-    {KW_SET, when<&F::peek_is_set_reset_show>, forward<&F::session_statement>},
-    {KW_RESET, when<&F::peek_is_set_reset_show>, forward<&F::session_statement>},
-    {KW_SHOW, when<&F::peek_is_set_reset_show>, forward<&F::session_statement>},
+    {KW_SET, &peek_is_set_reset_show, forward<&F::session_statement>},
+    {KW_RESET, &peek_is_set_reset_show, forward<&F::session_statement>},
+    {KW_SHOW, &peek_is_set_reset_show, forward<&F::session_statement>},
 });
 // GRANT and REVOKE.
 inline constexpr auto ACCESS_RULES = part({
-    {KW_GRANT, when<&F::peek_is_grant_or_revoke>, forward<&F::grant_revoke>},
-    {KW_REVOKE, when<&F::peek_is_grant_or_revoke>, forward<&F::grant_revoke>},
+    {KW_GRANT, &peek_is_grant_or_revoke, forward<&F::grant_revoke>},
+    {KW_REVOKE, &peek_is_grant_or_revoke, forward<&F::grant_revoke>},
 });
 // CHANGE, START and STOP of replication.
 inline constexpr auto REPLICATION_RULES = part({
-    {KW_CHANGE, when<&F::peek_is_replication_statement>, forward<&F::replication_statement>},
-    {KW_START, when<&F::peek_is_replication_statement>, forward<&F::replication_statement>},
-    {"stop", when<&F::peek_is_replication_statement>, forward<&F::replication_statement>},
+    {KW_CHANGE, &peek_is_replication_statement, &parse_replication_statement},
+    {KW_START, &peek_is_replication_statement, &parse_replication_statement},
+    {"stop", &peek_is_replication_statement, &parse_replication_statement},
 });
 // ANALYZE, OPTIMIZE, REPAIR, CHECK and CHECKSUM of tables.
 inline constexpr auto TABLE_MAINTENANCE_RULES = part({
-    {KW_ANALYZE, when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
-    {KW_OPTIMIZE, when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
-    {"repair", when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
-    {KW_CHECK, when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
-    {"checksum", when<&F::peek_is_table_maintenance>, forward<&F::table_maintenance>},
+    {KW_ANALYZE, &peek_is_table_maintenance, &parse_table_maintenance},
+    {KW_OPTIMIZE, &peek_is_table_maintenance, &parse_table_maintenance},
+    {"repair", &peek_is_table_maintenance, &parse_table_maintenance},
+    {KW_CHECK, &peek_is_table_maintenance, &parse_table_maintenance},
+    {"checksum", &peek_is_table_maintenance, &parse_table_maintenance},
 });
 
 // ---- data changes -----------------------------------------------------------
@@ -273,7 +278,7 @@ inline constexpr auto ALTER_RULE = part({{KW_ALTER, nullptr, forward<&F::alter>}
 // WITH; DML routines take the leading token's span and no WITH clause.
 inline constexpr auto DATA_CHANGES = part({
     {KW_DROP, nullptr, forward<&F::drop>},
-    {KW_TRUNCATE, nullptr, forward<&F::truncate>},
+    {KW_TRUNCATE, nullptr, &parse_truncate},
     {KW_INSERT, nullptr, lead<&F::insert>},
     {KW_UPDATE, nullptr, lead<&F::update>},
     {KW_DELETE, nullptr, lead<&F::delete_statement>},
@@ -283,48 +288,47 @@ inline constexpr auto MERGE_RULE = part({{KW_MERGE, nullptr, lead<&F::merge>}});
 inline constexpr auto REPLACE_RULE = part({{KW_REPLACE, nullptr, spanned<&F::replace>}});
 // UPDATE EXTENSIONS; a list puts it before the plain UPDATE of DATA_CHANGES.
 inline constexpr auto UPDATE_EXTENSIONS_RULE =
-    part({{KW_UPDATE, when<&F::peek_is_update_extensions>, forward<&F::update_extensions>}});
+    part({{KW_UPDATE, &peek_is_update_extensions, &parse_update_extensions}});
 
 // ---- SHOW forms, before the SHOW of a setting --------------------------------
-inline constexpr auto SHOW_TABLES_RULE = part({{KW_SHOW, when<&F::peek_is_show_tables>, forward<&F::show_tables>}});
+inline constexpr auto SHOW_TABLES_RULE = part({{KW_SHOW, &peek_is_show_tables, &parse_show_tables_statement}});
 inline constexpr auto SHOW_COLUMNS_RULES = part({
-    {KW_SHOW, when<&F::peek_is_show_columns>, forward<&F::show_columns>},
-    {KW_SHOW, when<&F::peek_is_show_create_table>, forward<&F::show_create_table>},
+    {KW_SHOW, &peek_is_show_columns, &parse_show_columns},
+    {KW_SHOW, &peek_is_show_create_table, &parse_show_create_table},
 });
 inline constexpr auto SHOW_FUNCTIONS_RULE =
-    part({{KW_SHOW, when<&F::peek_is_show_functions>, forward<&F::show_functions>}});
+    part({{KW_SHOW, &peek_is_show_functions, forward<&F::show_functions>}});
 // SHOW ... STATUS of routines, then the other server SHOW forms.
 inline constexpr auto SHOW_SERVER_RULES = part({
-    {KW_SHOW, when<&F::peek_is_show_routine_status>, forward<&F::show_routine_status>},
-    {KW_SHOW, when<&F::peek_is_show_statement>, forward<&F::show_statement>},
+    {KW_SHOW, &peek_is_show_routine_status, &parse_show_routine_status},
+    {KW_SHOW, &peek_is_mysql_show, &parse_show_statement},
 });
-inline constexpr auto XA_RULE = part({{"xa", nullptr, forward<&F::xa_statement>}});
+inline constexpr auto XA_RULE = part({{"xa", nullptr, &parse_xa_statement}});
 
 // ---- utility statements -----------------------------------------------------
 inline constexpr auto COPY_COMMENT_RULES = part({
     {KW_COPY, nullptr, forward<&F::copy>},
-    {KW_COMMENT, nullptr, forward<&F::comment_on>},
+    {KW_COMMENT, nullptr, &parse_comment_on},
 });
-inline constexpr auto COPY_INTO_RULE = part({{KW_COPY, nullptr, forward<&F::copy_into>}});
 inline constexpr auto ATTACH_RULES = part({
     {"pragma", nullptr, forward<&F::pragma>},
-    {KW_ATTACH, nullptr, forward<&F::attach>},
+    {KW_ATTACH, nullptr, &parse_attach},
     {KW_DETACH, nullptr, forward<&F::detach>},
 });
-inline constexpr auto EXPORT_RULE = part({{"export", nullptr, forward<&F::export_database>}});
-inline constexpr auto IMPORT_DATABASE_RULE = part({{KW_IMPORT, nullptr, forward<&F::import_database>}});
+inline constexpr auto EXPORT_RULE = part({{"export", nullptr, &parse_export_database}});
+inline constexpr auto IMPORT_DATABASE_RULE = part({{KW_IMPORT, nullptr, &parse_import_database}});
 inline constexpr auto CHECKPOINT_RULE = part({{KW_CHECKPOINT, nullptr, forward<&F::checkpoint>}});
 inline constexpr auto FORCE_CHECKPOINT_RULE = part({{KW_FORCE, &checkpoint_next, forward<&F::checkpoint>}});
 // IMPORT TABLE, LOAD DATA | XML, CACHE INDEX and LOAD INDEX.
 inline constexpr auto LOAD_RULES = part({
-    {KW_IMPORT, &import_table_next, forward<&F::import_table>},
-    {KW_LOAD, &load_data_next, forward<&F::load_data>},
-    {KW_CACHE, nullptr, forward<&F::cache_index>},
-    {KW_LOAD, &load_index_next, forward<&F::load_index>},
+    {KW_IMPORT, &import_table_next, &parse_import_table},
+    {KW_LOAD, &load_data_next, &parse_load_data},
+    {KW_CACHE, nullptr, &parse_cache_index},
+    {KW_LOAD, &load_index_next, &parse_load_index},
 });
 inline constexpr auto LOAD_EXTENSION_RULE = part({{KW_LOAD, nullptr, forward<&F::load_extension>}});
 inline constexpr auto VACUUM_RULE = part({{KW_VACUUM, nullptr, forward<&F::vacuum>}});
-inline constexpr auto REINDEX_RULE = part({{KW_REINDEX, nullptr, forward<&F::reindex>}});
+inline constexpr auto REINDEX_RULE = part({{KW_REINDEX, nullptr, &parse_reindex}});
 // The plain ANALYZE; a list puts it after the table-maintenance ANALYZE.
 inline constexpr auto ANALYZE_RULE = part({{KW_ANALYZE, nullptr, forward<&F::analyze>}});
 inline constexpr auto USE_RULE = part({{KW_USE, nullptr, forward<&F::use>}});
@@ -338,34 +342,34 @@ inline constexpr auto DO_RULE = part({{KW_DO, nullptr, forward<&F::do_statement>
 // The statements of a server: administration, prepared statements, CALL,
 // DO, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS.
 inline constexpr auto SERVER_RULES = join(part({
-                                              {KW_RENAME, nullptr, forward<&F::rename>},
-                                              {"flush", nullptr, forward<&F::flush>},
-                                              {KW_PURGE, nullptr, forward<&F::purge>},
+                                              {KW_RENAME, nullptr, &parse_rename_statement},
+                                              {"flush", nullptr, &parse_flush_statement},
+                                              {KW_PURGE, nullptr, &parse_purge_binary_logs},
                                           }),
                                           USE_RULE,
                                           part({
-                                              {KW_KILL, nullptr, forward<&F::kill>},
-                                              {KW_HANDLER, nullptr, forward<&F::handler_statement>},
-                                              {"install", nullptr, forward<&F::install>},
-                                              {"uninstall", nullptr, forward<&F::uninstall>},
-                                              {"shutdown", nullptr, forward<&F::shutdown>},
-                                              {KW_RESTART, nullptr, forward<&F::restart>},
-                                              {"clone", nullptr, forward<&F::clone>},
-                                              {"help", nullptr, forward<&F::help>},
-                                              {"binlog", nullptr, forward<&F::binlog>},
+                                              {KW_KILL, nullptr, &parse_kill},
+                                              {KW_HANDLER, nullptr, &parse_handler_statement},
+                                              {"install", nullptr, &parse_install_statement},
+                                              {"uninstall", nullptr, &parse_uninstall_statement},
+                                              {"shutdown", nullptr, &parse_shutdown},
+                                              {KW_RESTART, nullptr, &parse_restart},
+                                              {"clone", nullptr, &parse_clone},
+                                              {"help", nullptr, &parse_help},
+                                              {"binlog", nullptr, &parse_binlog},
                                           }),
                                           PREPARED_RULES, CALL_RULE, DO_RULE,
                                           part({
-                                              {KW_LOCK, when<&F::peek_is_next_table_keyword>,
-                                               forward<&F::lock_tables>},
-                                              {KW_LOCK, &instance_next, forward<&F::lock_instance>},
-                                              {KW_UNLOCK, when<&F::peek_is_next_table_keyword>,
-                                               forward<&F::unlock_tables>},
-                                              {KW_UNLOCK, &instance_next, forward<&F::unlock_instance>},
-                                              {KW_SIGNAL, nullptr, forward<&F::signal>},
-                                              {KW_RESIGNAL, nullptr, forward<&F::resignal>},
-                                              {KW_GET, when<&F::peek_is_get_diagnostics>,
-                                               forward<&F::get_diagnostics>},
+                                              {KW_LOCK, &peek_is_next_table_keyword,
+                                               &parse_lock_tables},
+                                              {KW_LOCK, &instance_next, &parse_lock_instance},
+                                              {KW_UNLOCK, &peek_is_next_table_keyword,
+                                               &parse_unlock_tables},
+                                              {KW_UNLOCK, &instance_next, &parse_unlock_instance},
+                                              {KW_SIGNAL, nullptr, &parse_signal},
+                                              {KW_RESIGNAL, nullptr, &parse_resignal},
+                                              {KW_GET, &peek_is_get_diagnostics,
+                                               &parse_get_diagnostics},
                                           }));
 inline constexpr auto PIVOT_RULES = part({
     {KW_PIVOT, nullptr, lead<&F::pivot_statement>},

@@ -31,13 +31,16 @@ namespace korvel {
 using RuleGuard = Result<bool> (*)(Parser&);  // on the leading word, nothing consumed
 
 struct DialectGrammar;
+struct StatementForms;
 // What a rule's guard or routine reaches in the dialect's grammar table. A
 // constant walk over a dialect's lists calls it on the table when the table
-// is compiled (statement/rule_check.h), so a rule that reaches a slot the
-// table leaves empty does not build; a routine that reads no slot of the
-// table reaches nothing.
-using RuleReach = void (*)(const DialectGrammar&);
-constexpr void reaches_nothing(const DialectGrammar&) {}
+// is compiled (statement/rule_check.h): a rule that reaches a slot the table
+// leaves empty does not build, and each slot it reaches is cleared in
+// `unreached`, a copy of the table's statement forms, so that a slot the
+// table fills and no rule reaches does not build either. A routine that
+// reads no slot of the table reaches nothing.
+using RuleReach = void (*)(const DialectGrammar&, StatementForms& unreached);
+constexpr void reaches_nothing(const DialectGrammar&, StatementForms&) {}
 
 // A guard or routine with what it reaches.
 template <class Fn>

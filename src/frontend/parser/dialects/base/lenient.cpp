@@ -12,16 +12,10 @@ constexpr DialectGrammar LENIENT_GRAMMAR = [] {
   // the objects of every CREATE dispatcher beyond a server's, and of the
   // ALTER dispatcher
   g.stmt.create_schema = &parse_create_schema;
-  g.stmt.create_extension = &parse_create_extension;
-  g.stmt.create_virtual_table = &parse_create_virtual_table;
-  g.stmt.alter_schema = &parse_alter_schema;
-  g.stmt.alter_database = &parse_alter_database;
-  // the server statements in their core forms: REPLACE and DO; and REINDEX
-  // and SHOW FUNCTIONS of the other dialects
+  // the server statements in their core forms: REPLACE and DO; and SHOW
+  // FUNCTIONS of the other dialects
   g.stmt.replace = &parse_replace;
   g.stmt.do_statement = &parse_do_block;
-  g.stmt.reindex = &parse_reindex;
-  g.stmt.peek_is_show_functions = &peek_is_show_functions;
   g.stmt.show_functions = &parse_show_functions;
   return g;
 }();

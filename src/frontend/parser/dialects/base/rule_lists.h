@@ -22,7 +22,7 @@ inline constexpr auto LENIENT_ROWS = server_rules(
     join(CREATE_RULE, UPDATE_EXTENSIONS_RULE), SHOW_FUNCTIONS_RULE,
     join(MERGE_RULE, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE, IMPORT_DATABASE_RULE, CHECKPOINT_RULE,
          FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, REINDEX_RULE, ANALYZE_RULE, PIVOT_RULES,
-         part({{"summarize", nullptr, forward<&F::show_ref_statement>}})));
+         part({{"summarize", nullptr, &parse_show_ref_statement}})));
 
 // The lenient words right after CREATE that need nothing before them; any
 // other goes to the OR REPLACE / TEMP forms.
@@ -36,8 +36,8 @@ inline constexpr auto LENIENT_CREATE_ROWS =
 inline constexpr auto LENIENT_ALTER_ROWS = rule_table(
     object_part({
         {KW_SYSTEM, nullptr, object<&F::alter_system>, EATS_WORD},
-        {KW_SCHEMA, nullptr, object<&F::alter_schema>, EATS_WORD},
-        {KW_DATABASE, nullptr, object<&F::alter_database>, EATS_WORD},
+        {KW_SCHEMA, nullptr, &parse_alter_schema, EATS_WORD},
+        {KW_DATABASE, nullptr, &parse_alter_database, EATS_WORD},
         {KW_SEQUENCE, nullptr, object<&F::alter_sequence>, EATS_WORD},
         {KW_VIEW, nullptr, reaching<&alter_view_lenient, &F::set_schema, &F::alter_view>, EATS_WORD},
     }),

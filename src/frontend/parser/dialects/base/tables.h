@@ -172,9 +172,9 @@ constexpr TypeForms standard_type_forms() {
 // ---- whole tables ---------------------------------------------------------------
 
 // What every table starts from: the core form of every routine, with the
-// statements every statement list reaches (CREATE, ALTER, DROP, TRUNCATE,
-// DML, WITH, transactions, SET / RESET / SHOW, GRANT / REVOKE and EXPLAIN).
-// A statement only some lists reach is named by the tables of those lists.
+// statements every statement list reaches (CREATE, ALTER, DROP, DML, WITH,
+// transactions, SET / RESET / SHOW, GRANT / REVOKE and EXPLAIN). A statement
+// only some lists reach is named by the tables of those lists.
 constexpr DialectGrammar core_table() {
   DialectGrammar g{};
   g.dialect = Dialect::Lenient;
@@ -203,16 +203,12 @@ constexpr DialectGrammar core_table() {
   g.query.order_by_clause = &parse_order_by_clause;
   g.query.wildcard_options = &parse_wildcard_options;
   g.stmt.object_name = &parse_object_name_with_strings;
-  g.stmt.peek_is_transaction_start = &peek_is_transaction_start;
-  g.stmt.peek_is_set_reset_show = &peek_is_set_reset_show;
-  g.stmt.peek_is_grant_or_revoke = &peek_is_grant_or_revoke;
   g.stmt.insert = &parse_insert_lenient;
   g.stmt.update = &parse_update_lenient;
   g.stmt.delete_statement = &parse_delete_lenient;
   g.stmt.merge = &parse_merge_lenient;
   g.stmt.alter = &dispatch_alter_lenient;
   g.stmt.drop = &parse_drop;
-  g.stmt.truncate = &parse_truncate;
   g.stmt.transaction_statement = &parse_transaction_statement_full;
   g.stmt.session_statement = &parse_session_statement_full;
   g.stmt.grant_revoke = &parse_grant_revoke;
@@ -236,7 +232,6 @@ constexpr DialectGrammar core_table() {
   g.from.table_alias = &parse_table_alias_lenient;
   g.from.table_function_alias = &parse_table_function_alias_lenient;
   g.from.table_version = &parse_table_version_lenient;
-  g.stmt.create_spatial_reference_system = &parse_create_spatial_reference_system;
   g.stmt.create_view = &parse_create_view;
   g.stmt.create_index = &parse_create_index;
   g.stmt.create_table = &parse_create_table;
@@ -262,23 +257,15 @@ constexpr DialectGrammar core_table() {
 }
 
 // The lenient dialects (lenient, duckdb): the core table with the statements
-// of the lenient dialects' lists beyond every list's (COPY, COMMENT ON,
-// ATTACH, EXPORT / IMPORT DATABASE, CHECKPOINT, LOAD, VACUUM, ANALYZE, USE,
-// prepared statements, CALL, PIVOT, SHOW TABLES, SUMMARIZE, ...). The
-// dialect's table names its list and the statements only it has.
+// of the lenient dialects' lists beyond every list's whose form differs by
+// dialect (COPY, PRAGMA, DETACH, CHECKPOINT, LOAD, VACUUM, ANALYZE, USE,
+// prepared statements, CALL). The dialect's table names its list and the
+// statements only it has.
 constexpr DialectGrammar lenient_table() {
   DialectGrammar g = core_table();
-  g.stmt.peek_is_update_extensions = &peek_is_update_extensions;
-  g.stmt.peek_is_show_tables = &peek_is_show_tables;
-  g.stmt.update_extensions = &parse_update_extensions;
-  g.stmt.show_tables = &parse_show_tables_statement;
   g.stmt.copy = &parse_copy;
-  g.stmt.comment_on = &parse_comment_on;
   g.stmt.pragma = &parse_pragma;
-  g.stmt.attach = &parse_attach;
   g.stmt.detach = &parse_detach;
-  g.stmt.export_database = &parse_export_database;
-  g.stmt.import_database = &parse_import_database;
   g.stmt.checkpoint = &parse_checkpoint;
   g.stmt.load_extension = &parse_load;
   g.stmt.vacuum = &parse_vacuum;
@@ -288,7 +275,6 @@ constexpr DialectGrammar lenient_table() {
   g.stmt.execute = &parse_execute;
   g.stmt.deallocate = &parse_deallocate;
   g.stmt.call = &parse_call;
-  g.stmt.show_ref_statement = &parse_show_ref_statement;
   return g;
 }
 
@@ -361,61 +347,17 @@ constexpr DialectGrammar server_table() {
   return g;
 }
 
-// What the lists of a server's statements reach (the server dialects' list of
-// rule_rows.h, the server's words after CREATE and ALTER), on a table whose
-// dialect has those lists (lenient and mysql): replication, XA, the server
-// SHOW forms, IMPORT TABLE, LOAD DATA | INDEX, CACHE INDEX, table
-// maintenance, administration, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS;
-// CREATE and ALTER of a server's storage objects, users, roles, views with
-// options and stored programs.
+// The slots the lists of a server's statements reach (the server dialects'
+// list of rule_rows.h, the server's words after CREATE and ALTER) on a table
+// whose dialect has those lists (lenient and mysql): CREATE DATABASE, and the
+// stored programs, events and views a DEFINER can lead to. The server's
+// statements of one form (replication, XA, the server SHOW forms, LOAD DATA,
+// administration, LOCK / UNLOCK, SIGNAL, a server's storage objects, users
+// and roles, ...) are rows naming their routines.
 constexpr DialectGrammar with_server_statements(DialectGrammar g) {
-  g.stmt.peek_is_replication_statement = &peek_is_replication_statement;
-  g.stmt.peek_is_show_columns = &peek_is_show_columns;
-  g.stmt.peek_is_show_create_table = &peek_is_show_create_table;
-  g.stmt.peek_is_show_routine_status = &peek_is_show_routine_status;
-  g.stmt.peek_is_show_statement = &peek_is_mysql_show;
-  g.stmt.peek_is_table_maintenance = &peek_is_table_maintenance;
-  g.stmt.peek_is_next_table_keyword = &peek_is_next_table_keyword;
-  g.stmt.peek_is_get_diagnostics = &peek_is_get_diagnostics;
-  g.stmt.replication_statement = &parse_replication_statement;
-  g.stmt.xa_statement = &parse_xa_statement;
-  g.stmt.show_columns = &parse_show_columns;
-  g.stmt.show_create_table = &parse_show_create_table;
-  g.stmt.show_routine_status = &parse_show_routine_status;
-  g.stmt.show_statement = &parse_show_statement;
-  g.stmt.import_table = &parse_import_table;
-  g.stmt.load_data = &parse_load_data;
-  g.stmt.cache_index = &parse_cache_index;
-  g.stmt.load_index = &parse_load_index;
-  g.stmt.table_maintenance = &parse_table_maintenance;
-  g.stmt.rename = &parse_rename_statement;
-  g.stmt.flush = &parse_flush_statement;
-  g.stmt.purge = &parse_purge_binary_logs;
-  g.stmt.kill = &parse_kill;
-  g.stmt.handler_statement = &parse_handler_statement;
-  g.stmt.install = &parse_install_statement;
-  g.stmt.uninstall = &parse_uninstall_statement;
-  g.stmt.shutdown = &parse_shutdown;
-  g.stmt.restart = &parse_restart;
-  g.stmt.clone = &parse_clone;
-  g.stmt.help = &parse_help;
-  g.stmt.binlog = &parse_binlog;
-  g.stmt.lock_tables = &parse_lock_tables;
-  g.stmt.lock_instance = &parse_lock_instance;
-  g.stmt.unlock_tables = &parse_unlock_tables;
-  g.stmt.unlock_instance = &parse_unlock_instance;
-  g.stmt.signal = &parse_signal;
-  g.stmt.resignal = &parse_resignal;
-  g.stmt.get_diagnostics = &parse_get_diagnostics;
-  // after CREATE: a server's storage objects, users and roles, and the
-  // stored programs and views a DEFINER can lead to
+  // after CREATE: databases, and the stored programs and views a DEFINER
+  // can lead to
   g.stmt.create_database = &parse_create_database;
-  g.stmt.create_server = &parse_create_server;
-  g.stmt.create_tablespace = &parse_create_tablespace;
-  g.stmt.create_logfile_group = &parse_create_logfile_group;
-  g.stmt.create_resource_group = &parse_create_resource_group;
-  g.stmt.create_user = &parse_create_user;
-  g.stmt.create_or_drop_role = &parse_create_or_drop_role_by_flag;
   g.stmt.definer_clause = &parse_definer_clause;
   g.stmt.sql_security = &parse_sql_security;
   g.stmt.create_procedure = &parse_create_procedure;
@@ -423,16 +365,9 @@ constexpr DialectGrammar with_server_statements(DialectGrammar g) {
     return parse_create_stored_trigger(p, lead, definer);
   };
   g.stmt.create_event = &parse_create_event;
-  // after ALTER: the same objects, events and views
+  // after ALTER: events and views
   g.stmt.alter_event = &parse_alter_event;
   g.stmt.alter_view = &parse_alter_view;
-  g.stmt.alter_user = &parse_alter_user;
-  g.stmt.alter_server = &parse_alter_server;
-  g.stmt.alter_instance = &parse_alter_instance;
-  g.stmt.alter_resource_group = &parse_alter_resource_group;
-  g.stmt.alter_undo_tablespace = &parse_alter_undo_tablespace;
-  g.stmt.alter_tablespace = &parse_alter_tablespace;
-  g.stmt.alter_logfile_group = &parse_alter_logfile_group;
   return g;
 }
 

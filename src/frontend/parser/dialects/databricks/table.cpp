@@ -11,7 +11,6 @@ constexpr DialectGrammar DATABRICKS_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Databricks;
   g.stmt.rules = &DATABRICKS_STATEMENT_RULES;
-  g.stmt.peek_is_show_functions = &peek_is_show_functions;
   g.stmt.show_functions = &parse_show_functions_databricks;
   // query core and SELECT clauses
   g.query.core = &parse_query_core_databricks;

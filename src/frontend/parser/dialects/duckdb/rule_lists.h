@@ -22,8 +22,8 @@ inline constexpr auto DUCKDB_ROWS = rule_table(
     IMPORT_DATABASE_RULE, CHECKPOINT_RULE, FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, ANALYZE_RULE,
     USE_RULE, PREPARED_RULES, CALL_RULE, PIVOT_RULES, EXPLAIN_RULE,
     part({
-        {KW_DESCRIBE, nullptr, forward<&F::show_ref_statement>},
-        {"summarize", nullptr, forward<&F::show_ref_statement>},
+        {KW_DESCRIBE, nullptr, &parse_show_ref_statement},
+        {"summarize", nullptr, &parse_show_ref_statement},
     }));
 
 }  // namespace rule_rows

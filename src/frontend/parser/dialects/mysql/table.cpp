@@ -94,14 +94,12 @@ constexpr DialectGrammar MYSQL_GRAMMAR = [] {
   g.stmt.use = &parse_use_mysql;
   g.stmt.do_statement = &parse_do_expressions_mysql;
   g.stmt.explain = &parse_explain;
-  // the server statements (with_server_statements), SHOW TABLES and CALL
-  // in their shared forms
-  g.stmt.peek_is_show_tables = &peek_is_show_tables;
-  g.stmt.show_tables = &parse_show_tables_statement;
+  // the server statements (with_server_statements) and CALL in their
+  // shared forms
   g.stmt.call = &parse_call;
   // DDL: CREATE TABLE, views, indexes, schemas, routines, DROP and the
-  // ALTER TABLE actions are mysql's own forms; CREATE DATABASE, SERVER and
-  // USER the core ones (with_server_statements)
+  // ALTER TABLE actions are mysql's own forms; CREATE DATABASE the core one
+  // (with_server_statements)
   g.stmt.alter = &dispatch_alter_mysql;
   g.stmt.drop = &parse_drop_mysql;
   g.stmt.create_table = &parse_create_table_mysql;

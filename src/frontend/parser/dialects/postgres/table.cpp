@@ -138,9 +138,8 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.delete_statement = &parse_delete_postgres;
   g.stmt.merge = &parse_merge_of<POSTGRES_MERGE, &parse_returning_postgres>;
   // utility: the shared COPY; LOAD and CHECKPOINT are postgres's own;
-  // COMMENT ON, prepared statements, DO and PIVOT the core forms
+  // prepared statements, DO and PIVOT the core forms
   g.stmt.copy = &parse_copy_statement;
-  g.stmt.comment_on = &parse_comment_on;
   g.stmt.load_extension = &parse_postgres_load;
   g.stmt.checkpoint = &parse_postgres_checkpoint;
   g.stmt.prepare = &parse_prepare;
@@ -159,7 +158,6 @@ constexpr DialectGrammar POSTGRES_GRAMMAR = [] {
   g.stmt.create_function = &parse_create_function_string_language;
   g.stmt.create_index = &parse_create_index;
   g.stmt.create_schema = &parse_create_schema;
-  g.stmt.create_extension = &parse_create_extension;
   g.stmt.alter = &parse_postgres_alter;
   g.stmt.alter_table_action = &parse_alter_table_action_of<POSTGRES_ACTIONS>;
   g.stmt.drop = &parse_postgres_drop;

@@ -2,6 +2,7 @@
 // `expr:key` path and the other postfix forms, COPY INTO, its own SELECT
 // clauses and FROM items.
 #include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/dialects/snowflake/rule_lists.h"
 #include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/snowflake/snowflake.h"
@@ -23,7 +24,6 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   DialectGrammar g = standard_table();
   g.dialect = Dialect::Snowflake;
   g.stmt.rules = &SNOWFLAKE_STATEMENT_RULES;
-  g.stmt.copy_into = &parse_snowflake_copy_into;
   // SELECT clauses
   g.query.select_clauses = &parse_select_clauses_snowflake;
   g.query.group_by_item = &parse_group_by_item_lenient;
@@ -39,7 +39,7 @@ constexpr DialectGrammar SNOWFLAKE_GRAMMAR = [] {
   return g;
 }();
 static_assert(rules_reach_filled_slots(SNOWFLAKE_GRAMMAR,
-                                       rule_rows::STANDARD_RULES<rule_rows::COPY_INTO_RULE>,
+                                       rule_rows::SNOWFLAKE_ROWS,
                                        rule_rows::STANDARD_CREATE_ROWS));
 
 }  // namespace korvel

@@ -91,22 +91,18 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.stmt.alter = &parse_alter_table_sqlite;
   g.stmt.drop = &parse_drop_sqlite;
   g.stmt.column_def_body = &parse_column_def_sqlite;
-  // utility statements: DETACH, VACUUM and ANALYZE are sqlite's own; PRAGMA,
-  // ATTACH and REINDEX the core forms
+  // utility statements: DETACH, VACUUM and ANALYZE are sqlite's own; PRAGMA
+  // the core form
   g.stmt.pragma = &parse_pragma;
-  g.stmt.attach = &parse_attach;
   g.stmt.detach = &parse_detach_sqlite;
   g.stmt.vacuum = &parse_vacuum_sqlite;
-  g.stmt.reindex = &parse_reindex;
   g.stmt.analyze = &parse_analyze_sqlite;
   // transactions and PIVOT: the core forms; no SET / RESET / SHOW of a
   // setting, GRANT or REVOKE
   g.stmt.transaction_statement = &parse_transaction_statement_full;
   g.stmt.pivot_statement = &parse_pivot_statement;
   g.stmt.unpivot_statement = &parse_unpivot_statement;
-  g.stmt.peek_is_set_reset_show = {};
   g.stmt.session_statement = {};
-  g.stmt.peek_is_grant_or_revoke = {};
   g.stmt.grant_revoke = {};
   // DML: RETURNING items are sqlite's select items
   g.stmt.insert = &parse_insert_of<SQLITE_INSERT>;
@@ -120,10 +116,8 @@ constexpr DialectGrammar SQLITE_GRAMMAR = [] {
   g.query.values = &parse_values_sqlite;
   g.query.select_item = &parse_select_item_sqlite;
   g.query.group_by_item = &parse_group_by_item_expr_only;
-  // the other schema objects: its own CREATE INDEX, the core CREATE VIRTUAL
-  // TABLE, and no CREATE DATABASE
+  // the other schema objects: its own CREATE INDEX, and no CREATE DATABASE
   g.stmt.create_index = &parse_create_index_sqlite;
-  g.stmt.create_virtual_table = &parse_create_virtual_table;
   g.stmt.create_database = {};
   // FROM items
   g.from.table_with_joins = &parse_table_with_joins_sqlite;
