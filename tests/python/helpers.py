@@ -316,6 +316,37 @@ def engine_value(dialect, sql):
         db.close()
 
 
+def engine_connection(dialect):
+    """A connection to an empty database of the engine of `dialect` (sqlite or
+    duckdb) and the engine's error class; skips when duckdb is not installed."""
+    if dialect == "sqlite":
+        sqlite3 = pytest.importorskip("sqlite3")
+        return sqlite3.connect(":memory:"), sqlite3.Error
+    duckdb = pytest.importorskip("duckdb")
+    return duckdb.connect(), duckdb.Error
+
+
+def engine_rows(dialect, sql, setup=()):
+    """The rows of `sql` on the engine of `dialect` (sqlite or duckdb) after the
+    statements of `setup`, booleans as 0 and 1."""
+    db, _ = engine_connection(dialect)
+    for statement in setup:
+        db.execute(statement)
+    rows = db.execute(sql).fetchall()
+    return [tuple(int(v) if isinstance(v, bool) else v for v in row) for row in rows]
+
+
+def transpiled(sql, source, target):
+    return korvel.transpile(sql, source_dialect=source, target_dialect=target)
+
+
+def transpile_refusal(sql, source, target):
+    """The message of the RenderError that refuses to transpile `sql`."""
+    with pytest.raises(korvel.RenderError) as info:
+        transpiled(sql, source, target)
+    return str(info.value)
+
+
 _ENGINE_MODULES = {"postgres": "pglast", "duckdb": "duckdb", "sqlite": "sqlite3"}
 
 

@@ -6,12 +6,11 @@ run here, its documented rule is cited beside the rows.
 
 import json
 import pathlib
-import sqlite3
 
 import pytest
 
 import korvel
-from helpers import ENGINE_ORACLES
+from helpers import ENGINE_ORACLES, engine_connection, engine_rows, transpile_refusal, transpiled
 
 try:
     import duckdb
@@ -19,33 +18,6 @@ except ImportError:  # the engine checks skip without it
     duckdb = None
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-
-
-def transpiled(sql, source, target):
-    return korvel.transpile(sql, source_dialect=source, target_dialect=target)
-
-
-def refusal(sql, source, target):
-    with pytest.raises(korvel.RenderError) as info:
-        transpiled(sql, source, target)
-    return str(info.value)
-
-
-def connect(dialect):
-    if dialect == "sqlite":
-        return sqlite3.connect(":memory:"), sqlite3.Error
-    if duckdb is None:
-        pytest.skip("duckdb is not installed")
-    return duckdb.connect(), duckdb.Error
-
-
-def run(dialect, sql, setup=()):
-    """The rows of `sql` on the engine of `dialect` (sqlite or duckdb), booleans as 0 and 1."""
-    db, _ = connect(dialect)
-    for statement in setup:
-        db.execute(statement)
-    rows = db.execute(sql).fetchall()
-    return [tuple(int(v) if isinstance(v, bool) else v for v in row) for row in rows]
 
 
 def engine_reads(dialect, text):
@@ -84,12 +56,12 @@ def test_duckdb_reads_the_path_as_catalog_schema_and_table():
     text = transpiled("SELECT a FROM `proj.ds.tbl`", "bigquery", "duckdb")
     setup = ["ATTACH ':memory:' AS proj", "CREATE SCHEMA proj.ds", "CREATE TABLE proj.ds.tbl (a INT)",
              "INSERT INTO proj.ds.tbl VALUES (7)"]
-    assert run("duckdb", text, setup) == [(7,)]
+    assert engine_rows("duckdb", text, setup) == [(7,)]
 
 
 @pytest.mark.parametrize("target", ["sqlite", "mysql"])
 def test_a_path_of_three_names_is_refused_where_a_table_has_two(target):
-    assert refusal("SELECT * FROM `proj.ds.tbl`", "bigquery", target) == (
+    assert transpile_refusal("SELECT * FROM `proj.ds.tbl`", "bigquery", target) == (
         "the target dialect does not read ``proj.ds.tbl`` in the query: it expects a relation name of at most two "
         "parts (schema.table) there at bytes 14..27")
 
@@ -174,7 +146,7 @@ def column_source(word):
 
 @pytest.mark.parametrize("engine", ["duckdb", "sqlite"])
 def test_every_word_the_engine_reserves_is_quoted_for_it(engine):
-    db, error = connect(engine)
+    db, error = engine_connection(engine)
     reserved, checked = [], 0
     for word in vocabulary(engine):
         source = column_source(word)
@@ -231,7 +203,7 @@ DIVIDED = ["CREATE TABLE t (a INTEGER, b INTEGER, c DOUBLE PRECISION)", "INSERT 
     ("sqlite", "duckdb", "SELECT CAST(a AS INT4) / 2, CAST(a AS INT8) / 2, CAST(a AS INT2) / 2 FROM t ORDER BY a"),
 ])
 def test_the_target_engine_divides_as_the_source_engine(source, target, sql):
-    assert run(target, transpiled(sql, source, target), DIVIDED) == run(source, sql, DIVIDED)
+    assert engine_rows(target, transpiled(sql, source, target), DIVIDED) == engine_rows(source, sql, DIVIDED)
 
 
 # ---- a DECIMAL without a precision ---------------------------------------------------------
@@ -271,13 +243,13 @@ def test_a_decimal_keeps_the_sources_default_precision(source, target, sql, text
 ])
 def test_duckdb_gives_the_sources_decimal(source, sql, value):
     if value is None:
-        value = run("duckdb", sql)[0][0]
-    assert run("duckdb", transpiled(sql, source, "duckdb") if source != "duckdb" else sql)[0][0] == value
+        value = engine_rows("duckdb", sql)[0][0]
+    assert engine_rows("duckdb", transpiled(sql, source, "duckdb") if source != "duckdb" else sql)[0][0] == value
 
 
 @pytest.mark.parametrize("target", ["duckdb", "mssql", "redshift", "bigquery"])
 def test_an_unbounded_decimal_is_refused_where_the_engine_bounds_it(target):
-    assert refusal("SELECT CAST(a AS NUMERIC)", "postgres", target) == (
+    assert transpile_refusal("SELECT CAST(a AS NUMERIC)", "postgres", target) == (
         f"the type `NUMERIC` has no spelling in {target}: its DECIMAL has a bounded precision, postgres's is "
         "unbounded at bytes 17..24")
 
@@ -321,7 +293,7 @@ def test_the_dialect_reads_a_bare_niladic_word_as_its_engine_does(dialect, sql, 
 
 def test_sqlite_reads_bare_user_as_the_column():
     # the engine itself: `user` names the column; CURRENT_TIMESTAMP is the time
-    assert run("sqlite", "SELECT user FROM t", ["CREATE TABLE t (user TEXT)", "INSERT INTO t VALUES ('bob')"]) == [("bob",)]
+    assert engine_rows("sqlite", "SELECT user FROM t", ["CREATE TABLE t (user TEXT)", "INSERT INTO t VALUES ('bob')"]) == [("bob",)]
 
 
 # ---- backslashes the source's engine decodes ---------------------------------------------------
@@ -349,7 +321,7 @@ def test_a_backslash_escape_keeps_the_characters_the_source_engine_reads(source,
 # byte in bigquery only) has no one meaning to write
 @pytest.mark.parametrize("source, target", [("bigquery", "duckdb"), ("hive", "bigquery"), ("databricks", "mssql")])
 def test_an_uncommon_escape_is_refused(source, target):
-    assert refusal("SELECT 'C:\\dir'", source, target) == (
+    assert transpile_refusal("SELECT 'C:\\dir'", source, target) == (
         f"the target dialect {target} has no spelling of `'C:\\dir'`: its source engine reads the backslash there "
         "as an escape the engines read differently at bytes 7..15")
 
@@ -357,7 +329,7 @@ def test_an_uncommon_escape_is_refused(source, target):
 @pytest.mark.parametrize("target", ["duckdb", "sqlite"])
 def test_the_target_engine_reads_the_decoded_characters(target):
     text = transpiled("SELECT 'a\\nb', '\\\\d+'", "bigquery", target)
-    assert run(target, text) == [("a\nb", "\\d+")]
+    assert engine_rows(target, text) == [("a\nb", "\\d+")]
 
 
 # ---- LIKE's default escape ------------------------------------------------------------------------
@@ -385,7 +357,7 @@ def test_a_like_keeps_the_sources_default_escape(source, target, sql, text):
 def test_the_target_engine_escapes_as_mysql(target):
     # mysql: 'a%x' LIKE 'a\%%' is 1, 'abx' LIKE 'a\%%' is 0
     text = transpiled("SELECT 'a%x' LIKE 'a\\%%', 'abx' LIKE 'a\\%%'", "mysql", target)
-    assert run(target, text) == [(1, 0)]
+    assert engine_rows(target, text) == [(1, 0)]
 
 
 # ---- hexadecimal integers ---------------------------------------------------------------------------
@@ -411,7 +383,7 @@ def test_a_hexadecimal_integer_is_its_number_where_the_engine_reads_0x_otherwise
 
 
 def test_duckdb_gives_sqlites_hexadecimal_integer():
-    assert run("duckdb", transpiled("SELECT 0x41 + 1", "sqlite", "duckdb")) == run("sqlite", "SELECT 0x41 + 1") == [(66,)]
+    assert engine_rows("duckdb", transpiled("SELECT 0x41 + 1", "sqlite", "duckdb")) == engine_rows("sqlite", "SELECT 0x41 + 1") == [(66,)]
 
 
 # ---- mysql's hexadecimal and bit literals -----------------------------------------------------------
@@ -434,7 +406,7 @@ MYSQL_BYTES_ROWS = [
 @pytest.mark.parametrize("sql, text, rows", MYSQL_BYTES_ROWS)
 def test_the_target_engine_gives_mysqls_bytes(sql, text, rows, target):
     assert transpiled(sql, "mysql", target) == text
-    assert run(target, text) == rows
+    assert engine_rows(target, text) == rows
 
 
 @pytest.mark.parametrize("sql, message", [
@@ -445,7 +417,7 @@ def test_the_target_engine_gives_mysqls_bytes(sql, text, rows, target):
      "at bytes 11..16"),
 ])
 def test_mysqls_bit_literal_without_a_spelling_is_refused(sql, message):
-    assert refusal(sql, "mysql", "postgres") == message
+    assert transpile_refusal(sql, "mysql", "postgres") == message
 
 
 # bigquery's and mssql's grammars read no hexadecimal number (their engines do: 65 in bigquery, the bytes 41 in
@@ -459,7 +431,7 @@ def test_a_grammar_without_hexadecimal_numbers_reads_0x41_as_0_with_an_alias(sou
     assert (item["Expr"]["alias"]["meta"]["span"]["start"], item["Expr"]["alias"]["meta"]["span"]["end"]) == (8, 11)
     text = transpiled("SELECT 0x41", source, "duckdb")
     assert text == "SELECT 0 AS x41"
-    assert run("duckdb", text) == run("duckdb", "SELECT 0x41") == [(0,)]
+    assert engine_rows("duckdb", text) == engine_rows("duckdb", "SELECT 0x41") == [(0,)]
 
 
 # ---- casts sqlite's affinity makes numbers ----------------------------------------------------------
@@ -474,11 +446,11 @@ def test_a_grammar_without_hexadecimal_numbers_reads_0x41_as_0_with_an_alias(sou
     ("duckdb", "SELECT CAST(a AS UUID) FROM t", "UUID"),
 ])
 def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
-    message = refusal(sql, source, "sqlite")
+    message = transpile_refusal(sql, source, "sqlite")
     assert message.startswith(f"the target dialect sqlite has no type `{type_text}`: a cast to it there is a number "
                               "conversion at bytes 7..")
     # what sqlite's engine does with the text as it stands
-    assert run("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST(15 AS BIT)") == [(2024, 15)]
+    assert engine_rows("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST(15 AS BIT)") == [(2024, 15)]
 
 
 # ---- mysql's CAST AS CHAR -----------------------------------------------------------------------------
@@ -517,7 +489,7 @@ def test_a_float_keeps_its_width(source, target, sql, text):
 
 def test_duckdb_keeps_snowflakes_eight_byte_float():
     text = transpiled("SELECT CAST(16777217 AS FLOAT), CAST(16777217 AS FLOAT4)", "snowflake", "duckdb")
-    assert run("duckdb", text) == [(16777217.0, 16777217.0)]
+    assert engine_rows("duckdb", text) == [(16777217.0, 16777217.0)]
 
 
 # ---- what mssql alone means --------------------------------------------------------------------------
@@ -536,7 +508,7 @@ def test_duckdb_keeps_snowflakes_eight_byte_float():
      "at bytes 7..16"),
 ])
 def test_what_only_mssql_means_is_refused(sql, message):
-    assert refusal(sql, "mssql", "postgres") == message
+    assert transpile_refusal(sql, "mssql", "postgres") == message
 
 
 def test_a_comparison_outside_the_select_list_stays():
@@ -547,6 +519,6 @@ def test_a_comparison_outside_the_select_list_stays():
 # mysql: CAST(-1 AS UNSIGNED) is 18446744073709551615; sqlite has no unsigned integer.
 
 def test_an_unsigned_cast_is_refused_for_sqlite():
-    assert refusal("SELECT CAST(-1 AS UNSIGNED)", "mysql", "sqlite") == (
+    assert transpile_refusal("SELECT CAST(-1 AS UNSIGNED)", "mysql", "sqlite") == (
         "the type `UNSIGNED` has no spelling in sqlite: it has no unsigned integer type, and CAST(-1 AS UNSIGNED) "
         "wraps around to 18446744073709551615 in mysql at bytes 18..26")

@@ -24,38 +24,16 @@ the MySQL 8.0 reference manual:
 """
 
 import datetime
-import sqlite3
 
 import pytest
 
 import korvel
-from helpers import ENGINE_ORACLES
+from helpers import ENGINE_ORACLES, engine_rows, transpile_refusal, transpiled
 
 try:
     import duckdb
 except ImportError:  # the engine checks skip without it
     duckdb = None
-
-
-def transpiled(sql, source, target):
-    return korvel.transpile(sql, source_dialect=source, target_dialect=target)
-
-
-def refusal(sql, source, target):
-    with pytest.raises(korvel.RenderError) as info:
-        transpiled(sql, source, target)
-    return str(info.value)
-
-
-def run(dialect, sql):
-    """The rows of `sql` on the engine of `dialect` (sqlite or duckdb), booleans as 0 and 1."""
-    if dialect == "sqlite":
-        rows = sqlite3.connect(":memory:").execute(sql).fetchall()
-    else:
-        if duckdb is None:
-            pytest.skip("duckdb is not installed")
-        rows = duckdb.connect().execute(sql).fetchall()
-    return [tuple(int(v) if isinstance(v, bool) else v for v in row) for row in rows]
 
 
 # ---- floating-point widths -------------------------------------------------------
@@ -434,22 +412,22 @@ def test_a_cast_written_for_the_target_is_the_one_its_own_rendering_writes(sourc
 @pytest.mark.parametrize("source, target, sql, text",
                          [row for row in DIVISION_ROWS if {row[0], row[1]} <= {"sqlite", "duckdb"}])
 def test_a_division_of_integers_gives_the_sources_rows(source, target, sql, text):
-    assert run(target, text) == run(source, sql), (sql, text)
+    assert engine_rows(target, text) == engine_rows(source, sql), (sql, text)
 
 
 @pytest.mark.parametrize("source, target, sql, text",
                          [row for row in SQLITE_MEANING_ROWS if {row[0], row[1]} == {"sqlite", "duckdb"}
                           and "FROM t" not in row[2] and "'x'" not in row[2]])
 def test_sqlites_grouping_and_truth_tests_give_the_sources_rows(source, target, sql, text):
-    assert run(target, text) == run(source, sql), (sql, text)
+    assert engine_rows(target, text) == engine_rows(source, sql), (sql, text)
 
 
 def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():
-    assert run("sqlite", "SELECT 1 + 2 || 'x'") == [(3,)]
+    assert engine_rows("sqlite", "SELECT 1 + 2 || 'x'") == [(3,)]
     if duckdb is None:
         pytest.skip("duckdb is not installed")
     with pytest.raises(duckdb.Error):
-        run("duckdb", transpiled("SELECT 1 + 2 || 'x'", "sqlite", "duckdb"))
+        engine_rows("duckdb", transpiled("SELECT 1 + 2 || 'x'", "sqlite", "duckdb"))
 
 
 # ---- refusals ------------------------------------------------------------------------
@@ -534,7 +512,7 @@ REFUSAL_ROWS = [
 
 @pytest.mark.parametrize("source, target, sql, message", REFUSAL_ROWS)
 def test_a_meaning_the_target_cannot_spell_is_refused(source, target, sql, message):
-    assert refusal(sql, source, target) == message
+    assert transpile_refusal(sql, source, target) == message
 
 
 @pytest.mark.parametrize("source, sql", [
@@ -543,7 +521,7 @@ def test_a_meaning_the_target_cannot_spell_is_refused(source, target, sql, messa
     ("postgres", "SELECT CAST(a AS BOOL) FROM t"),
 ])
 def test_boolean_casts_are_refused_for_sqlite(source, sql):
-    assert refusal(sql, source, "sqlite").startswith(
+    assert transpile_refusal(sql, source, "sqlite").startswith(
         "the target dialect sqlite has no BOOLEAN type: CAST(... AS BOOLEAN) there is a number conversion at bytes ")
 
 
@@ -551,7 +529,7 @@ def test_boolean_casts_are_refused_for_sqlite(source, sql):
 @pytest.mark.parametrize("source, sql", [("postgres", "SELECT 'C:\\dir'"), ("postgres", "SELECT 'a\\nb'"),
                                          ("mysql", "SELECT 'C:\\\\dir'")])
 def test_a_backslash_is_refused_where_the_engine_escapes_it(source, sql, target):
-    message = refusal(sql, source, target)
+    message = transpile_refusal(sql, source, target)
     assert message.startswith(f"the target dialect {target} reads a backslash in `")
     assert message.endswith("` as an escape at bytes 7..%d" % len(sql))
 
@@ -620,9 +598,9 @@ RUN_ROWS = [
 
 @pytest.mark.parametrize("source, target, sql, rows", RUN_ROWS)
 def test_the_target_engine_runs_the_sources_meaning(source, target, sql, rows):
-    assert run(target, transpiled(sql, source, target)) == rows
+    assert engine_rows(target, transpiled(sql, source, target)) == rows
     if source in ("sqlite", "duckdb"):
-        assert run(source, sql) == rows
+        assert engine_rows(source, sql) == rows
 
 
 def test_int8_stores_a_64_bit_integer_in_duckdb():
@@ -644,12 +622,12 @@ ROWS_WITH_NULL = "(SELECT NULL AS x UNION ALL SELECT 2) AS v"
 ])
 def test_the_target_returns_the_sources_rows_in_order(source, target, sql):
     text = transpiled(sql, source, target)
-    assert run(target, text) == run(source, sql)
+    assert engine_rows(target, text) == engine_rows(source, sql)
 
 
 def test_sqlite_reads_the_backquoted_name_as_the_column():
     # "missing" is a string in sqlite where no such column is in scope; `missing` is an error there
-    assert run("sqlite", "SELECT \"missing\"") == [("missing",)]
+    assert engine_rows("sqlite", "SELECT \"missing\"") == [("missing",)]
     text = transpiled('SELECT "x" FROM (SELECT 1 AS x) AS t', "postgres", "sqlite")
     assert text == "SELECT `x` FROM (SELECT 1 AS x) AS t"
-    assert run("sqlite", text) == [(1,)]
+    assert engine_rows("sqlite", text) == [(1,)]
