@@ -37,6 +37,13 @@
 //   A routine never tests the dialect itself: where dialects differ, the
 //   difference is a table entry (a form, or a flag such as
 //   `p.g.query.from_first_queries`), named in dialects/<dialect>/table.cpp.
+// - A statement is a row of its dialect's rule list
+//   (dialects/<dialect>/rule_lists.h) that names its routine:
+//       {"ping", nullptr, &parse_ping},
+//   a statement whose form differs by dialect is a `StatementForms` slot
+//   (grammar/statement_forms.h) that the row reaches (`forward<&F::copy>`)
+//   and each table that has the row fills. A table's compile checks both
+//   ways (statement/rule_check.h) and names the slot.
 // - Context flags: change them only through a `FlagScope`, which puts the old
 //   value back on every way out:
 //       FlagScope keep_restrict(p.restrict_and_or, false);
