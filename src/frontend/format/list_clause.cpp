@@ -168,9 +168,13 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
       // a line comment breaks the list where an item follows it; after the
       // last item it ends the clause's line as it would end the statement's
       forced |= line && !last;
+      // The line comment before them ends the line, and the printer starts
+      // the next one at the clause's indentation: no line break of the
+      // document's own, so that a query whose only line breaks are these
+      // counts as one line, as it does when the text is formatted again
+      // (then they come after it).
       if (ended_line) {
-        tail.append(tail.nil() ? doc_concat(doc_hard_line(), comment_text_doc(context, c, false))
-                               : comment_text_doc(context, c, true));
+        tail.append(comment_text_doc(context, c, true));
         continue;
       }
       ended_line = line && last;
