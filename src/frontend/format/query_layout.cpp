@@ -126,11 +126,11 @@ bool select_declines(const Select& s) {
 // are only comments. The other comments go before the keyword, as those
 // before the first item do; once a hint stays, those after it go below the
 // keyword instead, before the first item, where they keep their order with
-// it (and so does every hint after them: only a comment there).
+// it; a hint after them is only a comment there and goes below them too.
 struct SelectHead {
   std::string keyword = "SELECT";
-  Doc before;                // the comments before the keyword
-  bool hinted = false;       // a hint stays on the keyword's line
+  Doc before;                 // the comments before the keyword
+  bool hinted = false;        // a hint stays on the keyword's line
   std::vector<Trivia> below;  // after a hint: the comments below the keyword
 };
 
