@@ -138,6 +138,9 @@ FIXPOINT_ROWS = [
     ("SELECT a, b -- c\nFROM t", "SELECT a, b -- c\nFROM t"),
     ("SELECT a -- c\n, b FROM t", "SELECT\n  a, -- c\n  b\nFROM t"),
     ("SELECT a FROM t LIMIT /* c */ 1", "SELECT a\nFROM t\nLIMIT 1 /* c */"),
+    # a LIMIT written as one text keeps its comments inside the query it ends
+    ("WITH c AS (SELECT 1 UNION SELECT 2 LIMIT -- c1\n 1 /* c2 */) SELECT * FROM c",
+     "WITH c AS (\n  SELECT 1\n  UNION\n  SELECT 2\n  LIMIT 1 -- c1\n  /* c2 */\n)\nSELECT *\nFROM c"),
     ("INSERT INTO t /* c */ VALUES (1); SELECT 2", "INSERT INTO t VALUES (1) /* c */;\n\nSELECT 2"),
     ("SELECT 1 /* c */; SELECT 2", "SELECT 1 /* c */;\n\nSELECT 2"),
     ("SELECT 1; /* c */ SELECT 2", "SELECT 1;\n\n/* c */\nSELECT 2"),
@@ -152,6 +155,12 @@ FIXPOINT_ROWS = [
      "WITH c AS (\n  SELECT 1\n) -- c1\nSELECT * /* c2 */\nFROM c"),
     ("SELECT a FROM t WHERE a IN -- c1\n (SELECT /* c2 */ b FROM u)",
      "SELECT a\nFROM t\nWHERE a IN (\n  -- c1\n  /* c2 */\n  SELECT b\n  FROM u\n)"),
+    # the comments right inside the inner parentheses of a query written in
+    # two pairs stay inside them
+    ("SELECT * FROM ((SELECT /* c */ 1 ORDER BY 1))",
+     "SELECT *\nFROM\n  (\n    (\n      /* c */\n      SELECT 1\n      ORDER BY 1\n    )\n  )"),
+    ("SELECT * FROM ((SELECT 1 ORDER BY 1 -- c1\n) /* c2 */)",
+     "SELECT *\nFROM\n  (\n    (\n      SELECT 1\n      ORDER BY 1 -- c1\n    ) /* c2 */\n  )"),
     ("SELECT a -- c1\n IS /* c2 */ NULL, b FROM t", None),
     # after a line comment that ends a list broken for its width, the next
     # comment stands at the clause's indentation, where it led the clause
@@ -159,6 +168,10 @@ FIXPOINT_ROWS = [
      " FROM /* c2 */ t",
      "SELECT\n  aaaaaaaaaaaaaaaaaaaa,\n  bbbbbbbbbbbbbbbbbbbbbbbbb,\n  cccccccccccccccccccccccc,\n"
      "  dddddddddddddddddd -- c1\n/* c2 */\nFROM t"),
+    # a subquery whose only line breaks would be those of the comments after
+    # its last item's line comment is written on one line, the comments after
+    # it, where the text formatted again finds them
+    ("SELECT x FROM (SELECT 1 -- c1\n AS /* c2 */ x) AS t", "SELECT x\nFROM (SELECT 1 AS x) AS t -- c1\n/* c2 */"),
     ("SELECT (SELECT MAX(x) FROM u) AS m -- c1\n FROM /* c2 */ t",
      "SELECT\n  (\n    SELECT MAX(x)\n    FROM u\n  ) AS m -- c1\n/* c2 */\nFROM t"),
     ("SELECT SUM(a) OVER (PARTITION BY b ORDER BY c DESC NULLS LAST ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)"
@@ -184,6 +197,10 @@ FIXPOINT_ROWS = [
     ("SELECT DISTINCT -- c1\n * FROM /* c2 */ t", "-- c1\nSELECT DISTINCT *\n/* c2 */\nFROM t"),
     ("SELECT DISTINCT ON (a -- c1\n) a FROM t ORDER BY a /* c2 */ LIMIT 3",
      "-- c1\nSELECT DISTINCT ON (a) a\nFROM t\nORDER BY a /* c2 */\nLIMIT 3"),
+    # after a hint that stays on the SELECT line they go below it, before
+    # the first item, one item per line
+    ("SELECT /*+ h */ DISTINCT /* c */ a", "SELECT /*+ h */ DISTINCT\n  /* c */\n  a"),
+    ("SELECT /*+ h */ -- c\n a, b FROM t", "SELECT /*+ h */\n  -- c\n  a,\n  b\nFROM t"),
 ]
 
 

@@ -130,7 +130,13 @@ struct ListItem {
   Doc doc;
   Span span;
 };
-Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items);
+// `below`, when given: comments that follow an optimizer hint on the
+// keyword's line (already counted as written), each put on a line of its own
+// below the keyword, before the first item; the comments before the first
+// item go there too, after them, instead of before the keyword, where they
+// would come before the hint. Then the list has one item per line.
+Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
+                       const std::vector<Trivia>* below = nullptr);
 // An item's layout with the comma after it (none after the last) and the
 // comments that go before that comma.
 Doc with_comma(Doc item, std::vector<Doc> before, bool last);
@@ -159,7 +165,8 @@ class UncommentedList {
 
 // A list clause of `count` items, item i made by `item_of(i)` (a ListItem).
 template <class ItemOf>
-Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t count, ItemOf item_of) {
+Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t count, ItemOf item_of,
+                          const std::vector<Trivia>* below = nullptr) {
   if (context.table.comments.empty()) {
     UncommentedList list(count);
     for (size_t i = 0; i < count; ++i) list.add(item_of(i).doc);
@@ -168,7 +175,7 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
   std::vector<ListItem> items;
   items.reserve(count);
   for (size_t i = 0; i < count; ++i) items.push_back(item_of(i));
-  return layout_list_clause(context, std::move(keyword), std::move(items));
+  return layout_list_clause(context, std::move(keyword), std::move(items), below);
 }
 
 // ---- queries -------------------------------------------------------------------

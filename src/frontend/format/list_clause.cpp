@@ -120,13 +120,23 @@ std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
 
 }  // namespace
 
-Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items) {
+Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
+                       const std::vector<Trivia>* below) {
   const size_t n = items.size();
   // The comments before the first item go before the keyword, each on a
   // line of its own: the clause is laid out as it reads without them there,
   // as it does when the text is formatted again.
   Doc first = n > 0 ? leading_comments_doc(context, items[0].span.start, items[0].span.end) : Doc{};
   bool forced = false;
+  // Below the keyword instead, after the comments given: the text formatted
+  // again finds them all before the first item, after the hint (with no
+  // item, on the lines after the keyword).
+  Doc under;
+  if (below != nullptr) {
+    for (const Trivia& c : *below)
+      under.append(n > 0 ? doc_concat(comment_text_doc(context, c, false), doc_hard_line())
+                         : doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
+  }
   // After the last item's first line comment, the comments that follow it
   // go on the lines after the clause, at the clause's indentation: there
   // the text formatted again keeps them with that item, and a comment that
@@ -141,6 +151,10 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
       forced |= !lead.nil();
     } else {
       first.append(comments_before_copied(context, span));
+      if (below != nullptr) {
+        lead = doc_concat(std::move(under), std::move(first));
+        forced |= !lead.nil();
+      }
     }
     const bool last = i + 1 == n;
     bool ended_line = false;  // the last item's comments met a line comment
@@ -154,9 +168,13 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
       // a line comment breaks the list where an item follows it; after the
       // last item it ends the clause's line as it would end the statement's
       forced |= line && !last;
+      // The line comment before them ends the line, and the printer starts
+      // the next one at the clause's indentation: no line break of the
+      // document's own, so that a query whose only line breaks are these
+      // counts as one line, as it does when the text is formatted again
+      // (then they come after it).
       if (ended_line) {
-        tail.append(tail.nil() ? doc_concat(doc_hard_line(), comment_text_doc(context, c, false))
-                               : comment_text_doc(context, c, true));
+        tail.append(comment_text_doc(context, c, true));
         continue;
       }
       ended_line = line && last;
@@ -174,6 +192,7 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
     doc = doc_concat(with_comma(doc_concat(std::move(lead), std::move(doc)), std::move(before), last),
                      doc_concat(std::move(after)));
   }
+  if (n == 0) tail = std::move(under);
   Doc separator = forced ? doc_hard_line() : doc_line();
   Doc joined = doc_join_each(items, separator, [](ListItem& item) -> Doc& { return item.doc; });
   return doc_concat(std::move(first), list_clause_doc(context, std::move(keyword), std::move(joined), forced),

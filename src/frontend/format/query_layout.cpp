@@ -119,72 +119,87 @@ bool select_declines(const Select& s) {
   return s.spelling != SelectSpelling::Select || holds_any_clause<SELECT_DECLINING>(s);
 }
 
-// The hints that lead a node of the SELECT clause (DISTINCT, the first
-// item) stay where they were, right after the words before them: the layout
-// would write them before the keyword, where they are only comments.
-void append_hints(FormatContext& context, Span node, std::string& keyword,
+// The words of a SELECT clause before its first item and the comments
+// among them. The hints that lead a node of the clause (DISTINCT, the first
+// item) or follow DISTINCT stay where they were, right after the words
+// before them: the layout would write them before the keyword, where they
+// are only comments. The other comments go before the keyword, as those
+// before the first item do; once a hint stays, those after it go below the
+// keyword instead, before the first item, where they keep their order with
+// it; a hint after them is only a comment there and goes below them too.
+struct SelectHead {
+  std::string keyword = "SELECT";
+  Doc before;                 // the comments before the keyword
+  bool hinted = false;        // a hint stays on the keyword's line
+  std::vector<Trivia> below;  // after a hint: the comments below the keyword
+};
+
+void append_hints(FormatContext& context, Span node, SelectHead& head,
                   std::vector<Trivia> CommentSlots::*list = &CommentSlots::leading) {
+  if (!head.below.empty()) return;
   const CommentSlots* slot = context.table.slot_of_span(node.start, node.end);
   if (slot == nullptr) return;
   for (const Trivia& c : slot->*list) {
     if (!is_hint_comment(context, c) || context.emitted.contains(c.span.start)) break;
     context.emitted.insert(c.span.start);
-    keyword += ' ';
-    keyword += context.source.substr(c.span.start, c.span.end - c.span.start);
+    head.keyword += ' ';
+    head.keyword += context.source.substr(c.span.start, c.span.end - c.span.start);
+    head.hinted = true;
   }
 }
 
-// A node's trailing comments not yet written, each on a line of its own.
-Doc trailing_lines_doc(FormatContext& context, Span node) {
-  const CommentSlots* slot = context.table.slot_of_span(node.start, node.end);
-  if (slot == nullptr) return Doc{};
-  std::vector<Doc> pieces;
-  for (const Trivia& c : slot->trailing) {
-    if (context.emitted.contains(c.span.start)) continue;
-    context.emitted.insert(c.span.start);
-    pieces.push_back(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+// A comment of the clause's words that no hint keeps, if not written yet.
+void head_comment(FormatContext& context, SelectHead& head, const Trivia& c) {
+  if (context.emitted.contains(c.span.start)) return;
+  context.emitted.insert(c.span.start);
+  if (head.hinted) {
+    head.below.push_back(c);
+  } else {
+    head.before.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
   }
-  return doc_concat(std::move(pieces));
+}
+
+void head_slot_comments(FormatContext& context, SelectHead& head, Span node,
+                        std::vector<Trivia> CommentSlots::*list) {
+  if (const CommentSlots* slot = context.table.slot_of_span(node.start, node.end))
+    for (const Trivia& c : slot->*list) head_comment(context, head, c);
 }
 
 std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
   if (select_declines(s)) return std::nullopt;
-  std::string keyword = "SELECT";
-  Doc distinct_lead;
+  SelectHead head;
   if (s.distinct) {
     const Span span = std::visit([](const auto& d) { return d.meta.span; }, s.distinct->v);
-    append_hints(context, span, keyword);
-    // the other comments before DISTINCT go before the keyword, as those
-    // before the first item do
-    distinct_lead = leading_comments_doc(context, span.start, span.end);
-    keyword += ' ';
+    append_hints(context, span, head);
+    // the other comments before DISTINCT, those inside DISTINCT ON (...)
+    // and those after the words, in their order: the text formatted again
+    // finds them before the first item
+    head_slot_comments(context, head, span, &CommentSlots::leading);
+    head.keyword += ' ';
     if (const auto* on = std::get_if<SelectDistinct::On>(&s.distinct->v)) {
-      keyword += "DISTINCT ON (";
-      keyword += rendered(context, on->exprs, render_expr_list);
-      keyword += ')';
+      head.keyword += "DISTINCT ON (";
+      head.keyword += rendered(context, on->exprs, render_expr_list);
+      head.keyword += ')';
     } else {
       const auto& q = std::get<SelectDistinct::Quantifier>(s.distinct->v);
-      keyword += q.quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL";
+      head.keyword += q.quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL";
     }
-    append_hints(context, span, keyword, &CommentSlots::trailing);
-    // and so do those inside DISTINCT ON (...) and after the words: the
-    // text formatted again finds them before the first item
-    for (const Trivia& c : comments_starting_in(context, span.start, span.end)) {
-      if (context.emitted.contains(c.span.start)) continue;
-      context.emitted.insert(c.span.start);
-      distinct_lead.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
-    }
-    distinct_lead.append(trailing_lines_doc(context, span));
+    for (const Trivia& c : comments_starting_in(context, span.start, span.end)) head_comment(context, head, c);
+    append_hints(context, span, head, &CommentSlots::trailing);
+    head_slot_comments(context, head, span, &CommentSlots::trailing);
   }
-  if (!s.projection.empty()) append_hints(context, node_span(s.projection[0]), keyword);
+  if (!s.projection.empty()) append_hints(context, node_span(s.projection[0]), head);
   std::vector<Doc> clauses;
-  clauses.push_back(layout_list_clause_of(context, std::move(keyword), s.projection.size(), [&](size_t i) {
-    const SelectItem& item = s.projection[uint32_t(i)];
-    std::vector<const Query*> subqueries;
-    if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
-    return ListItem{rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)};
-  }));
-  if (!distinct_lead.nil()) clauses.back() = doc_concat(std::move(distinct_lead), std::move(clauses.back()));
+  clauses.push_back(layout_list_clause_of(
+      context, std::move(head.keyword), s.projection.size(),
+      [&](size_t i) {
+        const SelectItem& item = s.projection[uint32_t(i)];
+        std::vector<const Query*> subqueries;
+        if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
+        return ListItem{rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)};
+      },
+      head.hinted ? &head.below : nullptr));
+  if (!head.before.nil()) clauses.back() = doc_concat(std::move(head.before), std::move(clauses.back()));
   if (!s.from.empty()) clauses.push_back(layout_list_clause(context, "FROM", from_list_items(context, s.from)));
   if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
   if (!s.group_by.empty()) {
@@ -265,9 +280,15 @@ std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& b
 std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body) {
   if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return layout_select(context, *s->select);
   if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) {
+    // the comments right inside the parentheses, before and after the
+    // query, stay inside them: the text formatted again finds them there,
+    // beside the query that the parentheses hold
+    const Span span = q->query->meta.span;
+    Doc lead = leading_comments_doc(context, span.start, span.end);
     auto inner = layout_query(context, *q->query);
     if (!inner) return std::nullopt;
-    return parenthesized_block(context, std::move(*inner));
+    Doc trail = trailing_comments_doc(context, span.start, span.end);
+    return parenthesized_block(context, doc_concat(std::move(lead), std::move(*inner), std::move(trail)));
   }
   if (std::holds_alternative<SetExpr::SetOperation>(body.v)) return layout_set_operation(context, body);
   return std::nullopt;  // VALUES, PIVOT, UNPIVOT
@@ -357,7 +378,13 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
   Doc body_trail = trailing_comments_doc(context, body_span.start, body_span.end);
   parts.push_back(doc_concat(std::move(body_lead), std::move(*body), std::move(body_trail)));
   if (!query.order_by.empty()) parts.push_back(order_by_clause(context, query.order_by));
-  if (query.limit) parts.push_back(doc_text(rendered(context, *query.limit, render_limit)));
+  if (query.limit) {
+    // the clause is written as one text: the comments between its words
+    // end its line, inside the query they belong to
+    const Span span = query.limit->meta.span;
+    parts.push_back(doc_concat(doc_text(rendered(context, *query.limit, render_limit)),
+                               inner_comments_doc(context, span.start, span.end)));
+  }
   return doc_join(std::move(parts), doc_hard_line());
 }
 
