@@ -391,6 +391,10 @@ def test_duckdb_gives_sqlites_hexadecimal_integer():
 # contexts; an odd count of hex digits has an extra leading 0, bits are filled to whole bytes from the left (its
 # hexadecimal- and bit-value-literal pages): SELECT 0x41 and SELECT 0b1000001 give the byte 'A', 0b101 the byte
 # 05, 0b101 + 1 is 6. duckdb's engine reads `0x41` and `0b101` as 0 with the alias x41 or b101.
+# The quoted forms are the same literals: "b'val' and 0bval" are bit-value literals, b'1000001' is 'A' and
+# b'1000001' + 0 is 65 ("in numeric contexts, MySQL treats a bit literal like an integer"), X'41' + 1 is 66 ("in
+# numeric contexts, MySQL treats a hexadecimal literal like a BIGINT UNSIGNED"). duckdb's engine reads b'101' as
+# the BIT value 101, and X'41' + 1 as a blob plus an integer, which it does not add.
 
 MYSQL_BYTES_ROWS = [
     ("SELECT 0x41", "SELECT X'41'", [(b"A",)]),
@@ -399,6 +403,10 @@ MYSQL_BYTES_ROWS = [
     ("SELECT 0b101", "SELECT X'05'", [(b"\x05",)]),
     ("SELECT 0b100000001", "SELECT X'0101'", [(b"\x01\x01",)]),
     ("SELECT 0b101 + 1, -0b101, 2 * 0b11", "SELECT 5 + 1, -5, 2 * 3", [(6, -5, 6)]),
+    ("SELECT b'101'", "SELECT X'05'", [(b"\x05",)]),
+    ("SELECT B'1000001', b'100000001', b''", "SELECT X'41', X'0101', X''", [(b"A", b"\x01\x01", b"")]),
+    ("SELECT b'101' + 1, -B'101', 2 * b'11', b'' + 1", "SELECT 5 + 1, -5, 2 * 3, 0 + 1", [(6, -5, 6, 1)]),
+    ("SELECT X'41' + 1, x'4a' * 2, -X'41'", "SELECT 65 + 1, 74 * 2, -65", [(66, 148, -65)]),
 ]
 
 
@@ -409,15 +417,59 @@ def test_the_target_engine_gives_mysqls_bytes(sql, text, rows, target):
     assert engine_rows(target, text) == rows
 
 
-@pytest.mark.parametrize("sql, message", [
-    ("SELECT 0b101", "the target dialect postgres reads `0b101` as a number, not as bytes at bytes 7..12"),
-    # compared, it is bytes or a number by the other side's type
-    ("SELECT a = 0b101 FROM t",
-     "the target dialect postgres cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
-     "at bytes 11..16"),
+# mysql's `/` is fractional and DIV truncates: 0x41 / 2 is 32.5, 2 / b'101' 0.4, b'111' DIV 2 3; the numbers are
+# integers for the target's division, as they are under mysql's arithmetic.
+
+@pytest.mark.parametrize("target, text", [
+    ("duckdb", "SELECT 65 / 2, 2 / 5, 7 // 2"),
+    ("sqlite", "SELECT 65 / CAST(2 AS REAL), 2 / CAST(5 AS REAL), 7 / 2"),
+    ("postgres", "SELECT 65 / CAST(2 AS DOUBLE PRECISION), 2 / CAST(5 AS DOUBLE PRECISION), 7 / 2"),
 ])
-def test_mysqls_bit_literal_without_a_spelling_is_refused(sql, message):
-    assert transpile_refusal(sql, "mysql", "postgres") == message
+def test_the_target_engine_divides_mysqls_literals_as_their_numbers(target, text):
+    assert transpiled("SELECT 0x41 / 2, 2 / b'101', b'111' DIV 2", "mysql", target) == text
+    engine_reads(target, text)
+    if target != "postgres":
+        assert engine_rows(target, text) == [(32.5, 0.4, 3)]
+
+
+# postgres reads X'41' and b'101' as bit strings: under arithmetic the number is written there as anywhere
+@pytest.mark.parametrize("sql, text", [
+    ("SELECT b'101' + 1, X'41' * 2, -B'11'", "SELECT 5 + 1, 65 * 2, -3"),
+    ("SELECT a FROM t WHERE a & b'100' <> 0", "SELECT a FROM t WHERE a & 4 <> 0"),
+])
+def test_postgres_takes_mysqls_literal_under_arithmetic_as_its_number(sql, text):
+    assert transpiled(sql, "mysql", "postgres") == text
+    engine_reads("postgres", text)
+
+
+LONG_BITS = "b'1" + "0" * 64 + "'"
+
+
+@pytest.mark.parametrize("sql, target, message", [
+    ("SELECT 0b101", "postgres", "the target dialect postgres reads `0b101` as a number, not as bytes at bytes 7..12"),
+    ("SELECT b'101'", "postgres",
+     "the target dialect postgres reads `b'101'` as a bit string, not as bytes at bytes 7..13"),
+    ("SELECT B'101'", "mssql", "the target dialect mssql has no literal of the bytes `B'101'` at bytes 7..13"),
+    # compared, it is bytes or a number by the other side's type
+    ("SELECT a = 0b101 FROM t", "postgres",
+     "the target dialect postgres cannot tell whether mysql compares the bit literal as bytes or as a number "
+     "at bytes 11..16"),
+    ("SELECT b'101' = a FROM t", "duckdb",
+     "the target dialect duckdb cannot tell whether mysql compares the bit literal as bytes or as a number "
+     "at bytes 7..13"),
+    ("SELECT a < B'101' FROM t", "sqlite",
+     "the target dialect sqlite cannot tell whether mysql compares the bit literal as bytes or as a number "
+     "at bytes 11..17"),
+    ("SELECT a = 0x41 FROM t", "duckdb",
+     "the target dialect duckdb cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
+     "at bytes 11..15"),
+    (f"SELECT {LONG_BITS} + 1", "duckdb",
+     "the target dialect duckdb has no number for the bit literal past 64 bits at bytes 7..75"),
+    ("SELECT X'010203040506070809' + 1", "sqlite",
+     "the target dialect sqlite has no number for the hexadecimal literal past 64 bits at bytes 7..28"),
+])
+def test_mysqls_hexadecimal_or_bit_literal_without_a_spelling_is_refused(sql, target, message):
+    assert transpile_refusal(sql, "mysql", target) == message
 
 
 # bigquery's and mssql's grammars read no hexadecimal number (their engines do: 65 in bigquery, the bytes 41 in

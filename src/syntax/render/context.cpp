@@ -338,15 +338,20 @@ std::optional<std::string> interval_literal_words(const LiteralKind::Interval& i
   return interval_words(text.substr(i, close + 1 - i), *interval.fields);
 }
 
-// mysql's 0x41 (and 0b1000001) as a value is bytes: X'41' where the target reads that as
-// bytes; refused where it would read a number or nothing (an operand of
-// arithmetic is written as its number before it gets here).
+// mysql's 0x41, 0b1000001 and b'1000001' as a value are bytes: X'41' where
+// the target reads that as bytes; refused where it would read a number, a
+// bit string or nothing (an operand of arithmetic is written as its number
+// before it gets here).
 bool render_hex_binary(const Literal& literal, std::string_view text, std::string_view digits, const RenderContext& ctx,
                        RenderOut& out) {
   const Dialect target = ctx.options.dialect;
   if (target == Dialect::Ansi || target == Dialect::Lenient) return out.put(text);
-  if (!target_reads(Spelling::HexString, target))
-    return refuse_literal(literal, text, Refusal::HexAsNumber, ctx, out);
+  if (!target_reads(Spelling::HexString, target)) {
+    if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v))
+      return refuse_literal(literal, text, Refusal::HexAsNumber, ctx, out);
+    const bool bits = hex_reading(target) == HexReading::Bits;
+    return refuse_literal(literal, text, bits ? Refusal::HexAsBits : Refusal::NoBytesLiteral, ctx, out);
+  }
   out.put("X'");
   out.put(digits);
   return out.put('\'');
@@ -381,8 +386,12 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
     }
     return out.put(text);
   }
-  if (const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
-      bits && bits->radix == BitStringRadix::Hex) {
+  const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
+  if (bits && bits->radix == BitStringRadix::Binary) {
+    if (std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text))
+      return render_hex_binary(literal, text, *digits, ctx, out);
+  }
+  if (bits && bits->radix == BitStringRadix::Hex) {
     const HexReading meant = hex_reading(*ctx.options.source);
     const HexReading read = hex_reading(ctx.options.dialect);
     if (meant != read && read != HexReading::Nothing) {

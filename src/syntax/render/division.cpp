@@ -1,6 +1,10 @@
 // Divisions of visibly integer operands for another dialect (division.h).
 #include "syntax/render/division.h"
+
+#include <string>
+
 #include "syntax/match.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 
@@ -53,6 +57,19 @@ bool small_integer_text(std::string_view text) {
   return true;
 }
 
+// mysql's 0x41, X'41', 0b101 or b'101' where arithmetic takes it: the
+// integer it spells there, written as that number for another dialect
+// (expr_operators.h); within 60 bits, the reach of small_integer_text.
+bool small_binary_number(Dialect dialect, const Literal& literal, std::string_view text) {
+  if (dialect != Dialect::Mysql || (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) &&
+                                    !std::holds_alternative<LiteralKind::BitString>(literal.kind.v)))
+    return false;
+  const std::optional<std::string> digits = hex_binary_digits(dialect, text);
+  if (!digits) return false;
+  const size_t first = digits->find_first_not_of('0');
+  return first == std::string::npos || digits->size() - first <= 15;
+}
+
 bool integer_operator(Dialect dialect, const BinaryOperator& op) {
   return match(
       op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
@@ -85,8 +102,10 @@ bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const S
       e.v,
       [&](const Expr::Literal& l) {
         const Span s = l.literal.meta.span;
-        return std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && !is_unknown(s) &&
-               s.end <= source.size() && s.start < s.end && small_integer_text(source.substr(s.start, s.end - s.start));
+        if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
+        const std::string_view text = source.substr(s.start, s.end - s.start);
+        return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && small_integer_text(text)) ||
+               small_binary_number(dialect, l.literal, text);
       },
       [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(dialect, *c.data_type, source); },
       [&](const Expr::UnaryOp& u) { return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus; },

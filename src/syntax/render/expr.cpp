@@ -198,14 +198,16 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // (reads_on.h).
 bool render_right_operand(const Expr& right, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out) {
   const WrittenOperator& w = lo.w;
-  if (ctx.options.source == Dialect::Mysql) [[unlikely]] {
+  if (ctx.options.source == Dialect::Mysql && !w.cast_right) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (written) return true;
   }
   if (w.cast_right) [[unlikely]] {
     out.put("CAST(");
-    KORVEL_RENDER_TRY(render_expr(right, ctx, out));
+    bool written = false;
+    if (ctx.options.source == Dialect::Mysql) KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
+    if (!written) KORVEL_RENDER_TRY(render_expr(right, ctx, out));
     out.put(" AS ");
     KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
     return out.put(')');

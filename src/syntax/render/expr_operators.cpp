@@ -14,9 +14,9 @@
 
 namespace korvel {
 
-// An operand of arithmetic that is mysql's 0x41 is the number it spells,
-// written in decimal for another dialect (as a value, it is bytes: see
-// render_literal).
+// An operand of arithmetic that is mysql's 0x41, X'41', 0b101 or b'101' is
+// the number it spells, written in decimal for another dialect (as a value,
+// it is bytes: see render_literal).
 bool is_arithmetic(const BinaryOperator& op) {
   return match(
       op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
@@ -37,32 +37,39 @@ bool is_comparison(const BinaryOperator& op) {
       [](const BinaryOperator::IsNotDistinctFrom&) { return true; }, [](const auto&) { return false; });
 }
 
-std::optional<std::string> hex_number_operand(const Expr& e, const RenderContext& ctx) {
+std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx) {
   if (ctx.options.source != Dialect::Mysql || ctx.redacted()) return std::nullopt;
   const auto* lit = std::get_if<Expr::Literal>(&e.v);
-  if (lit == nullptr || !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return std::nullopt;
+  if (lit == nullptr) return std::nullopt;
+  const bool quoted = std::holds_alternative<LiteralKind::BitString>(lit->literal.kind.v);
+  if (!quoted && !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return std::nullopt;
   const Span s = lit->literal.meta.span;
   if (!span_is_copyable(ctx.source, s)) return std::nullopt;
-  return hex_binary_digits(Dialect::Mysql, ctx.source.substr(s.start, s.end - s.start));
+  const std::string_view text = ctx.source.substr(s.start, s.end - s.start);
+  std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, text);
+  if (!digits) return std::nullopt;
+  return HexOperand{std::move(*digits), bit_literal_text(text), quoted};
 }
 
 bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
                     bool& written) {
   written = false;
-  const std::optional<std::string> digits = hex_number_operand(e, ctx);
-  if (!digits) return true;
+  const std::optional<HexOperand> operand = hex_number_operand(e, ctx);
+  if (!operand) return true;
   const bool engine = ctx.options.dialect != Dialect::Ansi && ctx.options.dialect != Dialect::Lenient;
-  if (is_comparison(op) && engine) {
+  const std::string_view target = dialect_name(ctx.options.dialect);
+  if (is_comparison(op) && engine && (operand->bits || !operand->quoted)) {
     // mysql compares it as a number or as bytes by the other side's type,
     // which the text does not show
-    return out.fail(RenderFailure{refusal_text(Refusal::HexComparison, {dialect_name(ctx.options.dialect)}),
+    return out.fail(RenderFailure{refusal_text(operand->bits ? Refusal::BitComparison : Refusal::HexComparison, {target}),
                                   span_of(e), RENDER_FAILURE_UNSUPPORTED});
   }
   if (!is_arithmetic(op)) return true;
   written = true;
-  if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);
-  return out.fail(RenderFailure{refusal_text(Refusal::HexPastSixtyFourBits, {dialect_name(ctx.options.dialect)}),
-                                span_of(e), RENDER_FAILURE_UNSUPPORTED});
+  if (std::optional<std::string> number = hex_number_text(operand->digits)) return out.put(*number);
+  return out.fail(RenderFailure{
+      refusal_text(operand->bits ? Refusal::BitPastSixtyFourBits : Refusal::HexPastSixtyFourBits, {target}),
+      span_of(e), RENDER_FAILURE_UNSUPPORTED});
 }
 
 std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx) {

@@ -4,6 +4,7 @@
 // dialect.
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "syntax/ast/all_types.h"
@@ -84,15 +85,20 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
 // operators and shifts).
 bool is_arithmetic(const BinaryOperator& op);
 
-// The hex digits of `e` where it is mysql's 0x41 or 0b1000001 rendered for
-// another dialect.
-std::optional<std::string> hex_number_operand(const Expr& e, const RenderContext& ctx);
+// mysql's 0x41, X'41', 0b101 or b'101' as an operand, rendered for another
+// dialect: the hex digits of its bytes, and its form.
+struct HexOperand {
+  std::string digits;
+  bool bits;    // a bit literal (0b101, b'101'), else a hexadecimal one
+  bool quoted;  // X'41', b'101'
+};
+std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx);
 
-// Where `e` is mysql's 0x41 as an operand of `op`: writes it as the number
-// it spells for arithmetic (false, with a failure, past 64 bits), refuses it
-// beside a comparison, whose other side's type decides its meaning in
-// mysql, and writes nothing for any other operator. `written` says whether
-// it wrote the operand.
+// Where `e` is such an operand of `op`: writes it as the number it spells
+// for arithmetic (false, with a failure, past 64 bits), refuses it beside a
+// comparison, whose other side's type decides its meaning in mysql (but
+// X'41', written as it stands there), and writes nothing for any other
+// operator. `written` says whether it wrote the operand.
 bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
                     bool& written);
 // Whether `op` compares its operands (=, <>, <, <=, >, >=, IS [NOT] DISTINCT FROM).

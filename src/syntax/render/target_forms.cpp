@@ -365,22 +365,18 @@ std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool as
   return meant;
 }
 
-std::optional<std::string> hex_binary_digits(Dialect source, std::string_view text) {
-  if (source != Dialect::Mysql || text.size() < 3 || text[0] != '0') return std::nullopt;
-  const std::string_view digits = text.substr(2);
-  if (text[1] == 'x' || text[1] == 'X') {
-    std::string hex(digits.size() % 2, '0');
-    return hex.append(digits);
-  }
-  if (text[1] != 'b' && text[1] != 'B') return std::nullopt;
-  // the bits in whole bytes, the first filled with zeros; four to a digit
-  const size_t width = (digits.size() + 7) / 8 * 8;
+namespace {
+
+// The bits of `bits` in whole bytes, the first filled with zeros, four to a
+// hex digit; nothing where a character is no bit.
+std::optional<std::string> bits_in_bytes(std::string_view bits) {
+  const size_t width = (bits.size() + 7) / 8 * 8;
+  const size_t pad = width - bits.size();
   std::string hex;
   hex.reserve(width / 4);
   unsigned nibble = 0;
   for (size_t i = 0; i < width; ++i) {
-    const size_t pad = width - digits.size();
-    const char bit = i < pad ? '0' : digits[i - pad];
+    const char bit = i < pad ? '0' : bits[i - pad];
     if (bit != '0' && bit != '1') return std::nullopt;
     nibble = nibble * 2 + static_cast<unsigned>(bit - '0');
     if (i % 4 == 3) {
@@ -389,6 +385,32 @@ std::optional<std::string> hex_binary_digits(Dialect source, std::string_view te
     }
   }
   return hex;
+}
+
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
+
+std::optional<std::string> hex_binary_digits(Dialect source, std::string_view text) {
+  if (source != Dialect::Mysql || text.size() < 3) return std::nullopt;
+  if (text[1] == '\'') {
+    // X'41', b'101': one quoted run and nothing after it (not `X'41' 'a'`)
+    if (text.back() != '\'') return std::nullopt;
+    const std::string_view digits = text.substr(2, text.size() - 3);
+    if (text[0] == 'b' || text[0] == 'B') return bits_in_bytes(digits);
+    if ((text[0] != 'x' && text[0] != 'X') || digits.size() % 2 != 0) return std::nullopt;
+    for (char c : digits)
+      if (!is_hex_digit(c)) return std::nullopt;
+    return std::string(digits);
+  }
+  if (text[0] != '0') return std::nullopt;
+  const std::string_view digits = text.substr(2);
+  if (text[1] == 'x' || text[1] == 'X') {
+    std::string hex(digits.size() % 2, '0');
+    return hex.append(digits);
+  }
+  if (text[1] != 'b' && text[1] != 'B') return std::nullopt;
+  return bits_in_bytes(digits);
 }
 
 namespace {

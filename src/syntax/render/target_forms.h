@@ -371,14 +371,20 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
 // read in `source` and written for `target`; nothing to write.
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
 
-// mysql's hexadecimal literal 0x41 and bit literal 0b1000001 are a binary
-// string, and the number they spell where arithmetic takes them; other
-// dialects read them as numbers (postgres, sqlite) or not at all (duckdb's
-// engine reads `0 AS x41`). The hex digits of its bytes, an even count
-// (0x141 is the bytes 01 41, 0b101 the byte 05: mysql fills the first byte
-// with zeros), for a literal `text` read in `source`; nothing for any other
-// literal.
+// mysql's hexadecimal literals 0x41 and X'41' and bit literals 0b1000001
+// and b'1000001' are a binary string, and the number they spell where
+// arithmetic takes them; other dialects read 0x41 as a number (postgres,
+// sqlite) or not at all (duckdb's engine reads `0 AS x41`), and b'101' as a
+// bit string (postgres, duckdb). The hex digits of its bytes, an even count
+// (0x141 is the bytes 01 41, 0b101 and b'101' the byte 05: mysql fills the
+// first byte with zeros), for a literal `text` read in `source`; nothing for
+// any other literal (mysql reads no X'141').
 std::optional<std::string> hex_binary_digits(Dialect source, std::string_view text);
+// Whether such a literal's `text` is a bit literal (0b101, b'101'), not a
+// hexadecimal one.
+inline bool bit_literal_text(std::string_view text) {
+  return text.size() >= 2 && (text[0] == 'b' || text[0] == 'B' || text[1] == 'b' || text[1] == 'B');
+}
 // sqlite's, postgres's, bigquery's and clickhouse's 0x41 is the integer 65
 // (their numeric-literal pages); duckdb's engine reads `0x41` as 0 with the
 // alias x41, mysql's as bytes, and the grammars here of bigquery, clickhouse

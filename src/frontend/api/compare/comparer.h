@@ -188,8 +188,10 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Str>) {
       return a.view() == b.view();
     } else if constexpr (std::is_same_v<T, Literal>) {
-      if (a.kind.v.index() != b.kind.v.index())
-        return same_hex_bytes(a, b) || differs(a.meta.span, b.meta.span, "Expr::Literal");
+      // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41'
+      // and 65 (two kinds): the same bytes or number (compare/names.cpp)
+      if (a_.dialect == Dialect::Mysql && same_hex_bytes(a, b)) [[unlikely]] return true;
+      if (a.kind.v.index() != b.kind.v.index()) return differs(a.meta.span, b.meta.span, "Expr::Literal");
       if (std::holds_alternative<LiteralKind::Interval>(a.kind.v) && same_interval_in_words(a, b)) return true;
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
@@ -440,7 +442,8 @@ class Comparer {
   // characters it stands for on each side, an identifier's quote as
   // delimited or not.
   bool same_literal_text(const Literal& a, const Literal& b) const;
-  // mysql's 0x41 as bytes and the target's X'41'.
+  // mysql's 0x41, X'41', 0b101 or b'101' and the target's X'41' of the same
+  // bytes, or the integer it spells.
   bool same_hex_bytes(const Literal& a, const Literal& b) const;
   bool same_ident(const Ident& a, const Ident& b) const;
   // A name of `a`'s that its dialect reads as a path of names (bigquery's

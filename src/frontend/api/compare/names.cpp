@@ -52,13 +52,19 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
 
 bool Comparer::same_hex_bytes(const Literal& a, const Literal& b) const {
   if (a_.dialect != Dialect::Mysql || !b_.dialect || *b_.dialect == Dialect::Mysql) return false;
-  const auto* bits = std::get_if<LiteralKind::BitString>(&b.kind.v);
-  if (!std::holds_alternative<LiteralKind::Integer>(a.kind.v) || bits == nullptr || bits->radix != BitStringRadix::Hex ||
-      !target_reads(Spelling::HexString, *b_.dialect))
+  if (!std::holds_alternative<LiteralKind::Integer>(a.kind.v) && !std::holds_alternative<LiteralKind::BitString>(a.kind.v))
     return false;
   const std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, slice(a_.source, a.meta.span));
-  const std::string_view tb = slice(b_.source, b.meta.span);  // X'0141'
-  if (!digits || tb.size() < 3 || tb[1] != '\'' || tb.back() != '\'') return false;
+  if (!digits) return false;
+  const std::string_view tb = slice(b_.source, b.meta.span);  // X'0141', or 321 where arithmetic took it
+  if (std::holds_alternative<LiteralKind::Integer>(b.kind.v)) {
+    const std::optional<std::string> number = hex_number_text(*digits);
+    return number && tb == *number;
+  }
+  const auto* bits = std::get_if<LiteralKind::BitString>(&b.kind.v);
+  if (bits == nullptr || bits->radix != BitStringRadix::Hex || !target_reads(Spelling::HexString, *b_.dialect))
+    return false;
+  if (tb.size() < 3 || tb[1] != '\'' || tb.back() != '\'') return false;
   return ascii_iequals(tb.substr(2, tb.size() - 3), *digits);
 }
 
