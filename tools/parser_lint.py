@@ -6,6 +6,10 @@ reading of the kept-readings side table (`kept_readings()`), which only `Trial` 
 the vocabulary is matched as a `SpelledWord` (whose constructor refuses a vocabulary word at compile time), never by
 comparing a token's text with a string literal (`ascii_iequals(text, "word")`).
 
+A statement routine (`Result<Statement> parse_x(...)`, declared in a header of parser/) is named somewhere besides
+its declaration and definition: by a rule row, a grammar table or a routine that calls it. One named nowhere is a
+statement no input reaches, most often a rule row left out of its dialect's list (dialects/<dialect>/rule_lists.h).
+
     python tools/parser_lint.py        every site: file:line what
 """
 
@@ -47,9 +51,38 @@ def sites(files=None) -> list[str]:
     return out
 
 
+STATEMENT_ROUTINE = re.compile(r"^(?:inline |static )?Result<Statement> (\w+)\(", re.M)
+
+
+def is_head(text: str, at: int) -> bool:
+    """Whether the name at `at` is the one a declaration or definition of a statement routine introduces."""
+    head = STATEMENT_ROUTINE.match(text, text.rfind("\n", 0, at) + 1)
+    return head is not None and head.start(1) == at
+
+
+def unreached_statement_routines(files=None) -> list[str]:
+    """Every statement routine a parser header declares that no source names but where it is declared or
+    defined: `path:line: what`."""
+    files = files if files is not None else sorted(p for p in PARSER.rglob("*") if p.suffix in (".cpp", ".h"))
+    texts = {path: strip_comments(path.read_text(encoding="utf-8")) for path in files}
+    declared = {}
+    for path, text in texts.items():
+        if path.suffix == ".h":
+            for m in STATEMENT_ROUTINE.finditer(text):
+                declared.setdefault(m.group(1), (path, text.count("\n", 0, m.start()) + 1))
+    out = []
+    for name, (path, line) in sorted(declared.items(), key=lambda item: (str(item[1][0]), item[1][1])):
+        uses = (m for text in texts.values() for m in re.finditer(rf"\b{name}\b", text)
+                if not is_head(text, m.start()))
+        if next(uses, None) is None:
+            where = path.relative_to(ROOT) if ROOT in path.parents else path.name
+            out.append(f"{where}:{line}: `{name}` is named by no rule row, table or routine")
+    return out
+
+
 def main() -> int:
-    found = sites()
-    print("\n".join(found) or "no site bypasses the engine")
+    found = sites() + unreached_statement_routines()
+    print("\n".join(found) or "no site bypasses the engine, and every statement routine is reached")
     return 1 if found else 0
 
 

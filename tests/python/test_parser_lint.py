@@ -1,5 +1,6 @@
 """Every routine outside the parser's engine reads ahead through a `LookAhead` or a `Trial` and matches a word
-outside the vocabulary as a `SpelledWord` (tools/parser_lint.py reads the sources)."""
+outside the vocabulary as a `SpelledWord`, and every statement routine is named by a rule row, a table or a
+routine (tools/parser_lint.py reads the sources)."""
 
 import pytest
 
@@ -36,3 +37,26 @@ def test_the_engine_apis_pass(tmp_path, line):
     source = tmp_path / "scratch.cpp"
     source.write_text(f"void f() {{\n{line}\n}}\n")
     assert lint.sites([source]) == []
+
+
+def test_every_statement_routine_is_reached():
+    assert lint.unreached_statement_routines() == []
+
+
+@pytest.mark.parametrize(
+    "rows, unreached",
+    [
+        # the routine's row left out of the dialect's list: no input reaches the statement
+        ("", ["scratch.h:2: `parse_ping` is named by no rule row, table or routine"]),
+        ('inline constexpr auto ROWS = part({{"ping", nullptr, &parse_ping}});\n', []),
+        # called from another routine's one-line body
+        ("Result<Statement> parse_pings(Parser& p) { return parse_ping(p); }\n", []),
+    ],
+)
+def test_a_statement_routine_no_row_names_is_found(tmp_path, rows, unreached):
+    header = tmp_path / "scratch.h"
+    header.write_text("// Result<Statement> parse_gone(Parser& p); in a comment declares nothing\n"
+                      "Result<Statement> parse_ping(Parser& p);\n")
+    source = tmp_path / "scratch.cpp"
+    source.write_text("Result<Statement> parse_ping(Parser& p) { return finish(p); }\n" + rows)
+    assert lint.unreached_statement_routines([header, source]) == unreached

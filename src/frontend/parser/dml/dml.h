@@ -105,7 +105,6 @@ struct ShortUpdateForms {
   AssignmentFn assignment;
   DmlSelectionFn selection;
 };
-Result<Statement> parse_update_short(Parser& p, Span start, std::optional<With> with, const ShortUpdateForms& forms);
 Result<Statement> finish_update(Parser& p, Span start, Update update);
 // UPDATE [OR action] target SET assignments [FROM items], on UPDATE;
 // `or_action` says whether the grammar has the OR action.
@@ -114,8 +113,6 @@ Result<Update> parse_update_head(Parser& p, std::optional<With> with, bool or_ac
 // DELETE FROM target [USING items], on DELETE.
 Result<Delete> parse_delete_head(Parser& p, std::optional<With> with, DmlTargetFn target);
 Result<Statement> parse_delete_lenient(Parser& p, Span start, std::optional<With> with);
-// duckdb and postgres: no ORDER BY or LIMIT.
-Result<Statement> parse_delete_short(Parser& p, Span start, std::optional<With> with);
 Result<Statement> parse_delete_standard(Parser& p, Span start, std::optional<With> with);
 Result<Statement> finish_delete(Parser& p, Span start, Delete del);
 

@@ -58,10 +58,6 @@ Result<Statement> parse_update_lenient(Parser& p, Span start, std::optional<With
   return finish_update(p, start, std::move(update));
 }
 
-Result<Statement> parse_update_short(Parser& p, Span start, std::optional<With> with, const ShortUpdateForms& forms) {
-  return parse_update_short_with(p, start, std::move(with), forms, parse_returning);
-}
-
 Result<Statement> parse_update_short_with(Parser& p, Span start, std::optional<With> with,
                                           const ShortUpdateForms& forms, ReturningFn returning) {
   Update update = TRY(parse_update_head(p, std::move(with), true, forms.target, forms.assignment));
@@ -85,10 +81,6 @@ Result<Statement> parse_delete_lenient(Parser& p, Span start, std::optional<With
   del.limit = std::move(tail.limit);
   del.returning = TRY(parse_returning(p));
   return finish_delete(p, start, std::move(del));
-}
-
-Result<Statement> parse_delete_short(Parser& p, Span start, std::optional<With> with) {
-  return parse_delete_short_with(p, start, std::move(with), parse_returning);
 }
 
 Result<Statement> parse_delete_short_with(Parser& p, Span start, std::optional<With> with, ReturningFn returning) {

@@ -1,6 +1,7 @@
 // The duckdb rule lists, in the order its dispatchers try them, here so that
 // its table's compile checks them (statement/rule_check.h).
 #pragma once
+#include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel {

@@ -2,6 +2,7 @@
 // its table's compile checks them (statement/rule_check.h).
 #pragma once
 #include "frontend/parser/ddl/objects.h"
+#include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/rule_rows.h"

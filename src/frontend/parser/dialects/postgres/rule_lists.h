@@ -1,6 +1,7 @@
 // The postgres rule lists, in the order its dispatchers try them (its
 // table's compile checks them: statement/rule_check.h).
 #pragma once
+#include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel::rule_rows {

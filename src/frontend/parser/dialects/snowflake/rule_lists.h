@@ -1,6 +1,7 @@
 // The snowflake rule lists: those of the ANSI-like dialects with COPY INTO
 // (its table's compile checks them: statement/rule_check.h).
 #pragma once
+#include "frontend/parser/dialects/snowflake/snowflake.h"
 #include "frontend/parser/statement/rule_rows.h"
 
 namespace korvel::rule_rows {
