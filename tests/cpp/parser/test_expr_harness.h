@@ -53,8 +53,9 @@ inline std::string squeeze_meta(const std::string& json) {
   return out;
 }
 
-// The squeezed JSON of the expression, its symbols by text; when tokens remain after it, " rest@N"
-// with the offset of the first one; or "error: <message> [code]".
+// The squeezed JSON of the expression, its symbols by text; when tokens
+// remain after it, " rest@N" with the offset of the first one; or
+// "error: <message> [code]".
 inline std::string run(std::string_view sql, const Options& o = {}) {
   Arena arena(256);
   Parser p(sql, o.dialect, grammar_of(o.dialect), arena, o.recursion_limit, false, false, o.decimal);
