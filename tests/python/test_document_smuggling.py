@@ -55,7 +55,7 @@ def test_unquoted_names_must_read_back_as_one_name(text, rendered):
         return
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(document)
-    assert str(info.value) == name_message(895)
+    assert str(info.value) == name_message(own_sym(0))
 
 
 def test_a_quoted_name_may_hold_any_text():
@@ -163,4 +163,4 @@ def test_hosts_may_hold_other_text(place, accepted):
         return
     with pytest.raises(korvel.SerializationError) as info:
         korvel.render_document(document)
-    assert str(info.value) == name_message(896)
+    assert str(info.value) == name_message(own_sym(1))

@@ -19,6 +19,8 @@
 #include "syntax/vocab/lex_error.h"
 #include "syntax/vocab/symbols.h"
 
+#include "symbol_texts.h"
+
 namespace korvel {
 namespace {
 
@@ -257,6 +259,25 @@ TEST(Symbols, ResolverLookupAndResolve) {
   EXPECT_EQ(fault_message([&] { r.resolve(897); }), "unknown symbol 897");
   EXPECT_EQ(resolve_symbol_text(r, true, 897), "<unresolved>");
   EXPECT_EQ(resolve_symbol_text(r, false, 895), "x");
+}
+
+// The tests' comparison of written trees by symbol text.
+TEST(Symbols, TestTreesNameTheirSymbolsByText) {
+  SymbolTable table = {"x", "a\"b", "select"};
+  SymbolResolver r(table);
+  const std::string t = std::to_string(keyword_symbol(KW_T));
+  auto own = [](uint32_t k) { return std::to_string(DYNAMIC_SYMBOL_BASE + k); };
+  EXPECT_EQ(test::symbol_texts(R"({"name":[{"sym":)" + t + R"(,"quote":"None"},{"sym":)" + own(0) + "}]}", r),
+            R"({"name":[{"sym":"t","quote":"None"},{"sym":"x"}]})");
+  // every member that holds a symbol; a text is escaped as a JSON string
+  EXPECT_EQ(test::symbol_texts(R"({"op":)" + own(1) + R"(,"key":)" + t + R"(,"text":)" + t + R"(,"name":null})", r),
+            R"({"op":"a\"b","key":"t","text":"t","name":null})");
+  // numbers inside strings, other members' numbers and other values stay
+  const std::string untouched = R"({"s":"\"sym\":5","node_id":5,"op":"Plus","sym":"x"})";
+  EXPECT_EQ(test::symbol_texts(untouched, r), untouched);
+  // an own symbol spelling a vocabulary word, and numbers without a text
+  EXPECT_EQ(test::symbol_texts(R"([{"sym":)" + own(2) + R"(},{"sym":0},{"sym":)" + own(3) + "}]", r),
+            R"([{"sym":"own:select"},{"sym":"?0"},{"sym":"?)" + own(3) + R"("}])");
 }
 
 TEST(Errors, MessagesAndCodes) {

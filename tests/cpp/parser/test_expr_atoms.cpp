@@ -36,15 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"?32767",
              R"(error: expected a numbered parameter index between ?1 and ?32766, found ?32767 at bytes 0..6 [syntax])"},
         Case{":name",
-             R"({"Parameter":{"kind":{"Named":{"name":462,"sigil":"Colon"}},"@":"0-5#1"}})"},
+             R"({"Parameter":{"kind":{"Named":{"name":"name","sigil":"Colon"}},"@":"0-5#1"}})"},
         Case{"@name",
-             R"({"Parameter":{"kind":{"Named":{"name":462,"sigil":"At"}},"@":"0-5#1"}})"},
+             R"({"Parameter":{"kind":{"Named":{"name":"name","sigil":"At"}},"@":"0-5#1"}})"},
         Case{"@@x",
-             R"({"SessionVariable":{"kind":"System","name":895,"@":"0-3#1"}})"},
+             R"({"SessionVariable":{"kind":"System","name":"x","@":"0-3#1"}})"},
         Case{"@@GLOBAL.x",
-             R"({"SessionVariable":{"kind":"SystemGlobal","name":895,"@":"0-10#1"}})"},
+             R"({"SessionVariable":{"kind":"SystemGlobal","name":"x","@":"0-10#1"}})"},
         Case{"@@session.x",
-             R"({"SessionVariable":{"kind":"SystemSession","name":895,"@":"0-11#1"}})"},
+             R"({"SessionVariable":{"kind":"SystemSession","name":"x","@":"0-11#1"}})"},
         Case{"@@local.x",
              R"(error: expected a `global` or `session` system-variable scope, found @@local.x at bytes 0..9 [syntax])"},
         Case{"0x1F",
@@ -82,35 +82,35 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"U&'\\D800'",
              R"(error: expected a well-formed SQL token, found invalid escape sequence in string literal at bytes 0..9 [invalid_escape_sequence])"},
         Case{"a.b.c",
-             R"({"Column":{"name":[{"sym":1,"quote":"None","@":"0-1#1"},{"sym":895,"quote":"None","@":"2-3#2"},{"sym":61,"quote":"None","@":"4-5#3"}],"@":"0-5#4"}})"},
+             R"({"Column":{"name":[{"sym":"a","quote":"None","@":"0-1#1"},{"sym":"b","quote":"None","@":"2-3#2"},{"sym":"c","quote":"None","@":"4-5#3"}],"@":"0-5#4"}})"},
         Case{"TRUE",
              R"({"Literal":{"literal":{"kind":{"Boolean":true},"@":"0-4#1"},"@":"0-4#2"}})"},
         Case{"NULL",
              R"({"Literal":{"literal":{"kind":"Null","@":"0-4#1"},"@":"0-4#2"}})"},
         Case{"(a)",
-             R"({"Column":{"name":[{"sym":1,"quote":"None","@":"1-2#1"}],"@":"1-2#2"}})"},
+             R"({"Column":{"name":[{"sym":"a","quote":"None","@":"1-2#1"}],"@":"1-2#2"}})"},
         Case{"((a))",
-             R"({"Column":{"name":[{"sym":1,"quote":"None","@":"2-3#1"}],"@":"2-3#2"}})"},
+             R"({"Column":{"name":[{"sym":"a","quote":"None","@":"2-3#1"}],"@":"2-3#2"}})"},
         Case{"(a, 1)",
-             R"({"Row":{"row":{"fields":[{"Column":{"name":[{"sym":1,"quote":"None","@":"1-2#1"}],"@":"1-2#2"}},{"Literal":{"literal":{"kind":"Integer","@":"4-5#3"},"@":"4-5#4"}}],"explicit":false,"@":"0-6#5"},"@":"0-6#6"}})"},
+             R"({"Row":{"row":{"fields":[{"Column":{"name":[{"sym":"a","quote":"None","@":"1-2#1"}],"@":"1-2#2"}},{"Literal":{"literal":{"kind":"Integer","@":"4-5#3"},"@":"4-5#4"}}],"explicit":false,"@":"0-6#5"},"@":"0-6#6"}})"},
         Case{"ROW()",
              R"({"Row":{"row":{"fields":[],"explicit":true,"@":"0-5#1"},"@":"0-5#2"}})"},
         Case{"ROW(1, 2)",
              R"({"Row":{"row":{"fields":[{"Literal":{"literal":{"kind":"Integer","@":"4-5#1"},"@":"4-5#2"}},{"Literal":{"literal":{"kind":"Integer","@":"7-8#3"},"@":"7-8#4"}}],"explicit":true,"@":"0-9#5"},"@":"0-9#6"}})"},
         Case{"ROW",
-             R"({"Column":{"name":[{"sym":895,"quote":"None","@":"0-3#1"}],"@":"0-3#2"}})"},
+             R"({"Column":{"name":[{"sym":"ROW","quote":"None","@":"0-3#1"}],"@":"0-3#2"}})"},
         Case{"lambda x, y: x + y",
-             R"({"Lambda":{"lambda":{"params":[{"sym":895,"quote":"None","@":"7-8#1"},{"sym":896,"quote":"None","@":"10-11#2"}],"spelling":"Keyword","body":{"BinaryOp":{"left":{"Column":{"name":[{"sym":895,"quote":"None","@":"13-14#3"}],"@":"13-14#4"}},"op":"Plus","right":{"Column":{"name":[{"sym":896,"quote":"None","@":"17-18#5"}],"@":"17-18#6"}},"@":"13-18#7"}},"@":"0-18#8"},"@":"0-18#9"}})"},
+             R"({"Lambda":{"lambda":{"params":[{"sym":"x","quote":"None","@":"7-8#1"},{"sym":"y","quote":"None","@":"10-11#2"}],"spelling":"Keyword","body":{"BinaryOp":{"left":{"Column":{"name":[{"sym":"x","quote":"None","@":"13-14#3"}],"@":"13-14#4"}},"op":"Plus","right":{"Column":{"name":[{"sym":"y","quote":"None","@":"17-18#5"}],"@":"17-18#6"}},"@":"13-18#7"}},"@":"0-18#8"},"@":"0-18#9"}})"},
         Case{"STRUCT(1 AS a, 'x')",
-             R"({"StructConstructor":{"constructor":{"fields":[],"args":[{"value":{"Literal":{"literal":{"kind":"Integer","@":"7-8#1"},"@":"7-8#2"}},"alias":{"sym":1,"quote":"None","@":"12-13#3"},"@":"7-13#4"},{"value":{"Literal":{"literal":{"kind":"String","@":"15-18#5"},"@":"15-18#6"}},"alias":null,"@":"15-18#7"}],"@":"0-19#8"},"@":"0-19#9"}})"},
+             R"({"StructConstructor":{"constructor":{"fields":[],"args":[{"value":{"Literal":{"literal":{"kind":"Integer","@":"7-8#1"},"@":"7-8#2"}},"alias":{"sym":"a","quote":"None","@":"12-13#3"},"@":"7-13#4"},{"value":{"Literal":{"literal":{"kind":"String","@":"15-18#5"},"@":"15-18#6"}},"alias":null,"@":"15-18#7"}],"@":"0-19#8"},"@":"0-19#9"}})"},
         Case{"STRUCT()",
              R"({"StructConstructor":{"constructor":{"fields":[],"args":[],"@":"0-8#1"},"@":"0-8#2"}})"},
         // A typed field: the field's name and type ids come before the argument's.
         Case{"STRUCT<a INT>(1)",
-             R"({"StructConstructor":{"constructor":{"fields":[{"name":{"sym":1,"quote":"None","@":"7-8#1"},"ty":{"Integer":{"spelling":"Int","display_width":null,"@":"9-12#2"}},"@":"7-12#3"}],"args":[{"value":{"Literal":{"literal":{"kind":"Integer","@":"14-15#4"},"@":"14-15#5"}},"alias":null,"@":"14-15#6"}],"@":"0-16#7"},"@":"0-16#8"}})"},
+             R"({"StructConstructor":{"constructor":{"fields":[{"name":{"sym":"a","quote":"None","@":"7-8#1"},"ty":{"Integer":{"spelling":"Int","display_width":null,"@":"9-12#2"}},"@":"7-12#3"}],"args":[{"value":{"Literal":{"literal":{"kind":"Integer","@":"14-15#4"},"@":"14-15#5"}},"alias":null,"@":"14-15#6"}],"@":"0-16#7"},"@":"0-16#8"}})"},
         // A typed string literal: the data type's ids, the literal's two, then the Cast.
         Case{"mytype 'x'",
-             R"({"Cast":{"expr":{"Literal":{"literal":{"kind":"String","@":"7-10#3"},"@":"7-10#4"}},"data_type":{"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-6#1"}],"modifiers":[],"@":"0-6#2"}},"syntax":"PrefixTyped","try_cast":false,"@":"0-10#5"}})"}));
+             R"({"Cast":{"expr":{"Literal":{"literal":{"kind":"String","@":"7-10#3"},"@":"7-10#4"}},"data_type":{"UserDefined":{"name":[{"sym":"mytype","quote":"None","@":"0-6#1"}],"modifiers":[],"@":"0-6#2"}},"syntax":"PrefixTyped","try_cast":false,"@":"0-10#5"}})"}));
 
 class LenientAtomShape : public ::testing::TestWithParam<Case> {};
 TEST_P(LenientAtomShape, ReadsAsExpected) { EXPECT_EQ(shape(GetParam().sql), GetParam().expected) << GetParam().sql; }
@@ -181,7 +181,7 @@ std::string with_parser(Dialect d, std::string_view sql, F&& f) {
   if (!r) return "error: " + r.error().message();
   JsonOut out;
   write_json(out, *r);
-  return squeeze_meta(out.take());
+  return squeeze_meta(test::symbol_texts(out.take(), p.interner().resolver()));
 }
 
 TEST(ExprAtoms, PositionalColumns) {

@@ -9,6 +9,7 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/grammar/grammar.h"
+#include "symbol_texts.h"
 #include "syntax/json/writer.h"
 
 namespace korvel::expr_test {
@@ -52,8 +53,9 @@ inline std::string squeeze_meta(const std::string& json) {
   return out;
 }
 
-// The squeezed JSON of the expression; when tokens remain after it, " rest@N"
-// with the offset of the first one; or "error: <message> [code]".
+// The squeezed JSON of the expression, its symbols by text; when tokens
+// remain after it, " rest@N" with the offset of the first one; or
+// "error: <message> [code]".
 inline std::string run(std::string_view sql, const Options& o = {}) {
   Arena arena(256);
   Parser p(sql, o.dialect, grammar_of(o.dialect), arena, o.recursion_limit, false, false, o.decimal);
@@ -67,7 +69,7 @@ inline std::string run(std::string_view sql, const Options& o = {}) {
   if (!r) return "error: " + r.error().message() + " [" + std::string(r.error().code()) + "]";
   JsonOut out;
   if (!write_json(out, *r)) return "write error: " + std::string(out.error()->message);
-  std::string s = squeeze_meta(out.take());
+  std::string s = squeeze_meta(test::symbol_texts(out.take(), p.interner().resolver()));
   Result<Token> next = p.peek();
   if (next && !next->is_end()) s += " rest@" + std::to_string(next->span.start);
   return s;

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Expr, LenientJson,
     ::testing::Values(
         Case{"a + 1",
-             R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":1,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},"op":"Plus",)"
+             R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":"a","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},"op":"Plus",)"
              R"("right":{"Literal":{"literal":{"kind":"Integer","@":"4-5#3"},"@":"4-5#4"}},"@":"0-5#5"}})"},
         Case{"-1", R"({"UnaryOp":{"op":"Minus","expr":{"Literal":{"literal":{"kind":"Integer","@":"1-2#1"},"@":"1-2#2"}},"@":"0-2#3"}})"},
         Case{"1 <> 2",
@@ -78,22 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
              R"("op":{"Eq":"Double"},"right":{"Literal":{"literal":{"kind":"Integer","@":"5-6#3"},"@":"5-6#4"}},"@":"0-6#5"}})"},
         // The trial after `||` parses `- b` (ids 3..5) and throws it away.
         Case{"a || - b",
-             R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":1,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},"op":"StringConcat",)"
-             R"("right":{"UnaryOp":{"op":"Minus","expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"7-8#6"}],"@":"7-8#7"}},)"
+             R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":"a","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},"op":"StringConcat",)"
+             R"("right":{"UnaryOp":{"op":"Minus","expr":{"Column":{"name":[{"sym":"b","quote":"None","@":"7-8#6"}],"@":"7-8#7"}},)"
              R"("@":"5-8#8"}},"@":"0-8#9"}})"},
         Case{"x NOT IN t",
-             R"({"InExpr":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
-             R"("rhs":{"Column":{"name":[{"sym":758,"quote":"None","@":"9-10#3"}],"@":"9-10#4"}},"negated":true,"@":"0-10#5"}})"},
+             R"({"InExpr":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"("rhs":{"Column":{"name":[{"sym":"t","quote":"None","@":"9-10#3"}],"@":"9-10#4"}},"negated":true,"@":"0-10#5"}})"},
         Case{"1 !", R"({"PostfixOperator":{"postfix_operator":{"operand":{"Literal":{"literal":{"kind":"Integer","@":"0-1#1"},)"
-                    R"("@":"0-1#2"}},"op":895,"@":"0-3#3"},"@":"0-3#4"}})"},
+                    R"("@":"0-1#2"}},"op":"!","@":"0-3#3"},"@":"0-3#4"}})"},
         Case{"x OPERATOR(s.+) y",
-             R"({"NamedOperator":{"named_operator":{"left":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
-             R"("schema":[{"sym":896,"quote":"None","@":"11-12#3"}],"op":897,)"
-             R"("right":{"Column":{"name":[{"sym":898,"quote":"None","@":"16-17#4"}],"@":"16-17#5"}},"spelling":"OperatorKeyword",)"
+             R"({"NamedOperator":{"named_operator":{"left":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"("schema":[{"sym":"s","quote":"None","@":"11-12#3"}],"op":"+",)"
+             R"("right":{"Column":{"name":[{"sym":"y","quote":"None","@":"16-17#4"}],"@":"16-17#5"}},"spelling":"OperatorKeyword",)"
              R"("@":"0-17#6"},"@":"0-17#7"}})"},
         Case{"1 = ANY (b)",
              R"({"QuantifiedList":{"left":{"Literal":{"literal":{"kind":"Integer","@":"0-1#1"},"@":"0-1#2"}},"op":{"Eq":"Single"},)"
-             R"("quantifier":"Any","array":{"Column":{"name":[{"sym":895,"quote":"None","@":"9-10#3"}],"@":"9-10#4"}},"@":"0-10#5"}})"},
+             R"("quantifier":"Any","array":{"Column":{"name":[{"sym":"b","quote":"None","@":"9-10#3"}],"@":"9-10#4"}},"@":"0-10#5"}})"},
         Case{"1 + ALL ((2))",
              R"({"QuantifiedList":{"left":{"Literal":{"literal":{"kind":"Integer","@":"0-1#1"},"@":"0-1#2"}},"op":"Plus",)"
              R"("quantifier":"All","array":{"Literal":{"literal":{"kind":"Integer","@":"10-11#3"},"@":"10-11#4"}},"@":"0-11#5"}})"}));

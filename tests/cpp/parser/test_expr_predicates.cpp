@@ -17,49 +17,49 @@ TEST_P(LenientPredicateJson, WritesExactTree) { EXPECT_EQ(run(GetParam().sql), G
 INSTANTIATE_TEST_SUITE_P(
     Expr, LenientPredicateJson,
     ::testing::Values(
-        Case{"x IS NOT NULL", R"({"IsNull":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+        Case{"x IS NOT NULL", R"({"IsNull":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
                               R"("negated":true,"spelling":"Is","@":"0-13#3"}})"},
-        Case{"x NOT NULL", R"({"IsNull":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+        Case{"x NOT NULL", R"({"IsNull":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
                            R"("negated":true,"spelling":"PostfixNotNull","@":"0-10#3"}})"},
-        Case{"x NOTNULL", R"({"IsNull":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+        Case{"x NOTNULL", R"({"IsNull":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
                           R"("negated":true,"spelling":"Postfix","@":"0-9#3"}})"},
-        Case{"x ISNULL", R"({"IsNull":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+        Case{"x ISNULL", R"({"IsNull":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
                          R"("negated":false,"spelling":"Postfix","@":"0-8#3"}})"},
-        Case{"x IS NOT TRUE", R"({"IsTruth":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+        Case{"x IS NOT TRUE", R"({"IsTruth":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
                               R"("value":"True","negated":true,"@":"0-13#3"}})"},
         Case{"x IS NFKC NORMALIZED",
-             R"({"IsNormalized":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"({"IsNormalized":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
              R"("form":"Nfkc","negated":false,"@":"0-20#3"}})"},
         Case{"x IS NOT NORMALIZED",
-             R"({"IsNormalized":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"({"IsNormalized":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
              R"("form":null,"negated":true,"@":"0-19#3"}})"},
-        Case{"x IS 1", R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+        Case{"x IS 1", R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
                        R"("op":{"IsNotDistinctFrom":"Is"},"right":{"Literal":{"literal":{"kind":"Integer","@":"5-6#3"},"@":"5-6#4"}},"@":"0-6#5"}})"},
-        Case{"x IS NOT 1", R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+        Case{"x IS NOT 1", R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
                            R"("op":{"IsDistinctFrom":"Is"},"right":{"Literal":{"literal":{"kind":"Integer","@":"9-10#3"},"@":"9-10#4"}},"@":"0-10#5"}})"},
         Case{"x IS DISTINCT FROM 1",
-             R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"({"BinaryOp":{"left":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
              R"("op":{"IsDistinctFrom":"Keyword"},"right":{"Literal":{"literal":{"kind":"Integer","@":"19-20#3"},"@":"19-20#4"}},"@":"0-20#5"}})"},
         Case{"x NOT BETWEEN SYMMETRIC 1 AND 2",
-             R"({"Between":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"({"Between":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
              R"("low":{"Literal":{"literal":{"kind":"Integer","@":"24-25#3"},"@":"24-25#4"}},)"
              R"("high":{"Literal":{"literal":{"kind":"Integer","@":"30-31#5"},"@":"30-31#6"}},"negated":true,"symmetric":true,"@":"0-31#7"}})"},
         Case{"x LIKE 'a' ESCAPE '!'",
-             R"({"Like":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"({"Like":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
              R"("pattern":{"Literal":{"literal":{"kind":"String","@":"7-10#3"},"@":"7-10#4"}},)"
              R"("escape":{"Literal":{"literal":{"kind":"String","@":"18-21#5"},"@":"18-21#6"}},"negated":false,"spelling":"Like","@":"0-21#7"}})"},
         Case{"x SIMILAR TO 'a'",
-             R"({"Like":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"({"Like":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
              R"("pattern":{"Literal":{"literal":{"kind":"String","@":"13-16#3"},"@":"13-16#4"}},)"
              R"("escape":null,"negated":false,"spelling":"SimilarTo","@":"0-16#5"}})"},
         Case{"x NOT ILIKE ANY (1)",
-             R"({"QuantifiedLike":{"left":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"({"QuantifiedLike":{"left":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
              R"("pattern":{"Literal":{"literal":{"kind":"Integer","@":"17-18#3"},"@":"17-18#4"}},)"
              R"("quantifier":"Any","negated":true,"spelling":"ILike","@":"0-19#5"}})"},
-        Case{"x IN ()", R"({"InList":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+        Case{"x IN ()", R"({"InList":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
                         R"("list":[],"negated":false,"@":"0-7#3"}})"},
         Case{"x NOT REGEXP 1",
-             R"({"UnaryOp":{"op":"Not","expr":{"BinaryOp":{"left":{"Column":{"name":[{"sym":895,"quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
+             R"({"UnaryOp":{"op":"Not","expr":{"BinaryOp":{"left":{"Column":{"name":[{"sym":"x","quote":"None","@":"0-1#1"}],"@":"0-1#2"}},)"
              R"("op":{"Regexp":"Regexp"},"right":{"Literal":{"literal":{"kind":"Integer","@":"13-14#3"},"@":"13-14#4"}},"@":"0-14#5"}},"@":"0-14#6"}})"},
         Case{"(1, 2) OVERLAPS (3, 4)",
              R"({"BinaryOp":{"left":{"Row":{"row":{"fields":[{"Literal":{"literal":{"kind":"Integer","@":"1-2#1"},"@":"1-2#2"}},)"

@@ -1,5 +1,5 @@
 // Parses a statement and returns the squeezed JSON of the FROM list of its
-// SELECT (`[...]`), or "error: <message> [code]".
+// SELECT (`[...]`), its symbols by text, or "error: <message> [code]".
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frontend/parser/statement/driver.h"
+#include "symbol_texts.h"
 #include "syntax/json/writer.h"
 #include "test_expr_harness.h"
 
@@ -21,7 +22,7 @@ inline std::string statement_json(std::string_view sql, Dialect dialect, uint64_
   if (r->statements.empty()) return "no statement";
   JsonOut out;
   if (!write_json(out, r->statements[0])) return "write error: " + std::string(out.error()->message);
-  return expr_test::squeeze_meta(out.take());
+  return expr_test::squeeze_meta(test::symbol_texts(out.take(), SymbolResolver(r->symbols)));
 }
 
 // The "from" member of the statement's SELECT; the whole statement when it has none.

@@ -10,6 +10,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/procedural/procedural.h"
+#include "symbol_texts.h"
 #include "syntax/json/writer.h"
 
 namespace korvel {
@@ -22,8 +23,8 @@ std::string to_json(const T& value) {
   return out.take();
 }
 
-// The routine's JSON, or "error: <expected> | <found> @<start>"; " rest@N"
-// when tokens are left over.
+// The routine's JSON with its symbols by text, or "error: <expected> |
+// <found> @<start>"; " rest@N" when tokens are left over.
 template <class Routine>
 std::string run(Dialect dialect, std::string_view sql, Routine routine, size_t skip_words = 0) {
   Arena arena;
@@ -35,7 +36,7 @@ std::string run(Dialect dialect, std::string_view sql, Routine routine, size_t s
     return "error: " + std::string(r.error().expected()) + " | " +
            std::string(r.error().found().value_or("end of input")) + " @" + std::to_string(r.error().span().start);
   }
-  std::string text = to_json(*r);
+  std::string text = test::symbol_texts(to_json(*r), p.interner().resolver());
   Result<Token> next = p.peek();
   if (next && !next->is_end()) text += " rest@" + std::to_string(next->span.start);
   return text;
@@ -69,7 +70,7 @@ TEST(MysqlAccountStatements, AccountsTakeAHost) {
   // The lenient tokenizer has no `@` before a quoted host, so this form is
   // mysql's alone.
   std::string text = run(Dialect::Mysql, "CREATE USER 'u'@'%' IDENTIFIED BY 'x'", create_user, 2);
-  EXPECT_NE(text.find(R"("host":{"sym":896,"quote":"Single")"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("host":{"sym":"%","quote":"Single")"), std::string::npos) << text;
   EXPECT_EQ(run(Dialect::Mysql, "ALTER USER u@localhost DEFAULT ROLE r@'%'", alter_user, 2).find("error"),
             std::string::npos);
 }

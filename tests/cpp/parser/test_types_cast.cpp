@@ -19,12 +19,12 @@ INSTANTIATE_TEST_SUITE_P(
     Casts, ThroughExpressions,
     testing::Values(
         DialectCase{D::Lenient, "CAST(x AS INT(11) UNSIGNED)",
-                    R"({"Cast":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"5-6#1"}],"@":"5-6#2"}},)"
+                    R"({"Cast":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"5-6#1"}],"@":"5-6#2"}},)"
                     R"("data_type":{"NumericModifier":{"element":{"Integer":{"spelling":"Int","display_width":11,)"
                     R"("@":"10-17#3"}},"signedness":"Unsigned","zerofill":false,"@":"10-26#4"}},"syntax":"Call",)"
                     R"("try_cast":false,"@":"0-27#5"}})"},
         DialectCase{D::Lenient, "CAST(x AS ARRAY<ARRAY<INT>>)",
-                    R"({"Cast":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"5-6#1"}],"@":"5-6#2"}},)"
+                    R"({"Cast":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"5-6#1"}],"@":"5-6#2"}},)"
                     R"("data_type":{"Array":{"element":{"Array":{"element":{"Integer":{"spelling":"Int",)"
                     R"("display_width":null,"@":"22-25#3"}},"size":null,"spelling":"AngleBracket","@":"16-27#4"}},)"
                     R"("size":null,"spelling":"AngleBracket","@":"10-27#5"}},"syntax":"Call","try_cast":false,)"
@@ -34,14 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: expected `>` to close ARRAY element type, found >> at bytes 19..21 [syntax]"},
         DialectCase{D::Ansi, "CAST(x AS INT(11))", "error: expected `)` to close the cast, found ( at bytes 13..14 [syntax]"},
         DialectCase{D::Ansi, "CAST(x AS NUMERIC(10, 2)[])",
-                    R"({"Cast":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"5-6#1"}],"@":"5-6#2"}},)"
+                    R"({"Cast":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"5-6#1"}],"@":"5-6#2"}},)"
                     R"("data_type":{"Array":{"element":{"Decimal":{"spelling":"Numeric","precision":10,"scale":2,)"
                     R"("@":"10-24#3"}},"size":null,"spelling":"Bracket","@":"10-26#4"}},"syntax":"Call",)"
                     R"("try_cast":false,"@":"0-27#5"}})"},
         // The strict attempt took ids 3 and 4.
         DialectCase{D::Lenient, "CAST(x AS foo bar(10, 2))",
-                    R"({"Cast":{"expr":{"Column":{"name":[{"sym":895,"quote":"None","@":"5-6#1"}],"@":"5-6#2"}},)"
-                    R"("data_type":{"Liberal":{"words":[{"sym":896,"quote":"None","@":"10-13#5"},{"sym":897,)"
+                    R"({"Cast":{"expr":{"Column":{"name":[{"sym":"x","quote":"None","@":"5-6#1"}],"@":"5-6#2"}},)"
+                    R"("data_type":{"Liberal":{"words":[{"sym":"foo","quote":"None","@":"10-13#5"},{"sym":"bar",)"
                     R"("quote":"None","@":"14-17#6"}],"args":[10,2],"@":"10-24#7"}},"syntax":"Call","try_cast":false,)"
                     R"("@":"0-25#8"}})"},
         DialectCase{D::Lenient, "DATE '2024-01-31'",

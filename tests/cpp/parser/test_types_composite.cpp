@@ -17,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DATETIME(6)",
              R"({"Timestamp":{"spelling":"Datetime","precision":6,"time_zone":"Unspecified","@":"0-11#1"}})"},
         Case{"MEDIUMTEXT CHARACTER SET utf8",
-             R"({"Text":{"spelling":"MediumText","charset":{"charset":"Named","name":{"sym":840,"quote":"None",)"
+             R"({"Text":{"spelling":"MediumText","charset":{"charset":"Named","name":{"sym":"utf8","quote":"None",)"
              R"("@":"25-29#1"},"binary":false,"@":"11-29#2"},"@":"0-29#3"}})"},
         Case{"LONGTEXT", R"({"Text":{"spelling":"LongText","charset":null,"@":"0-8#1"}})"},
         Case{"BLOB(10)", R"({"Blob":{"spelling":"Blob","@":"0-4#1"}} rest@4)"},
@@ -27,21 +27,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ENUM('a','b')", R"({"Enum":{"values":[{"kind":"String","@":"5-8#1"},{"kind":"String","@":"9-12#2"}],)"
                               R"("charset":null,"@":"0-13#3"}})"},
         Case{"SET('x') CHARACTER SET latin1",
-             R"({"Set":{"values":[{"kind":"String","@":"4-7#1"}],"charset":{"charset":"Named","name":{"sym":895,)"
+             R"({"Set":{"values":[{"kind":"String","@":"4-7#1"}],"charset":{"charset":"Named","name":{"sym":"latin1",)"
              R"("quote":"None","@":"23-29#2"},"binary":false,"@":"9-29#3"},"@":"0-29#4"}})"},
         Case{"STRUCT(a INT, b TEXT)",
-             R"({"Struct":{"fields":[{"name":{"sym":1,"quote":"None","@":"7-8#1"},"ty":{"Integer":{"spelling":"Int",)"
-             R"("display_width":null,"@":"9-12#2"}},"@":"7-12#3"},{"name":{"sym":895,"quote":"None","@":"14-15#4"},)"
+             R"({"Struct":{"fields":[{"name":{"sym":"a","quote":"None","@":"7-8#1"},"ty":{"Integer":{"spelling":"Int",)"
+             R"("display_width":null,"@":"9-12#2"}},"@":"7-12#3"},{"name":{"sym":"b","quote":"None","@":"14-15#4"},)"
              R"("ty":{"Text":{"spelling":"Text","charset":null,"@":"16-20#5"}},"@":"14-20#6"}],"spelling":"Struct",)"
              R"("@":"0-21#7"}})"},
-        Case{"ROW(a INT)", R"({"Struct":{"fields":[{"name":{"sym":1,"quote":"None","@":"4-5#1"},"ty":{"Integer":)"
+        Case{"ROW(a INT)", R"({"Struct":{"fields":[{"name":{"sym":"a","quote":"None","@":"4-5#1"},"ty":{"Integer":)"
                            R"({"spelling":"Int","display_width":null,"@":"6-9#2"}},"@":"4-9#3"}],"spelling":"Row",)"
                            R"("@":"0-10#4"}})"},
-        Case{"UNION(a INT)", R"({"Union":{"members":[{"name":{"sym":1,"quote":"None","@":"6-7#1"},"ty":{"Integer":)"
+        Case{"UNION(a INT)", R"({"Union":{"members":[{"name":{"sym":"a","quote":"None","@":"6-7#1"},"ty":{"Integer":)"
                              R"({"spelling":"Int","display_width":null,"@":"8-11#2"}},"@":"6-11#3"}],"@":"0-12#4"}})"},
         Case{"MAP(TEXT, INT)", R"({"Map":{"key":{"Text":{"spelling":"Text","charset":null,"@":"4-8#1"}},"value":)"
                                R"({"Integer":{"spelling":"Int","display_width":null,"@":"10-13#2"}},"@":"0-14#3"}})"},
-        Case{"STRUCT<a INT>", R"({"Struct":{"fields":[{"name":{"sym":1,"quote":"None","@":"7-8#1"},"ty":{"Integer":)"
+        Case{"STRUCT<a INT>", R"({"Struct":{"fields":[{"name":{"sym":"a","quote":"None","@":"7-8#1"},"ty":{"Integer":)"
                               R"({"spelling":"Int","display_width":null,"@":"9-12#2"}},"@":"7-12#3"}],)"
                               R"("spelling":"AngleBracket","@":"0-13#4"}})"},
         Case{"ARRAY<INT>", R"({"Array":{"element":{"Integer":{"spelling":"Int","display_width":null,"@":"6-9#1"}},)"
@@ -50,14 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DateTime64(3)", R"({"DateTime64":{"precision":3,"timezone":null,"@":"0-13#1"}})"},
         Case{"DateTime64(3, 'UTC')",
              R"({"DateTime64":{"precision":3,"timezone":{"kind":"String","@":"14-19#1"},"@":"0-20#2"}})"},
-        Case{"Nested(a INT)", R"({"Nested":{"fields":[{"name":{"sym":1,"quote":"None","@":"7-8#1"},"ty":{"Integer":)"
+        Case{"Nested(a INT)", R"({"Nested":{"fields":[{"name":{"sym":"a","quote":"None","@":"7-8#1"},"ty":{"Integer":)"
                               R"({"spelling":"Int","display_width":null,"@":"9-12#2"}},"@":"7-12#3"}],"@":"0-13#4"}})"},
         Case{"Nullable(INT)", R"({"Wrapped":{"kind":"Nullable","inner":{"Integer":{"spelling":"Int",)"
                               R"("display_width":null,"@":"9-12#1"}},"@":"0-13#2"}})"},
         Case{"LowCardinality(TEXT)", R"({"Wrapped":{"kind":"LowCardinality","inner":{"Text":{"spelling":"Text",)"
                                      R"("charset":null,"@":"15-19#1"}},"@":"0-20#2"}})"},
         // Guarded forms consume nothing without their `(`.
-        Case{"NULLABLE", R"({"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-8#1"}],"modifiers":[],)"
+        Case{"NULLABLE", R"({"UserDefined":{"name":[{"sym":"NULLABLE","quote":"None","@":"0-8#1"}],"modifiers":[],)"
                          R"("@":"0-8#2"}})"}));
 
 // The strict grammar alone: its own errors (the lenient entry would replace
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"("@":"12-15#1"}},"size":null,"spelling":"AngleBracket","@":"6-17#2"}},"size":null,)"
              R"("spelling":"AngleBracket","@":"0-17#3"}})"},
         Case{"ARRAY<STRUCT<a ARRAY<INT>>>",
-             R"({"Array":{"element":{"Struct":{"fields":[{"name":{"sym":1,"quote":"None","@":"13-14#1"},"ty":)"
+             R"({"Array":{"element":{"Struct":{"fields":[{"name":{"sym":"a","quote":"None","@":"13-14#1"},"ty":)"
              R"({"Array":{"element":{"Integer":{"spelling":"Int","display_width":null,"@":"21-24#2"}},)"
              R"("size":null,"spelling":"AngleBracket","@":"15-26#3"}},"@":"13-26#4"}],"spelling":"AngleBracket",)"
              R"("@":"6-26#5"}},"size":null,"spelling":"AngleBracket","@":"0-27#6"}})"},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The owed `>` closes the STRUCT right after the field: no further
         // field is read from behind the `>>`.
         Case{"STRUCT<a ARRAY<INT>>, b INT>",
-             R"({"Struct":{"fields":[{"name":{"sym":1,"quote":"None","@":"7-8#1"},"ty":{"Array":{"element":)"
+             R"({"Struct":{"fields":[{"name":{"sym":"a","quote":"None","@":"7-8#1"},"ty":{"Array":{"element":)"
              R"({"Integer":{"spelling":"Int","display_width":null,"@":"15-18#2"}},"size":null,)"
              R"("spelling":"AngleBracket","@":"9-20#3"}},"@":"7-20#4"}],"spelling":"AngleBracket",)"
              R"("@":"0-20#5"}} rest@20)"},

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"("@":"0-24#4"}})"},
         Case{"CHARACTER VARYING(20) CHARACTER SET utf8",
              R"({"Character":{"spelling":"CharacterVarying","size":20,"charset":{"charset":"Named","name":)"
-             R"({"sym":840,"quote":"None","@":"36-40#1"},"binary":false,"@":"22-40#2"},"@":"0-40#3"}})"},
+             R"({"sym":"utf8","quote":"None","@":"36-40#1"},"binary":false,"@":"22-40#2"},"@":"0-40#3"}})"},
         Case{"VARCHAR(20) BINARY",
              R"({"Character":{"spelling":"Varchar","size":20,"charset":{"charset":null,"name":null,"binary":true,)"
              R"("@":"12-18#1"},"@":"0-18#2"}})"}));
@@ -103,24 +103,24 @@ INSTANTIATE_TEST_SUITE_P(
     FreeWordsAndErrors, LenientType,
     testing::Values(
         // A quoted name is never a keyword form.
-        Case{R"("INT")", R"({"UserDefined":{"name":[{"sym":895,"quote":"Double","@":"0-5#1"}],"modifiers":[],)"
+        Case{R"("INT")", R"({"UserDefined":{"name":[{"sym":"INT","quote":"Double","@":"0-5#1"}],"modifiers":[],)"
                          R"("@":"0-5#2"}})"},
         Case{"app.money(10, 2)",
-             R"({"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-3#1"},{"sym":896,"quote":"None",)"
+             R"({"UserDefined":{"name":[{"sym":"app","quote":"None","@":"0-3#1"},{"sym":"money","quote":"None",)"
              R"("@":"4-9#2"}],"modifiers":[{"kind":"Integer","@":"10-12#3"},{"kind":"Integer","@":"14-15#4"}],)"
              R"("@":"0-16#5"}})"},
         Case{"foo(1, 2, 3)",
-             R"({"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-3#1"}],"modifiers":[{"kind":"Integer",)"
+             R"({"UserDefined":{"name":[{"sym":"foo","quote":"None","@":"0-3#1"}],"modifiers":[{"kind":"Integer",)"
              R"("@":"4-5#2"},{"kind":"Integer","@":"7-8#3"},{"kind":"Integer","@":"10-11#4"}],"@":"0-12#5"}})"},
         // The abandoned strict attempt took ids 1 and 2.
         Case{"foo bar(10, 2)",
-             R"({"Liberal":{"words":[{"sym":895,"quote":"None","@":"0-3#3"},{"sym":896,"quote":"None",)"
+             R"({"Liberal":{"words":[{"sym":"foo","quote":"None","@":"0-3#3"},{"sym":"bar","quote":"None",)"
              R"("@":"4-7#4"}],"args":[10,2],"@":"0-14#5"}})"},
         Case{"foo bar NOT NULL",
-             R"({"Liberal":{"words":[{"sym":895,"quote":"None","@":"0-3#3"},{"sym":896,"quote":"None",)"
+             R"({"Liberal":{"words":[{"sym":"foo","quote":"None","@":"0-3#3"},{"sym":"bar","quote":"None",)"
              R"("@":"4-7#4"}],"args":[],"@":"0-7#5"}} rest@8)"},
         Case{"TEXT UNSIGNED",
-             R"({"Liberal":{"words":[{"sym":895,"quote":"None","@":"0-4#2"},{"sym":896,"quote":"None",)"
+             R"({"Liberal":{"words":[{"sym":"TEXT","quote":"None","@":"0-4#2"},{"sym":"UNSIGNED","quote":"None",)"
              R"("@":"5-13#3"}],"args":[],"@":"0-13#4"}})"},
         // A type led by a reserved type word stands before any further word
         // (a column's clause keyword): the words are the caller's.
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: expected an unsigned integer type modifier, found - at bytes 8..9 [syntax]"},
         DialectCase{D::Postgres, "DECIMAL()",
                     "error: expected an unsigned integer type modifier, found ) at bytes 8..9 [syntax]"},
-        DialectCase{D::Snowflake, "DOUBLE", R"({"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-6#1"}],)"
+        DialectCase{D::Snowflake, "DOUBLE", R"({"UserDefined":{"name":[{"sym":"DOUBLE","quote":"None","@":"0-6#1"}],)"
                                             R"("modifiers":[],"@":"0-6#2"}})"},
         DialectCase{D::Ansi, "ARRAY<INT>", "error: expected a data type, found ARRAY at bytes 0..5 [syntax]"},
         DialectCase{D::Ansi, "ENUM('a')",
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         DialectCase{D::Databricks, "VARCHAR(10) CHARACTER SET utf8",
                     R"({"Character":{"spelling":"Varchar","size":10,"charset":null,"@":"0-11#1"}} rest@12)"},
         DialectCase{D::Redshift, "TEXT BINARY", R"({"Text":{"spelling":"Text","charset":null,"@":"0-4#1"}} rest@5)"},
-        DialectCase{D::Ansi, "foo bar(1)", R"({"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-3#1"}],)"
+        DialectCase{D::Ansi, "foo bar(1)", R"({"UserDefined":{"name":[{"sym":"foo","quote":"None","@":"0-3#1"}],)"
                                            R"("modifiers":[],"@":"0-3#2"}} rest@4)"},
         DialectCase{D::Ansi, "VARCHAR(abc)",
                     "error: expected an unsigned integer type modifier, found abc at bytes 8..11 [syntax]"},
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Names outside the core words and duckdb's own (ENUM, STRUCT, ROW,
         // UNION, MAP before `(`) are user-defined types.
         DialectCase{D::Duckdb, "my_type",
-                    R"({"UserDefined":{"name":[{"sym":895,"quote":"None","@":"0-7#1"}],"modifiers":[],"@":"0-7#2"}})"},
+                    R"({"UserDefined":{"name":[{"sym":"my_type","quote":"None","@":"0-7#1"}],"modifiers":[],"@":"0-7#2"}})"},
         // mysql reads the core words with display widths.
         DialectCase{D::Mysql, "INT", R"({"Integer":{"spelling":"Int","display_width":null,"@":"0-3#1"}})"}));
 

@@ -1,6 +1,7 @@
 // Runs the type grammar of a dialect over a text and writes the result: the
-// type's JSON with every meta squeezed to "@":"start-end#id", or the error as
-// "error: <message> [code]"; tokens left after the type add " rest@offset".
+// type's JSON with every meta squeezed to "@":"start-end#id" and every symbol
+// by its text, or the error as "error: <message> [code]"; tokens left after
+// the type add " rest@offset".
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/types/types.h"
+#include "symbol_texts.h"
 #include "syntax/json/writer.h"
 
 namespace korvel::types_test {
@@ -75,6 +77,8 @@ struct OnText {
   OnText(Dialect d, std::string_view sql, uint64_t limit = 128)
       : p(sql, d, d == Dialect::Lenient ? lenient_with_expressions() : grammar_of(d), arena, limit, false, false,
           false) {}
+  // `json` with the symbols of this parse by text.
+  std::string texts(const std::string& json) { return test::symbol_texts(json, p.interner().resolver()); }
 };
 
 // The dialect's whole type entry.
@@ -82,7 +86,7 @@ inline std::string type_in(Dialect d, std::string_view sql, uint64_t limit = 128
   OnText r(d, sql, limit);
   Result<DataType> ty = parse_data_type(r.p);
   if (!ty) return error_text(ty.error());
-  return to_json(*ty) + rest(r.p);
+  return r.texts(to_json(*ty)) + rest(r.p);
 }
 inline std::string type(std::string_view sql) { return type_in(Dialect::Lenient, sql); }
 
@@ -125,7 +129,7 @@ std::string call_in(Dialect d, std::string_view sql, F&& routine) {
   if constexpr (std::is_same_v<std::decay_t<decltype(*res)>, void>) {
     return "ok" + rest(r.p);
   } else {
-    return show(*res) + rest(r.p);
+    return r.texts(show(*res)) + rest(r.p);
   }
 }
 template <class F>

@@ -41,11 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"INTERVAL (INTERVAL (INTERVAL (x) HOUR TO MINUTE) HOUR TO MINUTE) HOUR TO MINUTE",
                 128, R"({"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"0-79#29"},"@":"0-79#30"}})"},
         Reading{"INTERVAL (INTERVAL (INTERVAL (x) HOUR TO MINUTE) HOUR TO MINUTE) HOUR TO MINUTE + z",
-                128, R"({"BinaryOp":{"left":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"0-79#29"},"@":"0-79#30"}},"op":"Plus","right":{"Column":{"name":[{"sym":896,"quote":"None","@":"82-83#31"}],"@":"82-83#32"}},"@":"0-83#33"}})"},
+                128, R"({"BinaryOp":{"left":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"0-79#29"},"@":"0-79#30"}},"op":"Plus","right":{"Column":{"name":[{"sym":"z","quote":"None","@":"82-83#31"}],"@":"82-83#32"}},"@":"0-83#33"}})"},
         Reading{"INTERVAL (a1 + INTERVAL (a2 + INTERVAL (a3 + x) HOUR TO MINUTE) HOUR TO MINUTE) HOUR TO MINUTE + z",
-                128, R"({"BinaryOp":{"left":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"0-94#71"},"@":"0-94#72"}},"op":"Plus","right":{"Column":{"name":[{"sym":899,"quote":"None","@":"97-98#73"}],"@":"97-98#74"}},"@":"0-98#75"}})"},
+                128, R"({"BinaryOp":{"left":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"0-94#71"},"@":"0-94#72"}},"op":"Plus","right":{"Column":{"name":[{"sym":"z","quote":"None","@":"97-98#73"}],"@":"97-98#74"}},"@":"0-98#75"}})"},
         Reading{"INTERVAL (INTERVAL (x) DAY) DAY + INTERVAL (INTERVAL (y) HOUR TO MINUTE) HOUR TO MINUTE",
-                128, R"({"BinaryOp":{"left":{"Interval":{"value":{"Interval":{"value":{"Column":{"name":[{"sym":895,"quote":"None","@":"20-21#1"}],"@":"20-21#2"}},"unit":"Day","@":"10-26#3"}},"unit":"Day","@":"0-31#4"}},"op":"Plus","right":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"34-87#17"},"@":"34-87#18"}},"@":"0-87#19"}})"},
+                128, R"({"BinaryOp":{"left":{"Interval":{"value":{"Interval":{"value":{"Column":{"name":[{"sym":"x","quote":"None","@":"20-21#1"}],"@":"20-21#2"}},"unit":"Day","@":"10-26#3"}},"unit":"Day","@":"0-31#4"}},"op":"Plus","right":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"34-87#17"},"@":"34-87#18"}},"@":"0-87#19"}})"},
         Reading{"INTERVAL (INTERVAL (x) HOUR TO MINUTE) DAY",
                 128, R"({"Interval":{"value":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"10-37#5"},"@":"10-37#6"}},"unit":"Day","@":"0-42#7"}})"},
         Reading{"INTERVAL (INTERVAL (x) DAY) HOUR TO MINUTE",
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"INTERVAL (a1 + INTERVAL (a2 + INTERVAL (a3 + x) HOUR TO MINUTE) HOUR TO MINUTE) HOUR TO MINUTE + z",
                 9, R"(error: input nested too deeply: parser recursion limit exceeded at bytes 45..46 [recursion_limit_exceeded])"},
         Reading{"INTERVAL (a1 + INTERVAL (a2 + INTERVAL (a3 + x) HOUR TO MINUTE) HOUR TO MINUTE) HOUR TO MINUTE + z",
-                10, R"({"BinaryOp":{"left":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"0-94#71"},"@":"0-94#72"}},"op":"Plus","right":{"Column":{"name":[{"sym":899,"quote":"None","@":"97-98#73"}],"@":"97-98#74"}},"@":"0-98#75"}})"}));
+                10, R"({"BinaryOp":{"left":{"Literal":{"literal":{"kind":{"Interval":{"fields":"HourToMinute","precision":null}},"@":"0-94#71"},"@":"0-94#72"}},"op":"Plus","right":{"Column":{"name":[{"sym":"z","quote":"None","@":"97-98#73"}],"@":"97-98#74"}},"@":"0-98#75"}})"}));
 
 // The id of the outermost node: the last "#N" of the squeezed tree.
 uint64_t outer_id(const std::string& tree) {

@@ -6,6 +6,7 @@
 
 #include "syntax/dialect/features.h"
 #include "syntax/json/document.h"
+#include "syntax/vocab/keywords.h"
 #include "syntax/vocab/token.h"
 
 namespace korvel {
@@ -51,14 +52,17 @@ TEST(Document, Resolver) {
   EXPECT_TRUE(serialize_resolver(doc));
   doc.close();
   std::string s = out.take();
-  const std::string head = R"({"resolver":{"dynamic_base":895,"keyword_symbols":[{"symbol":1,"text":"a"},)";
-  const std::string tail = R"({"symbol":894,"text":"zone"}]}})";
+  // Every vocabulary word, first to last, and the parse's own symbols after them.
+  const std::string head = R"({"resolver":{"dynamic_base":)" + std::to_string(DYNAMIC_SYMBOL_BASE) +
+                           R"(,"keyword_symbols":[{"symbol":1,"text":")" + std::string(keyword_text(0)) + R"("},)";
+  const std::string tail = R"({"symbol":)" + std::to_string(KEYWORD_COUNT) + R"(,"text":")" +
+                           std::string(keyword_text(KEYWORD_COUNT - 1)) + R"("}]}})";
   EXPECT_EQ(s.substr(0, head.size()), head);
   ASSERT_GE(s.size(), tail.size());
   EXPECT_EQ(s.substr(s.size() - tail.size()), tail);
   size_t entries = 0;
   for (size_t p = s.find("\"symbol\":"); p != std::string::npos; p = s.find("\"symbol\":", p + 1)) ++entries;
-  EXPECT_EQ(entries, 894u);
+  EXPECT_EQ(entries, size_t(KEYWORD_COUNT));
 }
 
 TEST(Document, SerializationErrorMessage) {

@@ -17,5 +17,5 @@ def payload(sql, dialect="lenient"):
 
 
 def names(name_list):
-    """Object names as dotted texts of their symbols (vocabulary words by number)."""
-    return [".".join(str(part["sym"]) for part in name) for name in name_list]
+    """Object names as the lists of their parts' symbols."""
+    return [[part["sym"] for part in name] for name in name_list]

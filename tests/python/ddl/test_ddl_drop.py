@@ -13,12 +13,12 @@ KINDS = "`TABLE`, `VIEW`, `MATERIALIZED VIEW`, `INDEX`, `SCHEMA`, `TYPE`, `SEQUE
 
 
 @pytest.mark.parametrize("sql, drop", [
-    ("DROP TABLE IF EXISTS a, s.b CASCADE", ("Table", True, ["1", "895.896"], "Cascade")),
-    ("DROP MATERIALIZED VIEW m", ("MaterializedView", False, ["425"], None)),
-    ("DROP VIEW v RESTRICT", ("View", False, ["895"], "Restrict")),
-    ("DROP MACRO TABLE m", ("MacroTable", False, ["425"], None)),
-    ("DROP MACRO m", ("Macro", False, ["425"], None)),
-    ("DROP TRIGGER IF EXISTS s.tr", ("Trigger", True, ["895.896"], None)),
+    ("DROP TABLE IF EXISTS a, s.b CASCADE", ("Table", True, [[word_sym("a")], [own_sym(0), own_sym(1)]], "Cascade")),
+    ("DROP MATERIALIZED VIEW m", ("MaterializedView", False, [[word_sym("m")]], None)),
+    ("DROP VIEW v RESTRICT", ("View", False, [[own_sym(0)]], "Restrict")),
+    ("DROP MACRO TABLE m", ("MacroTable", False, [[word_sym("m")]], None)),
+    ("DROP MACRO m", ("Macro", False, [[word_sym("m")]], None)),
+    ("DROP TRIGGER IF EXISTS s.tr", ("Trigger", True, [[own_sym(0), own_sym(1)]], None)),
 ])
 def test_generic_kinds(sql, drop):
     variant, record = payload(sql)
@@ -136,9 +136,9 @@ def test_shared_form_errors(dialect, sql, expected):
 
 
 @pytest.mark.parametrize("sql, truncate", [
-    ("TRUNCATE t", (["758"], False, None, None)),
-    ("TRUNCATE TABLE a, b RESTART IDENTITY CASCADE", (["1", "895"], True, True, "Cascade")),
-    ("TRUNCATE TABLE a CONTINUE IDENTITY RESTRICT", (["1"], True, False, "Restrict")),
+    ("TRUNCATE t", ([[word_sym("t")]], False, None, None)),
+    ("TRUNCATE TABLE a, b RESTART IDENTITY CASCADE", ([[word_sym("a")], [own_sym(0)]], True, True, "Cascade")),
+    ("TRUNCATE TABLE a CONTINUE IDENTITY RESTRICT", ([[word_sym("a")]], True, False, "Restrict")),
 ])
 def test_truncate(sql, truncate):
     (stmt,) = statements(sql)

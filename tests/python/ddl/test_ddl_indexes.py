@@ -5,6 +5,7 @@ dialects share: flags, index columns, node ids, error texts and rendering.
 import pytest
 
 from object_trees import assert_renders, by_id, error, names, payload, statements
+from helpers import own_sym, word_sym
 
 
 def test_every_clause():
@@ -12,8 +13,8 @@ def test_every_clause():
                              "(a DESC NULLS LAST, lower(b)) WHERE a > 0 AND b IS NOT NULL")
     assert variant == "CreateIndex"
     assert (index["unique"], index["concurrently"], index["if_not_exists"]) == (True, True, True)
-    assert (index["name"]["meta"], names([index["table"]]), index["using"]["meta"]) == ("47-48#1", ["896.758"],
-                                                                                         "62-67#4")
+    assert (index["name"]["meta"], names([index["table"]]), index["using"]["meta"]) == (
+        "47-48#1", [[own_sym(1), word_sym("t")]], "62-67#4")
     assert [(c["asc"], c["nulls_first"]) for c in index["columns"]] == [(False, False), (None, None)]
     assert next(iter(index["predicate"])) == "BinaryOp"
 

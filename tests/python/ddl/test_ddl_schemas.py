@@ -61,13 +61,13 @@ def test_comment_on_render(sql, canonical):
 
 
 @pytest.mark.parametrize("sql, name, authorization, elements", [
-    ("CREATE SCHEMA s", ["895"], None, []),
+    ("CREATE SCHEMA s", [[own_sym(0)]], None, []),
     ("CREATE SCHEMA AUTHORIZATION r1", None, "28-30#1", []),
-    ("CREATE SCHEMA s AUTHORIZATION r1", ["895"], "30-32#2", []),
-    ("CREATE SCHEMA s REVOKE SELECT ON t FROM r", ["895"], None, ["AccessControl"]),
+    ("CREATE SCHEMA s AUTHORIZATION r1", [[own_sym(0)]], "30-32#2", []),
+    ("CREATE SCHEMA s REVOKE SELECT ON t FROM r", [[own_sym(0)]], None, ["AccessControl"]),
     ("CREATE SCHEMA s CREATE VIEW v AS SELECT 1 CREATE INDEX i ON t (a) CREATE SEQUENCE q "
-     "GRANT SELECT ON v TO r", ["895"], None, ["CreateView", "CreateIndex", "CreateSequence", "AccessControl"]),
-    ("CREATE SCHEMA IF NOT EXISTS s", ["895"], None, []),
+     "GRANT SELECT ON v TO r", [[own_sym(0)]], None, ["CreateView", "CreateIndex", "CreateSequence", "AccessControl"]),
+    ("CREATE SCHEMA IF NOT EXISTS s", [[own_sym(0)]], None, []),
 ])
 def test_create_schema(sql, name, authorization, elements):
     variant, schema = payload(sql)

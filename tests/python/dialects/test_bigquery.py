@@ -38,11 +38,11 @@ def test_struct_arguments_with_an_alias():
 
 @pytest.mark.parametrize("sql, fields", [
     ("SELECT STRUCT<a INT64, b STRING>(1, 'x')",
-     [{"name": {"sym": word_sym("a"), "quote": "None", "meta": "14-15#1"}, "ty": udt(895, 16, 21, 2), "meta": "14-21#4"},
-      {"name": {"sym": own_sym(1), "quote": "None", "meta": "23-24#5"}, "ty": udt(897, 25, 31, 6), "meta": "23-31#8"}]),
+     [{"name": {"sym": word_sym("a"), "quote": "None", "meta": "14-15#1"}, "ty": udt(own_sym(0), 16, 21, 2), "meta": "14-21#4"},
+      {"name": {"sym": own_sym(1), "quote": "None", "meta": "23-24#5"}, "ty": udt(own_sym(2), 25, 31, 6), "meta": "23-31#8"}]),
     ("SELECT STRUCT<INT64, STRING>(1, 'x')",
-     [{"name": None, "ty": udt(895, 14, 19, 1), "meta": "14-19#3"},
-      {"name": None, "ty": udt(896, 21, 27, 4), "meta": "21-27#6"}]),
+     [{"name": None, "ty": udt(own_sym(0), 14, 19, 1), "meta": "14-19#3"},
+      {"name": None, "ty": udt(own_sym(1), 21, 27, 4), "meta": "21-27#6"}]),
 ])
 def test_struct_type_parameters(sql, fields):
     assert item(sql)["StructConstructor"]["constructor"]["fields"] == fields
@@ -127,7 +127,7 @@ def test_unnest_column_definitions():
     u = relation("SELECT * FROM UNNEST(a) AS (x INT64, y STRING)", BQ)["Unnest"]
     assert u["alias"] is None
     assert u["column_defs"][1] == {"name": {"sym": own_sym(2), "quote": "None", "meta": "37-38#8"},
-                                   "data_type": udt(898, 39, 45, 9), "meta": "37-45#11"}
+                                   "data_type": udt(own_sym(3), 39, 45, 9), "meta": "37-45#11"}
 
 
 def test_unnest_alias_columns():

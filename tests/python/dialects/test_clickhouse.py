@@ -51,10 +51,10 @@ def test_limit_by_and_limit(sql, limit_by, limit):
 def test_settings_and_format_close_the_query():
     q = query("SELECT 1 SETTINGS max_threads = 2, b = 'x' FORMAT JSON", D)
     assert q["settings"] == [
-        {"name": sym((895, "18-29#6")), "value": lit(32, 33, 7), "meta": "18-33#9"},
-        {"name": sym((896, "35-36#10")), "value": lit(39, 42, 11, "String"), "meta": "35-42#13"},
+        {"name": sym((own_sym(0), "18-29#6")), "value": lit(32, 33, 7), "meta": "18-33#9"},
+        {"name": sym((own_sym(1), "35-36#10")), "value": lit(39, 42, 11, "String"), "meta": "35-42#13"},
     ]
-    assert q["format"] == {"name": sym((897, "50-54#14")), "meta": "43-54#15"}
+    assert q["format"] == {"name": sym((own_sym(2), "50-54#14")), "meta": "43-54#15"}
     assert q["meta"] == "0-54#16"
 
 
@@ -116,18 +116,22 @@ def test_nested_failing_limit_subqueries_fail_where_the_innermost_does(n, expect
 @pytest.mark.parametrize("sql, item", [
     ("SELECT * FROM t", {"Wildcard": {"options": None, "alias": None, "alias_spelling": "As", "meta": "7-8#1"}}),
     ("SELECT t.* FROM t",
-     {"QualifiedWildcard": {"name": [sym((758, "7-8#1"))], "options": None, "alias": None, "alias_spelling": "As",
+     {"QualifiedWildcard": {"name": [sym((word_sym("t"), "7-8#1"))], "options": None, "alias": None, "alias_spelling": "As",
                             "meta": "7-10#3"}}),
     ("SELECT a b FROM t",
-     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((895, "9-10#3")), "alias_spelling": "Bare", "meta": "7-10#4"}}),
+     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((own_sym(0), "9-10#3")), "alias_spelling": "Bare",
+               "meta": "7-10#4"}}),
     ("SELECT a AS b FROM t",
-     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((895, "12-13#3")), "alias_spelling": "As", "meta": "7-13#4"}}),
+     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((own_sym(0), "12-13#3")), "alias_spelling": "As",
+               "meta": "7-13#4"}}),
     # after AS every keyword is an alias
     ("SELECT 1 AS from FROM t",
-     {"Expr": {"expr": lit(7, 8, 1), "alias": sym((280, "12-16#3")), "alias_spelling": "As", "meta": "7-16#4"}}),
+     {"Expr": {"expr": lit(7, 8, 1), "alias": sym((word_sym("from"), "12-16#3")), "alias_spelling": "As",
+               "meta": "7-16#4"}}),
     # no name and `=` follow: settings is an alias
     ("SELECT a settings FROM t",
-     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((895, "9-17#3")), "alias_spelling": "Bare", "meta": "7-17#4"}}),
+     {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": sym((own_sym(0), "9-17#3")), "alias_spelling": "Bare",
+               "meta": "7-17#4"}}),
     # the query's clauses, not aliases
     ("SELECT a SETTINGS max_threads = 1",
      {"Expr": {"expr": col(word_sym("a"), 7, 8, 1), "alias": None, "alias_spelling": "As", "meta": "7-8#3"}}),
@@ -164,21 +168,21 @@ def user_type(symbol, start, end, ident_id):
     ("INT16", {"FixedWidthInt": {"signed": True, "width": "W16", "meta": "17-22#3"}}),
     ("FixedString(16)", {"FixedString": {"length": 16, "meta": "17-32#3"}}),
     # without `(` these words are type names of their own
-    ("FixedString", user_type(896, 17, 28, 3)),
-    ("Nullable", user_type(896, 17, 25, 3)),
+    ("FixedString", user_type(own_sym(1), 17, 28, 3)),
+    ("Nullable", user_type(own_sym(1), 17, 25, 3)),
     ("DateTime64(3)", {"DateTime64": {"precision": 3, "timezone": None, "meta": "17-30#3"}}),
     ("DateTime64(3, 'UTC')",
      {"DateTime64": {"precision": 3, "timezone": {"kind": "String", "meta": "31-36#3"}, "meta": "17-37#4"}}),
     ("Nested(a Int8, b String)",
      {"Nested": {"fields": [
-         {"name": sym((1, "24-25#3")), "ty": {"FixedWidthInt": {"signed": True, "width": "W8", "meta": "26-30#4"}},
+         {"name": sym((word_sym("a"), "24-25#3")), "ty": {"FixedWidthInt": {"signed": True, "width": "W8", "meta": "26-30#4"}},
           "meta": "24-30#5"},
-         {"name": sym((896, "32-33#6")), "ty": user_type(897, 34, 40, 7), "meta": "32-40#9"}],
+         {"name": sym((own_sym(1), "32-33#6")), "ty": user_type(own_sym(2), 34, 40, 7), "meta": "32-40#9"}],
          "meta": "17-41#10"}}),
-    ("Nullable(String)", {"Wrapped": {"kind": "Nullable", "inner": user_type(896, 26, 32, 3), "meta": "17-33#5"}}),
+    ("Nullable(String)", {"Wrapped": {"kind": "Nullable", "inner": user_type(own_sym(1), 26, 32, 3), "meta": "17-33#5"}}),
     ("LowCardinality(Nullable(String))",
      {"Wrapped": {"kind": "LowCardinality",
-                  "inner": {"Wrapped": {"kind": "Nullable", "inner": user_type(896, 41, 47, 3), "meta": "32-48#5"}},
+                  "inner": {"Wrapped": {"kind": "Nullable", "inner": user_type(own_sym(1), 41, 47, 3), "meta": "32-48#5"}},
                   "meta": "17-49#6"}}),
     ("Nullable(Int32)[]",
      {"Array": {"element": {"Wrapped": {"kind": "Nullable",
@@ -187,9 +191,9 @@ def user_type(symbol, start, end, ident_id):
                                         "meta": "17-32#4"}},
                 "size": None, "spelling": "Bracket", "meta": "17-34#5"}}),
     # the other dialects' extended names are plain type names here
-    ("Enum8", user_type(896, 17, 22, 3)),
-    ("TINYINT", user_type(896, 17, 24, 3)),
-    ("MEDIUMTEXT", user_type(896, 17, 27, 3)),
+    ("Enum8", user_type(own_sym(1), 17, 22, 3)),
+    ("TINYINT", user_type(own_sym(1), 17, 24, 3)),
+    ("MEDIUMTEXT", user_type(own_sym(1), 17, 27, 3)),
 ])
 def test_type_names(name, tree):
     (item,) = select(f"SELECT CAST(x AS {name})", D)["projection"]
@@ -219,13 +223,13 @@ def test_type_name_refusals(rest, expected):
 
 @pytest.mark.parametrize("sql, alias", [
     ("SELECT * FROM t x (a, b)",
-     {"name": sym((895, "16-17#3")), "columns": [sym((1, "19-20#4")), sym((896, "22-23#5"))], "spelling": "Bare",
-      "meta": "16-24#6"}),
+     {"name": sym((own_sym(0), "16-17#3")), "columns": [sym((word_sym("a"), "19-20#4")), sym((own_sym(1), "22-23#5"))],
+      "spelling": "Bare", "meta": "16-24#6"}),
     ("SELECT * FROM t AS x",
-     {"name": sym((895, "19-20#3")), "columns": [], "spelling": "As", "meta": "19-20#4"}),
+     {"name": sym((own_sym(0), "19-20#3")), "columns": [], "spelling": "As", "meta": "19-20#4"}),
     # QUALIFY is no reserved word of clickhouse
     ("SELECT * FROM t qualify",
-     {"name": sym((596, "16-23#3")), "columns": [], "spelling": "Bare", "meta": "16-23#4"}),
+     {"name": sym((word_sym("qualify"), "16-23#3")), "columns": [], "spelling": "Bare", "meta": "16-23#4"}),
     # the query's clauses follow, not an alias
     ("SELECT * FROM t SETTINGS max_threads = 2", None),
     ("SELECT * FROM t FORMAT JSON", None),
@@ -262,7 +266,7 @@ def test_statements_after_with(sql, variant):
 def test_query_after_with_holds_the_clause():
     (stmt,) = statements("WITH c AS (SELECT 1) SELECT * FROM c", D)
     q = stmt["Query"]["query"]
-    assert [cte["name"] for cte in q["with"]["ctes"]] == [sym((61, "5-6#1"))]
+    assert [cte["name"] for cte in q["with"]["ctes"]] == [sym((word_sym("c"), "5-6#1"))]
     assert (q["with"]["meta"], q["meta"], stmt["Query"]["meta"]) == ("0-20#10", "0-36#17", "0-36#18")
 
 
@@ -358,7 +362,8 @@ def test_merge_clauses(dialect):
     ("RESET ALL", {"Reset": {"scope": None, "target": {"All": {"meta": "6-9#1"}}, "meta": "0-9#2"}}),
     ("SHOW ALL", {"Show": {"target": {"All": {"meta": "5-8#1"}}, "verbose": False, "meta": "0-8#2"}}),
     ("RESET a.b", {"Reset": {"scope": None,
-                             "target": {"Named": {"name": [sym((1, "6-7#1")), sym((895, "8-9#2"))], "meta": "6-9#3"}},
+                             "target": {"Named": {"name": [sym((word_sym("a"), "6-7#1")), sym((own_sym(0), "8-9#2"))],
+                                                  "meta": "6-9#3"}},
                              "meta": "0-9#4"}}),
 ])
 def test_session_targets(sql, session):

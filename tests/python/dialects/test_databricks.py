@@ -8,6 +8,7 @@ Trees are squeezed: every meta reads "start-end#id" (see query_trees.py).
 
 import pytest
 
+from helpers import own_sym, word_sym
 from standard_cases import error, query, round_trips, select, statements
 
 D = "databricks"
@@ -63,10 +64,10 @@ def test_offset_and_fetch():
 def test_lateral_view_with_outer_and_columns():
     (view,) = select("SELECT * FROM t LATERAL VIEW OUTER explode(a) x AS c1, c2", D)["lateral_views"]
     assert view["outer"] is True
-    assert view["function"]["name"] == [sym(895, "35-42#5")]
+    assert view["function"]["name"] == [sym(own_sym(0), "35-42#5")]
     assert view["function"]["meta"] == "35-45#9"
-    assert view["alias"] == sym(896, "46-47#10")
-    assert view["columns"] == [sym(897, "51-53#11"), sym(898, "55-57#12")]
+    assert view["alias"] == sym(own_sym(1), "46-47#10")
+    assert view["columns"] == [sym(own_sym(2), "51-53#11"), sym(own_sym(3), "55-57#12")]
     assert view["meta"] == "16-57#13"
 
 
@@ -148,11 +149,11 @@ def test_select_clause_refusals(sql, expected):
 
 @pytest.mark.parametrize("sql, alias", [
     ("SELECT * FROM t x (a, b)",
-     {"name": sym(895, "16-17#3"), "columns": [sym(1, "19-20#4"), sym(896, "22-23#5")], "spelling": "Bare",
-      "meta": "16-24#6"}),
+     {"name": sym(own_sym(0), "16-17#3"), "columns": [sym(word_sym("a"), "19-20#4"), sym(own_sym(1), "22-23#5")],
+      "spelling": "Bare", "meta": "16-24#6"}),
     # SETTINGS and FORMAT are not reserved here: they are aliases
-    ("SELECT * FROM t SETTINGS", {"name": sym(895, "16-24#3"), "columns": [], "spelling": "Bare", "meta": "16-24#4"}),
-    ("SELECT * FROM t FORMAT", {"name": sym(895, "16-22#3"), "columns": [], "spelling": "Bare", "meta": "16-22#4"}),
+    ("SELECT * FROM t SETTINGS", {"name": sym(own_sym(0), "16-24#3"), "columns": [], "spelling": "Bare", "meta": "16-24#4"}),
+    ("SELECT * FROM t FORMAT", {"name": sym(own_sym(0), "16-22#3"), "columns": [], "spelling": "Bare", "meta": "16-22#4"}),
     ("SELECT * FROM t WINDOW w AS (PARTITION BY a)", None),
     # QUALIFY is reserved: the clause follows
     ("SELECT * FROM t qualify x = 1", None),
@@ -208,7 +209,7 @@ def show_target(sql):
     ("SHOW FUNCTIONS", {"kind": None, "from": None, "filter": None, "meta": "0-14#1"}, "0-14#3", "0-14#2"),
     ("show all functions", {"kind": "All", "from": None, "filter": None, "meta": "0-18#1"}, "0-18#3", "0-18#2"),
     ("SHOW USER FUNCTIONS IN db LIKE 'f*'",
-     {"kind": "User", "from": {"keyword": "In", "name": [sym(895, "23-25#1")], "meta": "20-25#2"},
+     {"kind": "User", "from": {"keyword": "In", "name": [sym(own_sym(0), "23-25#1")], "meta": "20-25#2"},
       "filter": {"Regex": {"like": True, "pattern": {"kind": "String", "meta": "31-35#3"}, "meta": "26-35#4"}},
       "meta": "0-35#5"},
      "0-35#7", "0-35#6"),
@@ -219,12 +220,12 @@ def show_target(sql):
      "0-19#5", "0-19#4"),
     ("SHOW FUNCTIONS f",
      {"kind": None, "from": None,
-      "filter": {"Name": {"like": False, "name": [sym(895, "15-16#1")], "meta": "15-16#2"}}, "meta": "0-16#3"},
+      "filter": {"Name": {"like": False, "name": [sym(own_sym(0), "15-16#1")], "meta": "15-16#2"}}, "meta": "0-16#3"},
      "0-16#5", "0-16#4"),
     ("SHOW SYSTEM FUNCTIONS FROM a.b LIKE c.d",
-     {"kind": "System", "from": {"keyword": "From", "name": [sym(1, "27-28#1"), sym(895, "29-30#2")],
+     {"kind": "System", "from": {"keyword": "From", "name": [sym(word_sym("a"), "27-28#1"), sym(own_sym(0), "29-30#2")],
                                  "meta": "22-30#3"},
-      "filter": {"Name": {"like": True, "name": [sym(61, "36-37#4"), sym(896, "38-39#5")], "meta": "31-39#6"}},
+      "filter": {"Name": {"like": True, "name": [sym(word_sym("c"), "36-37#4"), sym(own_sym(1), "38-39#5")], "meta": "31-39#6"}},
       "meta": "0-39#7"},
      "0-39#9", "0-39#8"),
 ])
@@ -260,9 +261,9 @@ def test_storage_parameters():
     (option,) = stmt["CreateTable"]["create"]["options"]
     first, second = option["kind"]["With"]["params"]
     assert (first["name"], first["value"]["Literal"]["meta"], first["meta"]) == (
-        [sym(895, "29-30#8")], "33-34#10", "29-34#11")
-    assert (second["name"], second["value"], second["meta"]) == ([sym(896, "36-37#12"), sym(897, "38-39#13")], None,
-                                                                 "36-39#14")
+        [sym(own_sym(0), "29-30#8")], "33-34#10", "29-34#11")
+    assert (second["name"], second["value"], second["meta"]) == (
+        [sym(own_sym(1), "36-37#12"), sym(own_sym(2), "38-39#13")], None, "36-39#14")
 
 
 def test_clickhouse_type_names_are_not_databricks_ones():

@@ -99,7 +99,7 @@ def test_show_grants_for_an_account_using_roles():
     kind, target = show_target("SHOW GRANTS FOR 'u'@'h' USING r1, r2")
     assert kind == "Grants"
     assert target["user"]["Account"]["meta"] == "16-23#3"
-    assert [r["Account"]["user"]["sym"] for r in target["using_roles"]] == [897, 898]
+    assert [r["Account"]["user"]["sym"] for r in target["using_roles"]] == [own_sym(2), own_sym(3)]
     assert target["meta"] == "0-36#8"
 
 

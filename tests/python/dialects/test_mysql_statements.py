@@ -330,8 +330,8 @@ def test_grant_privileges_with_columns_on_a_database():
 
 def test_grant_as_user_with_role_all_except():
     _, grant, _ = access("GRANT SELECT ON t TO u AS v WITH ROLE ALL EXCEPT r")
-    assert grant["grant_as"] == {"user": account(896, 26, 27, 8),
-                                 "with_role": {"All": {"except": [account(897, 49, 50, 10)], "meta": "38-50#12"}},
+    assert grant["grant_as"] == {"user": account(own_sym(1), 26, 27, 8),
+                                 "with_role": {"All": {"except": [account(own_sym(2), 49, 50, 10)], "meta": "38-50#12"}},
                                  "meta": "23-50#13"}
 
 
@@ -339,7 +339,7 @@ def test_grant_as_user_with_role_all_except():
     ("GRANT SELECT ON t TO u AS v WITH ROLE ALL", {"All": {"except": [], "meta": "38-41#10"}}),
     ("GRANT SELECT ON t TO u AS v WITH ROLE NONE", {"None": {"meta": "38-42#10"}}),
     ("GRANT SELECT ON t TO u AS v WITH ROLE DEFAULT", {"Default": {"meta": "38-45#10"}}),
-    ("GRANT SELECT ON t TO u AS v WITH ROLE r", {"Roles": {"roles": [account(897, 38, 39, 10)],
+    ("GRANT SELECT ON t TO u AS v WITH ROLE r", {"Roles": {"roles": [account(own_sym(2), 38, 39, 10)],
                                                             "meta": "38-39#12"}}),
     ("GRANT SELECT ON t TO u AS v", None),
 ])
@@ -352,18 +352,19 @@ def test_grant_as_role_specifications(sql, with_role):
     ("GRANT r1, r2 TO u WITH ADMIN OPTION", "AccountGrantRole",
      {"roles": [{"Account": {"user": ident(own_sym(0), 6, 8, 1), "host": None, "meta": "6-8#2"}},
                 {"Account": {"user": ident(own_sym(1), 10, 12, 4), "host": None, "meta": "10-12#5"}}],
-      "grantees": [account(897, 16, 17, 7)], "with_admin_option": True, "meta": "0-35#9"}),
+      "grantees": [account(own_sym(2), 16, 17, 7)], "with_admin_option": True, "meta": "0-35#9"}),
     ("GRANT PROXY ON a TO b, c", "AccountGrantProxy",
-     {"proxy": account(1, 15, 16, 1), "grantees": [account(895, 20, 21, 3), account(61, 23, 24, 5)],
+     {"proxy": account(word_sym("a"), 15, 16, 1),
+      "grantees": [account(own_sym(0), 20, 21, 3), account(word_sym("c"), 23, 24, 5)],
       "with_grant_option": False, "meta": "0-24#7"}),
     ("REVOKE IF EXISTS ALL, GRANT OPTION FROM u IGNORE UNKNOWN USER", "AccountRevokeAll",
-     {"if_exists": True, "privileges_keyword": False, "grantees": [account(895, 40, 41, 2)],
+     {"if_exists": True, "privileges_keyword": False, "grantees": [account(own_sym(0), 40, 41, 2)],
       "ignore_unknown_user": True, "meta": "0-61#4"}),
     ("REVOKE PROXY ON a FROM b", "AccountRevokeProxy",
-     {"if_exists": False, "proxy": account(1, 16, 17, 1), "grantees": [account(895, 23, 24, 3)],
+     {"if_exists": False, "proxy": account(word_sym("a"), 16, 17, 1), "grantees": [account(own_sym(0), 23, 24, 3)],
       "ignore_unknown_user": False, "meta": "0-24#5"}),
     ("REVOKE r FROM u", "AccountRevokeRole",
-     {"if_exists": False, "roles": [account(895, 7, 8, 1)], "grantees": [account(896, 14, 15, 4)],
+     {"if_exists": False, "roles": [account(own_sym(0), 7, 8, 1)], "grantees": [account(own_sym(1), 14, 15, 4)],
       "ignore_unknown_user": False, "meta": "0-15#6"}),
 ])
 def test_grant_and_revoke_of_roles_proxies_and_all(sql, kind, fields):

@@ -776,7 +776,7 @@ def test_utility_statements_take_the_statement_id_first():
 @pytest.mark.parametrize("sql, schema, into", [
     ("VACUUM", None, False),
     ("VACUUM INTO 'b.db'", None, True),
-    ("VACUUM ANALYZE", 895, False),
+    ("VACUUM ANALYZE", own_sym(0), False),
     ("DETACH DATABASE aux", None, None),
 ])
 def test_vacuum_and_detach_forms(sql, schema, into):

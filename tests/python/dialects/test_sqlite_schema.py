@@ -176,7 +176,7 @@ def test_create_virtual_table_keeps_module_arguments_as_text(sql, args):
 def test_create_virtual_table_ids():
     assert statement("CREATE VIRTUAL TABLE main.v USING m(x)") == {"CreateVirtualTable": {"create": {
         "if_not_exists": False, "name": [ident(own_sym(0), "21-25#1"), ident(own_sym(1), "26-27#2")],
-        "module": ident(word_sym("m"), "34-35#3"), "args": [{"text": 897, "meta": "36-37#4"}],
+        "module": ident(word_sym("m"), "34-35#3"), "args": [{"text": own_sym(2), "meta": "36-37#4"}],
         "meta": "0-38#5"}, "meta": "0-38#6"}}
 
 

@@ -25,7 +25,7 @@ def test_order_by_using():
     assert i["using"]["schema"] == [{"sym": own_sym(0), "quote": "None", "meta": "35-36#8"}]
     assert i["using"]["meta"] == "26-39#9"
     doc = load_document(korvel.parse("SELECT a ORDER BY a USING < =", dialect="lenient"))
-    assert doc["symbols"][doc["statements"][0]["Query"]["query"]["order_by"][0]["using"]["op"] - 895] == "< ="
+    assert doc["symbols"][doc["statements"][0]["Query"]["query"]["order_by"][0]["using"]["op"] - own_sym(0)] == "< ="
     assert error("SELECT a ORDER BY a USING > DESC") == ("`;` or end of input after a statement", "DESC", 28, 32)
     assert error("SELECT a ORDER BY a USING <", "ansi") == ("`;` or end of input after a statement", "USING", 20, 25)
 

@@ -116,12 +116,11 @@ def body_statement(source, text):
     return shifted(stmt, source.index(text))
 
 
-def ident_of(ids, source, text, sym):
-    """The identifier `text` of `source`, with the next id of `ids`."""
-    return ident(sym, ids.meta(span(source, text)))
+def ident_of(ids, source, text):
+    """The identifier `text` of `source`, a vocabulary word, with the next id of `ids`."""
+    return ident(word_sym(text), ids.meta(span(source, text)))
 
 
-# Vocabulary symbols: a 1, admin 12, c 61, p 534, t 758.
 STORED_TRIGGER = "CREATE DEFINER = admin@c TRIGGER p BEFORE INSERT ON t FOR EACH ROW FOLLOWS a DELETE FROM t"
 EVENT = "ALTER DEFINER = CURRENT_USER() EVENT p DO DELETE FROM t"
 
@@ -129,12 +128,12 @@ EVENT = "ALTER DEFINER = CURRENT_USER() EVENT p DO DELETE FROM t"
 def stored_trigger(ids, whole):
     source = STORED_TRIGGER
     ids.n = 100  # after the body's own ids
-    definer = {"Account": {"user": ident_of(ids, source, "admin", 12), "host": ident_of(ids, source, "c", 61),
+    definer = {"Account": {"user": ident_of(ids, source, "admin"), "host": ident_of(ids, source, "c"),
                            "meta": ids.meta(span(source, "admin@c"))}}
-    ordering = {"Follows": {"anchor": ident_of(ids, source, "a", 1), "meta": ids.meta(span(source, "FOLLOWS a"))}}
-    record = {"definer": definer, "if_not_exists": False, "name": [ident_of(ids, source, "p", 534)],
+    ordering = {"Follows": {"anchor": ident_of(ids, source, "a"), "meta": ids.meta(span(source, "FOLLOWS a"))}}
+    record = {"definer": definer, "if_not_exists": False, "name": [ident_of(ids, source, "p")],
               "timing": "Before", "event": {"Insert": {"meta": ids.meta(span(source, "INSERT"))}},
-              "table": [ident_of(ids, source, "t", 758)], "ordering": ordering,
+              "table": [ident_of(ids, source, "t")], "ordering": ordering,
               "body": body_statement(source, "DELETE FROM t"), "meta": ids.meta(whole)}
     return {"CreateStoredTrigger": {"create": record, "meta": ids.meta(whole)}}
 
@@ -143,7 +142,7 @@ def alter_event(ids, whole):
     source = EVENT
     ids.n = 100
     definer = {"CurrentUser": {"parens": True, "meta": ids.meta(span(source, "CURRENT_USER()"))}}
-    record = {"definer": definer, "name": [ident_of(ids, source, "p", 534)], "schedule": None, "on_completion": None,
+    record = {"definer": definer, "name": [ident_of(ids, source, "p")], "schedule": None, "on_completion": None,
               "rename_to": None, "status": None, "comment": None, "body": body_statement(source, "DELETE FROM t"),
               "meta": ids.meta(whole)}
     return {"AlterEvent": {"alter": record, "meta": ids.meta(whole)}}
