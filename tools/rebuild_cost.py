@@ -28,7 +28,9 @@ load, so a shared machine gives the same figures; wall seconds do move.
 --reuse skips the copy and the fresh build when DIR/build is already built
 (the fresh row is then missing). --tests builds the C++ tests and
 schema_dump too. --keep-going goes on to the next edit when one fails to
-apply or to build.
+apply or to build. --ccache CACHE compiles through ccache with CACHE as its
+folder instead (what a developer's rebuild costs, the revert above all: a
+unit whose text is one the cache has seen is not compiled again).
 """
 
 import argparse
@@ -60,12 +62,13 @@ def copy_tree(dest):
 
 
 def configure(src, build, jobs, tests):
-    # every compile's peak memory and CPU (tools/compile_peak.sh)
-    args = [f"-DKORVEL_COMPILE_LOG={compile_log(build)}",
+    args = [
         "cmake", "-S", src, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
         f"-DKORVEL_COMPILE_JOBS={jobs}", "-DKORVEL_HEAVY_JOBS=1", f"-DPython_EXECUTABLE={sys.executable}",
         f"-DKORVEL_BUILD_TESTS={'ON' if tests else 'OFF'}",
         f"-DKORVEL_MODULE_DIR={os.path.join(build, 'module')}",
+        # every compile's peak memory and CPU (tools/compile_peak.sh)
+        f"-DKORVEL_COMPILE_LOG={compile_log(build)}",
     ]
     run(args, stdout=subprocess.DEVNULL, env=build_env())
 
@@ -81,9 +84,16 @@ def compile_lines(build):
         return [ln.split() for ln in f if ln.split() and ln.split()[0].isdigit()]
 
 
+CACHE_DIR = None  # --ccache: a compiler cache of this run's own
+
+
 def build_env():
     env = dict(os.environ)
-    env["CCACHE_DISABLE"] = "1"
+    if CACHE_DIR:
+        env["CCACHE_DIR"] = CACHE_DIR
+        env.pop("CCACHE_DISABLE", None)
+    else:
+        env["CCACHE_DISABLE"] = "1"
     return env
 
 
@@ -98,8 +108,16 @@ def unit_stamps(build):
     return stamps
 
 
+def cache_stats():
+    """{counter: value} of the run's own compiler cache."""
+    out = subprocess.run(["ccache", "--print-stats"], env=build_env(), stdout=subprocess.PIPE, text=True).stdout
+    return {k: int(v) for k, v in (ln.split("\t") for ln in out.splitlines() if "\t" in ln) if v.isdigit()}
+
+
 def build_once(build, jobs, label):
     """Builds; returns the figures of that build."""
+    if CACHE_DIR:
+        subprocess.run(["ccache", "--zero-stats"], env=build_env(), stdout=subprocess.DEVNULL, check=True)
     before = unit_stamps(build)
     logged = len(compile_lines(build))
     usage0 = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -118,7 +136,12 @@ def build_once(build, jobs, label):
     compiles = compile_lines(build)[logged:]
     peak_mb = max((int(c[0]) for c in compiles), default=0) // 1024
     cpu = (usage1.ru_utime - usage0.ru_utime) + (usage1.ru_stime - usage0.ru_stime)
-    return {"label": label, "units": len(objects) + len(headers), "pch": len(headers), "cpu_s": round(cpu, 1),
+    units = len(objects) + len(headers)
+    if CACHE_DIR:
+        # a hit writes its object anew too: the units compiled are the misses
+        stats = cache_stats()
+        units = stats.get("cache_miss", 0)
+    return {"label": label, "units": units, "pch": len(headers), "cpu_s": round(cpu, 1),
             "wall_s": round(wall, 1), "peak_mb": peak_mb, "objects": objects + headers}
 
 
@@ -144,8 +167,12 @@ def main():
     ap.add_argument("--tests", action="store_true", help="build the C++ tests and schema_dump too")
     ap.add_argument("--reuse", action="store_true", help="reuse an already built DIR/build")
     ap.add_argument("--keep-going", action="store_true")
+    ap.add_argument("--ccache", metavar="CACHE", help="compile through a compiler cache of its own in CACHE "
+                    "(empty at the start is best) instead of without one")
     ap.add_argument("--json", help="write every figure, the recompiled units' names included, here")
     args = ap.parse_args()
+    global CACHE_DIR
+    CACHE_DIR = os.path.abspath(args.ccache) if args.ccache else None
     edits = args.edits or sorted(f[:-6] for f in os.listdir(EDITS) if f.endswith(".patch"))
     if args.edits == ["none"]:
         edits = []
