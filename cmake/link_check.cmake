@@ -12,7 +12,8 @@ function(korvel_link_check module)
     return()
   endif()
   set(main ${CMAKE_CURRENT_BINARY_DIR}/${module}_link_check.cpp)
-  file(WRITE ${main} "// Linked against ${module} and libpython only to resolve the module's symbols.\nint main() { return 0; }\n")
+  # written only when its text changes, so a configure recompiles nothing
+  file(CONFIGURE OUTPUT ${main} CONTENT "// Linked against ${module} and libpython only to resolve the module's symbols.\nint main() { return 0; }\n")
   add_executable(${module}_link_check ${main})
   add_dependencies(${module}_link_check ${module})
   # add_dependencies alone only orders the two links: an incremental build

@@ -7,8 +7,9 @@ text on to them take an `ExpectedText`, which only the catalogue makes
 This check covers what the type cannot: a phrase handed to `ErrorText` or
 built into a `ParseError` by hand.
 
-The catalogue is src/frontend/parser/expected/texts.def: one
-`KORVEL_EXPECTED(NAME, "text")` entry per expected text. An inline expected
+The catalogue is src/frontend/parser/expected/*.def: one
+`KORVEL_EXPECTED(NAME, "text")` entry per expected text, in parts (texts.def,
+the texts several families raise; <family>.def, those of one family). An inline expected
 text is a phrase literal on a code line of parser/ (comments and #include
 lines do not count; adjacent literals joined count once): a string literal
 that contains a backtick, or a space and a lowercase letter. Not counted:
@@ -30,6 +31,11 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PARSER = ROOT / "src" / "frontend" / "parser"
 CATALOGUE = PARSER / "expected" / "texts.def"
+
+
+def catalogue_parts():
+    """The catalogue's files: texts.def, then each family's part."""
+    return [CATALOGUE] + sorted(p for p in CATALOGUE.parent.glob("*.def") if p != CATALOGUE)
 
 # Calls whose literal argument is no expected text: the message of an
 # internal fault (also handed to a routine that raises it), a found text.
@@ -131,14 +137,15 @@ def _literal(path, src, pending):
     return Literal(path, line, start, end, "".join(parts), before, after)
 
 
-def catalogue():
-    """[(name, text)] of the catalogue, in its order."""
+def catalogue(part=None):
+    """[(name, text)] of the catalogue (or of one of its files), in its order."""
     entries = []
-    for lit in literals(CATALOGUE):
-        m = re.search(r"KORVEL_EXPECTED\((\w+),\s*$", lit.before)
-        if not m:
-            raise ValueError(f"{CATALOGUE}:{lit.line}: a literal outside a KORVEL_EXPECTED entry")
-        entries.append((m.group(1), lit.text))
+    for path in [part] if part else catalogue_parts():
+        for lit in literals(path):
+            m = re.search(r"KORVEL_EXPECTED\((\w+),\s*$", lit.before)
+            if not m:
+                raise ValueError(f"{path}:{lit.line}: a literal outside a KORVEL_EXPECTED entry")
+            entries.append((m.group(1), lit.text))
     return entries
 
 

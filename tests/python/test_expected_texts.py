@@ -1,5 +1,5 @@
 """The parser's expected texts stand once, in the catalogue
-(src/frontend/parser/expected/texts.def): no text or name twice there, and no
+(src/frontend/parser/expected/*.def): no text or name twice there, and no
 file of parser/ writes an expected text as a literal of its own."""
 
 import collections
@@ -28,16 +28,17 @@ def test_no_text_or_name_stands_twice_in_the_catalogue(catalogue):
         assert not twice, f"the catalogue writes a {what} twice: {twice}"
 
 
-def test_the_catalogue_is_sorted_by_name(catalogue):
-    names = [n for n, _ in catalogue]
-    assert names == sorted(names)
+@pytest.mark.parametrize("part", et.catalogue_parts(), ids=lambda p: p.name)
+def test_each_part_of_the_catalogue_is_sorted_by_name(part):
+    names = [n for n, _ in et.catalogue(part)]
+    assert names and names == sorted(names)
 
 
 def test_no_expected_text_is_written_inline(catalogue):
     known = {t: n for n, t in catalogue}
     found = []
     for lit in et.expected_text_sites():
-        hint = f"expect::{known[lit.text]}" if lit.text in known else "a new entry in expected/texts.def"
+        hint = f"expect::{known[lit.text]}" if lit.text in known else "a new entry of the catalogue, expected/*.def"
         found.append(f"{lit.path.relative_to(ROOT)}:{lit.line}: {lit.text!r} (use {hint})")
     assert not found, "expected texts written inline:\n" + "\n".join(found)
 

@@ -8,6 +8,7 @@
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/facts/readings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 

@@ -9,6 +9,7 @@
 #include "syntax/dialect/registry.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
+#include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"

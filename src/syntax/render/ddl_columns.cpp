@@ -7,6 +7,7 @@
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/facts/readings.h"
 
 namespace korvel {
 namespace {
@@ -52,7 +53,7 @@ bool render_index_tablespace(const std::optional<Ident>& tablespace, const Rende
 // A computed default is written in parentheses: mysql reads an operator or a
 // function call after DEFAULT only that way, a default ends before a keyword
 // predicate (`DEFAULT 0 NOT NULL` is two constraints), postgres reads a bare
-// default only without NOT and AT TIME ZONE (target_forms.h), a default
+// default only without NOT and AT TIME ZONE (facts/readings.h), a default
 // ending in a postfix operator would take the next constraint's word as its
 // operand, and every dialect reads the parenthesized form as the same
 // default.

@@ -3,6 +3,7 @@
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/nodes.h"
+#include "syntax/render/facts/readings.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel {

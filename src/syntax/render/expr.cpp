@@ -16,6 +16,8 @@
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
+#include "syntax/render/facts/readings.h"
+#include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"

@@ -3,7 +3,7 @@
 // spelling the target reads as the same array.
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
-#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/spellings.h"
 
 namespace korvel {
 namespace {

@@ -11,6 +11,8 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/facts/query_forms.h"
+#include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"
@@ -19,7 +21,7 @@ namespace korvel {
 
 
 // The cast form written for a target: `x::type` is CAST(x AS type) where the
-// target has no `::` (target_forms.h).
+// target has no `::` (facts/spellings.h).
 CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target) {
   if (recorded == CastSyntax::DoubleColon && !target_spellings(target).double_colon_cast) return CastSyntax::Call;
   return recorded;
@@ -37,7 +39,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
         return operand_power(f, b.op);
       },
       [&](const Expr::Cast& c) -> std::optional<BindingPower> {
-        // a `::` the target lacks is written as a call (target_forms.h)
+        // a `::` the target lacks is written as a call (facts/spellings.h)
         if (c.syntax == CastSyntax::DoubleColon && entry(f, prec::CAST).assoc != Assoc::Absent)
           return entry(f, prec::CAST);
         return std::nullopt;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "syntax/render/nodes.h"
-#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/readings.h"
 
 namespace korvel {
 namespace {

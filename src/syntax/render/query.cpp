@@ -7,6 +7,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/facts/query_forms.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel {
@@ -47,7 +48,7 @@ bool render_values(const Values& values, const RenderContext& ctx, RenderOut& ou
   out.put("VALUES ");
   for (uint32_t r = 0; r < values.rows.size(); ++r) {
     if (r != 0) out.put(", ");
-    // for another dialect the target's form of the rows (target_forms.h)
+    // for another dialect the target's form of the rows (facts/query_forms.h)
     const bool row_word =
         ctx.for_other_dialect() ? values_query_rows_take_row(ctx.options.dialect) : values.explicit_row;
     out.put(row_word ? "ROW(" : "(");
@@ -720,7 +721,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       return true;
     case LimitSyntax::FetchFirst: {
       // FETCH FIRST n ROWS ONLY is LIMIT n for a target without FETCH
-      // (target_forms.h); a FETCH without a count fetches one row.
+      // (facts/query_forms.h); a FETCH without a count fetches one row.
       if (limit.with_ties.has_value() && !*limit.with_ties && !target_query_forms(ctx.options.dialect).fetch_first) {
         out.put("LIMIT ");
         if (limit.limit) {

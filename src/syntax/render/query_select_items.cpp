@@ -6,7 +6,8 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
-#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/query_forms.h"
+#include "syntax/render/facts/readings.h"
 
 namespace korvel {
 namespace {

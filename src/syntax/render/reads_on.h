@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "syntax/render/context.h"
-#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/readings.h"
 
 namespace korvel {
 

@@ -3,7 +3,7 @@
 // only on the source-preserving path; canonical output writes TO in SET and
 // `=` in variable assignments.
 #include "syntax/render/nodes.h"
-#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/spellings.h"
 
 namespace korvel {
 
@@ -47,7 +47,7 @@ std::string_view set_value_keyword_text(SetValueKeyword keyword) {
 }
 
 // The operator between a SET name and its value: " = " only as written, or
-// where the target reads no TO there (target_forms.h).
+// where the target reads no TO there (facts/spellings.h).
 bool render_to_or_equals(AssignmentSpelling assignment, const RenderContext& ctx, RenderOut& out) {
   const bool equals = (assignment == AssignmentSpelling::Equals && ctx.keep_source_spelling()) ||
                       !target_spellings(ctx.options.dialect).set_to;

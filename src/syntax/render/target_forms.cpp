@@ -1,3 +1,7 @@
+#include "syntax/render/facts/query_forms.h"
+#include "syntax/render/facts/readings.h"
+#include "syntax/render/facts/spellings.h"
+#include "syntax/render/facts/type_words.h"
 #include "syntax/render/target_forms.h"
 
 #include <array>

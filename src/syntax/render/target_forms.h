@@ -1,6 +1,10 @@
 // Forms a target's own grammar reads in one way only, where its binding
 // powers and capabilities say nothing: the renderer writes that way for that
-// target, and the shared spelling everywhere else.
+// target, and the shared spelling everywhere else. The records of such facts,
+// one row per target, are headers of their own in facts/ (readings.h,
+// query_forms.h, spellings.h, type_words.h), so that a new member of one
+// recompiles only the printers that read it; their rows are filled here, in
+// target_forms.cpp.
 #pragma once
 #include <optional>
 #include <span>
@@ -26,118 +30,9 @@ bool subscript_needs_primary_base(Dialect target);
 // mysql engine's reading of `a(10)` there, where the grammar reads a call.
 bool call_key_part_is_prefix_length(Dialect target);
 
-// Which names before a string type it, making `a 'x'` a typed literal rather
-// than a name and its alias: any name, the type words only (mysql; among
-// them the temporal words DATE, TIME and TIMESTAMP), or none (sqlite).
-enum class StringTypingNames : uint8_t { Any, TypeWords, None };
-
-// How a target's grammar reads forms whose text another dialect's tree may
-// hold: the chains a rendering keeps as flat as they were read where it can,
-// and the forms that decide where a written text needs parentheses or
-// another spelling. One row per dialect (READINGS in target_forms.cpp).
-struct TargetReadings {
-  bool method_calls;               // `receiver.name(args)` is a call of name
-                                   // with the receiver as its first argument
-  bool joins_nest_after_relation;  // a join without its constraint yet takes
-                                   // the joins after its relation: `a JOIN b
-                                   // JOIN c` reads as a JOIN (b JOIN c)
-  bool table_hints;                // `t WITH (NOLOCK)`: WITH after a table
-                                   // begins its hints
-  bool prefix_table_aliases;       // a table alias may come first,
-                                   // `name: factor`
-  StringTypingNames string_typing; // the names before a string that type it
-  bool free_words_type_a_string;   // a name and free words before a string
-                                   // type it: `a REGEXP 'x'` is the string
-                                   // 'x' of the type `a REGEXP`
-  bool free_type_words;            // a type name is any run of words, `foo
-                                   // bar baz`, wherever a type is read
-  bool is_tests_predicate_words;   // where `a IS b` compares two values, the
-                                   // word after IS is tested for NULL and
-                                   // DISTINCT FROM first, and also for TRUE,
-                                   // FALSE, UNKNOWN, JSON, DOCUMENT and the
-                                   // normal forms
-  bool restricted_default;         // a column default ends before NOT, AND,
-                                   // OR, AT TIME ZONE and the keyword
-                                   // predicates but IS [NOT] DISTINCT FROM
-};
-
-const TargetReadings& target_readings(Dialect target);
-
-inline StringTypingNames string_typing_names(Dialect target) { return target_readings(target).string_typing; }
-inline bool reads_table_hints(Dialect target) { return target_readings(target).table_hints; }
-inline bool reads_prefix_table_aliases(Dialect target) { return target_readings(target).prefix_table_aliases; }
-inline bool free_words_type_a_string(Dialect target) { return target_readings(target).free_words_type_a_string; }
-inline bool is_tests_predicate_words(Dialect target) { return target_readings(target).is_tests_predicate_words; }
-
 // The names a method call `(x).f(1)` (the call f(x, 1)) may have and a call
 // f(x, 1) may not: empty where the target reads no method calls.
 const KeywordSet& method_only_names(Dialect target);
-
-// Query forms that mean the same in two spellings, where a target's grammar
-// reads only one of them. The renderer writes the tree's own spelling when
-// the target reads it (so a statement rendered for its own dialect keeps
-// it) and the other spelling when the target reads only that one; where the
-// target reads neither, the tree's spelling is written and the read-back
-// check refuses it.
-//
-//   equivalence   one spelling                    the other spelling
-//   row limit     [OFFSET m ROWS] FETCH FIRST n   LIMIT n [OFFSET m]
-//                 ROWS ONLY (FETCH FIRST ROW      (LIMIT 1)
-//                 ONLY)
-//   rollup        GROUP BY a, b WITH ROLLUP       GROUP BY ROLLUP (a, b), when
-//                                                 it is the one grouping item
-//   from-first    FROM t [SELECT list] clauses    SELECT list FROM t clauses
-//                                                 (a bare FROM t: SELECT *)
-//   rows          VALUES (1, 2), (3, 4)           VALUES ROW(1, 2), ROW(3, 4)
-//
-// Not equivalences, so kept as written and refused where the target lacks
-// them: FETCH ... WITH TIES, a LIMIT with PERCENT, an OFFSET without a count
-// for a target that reads OFFSET only after LIMIT, ROLLUP (...) beside other
-// grouping items or inside GROUPING SETS for a target with WITH ROLLUP only.
-//
-// What each target's grammar reads (every target reads LIMIT n [OFFSET m]):
-//   fetch_first: [OFFSET m ROWS] FETCH FIRST n ROWS ONLY
-//   with_rollup: the trailing WITH ROLLUP
-//   rollup_call: ROLLUP (...) as a grouping item (mysql and sqlite read it as
-//                a function call)
-//   from_first:  a query that starts with FROM
-//   item_star_parens: a select item reads `.*` only after a name, as a
-//                qualified wildcard, while an expression in parentheses
-//                reads `(t).*` as a field selection: a select item's field
-//                selection is written there, `((t).*)`
-//   values_row:  a query of VALUES rows only as VALUES ROW(1, 2) (mysql's
-//                VALUES statement), never VALUES (1, 2)
-//   set_operand_parens: a set operation as the operand of another in
-//                parentheses, (SELECT 1 UNION SELECT 2) UNION SELECT 3;
-//                sqlite reads none, so its parenthesized mode writes a set
-//                operation's operands as canonical mode does
-struct TargetQueryForms {
-  bool fetch_first;
-  bool with_rollup;
-  bool rollup_call;
-  bool from_first;
-  bool item_star_parens;
-  bool values_row;
-  bool set_operand_parens;
-};
-
-//                             fetch_first  with_rollup  rollup_call  from_first  item_star_parens  values_row  set_operand_parens
-#define KORVEL_TARGET_QUERY_FORMS(X) \
-  X(Ansi,       true,        false,       true,        false,      false,            false,      true )  \
-  X(Postgres,   true,        false,       true,        false,      false,            false,      true )  \
-  X(Mysql,      false,       true,        false,       false,      false,            true,       true )  \
-  X(Sqlite,     false,       false,       false,       false,      false,            false,      false)  \
-  X(Duckdb,     true,        false,       true,        true,       false,            false,      true )  \
-  X(Bigquery,   true,        false,       true,        false,      false,            false,      true )  \
-  X(Hive,       true,        false,       true,        false,      false,            false,      true )  \
-  X(Clickhouse, true,        false,       true,        false,      false,            false,      true )  \
-  X(Databricks, true,        false,       true,        false,      false,            false,      true )  \
-  X(Mssql,      true,        false,       true,        false,      false,            false,      true )  \
-  X(Snowflake,  true,        false,       true,        false,      true,             false,      true )  \
-  X(Redshift,   true,        false,       true,        false,      false,            false,      true )  \
-  X(Lenient,    true,        true,        true,        true,       false,            false,      true )
-
-const TargetQueryForms& target_query_forms(Dialect target);
 
 // ---- operators a target spells as calls ------------------------------------
 // An operator whose spelling the target reads as another operator, while it
@@ -183,11 +78,6 @@ inline bool is_tests_truth(Dialect dialect) { return dialect == Dialect::Sqlite;
 std::optional<std::string> interval_words(std::string_view token, DateTimeField fields);
 // Whether the target reads an interval of a range of fields written in words.
 bool interval_in_words(Dialect target);
-
-// A query of VALUES rows: mysql reads one only as VALUES ROW(1, 2), ROW(3, 4)
-// (its VALUES statement), the others as VALUES (1, 2), (3, 4) or both; the
-// read-back takes the two as one table of rows.
-inline bool values_query_rows_take_row(Dialect target) { return target_query_forms(target).values_row; }
 
 // An interval of a unit of two fields (mysql's DAY_HOUR) in a target that
 // reads interval literals only: a whole number is the count of the unit's
@@ -421,78 +311,5 @@ enum class BareNameCase : uint8_t { Kept, Lower, Upper };
 BareNameCase bare_name_case(Dialect dialect);
 // Whether quoting `text` in `dialect` names what the bare word names.
 bool quoting_keeps_name(Dialect dialect, std::string_view text);
-
-// ---- spellings of one node ------------------------------------------------
-// Where the tree records a spelling the target's grammar does not read, the
-// renderer writes the target's spelling of the same node; where the target
-// reads the recorded one, it is kept. A target reads the spelling of every
-// tree its own grammar builds, so rendering a tree for the dialect it was
-// read in never changes because of this table.
-struct TargetSpellings {
-  bool double_colon_cast;    // `x::type`; else CAST(x AS type)
-  bool bracket_array;        // `[a, b]` wherever an expression stands; else
-                             // ARRAY[a, b], its rows `[...]` kept inside
-  bool interval_expression;  // INTERVAL expr UNIT as an expression with the
-                             // mysql unit words (DAY_HOUR); else a literal,
-                             // INTERVAL 'n' DAY TO HOUR
-  bool interval_number;      // an interval literal's value may be a number;
-                             // else the number is written as a string
-  bool interval_literal;     // the interval literal of a field range,
-                             // INTERVAL '1 2' DAY TO HOUR
-  bool set_to;               // SET name TO value; else SET name = value
-                             // (sqlite reads no SET)
-  bool bare_double;          // DOUBLE alone is the double-precision type;
-                             // else DOUBLE PRECISION
-  bool postfix_is_null;      // a ISNULL, a NOTNULL; else a IS [NOT] NULL
-  bool postfix_not_null;     // a NOT NULL; else a IS NOT NULL
-};
-
-const TargetSpellings& target_spellings(Dialect target);
-
-// ---- type words the canonical style keeps ---------------------------------
-// The canonical style writes one word for the spellings of a type node
-// (INTEGER for INT, TEXT for TINYTEXT, CHARACTER for NCHAR, TIMESTAMP for
-// DATETIME). Where a target's engine reads two of them as different types,
-// the target keeps the tree's word (a column per such group):
-//
-//   column      kept                             where the engine tells them apart
-//   int_word    INT beside INTEGER               sqlite: a column INTEGER PRIMARY KEY is the
-//                                                rowid, one INT PRIMARY KEY is not
-//   sized_lobs  TINYTEXT, MEDIUMTEXT, LONGTEXT,  mysql: the word is the limit (a BLOB holds
-//               TINYBLOB, MEDIUMBLOB, LONGBLOB   64 KB, a LONGBLOB 4 GB)
-//   national    NATIONAL CHARACTER [VARYING]     mysql (utf8mb3), mssql (Unicode), the standard
-//               for NCHAR, NATIONAL CHAR, ...    (the national character set)
-//   datetime    DATETIME beside TIMESTAMP        mysql: a TIMESTAMP is kept in UTC, from 1970
-//                                                to 2038; bigquery: an instant, not a civil
-//                                                time; mssql: a row version
-//   varbinary   VARBINARY for BINARY VARYING     mysql reads no BINARY VARYING
-//
-// lenient reads the words of every dialect and keeps each of them but INT,
-// which only a sqlite primary key tells from INTEGER.
-struct TargetTypeWords {
-  bool int_word;
-  bool sized_lobs;
-  bool national;
-  bool datetime;
-  bool varbinary;
-};
-
-//                             int_word  sized_lobs  national  datetime  varbinary
-#define KORVEL_TARGET_TYPE_WORDS(X) \
-  X(Ansi,       false,    false,      true,     false,    false) \
-  X(Postgres,   false,    false,      false,    false,    false) \
-  X(Mysql,      false,    true,       true,     true,     true)  \
-  X(Sqlite,     true,     false,      false,    false,    false) \
-  X(Duckdb,     false,    false,      false,    false,    false) \
-  X(Bigquery,   false,    false,      false,    true,     false) \
-  X(Hive,       false,    false,      false,    false,    false) \
-  X(Clickhouse, false,    false,      false,    false,    false) \
-  X(Databricks, false,    false,      false,    false,    false) \
-  X(Mssql,      false,    false,      true,     true,     false) \
-  X(Snowflake,  false,    false,      false,    false,    false) \
-  X(Redshift,   false,    false,      false,    false,    false) \
-  X(Lenient,    false,    true,       true,     true,     true)
-
-const TargetTypeWords& target_type_words(Dialect target);
 
 }  // namespace korvel

@@ -10,7 +10,9 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
-#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/readings.h"
+#include "syntax/render/facts/spellings.h"
+#include "syntax/render/facts/type_words.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/walk/literal_text.h"
 
@@ -133,7 +135,7 @@ bool render_time_type(const DataType::Time& t, Style style, RenderOut& out) {
   return true;
 }
 
-// `datetime_kept`: the target tells DATETIME from TIMESTAMP (target_forms.h),
+// `datetime_kept`: the target tells DATETIME from TIMESTAMP (facts/type_words.h),
 // so the canonical form keeps DATETIME.
 bool render_timestamp_type(const DataType::Timestamp& t, Style style, bool datetime_kept, RenderOut& out) {
   if (datetime_kept && style == Style::Standard && t.spelling == TimestampSpelling::Datetime) {
@@ -248,7 +250,7 @@ struct TypePrinter {
   bool width_decided = false;  // a float's word is the target's already
 
   // Whether the tree's word is written where the canonical style has one
-  // word for several (target_forms.h).
+  // word for several (facts/type_words.h).
   bool keeps(bool TargetTypeWords::*group) const {
     return style == Style::Source || target_type_words(ctx.options.dialect).*group;
   }

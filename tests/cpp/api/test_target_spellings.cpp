@@ -17,6 +17,10 @@
 #include "syntax/dialect/dialect_list.h"
 #include "syntax/dialect/features.h"
 #include "syntax/render/cast_targets.h"
+#include "syntax/render/facts/query_forms.h"
+#include "syntax/render/facts/readings.h"
+#include "syntax/render/facts/spellings.h"
+#include "syntax/render/facts/type_words.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/keywords.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "frontend/parser/engine/engine.h"
+#include "frontend/parser/expected/expr.h"
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/starts.h"

@@ -1,6 +1,6 @@
 // Operands: literals, strings joined across lines, parameters, positional
 // columns, session variables, names, parenthesised forms and constructors.
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/expr.h"
 #include "test_expr_harness.h"
 
 #include "frontend/parser/expr/support.h"

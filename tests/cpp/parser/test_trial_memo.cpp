@@ -9,6 +9,7 @@
 #include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/ast/all_types.h"

@@ -72,7 +72,7 @@ TEST(RenderType, SpellingsPerStyle) {
 }
 
 // The words a target keeps beside the standard ones, where its engine reads
-// them as other types (target_forms.h).
+// them as other types (facts/type_words.h).
 TEST(RenderType, KeptWordsPerTarget) {
   Fixture f;
   DataType int_word{DataType::Integer{IntegerSpelling::Int, std::nullopt, NO_META}};

@@ -7,7 +7,7 @@ namespace korvel::tree_compare {
 // `[OFFSET m ROWS] FETCH FIRST n ROWS ONLY` keeps the rows `LIMIT n [OFFSET m]`
 // keeps, `FETCH FIRST ROW ONLY` those of `LIMIT 1`, `OFFSET m ROWS` those of
 // `OFFSET m`; the renderer writes the form the target reads
-// (render/target_forms.h). WITH TIES and PERCENT have no counterpart.
+// (render/facts/query_forms.h). WITH TIES and PERCENT have no counterpart.
 bool Comparer::same_row_limit(const Limit& a, const Limit& b) {
   const bool fetch_is_a = a.syntax == LimitSyntax::FetchFirst;
   const Limit& fetch = fetch_is_a ? a : b;

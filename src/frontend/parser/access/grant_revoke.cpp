@@ -6,6 +6,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/access.h"
 #include "frontend/parser/expected/texts.h"
 
 namespace korvel {

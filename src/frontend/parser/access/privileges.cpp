@@ -6,6 +6,7 @@
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/access.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 

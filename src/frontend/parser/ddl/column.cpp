@@ -4,6 +4,7 @@
 // the constraint characteristics.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"

@@ -1,7 +1,7 @@
 // COMMENT ON TABLE | COLUMN | DATABASE | PROCEDURE name IS 'text' | NULL
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 
 namespace korvel {
 

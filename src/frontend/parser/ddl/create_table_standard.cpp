@@ -6,6 +6,7 @@
 #include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/engine/list.h"

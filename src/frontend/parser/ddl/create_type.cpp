@@ -3,7 +3,7 @@
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"

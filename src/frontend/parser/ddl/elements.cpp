@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/ddl_forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/ddl/exclude.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expected/texts.h"
 #include "syntax/ast/items.h"
 

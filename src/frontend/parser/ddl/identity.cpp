@@ -3,7 +3,7 @@
 // AS ( expr ) shorthand, with the identity / sequence options.
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 #include "syntax/meta_of.h"
 
 namespace korvel {

@@ -3,7 +3,7 @@
 // carry one node id.
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 
 namespace korvel {
 

@@ -2,7 +2,7 @@
 // `()`, or nothing.
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/grammar/grammar.h"
 
 namespace korvel {

@@ -4,6 +4,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 
@@ -11,7 +12,7 @@ namespace korvel {
 
 namespace {
 
-using K = CreateTableOptionKind;
+using OptionKind = CreateTableOptionKind;
 
 // Words that start a query: never the name of a generic option, so that a
 // query after the body is not read as options.
@@ -48,7 +49,7 @@ Result<CreateTableOption> with_option(Parser& p, Span start) {
     } while (TRY(p.eat_punct(PunctuationKind::Comma)));
     TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_WITH_STORAGE_PARAMETERS));
   }
-  K kind{K::With{params.finish(), p.finish_meta(start)}};
+  OptionKind kind{OptionKind::With{params.finish(), p.finish_meta(start)}};
   return CreateTableOption{kind, p.finish_meta(start)};
 }
 
@@ -66,16 +67,16 @@ Result<CreateTableOption> on_commit_option(Parser& p, Span start) {
   } else {
     return Fail(p.error_expected(expect::PRESERVE_ROWS_DELETE_ROWS_OR_DROP));
   }
-  K kind{K::OnCommit{action, p.finish_meta(start)}};
+  OptionKind kind{OptionKind::OnCommit{action, p.finish_meta(start)}};
   return CreateTableOption{kind, p.finish_meta(start)};
 }
 
 // One node id serves the word option and its kind.
 CreateTableOption single_word_option(Parser& p, Span start, bool rowid, bool strict) {
   Meta meta = p.finish_meta(start);
-  if (strict) return CreateTableOption{K{K::Strict{meta}}, meta};
-  if (rowid) return CreateTableOption{K{K::WithoutRowid{meta}}, meta};
-  return CreateTableOption{K{K::WithoutOids{meta}}, meta};
+  if (strict) return CreateTableOption{OptionKind{OptionKind::Strict{meta}}, meta};
+  if (rowid) return CreateTableOption{OptionKind{OptionKind::WithoutRowid{meta}}, meta};
+  return CreateTableOption{OptionKind{OptionKind::WithoutOids{meta}}, meta};
 }
 
 Result<TableOptionValue> parse_option_value(Parser& p) {
@@ -107,7 +108,7 @@ Result<CreateTableOption> parse_table_option_pair(Parser& p) {
   TRY(p.eat_op(OperatorKind::Eq));
   TableOptionValue value = TRY(parse_option_value(p));
   TableOption option{name, value, p.finish_meta(start)};
-  K kind{K::KeyValue{option, p.finish_meta(start)}};
+  OptionKind kind{OptionKind::KeyValue{option, p.finish_meta(start)}};
   return CreateTableOption{kind, p.finish_meta(start)};
 }
 
@@ -125,7 +126,7 @@ Result<std::optional<CreateTableOption>> parse_keyword_table_option(Parser& p) {
   if (TRY(p.eat_keyword(KW_ON))) return std::optional(TRY(on_commit_option(p, start)));
   if (TRY(p.eat_contextual_keyword(KW_TABLESPACE))) {
     Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
-    K kind{K::Tablespace{name, p.finish_meta(start)}};
+    OptionKind kind{OptionKind::Tablespace{name, p.finish_meta(start)}};
     return std::optional(CreateTableOption{kind, p.finish_meta(start)});
   }
   return std::optional<CreateTableOption>();

@@ -4,7 +4,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expr/expr.h"
 #include "syntax/meta_of.h"
 

@@ -4,7 +4,7 @@
 // statement the next one.
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 
 namespace korvel {
 

@@ -5,7 +5,7 @@
 
 #include "frontend/parser/ddl/ddl.h"
 
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel {

@@ -5,7 +5,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
 

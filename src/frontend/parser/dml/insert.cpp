@@ -3,7 +3,7 @@
 // INSERT ends with.
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/dml.h"
 
 namespace korvel {
 

@@ -4,6 +4,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/dml.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "syntax/dialect/keyword.h"

@@ -3,7 +3,7 @@
 // session variables.
 #include <string>
 
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/types/types.h"

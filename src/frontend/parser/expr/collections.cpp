@@ -1,5 +1,6 @@
 // Constructors that start with a word or keyword: ROW(...), the keyword
 // lambda `lambda x, y: body` and STRUCT(...) / STRUCT<name type, ...>(...).
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/keyword_lambda.h"

@@ -5,6 +5,7 @@
 // and VALUES, and COLUMNS.
 #include <string>
 
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"

@@ -2,7 +2,7 @@
 // dialects' keyword forms, refusing as names the words the dialect's own
 // keyword sets add to the ANSI-like ones (bigquery PIVOT and UNPIVOT;
 // snowflake MATCH_RECOGNIZE, PIVOT, QUALIFY and UNPIVOT).
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 

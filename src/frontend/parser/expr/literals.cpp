@@ -1,5 +1,6 @@
 // Number and string literals: the kind of a numeric text, string runs joined
 // across whitespace, the UESCAPE clause of Unicode strings, and constants.
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"

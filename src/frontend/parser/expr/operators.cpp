@@ -2,6 +2,7 @@
 // binding-power lookup, the right side of an operator (with the quantified
 // comparisons), the OPERATOR(schema.op) form, and the comparison levels
 // behind the non-associativity rule.
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"

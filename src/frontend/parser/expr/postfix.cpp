@@ -2,6 +2,7 @@
 // slices, semi-structured paths after `:`, COLLATE, AT TIME ZONE, member
 // access and method calls after `.`, and `.*`. The loop has chosen the form;
 // the routine consumes it and returns the new operand.
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/postfix_nodes.h"

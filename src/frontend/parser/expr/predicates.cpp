@@ -1,6 +1,7 @@
 // Keyword predicates after an operand: IS ..., [NOT] BETWEEN, the LIKE
 // operators, [NOT] IN, OVERLAPS, ISNULL / NOTNULL / NOT NULL and NOT before a
 // keyword operator.
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"

@@ -1,5 +1,6 @@
 // The operand with which every expression begins: dispatch by the kind of
 // the first token, prefix operators, and the parenthesised forms.
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"

@@ -5,6 +5,7 @@
 // records and their Expr wrappers share one meta (one id, one span).
 #include <string>
 
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/types/types.h"

@@ -4,6 +4,7 @@
 // every one at one level, the postfix forms of its record (databricks: the
 // `expr:key` path; snowflake: that path, `::`, subscripts, COLLATE, AT TIME
 // ZONE, `.name` and `.*`) and the mapped binary operators.
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/loop.h"
 

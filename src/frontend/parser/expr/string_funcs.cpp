@@ -3,6 +3,7 @@
 // FLOOR with TO, COLLATION FOR, MATCH ... AGAINST. A shape that is not the
 // keyword syntax is reread from the keyword as an ordinary call; such an
 // abandoned attempt is remembered (forms.h), so nested calls stay linear.
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"

@@ -1,7 +1,7 @@
 // Operators known only by their text: the postfix symbolic operator
 // (`5 !`) and the bare infix operator (`a ~ b`, in the dialects that have
 // it), each recorded with the operator text's symbol.
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"

@@ -2,6 +2,7 @@
 // XMLEXISTS, XMLFOREST, XMLPARSE, XMLPI, XMLROOT, XMLSERIALIZE), the
 // BY REF / BY VALUE passing mechanism and the IS [NOT] DOCUMENT tail. A
 // record keeps its own id; the Expr wrapper takes the next one.
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/types/types.h"

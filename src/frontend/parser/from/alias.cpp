@@ -1,5 +1,6 @@
 // Table aliases (`[AS] name [(columns)]`), the aliases of table functions with
 // their column definitions (`AS t(a int)`), and column definitions.
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"

@@ -1,6 +1,7 @@
 // Table-factor dispatch, the suffix loop, the special-function factor, and
 // parenthesized factors: derived tables, parenthesized joins, DESCRIBE / SHOW
 // / SUMMARIZE and parenthesized PIVOT / UNPIVOT statements.
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/from/from.h"

@@ -1,6 +1,7 @@
 // The FROM list, FROM items, relations and the join loops.
 #include <variant>
 
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"

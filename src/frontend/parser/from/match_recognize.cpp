@@ -1,7 +1,7 @@
 // MATCH_RECOGNIZE after a table factor, with its row-pattern grammar.
 #include <charconv>
 
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"

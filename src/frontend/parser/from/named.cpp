@@ -3,6 +3,7 @@
 // TABLESAMPLE and table hints; and the SELECT's USING SAMPLE clause.
 #include <string>
 
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/from/from.h"

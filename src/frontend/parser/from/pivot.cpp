@@ -1,5 +1,6 @@
 // PIVOT and UNPIVOT: the suffixes after a table factor and the statement /
 // query-operand forms (`PIVOT relation ON ... USING ...`).
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/from/pivot_statement.h"

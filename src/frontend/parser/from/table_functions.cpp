@@ -1,5 +1,6 @@
 // Table-valued forms in FROM: UNNEST, ROWS FROM, TABLE(expr), a bare VALUES
 // list and XMLTABLE; and the column type of the table functions' column lists.
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"

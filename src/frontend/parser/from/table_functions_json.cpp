@@ -1,4 +1,5 @@
 // JSON_TABLE and OPENJSON in FROM.
+#include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"

@@ -2,6 +2,7 @@
 // ITERATE and RETURN. Conditions and values are whole expressions.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/procedural.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/procedural/procedural.h"
 

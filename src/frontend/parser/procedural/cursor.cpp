@@ -3,7 +3,7 @@
 #include "frontend/parser/ddl/ddl.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/procedural.h"
 #include "frontend/parser/procedural/condition.h"
 #include "frontend/parser/procedural/procedural.h"
 

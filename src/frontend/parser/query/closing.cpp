@@ -1,6 +1,7 @@
 // The clauses that may close a query after LIMIT: SETTINGS, FORMAT, the
 // locking clauses and FOR XML / FOR JSON.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 

@@ -1,7 +1,7 @@
 // GROUP BY: the quantifier, GROUP BY ALL / `*`, grouping elements (ROLLUP,
 // CUBE, GROUPING SETS, `()`, expressions) and WITH ROLLUP.
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 

@@ -1,6 +1,6 @@
 // One entry of the ON list of the simplified PIVOT form: `expr` or
 // `expr IN (value, ...)`, the IN list taken apart into pivot values.
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {

@@ -1,5 +1,6 @@
 // The SELECT quantifier, INTO, the clauses after FROM in their fixed order,
 // and the FROM-first form of SELECT.
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"

@@ -1,4 +1,5 @@
 // The select list: items, aliases and the wildcard modifiers.
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"

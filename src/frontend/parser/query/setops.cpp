@@ -1,6 +1,7 @@
 // Set operations, their operands (SELECT, TABLE, VALUES, FROM-first, PIVOT,
 // UNPIVOT, parenthesized queries) and the SELECT core.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"

@@ -1,4 +1,5 @@
 // VALUES lists, ORDER BY, and the LIMIT / OFFSET / FETCH tail of a query.
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/engine/ident.h"

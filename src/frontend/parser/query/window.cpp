@@ -1,6 +1,7 @@
 // Windows: OVER, window definitions, frames with their bound checks, named
 // windows and the WINDOW clause.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"

@@ -1,5 +1,6 @@
 // WITH clauses, common table expressions and their bodies, and the
 // statements that begin with WITH.
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"

@@ -3,7 +3,7 @@
 // SLAVE | ON REPLICA], COMMENT and the DO body, in that order.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/routine.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"

@@ -2,7 +2,7 @@
 // CREATE PROCEDURE and ALTER FUNCTION / PROCEDURE share with it.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/routine.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/routine/routine_parts.h"

@@ -3,7 +3,7 @@
 // options, and at most a RETURN expression as the body.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/routine.h"
 #include "frontend/parser/routine/routine_parts.h"
 
 namespace korvel {

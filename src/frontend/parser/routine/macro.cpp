@@ -3,7 +3,7 @@
 // macro's, which the look-ahead here decides.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/routine.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/dispatch.h"

@@ -2,7 +2,7 @@
 // ( [IN | OUT | INOUT | VARIADIC] [name] type [DEFAULT expr | = expr], ... )
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/routine.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/dialect/keyword.h"

@@ -2,6 +2,7 @@
 // mysql), with the SET list of component variables of INSTALL COMPONENT.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/session.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 

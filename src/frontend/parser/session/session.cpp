@@ -1,5 +1,6 @@
 // SET, RESET and SHOW of a setting: the general SET, SET CONSTRAINTS and
 // SET NAMES, and the entry into the special SET forms (set_forms.cpp).
+#include "frontend/parser/expected/session.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"

@@ -1,6 +1,7 @@
 // The special forms of SET entered after the SET token: the scope word,
 // SET ROLE, SET TIME ZONE, SET SESSION AUTHORIZATION, SET SESSION
 // CHARACTERISTICS AS TRANSACTION and SET RESOURCE GROUP.
+#include "frontend/parser/expected/session.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"

@@ -1,7 +1,7 @@
 // The values of the SET statements: a parameter value, the value list of the
 // general SET, the values with special words, the target of RESET and SHOW,
 // and the assignment operator.
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/session.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"
 

@@ -2,6 +2,7 @@
 // SET TRANSACTION, and the transaction-mode list. Every word is matched by
 // spelling.
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/transaction.h"
 #include "frontend/parser/transaction/transaction.h"
 
 #include "frontend/parser/engine/ident.h"

@@ -1,6 +1,6 @@
 // The XA statements and their transaction id: gtrid [, bqual [, formatID]].
 // Every word is matched by spelling.
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/transaction.h"
 #include "frontend/parser/transaction/transaction.h"
 
 #include "frontend/parser/expr/expr.h"

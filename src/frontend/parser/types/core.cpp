@@ -7,7 +7,7 @@
 #include <array>
 
 #include "frontend/parser/engine/ident.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/types.h"
 #include "frontend/parser/statement/rules.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/dialect/keyword.h"

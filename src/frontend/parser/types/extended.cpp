@@ -4,6 +4,7 @@
 // form, FixedString, DateTime64, Nullable and LowCardinality.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/types.h"
 #include "frontend/parser/statement/rules.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/types/composite.h"

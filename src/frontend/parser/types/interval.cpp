@@ -1,6 +1,6 @@
 // Interval qualifiers (DAY, SECOND(3), DAY TO SECOND, YEARS, ...), MySQL's
 // interval unit words and the lenient `INTERVAL expr unit` expression.
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/types.h"
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/types/types.h"

@@ -1,7 +1,7 @@
 // Type modifiers: the small numbers and words in and after a type name.
 #include <string>
 
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/types.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {

@@ -1,6 +1,6 @@
 // User-defined type names and the character-set words after a character type.
 #include "frontend/parser/engine/ident.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/types.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/dialect/keyword.h"
 

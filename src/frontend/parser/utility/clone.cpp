@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frontend/parser/access/access.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/utility/utility.h"
 

@@ -2,7 +2,7 @@
 // postgres, or the stage form COPY INTO target FROM source name = value ...
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/utility/utility.h"
 

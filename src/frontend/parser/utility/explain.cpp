@@ -2,6 +2,7 @@
 // parenthesized option items and the FORMAT word.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/utility/utility.h"
 

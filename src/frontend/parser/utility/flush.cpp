@@ -2,7 +2,7 @@
 // EXPORT] | option, ... }.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {

@@ -5,6 +5,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/utility/utility.h"
 

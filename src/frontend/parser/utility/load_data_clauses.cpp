@@ -1,6 +1,6 @@
 // The FIELDS (or COLUMNS) and LINES clauses of LOAD DATA. Sub-clauses come in
 // any order; one written twice replaces the earlier value.
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {

@@ -3,6 +3,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/utility/utility.h"
 

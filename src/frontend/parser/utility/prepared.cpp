@@ -2,7 +2,7 @@
 // DEALLOCATE [PREPARE] name.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/utility/utility.h"

@@ -1,6 +1,6 @@
 // The replication statements: START and STOP REPLICA, START and STOP
 // GROUP_REPLICATION, and CHANGE REPLICATION SOURCE | FILTER.
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {

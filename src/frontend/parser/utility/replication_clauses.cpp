@@ -4,6 +4,7 @@
 // pattern lists.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {

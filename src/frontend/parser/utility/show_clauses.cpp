@@ -2,7 +2,7 @@
 // filters, the LIMIT of SHOW, FOR CHANNEL, and numbers read as literals.
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/utility/utility.h"
 

@@ -5,6 +5,7 @@
 
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/rules.h"
 #include "frontend/parser/utility/utility.h"

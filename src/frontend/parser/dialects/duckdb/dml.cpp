@@ -11,6 +11,7 @@
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/dml.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/row_width.h"

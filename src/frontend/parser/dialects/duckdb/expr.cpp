@@ -3,6 +3,7 @@
 // comparisons), and the infix operators, whose tail builds `x -> body`
 // lambdas and takes ANY / ALL / SOME only after a comparison.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/support.h"
 

@@ -6,7 +6,7 @@
 // the SQL/JSON query words as plain calls.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"

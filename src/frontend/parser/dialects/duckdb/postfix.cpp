@@ -2,7 +2,7 @@
 // `l[lower:upper:step]`, where `-` stands for a missing upper bound before
 // the step (`l[1:-:2]`).
 #include "frontend/parser/dialects/duckdb/duckdb.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"

@@ -2,7 +2,7 @@
 // statements, with SET values that may also be bracketed lists.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/session.h"
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"
 #include "frontend/parser/utility/utility.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frontend/parser/dialects/duckdb/duckdb.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {

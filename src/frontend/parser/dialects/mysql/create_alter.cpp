@@ -9,7 +9,7 @@
 #include "frontend/parser/dialects/mysql/rule_lists.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"

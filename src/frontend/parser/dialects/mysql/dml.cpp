@@ -5,7 +5,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/dml.h"
 
 namespace korvel {
 

@@ -4,7 +4,7 @@
 // USER] and REVOKE ALL, GRANT OPTION. Every word is matched by spelling.
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/dialects/mysql/mysql.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/access.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {

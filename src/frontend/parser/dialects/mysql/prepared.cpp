@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 
 namespace korvel {
 

@@ -3,7 +3,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/query.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 

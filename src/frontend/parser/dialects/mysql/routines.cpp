@@ -4,7 +4,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/routine.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/routine/routine_parts.h"
 #include "frontend/parser/types/types.h"

@@ -3,7 +3,7 @@
 // otherwise the list of variable assignments; RESET and SHOW without a scope
 // word or VERBOSE.
 #include "frontend/parser/dialects/mysql/mysql.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/session.h"
 #include "frontend/parser/session/session.h"
 
 namespace korvel {

@@ -7,6 +7,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/expected/session.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/session/session.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontend/parser/dialects/mysql/mysql.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"

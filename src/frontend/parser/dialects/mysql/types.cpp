@@ -2,7 +2,7 @@
 // required length), mysql's own names (TINYINT ... SET, SIGNED / UNSIGNED
 // alone), a user-defined name otherwise; no zoned temporal type.
 #include "frontend/parser/dialects/mysql/mysql.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/types.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {

@@ -6,6 +6,7 @@
 #include "frontend/parser/ddl/table_elements.h"
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"

@@ -3,7 +3,7 @@
 // the SQL/JSON constructors without the empty-call fallback and the typed
 // temporal literals (INTERVAL takes only a string).
 #include "frontend/parser/dialects/postgres/postgres.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/types/types.h"

@@ -1,6 +1,6 @@
 // postgres LOAD 'path' and CHECKPOINT.
 #include "frontend/parser/dialects/postgres/postgres.h"
-#include "frontend/parser/expected/texts.h"
+#include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
 
 namespace korvel {

@@ -4,6 +4,7 @@
 // call. The loop has chosen the form; the routine consumes it.
 #include "frontend/parser/dialects/snowflake/snowflake.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
