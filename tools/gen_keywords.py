@@ -13,7 +13,11 @@ The lookup hashes the first sixteen bytes of the ASCII-folded word (two
 little-endian 64-bit words), its length and, past sixteen bytes, its last
 eight bytes and finds the one slot
 the word can occupy (hash and displace); keyword_lookup.h computes the same
-hash. Run from the repository root:
+hash. The word count is whatever the file holds: KEYWORD_COUNT, the symbol
+numbers (the parse's own symbols start right after the vocabulary's,
+DYNAMIC_SYMBOL_BASE) and the size of a keyword set follow it, so adding or
+removing a word takes an edit of keywords.txt and a run of this script. Run
+from the repository root:
 
   python3 tools/gen_keywords.py
 """
@@ -33,7 +37,6 @@ SLOT_BITS = 12
 SLOTS = 1 << SLOT_BITS
 BUCKET_BITS = 9
 BUCKETS = 1 << BUCKET_BITS
-DUMMY = 894  # empty slots name a key that matches no word
 
 # Multiplier pairs tried in order until the displacement search succeeds.
 CANDIDATES = [
@@ -65,12 +68,15 @@ def hash_of(word: bytes, m1: int, m2: int) -> int:
 def build_table(words, m1, m2):
     """Hash and displace: each word's bucket (high hash bits) holds a
     displacement d; the word's slot is (low hash bits XOR d) mod SLOTS, and no
-    two words share a slot. Returns None when some bucket cannot be placed."""
+    two words share a slot. Returns None when some bucket cannot be placed.
+    An empty slot holds len(words): the index of the last key of
+    keyword_keys.inc, which matches no word."""
+    empty = len(words)
     buckets = [[] for _ in range(BUCKETS)]
     for kid, w in enumerate(words):
         h = hash_of(w, m1, m2)
         buckets[h >> (64 - BUCKET_BITS)].append((kid, h & (SLOTS - 1)))
-    table = [DUMMY] * SLOTS
+    table = [empty] * SLOTS
     disp = [0] * BUCKETS
     order = sorted(range(BUCKETS), key=lambda i: -len(buckets[i]))
     for bi in order:
@@ -79,7 +85,7 @@ def build_table(words, m1, m2):
             continue
         for d in range(SLOTS):
             slots = [low ^ d for _, low in entries]
-            if len(set(slots)) == len(slots) and all(table[s] == DUMMY for s in slots):
+            if len(set(slots)) == len(slots) and all(table[s] == empty for s in slots):
                 for (kid, _), slot in zip(entries, slots):
                     table[slot] = kid
                 disp[bi] = d
@@ -91,8 +97,10 @@ def build_table(words, m1, m2):
 
 def main() -> int:
     words = [line.strip() for line in VOCAB.read_text().splitlines() if line.strip()]
-    if len(words) != 894:
-        sys.exit(f"expected 894 words, found {len(words)}")
+    # Every word takes a slot of its own (ids and the empty-slot marker, the
+    # word count, then fit a u16 below NO_KEYWORD).
+    if not words or len(words) > SLOTS:
+        sys.exit(f"the vocabulary must hold 1 to {SLOTS} words, found {len(words)}")
     if words != sorted(words) or len(set(words)) != len(words):
         sys.exit("the vocabulary must be sorted in byte order without duplicates")
     for w in words:
@@ -162,7 +170,7 @@ def main() -> int:
     for i in range(0, BUCKETS, 16):
         inc.append("    " + ", ".join(str(v) for v in disp[i : i + 16]) + ",")
     inc.append("};")
-    inc.append(f"// Slot contents: a keyword id, or {DUMMY} (a key no word matches) when empty.")
+    inc.append(f"// Slot contents: a keyword id, or {len(words)} (a key no word matches) when empty.")
     inc.append(f"inline constexpr uint16_t KEYWORD_SLOTS[{SLOTS}] = {{")
     for i in range(0, SLOTS, 16):
         inc.append("    " + ", ".join(str(v) for v in table[i : i + 16]) + ",")

@@ -216,6 +216,41 @@ def own_sym(index):
     return _vocabulary()[None] + index
 
 
+# The members of the tree types that hold a symbol; where a member of one of
+# these names holds anything else, it is no number.
+SYMBOL_MEMBERS = ("sym", "op", "name", "key", "text")
+
+
+def numbering_free(document):
+    """The parse document `document` (its text) written again with every
+    symbol member holding its symbol's text and without the resolver, so that
+    it changes only where the trees, the symbol table or the source do, not
+    when the vocabulary gains or loses a word. A symbol of the parse's own
+    table that spells a vocabulary word is written "own:<text>", a number
+    without a text "?<number>", so that neither passes for another symbol."""
+    doc = load_document(document)
+    words = keyword_texts(doc)
+    vocabulary = set(words.values())
+    base, own = doc["resolver"]["dynamic_base"], doc["symbols"]
+
+    def text(n):
+        if 0 < n < base and n in words:
+            return words[n]
+        if base <= n < base + len(own):
+            return "own:" + own[n - base] if own[n - base] in vocabulary else own[n - base]
+        return f"?{n}"
+
+    def named(o):
+        for key in SYMBOL_MEMBERS:
+            if type(o.get(key)) is int:
+                o[key] = text(o[key])
+        return o
+
+    tree = json.loads(document, object_hook=named)
+    del tree["resolver"]
+    return json.dumps(tree, ensure_ascii=False, separators=(",", ":"))
+
+
 def ident(sym, *meta, quote="None"):
     """An identifier as a squeezed tree holds it: `ident(sym, meta)` with its
     squeezed meta, or `ident(sym, start, end, node_id)`; its quote style as a

@@ -16,6 +16,7 @@ import re
 import pytest
 
 import korvel
+from helpers import numbering_free
 
 DEPTHS = (12, 32)
 
@@ -52,13 +53,14 @@ CASES = {
 
 
 def outcome(call):
-    """"ok", "document <digest>" for parse's document, or the error."""
+    """"ok", "document <digest>" for parse's document (of its numbering-free
+    form, which the vocabulary does not move), or the error."""
     try:
         result = call()
     except korvel.KorvelError as e:
         return "%s %s: %s" % (type(e).__name__, getattr(e, "code", ""), e)
     if isinstance(result, str) and result.startswith('{"'):
-        return "document " + hashlib.sha256(result.encode()).hexdigest()[:16]
+        return "document " + hashlib.sha256(numbering_free(result).encode()).hexdigest()[:16]
     return "ok"
 
 
@@ -82,7 +84,7 @@ IDS_RUN_OUT = "needs more node ids than a document can hold"
 # or the error's code and text
 EXPECTED_PARSE = {
     ('E1 ! [', 12):
-        'document 031fcacecdd20cac',
+        'document d2ccc38f656433cb',
     ('E1 ! [', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 32..33',
     ('E1 ! [ inner error', 12):
@@ -90,7 +92,7 @@ EXPECTED_PARSE = {
     ('E1 ! [ inner error', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 22..23',
     ('E1 | {', 12):
-        'document d1f82ae49a507d5a',
+        'document ad33a0dd8f5cf1a9',
     ('E1 | {', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 47..48',
     ('E1 | { unclosed', 12):
@@ -98,7 +100,7 @@ EXPECTED_PARSE = {
     ('E1 | { unclosed', 32):
         'SqlParseError syntax: expected `;` or end of input after a statement, found { at bytes 11..12',
     ('E1 || [', 12):
-        'document 22efeede57071c47',
+        'document 8ddf405e4a7a9017',
     ('E1 || [', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 43..44',
     ('E1 || [ inner error', 12):
@@ -110,11 +112,11 @@ EXPECTED_PARSE = {
     ('E1 || [ unclosed', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 25..26',
     ('E1 || {', 12):
-        'document 226b1ccb3bac98bf',
+        'document 15a78066c09d120c',
     ('E1 || {', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 51..52',
     ('E2 duckdb', 12):
-        'document 9838a096eff3d819',
+        'document 55003ce1f8c1f54c',
     ('E2 duckdb', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 105..110',
     ('E2 inner error', 12):
@@ -122,7 +124,7 @@ EXPECTED_PARSE = {
     ('E2 inner error', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 57..62',
     ('E2 lenient', 12):
-        'document 4d98b97c01f8591f',
+        'document d28522ee06a2e2bb',
     ('E2 lenient', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 265..270',
     ('E3 inner error', 12):
@@ -142,9 +144,9 @@ EXPECTED_PARSE = {
     ('E4 duckdb', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 57..62',
     ('E4 lenient', 12):
-        'document cf28a4ede136155a',
+        'document 1624d3fd6f7e2287',
     ('E4 lenient', 32):
-        'document 08b52785ad5acb62',
+        'document 0772bd28020230e9',
 }
 
 

@@ -8,7 +8,8 @@ differ, at any depth the recursion limit allows, so the documents and errors
 are exactly those of reading every trial again:
 
 - at small depths, the outputs (document or error text, by digest) are those
-  of the reading that remembered nothing;
+  of the reading that remembered nothing (a document by its trees and texts,
+  apart from the vocabulary's numbering);
 - at depths of a thousand, with a huge recursion limit, they follow the
   pattern the small depths set (ids, spans and error positions). (Much
   deeper, the native stack guard refuses levels first, and its refusals
@@ -16,12 +17,14 @@ are exactly those of reading every trial again:
 """
 
 import hashlib
+import json
 import re
 
 import pytest
 
 import korvel
 from big_stack import on_big_stack
+from helpers import SYMBOL_MEMBERS, numbering_free
 
 HUGE = 10**9
 
@@ -59,21 +62,24 @@ def output(nesting, n, limit=HUGE):
 
 
 def digest(text):
+    """The digest of an error text, or of a document in its numbering-free form."""
+    if text.startswith("{"):
+        text = numbering_free(text)
     return hashlib.sha256(text.encode()).hexdigest()[:16]
 
 
 # Digests of the outputs of the reading that remembers no trial.
 SMALL_DEPTHS = {
-    "json_object": {1: "cf96402cd8660ad6", 2: "23e8320256ae72e7", 3: "6db7531c95cdac0d", 5: "95cc58e237190ada", 8: "db448b5fa633feac"},
+    "json_object": {1: "cdb1d4dcdc69eb58", 2: "489fd33c3b8037e2", 3: "28377bf6c3f4db37", 5: "e182e8c173969ab7", 8: "46e3f84a8d3d524f"},
     "json_object_key": {1: "88ae9b3c5371b88a", 2: "84e821e880746205", 3: "5564d05bfea865c8", 5: "011209a03a7c69e2", 8: "0e2031f14052449b"},
-    "parens": {1: "f6143a76e7d3c320", 2: "54fb5d26cb7c1d68", 3: "951a55986e7500a9", 5: "b7c5770184a521f9", 8: "b6f0c7df339c2f78"},
-    "values": {1: "6dbc0c2ac96eca46", 2: "29feeae1ff5768a7", 3: "f85a58613ee70309", 5: "7720ba1c02ec9bab", 8: "3370ace1484f2a0e"},
-    "in": {1: "c0c20da182a488ae", 2: "3deaf7d5d8fe0f58", 3: "2b8fb8dd320e9326", 5: "cf4a63e226eb7d83", 8: "5c2e752b4be29540"},
-    "join": {1: "a9d04b07d2da36a7", 2: "600a183cfa99009c", 3: "20d759f382468096", 5: "4de84255de25e7fa", 8: "0473343da93f9e96"},
+    "parens": {1: "c872941a63a7a571", 2: "7efff3ff64e0aa80", 3: "65b49c36acab0d2a", 5: "b8c318c03ec6090f", 8: "2bc719fdb056538e"},
+    "values": {1: "e2c6efd45ca1d35a", 2: "c9c3fc5e4122775d", 3: "e078318b6f4e01c5", 5: "7d3b9462d3cb9d7d", 8: "66dc4400fd4741ae"},
+    "in": {1: "8c53b28328a9ee52", 2: "4ebd0c5dbb3521dc", 3: "c90d3383e5af0992", 5: "aabf8873c2989988", 8: "e12db2292d168930"},
+    "join": {1: "d432d44a91d846fc", 2: "3afefcc2feaa83d2", 3: "2f4c74ee8a1391a9", 5: "a8ee48bad792d8f3", 8: "3cc0cb09214fbcd1"},
     "unclosed": {1: "3faac7c099716cb8", 2: "c6b63d594643ddee", 3: "752eb8b70fa877c6", 5: "8a58144e2e6f9f58", 8: "41632c44538b885a"},
-    "trim": {1: "b6e1620fe6657ce9", 2: "026767052a3f0c4c", 3: "eda5ec9dc464f8e7", 5: "268b5e6a4e641f34", 8: "968b3be32c4a676d"},
+    "trim": {1: "0c6c6d20d6ffe43e", 2: "31b75c9815a14ee9", 3: "bc115b5963cd8a00", 5: "3b9e84fda173835b", 8: "d582c7496cb65e98"},
     "interval": {1: "517266ae74e7d170", 2: "4a573e3a2ddbec91", 3: "4a573e3a2ddbec91", 5: "4a573e3a2ddbec91", 8: "4a573e3a2ddbec91"},
-    "subquery": {1: "a39add9c55fbd59f", 2: "f6311bacfcbb1728", 3: "a8b3fb8da668070b", 5: "f781de2c6179b0c3", 8: "40eeda4b1f897122"},
+    "subquery": {1: "ca6ef707333b38c7", 2: "95fe091ad9374b78", 3: "aa275e9bf0259810", 5: "0f12413d4762b78f", 8: "e2672b98b9df69cf"},
 }
 
 
@@ -84,17 +90,58 @@ def test_small_depths_read_as_without_memory(nesting, n):
     assert digest(output(nesting, n)) == SMALL_DEPTHS[nesting][n]
 
 
+def grown_vocabulary(document, by):
+    """`document` as a vocabulary of `by` more words, all sorting first, would
+    write it: every symbol number `by` higher, the resolver `by` entries
+    longer."""
+    def shift(o):
+        for key in SYMBOL_MEMBERS:
+            if type(o.get(key)) is int:
+                o[key] += by
+        return o
+
+    doc = json.loads(document, object_hook=shift)
+    resolver = doc["resolver"]
+    resolver["dynamic_base"] += by
+    resolver["keyword_symbols"] = [{"symbol": i + 1, "text": f"_w{i}"} for i in range(by)] + [
+        {"symbol": e["symbol"] + by, "text": e["text"]} for e in resolver["keyword_symbols"]
+    ]
+    return json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
+
+
+# vocabulary words (select, t, a), the parse's own symbols (SELECT, Name, x)
+NAMED = 'SELECT "select", "SELECT", Name, t.x, a FROM t'
+
+
+def test_digests_do_not_move_with_the_vocabulary():
+    document = korvel.parse(NAMED)
+    for by in (1, 2):
+        grown = grown_vocabulary(document, by)
+        assert grown != document
+        assert digest(grown) == digest(document)
+
+
+@pytest.mark.parametrize("other", [
+    'SELECT "select", "SELECT", Name, t.x, b FROM t',  # another name
+    'SELECT "select", "SELECT", Name, t.x, "a" FROM t',  # another quote
+    'SELECT "select", "SELECT", name, t.x, a FROM t',  # a vocabulary word for an own symbol
+    'SELECT "select", "Select", Name, t.x, a FROM t',  # another own symbol
+])
+def test_digests_tell_trees_and_symbols_apart(other):
+    assert digest(korvel.parse(other)) != digest(korvel.parse(NAMED))
+
+
 # Where the recursion limit is met inside trials, by some of them or all:
 # (nesting, depth, limit, digest of the output of the reading without memory).
 AT_THE_LIMIT = [
     ("parens", 40, 30, "294ddf33f0424509"),
-    ("parens", 25, 30, "b140f9c4fe33b4e0"),
-    ("json_object", 15, 20, "2153333b1595589a"),
-    ("json_object", 6, 20, "b9564664e9b3d10c"),
+    ("parens", 25, 30, "d5c811071fcd95da"),
+    ("json_object", 15, 20, "b2de5270f96f4a60"),
+    ("json_object", 6, 20, "7e1e40a8f48519f1"),
     ("join", 40, 30, "604ced144627824c"),
-    ("join", 9, 30, "4773975835c7c15f"),
+    ("join", 9, 30, "f8f14156331d709a"),
     ("subquery", 40, 30, "294ddf33f0424509"),
-    ("trim", 15, 20, "afe4dd7e17530035"),
+    ("trim", 15, 20, "53631dcca6afdec3"),
     ("in", 40, 30, "c2bf58702555868e"),
     ("values", 40, 30, "caedd8ee17948692"),
     ("json_object_key", 12, 20, "72f1c30eefa09c64"),

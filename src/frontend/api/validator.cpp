@@ -10,7 +10,7 @@ namespace korvel {
 
 namespace {
 
-constexpr Symbol VOCABULARY_LAST = DYNAMIC_SYMBOL_BASE - 1;  // symbols 1..894 need no table entry
+constexpr Symbol VOCABULARY_LAST = DYNAMIC_SYMBOL_BASE - 1;  // the vocabulary's symbols need no table entry
 
 std::string decimal(uint64_t n) { return std::to_string(n); }
 

@@ -1,4 +1,4 @@
-// Keyword sets (896-bit sets over keyword ids) and the tests that decide
+// Keyword sets (bit sets over keyword ids) and the tests that decide
 // whether a token may serve as a name.
 #pragma once
 #include <cstdint>
@@ -11,11 +11,15 @@
 
 namespace korvel {
 
-// Id k is bit k mod 64 of word k div 64; bits 894 and 895 stay clear.
+// Id k is bit k mod 64 of word k div 64, in as many words as the vocabulary
+// needs; the bits past the last keyword id stay clear.
+inline constexpr int KEYWORD_SET_WORDS = (KEYWORD_COUNT + 63) / 64;
 struct KeywordSet {
-  uint64_t words[14];
+  uint64_t words[KEYWORD_SET_WORDS];
 
-  constexpr bool contains(KeywordId id) const { return id < 896 && ((words[id >> 6] >> (id & 63)) & 1) != 0; }
+  constexpr bool contains(KeywordId id) const {
+    return id < 64 * KEYWORD_SET_WORDS && ((words[id >> 6] >> (id & 63)) & 1) != 0;
+  }
   constexpr void insert(KeywordId id) { words[id >> 6] |= uint64_t(1) << (id & 63); }
   constexpr void erase(KeywordId id) { words[id >> 6] &= ~(uint64_t(1) << (id & 63)); }
   constexpr int size() const {
@@ -34,11 +38,11 @@ consteval KeywordSet keyword_set(std::initializer_list<std::string_view> words) 
   return s;
 }
 constexpr KeywordSet set_union(KeywordSet a, const KeywordSet& b) {
-  for (int i = 0; i < 14; ++i) a.words[i] |= b.words[i];
+  for (int i = 0; i < KEYWORD_SET_WORDS; ++i) a.words[i] |= b.words[i];
   return a;
 }
 constexpr KeywordSet set_minus(KeywordSet a, const KeywordSet& b) {
-  for (int i = 0; i < 14; ++i) a.words[i] &= ~b.words[i];
+  for (int i = 0; i < KEYWORD_SET_WORDS; ++i) a.words[i] &= ~b.words[i];
   return a;
 }
 

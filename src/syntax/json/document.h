@@ -30,7 +30,7 @@ class TriviaLog;
 // made at this size is cut to its text in place afterwards.
 size_t parse_document_reserve(size_t source_len);
 
-// "symbols": the parse's own symbol texts in symbol order (895 first).
+// "symbols": the parse's own symbol texts in symbol order (DYNAMIC_SYMBOL_BASE first).
 bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols);
 
 // "string_literals": the ten flags of the dialect, in their order.

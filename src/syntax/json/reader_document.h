@@ -19,7 +19,7 @@ namespace korvel {
 struct LoadedDocument {
   List<Statement> statements;
   std::shared_ptr<const std::string> source;
-  SymbolTable symbols;  // entry i is Symbol 895 + i
+  SymbolTable symbols;  // entry i is Symbol DYNAMIC_SYMBOL_BASE + i
   StringLiteralSyntax string_literals;
 };
 

@@ -23,7 +23,7 @@ namespace korvel {
 
 struct StatementListInput {
   std::span<const Statement> statements;
-  std::span<const std::string> symbols;  // the parse's own symbol table (symbol 895 + i)
+  std::span<const std::string> symbols;  // the parse's own symbol table (symbol DYNAMIC_SYMBOL_BASE + i)
   std::string_view source;
   // The dialect the statements were read in, when it is known: rendered for
   // another dialect, their spellings that it does not read are written in

@@ -1,5 +1,5 @@
 // The symbol interner of one parse: numbers identifier texts densely from
-// 895 in order of first appearance.
+// DYNAMIC_SYMBOL_BASE in order of first appearance.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ class Interner {
   explicit Interner(SymbolTable table);
 
   // The symbol of `text` in this table: an earlier symbol for a text seen
-  // before (byte for byte), else 895 + the number of texts held.
+  // before (byte for byte), else DYNAMIC_SYMBOL_BASE + the number of texts held.
   Symbol intern(std::string_view text);
 
   // The parser's rule for an identifier's text (quotes already removed): the

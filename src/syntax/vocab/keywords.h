@@ -9,10 +9,10 @@
 
 namespace korvel {
 
-// The lower-case vocabulary text of keyword id 0..893.
+// The lower-case vocabulary text of keyword id 0..KEYWORD_COUNT - 1.
 inline std::string_view keyword_text(KeywordId id) { return KEYWORD_TEXTS[id]; }
 
-// Symbols 1..894 stand for the vocabulary words.
+// Symbols 1..KEYWORD_COUNT stand for the vocabulary words.
 inline constexpr Symbol keyword_symbol(KeywordId id) { return Symbol(id) + 1; }
 // ... and the parse's own symbols follow right after them: a vocabulary that
 // grows moves both.
@@ -52,7 +52,7 @@ struct KeywordSymbol {
 };
 struct KeywordSymbolTable {
   uint32_t dynamic_base;
-  std::span<const KeywordSymbol> keyword_symbols;  // 894 entries in keyword-id order
+  std::span<const KeywordSymbol> keyword_symbols;  // KEYWORD_COUNT entries in keyword-id order
 };
 KeywordSymbolTable keyword_symbol_table();
 

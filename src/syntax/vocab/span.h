@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "syntax/fault.h"
+#include "syntax/vocab/keyword_ids.h"
 
 namespace korvel {
 
@@ -40,8 +41,9 @@ constexpr Span span_of_parts(const Range& parts, GetSpan get) {
   return acc;
 }
 
-// 1..894 are the vocabulary words (keyword id + 1); from 895 on, the parse's own
-// symbol table in order of first appearance. 0 is never a symbol.
+// 1..KEYWORD_COUNT are the vocabulary words (keyword id + 1); from
+// DYNAMIC_SYMBOL_BASE on, the parse's own symbol table in order of first
+// appearance. 0 is never a symbol.
 // A distinct type, so that generic algorithms can tell a symbol member (which
 // the validator checks and the reader refuses as 0) from a plain u32; it
 // converts to and from uint32_t implicitly, so arithmetic reads naturally.
@@ -51,6 +53,9 @@ struct Symbol {
   constexpr Symbol(uint32_t v) : value(v) {}  // NOLINT: implicit by design
   constexpr operator uint32_t() const { return value; }
 };
-inline constexpr uint32_t DYNAMIC_SYMBOL_BASE = 895;
+// The first symbol of the parse's own table, right after the vocabulary's, so
+// it moves with every word the vocabulary gains or loses; a parse document
+// writes it as resolver.dynamic_base.
+inline constexpr uint32_t DYNAMIC_SYMBOL_BASE = uint32_t(KEYWORD_COUNT) + 1;
 
 }  // namespace korvel

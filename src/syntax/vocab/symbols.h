@@ -11,11 +11,12 @@
 
 namespace korvel {
 
-// The strings of one parse's own symbols; index i holds symbol 895 + i.
+// The strings of one parse's own symbols; index i holds symbol DYNAMIC_SYMBOL_BASE + i.
 using SymbolTable = std::vector<std::string>;
 
-// Resolves symbols over a symbol table: 1..894 are the vocabulary words,
-// 895 and above the table's strings. The table must outlive the resolver.
+// Resolves symbols over a symbol table: 1..KEYWORD_COUNT are the vocabulary
+// words, DYNAMIC_SYMBOL_BASE and above the table's strings. The table must
+// outlive the resolver.
 class SymbolResolver {
  public:
   SymbolResolver() = default;

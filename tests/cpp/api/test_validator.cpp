@@ -109,6 +109,9 @@ TEST(DocumentValidator, LiteralTextMustBeReadable) {
   EXPECT_EQ(validate_one(s, 0, src), "");
 }
 
+// The parse's own symbols start at DYNAMIC_SYMBOL_BASE, right after the vocabulary's.
+constexpr Symbol OWN = DYNAMIC_SYMBOL_BASE;
+
 TEST(DocumentValidator, Symbols) {
   struct Case {
     Symbol sym;
@@ -117,10 +120,10 @@ TEST(DocumentValidator, Symbols) {
   };
   const Case cases[] = {
       {1, 0, ""},
-      {894, 0, ""},
-      {895, 0, symbol_message(895)},
-      {897, 3, ""},
-      {898, 3, symbol_message(898)},
+      {OWN - 1, 0, ""},  // the last vocabulary word
+      {OWN, 0, symbol_message(OWN)},
+      {OWN + 2, 3, ""},
+      {OWN + 3, 3, symbol_message(OWN + 3)},
       {4294967295u, 3, symbol_message(4294967295u)},
   };
   for (const Case& c : cases) {
@@ -138,11 +141,11 @@ TEST(DocumentValidator, IdentifierSpanComesBeforeItsSymbol) {
 
 TEST(DocumentValidator, BareSymbolOfSessionVariable) {
   Arena a;
-  Statement s = return_statement(a, session_variable(900, {0, 5}));
-  EXPECT_EQ(validate_one(s, 3, SRC20), symbol_message(900));
-  Statement bad_span = return_statement(a, session_variable(900, {0, 50}));
+  Statement s = return_statement(a, session_variable(OWN + 5, {0, 5}));
+  EXPECT_EQ(validate_one(s, 3, SRC20), symbol_message(OWN + 5));
+  Statement bad_span = return_statement(a, session_variable(OWN + 5, {0, 50}));
   EXPECT_EQ(validate_one(bad_span, 3, SRC20), span_message("visit_expr", 0, 50, 20));
-  EXPECT_EQ(validate_one(return_statement(a, session_variable(897)), 3, SRC20), "");
+  EXPECT_EQ(validate_one(return_statement(a, session_variable(OWN + 2)), 3, SRC20), "");
 }
 
 TEST(DocumentValidator, OnlyTheFirstFailingStatementIsReported) {
@@ -176,15 +179,15 @@ TEST(DocumentValidator, PayloadMetaOfInlineRecordsIsNotChecked) {
 TEST(DocumentValidator, SymbolsInMembersTheWalkLeavesOut) {
   Arena a;
   auto build = [&](Symbol arg) {
-    ModuleArg args[] = {ModuleArg{895, meta({0, 1})}, ModuleArg{arg, meta({0, 1})}};
+    ModuleArg args[] = {ModuleArg{OWN, meta({0, 1})}, ModuleArg{arg, meta({0, 1})}};
     auto payload = box<CreateVirtualTable>(
         a, CreateVirtualTable{false, name(a, {ident(1)}), ident(2), OptList<ModuleArg>(copy_list(a, args, 2)),
                               meta(NOWHERE)});
     return Statement{Statement::CreateVirtualTable{payload, meta(NOWHERE)}};
   };
-  EXPECT_EQ(validate_one(build(896), 2, SRC20), "");
-  EXPECT_EQ(validate_one(build(897), 2, SRC20), symbol_message(897));
-  EXPECT_EQ(validate_one(build(3), 0, SRC20), symbol_message(895));
+  EXPECT_EQ(validate_one(build(OWN + 1), 2, SRC20), "");
+  EXPECT_EQ(validate_one(build(OWN + 2), 2, SRC20), symbol_message(OWN + 2));
+  EXPECT_EQ(validate_one(build(3), 0, SRC20), symbol_message(OWN));
 }
 
 // A chain far deeper than the native stack allows ends in a clean error.
@@ -209,11 +212,11 @@ struct ExecuteUsingCase {
 ExecuteUsingCase validate_execute_using(size_t n, bool with_column) {
   static const std::vector<std::string> symbols{"a b"};
   Arena a;
-  std::vector<Ident> variables(n, ident(DYNAMIC_SYMBOL_BASE));
+  std::vector<Ident> variables(n, ident(OWN));
   auto payload = box<ExecuteUsingStatement>(
       a, ExecuteUsingStatement{ident(1), copy_list(a, variables.data(), variables.size()), meta(NOWHERE, 2)});
   std::vector<Statement> doc{Statement{Statement::ExecuteUsing{payload, meta(NOWHERE, 1)}}};
-  if (with_column) doc.push_back(return_statement(a, column(a, ident(DYNAMIC_SYMBOL_BASE))));
+  if (with_column) doc.push_back(return_statement(a, column(a, ident(OWN))));
   DocumentValidator v(std::span<const std::string>(symbols), SRC20);
   for (const Statement& st : doc) v.visit_statement(st);
   return {v.error().value_or(""), v.names_compared()};
@@ -222,8 +225,8 @@ ExecuteUsingCase validate_execute_using(size_t n, bool with_column) {
 TEST(DocumentValidator, FreeTextNamesOfALongListAreCheckedInLinearWork) {
   EXPECT_EQ(validate_execute_using(3, false).error, "");
   EXPECT_EQ(validate_execute_using(3, true).error,
-            "node visit_ident carries the unquoted name of symbol 895, whose text would not read back as one name "
-            "(quote it, or give it a quote style)");
+            "node visit_ident carries the unquoted name of symbol " + std::to_string(OWN) +
+                ", whose text would not read back as one name (quote it, or give it a quote style)");
   const size_t small = validate_execute_using(2000, false).names_compared;
   const size_t large = validate_execute_using(8000, false).names_compared;
   EXPECT_GE(small, 2000u);

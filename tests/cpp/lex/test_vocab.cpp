@@ -54,19 +54,33 @@ TEST(Keywords, WordsOutsideTheVocabulary) {
   EXPECT_EQ(lookup_keyword(std::string(33, 'a')), NO_KEYWORD);
   EXPECT_EQ(lookup_keyword("CURRENT_TRANSFORM_GROUP_FOR_TYPE"), KW_CURRENT_TRANSFORM_GROUP_FOR_TYPE);
   EXPECT_EQ(lookup_keyword("SeLeCt"), KW_SELECT);
-  EXPECT_EQ(KW_A, 0);
-  EXPECT_EQ(KW_ZONE, 893);
   EXPECT_EQ(keyword_id_of("select"), KW_SELECT);
+  // past the last word of the vocabulary
+  EXPECT_EQ(lookup_keyword(std::string(keyword_text(KEYWORD_COUNT - 1)) + "e"), NO_KEYWORD);
 }
 
+// A word's id is its place in byte order (ids 0..KEYWORD_COUNT - 1, found
+// by lookup above): each id's word sorts after the one before, and the KW_*
+// constants name their words.
+TEST(Keywords, IdsFollowByteOrder) {
+  for (KeywordId id = 1; id < KEYWORD_COUNT; ++id) EXPECT_LT(keyword_text(id - 1), keyword_text(id)) << id;
+  EXPECT_EQ(keyword_text(KW_A), "a");
+  EXPECT_EQ(keyword_text(KW_SELECT), "select");
+  EXPECT_EQ(keyword_text(KW_ZONE), "zone");
+}
+
+// One entry per word in id order, symbol = id + 1, and the parse's own
+// symbols right after the last word's.
 TEST(Keywords, SymbolTable) {
   KeywordSymbolTable t = keyword_symbol_table();
-  EXPECT_EQ(t.dynamic_base, 895u);
-  ASSERT_EQ(t.keyword_symbols.size(), 894u);
+  ASSERT_EQ(t.keyword_symbols.size(), KEYWORD_COUNT);
+  for (KeywordId id = 0; id < KEYWORD_COUNT; ++id) {
+    EXPECT_EQ(t.keyword_symbols[id].symbol, id + 1u) << id;
+    EXPECT_EQ(t.keyword_symbols[id].text, keyword_text(id)) << id;
+  }
   EXPECT_EQ(t.keyword_symbols.front().symbol, 1u);
-  EXPECT_EQ(t.keyword_symbols.front().text, "a");
-  EXPECT_EQ(t.keyword_symbols.back().symbol, 894u);
-  EXPECT_EQ(t.keyword_symbols.back().text, "zone");
+  EXPECT_EQ(t.dynamic_base, t.keyword_symbols.back().symbol + 1);
+  EXPECT_EQ(t.dynamic_base, DYNAMIC_SYMBOL_BASE);
 }
 
 TEST(KeywordSets, SizesOfTheBuiltSets) {
@@ -202,25 +216,29 @@ TEST(Ascii, CaseInsensitiveCompareFoldsOnlyAsciiLetters) {
   EXPECT_FALSE(ascii_istarts_with("UESC", "uescape"));
 }
 
+// The parse's own symbols are numbered densely from right after the last
+// vocabulary word's symbol.
 TEST(Interner, NumbersTextsInOrderOfFirstAppearance) {
+  const Symbol first = keyword_symbol(KEYWORD_COUNT - 1) + 1;
+  ASSERT_EQ(first, DYNAMIC_SYMBOL_BASE);
   Interner in;
-  EXPECT_EQ(in.intern_text("x"), 895u);
-  EXPECT_EQ(in.intern_text("X"), 896u);
-  EXPECT_EQ(in.intern_text("x"), 895u);
+  EXPECT_EQ(in.intern_text("x"), first);
+  EXPECT_EQ(in.intern_text("X"), first + 1);
+  EXPECT_EQ(in.intern_text("x"), first);
   EXPECT_EQ(in.intern_text("from"), keyword_symbol(KW_FROM));
-  EXPECT_EQ(in.intern_text("FROM"), 897u);
+  EXPECT_EQ(in.intern_text("FROM"), first + 2);
   EXPECT_EQ(in.intern_text("t"), keyword_symbol(KW_T));
-  EXPECT_EQ(in.intern("from"), 898u);
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(in.intern("s" + std::to_string(i)), 899u + i);
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(in.intern("s" + std::to_string(i)), 899u + i);
+  EXPECT_EQ(in.intern("from"), first + 3);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(in.intern("s" + std::to_string(i)), first + 4 + i);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(in.intern("s" + std::to_string(i)), first + 4 + i);
   SymbolTable table = std::move(in).finish_interner();
   ASSERT_EQ(table.size(), 1004u);
   EXPECT_EQ(table[0], "x");
   EXPECT_EQ(table[2], "FROM");
 
   Interner again(table);
-  EXPECT_EQ(again.intern("X"), 896u);
-  EXPECT_EQ(again.intern("new"), 895u + 1004u);
+  EXPECT_EQ(again.intern("X"), first + 1);
+  EXPECT_EQ(again.intern("new"), first + 1004);
 }
 
 // Texts are compared in words for short lengths: a text of every length
@@ -249,16 +267,18 @@ TEST(Interner, EveryLengthAndEveryChangedByte) {
 TEST(Symbols, ResolverLookupAndResolve) {
   SymbolTable table = {"x", "Y"};
   SymbolResolver r(table);
-  EXPECT_EQ(r.lookup(1), "a");
-  EXPECT_EQ(r.lookup(894), "zone");
-  EXPECT_EQ(r.lookup(895), "x");
-  EXPECT_EQ(r.lookup(896), "Y");
+  const Symbol own = DYNAMIC_SYMBOL_BASE, past = DYNAMIC_SYMBOL_BASE + 2;
+  EXPECT_EQ(r.lookup(1), keyword_text(0));
+  EXPECT_EQ(r.lookup(keyword_symbol(KW_SELECT)), "select");
+  EXPECT_EQ(r.lookup(own - 1), keyword_text(KEYWORD_COUNT - 1));
+  EXPECT_EQ(r.lookup(own), "x");
+  EXPECT_EQ(r.lookup(own + 1), "Y");
   EXPECT_FALSE(r.lookup(0).has_value());
-  EXPECT_FALSE(r.lookup(897).has_value());
+  EXPECT_FALSE(r.lookup(past).has_value());
   EXPECT_EQ(fault_message([&] { r.resolve(0); }), "unknown symbol 0");
-  EXPECT_EQ(fault_message([&] { r.resolve(897); }), "unknown symbol 897");
-  EXPECT_EQ(resolve_symbol_text(r, true, 897), "<unresolved>");
-  EXPECT_EQ(resolve_symbol_text(r, false, 895), "x");
+  EXPECT_EQ(fault_message([&] { r.resolve(past); }), "unknown symbol " + std::to_string(past));
+  EXPECT_EQ(resolve_symbol_text(r, true, past), "<unresolved>");
+  EXPECT_EQ(resolve_symbol_text(r, false, own), "x");
 }
 
 // The tests' comparison of written trees by symbol text.

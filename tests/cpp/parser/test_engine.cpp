@@ -149,12 +149,13 @@ TEST(TokenPrimitives, SpansAndSymbols) {
   EXPECT_EQ(p.prev_span(), (Span{5, 8}));
   EXPECT_EQ(*p.current_span(), (Span{8, 8}));
   EXPECT_EQ(p.intern_text("select"), keyword_symbol(KW_SELECT));
-  EXPECT_EQ(p.intern_text("Select"), 895u);
-  EXPECT_EQ(p.intern_text("SELECT"), 896u);
-  EXPECT_EQ(p.intern_text("Select"), 895u);
+  // other spellings are the parse's own symbols, in order of first appearance
+  EXPECT_EQ(p.intern_text("Select"), DYNAMIC_SYMBOL_BASE);
+  EXPECT_EQ(p.intern_text("SELECT"), DYNAMIC_SYMBOL_BASE + 1);
+  EXPECT_EQ(p.intern_text("Select"), DYNAMIC_SYMBOL_BASE);
   Fixture g("SELECT select");
   Token upper = *g.p.peek();
-  EXPECT_EQ(g.p.intern_token(upper), 895u);
+  EXPECT_EQ(g.p.intern_token(upper), DYNAMIC_SYMBOL_BASE);
   Token lower = *g.p.peek_nth(1);
   EXPECT_EQ(g.p.intern_token(lower), keyword_symbol(KW_SELECT));
 }

@@ -13,7 +13,7 @@ struct Case {
 class LenientPredicateJson : public ::testing::TestWithParam<Case> {};
 TEST_P(LenientPredicateJson, WritesExactTree) { EXPECT_EQ(run(GetParam().sql), GetParam().expected) << GetParam().sql; }
 
-// `x` is symbol 895; the literal 1 at bytes n..n+1 takes two ids.
+// `x` is the parse's first own symbol; the literal 1 at bytes n..n+1 takes two ids.
 INSTANTIATE_TEST_SUITE_P(
     Expr, LenientPredicateJson,
     ::testing::Values(

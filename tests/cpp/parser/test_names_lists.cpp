@@ -72,7 +72,7 @@ TEST(Identifiers, SymbolsOfQuotedKeywords) {
   Ident b = *parse_identifier(f.p, none, expect::IDENTIFIER);
   Ident c = *parse_identifier(f.p, none, expect::IDENTIFIER);
   EXPECT_EQ(a.sym, keyword_symbol(KW_SELECT));
-  EXPECT_EQ(b.sym, 895u);
+  EXPECT_EQ(b.sym, DYNAMIC_SYMBOL_BASE);  // the parse's first own symbol
   EXPECT_EQ(c.sym, keyword_symbol(KW_NAME));
 }
 
