@@ -8,10 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/asan
 pkg=$build/python/korvel
-flags="-O0 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+flags="-pipe -O0 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
 
 # A build type of its own: only the flags above, assertions kept. -O0 keeps the
 # compile affordable on a small CI machine (the tree code is template heavy).
+# -pipe: the compiler hands its assembly to the assembler through a pipe, not
+# a temporary file; at -O0 with the sanitizers a unit's assembly runs to tens of
+# megabytes, and many parallel compiles fill a small disk's /tmp with them.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DKORVEL_BUILD_TESTS=ON \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
