@@ -15,9 +15,13 @@ flags="-pipe -O0 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanit
 # -pipe: the compiler hands its assembly to the assembler through a pipe, not
 # a temporary file; at -O0 with the sanitizers a unit's assembly runs to tens of
 # megabytes, and many parallel compiles fill a small disk's /tmp with them.
+# The links pack their relative relocations (glibc 2.36 and later read them):
+# the undefined-behaviour checks' records at -O0 are some ten million pointers,
+# which would otherwise be a third of every binary.
+link="-fsanitize=address,undefined -Wl,-z,pack-relative-relocs"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DKORVEL_BUILD_TESTS=ON \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$link" \
+  -DCMAKE_SHARED_LINKER_FLAGS="$link" -DCMAKE_MODULE_LINKER_FLAGS="$link" \
   -DKORVEL_MODULE_DIR="$PWD/$pkg" ${KORVEL_COMPILE_JOBS:+-DKORVEL_COMPILE_JOBS=$KORVEL_COMPILE_JOBS} >/dev/null
 cmake --build "$build"
 if ! compgen -G "$build/test_*" >/dev/null; then
