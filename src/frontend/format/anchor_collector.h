@@ -1,11 +1,13 @@
 // The comment-anchor walk: the generic tree walk, told of every node that
 // carries a Meta, records that node's id and span before its members. The
-// same walk, made with a list of names only, records where each name
-// (an identifier, quoted or not, or a text kept as a name) stands instead. Its
+// same walk, made with a list of names and the text the tree was read from,
+// records where each name (an identifier, quoted or not, or a text kept as a
+// name) stands instead. Its
 // walk of the statement groups is instantiated in two units of its own
 // (anchors_statements.cpp, anchors_other_statements.cpp), the rest in
 // anchors.cpp: one unit for the whole walk compiled in about 1.5 GB.
 #pragma once
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
@@ -16,6 +18,14 @@
 
 namespace korvel {
 
+// The names the tree keeps as a symbol's text rather than as an Ident, each
+// written right before a separator and its value: an argument's name
+// (`name => value`, `name := value`, after a VARIADIC) and a struct field's
+// key (`key: value`). The value the name is written before; null when the
+// node has no name.
+inline const Expr* value_after_text_name(const FunctionArg& arg) { return arg.name ? &arg.value : nullptr; }
+inline const Expr* value_after_text_name(const StructField& field) { return &*field.value; }
+
 class AnchorCollector : public Visitor<AnchorCollector> {
  public:
   // All its work is done on entering a node: chains are walked in a loop.
@@ -24,7 +34,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic,
                   std::vector<const Literal*>& literals, std::vector<Span>& raw_texts)
       : anchors_(&anchors), niladic_(&niladic), literals_(&literals), raw_texts_(&raw_texts) {}
-  explicit AnchorCollector(std::vector<Span>& names) : names_(&names) {}
+  AnchorCollector(std::vector<Span>& names, std::string_view text) : names_(&names), text_(text) {}
 
   template <class T>
   bool node_entered(const T& node) {
@@ -58,17 +68,51 @@ class AnchorCollector : public Visitor<AnchorCollector> {
       names_->push_back(node.meta.span);
       return false;
     }
+    if constexpr (requires { value_after_text_name(node); }) {
+      if (const Expr* value = value_after_text_name(node)) text_name_before(node.meta.span, span_of(*value));
+    }
     if constexpr (std::is_same_v<T, CreateVirtualTable>)
       for (const ModuleArg& arg : node.args) names_->push_back(arg.meta.span);
     return true;
   }
 
  private:
+  static bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+  // A byte of a bare word; a non-ASCII one counts, so that no word is cut
+  // short (a keyword is ASCII, a longer word holds none).
+  static bool word_byte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' ||
+           b == '$';
+  }
+
+  // The name kept as text of a node at `node`, its value at `value`: the
+  // bare word that a separator (`=>`, `:=`, `:`) follows, among the words
+  // from the node's start (a VARIADIC comes before it). A quoted name holds
+  // no keyword token: nothing is recorded for it, nor where a comment
+  // stands between the words.
+  void text_name_before(Span node, Span value) {
+    if (is_unknown(node) || is_unknown(value) || value.start > text_.size()) return;
+    size_t p = node.start;
+    while (p < value.start) {
+      const size_t start = p;
+      while (p < value.start && word_byte(text_[p])) ++p;
+      if (p == start) return;
+      const size_t end = p;
+      while (p < value.start && blank(text_[p])) ++p;
+      if (p < value.start && (text_[p] == '=' || text_[p] == ':')) {
+        names_->push_back({uint32_t(start), uint32_t(end)});
+        return;
+      }
+    }
+  }
+
   std::vector<CommentAnchor>* anchors_ = nullptr;
   std::unordered_set<uint64_t>* niladic_ = nullptr;
   std::vector<const Literal*>* literals_ = nullptr;
   std::vector<Span>* raw_texts_ = nullptr;
   std::vector<Span>* names_ = nullptr;
+  std::string_view text_;
 };
 
 KORVEL_WALK_SPLIT(AnchorCollector)

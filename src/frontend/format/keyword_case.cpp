@@ -59,7 +59,7 @@ std::optional<std::vector<Span>> name_spans(std::string_view text, Dialect diale
     Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
     if (!read) return std::nullopt;
     more = *read;
-    for (const Statement& statement : batch) collect_name_spans(names, statement);
+    for (const Statement& statement : batch) collect_name_spans(names, text, statement);
     batch.clear();
     arena.release_to(start);
   }
