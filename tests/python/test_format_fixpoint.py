@@ -266,7 +266,9 @@ def test_mysql_names_keep_their_case(sql, case, expected):
 
 # Names the tree keeps as text, not as identifiers (an argument's name, a
 # struct field's key), are names whatever word they spell: no keyword case
-# touches them, and they count for nothing in the source's case.
+# touches them, and they count for nothing in the source's case. The scope
+# word of a system variable is a keyword inside the variable's token: cased
+# as every keyword (PERSIST is no keyword, as in `SET PERSIST x = 1`).
 # dialect, input -> (upper, lower, preserve)
 TEXT_NAME_ROWS = [
     ("postgres", "SELECT f(Value => 1, Type => 2)",
@@ -286,6 +288,12 @@ TEXT_NAME_ROWS = [
      ("SELECT struct_pack(Value := 1)", "select struct_pack(Value := 1)", "SELECT struct_pack(Value := 1)")),
     ("bigquery", "SELECT STRUCT(1 AS Value)",
      ("SELECT STRUCT(1 AS Value)", "select STRUCT(1 as Value)", "SELECT STRUCT(1 AS Value)")),
+    ("mysql", "SELECT @@SESSION.x, @@Global.y",
+     ("SELECT @@SESSION.x, @@GLOBAL.y", "select @@session.x, @@global.y", "SELECT @@SESSION.x, @@GLOBAL.y")),
+    ("mysql", "select @@Session.x", ("SELECT @@SESSION.x", "select @@session.x", "select @@session.x")),
+    ("mysql", "SET @@Global.x = 1, @@local.y = 2, @@persist.z = 3",
+     ("SET @@GLOBAL.x = 1, @@LOCAL.y = 2, @@persist.z = 3", "set @@global.x = 1, @@local.y = 2, @@persist.z = 3",
+      "SET @@GLOBAL.x = 1, @@LOCAL.y = 2, @@persist.z = 3")),
 ]
 
 

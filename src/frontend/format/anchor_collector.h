@@ -1,8 +1,9 @@
 // The comment-anchor walk: the generic tree walk, told of every node that
 // carries a Meta, records that node's id and span before its members. The
-// same walk, made with a list of names and the text the tree was read from,
-// records where each name (an identifier, quoted or not, or a text kept as a
-// name) stands instead. Its
+// same walk, made with lists of names and keywords and the text the tree was
+// read from, records where each name (an identifier, quoted or not, or a
+// text kept as a name) stands instead, and where a keyword stands inside a
+// token that is none (the scope word of `@@session.x`). Its
 // walk of the statement groups is instantiated in two units of its own
 // (anchors_statements.cpp, anchors_other_statements.cpp), the rest in
 // anchors.cpp: one unit for the whole walk compiled in about 1.5 GB.
@@ -14,6 +15,7 @@
 
 #include "frontend/format/comments.h"
 #include "syntax/meta_of.h"
+#include "syntax/vocab/keywords.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel {
@@ -34,7 +36,8 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic,
                   std::vector<const Literal*>& literals, std::vector<Span>& raw_texts)
       : anchors_(&anchors), niladic_(&niladic), literals_(&literals), raw_texts_(&raw_texts) {}
-  AnchorCollector(std::vector<Span>& names, std::string_view text) : names_(&names), text_(text) {}
+  AnchorCollector(std::vector<Span>& names, std::vector<Span>& keywords, std::string_view text)
+      : names_(&names), keywords_(&keywords), text_(text) {}
 
   template <class T>
   bool node_entered(const T& node) {
@@ -64,9 +67,23 @@ class AnchorCollector : public Visitor<AnchorCollector> {
 
   template <class T>
   bool name_entered(const T& node) {
-    if constexpr (std::is_same_v<T, Ident> || std::is_same_v<T, Expr::SessionVariable>) {
+    if constexpr (std::is_same_v<T, Ident>) {
       names_->push_back(node.meta.span);
       return false;
+    }
+    // A variant's alternatives are walked inline: their holder is entered.
+    if constexpr (std::is_same_v<T, Expr>) {
+      if (const auto* variable = std::get_if<Expr::SessionVariable>(&node.v)) {
+        names_->push_back(variable->meta.span);
+        if (variable->kind == SessionVariableKind::SystemGlobal || variable->kind == SessionVariableKind::SystemSession)
+          scope_word_at(variable->meta.span);
+        return false;
+      }
+    }
+    if constexpr (std::is_same_v<T, SetVariableAssignment>) {
+      const auto* variable = std::get_if<SetVariableAssignment::SystemVariable>(&node.v);
+      if (variable && std::holds_alternative<VariableScopeSyntax::AtAtScoped>(variable->scope.v))
+        scope_word_at(variable->meta.span);
     }
     if constexpr (requires { value_after_text_name(node); }) {
       if (const Expr* value = value_after_text_name(node)) text_name_before(node.meta.span, span_of(*value));
@@ -107,11 +124,24 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     }
   }
 
+  // The scope word of a system variable's token at `token` (`@@global.x`):
+  // the tree reads it as a keyword, written inside a variable token; it is
+  // recorded when it is a word of the vocabulary, as keyword tokens are.
+  void scope_word_at(Span token) {
+    if (is_unknown(token) || token.end > text_.size() || token.end - token.start < 3) return;
+    const std::string_view at = text_.substr(token.start, token.end - token.start);
+    if (at[0] != '@' || at[1] != '@') return;
+    const size_t dot = at.find('.', 2);
+    if (dot == std::string_view::npos || lookup_keyword(at.substr(2, dot - 2)) == NO_KEYWORD) return;
+    keywords_->push_back({token.start + 2, token.start + uint32_t(dot)});
+  }
+
   std::vector<CommentAnchor>* anchors_ = nullptr;
   std::unordered_set<uint64_t>* niladic_ = nullptr;
   std::vector<const Literal*>* literals_ = nullptr;
   std::vector<Span>* raw_texts_ = nullptr;
   std::vector<Span>* names_ = nullptr;
+  std::vector<Span>* keywords_ = nullptr;
   std::string_view text_;
 };
 
