@@ -264,6 +264,48 @@ def test_mysql_names_keep_their_case(sql, case, expected):
     assert korvel.format(sql, "mysql", keyword_case=case) == expected
 
 
+# Names the tree keeps as text, not as identifiers (an argument's name, a
+# struct field's key), are names whatever word they spell: no keyword case
+# touches them, and they count for nothing in the source's case. The scope
+# word of a system variable is a keyword inside the variable's token: cased
+# as every keyword (PERSIST is no keyword, as in `SET PERSIST x = 1`).
+# dialect, input -> (upper, lower, preserve)
+TEXT_NAME_ROWS = [
+    ("postgres", "SELECT f(Value => 1, Type => 2)",
+     ("SELECT f(Value => 1, Type => 2)", "select f(Value => 1, Type => 2)", "SELECT f(Value => 1, Type => 2)")),
+    ("postgres", "select f(VALUE => 1, TYPE => 2, KEY => 3)",
+     ("SELECT f(VALUE => 1, TYPE => 2, KEY => 3)", "select f(VALUE => 1, TYPE => 2, KEY => 3)",
+      "select f(VALUE => 1, TYPE => 2, KEY => 3)")),
+    ("postgres", "select f(variadic Value => array[1])",
+     ("SELECT f(VARIADIC Value => ARRAY[1])", "select f(variadic Value => array[1])",
+      "select f(variadic Value => array[1])")),
+    ("duckdb", "SELECT {Key: 1, Value: 2}",
+     ("SELECT {Key: 1, Value: 2}", "select {Key: 1, Value: 2}", "SELECT {Key: 1, Value: 2}")),
+    ("duckdb", "select {Key: 1, \"Value\": 2, 'Type': 3}",
+     ("SELECT {Key: 1, \"Value\": 2, 'Type': 3}", "select {Key: 1, \"Value\": 2, 'Type': 3}",
+      "select {Key: 1, \"Value\": 2, 'Type': 3}")),
+    ("duckdb", "SELECT struct_pack(Value := 1)",
+     ("SELECT struct_pack(Value := 1)", "select struct_pack(Value := 1)", "SELECT struct_pack(Value := 1)")),
+    ("bigquery", "SELECT STRUCT(1 AS Value)",
+     ("SELECT STRUCT(1 AS Value)", "select STRUCT(1 as Value)", "SELECT STRUCT(1 AS Value)")),
+    ("mysql", "SELECT @@SESSION.x, @@Global.y",
+     ("SELECT @@SESSION.x, @@GLOBAL.y", "select @@session.x, @@global.y", "SELECT @@SESSION.x, @@GLOBAL.y")),
+    ("mysql", "select @@Session.x", ("SELECT @@SESSION.x", "select @@session.x", "select @@session.x")),
+    ("mysql", "SET @@Global.x = 1, @@local.y = 2, @@persist.z = 3",
+     ("SET @@GLOBAL.x = 1, @@LOCAL.y = 2, @@persist.z = 3", "set @@global.x = 1, @@local.y = 2, @@persist.z = 3",
+      "SET @@GLOBAL.x = 1, @@LOCAL.y = 2, @@persist.z = 3")),
+]
+
+
+@pytest.mark.parametrize("dialect, sql, expected", TEXT_NAME_ROWS)
+@pytest.mark.parametrize("case", KEYWORD_CASES)
+def test_names_kept_as_text_keep_their_case(dialect, sql, expected, case):
+    out = korvel.format(sql, dialect, keyword_case=case)
+    assert out == expected[KEYWORD_CASES.index(case)]
+    assert _comparable(korvel.parse(out, dialect)) == _comparable(korvel.parse(sql, dialect))
+    assert korvel.format(out, dialect, keyword_case=case) == out
+
+
 # Keyword case over the suite: every word but the keywords keeps its letters,
 # so the lower-case text reads back as the same tree.
 @pytest.mark.parametrize("dialect", ["mysql", "postgres", "lenient"])

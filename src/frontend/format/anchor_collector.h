@@ -1,20 +1,32 @@
 // The comment-anchor walk: the generic tree walk, told of every node that
 // carries a Meta, records that node's id and span before its members. The
-// same walk, made with a list of names only, records where each name
-// (an identifier, quoted or not, or a text kept as a name) stands instead. Its
+// same walk, made with lists of names and keywords and the text the tree was
+// read from, records where each name (an identifier, quoted or not, or a
+// text kept as a name) stands instead, and where a keyword stands inside a
+// token that is none (the scope word of `@@session.x`). Its
 // walk of the statement groups is instantiated in two units of its own
 // (anchors_statements.cpp, anchors_other_statements.cpp), the rest in
 // anchors.cpp: one unit for the whole walk compiled in about 1.5 GB.
 #pragma once
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
 
 #include "frontend/format/comments.h"
 #include "syntax/meta_of.h"
+#include "syntax/vocab/keywords.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel {
+
+// The names the tree keeps as a symbol's text rather than as an Ident, each
+// written right before a separator and its value: an argument's name
+// (`name => value`, `name := value`, after a VARIADIC) and a struct field's
+// key (`key: value`). The value the name is written before; null when the
+// node has no name.
+inline const Expr* value_after_text_name(const FunctionArg& arg) { return arg.name ? &arg.value : nullptr; }
+inline const Expr* value_after_text_name(const StructField& field) { return &*field.value; }
 
 class AnchorCollector : public Visitor<AnchorCollector> {
  public:
@@ -24,7 +36,8 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic,
                   std::vector<const Literal*>& literals, std::vector<Span>& raw_texts)
       : anchors_(&anchors), niladic_(&niladic), literals_(&literals), raw_texts_(&raw_texts) {}
-  explicit AnchorCollector(std::vector<Span>& names) : names_(&names) {}
+  AnchorCollector(std::vector<Span>& names, std::vector<Span>& keywords, std::string_view text)
+      : names_(&names), keywords_(&keywords), text_(text) {}
 
   template <class T>
   bool node_entered(const T& node) {
@@ -54,9 +67,26 @@ class AnchorCollector : public Visitor<AnchorCollector> {
 
   template <class T>
   bool name_entered(const T& node) {
-    if constexpr (std::is_same_v<T, Ident> || std::is_same_v<T, Expr::SessionVariable>) {
+    if constexpr (std::is_same_v<T, Ident>) {
       names_->push_back(node.meta.span);
       return false;
+    }
+    // A variant's alternatives are walked inline: their holder is entered.
+    if constexpr (std::is_same_v<T, Expr>) {
+      if (const auto* variable = std::get_if<Expr::SessionVariable>(&node.v)) {
+        names_->push_back(variable->meta.span);
+        if (variable->kind == SessionVariableKind::SystemGlobal || variable->kind == SessionVariableKind::SystemSession)
+          scope_word_at(variable->meta.span);
+        return false;
+      }
+    }
+    if constexpr (std::is_same_v<T, SetVariableAssignment>) {
+      const auto* variable = std::get_if<SetVariableAssignment::SystemVariable>(&node.v);
+      if (variable && std::holds_alternative<VariableScopeSyntax::AtAtScoped>(variable->scope.v))
+        scope_word_at(variable->meta.span);
+    }
+    if constexpr (requires { value_after_text_name(node); }) {
+      if (const Expr* value = value_after_text_name(node)) text_name_before(node.meta.span, span_of(*value));
     }
     if constexpr (std::is_same_v<T, CreateVirtualTable>)
       for (const ModuleArg& arg : node.args) names_->push_back(arg.meta.span);
@@ -64,11 +94,55 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   }
 
  private:
+  static bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+  // A byte of a bare word; a non-ASCII one counts, so that no word is cut
+  // short (a keyword is ASCII, a longer word holds none).
+  static bool word_byte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' ||
+           b == '$';
+  }
+
+  // The name kept as text of a node at `node`, its value at `value`: the
+  // bare word that a separator (`=>`, `:=`, `:`) follows, among the words
+  // from the node's start (a VARIADIC comes before it). A quoted name holds
+  // no keyword token: nothing is recorded for it, nor where a comment
+  // stands between the words.
+  void text_name_before(Span node, Span value) {
+    if (is_unknown(node) || is_unknown(value) || value.start > text_.size()) return;
+    size_t p = node.start;
+    while (p < value.start) {
+      const size_t start = p;
+      while (p < value.start && word_byte(text_[p])) ++p;
+      if (p == start) return;
+      const size_t end = p;
+      while (p < value.start && blank(text_[p])) ++p;
+      if (p < value.start && (text_[p] == '=' || text_[p] == ':')) {
+        names_->push_back({uint32_t(start), uint32_t(end)});
+        return;
+      }
+    }
+  }
+
+  // The scope word of a system variable's token at `token` (`@@global.x`):
+  // the tree reads it as a keyword, written inside a variable token; it is
+  // recorded when it is a word of the vocabulary, as keyword tokens are.
+  void scope_word_at(Span token) {
+    if (is_unknown(token) || token.end > text_.size() || token.end - token.start < 3) return;
+    const std::string_view at = text_.substr(token.start, token.end - token.start);
+    if (at[0] != '@' || at[1] != '@') return;
+    const size_t dot = at.find('.', 2);
+    if (dot == std::string_view::npos || lookup_keyword(at.substr(2, dot - 2)) == NO_KEYWORD) return;
+    keywords_->push_back({token.start + 2, token.start + uint32_t(dot)});
+  }
+
   std::vector<CommentAnchor>* anchors_ = nullptr;
   std::unordered_set<uint64_t>* niladic_ = nullptr;
   std::vector<const Literal*>* literals_ = nullptr;
   std::vector<Span>* raw_texts_ = nullptr;
   std::vector<Span>* names_ = nullptr;
+  std::vector<Span>* keywords_ = nullptr;
+  std::string_view text_;
 };
 
 KORVEL_WALK_SPLIT(AnchorCollector)

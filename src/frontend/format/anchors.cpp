@@ -14,8 +14,9 @@ void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered
   visit_node(collector, statement);
 }
 
-void collect_name_spans(std::vector<Span>& names, const Statement& statement) {
-  AnchorCollector collector(names);
+void collect_name_spans(std::vector<Span>& names, std::vector<Span>& keywords, std::string_view text,
+                        const Statement& statement) {
+  AnchorCollector collector(names, keywords, text);
   visit_node(collector, statement);
 }
 

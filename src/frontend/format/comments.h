@@ -55,8 +55,12 @@ void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered
                              const Statement& statement);
 
 // Appends the span of every name of the statement (an identifier, quoted or
-// not, a session variable, a module argument kept as text).
-void collect_name_spans(std::vector<Span>& names, const Statement& statement);
+// not, a session variable, a module argument kept as text, an argument's
+// name and a struct field's key) to `names`, and to `keywords` the span of
+// every keyword written inside another token (the scope word of
+// `@@session.x`); `text` is the text the statement was read from.
+void collect_name_spans(std::vector<Span>& names, std::vector<Span>& keywords, std::string_view text,
+                        const Statement& statement);
 
 // Places every comment of `table.comments` in a slot. `clause_offsets` are
 // the start offsets of the clause keywords the parser met, ascending.

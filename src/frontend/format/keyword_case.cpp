@@ -1,7 +1,8 @@
 // Keyword case: re-tokenize the printed text and rewrite the letters of the
-// keyword tokens that its parse reads as keywords; everything else (names,
-// quoted or not, whatever vocabulary word they spell, strings, comments)
-// keeps its bytes.
+// keyword tokens that its parse reads as keywords, and of the keywords it
+// reads inside other tokens (the scope word of `@@session.x`); everything
+// else (names, quoted or not, whatever vocabulary word they spell, strings,
+// comments) keeps its bytes.
 #include "frontend/format/keyword_case.h"
 
 #include <algorithm>
@@ -46,10 +47,16 @@ bool for_each_token(std::string_view text, Dialect dialect, F f) {
 // Where the names of `text` stand, ascending, as its parse reads them: a
 // word of the vocabulary there is a table's, a column's or a function's
 // name (in mysql a table name's letter case names another table), not a
-// keyword. Nothing when the text does not parse.
-std::optional<std::vector<Span>> name_spans(std::string_view text, Dialect dialect) {
-  if (text.size() >= 0xFFFFFFFFu) return std::nullopt;
+// keyword. And where the parse reads a keyword inside a token that is none
+// (the scope word of `@@session.x`). Nothing when the text does not parse.
+struct WordSpans {
   std::vector<Span> names;
+  std::vector<Span> keywords;
+};
+
+std::optional<WordSpans> word_spans(std::string_view text, Dialect dialect) {
+  if (text.size() >= 0xFFFFFFFFu) return std::nullopt;
+  WordSpans spans;
   // a batch of statements at a time, so a long script holds one batch's trees
   Arena arena(4096);
   StatementStream stream(text, dialect, ParseOptions{}, arena);
@@ -59,12 +66,12 @@ std::optional<std::vector<Span>> name_spans(std::string_view text, Dialect diale
     Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
     if (!read) return std::nullopt;
     more = *read;
-    for (const Statement& statement : batch) collect_name_spans(names, statement);
+    for (const Statement& statement : batch) collect_name_spans(spans.names, spans.keywords, text, statement);
     batch.clear();
     arena.release_to(start);
   }
-  std::sort(names.begin(), names.end(), [](Span a, Span b) { return a.start < b.start; });
-  return names;
+  std::sort(spans.names.begin(), spans.names.end(), [](Span a, Span b) { return a.start < b.start; });
+  return spans;
 }
 
 // Whether a token stands inside a name, the tokens taken in order: `next`
@@ -81,20 +88,23 @@ struct NameCursor {
 // Lower when all-lower keywords strictly outnumber all-upper ones; the words
 // the source's parse reads as names are no keywords.
 bool source_prefers_lower(std::string_view source, Dialect dialect) {
-  const std::optional<std::vector<Span>> names = name_spans(source, dialect);
-  if (!names) return false;
-  NameCursor in_name{*names};
+  const std::optional<WordSpans> spans = word_spans(source, dialect);
+  if (!spans) return false;
+  NameCursor in_name{spans->names};
   size_t lower = 0, upper = 0;
-  const bool scanned = for_each_token(source, dialect, [&](const Token& t) {
-    if (t.kind != TokenKind::Keyword || in_name.holds(t.span)) return;
+  const auto count = [&](Span span) {
     bool has_upper = false, has_lower = false;
-    for (char c : source.substr(t.span.start, t.span.end - t.span.start)) {
+    for (char c : source.substr(span.start, span.end - span.start)) {
       has_upper |= c >= 'A' && c <= 'Z';
       has_lower |= c >= 'a' && c <= 'z';
     }
     if (has_lower && !has_upper) ++lower;
     if (has_upper && !has_lower) ++upper;
+  };
+  const bool scanned = for_each_token(source, dialect, [&](const Token& t) {
+    if (t.kind == TokenKind::Keyword && !in_name.holds(t.span)) count(t.span);
   });
+  for (const Span span : spans->keywords) count(span);
   return scanned && lower > upper;
 }
 
@@ -104,12 +114,12 @@ void apply_keyword_case(OutputText& printed, std::string_view source, Dialect di
   if (kc == KeywordCase::Upper) return;
   const bool lower = kc == KeywordCase::Lower || source_prefers_lower(source, dialect);
   const std::string_view text = printed.written();
-  const std::optional<std::vector<Span>> names = name_spans(text, dialect);
-  if (!names) return;
-  NameCursor in_name{*names};
+  std::optional<WordSpans> spans = word_spans(text, dialect);
+  if (!spans) return;
+  NameCursor in_name{spans->names};
   // Only the keywords' spans are kept: the text is rewritten once it is
   // known to tokenize as a whole.
-  std::vector<Span> keywords;
+  std::vector<Span> keywords = std::move(spans->keywords);
   size_t p = 0;
   const bool scanned = for_each_token(text, dialect, [&](const Token& t) {
     if (t.kind != TokenKind::Keyword || t.span.start < p || t.span.end > text.size()) return;

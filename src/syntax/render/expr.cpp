@@ -584,12 +584,16 @@ struct ExprPrinter {
     out.put('#');
     return out.put_u64(e.index);
   }
+  // The scope word is a keyword: canonical text writes it in lower case,
+  // the formatter's path as it writes every keyword (its keyword case then
+  // recases it with the others).
   bool operator()(const Expr::SessionVariable& e) {
+    const bool upper = !ctx.options.canonical_forms;
     switch (e.kind) {
       case SessionVariableKind::User: out.put('@'); break;
       case SessionVariableKind::System: out.put("@@"); break;
-      case SessionVariableKind::SystemGlobal: out.put("@@global."); break;
-      case SessionVariableKind::SystemSession: out.put("@@session."); break;
+      case SessionVariableKind::SystemGlobal: out.put(upper ? "@@GLOBAL." : "@@global."); break;
+      case SessionVariableKind::SystemSession: out.put(upper ? "@@SESSION." : "@@session."); break;
     }
     return out.put(resolve_symbol_text(ctx, e.name));
   }

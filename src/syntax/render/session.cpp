@@ -65,8 +65,13 @@ bool render_system_variable_name(const SetVariableAssignment::SystemVariable& a,
       },
       [&](const S::AtAt&) { out.put("@@"); },
       [&](const S::AtAtScoped& s) {
+        // canonical text writes the scope word in lower case; the
+        // formatter's path writes one that is a keyword as it writes every
+        // keyword (its keyword case then recases it with the others)
+        const std::string_view lower = variable_scope_lower(s.value);
+        const bool upper = !ctx.options.canonical_forms && lookup_keyword(lower) != NO_KEYWORD;
         out.put("@@");
-        out.put(variable_scope_lower(s.value));
+        out.put(upper ? variable_scope_upper(s.value) : lower);
         out.put('.');
       });
   return render_qualified_name(a.name, ctx, out);
