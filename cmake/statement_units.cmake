@@ -14,11 +14,10 @@
 # The split is read from the include graph when the build is configured: a
 # unit whose includes reach a statement header, through any chain of
 # headers of src/, is a statement unit. A new file lands on the right side
-# with no list to edit; a unit whose includes change moves at the next
-# configure (the configure reruns when an include of a scanned file changes
-# only if that file is also globbed: a moved include is seen at the next
-# configure that some other change triggers, and until then the unit only
-# compiles on the PCH of the other side, which both sides' headers allow).
+# with no list to edit (adding a file reconfigures: the rooms' globs). An
+# include added to or dropped from an existing file moves its unit at the
+# next configure; until then the unit still compiles, on the other side's
+# PCH, since every unit includes the headers it uses.
 #
 # korvel_statement_units(room [PCH HEADERS...] [FROM target])
 # moves the statement units of room into an OBJECT library room_statements,
