@@ -6,7 +6,7 @@
 
 #include "frontend/format/layout.h"
 #include "frontend/tokenizer/scan.h"
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

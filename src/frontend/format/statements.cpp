@@ -3,7 +3,7 @@
 // an empty line between statements, and every comment no step wrote at the
 // very end.
 #include "frontend/format/layout.h"
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {

@@ -1,29 +1,13 @@
-// Every syntax-tree header, and the root types from which every reflected
-// type can be reached. A new family adds its header here (and a root type
-// when its types are not reachable from the roots below).
+// Every syntax-tree header (query_types.h and the statement families), and
+// the root types from which every reflected type can be reached. A new
+// family adds its header here, or to query_types.h when it lies below the
+// statements (and a root type when its types are not reachable from the
+// roots below).
 #pragma once
 
-#include "syntax/ast/core.h"
-#include "syntax/ast/operators.h"
-#include "syntax/ast/small_types.h"
-#include "syntax/ast/types.h"
-#include "syntax/ast/expr.h"
-#include "syntax/ast/call.h"
-#include "syntax/ast/json_xml.h"
-#include "syntax/ast/expr_payloads.h"
-#include "syntax/ast/table_version.h"
+#include "syntax/ast/query_types.h"
 
-// query, clause and statement families
-#include "syntax/ast/window.h"
-#include "syntax/ast/items.h"
-#include "syntax/ast/cte.h"
-#include "syntax/ast/select.h"
-#include "syntax/ast/query.h"
-#include "syntax/ast/table_factor.h"
-#include "syntax/ast/from.h"
-#include "syntax/ast/pivot.h"
-#include "syntax/ast/match_recognize.h"
-#include "syntax/ast/pipe.h"
+// the statement families
 #include "syntax/ast/dml.h"
 #include "syntax/ast/utility_show.h"
 #include "syntax/ast/utility_replication.h"

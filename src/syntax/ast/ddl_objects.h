@@ -43,6 +43,16 @@ struct ViewOptions {
 };
 KORVEL_RECORD(ViewOptions, algorithm, definer, sql_security)
 
+// The arguments a CREATE VIEW routine receives from the statement
+// dispatcher: the words it consumed before VIEW. Not a node.
+struct CreateViewArgs {
+  std::optional<ViewOptions> options;
+  std::optional<TemporarySpelling> temporary;
+  bool or_replace = false;
+  bool materialized = false;
+  bool recursive = false;
+};
+
 enum class ViewCheckOption : uint8_t { Unspecified, Cascaded, Local };
 KORVEL_UNIT_ENUM(ViewCheckOption, Unspecified, Cascaded, Local)
 

@@ -4,7 +4,7 @@
 // path, which keeps what was written.
 #include <array>
 
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

@@ -2,7 +2,7 @@
 // CREATE ROLE and DROP ROLE, and CREATE USER / ALTER USER with their
 // authentication and option clauses. Passwords are literals, so redacted
 // output writes them as `?`.
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

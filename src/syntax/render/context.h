@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/dialect/features.h"
 #include "syntax/output_text.h"
 #include "syntax/render/failure.h"

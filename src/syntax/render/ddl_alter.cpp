@@ -1,7 +1,7 @@
 // ALTER TABLE and its actions.
 #include "syntax/render/ddl_table.h"
 
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

@@ -1,7 +1,7 @@
 // CREATE SCHEMA, CREATE / DROP DATABASE, ALTER DATABASE (SET ALIAS and
 // options) and ALTER SCHEMA, CREATE / DROP SECRET, CREATE VIRTUAL TABLE, and
 // COMMENT ON a table, column, database or procedure.
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

@@ -3,7 +3,7 @@
 // ALTER ... SET SCHEMA.
 #include "syntax/fault.h"
 #include "syntax/render/ddl_table.h"
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 
 namespace korvel {
@@ -167,6 +167,18 @@ bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext&
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
   out.put(" SET SCHEMA ");
   return render_ident(s.new_schema, ctx, out);
+}
+
+bool render_type_definition(const CreateTypeDefinition& definition, const RenderContext& ctx, RenderOut& out) {
+  return match(
+      definition.v,
+      [&](const CreateTypeDefinition::Enum& e) { return render_enum_values("ENUM", e.labels, ctx, out); },
+      [&](const CreateTypeDefinition::EnumFromQuery& q) {
+        out.put("ENUM (");
+        KORVEL_RENDER_TRY(render_query(*q.query, ctx, out));
+        return out.put(')');
+      },
+      [&](const CreateTypeDefinition::Alias& a) { return render_data_type(a.data_type, ctx, out); });
 }
 
 }  // namespace korvel

@@ -2,7 +2,7 @@
 // the table constraints; column definitions are in ddl_columns.cpp.
 #include "syntax/render/ddl_table.h"
 
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/target_forms.h"
 

@@ -3,6 +3,7 @@
 // source, the upsert clause, RETURNING and the MERGE actions. Keywords and
 // the source's choices (verb, OR action, BY NAME, OVERRIDING, inheritance)
 // are written as stored; nothing here depends on the target dialect.
+#include "syntax/ast/dml.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {

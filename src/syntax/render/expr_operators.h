@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
 #include "syntax/render/target_forms.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <variant>
 
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
 #include "syntax/render/nodes.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "syntax/fault.h"
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/walk/fragment_finder.h"
 
 namespace korvel {

@@ -1,73 +1,17 @@
-// The printers of the syntax tree: the SQL text of every statement, query,
-// expression and data type, written on one line for one target dialect.
-// They recurse into one another; each recursive printer asks the output's
-// stack check before it goes deeper.
+// The printers of the syntax tree below the statements: the SQL text of
+// every query, expression and data type, written on one line for one target
+// dialect (the statements' printers: statement_nodes.h). They recurse into
+// one another; each recursive printer asks the output's stack check before
+// it goes deeper.
 #pragma once
 #include <vector>
 #include "syntax/render/context.h"
 
 namespace korvel {
 
-// statements
-bool render_statement(const Statement& statement, const RenderContext& ctx, RenderOut& out);
-bool render_user_role_list(const UserRoleList& list, const RenderContext& ctx, RenderOut& out);
-bool render_account_name(const AccountName& name, const RenderContext& ctx, RenderOut& out);
-bool render_account_name_list(List<AccountName> names, const RenderContext& ctx, RenderOut& out);
-bool render_create_user(const CreateUser& create, const RenderContext& ctx, RenderOut& out);
-bool render_alter_user(const AlterUser& alter, const RenderContext& ctx, RenderOut& out);
-bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out);
-std::string_view routine_kind_keyword(RoutineKind kind);
+// lists several printers share
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out);
-bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out);
-// the variants whose members are their own (routine.cpp, statement.cpp)
-bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out);
-bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out);
-bool render_payload(const Statement::Shutdown& s, const RenderContext& ctx, RenderOut& out);
-bool render_payload(const Statement::Restart& s, const RenderContext& ctx, RenderOut& out);
-bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out);
-// views, indexes, types, DROP and ALTER ... SET SCHEMA (ddl_objects.cpp)
-bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out);
-bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& out);
-bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out);
-bool render_create_type(const CreateType& s, const RenderContext& ctx, RenderOut& out);
-bool render_type_definition(const CreateTypeDefinition& definition, const RenderContext& ctx, RenderOut& out);
-bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& out);
-bool render_drop_event(const DropEvent& s, const RenderContext& ctx, RenderOut& out);
-bool render_drop_transform(const DropTransform& s, const RenderContext& ctx, RenderOut& out);
-bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, RenderOut& out);
-bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out);
-// extensions and object references (ddl_extensions.cpp)
-bool render_object_reference(const ObjectReference& ref, const RenderContext& ctx, RenderOut& out);
-bool render_create_extension(const CreateExtension& s, const RenderContext& ctx, RenderOut& out);
-bool render_alter_extension(const AlterExtension& s, const RenderContext& ctx, RenderOut& out);
-bool render_alter_object_depends(const AlterObjectDepends& s, const RenderContext& ctx, RenderOut& out);
-// schemas, databases, secrets and virtual tables (ddl_databases.cpp)
-bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, RenderOut& out);
-bool render_drop_database(const DropDatabase& s, const RenderContext& ctx, RenderOut& out);
-bool render_create_database(const CreateDatabase& s, const RenderContext& ctx, RenderOut& out);
-bool render_alter_database(const AlterDatabase& s, const RenderContext& ctx, RenderOut& out);
-bool render_alter_database_options(const AlterDatabaseOptions& s, const RenderContext& ctx, RenderOut& out);
-bool render_create_secret(const CreateSecret& s, const RenderContext& ctx, RenderOut& out);
-bool render_create_virtual_table(const CreateVirtualTable& s, const RenderContext& ctx, RenderOut& out);
-bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, RenderOut& out);
-// transactions (transaction.cpp)
-bool render_transaction(const TransactionStatement& stmt, const RenderContext& ctx, RenderOut& out);
-bool render_xa(const XaStatement& stmt, const RenderContext& ctx, RenderOut& out);
-bool render_transaction_modes(List<TransactionMode> modes, RenderOut& out);
-bool render_transaction_keyword(const std::optional<TransactionKeyword>& keyword, RenderOut& out);
-// EXECUTE, which CREATE TABLE ... AS EXECUTE also writes (utility_prepared.cpp)
-bool render_execute(const ExecuteStatement& stmt, const RenderContext& ctx, RenderOut& out);
-// GRANT and REVOKE (access.cpp)
-bool render_access_control(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out);
-// session statements and SET pieces (session.cpp)
-bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out);
-bool render_alter_system(const AlterSystem& stmt, const RenderContext& ctx, RenderOut& out);
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out);
-bool render_assignment_operator(AssignmentSpelling assignment, const RenderContext& ctx, RenderOut& out);
-bool render_set_scope(const std::optional<SetScope>& scope, RenderOut& out);
-bool render_setting_value(const SetParameterValue& value, const RenderContext& ctx, RenderOut& out);
-bool render_set_value(const SetValue& value, const RenderContext& ctx, RenderOut& out);
-bool render_special_set_value(const SpecialSetValue& value, const RenderContext& ctx, RenderOut& out);
 
 // expressions
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
@@ -114,6 +58,9 @@ bool render_typed_literal_type(const DataType& type, const RenderContext& ctx, R
 // nested types takes each level's own words so, and the held types as trees.
 bool render_data_type_head(const DataType& type, const RenderContext& ctx, RenderOut& out,
                            std::vector<uint32_t>& places);
+// `ENUM('a', 'b')` / `SET(...)`: the word and its quoted labels, as a type
+// and as CREATE TYPE ... AS ENUM writes them (ddl_objects.cpp).
+bool render_enum_values(std::string_view name, List<Literal> values, const RenderContext& ctx, RenderOut& out);
 
 // queries
 bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out);
@@ -163,7 +110,7 @@ bool render_json_behavior(const std::optional<JsonBehavior>& behavior, std::stri
 bool render_json_passing_args(List<JsonPassingArg> args, const RenderContext& ctx, RenderOut& out);
 bool render_show_ref(const ShowRef& ref, const RenderContext& ctx, RenderOut& out);
 
-// INSERT, UPDATE, DELETE and MERGE
+// INSERT, UPDATE, DELETE and MERGE (a WITH clause's bodies too)
 bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& out);
 bool render_update(const Update& update, const RenderContext& ctx, RenderOut& out);
 bool render_delete(const Delete& del, const RenderContext& ctx, RenderOut& out);

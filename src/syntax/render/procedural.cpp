@@ -2,7 +2,7 @@
 // IF, CASE, LOOP, WHILE, REPEAT, LEAVE, ITERATE, RETURN, the cursor
 // statements, GET DIAGNOSTICS, SIGNAL and RESIGNAL. Every statement list is
 // written as " " + statement + ";" per statement.
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 
 namespace korvel {

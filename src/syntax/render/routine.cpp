@@ -3,7 +3,7 @@
 // with their parameters, options, bodies and the signatures that name them.
 // Spellings the tree records (DEFAULT or =, TEMP or TEMPORARY, MACRO or
 // FUNCTION) are written as stored in every mode.
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 
 namespace korvel {

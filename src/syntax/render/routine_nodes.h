@@ -2,7 +2,7 @@
 // statements of stored-program bodies (routine.cpp, routine_events.cpp,
 // procedural.cpp).
 #pragma once
-#include "syntax/render/context.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

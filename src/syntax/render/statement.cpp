@@ -14,7 +14,7 @@
 #include "syntax/render/capability.h"
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/division.h"
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/storage_nodes.h"

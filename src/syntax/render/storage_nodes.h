@@ -3,7 +3,7 @@
 // systems, resource groups (their CREATE, ALTER and DROP) and ALTER INSTANCE
 // (ddl_storage.cpp).
 #pragma once
-#include "syntax/render/context.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

@@ -85,6 +85,8 @@ bool render_charset_annotation(const std::optional<CharsetAnnotation>& a, const 
   return true;
 }
 
+}  // namespace
+
 bool render_enum_values(std::string_view name, List<Literal> values, const RenderContext& ctx, RenderOut& out) {
   out.put(name);
   out.put('(');
@@ -94,6 +96,8 @@ bool render_enum_values(std::string_view name, List<Literal> values, const Rende
   }
   return out.put(')');
 }
+
+namespace {
 
 bool render_fields(std::string_view keyword, List<StructTypeField> fields, char open, char close,
                    const RenderContext& ctx, RenderOut& out) {
@@ -538,18 +542,6 @@ struct TypePrinter {
 };
 
 }  // namespace
-
-bool render_type_definition(const CreateTypeDefinition& definition, const RenderContext& ctx, RenderOut& out) {
-  return match(
-      definition.v,
-      [&](const CreateTypeDefinition::Enum& e) { return render_enum_values("ENUM", e.labels, ctx, out); },
-      [&](const CreateTypeDefinition::EnumFromQuery& q) {
-        out.put("ENUM (");
-        KORVEL_RENDER_TRY(render_query(*q.query, ctx, out));
-        return out.put(')');
-      },
-      [&](const CreateTypeDefinition::Alias& a) { return render_data_type(a.data_type, ctx, out); });
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // RENAME TABLE / USER.
 #include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

@@ -10,7 +10,7 @@
 // redacted mode acts through identifiers and literals alone, which also hides
 // passwords, file names and positions.
 #pragma once
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

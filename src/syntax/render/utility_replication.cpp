@@ -3,6 +3,7 @@
 // redacted mode writes "?" for each of them.
 #include "syntax/ast/utility_replication.h"
 #include "syntax/render/utility_nodes.h"
+#include "syntax/render/statement_nodes.h"
 
 namespace korvel {
 

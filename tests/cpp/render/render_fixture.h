@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "syntax/render/capability.h"
-#include "syntax/render/nodes.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/render/statement.h"
 
 namespace korvel::test {

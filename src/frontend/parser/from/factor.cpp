@@ -1,6 +1,7 @@
 // Table-factor dispatch, the suffix loop, the special-function factor, and
 // parenthesized factors: derived tables, parenthesized joins, DESCRIBE / SHOW
-// / SUMMARIZE and parenthesized PIVOT / UNPIVOT statements.
+// / SUMMARIZE and parenthesized PIVOT / UNPIVOT statements (DESCRIBE and
+// SUMMARIZE as statements: show_ref_statement.cpp).
 #include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/engine/trial.h"
@@ -317,16 +318,6 @@ Result<ShowRefTarget> parse_show_ref_target(Parser& p, ShowRefKind kind) {
   }
   ObjectName name = TRY(parse_qualified_name(p, p.features().reserved_identifiers));
   return ShowRefTarget{ShowRefTarget::Name{name, p.finish_meta(start)}};
-}
-
-Result<Statement> parse_show_ref_statement(Parser& p) {
-  Span start = TRY(p.current_span());
-  ShowRefKind kind = TRY(p.peek_is_contextual_keyword(KW_DESCRIBE)) ? ShowRefKind::Describe : ShowRefKind::Summarize;
-  TRY(p.bump_peeked());
-  ShowRefTarget target = TRY(parse_show_ref_target(p, kind));
-  Span span = join_spans(start, p.prev_span());
-  Box<ShowRef> show = box<ShowRef>(p.arena(), kind, target, Meta{span, p.next_node_id()});
-  return Statement{Statement::ShowRef{show, Meta{span, p.next_node_id()}}};
 }
 
 }  // namespace korvel

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/query_types.h"
 
 namespace korvel {
 

@@ -7,18 +7,22 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "syntax/fault.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/query_types.h"
 
 namespace korvel {
 
-// The arguments a CREATE VIEW routine receives from the dispatcher.
-struct CreateViewArgs {
-  std::optional<ViewOptions> options;
-  std::optional<TemporarySpelling> temporary;
-  bool or_replace = false;
-  bool materialized = false;
-  bool recursive = false;
-};
+// The statement types the slots name, declared only: a unit that reads the
+// query or expression slots of the grammar table needs no statement header
+// (and then is not rebuilt when a statement group changes).
+struct Statement;
+struct CreateViewArgs;  // ast/ddl_objects.h
+struct ViewOptions;
+struct ObjectReference;
+struct AlterTableAction;
+struct ColumnDef;
+enum class MacroSpelling : uint8_t;
+enum class SchemaObjectType : uint8_t;
+enum class SqlSecurity : uint8_t;
 
 using StmtFn = Result<Statement> (*)(Parser&);  // on the leading word, nothing consumed
 // INSERT, UPDATE, DELETE, MERGE, PIVOT, UNPIVOT: the leading token's span and

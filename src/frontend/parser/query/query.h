@@ -14,7 +14,7 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/list.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/meta_of.h"
 
 namespace korvel {

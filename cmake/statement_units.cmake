@@ -1,0 +1,145 @@
+# The statement units of each room, apart from its query units.
+#
+# A room's units are of two kinds: those that see a statement family (any
+# header of src/syntax/ast/ that ast/query_types.h does not reach: dml.h,
+# utility*.h, ddl*.h, statement.h, statement_groups.h, ...) and those that
+# see only the tree below the statements. The two kinds compile on
+# precompiled headers of their own: the query units on KORVEL_TREE_PCH or
+# KORVEL_PARSER_PCH (query_types.h, with the parser engine for the parser
+# and the rooms above it), the statement units on KORVEL_STATEMENT_PCH or
+# KORVEL_PARSER_STATEMENT_PCH (all_types.h, with the engine). An edit to a
+# statement group then rebuilds the statement PCHs and the statement units,
+# and leaves every query unit, and the query PCHs, alone.
+#
+# The split is read from the include graph when the build is configured: a
+# unit whose includes reach a statement header, through any chain of
+# headers of src/, is a statement unit. A new file lands on the right side
+# with no list to edit (adding a file reconfigures: the rooms' globs). An
+# include added to or dropped from an existing file moves its unit at the
+# next configure; until then the unit still compiles, on the other side's
+# PCH, since every unit includes the headers it uses.
+#
+# korvel_statement_units(room [PCH HEADERS...] [FROM target])
+# moves the statement units of room into an OBJECT library room_statements,
+# whose objects the room's library holds, compiled with the room's options
+# and include folders, on the PCH HEADERS or on that of FROM.
+
+set(korvel_src ${CMAKE_SOURCE_DIR}/src)
+
+# The headers query_types.h reaches: the tree below the statements.
+set(korvel_query_headers)
+function(korvel_includes_of out file)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  get_filename_component(dir ${file} DIRECTORY)
+  set(found)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"([^\"]+)\"")
+      set(name ${CMAKE_MATCH_1})
+      if(EXISTS ${korvel_src}/${name})
+        list(APPEND found ${korvel_src}/${name})
+      elseif(EXISTS ${dir}/${name})
+        get_filename_component(full ${dir}/${name} ABSOLUTE)
+        list(APPEND found ${full})
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every file of src/ that file reaches, file itself included.
+function(korvel_reached out file)
+  set(seen ${file})
+  set(todo ${file})
+  while(todo)
+    list(POP_FRONT todo next)
+    korvel_includes_of(incs ${next})
+    foreach(i IN LISTS incs)
+      if(NOT i IN_LIST seen)
+        list(APPEND seen ${i})
+        list(APPEND todo ${i})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+korvel_reached(korvel_query_headers ${korvel_src}/syntax/ast/query_types.h)
+file(GLOB korvel_ast_headers ${korvel_src}/syntax/ast/*.h)
+set(korvel_statement_headers ${korvel_ast_headers})
+list(REMOVE_ITEM korvel_statement_headers ${korvel_query_headers})
+
+# Whether file reaches a statement header. Each header's answer is kept (in
+# a global property) so that the scan reads every header once.
+function(korvel_reaches_statements out file)
+  string(MAKE_C_IDENTIFIER "${file}" key)
+  get_property(known GLOBAL PROPERTY korvel_reach_${key} SET)
+  if(known)
+    get_property(answer GLOBAL PROPERTY korvel_reach_${key})
+    set(${out} ${answer} PARENT_SCOPE)
+    return()
+  endif()
+  # a header met again on its own chain (a cycle, which #pragma once
+  # breaks) adds nothing to the chain's answer
+  set_property(GLOBAL PROPERTY korvel_reach_${key} 0)
+  set(answer 0)
+  if(file IN_LIST korvel_statement_headers)
+    set(answer 1)
+  else()
+    korvel_includes_of(incs ${file})
+    foreach(i IN LISTS incs)
+      korvel_reaches_statements(r ${i})
+      if(r)
+        set(answer 1)
+        break()
+      endif()
+    endforeach()
+  endif()
+  set_property(GLOBAL PROPERTY korvel_reach_${key} ${answer})
+  set(${out} ${answer} PARENT_SCOPE)
+endfunction()
+
+function(korvel_statement_units room)
+  cmake_parse_arguments(S "" "FROM" "PCH" ${ARGN})
+  get_target_property(srcs ${room} SOURCES)
+  if(NOT srcs)
+    return()
+  endif()
+  set(statement_srcs)
+  foreach(src IN LISTS srcs)
+    if(NOT IS_ABSOLUTE ${src})
+      set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+    endif()
+    korvel_reaches_statements(r ${src})
+    if(r)
+      list(APPEND statement_srcs ${src})
+    endif()
+  endforeach()
+  list(LENGTH statement_srcs n)
+  if(n EQUAL 0)
+    return()
+  endif()
+  set(query_srcs ${srcs})
+  list(REMOVE_ITEM query_srcs ${statement_srcs})
+  set_property(TARGET ${room} PROPERTY SOURCES ${query_srcs})
+  set(lib ${room}_statements)
+  add_library(${lib} OBJECT ${statement_srcs})
+  # the room's usage requirements (include folders, the rooms below) and its
+  # own compile options
+  get_target_property(deps ${room} LINK_LIBRARIES)
+  if(deps)
+    target_link_libraries(${lib} PUBLIC ${deps})
+  endif()
+  target_include_directories(${lib} PUBLIC ${korvel_src})
+  get_target_property(opts ${room} COMPILE_OPTIONS)
+  if(opts)
+    target_compile_options(${lib} PRIVATE ${opts})
+  endif()
+  target_sources(${room} PRIVATE $<TARGET_OBJECTS:${lib}>)
+  if(S_FROM)
+    korvel_pch(${lib} FROM ${S_FROM})
+  elseif(S_PCH)
+    korvel_pch(${lib} HEADERS ${S_PCH})
+  endif()
+  list(LENGTH srcs all)
+  message(STATUS "korvel: ${room}: ${n} of ${all} units see the statements")
+endfunction()

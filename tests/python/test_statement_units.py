@@ -1,0 +1,77 @@
+"""The query-level headers reach no statement header. The build compiles the units that see a statement family
+apart from the others, on a precompiled header of their own (cmake/statement_units.cmake), so that an edit to a
+statement group rebuilds only those units; one stray include in a header every query unit sees (the tree below the
+statements, the query printers' declarations, the parser engine or grammar table) would put every unit back among
+the statement units. The include graph is read here as the build reads it: a statement header is a header of
+src/syntax/ast/ that ast/query_types.h does not reach."""
+
+import collections
+import functools
+import re
+
+import pytest
+
+from helpers import ROOT
+
+SRC = ROOT / "src"
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+
+
+@functools.cache
+def includes(path):
+    """The files of src/ that one file includes, as paths from src/."""
+    found = []
+    for name in INCLUDE.findall((SRC / path).read_text(encoding="utf-8")):
+        for candidate in (SRC / name, (SRC / path).parent / name):
+            if candidate.exists():
+                found.append(candidate.resolve().relative_to(SRC.resolve()).as_posix())
+                break
+    return tuple(found)
+
+
+def chains_from(path):
+    """Every file path reaches, each with the shortest include chain that leads there."""
+    chain = {path: [path]}
+    queue = collections.deque([path])
+    while queue:
+        here = queue.popleft()
+        for name in includes(here):
+            if name not in chain:
+                chain[name] = chain[here] + [name]
+                queue.append(name)
+    return chain
+
+
+@functools.cache
+def statement_headers():
+    query_level = set(chains_from("syntax/ast/query_types.h"))
+    return {p.relative_to(SRC).as_posix() for p in (SRC / "syntax/ast").glob("*.h")} - query_level
+
+
+def test_the_statement_families_are_statement_headers():
+    # the rule the build and these tests share sorts the statement families out, not nothing
+    headers = statement_headers()
+    for name in ("statement.h", "statement_groups.h", "all_types.h", "dml.h", "utility_maintenance.h",
+                 "ddl_table.h", "routine.h", "session.h"):
+        assert f"syntax/ast/{name}" in headers
+    for name in ("query_types.h", "query.h", "expr.h", "table_factor.h", "statement_shared.h"):
+        assert f"syntax/ast/{name}" not in headers
+
+
+@pytest.mark.parametrize("header", [
+    "syntax/ast/query_types.h",
+    "syntax/render/context.h",
+    "syntax/render/nodes.h",
+    "syntax/render/expr_parens.h",
+    "frontend/parser/engine/engine.h",
+    "frontend/parser/engine/ident.h",
+    "frontend/parser/grammar/grammar.h",
+    "frontend/parser/expr/expr.h",
+    "frontend/parser/types/types.h",
+    "frontend/parser/query/query.h",
+    "frontend/parser/from/from.h",
+])
+def test_query_level_header_reaches_no_statement_header(header):
+    chain = chains_from(header)
+    reached = sorted(set(chain) & statement_headers())
+    assert not reached, f"{header} reaches {reached[0]}: " + " -> ".join(chain[reached[0]])
