@@ -125,10 +125,25 @@ ReadResult<bool> read_bool(PullReader& j) {
   return std::unexpected(j.invalid_type("a boolean"));
 }
 
-ReadResult<uint64_t> read_unsigned(PullReader& j, uint64_t min, uint64_t max, std::string_view expected) {
+namespace {
+
+// A number where an integer is expected: the invalid-type error when the
+// value is no number at all.
+ReadResult<JsonNumber> read_integer_candidate(PullReader& j, std::string_view expected) {
   int c = j.peek_ws();
   if (c != '-' && !(c >= '0' && c <= '9')) return std::unexpected(j.invalid_type(expected));
-  auto n = j.parse_number();
+  return j.parse_number();
+}
+
+// The error for a float where an integer is expected.
+ReadError float_for_integer(const PullReader& j, const JsonNumber& n, std::string_view expected) {
+  return j.error("invalid type: " + found_number_text(n) + ", expected " + std::string(expected));
+}
+
+}  // namespace
+
+ReadResult<uint64_t> read_unsigned(PullReader& j, uint64_t min, uint64_t max, std::string_view expected) {
+  auto n = read_integer_candidate(j, expected);
   if (!n) return std::unexpected(std::move(n.error()));
   switch (n->kind) {
     case JsonNumber::Kind::Unsigned:
@@ -138,13 +153,11 @@ ReadResult<uint64_t> read_unsigned(PullReader& j, uint64_t min, uint64_t max, st
       return std::unexpected(invalid_value(found_number_text(*n), expected));
     case JsonNumber::Kind::Float: break;
   }
-  return std::unexpected(j.error("invalid type: " + found_number_text(*n) + ", expected " + std::string(expected)));
+  return std::unexpected(float_for_integer(j, *n, expected));
 }
 
 ReadResult<int64_t> read_signed(PullReader& j, int64_t min, int64_t max, std::string_view expected) {
-  int c = j.peek_ws();
-  if (c != '-' && !(c >= '0' && c <= '9')) return std::unexpected(j.invalid_type(expected));
-  auto n = j.parse_number();
+  auto n = read_integer_candidate(j, expected);
   if (!n) return std::unexpected(std::move(n.error()));
   switch (n->kind) {
     case JsonNumber::Kind::Unsigned:
@@ -155,7 +168,7 @@ ReadResult<int64_t> read_signed(PullReader& j, int64_t min, int64_t max, std::st
       return n->i;
     case JsonNumber::Kind::Float: break;
   }
-  return std::unexpected(j.error("invalid type: " + found_number_text(*n) + ", expected " + std::string(expected)));
+  return std::unexpected(float_for_integer(j, *n, expected));
 }
 
 ReadResult<std::string_view> read_string_view(PullReader& j) {

@@ -54,11 +54,7 @@ bool render_privileges(const Privileges& privileges, const RenderContext& ctx, R
         return out.put(all.privileges_keyword || !ctx.keep_source_spelling() ? "ALL PRIVILEGES" : "ALL");
       },
       [&](const Privileges::List& list) {
-        for (uint32_t i = 0; i < list.privileges.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_privilege(list.privileges[i], ctx, out));
-        }
-        return true;
+        return render_comma_list(list.privileges, ctx, out, render_privilege);
       });
 }
 
@@ -77,11 +73,7 @@ bool render_grant_object(const GrantObject& object, const RenderContext& ctx, Re
       [&](const GrantObject::Routines& r) {
         out.put(routine_kind_keyword(r.kind));
         out.put(' ');
-        for (uint32_t i = 0; i < r.routines.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_routine_signature(r.routines[i], ctx, out));
-        }
-        return true;
+        return render_comma_list(r.routines, ctx, out, render_routine_signature);
       },
       [&](const GrantObject::AllInSchema& a) {
         out.put("ALL ");
@@ -101,12 +93,10 @@ bool render_role_spec(const RoleSpec& role, const RenderContext& ctx, RenderOut&
 }
 
 bool render_grantee_list(List<Grantee> grantees, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < grantees.size(); ++i) {
-    if (i != 0) out.put(", ");
-    if (grantees[i].group) out.put("GROUP ");
-    KORVEL_RENDER_TRY(render_role_spec(grantees[i].spec, ctx, out));
-  }
-  return true;
+  return render_comma_list(grantees, ctx, out, [&](const auto& grantee) {
+    if (grantee.group) out.put("GROUP ");
+    return render_role_spec(grantee.spec, ctx, out);
+  });
 }
 
 bool render_granted_by(const std::optional<RoleSpec>& granted_by, const RenderContext& ctx, RenderOut& out) {

@@ -44,11 +44,7 @@ bool render_user_role_list(const UserRoleList& list, const RenderContext& ctx, R
 namespace korvel {
 
 bool render_account_name_list(List<AccountName> names, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < names.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_account_name(names[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(names, ctx, out, render_account_name);
 }
 
 namespace {
@@ -94,15 +90,13 @@ bool render_tls_requirement(const TlsRequirement& tls, const RenderContext& ctx,
       [&](const TlsRequirement::X509&) { return out.put("X509"); },
       [&](const TlsRequirement::Options& list) {
         const List<TlsOption>& options = list.options;
-        for (uint32_t i = 0; i < options.size(); ++i) {
-          if (i != 0) out.put(" AND ");
-          KORVEL_RENDER_TRY(match(
-              options[i].v,
+        return render_separated(options, " AND ", ctx, out, [&](const TlsOption& option) {
+          return match(
+              option.v,
               [&](const TlsOption::Subject& o) { return render_head_literal("SUBJECT ", o.value, ctx, out); },
               [&](const TlsOption::Issuer& o) { return render_head_literal("ISSUER ", o.value, ctx, out); },
-              [&](const TlsOption::Cipher& o) { return render_head_literal("CIPHER ", o.value, ctx, out); }));
-        }
-        return true;
+              [&](const TlsOption::Cipher& o) { return render_head_literal("CIPHER ", o.value, ctx, out); });
+        });
       });
 }
 
@@ -188,14 +182,12 @@ bool render_alter_user_spec(const AlterUserSpec& change, const RenderContext& ct
 
 bool render_create_user(const CreateUser& create, const RenderContext& ctx, RenderOut& out) {
   out.put(create.if_not_exists ? "CREATE USER IF NOT EXISTS " : "CREATE USER ");
-  for (uint32_t i = 0; i < create.users.size(); ++i) {
-    if (i != 0) out.put(", ");
-    const UserSpec& user = create.users[i];
+  KORVEL_RENDER_TRY(render_comma_list(create.users, ctx, out, [&](const UserSpec& user) {
     KORVEL_RENDER_TRY(render_account_name(user.account, ctx, out));
-    if (!user.auth) continue;
+    if (!user.auth) return true;
     out.put(' ');
-    KORVEL_RENDER_TRY(render_auth_option(*user.auth, ctx, out));
-  }
+    return render_auth_option(*user.auth, ctx, out);
+  }));
   if (create.default_roles.size() != 0) {
     out.put(" DEFAULT ROLE ");
     KORVEL_RENDER_TRY(render_account_name_list(create.default_roles, ctx, out));
@@ -218,10 +210,7 @@ bool render_alter_user(const AlterUser& alter, const RenderContext& ctx, RenderO
       },
       [&](const AlterUser::Modify& m) {
         out.put(m.if_exists ? "ALTER USER IF EXISTS " : "ALTER USER ");
-        for (uint32_t i = 0; i < m.users.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_alter_user_spec(m.users[i], ctx, out));
-        }
+        KORVEL_RENDER_TRY(render_comma_list(m.users, ctx, out, render_alter_user_spec));
         return render_account_option_tail(m.require, m.resource_options, m.password_lock_options, m.attribute, ctx,
                                           out);
       });

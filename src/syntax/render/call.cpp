@@ -139,15 +139,14 @@ bool render_xml_passing_mechanism(const std::optional<XmlPassingMechanism>& m, R
 }
 
 bool render_xml_attribute_list(List<XmlAttribute> items, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(*items[i].value, ctx, out));
-    if (items[i].name) {
+  return render_comma_list(items, ctx, out, [&](const auto& item) {
+    KORVEL_RENDER_TRY(render_expr(*item.value, ctx, out));
+    if (item.name) {
       out.put(" AS ");
-      KORVEL_RENDER_TRY(render_ident(*items[i].name, ctx, out));
+      KORVEL_RENDER_TRY(render_ident(*item.name, ctx, out));
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 std::string_view match_modifier_text(MatchSearchModifier m) {
@@ -543,10 +542,7 @@ bool render_json_func(const JsonFuncExpr& e, const RenderContext& ctx, RenderOut
 
 bool render_json_object(const JsonObjectExpr& e, const RenderContext& ctx, RenderOut& out) {
   out.put("JSON_OBJECT(");
-  for (uint32_t i = 0; i < e.entries.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_json_key_value(e.entries[i], ctx, out));
-  }
+  KORVEL_RENDER_TRY(render_comma_list(e.entries, ctx, out, render_json_key_value));
   render_json_null_clause(e.null_clause, out);
   render_unique_keys(e.unique_keys, out);
   if (e.returning) {
@@ -562,10 +558,7 @@ bool render_json_array(const JsonArrayExpr& e, const RenderContext& ctx, RenderO
   KORVEL_RENDER_TRY(match(
       e.body.v,
       [&](const JsonArrayBody::Values& values) {
-        for (uint32_t i = 0; i < values.items.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_json_value_item(values.items[i], ctx, out));
-        }
+        KORVEL_RENDER_TRY(render_comma_list(values.items, ctx, out, render_json_value_item));
         render_json_null_clause(values.null_clause, out);
         wrote = !values.items.empty() || values.null_clause.has_value();
         return true;

@@ -481,19 +481,11 @@ bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& 
 }
 
 bool render_qualified_name_list(List<ObjectName> names, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < names.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_qualified_name(names[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(names, ctx, out, render_qualified_name);
 }
 
 bool render_ident_list(List<Ident> idents, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < idents.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_ident(idents[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(idents, ctx, out, [&](const Ident& ident) { return render_ident(ident, ctx, out); });
 }
 
 bool render_alias(const Ident* alias, AliasSpelling spelling, const RenderContext& ctx, RenderOut& out) {
@@ -517,11 +509,10 @@ bool render_name_with_length(std::string_view name, std::optional<uint32_t> leng
 }
 
 bool render_symbol_list(List<Symbol> symbols, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < symbols.size(); ++i) {
-    if (i != 0) out.put(", ");
-    out.put(ctx.redacted() ? std::string_view("?") : resolve_symbol_text(ctx, symbols[i]));
-  }
-  return true;
+  return render_comma_list(symbols, ctx, out, [&](const auto& symbol) {
+    out.put(ctx.redacted() ? std::string_view("?") : resolve_symbol_text(ctx, symbol));
+    return true;
+  });
 }
 
 bool render_time_zone_suffix(TimeZoneSpec zone, RenderOut& out) {

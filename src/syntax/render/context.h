@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/features.h"
@@ -129,6 +130,32 @@ class RenderOut {
   do {                          \
     if (!(expr)) return false;  \
   } while (0)
+
+// Writes `items` with `separator` between them, each by `write`: a printer
+// `write(item, ctx, out)` (render_expr, render_literal, ...) or a lambda
+// `write(item)`. Stops at the first item whose writing fails. A template,
+// so that each list's loop calls its printer directly.
+template <class Items, class Write>
+bool render_separated(const Items& items, std::string_view separator, const RenderContext& ctx, RenderOut& out,
+                      Write&& write) {
+  bool first = true;
+  for (const auto& item : items) {
+    if (!first) out.put(separator);
+    first = false;
+    if constexpr (std::is_invocable_v<Write&, decltype(item), const RenderContext&, RenderOut&>) {
+      KORVEL_RENDER_TRY(write(item, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(write(item));
+    }
+  }
+  return true;
+}
+
+// `items` joined by ", ", the most common list of all.
+template <class Items, class Write>
+bool render_comma_list(const Items& items, const RenderContext& ctx, RenderOut& out, Write&& write) {
+  return render_separated(items, ", ", ctx, out, write);
+}
 
 // ---- primitives ----------------------------------------------------------------
 

@@ -110,11 +110,7 @@ bool render_alter_table(const AlterTable& s, const RenderContext& ctx, RenderOut
   out.put(' ');
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
   out.put(' ');
-  for (uint32_t i = 0; i < s.actions.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_alter_table_action(s.actions[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(s.actions, ctx, out, render_alter_table_action);
 }
 
 }  // namespace korvel

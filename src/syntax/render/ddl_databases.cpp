@@ -73,12 +73,11 @@ bool render_create_secret(const CreateSecret& s, const RenderContext& ctx, Rende
   out.put(s.persistent ? "CREATE PERSISTENT SECRET " : "CREATE SECRET ");
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
   out.put(" (");
-  for (uint32_t i = 0; i < s.options.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_ident(s.options[i].name, ctx, out));
+  KORVEL_RENDER_TRY(render_comma_list(s.options, ctx, out, [&](const auto& option) {
+    KORVEL_RENDER_TRY(render_ident(option.name, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_expr(s.options[i].value, ctx, out));
-  }
+    return render_expr(option.value, ctx, out);
+  }));
   return out.put(')');
 }
 
@@ -90,10 +89,10 @@ bool render_create_virtual_table(const CreateVirtualTable& s, const RenderContex
   KORVEL_RENDER_TRY(render_ident(s.module, ctx, out));
   if (!s.args) return true;
   out.put('(');
-  for (uint32_t i = 0; i < s.args.size(); ++i) {
-    if (i != 0) out.put(", ");
-    out.put(ctx.redacted() ? std::string_view("?") : resolve_symbol_text(ctx, s.args.begin()[i].text));
-  }
+  KORVEL_RENDER_TRY(render_comma_list(s.args, ctx, out, [&](const auto& arg) {
+    out.put(ctx.redacted() ? std::string_view("?") : resolve_symbol_text(ctx, arg.text));
+    return true;
+  }));
   return out.put(')');
 }
 

@@ -88,11 +88,7 @@ bool render_alter_tablespace_action(const AlterTablespaceAction& action, const R
         return render_ident(a.new_name, ctx, out);
       },
       [&](const A::Options& a) {
-        for (uint32_t i = 0; i < a.options.size(); ++i) {
-          if (i != 0) out.put(' ');
-          KORVEL_RENDER_TRY(render_tablespace_option(a.options[i], ctx, out));
-        }
-        return true;
+        return render_separated(a.options, " ", ctx, out, render_tablespace_option);
       },
       [&](const A::SetState& a) {
         out.put(a.state == TablespaceState::Active ? "SET ACTIVE" : "SET INACTIVE");
@@ -114,11 +110,10 @@ bool render_server_options(List<ServerOption> options, const RenderContext& ctx,
   static constexpr std::string_view words[] = {"HOST ", "DATABASE ", "USER ", "PASSWORD ",
                                                "SOCKET ", "OWNER ",    "PORT "};
   out.put(" OPTIONS (");
-  for (uint32_t i = 0; i < options.size(); ++i) {
-    if (i != 0) out.put(", ");
-    out.put(words[size_t(options[i].kind)]);
-    KORVEL_RENDER_TRY(render_literal(options[i].value, ctx, out));
-  }
+  KORVEL_RENDER_TRY(render_comma_list(options, ctx, out, [&](const auto& option) {
+    out.put(words[size_t(option.kind)]);
+    return render_literal(option.value, ctx, out);
+  }));
   return out.put(')');
 }
 
@@ -148,15 +143,14 @@ bool render_srs_attribute(const SrsAttribute& attribute, const RenderContext& ct
 
 bool render_vcpu_clause(const ResourceGroupVcpu& vcpu, const RenderContext& ctx, RenderOut& out) {
   out.put(vcpu.equals ? "VCPU = " : "VCPU ");
-  for (uint32_t i = 0; i < vcpu.ranges.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_literal(vcpu.ranges[i].start, ctx, out));
-    if (vcpu.ranges[i].end) {
+  return render_comma_list(vcpu.ranges, ctx, out, [&](const auto& range) {
+    KORVEL_RENDER_TRY(render_literal(range.start, ctx, out));
+    if (range.end) {
       out.put('-');
-      KORVEL_RENDER_TRY(render_literal(*vcpu.ranges[i].end, ctx, out));
+      KORVEL_RENDER_TRY(render_literal(*range.end, ctx, out));
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 bool render_thread_priority(const ResourceGroupThreadPriority& priority, const RenderContext& ctx, RenderOut& out) {

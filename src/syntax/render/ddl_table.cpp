@@ -53,25 +53,23 @@ bool is_bare_key_part(const Expr& expr, const RenderContext& ctx) {
 // `name COLLATE c` and no parenthesized expression.
 bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const RenderContext& ctx,
                           RenderOut& out) {
-  for (uint32_t i = 0; i < columns.size(); ++i) {
-    if (i != 0) out.put(", ");
-    const Expr& expr = *columns[i].expr;
+  return render_comma_list(columns, ctx, out, [&](const auto& column) {
+    const Expr& expr = *column.expr;
     const auto* collate = std::get_if<Expr::Collate>(&expr.v);
     if (collate != nullptr && bare_collate && is_single_name(*collate->collate->expr)) {
       // Written by hand: parenthesized mode would wrap the COLLATE form.
       KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
       out.put(" COLLATE ");
       KORVEL_RENDER_TRY(render_qualified_name(collate->collate->collation, ctx, out));
-      KORVEL_RENDER_TRY(render_sort_suffix(columns[i].asc, columns[i].nulls_first, out));
-      continue;
+      KORVEL_RENDER_TRY(render_sort_suffix(column.asc, column.nulls_first, out));
+      return true;
     }
     bool bare = is_bare_key_part(expr, ctx);
     if (!bare) out.put('(');
     KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
     if (!bare) out.put(')');
-    KORVEL_RENDER_TRY(render_sort_suffix(columns[i].asc, columns[i].nulls_first, out));
-  }
-  return true;
+    return render_sort_suffix(column.asc, column.nulls_first, out);
+  });
 }
 
 namespace {
@@ -123,10 +121,7 @@ bool render_exclude(const ExcludeConstraint& x, const RenderContext& ctx, Render
     KORVEL_RENDER_TRY(render_ident(*x.method, ctx, out));
   }
   out.put(" (");
-  for (uint32_t i = 0; i < x.elements.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_exclude_element(x.elements[i], ctx, out));
-  }
+  KORVEL_RENDER_TRY(render_comma_list(x.elements, ctx, out, render_exclude_element));
   out.put(')');
   KORVEL_RENDER_TRY(render_include(x.include, ctx, out));
   if (!x.with_params.empty()) {
@@ -191,10 +186,9 @@ bool render_like_element(const TableElement::Like& like, const RenderContext& ct
 }
 
 bool render_table_elements(List<TableElement> elements, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < elements.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(match(
-        elements[i].v,
+  return render_comma_list(elements, ctx, out, [&](const auto& element) {
+    return match(
+        element.v,
         [&](const TableElement::Column& column) {
           KORVEL_RENDER_TRY(render_ident(column.column.name, ctx, out));
           return render_column_def_tail(column.column, ctx, out);
@@ -202,9 +196,8 @@ bool render_table_elements(List<TableElement> elements, const RenderContext& ctx
         [&](const TableElement::Constraint& constraint) {
           return render_table_constraint(constraint.constraint, ctx, out);
         },
-        [&](const TableElement::Like& like) { return render_like_element(like, ctx, out); }));
-  }
-  return true;
+        [&](const TableElement::Like& like) { return render_like_element(like, ctx, out); });
+  });
 }
 
 bool render_optional_elements(List<TableElement> elements, const RenderContext& ctx, RenderOut& out) {
@@ -247,9 +240,7 @@ bool render_partition_by(const PartitionSpec& partition, const RenderContext& ct
   static constexpr std::string_view strategies[] = {" PARTITION BY LIST (", " PARTITION BY RANGE (",
                                                     " PARTITION BY HASH ("};
   out.put(strategies[static_cast<size_t>(partition.strategy)]);
-  for (uint32_t i = 0; i < partition.columns.size(); ++i) {
-    const PartitionElem& key = partition.columns[i];
-    if (i != 0) out.put(", ");
+  KORVEL_RENDER_TRY(render_comma_list(partition.columns, ctx, out, [&](const PartitionElem& key) {
     if (key.parenthesized) out.put('(');
     KORVEL_RENDER_TRY(render_expr(*key.expr, ctx, out));
     if (key.parenthesized) out.put(')');
@@ -261,7 +252,8 @@ bool render_partition_by(const PartitionSpec& partition, const RenderContext& ct
       out.put(' ');
       KORVEL_RENDER_TRY(render_qualified_name(*key.opclass, ctx, out));
     }
-  }
+    return true;
+  }));
   return out.put(')');
 }
 
@@ -272,15 +264,14 @@ bool render_bound_values(std::string_view open, List<Expr> values, const RenderC
 }
 
 bool render_storage_parameters(List<TableStorageParameter> params, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < params.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_qualified_name(params[i].name, ctx, out));
-    if (params[i].value) {
+  return render_comma_list(params, ctx, out, [&](const auto& param) {
+    KORVEL_RENDER_TRY(render_qualified_name(param.name, ctx, out));
+    if (param.value) {
       out.put(" = ");
-      KORVEL_RENDER_TRY(render_expr(*params[i].value, ctx, out));
+      KORVEL_RENDER_TRY(render_expr(*param.value, ctx, out));
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 bool render_table_option(const CreateTableOptionKind& kind, const RenderContext& ctx, RenderOut& out) {

@@ -39,10 +39,7 @@ bool render_insert_value(const InsertValue& value, const RenderContext& ctx, Ren
 // "(" + values joined by ", " + ")"
 bool render_insert_row(List<InsertValue> row, const RenderContext& ctx, RenderOut& out) {
   out.put('(');
-  for (uint32_t i = 0; i < row.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_insert_value(row[i], ctx, out));
-  }
+  KORVEL_RENDER_TRY(render_comma_list(row, ctx, out, render_insert_value));
   return out.put(')');
 }
 
@@ -61,11 +58,7 @@ bool render_insert_source(const InsertSource& source, const RenderContext& ctx, 
       [&](const InsertSource::Values& v) {
         out.put("VALUES ");
         const List<List<InsertValue>>& rows = v.values->rows;
-        for (uint32_t i = 0; i < rows.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_insert_row(rows[i], ctx, out));
-        }
-        return true;
+        return render_comma_list(rows, ctx, out, render_insert_row);
       },
       [&](const InsertSource::Query& q) {
         if (!starts_with_values(*q.query)) return render_query(*q.query, ctx, out);

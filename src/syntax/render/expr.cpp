@@ -668,14 +668,11 @@ struct ExprPrinter {
   bool operator()(const Expr::Array& e) { return render_array(*e.array, ctx, out); }
   bool operator()(const Expr::Struct& e) {
     out.put('{');
-    bool first = true;
-    for (const StructField& field : e.struct_->fields) {
-      if (!first) out.put(", ");
-      first = false;
+    KORVEL_RENDER_TRY(render_comma_list(e.struct_->fields, ctx, out, [&](const StructField& field) {
       KORVEL_RENDER_TRY(render_struct_key(field, ctx, out));
       out.put(": ");
-      KORVEL_RENDER_TRY(render_expr(*field.value, ctx, out));
-    }
+      return render_expr(*field.value, ctx, out);
+    }));
     return out.put('}');
   }
   bool operator()(const Expr::StructConstructor& e) {
@@ -683,37 +680,33 @@ struct ExprPrinter {
     const StructConstructorExpr& c = *e.constructor;
     if (!c.fields.empty()) {
       out.put('<');
-      for (uint32_t i = 0; i < c.fields.size(); ++i) {
-        if (i != 0) out.put(", ");
-        if (c.fields[i].name) {
-          KORVEL_RENDER_TRY(render_ident(*c.fields[i].name, ctx, out));
+      KORVEL_RENDER_TRY(render_comma_list(c.fields, ctx, out, [&](const auto& field) {
+        if (field.name) {
+          KORVEL_RENDER_TRY(render_ident(*field.name, ctx, out));
           out.put(' ');
         }
-        KORVEL_RENDER_TRY(render_data_type(c.fields[i].ty, ctx, out));
-      }
+        return render_data_type(field.ty, ctx, out);
+      }));
       out.put('>');
     }
     out.put('(');
-    for (uint32_t i = 0; i < c.args.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_expr(*c.args[i].value, ctx, out));
-      if (c.args[i].alias) {
+    KORVEL_RENDER_TRY(render_comma_list(c.args, ctx, out, [&](const auto& arg) {
+      KORVEL_RENDER_TRY(render_expr(*arg.value, ctx, out));
+      if (arg.alias) {
         out.put(" AS ");
-        KORVEL_RENDER_TRY(render_ident(*c.args[i].alias, ctx, out));
+        KORVEL_RENDER_TRY(render_ident(*arg.alias, ctx, out));
       }
-    }
+      return true;
+    }));
     return out.put(')');
   }
   bool operator()(const Expr::Map& e) {
     out.put("MAP {");
-    bool first = true;
-    for (const MapEntry& entry : e.map->entries) {
-      if (!first) out.put(", ");
-      first = false;
-      KORVEL_RENDER_TRY(render_expr(*entry.key, ctx, out));
+    KORVEL_RENDER_TRY(render_comma_list(e.map->entries, ctx, out, [&](const MapEntry& pair) {
+      KORVEL_RENDER_TRY(render_expr(*pair.key, ctx, out));
       out.put(": ");
-      KORVEL_RENDER_TRY(render_expr(*entry.value, ctx, out));
-    }
+      return render_expr(*pair.value, ctx, out);
+    }));
     return out.put('}');
   }
   bool operator()(const Expr::Row& e) {
@@ -902,11 +895,7 @@ bool render_expr_before(const Expr& expr, std::string_view next, const RenderCon
 }
 
 bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < exprs.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(exprs[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(exprs, ctx, out, render_expr);
 }
 
 }  // namespace korvel

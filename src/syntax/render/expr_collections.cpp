@@ -33,9 +33,7 @@ bool render_comprehension(const ListComprehension& c, const RenderContext& ctx, 
 // a target that reads `[...]` only there (postgres: ARRAY[[1, 2], [3]])
 // reads it as the same array.
 bool render_array_elements(List<Expr> elements, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < elements.size(); ++i) {
-    if (i != 0) out.put(", ");
-    const Expr& element = elements[i];
+  return render_comma_list(elements, ctx, out, [&](const Expr& element) {
     const auto* array = std::get_if<Expr::Array>(&element.v);
     const auto* row = array ? std::get_if<ArrayExpr::Elements>(&array->array->v) : nullptr;
     if (row && row->spelling == ArrayLiteralSpelling::Bracket && !at_held_operand(out, &element)) {
@@ -46,8 +44,8 @@ bool render_array_elements(List<Expr> elements, const RenderContext& ctx, Render
     } else {
       KORVEL_RENDER_TRY(render_expr(element, ctx, out));
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 }  // namespace

@@ -104,13 +104,11 @@ bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOu
 }
 
 bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < defs.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_ident(defs[i].name, ctx, out));
+  return render_comma_list(defs, ctx, out, [&](const auto& def) {
+    KORVEL_RENDER_TRY(render_ident(def.name, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_data_type(defs[i].data_type, ctx, out));
-  }
-  return true;
+    return render_data_type(def.data_type, ctx, out);
+  });
 }
 
 // A bare alias the target refuses after AS (sqlite: `FROM a ISNULL`) was
@@ -149,10 +147,9 @@ bool render_json_column_path(const OptBox<Expr>& path, const RenderContext& ctx,
 
 bool render_json_table_columns(List<JsonTableColumn> columns, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  for (uint32_t i = 0; i < columns.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(match(
-        columns[i].v,
+  return render_comma_list(columns, ctx, out, [&](const auto& column) {
+    return match(
+        column.v,
         [&](const JsonTableColumn::ForOrdinality& o) {
           KORVEL_RENDER_TRY(render_ident(o.name, ctx, out));
           return out.put(" FOR ORDINALITY");
@@ -189,9 +186,8 @@ bool render_json_table_columns(List<JsonTableColumn> columns, const RenderContex
           out.put(" COLUMNS (");
           KORVEL_RENDER_TRY(render_json_table_columns(n.columns, ctx, out));
           return out.put(')');
-        }));
-  }
-  return true;
+        });
+  });
 }
 
 // XMLTABLE writes its row expression and document bare only when they are
@@ -213,17 +209,17 @@ bool render_xml_table(const XmlTable& t, const RenderContext& ctx, RenderOut& ou
   out.put("XMLTABLE(");
   if (!t.namespaces.empty()) {
     out.put("XMLNAMESPACES(");
-    for (uint32_t i = 0; i < t.namespaces.size(); ++i) {
-      if (i != 0) out.put(", ");
-      if (!t.namespaces[i].name) {
+    KORVEL_RENDER_TRY(render_comma_list(t.namespaces, ctx, out, [&](const auto& ns) {
+      if (!ns.name) {
         out.put("DEFAULT ");
-        KORVEL_RENDER_TRY(render_expr(*t.namespaces[i].uri, ctx, out));
+        KORVEL_RENDER_TRY(render_expr(*ns.uri, ctx, out));
       } else {
-        KORVEL_RENDER_TRY(render_expr(*t.namespaces[i].uri, ctx, out));
+        KORVEL_RENDER_TRY(render_expr(*ns.uri, ctx, out));
         out.put(" AS ");
-        KORVEL_RENDER_TRY(render_ident(*t.namespaces[i].name, ctx, out));
+        KORVEL_RENDER_TRY(render_ident(*ns.name, ctx, out));
       }
-    }
+      return true;
+    }));
     out.put("), ");
   }
   KORVEL_RENDER_TRY(render_xml_operand(*t.row_expr, ctx, out));
@@ -235,10 +231,9 @@ bool render_xml_table(const XmlTable& t, const RenderContext& ctx, RenderOut& ou
   if (t.passing_mechanism_after)
     out.put(*t.passing_mechanism_after == XmlPassingMechanism::ByRef ? " BY REF" : " BY VALUE");
   out.put(" COLUMNS ");
-  for (uint32_t i = 0; i < t.columns.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(match(
-        t.columns[i].v,
+  KORVEL_RENDER_TRY(render_comma_list(t.columns, ctx, out, [&](const auto& column) {
+    return match(
+        column.v,
         [&](const XmlTableColumn::ForOrdinality& o) {
           KORVEL_RENDER_TRY(render_ident(o.name, ctx, out));
           return out.put(" FOR ORDINALITY");
@@ -257,8 +252,8 @@ bool render_xml_table(const XmlTable& t, const RenderContext& ctx, RenderOut& ou
           }
           if (r.not_null) out.put(*r.not_null ? " NOT NULL" : " NULL");
           return true;
-        }));
-  }
+        });
+  }));
   return out.put(')');
 }
 
@@ -302,11 +297,7 @@ bool render_quantifier(const RepetitionQuantifier& q, RenderOut& out) {
 
 bool render_patterns(List<MatchRecognizePattern> items, std::string_view sep, const RenderContext& ctx,
                      RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(sep);
-    KORVEL_RENDER_TRY(render_match_pattern(items[i], ctx, out));
-  }
-  return true;
+  return render_separated(items, sep, ctx, out, render_match_pattern);
 }
 
 bool render_match_pattern(const MatchRecognizePattern& p, const RenderContext& ctx, RenderOut& out) {
@@ -353,12 +344,11 @@ bool render_match_recognize(const MatchRecognize& m, const RenderContext& ctx, R
   if (!m.measures.empty()) {
     blank();
     out.put("MEASURES ");
-    for (uint32_t i = 0; i < m.measures.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_expr(m.measures[i].expr, ctx, out));
+    KORVEL_RENDER_TRY(render_comma_list(m.measures, ctx, out, [&](const auto& measure) {
+      KORVEL_RENDER_TRY(render_expr(measure.expr, ctx, out));
       out.put(" AS ");
-      KORVEL_RENDER_TRY(render_ident(m.measures[i].alias, ctx, out));
-    }
+      return render_ident(measure.alias, ctx, out);
+    }));
   }
   if (m.rows_per_match) {
     blank();
@@ -395,22 +385,21 @@ bool render_match_recognize(const MatchRecognize& m, const RenderContext& ctx, R
   out.put(')');
   if (!m.subsets.empty()) {
     out.put(" SUBSET ");
-    for (uint32_t i = 0; i < m.subsets.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_ident(m.subsets[i].name, ctx, out));
+    KORVEL_RENDER_TRY(render_comma_list(m.subsets, ctx, out, [&](const auto& subset) {
+      KORVEL_RENDER_TRY(render_ident(subset.name, ctx, out));
       out.put(" = (");
-      KORVEL_RENDER_TRY(render_ident_list(m.subsets[i].members, ctx, out));
+      KORVEL_RENDER_TRY(render_ident_list(subset.members, ctx, out));
       out.put(')');
-    }
+      return true;
+    }));
   }
   if (!m.define.empty()) {
     out.put(" DEFINE ");
-    for (uint32_t i = 0; i < m.define.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_ident(m.define[i].symbol, ctx, out));
+    KORVEL_RENDER_TRY(render_comma_list(m.define, ctx, out, [&](const auto& variable) {
+      KORVEL_RENDER_TRY(render_ident(variable.symbol, ctx, out));
       out.put(" AS ");
-      KORVEL_RENDER_TRY(render_expr(m.define[i].definition, ctx, out));
-    }
+      return render_expr(variable.definition, ctx, out);
+    }));
   }
   return out.put(')');
 }
@@ -468,10 +457,7 @@ struct FactorPrinter {
     if (t.sample) KORVEL_RENDER_TRY(render_tablesample(*t.sample, ctx, out));
     if (!t.table_hints.empty()) {
       out.put(" WITH (");
-      for (uint32_t i = 0; i < t.table_hints.size(); ++i) {
-        if (i != 0) out.put(", ");
-        KORVEL_RENDER_TRY(render_table_hint(t.table_hints[i], ctx, out));
-      }
+      KORVEL_RENDER_TRY(render_comma_list(t.table_hints, ctx, out, render_table_hint));
       out.put(')');
     }
     return true;
@@ -494,15 +480,15 @@ struct FactorPrinter {
   bool operator()(const TableFactor::RowsFrom& t) {
     if (t.lateral) out.put("LATERAL ");
     out.put("ROWS FROM (");
-    for (uint32_t i = 0; i < t.functions.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_table_function_call(t.functions[i].function, ctx, out));
-      if (!t.functions[i].column_defs.empty()) {
+    KORVEL_RENDER_TRY(render_comma_list(t.functions, ctx, out, [&](const auto& f) {
+      KORVEL_RENDER_TRY(render_table_function_call(f.function, ctx, out));
+      if (!f.column_defs.empty()) {
         out.put(" AS (");
-        KORVEL_RENDER_TRY(render_column_defs(t.functions[i].column_defs, ctx, out));
+        KORVEL_RENDER_TRY(render_column_defs(f.column_defs, ctx, out));
         out.put(')');
       }
-    }
+      return true;
+    }));
     out.put(')');
     if (t.with_ordinality) out.put(" WITH ORDINALITY");
     return render_table_alias(t.alias.get(), ctx, out);
@@ -594,9 +580,7 @@ struct FactorPrinter {
     out.put(')');
     if (!j.columns.empty()) {
       out.put(" WITH (");
-      for (uint32_t i = 0; i < j.columns.size(); ++i) {
-        if (i != 0) out.put(", ");
-        const OpenJsonColumn& c = j.columns[i];
+      KORVEL_RENDER_TRY(render_comma_list(j.columns, ctx, out, [&](const OpenJsonColumn& c) {
         KORVEL_RENDER_TRY(render_ident(c.name, ctx, out));
         out.put(' ');
         KORVEL_RENDER_TRY(render_data_type(*c.data_type, ctx, out));
@@ -605,7 +589,8 @@ struct FactorPrinter {
           KORVEL_RENDER_TRY(render_expr(*c.path, ctx, out));
         }
         if (c.as_json) out.put(" AS JSON");
-      }
+        return true;
+      }));
       out.put(')');
     }
     return render_table_alias(t.alias.get(), ctx, out);
@@ -641,11 +626,7 @@ bool render_inherited_name(const ObjectName& name, const InheritanceSpelling& in
 }
 
 bool render_from_list(List<TableWithJoins> items, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_table_with_joins(items[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(items, ctx, out, render_table_with_joins);
 }
 
 namespace {
@@ -854,13 +835,11 @@ bool render_json_behavior(const std::optional<JsonBehavior>& behavior, std::stri
 }
 
 bool render_json_passing_args(List<JsonPassingArg> args, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < args.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_json_value_item(args[i].value, ctx, out));
+  return render_comma_list(args, ctx, out, [&](const auto& arg) {
+    KORVEL_RENDER_TRY(render_json_value_item(arg.value, ctx, out));
     out.put(" AS ");
-    KORVEL_RENDER_TRY(render_ident(args[i].name, ctx, out));
-  }
-  return true;
+    return render_ident(arg.name, ctx, out);
+  });
 }
 
 bool render_show_ref(const ShowRef& ref, const RenderContext& ctx, RenderOut& out) {

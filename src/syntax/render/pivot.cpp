@@ -6,12 +6,10 @@ namespace korvel {
 namespace {
 
 bool render_pivot_exprs(List<PivotExpr> items, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(items[i].expr, ctx, out));
-    KORVEL_RENDER_TRY(render_alias(items[i].alias, items[i].alias_spelling, ctx, out));
-  }
-  return true;
+  return render_comma_list(items, ctx, out, [&](const auto& item) {
+    KORVEL_RENDER_TRY(render_expr(item.expr, ctx, out));
+    return render_alias(item.alias, item.alias_spelling, ctx, out);
+  });
 }
 
 // The column of a value list is written before IN: it takes parentheses
@@ -66,11 +64,7 @@ bool render_unpivot_column(const UnpivotColumn& c, const RenderContext& ctx, Ren
 }
 
 bool render_unpivot_columns(List<UnpivotColumn> columns, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < columns.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_unpivot_column(columns[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(columns, ctx, out, render_unpivot_column);
 }
 
 // One name alone, or a parenthesized list ("()" when empty).
@@ -99,16 +93,15 @@ bool render_statement_with(const std::optional<With>& with, const RenderContext&
 }
 
 bool render_pipe_aggregates(List<PipeAggregateExpr> items, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(items[i].expr, ctx, out));
-    if (items[i].alias) {
+  return render_comma_list(items, ctx, out, [&](const auto& item) {
+    KORVEL_RENDER_TRY(render_expr(item.expr, ctx, out));
+    if (item.alias) {
       out.put(" AS ");
-      KORVEL_RENDER_TRY(render_ident(*items[i].alias, ctx, out));
+      KORVEL_RENDER_TRY(render_ident(*item.alias, ctx, out));
     }
-    render_sort_suffix(items[i].asc, items[i].nulls_first, out);
-  }
-  return true;
+    render_sort_suffix(item.asc, item.nulls_first, out);
+    return true;
+  });
 }
 
 bool render_pipe_alias(const TableAlias& alias, const RenderContext& ctx, RenderOut& out) {
@@ -130,10 +123,7 @@ bool render_pivot(const Pivot& p, const RenderContext& ctx, RenderOut& out) {
     KORVEL_RENDER_TRY(render_pivot_exprs(p.aggregates, ctx, out));
     if (!p.pivot_on.empty()) {
       out.put(" FOR ");
-      for (uint32_t i = 0; i < p.pivot_on.size(); ++i) {
-        if (i != 0) out.put(' ');
-        KORVEL_RENDER_TRY(render_pivot_column(p.pivot_on[i], ctx, out));
-      }
+      KORVEL_RENDER_TRY(render_separated(p.pivot_on, " ", ctx, out, render_pivot_column));
     }
     if (!p.group_by.empty()) {
       out.put(" GROUP BY ");
@@ -151,10 +141,7 @@ bool render_pivot(const Pivot& p, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_table_factor(*p.source, ctx, out));
   if (!p.pivot_on.empty()) {
     out.put(" ON ");
-    for (uint32_t i = 0; i < p.pivot_on.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_pivot_column(p.pivot_on[i], ctx, out));
-    }
+    KORVEL_RENDER_TRY(render_comma_list(p.pivot_on, ctx, out, render_pivot_column));
   }
   if (!p.aggregates.empty()) {
     out.put(" USING ");
@@ -233,11 +220,7 @@ bool render_pipe_operator(const PipeOperator& op, const RenderContext& ctx, Rend
           render_set_quantifier(*o.quantifier, out);
         }
         out.put(' ');
-        for (uint32_t i = 0; i < o.queries.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_parenthesized_query(o.queries[i], ctx, out));
-        }
-        return true;
+        return render_comma_list(o.queries, ctx, out, render_parenthesized_query);
       },
       [&](const PipeOperator::Set& o) {
         out.put("|> SET ");
@@ -270,13 +253,11 @@ bool render_pipe_operator(const PipeOperator& op, const RenderContext& ctx, Rend
       },
       [&](const PipeOperator::Rename& o) {
         out.put("|> RENAME ");
-        for (uint32_t i = 0; i < o.renames.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_ident(o.renames[i].old, ctx, out));
+        return render_comma_list(o.renames, ctx, out, [&](const auto& rename) {
+          KORVEL_RENDER_TRY(render_ident(rename.old, ctx, out));
           out.put(" AS ");
-          KORVEL_RENDER_TRY(render_ident(o.renames[i].new_, ctx, out));
-        }
-        return true;
+          return render_ident(rename.new_, ctx, out);
+        });
       },
       [&](const PipeOperator::Pivot& o) {
         out.put("|> PIVOT (");

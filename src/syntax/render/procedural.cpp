@@ -110,10 +110,7 @@ bool render_declaration(const Declaration& d, const RenderContext& ctx, RenderOu
       },
       [&](const D::Handler& h) {
         out.put(handler_action_word(h.action));
-        for (uint32_t i = 0; i < h.conditions.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_handler_condition(h.conditions[i], ctx, out));
-        }
+        KORVEL_RENDER_TRY(render_comma_list(h.conditions, ctx, out, render_handler_condition));
         out.put(' ');
         return render_statement(*h.body, ctx, out);
       });
@@ -222,23 +219,21 @@ bool render_get_diagnostics(const GetDiagnosticsStatement& s, const RenderContex
   return match(
       s.info.v,
       [&](const DiagnosticsInfo::Statement& info) {
-        for (uint32_t i = 0; i < info.items.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_expr(info.items[i].target, ctx, out));
-          out.put(info.items[i].name == StatementInfoItemName::Number ? " = NUMBER" : " = ROW_COUNT");
-        }
-        return true;
+        return render_comma_list(info.items, ctx, out, [&](const auto& item) {
+          KORVEL_RENDER_TRY(render_expr(item.target, ctx, out));
+          out.put(item.name == StatementInfoItemName::Number ? " = NUMBER" : " = ROW_COUNT");
+          return true;
+        });
       },
       [&](const DiagnosticsInfo::Condition& condition) {
         out.put("CONDITION ");
         KORVEL_RENDER_TRY(render_expr(condition.number, ctx, out));
-        for (uint32_t i = 0; i < condition.items.size(); ++i) {
-          out.put(i == 0 ? " " : ", ");
-          KORVEL_RENDER_TRY(render_expr(condition.items[i].target, ctx, out));
+        if (!condition.items.empty()) out.put(' ');
+        return render_comma_list(condition.items, ctx, out, [&](const auto& item) {
+          KORVEL_RENDER_TRY(render_expr(item.target, ctx, out));
           out.put(" = ");
-          out.put(ITEM_NAMES[static_cast<size_t>(condition.items[i].name)]);
-        }
-        return true;
+          return out.put(ITEM_NAMES[static_cast<size_t>(item.name)]);
+        });
       });
 }
 
@@ -252,13 +247,12 @@ bool render_signal_statement(const SignalStatement& s, std::string_view keyword,
     out.put(' ');
     KORVEL_RENDER_TRY(render_condition_value(*s.condition, ctx, out));
   }
-  for (uint32_t i = 0; i < s.set_items.size(); ++i) {
-    out.put(i == 0 ? " SET " : ", ");
-    out.put(ITEM_NAMES[static_cast<size_t>(s.set_items[i].name)]);
+  if (!s.set_items.empty()) out.put(" SET ");
+  return render_comma_list(s.set_items, ctx, out, [&](const auto& item) {
+    out.put(ITEM_NAMES[static_cast<size_t>(item.name)]);
     out.put(" = ");
-    KORVEL_RENDER_TRY(render_expr(s.set_items[i].value, ctx, out));
-  }
-  return true;
+    return render_expr(item.value, ctx, out);
+  });
 }
 
 }  // namespace

@@ -46,22 +46,18 @@ bool render_set_operand(const SetExpr& operand, SetOperator parent, bool left, c
 
 bool render_values(const Values& values, const RenderContext& ctx, RenderOut& out) {
   out.put("VALUES ");
-  for (uint32_t r = 0; r < values.rows.size(); ++r) {
-    if (r != 0) out.put(", ");
+  return render_comma_list(values.rows, ctx, out, [&](const List<ValuesItem>& row) {
     // for another dialect the target's form of the rows (facts/query_forms.h)
     const bool row_word =
         ctx.for_other_dialect() ? values_query_rows_take_row(ctx.options.dialect) : values.explicit_row;
     out.put(row_word ? "ROW(" : "(");
-    const List<ValuesItem>& row = values.rows[r];
-    for (uint32_t i = 0; i < row.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(match(
-          row[i].v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
-          [&](const ValuesItem::Default&) { return out.put("DEFAULT"); }));
-    }
-    out.put(')');
-  }
-  return true;
+    KORVEL_RENDER_TRY(render_comma_list(row, ctx, out, [&](const auto& value) {
+      return match(
+          value.v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
+          [&](const ValuesItem::Default&) { return out.put("DEFAULT"); });
+    }));
+    return out.put(')');
+  });
 }
 
 bool render_select_head(const Select& s, const RenderContext& ctx, RenderOut& out) {
@@ -98,10 +94,9 @@ bool rollup_written_trailing(const GroupByItem::Rollup& r, bool whole_clause, co
 }
 
 bool render_grouping_items(List<GroupByItem> items, bool whole_clause, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(match(
-        items[i].v,
+  return render_comma_list(items, ctx, out, [&](const auto& item) {
+    return match(
+        item.v,
         [&](const GroupByItem::Expr& e) {
           // where ROLLUP ( ... ) is a grouping set, a call of that name keeps its parentheses
           if (!target_query_forms(ctx.options.dialect).rollup_call) return render_expr(e.expr, ctx, out);
@@ -127,9 +122,8 @@ bool render_grouping_items(List<GroupByItem> items, bool whole_clause, const Ren
           KORVEL_RENDER_TRY(render_grouping_items(g.sets, false, ctx, out));
           return out.put(')');
         },
-        [&](const GroupByItem::Empty&) { return out.put("()"); }));
-  }
-  return true;
+        [&](const GroupByItem::Empty&) { return out.put("()"); });
+  });
 }
 
 bool render_group_by_items(List<GroupByItem> items, const RenderContext& ctx, RenderOut& out) {
@@ -205,13 +199,13 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
   }
   if (!s.windows.empty()) {
     out.put(" WINDOW ");
-    for (uint32_t i = 0; i < s.windows.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_ident(s.windows[i].name, ctx, out));
+    KORVEL_RENDER_TRY(render_comma_list(s.windows, ctx, out, [&](const auto& window) {
+      KORVEL_RENDER_TRY(render_ident(window.name, ctx, out));
       out.put(" AS (");
-      KORVEL_RENDER_TRY(render_window_definition(s.windows[i].definition, ctx, out));
+      KORVEL_RENDER_TRY(render_window_definition(window.definition, ctx, out));
       out.put(')');
-    }
+      return true;
+    }));
   }
   if (s.qualify) {
     out.put(" QUALIFY ");
@@ -379,10 +373,7 @@ bool render_update_tuple_source(const UpdateTupleSource& source, const RenderCon
       source.v,
       [&](const UpdateTupleSource::Row& row) {
         out.put(row.explicit_ ? "ROW(" : "(");
-        for (uint32_t j = 0; j < row.values.size(); ++j) {
-          if (j != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_update_value(row.values[j], ctx, out));
-        }
+        KORVEL_RENDER_TRY(render_comma_list(row.values, ctx, out, render_update_value));
         return out.put(')');
       },
       [&](const UpdateTupleSource::Subquery& sub) { return render_parenthesized_query(*sub.query, ctx, out); },
@@ -468,12 +459,11 @@ bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) 
   }
   if (!query.settings.empty()) {
     out.put(" SETTINGS ");
-    for (uint32_t i = 0; i < query.settings.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_ident(query.settings[i].name, ctx, out));
+    KORVEL_RENDER_TRY(render_comma_list(query.settings, ctx, out, [&](const auto& setting) {
+      KORVEL_RENDER_TRY(render_ident(setting.name, ctx, out));
       out.put(" = ");
-      KORVEL_RENDER_TRY(render_expr(query.settings[i].value, ctx, out));
-    }
+      return render_expr(setting.value, ctx, out);
+    }));
   }
   if (query.format) {
     out.put(" FORMAT ");
@@ -502,11 +492,8 @@ bool render_parenthesized_query(const Query& query, const RenderContext& ctx, Re
 
 bool render_with(const With& with, const RenderContext& ctx, RenderOut& out) {
   out.put(with.recursive ? "WITH RECURSIVE" : "WITH");
-  for (uint32_t i = 0; i < with.ctes.size(); ++i) {
-    out.put(i == 0 ? " " : ", ");
-    KORVEL_RENDER_TRY(render_cte(with.ctes[i], ctx, out));
-  }
-  return true;
+  if (!with.ctes.empty()) out.put(' ');
+  return render_comma_list(with.ctes, ctx, out, render_cte);
 }
 
 bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out) {
@@ -657,11 +644,7 @@ bool render_group_by_item(const GroupByItem& item, const RenderContext& ctx, Ren
 }
 
 bool render_order_by_items(List<OrderByExpr> items, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_order_by_item(items[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(items, ctx, out, render_order_by_item);
 }
 
 bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first, RenderOut& out) {
@@ -783,10 +766,9 @@ bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order
 }
 
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(match(
-        items[i].v,
+  return render_comma_list(items, ctx, out, [&](const auto& item) {
+    return match(
+        item.v,
         [&](const UpdateAssignment::Single& single) {
           KORVEL_RENDER_TRY(render_qualified_name(single.target, ctx, out));
           out.put(" = ");
@@ -797,9 +779,8 @@ bool render_update_assignments(List<UpdateAssignment> items, const RenderContext
           KORVEL_RENDER_TRY(render_qualified_name_list(tuple.targets, ctx, out));
           out.put(") = ");
           return render_update_tuple_source(tuple.source, ctx, out);
-        }));
-  }
-  return true;
+        });
+  });
 }
 
 bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out) {

@@ -162,11 +162,7 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
 }
 
 bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_select_item(items[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(items, ctx, out, render_select_item);
 }
 
 bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out) {
@@ -177,22 +173,20 @@ bool render_wildcard_options(const WildcardOptions& options, const RenderContext
   }
   if (!options.replace.empty()) {
     out.put(" REPLACE (");
-    for (uint32_t i = 0; i < options.replace.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_expr(options.replace[i].expr, ctx, out));
+    KORVEL_RENDER_TRY(render_comma_list(options.replace, ctx, out, [&](const auto& replacement) {
+      KORVEL_RENDER_TRY(render_expr(replacement.expr, ctx, out));
       out.put(" AS ");
-      KORVEL_RENDER_TRY(render_ident(options.replace[i].column, ctx, out));
-    }
+      return render_ident(replacement.column, ctx, out);
+    }));
     out.put(')');
   }
   if (!options.rename.empty()) {
     out.put(" RENAME (");
-    for (uint32_t i = 0; i < options.rename.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_qualified_name(options.rename[i].column, ctx, out));
+    KORVEL_RENDER_TRY(render_comma_list(options.rename, ctx, out, [&](const auto& renaming) {
+      KORVEL_RENDER_TRY(render_qualified_name(renaming.column, ctx, out));
       out.put(" AS ");
-      KORVEL_RENDER_TRY(render_ident(options.rename[i].alias, ctx, out));
-    }
+      return render_ident(renaming.alias, ctx, out);
+    }));
     out.put(')');
   }
   return true;

@@ -41,9 +41,7 @@ std::string_view data_access_text(SqlDataAccess a) {
 
 bool render_function_params(List<FunctionParam> params, const RenderContext& ctx, RenderOut& out) {
   out.put('(');
-  for (uint32_t i = 0; i < params.size(); ++i) {
-    const FunctionParam& param = params[i];
-    if (i != 0) out.put(", ");
+  KORVEL_RENDER_TRY(render_comma_list(params, ctx, out, [&](const FunctionParam& param) {
     if (param.mode) out.put(param_mode_word(*param.mode));
     if (param.name) {
       KORVEL_RENDER_TRY(render_ident(*param.name, ctx, out));
@@ -54,7 +52,8 @@ bool render_function_params(List<FunctionParam> params, const RenderContext& ctx
       out.put(param.default_->spelling == ParamDefaultSpelling::Default ? " DEFAULT " : " = ");
       KORVEL_RENDER_TRY(render_expr(param.default_->value, ctx, out));
     }
-  }
+    return true;
+  }));
   return out.put(')');
 }
 
@@ -176,14 +175,14 @@ bool render_create_macro(const CreateMacro& m, const RenderContext& ctx, RenderO
   out.put(' ');
   KORVEL_RENDER_TRY(render_qualified_name(m.name, ctx, out));
   out.put('(');
-  for (uint32_t i = 0; i < m.params.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_ident(m.params[i].name, ctx, out));
-    if (m.params[i].default_) {
+  KORVEL_RENDER_TRY(render_comma_list(m.params, ctx, out, [&](const auto& param) {
+    KORVEL_RENDER_TRY(render_ident(param.name, ctx, out));
+    if (param.default_) {
       out.put(" := ");
-      KORVEL_RENDER_TRY(render_expr(*m.params[i].default_, ctx, out));
+      KORVEL_RENDER_TRY(render_expr(*param.default_, ctx, out));
     }
-  }
+    return true;
+  }));
   out.put(") AS ");
   return match(
       m.body.v, [&](const MacroBody::Scalar& scalar) { return render_expr(*scalar.expr, ctx, out); },
@@ -217,10 +216,7 @@ bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, R
   out.put(routine_kind_keyword(s.kind));
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');
-  for (uint32_t i = 0; i < s.routines.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_routine_signature(s.routines[i], ctx, out));
-  }
+  KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, render_routine_signature));
   return render_drop_behavior(s.behavior, out);
 }
 

@@ -144,10 +144,7 @@ bool render_setting_value(const SetParameterValue& value, const RenderContext& c
         KORVEL_RENDER_TRY(out.deeper());
         const List<SetParameterValue>& values = list.values;
         out.put('[');
-        for (uint32_t i = 0; i < values.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_setting_value(values[i], ctx, out));
-        }
+        KORVEL_RENDER_TRY(render_comma_list(values, ctx, out, render_setting_value));
         return out.put(']');
       });
 }
@@ -158,11 +155,7 @@ bool render_set_value(const SetValue& value, const RenderContext& ctx, RenderOut
       [&](const SetValue::Default&) { return out.put("DEFAULT"); },
       [&](const SetValue::Values& set) {
         const List<SetParameterValue>& values = set.values;
-        for (uint32_t i = 0; i < values.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_setting_value(values[i], ctx, out));
-        }
-        return true;
+        return render_comma_list(values, ctx, out, render_setting_value);
       });
 }
 
@@ -231,11 +224,7 @@ bool render_session(const SessionStatement& stmt, const RenderContext& ctx, Rend
       },
       [&](const SessionStatement::SetVariables& s) {
         out.put("SET ");
-        for (uint32_t i = 0; i < s.assignments.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_variable_assignment(s.assignments[i], ctx, out));
-        }
-        return true;
+        return render_comma_list(s.assignments, ctx, out, render_variable_assignment);
       },
       [&](const SessionStatement::SetCharacterSet& s) {
         out.put(s.keyword == CharsetSpelling::Charset ? "SET CHARSET " : "SET CHARACTER SET ");
@@ -248,20 +237,12 @@ bool render_session(const SessionStatement& stmt, const RenderContext& ctx, Rend
         KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
         if (!s.thread_ids) return true;
         out.put(" FOR ");
-        for (uint32_t i = 0; i < s.thread_ids.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_literal(s.thread_ids.begin()[i], ctx, out));
-        }
-        return true;
+        return render_comma_list(s.thread_ids, ctx, out, render_literal);
       });
 }
 
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < literals.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_literal(literals[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(literals, ctx, out, render_literal);
 }
 
 bool render_alter_system(const AlterSystem& stmt, const RenderContext& ctx, RenderOut& out) {

@@ -90,10 +90,7 @@ bool render_charset_annotation(const std::optional<CharsetAnnotation>& a, const 
 bool render_enum_values(std::string_view name, List<Literal> values, const RenderContext& ctx, RenderOut& out) {
   out.put(name);
   out.put('(');
-  for (uint32_t i = 0; i < values.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_literal(values[i], ctx, out));
-  }
+  KORVEL_RENDER_TRY(render_comma_list(values, ctx, out, render_literal));
   return out.put(')');
 }
 
@@ -103,12 +100,11 @@ bool render_fields(std::string_view keyword, List<StructTypeField> fields, char 
                    const RenderContext& ctx, RenderOut& out) {
   out.put(keyword);
   out.put(open);
-  for (uint32_t i = 0; i < fields.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_ident(fields[i].name, ctx, out));
+  KORVEL_RENDER_TRY(render_comma_list(fields, ctx, out, [&](const auto& field) {
+    KORVEL_RENDER_TRY(render_ident(field.name, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_data_type(fields[i].ty, ctx, out));
-  }
+    return render_data_type(field.ty, ctx, out);
+  }));
   return out.put(close);
 }
 
@@ -513,29 +509,26 @@ struct TypePrinter {
     // The modifiers are part of the type, not data: their source text is
     // kept even in redacted mode.
     out.put('(');
-    for (uint32_t i = 0; i < t.modifiers.size(); ++i) {
-      if (i != 0) out.put(", ");
+    KORVEL_RENDER_TRY(render_comma_list(t.modifiers, ctx, out, [&](const auto& modifier) {
       if (!ctx.lenient_symbols) {
-        if (auto text = literal_text(ctx.source, t.modifiers[i])) {
+        if (auto text = literal_text(ctx.source, modifier)) {
           out.put(*text);
-          continue;
+          return true;
         }
       }
-      KORVEL_RENDER_TRY(render_literal(t.modifiers[i], ctx, out));
-    }
+      return render_literal(modifier, ctx, out);
+    }));
     return out.put(')');
   }
   bool operator()(const DataType::Liberal& t) {
-    for (uint32_t i = 0; i < t.words.size(); ++i) {
-      if (i != 0) out.put(' ');
-      KORVEL_RENDER_TRY(render_ident(t.words[i], ctx, out));
-    }
+    KORVEL_RENDER_TRY(
+        render_separated(t.words, " ", ctx, out, [&](const Ident& word) { return render_ident(word, ctx, out); }));
     if (t.args.empty()) return true;
     out.put('(');
-    for (uint32_t i = 0; i < t.args.size(); ++i) {
-      if (i != 0) out.put(", ");
-      out.put_u64(t.args[i]);
-    }
+    KORVEL_RENDER_TRY(render_comma_list(t.args, ctx, out, [&](const auto& arg) {
+      out.put_u64(arg);
+      return true;
+    }));
     return out.put(')');
   }
   bool operator()(const DataType::Other&) { return true; }
@@ -648,11 +641,7 @@ bool type_takes_word(const DataType& type, std::string_view next, const RenderCo
 }
 
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < types.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_data_type(types[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(types, ctx, out, render_data_type);
 }
 
 bool render_typed_literal_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {

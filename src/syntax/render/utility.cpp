@@ -73,12 +73,11 @@ bool render_handler_selector(const HandlerReadSelector& selector, const RenderCo
         static constexpr std::string_view COMPARISONS[] = {" = (", " >= (", " <= (", " > (", " < ("};
         KORVEL_RENDER_TRY(render_ident(key.index, ctx, out));
         out.put(COMPARISONS[static_cast<size_t>(key.comparison)]);
-        for (uint32_t i = 0; i < key.key.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(match(
-              key.key[i].v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
-              [&](const ValuesItem::Default&) { return out.put("DEFAULT"); }));
-        }
+        KORVEL_RENDER_TRY(render_comma_list(key.key, ctx, out, [&](const auto& value) {
+          return match(
+              value.v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
+              [&](const ValuesItem::Default&) { return out.put("DEFAULT"); });
+        }));
         return out.put(')');
       });
 }
@@ -109,23 +108,20 @@ bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut
       [&](const RenameStatement::Table& tables) {
         out.put("RENAME ");
         render_table_keyword(tables.table_keyword, out);
-        for (uint32_t i = 0; i < tables.renames.size(); ++i) {
-          out.put(i == 0 ? " " : ", ");
-          KORVEL_RENDER_TRY(render_qualified_name(tables.renames[i].from, ctx, out));
+        if (!tables.renames.empty()) out.put(' ');
+        return render_comma_list(tables.renames, ctx, out, [&](const auto& rename) {
+          KORVEL_RENDER_TRY(render_qualified_name(rename.from, ctx, out));
           out.put(" TO ");
-          KORVEL_RENDER_TRY(render_qualified_name(tables.renames[i].to, ctx, out));
-        }
-        return true;
+          return render_qualified_name(rename.to, ctx, out);
+        });
       },
       [&](const RenameStatement::User& users) {
         out.put("RENAME USER ");
-        for (uint32_t i = 0; i < users.renames.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_account_name(users.renames[i].from, ctx, out));
+        return render_comma_list(users.renames, ctx, out, [&](const auto& rename) {
+          KORVEL_RENDER_TRY(render_account_name(rename.from, ctx, out));
           out.put(" TO ");
-          KORVEL_RENDER_TRY(render_account_name(users.renames[i].to, ctx, out));
-        }
-        return true;
+          return render_account_name(rename.to, ctx, out);
+        });
       });
 }
 
@@ -133,10 +129,7 @@ bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, Rend
   out.put(explain_keyword(stmt.spelling));
   if (stmt.parenthesized) {
     out.put(" (");
-    for (uint32_t i = 0; i < stmt.options.size(); ++i) {
-      if (i != 0) out.put(", ");
-      KORVEL_RENDER_TRY(render_explain_option(stmt.options[i], ctx, out));
-    }
+    KORVEL_RENDER_TRY(render_comma_list(stmt.options, ctx, out, render_explain_option));
     out.put(')');
   } else {
     for (const ExplainOption& option : stmt.options) {

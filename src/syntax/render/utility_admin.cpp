@@ -80,11 +80,7 @@ bool render_flush(const FlushStatement& stmt, const RenderContext& ctx, RenderOu
   return match(
       stmt.target.v,
       [&](const FlushTarget::Options& options) {
-        for (uint32_t i = 0; i < options.options.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_flush_option(options.options[i], ctx, out));
-        }
-        return true;
+        return render_comma_list(options.options, ctx, out, render_flush_option);
       },
       [&](const FlushTarget::Tables& tables) {
         render_table_keyword(tables.table_keyword, out);
@@ -109,17 +105,15 @@ bool render_install(const InstallStatement& stmt, const RenderContext& ctx, Rend
       [&](const InstallStatement::Component& component) {
         out.put("INSTALL COMPONENT ");
         KORVEL_RENDER_TRY(render_literal_list(component.urns, ctx, out));
-        for (uint32_t i = 0; i < component.set.size(); ++i) {
-          const InstallComponentSetElement& e = component.set[i];
-          out.put(i == 0 ? " SET " : ", ");
+        if (!component.set.empty()) out.put(" SET ");
+        return render_comma_list(component.set, ctx, out, [&](const InstallComponentSetElement& e) {
           if (e.scope) out.put(*e.scope == ComponentVariableScope::Global ? "GLOBAL " : "PERSIST ");
           KORVEL_RENDER_TRY(render_qualified_name(e.name, ctx, out));
           render_assignment_operator(e.assignment, ctx, out);
-          KORVEL_RENDER_TRY(match(
+          return match(
               e.value.v, [&](const InstallComponentSetValue::On&) { return out.put("ON"); },
-              [&](const InstallComponentSetValue::Expr& value) { return render_expr(value.expr, ctx, out); }));
-        }
-        return true;
+              [&](const InstallComponentSetValue::Expr& value) { return render_expr(value.expr, ctx, out); });
+        });
       });
 }
 

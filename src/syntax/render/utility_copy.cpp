@@ -20,14 +20,12 @@ bool render_copy_option(const CopyOption& option, const RenderContext& ctx, Rend
 }
 
 bool render_copy_into_options(List<CopyOption> options, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < options.size(); ++i) {
-    if (i != 0) out.put(' ');
-    KORVEL_RENDER_TRY(render_ident(options[i].name, ctx, out));
-    if (!options[i].value) continue;
+  return render_separated(options, " ", ctx, out, [&](const CopyOption& option) {
+    KORVEL_RENDER_TRY(render_ident(option.name, ctx, out));
+    if (!option.value) return true;
     out.put(" = ");
-    KORVEL_RENDER_TRY(render_copy_option_value(*options[i].value, ctx, out));
-  }
-  return true;
+    return render_copy_option_value(*option.value, ctx, out);
+  });
 }
 
 bool render_copy_option_value(const CopyOptionValue& value, const RenderContext& ctx, RenderOut& out) {
@@ -47,10 +45,7 @@ bool render_copy_option_value(const CopyOptionValue& value, const RenderContext&
       [&](const V::List& list) {
         KORVEL_RENDER_TRY(out.deeper());
         out.put('(');
-        for (uint32_t i = 0; i < list.values.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_copy_option_value(list.values[i], ctx, out));
-        }
+        KORVEL_RENDER_TRY(render_comma_list(list.values, ctx, out, render_copy_option_value));
         return out.put(')');
       },
       [&](const V::OptionList& list) {
@@ -104,11 +99,7 @@ bool render_export(const ExportStatement& s, const RenderContext& ctx, RenderOut
 namespace {
 
 bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx, RenderOut& out) {
-  for (uint32_t i = 0; i < options.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_copy_option(options[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(options, ctx, out, render_copy_option);
 }
 
 }  // namespace

@@ -30,15 +30,14 @@ bool render_load_data_lines(const LoadDataLines& lines, const RenderContext& ctx
 
 bool render_load_data_column_list(List<LoadDataFieldOrVar> columns, const RenderContext& ctx, RenderOut& out) {
   out.put(" (");
-  for (uint32_t i = 0; i < columns.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(match(
-        columns[i].v, [&](const LoadDataFieldOrVar::Column& column) { return render_ident(column.name, ctx, out); },
+  KORVEL_RENDER_TRY(render_comma_list(columns, ctx, out, [&](const LoadDataFieldOrVar& item) {
+    return match(
+        item.v, [&](const LoadDataFieldOrVar::Column& column) { return render_ident(column.name, ctx, out); },
         [&](const LoadDataFieldOrVar::Variable& variable) {
           out.put('@');
           return render_ident(variable.name, ctx, out);
-        }));
-  }
+        });
+  }));
   return out.put(')');
 }
 

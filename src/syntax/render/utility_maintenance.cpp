@@ -85,12 +85,10 @@ bool render_cache_index(const CacheIndexStatement& s, const RenderContext& ctx, 
   KORVEL_RENDER_TRY(match(
       s.targets.v,
       [&](const CacheIndexTargets::Tables& tables) {
-        for (uint32_t i = 0; i < tables.tables.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_qualified_name(tables.tables[i].table, ctx, out));
-          KORVEL_RENDER_TRY(render_index_list(tables.tables[i].keys, ctx, out));
-        }
-        return true;
+        return render_comma_list(tables.tables, ctx, out, [&](const auto& table) {
+          KORVEL_RENDER_TRY(render_qualified_name(table.table, ctx, out));
+          return render_index_list(table.keys, ctx, out);
+        });
       },
       [&](const CacheIndexTargets::Partition& partition) {
         KORVEL_RENDER_TRY(render_qualified_name(partition.table, ctx, out));
@@ -108,14 +106,12 @@ bool render_load_index(const LoadIndexStatement& s, const RenderContext& ctx, Re
   return match(
       s.targets.v,
       [&](const LoadIndexTargets::Tables& tables) {
-        for (uint32_t i = 0; i < tables.tables.size(); ++i) {
-          const LoadIndexTable& table = tables.tables[i];
-          if (i != 0) out.put(", ");
+        return render_comma_list(tables.tables, ctx, out, [&](const LoadIndexTable& table) {
           KORVEL_RENDER_TRY(render_qualified_name(table.table, ctx, out));
           KORVEL_RENDER_TRY(render_index_list(table.keys, ctx, out));
           if (table.ignore_leaves) out.put(" IGNORE LEAVES");
-        }
-        return true;
+          return true;
+        });
       },
       [&](const LoadIndexTargets::Partition& partition) {
         KORVEL_RENDER_TRY(render_qualified_name(partition.table, ctx, out));
@@ -201,11 +197,7 @@ bool render_table_maintenance(const TableMaintenanceStatement& stmt, const Rende
 
 bool render_lock_tables(const LockTablesStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put(stmt.plural ? "LOCK TABLES " : "LOCK TABLE ");
-  for (uint32_t i = 0; i < stmt.tables.size(); ++i) {
-    if (i != 0) out.put(", ");
-    KORVEL_RENDER_TRY(render_lock_table_item(stmt.tables[i], ctx, out));
-  }
-  return true;
+  return render_comma_list(stmt.tables, ctx, out, render_lock_table_item);
 }
 
 bool render_reindex(const ReindexStatement& s, const RenderContext& ctx, RenderOut& out) {

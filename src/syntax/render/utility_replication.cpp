@@ -116,10 +116,8 @@ bool render_literal_option(std::string_view words, const std::optional<Literal>&
 bool render_start_replica(const ReplicationStatement::StartReplica& s, const RenderContext& ctx, RenderOut& out) {
   out.put("START REPLICA");
   render_threads(s.threads, out);
-  for (uint32_t i = 0; i < s.until.size(); ++i) {
-    out.put(i == 0 ? " UNTIL " : ", ");
-    KORVEL_RENDER_TRY(render_until_condition(s.until[i], ctx, out));
-  }
+  if (!s.until.empty()) out.put(" UNTIL ");
+  KORVEL_RENDER_TRY(render_comma_list(s.until, ctx, out, render_until_condition));
   KORVEL_RENDER_TRY(render_literal_option(" USER = ", s.user, ctx, out));
   KORVEL_RENDER_TRY(render_literal_option(" PASSWORD = ", s.password, ctx, out));
   KORVEL_RENDER_TRY(render_literal_option(" DEFAULT_AUTH = ", s.default_auth, ctx, out));
@@ -135,21 +133,16 @@ bool render_replication(const ReplicationStatement& stmt, const RenderContext& c
       stmt.v,
       [&](const S::ChangeSource& change) {
         out.put("CHANGE REPLICATION SOURCE TO ");
-        for (uint32_t i = 0; i < change.options.size(); ++i) {
-          const ChangeReplicationSourceOption& option = change.options[i];
-          if (i != 0) out.put(", ");
+        KORVEL_RENDER_TRY(render_comma_list(change.options, ctx, out, [&](const ChangeReplicationSourceOption& option) {
           out.put(kReplicationSourceOptions[static_cast<size_t>(option.name)].word);
           out.put(" = ");
-          KORVEL_RENDER_TRY(render_source_value(option.value, ctx, out));
-        }
+          return render_source_value(option.value, ctx, out);
+        }));
         return render_for_channel(change.channel, ctx, out);
       },
       [&](const S::ChangeFilter& filter) {
         out.put("CHANGE REPLICATION FILTER ");
-        for (uint32_t i = 0; i < filter.rules.size(); ++i) {
-          if (i != 0) out.put(", ");
-          KORVEL_RENDER_TRY(render_filter_rule(filter.rules[i], ctx, out));
-        }
+        KORVEL_RENDER_TRY(render_comma_list(filter.rules, ctx, out, render_filter_rule));
         return render_for_channel(filter.channel, ctx, out);
       },
       [&](const S::StartReplica& start) { return render_start_replica(start, ctx, out); },
@@ -161,15 +154,13 @@ bool render_replication(const ReplicationStatement& stmt, const RenderContext& c
       [&](const S::StartGroupReplication& group) {
         using G = GroupReplicationOption;
         out.put("START GROUP_REPLICATION");
-        for (uint32_t i = 0; i < group.options.size(); ++i) {
-          out.put(i == 0 ? " " : ", ");
-          KORVEL_RENDER_TRY(match(
-              group.options[i].v,
-              [&](const G::User& o) { return render_words_literal("USER = ", o.value, ctx, out); },
+        if (!group.options.empty()) out.put(' ');
+        return render_comma_list(group.options, ctx, out, [&](const GroupReplicationOption& option) {
+          return match(
+              option.v, [&](const G::User& o) { return render_words_literal("USER = ", o.value, ctx, out); },
               [&](const G::Password& o) { return render_words_literal("PASSWORD = ", o.value, ctx, out); },
-              [&](const G::DefaultAuth& o) { return render_words_literal("DEFAULT_AUTH = ", o.value, ctx, out); }));
-        }
-        return true;
+              [&](const G::DefaultAuth& o) { return render_words_literal("DEFAULT_AUTH = ", o.value, ctx, out); });
+        });
       },
       [&](const S::StopGroupReplication&) { return out.put("STOP GROUP_REPLICATION"); });
 }

@@ -197,10 +197,10 @@ bool render_target(const ShowTarget::CreateUser& t, const RenderContext& ctx, Re
 }
 bool render_target(const ShowTarget::Profile& t, const RenderContext& ctx, RenderOut& out) {
   out.put("SHOW PROFILE");
-  for (uint32_t i = 0; i < t.types.size(); ++i) {
-    out.put(i == 0 ? " " : ", ");
-    out.put(PROFILE_TYPE_WORDS[static_cast<size_t>(t.types[i])]);
-  }
+  if (!t.types.empty()) out.put(' ');
+  KORVEL_RENDER_TRY(render_comma_list(t.types, ctx, out, [&](const auto& type) {
+    return out.put(PROFILE_TYPE_WORDS[static_cast<size_t>(type)]);
+  }));
   if (t.query) {
     out.put(" FOR QUERY ");
     KORVEL_RENDER_TRY(render_literal(*t.query, ctx, out));
