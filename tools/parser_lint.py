@@ -4,7 +4,8 @@ Outside parser/engine/, a routine goes back only through a `LookAhead` (engine/l
 (engine/trial.h): no `p.rewind(...)`, `p.rewind_keeping(...)` or `p.mark()` of its own, no `Mark` held, and no
 reading of the kept-readings side table (`kept_readings()`), which only `Trial` reads and writes. And a word outside
 the vocabulary is matched as a `SpelledWord` (whose constructor refuses a vocabulary word at compile time), never by
-comparing a token's text with a string literal (`ascii_iequals(text, "word")`).
+comparing a token's text with a string literal (`ascii_iequals(text, "word")`). An expected text that does not
+change at run time is a catalogue entry, never a literal handed to `error_expected_owned`.
 
 A statement routine (`Result<Statement> parse_x(...)`, declared in a header of parser/) is named somewhere besides
 its declaration and definition: by a rule row, a grammar table or a routine that calls it. One named nowhere is a
@@ -27,6 +28,10 @@ CHECKS = [
     (re.compile(r"\bMark\b"), "a Mark held outside the engine: hold a LookAhead"),
     (re.compile(r"\bkept_readings\s*\("), "the kept readings read outside Trial"),
     (re.compile(r"iequals\s*\([^;]*\"[^\"]*\"\s*\)"), "a word matched as a string literal: name it a SpelledWord"),
+    # A text composed at run time goes through error_expected_owned; a fixed one is a catalogue entry, which a
+    # literal handed on as a std::string would slip past.
+    (re.compile(r"error_expected_owned\s*\(\s*(?:std::string\s*[({]\s*)?(?:u8)?\""),
+     "a fixed expected text of its own: name a catalogue entry (parser/expected/)"),
 ]
 
 

@@ -20,7 +20,11 @@ def test_no_routine_bypasses_the_engine():
      ("  auto before = p.mark();", "a bare mark: hold a LookAhead"),
      ("Result<Expr> f(Parser& p, const Mark& at);", "a Mark held outside the engine: hold a LookAhead"),
      ("  if (KeptReadings* k = p.kept_readings()) k->operand_position = 0;", "the kept readings read outside Trial"),
-     ('  if (ascii_iequals(text, "lambda")) return x;', "a word matched as a string literal: name it a SpelledWord")],
+     ('  if (ascii_iequals(text, "lambda")) return x;', "a word matched as a string literal: name it a SpelledWord"),
+     ('  return Fail(p.error_expected_owned(std::string("hostname")));',
+      "a fixed expected text of its own: name a catalogue entry (parser/expected/)"),
+     ('  return Fail(p.error_expected_owned("a host name"));',
+      "a fixed expected text of its own: name a catalogue entry (parser/expected/)")],
 )
 def test_a_site_that_bypasses_the_engine_is_named(tmp_path, line, what):
     source = tmp_path / "scratch.cpp"
@@ -31,6 +35,7 @@ def test_a_site_that_bypasses_the_engine_is_named(tmp_path, line, what):
 @pytest.mark.parametrize(
     "line",
     ["  LookAhead at_keyword(p);", "  at_keyword.back();", "  name_mark.back_keeping();",
+     "  return Fail(p.error_expected_owned(std::move(expected)));",
      "  if (ascii_iequals(text, LAMBDA_WORD.text())) return x;", "  Trial::expect_kept_operand(p, 0);"],
 )
 def test_the_engine_apis_pass(tmp_path, line):
