@@ -43,7 +43,8 @@
 //   a statement whose form differs by dialect is a `StatementForms` slot
 //   (grammar/statement_forms.h) that the row reaches (`forward<&F::copy>`)
 //   and each table that has the row fills. A table's compile checks both
-//   ways (statement/rule_check.h) and names the slot.
+//   ways (statement/rule_check.h) and names the slot; a new slot is listed
+//   there as row-only (KORVEL_ROW_ONLY_SLOTS) or called (KORVEL_CALLED_SLOTS).
 // - Context flags: change them only through a `FlagScope`, which puts the old
 //   value back on every way out:
 //       FlagScope keep_restrict(p.restrict_and_or, false);
