@@ -114,11 +114,11 @@ endfunction()
 
 korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/writer ABOUT "The JSON writer of the statement group"
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # with the queries' own types in writer_query.cpp
-  INCLUDES syntax/ast/all_types.h syntax/json/writer.h
+  INCLUDES syntax/ast/all_types.h syntax/json/writer_statements.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_JSON_DEFINE_ROOT, _)")
 korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/reader ABOUT "The JSON reader of the statement group"
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # with the queries' own types in reader_query.cpp
-  INCLUDES syntax/ast/all_types.h syntax/json/reader.h
+  INCLUDES syntax/ast/all_types.h syntax/json/reader_statements.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_READ_DEFINE_ROOT, _)")
 korvel_generated_units(TARGET korvel_render PATH src/syntax/render/capability
   ABOUT "The capability check's walk of the statement group"

@@ -6,10 +6,27 @@
 # see only the tree below the statements. The two kinds compile on
 # precompiled headers of their own: the query units on KORVEL_TREE_PCH or
 # KORVEL_PARSER_PCH (query_types.h, with the parser engine for the parser
-# and the rooms above it), the statement units on KORVEL_STATEMENT_PCH or
-# KORVEL_PARSER_STATEMENT_PCH (all_types.h, with the engine). An edit to a
-# statement group then rebuilds the statement PCHs and the statement units,
-# and leaves every query unit, and the query PCHs, alone.
+# and the rooms above it), the statement units of every room on one header,
+# KORVEL_PARSER_STATEMENT_PCH (all_types.h, with the engine), that the
+# target korvel_statement_pch owns. An edit to a statement group then
+# rebuilds that one header and the statement units, and leaves every query
+# unit, and the query PCHs, alone.
+#
+# The whole tree precompiled costs about half a gigabyte of disk per header
+# (more in a sanitized build), so the syntax rooms' statement units do not
+# get one of their own without the engine: they load the parser's engine
+# too, which they never use. The header is precompiled by a target of its
+# own, not by the parser's statement units, because those build on the
+# tree room, whose statement units would then wait on them: a cycle.
+# Every room's options must agree with the parser's on what gcc checks in
+# a precompiled header (the -f and -O options, the macros): they all take
+# the project's options and add only warning options. A header that does
+# not match is skipped with an "invalid PCH" warning (-Winvalid-pch), and
+# the unit then parses the tree itself: a slow build, not a wrong one.
+#
+# Since a unit sees more than it includes, an include it misses shows only
+# in a build without precompiled headers (-DKORVEL_PCH=OFF): every unit
+# includes the headers it uses, as the split below needs anyway.
 #
 # The split is read from the include graph when the build is configured: a
 # unit whose includes reach a statement header, through any chain of
@@ -23,6 +40,10 @@
 # moves the statement units of room into an OBJECT library room_statements,
 # whose objects the room's library holds, compiled with the room's options
 # and include folders, on the PCH HEADERS or on that of FROM.
+#
+# korvel_statement_pch(name HEADERS...) makes the target name that owns the
+# precompiled HEADERS: an OBJECT library of one empty unit, which nothing
+# links, built with the project's options and the include folder src/.
 
 set(korvel_src ${CMAKE_SOURCE_DIR}/src)
 
@@ -96,6 +117,14 @@ function(korvel_reaches_statements out file)
   endif()
   set_property(GLOBAL PROPERTY korvel_reach_${key} ${answer})
   set(${out} ${answer} PARENT_SCOPE)
+endfunction()
+
+function(korvel_statement_pch name)
+  set(stub ${CMAKE_BINARY_DIR}/statement_pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${stub} CONTENT "// Owns the precompiled statement headers (cmake/statement_units.cmake).\n" @ONLY)
+  add_library(${name} OBJECT ${stub})
+  target_include_directories(${name} PRIVATE ${korvel_src})
+  korvel_pch(${name} HEADERS ${ARGN})
 endfunction()
 
 function(korvel_statement_units room)

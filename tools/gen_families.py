@@ -28,8 +28,8 @@ REGENERATE = "python tools/gen_families.py"
 # Headers that hold no family of their own: vocabulary, forward declarations,
 # the precompiled headers (the whole tree, the tree below the statements), the spine
 # loops, the lists of statements by group and class. Their types vote for no family.
-NOT_FAMILIES = {"all_types", "query_types", "fwd", "small_types", "spine", "core", "statement_groups", "statement_variant_classes",
-                "type_units"}
+NOT_FAMILIES = {"all_types", "query_types", "fwd", "small_types", "spine", "core", "statement_groups", "query_groups",
+                "statement_variant_classes", "type_units"}
 # Headers of pieces several families share: their types vote at a quarter weight.
 SHARED_PIECES = {"items", "statement_shared", "table_version", "operators"}
 _DECL = re.compile(r"^KORVEL_(?:RECORD|VARIANTS(?:_FROM_ROWS)?|UNIT\w*)\(\s*([A-Za-z_]\w*)\s*,", re.M)

@@ -70,8 +70,32 @@ def test_the_statement_families_are_statement_headers():
     "frontend/parser/types/types.h",
     "frontend/parser/query/query.h",
     "frontend/parser/from/from.h",
+    "syntax/ast/query_groups.h",
+    "syntax/json/writer.h",
+    "syntax/json/reader.h",
+    "syntax/json/writer_spine.h",
+    "syntax/json/reader_spine.h",
+    "syntax/json/document.h",
 ])
 def test_query_level_header_reaches_no_statement_header(header):
     chain = chains_from(header)
     reached = sorted(set(chain) & statement_headers())
     assert not reached, f"{header} reaches {reached[0]}: " + " -> ".join(chain[reached[0]])
+
+
+def groups_named(header, macro):
+    """The statement groups KORVEL_STATEMENT_GROUP_<NAME> that one list macro of a header names."""
+    text = (SRC / header).read_text(encoding="utf-8")
+    body = re.search(rf"^#define {macro}\(X, a\)((?:[^\n]*\\\n)*[^\n]*)", text, re.M)
+    assert body, f"no {macro} in {header}"
+    return re.findall(r"KORVEL_STATEMENT_GROUP_([A-Z0-9_]+)\(", body.group(1))
+
+
+def test_every_group_is_query_level_or_a_statement_family_once():
+    # the JSON writer and reader declare the query-level groups' roots in writer.h/reader.h and the others' in
+    # writer_statements.h/reader_statements.h: a group in neither would be written inline wherever it is met
+    every = groups_named("syntax/ast/statement_groups.h", "KORVEL_STATEMENT_GROUPS")
+    query_level = groups_named("syntax/ast/query_groups.h", "KORVEL_QUERY_LEVEL_GROUPS")
+    families = groups_named("syntax/ast/statement_groups.h", "KORVEL_STATEMENT_FAMILY_GROUPS")
+    assert "QUERY" in query_level and "DML" in query_level
+    assert sorted(query_level + families) == sorted(every)

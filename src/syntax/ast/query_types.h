@@ -28,3 +28,5 @@
 #include "syntax/ast/pivot.h"
 #include "syntax/ast/match_recognize.h"
 #include "syntax/ast/pipe.h"
+// the statements of the query group, whose payloads FROM clauses hold
+#include "syntax/ast/query_groups.h"

@@ -30,18 +30,9 @@
 // A missing or repeated position does not compile.
 #pragma once
 
-#define KORVEL_STATEMENT_PAYLOAD_ROW_(X, a, Variant, Payload, key, printer, position) X(a, Payload)
-#define KORVEL_STATEMENT_NO_PAYLOAD_ROW_(X, a, Variant, position, ...)
-// The payload types of some rows, as X(a, Type).
-#define KORVEL_STATEMENT_PAYLOADS(Rows, X, a) Rows(KORVEL_STATEMENT_PAYLOAD_ROW_, KORVEL_STATEMENT_NO_PAYLOAD_ROW_, X, a)
-
-// the statements of the query group; their payloads besides Query itself
-// (out of line on its own) are held by FROM clauses too
-#define KORVEL_STATEMENT_ROWS_QUERY(S, V, X, a)          \
-  V(X, a, Query, 0, Query, query, render_query)          \
-  S(X, a, Pivot, Pivot, pivot, render_pivot, 98)         \
-  S(X, a, Unpivot, Unpivot, unpivot, render_unpivot, 99) \
-  S(X, a, ShowRef, ShowRef, show, render_show_ref, 100)
+// The row form, and the rows of the query and DML groups, which the tree
+// below the statements holds too, are in query_groups.h.
+#include "syntax/ast/query_groups.h"
 
 #define KORVEL_STATEMENT_ROWS_DDL_TABLE(S, V, X, a)                 \
   S(X, a, CreateTable, CreateTable, create, render_create_table, 1) \
@@ -89,12 +80,6 @@
   S(X, a, CreateResourceGroup, CreateResourceGroup, create, render_create_resource_group, 93)        \
   S(X, a, AlterResourceGroup, AlterResourceGroup, alter, render_alter_resource_group, 94)            \
   S(X, a, DropResourceGroup, DropResourceGroup, drop, render_drop_resource_group, 95)
-
-#define KORVEL_STATEMENT_ROWS_DML(S, V, X, a)         \
-  S(X, a, Insert, Insert, insert, render_insert, 21)  \
-  S(X, a, Update, Update, update, render_update, 22)  \
-  S(X, a, Delete, Delete, delete_, render_delete, 23) \
-  S(X, a, Merge, Merge, merge, render_merge, 24)
 
 // routines, triggers and events
 #define KORVEL_STATEMENT_ROWS_ROUTINE(S, V, X, a)                                             \
@@ -203,13 +188,11 @@
   L(KORVEL_STATEMENT_ROWS_UTILITY_DATA) L(KORVEL_STATEMENT_ROWS_UTILITY_PREPARED)                            \
   L(KORVEL_STATEMENT_ROWS_UTILITY_MAINTENANCE)
 
-// The groups' payload types.
-#define KORVEL_STATEMENT_GROUP_QUERY(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_QUERY, X, a)
+// The groups' payload types (the query and DML groups': query_groups.h).
 #define KORVEL_STATEMENT_GROUP_DDL_TABLE(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DDL_TABLE, X, a)
 #define KORVEL_DDL_OBJECTS_SCHEMA(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DDL_SCHEMA, X, a)
 #define KORVEL_DDL_OBJECTS_STORAGE(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DDL_STORAGE, X, a)
 #define KORVEL_STATEMENT_GROUP_DDL_OBJECTS(X, a) KORVEL_DDL_OBJECTS_SCHEMA(X, a) KORVEL_DDL_OBJECTS_STORAGE(X, a)
-#define KORVEL_STATEMENT_GROUP_DML(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_DML, X, a)
 #define KORVEL_ROUTINE_DEFINITIONS(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_ROUTINE, X, a)
 #define KORVEL_ROUTINE_PROCEDURAL(X, a) KORVEL_STATEMENT_PAYLOADS(KORVEL_STATEMENT_ROWS_PROCEDURAL, X, a)
 #define KORVEL_STATEMENT_GROUP_ROUTINE(X, a) KORVEL_ROUTINE_DEFINITIONS(X, a) KORVEL_ROUTINE_PROCEDURAL(X, a)
@@ -228,6 +211,11 @@
   KORVEL_UTILITY_GENERAL(X, a) KORVEL_UTILITY_SHOW(X, a) KORVEL_UTILITY_ADMIN(X, a) KORVEL_UTILITY_DATA(X, a) \
   KORVEL_UTILITY_PREPARED(X, a) KORVEL_UTILITY_MAINTENANCE(X, a)
 
+// The groups only the statements hold: every group but those of
+// KORVEL_QUERY_LEVEL_GROUPS (query_groups.h).
+#define KORVEL_STATEMENT_FAMILY_GROUPS(X, a)                                                                 \
+  KORVEL_STATEMENT_GROUP_DDL_TABLE(X, a) KORVEL_STATEMENT_GROUP_DDL_OBJECTS(X, a)                            \
+  KORVEL_STATEMENT_GROUP_ROUTINE(X, a) KORVEL_STATEMENT_GROUP_ACCESS(X, a) KORVEL_STATEMENT_GROUP_UTILITY(X, a)
 #define KORVEL_STATEMENT_GROUPS(X, a)                                                                        \
   KORVEL_STATEMENT_GROUP_QUERY(X, a)                                                                         \
   KORVEL_STATEMENT_GROUP_DDL_TABLE(X, a) KORVEL_STATEMENT_GROUP_DDL_OBJECTS(X, a)                            \

@@ -29,7 +29,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
-#include "syntax/ast/statement_groups.h"
+#include "syntax/ast/query_groups.h"
 #include "syntax/json/reader_rules.h"
 #include "syntax/member_kind.h"
 #include "syntax/reflect.h"
@@ -77,9 +77,12 @@ KORVEL_READ_OUT_OF_LINE(WindowSpec)
 KORVEL_READ_OUT_OF_LINE(OrderByExpr)
 KORVEL_READ_OUT_OF_LINE(WildcardOptions)
 // The statement groups' roots, each defined in its group's unit
-// (KORVEL_READ_DEFINE_ROOT over the group's list; cmake/generated_units.cmake).
+// (KORVEL_READ_DEFINE_ROOT over the group's list; cmake/generated_units.cmake):
+// here those of the query and DML groups, which the tree below the
+// statements holds (query_groups.h); the other groups' in
+// reader_statements.h, which every unit that reads a statement family includes.
 #define KORVEL_READ_OUT_OF_LINE_ROOT_(a, T) KORVEL_READ_OUT_OF_LINE(T)
-KORVEL_STATEMENT_GROUPS(KORVEL_READ_OUT_OF_LINE_ROOT_, _)
+KORVEL_QUERY_LEVEL_GROUPS(KORVEL_READ_OUT_OF_LINE_ROOT_, _)
 #undef KORVEL_READ_OUT_OF_LINE_ROOT_
 #define KORVEL_READ_DEFINE_ROOT(a, T) KORVEL_READ_DEFINE_OUT_OF_LINE(T)
 

@@ -1,6 +1,6 @@
 // Reading of queries, set expressions, windows, ordering items and wildcard
 // options.
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/json/reader_spine.h"
 
 namespace korvel {

@@ -1,6 +1,6 @@
 // Reading of statements.
 #include "syntax/ast/all_types.h"
-#include "syntax/json/reader.h"
+#include "syntax/json/reader_statements.h"
 
 namespace korvel {
 

@@ -1,6 +1,6 @@
 // Writing of queries and of the clause types held by expressions (windows,
 // ORDER BY items, wildcard options).
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/json/writer_spine.h"
 
 namespace korvel {

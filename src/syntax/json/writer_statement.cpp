@@ -1,6 +1,6 @@
 // Writing of statements.
 #include "syntax/ast/all_types.h"
-#include "syntax/json/writer.h"
+#include "syntax/json/writer_statements.h"
 
 namespace korvel {
 

@@ -11,7 +11,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "symbol_texts.h"
-#include "syntax/json/writer.h"
+#include "syntax/json/writer_statements.h"
 
 namespace korvel {
 namespace {

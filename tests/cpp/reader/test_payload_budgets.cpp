@@ -8,7 +8,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/all_types.h"
-#include "syntax/json/reader.h"
+#include "syntax/json/reader_statements.h"
 
 namespace korvel {
 namespace {

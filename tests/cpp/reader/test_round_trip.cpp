@@ -6,8 +6,8 @@
 #include <string>
 
 #include "round_trip.h"
-#include "syntax/json/reader.h"
-#include "syntax/json/writer.h"
+#include "syntax/json/reader_statements.h"
+#include "syntax/json/writer_statements.h"
 
 namespace korvel::round_trip {
 

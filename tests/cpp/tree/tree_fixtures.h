@@ -6,7 +6,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/all_types.h"
-#include "syntax/json/writer.h"
+#include "syntax/json/writer_statements.h"
 
 namespace korvel::test {
 

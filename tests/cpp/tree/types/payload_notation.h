@@ -18,7 +18,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/ast/all_types.h"
-#include "syntax/json/writer.h"
+#include "syntax/json/writer_statements.h"
 
 namespace korvel::types_b_test {
 

@@ -18,7 +18,7 @@
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/type_units.h"
 #include "syntax/held_types.h"
-#include "syntax/json/writer.h"
+#include "syntax/json/writer_statements.h"
 #include "syntax/member_kind.h"
 
 namespace korvel::schema_table {
