@@ -81,9 +81,8 @@ KORVEL_READ_OUT_OF_LINE(WildcardOptions)
 // here those of the query and DML groups, which the tree below the
 // statements holds (query_groups.h); the other groups' in
 // reader_statements.h, which every unit that reads a statement family includes.
-#define KORVEL_READ_OUT_OF_LINE_ROOT_(a, T) KORVEL_READ_OUT_OF_LINE(T)
-KORVEL_QUERY_LEVEL_GROUPS(KORVEL_READ_OUT_OF_LINE_ROOT_, _)
-#undef KORVEL_READ_OUT_OF_LINE_ROOT_
+#define KORVEL_READ_DECLARE_ROOT(a, T) KORVEL_READ_OUT_OF_LINE(T)
+KORVEL_QUERY_LEVEL_GROUPS(KORVEL_READ_DECLARE_ROOT, _)
 #define KORVEL_READ_DEFINE_ROOT(a, T) KORVEL_READ_DEFINE_OUT_OF_LINE(T)
 
 // ---------------------------------------------------------------------------

@@ -280,9 +280,8 @@ KORVEL_JSON_OUT_OF_LINE(WildcardOptions)
 // here those of the query and DML groups, which the tree below the
 // statements holds (query_groups.h); the other groups' in
 // writer_statements.h, which every unit that writes a statement family includes.
-#define KORVEL_JSON_OUT_OF_LINE_ROOT_(a, T) KORVEL_JSON_OUT_OF_LINE(T)
-KORVEL_QUERY_LEVEL_GROUPS(KORVEL_JSON_OUT_OF_LINE_ROOT_, _)
-#undef KORVEL_JSON_OUT_OF_LINE_ROOT_
+#define KORVEL_JSON_DECLARE_ROOT(a, T) KORVEL_JSON_OUT_OF_LINE(T)
+KORVEL_QUERY_LEVEL_GROUPS(KORVEL_JSON_DECLARE_ROOT, _)
 #define KORVEL_JSON_DEFINE_ROOT(a, T) KORVEL_JSON_DEFINE_OUT_OF_LINE(T)
 
 // ---------------------------------------------------------------------------

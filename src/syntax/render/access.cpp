@@ -93,10 +93,12 @@ bool render_role_spec(const RoleSpec& role, const RenderContext& ctx, RenderOut&
 }
 
 bool render_grantee_list(List<Grantee> grantees, const RenderContext& ctx, RenderOut& out) {
-  return render_comma_list(grantees, ctx, out, [&](const auto& grantee) {
-    if (grantee.group) out.put("GROUP ");
-    return render_role_spec(grantee.spec, ctx, out);
-  });
+  for (uint32_t i = 0; i < grantees.size(); ++i) {
+    if (i != 0) out.put(", ");
+    if (grantees[i].group) out.put("GROUP ");
+    KORVEL_RENDER_TRY(render_role_spec(grantees[i].spec, ctx, out));
+  }
+  return true;
 }
 
 bool render_granted_by(const std::optional<RoleSpec>& granted_by, const RenderContext& ctx, RenderOut& out) {
