@@ -1,4 +1,4 @@
-"""The suite's statements formatted in every dialect and every keyword case:
+"""The suite's and the benchmarks' statements formatted in every dialect and every keyword case:
 prints each output that is no fixpoint (formatting it again changes it), each
 one whose names are spelt otherwise than in the input (a name recased as if it
 were a keyword), and each system variable whose scope word (`@@SESSION.x`) is
@@ -147,9 +147,28 @@ VARIANTS = {
 }
 
 
+BENCH = pathlib.Path(__file__).resolve().parent.parent / "bench"
+
+
+def bench_statements():
+    """The benchmarks' statements: each of the corpus files and of the TPC-H queries, split where a line ends a
+    statement (their texts hold no `;` at a line's end inside a string or a comment)."""
+    out = []
+    for path in sorted((BENCH / "corpus").glob("*.sql")) + [BENCH / "tpch_queries.sql"]:
+        current = []
+        for line in path.read_text(encoding="utf-8").splitlines():
+            current.append(line)
+            if line.rstrip().endswith(";"):
+                out.append("\n".join(current).strip())
+                current = []
+        if "\n".join(current).strip():
+            out.append("\n".join(current).strip())
+    return out
+
+
 def statements(variants):
     texts = set()
-    for text in HARVEST:
+    for text in HARVEST + bench_statements():
         if len(text) < 20000:
             texts.update(VARIANTS[v](text) for v in variants)
     return sorted(texts)
