@@ -173,6 +173,9 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   f.colon_equals_operator = true;
   f.pipes_as_or = true;
   f.supports_on_duplicate_key_update = true;
+  // BETWEEN's upper bound is a predicate: `5 BETWEEN 0 AND 10 BETWEEN 0 AND 1`
+  // is 5 BETWEEN 0 AND (10 BETWEEN 0 AND 1)
+  f.between_bound_nests = true;
   f.binding_powers[prec::BITWISE_OR] = {L, 42, 43};
   f.binding_powers[prec::BITWISE_AND] = {L, 44, 45};
   f.binding_powers[prec::SHIFT] = {L, 47, 48};
@@ -239,7 +242,13 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   f.supports_bare_from_values = true;
   f.hash_positional_columns = true;
   f.canonical_type_spellings = TypeSpellings::Postgres;
-  f.binding_powers[prec::DOUBLE_EQUALS] = {L, 45, 46};
+  // duckdb's engine reads `==` as `=`, a comparison (`0 == 1 & 2` is
+  // 0 == (1 & 2)), and binds `|`, `&`, `<<` and `>>` tighter than `||` and
+  // the other symbolic operators, looser than `+` (`6 || 3 & 2` is
+  // 6 || (3 & 2))
+  f.binding_powers[prec::BITWISE_OR] = {L, 47, 48};
+  f.binding_powers[prec::BITWISE_AND] = {L, 47, 48};
+  f.binding_powers[prec::SHIFT] = {L, 47, 48};
   f.binding_powers[prec::JSON_GET] = {L, 4, 5};
   f.amp_amp_meaning = AmpAmpMeaning::Overlap;
   f.caret_meaning = CaretMeaning::Exponent;

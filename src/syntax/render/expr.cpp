@@ -101,6 +101,21 @@ std::string_view unary_text(UnaryOperator op) {
   return "";
 }
 
+// A postfix operator's power as its operand's parent: the symbolic level's,
+// or the infix operator's of the same text where that binds tighter, since
+// an operand's right side read above the symbolic level takes it as infix
+// (duckdb: `(! 1) &`, not `! 1 &`).
+BindingPower postfix_power(const DialectFeatures& f, std::string_view text) {
+  BindingPower p = entry(f, prec::SYMBOLIC);
+  if (!f.bitwise_operators) return p;
+  std::optional<prec::Row> row;
+  if (text == "|") row = prec::BITWISE_OR;
+  if (text == "&") row = prec::BITWISE_AND;
+  if (text == "<<" || text == ">>") row = prec::SHIFT;
+  if (row) p.left = std::max(p.left, entry(f, *row).left);
+  return p;
+}
+
 std::string_view in_text(bool negated) { return negated ? " NOT IN" : " IN"; }
 
 std::string_view quantifier_text(ComparisonQuantifier q) {
@@ -761,10 +776,11 @@ struct ExprPrinter {
   bool operator()(const Expr::PrefixOperator& e) { return prefix(e, true); }
   bool operator()(const Expr::PostfixOperator& e) {
     const PostfixOperatorExpr& p = *e.postfix_operator;
+    const std::string_view text = resolve_symbol_text(ctx, p.op);
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand(*p.operand, entry(f, prec::SYMBOLIC), true, ctx, out));
+    KORVEL_RENDER_TRY(render_operand(*p.operand, postfix_power(f, text), true, ctx, out));
     out.put(' ');
-    out.put(resolve_symbol_text(ctx, p.op));
+    out.put(text);
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out); }

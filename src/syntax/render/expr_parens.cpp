@@ -4,6 +4,7 @@
 #include "syntax/render/expr_parens.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "syntax/match.h"
@@ -211,6 +212,24 @@ bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left) {
   return pair.left < parent.right || (same && parent.assoc != Assoc::Right);
 }
 
+namespace {
+
+// Whether `next` starts with BETWEEN, LIKE or IN, after NOT or not.
+bool starts_range_predicate(std::string_view next) {
+  auto word = [&](std::string_view w) {
+    const size_t i = next.find_first_not_of(' ');
+    if (i == std::string_view::npos || !ascii_istarts_with(next.substr(i), w)) return false;
+    const size_t end = i + w.size();
+    if (end < next.size() && (std::isalnum(static_cast<unsigned char>(next[end])) || next[end] == '_')) return false;
+    next = next.substr(end);
+    return true;
+  };
+  word("not");
+  return word("between") || word("like") || word("in");
+}
+
+}  // namespace
+
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
   if (ctx.parenthesized()) return false;
   // a name or a literal ends in no type and no operator
@@ -249,6 +268,9 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
           takes = written_cast_syntax(c.syntax, ctx.options.dialect) == CastSyntax::DoubleColon &&
                   type_takes_word(*c.data_type, next, ctx);
         },
+        // where BETWEEN's upper bound nests the range predicates after it
+        // (mysql), it would take one in
+        [&](const Expr::Between&) { takes = f.between_bound_nests && starts_range_predicate(next); },
         // only a `::` cast ends in a type name, which could take the word in
         [&](const auto&) {});
     if (down == nullptr) return takes;

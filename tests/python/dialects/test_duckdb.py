@@ -253,6 +253,10 @@ def test_columns_qualifier(sql, qualifier, spelling, meta):
         ("a = b = c", "=", 13, 14),
         ("'a' GLOB 'x*' = true", "=", 21, 22),
         ("x LIKE y = z", "=", 16, 17),
+        # `==` is `=`, as the engine reads it
+        ("a == b == c", "==", 14, 16),
+        ("a == b = c", "=", 14, 15),
+        ("a = b == c", "==", 13, 15),
     ],
 )
 def test_comparisons_do_not_chain(expr, found, start, end):
@@ -266,8 +270,7 @@ def test_comparisons_do_not_chain(expr, found, start, end):
         ("(a = b) IN (true)", "InList", "expr", "BinaryOp"),
         ("a = b IN c", "BinaryOp", "right", "InExpr"),
         ("a IS NULL = b", "BinaryOp", "left", "IsNull"),
-        ("a == b == c", "BinaryOp", "left", "BinaryOp"),
-        ("a == b = c", "BinaryOp", "left", "BinaryOp"),
+        ("a == b & c", "BinaryOp", "right", "BinaryOp"),
         ("x IN arr[2]", "InExpr", "rhs", "Subscript"),
         ("x IN [1, 2, 3]", "InExpr", "rhs", "Array"),
         ("'x' NOT GLOB 'a*'", "UnaryOp", "expr", "BinaryOp"),

@@ -194,6 +194,24 @@ Result<Expr> parse_is_tail(Parser& p, Expr lhs, const PredicateForms& f) {
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
+// Whether BETWEEN, LIKE or IN, with or without NOT, starts at the current token.
+Result<bool> peek_range_predicate(Parser& p) {
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_NOT)) t = TRY(p.peek_nth(1));
+  return t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE) || t.is_keyword(KW_IN);
+}
+
+// BETWEEN's upper bound where it is a predicate (mysql): the BETWEEN, LIKE
+// and IN forms after it take it as their operand; a comparison or IS after
+// it applies to the whole BETWEEN.
+Result<Expr> nest_bound_predicates(Parser& p, Expr bound) {
+  while (!p.restrict_and_or && TRY(peek_range_predicate(p))) {
+    auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+    bound = TRY(parse_predicate_tail(p, std::move(bound), false));
+  }
+  return bound;
+}
+
 }  // namespace
 
 Result<Expr> parse_predicate_tail(Parser& p, Expr&& lhs, bool lhs_parenthesized) {
@@ -240,6 +258,7 @@ Result<Expr> parse_predicate_tail(Parser& p, Expr&& lhs, bool lhs_parenthesized)
     Expr low = TRY(p.g.expr.parse(p, f.between_operand));
     TRY_VOID(p.expect_keyword(KW_AND));
     Expr high = TRY(p.g.expr.parse(p, f.between_operand));
+    if (p.features().between_bound_nests) high = TRY(nest_bound_predicates(p, std::move(high)));
     Span span = join_spans(span_of(lhs), f.span_to_last_token ? p.prev_span() : span_of(high));
     Box<Expr> l = box_expr(p, std::move(lhs));
     Box<Expr> lo = box_expr(p, std::move(low));
