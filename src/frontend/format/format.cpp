@@ -27,9 +27,11 @@ constexpr uint64_t LARGE_OUTPUT = uint64_t(1) << 20;
 RenderOptions format_render_options(Dialect dialect) {
   RenderOptions options = make_render_options(Dialect::Ansi, RenderMode::Canonical, false);
   options.features.binding_powers = features_of(dialect).binding_powers;
-  // the operators whose row these decide (`a IS b`, `<=>` sit with the comparisons)
+  // the operators whose row these decide (`a IS b`, `<=>` sit with the comparisons), and what
+  // BETWEEN's upper bound takes in
   options.features.is_compares_values = features_of(dialect).is_compares_values;
   options.features.spaceship_operator = features_of(dialect).spaceship_operator;
+  options.features.between_bound_nests = features_of(dialect).between_bound_nests;
   options.features.string_literals = features_of(dialect).string_literals;
   options.dialect = dialect;
   return options;

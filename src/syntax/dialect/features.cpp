@@ -245,10 +245,12 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   // duckdb's engine reads `==` as `=`, a comparison (`0 == 1 & 2` is
   // 0 == (1 & 2)), and binds `|`, `&`, `<<` and `>>` tighter than `||` and
   // the other symbolic operators, looser than `+` (`6 || 3 & 2` is
-  // 6 || (3 & 2))
+  // 6 || (3 & 2)); `~`'s operand takes `+` but not `|` (`~ 1 | 2` is
+  // (~1) | 2)
   f.binding_powers[prec::BITWISE_OR] = {L, 47, 48};
   f.binding_powers[prec::BITWISE_AND] = {L, 47, 48};
   f.binding_powers[prec::SHIFT] = {L, 47, 48};
+  f.binding_powers[prec::PREFIX] = {L, 80, 48};
   f.binding_powers[prec::JSON_GET] = {L, 4, 5};
   f.amp_amp_meaning = AmpAmpMeaning::Overlap;
   f.caret_meaning = CaretMeaning::Exponent;

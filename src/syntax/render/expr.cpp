@@ -107,7 +107,6 @@ std::string_view unary_text(UnaryOperator op) {
 // (duckdb: `(! 1) &`, not `! 1 &`).
 BindingPower postfix_power(const DialectFeatures& f, std::string_view text) {
   BindingPower p = entry(f, prec::SYMBOLIC);
-  if (!f.bitwise_operators) return p;
   std::optional<prec::Row> row;
   if (text == "|") row = prec::BITWISE_OR;
   if (text == "&") row = prec::BITWISE_AND;

@@ -43,8 +43,11 @@ DUCKDB = LOGICAL + COMPARISONS + ARITHMETIC + BITWISE + [
     postfix("IS NULL"), postfix("IS NOT NULL"), postfix("ISNULL"), postfix("NOTNULL"), postfix("IS TRUE"),
     BETWEEN, NOT_BETWEEN, IN, NOT_IN, infix("LIKE", "s"), infix("NOT LIKE", "s"), infix("ILIKE", "s"),
     infix("GLOB", "s"), infix("SIMILAR TO", "s"), infix("||", "s"), infix("^@", "s"), infix("->>", "s"),
-    infix("@>", "l"), infix("<@", "l"), infix("&&", "l"), prefix("-"),
+    infix("@>", "l"), infix("<@", "l"), infix("&&", "l"),
+    prefix("-"), prefix("+"), prefix("~"), postfix("::integer"), postfix("COLLATE NOCASE", "s"),
 ]
+# Not in the list: the operators duckdb's grammar reads as named operators of the symbolic level, which
+# duckdb's engine binds on levels of their own (`**` as `^`, `~~` and `!~~` as LIKE).
 
 # Every pair whose two operators are both in one of these groups is refused by the dialect's grammar
 # although the engine reads it: duckdb's IN, BETWEEN, LIKE, ILIKE, SIMILAR TO and GLOB sit on the level
@@ -61,7 +64,9 @@ POSTGRES = LOGICAL + COMPARISONS + ARITHMETIC + BITWISE + [
     postfix("IS NULL"), postfix("IS NOT NULL"), postfix("ISNULL"), postfix("NOTNULL"), postfix("IS TRUE"),
     BETWEEN, NOT_BETWEEN, IN, NOT_IN, infix("LIKE"), infix("NOT LIKE"), infix("ILIKE"), infix("SIMILAR TO"),
     infix("||"), infix("@>"), infix("<@"), infix("->"), infix("->>"), infix("~"), infix("&&"),
-    prefix("-"), prefix("~"), postfix('COLLATE "C"'), postfix("AT TIME ZONE 'UTC'"), postfix("::integer"),
+    infix("^@"), infix("#>"), infix("#>>"), infix("#-"), infix("?"), infix("?|"), infix("@@"), infix("!~"),
+    infix("~*"), infix("-|-"), prefix("-"), prefix("+"), prefix("~"), prefix("@"), prefix("|/"),
+    postfix('COLLATE "C"'), postfix("AT TIME ZONE 'UTC'"), postfix("::integer"),
 ]
 
 POSTGRES_UNCHAINED = [

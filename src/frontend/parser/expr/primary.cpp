@@ -43,9 +43,11 @@ Result<Primary> parse_primary(Parser& p) {
 
 namespace {
 
-uint8_t unary_power(UnaryOperator op, bool flat) {
+// `~`'s operand is bounded by the dialect's prefix row, which the renderer
+// reads too.
+uint8_t unary_power(const Parser& p, UnaryOperator op, bool flat) {
   if (op == UnaryOperator::Not) return power::PREFIX_NOT;
-  if (op == UnaryOperator::BitwiseNot && !flat) return power::SYMBOLIC_RIGHT;
+  if (op == UnaryOperator::BitwiseNot && !flat) return p.features().binding_powers[prec::PREFIX].right;
   return power::PREFIX_SIGN;
 }
 
@@ -53,7 +55,7 @@ Result<Expr> unary(Parser& p, UnaryOperator op, bool flat) {
   Token t = TRY(p.peek());
   if (t.is_end()) internal_fault("parse_unary is reached only with a current operator token");
   consume(p);
-  Expr operand = TRY(p.g.expr.parse(p, unary_power(op, flat)));
+  Expr operand = TRY(p.g.expr.parse(p, unary_power(p, op, flat)));
   Span span = join_spans(t.span, span_of(operand));
   Box<Expr> inner = box_expr(p, std::move(operand));
   return make_unary_expr(op, inner, Meta{span, p.next_node_id()});
