@@ -171,7 +171,9 @@ TEST(BindingPowers, LookupByOperatorAndDialect) {
   auto bp = [](Dialect d, uint8_t code, uint8_t spelling = 0) {
     return binding_power(features_of(d), OperatorCode{code, spelling});
   };
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 1), (BindingPower{Assoc::Left, 45, 46}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 1), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::BitwiseAnd), (BindingPower{Assoc::Left, 47, 48}));
+  EXPECT_EQ(bp(Dialect::Duckdb, binop::StringConcat), (BindingPower{Assoc::Left, 45, 46}));
   EXPECT_EQ(bp(Dialect::Lenient, binop::Eq, 1), (BindingPower{Assoc::None, 40, 41}));
   EXPECT_EQ(bp(Dialect::Sqlite, binop::Eq, 1), (BindingPower{Assoc::Left, 40, 41}));
   EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 0), (BindingPower{Assoc::None, 40, 41}));

@@ -207,8 +207,10 @@ TEST(FlatRecords, TheBoxIsMadeWhenItsMembersAreLeftOut) {
   EXPECT_EQ(rewritten<FlatHolder>(R"({"head":1,"second":1})").rfind("missing field `last`", 0), 0u);
 }
 
-// Chains of these links (MySQL and SQLite chain them) are written and read
-// by the loops: far longer than any recursion over the links could go.
+// Chains of these links (MySQL and SQLite chain them; a BETWEEN after
+// mysql's BETWEEN nests in its upper bound, so IS NULL closes each) are
+// written and read by the loops: far longer than any recursion over the
+// links could go.
 std::string chain_sql(const std::string& link, size_t links) {
   std::string sql = "SELECT a";
   for (size_t i = 0; i < links; ++i) sql += link;
@@ -233,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, FlatChainTest,
                          ::testing::Values(ChainCase{Dialect::Mysql, " IN (1)"}, ChainCase{Dialect::Sqlite, " NOT IN (1, 2)"},
                                            ChainCase{Dialect::Mysql, " LIKE b"},
                                            ChainCase{Dialect::Sqlite, " NOT LIKE b ESCAPE c"},
-                                           ChainCase{Dialect::Mysql, " BETWEEN 1 AND 2"},
+                                           ChainCase{Dialect::Mysql, " BETWEEN 1 AND 2 IS NULL"},
                                            ChainCase{Dialect::Sqlite, " NOT BETWEEN b AND c IN ()"}));
 
 }  // namespace
