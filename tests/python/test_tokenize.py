@@ -201,6 +201,12 @@ CASES = [
     ("ansi", "t.c", ["Keyword/t:t", "Punctuation/Dot:.", "Keyword/c:c"]),
     # comments meeting tokens
     ("mysql", "1 # c\n2", ["Number:1", "Number:2"]),
+    # mysql's "--" opens a comment only before a space, a control character or the end of input
+    ("mysql", "1--1 2--x 3---4", ["Number:1", "Operator/Minus:-", "Operator/Minus:-", "Number:1", "Number:2",
+                                  "Operator/Minus:-", "Operator/Minus:-", "Word:x", "Number:3", "Operator/Minus:-",
+                                  "Operator/Minus:-", "Operator/Minus:-", "Number:4"]),
+    ("mysql", "1--\t2\n3-- 4\n5--\x7f6\n7--", ["Number:1", "Number:3", "Number:5", "Number:7"]),
+    ("lenient", "1--1", ["Number:1"]),
     ("postgres", "# 1", ["Operator/Hash:#", "Number:1"]),
     ("mysql", "/* /* */ x */", ["Word:x", "Operator/Star:*", "Operator/Slash:/"]),
     ("ansi", "/* /* */ x */ y", ["Word:y"]),
@@ -231,6 +237,9 @@ TRIVIA_CASES = [
     ("ansi", "--c\r\nx", ["LineComment:--c\r", "Whitespace:\n"]),
     ("mysql", "# c\nx", ["LineComment:# c", "Whitespace:\n"]),
     ("ansi", "x--end", ["LineComment:--end"]),
+    ("mysql", "x--end", []),
+    ("mysql", "x-- end\ny--\x01z\n--", ["LineComment:-- end", "Whitespace:\n", "LineComment:--\x01z",
+                                         "Whitespace:\n", "LineComment:--"]),
     ("ansi", "/* a /* b */ c */", ["BlockComment:/* a /* b */ c */"]),
     ("mysql", "/* a /* b */", ["BlockComment:/* a /* b */"]),
     ("sqlite", "/* open", ["BlockComment:/* open"]),

@@ -332,6 +332,26 @@ def test_the_target_engine_reads_the_decoded_characters(target):
     assert engine_rows(target, text) == [("a\nb", "\\d+")]
 
 
+# ---- mysql's `--` --------------------------------------------------------------------------------------
+# mysql: "the -- (double-dash) comment style requires the second dash to be followed by at least one whitespace or
+# control character (such as a space, tab, newline, and so on)" (its comments page): `1--1` is 1 - -1, 2 there.
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite", "postgres"])
+def test_mysqls_double_dash_before_a_digit_is_two_minus_signs(target):
+    text = transpiled("SELECT 1--1, 2---1, 3--\t+1, 4-- c", "mysql", target)
+    assert text == "SELECT 1 - -1, 2 - - -1, 3"
+    engine_reads(target, text)
+    if target != "postgres":
+        assert engine_rows(target, text) == [(2, 1, 3)]
+
+
+# two signs are never written flush: `--` is a comment in every other dialect, and in mysql before a blank
+@pytest.mark.parametrize("target", ["ansi", "postgres", "mysql", "sqlite", "duckdb", "bigquery", "mssql", "lenient"])
+def test_two_minus_signs_keep_a_blank_between_them(target):
+    assert transpiled("SELECT -(-1), 1 - (-a), - - b, -(-(-c))", "postgres", target) == (
+        "SELECT - -1, 1 - -a, - -b, - - -c")
+
+
 # ---- LIKE's default escape ------------------------------------------------------------------------
 # mysql: "\% matches one % character" and `\` is the default ESCAPE (its string-comparison page);
 # postgres: "the default escape character is the backslash". duckdb and sqlite have none.

@@ -159,6 +159,7 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   f.reserved_column_aliases = keyword_lists::MYSQL_RESERVED;
   f.versioned_comment_version = 80499;
   f.hash_line_comments = true;
+  f.dash_comment_needs_space = true;
   f.string_literals.national_strings = true;
   f.string_literals.double_quoted_strings = true;
   f.string_literals.backslash_escapes = true;

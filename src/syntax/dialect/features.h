@@ -153,6 +153,9 @@ struct DialectFeatures {
   bool line_comment_ends_at_cr;
   bool nested_block_comments;
   bool unterminated_block_comment_ok;
+  // "--" opens a line comment only before a space, a control character or
+  // the end of input (mysql's rule: `1--1` is 1 - -1 there).
+  bool dash_comment_needs_space;
 
   StringLiteralSyntax string_literals;
 

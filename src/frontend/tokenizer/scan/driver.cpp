@@ -162,7 +162,7 @@ Token Step::run(std::vector<Trivia>* trivia) {
       if constexpr (Collect) trivia->push_back(Trivia{Span{start, p}, TriviaKind::Whitespace});
       continue;
     }
-    if ((b == '#' && f_.hash_line_comments) || (b == '-' && next_is(p + 1, '-'))) {
+    if ((b == '#' && f_.hash_line_comments) || (b == '-' && dash_comment_at(p))) {
       const void* lf = std::memchr(src_ + p, '\n', len_ - p);
       uint32_t end = lf ? uint32_t(static_cast<const u8*>(lf) - src_) : len_;
       if (f_.line_comment_ends_at_cr) {

@@ -84,6 +84,12 @@ class Step {
   u8 at(uint32_t i) const { return src_[i]; }
   bool next_is(uint32_t i, u8 c) const { return i < len_ && src_[i] == c; }
   bool digit_at(uint32_t i) const { return i < len_ && is_ascii_digit(src_[i]); }
+  // The "--" at i opens a line comment: always, or under
+  // dash_comment_needs_space only before a space, a control byte or the end.
+  bool dash_comment_at(uint32_t i) const {
+    if (!next_is(i + 1, '-')) return false;
+    return !f_.dash_comment_needs_space || i + 2 >= len_ || src_[i + 2] <= 0x20 || src_[i + 2] == 0x7F;
+  }
   Token fail(LexErrorKind kind, uint32_t start, uint32_t end) {
     error = LexError{Span{start, end}, kind};
     return Token{FAILED, 0, 0, Span{start, end}};
