@@ -406,6 +406,42 @@ def test_duckdb_gives_sqlites_hexadecimal_integer():
     assert engine_rows("duckdb", transpiled("SELECT 0x41 + 1", "sqlite", "duckdb")) == engine_rows("sqlite", "SELECT 0x41 + 1") == [(66,)]
 
 
+# sqlite: "hexadecimal integer literals are interpreted as 64-bit two's-complement integers" (its literal-value page):
+# 0xFFFFFFFFFFFFFFFF is -1 and 0x8000000000000000 the least integer there, where postgres's and duckdb's engines read
+# the unsigned number; one past 64 bits is "hex literal too big" in sqlite.
+
+HEX_WRAP_ROWS = [
+    ("duckdb", "SELECT 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0x7FFFFFFFFFFFFFFF, 0x000ffffffffffffffff",
+     "SELECT -1, -9223372036854775808, 9223372036854775807, -1"),
+    ("postgres", "SELECT 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0x7FFFFFFFFFFFFFFF",
+     "SELECT -1, -9223372036854775808, 0x7FFFFFFFFFFFFFFF"),
+    ("mysql", "SELECT 2 * 0xFFFFFFFFFFFFFFFE, -0xFFFFFFFFFFFFFFFF", "SELECT 2 * -2, - -1"),
+    ("bigquery", "SELECT 0xFFFFFFFFFFFFFFFF || 'a'", "SELECT -1 || 'a'"),
+    ("sqlite", "SELECT 0xFFFFFFFFFFFFFFFF, 0x10000000000000000", "SELECT 0xFFFFFFFFFFFFFFFF, 0x10000000000000000"),
+]
+
+
+@pytest.mark.parametrize("target, sql, text", HEX_WRAP_ROWS)
+def test_sqlites_hexadecimal_integer_is_its_twos_complement(target, sql, text):
+    assert transpiled(sql, "sqlite", target) == text
+    engine_reads(target, text)
+
+
+def test_duckdb_gives_sqlites_twos_complement():
+    sql = "SELECT 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0xFFFFFFFFFFFFFFFF || 'a', -0xFFFFFFFFFFFFFFFF, ~0xFFFFFFFFFFFFFFFF"
+    rows = [(-1, -9223372036854775808, "-1a", 1, 0)]
+    assert engine_rows("sqlite", sql) == engine_rows("duckdb", transpiled(sql, "sqlite", "duckdb")) == rows
+
+
+@pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql"])
+def test_sqlites_hexadecimal_literal_past_64_bits_is_refused(target):
+    assert transpile_refusal("SELECT 0x10000000000000000", "sqlite", target) == (
+        f"the target dialect {target} has no spelling of `0x10000000000000000`: its source engine refuses it as a hex "
+        "literal too big at bytes 7..26")
+    with pytest.raises(Exception, match="hex literal too big"):
+        engine_rows("sqlite", "SELECT 0x10000000000000000")
+
+
 # ---- mysql's hexadecimal and bit literals -----------------------------------------------------------
 # mysql: a hexadecimal literal and a bit-value literal are binary strings by default and numbers in numeric
 # contexts; an odd count of hex digits has an extra leading 0, bits are filled to whole bytes from the left (its

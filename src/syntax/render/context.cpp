@@ -382,8 +382,11 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
     if (std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text))
       return render_hex_binary(literal, text, *digits, ctx, out);
     if (std::optional<std::string_view> digits = hex_integer_digits(*ctx.options.source, ctx.options.dialect, text)) {
-      if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);
-      return refuse_literal(literal, text, Refusal::HexIntegerPastSixtyFourBits, ctx, out);
+      if (std::optional<std::string> number = hex_integer_text(*ctx.options.source, *digits)) return out.put(*number);
+      return refuse_literal(literal, text,
+                            hex_integer_wraps(*ctx.options.source) ? Refusal::HexLiteralTooBig
+                                                                   : Refusal::HexIntegerPastSixtyFourBits,
+                            ctx, out);
     }
     return out.put(text);
   }
