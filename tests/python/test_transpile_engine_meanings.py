@@ -352,6 +352,66 @@ def test_two_minus_signs_keep_a_blank_between_them(target):
         "SELECT - -1, 1 - -a, - -b, - - -c")
 
 
+# ---- bigquery's triple-quoted, raw and bytes literals ----------------------------------------------
+# bigquery: a triple-quoted string ('''...''', """...""") is one literal that may hold newlines and quotes, ending at
+# three unescaped quotes; its escapes are those of the quoted strings. A raw string (r or R before the quote) has no
+# escapes: "backslash characters don't act as escape characters ... both characters are preserved". b or B makes
+# the literal bytes; the prefixes combine in any order (its lexical-structure page, string and bytes literals).
+# In bigquery the literal is written as it stands; for another dialect, in that dialect's spelling of its value.
+
+BIGQUERY_STRING_ROWS = [
+    ("duckdb", 'SELECT """a""", \'\'\'it\'s\'\'\', \'\'\'a\'\'b\'\'\'', "SELECT 'a', 'it''s', 'a''''b'"),
+    ("postgres", "SELECT '''two\nlines''', '''tab\\t'''", "SELECT E'two\\nlines', E'tab\\t'"),
+    ("sqlite", "SELECT '''two\nlines''', ''''''", "SELECT 'two\nlines', ''"),
+    ("mysql", "SELECT \"\"\"say \"hi\" \"\"\", '''a\\'''b'''", "SELECT 'say \"hi\" ', 'a''''''b'"),
+    ("bigquery", 'SELECT """a""", \'\'\'it\'s\'\'\', r\'\'\'\\d\'\'\'', 'SELECT """a""", \'\'\'it\'s\'\'\', r\'\'\'\\d\'\'\''),
+    # raw strings: the backslash is itself
+    ("postgres", "SELECT r'^\\d+$', R\"\\n\", r'''a\\'b'''", "SELECT '^\\d+$', '\\n', 'a\\''b'"),
+    ("duckdb", "SELECT REGEXP_CONTAINS(s, r'^\\d+$') FROM t", "SELECT REGEXP_CONTAINS(s, '^\\d+$') FROM t"),
+    ("sqlite", "SELECT r'^\\d+$'", "SELECT '^\\d+$'"),
+    ("mysql", "SELECT r'^\\d+$'", "SELECT '^\\\\d+$'"),
+]
+
+
+@pytest.mark.parametrize("target, sql, text", BIGQUERY_STRING_ROWS)
+def test_a_bigquery_string_is_written_as_its_value(target, sql, text):
+    assert transpiled(sql, "bigquery", target) == text
+    engine_reads(target, text)
+
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite"])
+def test_the_target_engine_reads_bigquerys_string_values(target):
+    sql = "SELECT \"\"\"a\"\"\", '''it's''', '''x\ny''', r'^\\d+$', '''a\\tb''', R\"\"\"q\\'\"\"\""
+    assert engine_rows(target, transpiled(sql, "bigquery", target)) == [("a", "it's", "x\ny", "^\\d+$", "a\tb", "q\\'")]
+
+
+# the value's own spelling into bigquery: a leading quote in '...' would open a triple-quoted string there
+@pytest.mark.parametrize("source, sql, text", [
+    ("postgres", "SELECT '''a', ''''", "SELECT \"'a\", \"'\""),
+    ("duckdb", "SELECT ''''''", "SELECT \"''\""),
+])
+def test_a_string_into_bigquery_opens_no_triple_quote(source, sql, text):
+    assert transpiled(sql, source, "bigquery") == text
+
+
+@pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql"])
+def test_a_bigquery_bytes_literal_is_refused(target):
+    assert transpile_refusal("SELECT b'abc', rb'\\d'", "bigquery", target) == (
+        f"the target dialect {target} has no spelling of the bytes literal `b'abc'` at bytes 7..13")
+
+
+# canonical text keeps the triple form as written: a fixpoint, and format's too
+@pytest.mark.parametrize("sql", [
+    "SELECT '''a\nb''' AS x FROM t WHERE y = r\"\\d\" AND z = b'''q'''",
+    "SELECT \"\"\"it's \"q\" \"\"\", Rb'\\x01'",
+])
+def test_a_bigquery_literal_renders_as_written(sql):
+    assert korvel.render_sql(sql, "bigquery") == sql
+    formatted = korvel.format(sql, "bigquery")
+    assert korvel.format(formatted, "bigquery") == formatted
+    assert korvel.render_sql(formatted, "bigquery") == sql
+
+
 # ---- LIKE's default escape ------------------------------------------------------------------------
 # mysql: "\% matches one % character" and `\` is the default ESCAPE (its string-comparison page);
 # postgres: "the default escape character is the backslash". duckdb and sqlite have none.

@@ -24,7 +24,7 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
     std::optional<StringReading> rb = read_string_literal(tb, sb);
     // A text outside the forms read here is compared as written.
     if (!ra || !rb) return ta == tb;
-    return ra->value == rb->value && ra->introducer == rb->introducer;
+    return ra->value == rb->value && ra->introducer == rb->introducer && ra->bytes == rb->bytes;
   }
   // mysql's 0x41 or 0b101 taken by arithmetic, written as the number it spells
   if (std::holds_alternative<LiteralKind::Integer>(a.kind.v) && a_.dialect == Dialect::Mysql) {

@@ -117,6 +117,17 @@ class Step {
                     bool refuse_empty);
   Token scan_string(uint32_t start, uint32_t quote_at, u8 closing, bool backslash);
   Token scan_delimited(uint32_t start, uint32_t quote_at, u8 closing);
+  // Under raw_and_bytes_prefixes, the offset of the quote after an r, b,
+  // rb or br prefix at `at` (any case); 0 when none follows.
+  uint32_t prefixed_quote_at(uint32_t at) const;
+  // Three quote characters at `at`, under triple_quoted_strings.
+  bool triple_quote_at(uint32_t at) const {
+    return f_.string_literals.triple_quoted_strings && next_is(at + 1, src_[at]) && next_is(at + 2, src_[at]);
+  }
+  // A string of the prefixed and triple-quoted forms from its quote: a
+  // backslash takes the next byte with it (raw ones too, as their engine
+  // scans them), and a triple-quoted one ends at three closing quotes.
+  Token scan_string_form(uint32_t start, uint32_t quote_at);
   Token scan_hex_blob();
   uint32_t peek_string_prefix(u8& quote) const;
   Token scan_dollar_quoted();
