@@ -128,6 +128,25 @@ def test_mode_and_dialect_apply_to_a_fragment(sql, node_id, dialect, mode, expec
     assert fragment(sql, node_id, dialect=dialect, mode=mode) == expected
 
 
+# a tree of another dialect takes the target's spellings of names and strings, as render_document does: mysql
+# reads "a b" as a string, bigquery's "s" is one
+@pytest.mark.parametrize(
+    "sql, source, target, expected, first_item",
+    [
+        ('SELECT "a b" FROM t', "postgres", "mysql", "SELECT `a b` FROM t", "`a b`"),
+        ('SELECT "a b" FROM t', "postgres", "postgres", 'SELECT "a b" FROM t', '"a b"'),
+        ('SELECT "s", `c` FROM t', "bigquery", "postgres", "SELECT 's', \"c\" FROM t", "'s'"),
+        ("SELECT `a b` FROM t", "mysql", "duckdb", 'SELECT "a b" FROM t', '"a b"'),
+    ],
+)
+def test_a_fragment_of_another_dialect_takes_the_targets_spellings(sql, source, target, expected, first_item):
+    document = korvel.parse(sql, dialect=source)
+    assert korvel.render_fragment(document, max(node_ids(document)), dialect=target) == expected
+    assert korvel.render_document(document, dialect=target) == expected
+    # the first item's expression alone (id 2: its name part, id 1, is no fragment)
+    assert korvel.render_fragment(document, 2, dialect=target) == first_item
+
+
 @pytest.mark.parametrize(
     "sql, refusal",
     [

@@ -142,6 +142,14 @@ CASES = [
     ("mysql", "_utf8mb4'x' _latin1\"y\"", ["String:_utf8mb4'x'", "String:_latin1\"y\""]),
     ("mysql", "_'x'", ["Word:_", "String:'x'"]),
     ("lenient", "_utf8'a\\'b'", ["String:_utf8'a\\'b'"]),
+    # bigquery's triple-quoted strings and its r (raw) and b (bytes) prefixes, in any case and order
+    ("bigquery", "'''it's''' \"\"\"a\"b\"\"\" '''x\ny''' '''a\\'''b'''", [
+        "String:'''it's'''", "String:\"\"\"a\"b\"\"\"", "String:'''x\ny'''", "String:'''a\\'''b'''"]),
+    ("bigquery", "r'\\d' R\"a\\\"b\" b'x' rb'y' Br\"z\" bR'''q'''", [
+        "String:r'\\d'", "String:R\"a\\\"b\"", "String:b'x'", "String:rb'y'", "String:Br\"z\"", "String:bR'''q'''"]),
+    ("bigquery", "r 'x' rb br.x bb'y' ''''''", ["Word:r", "String:'x'", "Word:rb", "Word:br", "Punctuation/Dot:.",
+                                               "Word:x", "Word:bb", "String:'y'", "String:''''''"]),
+    ("hive", "'''a''' r'x'", ["String:'''a'''", "Word:r", "String:'x'"]),
     ("postgres", "$$a'b$$ $tag$x$TAG$y$tag$ $_1$z$_1$", ["String:$$a'b$$", "String:$tag$x$TAG$y$tag$", "String:$_1$z$_1$"]),
     # quoted identifiers
     ("mssql", "[a]]b] \"c\"", ["QuotedIdent:[a]]b]", "QuotedIdent:\"c\""]),
@@ -201,6 +209,12 @@ CASES = [
     ("ansi", "t.c", ["Keyword/t:t", "Punctuation/Dot:.", "Keyword/c:c"]),
     # comments meeting tokens
     ("mysql", "1 # c\n2", ["Number:1", "Number:2"]),
+    # mysql's "--" opens a comment only before a space, a control character or the end of input
+    ("mysql", "1--1 2--x 3---4", ["Number:1", "Operator/Minus:-", "Operator/Minus:-", "Number:1", "Number:2",
+                                  "Operator/Minus:-", "Operator/Minus:-", "Word:x", "Number:3", "Operator/Minus:-",
+                                  "Operator/Minus:-", "Operator/Minus:-", "Number:4"]),
+    ("mysql", "1--\t2\n3-- 4\n5--\x7f6\n7--", ["Number:1", "Number:3", "Number:5", "Number:7"]),
+    ("lenient", "1--1", ["Number:1"]),
     ("postgres", "# 1", ["Operator/Hash:#", "Number:1"]),
     ("mysql", "/* /* */ x */", ["Word:x", "Operator/Star:*", "Operator/Slash:/"]),
     ("ansi", "/* /* */ x */ y", ["Word:y"]),
@@ -231,6 +245,9 @@ TRIVIA_CASES = [
     ("ansi", "--c\r\nx", ["LineComment:--c\r", "Whitespace:\n"]),
     ("mysql", "# c\nx", ["LineComment:# c", "Whitespace:\n"]),
     ("ansi", "x--end", ["LineComment:--end"]),
+    ("mysql", "x--end", []),
+    ("mysql", "x-- end\ny--\x01z\n--", ["LineComment:-- end", "Whitespace:\n", "LineComment:--\x01z",
+                                         "Whitespace:\n", "LineComment:--"]),
     ("ansi", "/* a /* b */ c */", ["BlockComment:/* a /* b */ c */"]),
     ("mysql", "/* a /* b */", ["BlockComment:/* a /* b */"]),
     ("sqlite", "/* open", ["BlockComment:/* open"]),
@@ -263,6 +280,9 @@ ERROR_CASES = [
     ("mysql", "'a\\'", "unterminated string literal at bytes 0..4"),
     ("mysql", "'ab\\", "unterminated string literal at bytes 0..4"),
     ("ansi", "'a\\'b'", "unterminated string literal at bytes 5..6"),
+    ("bigquery", "'''a''''", "unterminated string literal at bytes 7..8"),
+    ("bigquery", "x '''a''", "unterminated string literal at bytes 2..8"),
+    ("bigquery", "r'''a\\'''", "unterminated string literal at bytes 0..9"),
     ("mysql", "X'AB", "unterminated string literal at bytes 0..4"),
     ("ansi", "\"abc", "unterminated quoted identifier at bytes 0..4"),
     ("mssql", "x [a]]", "unterminated quoted identifier at bytes 2..6"),

@@ -332,6 +332,86 @@ def test_the_target_engine_reads_the_decoded_characters(target):
     assert engine_rows(target, text) == [("a\nb", "\\d+")]
 
 
+# ---- mysql's `--` --------------------------------------------------------------------------------------
+# mysql: "the -- (double-dash) comment style requires the second dash to be followed by at least one whitespace or
+# control character (such as a space, tab, newline, and so on)" (its comments page): `1--1` is 1 - -1, 2 there.
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite", "postgres"])
+def test_mysqls_double_dash_before_a_digit_is_two_minus_signs(target):
+    text = transpiled("SELECT 1--1, 2---1, 3--\t+1, 4-- c", "mysql", target)
+    assert text == "SELECT 1 - -1, 2 - - -1, 3"
+    engine_reads(target, text)
+    if target != "postgres":
+        assert engine_rows(target, text) == [(2, 1, 3)]
+
+
+# two signs are never written flush: `--` is a comment in every other dialect, and in mysql before a blank
+@pytest.mark.parametrize("target", ["ansi", "postgres", "mysql", "sqlite", "duckdb", "bigquery", "mssql", "lenient"])
+def test_two_minus_signs_keep_a_blank_between_them(target):
+    assert transpiled("SELECT -(-1), 1 - (-a), - - b, -(-(-c))", "postgres", target) == (
+        "SELECT - -1, 1 - -a, - -b, - - -c")
+
+
+# ---- bigquery's triple-quoted, raw and bytes literals ----------------------------------------------
+# bigquery: a triple-quoted string ('''...''', """...""") is one literal that may hold newlines and quotes, ending at
+# three unescaped quotes; its escapes are those of the quoted strings. A raw string (r or R before the quote) has no
+# escapes: "backslash characters don't act as escape characters ... both characters are preserved". b or B makes
+# the literal bytes; the prefixes combine in any order (its lexical-structure page, string and bytes literals).
+# In bigquery the literal is written as it stands; for another dialect, in that dialect's spelling of its value.
+
+BIGQUERY_STRING_ROWS = [
+    ("duckdb", 'SELECT """a""", \'\'\'it\'s\'\'\', \'\'\'a\'\'b\'\'\'', "SELECT 'a', 'it''s', 'a''''b'"),
+    ("postgres", "SELECT '''two\nlines''', '''tab\\t'''", "SELECT E'two\\nlines', E'tab\\t'"),
+    ("sqlite", "SELECT '''two\nlines''', ''''''", "SELECT 'two\nlines', ''"),
+    ("mysql", "SELECT \"\"\"say \"hi\" \"\"\", '''a\\'''b'''", "SELECT 'say \"hi\" ', 'a''''''b'"),
+    ("bigquery", 'SELECT """a""", \'\'\'it\'s\'\'\', r\'\'\'\\d\'\'\'', 'SELECT """a""", \'\'\'it\'s\'\'\', r\'\'\'\\d\'\'\''),
+    # raw strings: the backslash is itself
+    ("postgres", "SELECT r'^\\d+$', R\"\\n\", r'''a\\'b'''", "SELECT '^\\d+$', '\\n', 'a\\''b'"),
+    ("duckdb", "SELECT REGEXP_CONTAINS(s, r'^\\d+$') FROM t", "SELECT REGEXP_CONTAINS(s, '^\\d+$') FROM t"),
+    ("sqlite", "SELECT r'^\\d+$'", "SELECT '^\\d+$'"),
+    ("mysql", "SELECT r'^\\d+$'", "SELECT '^\\\\d+$'"),
+]
+
+
+@pytest.mark.parametrize("target, sql, text", BIGQUERY_STRING_ROWS)
+def test_a_bigquery_string_is_written_as_its_value(target, sql, text):
+    assert transpiled(sql, "bigquery", target) == text
+    engine_reads(target, text)
+
+
+@pytest.mark.parametrize("target", ["duckdb", "sqlite"])
+def test_the_target_engine_reads_bigquerys_string_values(target):
+    sql = "SELECT \"\"\"a\"\"\", '''it's''', '''x\ny''', r'^\\d+$', '''a\\tb''', R\"\"\"q\\'\"\"\""
+    assert engine_rows(target, transpiled(sql, "bigquery", target)) == [("a", "it's", "x\ny", "^\\d+$", "a\tb", "q\\'")]
+
+
+# the value's own spelling into bigquery: a leading quote in '...' would open a triple-quoted string there
+@pytest.mark.parametrize("source, sql, text", [
+    ("postgres", "SELECT '''a', ''''", "SELECT \"'a\", \"'\""),
+    ("duckdb", "SELECT ''''''", "SELECT \"''\""),
+])
+def test_a_string_into_bigquery_opens_no_triple_quote(source, sql, text):
+    assert transpiled(sql, source, "bigquery") == text
+
+
+@pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql"])
+def test_a_bigquery_bytes_literal_is_refused(target):
+    assert transpile_refusal("SELECT b'abc', rb'\\d'", "bigquery", target) == (
+        f"the target dialect {target} has no spelling of the bytes literal `b'abc'` at bytes 7..13")
+
+
+# canonical text keeps the triple form as written: a fixpoint, and format's too
+@pytest.mark.parametrize("sql", [
+    "SELECT '''a\nb''' AS x FROM t WHERE y = r\"\\d\" AND z = b'''q'''",
+    "SELECT \"\"\"it's \"q\" \"\"\", Rb'\\x01'",
+])
+def test_a_bigquery_literal_renders_as_written(sql):
+    assert korvel.render_sql(sql, "bigquery") == sql
+    formatted = korvel.format(sql, "bigquery")
+    assert korvel.format(formatted, "bigquery") == formatted
+    assert korvel.render_sql(formatted, "bigquery") == sql
+
+
 # ---- LIKE's default escape ------------------------------------------------------------------------
 # mysql: "\% matches one % character" and `\` is the default ESCAPE (its string-comparison page);
 # postgres: "the default escape character is the backslash". duckdb and sqlite have none.
@@ -384,6 +464,42 @@ def test_a_hexadecimal_integer_is_its_number_where_the_engine_reads_0x_otherwise
 
 def test_duckdb_gives_sqlites_hexadecimal_integer():
     assert engine_rows("duckdb", transpiled("SELECT 0x41 + 1", "sqlite", "duckdb")) == engine_rows("sqlite", "SELECT 0x41 + 1") == [(66,)]
+
+
+# sqlite: "hexadecimal integer literals are interpreted as 64-bit two's-complement integers" (its literal-value page):
+# 0xFFFFFFFFFFFFFFFF is -1 and 0x8000000000000000 the least integer there, where postgres's and duckdb's engines read
+# the unsigned number; one past 64 bits is "hex literal too big" in sqlite.
+
+HEX_WRAP_ROWS = [
+    ("duckdb", "SELECT 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0x7FFFFFFFFFFFFFFF, 0x000ffffffffffffffff",
+     "SELECT -1, -9223372036854775808, 9223372036854775807, -1"),
+    ("postgres", "SELECT 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0x7FFFFFFFFFFFFFFF",
+     "SELECT -1, -9223372036854775808, 0x7FFFFFFFFFFFFFFF"),
+    ("mysql", "SELECT 2 * 0xFFFFFFFFFFFFFFFE, -0xFFFFFFFFFFFFFFFF", "SELECT 2 * -2, - -1"),
+    ("bigquery", "SELECT 0xFFFFFFFFFFFFFFFF || 'a'", "SELECT -1 || 'a'"),
+    ("sqlite", "SELECT 0xFFFFFFFFFFFFFFFF, 0x10000000000000000", "SELECT 0xFFFFFFFFFFFFFFFF, 0x10000000000000000"),
+]
+
+
+@pytest.mark.parametrize("target, sql, text", HEX_WRAP_ROWS)
+def test_sqlites_hexadecimal_integer_is_its_twos_complement(target, sql, text):
+    assert transpiled(sql, "sqlite", target) == text
+    engine_reads(target, text)
+
+
+def test_duckdb_gives_sqlites_twos_complement():
+    sql = "SELECT 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0xFFFFFFFFFFFFFFFF || 'a', -0xFFFFFFFFFFFFFFFF, ~0xFFFFFFFFFFFFFFFF"
+    rows = [(-1, -9223372036854775808, "-1a", 1, 0)]
+    assert engine_rows("sqlite", sql) == engine_rows("duckdb", transpiled(sql, "sqlite", "duckdb")) == rows
+
+
+@pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql"])
+def test_sqlites_hexadecimal_literal_past_64_bits_is_refused(target):
+    assert transpile_refusal("SELECT 0x10000000000000000", "sqlite", target) == (
+        f"the target dialect {target} has no spelling of `0x10000000000000000`: its source engine refuses it as a hex "
+        "literal too big at bytes 7..26")
+    with pytest.raises(Exception, match="hex literal too big"):
+        engine_rows("sqlite", "SELECT 0x10000000000000000")
 
 
 # ---- mysql's hexadecimal and bit literals -----------------------------------------------------------

@@ -555,7 +555,9 @@ Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialec
   if (node_id == 0) return std::unexpected(pending(ErrorClass::UnsupportedNodeRenderError, "node id must be non-zero"));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
-  auto found = render_fragment_of(document_input(*doc), NodeId{node_id}, dialect, *resolved);
+  StatementListInput input = document_input(*doc);
+  input.dialect = document_dialect(document_json);
+  auto found = render_fragment_of(input, NodeId{node_id}, dialect, *resolved);
   if (!found) return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(found.error())));
   if (!*found) return std::unexpected(pending(ErrorClass::UnsupportedNodeRenderError, no_fragment_message(node_id)));
   return std::move(**found);

@@ -9,6 +9,9 @@ namespace korvel {
 
 bool scans_apart(const DialectFeatures& features, std::string_view op, std::string_view next) {
   if (op.empty() || next.empty()) return true;
+  // "--" is never written: most dialects read it as a comment, and mysql
+  // does before a blank.
+  if (op.back() == '-' && next.front() == '-') return false;
   std::string joined(op);
   joined.append(next.substr(0, SCAN_APART_LOOK));
   Scanner scanner{joined};

@@ -56,6 +56,7 @@ struct ScanTables {
     TokenKind kind;
     bool backslash;     // a backslash escapes the next byte
     bool refuse_empty;  // "" is refused
+    bool triple;        // three of it open a triple-quoted string
   };
   std::array<uint8_t, 256> action;
   std::array<uint8_t, 256> space_continues;

@@ -24,6 +24,10 @@ struct StringLiteralSyntax {
   bool blob_literals;              // X'..' is a blob
   bool charset_introducers;        // _charset'..'
   bool same_line_adjacent_concat;  // adjacent literals join only on one line
+  // Forms the parse document's "string_literals" member does not list (it
+  // holds the ten above):
+  bool triple_quoted_strings;   // '''..''' and """..""" are one string, newlines and quotes inside
+  bool raw_and_bytes_prefixes;  // r'..' (no escapes), b'..' (bytes) and rb'..', in any case and order
   friend constexpr bool operator==(const StringLiteralSyntax&, const StringLiteralSyntax&) = default;
 };
 
@@ -153,6 +157,9 @@ struct DialectFeatures {
   bool line_comment_ends_at_cr;
   bool nested_block_comments;
   bool unterminated_block_comment_ok;
+  // "--" opens a line comment only before a space, a control character or
+  // the end of input (mysql's rule: `1--1` is 1 - -1 there).
+  bool dash_comment_needs_space;
 
   StringLiteralSyntax string_literals;
 

@@ -270,16 +270,17 @@ HexReading hex_reading(Dialect d) {
 bool render_string_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                               RenderOut& out) {
   if (is_plain_string(text)) return out.put(text);
-  if (engine_escapes_backslashes(*ctx.options.source) && !common_escapes_only(text)) [[unlikely]]
-    return refuse_literal(literal, text, Refusal::UncommonEscape, ctx, out);
   const StringLiteralSyntax source = engine_string_literals(*ctx.options.source);
+  std::optional<StringReading> meant = read_string_literal(text, source);
+  // a raw string (r'\d') has no escapes to read differently
+  if (engine_escapes_backslashes(*ctx.options.source) && !(meant && meant->raw) && !common_escapes_only(text))
+      [[unlikely]]
+    return refuse_literal(literal, text, Refusal::UncommonEscape, ctx, out);
   const StringLiteralSyntax& target = ctx.features().string_literals;
   if (engine_escapes_backslashes(ctx.options.dialect) && text.find('\\') != std::string_view::npos) {
-    std::optional<StringReading> meant = read_string_literal(text, source);
     if (meant && meant->value.find('\\') != std::string::npos)
       return refuse_literal(literal, text, Refusal::BackslashAsEscape, ctx, out);
   }
-  std::optional<StringReading> meant = read_string_literal(text, source);
   if (!meant) return out.put(text);  // not a reading of ours: the read-back judges it
   // what the target's grammar reads that its engine reads otherwise
   auto engine_reads = [&](const StringReading& r) {
@@ -297,6 +298,8 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
       return refuse_literal(literal, text, Refusal::NoNulSpelling, ctx, out);
     case StringWriting::HasIntroducer:
       return refuse_literal(literal, text, Refusal::NoCharsetIntroducer, ctx, out);
+    case StringWriting::HasBytes:
+      return refuse_literal(literal, text, Refusal::NoBytesString, ctx, out);
   }
   return out.put(text);
 }
@@ -382,8 +385,11 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
     if (std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text))
       return render_hex_binary(literal, text, *digits, ctx, out);
     if (std::optional<std::string_view> digits = hex_integer_digits(*ctx.options.source, ctx.options.dialect, text)) {
-      if (std::optional<std::string> number = hex_number_text(*digits)) return out.put(*number);
-      return refuse_literal(literal, text, Refusal::HexIntegerPastSixtyFourBits, ctx, out);
+      if (std::optional<std::string> number = hex_integer_text(*ctx.options.source, *digits)) return out.put(*number);
+      return refuse_literal(literal, text,
+                            hex_integer_wraps(*ctx.options.source) ? Refusal::HexLiteralTooBig
+                                                                   : Refusal::HexIntegerPastSixtyFourBits,
+                            ctx, out);
     }
     return out.put(text);
   }

@@ -11,7 +11,14 @@ KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, FragmentSearch)
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,
                                                                             RenderMode mode) {
-  const RenderOptions options = make_render_options(dialect, mode, true);
+  RenderOptions options = make_render_options(dialect, mode, true);
+  // A tree of another dialect takes the target's spellings of its names
+  // and strings, as a statement list does; with no read-back to tell which
+  // names need it, every name the target could read otherwise is requoted.
+  if (input.dialect && *input.dialect != dialect) {
+    options.source = *input.dialect;
+    options.requote_names = true;
+  }
   const SymbolResolver resolver(input.symbols);
   const RenderContext ctx{resolver, input.source, options, false};
   FragmentPrinter printer(ctx);

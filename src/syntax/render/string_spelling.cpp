@@ -79,10 +79,98 @@ size_t read_quoted(std::string_view text, size_t at, char quote, Escapes escapes
   return 0;
 }
 
+// The index after a prefix of raw or bytes strings at `at` (r, b, rb, br in
+// any case) followed by a quote, or `at` itself when there is none.
+size_t after_raw_or_bytes_prefix(std::string_view text, size_t at, const StringLiteralSyntax& syntax, bool& raw,
+                                 bool& bytes) {
+  raw = bytes = false;
+  if (!syntax.raw_and_bytes_prefixes) return at;
+  size_t i = at;
+  while (i < text.size() && i < at + 2) {
+    const char c = static_cast<char>(text[i] | 0x20);
+    if (c == 'r' && !raw) {
+      raw = true;
+    } else if (c == 'b' && !bytes) {
+      bytes = true;
+    } else {
+      break;
+    }
+    ++i;
+  }
+  if (i == at || i >= text.size() || (text[i] != '\'' && text[i] != '"')) {
+    raw = bytes = false;
+    return at;
+  }
+  return i;
+}
+
+// Reads a triple-quoted part from `at` (its first quote) into `out`: the
+// index after its three closing quotes, or 0. Quotes inside stand for
+// themselves; a backslash escapes as `escapes` says, or stays with the
+// character after it in a raw string.
+size_t read_triple_quoted(std::string_view text, size_t at, bool raw, Escapes escapes, std::string& out) {
+  const char quote = text[at];
+  size_t i = at + 3;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\\') {
+      if (i + 1 >= text.size()) return 0;
+      if (raw || escapes == Escapes::Doubled) {
+        out.append(text.substr(i, 2));
+        i += 2;
+        continue;
+      }
+      i = escapes == Escapes::Backslash ? read_backslash_escape(text, i, out) : read_standard_escape(text, i, out);
+      if (i == 0) return 0;
+      continue;
+    }
+    if (c == quote && i + 2 < text.size() && text[i + 1] == quote && text[i + 2] == quote) return i + 3;
+    out.push_back(c);
+    ++i;
+  }
+  return 0;
+}
+
+// Reads one quoted part at `at`: a raw or bytes prefix where the dialect
+// has them, then a triple-quoted or a quoted body.
+size_t read_part(std::string_view text, size_t at, const StringLiteralSyntax& syntax, Escapes escapes,
+                 StringReading& reading, bool first) {
+  bool raw = false, bytes = false;
+  const size_t q = after_raw_or_bytes_prefix(text, at, syntax, raw, bytes);
+  reading.raw = (first || reading.raw) && raw;
+  reading.bytes = reading.bytes || bytes;
+  if (syntax.triple_quoted_strings && q + 2 < text.size() && text[q + 1] == text[q] && text[q + 2] == text[q])
+    return read_triple_quoted(text, q, raw, escapes, reading.value);
+  if (!raw) return read_quoted(text, q, text[q], escapes, reading.value);
+  // a raw body: a backslash and the character after it are both kept
+  size_t i = q + 1;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\\') {
+      if (i + 1 >= text.size()) return 0;
+      reading.value.append(text.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (c == text[q]) {
+      if (i + 1 < text.size() && text[i + 1] == c) {
+        reading.value.push_back(c);
+        i += 2;
+        continue;
+      }
+      return i + 1;
+    }
+    reading.value.push_back(c);
+    ++i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool is_plain_string(std::string_view s) {
   if (s.size() < 2 || s.front() != '\'' || s.back() != '\'') return false;
+  if (s.size() > 3 && s[1] == '\'' && s[2] == '\'') return false;  // triple-quoted in bigquery
   if (std::memchr(s.data(), '\\', s.size()) != nullptr) return false;
   for (size_t i = 1; i + 1 < s.size(); ++i) {
     if (s[i] == '\'') {
@@ -131,22 +219,18 @@ std::optional<StringReading> read_string_literal(std::string_view text, const St
     reading.unicode = true;
     return reading;
   }
-  Escapes escapes = plain;
-  char quote = lead;
   if ((lead == 'E' || lead == 'e') && i + 1 < text.size() && text[i + 1] == '\'') {
     if (!syntax.escape_strings || reading.introducer) return std::nullopt;
-    escapes = Escapes::Standard;
-    quote = '\'';
-    ++i;
+    i = read_quoted(text, i + 1, '\'', Escapes::Standard, reading.value);
   } else if ((lead == 'N' || lead == 'n') && i + 1 < text.size() && text[i + 1] == '\'') {
     if (!syntax.national_strings || reading.introducer) return std::nullopt;
     reading.national = true;
-    quote = '\'';
-    ++i;
-  } else if (!quote_at(i)) {
-    return std::nullopt;
+    i = read_quoted(text, i + 1, '\'', plain, reading.value);
+  } else {
+    bool raw = false, bytes = false;
+    if (!quote_at(after_raw_or_bytes_prefix(text, i, syntax, raw, bytes))) return std::nullopt;
+    i = read_part(text, i, syntax, plain, reading, true);
   }
-  i = read_quoted(text, i, quote, escapes, reading.value);
   if (i == 0) return std::nullopt;
   // Adjacent strings, joined across blanks as the dialect joins them.
   while (i < text.size()) {
@@ -156,10 +240,11 @@ std::optional<StringReading> read_string_literal(std::string_view text, const St
       newline = newline || text[k] == '\n' || text[k] == '\r';
       ++k;
     }
-    if (k == i || !quote_at(k)) return std::nullopt;
+    bool raw = false, bytes = false;
+    if (k == i || !quote_at(after_raw_or_bytes_prefix(text, k, syntax, raw, bytes))) return std::nullopt;
     if (!syntax.same_line_adjacent_concat && !newline) return std::nullopt;
     reading.joined = true;
-    i = read_quoted(text, k, text[k], plain, reading.value);
+    i = read_part(text, k, syntax, plain, reading, false);
     if (i == 0) return std::nullopt;
   }
   return reading;
@@ -177,6 +262,7 @@ bool has_control(std::string_view v) {
 
 StringWriting write_string_literal(const StringReading& reading, const StringLiteralSyntax& target, std::string& out) {
   if (reading.introducer) return StringWriting::HasIntroducer;
+  if (reading.bytes) return StringWriting::HasBytes;
   const std::string_view v = reading.value;
   const bool nul = std::memchr(v.data(), '\0', v.size()) != nullptr;
   if (target.backslash_escapes) {
@@ -223,12 +309,16 @@ StringWriting write_string_literal(const StringReading& reading, const StringLit
     out.push_back('\'');
     return StringWriting::Written;
   }
-  out.push_back('\'');
+  // '' and a leading quote would open a triple-quoted string: "'..." instead
+  const char quote = target.triple_quoted_strings && target.double_quoted_strings && !v.empty() && v[0] == '\''
+                         ? '"'
+                         : '\'';
+  out.push_back(quote);
   for (char c : v) {
     out.push_back(c);
-    if (c == '\'') out.push_back(c);
+    if (c == quote) out.push_back(c);
   }
-  out.push_back('\'');
+  out.push_back(quote);
   return StringWriting::Written;
 }
 

@@ -17,6 +17,8 @@ struct StringReading {
   bool national = false;     // N'...'
   bool unicode = false;      // U&'...'
   bool joined = false;       // two or more adjacent strings
+  bool raw = false;          // every part r'...': its backslashes are themselves
+  bool bytes = false;        // b'...': the value is bytes, not characters
 };
 
 // The run of adjacent strings that `text` (a String literal's whole source
@@ -24,17 +26,19 @@ struct StringReading {
 // the text as one string literal.
 std::optional<StringReading> read_string_literal(std::string_view text, const StringLiteralSyntax& syntax);
 
-// One single-quoted token without a backslash: every dialect reads it as
-// the same characters, so it needs no reading.
+// One single-quoted token without a backslash that does not begin with
+// three quotes: every dialect reads it as the same characters, so it needs
+// no reading.
 bool is_plain_string(std::string_view text);
 
-enum class StringWriting { Written, HasNul, HasIntroducer };
+enum class StringWriting { Written, HasNul, HasIntroducer, HasBytes };
 
 // Appends to `out` the text `target` reads as `reading`'s characters: '...'
 // with doubled quotes (and doubled backslashes where backslashes escape),
-// E'...' for control characters where the target has escape strings. A NUL
-// can be written only where backslashes escape; an introducer only where the
-// target has introducers (the caller keeps the source text then).
+// E'...' for control characters where the target has escape strings, "..."
+// where '...' would open a triple-quoted string. A NUL can be written only
+// where backslashes escape; an introducer only where the target has
+// introducers (the caller keeps the source text then); bytes nowhere.
 StringWriting write_string_literal(const StringReading& reading, const StringLiteralSyntax& target, std::string& out);
 
 }  // namespace korvel

@@ -429,15 +429,10 @@ bool hex_is_integer(Dialect d) {
 
 }  // namespace
 
-std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
-  // the text first: most integers are no 0x..., and the dialects' rows cost more
-  if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X') || !hex_is_integer(source) ||
-      hex_is_integer(target))
-    return std::nullopt;
-  return text.substr(2);
-}
+namespace {
 
-std::optional<std::string> hex_number_text(std::string_view digits) {
+// The value of hexadecimal digits; nothing past 64 bits or for a non-digit.
+std::optional<uint64_t> hex_value(std::string_view digits) {
   while (!digits.empty() && digits[0] == '0') digits.remove_prefix(1);
   if (digits.size() > 16) return std::nullopt;
   uint64_t value = 0;
@@ -446,7 +441,42 @@ std::optional<std::string> hex_number_text(std::string_view digits) {
     if (d < 0) return std::nullopt;
     value = value * 16 + static_cast<uint64_t>(d);
   }
-  return std::to_string(value);
+  return value;
+}
+
+// Digits whose number a 64-bit two's complement reads otherwise than the
+// unsigned one: 2^63 and above, and those past 64 bits.
+bool reaches_sign_bit(std::string_view digits) {
+  while (!digits.empty() && digits[0] == '0') digits.remove_prefix(1);
+  return digits.size() > 16 || (digits.size() == 16 && digits[0] > '7');  // 8-9, a-f, A-F
+}
+
+}  // namespace
+
+bool hex_integer_wraps(Dialect d) { return d == Dialect::Sqlite; }
+
+std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
+  // the text first: most integers are no 0x..., and the dialects' rows cost more
+  if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X') || !hex_is_integer(source))
+    return std::nullopt;
+  const std::string_view digits = text.substr(2);
+  if (hex_is_integer(target) &&
+      (hex_integer_wraps(source) == hex_integer_wraps(target) || !reaches_sign_bit(digits)))
+    return std::nullopt;
+  return digits;
+}
+
+std::optional<std::string> hex_number_text(std::string_view digits) {
+  const std::optional<uint64_t> value = hex_value(digits);
+  if (!value) return std::nullopt;
+  return std::to_string(*value);
+}
+
+std::optional<std::string> hex_integer_text(Dialect source, std::string_view digits) {
+  const std::optional<uint64_t> value = hex_value(digits);
+  if (!value) return std::nullopt;
+  if (hex_integer_wraps(source) && *value >> 63) return "-" + std::to_string(0 - *value);
+  return std::to_string(*value);
 }
 
 bool engine_escapes_backslashes(Dialect target) {

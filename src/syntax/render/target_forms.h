@@ -282,9 +282,18 @@ inline bool bit_literal_text(std::string_view text) {
 // hex digits, for a literal `text` read in `source` and written for
 // `target`, where the target's engine or grammar reads it as anything else:
 // it is written as the number in decimal there.
+// sqlite's engine reads the literal as a 64-bit two's complement integer
+// (0xFFFFFFFFFFFFFFFF is -1, 0x8000000000000000 the least integer) and
+// refuses one past 64 bits ("hex literal too big"), so a target whose
+// engine reads 0x... as the unsigned number gets those in decimal too.
 std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text);
+// Whether `dialect`'s engine reads 0x... as a 64-bit two's complement.
+bool hex_integer_wraps(Dialect dialect);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
+// The number `source`'s engine reads 0x`digits` as, in decimal: negative
+// from 2^63 where it wraps; nothing past 64 bits.
+std::optional<std::string> hex_integer_text(Dialect source, std::string_view digits);
 
 // bigquery reads a quoted name of a table path, `proj.ds.tbl`, as the path
 // of the names between its dots (project, dataset and table): a target reads

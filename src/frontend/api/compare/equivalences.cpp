@@ -138,6 +138,20 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
         if (words && interval_literal_value(slice(b_.source, lit->literal.meta.span)) == *words) return true;
       }
     }
+    // sqlite's 0xFFFFFFFFFFFFFFFF and the target's -1 (syntax/render/target_forms.h)
+    const auto* hex = std::get_if<Expr::Literal>(&a.v);
+    const auto* negated = std::get_if<Expr::UnaryOp>(&b.v);
+    if (hex && negated && negated->op == UnaryOperator::Minus &&
+        std::holds_alternative<LiteralKind::Integer>(hex->literal.kind.v)) {
+      const auto* number = std::get_if<Expr::Literal>(&negated->expr->v);
+      const std::optional<std::string_view> digits =
+          hex_integer_digits(*a_.dialect, *b_.dialect, slice(a_.source, hex->literal.meta.span));
+      if (number && digits && std::holds_alternative<LiteralKind::Integer>(number->literal.kind.v)) {
+        const std::optional<std::string> text = hex_integer_text(*a_.dialect, *digits);
+        return text && text->front() == '-' &&
+               std::string_view(*text).substr(1) == slice(b_.source, number->literal.meta.span);
+      }
+    }
     const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
     // sqlite's `x IS TRUE`, a truth test, and the target's (target_forms.h)
     const auto* truth = std::get_if<Expr::IsTruth>(&b.v);

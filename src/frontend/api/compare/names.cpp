@@ -24,7 +24,7 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
     std::optional<StringReading> rb = read_string_literal(tb, sb);
     // A text outside the forms read here is compared as written.
     if (!ra || !rb) return ta == tb;
-    return ra->value == rb->value && ra->introducer == rb->introducer;
+    return ra->value == rb->value && ra->introducer == rb->introducer && ra->bytes == rb->bytes;
   }
   // mysql's 0x41 or 0b101 taken by arithmetic, written as the number it spells
   if (std::holds_alternative<LiteralKind::Integer>(a.kind.v) && a_.dialect == Dialect::Mysql) {
@@ -38,7 +38,7 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
   // sqlite's 0x41, written as the number it spells (syntax/render/target_forms.h)
   if (std::holds_alternative<LiteralKind::Integer>(a.kind.v)) {
     if (std::optional<std::string_view> digits = hex_integer_digits(*a_.dialect, *b_.dialect, ta)) {
-      const std::optional<std::string> number = hex_number_text(*digits);
+      const std::optional<std::string> number = hex_integer_text(*a_.dialect, *digits);
       return number && tb == *number;
     }
   }

@@ -73,7 +73,8 @@ Result<Expr> parse_escaped_string(Parser& p, Span span) {
   consume(p);
   std::string_view text = p.source_slice(span.start, span.end);
   LiteralKind kind{LiteralKind::String{}};
-  if (text.size() >= 2 && text[1] == '\'') {
+  // B'..' is a bit string where the dialect has them (bigquery's b'..' is bytes, a string literal)
+  if (text.size() >= 2 && text[1] == '\'' && !p.features().string_literals.raw_and_bytes_prefixes) {
     if (text[0] == 'B' || text[0] == 'b') kind = LiteralKind{LiteralKind::BitString{BitStringRadix::Binary}};
     if (text[0] == 'X' || text[0] == 'x') kind = LiteralKind{LiteralKind::BitString{BitStringRadix::Hex}};
   }

@@ -37,6 +37,12 @@ Token Step::scan_after_trivia() {
     case 'B':
     case 'b':
       if (lit.bit_string_literals && next_is(s + 1, '\'')) return check_nul(scan_string(s, s + 1, '\'', false));
+      [[fallthrough]];
+    case 'R':
+    case 'r':
+      if (lit.raw_and_bytes_prefixes) {
+        if (const uint32_t q = prefixed_quote_at(s)) return check_nul(scan_string_form(s, q));
+      }
       break;
     case 'X':
     case 'x':
@@ -67,9 +73,13 @@ Token Step::scan_after_trivia() {
       }
       break;
     case '\'':
+      if (triple_quote_at(s)) [[unlikely]] return check_nul(scan_string_form(s, s));
       return check_nul(scan_string(s, s, '\'', lit.backslash_escapes));
     case '"':
-      if (lit.double_quoted_strings) return check_nul(scan_string(s, s, '"', lit.backslash_escapes));
+      if (lit.double_quoted_strings) {
+        if (triple_quote_at(s)) [[unlikely]] return check_nul(scan_string_form(s, s));
+        return check_nul(scan_string(s, s, '"', lit.backslash_escapes));
+      }
       break;
     default:
       break;
@@ -162,7 +172,7 @@ Token Step::run(std::vector<Trivia>* trivia) {
       if constexpr (Collect) trivia->push_back(Trivia{Span{start, p}, TriviaKind::Whitespace});
       continue;
     }
-    if ((b == '#' && f_.hash_line_comments) || (b == '-' && next_is(p + 1, '-'))) {
+    if ((b == '#' && f_.hash_line_comments) || (b == '-' && dash_comment_at(p))) {
       const void* lf = std::memchr(src_ + p, '\n', len_ - p);
       uint32_t end = lf ? uint32_t(static_cast<const u8*>(lf) - src_) : len_;
       if (f_.line_comment_ends_at_cr) {
@@ -209,7 +219,7 @@ Token Step::run(std::vector<Trivia>* trivia) {
   // The commonest tokens skip the general dispatch: words that no prefix
   // can begin, numbers, and the punctuation no dialect gives another role.
   const u8 b = src_[p];
-  if (PLAIN_WORD_START[b]) return scan_word();
+  if (PLAIN_WORD_START[b] && !((b | 0x20) == 'r' && f_.string_literals.raw_and_bytes_prefixes)) return scan_word();
   if (b >= '0' && b <= '9') return scan_number();
   switch (b) {
     case '(': ++p; return punct_token(PunctuationKind::LParen, p - 1, p);
@@ -222,7 +232,7 @@ Token Step::run(std::vector<Trivia>* trivia) {
 }
 
 // What the batch loop does with a token's first byte.
-enum : uint8_t { GENERAL, SPACE, WORD, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATOR, DIGIT, QUOTE };
+enum : uint8_t { GENERAL, SPACE, WORD, RAW_OR_BYTES_LETTER, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATOR, DIGIT, QUOTE };
 
 }  // namespace scan_detail
 
@@ -245,6 +255,8 @@ void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
     else if (b == ':' && c == BC_PUNCTUATION) a = COLON;
     else if (b >= '0' && b <= '9') a = DIGIT;
     else if (c == BC_OPERATOR) a = OPERATOR;
+    // r, b: a word unless a quote or the other letter follows (r'..', rb'..')
+    if (lit.raw_and_bytes_prefixes && ((b | 0x20) == 'r' || (b | 0x20) == 'b')) a = RAW_OR_BYTES_LETTER;
     // Marked whitespace needs the step's view of the whole stretch.
     if (c & BC_MARKED_WHITESPACE) a = GENERAL;
     action[i] = a;
@@ -258,12 +270,13 @@ void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
     action[open] = uint8_t(QUOTE + count);
     tables.quotes[count++] = q;
   };
-  add('\'', Quote{'\'', TokenKind::String, lit.backslash_escapes, false});
-  if (lit.double_quoted_strings) add('"', Quote{'"', TokenKind::String, lit.backslash_escapes, false});
+  add('\'', Quote{'\'', TokenKind::String, lit.backslash_escapes, false, lit.triple_quoted_strings});
+  if (lit.double_quoted_strings)
+    add('"', Quote{'"', TokenKind::String, lit.backslash_escapes, false, lit.triple_quoted_strings});
   for (const QuotePair& q : f.identifier_quotes()) {
     const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
     if (open < 0x80 && q.close < 0x80) {
-      add(u8(open), Quote{u8(q.close), TokenKind::QuotedIdent, false, !f.empty_quoted_identifiers});
+      add(u8(open), Quote{u8(q.close), TokenKind::QuotedIdent, false, !f.empty_quoted_identifiers, false});
     }
   }
   // Any other opener the step must see.
@@ -332,6 +345,13 @@ BatchStop Step::run_batch(const ScanTables& tables, std::vector<Token>& tokens, 
           do ++q;
           while (q < len_ && space_continues[src_[q]]);
           continue;
+        case RAW_OR_BYTES_LETTER: {
+          const u8 next = src_[q + 1];
+          const bool quote = next == '\'' || next == '"';
+          if (quote || (((next | 0x20) == 'r' || (next | 0x20) == 'b') && (src_[q + 2] == '\'' || src_[q + 2] == '"')))
+            goto general;
+        }
+          [[fallthrough]];
         case PREFIX_LETTER:
           if (src_[q + 1] == '\'' || src_[q + 1] == '&') goto general;
           [[fallthrough]];
@@ -394,6 +414,8 @@ BatchStop Step::run_batch(const ScanTables& tables, std::vector<Token>& tokens, 
           // Quoted text; anything unusual (a NUL byte, no closing quote,
           // a refused "") is left to the step, which reports it.
           const ScanTables::Quote& quote = quotes[a - QUOTE];
+          if (quote.triple && src_[q + 1] == quote.close && src_[q + 2] == quote.close) [[unlikely]]
+            goto general;
           const uint32_t end = fast_quoted_end(q + 1, quote.close, quote.backslash);
           if (end == 0 || (quote.refuse_empty && end == q + 2)) goto general;
           t = make_token(quote.kind, q, end);

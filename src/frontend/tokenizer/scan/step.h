@@ -84,6 +84,12 @@ class Step {
   u8 at(uint32_t i) const { return src_[i]; }
   bool next_is(uint32_t i, u8 c) const { return i < len_ && src_[i] == c; }
   bool digit_at(uint32_t i) const { return i < len_ && is_ascii_digit(src_[i]); }
+  // The "--" at i opens a line comment: always, or under
+  // dash_comment_needs_space only before a space, a control byte or the end.
+  bool dash_comment_at(uint32_t i) const {
+    if (!next_is(i + 1, '-')) return false;
+    return !f_.dash_comment_needs_space || i + 2 >= len_ || src_[i + 2] <= 0x20 || src_[i + 2] == 0x7F;
+  }
   Token fail(LexErrorKind kind, uint32_t start, uint32_t end) {
     error = LexError{Span{start, end}, kind};
     return Token{FAILED, 0, 0, Span{start, end}};
@@ -111,6 +117,17 @@ class Step {
                     bool refuse_empty);
   Token scan_string(uint32_t start, uint32_t quote_at, u8 closing, bool backslash);
   Token scan_delimited(uint32_t start, uint32_t quote_at, u8 closing);
+  // Under raw_and_bytes_prefixes, the offset of the quote after an r, b,
+  // rb or br prefix at `at` (any case); 0 when none follows.
+  uint32_t prefixed_quote_at(uint32_t at) const;
+  // Three quote characters at `at`, under triple_quoted_strings.
+  bool triple_quote_at(uint32_t at) const {
+    return f_.string_literals.triple_quoted_strings && next_is(at + 1, src_[at]) && next_is(at + 2, src_[at]);
+  }
+  // A string of the prefixed and triple-quoted forms from its quote: a
+  // backslash takes the next byte with it (raw ones too, as their engine
+  // scans them), and a triple-quoted one ends at three closing quotes.
+  Token scan_string_form(uint32_t start, uint32_t quote_at);
   Token scan_hex_blob();
   uint32_t peek_string_prefix(u8& quote) const;
   Token scan_dollar_quoted();

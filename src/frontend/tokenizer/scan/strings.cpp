@@ -50,6 +50,41 @@ Token Step::scan_delimited(uint32_t start, uint32_t quote_at, u8 closing) {
   return scan_quoted(start, quote_at, closing, TokenKind::QuotedIdent, false, !f_.empty_quoted_identifiers);
 }
 
+uint32_t Step::prefixed_quote_at(uint32_t at) const {
+  auto quote = [&](uint32_t i) {
+    return next_is(i, '\'') || (next_is(i, '"') && f_.string_literals.double_quoted_strings);
+  };
+  const u8 first = src_[at] | 0x20;
+  if (quote(at + 1)) return at + 1;
+  if (at + 1 < len_) {
+    const u8 second = src_[at + 1] | 0x20;
+    if (((first == 'r' && second == 'b') || (first == 'b' && second == 'r')) && quote(at + 2)) return at + 2;
+  }
+  return 0;
+}
+
+Token Step::scan_string_form(uint32_t start, uint32_t quote_at) {
+  const u8 closing = src_[quote_at];
+  if (!triple_quote_at(quote_at)) return scan_string(start, quote_at, closing, true);
+  p = quote_at + 3;
+  for (;;) {
+    while (p < len_ && src_[p] != closing && src_[p] != '\\') ++p;
+    if (p >= len_) {
+      p = len_;
+      return fail(LexErrorKind::UnterminatedString, start, len_);
+    }
+    if (src_[p] == '\\') {
+      p = p + 2 <= len_ ? p + 2 : len_;
+      continue;
+    }
+    if (next_is(p + 1, closing) && next_is(p + 2, closing)) {
+      p += 3;
+      return make_token(TokenKind::String, start, p);
+    }
+    ++p;
+  }
+}
+
 Token Step::scan_hex_blob() {
   uint32_t start = p;
   p += 2;
