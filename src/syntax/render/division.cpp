@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/stack_guard.h"
@@ -70,6 +72,51 @@ bool small_binary_number(Dialect dialect, const Literal& literal, std::string_vi
   return first == std::string::npos || digits->size() - first <= 15;
 }
 
+// The text of a bare name under its span; empty where the span is not in
+// the source.
+std::string_view bare_name_text(const ObjectName& name, std::string_view source) {
+  if (name.size() != 1 || name.begin()[0].quote != QuoteStyle::None) return {};
+  const Span s = name.begin()[0].meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+// The functions whose result is an integer in every engine: COUNT (a
+// BIGINT in postgres and duckdb, an integer in sqlite and mysql) and the
+// lengths of a string (postgres's integer, duckdb's BIGINT, sqlite's and
+// mysql's integer: each engine's function reference; the tests ask sqlite's
+// typeof and duckdb's again).
+bool integer_valued_function(std::string_view name) {
+  static constexpr std::string_view NAMES[] = {"count", "length", "char_length", "character_length", "octet_length"};
+  for (std::string_view n : NAMES)
+    if (ascii_iequals(n, name)) return true;
+  return false;
+}
+
+// The functions whose result is one of their arguments: COALESCE and
+// IFNULL (any of them), NULLIF (its first).
+enum class PassedArguments : uint8_t { None, All, First };
+PassedArguments passed_arguments(std::string_view name) {
+  if (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull")) return PassedArguments::All;
+  if (ascii_iequals(name, "nullif")) return PassedArguments::First;
+  return PassedArguments::None;
+}
+
+bool is_null_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+// sqlite's and postgres's 0x1F, an integer there: hex_integer_digits gives
+// its digits for any target whose engine reads no such integer, as ansi's
+// has none; within 60 bits as small_integer_text.
+bool small_hex_integer(Dialect dialect, std::string_view text) {
+  const std::optional<std::string_view> digits = hex_integer_digits(dialect, Dialect::Ansi, text);
+  if (!digits || digits->empty()) return false;
+  const size_t first = digits->find_first_not_of('0');
+  return first == std::string_view::npos || digits->size() - first <= 15;
+}
+
 bool integer_operator(Dialect dialect, const BinaryOperator& op) {
   return match(
       op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
@@ -95,6 +142,10 @@ bool integer_at(Dialect dialect, const Expr& e, std::string_view source, const S
   return fails_at(dialect, e, source, guard) < 0;
 }
 
+// Whether the arguments are integers or NULLs, one at least an integer.
+bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, std::string_view source,
+                     const StackGuard& guard);
+
 // Whether the link `e` itself holds (its operator and its right operand, a
 // sign, or an integer operand), apart from the links below it.
 bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard) {
@@ -104,8 +155,34 @@ bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const S
         const Span s = l.literal.meta.span;
         if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
         const std::string_view text = source.substr(s.start, s.end - s.start);
-        return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && small_integer_text(text)) ||
+        return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
+                (small_integer_text(text) || small_hex_integer(dialect, text))) ||
                small_binary_number(dialect, l.literal, text);
+      },
+      [&](const Expr::Function& f) {
+        const FunctionCall& call = *f.call;
+        const std::string_view name = bare_name_text(call.name, source);
+        if (name.empty() || call.within_group.has_value()) return false;
+        if (integer_valued_function(name)) return true;
+        const PassedArguments passed = passed_arguments(name);
+        if (passed == PassedArguments::None || call.wildcard || call.over.has_value() || call.args.size() == 0)
+          return false;
+        const uint32_t looked = passed == PassedArguments::First ? 1 : call.args.size();
+        return integer_or_null(dialect, call.args.begin(), looked, source, guard);
+      },
+      [&](const Expr::Case& c) {
+        // every result an integer or NULL, one at least an integer
+        bool integer = false;
+        for (const WhenClause& w : c.case_->when_clauses) {
+          if (is_null_literal(*w.result)) continue;
+          if (!integer_at(dialect, *w.result, source, guard)) return false;
+          integer = true;
+        }
+        if (c.case_->else_result.has_value() && !is_null_literal(*c.case_->else_result)) {
+          if (!integer_at(dialect, *c.case_->else_result, source, guard)) return false;
+          integer = true;
+        }
+        return integer;
       },
       [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(dialect, *c.data_type, source); },
       [&](const Expr::UnaryOp& u) { return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus; },
@@ -113,6 +190,19 @@ bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const S
         return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard);
       },
       [](const auto&) { return false; });
+}
+
+bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, std::string_view source,
+                     const StackGuard& guard) {
+  bool integer = false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const FunctionArg& arg = args[i];
+    if (arg.name || arg.variadic) return false;
+    if (is_null_literal(arg.value)) continue;
+    if (!integer_at(dialect, arg.value, source, guard)) return false;
+    integer = true;
+  }
+  return integer;
 }
 
 // Down a chain's left operands and a run of signs in a loop, stopping at a

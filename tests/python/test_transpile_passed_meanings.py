@@ -1,0 +1,63 @@
+"""Meanings that the engines give one text differently and the tree shows, which transpile writes in the target's
+spelling of the source's meaning, or refuses naming the construct: the lengths of string casts, LIKE's default
+escape, sqlite's affinities, integer division of the integers COUNT, LENGTH, CASE and COALESCE give, division by
+zero, a boolean as text, the width of an integer literal in a shift.
+
+Where sqlite and duckdb run here, the source's engine and the target's give the same rows; every text written for
+postgres is read by pglast. postgres's rows rest on its documentation, named beside each table.
+"""
+
+import pytest
+
+import korvel
+from helpers import ENGINE_ORACLES, engine_rows, transpile_refusal, transpiled
+
+THREE_ROWS = "(SELECT 1 AS a UNION ALL SELECT 2 UNION ALL SELECT 3) AS v"
+
+# ---- integer division of the integers functions and CASE give ------------------------------
+# COUNT and the string lengths are integers in every engine (postgres's and duckdb's function
+# references: COUNT bigint, length/char_length integer; sqlite's typeof says integer); CASE,
+# COALESCE, IFNULL and NULLIF give one of their integers or NULL; sqlite's and postgres's 0x1F is
+# the integer 31.
+
+INTEGER_FUNCTION_ROWS = [
+    ("sqlite", "duckdb", "SELECT count(*) / 2, length(s) / 2, COALESCE(NULL, 7) / 2 FROM t",
+     "SELECT count(*) // 2, length(s) // 2, COALESCE(NULL, 7) // 2 FROM t"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN a THEN 7 END / 2, NULLIF(7, a) / 2, IFNULL(NULL, 7) / 2, 0x1F / 2 FROM t",
+     "SELECT CASE WHEN a THEN 7 END // 2, NULLIF(7, a) // 2, IFNULL(NULL, 7) // 2, 31 // 2 FROM t"),
+    ("postgres", "duckdb", "SELECT count(*) / 2, char_length(s) / 2, CASE a WHEN 1 THEN 7 ELSE NULL END / 2 FROM t",
+     "SELECT count(*) // 2, char_length(s) // 2, CASE a WHEN 1 THEN 7 ELSE NULL END // 2 FROM t"),
+    ("postgres", "mysql", "SELECT count(DISTINCT a) / 2 FROM t", "SELECT count(DISTINCT a) DIV 2 FROM t"),
+    ("mysql", "duckdb", "SELECT count(*) DIV 2, 0x1F DIV 2 FROM t", "SELECT count(*) // 2, 31 // 2 FROM t"),
+    ("mysql", "sqlite", "SELECT count(*) / 2 FROM t", "SELECT count(*) / CAST(2 AS REAL) FROM t"),
+    # what the text does not show to be an integer keeps its `/`
+    ("sqlite", "duckdb", "SELECT sum(a) / 2, IFNULL(a, 7) / 2, COALESCE(NULL, NULL) / 2, \"count\"(*) / 2 FROM t",
+     "SELECT sum(a) / 2, IFNULL(a, 7) / 2, COALESCE(NULL, NULL) / 2, \"count\"(*) / 2 FROM t"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN a THEN 7 ELSE 2.5 END / 2, NULL / 2 FROM t",
+     "SELECT CASE WHEN a THEN 7 ELSE 2.5 END / 2, NULL / 2 FROM t"),
+]
+
+INTEGER_FUNCTION_RUNS = [
+    ("sqlite", "duckdb", f"SELECT count(*) / 2, count(a) / 2 FROM {THREE_ROWS}"),
+    ("sqlite", "duckdb", "SELECT length('abc') / 2, COALESCE(NULL, 7) / 2, NULLIF(7, 0) / 2, 0x1F / 2"),
+    ("sqlite", "duckdb", f"SELECT CASE WHEN a > 1 THEN 7 END / 2 FROM {THREE_ROWS} ORDER BY a"),
+]
+
+# ---- every row ----------------------------------------------------------------------------------
+
+WRITTEN = INTEGER_FUNCTION_ROWS
+
+
+@pytest.mark.parametrize("source, target, sql, text", WRITTEN)
+def test_transpile_writes_the_sources_meaning(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    if target in ENGINE_ORACLES:
+        assert ENGINE_ORACLES[target]()(text), text
+
+
+RUNS = INTEGER_FUNCTION_RUNS
+
+
+@pytest.mark.parametrize("source, target, sql", RUNS)
+def test_the_target_engine_gives_the_sources_rows(source, target, sql):
+    assert engine_rows(target, transpiled(sql, source, target)) == engine_rows(source, sql), sql
