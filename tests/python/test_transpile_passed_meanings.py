@@ -43,9 +43,26 @@ INTEGER_FUNCTION_RUNS = [
     ("sqlite", "duckdb", f"SELECT CASE WHEN a > 1 THEN 7 END / 2 FROM {THREE_ROWS} ORDER BY a"),
 ]
 
+# ---- LIKE's default escape ----------------------------------------------------------------------
+# postgres: "the default escape character is the backslash ... It's also possible to select no escape
+# character by writing ESCAPE ''" (Pattern Matching, LIKE); sqlite's and duckdb's LIKE has no escape
+# without ESCAPE (their engines answer 'a%x' LIKE 'a\%%' false). The mirror of ESCAPE '\' written for
+# a pattern from postgres or mysql.
+
+LIKE_ROWS = [
+    ("sqlite", "postgres", "SELECT 'a%x' LIKE 'a\\%%', a NOT LIKE b FROM t",
+     "SELECT 'a%x' LIKE 'a\\%%' ESCAPE '', a NOT LIKE b ESCAPE '' FROM t"),
+    ("duckdb", "postgres", "SELECT 'a%x' LIKE 'a\\%%', a ILIKE 'x\\_' FROM t",
+     "SELECT 'a%x' LIKE 'a\\%%' ESCAPE '', a ILIKE 'x\\_' ESCAPE '' FROM t"),
+    ("duckdb", "mysql", "SELECT a LIKE b FROM t", "SELECT a LIKE b ESCAPE '' FROM t"),
+    # a pattern with no backslash, or an ESCAPE of its own, says the same in both
+    ("sqlite", "postgres", "SELECT a LIKE 'x%', a LIKE 'a\\%' ESCAPE '#' FROM t",
+     "SELECT a LIKE 'x%', a LIKE 'a\\%' ESCAPE '#' FROM t"),
+]
+
 # ---- every row ----------------------------------------------------------------------------------
 
-WRITTEN = INTEGER_FUNCTION_ROWS
+WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS
 
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
@@ -61,3 +78,12 @@ RUNS = INTEGER_FUNCTION_RUNS
 @pytest.mark.parametrize("source, target, sql", RUNS)
 def test_the_target_engine_gives_the_sources_rows(source, target, sql):
     assert engine_rows(target, transpiled(sql, source, target)) == engine_rows(source, sql), sql
+
+
+def test_postgres_reads_no_escape_in_the_pattern():
+    pglast = pytest.importorskip("pglast")
+    text = transpiled("SELECT 'a%x' LIKE 'a\\%%'", "sqlite", "postgres")
+    like = pglast.parser.parse_sql(text)[0].stmt.targetList[0].val
+    # postgres reads x LIKE p ESCAPE e as like_escape(p, e) under the operator ~~
+    assert like.rexpr.funcname[-1].sval == "like_escape"
+    assert like.rexpr.args[1].val.sval == ""

@@ -468,15 +468,18 @@ struct ExprPrinter {
     }
     // the source's default escape, a backslash, written out for a target
     // whose LIKE has none (target_forms.h)
-    const bool backslash_escape = !m.escape && m.spelling != LikeOperator::SimilarTo && ctx.for_other_dialect() &&
-                                  like_escape_written(*ctx.options.source, ctx.options.dialect) &&
+    const bool default_escape = !m.escape && m.spelling != LikeOperator::SimilarTo && ctx.for_other_dialect();
+    const bool backslash_escape = default_escape && like_escape_written(*ctx.options.source, ctx.options.dialect) &&
                                   pattern_may_hold_backslash(*m.pattern, ctx);
+    // ... and the source's lack of one, for a target whose LIKE escapes
+    const bool no_escape = default_escape && like_no_escape_written(*ctx.options.source, ctx.options.dialect) &&
+                           pattern_may_hold_backslash(*m.pattern, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(m.spelling, m.negated), ctx, out));
     out.put(like_text(m.spelling, m.negated));
     bool wrap_pattern =
         !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
-                                 ((m.escape || backslash_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
+                                 ((m.escape || backslash_escape || no_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
     // a name the pattern ends with and `ESCAPE 'x'` after it would type the
     // string (lenient: the type `b ESCAPE`)
     if (m.escape && !wrap_pattern && column_types_string(*m.pattern, "ESCAPE", *m.escape, ctx)) [[unlikely]] {
@@ -491,6 +494,8 @@ struct ExprPrinter {
       KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
     } else if (backslash_escape) [[unlikely]] {
       out.put(" ESCAPE '\\'");
+    } else if (no_escape) [[unlikely]] {
+      out.put(" ESCAPE ''");
     }
     return close_p(ctx, out);
   }

@@ -239,6 +239,13 @@ LikeEscape default_like_escape(Dialect dialect);
 inline bool like_escape_written(Dialect source, Dialect target) {
   return default_like_escape(source) == LikeEscape::Backslash && default_like_escape(target) == LikeEscape::None;
 }
+// ... and the mirror: a pattern read where LIKE has no escape takes
+// ESCAPE '' for a target whose LIKE escapes with the backslash (postgres:
+// "select no escape character by writing ESCAPE ''"; mysql: "The escape
+// sequence should be empty or one character long").
+inline bool like_no_escape_written(Dialect source, Dialect target) {
+  return default_like_escape(source) == LikeEscape::None && default_like_escape(target) == LikeEscape::Backslash;
+}
 
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
 // NULLS FIRST nor NULLS LAST, as its documentation gives it:

@@ -159,7 +159,8 @@ class Comparer {
     }
     if constexpr (std::is_same_v<T, LikePattern>) {
       // a pattern without ESCAPE and the target's ESCAPE '\' of the
-      // source's default escape (syntax/render/target_forms.h)
+      // source's default escape, or its ESCAPE '' of the source's lack of
+      // one (syntax/render/target_forms.h)
       if (a.escape.has_value() != b.escape.has_value())
         if (std::optional<bool> escape = same_default_escape(a, b)) return *escape;
     }
@@ -452,7 +453,8 @@ class Comparer {
   // path.
   std::optional<bool> same_quoted_path(const ObjectName& a, const ObjectName& b);
   // A LIKE pattern without ESCAPE whose engine escapes with a backslash,
-  // and the same pattern with ESCAPE '\' (compare/equivalences.cpp);
+  // and the same pattern with ESCAPE '\', or whose engine has no escape, and
+  // the same pattern with ESCAPE '' (compare/equivalences.cpp);
   // nothing where the two are not such a pair.
   std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
 

@@ -293,11 +293,12 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
 }
 
 std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const LikePattern& b) {
-  if (!a_.dialect || !b_.dialect || a.escape.has_value() || !b.escape.has_value() ||
-      !like_escape_written(*a_.dialect, *b_.dialect))
-    return std::nullopt;
+  if (!a_.dialect || !b_.dialect || a.escape.has_value() || !b.escape.has_value()) return std::nullopt;
+  const bool backslash = like_escape_written(*a_.dialect, *b_.dialect);
+  if (!backslash && !like_no_escape_written(*a_.dialect, *b_.dialect)) return std::nullopt;
   const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
-  if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != "'\\'") return std::nullopt;
+  if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != (backslash ? "'\\'" : "''"))
+    return std::nullopt;
   return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
 }
 
