@@ -60,9 +60,36 @@ LIKE_ROWS = [
      "SELECT a LIKE 'x%', a LIKE 'a\\%' ESCAPE '#' FROM t"),
 ]
 
+# ---- the lengths of string casts ------------------------------------------------------------------
+# duckdb's and sqlite's casts keep the whole string (the engines answer below); postgres: "an explicit
+# cast to character varying(n) or character(n) truncates to n characters", a bare CHAR is CHAR(1) and
+# VARCHAR without a length takes any string (Character Types); mysql: CHAR(n) "causes the cast to use no
+# more than n characters", CHAR alone any (Cast Functions); snowflake's CHAR is VARCHAR(1).
+
+LENGTH_ROWS = [
+    ("duckdb", "postgres", "SELECT CAST('hello' AS CHAR), CAST('hello' AS VARCHAR(3)), CAST('hi' AS CHAR(5))",
+     "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS VARCHAR), CAST('hi' AS VARCHAR)"),
+    ("duckdb", "postgres", "SELECT 'hello'::CHAR(2), CAST(a AS VARCHAR), CAST(a AS TEXT) FROM t",
+     "SELECT 'hello'::VARCHAR, CAST(a AS VARCHAR), CAST(a AS TEXT) FROM t"),
+    ("duckdb", "mysql", "SELECT CAST('hello' AS CHAR), CAST('hello' AS VARCHAR(3)), CAST('hi' AS CHAR(5))",
+     "SELECT CAST('hello' AS CHARACTER), CAST('hello' AS CHARACTER), CAST('hi' AS CHARACTER)"),
+    ("sqlite", "postgres", "SELECT CAST('hello' AS CHAR(3)), CAST('' AS CHAR), CAST(a AS NCHAR(2)) FROM t",
+     "SELECT CAST('hello' AS VARCHAR), CAST('' AS VARCHAR), CAST(a AS VARCHAR) FROM t"),
+    ("sqlite", "snowflake", "SELECT CAST('hello' AS CHARACTER VARYING(3))", "SELECT CAST('hello' AS VARCHAR)"),
+    # a column's length is the column's, as it stands
+    ("duckdb", "postgres", "CREATE TABLE t (a CHAR(3), b VARCHAR(5))", "CREATE TABLE t (a CHAR(3), b VARCHAR(5))"),
+]
+
+
+@pytest.mark.parametrize("engine", ["sqlite", "duckdb"])
+def test_duckdb_and_sqlite_casts_keep_the_whole_string(engine):
+    sql = "SELECT CAST('hello' AS CHAR), CAST('hello' AS VARCHAR(3)), CAST('hello' AS CHAR(3)), CAST('hi' AS CHAR(5))"
+    assert engine_rows(engine, sql) == [("hello", "hello", "hello", "hi")]
+
+
 # ---- every row ----------------------------------------------------------------------------------
 
-WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS
+WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS
 
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)

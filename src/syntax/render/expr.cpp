@@ -61,6 +61,11 @@ bool pattern_may_hold_backslash(const Expr& pattern, const RenderContext& ctx) {
 // The type of a cast, in the target's cast-target words where it has fewer
 // of them (cast_targets.h); a type it has none for is refused.
 bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() && cast_keeps_whole_string(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
+    const auto* c = std::get_if<DataType::Character>(&type.v);
+    if (c != nullptr && character_type_cuts(*c))
+      return out.put(restricted_cast_targets(ctx.options.dialect) ? "CHARACTER" : "VARCHAR");
+  }
   if (ctx.for_other_dialect() && cast_to_char_takes_varchar(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
     const auto* c = std::get_if<DataType::Character>(&type.v);
     if (c != nullptr && !c->size && !c->charset &&
@@ -382,7 +387,7 @@ struct ExprPrinter {
         open_p(ctx, out);
         KORVEL_RENDER_TRY(render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out));
         out.put("::");
-        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return close_p(ctx, out);
       case CastSyntax::PrefixTyped:
         if (std::optional<NationalPrefixed> national =

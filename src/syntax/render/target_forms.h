@@ -226,6 +226,34 @@ inline bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
   return source == Dialect::Mysql && (target == Dialect::Postgres || target == Dialect::Snowflake);
 }
 
+// duckdb's and sqlite's casts to a character type keep the whole string
+// whatever length the type says (their engines answer 'hello' for
+// CAST('hello' AS VARCHAR(3)), CAST('hello' AS CHAR(3)) and CAST('hello' AS
+// CHAR)), where postgres's cut it ("an explicit cast to character
+// varying(n) or character(n) truncates to n characters", a bare CHAR being
+// CHAR(1)), mysql's (CHAR(n) "causes the cast to use no more than n
+// characters") and snowflake's (a bare CHAR is VARCHAR(1), a longer string
+// is an error): such a cast is written for them as one to a string of any
+// length, VARCHAR, or CHAR where the target's cast targets name no VARCHAR.
+inline bool cast_keeps_whole_string(Dialect source, Dialect target) {
+  return (source == Dialect::Duckdb || source == Dialect::Sqlite) &&
+         (target == Dialect::Postgres || target == Dialect::Mysql || target == Dialect::Snowflake);
+}
+// Whether the type of such a cast cuts the string in those targets: a
+// length, or a bare CHAR.
+inline bool character_type_cuts(const DataType::Character& c) {
+  if (c.charset) return false;
+  if (c.size) return true;
+  switch (c.spelling) {
+    case CharacterSpelling::Char:
+    case CharacterSpelling::Character:
+    case CharacterSpelling::Nchar:
+    case CharacterSpelling::NationalChar:
+    case CharacterSpelling::NationalCharacter: return true;
+    default: return false;
+  }
+}
+
 // The escape character of a LIKE pattern written without ESCAPE, as each
 // engine's documentation gives it: the backslash in mysql ("\% matches one
 // %") and postgres ("the default escape character is the backslash"), none
