@@ -87,9 +87,27 @@ def test_duckdb_and_sqlite_casts_keep_the_whole_string(engine):
     assert engine_rows(engine, sql) == [("hello", "hello", "hello", "hi")]
 
 
+# ---- the width of an integer literal shifted -------------------------------------------------------
+# sqlite's integers are 64 bits wide; postgres's literal 1 is an integer (4 bytes: "a numeric constant
+# ... is presumed to be type integer if its value fits", Lexical Structure) and its shift of an integer
+# takes the count modulo 32 (the C shift of its int4shl), so `1 << 63` is -2147483648 there; duckdb's is
+# an INTEGER too, and `1 << 40` is out of its range.
+
+SHIFT_ROWS = [
+    ("sqlite", "postgres", "SELECT 1 << 63, 256 >> 40, a << 2, 1 << 2 << 3 FROM t",
+     "SELECT CAST(1 AS BIGINT) << 63, CAST(256 AS BIGINT) >> 40, a << 2, CAST(1 AS BIGINT) << 2 << 3 FROM t"),
+    ("sqlite", "duckdb", "SELECT 1 << 40", "SELECT CAST(1 AS BIGINT) << 40"),
+    # a source whose literals are as wide as the target's
+    ("postgres", "duckdb", "SELECT 1 << 40", "SELECT 1 << 40"),
+]
+
+SHIFT_RUNS = [
+    ("sqlite", "duckdb", "SELECT 1 << 40, 256 >> 40, 3 << 2"),
+]
+
 # ---- every row ----------------------------------------------------------------------------------
 
-WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS
+WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS
 
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
@@ -99,7 +117,7 @@ def test_transpile_writes_the_sources_meaning(source, target, sql, text):
         assert ENGINE_ORACLES[target]()(text), text
 
 
-RUNS = INTEGER_FUNCTION_RUNS
+RUNS = INTEGER_FUNCTION_RUNS + SHIFT_RUNS
 
 
 @pytest.mark.parametrize("source, target, sql", RUNS)

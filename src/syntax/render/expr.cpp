@@ -192,6 +192,12 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
     if (written) return true;
   }
+  if (ctx.for_other_dialect() && shifted_literal_widened(*ctx.options.source, ctx.options.dialect) &&
+      shifted_integer_literal(e) != nullptr) [[unlikely]] {
+    out.put("CAST(");
+    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
+    return out.put(" AS BIGINT)");
+  }
   if (column_types_string(*e.left, lo.text, *e.right, ctx)) [[unlikely]] {
     out.put('(');  // in parenthesized mode too: a name has no pair of its own there
     KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));

@@ -254,6 +254,23 @@ inline bool character_type_cuts(const DataType::Character& c) {
   }
 }
 
+// sqlite's integers are 64 bits wide, its literals' too: `1 << 63` is
+// -9223372036854775808 there, where postgres's and duckdb's literal 1 is a
+// 4-byte integer (postgres's shift of an integer takes the count modulo
+// 32, `1 << 63` is -2147483648 and `256 >> 40` 1; duckdb's is out of
+// range): an integer literal shifted is written for them as a BIGINT.
+inline bool shifted_literal_widened(Dialect source, Dialect target) {
+  return source == Dialect::Sqlite && (target == Dialect::Postgres || target == Dialect::Duckdb);
+}
+// The integer literal a shift `e` shifts, or null.
+inline const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
+  if (!std::holds_alternative<BinaryOperator::BitwiseShiftLeft>(e.op.v) &&
+      !std::holds_alternative<BinaryOperator::BitwiseShiftRight>(e.op.v))
+    return nullptr;
+  const auto* l = std::get_if<Expr::Literal>(&e.left->v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ? &l->literal : nullptr;
+}
+
 // The escape character of a LIKE pattern written without ESCAPE, as each
 // engine's documentation gives it: the backslash in mysql ("\% matches one
 // %") and postgres ("the default escape character is the backslash"), none

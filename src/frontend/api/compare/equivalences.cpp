@@ -154,6 +154,13 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     }
     // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
     const auto* cast = std::get_if<Expr::Cast>(&b.v);
+    // sqlite's integer literal shifted and the target's BIGINT of it
+    // (syntax/render/target_forms.h)
+    const auto* integer = std::get_if<Expr::Literal>(&a.v);
+    if (integer && cast && !cast->try_cast && shifted_literal_widened(*a_.dialect, *b_.dialect) &&
+        std::holds_alternative<LiteralKind::Integer>(integer->literal.kind.v) &&
+        std::holds_alternative<DataType::BigInt>(cast->data_type->v))
+      return same(a, *cast->expr);
     if (op && cast && std::holds_alternative<BinaryOperator::IntegerDivide>(op->op.v) && !cast->try_cast &&
         truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr &&
         std::holds_alternative<DataType::Integer>(cast->data_type->v)) {
