@@ -105,6 +105,35 @@ SHIFT_RUNS = [
     ("sqlite", "duckdb", "SELECT 1 << 40, 256 >> 40, 3 << 2"),
 ]
 
+# ---- sqlite's casts by affinity -------------------------------------------------------------------
+# sqlite: a type name without INT, CHAR, CLOB, TEXT, BLOB, REAL, FLOA or DOUB has the NUMERIC affinity
+# (Datatypes, "Type Affinity"), so CAST('2024-05-17' AS DATE) is 2024 there, CAST('true' AS BOOLEAN) 0:
+# a target with the type casts to it. The mirror of the refusal of such a cast into sqlite.
+
+AFFINITY_REFUSALS = [
+    ("sqlite", "postgres", "SELECT CAST('2024-05-17' AS DATE)", "CAST('2024-05-17' AS DATE)", "DATE", 7, 33),
+    ("sqlite", "duckdb", "SELECT 1, CAST(a AS TIMESTAMP) FROM t", "CAST(a AS TIMESTAMP)", "TIMESTAMP", 10, 30),
+    ("sqlite", "duckdb", "SELECT CAST(a AS DATETIME) FROM t", "CAST(a AS DATETIME)", "DATETIME", 7, 26),
+    ("sqlite", "mysql", "SELECT CAST('12:30' AS TIME)", "CAST('12:30' AS TIME)", "TIME", 7, 28),
+    ("sqlite", "postgres", "SELECT CAST('true' AS BOOLEAN)", "CAST('true' AS BOOLEAN)", "BOOLEAN", 7, 30),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, cast, type_text, start, end", AFFINITY_REFUSALS)
+def test_a_cast_sqlite_makes_a_number_is_refused_for_a_target_with_the_type(source, target, sql, cast, type_text,
+                                                                             start, end):
+    message = transpile_refusal(sql, source, target)
+    assert f"`{cast}`" in message and f"`{type_text}`" in message and target in message
+    assert message.endswith(f" at bytes {start}..{end}")
+    assert sql.encode()[start:end].decode() == cast
+
+
+def test_sqlite_casts_those_types_by_affinity():
+    assert engine_rows("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST('2024-05-17 10:00' AS TIMESTAMP), "
+                                 "CAST('12:30' AS TIME), CAST('true' AS BOOLEAN), CAST('2024-05' AS DATETIME)") == [
+        (2024, 2024, 12, 0, 2024)]
+
+
 # ---- every row ----------------------------------------------------------------------------------
 
 WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS

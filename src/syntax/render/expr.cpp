@@ -19,6 +19,7 @@
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
@@ -35,6 +36,22 @@ bool numeric_affinity_only(const DataType& t) {
       [](const DataType::Timestamp&) { return true; }, [](const DataType::Interval&) { return true; },
       [](const DataType::Bit&) { return true; }, [](const DataType::Uuid&) { return true; },
       [](const DataType::Json&) { return true; }, [](const auto&) { return false; });
+}
+
+// A type whose cast sqlite's affinity makes a number conversion: one of
+// the above, BOOLEAN, or a name sqlite's engine means one of them by
+// (DATETIME, type_meanings.h).
+// A target whose casts have no such type refuses it as it refuses any cast
+// to a type it has none for (render_cast_type).
+bool affinity_number_type(const DataType& t, const RenderContext& ctx) {
+  if (restricted_cast_targets(ctx.options.dialect) &&
+      cast_target_for(t, *ctx.options.source, ctx.resolver).kind == CastTarget::Kind::None)
+    return false;
+  if (numeric_affinity_only(t) || std::holds_alternative<DataType::Boolean>(t.v)) return true;
+  const auto* named = std::get_if<DataType::UserDefined>(&t.v);
+  if (named == nullptr) return false;
+  const std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
+  return meant && numeric_affinity_only(*meant);
 }
 
 // A string pattern holding `[`, which T-SQL's LIKE reads as a character
@@ -373,6 +390,18 @@ struct ExprPrinter {
       KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));
       return out.fail(RenderFailure{
           refusal_text(Refusal::NumberConversionCast, {dialect_name(ctx.options.dialect), type.written()}),
+          e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    }
+    // ... and the mirror: sqlite's cast to such a type, or to BOOLEAN, is a
+    // number conversion (CAST('2024-05-17' AS DATE) is 2024 there), which a
+    // target with the type reads as a cast to it
+    if (ctx.for_other_dialect() && casts_by_affinity(*ctx.options.source) &&
+        !casts_by_affinity(ctx.options.dialect) && affinity_number_type(*e.data_type, ctx)) [[unlikely]] {
+      const Span type_span = span_of(*e.data_type);
+      return out.fail(RenderFailure{
+          refusal_text(Refusal::SourceNumberConversionCast,
+                       {refused_text(ctx.source, e.meta.span), refused_text(ctx.source, type_span),
+                        dialect_name(ctx.options.dialect)}),
           e.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
     if (ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql &&

@@ -271,6 +271,10 @@ inline const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ? &l->literal : nullptr;
 }
 
+// Whether `dialect`'s engine casts by type affinity (sqlite): a cast to a
+// type it has no storage class of is a number conversion there.
+inline bool casts_by_affinity(Dialect dialect) { return dialect == Dialect::Sqlite; }
+
 // The escape character of a LIKE pattern written without ESCAPE, as each
 // engine's documentation gives it: the backslash in mysql ("\% matches one
 // %") and postgres ("the default escape character is the backslash"), none
