@@ -134,9 +134,38 @@ def test_sqlite_casts_those_types_by_affinity():
         (2024, 2024, 12, 0, 2024)]
 
 
+# ---- division by zero -----------------------------------------------------------------------------
+# sqlite: "division by zero yields NULL"; mysql: "Division by zero produces a NULL result" (Arithmetic
+# Operators); postgres: an error, "division by zero"; duckdb: 7.5 / 0 is inf, CAST(7 AS REAL) % 0 nan,
+# 7 // 0 and 7 % 0 an error (its engine answers below). A divisor the text shows to be zero is written
+# NULLIF(0, 0), the target's NULL of the same type.
+
+ZERO_ROWS = [
+    ("sqlite", "duckdb", "SELECT 7.5 / 0, CAST(7 AS REAL) % 0, 7 / 0, 7 % 0.0, a / 0 + 1 FROM t",
+     "SELECT 7.5 / NULLIF(0, 0), CAST(7 AS DOUBLE PRECISION) % NULLIF(0, 0), 7 // NULLIF(0, 0), 7 % NULLIF(0.0, 0), "
+     "a / NULLIF(0, 0) + 1 FROM t"),
+    ("sqlite", "postgres", "SELECT 7.5 / 0, 7 % 0", "SELECT 7.5 / NULLIF(0, 0), 7 % NULLIF(0, 0)"),
+    ("mysql", "postgres", "SELECT 7 / 0, 7 DIV 0, 7 MOD 0",
+     "SELECT 7 / CAST(NULLIF(0, 0) AS DOUBLE PRECISION), 7 / NULLIF(0, 0), 7 % NULLIF(0, 0)"),
+    ("mysql", "duckdb", "SELECT 7 / 0, 7 DIV 0", "SELECT 7 / NULLIF(0, 0), 7 // NULLIF(0, 0)"),
+    # a divisor not shown to be zero, or a source whose division by zero is no NULL: as it stands
+    ("sqlite", "duckdb", "SELECT 7 / 10, 7 / 0.5, 7 / a FROM t", "SELECT 7 // 10, 7 / 0.5, 7 / a FROM t"),
+    ("postgres", "duckdb", "SELECT 7.5 / 0", "SELECT 7.5 / 0"),
+]
+
+ZERO_RUNS = [
+    ("sqlite", "duckdb", "SELECT 7.5 / 0, CAST(7 AS REAL) % 0, 7 / 0, 7 % 0, -7.5 / 0.0"),
+]
+
+
+def test_duckdb_divides_by_zero_otherwise():
+    assert engine_rows("duckdb", "SELECT 7.5 / 0, isnan(CAST(7 AS REAL) % 0)") == [(float("inf"), 1)]
+    assert engine_rows("sqlite", "SELECT 7.5 / 0, CAST(7 AS REAL) % 0") == [(None, None)]
+
+
 # ---- every row ----------------------------------------------------------------------------------
 
-WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS
+WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS + ZERO_ROWS
 
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
@@ -146,7 +175,7 @@ def test_transpile_writes_the_sources_meaning(source, target, sql, text):
         assert ENGINE_ORACLES[target]()(text), text
 
 
-RUNS = INTEGER_FUNCTION_RUNS + SHIFT_RUNS
+RUNS = INTEGER_FUNCTION_RUNS + SHIFT_RUNS + ZERO_RUNS
 
 
 @pytest.mark.parametrize("source, target, sql", RUNS)

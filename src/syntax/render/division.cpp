@@ -319,6 +319,39 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
   }
 }
 
+ZeroDivision zero_division(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Sqlite:
+    case Dialect::Mysql: return ZeroDivision::Null;
+    case Dialect::Postgres:
+    case Dialect::Duckdb: return ZeroDivision::NotNull;
+    default: return ZeroDivision::Unknown;
+  }
+}
+
+bool divides(const BinaryOperator& op) {
+  return std::holds_alternative<BinaryOperator::Divide>(op.v) || std::holds_alternative<BinaryOperator::Modulo>(op.v) ||
+         std::holds_alternative<BinaryOperator::IntegerDivide>(op.v);
+}
+
+bool literal_zero(const Expr& e, std::string_view source) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return false;
+  const LiteralKind& k = l->literal.kind;
+  if (!std::holds_alternative<LiteralKind::Integer>(k.v) && !std::holds_alternative<LiteralKind::Float>(k.v) &&
+      !std::holds_alternative<LiteralKind::Decimal>(k.v))
+    return false;
+  const Span s = l->literal.meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
+  bool zero = false;
+  for (const char c : source.substr(s.start, s.end - s.start)) {
+    if (c == 'e' || c == 'E') break;  // the exponent of a zero says nothing
+    if (c == '0') zero = true;
+    else if (c != '.') return false;
+  }
+  return zero;
+}
+
 const DataType* truncating_cast_type(Dialect source, Dialect target) {
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
   return source == Dialect::Mysql && target == Dialect::Sqlite ? &INTEGER_TYPE : nullptr;

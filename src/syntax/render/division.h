@@ -94,6 +94,27 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
 // which alone the target's form means the same.
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text);
 
+// What a division or remainder by zero gives in `dialect`'s engine: NULL in
+// sqlite ("division by zero yields NULL") and mysql ("Division by zero
+// produces a NULL result", with a warning); an error in postgres ("division
+// by zero"), an infinity, a NaN or an error in duckdb (7.5 / 0 is inf,
+// CAST(7 AS REAL) % 0 nan, 7 // 0 and 7 % 0 an error); Unknown for the
+// others. A divisor the text shows to be zero, read where it gives NULL, is
+// written NULLIF(0, 0) for a target where it does not, which gives NULL.
+enum class ZeroDivision : uint8_t { Unknown, Null, NotNull };
+ZeroDivision zero_division(Dialect dialect);
+// Whether the operator `op` divides (`/`, `%`, DIV, `//`).
+bool divides(const BinaryOperator& op);
+// Whether `e` is a literal zero: 0, 0.0, 0e0.
+bool literal_zero(const Expr& e, std::string_view source);
+// Whether the divisor `right` of `op`, read in `source`, is written as
+// NULLIF(right, 0) for `target`.
+inline bool zero_divisor_written_null(Dialect source, Dialect target, const BinaryOperator& op, const Expr& right,
+                                      std::string_view source_text) {
+  return zero_division(source) == ZeroDivision::Null && zero_division(target) == ZeroDivision::NotNull &&
+         divides(op) && literal_zero(right, source_text);
+}
+
 // The integer type whose cast writes, for `target`, the source's integer
 // division of operands not visibly integer: mysql's DIV truncates its
 // quotient toward zero whatever the operands (7.5 DIV 2 is 3), and so does

@@ -9,6 +9,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/division.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
@@ -228,6 +229,18 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // (reads_on.h).
 bool render_right_operand(const Expr& right, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out) {
   const WrittenOperator& w = lo.w;
+  if (ctx.for_other_dialect() &&
+      zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, right, ctx.source)) [[unlikely]] {
+    // the source's NULL of a division by zero (division.h)
+    if (w.cast_right) out.put("CAST(");
+    out.put("NULLIF(");
+    KORVEL_RENDER_TRY(render_expr(right, ctx, out));
+    out.put(", 0)");
+    if (!w.cast_right) return true;
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
+    return out.put(')');
+  }
   if (ctx.options.source == Dialect::Mysql && !w.cast_right) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));

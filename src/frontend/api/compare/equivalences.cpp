@@ -154,6 +154,17 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     }
     // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
     const auto* cast = std::get_if<Expr::Cast>(&b.v);
+    // a zero divisor and the target's NULLIF(0, 0) of it, which gives the
+    // source's NULL (syntax/render/division.h)
+    const auto* nullif = std::get_if<Expr::Function>(&b.v);
+    if (nullif && zero_division(*a_.dialect) == ZeroDivision::Null &&
+        zero_division(*b_.dialect) == ZeroDivision::NotNull && literal_zero(a, a_.source)) {
+      const FunctionCall& c = *nullif->call;
+      const std::optional<std::string_view> name =
+          c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
+      if (name && ascii_iequals(*name, "nullif") && c.args.size() == 2 && literal_zero(c.args.begin()[1].value, b_.source))
+        return same(a, c.args.begin()[0].value);
+    }
     // sqlite's integer literal shifted and the target's BIGINT of it
     // (syntax/render/target_forms.h)
     const auto* integer = std::get_if<Expr::Literal>(&a.v);
