@@ -163,9 +163,38 @@ def test_duckdb_divides_by_zero_otherwise():
     assert engine_rows("sqlite", "SELECT 7.5 / 0, CAST(7 AS REAL) % 0") == [(None, None)]
 
 
+# ---- a boolean made text ------------------------------------------------------------------------
+# sqlite: "Boolean values are stored as integers 0 (false) and 1 (true)" (Datatypes); mysql: "the
+# constants TRUE and FALSE evaluate to 1 and 0" (Boolean Literals), a comparison gives 1, 0 or NULL;
+# postgres's text of a boolean is 'true' or 'false' (its boolout), as duckdb's (its engine answers).
+
+BOOLEAN_TEXT_ROWS = [
+    ("sqlite", "postgres", "SELECT TRUE || 'x', CAST(1 = 1 AS VARCHAR), 'a' || (a IS NULL) || 'b' FROM t",
+     "SELECT CAST(TRUE AS INTEGER) || 'x', CAST(CAST(1 = 1 AS INTEGER) AS VARCHAR), "
+     "'a' || CAST(a IS NULL AS INTEGER) || 'b' FROM t"),
+    ("sqlite", "duckdb", "SELECT CAST(a > 1 AS TEXT), 'x' || (a IN (1, 2)) FROM t",
+     "SELECT CAST(CAST(a > 1 AS INTEGER) AS TEXT), 'x' || CAST(a IN (1, 2) AS INTEGER) FROM t"),
+    ("mysql", "postgres", "SELECT CAST(1 = 1 AS CHAR)", "SELECT CAST(CAST(1 = 1 AS INTEGER) AS VARCHAR)"),
+    ("mysql", "duckdb", "SELECT CAST(a LIKE 'x' AS CHAR(3)) FROM t",
+     "SELECT CAST(CAST(a LIKE 'x' AS INTEGER) AS CHAR(3)) FROM t"),
+    # a boolean that stays a number, or text that is no boolean, as it stands
+    ("sqlite", "duckdb", "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t",
+     "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
+]
+
+BOOLEAN_TEXT_RUNS = [
+    ("sqlite", "duckdb", "SELECT TRUE || 'x', CAST(1 = 1 AS VARCHAR), 'a' || (2 < 1), CAST(NULL IS NULL AS TEXT)"),
+    ("sqlite", "duckdb", f"SELECT CAST(a > 1 AS TEXT) || '|' || (a IN (1, 3)) FROM {THREE_ROWS} ORDER BY a"),
+]
+
+
+def test_duckdb_writes_a_boolean_as_a_word():
+    assert engine_rows("duckdb", "SELECT TRUE || 'x', CAST(1 = 1 AS VARCHAR)") == [("truex", "true")]
+
+
 # ---- every row ----------------------------------------------------------------------------------
 
-WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS + ZERO_ROWS
+WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS + ZERO_ROWS + BOOLEAN_TEXT_ROWS
 
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
@@ -175,7 +204,7 @@ def test_transpile_writes_the_sources_meaning(source, target, sql, text):
         assert ENGINE_ORACLES[target]()(text), text
 
 
-RUNS = INTEGER_FUNCTION_RUNS + SHIFT_RUNS + ZERO_RUNS
+RUNS = INTEGER_FUNCTION_RUNS + SHIFT_RUNS + ZERO_RUNS + BOOLEAN_TEXT_RUNS
 
 
 @pytest.mark.parametrize("source, target, sql", RUNS)

@@ -7,6 +7,7 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/division.h"
@@ -100,6 +101,25 @@ bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut&
     }
   }
   return render_data_type(type, ctx, out);
+}
+
+// A boolean made text that the target writes otherwise, as its number
+// (boolean_text.h): CAST(x AS INTEGER); false where it is not one.
+bool boolean_as_number(const Expr& operand, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
+         shows_boolean(operand);
+}
+bool render_boolean_number(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
+  return out.put(" AS INTEGER)");
+}
+
+// The operand of a cast: a boolean made text as the target's number of it.
+bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  if (boolean_as_number(*e.expr, ctx) && makes_text(*e.data_type)) [[unlikely]]
+    return render_boolean_number(*e.expr, ctx, out);
+  return render_expr(*e.expr, ctx, out);
 }
 
 // A plain string of digits: '2'.
@@ -202,6 +222,8 @@ LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return LinkOperator{std::move(w), power, text};
 }
 
+bool concatenates(const WrittenOperator& w) { return std::holds_alternative<BinaryOperator::StringConcat>(w.op.v); }
+
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
                          RenderOut& out) {
@@ -210,6 +232,7 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
     if (written) return true;
   }
+  if (concatenates(lo.w) && boolean_as_number(*e.left, ctx)) [[unlikely]] return render_boolean_number(*e.left, ctx, out);
   if (ctx.for_other_dialect() && shifted_literal_widened(*ctx.options.source, ctx.options.dialect) &&
       shifted_integer_literal(e) != nullptr) [[unlikely]] {
     out.put("CAST(");
@@ -255,6 +278,7 @@ bool render_right_operand(const Expr& right, const LinkOperator& lo, const Rende
     KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
     return out.put(')');
   }
+  if (concatenates(w) && boolean_as_number(right, ctx)) [[unlikely]] return render_boolean_number(right, ctx, out);
   const BindingPower power = lo.power;
   const std::span<const std::string_view> words = words_tested_after(w.op, ctx);
   if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, right, false))) {
@@ -427,7 +451,7 @@ struct ExprPrinter {
     switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
-        KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+        KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
         out.put(" AS ");
         KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return out.put(')');
@@ -448,7 +472,7 @@ struct ExprPrinter {
         return render_expr(*e.expr, ctx, out);
       case CastSyntax::Convert:
         out.put("CONVERT(");
-        KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+        KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
         out.put(", ");
         KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return out.put(')');

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/api/compare/comparer.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
@@ -165,6 +166,11 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       if (name && ascii_iequals(*name, "nullif") && c.args.size() == 2 && literal_zero(c.args.begin()[1].value, b_.source))
         return same(a, c.args.begin()[0].value);
     }
+    // sqlite's and mysql's boolean made text and the target's number of it
+    // (syntax/render/boolean_text.h)
+    if (cast && !cast->try_cast && std::holds_alternative<DataType::Integer>(cast->data_type->v) &&
+        boolean_text_written_as_number(*a_.dialect, *b_.dialect) && shows_boolean(a))
+      return same(a, *cast->expr);
     // sqlite's integer literal shifted and the target's BIGINT of it
     // (syntax/render/target_forms.h)
     const auto* integer = std::get_if<Expr::Literal>(&a.v);
