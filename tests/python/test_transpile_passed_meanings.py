@@ -192,9 +192,43 @@ def test_duckdb_writes_a_boolean_as_a_word():
     assert engine_rows("duckdb", "SELECT TRUE || 'x', CAST(1 = 1 AS VARCHAR)") == [("truex", "true")]
 
 
+# ---- sqlite's NUMERIC affinity --------------------------------------------------------------------
+# sqlite's cast to DECIMAL or NUMERIC gives the NUMERIC affinity, which keeps 0.1 as it is and makes 7.00
+# the integer 7 (Datatypes, "Type Affinity"), so its `/ 2` truncates; postgres's numeric(p, s) "rounds to
+# the scale" (Numeric Types) and its numeric `/` is exact, as duckdb's and mysql's. For sqlite the number
+# is rounded to the scale and the division is the fractional one.
+
+DECIMAL_ROWS = [
+    ("postgres", "sqlite", "SELECT CAST('0.1' AS DECIMAL(3,0)), CAST(7 AS DECIMAL(10,2)) / 2",
+     "SELECT CAST(ROUND('0.1', 0) AS DECIMAL(3, 0)), CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL)"),
+    ("postgres", "sqlite", "SELECT a::numeric(5,1) / 2, 7 / CAST(a AS NUMERIC(3,0)), CAST(a AS NUMERIC) FROM t",
+     "SELECT CAST(ROUND(a, 1) AS DECIMAL(5, 1)) / CAST(2 AS REAL), "
+     "7 / CAST(CAST(ROUND(a, 0) AS DECIMAL(3, 0)) AS REAL), CAST(a AS DECIMAL) FROM t"),
+    # duckdb's DECIMAL is DECIMAL(18, 3)
+    ("duckdb", "sqlite", "SELECT CAST('0.1' AS DECIMAL(3,0)), CAST(a AS DECIMAL) FROM t",
+     "SELECT CAST(ROUND('0.1', 0) AS DECIMAL(3, 0)), CAST(ROUND(a, 3) AS DECIMAL(18, 3)) FROM t"),
+    ("mysql", "sqlite", "SELECT CAST(7 AS DECIMAL(10,2)) / 2, CAST(7 AS DECIMAL(10,2)) DIV 2",
+     "SELECT CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL), CAST(CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL) AS INTEGER)"),
+    # an integer needs no rounding; a target that rounds as the source does keeps the cast
+    ("postgres", "sqlite", "SELECT CAST(7 AS DECIMAL(10,2))", "SELECT CAST(7 AS DECIMAL(10, 2))"),
+    ("postgres", "duckdb", "SELECT CAST('0.1' AS DECIMAL(3,0))", "SELECT CAST('0.1' AS NUMERIC(3, 0))"),
+]
+
+
+@pytest.mark.parametrize("sql", [
+    "SELECT CAST('0.1' AS DECIMAL(3,0)), CAST(7 AS DECIMAL(10,2)) / 2, CAST('0.15' AS DECIMAL(3,1))",
+    "SELECT CAST(2.675 AS DECIMAL(5,2)), CAST('-0.5' AS DECIMAL(3,0)), 7 / CAST(2 AS DECIMAL(3,0))",
+])
+def test_sqlite_gives_duckdbs_decimal_values(sql):
+    # a DECIMAL is a float in sqlite: the same numbers
+    rows = engine_rows("sqlite", transpiled(sql, "duckdb", "sqlite"))
+    assert [tuple(map(float, row)) for row in rows] == [tuple(map(float, row)) for row in engine_rows("duckdb", sql)]
+    assert engine_rows("sqlite", sql) != rows
+
+
 # ---- every row ----------------------------------------------------------------------------------
 
-WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS + ZERO_ROWS + BOOLEAN_TEXT_ROWS
+WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS + ZERO_ROWS + BOOLEAN_TEXT_ROWS + DECIMAL_ROWS
 
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)

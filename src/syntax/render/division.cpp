@@ -7,6 +7,7 @@
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 
@@ -319,6 +320,44 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
   }
 }
 
+namespace {
+
+// Whether `dialect`'s engine rounds a cast to DECIMAL(p, s) to s digits
+// (postgres's, duckdb's and mysql's numeric types), and `target`'s keeps the
+// number as it is (sqlite's affinity).
+bool decimal_cast_rounds(Dialect dialect) {
+  return dialect == Dialect::Postgres || dialect == Dialect::Duckdb || dialect == Dialect::Mysql;
+}
+bool decimal_cast_keeps(Dialect dialect) { return dialect == Dialect::Sqlite; }
+
+// A cast to DECIMAL or NUMERIC.
+const DataType::Decimal* decimal_cast(const Expr& e) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && !c->try_cast ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
+}
+
+}  // namespace
+
+std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, const Expr::Cast& e,
+                                             std::string_view source_text) {
+  if (e.try_cast || !decimal_cast_rounds(source) || !decimal_cast_keeps(target)) return std::nullopt;
+  const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
+  if (d == nullptr) return std::nullopt;
+  int32_t scale = d->scale.value_or(0);
+  if (!d->precision) {
+    const std::optional<DecimalDefault> meant = default_decimal(source);
+    if (!meant || meant->unbounded) return std::nullopt;
+    scale = meant->scale;
+  }
+  if (visibly_integer(source, *e.expr, source_text)) return std::nullopt;
+  return scale;
+}
+
+bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e) {
+  return std::holds_alternative<BinaryOperator::Divide>(e.op.v) && decimal_cast_rounds(source) &&
+         decimal_cast_keeps(target) && (decimal_cast(*e.left) != nullptr || decimal_cast(*e.right) != nullptr);
+}
+
 ZeroDivision zero_division(Dialect dialect) {
   switch (dialect) {
     case Dialect::Sqlite:
@@ -361,6 +400,7 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
                                                 std::string_view source_text) {
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
+  if (decimal_division_fractional(source, target, e)) return division_form(target, Quotient::Fractional);
   std::optional<DivisionForm> form = division_form(target, meant);
   if (!form) return std::nullopt;
   // the target's reading of the source's operator, where it is the same

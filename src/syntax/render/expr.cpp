@@ -115,10 +115,21 @@ bool render_boolean_number(const Expr& operand, const RenderContext& ctx, Render
   return out.put(" AS INTEGER)");
 }
 
-// The operand of a cast: a boolean made text as the target's number of it.
+// The operand of a cast: a boolean made text as the target's number of it,
+// a number the source rounds to a DECIMAL's scale rounded (division.h).
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (boolean_as_number(*e.expr, ctx) && makes_text(*e.data_type)) [[unlikely]]
     return render_boolean_number(*e.expr, ctx, out);
+  if (ctx.for_other_dialect()) [[unlikely]] {
+    if (std::optional<int32_t> scale =
+            decimal_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source)) {
+      out.put("ROUND(");
+      KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+      out.put(", ");
+      out.put(std::to_string(*scale));
+      return out.put(')');
+    }
+  }
   return render_expr(*e.expr, ctx, out);
 }
 

@@ -157,6 +157,11 @@ class Comparer {
       if (std::optional<bool> division = same_division(a, b))
         return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
     }
+    if constexpr (std::is_same_v<T, Expr::Cast>) {
+      // a cast to DECIMAL and the target's of the number rounded to its
+      // scale (syntax/render/division.h)
+      if (std::optional<bool> rounded = same_rounded_cast(a, b)) return *rounded;
+    }
     if constexpr (std::is_same_v<T, LikePattern>) {
       // a pattern without ESCAPE and the target's ESCAPE '\' of the
       // source's default escape, or its ESCAPE '' of the source's lack of
@@ -457,6 +462,10 @@ class Comparer {
   // the same pattern with ESCAPE '' (compare/equivalences.cpp);
   // nothing where the two are not such a pair.
   std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
+  // A cast to DECIMAL(p, s) whose source engine rounds to the scale, and
+  // the target's cast of ROUND(x, s) (compare/equivalences.cpp); nothing
+  // where the two are not such a pair.
+  std::optional<bool> same_rounded_cast(const Expr::Cast& a, const Expr::Cast& b);
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).

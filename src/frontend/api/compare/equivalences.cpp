@@ -182,8 +182,16 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
         truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr &&
         std::holds_alternative<DataType::Integer>(cast->data_type->v)) {
       const auto* quotient = std::get_if<Expr::BinaryOp>(&cast->expr->v);
-      if (quotient && std::holds_alternative<BinaryOperator::Divide>(quotient->op.v))
-        return same(*op->left, *quotient->left) && same(*op->right, *quotient->right);
+      if (quotient && std::holds_alternative<BinaryOperator::Divide>(quotient->op.v)) {
+        // the quotient of a DECIMAL, a fractional division for the target
+        // (syntax/render/division.h): its divisor cast to a float
+        const Expr* divisor = quotient->right.get();
+        const auto* real = std::get_if<Expr::Cast>(&divisor->v);
+        if (real != nullptr && !real->try_cast && std::holds_alternative<DataType::Real>(real->data_type->v) &&
+            decimal_division_fractional(*a_.dialect, *b_.dialect, *quotient))
+          divisor = real->expr.get();
+        return same(*op->left, *quotient->left) && same(*op->right, *divisor);
+      }
     }
   }
   // N'text' read as a string typed N, where the engine reads a national
@@ -281,7 +289,8 @@ bool Comparer::equivalent(const SessionStatement& a, const SessionStatement& b) 
 
 std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b) {
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-  const Quotient meant = integer_quotient(*a_.dialect, a.op);
+  const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a);
+  const Quotient meant = decimal ? Quotient::Fractional : integer_quotient(*a_.dialect, a.op);
   if (meant == Quotient::Unknown) return std::nullopt;
   const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);
   const auto visible = [&] {
@@ -290,7 +299,7 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
   // duckdb's `/` is fractional whatever the operands: the target's
   // fractional division of any operands is the same
   const auto shown = [&] {
-    return (meant == Quotient::Fractional && fractional_whatever_the_types(*a_.dialect)) || visible();
+    return (meant == Quotient::Fractional && fractional_whatever_the_types(*a_.dialect)) || decimal || visible();
   };
   if (!form) {
     // a target with no spelling of the meaning: its own division of the
@@ -324,6 +333,21 @@ std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const Li
   if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != (backslash ? "'\\'" : "''"))
     return std::nullopt;
   return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
+}
+
+std::optional<bool> Comparer::same_rounded_cast(const Expr::Cast& a, const Expr::Cast& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+  const std::optional<int32_t> scale = decimal_cast_rounding(*a_.dialect, *b_.dialect, a, a_.source);
+  if (!scale) return std::nullopt;
+  const auto* round = std::get_if<Expr::Function>(&b.expr->v);
+  if (round == nullptr) return std::nullopt;
+  const FunctionCall& c = *round->call;
+  const std::optional<std::string_view> name =
+      c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
+  if (!name || !ascii_iequals(*name, "round") || c.args.size() != 2) return std::nullopt;
+  const auto* digits = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
+  if (digits == nullptr || slice(b_.source, digits->literal.meta.span) != std::to_string(*scale)) return std::nullopt;
+  return a.try_cast == b.try_cast && same(*a.data_type, *b.data_type) && same(*a.expr, c.args.begin()[0].value);
 }
 
 std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {
