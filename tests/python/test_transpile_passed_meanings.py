@@ -81,6 +81,30 @@ LENGTH_ROWS = [
 ]
 
 
+# ... and the other way: postgres's cast to VARCHAR(n) cuts, to CHAR(n) cuts and pads with blanks (a bare
+# CHAR being CHAR(1)); mysql's to CHAR(n) cuts. duckdb and sqlite get the cut and the padding spelled.
+
+CUT_ROWS = [
+    ("postgres", "duckdb", "SELECT CAST('hello' AS CHAR(3)), CAST('' AS CHAR), CAST('hello' AS VARCHAR(3))",
+     "SELECT substr(CAST('hello' AS CHAR(3)) || '   ', 1, 3), substr(CAST('' AS CHAR) || ' ', 1, 1), "
+     "substr(CAST('hello' AS VARCHAR(3)), 1, 3)"),
+    ("postgres", "sqlite", "SELECT CAST('hello' AS CHAR(3)), 'hello'::varchar(2)",
+     "SELECT substr(CAST('hello' AS CHARACTER(3)) || '   ', 1, 3), substr(CAST('hello' AS CHARACTER VARYING(2)), 1, 2)"),
+    ("mysql", "duckdb", "SELECT CAST('hello' AS CHAR(3)), CAST('hello' AS CHAR)",
+     "SELECT substr(CAST('hello' AS CHAR(3)), 1, 3), CAST('hello' AS CHAR)"),
+    # no length, no cut
+    ("postgres", "duckdb", "SELECT CAST(a AS TEXT), CAST(a AS VARCHAR) FROM t",
+     "SELECT CAST(a AS TEXT), CAST(a AS VARCHAR) FROM t"),
+]
+
+# postgres's values, by its Character Types page: 'hel' for CHAR(3) and VARCHAR(3), ' ' for CHAR of ''
+@pytest.mark.parametrize("target", ["sqlite", "duckdb"])
+def test_the_cut_gives_postgres_values(target):
+    sql = "SELECT CAST('hello' AS CHAR(3)), CAST('' AS CHAR), CAST('hi' AS CHAR(4)), CAST('hello' AS VARCHAR(3))"
+    assert engine_rows(target, transpiled(sql, "postgres", target)) == [("hel", " ", "hi  ", "hel")]
+    assert engine_rows(target, transpiled("SELECT CAST(NULL AS CHAR(3))", "postgres", target)) == [(None,)]
+
+
 @pytest.mark.parametrize("engine", ["sqlite", "duckdb"])
 def test_duckdb_and_sqlite_casts_keep_the_whole_string(engine):
     sql = "SELECT CAST('hello' AS CHAR), CAST('hello' AS VARCHAR(3)), CAST('hello' AS CHAR(3)), CAST('hi' AS CHAR(5))"
@@ -175,8 +199,8 @@ BOOLEAN_TEXT_ROWS = [
     ("sqlite", "duckdb", "SELECT CAST(a > 1 AS TEXT), 'x' || (a IN (1, 2)) FROM t",
      "SELECT CAST(CAST(a > 1 AS INTEGER) AS TEXT), 'x' || CAST(a IN (1, 2) AS INTEGER) FROM t"),
     ("mysql", "postgres", "SELECT CAST(1 = 1 AS CHAR)", "SELECT CAST(CAST(1 = 1 AS INTEGER) AS VARCHAR)"),
-    ("mysql", "duckdb", "SELECT CAST(a LIKE 'x' AS CHAR(3)) FROM t",
-     "SELECT CAST(CAST(a LIKE 'x' AS INTEGER) AS CHAR(3)) FROM t"),
+    ("mysql", "duckdb", "SELECT CAST(a LIKE 'x' AS CHAR) FROM t",
+     "SELECT CAST(CAST(a LIKE 'x' AS INTEGER) AS CHAR) FROM t"),
     # a boolean that stays a number, or text that is no boolean, as it stands
     ("sqlite", "duckdb", "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t",
      "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
@@ -228,7 +252,7 @@ def test_sqlite_gives_duckdbs_decimal_values(sql):
 
 # ---- every row ----------------------------------------------------------------------------------
 
-WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + SHIFT_ROWS + ZERO_ROWS + BOOLEAN_TEXT_ROWS + DECIMAL_ROWS
+WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + CUT_ROWS + SHIFT_ROWS + ZERO_ROWS + BOOLEAN_TEXT_ROWS + DECIMAL_ROWS
 
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)

@@ -421,7 +421,29 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
+  // postgres's and mysql's cut of a string cast to a length, for a target
+  // whose cast keeps the whole string (target_forms.h)
+  bool cut_cast(const Expr::Cast& e, const StringCut& cut) {
+    out.put("substr(CAST(");
+    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
+    out.put(')');
+    if (cut.padded) {
+      out.put(" || '");
+      out.put(std::string(cut.length, ' '));
+      out.put('\'');
+    }
+    out.put(", 1, ");
+    out.put(std::to_string(cut.length));
+    return out.put(')');
+  }
   bool operator()(const Expr::Cast& e) {
+    if (ctx.for_other_dialect() && !e.try_cast) [[unlikely]] {
+      if (const auto* c = std::get_if<DataType::Character>(&e.data_type->v))
+        if (std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c))
+          return cut_cast(e, *cut);
+    }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
     // conversion, 0 for 'true'.
     if (ctx.options.source && ctx.options.dialect == Dialect::Sqlite &&

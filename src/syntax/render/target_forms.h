@@ -254,6 +254,26 @@ inline bool character_type_cuts(const DataType::Character& c) {
   }
 }
 
+// ... and the other way: postgres's cast to CHARACTER VARYING(n) cuts the
+// string to n characters and its cast to CHARACTER(n) (a bare CHAR being
+// CHAR(1)) cuts it and pads it with blanks; mysql's to CHAR(n) cuts it. For
+// duckdb and sqlite, whose casts keep it whole, the cut is written
+// substr(CAST(x AS CHAR(n)), 1, n), and the padding as n blanks joined
+// before the cut: substr(CAST(x AS CHAR(n)) || '   ', 1, n).
+struct StringCut {
+  uint32_t length;
+  bool padded;
+};
+inline std::optional<StringCut> string_cast_cut(Dialect source, Dialect target, const DataType::Character& c) {
+  if (c.charset || (target != Dialect::Duckdb && target != Dialect::Sqlite)) return std::nullopt;
+  const bool fixed = c.spelling == CharacterSpelling::Char || c.spelling == CharacterSpelling::Character ||
+                     c.spelling == CharacterSpelling::Nchar || c.spelling == CharacterSpelling::NationalChar ||
+                     c.spelling == CharacterSpelling::NationalCharacter;
+  if (source == Dialect::Postgres && (c.size || fixed)) return StringCut{c.size.value_or(1), fixed};
+  if (source == Dialect::Mysql && c.size && fixed) return StringCut{*c.size, false};
+  return std::nullopt;
+}
+
 // sqlite's integers are 64 bits wide, its literals' too: `1 << 63` is
 // -9223372036854775808 there, where postgres's and duckdb's literal 1 is a
 // 4-byte integer (postgres's shift of an integer takes the count modulo

@@ -28,6 +28,10 @@
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/symbols.h"
 
+namespace korvel {
+struct StringCut;  // syntax/render/target_forms.h
+}
+
 namespace korvel::tree_compare {
 
 struct Side {
@@ -466,6 +470,8 @@ class Comparer {
   // the target's cast of ROUND(x, s) (compare/equivalences.cpp); nothing
   // where the two are not such a pair.
   std::optional<bool> same_rounded_cast(const Expr::Cast& a, const Expr::Cast& b);
+  // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
+  const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).

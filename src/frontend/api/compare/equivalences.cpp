@@ -166,6 +166,15 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       if (name && ascii_iequals(*name, "nullif") && c.args.size() == 2 && literal_zero(c.args.begin()[1].value, b_.source))
         return same(a, c.args.begin()[0].value);
     }
+    // postgres's and mysql's cast to a length and the target's cut of it
+    // (syntax/render/target_forms.h)
+    const auto* cut_cast = std::get_if<Expr::Cast>(&a.v);
+    const auto* substr = std::get_if<Expr::Function>(&b.v);
+    if (cut_cast && substr && !cut_cast->try_cast) {
+      const auto* c = std::get_if<DataType::Character>(&cut_cast->data_type->v);
+      const std::optional<StringCut> cut = c ? string_cast_cut(*a_.dialect, *b_.dialect, *c) : std::nullopt;
+      if (const Expr* whole = cut ? cut_string(*substr->call, *cut) : nullptr) return same(a, *whole);
+    }
     // sqlite's and mysql's boolean made text and the target's number of it
     // (syntax/render/boolean_text.h)
     if (cast && !cast->try_cast && std::holds_alternative<DataType::Integer>(cast->data_type->v) &&
@@ -212,6 +221,28 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
 // a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b), where the target
 // spells the operator as that call (syntax/render/target_forms.h): the same
 // operands in the same order, the call's name bare and nothing else on it.
+// The string substr(x, 1, n), or substr(x || '   ', 1, n) of n blanks, cuts
+// for `cut`: x; null for any other call.
+const Expr* Comparer::cut_string(const FunctionCall& c, const StringCut& cut) const {
+  const std::optional<std::string_view> name =
+      c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
+  if (!name || !ascii_iequals(*name, "substr") || c.args.size() != 3) return nullptr;
+  auto literal_text = [&](const Expr& e) -> std::string_view {
+    const auto* l = std::get_if<Expr::Literal>(&e.v);
+    return l != nullptr ? slice(b_.source, l->literal.meta.span) : std::string_view{};
+  };
+  if (literal_text(c.args.begin()[1].value) != "1" ||
+      literal_text(c.args.begin()[2].value) != std::to_string(cut.length))
+    return nullptr;
+  const Expr* whole = &c.args.begin()[0].value;
+  if (!cut.padded) return whole;
+  const auto* joined = std::get_if<Expr::BinaryOp>(&whole->v);
+  if (joined == nullptr || !std::holds_alternative<BinaryOperator::StringConcat>(joined->op.v) ||
+      literal_text(*joined->right) != "'" + std::string(cut.length, ' ') + "'")
+    return nullptr;
+  return joined->left.get();
+}
+
 bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
   const auto* binary = std::get_if<Expr::BinaryOp>(&op.v);
   const auto* function = std::get_if<Expr::Function>(&call.v);
