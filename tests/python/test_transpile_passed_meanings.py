@@ -277,3 +277,17 @@ def test_postgres_reads_no_escape_in_the_pattern():
     # postgres reads x LIKE p ESCAPE e as like_escape(p, e) under the operator ~~
     assert like.rexpr.funcname[-1].sval == "like_escape"
     assert like.rexpr.args[1].val.sval == ""
+
+
+# ---- same-dialect output is untouched -------------------------------------------------------------
+
+@pytest.mark.parametrize("dialect, sql", [
+    ("sqlite", "SELECT count(*) / 2, 7.5 / 0, TRUE || 'x', 1 << 63, a LIKE 'a\\%', CAST(a AS DATE), "
+               "CAST('hello' AS CHAR(3)) FROM t"),
+    ("duckdb", "SELECT CAST('hello' AS VARCHAR(3)), 'a' LIKE b FROM t"),
+    ("postgres", "SELECT CAST('hello' AS CHAR(3)), CAST('0.1' AS NUMERIC(3, 0)), CAST(7 AS NUMERIC(10, 2)) / 2"),
+    ("mysql", "SELECT CAST(1 = 1 AS CHAR), 7 / 0, CAST('hello' AS CHAR(3))"),
+])
+def test_the_dialects_own_rendering_is_unchanged(dialect, sql):
+    assert transpiled(sql, dialect, dialect) == korvel.render_sql(sql, dialect)
+    assert "NULLIF" not in transpiled(sql, dialect, dialect) and "substr" not in transpiled(sql, dialect, dialect)
