@@ -439,7 +439,8 @@ struct ExprPrinter {
     return out.put(')');
   }
   bool operator()(const Expr::Cast& e) {
-    if (ctx.for_other_dialect() && !e.try_cast) [[unlikely]] {
+    if (ctx.for_other_dialect() && !e.try_cast &&
+        (e.syntax == CastSyntax::Call || e.syntax == CastSyntax::DoubleColon)) [[unlikely]] {
       if (const auto* c = std::get_if<DataType::Character>(&e.data_type->v))
         if (std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c))
           return cut_cast(e, *cut);

@@ -310,8 +310,9 @@ inline bool like_escape_written(Dialect source, Dialect target) {
 }
 // ... and the mirror: a pattern read where LIKE has no escape takes
 // ESCAPE '' for a target whose LIKE escapes with the backslash (postgres:
-// "select no escape character by writing ESCAPE ''"; mysql: "The escape
-// sequence should be empty or one character long").
+// "select no escape character by writing ESCAPE ''"; mysql: the escape
+// sequence is one character, "or empty to specify that no escape character
+// is used").
 inline bool like_no_escape_written(Dialect source, Dialect target) {
   return default_like_escape(source) == LikeEscape::None && default_like_escape(target) == LikeEscape::Backslash;
 }
