@@ -71,6 +71,14 @@ bool is_simple_unit(DateTimeField f) {
   }
 }
 
+// A call of the bare name `name` with `args` arguments, the call the
+// renderer writes for a target (NULLIF, ROUND, substr).
+bool call_named(const FunctionCall& c, const Side& side, std::string_view name, uint32_t args) {
+  if (c.name.size() != 1 || c.args.size() != args) return false;
+  const std::optional<std::string_view> text = side.resolver.lookup(c.name.begin()[0].sym);
+  return text && ascii_iequals(*text, name);
+}
+
 bool same_number(std::string_view a, std::string_view b) {
   auto bare = [](std::string_view s) { return !s.empty() && s[0] == '+' ? s.substr(1) : s; };
   return bare(a) == bare(b);
@@ -161,9 +169,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (nullif && zero_division(*a_.dialect) == ZeroDivision::Null &&
         zero_division(*b_.dialect) == ZeroDivision::NotNull && literal_zero(a, a_.source)) {
       const FunctionCall& c = *nullif->call;
-      const std::optional<std::string_view> name =
-          c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
-      if (name && ascii_iequals(*name, "nullif") && c.args.size() == 2 && literal_zero(c.args.begin()[1].value, b_.source))
+      if (call_named(c, b_, "nullif", 2) && literal_zero(c.args.begin()[1].value, b_.source))
         return same(a, c.args.begin()[0].value);
     }
     // postgres's and mysql's cast to a length and the target's cut of it
@@ -224,9 +230,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
 // The string substr(x, 1, n), or substr(x || '   ', 1, n) of n blanks, cuts
 // for `cut`: x; null for any other call.
 const Expr* Comparer::cut_string(const FunctionCall& c, const StringCut& cut) const {
-  const std::optional<std::string_view> name =
-      c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
-  if (!name || !ascii_iequals(*name, "substr") || c.args.size() != 3) return nullptr;
+  if (!call_named(c, b_, "substr", 3)) return nullptr;
   auto literal_text = [&](const Expr& e) -> std::string_view {
     const auto* l = std::get_if<Expr::Literal>(&e.v);
     return l != nullptr ? slice(b_.source, l->literal.meta.span) : std::string_view{};
@@ -373,9 +377,7 @@ std::optional<bool> Comparer::same_rounded_cast(const Expr::Cast& a, const Expr:
   const auto* round = std::get_if<Expr::Function>(&b.expr->v);
   if (round == nullptr) return std::nullopt;
   const FunctionCall& c = *round->call;
-  const std::optional<std::string_view> name =
-      c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
-  if (!name || !ascii_iequals(*name, "round") || c.args.size() != 2) return std::nullopt;
+  if (!call_named(c, b_, "round", 2)) return std::nullopt;
   const auto* digits = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
   if (digits == nullptr || slice(b_.source, digits->literal.meta.span) != std::to_string(*scale)) return std::nullopt;
   return a.try_cast == b.try_cast && same(*a.data_type, *b.data_type) && same(*a.expr, c.args.begin()[0].value);
