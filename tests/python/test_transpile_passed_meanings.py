@@ -152,6 +152,15 @@ def test_a_cast_sqlite_makes_a_number_is_refused_for_a_target_with_the_type(sour
     assert sql.encode()[start:end].decode() == cast
 
 
+@pytest.mark.parametrize("sql", [
+    "SELECT CAST(NULL AS DATE), CAST(a = 1 AS BOOLEAN), CAST(a IS NULL AS BOOLEAN) FROM t",
+    "SELECT CAST(NULL AS BOOLEAN) FROM t",
+])
+def test_a_cast_of_null_or_of_a_boolean_means_the_same(sql):
+    # NULL either way; a boolean is 1 or 0 in sqlite, true or false in duckdb
+    assert transpiled(sql, "sqlite", "duckdb") == sql
+
+
 def test_sqlite_casts_those_types_by_affinity():
     assert engine_rows("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST('2024-05-17 10:00' AS TIMESTAMP), "
                                  "CAST('12:30' AS TIME), CAST('true' AS BOOLEAN), CAST('2024-05' AS DATETIME)") == [

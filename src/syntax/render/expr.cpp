@@ -44,12 +44,17 @@ bool numeric_affinity_only(const DataType& t) {
 // the above, BOOLEAN, or a name sqlite's engine means one of them by
 // (DATETIME, type_meanings.h).
 // A target whose casts have no such type refuses it as it refuses any cast
-// to a type it has none for (render_cast_type).
-bool affinity_number_type(const DataType& t, const RenderContext& ctx) {
+// to a type it has none for (render_cast_type). NULL is NULL either way, and
+// a boolean (a comparison) 1 or 0 as BOOLEAN: their casts mean the same.
+bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
+  const DataType& t = *e.data_type;
   if (restricted_cast_targets(ctx.options.dialect) &&
       cast_target_for(t, *ctx.options.source, ctx.resolver).kind == CastTarget::Kind::None)
     return false;
-  if (numeric_affinity_only(t) || std::holds_alternative<DataType::Boolean>(t.v)) return true;
+  const auto* operand = std::get_if<Expr::Literal>(&e.expr->v);
+  if (operand != nullptr && std::holds_alternative<LiteralKind::Null>(operand->literal.kind.v)) return false;
+  if (std::holds_alternative<DataType::Boolean>(t.v)) return !shows_boolean(*e.expr);
+  if (numeric_affinity_only(t)) return true;
   const auto* named = std::get_if<DataType::UserDefined>(&t.v);
   if (named == nullptr) return false;
   const std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
@@ -467,7 +472,7 @@ struct ExprPrinter {
     // number conversion (CAST('2024-05-17' AS DATE) is 2024 there), which a
     // target with the type reads as a cast to it
     if (ctx.for_other_dialect() && casts_by_affinity(*ctx.options.source) &&
-        !casts_by_affinity(ctx.options.dialect) && affinity_number_type(*e.data_type, ctx)) [[unlikely]] {
+        !casts_by_affinity(ctx.options.dialect) && affinity_number_type(e, ctx)) [[unlikely]] {
       const Span type_span = span_of(*e.data_type);
       return out.fail(RenderFailure{
           refusal_text(Refusal::SourceNumberConversionCast,
