@@ -472,7 +472,7 @@ struct ExprPrinter {
     // number conversion (CAST('2024-05-17' AS DATE) is 2024 there), which a
     // target with the type reads as a cast to it
     if (ctx.for_other_dialect() && casts_by_affinity(*ctx.options.source) &&
-        !casts_by_affinity(ctx.options.dialect) && affinity_number_type(e, ctx)) [[unlikely]] {
+        casts_to_named_type(ctx.options.dialect) && affinity_number_type(e, ctx)) [[unlikely]] {
       const Span type_span = span_of(*e.data_type);
       return out.fail(RenderFailure{
           refusal_text(Refusal::SourceNumberConversionCast,

@@ -294,6 +294,11 @@ inline const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
 // Whether `dialect`'s engine casts by type affinity (sqlite): a cast to a
 // type it has no storage class of is a number conversion there.
 inline bool casts_by_affinity(Dialect dialect) { return dialect == Dialect::Sqlite; }
+// Whether `dialect`'s engine casts to the type named: every engine but
+// sqlite's; ansi and lenient have none behind them.
+inline bool casts_to_named_type(Dialect dialect) {
+  return !casts_by_affinity(dialect) && dialect != Dialect::Ansi && dialect != Dialect::Lenient;
+}
 
 // The escape character of a LIKE pattern written without ESCAPE, as each
 // engine's documentation gives it: the backslash in mysql ("\% matches one
