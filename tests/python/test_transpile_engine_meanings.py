@@ -628,7 +628,8 @@ def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
 @pytest.mark.parametrize("target, text", [
     ("postgres", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS CHAR(3))"),
     ("snowflake", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS CHARACTER(3))"),
-    ("duckdb", "SELECT CAST('hello' AS CHAR), CAST('hello' AS CHAR(3))"),
+    # ... and its CHAR(3) cuts the string, where duckdb's cast keeps it whole
+    ("duckdb", "SELECT CAST('hello' AS CHAR), substr(CAST('hello' AS CHAR(3)), 1, 3)"),
 ])
 def test_mysqls_cast_to_char_keeps_the_whole_string(target, text):
     assert transpiled("SELECT CAST('hello' AS CHAR), CAST('hello' AS CHAR(3))", "mysql", target) == text

@@ -261,7 +261,7 @@ TARGET_FORM_ROWS = [
     ("postgres", "mysql", "SELECT CAST(a AS INTEGER)", "SELECT CAST(a AS SIGNED)"),
     ("postgres", "mysql", "SELECT a::bigint, b::smallint", "SELECT CAST(a AS SIGNED), CAST(b AS SIGNED)"),
     ("lenient", "mysql", "SELECT CAST(b AS TEXT)", "SELECT CAST(b AS CHARACTER)"),
-    ("duckdb", "mysql", "SELECT CAST(c AS VARCHAR(10))", "SELECT CAST(c AS CHARACTER(10))"),
+    ("postgres", "mysql", "SELECT CAST(c AS VARCHAR(10))", "SELECT CAST(c AS CHARACTER(10))"),
     ("duckdb", "mysql", "SELECT CAST(o AS STRING)", "SELECT CAST(o AS CHARACTER)"),
     ("postgres", "mysql", "SELECT CAST(d AS NUMERIC(5,2))", "SELECT CAST(d AS DECIMAL(5, 2))"),
     ("postgres", "mysql", "SELECT CAST(e AS DOUBLE PRECISION)", "SELECT CAST(e AS DOUBLE)"),

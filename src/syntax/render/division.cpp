@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 
@@ -70,6 +73,51 @@ bool small_binary_number(Dialect dialect, const Literal& literal, std::string_vi
   return first == std::string::npos || digits->size() - first <= 15;
 }
 
+// The text of a bare name under its span; empty where the span is not in
+// the source.
+std::string_view bare_name_text(const ObjectName& name, std::string_view source) {
+  if (name.size() != 1 || name.begin()[0].quote != QuoteStyle::None) return {};
+  const Span s = name.begin()[0].meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+// The functions whose result is an integer in every engine: COUNT (a
+// BIGINT in postgres and duckdb, an integer in sqlite and mysql) and the
+// lengths of a string (postgres's integer, duckdb's BIGINT, sqlite's and
+// mysql's integer: each engine's function reference; the tests ask sqlite's
+// typeof and duckdb's again).
+bool integer_valued_function(std::string_view name) {
+  static constexpr std::string_view NAMES[] = {"count", "length", "char_length", "character_length", "octet_length"};
+  for (std::string_view n : NAMES)
+    if (ascii_iequals(n, name)) return true;
+  return false;
+}
+
+// The functions whose result is one of their arguments: COALESCE and
+// IFNULL (any of them), NULLIF (its first).
+enum class PassedArguments : uint8_t { None, All, First };
+PassedArguments passed_arguments(std::string_view name) {
+  if (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull")) return PassedArguments::All;
+  if (ascii_iequals(name, "nullif")) return PassedArguments::First;
+  return PassedArguments::None;
+}
+
+bool is_null_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+// sqlite's and postgres's 0x1F, an integer there: hex_integer_digits gives
+// its digits for any target whose engine reads no such integer, as ansi's
+// has none; within 60 bits as small_integer_text.
+bool small_hex_integer(Dialect dialect, std::string_view text) {
+  const std::optional<std::string_view> digits = hex_integer_digits(dialect, Dialect::Ansi, text);
+  if (!digits || digits->empty()) return false;
+  const size_t first = digits->find_first_not_of('0');
+  return first == std::string_view::npos || digits->size() - first <= 15;
+}
+
 bool integer_operator(Dialect dialect, const BinaryOperator& op) {
   return match(
       op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
@@ -95,6 +143,10 @@ bool integer_at(Dialect dialect, const Expr& e, std::string_view source, const S
   return fails_at(dialect, e, source, guard) < 0;
 }
 
+// Whether the arguments are integers or NULLs, one at least an integer.
+bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, std::string_view source,
+                     const StackGuard& guard);
+
 // Whether the link `e` itself holds (its operator and its right operand, a
 // sign, or an integer operand), apart from the links below it.
 bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard) {
@@ -104,8 +156,34 @@ bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const S
         const Span s = l.literal.meta.span;
         if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
         const std::string_view text = source.substr(s.start, s.end - s.start);
-        return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) && small_integer_text(text)) ||
+        return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
+                (small_integer_text(text) || small_hex_integer(dialect, text))) ||
                small_binary_number(dialect, l.literal, text);
+      },
+      [&](const Expr::Function& f) {
+        const FunctionCall& call = *f.call;
+        const std::string_view name = bare_name_text(call.name, source);
+        if (name.empty() || call.within_group.has_value()) return false;
+        if (integer_valued_function(name)) return true;
+        const PassedArguments passed = passed_arguments(name);
+        if (passed == PassedArguments::None || call.wildcard || call.over.has_value() || call.args.size() == 0)
+          return false;
+        const uint32_t looked = passed == PassedArguments::First ? 1 : call.args.size();
+        return integer_or_null(dialect, call.args.begin(), looked, source, guard);
+      },
+      [&](const Expr::Case& c) {
+        // every result an integer or NULL, one at least an integer
+        bool integer = false;
+        for (const WhenClause& w : c.case_->when_clauses) {
+          if (is_null_literal(*w.result)) continue;
+          if (!integer_at(dialect, *w.result, source, guard)) return false;
+          integer = true;
+        }
+        if (c.case_->else_result.has_value() && !is_null_literal(*c.case_->else_result)) {
+          if (!integer_at(dialect, *c.case_->else_result, source, guard)) return false;
+          integer = true;
+        }
+        return integer;
       },
       [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(dialect, *c.data_type, source); },
       [&](const Expr::UnaryOp& u) { return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus; },
@@ -113,6 +191,19 @@ bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const S
         return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard);
       },
       [](const auto&) { return false; });
+}
+
+bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, std::string_view source,
+                     const StackGuard& guard) {
+  bool integer = false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const FunctionArg& arg = args[i];
+    if (arg.name || arg.variadic) return false;
+    if (is_null_literal(arg.value)) continue;
+    if (!integer_at(dialect, arg.value, source, guard)) return false;
+    integer = true;
+  }
+  return integer;
 }
 
 // Down a chain's left operands and a run of signs in a loop, stopping at a
@@ -229,6 +320,77 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
   }
 }
 
+namespace {
+
+// Whether `dialect`'s engine rounds a cast to DECIMAL(p, s) to s digits
+// (postgres's, duckdb's and mysql's numeric types), and `target`'s keeps the
+// number as it is (sqlite's affinity).
+bool decimal_cast_rounds(Dialect dialect) {
+  return dialect == Dialect::Postgres || dialect == Dialect::Duckdb || dialect == Dialect::Mysql;
+}
+bool decimal_cast_keeps(Dialect dialect) { return dialect == Dialect::Sqlite; }
+
+// A cast to DECIMAL or NUMERIC.
+const DataType::Decimal* decimal_cast(const Expr& e) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && !c->try_cast ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
+}
+
+}  // namespace
+
+std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, const Expr::Cast& e,
+                                             std::string_view source_text) {
+  if (e.try_cast || !decimal_cast_rounds(source) || !decimal_cast_keeps(target)) return std::nullopt;
+  const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
+  if (d == nullptr) return std::nullopt;
+  int32_t scale = d->scale.value_or(0);
+  if (!d->precision) {
+    const std::optional<DecimalDefault> meant = default_decimal(source);
+    if (!meant || meant->unbounded) return std::nullopt;
+    scale = meant->scale;
+  }
+  if (visibly_integer(source, *e.expr, source_text)) return std::nullopt;
+  return scale;
+}
+
+bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e) {
+  return std::holds_alternative<BinaryOperator::Divide>(e.op.v) && decimal_cast_rounds(source) &&
+         decimal_cast_keeps(target) && (decimal_cast(*e.left) != nullptr || decimal_cast(*e.right) != nullptr);
+}
+
+ZeroDivision zero_division(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Sqlite:
+    case Dialect::Mysql: return ZeroDivision::Null;
+    case Dialect::Postgres:
+    case Dialect::Duckdb: return ZeroDivision::NotNull;
+    default: return ZeroDivision::Unknown;
+  }
+}
+
+bool divides(const BinaryOperator& op) {
+  return std::holds_alternative<BinaryOperator::Divide>(op.v) || std::holds_alternative<BinaryOperator::Modulo>(op.v) ||
+         std::holds_alternative<BinaryOperator::IntegerDivide>(op.v);
+}
+
+bool literal_zero(const Expr& e, std::string_view source) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return false;
+  const LiteralKind& k = l->literal.kind;
+  if (!std::holds_alternative<LiteralKind::Integer>(k.v) && !std::holds_alternative<LiteralKind::Float>(k.v) &&
+      !std::holds_alternative<LiteralKind::Decimal>(k.v))
+    return false;
+  const Span s = l->literal.meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
+  bool zero = false;
+  for (const char c : source.substr(s.start, s.end - s.start)) {
+    if (c == 'e' || c == 'E') break;  // the exponent of a zero says nothing
+    if (c == '0') zero = true;
+    else if (c != '.') return false;
+  }
+  return zero;
+}
+
 const DataType* truncating_cast_type(Dialect source, Dialect target) {
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
   return source == Dialect::Mysql && target == Dialect::Sqlite ? &INTEGER_TYPE : nullptr;
@@ -238,6 +400,7 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
                                                 std::string_view source_text) {
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
+  if (decimal_division_fractional(source, target, e)) return division_form(target, Quotient::Fractional);
   std::optional<DivisionForm> form = division_form(target, meant);
   if (!form) return std::nullopt;
   // the target's reading of the source's operator, where it is the same

@@ -94,6 +94,44 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
 // which alone the target's form means the same.
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text);
 
+// What a division or remainder by zero gives in `dialect`'s engine: NULL in
+// sqlite ("division by zero yields NULL") and mysql ("Division by zero
+// produces a NULL result", with a warning); an error in postgres ("division
+// by zero"), an infinity, a NaN or an error in duckdb (7.5 / 0 is inf,
+// CAST(7 AS REAL) % 0 nan, 7 // 0 and 7 % 0 an error); Unknown for the
+// others. A divisor the text shows to be zero, read where it gives NULL, is
+// written NULLIF(0, 0) for a target where it does not, which gives NULL.
+enum class ZeroDivision : uint8_t { Unknown, Null, NotNull };
+ZeroDivision zero_division(Dialect dialect);
+// Whether the operator `op` divides (`/`, `%`, DIV, `//`).
+bool divides(const BinaryOperator& op);
+// Whether `e` is a literal zero: 0, 0.0, 0e0.
+bool literal_zero(const Expr& e, std::string_view source);
+// Whether the divisor `right` of `op`, read in `source`, is written as
+// NULLIF(right, 0) for `target`.
+inline bool zero_divisor_written_null(Dialect source, Dialect target, const BinaryOperator& op, const Expr& right,
+                                      std::string_view source_text) {
+  return zero_division(source) == ZeroDivision::Null && zero_division(target) == ZeroDivision::NotNull &&
+         divides(op) && literal_zero(right, source_text);
+}
+
+// sqlite's cast to DECIMAL or NUMERIC gives the NUMERIC affinity, which
+// keeps a number as it is (CAST('0.1' AS DECIMAL(3,0)) is 0.1) and makes a
+// whole one an integer (CAST(7 AS DECIMAL(10,2)) is 7, so `/ 2` of it is 3),
+// where postgres's, duckdb's and mysql's round to the scale (0, and 7.00,
+// whose `/ 2` is 3.5): for sqlite such a cast of an operand not visibly
+// integer is written CAST(ROUND(x, s) AS DECIMAL(p, s)), and a division of
+// one the fractional division (division_for_target).
+//
+// The scale a cast `e` read in `source` rounds to, where `target`'s cast
+// does not; nothing otherwise (an integer operand, an unbounded DECIMAL).
+std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, const Expr::Cast& e,
+                                             std::string_view source_text);
+
+// Whether the division `e` (`/`), read in `source`, divides such a cast,
+// and so is a fractional one for `target`.
+bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e);
+
 // The integer type whose cast writes, for `target`, the source's integer
 // division of operands not visibly integer: mysql's DIV truncates its
 // quotient toward zero whatever the operands (7.5 DIV 2 is 3), and so does

@@ -7,8 +7,11 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/cast_operands.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/division.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
@@ -19,6 +22,7 @@
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
@@ -35,6 +39,27 @@ bool numeric_affinity_only(const DataType& t) {
       [](const DataType::Timestamp&) { return true; }, [](const DataType::Interval&) { return true; },
       [](const DataType::Bit&) { return true; }, [](const DataType::Uuid&) { return true; },
       [](const DataType::Json&) { return true; }, [](const auto&) { return false; });
+}
+
+// A type whose cast sqlite's affinity makes a number conversion: one of
+// the above, BOOLEAN, or a name sqlite's engine means one of them by
+// (DATETIME, type_meanings.h).
+// A target whose casts have no such type refuses it as it refuses any cast
+// to a type it has none for (render_cast_type). NULL is NULL either way, and
+// a boolean (a comparison) 1 or 0 as BOOLEAN: their casts mean the same.
+bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
+  const DataType& t = *e.data_type;
+  if (restricted_cast_targets(ctx.options.dialect) &&
+      cast_target_for(t, *ctx.options.source, ctx.resolver).kind == CastTarget::Kind::None)
+    return false;
+  const auto* operand = std::get_if<Expr::Literal>(&e.expr->v);
+  if (operand != nullptr && std::holds_alternative<LiteralKind::Null>(operand->literal.kind.v)) return false;
+  if (std::holds_alternative<DataType::Boolean>(t.v)) return !shows_boolean(*e.expr);
+  if (numeric_affinity_only(t)) return true;
+  const auto* named = std::get_if<DataType::UserDefined>(&t.v);
+  if (named == nullptr) return false;
+  const std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
+  return meant && numeric_affinity_only(*meant);
 }
 
 // A string pattern holding `[`, which T-SQL's LIKE reads as a character
@@ -61,6 +86,11 @@ bool pattern_may_hold_backslash(const Expr& pattern, const RenderContext& ctx) {
 // The type of a cast, in the target's cast-target words where it has fewer
 // of them (cast_targets.h); a type it has none for is refused.
 bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() && cast_keeps_whole_string(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
+    const auto* c = std::get_if<DataType::Character>(&type.v);
+    if (c != nullptr && character_type_cuts(*c))
+      return out.put(restricted_cast_targets(ctx.options.dialect) ? "CHARACTER" : "VARCHAR");
+  }
   if (ctx.for_other_dialect() && cast_to_char_takes_varchar(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
     const auto* c = std::get_if<DataType::Character>(&type.v);
     if (c != nullptr && !c->size && !c->charset &&
@@ -193,6 +223,8 @@ LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return LinkOperator{std::move(w), power, text};
 }
 
+bool concatenates(const WrittenOperator& w) { return std::holds_alternative<BinaryOperator::StringConcat>(w.op.v); }
+
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
                          RenderOut& out) {
@@ -200,6 +232,13 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
     if (written) return true;
+  }
+  if (concatenates(lo.w) && boolean_as_number(*e.left, ctx)) [[unlikely]] return render_boolean_number(*e.left, ctx, out);
+  if (ctx.for_other_dialect() && shifted_literal_widened(*ctx.options.source, ctx.options.dialect) &&
+      shifted_integer_literal(e) != nullptr) [[unlikely]] {
+    out.put("CAST(");
+    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
+    return out.put(" AS BIGINT)");
   }
   if (column_types_string(*e.left, lo.text, *e.right, ctx)) [[unlikely]] {
     out.put('(');  // in parenthesized mode too: a name has no pair of its own there
@@ -214,6 +253,18 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // (reads_on.h).
 bool render_right_operand(const Expr& right, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out) {
   const WrittenOperator& w = lo.w;
+  if (ctx.for_other_dialect() &&
+      zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, right, ctx.source)) [[unlikely]] {
+    // the source's NULL of a division by zero (division.h)
+    if (w.cast_right) out.put("CAST(");
+    out.put("NULLIF(");
+    KORVEL_RENDER_TRY(render_expr(right, ctx, out));
+    out.put(", 0)");
+    if (!w.cast_right) return true;
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
+    return out.put(')');
+  }
   if (ctx.options.source == Dialect::Mysql && !w.cast_right) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
@@ -228,6 +279,7 @@ bool render_right_operand(const Expr& right, const LinkOperator& lo, const Rende
     KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
     return out.put(')');
   }
+  if (concatenates(w) && boolean_as_number(right, ctx)) [[unlikely]] return render_boolean_number(right, ctx, out);
   const BindingPower power = lo.power;
   const std::span<const std::string_view> words = words_tested_after(w.op, ctx);
   if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, right, false))) {
@@ -359,7 +411,30 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
+  // postgres's and mysql's cut of a string cast to a length, for a target
+  // whose cast keeps the whole string (target_forms.h)
+  bool cut_cast(const Expr::Cast& e, const StringCut& cut) {
+    out.put("substr(CAST(");
+    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
+    out.put(')');
+    if (cut.padded) {
+      out.put(" || '");
+      out.put(std::string(cut.length, ' '));
+      out.put('\'');
+    }
+    out.put(", 1, ");
+    out.put(std::to_string(cut.length));
+    return out.put(')');
+  }
   bool operator()(const Expr::Cast& e) {
+    if (ctx.for_other_dialect() && !e.try_cast &&
+        (e.syntax == CastSyntax::Call || e.syntax == CastSyntax::DoubleColon)) [[unlikely]] {
+      if (const auto* c = std::get_if<DataType::Character>(&e.data_type->v))
+        if (std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c))
+          return cut_cast(e, *cut);
+    }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
     // conversion, 0 for 'true'.
     if (ctx.options.source && ctx.options.dialect == Dialect::Sqlite &&
@@ -378,6 +453,18 @@ struct ExprPrinter {
           refusal_text(Refusal::NumberConversionCast, {dialect_name(ctx.options.dialect), type.written()}),
           e.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
+    // ... and the mirror: sqlite's cast to such a type, or to BOOLEAN, is a
+    // number conversion (CAST('2024-05-17' AS DATE) is 2024 there), which a
+    // target with the type reads as a cast to it
+    if (ctx.for_other_dialect() && casts_by_affinity(*ctx.options.source) &&
+        casts_to_named_type(ctx.options.dialect) && affinity_number_type(e, ctx)) [[unlikely]] {
+      const Span type_span = span_of(*e.data_type);
+      return out.fail(RenderFailure{
+          refusal_text(Refusal::SourceNumberConversionCast,
+                       {refused_text(ctx.source, e.meta.span), refused_text(ctx.source, type_span),
+                        dialect_name(ctx.options.dialect)}),
+          e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    }
     if (ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql &&
         std::holds_alternative<DataType::Bit>(e.data_type->v)) [[unlikely]] {
       const Span span = span_of(*e.data_type);
@@ -388,7 +475,7 @@ struct ExprPrinter {
     switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
-        KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+        KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
         out.put(" AS ");
         KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return out.put(')');
@@ -396,7 +483,7 @@ struct ExprPrinter {
         open_p(ctx, out);
         KORVEL_RENDER_TRY(render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out));
         out.put("::");
-        KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return close_p(ctx, out);
       case CastSyntax::PrefixTyped:
         if (std::optional<NationalPrefixed> national =
@@ -409,7 +496,7 @@ struct ExprPrinter {
         return render_expr(*e.expr, ctx, out);
       case CastSyntax::Convert:
         out.put("CONVERT(");
-        KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+        KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
         out.put(", ");
         KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return out.put(')');
@@ -482,15 +569,18 @@ struct ExprPrinter {
     }
     // the source's default escape, a backslash, written out for a target
     // whose LIKE has none (target_forms.h)
-    const bool backslash_escape = !m.escape && m.spelling != LikeOperator::SimilarTo && ctx.for_other_dialect() &&
-                                  like_escape_written(*ctx.options.source, ctx.options.dialect) &&
+    const bool default_escape = !m.escape && m.spelling != LikeOperator::SimilarTo && ctx.for_other_dialect();
+    const bool backslash_escape = default_escape && like_escape_written(*ctx.options.source, ctx.options.dialect) &&
                                   pattern_may_hold_backslash(*m.pattern, ctx);
+    // ... and the source's lack of one, for a target whose LIKE escapes
+    const bool no_escape = default_escape && like_no_escape_written(*ctx.options.source, ctx.options.dialect) &&
+                           pattern_may_hold_backslash(*m.pattern, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(m.spelling, m.negated), ctx, out));
     out.put(like_text(m.spelling, m.negated));
     bool wrap_pattern =
         !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
-                                 ((m.escape || backslash_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
+                                 ((m.escape || backslash_escape || no_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
     // a name the pattern ends with and `ESCAPE 'x'` after it would type the
     // string (lenient: the type `b ESCAPE`)
     if (m.escape && !wrap_pattern && column_types_string(*m.pattern, "ESCAPE", *m.escape, ctx)) [[unlikely]] {
@@ -505,6 +595,8 @@ struct ExprPrinter {
       KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
     } else if (backslash_escape) [[unlikely]] {
       out.put(" ESCAPE '\\'");
+    } else if (no_escape) [[unlikely]] {
+      out.put(" ESCAPE ''");
     }
     return close_p(ctx, out);
   }

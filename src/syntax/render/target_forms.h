@@ -226,6 +226,80 @@ inline bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
   return source == Dialect::Mysql && (target == Dialect::Postgres || target == Dialect::Snowflake);
 }
 
+// duckdb's and sqlite's casts to a character type keep the whole string
+// whatever length the type says (their engines answer 'hello' for
+// CAST('hello' AS VARCHAR(3)), CAST('hello' AS CHAR(3)) and CAST('hello' AS
+// CHAR)), where postgres's cut it ("an explicit cast to character
+// varying(n) or character(n) truncates to n characters", a bare CHAR being
+// CHAR(1)), mysql's (CHAR(n) "causes the cast to use no more than n
+// characters") and snowflake's (a bare CHAR is VARCHAR(1), a longer string
+// is an error): such a cast is written for them as one to a string of any
+// length, VARCHAR, or CHAR where the target's cast targets name no VARCHAR.
+inline bool cast_keeps_whole_string(Dialect source, Dialect target) {
+  return (source == Dialect::Duckdb || source == Dialect::Sqlite) &&
+         (target == Dialect::Postgres || target == Dialect::Mysql || target == Dialect::Snowflake);
+}
+// Whether the type of such a cast cuts the string in those targets: a
+// length, or a bare CHAR.
+inline bool character_type_cuts(const DataType::Character& c) {
+  if (c.charset) return false;
+  if (c.size) return true;
+  switch (c.spelling) {
+    case CharacterSpelling::Char:
+    case CharacterSpelling::Character:
+    case CharacterSpelling::Nchar:
+    case CharacterSpelling::NationalChar:
+    case CharacterSpelling::NationalCharacter: return true;
+    default: return false;
+  }
+}
+
+// ... and the other way: postgres's cast to CHARACTER VARYING(n) cuts the
+// string to n characters and its cast to CHARACTER(n) (a bare CHAR being
+// CHAR(1)) cuts it and pads it with blanks; mysql's to CHAR(n) cuts it. For
+// duckdb and sqlite, whose casts keep it whole, the cut is written
+// substr(CAST(x AS CHAR(n)), 1, n), and the padding as n blanks joined
+// before the cut: substr(CAST(x AS CHAR(n)) || '   ', 1, n).
+struct StringCut {
+  uint32_t length;
+  bool padded;
+};
+inline std::optional<StringCut> string_cast_cut(Dialect source, Dialect target, const DataType::Character& c) {
+  if (c.charset || (target != Dialect::Duckdb && target != Dialect::Sqlite)) return std::nullopt;
+  const bool fixed = c.spelling == CharacterSpelling::Char || c.spelling == CharacterSpelling::Character ||
+                     c.spelling == CharacterSpelling::Nchar || c.spelling == CharacterSpelling::NationalChar ||
+                     c.spelling == CharacterSpelling::NationalCharacter;
+  if (source == Dialect::Postgres && (c.size || fixed)) return StringCut{c.size.value_or(1), fixed};
+  if (source == Dialect::Mysql && c.size && fixed) return StringCut{*c.size, false};
+  return std::nullopt;
+}
+
+// sqlite's integers are 64 bits wide, its literals' too: `1 << 63` is
+// -9223372036854775808 there, where postgres's and duckdb's literal 1 is a
+// 4-byte integer (postgres's shift of an integer takes the count modulo
+// 32, `1 << 63` is -2147483648 and `256 >> 40` 1; duckdb's is out of
+// range): an integer literal shifted is written for them as a BIGINT.
+inline bool shifted_literal_widened(Dialect source, Dialect target) {
+  return source == Dialect::Sqlite && (target == Dialect::Postgres || target == Dialect::Duckdb);
+}
+// The integer literal a shift `e` shifts, or null.
+inline const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
+  if (!std::holds_alternative<BinaryOperator::BitwiseShiftLeft>(e.op.v) &&
+      !std::holds_alternative<BinaryOperator::BitwiseShiftRight>(e.op.v))
+    return nullptr;
+  const auto* l = std::get_if<Expr::Literal>(&e.left->v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ? &l->literal : nullptr;
+}
+
+// Whether `dialect`'s engine casts by type affinity (sqlite): a cast to a
+// type it has no storage class of is a number conversion there.
+inline bool casts_by_affinity(Dialect dialect) { return dialect == Dialect::Sqlite; }
+// Whether `dialect`'s engine casts to the type named: every engine but
+// sqlite's; ansi and lenient have none behind them.
+inline bool casts_to_named_type(Dialect dialect) {
+  return !casts_by_affinity(dialect) && dialect != Dialect::Ansi && dialect != Dialect::Lenient;
+}
+
 // The escape character of a LIKE pattern written without ESCAPE, as each
 // engine's documentation gives it: the backslash in mysql ("\% matches one
 // %") and postgres ("the default escape character is the backslash"), none
@@ -238,6 +312,14 @@ LikeEscape default_like_escape(Dialect dialect);
 // `target`.
 inline bool like_escape_written(Dialect source, Dialect target) {
   return default_like_escape(source) == LikeEscape::Backslash && default_like_escape(target) == LikeEscape::None;
+}
+// ... and the mirror: a pattern read where LIKE has no escape takes
+// ESCAPE '' for a target whose LIKE escapes with the backslash (postgres:
+// "select no escape character by writing ESCAPE ''"; mysql: the escape
+// sequence is one character, "or empty to specify that no escape character
+// is used").
+inline bool like_no_escape_written(Dialect source, Dialect target) {
+  return default_like_escape(source) == LikeEscape::None && default_like_escape(target) == LikeEscape::Backslash;
 }
 
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither

@@ -28,6 +28,10 @@
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/symbols.h"
 
+namespace korvel {
+struct StringCut;  // syntax/render/target_forms.h
+}
+
 namespace korvel::tree_compare {
 
 struct Side {
@@ -157,9 +161,15 @@ class Comparer {
       if (std::optional<bool> division = same_division(a, b))
         return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
     }
+    if constexpr (std::is_same_v<T, Expr::Cast>) {
+      // a cast to DECIMAL and the target's of the number rounded to its
+      // scale (syntax/render/division.h)
+      if (std::optional<bool> rounded = same_rounded_cast(a, b)) return *rounded;
+    }
     if constexpr (std::is_same_v<T, LikePattern>) {
       // a pattern without ESCAPE and the target's ESCAPE '\' of the
-      // source's default escape (syntax/render/target_forms.h)
+      // source's default escape, or its ESCAPE '' of the source's lack of
+      // one (syntax/render/target_forms.h)
       if (a.escape.has_value() != b.escape.has_value())
         if (std::optional<bool> escape = same_default_escape(a, b)) return *escape;
     }
@@ -452,9 +462,16 @@ class Comparer {
   // path.
   std::optional<bool> same_quoted_path(const ObjectName& a, const ObjectName& b);
   // A LIKE pattern without ESCAPE whose engine escapes with a backslash,
-  // and the same pattern with ESCAPE '\' (compare/equivalences.cpp);
+  // and the same pattern with ESCAPE '\', or whose engine has no escape, and
+  // the same pattern with ESCAPE '' (compare/equivalences.cpp);
   // nothing where the two are not such a pair.
   std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
+  // A cast to DECIMAL(p, s) whose source engine rounds to the scale, and
+  // the target's cast of ROUND(x, s) (compare/equivalences.cpp); nothing
+  // where the two are not such a pair.
+  std::optional<bool> same_rounded_cast(const Expr::Cast& a, const Expr::Cast& b);
+  // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
+  const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/api/compare/comparer.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
@@ -68,6 +69,14 @@ bool is_simple_unit(DateTimeField f) {
     case DateTimeField::Microsecond: return true;
     default: return false;
   }
+}
+
+// A call of the bare name `name` with `args` arguments, the call the
+// renderer writes for a target (NULLIF, ROUND, substr).
+bool call_named(const FunctionCall& c, const Side& side, std::string_view name, uint32_t args) {
+  if (c.name.size() != 1 || c.args.size() != args) return false;
+  const std::optional<std::string_view> text = side.resolver.lookup(c.name.begin()[0].sym);
+  return text && ascii_iequals(*text, name);
 }
 
 bool same_number(std::string_view a, std::string_view b) {
@@ -168,12 +177,50 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     }
     // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
     const auto* cast = std::get_if<Expr::Cast>(&b.v);
+    // a zero divisor and the target's NULLIF(0, 0) of it, which gives the
+    // source's NULL (syntax/render/division.h)
+    const auto* nullif = std::get_if<Expr::Function>(&b.v);
+    if (nullif && zero_division(*a_.dialect) == ZeroDivision::Null &&
+        zero_division(*b_.dialect) == ZeroDivision::NotNull && literal_zero(a, a_.source)) {
+      const FunctionCall& c = *nullif->call;
+      if (call_named(c, b_, "nullif", 2) && literal_zero(c.args.begin()[1].value, b_.source))
+        return same(a, c.args.begin()[0].value);
+    }
+    // postgres's and mysql's cast to a length and the target's cut of it
+    // (syntax/render/target_forms.h)
+    const auto* cut_cast = std::get_if<Expr::Cast>(&a.v);
+    const auto* substr = std::get_if<Expr::Function>(&b.v);
+    if (cut_cast && substr && !cut_cast->try_cast) {
+      const auto* c = std::get_if<DataType::Character>(&cut_cast->data_type->v);
+      const std::optional<StringCut> cut = c ? string_cast_cut(*a_.dialect, *b_.dialect, *c) : std::nullopt;
+      if (const Expr* whole = cut ? cut_string(*substr->call, *cut) : nullptr) return same(a, *whole);
+    }
+    // sqlite's and mysql's boolean made text and the target's number of it
+    // (syntax/render/boolean_text.h)
+    if (cast && !cast->try_cast && std::holds_alternative<DataType::Integer>(cast->data_type->v) &&
+        boolean_text_written_as_number(*a_.dialect, *b_.dialect) && shows_boolean(a))
+      return same(a, *cast->expr);
+    // sqlite's integer literal shifted and the target's BIGINT of it
+    // (syntax/render/target_forms.h)
+    const auto* integer = std::get_if<Expr::Literal>(&a.v);
+    if (integer && cast && !cast->try_cast && shifted_literal_widened(*a_.dialect, *b_.dialect) &&
+        std::holds_alternative<LiteralKind::Integer>(integer->literal.kind.v) &&
+        std::holds_alternative<DataType::BigInt>(cast->data_type->v))
+      return same(a, *cast->expr);
     if (op && cast && std::holds_alternative<BinaryOperator::IntegerDivide>(op->op.v) && !cast->try_cast &&
         truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr &&
         std::holds_alternative<DataType::Integer>(cast->data_type->v)) {
       const auto* quotient = std::get_if<Expr::BinaryOp>(&cast->expr->v);
-      if (quotient && std::holds_alternative<BinaryOperator::Divide>(quotient->op.v))
-        return same(*op->left, *quotient->left) && same(*op->right, *quotient->right);
+      if (quotient && std::holds_alternative<BinaryOperator::Divide>(quotient->op.v)) {
+        // the quotient of a DECIMAL, a fractional division for the target
+        // (syntax/render/division.h): its divisor cast to a float
+        const Expr* divisor = quotient->right.get();
+        const auto* real = std::get_if<Expr::Cast>(&divisor->v);
+        if (real != nullptr && !real->try_cast && std::holds_alternative<DataType::Real>(real->data_type->v) &&
+            decimal_division_fractional(*a_.dialect, *b_.dialect, *quotient))
+          divisor = real->expr.get();
+        return same(*op->left, *quotient->left) && same(*op->right, *divisor);
+      }
     }
   }
   // N'text' read as a string typed N, where the engine reads a national
@@ -194,6 +241,26 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
 // a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b), where the target
 // spells the operator as that call (syntax/render/target_forms.h): the same
 // operands in the same order, the call's name bare and nothing else on it.
+// The string substr(x, 1, n), or substr(x || '   ', 1, n) of n blanks, cuts
+// for `cut`: x; null for any other call.
+const Expr* Comparer::cut_string(const FunctionCall& c, const StringCut& cut) const {
+  if (!call_named(c, b_, "substr", 3)) return nullptr;
+  auto literal_text = [&](const Expr& e) -> std::string_view {
+    const auto* l = std::get_if<Expr::Literal>(&e.v);
+    return l != nullptr ? slice(b_.source, l->literal.meta.span) : std::string_view{};
+  };
+  if (literal_text(c.args.begin()[1].value) != "1" ||
+      literal_text(c.args.begin()[2].value) != std::to_string(cut.length))
+    return nullptr;
+  const Expr* whole = &c.args.begin()[0].value;
+  if (!cut.padded) return whole;
+  const auto* joined = std::get_if<Expr::BinaryOp>(&whole->v);
+  if (joined == nullptr || !std::holds_alternative<BinaryOperator::StringConcat>(joined->op.v) ||
+      literal_text(*joined->right) != "'" + std::string(cut.length, ' ') + "'")
+    return nullptr;
+  return joined->left.get();
+}
+
 bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
   const auto* binary = std::get_if<Expr::BinaryOp>(&op.v);
   const auto* function = std::get_if<Expr::Function>(&call.v);
@@ -271,7 +338,8 @@ bool Comparer::equivalent(const SessionStatement& a, const SessionStatement& b) 
 
 std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b) {
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-  const Quotient meant = integer_quotient(*a_.dialect, a.op);
+  const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a);
+  const Quotient meant = decimal ? Quotient::Fractional : integer_quotient(*a_.dialect, a.op);
   if (meant == Quotient::Unknown) return std::nullopt;
   const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);
   const auto visible = [&] {
@@ -280,7 +348,7 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
   // duckdb's `/` is fractional whatever the operands: the target's
   // fractional division of any operands is the same
   const auto shown = [&] {
-    return (meant == Quotient::Fractional && fractional_whatever_the_types(*a_.dialect)) || visible();
+    return (meant == Quotient::Fractional && fractional_whatever_the_types(*a_.dialect)) || decimal || visible();
   };
   if (!form) {
     // a target with no spelling of the meaning: its own division of the
@@ -307,12 +375,26 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
 }
 
 std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const LikePattern& b) {
-  if (!a_.dialect || !b_.dialect || a.escape.has_value() || !b.escape.has_value() ||
-      !like_escape_written(*a_.dialect, *b_.dialect))
-    return std::nullopt;
+  if (!a_.dialect || !b_.dialect || a.escape.has_value() || !b.escape.has_value()) return std::nullopt;
+  const bool backslash = like_escape_written(*a_.dialect, *b_.dialect);
+  if (!backslash && !like_no_escape_written(*a_.dialect, *b_.dialect)) return std::nullopt;
   const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
-  if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != "'\\'") return std::nullopt;
+  if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != (backslash ? "'\\'" : "''"))
+    return std::nullopt;
   return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
+}
+
+std::optional<bool> Comparer::same_rounded_cast(const Expr::Cast& a, const Expr::Cast& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+  const std::optional<int32_t> scale = decimal_cast_rounding(*a_.dialect, *b_.dialect, a, a_.source);
+  if (!scale) return std::nullopt;
+  const auto* round = std::get_if<Expr::Function>(&b.expr->v);
+  if (round == nullptr) return std::nullopt;
+  const FunctionCall& c = *round->call;
+  if (!call_named(c, b_, "round", 2)) return std::nullopt;
+  const auto* digits = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
+  if (digits == nullptr || slice(b_.source, digits->literal.meta.span) != std::to_string(*scale)) return std::nullopt;
+  return a.try_cast == b.try_cast && same(*a.data_type, *b.data_type) && same(*a.expr, c.args.begin()[0].value);
 }
 
 std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {

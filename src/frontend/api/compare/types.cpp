@@ -76,6 +76,14 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
         (chars->spelling == CharacterSpelling::Char || chars->spelling == CharacterSpelling::Character) &&
         varchar->spelling == CharacterSpelling::Varchar)
       return true;
+    // duckdb's and sqlite's cast to a length, which keeps the whole string,
+    // and the target's to a string of any length (target_forms.h)
+    if (chars != nullptr && varchar != nullptr && cast_keeps_whole_string(*a_.dialect, *b_.dialect) &&
+        character_type_cuts(*chars) && !varchar->size && !varchar->charset &&
+        (varchar->spelling == CharacterSpelling::Varchar ||
+         (restricted_cast_targets(*b_.dialect) && (varchar->spelling == CharacterSpelling::Char ||
+                                                    varchar->spelling == CharacterSpelling::Character))))
+      return true;
     const auto* bare = std::get_if<DataType::Decimal>(&a_type.v);
     const auto* written = std::get_if<DataType::Decimal>(&b_type.v);
     if (bare != nullptr && written != nullptr && !bare->precision && written->precision) {

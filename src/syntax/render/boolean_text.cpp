@@ -1,0 +1,43 @@
+// A boolean made text, as each engine writes it (boolean_text.h).
+#include "syntax/render/boolean_text.h"
+
+#include "syntax/match.h"
+
+namespace korvel {
+
+BooleanText boolean_text(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::Sqlite:
+    case Dialect::Mysql: return BooleanText::Number;
+    case Dialect::Postgres:
+    case Dialect::Duckdb: return BooleanText::Word;
+    default: return BooleanText::Unknown;
+  }
+}
+
+bool shows_boolean(const Expr& e) {
+  return match(
+      e.v,
+      [](const Expr::Literal& l) { return std::holds_alternative<LiteralKind::Boolean>(l.literal.kind.v); },
+      [](const Expr::BinaryOp& b) {
+        return match(
+            b.op.v, [](const BinaryOperator::Eq&) { return true; }, [](const BinaryOperator::NotEq&) { return true; },
+            [](const BinaryOperator::Lt&) { return true; }, [](const BinaryOperator::LtEq&) { return true; },
+            [](const BinaryOperator::Gt&) { return true; }, [](const BinaryOperator::GtEq&) { return true; },
+            [](const BinaryOperator::IsDistinctFrom&) { return true; },
+            [](const BinaryOperator::IsNotDistinctFrom&) { return true; },
+            [](const BinaryOperator::And&) { return true; }, [](const BinaryOperator::Or&) { return true; },
+            [](const auto&) { return false; });
+      },
+      [](const Expr::UnaryOp& u) { return u.op == UnaryOperator::Not; },
+      [](const Expr::IsNull&) { return true; }, [](const Expr::Like&) { return true; },
+      [](const Expr::InList&) { return true; }, [](const Expr::Between&) { return true; },
+      [](const Expr::IsTruth&) { return true; }, [](const Expr::InSubquery&) { return true; },
+      [](const Expr::Exists&) { return true; }, [](const auto&) { return false; });
+}
+
+bool makes_text(const DataType& type) {
+  return std::holds_alternative<DataType::Character>(type.v) || std::holds_alternative<DataType::Text>(type.v);
+}
+
+}  // namespace korvel

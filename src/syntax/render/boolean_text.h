@@ -1,0 +1,31 @@
+// A boolean made text. sqlite and mysql have no boolean values: TRUE and a
+// comparison are the integers 1 and 0 there, so `TRUE || 'x'` is '1x' and
+// CAST(1 = 1 AS CHAR) is '1' (sqlite's "Boolean Datatype", mysql's "TRUE and
+// FALSE evaluate to 1 and 0"); postgres's and duckdb's text of a boolean is
+// 'true' or 'false' ('truex'). Where the tree shows a boolean made text (an
+// operand of `||`, the operand of a cast to a character type), it is written
+// CAST(x AS INTEGER) for them, whose text is 1 or 0; the tree comparison
+// takes the two as one.
+#pragma once
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+
+namespace korvel {
+
+// How `dialect`'s engine writes a boolean as text: as the number 1 or 0, as
+// the word true or false, or Unknown (no engine behind it, or not asked).
+enum class BooleanText : uint8_t { Unknown, Number, Word };
+BooleanText boolean_text(Dialect dialect);
+
+inline bool boolean_text_written_as_number(Dialect source, Dialect target) {
+  return boolean_text(source) == BooleanText::Number && boolean_text(target) == BooleanText::Word;
+}
+
+// Whether the tree shows `e` to be a boolean: TRUE or FALSE, a comparison,
+// AND, OR, NOT, or a predicate (IS NULL, LIKE, IN, BETWEEN, IS TRUE, EXISTS).
+bool shows_boolean(const Expr& e);
+
+// Whether a cast to `type` makes text: a character or text type.
+bool makes_text(const DataType& type);
+
+}  // namespace korvel

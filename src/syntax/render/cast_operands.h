@@ -1,0 +1,19 @@
+// The operands the renderer writes otherwise for another dialect inside a
+// cast or beside `||`: a boolean made text as the target's number of it
+// (boolean_text.h), a number a DECIMAL's cast rounds, rounded (division.h).
+#pragma once
+#include "syntax/ast/query_types.h"
+#include "syntax/render/context.h"
+
+namespace korvel {
+
+// Whether `operand`, a boolean made text, is written CAST(x AS INTEGER) for
+// the target; render_boolean_number writes it so.
+bool boolean_as_number(const Expr& operand, const RenderContext& ctx);
+bool render_boolean_number(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+
+// The operand of the cast `e`, in the target's spelling of the source's
+// meaning.
+bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
+
+}  // namespace korvel
