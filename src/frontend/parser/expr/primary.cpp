@@ -145,7 +145,35 @@ Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind) {
   }
 }
 
+namespace {
+
+// Native stack a level of the query grammar takes at most: about 2.6 KB in
+// an optimized build, bounded far above that for any build.
+constexpr size_t QUERY_LEVEL_STACK_BOUND = size_t(32) << 10;
+
+// Whether the query reading from the current `(` is known to fail without
+// being made. Through a run of `(` the query grammar goes down one level per
+// `(` (each opens a parenthesized set operand) and, at the first token after
+// them, fails unless a query starts there, having built nothing: no node id,
+// no symbol, no anchor, no flag left set. So `((((a + 1` needs no reading as
+// a query at each of its levels. Where the levels it would go down do not
+// all fit under the limit or on the stack, the reading is made, so that it
+// is refused where it always was; it fits here, and the levels are noted as
+// reached, as the reading would note them. A lexical error on the way is
+// left for the reading to meet.
+bool query_reading_fails_at_run_end(Parser& p) {
+  if (p.query_opened_by_paren || p.paren_operand_closed || p.owed_closing_angles != 0) return false;
+  Result<Parser::ParenRun> run = p.paren_run();
+  if (!run || run->length == 0 || p.starts_query(run->after)) return false;
+  if (!p.levels_fit(run->length, QUERY_LEVEL_STACK_BOUND)) return false;
+  p.reach_levels(run->length);
+  return true;
+}
+
+}  // namespace
+
 Result<std::optional<Query>> try_parenthesized_query(Parser& p) {
+  if (query_reading_fails_at_run_end(p)) return std::optional<Query>{};
   Result<Query> q = parse_query_after_paren(p);
   p.query_opened_by_paren = false;
   if (!q) return std::optional<Query>{};
@@ -161,6 +189,7 @@ Result<std::optional<Query>> try_remembered_parenthesized_query(Parser& p, Trial
   // work per level: an attempt that gave up is remembered by position (and
   // the state its outcome depends on) and skipped when met again, taking the
   // same ids it took the first time.
+  if (query_reading_fails_at_run_end(p)) return std::optional<Query>{};
   Trial trial(p, kind, !p.paren_operand_closed && !p.query_opened_by_paren);
   if (trial.met_before()) return std::optional<Query>{};
   LookAhead before(p);
