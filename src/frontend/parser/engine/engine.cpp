@@ -114,7 +114,7 @@ Result<bool> Parser::peek_is_query_start() {
   return starts_query(t);
 }
 
-Result<Parser::ParenRun> Parser::paren_run() {
+Result<Parser::ParenRun> Parser::paren_run_unbuffered() {
   const uint64_t pos = position();
   if (pos < paren_run_start_ || pos >= paren_run_end_) {
     // Not inside the run scanned last: this one starts here. (The tokens

@@ -283,7 +283,13 @@ class Parser {
     uint64_t length;
     Token after;
   };
-  Result<ParenRun> paren_run();
+  Result<ParenRun> paren_run() {
+    const uint64_t pos = position();
+    if (pos >= paren_run_start_ && pos < paren_run_end_) {
+      if (const Token* after = cursor_.buffered_nth(paren_run_end_ - pos)) return ParenRun{paren_run_end_ - pos, *after};
+    }
+    return paren_run_unbuffered();
+  }
 
   // --- looking ahead (n = 0 is the current token) ---
   Result<Token> peek_nth(uint64_t n) {
@@ -534,6 +540,7 @@ class Parser {
   Result<bool> peek_is_punct_unbuffered(PunctuationKind k);
   Result<bool> peek_is_op_unbuffered(OperatorKind k);
   Result<Token> peek_nth_unbuffered(uint64_t n);
+  Result<ParenRun> paren_run_unbuffered();
   Result<bool> peek_nth_is_keyword_unbuffered(uint64_t n, KeywordId id);
   Result<bool> peek_nth_is_punct_unbuffered(uint64_t n, PunctuationKind k);
   Result<bool> peek_nth_is_op_unbuffered(uint64_t n, OperatorKind k);

@@ -75,7 +75,7 @@ namespace {
 // met a refused level at this depth. A found record counts toward the
 // recursion reach of enclosing trials as the trial would have.
 std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position) {
-  if (p.owed_closing_angles != 0) return std::nullopt;
+  if (p.owed_closing_angles != 0 || p.trials.size() == 0) return std::nullopt;
   const uint64_t depth = p.recursion_depth();
   std::optional<TrialHit> hit = p.trials.find(trial_key(p, kind, position));
   if (hit && depth + hit->reach <= p.recursion_limit()) {

@@ -207,28 +207,44 @@ Expr make_subquery(Parser& p, Query q, Span span) {
   return Expr{Expr::Subquery{boxed, Meta{span, p.next_node_id()}}};
 }
 
+// The forms of a group other than `( expression )`, each in a frame of its
+// own: every level of `((((` runs grouped_once, and its frame stays small.
+[[gnu::noinline]] Result<Primary> grouped_subquery(Parser& p, Span open) {
+  Query q = TRY(p.g.query.parse(p));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_SUBQUERY));
+  return Primary{make_subquery(p, std::move(q), join_spans(open, p.prev_span())), false};
+}
+
+[[gnu::noinline]] Result<std::optional<Primary>> grouped_paren_query(Parser& p, Span open) {
+  std::optional<Query> q = TRY(try_remembered_parenthesized_query(p, TrialKind::ParenQuery));
+  if (!q) return std::optional<Primary>{};
+  return std::optional<Primary>{Primary{make_subquery(p, std::move(*q), join_spans(open, p.prev_span())), false}};
+}
+
+[[gnu::noinline]] Result<Primary> grouped_row(Parser& p, Span open, Expr first) {
+  ListBuilder<Expr> fields(p.arena());
+  fields.push(std::move(first));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_ROW_CONSTRUCTOR));
+  Span span = join_spans(open, p.prev_span());
+  return Primary{make_row(p, fields.finish(), false, span), false};
+}
+
 Result<Primary> grouped_once(Parser& p, bool rows) {
   Token open = TRY(p.peek());
   if (open.is_end()) internal_fault("parse_grouped is reached only at an open parenthesis");
   consume(p);
-  if (TRY(p.peek_is_subquery_start())) {
-    Query q = TRY(p.g.query.parse(p));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_SUBQUERY));
-    return Primary{make_subquery(p, std::move(q), join_spans(open.span, p.prev_span())), false};
-  }
-  if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-    std::optional<Query> q = TRY(try_remembered_parenthesized_query(p, TrialKind::ParenQuery));
-    if (q) return Primary{make_subquery(p, std::move(*q), join_spans(open.span, p.prev_span())), false};
+  Token next = TRY(p.peek());
+  if (next.is_punctuation(PunctuationKind::LParen)) {
+    if (!query_reading_fails_at_run_end(p)) {
+      std::optional<Primary> q = TRY(grouped_paren_query(p, open.span));
+      if (q) return *std::move(q);
+    }
+  } else if (TRY(p.peek_is_subquery_start())) {
+    return grouped_subquery(p, open.span);
   }
   Expr e = TRY(parse_expr_unrestricted(p, 0));
-  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) {
-    ListBuilder<Expr> fields(p.arena());
-    fields.push(std::move(e));
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_ROW_CONSTRUCTOR));
-    Span span = join_spans(open.span, p.prev_span());
-    return Primary{make_row(p, fields.finish(), false, span), false};
-  }
+  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) return grouped_row(p, open.span, std::move(e));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::RPAREN));
   return Primary{std::move(e), true};
 }
