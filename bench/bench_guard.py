@@ -188,6 +188,33 @@ def _large_document(terms):
     return build
 
 
+# Select items nested in parentheses, about 0.5 MB of them, and the same
+# nesting 3,968 deep under a raised limit (bench_peer_shapes.py times them
+# beside pglast); statements whose names are not ASCII, which a document
+# carries in a str of two bytes a character.
+def _parens(depth, call="parse"):
+    def build(korvel):
+        sys.path.insert(0, str(HERE))
+        from bench_peer_shapes import nested
+
+        text = nested(depth)
+        limit = 4 * depth + 100
+        if call == "parse":
+            return lambda: korvel.parse(text, "postgres", recursion_limit=limit)
+        return lambda: korvel.render_sql(text, "postgres", recursion_limit=limit)
+
+    return build
+
+
+def _non_ascii_names(korvel):
+    sys.path.insert(0, str(HERE))
+    from bench_peer_shapes import NON_ASCII, SIZE
+
+    stmt = NON_ASCII["non-ASCII identifiers (CJK)"]
+    text = stmt * (SIZE // len(stmt.encode("utf-8")))
+    return lambda: korvel.parse(text, "postgres")
+
+
 WORKLOADS = {
     "parse, TPC-H/DS queries one call each (postgres)": _each_query(lambda k, q: k.parse(q, "postgres")),
     "parse, TPC-H queries as 1.5-5 KB unions, one call each": _large_queries,
@@ -207,11 +234,29 @@ WORKLOADS = {
     "render_sql, 1.2 M distinct names": _many_names,
     "parse, a 9 MB document (lenient)": _large_document(16_500),
     "parse, a 21 MB document (lenient)": _large_document(40_000),
+    "parse, 0.5 MB of select items in 124 parentheses": _parens(124),
+    "render_sql, 0.5 MB of select items in 124 parentheses": _parens(124, "render_sql"),
+    "parse, 0.5 MB of select items in 3,968 parentheses": _parens(3968),
+    "parse, 0.5 MB of statements with CJK names": _non_ascii_names,
 }
+# The workloads run on a thread with a large native stack.
+DEEP_STACK = {"parse, 0.5 MB of select items in 3,968 parentheses"}
 
 
 def run_one(name: str, repetitions: int) -> None:
     """Child process: the best time of a repetition (ms) and its faults."""
+    if name not in DEEP_STACK:
+        run_one_here(name, repetitions)
+        return
+    import threading
+
+    threading.stack_size(512 << 20)  # room for every level the parser may read ahead
+    t = threading.Thread(target=run_one_here, args=(name, repetitions))
+    t.start()
+    t.join()
+
+
+def run_one_here(name: str, repetitions: int) -> None:
     import korvel
 
     run = WORKLOADS[name](korvel)
