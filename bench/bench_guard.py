@@ -273,14 +273,20 @@ def run_one_here(name: str, repetitions: int) -> None:
     print(json.dumps({"ms": best * 1000.0, "faults": min(faults)}))
 
 
-def measure(name: str, python_path: str | None, cpu: int | None, repetitions: int) -> dict:
+def run_child(script: str, arguments: list[str], python_path: str | None, cpu: int | None):
+    """A benchmark script's child process, run with a build's python/ folder
+    first on the path and pinned to `cpu` when given."""
     env = dict(os.environ)
     if python_path is not None:
         env["PYTHONPATH"] = python_path
-    command = [sys.executable, os.path.abspath(__file__), "--one", name, "--repetitions", str(repetitions)]
+    command = [sys.executable, os.path.abspath(script)] + arguments
     if cpu is not None:
         command = ["taskset", "-c", str(cpu)] + command
-    r = subprocess.run(command, capture_output=True, text=True, env=env)
+    return subprocess.run(command, capture_output=True, text=True, env=env)
+
+
+def measure(name: str, python_path: str | None, cpu: int | None, repetitions: int) -> dict:
+    r = run_child(__file__, ["--one", name, "--repetitions", str(repetitions)], python_path, cpu)
     if r.returncode != 0:
         raise SystemExit("%s failed:\n%s" % (name, r.stderr[-2000:]))
     return json.loads(r.stdout.strip().splitlines()[-1])
@@ -299,13 +305,18 @@ def machine() -> str:
     return "%s, %d cores, Python %s" % (cpu, os.cpu_count() or 0, platform.python_version())
 
 
-def main() -> None:
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--rounds", type=int, default=7, help="fresh processes per workload and build (best is kept)")
-    ap.add_argument("--repetitions", type=int, default=5, help="repetitions timed in one process")
+def build_arguments(ap: argparse.ArgumentParser, rounds: int, repetitions: int) -> None:
+    """The options every benchmark that alternates builds takes."""
+    ap.add_argument("--rounds", type=int, default=rounds, help="fresh processes per figure and build (best is kept)")
+    ap.add_argument("--repetitions", type=int, default=repetitions, help="repetitions timed in one process")
     ap.add_argument("--cpu", type=int, help="run every process on this core (taskset)")
     ap.add_argument("--module", action="append", metavar="LABEL=DIR",
                     help="a python/ folder of a built korvel (repeatable; runs alternate)")
+
+
+def main() -> None:
+    ap = argparse.ArgumentParser()
+    build_arguments(ap, rounds=7, repetitions=5)
     ap.add_argument("--workload", action="append", help="only these workloads (repeatable)")
     ap.add_argument("--record", action="store_true", help="write the figures of the (first) build to " + FIGURES.name)
     ap.add_argument("--one", help=argparse.SUPPRESS)

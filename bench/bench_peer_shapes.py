@@ -24,10 +24,13 @@ from __future__ import annotations
 import argparse
 import json
 import os
-import subprocess
 import sys
 import threading
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from bench_guard import build_arguments, run_child  # noqa: E402
 
 SIZE = 512 * 1024
 DEEP = 3968
@@ -111,13 +114,7 @@ def run_one(shape: str, function: str, repetitions: int) -> None:
 
 
 def measure(shape, function, python_path, cpu, repetitions):
-    env = dict(os.environ)
-    if python_path is not None:
-        env["PYTHONPATH"] = python_path
-    command = [sys.executable, os.path.abspath(__file__), "--one", shape, function, "--repetitions", str(repetitions)]
-    if cpu is not None:
-        command = ["taskset", "-c", str(cpu)] + command
-    r = subprocess.run(command, capture_output=True, text=True, env=env)
+    r = run_child(__file__, ["--one", shape, function, "--repetitions", str(repetitions)], python_path, cpu)
     if r.returncode != 0 or not r.stdout.strip():
         return {"error": "exit %d: %s" % (r.returncode, r.stderr.strip()[-200:])}
     return json.loads(r.stdout.strip().splitlines()[-1])
@@ -133,11 +130,7 @@ def have_pglast() -> bool:
 
 def main() -> None:
     ap = argparse.ArgumentParser()
-    ap.add_argument("--rounds", type=int, default=3, help="fresh processes per figure (best is kept)")
-    ap.add_argument("--repetitions", type=int, default=3, help="calls timed in one process")
-    ap.add_argument("--cpu", type=int, help="run every process on this core (taskset)")
-    ap.add_argument("--module", action="append", metavar="LABEL=DIR",
-                    help="a python/ folder of a built korvel (repeatable; runs alternate)")
+    build_arguments(ap, rounds=3, repetitions=3)
     ap.add_argument("--shape", action="append", help="only these shapes (repeatable)")
     ap.add_argument("--function", action="append", choices=FUNCTIONS, help="only these functions (repeatable)")
     ap.add_argument("--one", nargs=2, help=argparse.SUPPRESS)
