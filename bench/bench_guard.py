@@ -188,6 +188,33 @@ def _large_document(terms):
     return build
 
 
+# Select items nested in parentheses, about 0.5 MB of them, and the same
+# nesting 3,968 deep under a raised limit (bench_peer_shapes.py times them
+# beside pglast); statements whose names are not ASCII, which a document
+# carries in a str of two bytes a character.
+def _parens(depth, call="parse"):
+    def build(korvel):
+        sys.path.insert(0, str(HERE))
+        from bench_peer_shapes import nested
+
+        text = nested(depth)
+        limit = 4 * depth + 100
+        if call == "parse":
+            return lambda: korvel.parse(text, "postgres", recursion_limit=limit)
+        return lambda: korvel.render_sql(text, "postgres", recursion_limit=limit)
+
+    return build
+
+
+def _non_ascii_names(korvel):
+    sys.path.insert(0, str(HERE))
+    from bench_peer_shapes import NON_ASCII, SIZE
+
+    stmt = NON_ASCII["non-ASCII identifiers (CJK)"]
+    text = stmt * (SIZE // len(stmt.encode("utf-8")))
+    return lambda: korvel.parse(text, "postgres")
+
+
 WORKLOADS = {
     "parse, TPC-H/DS queries one call each (postgres)": _each_query(lambda k, q: k.parse(q, "postgres")),
     "parse, TPC-H queries as 1.5-5 KB unions, one call each": _large_queries,
@@ -207,11 +234,29 @@ WORKLOADS = {
     "render_sql, 1.2 M distinct names": _many_names,
     "parse, a 9 MB document (lenient)": _large_document(16_500),
     "parse, a 21 MB document (lenient)": _large_document(40_000),
+    "parse, 0.5 MB of select items in 124 parentheses": _parens(124),
+    "render_sql, 0.5 MB of select items in 124 parentheses": _parens(124, "render_sql"),
+    "parse, 0.5 MB of select items in 3,968 parentheses": _parens(3968),
+    "parse, 0.5 MB of statements with CJK names": _non_ascii_names,
 }
+# The workloads run on a thread with a large native stack.
+DEEP_STACK = {"parse, 0.5 MB of select items in 3,968 parentheses"}
 
 
 def run_one(name: str, repetitions: int) -> None:
     """Child process: the best time of a repetition (ms) and its faults."""
+    if name not in DEEP_STACK:
+        run_one_here(name, repetitions)
+        return
+    import threading
+
+    threading.stack_size(512 << 20)  # room for every level the parser may read ahead
+    t = threading.Thread(target=run_one_here, args=(name, repetitions))
+    t.start()
+    t.join()
+
+
+def run_one_here(name: str, repetitions: int) -> None:
     import korvel
 
     run = WORKLOADS[name](korvel)
@@ -228,14 +273,20 @@ def run_one(name: str, repetitions: int) -> None:
     print(json.dumps({"ms": best * 1000.0, "faults": min(faults)}))
 
 
-def measure(name: str, python_path: str | None, cpu: int | None, repetitions: int) -> dict:
+def run_child(script: str, arguments: list[str], python_path: str | None, cpu: int | None):
+    """A benchmark script's child process, run with a build's python/ folder
+    first on the path and pinned to `cpu` when given."""
     env = dict(os.environ)
     if python_path is not None:
         env["PYTHONPATH"] = python_path
-    command = [sys.executable, os.path.abspath(__file__), "--one", name, "--repetitions", str(repetitions)]
+    command = [sys.executable, os.path.abspath(script)] + arguments
     if cpu is not None:
         command = ["taskset", "-c", str(cpu)] + command
-    r = subprocess.run(command, capture_output=True, text=True, env=env)
+    return subprocess.run(command, capture_output=True, text=True, env=env)
+
+
+def measure(name: str, python_path: str | None, cpu: int | None, repetitions: int) -> dict:
+    r = run_child(__file__, ["--one", name, "--repetitions", str(repetitions)], python_path, cpu)
     if r.returncode != 0:
         raise SystemExit("%s failed:\n%s" % (name, r.stderr[-2000:]))
     return json.loads(r.stdout.strip().splitlines()[-1])
@@ -254,13 +305,18 @@ def machine() -> str:
     return "%s, %d cores, Python %s" % (cpu, os.cpu_count() or 0, platform.python_version())
 
 
-def main() -> None:
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--rounds", type=int, default=7, help="fresh processes per workload and build (best is kept)")
-    ap.add_argument("--repetitions", type=int, default=5, help="repetitions timed in one process")
+def build_arguments(ap: argparse.ArgumentParser, rounds: int, repetitions: int) -> None:
+    """The options every benchmark that alternates builds takes."""
+    ap.add_argument("--rounds", type=int, default=rounds, help="fresh processes per figure and build (best is kept)")
+    ap.add_argument("--repetitions", type=int, default=repetitions, help="repetitions timed in one process")
     ap.add_argument("--cpu", type=int, help="run every process on this core (taskset)")
     ap.add_argument("--module", action="append", metavar="LABEL=DIR",
                     help="a python/ folder of a built korvel (repeatable; runs alternate)")
+
+
+def main() -> None:
+    ap = argparse.ArgumentParser()
+    build_arguments(ap, rounds=7, repetitions=5)
     ap.add_argument("--workload", action="append", help="only these workloads (repeatable)")
     ap.add_argument("--record", action="store_true", help="write the figures of the (first) build to " + FIGURES.name)
     ap.add_argument("--one", help=argparse.SUPPRESS)

@@ -48,6 +48,12 @@ def check_str(doc: str, sql: str) -> dict:
         pytest.param("SELECT '\u00e9' AS x, " + in_list(LONG)[7:], id="long-non-ascii-first"),
         pytest.param(in_list(HUGE), id="huge"),
         pytest.param("SELECT '\u00e9' AS " + "x" * 60 + ", " + in_list(5_000)[7:], id="non-ascii-first"),
+        # one str of each width, its text decoded into it in place
+        pytest.param("SELECT 'caf\u00e9' || " + in_list(LONG)[7:], id="long-one-byte-wide"),
+        pytest.param(in_list(LONG, " AND c = '\u540d'"), id="long-two-bytes-wide-at-end"),
+        pytest.param("SELECT '\U0001f600' AS x, " + in_list(LONG)[7:], id="long-four-bytes-wide-first"),
+        # a document whose wide str is larger than the allocator ever keeps warm
+        pytest.param("SELECT \u540d\u524d, \u5e74 AS \u6b73 FROM \u8868;\n" * 10_000, id="huge-two-bytes-wide"),
     ],
 )
 def test_parse_document_str(sql):

@@ -7,8 +7,8 @@ of its document (dozens of times its text), and a transpile refused at one
 statement read the whole script into trees at once.
 """
 
+import json
 import pathlib
-import resource
 import subprocess
 import sys
 
@@ -26,31 +26,44 @@ INSERT = "INSERT INTO t (a) VALUES (1); "
 RETURNING = "INSERT INTO t (a) VALUES (1) RETURNING a; "
 
 
+# The fewest minor page faults of a call after two warm ones, counted in a
+# fresh process: a count taken after other tests depends on the heap they
+# left behind.
+FAULTS = """
+import json, resource, sys, korvel
+sql = sys.stdin.read()
+function, args = getattr(korvel, sys.argv[1]), json.loads(sys.argv[2])
+def once():
+    try:
+        function(sql, *args)
+    except korvel.KorvelError:
+        pass
+once()
+once()
+counts = []
+for _ in range(3):
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+    once()
+    counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
+print(min(counts))
+"""
+
+
 def faults(call):
-    """The fewest page faults of a call after two warm ones."""
-
-    def once():
-        try:
-            call()
-        except korvel.KorvelError:
-            pass
-
-    once()
-    once()
-    counts = []
-    for _ in range(3):
-        before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
-        once()
-        counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
-    return min(counts)
+    """The page faults of `call` (a function's name, its SQL and the rest of
+    its arguments), warm, in a fresh process."""
+    function, sql, args = call
+    done = subprocess.run([sys.executable, "-c", FAULTS, function, json.dumps(args)], input=sql,
+                          capture_output=True, text=True, check=True)
+    return int(done.stdout)
 
 
 def parse(sql):
-    return lambda: korvel.parse(sql, "postgres")
+    return ("parse", sql, ["postgres"])
 
 
 def transpile(sql):
-    return lambda: korvel.transpile(sql, "postgres", "mysql")
+    return ("transpile", sql, ["postgres", "mysql"])
 
 
 @pytest.mark.parametrize(

@@ -40,6 +40,9 @@ NESTINGS = {
     "trim": ("lenient", "SELECT {o}a{c}", "TRIM("),
     "interval": ("lenient", "SELECT {o}1{c}", "INTERVAL ("),
     "subquery": ("ansi", "SELECT {o}SELECT 1{c}", "("),
+    # the runs of `(` whose query readings are known to fail without being made
+    "sum": ("postgres", "SELECT {o}a + 1{c}", "("),
+    "sqlite_sum": ("sqlite", "SELECT {o}a + 1{c}", "("),
 }
 
 
@@ -146,6 +149,14 @@ AT_THE_LIMIT = [
     ("values", 40, 30, "caedd8ee17948692"),
     ("json_object_key", 12, 20, "72f1c30eefa09c64"),
     ("interval", 12, 20, "0c039068c5f80cbc"),
+    # where the levels a query reading of the run would go down just fit, and
+    # where they do not: that reading is made, and refused where it always was
+    ("parens", 27, 30, "79a39d5662c15afa"),
+    ("parens", 28, 30, "294ddf33f0424509"),
+    ("sum", 26, 30, "d6c69024a4b34280"),
+    ("sum", 27, 30, "2df5a58d095546be"),
+    ("sqlite_sum", 26, 30, "b9187bf1ae922159"),
+    ("sqlite_sum", 27, 30, "2df5a58d095546be"),
 ]
 
 

@@ -11,6 +11,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "syntax/fault.h"
 #include "syntax/outside_buffer.h"
@@ -190,9 +193,202 @@ void release_free_heap_pages() {
 #endif
 }
 
+// Where the text of a compact str that is not ASCII starts, from the str's
+// address (0 when unknown): the str a decoder makes keeps it right after
+// its fields, which the limited API does not show. Found when the module
+// loads, and trusted only once a str filled there reads back as made.
+size_t compact_data_offset = 0;
+
+// The code points of UTF-8 text and the widest of them, in the bytes a str
+// of that text takes per code point (1, 2 or 4).
+struct Utf8Shape {
+  size_t length = 0;
+  unsigned width = 1;
+  bool ascii = true;
+};
+
+Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
+  Utf8Shape shape;
+  unsigned char widest_lead = 0;
+  size_t continuations = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(v) == 0) continue;
+    for (size_t j = i; j < i + 16; ++j) {
+      const unsigned char b = s[j];
+      continuations += (b & 0xC0) == 0x80;
+      if (b >= 0xC0 && b > widest_lead) widest_lead = b;
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    const unsigned char b = s[i];
+    continuations += (b & 0xC0) == 0x80;
+    if (b >= 0xC0 && b > widest_lead) widest_lead = b;
+  }
+  shape.length = n - continuations;
+  shape.ascii = continuations == 0 && widest_lead == 0;
+  shape.width = widest_lead >= 0xF0 ? 4 : widest_lead >= 0xC4 ? 2 : 1;
+  return shape;
+}
+
+// Decodes n bytes of UTF-8 into `out`, which holds `length` code units of
+// type Unit; false on any text that is not well-formed UTF-8 of that many
+// code points, each fitting Unit (the caller decodes such text the
+// interpreter's way, which raises its error).
+template <class Unit>
+bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length) {
+  size_t i = 0, o = 0;
+  while (i < n) {
+#if defined(__SSE2__)
+    if (i + 16 <= n && o + 16 <= length) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      if (_mm_movemask_epi8(v) == 0) {
+        if constexpr (sizeof(Unit) == 1) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), v);
+        } else if constexpr (sizeof(Unit) == 2) {
+          const __m128i zero = _mm_setzero_si128();
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), _mm_unpacklo_epi8(v, zero));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o + 8), _mm_unpackhi_epi8(v, zero));
+        } else {
+          for (size_t j = 0; j < 16; ++j) out[o + j] = s[i + j];
+        }
+        i += 16;
+        o += 16;
+        continue;
+      }
+    }
+#endif
+    const unsigned char b = s[i];
+    uint32_t cp;
+    size_t extra;
+    if (b < 0x80) {
+      cp = b;
+      extra = 0;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      cp = b & 0x1F;
+      extra = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      cp = b & 0x0F;
+      extra = 2;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      cp = b & 0x07;
+      extra = 3;
+    } else {
+      return false;
+    }
+    if (n - i <= extra) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      const unsigned char c = s[i + k];
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    // overlong forms, surrogates and code points past U+10FFFF
+    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    if (o >= length || cp > Unit(~Unit{0})) return false;
+    out[o++] = static_cast<Unit>(cp);
+    i += extra + 1;
+  }
+  return o == length;
+}
+
+// Asks for the pages of a mapped block this large to be huge ones: a text
+// wider than its UTF-8 is written into fresh pages on every call (the
+// allocator maps a block of that size anew each time), and a huge page is
+// faulted in and zeroed once where small ones would be faulted in by the
+// thousand.
+void back_with_huge_pages(char* data, size_t n) {
+#if defined(MADV_HUGEPAGE)
+  constexpr uintptr_t HUGE = uintptr_t(2) << 20;
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + HUGE - 1) & ~(HUGE - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + n) & ~(HUGE - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)n;
+#endif
+}
+
+// A new str of UTF-8 text that is not ASCII: its length and width counted
+// first, then decoded once straight into the str, which is served from the
+// heap's warm pages where its size was met before (as a document's str is).
+// Text the decoder does not take is decoded the interpreter's way.
+PyObject* str_from_utf8(const char* data, size_t n) {
+  const auto* s = reinterpret_cast<const unsigned char*>(data);
+  if (compact_data_offset == 0 || n > static_cast<size_t>(PY_SSIZE_T_MAX) / 4) {
+    return PyUnicode_DecodeUTF8(data, static_cast<Py_ssize_t>(n), nullptr);
+  }
+  const Utf8Shape shape = utf8_shape(s, n);
+  if (shape.ascii) return PyUnicode_DecodeUTF8(data, static_cast<Py_ssize_t>(n), nullptr);
+  const Py_UCS4 maxchar = shape.width == 1 ? 0xFF : shape.width == 2 ? 0xFFFF : 0x10FFFF;
+  const size_t bytes = (shape.length + 1) * shape.width + compact_data_offset;
+  if (str_room(bytes) == bytes) let_heap_serve(bytes);
+  PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(shape.length), maxchar);
+  if (str == nullptr) return nullptr;
+  char* out = reinterpret_cast<char*>(str) + compact_data_offset;
+  if (shape.length * shape.width >= ALWAYS_MAPPED_MIN) back_with_huge_pages(out, shape.length * shape.width);
+  bool decoded = false;
+  switch (shape.width) {
+    case 1: decoded = decode_utf8(s, n, reinterpret_cast<uint8_t*>(out), shape.length); break;
+    case 2: decoded = decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), shape.length); break;
+    default: decoded = decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), shape.length); break;
+  }
+  if (decoded) return str;
+  // A str of its kind must hold only code points of its kind when freed.
+  std::memset(out, 0, shape.length * shape.width);
+  Py_DECREF(str);
+  return PyUnicode_DecodeUTF8(data, static_cast<Py_ssize_t>(n), nullptr);
+}
+
+// Finds where a compact str keeps its text, from a decoded one of each
+// width, and keeps it only if a str made by PyUnicode_New and filled there
+// equals the decoded one.
+void probe_compact_fill() {
+  compact_data_offset = 0;
+  static constexpr std::string_view SAMPLES[] = {"\xc3\xa9korvel", "\xc4\x80korvel", "\xf0\x9f\x98\x80korvel"};
+  static constexpr Py_UCS4 MAXCHARS[] = {0xFF, 0xFFFF, 0x10FFFF};
+  static constexpr unsigned WIDTHS[] = {1, 2, 4};
+  static constexpr Py_UCS4 FIRST[] = {0xE9, 0x100, 0x1F600};
+  constexpr std::string_view REST = "korvel";
+  size_t found = 0;
+  for (size_t k = 0; k < 3; ++k) {
+    PyObject* ref = PyUnicode_DecodeUTF8(SAMPLES[k].data(), static_cast<Py_ssize_t>(SAMPLES[k].size()), nullptr);
+    PyObject* made = ref != nullptr ? PyUnicode_New(static_cast<Py_ssize_t>(1 + REST.size()), MAXCHARS[k]) : nullptr;
+    bool ok = made != nullptr;
+    unsigned char units[7 * 4] = {};
+    const unsigned w = WIDTHS[k];
+    for (size_t j = 0; ok && j < 1 + REST.size(); ++j) {
+      const uint32_t cp = j == 0 ? FIRST[k] : static_cast<unsigned char>(REST[j - 1]);
+      std::memcpy(units + j * w, reinterpret_cast<const char*>(&cp), w);  // little-endian code units
+    }
+    // The fields of a compact str take 40 to 80 bytes in the interpreters
+    // this module runs on; the text follows them, 8-byte aligned.
+    size_t offset = 0;
+    for (size_t at = 40; ok && offset == 0 && at <= 80; at += 8) {
+      if (std::memcmp(reinterpret_cast<const char*>(ref) + at, units, 7 * w) == 0) offset = at;
+    }
+    ok = ok && offset != 0 && (found == 0 || offset == found);
+    if (ok) {
+      std::memcpy(reinterpret_cast<char*>(made) + offset, units, 7 * w);
+      ok = PyUnicode_Compare(made, ref) == 0 && !PyErr_Occurred();
+      if (!ok) std::memset(reinterpret_cast<char*>(made) + offset, 0, 7 * w);
+    }
+    PyErr_Clear();
+    Py_XDECREF(made);
+    Py_XDECREF(ref);
+    if (!ok) return;
+    found = offset;
+  }
+  compact_data_offset = found;
+}
+
 }  // namespace
 
 void probe_ascii_fill() {
+  probe_compact_fill();
   static constexpr std::string_view SAMPLE = "korvel";
   ascii_fill_works = false;
   PyObject* s = PyUnicode_New(static_cast<Py_ssize_t>(SAMPLE.size()), 127);
@@ -297,7 +493,7 @@ PyObject* StrStorage::release() {
     if (static_cast<unsigned char>(data_[i]) > 0x7F) internal_fault("a document said to be ASCII is not");
   }
 #endif
-  if (!ascii_) return PyUnicode_DecodeUTF8(data_, static_cast<Py_ssize_t>(used_), nullptr);
+  if (!ascii_) return str_from_utf8(data_, used_);
   if (used_ == 0) return PyUnicode_FromStringAndSize("", 0);
   if (used_ != capacity_) {
     if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(used_)) < 0) return nullptr;

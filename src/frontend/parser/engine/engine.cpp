@@ -100,14 +100,33 @@ Result<bool> Parser::peek_is_col_id() {
   return is_identifier_token_with(features().reserved_identifiers, t.kind, t.keyword);
 }
 
-Result<bool> Parser::peek_is_query_start() {
-  Token t = TRY(peek());
+bool Parser::starts_query(const Token& t) const {
   if (t.kind != TokenKind::Keyword) return false;
   switch (t.keyword) {
     case KW_SELECT: case KW_TABLE: case KW_VALUES: case KW_WITH: return true;
     case KW_FROM: return g.query.from_first_queries;
     default: return false;
   }
+}
+
+Result<bool> Parser::peek_is_query_start() {
+  Token t = TRY(peek());
+  return starts_query(t);
+}
+
+Result<Parser::ParenRun> Parser::paren_run_unbuffered() {
+  const uint64_t pos = position();
+  if (pos < paren_run_start_ || pos >= paren_run_end_) {
+    // Not inside the run scanned last: this one starts here. (The tokens
+    // at a position are the same whenever they are read.)
+    uint64_t n = 0;
+    while (TRY(peek_nth(n)).is_punctuation(PunctuationKind::LParen)) ++n;
+    paren_run_start_ = pos;
+    paren_run_end_ = pos + n;
+    if (n == 0) return ParenRun{0, TRY(peek())};
+  }
+  const uint64_t length = paren_run_end_ - pos;
+  return ParenRun{length, TRY(peek_nth(length))};
 }
 
 Result<bool> Parser::peek_is_subquery_start() {

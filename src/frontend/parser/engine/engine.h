@@ -272,9 +272,24 @@ class Parser {
   Result<bool> peek_is_col_id();
   // SELECT, TABLE, VALUES, WITH (and FROM where the dialect has FROM-first queries).
   Result<bool> peek_is_query_start();
+  bool starts_query(const Token& t) const;
   // A query start right after `(`: VALUES counts only when `(` follows it.
   Result<bool> peek_is_subquery_start();
   bool at_end();  // true at end of input (a lexical error is not the end)
+  // The `(` tokens from the current one on (none when it is no `(`) and the
+  // token after them; a lexical error there fails. Each level of `((((...`
+  // asks it, so a run is scanned once, at its first level.
+  struct ParenRun {
+    uint64_t length;
+    Token after;
+  };
+  Result<ParenRun> paren_run() {
+    const uint64_t pos = position();
+    if (pos >= paren_run_start_ && pos < paren_run_end_) {
+      if (const Token* after = cursor_.buffered_nth(paren_run_end_ - pos)) return ParenRun{paren_run_end_ - pos, *after};
+    }
+    return paren_run_unbuffered();
+  }
 
   // --- looking ahead (n = 0 is the current token) ---
   Result<Token> peek_nth(uint64_t n) {
@@ -421,6 +436,19 @@ class Parser {
   // level was refused): sets it to `value`, returns the old one. A trial
   // reads it to remember how deep it went (types/interval.cpp).
   uint64_t recursion_reach() const { return recursion_reach_; }
+  // Whether `levels` more levels, each taking at most `frame_bytes` of native
+  // stack, would all be granted from here: for a reading that is known
+  // without being made, where the levels it would go down count.
+  bool levels_fit(uint64_t levels, size_t frame_bytes) const {
+    const uintptr_t frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    return depth_ + levels <= limit_ && !refusing_levels() && frame > stack_floor_ &&
+           (frame - stack_floor_) / frame_bytes > levels;
+  }
+  // Notes `levels` levels below the current depth as reached, as a reading
+  // that went down them (and came back) would have.
+  void reach_levels(uint64_t levels) {
+    if (recursion_reach_ != UINT64_MAX && depth_ + levels > recursion_reach_) recursion_reach_ = depth_ + levels;
+  }
   uint64_t exchange_recursion_reach(uint64_t value) {
     uint64_t old = recursion_reach_;
     recursion_reach_ = value;
@@ -512,6 +540,7 @@ class Parser {
   Result<bool> peek_is_punct_unbuffered(PunctuationKind k);
   Result<bool> peek_is_op_unbuffered(OperatorKind k);
   Result<Token> peek_nth_unbuffered(uint64_t n);
+  Result<ParenRun> paren_run_unbuffered();
   Result<bool> peek_nth_is_keyword_unbuffered(uint64_t n, KeywordId id);
   Result<bool> peek_nth_is_punct_unbuffered(uint64_t n, PunctuationKind k);
   Result<bool> peek_nth_is_op_unbuffered(uint64_t n, OperatorKind k);
@@ -540,6 +569,9 @@ class Parser {
   std::vector<Anchor> anchors_;
   uint64_t cache_key_ = UINT64_MAX;
   Peeked cache_value_;
+  // The run of `(` scanned last: the positions [start, end).
+  uint64_t paren_run_start_ = 0;
+  uint64_t paren_run_end_ = 0;
   uint64_t depth_ = 0;
   uint64_t recursion_reach_ = 0;
   // A level was refused (the limit, or the native stack running short) in

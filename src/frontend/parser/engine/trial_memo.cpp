@@ -75,13 +75,12 @@ namespace {
 // met a refused level at this depth. A found record counts toward the
 // recursion reach of enclosing trials as the trial would have.
 std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position) {
-  if (p.owed_closing_angles != 0) return std::nullopt;
+  if (p.owed_closing_angles != 0 || p.trials.size() == 0) return std::nullopt;
   const uint64_t depth = p.recursion_depth();
   std::optional<TrialHit> hit = p.trials.find(trial_key(p, kind, position));
   if (hit && depth + hit->reach <= p.recursion_limit()) {
     // The skipped trial would have gone down `reach` levels from here.
-    uint64_t reached = p.recursion_reach();
-    if (reached != UINT64_MAX && depth + hit->reach > reached) p.exchange_recursion_reach(depth + hit->reach);
+    p.reach_levels(hit->reach);
     return hit;
   }
   hit = p.trials.find(key_at_depth(p, kind, position));

@@ -147,7 +147,35 @@ Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind) {
   }
 }
 
+namespace {
+
+// Native stack a level of the query grammar takes at most: about 2.6 KB in
+// an optimized build, bounded far above that for any build.
+constexpr size_t QUERY_LEVEL_STACK_BOUND = size_t(32) << 10;
+
+// Whether the query reading from the current `(` is known to fail without
+// being made. Through a run of `(` the query grammar goes down one level per
+// `(` (each opens a parenthesized set operand) and, at the first token after
+// them, fails unless a query starts there, having built nothing: no node id,
+// no symbol, no anchor, no flag left set. So `((((a + 1` needs no reading as
+// a query at each of its levels. Where the levels it would go down do not
+// all fit under the limit or on the stack, the reading is made, so that it
+// is refused where it always was; it fits here, and the levels are noted as
+// reached, as the reading would note them. A lexical error on the way is
+// left for the reading to meet.
+bool query_reading_fails_at_run_end(Parser& p) {
+  if (p.query_opened_by_paren || p.paren_operand_closed || p.owed_closing_angles != 0) return false;
+  Result<Parser::ParenRun> run = p.paren_run();
+  if (!run || run->length == 0 || p.starts_query(run->after)) return false;
+  if (!p.levels_fit(run->length, QUERY_LEVEL_STACK_BOUND)) return false;
+  p.reach_levels(run->length);
+  return true;
+}
+
+}  // namespace
+
 Result<std::optional<Query>> try_parenthesized_query(Parser& p) {
+  if (query_reading_fails_at_run_end(p)) return std::optional<Query>{};
   Result<Query> q = parse_query_after_paren(p);
   p.query_opened_by_paren = false;
   if (!q) return std::optional<Query>{};
@@ -163,6 +191,7 @@ Result<std::optional<Query>> try_remembered_parenthesized_query(Parser& p, Trial
   // work per level: an attempt that gave up is remembered by position (and
   // the state its outcome depends on) and skipped when met again, taking the
   // same ids it took the first time.
+  if (query_reading_fails_at_run_end(p)) return std::optional<Query>{};
   Trial trial(p, kind, !p.paren_operand_closed && !p.query_opened_by_paren);
   if (trial.met_before()) return std::optional<Query>{};
   LookAhead before(p);
@@ -180,28 +209,44 @@ Expr make_subquery(Parser& p, Query q, Span span) {
   return Expr{Expr::Subquery{boxed, Meta{span, p.next_node_id()}}};
 }
 
+// The forms of a group other than `( expression )`, each in a frame of its
+// own: every level of `((((` runs grouped_once, and its frame stays small.
+[[gnu::noinline]] Result<Primary> grouped_subquery(Parser& p, Span open) {
+  Query q = TRY(p.g.query.parse(p));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_SUBQUERY));
+  return Primary{make_subquery(p, std::move(q), join_spans(open, p.prev_span())), false};
+}
+
+[[gnu::noinline]] Result<std::optional<Primary>> grouped_paren_query(Parser& p, Span open) {
+  std::optional<Query> q = TRY(try_remembered_parenthesized_query(p, TrialKind::ParenQuery));
+  if (!q) return std::optional<Primary>{};
+  return std::optional<Primary>{Primary{make_subquery(p, std::move(*q), join_spans(open, p.prev_span())), false}};
+}
+
+[[gnu::noinline]] Result<Primary> grouped_row(Parser& p, Span open, Expr first) {
+  ListBuilder<Expr> fields(p.arena());
+  fields.push(std::move(first));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
+  if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_ROW_CONSTRUCTOR));
+  Span span = join_spans(open, p.prev_span());
+  return Primary{make_row(p, fields.finish(), false, span), false};
+}
+
 Result<Primary> grouped_once(Parser& p, bool rows) {
   Token open = TRY(p.peek());
   if (open.is_end()) internal_fault("parse_grouped is reached only at an open parenthesis");
   consume(p);
-  if (TRY(p.peek_is_subquery_start())) {
-    Query q = TRY(p.g.query.parse(p));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_SUBQUERY));
-    return Primary{make_subquery(p, std::move(q), join_spans(open.span, p.prev_span())), false};
-  }
-  if (TRY(p.peek()).is_punctuation(PunctuationKind::LParen)) {
-    std::optional<Query> q = TRY(try_remembered_parenthesized_query(p, TrialKind::ParenQuery));
-    if (q) return Primary{make_subquery(p, std::move(*q), join_spans(open.span, p.prev_span())), false};
+  Token next = TRY(p.peek());
+  if (next.is_punctuation(PunctuationKind::LParen)) {
+    if (!query_reading_fails_at_run_end(p)) {
+      std::optional<Primary> q = TRY(grouped_paren_query(p, open.span));
+      if (q) return *std::move(q);
+    }
+  } else if (TRY(p.peek_is_subquery_start())) {
+    return grouped_subquery(p, open.span);
   }
   Expr e = TRY(parse_expr_unrestricted(p, 0));
-  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) {
-    ListBuilder<Expr> fields(p.arena());
-    fields.push(std::move(e));
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
-    if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_ROW_CONSTRUCTOR));
-    Span span = join_spans(open.span, p.prev_span());
-    return Primary{make_row(p, fields.finish(), false, span), false};
-  }
+  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) return grouped_row(p, open.span, std::move(e));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::RPAREN));
   return Primary{std::move(e), true};
 }

@@ -1,0 +1,179 @@
+"""The shapes on which pglast once parsed faster than korvel, beside pglast.
+
+Select items nested in parentheses (`(((a + 1)))`, as generated SQL and ORMs
+write them) at depths 1, 8, 32 and 124, and at 3,968 with a raised recursion
+limit (on a thread with a large native stack), each as about 0.5 MB of
+postgres statements; and 0.5 MB of statements whose identifiers or strings
+are not ASCII. Each is timed through parse, render_sql, transpile (to
+duckdb) and format, and pglast's `parse_sql_json` reads the same text. Every
+figure is the best of --rounds fresh processes (one pinned core with --cpu),
+each the best of --repetitions calls after a warm one; a row prints the
+milliseconds of each build, pglast's and their ratio, and for the nestings
+the microseconds per parenthesis level.
+
+    PYTHONPATH=python python bench/bench_peer_shapes.py [--cpu N] [--rounds 3]
+
+Several builds side by side, the runs alternating between them (each LABEL
+is a python/ folder holding a built korvel), as bench_guard.py takes them:
+
+    python bench/bench_peer_shapes.py --cpu 3 --module old=../old/python --module new=python
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from bench_guard import build_arguments, run_child  # noqa: E402
+
+SIZE = 512 * 1024
+DEEP = 3968
+DEPTHS = (1, 8, 32, 124, DEEP)
+FUNCTIONS = ("parse", "render_sql", "transpile", "format")
+# Room for the deep nesting's levels: the parser reads ahead only where the
+# stack left holds every level it could go down.
+DEEP_STACK = 512 << 20
+
+
+def statements(item: str) -> str:
+    """About SIZE bytes of `SELECT item, item, ... FROM t;` (items up to 2,000
+    bytes a statement, at least one)."""
+    stmt = "SELECT " + ", ".join([item] * max(1, 2000 // len(item))) + " FROM t;\n"
+    return stmt * max(1, SIZE // len(stmt.encode("utf-8")))
+
+
+def nested(depth: int) -> str:
+    return statements("(" * depth + "a + 1" + ")" * depth)
+
+
+NON_ASCII = {
+    "non-ASCII strings (CJK)": "SELECT a, 'こんにちは世界' AS b, c + 1 FROM t WHERE d = '日本語のテキスト';\n",
+    "non-ASCII identifiers (Latin)": "SELECT größe, übung AS straße, c + 1 FROM tästé WHERE déjà = 1;\n",
+    "non-ASCII identifiers (CJK)": "SELECT 名前, 年齢 AS 歳, c + 1 FROM 表 WHERE 列 = 1;\n",
+}
+
+# name -> (text, parenthesis levels or 0, recursion limit or None)
+def shapes() -> dict[str, tuple[str, int, int | None]]:
+    out = {}
+    for depth in DEPTHS:
+        text = nested(depth)
+        limit = None if depth < 100 else 4 * depth + 100
+        out["parens depth %d" % depth] = (text, text.count("("), limit)
+    for name, stmt in NON_ASCII.items():
+        out[name] = (stmt * (SIZE // len(stmt.encode("utf-8"))), 0, None)
+    return out
+
+
+def call_of(function: str, text: str, limit: int | None):
+    import korvel
+
+    if function == "parse":
+        return lambda: korvel.parse(text, "postgres", recursion_limit=limit)
+    if function == "render_sql":
+        return lambda: korvel.render_sql(text, "postgres", recursion_limit=limit)
+    if function == "transpile":
+        return lambda: korvel.transpile(text, "postgres", "duckdb", recursion_limit=limit)
+    if function == "format":
+        return lambda: korvel.format(text, "postgres")
+    if function == "pglast":
+        from pglast import parser
+
+        return lambda: parser.parse_sql_json(text)
+    raise SystemExit("unknown function " + function)
+
+
+def run_one(shape: str, function: str, repetitions: int) -> None:
+    """Child process: the best milliseconds of a call, or the error."""
+    text, _, limit = shapes()[shape]
+    out = {}
+
+    def timed():
+        try:
+            call = call_of(function, text, limit)
+            call()
+            best = float("inf")
+            for _ in range(repetitions):
+                start = time.perf_counter()
+                call()
+                best = min(best, time.perf_counter() - start)
+            out["ms"] = best * 1000.0
+        except Exception as e:  # noqa: BLE001 - reported on the row
+            out["error"] = "%s: %s" % (type(e).__name__, str(e)[:60])
+
+    threading.stack_size(DEEP_STACK)
+    t = threading.Thread(target=timed)
+    t.start()
+    t.join()
+    print(json.dumps(out))
+
+
+def measure(shape, function, python_path, cpu, repetitions):
+    r = run_child(__file__, ["--one", shape, function, "--repetitions", str(repetitions)], python_path, cpu)
+    if r.returncode != 0 or not r.stdout.strip():
+        return {"error": "exit %d: %s" % (r.returncode, r.stderr.strip()[-200:])}
+    return json.loads(r.stdout.strip().splitlines()[-1])
+
+
+def have_pglast() -> bool:
+    try:
+        from pglast import parser  # noqa: F401
+    except ImportError:
+        return False
+    return True
+
+
+def main() -> None:
+    ap = argparse.ArgumentParser()
+    build_arguments(ap, rounds=3, repetitions=3)
+    ap.add_argument("--shape", action="append", help="only these shapes (repeatable)")
+    ap.add_argument("--function", action="append", choices=FUNCTIONS, help="only these functions (repeatable)")
+    ap.add_argument("--one", nargs=2, help=argparse.SUPPRESS)
+    args = ap.parse_args()
+    if args.one:
+        run_one(args.one[0], args.one[1], args.repetitions)
+        return
+    builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("korvel", None)]
+    pglast = have_pglast()
+    table = shapes()
+    header = "%-32s %-11s" % ("shape", "function") + "".join("%12s" % (label + " ms") for label, _ in builds)
+    header += "%12s%9s" % ("pglast ms", "ratio") if pglast else ""
+    print(header + "%14s" % "us per level")
+    for shape in args.shape or list(table):
+        _, levels, _ = table[shape]
+        for function in args.function or FUNCTIONS:
+            runs = [(label, path) for label, path in builds]
+            if pglast and function == "parse":
+                runs.append(("pglast", None))
+            best = {}
+            for _ in range(args.rounds):
+                for label, path in runs:
+                    r = measure(shape, "pglast" if label == "pglast" else function, path, args.cpu, args.repetitions)
+                    old = best.get(label)
+                    if old is None or ("ms" in r and ("ms" not in old or r["ms"] < old["ms"])):
+                        best[label] = r
+            cells = "".join("%12s" % ("%.2f" % best[label]["ms"] if "ms" in best[label] else "error")
+                            for label, _ in builds)
+            if pglast:
+                p = best.get("pglast")
+                last = best[builds[-1][0]]
+                if p and "ms" in p and "ms" in last:
+                    cells += "%12.2f%9.2f" % (p["ms"], last["ms"] / p["ms"])
+                else:
+                    cells += "%12s%9s" % ("", "")
+            last = best[builds[-1][0]]
+            per_level = "%14.3f" % (last["ms"] * 1000.0 / levels) if levels and "ms" in last else ""
+            print("%-32s %-11s%s%s" % (shape, function, cells, per_level))
+            for label, _ in builds:
+                if "error" in best[label]:
+                    print("    %s: %s" % (label, best[label]["error"]))
+            sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()
