@@ -253,6 +253,7 @@ Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode,
     }
     batch.clear();
     arena.release_to(start);
+    stream.forget_symbols();
   }
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   if (failed) return std::unexpected(std::move(*failed));
@@ -392,9 +393,9 @@ enum class Streamed { Passed, ParseFailed, RenderFailed, Refused };
 // the end of the text written so far (`last`: the text is complete), and
 // whether it reads as the batch's statements, each ending where it was
 // written.
-bool batch_reads_back(const TranspileBatch& batch, StatementStream& source_stream, Dialect source, Dialect target,
-                      std::string_view text, bool last, uint64_t recursion_limit, Arena& reread_arena,
-                      const RenderOptions& options) {
+bool batch_reads_back(const TranspileBatch& batch, std::span<const std::string> symbols, std::string_view sql,
+                      Dialect source, Dialect target, std::string_view text, bool last, uint64_t recursion_limit,
+                      Arena& reread_arena, const RenderOptions& options) {
   const std::string_view view = text.substr(batch.start);
   const Arena::Position start = reread_arena.position();
   // read under the caller's limit: a text past it goes the whole-script way,
@@ -413,8 +414,7 @@ bool batch_reads_back(const TranspileBatch& batch, StatementStream& source_strea
     Result<std::optional<Statement>> after = reread.next();
     same = after && !*after;
   }
-  same = same && !first_tree_difference(ComparedTrees{batch.statements, source_stream.symbols(),
-                                                      source_stream.source(), source},
+  same = same && !first_tree_difference(ComparedTrees{batch.statements, symbols, sql, source},
                                         ComparedTrees{statements, reread.symbols(), view, target}, options);
   reread_arena.release_to(start);
   return same;
@@ -437,6 +437,7 @@ Streamed read_rest_after_refusal(StatementStream& stream, Arena& arena, std::vec
     }
     more = *read;
     arena.release_to(start);
+    stream.forget_symbols();
   }
   return Streamed::RenderFailed;
 }
@@ -452,6 +453,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   TranspileBatch batches[2];
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   StatementListRenderer renderer(target, RenderMode::Canonical, source);
+  Interner older_symbols;  // those of the batch before the current one
   int current = 0;
   bool first = true;
   for (bool more = true; more;) {
@@ -478,21 +480,25 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
     TranspileBatch& older = batches[1 - current];
     if (!older.statements.empty()) {
       const bool last = !more && batch.statements.empty();
-      if (!batch_reads_back(older, stream, source, target, out.written(), last, recursion_limit, reread_arena, options))
+      if (!batch_reads_back(older, older_symbols.resolver().table(), sql, source, target, out.written(), last,
+                            recursion_limit, reread_arena, options))
         return Streamed::Refused;
       arenas[1 - current]->release_to(starts[1 - current]);
       older.statements.clear();
       older.ends.clear();
+      older_symbols.clear();
     }
     if (!more) {
       return batch.statements.empty() ||
-                     batch_reads_back(batch, stream, source, target, out.written(), true, recursion_limit,
-                                      reread_arena, options)
+                     batch_reads_back(batch, stream.symbols(), sql, source, target, out.written(), true,
+                                      recursion_limit, reread_arena, options)
                  ? Streamed::Passed
                  : Streamed::Refused;
     }
     current = 1 - current;
     stream.use_arena(*arenas[current]);
+    // the batch just read keeps its symbols; the next one starts afresh
+    stream.swap_symbols(older_symbols);
   }
   return Streamed::Passed;
 }

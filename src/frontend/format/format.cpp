@@ -195,6 +195,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       }
       batch.clear();
       arena->release_to(start);
+      stream.forget_symbols();
     }
   }
   if (total >= LARGE_OUTPUT) release_pooled_blocks();
