@@ -620,6 +620,14 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
     }
     return r;
   };
+  // A place not read is the pass's refusal unless a statement fails to
+  // render or a parse error comes later; when the pass with names requoted
+  // follows, that one finds those (requoting changes how names are quoted,
+  // never whether a statement renders), and this pass's text and message
+  // are not needed.
+  auto decided = [&] {
+    return !requote_names && source != target && refusal.read_back() && !refusal.read_otherwise;
+  };
   auto finish = [&] {
     if (!refusal.refusal) return Streamed::Passed;
     if (refusal.unread) {
@@ -647,7 +655,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
       return Streamed::ParseFailed;
     }
     more = *read;
-    unchanged[current] = plain.has_value();
+    unchanged[current] = plain && batch_number <= plain_passed;
     for (const Statement& statement : batch.statements) {
       const size_t at = out.written().size() + (first ? 0 : 2);  // after the "; " the renderer puts first
       first = false;
@@ -659,7 +667,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
         return read_rest_after_refusal(stream, *arenas[1 - current], batches[1 - current].statements, more,
                                        result.parse_error);
       }
-      if (plain) {
+      if (unchanged[current]) {
         plain_text.restart();
         plain->add(statement, stream.symbols(), sql, plain_text);
         unchanged[current] = unchanged[current] && plain_text.written() == out.written().substr(before);
@@ -675,6 +683,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
       if (!as_before && read_back(older, batch_number - 1, older_symbols.resolver().table(), batch.statements,
                                   last) == ReadBack::Whole)
         return Streamed::Whole;
+      if (decided()) return Streamed::Refused;
       arenas[1 - current]->release_to(starts[1 - current]);
       older.statements.clear();
       older.ends.clear();
