@@ -297,6 +297,11 @@ def run_one(name: str, repetitions: int) -> None:
     import korvel
 
     run = WORKLOADS[name](korvel)
+    try:  # the peak so far (the workload's text built) is forgotten
+        with open("/proc/self/clear_refs", "w") as f:
+            f.write("5")
+    except OSError:
+        pass
     before = _resident_kb("VmRSS")
     run()  # warm: code paged in, pools filled, the heap grown
     run()

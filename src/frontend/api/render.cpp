@@ -568,23 +568,24 @@ Streamed read_rest_after_refusal(StatementStream& stream, Arena& arena, std::vec
   return Streamed::RenderFailed;
 }
 
-// What a pass found besides its text; `refused_batch`: the number of the
-// batch whose reading found the refusal.
+// What a pass found besides its text: the numbers of the batches whose
+// readings found the first refusal and the one that stands.
 struct PassResult {
   std::optional<ParseError> parse_error;
   std::optional<RenderFailure> render_failure;
   FoundRefusal refusal;
+  size_t first_refused_batch = 0;
   size_t refused_batch = 0;
 };
 
 // One pass of transpile over the script, names requoted or not, writing
-// into `out`. The pass with names requoted comes after one without that
-// was refused: a batch before the refused one whose statements (and those
-// of the batch after it) are written as that pass wrote them reads as it
-// did there, and is not read again (`plain_passed`: the batches that pass
-// read as the source's).
+// into `out`. The pass with names requoted comes after one without them
+// that was refused (`plain`): a batch up to the first one refused there
+// whose statements (and those of the batch after it) are written as that
+// pass wrote them reads as it did there, and is not read again.
 Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
-                            bool requote_names, size_t plain_passed, RenderOut& out, PassResult& result) {
+                            bool requote_names, const PassResult* plain_pass, RenderOut& out, PassResult& result) {
+  const size_t plain_passed = plain_pass ? plain_pass->first_refused_batch : 0;
   Arena arena(arena_size(sql));
   Arena second(arena_size(sql));
   Arena reread_arena(arena_size(sql));
@@ -598,7 +599,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   StatementListRenderer renderer(target, RenderMode::Canonical, source, requote_names);
   std::optional<StatementListRenderer> plain;
   RenderOut plain_text;
-  if (plain_passed > 0) plain.emplace(target, RenderMode::Canonical, source, false);
+  if (plain_pass) plain.emplace(target, RenderMode::Canonical, source, false);
   Interner older_symbols;  // those of the batch before the current one
   bool reading = true;     // no place found yet that the target does not read
   int current = 0;
@@ -608,12 +609,18 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   // Reads a batch back, unless a place not read stands already; after a
   // statement read otherwise only for such a place.
   auto read_back = [&](const TranspileBatch& batch, size_t number, std::span<const std::string> symbols,
-                       std::span<const Statement> after, bool last) {
-    if (!reading) return ReadBack::Same;
+                       std::span<const Statement> after, bool last, bool as_before) {
+    if (!reading || (as_before && number < plain_passed)) return ReadBack::Same;
     FoundRefusal found;
-    const ReadBack r = batch_reads_back(batch, symbols, after, out.written(), last, !refusal.refusal, setting,
-                                        reread_arena, found);
+    ReadBack r = ReadBack::Refused;
+    if (as_before && number == plain_passed && plain_pass->refused_batch == plain_passed) {
+      found = plain_pass->refusal;
+    } else {
+      r = batch_reads_back(batch, symbols, after, out.written(), last, !refusal.refusal, setting, reread_arena,
+                           found);
+    }
     if (r == ReadBack::Refused) {
+      if (!refusal.refusal) result.first_refused_batch = number;
       reading = found.read_otherwise;
       refusal = std::move(found);
       result.refused_batch = number;
@@ -655,7 +662,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
       return Streamed::ParseFailed;
     }
     more = *read;
-    unchanged[current] = plain && batch_number <= plain_passed;
+    unchanged[current] = plain && batch_number <= plain_passed + 1;
     for (const Statement& statement : batch.statements) {
       const size_t at = out.written().size() + (first ? 0 : 2);  // after the "; " the renderer puts first
       first = false;
@@ -679,9 +686,8 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
     TranspileBatch& older = batches[1 - current];
     if (!older.statements.empty()) {
       const bool last = !more && batch.statements.empty();
-      const bool as_before = batch_number - 1 < plain_passed && unchanged[0] && unchanged[1];
-      if (!as_before && read_back(older, batch_number - 1, older_symbols.resolver().table(), batch.statements,
-                                  last) == ReadBack::Whole)
+      if (read_back(older, batch_number - 1, older_symbols.resolver().table(), batch.statements, last,
+                    unchanged[0] && unchanged[1]) == ReadBack::Whole)
         return Streamed::Whole;
       if (decided()) return Streamed::Refused;
       arenas[1 - current]->release_to(starts[1 - current]);
@@ -690,7 +696,8 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
       older_symbols.clear();
     }
     if (!more) {
-      if (!batch.statements.empty() && read_back(batch, batch_number, stream.symbols(), {}, true) == ReadBack::Whole)
+      if (!batch.statements.empty() &&
+          read_back(batch, batch_number, stream.symbols(), {}, true, unchanged[current]) == ReadBack::Whole)
         return Streamed::Whole;
       return finish();
     }
@@ -748,13 +755,13 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   auto whole = [&] { return transpile_whole(sql, source, target, recursion_limit, out); };
   PassResult plain;
   std::optional<Outcome> outcome = pass_outcome(
-      transpile_streamed(sql, source, target, recursion_limit, false, 0, out, plain), plain, source == target, out,
+      transpile_streamed(sql, source, target, recursion_limit, false, nullptr, out, plain), plain, source == target, out,
       whole);
   if (outcome) return std::move(*outcome);
   out.restart();
   PassResult requoted;
   return *pass_outcome(
-      transpile_streamed(sql, source, target, recursion_limit, true, plain.refused_batch, out, requoted), requoted,
+      transpile_streamed(sql, source, target, recursion_limit, true, &plain, out, requoted), requoted,
       true, out, whole);
 }
 
